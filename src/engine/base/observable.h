@@ -1,0 +1,79 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/base/ordered_map.h"
+#include "engine/base/signal.h"
+
+namespace engine {
+
+// A value that tells its listeners when it changes.
+template <class T>
+class Observable {
+ public:
+  using Listener = Callback<void(T)>;
+
+  Observable() = default;
+  explicit Observable(T value) : _value(std::move(value)) {}
+
+  const T& Get() const { return _value; }
+  void Set(T value) {
+    if (value != _value) SetAndNotify(std::move(value));
+  }
+  // Tells the listeners even when the value is the same.
+  void SetAndNotify(T value) {
+    _value = std::move(value);
+    onChanged.Invoke(_value);
+  }
+
+  // Calls the listener with the present value, and then with every new one.
+  void Subscribe(Listener listener) {
+    onChanged.Add(listener);
+    listener(_value);
+  }
+
+  Signal<T> onChanged;
+
+ private:
+  T _value{};
+};
+
+// A map that tells its listeners of each entry added, replaced or removed.
+template <class Key, class Value>
+class ObservableMap {
+ public:
+  const OrderedMap<Key, Value>& entries() const { return _entries; }
+
+  void Set(Key key, Value value) {
+    if (Value* present = _entries.Find(key)) {
+      onReplaced.Invoke(key, std::exchange(*present, value), value);
+    } else {
+      _entries.Add(key, value);
+      onAdded.Invoke(key, value);
+    }
+  }
+
+  bool Remove(Key key) {
+    const Value* present = _entries.Find(key);
+    if (!present) return false;
+    const Value removed = *present;
+    _entries.erase(key);
+    onRemoved.Invoke(key, removed);
+    return true;
+  }
+
+  void Clear() {
+    _entries.clear();
+    onCleared.Invoke();
+  }
+
+  Signal<Key, Value> onAdded;
+  Signal<Key, Value, Value> onReplaced;  // The old value, then the new one.
+  Signal<Key, Value> onRemoved;
+  Signal<> onCleared;
+
+ private:
+  OrderedMap<Key, Value> _entries;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/errors.h"
+#include "engine/base/format.h"
+#include "engine/base/math.h"
+#include "engine/base/observable.h"
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+ENGINE_ENUM(Season, None = -1, Spring = 0x10, Summer, Autumn, Fall = Autumn);
+
+TEST(OrderedMap, KeepsItsOrderAndSurvivesChangesDuringAWalk) {
+  OrderedMap<int, std::string> map = {{5, "a"}, {1, "b"}, {9, "c"}, {3, "d"}};
+  std::string seen;
+  for (const auto& [key, value] : map) {
+    if (key == 1) {
+      map.erase(1);
+      map.erase(5);
+      map.erase(9);
+      map[2] = "e";
+    }
+    seen += value;
+  }
+
+  EXPECT_EQ(seen, "abde");
+  EXPECT_THAT(map.Keys(), ElementsAre(3, 2));
+  EXPECT_THROW(map.at(9), std::out_of_range);
+  EXPECT_THROW(map.Add(3, "again"), std::invalid_argument);
+  for (auto entry = map.begin(); entry != map.end(); ++entry) map = {};
+}
+
+TEST(Observable, TellsThePresentValueAndThenOnlyChanges) {
+  Observable<int> level(1);
+  std::vector<int> heard;
+  level.Subscribe({kNoOwner, [&](int value) { heard.push_back(value); }});
+  for (int value : {1, 2, 2, 3}) level.Set(value);
+  EXPECT_THAT(heard, ElementsAre(1, 2, 3));
+}
+
+TEST(Format, FillsFieldsInTheirStyles) {
+  const std::tuple<const char*, FormatArg, const char*> cases[] = {
+      {"{0} {{x}} {0}", "a", "a {x} a"},
+      {"{0:D2}", 7, "07"},
+      {"{0:00}", -7, "-07"},
+      {"{0:N0}", 1234567, "1,234,567"},
+      {"{0:F1}", 0.25f, "0.3"},
+      {"{0:F2}", 9.995f, "10.00"},
+      {"{0:F1}", -0.004, "0.0"},
+      {"{0:0.##}", 1.5, "1.5"},
+      {"{0:0%}", 0.255f, "26%"},
+      {"{0:X2}", 10, "0A"},
+      {"[{0,3}|{0,-3}]", 1, "[  1|1  ]"},
+      {"{0}", 0.1f + 0.2f, "0.3"},
+      {"{0}", Season::Fall, "Autumn"},
+      {"{0:yyyy/M/d HH:mm}", DateTime(2024, 2, 29, 7, 5), "2024/2/29 07:05"},
+  };
+  for (const auto& [pattern, value, expected] : cases) EXPECT_EQ(Format(pattern, value), expected);
+  for (const char* bad : {"{1}", "{", "}", "{a}"}) EXPECT_THROW(Format(bad, 1), FormatError) << bad;
+}
+
+TEST(Parse, TakesWholeNumbersOnly) {
+  EXPECT_EQ(ParseInt(" +12 "), 12);
+  EXPECT_EQ(ParseFloat("1,000.5"), 1000.5f);
+  EXPECT_EQ(ParseEnum<Season>("Summer"), static_cast<Season>(17));
+  for (const char* bad : {"", "1.0", "12a", "+-1", "2147483648"}) {
+    EXPECT_FALSE(TryParseInt(bad)) << bad;
+  }
+  EXPECT_THROW(ParseFloat("nan"), FormatError);
+  EXPECT_EQ(Color::Parse("#f008"), Color::FromBytes(255, 0, 0, 0x88));
+  EXPECT_FALSE(Color::Parse("#12345"));
+  EXPECT_EQ(ToCodePoints("a\xff\xe4\xb8\xad"), U"a\ufffd\u4e2d");
+}
+
+TEST(DateTime, FollowsTheSimulatedClockAndItsZone) {
+  Clock::Simulate(DateTime(2023, 12, 31, 20, 0, 0, Zone::kUtc).ToUnixMilliseconds(), 8 * 3600);
+  Clock::BeginFrame(90);
+
+  const DateTime now = DateTime::Now();
+  EXPECT_EQ(now.ToString(), "2024-01-01 04:01:30");
+  EXPECT_EQ(now.DayOfWeek(), 1);
+  EXPECT_EQ(now.ToUnixMilliseconds(), 1704052890000);
+  EXPECT_EQ(DateTime::TryParse("2024/1/1"), now.Date());
+  EXPECT_FALSE(DateTime::TryParse("2023-02-29"));
+}
+
+TEST(Random, RepeatsWithItsSeedAndStaysInRange) {
+  const auto draw = [] {
+    Random::Seed(42);
+    std::vector<int> numbers(50);
+    for (int& number : numbers) number = Random::Range(-1, 2);
+    return numbers;
+  };
+  const std::vector<int> numbers = draw();
+  EXPECT_EQ(numbers, draw());
+  EXPECT_THAT(std::set(numbers.begin(), numbers.end()), ElementsAre(-1, 0, 1));
+}
+
+}  // namespace
+}  // namespace engine

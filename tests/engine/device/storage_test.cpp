@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/base/run_local.h"
+#include "engine/device/device.h"
+#include "engine/device/files.h"
+#include "engine/device/preferences.h"
+#include "engine/device/protected_store.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeviceTest : public testing::Test {
+ protected:
+  void SetUp() override { SetDataFolder(folder); }
+  void TearDown() override {
+    EndRun();
+    fs::remove_all(folder);
+  }
+  void Restart() {
+    EndRun();
+    SetDataFolder(folder);
+  }
+
+  fs::path folder = fs::temp_directory_path() / ("device-test-" + std::to_string(getpid()));
+};
+
+TEST_F(DeviceTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
+  Preferences::SetString("name", "Éloïse \"7\"");
+  Preferences::SetInt("level", -4);
+  Preferences::SetFloat("volume", 1);
+  Preferences::SetInt("gone", 1);
+  Preferences::Save();
+  Preferences::DeleteKey("gone");
+  Restart();
+
+  EXPECT_EQ(Preferences::GetString("name"), "Éloïse \"7\"");
+  EXPECT_EQ(Preferences::GetInt("level"), -4);
+  EXPECT_EQ(Preferences::GetFloat("volume"), 1);
+  EXPECT_EQ(Preferences::GetInt("volume", 9), 9);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  Preferences::DeleteAll();
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("name"));
+}
+
+TEST_F(DeviceTest, DamagedPreferencesStartAfresh) {
+  WriteFileAtomically(folder / "preferences.json", "{\"level\": 3, \"na");
+  EXPECT_EQ(Preferences::GetInt("level", 1), 1);
+  Preferences::SetInt("level", 2);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(DeviceTest, AFailedWriteThrowsAndLeavesNoDraft) {
+  fs::create_directories(folder / "taken/inside");
+  EXPECT_THROW(WriteFileAtomically(folder / "taken", "x"), std::system_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(DeviceTest, SecretsLastAndOnlyTheOwnerCanReadThem) {
+  ProtectedStore::Set("token", "s3cret");
+  Restart();
+  EXPECT_EQ(ProtectedStore::Get("token"), "s3cret");
+  EXPECT_EQ(fs::status(folder / "secrets.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  ProtectedStore::Delete("token");
+  Restart();
+  EXPECT_FALSE(ProtectedStore::Get("token"));
+}
+
+TEST_F(DeviceTest, TheIdBelongsToTheDataFolderAndAnUnchosenFolderGoesWithItsRun) {
+  const std::string id = Device::UniqueId();
+  Restart();
+  EXPECT_EQ(Device::UniqueId(), id);
+
+  EndRun();
+  EXPECT_NE(Device::UniqueId(), id);
+  const fs::path temporary = DataFolder();
+  Preferences::SetInt("level", 2);
+  EndRun();
+  EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(DeviceTest, ReadsLocales) {
+  for (const auto& [locale, expected] : {std::pair{"fr_FR.UTF-8", "fr/FR"},
+                                         {"de_AT@euro", "de/AT"},
+                                         {"ja", "ja/"},
+                                         {"C.UTF-8", "en/US"}}) {
+    Device::SetLocale(locale);
+    EXPECT_EQ(Device::Language() + "/" + Device::Country(), expected);
+  }
+}
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
+  for (const char* url : {"file:///bin/sh", "/etc/passwd", "--help", "https://example.org"}) {
+    Device::OpenUrl(url);
+  }
+  EXPECT_EQ(Device::OpenedUrls(), std::vector<std::string>{"https://example.org"});
+}
+
+}  // namespace
+}  // namespace engine

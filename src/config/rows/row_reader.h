@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace thornvale {
+
+// Reads the big-endian values of a table file one after the other. Every read throws
+// std::out_of_range when the bytes run out.
+class RowReader {
+ public:
+  explicit RowReader(std::span<const uint8_t> raws) : _raws(raws) {}
+
+  int16_t readShort();
+  int32_t readInt();
+  int64_t readLong();
+  float readFloat();
+  // Malformed UTF-8 becomes replacement characters.
+  std::string readLocalString();
+
+  // As the visitor of a row's Fields, reads the row's columns.
+  void operator()(const char*, int32_t& column) { column = readInt(); }
+  void operator()(const char*, int64_t& column) { column = readLong(); }
+  void operator()(const char*, float& column) { column = readFloat(); }
+  void operator()(const char*, std::string& column);
+
+ private:
+  std::span<const uint8_t> readBytes(size_t count);
+  uint64_t readUnsigned(size_t width);
+
+  std::span<const uint8_t> _raws;
+  size_t _position = 0;
+};
+
+}  // namespace thornvale

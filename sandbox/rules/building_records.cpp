@@ -1,0 +1,92 @@
+#include "sandbox/rules/building_records.h"
+
+#include <algorithm>
+
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+
+namespace sandbox {
+namespace {
+
+struct SavedBuildings {
+  static constexpr char kName[] = "building_records";
+  int lastSid = 100000;
+  std::vector<Building> all;
+
+  void Fields(auto& visit) {
+    visit("lastSid", lastSid);
+    visit("all", all);
+  }
+};
+
+void Erase(std::vector<Building>& buildings, const std::string& sid) {
+  std::erase_if(buildings, [&](const Building& building) { return building->sid == sid; });
+}
+
+void ShowIsland(Player& player, IslandData& island) {
+  for (const Building& building : player.Part<SavedBuildings>().all) {
+    if (building->instanceId == island.instanceId) player.updates->building.push_back(building);
+  }
+}
+
+const Feature kBuildingRecords("building_records",
+                               [](Registry& registry) { registry.On(ShowIsland, Order::First); });
+
+}  // namespace
+
+std::vector<Building> Buildings(Player& player) {
+  std::vector<Building> found = player.Part<SavedBuildings>().all;
+  const int island = Profile(player).instanceId;
+  std::erase_if(found, [&](const Building& building) { return building->instanceId != island; });
+  return found;
+}
+
+std::vector<Building> BuildingsOfKind(Player& player, int cid) {
+  std::vector<Building> found = Buildings(player);
+  std::erase_if(found, [&](const Building& building) { return building->cid != cid; });
+  return found;
+}
+
+Building FindBuilding(Player& player, const std::string& sid) {
+  for (const Building& building : player.Part<SavedBuildings>().all) {
+    if (building->sid == sid) return building;
+  }
+  return nullptr;
+}
+
+Building RequireBuilding(Player& player, const std::string& sid) {
+  Building building = FindBuilding(player, sid);
+  Require(bool(building), kNotFound, "no building " + sid);
+  return building;
+}
+
+Building AddBuilding(Player& player, int cid, int x, int y, int level) {
+  SavedBuildings& saved = player.Part<SavedBuildings>();
+  const Building building = saved.all.emplace_back(MakeRef<protos::Building>());
+  building->sid = std::to_string(++saved.lastSid);
+  building->cid = cid;
+  building->uid = player.Uid();
+  building->x = x;
+  building->y = y;
+  building->level = level;
+  building->instanceId = Profile(player).instanceId;
+  player.updates->building.push_back(building);
+  player.Raise(BuildingAdded{building});
+  return building;
+}
+
+void ReportBuilding(Player& player, const Building& building) {
+  const Building reported = building;
+  Erase(player.updates->building, reported->sid);
+  player.updates->building.push_back(reported);
+}
+
+void RemoveBuilding(Player& player, const std::string& sid) {
+  const Building building = RequireBuilding(player, sid);
+  Erase(player.Part<SavedBuildings>().all, building->sid);
+  Erase(player.updates->building, building->sid);
+  player.removes->building.push_back(building->sid);
+  player.Raise(BuildingRemoved{building});
+}
+
+}  // namespace sandbox

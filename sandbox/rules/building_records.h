@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sandbox/server/player.h"
+
+// What stands on the player's islands. The records are the saved ones: change one, then report it.
+// Nothing here checks prices or free ground.
+namespace sandbox {
+
+using Building = Ref<protos::Building>;
+
+// Raised once a building exists, and once it is gone.
+struct BuildingAdded {
+  Building building;
+};
+struct BuildingRemoved {
+  Building building;
+};
+
+// Those of the island that the player is on, oldest first.
+std::vector<Building> Buildings(Player& player);
+std::vector<Building> BuildingsOfKind(Player& player, int cid);
+// Null when the player has no such building.
+Building FindBuilding(Player& player, const std::string& sid);
+// Refuses when the player has no such building.
+Building RequireBuilding(Player& player, const std::string& sid);
+
+// Gives it a new sid and puts it on the island that the player is on, and in the reply.
+Building AddBuilding(Player& player, int cid, int x, int y, int level = 1);
+void ReportBuilding(Player& player, const Building& building);
+void RemoveBuilding(Player& player, const std::string& sid);
+
+}  // namespace sandbox

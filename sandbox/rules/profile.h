@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+constexpr int kHomeIsland = 100000;
+
+// Raised for each account level reached, after its rewards were granted.
+struct LevelReached {
+  int level;
+};
+
+// The player's saved record. `level` is the account level; `ageLevel` is the one that opens
+// features. After a change, call ReportProfile.
+protos::User& Profile(Player& player);
+
+// Puts the profile as it now stands in the reply. Set one-time flags such as `isAgeLevelUp` on
+// the result.
+protos::User& ReportProfile(Player& player);
+
+void AddExperience(Player& player, int amount);
+
+}  // namespace sandbox

@@ -1,0 +1,35 @@
+#include "sandbox/server/player.h"
+
+#include "sandbox/server/feature.h"
+#include "sandbox/server/store.h"
+
+namespace sandbox {
+
+Player::Player(Surroundings surroundings, int64_t uid, int64_t now)
+    : _surroundings(surroundings), _uid(uid), _now(now) {}
+
+int Player::Roll(int least, int most) {
+  if (most <= least) return least;
+  return std::uniform_int_distribution(least, most)(_surroundings.chance);
+}
+
+void Player::Save() {
+  for (auto& [name, part] : _parts) {
+    if (!part.write) continue;
+    std::string text = part.write().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text == part.saved) continue;
+    _surroundings.store.SavePart(_uid, name, text);
+    part.saved = std::move(text);
+  }
+}
+
+nlohmann::json Player::Load(const std::string& name, LoadedPart& part) {
+  part.saved = _surroundings.store.LoadPart(_uid, name).value_or("null");
+  return nlohmann::json::parse(part.saved);
+}
+
+void Player::RunHooks(std::type_index kind, void* event) {
+  _surroundings.registry.RunHooks(kind, *this, event);
+}
+
+}  // namespace sandbox

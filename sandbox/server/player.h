@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <typeindex>
+
+#include "config/rows/local_model_manager.h"
+#include "engine/base/ref.h"
+#include "protos/envelope.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/saved_form.h"
+
+namespace sandbox {
+
+using engine::MakeRef;
+using engine::Ref;
+
+class Registry;
+class Store;
+
+// What every request works with, whoever sent it.
+struct Surroundings {
+  Store& store;
+  const Registry& registry;
+  thornvale::LocalModelManager& tables;
+  std::mt19937& chance;
+};
+
+// One player, for the length of one request.
+class Player {
+ public:
+  Player(Surroundings surroundings, int64_t uid, int64_t now);
+
+  // What the reply tells the client beside its own message.
+  Ref<protos::Updates> updates = MakeRef<protos::Updates>();
+  Ref<protos::Removes> removes = MakeRef<protos::Removes>();
+
+  int64_t Uid() const { return _uid; }
+  // Milliseconds since the Unix epoch.
+  int64_t Now() const { return _now; }
+  int64_t NowSeconds() const { return _now / 1000; }
+  // From `least` to `most`, both included.
+  int Roll(int least, int most);
+
+  // A feature's own state: a struct with `static constexpr char kName[]` and `Fields`. It starts
+  // with its defaults, and what is changed in it is saved unless the request is refused.
+  template <class T>
+  T& Part() {
+    LoadedPart& part = _parts[T::kName];
+    if (!part.value) {
+      auto value = std::make_shared<T>(saved_form::Read<T>(Load(T::kName, part)));
+      part.value = value;
+      part.type = typeid(T);
+      part.write = [value] { return saved_form::Write(*value); };
+    }
+    if (part.type != typeid(T))
+      throw std::logic_error(std::string("two parts are named ") + T::kName);
+    return *static_cast<T*>(part.value.get());
+  }
+
+  // Null when the table has no such row.
+  template <class T>
+  auto FindRow(const auto& id) {
+    return _surroundings.tables.Get<T>(id);
+  }
+  // Refuses when the table has no such row.
+  template <class T>
+  auto Row(int id) {
+    auto row = FindRow<T>(id);
+    if (!row) Refuse(kNotFound, "no table row " + std::to_string(id));
+    return row;
+  }
+  template <class T>
+  decltype(auto) Rows() {
+    return _surroundings.tables.All<T>();
+  }
+
+  // Runs the hooks that features have on this kind of event, and returns it as they left it.
+  template <class Event>
+  Event Raise(Event event) {
+    RunHooks(typeid(Event), &event);
+    return event;
+  }
+
+  // Writes the parts that have changed; the server does this when a request succeeds.
+  void Save();
+
+ private:
+  struct LoadedPart {
+    std::shared_ptr<void> value;
+    std::type_index type = typeid(void);
+    std::string saved;
+    std::function<nlohmann::json()> write;
+  };
+
+  nlohmann::json Load(const std::string& name, LoadedPart& part);
+  void RunHooks(std::type_index kind, void* event);
+
+  Surroundings _surroundings;
+  int64_t _uid;
+  int64_t _now;
+  std::map<std::string, LoadedPart> _parts;
+};
+
+}  // namespace sandbox

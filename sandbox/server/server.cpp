@@ -1,0 +1,317 @@
+#include "sandbox/server/server.h"
+
+#include <fmt/format.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "net/messages/proto_map.h"
+#include "protos/gateway.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+
+namespace sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNotFoundStatus = 404;
+constexpr int kTestPlatform = 0;
+constexpr int kVisitorPlatform = 999;
+constexpr size_t kTokenBytes = 24;
+
+struct TokenRefused {};
+
+protos::Bytes ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string Encode(const protos::Message& message) {
+  const protos::Bytes bytes = protos::Serialize(message);
+  return {bytes.begin(), bytes.end()};
+}
+
+protos::Bytes Inner(const protos::CommonData& data) { return data.info.value_or(protos::Bytes()); }
+
+bool IsPathOf(int requestId, const std::string& path) {
+  const auto* route = thornvale::ProtoMap::Get(requestId);
+  return route && path == "/" + std::string(route->url);
+}
+
+bool IsLogin(int requestId) {
+  return requestId == protos::Login_C::kId || requestId == protos::LoginByAuth_C::kId ||
+         requestId == protos::LoginByToken_C::kId;
+}
+
+// The client keeps the updates of these replies and applies them again whenever it returns.
+bool IsCachedByClient(int requestId) {
+  return requestId == protos::LoginReqData_C::kId ||
+         requestId == protos::SwitchInstanceReqData_C::kId;
+}
+
+int UsualReplyId(int requestId) {
+  if (IsLogin(requestId)) return protos::Login_S::kId;
+  return requestId < 0 ? requestId - 1 : requestId + 1;
+}
+
+std::string MakeToken() {
+  protos::Bytes bytes(kTokenBytes);
+  if (RAND_bytes(bytes.data(), kTokenBytes) != 1) throw std::runtime_error("no randomness");
+  return saved_form::ToHex(bytes);
+}
+
+std::string AccountOf(const protos::CommonData& data) {
+  if (data.protoId == protos::Login_C::kId) {
+    const auto login = Registry::ParseRequest<protos::Login_C>(Inner(data));
+    Require(!login->loginId.empty(), kBadLogin, "no account id");
+    return fmt::format("{}:{}", kTestPlatform, login->loginId);
+  }
+  const auto login = Registry::ParseRequest<protos::LoginByAuth_C>(Inner(data));
+  Require(!login->id.empty(), kBadLogin, "no account id");
+  Require(login->platformId == kTestPlatform || login->platformId == kVisitorPlatform, kBadLogin,
+          "the sandbox cannot check a platform's sign-in");
+  return fmt::format("{}:{}", login->platformId, login->id);
+}
+
+std::string Pong(const std::string& body, int64_t now) {
+  const auto pong = MakeRef<protos::Pong>();
+  pong->flag = Registry::ParseRequest<protos::Ping>(ToBytes(body))->flag;
+  pong->serverTime = now;
+  return Encode(*pong);
+}
+
+}  // namespace
+
+Server::Server(Options options)
+    : _options(std::move(options)),
+      _store(_options.database),
+      _tables(_options.packedContent),
+      _chance(_options.seed) {}
+
+HttpReply Server::Handle(const HttpRequest& request) {
+  const std::scoped_lock lock(_mutex);
+  // The client takes totals only from a reply that is newer than the last.
+  _now = std::max(_now + 1, _options.clock());
+  return request.method == "POST" ? Post(request) : Download(request.path);
+}
+
+HttpReply Server::Download(const std::string& path) const {
+  if (!path.starts_with(kDownloadsPath) || _options.downloads.empty()) return {kNotFoundStatus};
+  const fs::path name = fs::path(path.substr(sizeof(kDownloadsPath) - 1).c_str()).relative_path();
+  std::error_code error;
+  if (std::ranges::count(name, "..") > 0 ||
+      !fs::is_regular_file(_options.downloads / name, error)) {
+    return {kNotFoundStatus};
+  }
+  std::ifstream file(_options.downloads / name, std::ios::binary);
+  return {.body = {std::istreambuf_iterator<char>(file), {}}};
+}
+
+HttpReply Server::Post(const HttpRequest& posted) {
+  const auto response = MakeRef<Response>();
+  response->data = MakeRef<protos::CommonData>();
+  response->data->info.emplace();
+  int requestId = 0;
+  try {
+    if (IsPathOf(protos::Ping::kId, posted.path)) return {.body = Pong(posted.body, _now)};
+    const auto request = Registry::ParseRequest<Request>(ToBytes(posted.body));
+    Require(bool(request->data), kBadRequest, "an envelope without a message");
+    requestId = request->data->protoId;
+    response->sn = request->sn;
+    response->msgNo = request->msgNo;
+    response->instanceId = request->instanceId;
+    response->data->protoId = UsualReplyId(requestId);
+    Dispatch(*request, posted.path, *response);
+  } catch (const TokenRefused&) {
+    Log(Notice::Kind::Refusal, kTokenRefused, fmt::format("request {}: wrong token", requestId));
+    return {kTokenRefused};
+  } catch (const Refusal& refusal) {
+    response->state = refusal.state;
+    LogRefusal(requestId, refusal);
+  } catch (const std::exception& error) {
+    response->state = kServerFault;
+    Log(Notice::Kind::Fault, kServerFault, fmt::format("request {}: {}", requestId, error.what()));
+  }
+  if (response->state != 0) {
+    response->data->info.emplace();
+    response->updates = nullptr;
+    response->removes = nullptr;
+  }
+  response->unixTime = _now;
+  return {.body = Encode(*response)};
+}
+
+void Server::Dispatch(const Request& request, const std::string& path, Response& response) {
+  const int id = request.data->protoId;
+  Require(IsPathOf(id, path), kNoSuchRoute, "posted to a path that is not its own");
+  if (id == protos::SendLogToServer_C::kId || id == protos::SendPointToServer_C::kId) {
+    TakeLog(request);
+  } else if (auto reply = gateway.Answer(id, Inner(*request.data), _now)) {
+    response.data->info = std::move(reply);
+  } else if (IsLogin(id)) {
+    LogIn(request, response);
+  } else {
+    Play(request, response);
+  }
+}
+
+void Server::TakeLog(const Request& request) {
+  const protos::Bytes bytes = Inner(*request.data);
+  Log(Notice::Kind::ClientLog, 0,
+      request.data->protoId == protos::SendLogToServer_C::kId
+          ? protos::ToJson(*Registry::ParseRequest<protos::SendLogToServer_C>(bytes))
+          : protos::ToJson(*Registry::ParseRequest<protos::SendPointToServer_C>(bytes)));
+}
+
+// Logging in changes nothing that a second time would double, so a resend is simply handled again.
+void Server::LogIn(const Request& request, Response& response) {
+  Store::Transaction transaction(_store);
+  const auto [uid, token] = Authenticate(*request.data);
+  Player player = Open(uid);
+  player.Raise(CatchUp{});
+  player.updates = MakeRef<protos::Updates>();
+
+  const auto reply = MakeRef<protos::Login_S>();
+  reply->uid = uid;
+  reply->token = token;
+  reply->loginResponseData = MakeRef<protos::LoginResponseData>();
+  player.Raise(Login{*reply, *reply->loginResponseData});
+  ReportOpeningBalances(player);
+  player.Save();
+  transaction.Commit();
+
+  _untold.erase(uid);
+  response.data->info = protos::Serialize(*reply);
+  response.updates = player.updates;
+}
+
+std::pair<int64_t, std::string> Server::Authenticate(const protos::CommonData& data) {
+  if (data.protoId == protos::LoginByToken_C::kId) {
+    const auto login = Registry::ParseRequest<protos::LoginByToken_C>(Inner(data));
+    Require(_store.TokenMatches(login->uid, login->token), kBadLogin, "wrong token");
+    return {login->uid, login->token};
+  }
+  const std::string account = AccountOf(data);
+  std::optional<int64_t> uid = _store.FindAccount(account);
+  if (!uid) {
+    uid = _store.FindUnclaimedPlayer();
+    if (!uid) uid = CreatePlayer();
+    _store.LinkAccount(account, *uid);
+  }
+  const std::string token = MakeToken();
+  _store.SetToken(*uid, token);
+  return {*uid, token};
+}
+
+int64_t Server::CreatePlayer() {
+  Player player = Open(_store.AddPlayer());
+  player.Raise(NewPlayer{});
+  player.Save();
+  return player.Uid();
+}
+
+void Server::Play(const Request& request, Response& response) {
+  const int id = request.data->protoId;
+  if (!_store.TokenMatches(request.uid, request.token)) {
+    // A client that quits before it has logged in says goodbye all the same.
+    if (id == protos::SendOffLineInfo_C::kId) return;
+    throw TokenRefused();
+  }
+  const Registry::Handler* route = _registry.FindRoute(id);
+  if (!route) Refuse(kNoSuchRoute, fmt::format("no route {}", thornvale::ProtoMap::Get(id)->url));
+  response.data->protoId = route->replyId;
+
+  const RequestKey key{request.uid, request.sn, request.msgNo};
+  if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, request.uid, response);
+  try {
+    Store::Transaction transaction(_store);
+    Apply(request, *route, response);
+    _store.SaveOutcome(key, Encode(response));
+    transaction.Commit();
+    if (!IsCachedByClient(id)) _untold.erase(request.uid);
+  } catch (const Refusal& refusal) {
+    response.state = refusal.state;
+    _store.SaveOutcome(key, Encode(response));
+    throw;
+  }
+}
+
+void Server::Apply(const Request& request, const Registry::Handler& route, Response& response) {
+  const int id = request.data->protoId;
+  const bool carriesChanges = !IsCachedByClient(id);
+  Player player = Open(request.uid);
+  if (carriesChanges) {
+    AttachUntold(player);
+    player.Raise(CatchUp{});
+  }
+  protos::Bytes reply = route.answer(player, Inner(*request.data));
+  if (carriesChanges) player.Raise(BeforeReply{id});
+  player.Save();
+  response.data->info = std::move(reply);
+  response.updates = player.updates;
+  response.removes = player.removes;
+}
+
+void Server::Replay(const std::string& outcome, int64_t uid, Response& response) {
+  const auto first = protos::Parse<Response>(ToBytes(outcome));
+  response.state = first->state;
+  response.data = first->data;
+  response.removes = first->removes;
+  response.updates = first->updates;
+  if (!first->updates) return;
+  Player player = Open(uid);
+  player.updates = first->updates;
+  RefreshTotals(player);
+  if (!player.updates->user.empty()) ReportProfile(player);
+}
+
+int64_t Server::AddPlayer() {
+  const std::scoped_lock lock(_mutex);
+  Store::Transaction transaction(_store);
+  const int64_t uid = CreatePlayer();
+  transaction.Commit();
+  return uid;
+}
+
+void Server::Arrange(int64_t uid, const std::function<void(Player&)>& change) {
+  const std::scoped_lock lock(_mutex);
+  Store::Transaction transaction(_store);
+  Player player = Open(uid);
+  AttachUntold(player);
+  change(player);
+  player.Save();
+  transaction.Commit();
+  _untold[uid] = {protos::Serialize(*player.updates), protos::Serialize(*player.removes)};
+}
+
+void Server::Inspect(int64_t uid, const std::function<void(Player&)>& look) {
+  const std::scoped_lock lock(_mutex);
+  Player player = Open(uid);
+  look(player);
+}
+
+void Server::RevokeToken(int64_t uid) {
+  const std::scoped_lock lock(_mutex);
+  _store.SetToken(uid, "");
+}
+
+Player Server::Open(int64_t uid) {
+  return Player({_store, _registry, _tables, _chance}, uid, std::max(_now, _options.clock()));
+}
+
+void Server::AttachUntold(Player& player) const {
+  const auto untold = _untold.find(player.Uid());
+  if (untold == _untold.end()) return;
+  player.updates = protos::Parse<protos::Updates>(untold->second.first);
+  player.removes = protos::Parse<protos::Removes>(untold->second.second);
+}
+
+void Server::Log(Notice::Kind kind, int state, std::string text) const {
+  if (_options.log) _options.log({kind, state, std::move(text)});
+}
+
+void Server::LogRefusal(int requestId, const Refusal& refusal) const {
+  Log(refusal.state == kNoSuchRoute ? Notice::Kind::Fault : Notice::Kind::Refusal, refusal.state,
+      fmt::format("request {} refused with {}: {}", requestId, refusal.state, refusal.what()));
+}
+
+}  // namespace sandbox

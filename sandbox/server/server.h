@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <string>
+
+#include "sandbox/server/exchange.h"
+#include "sandbox/server/feature.h"
+#include "sandbox/server/gateway.h"
+#include "sandbox/server/store.h"
+
+namespace sandbox {
+
+// One line of the server's log.
+struct Notice {
+  enum class Kind {
+    Refusal,    // A rule said no.
+    Fault,      // A missing route, or an error of the server's own.
+    ClientLog,  // Sent to the log server.
+  };
+  Kind kind;
+  int state;
+  std::string text;
+};
+
+// The login gateway, game server, log server and download host behind one door. Any thread may
+// call it; requests are handled one at a time.
+class Server {
+ public:
+  static constexpr int kTokenRefused = 602;
+  static constexpr char kDownloadsPath[] = "/downloads/";
+
+  struct Options {
+    std::string database = Store::kInMemory;
+    std::filesystem::path packedContent;
+    std::filesystem::path downloads;
+    std::function<int64_t()> clock;  // Milliseconds since the Unix epoch.
+    std::function<void(const Notice&)> log;
+    uint32_t seed = 1;
+  };
+
+  explicit Server(Options options);
+
+  // Set it before clients come, or from the only thread.
+  Gateway gateway;
+
+  // Never throws.
+  HttpReply Handle(const HttpRequest& request);
+
+  // Makes the player whom the next unknown account gets.
+  int64_t AddPlayer();
+  // Changes a player outside any request; a client that is logged in learns of it with its next
+  // reply.
+  void Arrange(int64_t uid, const std::function<void(Player&)>& change);
+  // Looks at a player and changes nothing.
+  void Inspect(int64_t uid, const std::function<void(Player&)>& look);
+  void RevokeToken(int64_t uid);
+
+ private:
+  using Request = protos::Common_request_C;
+  using Response = protos::Common_response_S;
+
+  HttpReply Download(const std::string& path) const;
+  HttpReply Post(const HttpRequest& posted);
+  void Dispatch(const Request& request, const std::string& path, Response& response);
+  void TakeLog(const Request& request);
+  void LogIn(const Request& request, Response& response);
+  std::pair<int64_t, std::string> Authenticate(const protos::CommonData& data);
+  int64_t CreatePlayer();
+  void Play(const Request& request, Response& response);
+  void Apply(const Request& request, const Registry::Handler& route, Response& response);
+  void Replay(const std::string& outcome, int64_t uid, Response& response);
+  Player Open(int64_t uid);
+  void AttachUntold(Player& player) const;
+  void Log(Notice::Kind kind, int state, std::string text) const;
+  void LogRefusal(int requestId, const Refusal& refusal) const;
+
+  Options _options;
+  std::mutex _mutex;
+  Store _store;
+  Registry _registry;
+  thornvale::LocalModelManager _tables;
+  std::mt19937 _chance;
+  int64_t _now = 0;
+  // For each player, the encoded changes that were arranged and that no reply has carried yet.
+  std::map<int64_t, std::pair<protos::Bytes, protos::Bytes>> _untold;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace sandbox {
+
+// How a resend is known from a new request.
+struct RequestKey {
+  int64_t uid;
+  int sn;
+  std::string msgNo;
+};
+
+// The players, in one SQLite file. Every operation throws when the database fails.
+class Store {
+ public:
+  static constexpr char kInMemory[] = ":memory:";
+
+  // Everything written while it lives is kept only if Commit is reached.
+  class Transaction {
+   public:
+    explicit Transaction(Store& store);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+    void Commit();
+
+   private:
+    Store& _store;
+    bool _committed = false;
+  };
+
+  explicit Store(const std::string& path);
+  Store(const Store&) = delete;
+  ~Store();
+
+  int64_t AddPlayer();
+  // A player to whom no account leads yet.
+  std::optional<int64_t> FindUnclaimedPlayer();
+  std::optional<int64_t> FindAccount(const std::string& account);
+  void LinkAccount(const std::string& account, int64_t uid);
+
+  // Only a digest of the token is kept. The empty token matches nothing.
+  void SetToken(int64_t uid, const std::string& token);
+  bool TokenMatches(int64_t uid, const std::string& token);
+
+  std::optional<std::string> LoadPart(int64_t uid, const std::string& name);
+  void SavePart(int64_t uid, const std::string& name, const std::string& value);
+
+  std::optional<std::string> FindOutcome(const RequestKey& key);
+  void SaveOutcome(const RequestKey& key, const std::string& reply);
+
+ private:
+  void Execute(const char* sql);
+
+  sqlite3* _database = nullptr;
+};
+
+}  // namespace sandbox

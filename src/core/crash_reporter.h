@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/singleton.h"
+
+namespace thornvale {
+
+// The desktop's crash reporter. Nothing leaves the machine: the reports of the latest run that had
+// any are in crash_reports.txt in the data folder, for the player to pass on.
+class CrashReporter : public Singleton<CrashReporter> {
+ public:
+  bool IsReady() const { return _ready; }
+  void MarkReady() { _ready = true; }
+
+  void SetUserId(std::string_view userId) { SetCustomKey("user", userId); }
+  void SetCustomKey(std::string_view key, std::string_view value);
+  void AddBreadcrumb(std::string_view text);
+  void Record(std::string_view error);
+
+ private:
+  void Write(std::string_view line);
+
+  bool _ready = false;
+  int _linesWritten = 0;
+  std::map<std::string, std::string> _keys;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,154 @@
+#include "core/game_app.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "core/class_registry.h"
+#include "core/log.h"
+#include "core/synced_data_module.h"
+#include "engine/base/clock.h"
+
+namespace thornvale {
+namespace {
+
+constexpr size_t kSetUpsPerFrame = 20;
+constexpr size_t kLoginHooksPerFrame = 2;
+constexpr size_t kStatesRemembered = 3;
+
+using ServiceClasses = std::vector<ClassRegistry::ServiceClass>;
+
+// Equal priorities keep their order.
+ServiceClasses ByPriority(const ServiceClasses& classes) {
+  ServiceClasses sorted;
+  for (const auto& next : classes) {
+    sorted.insert(std::ranges::upper_bound(sorted, next.priority, std::greater(),
+                                           &ClassRegistry::ServiceClass::priority),
+                  next);
+  }
+  return sorted;
+}
+
+// Calls `step` on each module, waiting a frame before every `perFrame`th.
+Task<> Spread(std::vector<Ref<SystemDataModule>> modules, size_t perFrame,
+              void (*step)(SystemDataModule&)) {
+  size_t count = 0;
+  for (const Ref<SystemDataModule>& module : modules) {
+    if (++count % perFrame == 0) co_await NextFrame();
+    step(*module);
+  }
+}
+
+}  // namespace
+
+void GameApp::StartUp() {
+  ReportStep("101");
+  try {
+    StartUpService();
+  } catch (const std::exception& error) {
+    ReportStep("110", Log::Describe(error));
+    Log::FirebaseException(error);
+  }
+  ReportStep("3");
+  for (const auto create : ClassRegistry::Instance().launchStates) registerState(create());
+  Container().RegisterInstance<GameApp>(this);
+}
+
+void GameApp::StartUpService() {
+  Log::Debug(" gameApp startUpService...");
+  const ServiceClasses classes = ByPriority(ClassRegistry::Instance().services);
+  std::vector<Ref<SystemService>> services;
+  for (const auto& service : classes) services.push_back(service.create());
+  CreateDataModules();
+
+  for (size_t i = 0; i < services.size(); ++i) classes[i].publish(services[i]);
+  for (const auto& service : services) service->SetUp();
+  for (const auto& service : services) service->Loaded();
+  for (const auto& service : services) service->subscribeEvents(EventSystem::Instance());
+  _allService = std::move(services);
+}
+
+void GameApp::CreateDataModules() {
+  for (const auto& moduleClass : ByPriority(ClassRegistry::Instance().dataModules)) {
+    const Ref<SystemService> module = moduleClass.create();
+    _dataModules.push_back(RefCast<SystemDataModule>(module));
+    _dataModuleRegistrations.push_back(moduleClass.publish);
+    if (auto synced = RefCast<SyncedDataModule>(module))
+      _syncedModules.push_back(std::move(synced));
+  }
+}
+
+void GameApp::StartUpWhenDownload() {
+  StartUpDataModule();
+  const ClassRegistry& registry = ClassRegistry::Instance();
+  for (const auto create : registry.namedModules)
+    DataModuleManager::Instance().registerDataModule(create());
+  for (const auto create : registry.states) registerState(create());
+}
+
+void GameApp::StartUpDataModule() {
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < _dataModules.size(); ++i) _dataModuleRegistrations[i](_dataModules[i]);
+  _allService.insert(_allService.end(), _dataModules.begin(), _dataModules.end());
+  Log::Debug(
+      "<color=green>----------------[Game Data Module Loading time :{0}]--------------</color>",
+      (std::chrono::steady_clock::now() - start) / std::chrono::milliseconds(1));
+}
+
+Task<> GameApp::LoadedDataModule() {
+  co_await Spread(_dataModules, kSetUpsPerFrame, [](SystemDataModule& module) { module.SetUp(); });
+  co_await NextFrame();
+  co_await Spread(_dataModules, kSetUpsPerFrame, [](SystemDataModule& module) { module.Loaded(); });
+  co_await NextFrame();
+  co_await Spread(_dataModules, kSetUpsPerFrame, [](SystemDataModule& module) {
+    module.subscribeEvents(EventSystem::Instance());
+  });
+}
+
+Task<> GameApp::LoginCallBack() {
+  if (_isAlreadyLogin) co_return;
+  co_await Spread(_dataModules, kLoginHooksPerFrame,
+                  [](SystemDataModule& module) { module.OnLoginCallBack(); });
+  _isAlreadyLogin = true;
+}
+
+// Every step is guarded: one that fails must not leave the last player's data in the others.
+void GameApp::ClearData() {
+  ClearFeatures();
+  for (const auto& module : _dataModules) {
+    Log::Guard([&] { module->unSubscribeEvents(EventSystem::Instance()); });
+    Log::Guard([&] { module->ClearAllData(false); });
+  }
+  _isAlreadyLogin = false;
+}
+
+// By index, since a service's update may finish the download and so lengthen the list.
+void GameApp::Update() {
+  UpdateSocket();
+  for (size_t i = 0, count = _allService.size(); i < count; ++i) {
+    _allService.at(i)->Update(Clock::RealDeltaTime(), static_cast<float>(Clock::RealTime()));
+  }
+}
+
+void GameApp::LateUpdate() {
+  for (size_t i = 0, count = _allService.size(); i < count; ++i) {
+    _allService.at(i)->LateUpdate(Clock::RealDeltaTime(), static_cast<float>(Clock::RealTime()));
+  }
+}
+
+void GameApp::Dispose() {
+  for (const auto& service : std::exchange(_allService, {})) {
+    Log::Guard([&] { service->unSubscribeEvents(EventSystem::Instance()); });
+    if (const auto module = RefCast<SystemDataModule>(service)) {
+      Log::Guard([&] { module->ClearAllData(true); });
+    }
+    Log::Guard([&] { service->ShutDown(); });
+  }
+}
+
+void GameApp::activeState(const std::string& stateName, const Payload& arg) {
+  StateContainer::activeState(stateName, arg);
+  sceneQueue.push_back(stateName);
+  if (sceneQueue.size() > kStatesRemembered) sceneQueue.pop_front();
+}
+
+}  // namespace thornvale

@@ -8,6 +8,10 @@ elseif(THORNVALE_PRESET STREQUAL "check")
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
   list(APPEND THORNVALE_FLAGS ${sanitizers})
   add_link_options(${sanitizers})
+elseif(THORNVALE_PRESET STREQUAL "fuzz")
+  set(sanitizers -fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all)
+  list(APPEND THORNVALE_FLAGS ${sanitizers})
+  add_link_options(${sanitizers})
 endif()
 
 add_compile_options(${THORNVALE_FLAGS} -Wall -Wextra -Wno-unused-parameter

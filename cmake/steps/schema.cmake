@@ -71,3 +71,6 @@ add_custom_command(
   COMMENT "Packing the tables")
 add_custom_target(packed_tables DEPENDS ${generated}/tables.stamp)
 add_dependencies(packed_content packed_tables)
+
+# Only tests and benchmarks use the Protocol Buffers library, to hold our codec against it.
+target_link_libraries(game_tests PRIVATE protobuf)

@@ -1,0 +1,16 @@
+#include "config/character_cfg.h"
+
+#include "core/constants/c_path.h"
+#include "tables/CharacterStatic.h"
+
+namespace thornvale {
+
+int CharacterCfg::GetQuality(int id) const {
+  const auto character = Get(id);
+  const auto card = character ? CharacterStatic_Data::Get(character->CardID) : nullptr;
+  return card ? card->QualityLevel : -1;
+}
+
+std::string CharacterCfg::GetIconPath(int id) const { return CPath::CardIconPath + Get(id)->Icon; }
+
+}  // namespace thornvale

@@ -1,6 +1,5 @@
 #include "config/crop_cfg.h"
 
-
 namespace thornvale {
 
 CropCfg::CropCfg() : _crops(Crop_Crop::All()), _byId(IndexUniqueRows(&Crop_Crop::ID)) {

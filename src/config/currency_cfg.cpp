@@ -1,6 +1,5 @@
 #include "config/currency_cfg.h"
 
-
 namespace thornvale {
 
 CurrencyCfg::CurrencyCfg() : _byType(IndexRows(&Currency_currency::CurrencyType)) {}

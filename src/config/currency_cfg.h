@@ -14,7 +14,9 @@ class CurrencyCfg : public Singleton<CurrencyCfg> {
 
   // Throws std::out_of_range for a type without a row.
   Ref<Currency_currency> GetById(int id) const;
-  Ref<Currency_currency> GetById(CurrencyType type) const { return GetById(static_cast<int>(type)); }
+  Ref<Currency_currency> GetById(CurrencyType type) const {
+    return GetById(static_cast<int>(type));
+  }
 
  private:
   RowMap<Currency_currency> _byType;

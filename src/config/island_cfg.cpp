@@ -1,6 +1,5 @@
 #include "config/island_cfg.h"
 
-
 namespace thornvale {
 
 IslandCfg::IslandCfg() : _islands(IndexRows(&Island_Data::ID)) {}

@@ -1,6 +1,5 @@
 #include "config/item_box_cfg.h"
 
-
 namespace thornvale {
 
 ItemBoxCfg::ItemBoxCfg() : _boxes(IndexRows(&ItemBox_Data::ID)) {}

@@ -51,8 +51,7 @@ engine::Ref<Row> FindRow(const RowMap<Row>& rows, int key) {
 
 template <class Row>
 void SortRows(RowList<Row>& rows, int32_t Row::* column) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [column](const auto& a, const auto& b) { return (*a).*column < (*b).*column; });
+  std::ranges::sort(rows, {}, [column](const auto& row) { return (*row).*column; });
 }
 
 }  // namespace thornvale

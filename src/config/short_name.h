@@ -43,31 +43,57 @@ class ShortName {
 
   // Templates, so that only their callers need the lookups' headers, some of which are features'.
   template <class T = thornvale::CharacterCfg>
-  static T& CharacterCfg() { return Singleton<T>::Instance(); }
+  static T& CharacterCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::FarmStoreCfg>
-  static T& farmStoreCfg() { return Singleton<T>::Instance(); }
+  static T& farmStoreCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::BluePrintCfg>
-  static T& bluePrintCfg() { return Singleton<T>::Instance(); }
+  static T& bluePrintCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::BuildingLockCfg>
-  static T& buildingLockCfg() { return Singleton<T>::Instance(); }
+  static T& buildingLockCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::CashCowCfg>
-  static T& CashCowCfg() { return Singleton<T>::Instance(); }
+  static T& CashCowCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::TileCfg>
-  static T& groundCfg() { return Singleton<T>::Instance(); }
+  static T& groundCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::IslandCfg>
-  static T& IslandCfg() { return Singleton<T>::Instance(); }
+  static T& IslandCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::ViGiftCfg>
-  static T& ViGiftCfg() { return Singleton<T>::Instance(); }
+  static T& ViGiftCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::GroundLockCfg>
-  static T& groundLockCfg() { return Singleton<T>::Instance(); }
+  static T& groundLockCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::BossCfg>
-  static T& bossCfg() { return Singleton<T>::Instance(); }
+  static T& bossCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::MergeGameCfg>
-  static T& MergeCfg() { return Singleton<T>::Instance(); }
+  static T& MergeCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::ShopMallCfg>
-  static T& shopMallCfg() { return Singleton<T>::Instance(); }
+  static T& shopMallCfg() {
+    return Singleton<T>::Instance();
+  }
   template <class T = thornvale::BuildingGiftCfg>
-  static T& buildingGiftCfg() { return Singleton<T>::Instance(); }
+  static T& buildingGiftCfg() {
+    return Singleton<T>::Instance();
+  }
 };
 
 }  // namespace thornvale

@@ -102,7 +102,7 @@ TEST_F(TableLoading, AMissingFileIsLoggedOnce) {
 }
 
 TEST(TableRowReader, ReadsBigEndianValuesAndRefusesImpossibleTextLengths) {
-  const Bytes bytes{0xff, 0xff, 0xff, 0xfe, 0x3f, 0x80, 0, 0, 0, 0, 0,   1,
+  const Bytes bytes{0xff, 0xff, 0xff, 0xfe, 0x3f, 0x80, 0, 0, 0,   0,    0,  1,
                     0,    0,    0,    2,    0,    2,    0, 5, 'a', 0xff, 'c'};
   RowReader reader(bytes);
   EXPECT_EQ(reader.readInt(), -2);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The gatherers hired on each island.
+class IGathererCampModule {
+ public:
+  virtual ~IGathererCampModule() = default;
+
+  virtual void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>& camps) = 0;
+};
+
+}  // namespace thornvale

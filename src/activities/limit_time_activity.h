@@ -1,0 +1,17 @@
+#pragma once
+
+#include "activities/activity_type.h"
+
+namespace thornvale {
+
+// The registry of time-limited activities.
+class ILimitTimeActivityImp {
+ public:
+  virtual ~ILimitTimeActivityImp() = default;
+
+  virtual ActivityState GetActivityState(ActivityType type, int instanceId = 0) const = 0;
+  // The batch number of the activity that an island belongs to; 0 for any other island.
+  virtual int GetServerActivityID(int instanceId) const = 0;
+};
+
+}  // namespace thornvale

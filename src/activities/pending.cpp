@@ -1,0 +1,38 @@
+#include "activities/come_back/leave_return_reward_data_module.h"
+#include "activities/gatherer_camp/gatherer_camp_module.h"
+#include "activities/invitation/invitation_data_impl.h"
+#include "activities/limit_time_activity.h"
+#include "activities/lucky_oar/lucky_oar_data_impl.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingActivities : RefCounted, ILimitTimeActivityImp {
+  ActivityState GetActivityState(ActivityType, int) const override { return ActivityState::Close; }
+  int GetServerActivityID(int) const override { return 0; }
+};
+
+struct PendingGathererCamp : RefCounted, IGathererCampModule {
+  void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>&) override {}
+};
+
+struct PendingInvitations : RefCounted, InvitationDataImpl {
+  void SetInvitationData(Ref<protos::InviteRewardDataBean>) override {}
+};
+
+struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
+  void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
+};
+
+}  // namespace
+
+void RegisterPendingActivities(ClassRegistry& registry) {
+  registry.AddNeutral<PendingActivities, ILimitTimeActivityImp>();
+  registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
+  registry.AddNeutral<PendingInvitations, InvitationDataImpl>();
+  registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
+  registry.AddNeutral<LeaveReturnRewardDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,30 @@
+#include "buildings/building_data_module.h"
+#include "buildings/building_manager.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingBuildings : RefCounted, IBuildingDataModule {
+  const OrderedMap<std::string, Ref<BuildingData>>& GetAllBuildingDates() const override {
+    return none;
+  }
+  void LocalUpdateData(const std::vector<Ref<protos::Building>>&, bool) override {}
+
+  OrderedMap<std::string, Ref<BuildingData>> none;
+};
+
+}  // namespace
+
+void BuildingManager::RequestBuilding(const std::string&, int,
+                                      Callback<void(Ref<FactoryBuildData>)>) {}
+void BuildingManager::RequestBuilding(const OrderedMap<std::string, int>&) {}
+void BuildingManager::RequestFarm(const std::string&, int, Callback<void(Ref<FeedCowViewData>)>) {}
+void BuildingManager::SeverDataHandler(const NetResponsePackage&) {}
+void BuildingManager::OnFlowerGetDataSuccess(Ref<protos::FlowerBuildingNewGetData_S>) {}
+
+void RegisterPendingBuildings(ClassRegistry& registry) {
+  registry.AddNeutral<PendingBuildings, IBuildingDataModule>();
+}
+
+}  // namespace thornvale

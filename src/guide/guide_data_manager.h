@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "core/singleton.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The beginner guide's local mode, in which the device keeps the player's state.
+class GuideDataManager : public Singleton<GuideDataManager> {
+ public:
+  // False while the local mode owns the player's data.
+  bool CheckLocalTaskInfo() const;
+  void SetUId(int64_t uid);
+  void ParseServerTaskData(const std::vector<int>& finishTasks,
+                           const std::vector<Ref<protos::Task>>& tasks,
+                           const std::vector<Ref<protos::User>>& users);
+  bool GetBPlantWheatAgain() const;
+  void ResetSynStatus();
+
+  // Both are set when the guide runs on the server's data.
+  bool IsRecordGuide = false;
+  bool useServerData = false;
+};
+
+}  // namespace thornvale

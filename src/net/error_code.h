@@ -1,0 +1,21 @@
+#pragma once
+
+// The reply states and HTTP statuses that the client reacts to. Any other state is shown to the
+// player through the table ErrorCode_Data.
+namespace thornvale::ErrorCode {
+
+inline constexpr int SUCCESS = 0;
+inline constexpr int SUCCESS_200 = 200;
+// The request was given up, or its reply could not be read.
+inline constexpr int kRequestFailed = -100;
+inline constexpr int kVersionRefusedState = 7;
+inline constexpr int kVersionRefusedStatus = 1011;
+
+constexpr bool IsTokenRefusal(int status) {
+  return (status >= 601 && status <= 605) || (status >= 701 && status <= 704);
+}
+
+// States that reach the caller but are not shown.
+constexpr bool IsSilent(int state) { return state == 2008 || state == 2502; }
+
+}  // namespace thornvale::ErrorCode

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "net/net_callbacks.h"
+
+namespace thornvale {
+
+struct RequsetMsg;
+
+enum class SendLogToServerType {
+  ActionType = 0,
+  RequestLogTypeStart = 1,
+  RequestLogTypeEnd = 2,
+  ResponseLogTypeStart = 5,
+  ResponseLogTypeEnd = 6,
+  ResponseLogTypeError = 10,
+  LoadingLogType = 11,
+  NetStateLogType = 12,
+  ObbFileSizeLogType = 13,
+  LogError = 14,
+};
+
+// What goes to the log server. It is reached over plain HTTP, so nothing sent to it holds a token.
+class LogServer {
+ public:
+  // `level` is the name of the log level.
+  static void ActionLog(SendLogToServerType sendType, const std::string& cond,
+                        const std::string& stacktrace, const std::string& level,
+                        const std::string& msgNo, int protoid);
+  static void PostLog(int protoId, Bytes protoPkg, const std::string& msgNo);
+  // One analytics point: an object of parameters, with the event's name under "eventName".
+  static void ToServerAnalyticsTrigger(nlohmann::ordered_json data);
+
+  // The trail of one request, sent while the server asks for logs.
+  static void RequestStarted(const RequsetMsg& request, const std::string& url);
+  static void RequestFinished(const RequsetMsg& request, const std::string& url);
+  static void ReplyQueued(const RequsetMsg& request, const Bytes& reply);
+  static void ReplyDelivered(const RequsetMsg& request);
+};
+
+}  // namespace thornvale

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "net/messages/codec.h"
+#include "net/net_callbacks.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// Caches each reply that the batch carries, and announces it as if it had come by itself. One that
+// fails is logged and does not hold up the others.
+void HandOnLoginBatch(const protos::LoginReqData_S& batch);
+
+// A list of replies as one entry of the reply cache.
+Bytes PackMessages(const std::vector<Ref<protos::Message>>& messages);
+std::vector<Bytes> UnpackMessages(const Bytes& packed);
+
+template <class T>
+Bytes PackList(const std::vector<Ref<T>>& messages) {
+  return PackMessages({messages.begin(), messages.end()});
+}
+
+template <class T>
+std::vector<Ref<T>> UnpackList(const Bytes& packed) {
+  std::vector<Ref<T>> messages;
+  for (const Bytes& bytes : UnpackMessages(packed)) messages.push_back(protos::Parse<T>(bytes));
+  return messages;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/net_callbacks.h"
+
+// What the client does with a reply, in the order in which it happens.
+namespace thornvale {
+
+// The id under which a reply is announced: that of its request.
+int ProtocolIdS2C(int replyId);
+
+// For an ordinary request: takes up a login, sets the clock, applies removals and updates, raises
+// the reply's event, and only then calls back.
+void OnResp(const Bytes& commonPkg, const ReplyCallback& callback,
+            const ErrorCallback& errorCallBack, int serialId);
+
+// For a predicted request: quietly brings the data modules from the prediction to the server's
+// state.
+void OnActionResp(const Bytes& commonPkg, int sendID, int serialId);
+void OnActionLost(int sendID, int serialId);
+
+void ShowErrorState(int code);
+
+}  // namespace thornvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// One player's profile.
+class UserData : public RefCounted {
+ public:
+  int64_t Uid = 0;
+  // The account level, and the era level that opens features.
+  int ExpLevel = 0;
+  int Level = 0;
+  int InstanceId = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/named_enum.h"
+#include "net/log_server.h"
+
+namespace thornvale {
+
+ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
+
+// The bridge to the platform's modules.
+class SDKServiceImpl {
+ public:
+  // Lines for the log server, sent while it asks for them.
+  static void TrackInServerLog(int protoid, const std::string& cond, const std::string& stacktrace,
+                               const std::string& msgNo, SendLogToServerType logType,
+                               LogType level);
+  static void TrackInServerActionLog(const std::string& cond, const std::string& stacktrace,
+                                     LogType level = LogType::Log);
+  // Opens the game's page in the store.
+  static void JumpMarketShop();
+};
+
+}  // namespace thornvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The track of tasks that leads to the next era.
+class EraUpgradeImpl : public RefCounted {
+ public:
+  void UpdateFourceGuide();
+};
+
+}  // namespace thornvale

@@ -1,0 +1,22 @@
+#include "core/class_registry.h"
+#include "tasks/era_upgrade_impl.h"
+#include "tasks/main_task_module.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingMainTasks : RefCounted, IMainTaskModule {
+  std::vector<int> GetWipMainTaskIds() const override { return {}; }
+  int GetLastGuideTime() const override { return 0; }
+};
+
+}  // namespace
+
+void EraUpgradeImpl::UpdateFourceGuide() {}
+
+void RegisterPendingTasks(ClassRegistry& registry) {
+  registry.AddNeutral<PendingMainTasks, IMainTaskModule>();
+  registry.AddNeutral<EraUpgradeImpl>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,10 @@
+#include "world/islands/island_controller.h"
+
+namespace thornvale {
+
+std::optional<VisitOtherData> IslandController::GetVisitUserDataById(int64_t) const {
+  return std::nullopt;
+}
+void IslandController::SaveVisitUsersData(int64_t, bool) {}
+
+}  // namespace thornvale

@@ -19,6 +19,8 @@ add_compile_options(${THORNVALE_FLAGS} -Wall -Wextra -Wno-unused-parameter
 if(NOT THORNVALE_PRESET STREQUAL "release")
   add_compile_options(-Werror)
 endif()
+# This standard library trips over its own deprecations, for one in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread)
 
 # Paths are made relative to the checkout, so that all checkouts share one cache.

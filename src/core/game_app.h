@@ -44,6 +44,9 @@ class GameApp : public StateContainer {
   void LateUpdate();
   void Dispose();
 
+  // Tells the socket client of the handshake messages, for whoever connects it.
+  static void registerAllMessage();
+
   // In start-up order.
   const std::vector<Ref<SyncedDataModule>>& AllSyncNetDataModule() const { return _syncedModules; }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "config/common_cfg.h"
 #include "core/log.h"
 #include "core/singleton.h"
 #include "engine/base/clock.h"
@@ -90,6 +91,18 @@ int TimeUtil::GetSecondRealy(DateTime endtime) {
 
 int TimeUtil::InterVal(int64_t timeStamp) {
   return static_cast<int>(GetNowTimeStamp() - timeStamp);
+}
+
+int TimeUtil::ResetTime() {
+  int& hour = ServerClock::Instance().resetHour;
+  if (hour == 0) hour = CommonCfg::Instance().GetInt("AllService_ResetTime");
+  return hour;
+}
+
+int TimeUtil::GetRestTimeStamp() {
+  const DateTime now = Now();
+  const DateTime today = now.Date().AddHours(ResetTime());
+  return UnixSeconds(now < today ? today : today.AddDays(1));
 }
 
 int TimeUtil::GetRestTimeStampByZero() { return UnixSeconds(Now().Date().AddDays(1)); }

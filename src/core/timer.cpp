@@ -102,6 +102,8 @@ class Host : public RefCounted, public Singleton<Host> {
   void FinishTimers() {
     for (const int id : std::exchange(toDrop, {})) Remove(id);
     for (const int id : std::exchange(toFire, {})) {
+      // A callback that cleared the table may have given the id to a new timer.
+      if (const TimerData* timer = FindRunning(id); timer && !timer->loop) continue;
       Fire(id);
       if (!FindRunning(id)) Remove(id);
     }

@@ -9,6 +9,7 @@ class IGuideService {
 
   virtual bool HasGoingGuide() const = 0;
   virtual void InitLocalGuideData() = 0;
+  virtual void ClearAllData() = 0;
 };
 
 }  // namespace thornvale

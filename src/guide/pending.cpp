@@ -8,6 +8,7 @@ namespace {
 struct PendingGuides : RefCounted, IGuideService {
   bool HasGoingGuide() const override { return false; }
   void InitLocalGuideData() override {}
+  void ClearAllData() override {}
 };
 
 }  // namespace

@@ -5,6 +5,8 @@ namespace thornvale {
 // The names of the client's states.
 class ClientState {
  public:
+  static constexpr char STATE_LAUNCH[] = "LaunchState";
+  static constexpr char STATE_LOGIN[] = "LoginState";
   static constexpr char STATE_BUILDFARM[] = "BuildFarmState";
 };
 

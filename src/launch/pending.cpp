@@ -1,4 +1,5 @@
 #include "launch/hot_update_helper.h"
+#include "launch/silence_download_manager.h"
 #include "launch/tip_in_package.h"
 
 namespace thornvale {
@@ -8,5 +9,7 @@ void TipInPackage::ShowVersionTip(const std::string&, bool, const std::string&, 
 void TipInPackage::HideTip() {}
 
 std::string HotUpdateHelper::GetCurVersion() { return {}; }
+
+void SilenceDownloadManager::DisposeSubscribeEvent() {}
 
 }  // namespace thornvale

@@ -18,6 +18,9 @@ class SDKServiceImpl {
                                LogType level);
   static void TrackInServerActionLog(const std::string& cond, const std::string& stacktrace,
                                      LogType level = LogType::Log);
+  // One step of the loading progress.
+  static void TrackInBeforeServerInitialize(const std::string& progress,
+                                            const std::string& msg = {});
   // Opens the game's page in the store.
   static void JumpMarketShop();
 };

@@ -9,6 +9,8 @@ struct Variables : Singleton<Variables> {
   int loginErrorCheckTime = 0;
   bool isShowFaceBookBindView = false;
   bool isForceGuide = false;
+  std::string firstTimeLineName;
+  int firstTimeLineSkipFrame = 0;
   int rollback = 6;
   int rollbackState = 0;
   float cameraZoomBeforeOpenFunUI = 0;
@@ -32,6 +34,8 @@ const std::array<Color, 7> ItemQualityOutline = {kPlain,        Rgb(0x8D450B), R
 int& LoginErrorCheckTime() { return Variables::Instance().loginErrorCheckTime; }
 bool& IsShowFaceBookBindView() { return Variables::Instance().isShowFaceBookBindView; }
 bool& IsForceGuide() { return Variables::Instance().isForceGuide; }
+std::string& FirstTimeLineName() { return Variables::Instance().firstTimeLineName; }
+int& FirstTimeLineSkipFrame() { return Variables::Instance().firstTimeLineSkipFrame; }
 int& Rollback() { return Variables::Instance().rollback; }
 int& isRollbackState() { return Variables::Instance().rollbackState; }
 float& CameraZoomBeforeOpenFunUI() { return Variables::Instance().cameraZoomBeforeOpenFunUI; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
@@ -22,8 +23,6 @@ inline constexpr const char* MyUid = "MyUid";
 inline constexpr const char* LoginSceneName = "Login";
 inline constexpr const char* LancherSceneName = "Lancher";
 inline constexpr const char* FarmBSceneName = "FarmB";
-inline constexpr const char* FirstTimeLineName = "";
-inline constexpr int FirstTimeLineSkipFrame = 0;
 
 // Network.
 inline constexpr int No_Net_Times = 61;
@@ -126,6 +125,8 @@ extern const std::array<Color, 7> ItemQualityOutline;
 int& LoginErrorCheckTime();
 bool& IsShowFaceBookBindView();
 bool& IsForceGuide();
+std::string& FirstTimeLineName();
+int& FirstTimeLineSkipFrame();
 int& Rollback();
 int& isRollbackState();
 // The zoom to go back to when the view that zoomed in closes.

@@ -7,6 +7,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "tables/Character.h"
 
 namespace thornvale {
 namespace {
@@ -165,6 +166,14 @@ std::vector<IdValue> ConvertToAssetList(std::string_view text) {
     }
   }
   return pairs;
+}
+
+std::vector<IdValue> ConvertToAssetList(const Character_PropertyData& property, bool sorting) {
+  std::vector<IdValue> rates = ConvertToAssetList(property.Guarant);
+  const std::vector<IdValue> extra = ConvertToAssetList(property.ExtraDropProb);
+  for (IdValue& rate : rates) rate.value += FindById(extra, rate.id).value;
+  if (sorting) std::ranges::stable_sort(rates, std::greater(), &IdValue::value);
+  return rates;
 }
 
 IdValue FindById(std::span<const IdValue> pairs, int id) {

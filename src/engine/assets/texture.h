@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/assets/bitmap.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+// A picture that can be drawn. Its size is known at once; its pixels are made when first needed,
+// so a run that draws nothing rasterizes nothing.
+class Texture : public Asset {
+ public:
+  // Must capture only values and Refs. Its bitmap may be finer than the texture's size says.
+  using Source = std::function<Bitmap()>;
+
+  Texture(int width, int height, Source source);
+  explicit Texture(Bitmap bitmap);
+  // The picture of the sprite at that path.
+  static Ref<Texture> Read(const std::string& path);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return Vec2(_width, _height); }
+
+  const Bitmap& Pixels();
+  bool IsRasterized() const { return _pixels.has_value(); }
+  void Replace(int width, int height, Source source);
+  void Replace(Bitmap bitmap);
+
+  Ref<Texture> Blurred(int radius);
+
+  // Versions of the picture for the painter, each made once.
+  Ref<Texture> Grey();
+  Ref<Texture> Silhouette();        // White wherever it is opaque.
+  Ref<Texture> Outline(int width);  // The silhouette grown by `width` on each side.
+  Ref<Texture> Halved();
+
+  // The window's copy of the pixels; dropped when they change.
+  std::shared_ptr<void> uploaded;
+
+ private:
+  Ref<Texture> Derive(int width, int height, std::function<Bitmap(const Bitmap&)> change);
+
+  int _width = 0;
+  int _height = 0;
+  Source _source;
+  std::optional<Bitmap> _pixels;
+  Ref<Texture> _grey, _silhouette, _outline, _halved;
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// An upright orthographic view centred on its node. Cameras draw in the order of `depth`, each
+// over the last; the first one's background fills the screen.
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;  // Half the height of the view, in world units.
+  float depth = 0;
+  Color background{0, 0, 0, 1};
+  LayerBits cullingMask = kAllLayers;
+  bool isMain = false;
+  // When set, it draws into this each frame, and not on the screen.
+  Ref<Texture> target;
+
+  void Fields(auto& visit) {
+    visit("orthographicSize", orthographicSize);
+    visit("depth", depth);
+    visit("background", background);
+    visit("main", isMain);
+    visit("cullingMask", cullingMask);
+    visit("only", _only);
+    visit("except", _except);
+  }
+
+  // The running camera marked as main, if any.
+  static Handle<Camera> Main();
+  // The running cameras, lowest depth first.
+  static std::vector<Handle<Camera>> All();
+
+  Vec2 PixelSize() const;
+  float Aspect() const;
+  Rect ViewRect() const;  // In world units.
+  bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
+  // A screen point's z is its distance in front of the camera.
+  Vec3 WorldToScreen(Vec3 world) const;
+  Vec3 ScreenToWorld(Vec3 screen) const;
+  // Where a screen point lies on the plane z = 0.
+  Vec3 ScreenToGround(Vec2 screen) const;
+  // Viewport points run from (0, 0) at the bottom left to (1, 1).
+  Vec3 WorldToViewport(Vec3 world) const;
+  Vec3 ViewportToWorld(Vec3 viewport) const;
+
+  // What it sees now, as a texture of that size.
+  Ref<Texture> Capture(int width, int height);
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // Layer names from a template, folded into the mask on waking.
+  std::vector<std::string> _only;
+  std::vector<std::string> _except;
+};
+
+// What all cameras show now, as a texture of that size.
+Ref<Texture> CaptureScreen(int width, int height);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/assets/texture.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+// Triangles ready for the window or the software rasterizer, back to front, in pixels from the
+// top left of the target.
+struct DrawList {
+  struct Point {
+    float x, y;
+    Pixel color;
+    float u, v;  // From the top left of the texture.
+  };
+  struct Clip {
+    int left, top, right, bottom;
+
+    bool operator==(const Clip&) const = default;
+  };
+  struct Batch {
+    Ref<Texture> texture;  // None draws plain colour.
+    Clip clip;
+    bool additive;
+    size_t first, count;  // Of `points`, three to a triangle.
+  };
+
+  int width = 0;
+  int height = 0;
+  Pixel background;
+  std::vector<Point> points;
+  std::vector<Batch> batches;
+};
+
+// Draws the list without a window.
+Bitmap Rasterize(const DrawList& list);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/material.h"
+#include "engine/base/signal.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Painter;
+
+// A component that cameras draw. Renderers are drawn by sorting layer, then sorting order, then
+// from far to near (z), then from the top of the screen down, then in the order of their making.
+// A subclass that overrides OnEnable, OnDisable or OnMoved calls the one here.
+class Renderer : public Component {
+ public:
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+  Ref<Material> material;
+  // Told when the first camera comes to see it (true) and when the last one stops (false).
+  Signal<bool> visibilityChanged;
+
+  void Fields(auto& visit) {
+    visit("sortingLayer", sortingLayer);
+    visit("sortingOrder", sortingOrder);
+    visit("material", material);
+  }
+
+  // The painter is set to this node's transform and this material. Must not change the scene.
+  virtual void Paint(Painter& painter) = 0;
+  // The box around what Paint draws, in the node's space. Without one it is never culled.
+  virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
+  Rect WorldBounds() const;
+  // Whether a camera saw it in the last frame.
+  bool IsVisible() const { return _visible; }
+  // Gives it a copy of its material, so that changes touch no other renderer.
+  Ref<Material> OwnMaterial();
+  // Hides it from cameras, for one that something else (a canvas) paints.
+  void SetPaintedElsewhere(bool elsewhere);
+
+ protected:
+  // Call when LocalBounds would answer differently.
+  void BoundsChanged();
+  void OnAttach() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override { BoundsChanged(); }
+
+ private:
+  friend class RenderIndex;
+
+  Ref<Material> _ownMaterial;
+  int _slot = -1;
+  int64_t _sequence = 0;
+  bool _visible = false;
+  bool _paintedElsewhere = false;
+};
+
+// Makes the renderers on and below its node sort as one, at this layer and order.
+class SortGroup : public Component {
+ public:
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+
+  void Fields(auto& visit) {
+    visit("sortingLayer", sortingLayer);
+    visit("sortingOrder", sortingOrder);
+  }
+};
+
+}  // namespace engine

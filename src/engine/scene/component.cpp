@@ -1,0 +1,54 @@
+#include "engine/scene/component.h"
+
+#include <typeindex>
+
+#include "engine/base/run_local.h"
+#include "engine/scene/component_type.h"
+#include "engine/scene/scene_graph.h"
+
+namespace engine {
+namespace {
+
+struct ComponentTypes {
+  std::unordered_map<std::type_index, ComponentType> byId;
+  std::unordered_map<std::string, const ComponentType*> byName;
+};
+
+RunLocal<ComponentTypes> types;
+
+}  // namespace
+
+Handle<Node> Component::GetNode() const { return _node; }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_node && _awake) SceneGraph::Get().Refresh(*this);
+}
+
+Task<> Component::StartRoutine(Task<> routine) { return _routines.Start(std::move(routine)); }
+void Component::StopRoutines() { _routines.StopAll(); }
+
+void Component::Destroy(float delaySeconds) { SceneGraph::Get().DestroyLater(this, delaySeconds); }
+void Component::DestroyNow() { SceneGraph::Get().Destroy(*this); }
+
+void Component::Update() { _idleIn |= SceneGraph::Bit(SceneGraph::kUpdate); }
+void Component::LateUpdate() { _idleIn |= SceneGraph::Bit(SceneGraph::kLateUpdate); }
+void Component::FixedUpdate() { _idleIn |= SceneGraph::Bit(SceneGraph::kFixedUpdate); }
+
+void AddComponentType(const std::type_info& id, ComponentType type) {
+  const ComponentType& stored = types->byId[id] = std::move(type);
+  types->byName[stored.name] = &stored;
+}
+
+const ComponentType* FindComponentType(std::string_view name) {
+  const auto found = types->byName.find(std::string(name));
+  return found == types->byName.end() ? nullptr : found->second;
+}
+
+const ComponentType* FindComponentType(const Component& component) {
+  const auto found = types->byId.find(typeid(component));
+  return found == types->byId.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kDefaultSize{100, 100};
+
+Affine LocalTransform(Vec2 position, Vec3 scale, Vec3 angles) {
+  Vec2 stretch(scale);
+  if (angles.y != 0) stretch.x *= std::cos(glm::radians(angles.y));
+  if (angles.x != 0) stretch.y *= std::cos(glm::radians(angles.x));
+  Affine local = Affine::Scaling(stretch);
+  if (angles.z != 0) local = Affine::Rotation(angles.z) * local;
+  local.origin = position;
+  return local;
+}
+
+}  // namespace
+
+Vec3 Node::LocalPosition() const { return _position + Vec3(AnchorPoint(), 0); }
+
+void Node::SetLocalPosition(Vec3 position) {
+  position -= Vec3(AnchorPoint(), 0);
+  if (_position == position) return;
+  _position = position;
+  Moved();
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+  if (_scale == scale) return;
+  _scale = scale;
+  Moved();
+}
+
+void Node::SetLocalAngles(Vec3 angles) {
+  if (_angles == angles) return;
+  _angles = angles;
+  Moved();
+}
+
+Vec3 Node::Position() const {
+  RefreshWorld();
+  return {_world.origin, _worldZ};
+}
+
+void Node::SetPosition(Vec3 position) {
+  SetLocalPosition(_parent ? _parent->WorldToLocal(position) : position);
+}
+
+Vec3 Node::WorldScale() const { return _parent ? _parent->WorldScale() * _scale : _scale; }
+
+Vec3 Node::Angles() const { return _parent ? _parent->Angles() + _angles : _angles; }
+
+void Node::SetAngles(Vec3 angles) { SetLocalAngles(_parent ? angles - _parent->Angles() : angles); }
+
+void Node::ResetTransform() {
+  SetLocalPosition({0, 0, 0});
+  SetLocalAngles({0, 0, 0});
+  SetLocalScale(1);
+}
+
+void Node::Place(Vec3 position, Vec3 worldScale, Vec3 angles) {
+  const Vec3 inherited = _parent ? _parent->WorldScale() : Vec3(1);
+  Vec3 scale = _scale;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (inherited[axis] != 0) scale[axis] = worldScale[axis] / inherited[axis];
+  }
+  SetLocalScale(scale);
+  SetAngles(angles);
+  SetPosition(position);
+}
+
+const Affine& Node::WorldTransform() const {
+  RefreshWorld();
+  return _world;
+}
+
+Vec3 Node::LocalToWorld(Vec3 point) const {
+  RefreshWorld();
+  return {_world.Apply(Vec2(point)), _worldZ + point.z * _worldScaleZ};
+}
+
+Vec3 Node::WorldToLocal(Vec3 point) const {
+  RefreshWorld();
+  const float z = _worldScaleZ == 0 ? 0 : (point.z - _worldZ) / _worldScaleZ;
+  return {_world.Inverse().ApplyToVector(Vec2(point) - _world.origin), z};
+}
+
+void Node::RefreshWorld() const {
+  if (!_worldStale) return;
+  const Vec3 position = LocalPosition();
+  _world = LocalTransform(Vec2(position), _scale, _angles);
+  _worldZ = position.z;
+  _worldScaleZ = _scale.z;
+  if (_parent) {
+    _world = _parent->WorldTransform() * _world;
+    _worldZ = _parent->_worldZ + position.z * _parent->_worldScaleZ;
+    _worldScaleZ *= _parent->_worldScaleZ;
+  }
+  _worldStale = false;
+}
+
+// Everything below a stale node is stale too, so the walk can stop there.
+void Node::Moved() {
+  if (_worldStale) return;
+  _worldStale = true;
+  Notify(&Component::OnMoved);
+  for (Node* child : _children) child->Moved();
+}
+
+Vec2 Node::AnchorPoint() const {
+  if (!_hasRect || !_parent) return {0, 0};
+  return _parent->_size * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+}
+
+Vec2 Node::AnchorSpan() const {
+  return _parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2(0, 0);
+}
+
+void Node::RefreshSize(bool pivotChanged) {
+  if (!_hasRect) return;
+  const Vec2 size = AnchorSpan() + _sizeDelta;
+  if (size == _size && !pivotChanged) return;
+  _size = size;
+  for (size_t i = 0; i < _children.size(); ++i) {
+    if (!_children[i]->_hasRect) continue;
+    _children[i]->Moved();
+    _children[i]->RefreshSize();
+  }
+  Notify(&Component::OnRectChanged);
+}
+
+void Node::MakeRect() {
+  if (_hasRect) return;
+  _hasRect = true;
+  _position -= Vec3(AnchorPoint(), 0);
+  _sizeDelta = kDefaultSize;
+  RefreshSize();
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+  MakeRect();
+  if (_anchorMin == min && _anchorMax == max) return;
+  _anchorMin = min;
+  _anchorMax = max;
+  Moved();
+  RefreshSize();
+}
+
+void Node::SetPivot(Vec2 pivot) {
+  MakeRect();
+  if (_pivot == pivot) return;
+  _pivot = pivot;
+  Moved();
+  RefreshSize(true);
+}
+
+void Node::SetAnchoredPosition(Vec2 position) {
+  MakeRect();
+  if (AnchoredPosition() == position) return;
+  _position = Vec3(position, _position.z);
+  Moved();
+}
+
+void Node::SetSizeDelta(Vec2 sizeDelta) {
+  MakeRect();
+  _sizeDelta = sizeDelta;
+  RefreshSize();
+}
+
+Vec2 Node::OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
+
+Vec2 Node::OffsetMax() const { return OffsetMin() + _sizeDelta; }
+
+void Node::SetOffsets(Vec2 min, Vec2 max) {
+  SetAnchoredPosition(min + (max - min) * _pivot);
+  SetSizeDelta(max - min);
+}
+
+void Node::SetSize(Vec2 size) { SetSizeDelta(size - AnchorSpan()); }
+
+void Node::Stretch() {
+  SetAnchors({0, 0}, {1, 1});
+  SetOffsets({0, 0}, {0, 0});
+}
+
+Rect Node::LocalRect() const {
+  return {-_size.x * _pivot.x, -_size.y * _pivot.y, _size.x, _size.y};
+}
+
+Rect Node::WorldRect() const { return WorldTransform().Apply(LocalRect()); }
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+// Owns every node and component of the run and makes their life-cycle calls. For the engine's own
+// use. What is destroyed stays in memory until FreeDestroyed, so a walk may hold plain pointers
+// across calls that change the tree.
+class SceneGraph {
+ public:
+  // The scenes that are not loaded ones; those count up from zero.
+  static constexpr int kTemplates = -1;
+  static constexpr int kKept = -2;
+
+  enum Tick : uint8_t { kUpdate, kLateUpdate, kFixedUpdate, kStart, kTickCount };
+  static constexpr uint8_t Bit(Tick tick) { return 1 << tick; }
+
+  static SceneGraph& Get();
+  ~SceneGraph();
+
+  int currentScene = 0;
+
+  Node* NewNode(std::string name, Node* parent, int scene);
+  // Moves a node in the tree without touching its transform or telling anyone.
+  void Link(Node& node, Node* parent, int scene);
+  void Reorder(Node& node, int index);
+  int IndexOf(const Node& node);
+  std::vector<Handle<Node>> Roots() const;
+  Handle<Node> Copy(Node& original, Node* parent, Keep keep, std::string name);
+  // Copies the children of `original` as roots of a scene.
+  void CopyAsScene(Node& original, int scene);
+
+  // Brings activity and life cycle of a tree in line with its flags.
+  void Refresh(Node& node);
+  void Refresh(Component& component);
+
+  void DestroyLater(Handle<Tracked> object, float delaySeconds);
+  void Destroy(Node& node);
+  void Destroy(Component& component);
+  void DestroyScene(int scene);
+  void DestroyAll();
+  void DestroyDue();
+  void FreeDestroyed();
+
+  // Starts the components that wait for it, then makes the call on those that have it.
+  void Run(Tick tick);
+  void SendPause(bool paused);
+  void SendFocus(bool focused);
+  void SendQuit();
+
+ private:
+  struct Doomed {
+    Handle<Tracked> object;
+    double time;
+  };
+  struct Copied {
+    Component* from;
+    Component* to;
+  };
+
+  std::vector<Node*>& Siblings(const Node& node);
+  void UpdateActivity(Node& node, std::vector<Component*>& affected);
+  void Enlist(Component& component);
+  void StartWaiting();
+  void PruneLists();
+  void Farewell(Component& component);
+  void Bury(Node& node);
+  void Bury(Component& component);
+  Node* CopyAside(Node& original);
+  Node* CopyTree(Node& original, Node* parent, std::vector<Copied>& components,
+                 std::vector<std::pair<Node*, Node*>>& nodes);
+  template <class Call>
+  void Broadcast(const char* what, Call call);
+
+  std::vector<Node*> _roots;
+  std::vector<Node*> _templates;
+  std::array<std::vector<Component*>, kTickCount> _lists;
+  std::vector<Doomed> _doomed;
+  std::vector<std::unique_ptr<Component>> _deadComponents;
+  std::vector<std::unique_ptr<Node>> _deadNodes;
+};
+
+}  // namespace engine

@@ -154,8 +154,9 @@ void DynamicTexturePacker::Place(const Rect& place) {
 void DynamicTexturePacker::PruneFreeRectangles() {
   for (size_t i = 0; i < freeRectangles.size();) {
     const Rect& inner = freeRectangles[i];
-    const bool enclosed = std::ranges::any_of(
-        freeRectangles, [&](const Rect& outer) { return &outer != &inner && Encloses(outer, inner); });
+    const bool enclosed = std::ranges::any_of(freeRectangles, [&](const Rect& outer) {
+      return &outer != &inner && Encloses(outer, inner);
+    });
     if (enclosed) {
       freeRectangles.erase(freeRectangles.begin() + i);
     } else {

@@ -37,7 +37,8 @@ class DynamicTexturePacker {
   // their places in texture coordinates. When the limit is passed it gives and changes nothing.
   static std::optional<std::vector<Rect>> PackTextures(Texture& atlas,
                                                        std::span<const Ref<Texture>> textures,
-                                                       int width, int height, int padding, int limit);
+                                                       int width, int height, int padding,
+                                                       int limit);
 
   int binWidth = 0;
   int binHeight = 0;

@@ -13,7 +13,8 @@ std::string ToLog(std::span<const int> numbers, char separator) {
   return Join(texts, {&separator, 1});
 }
 
-std::string ToLog(std::span<const Ref<protos::Assets>> assets, char withinEntry, char betweenEntries) {
+std::string ToLog(std::span<const Ref<protos::Assets>> assets, char withinEntry,
+                  char betweenEntries) {
   std::vector<std::string> texts;
   for (const Ref<protos::Assets>& entry : assets) {
     texts.push_back(

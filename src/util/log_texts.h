@@ -15,7 +15,8 @@ struct InstanceFinishRewardBean;
 namespace thornvale {
 
 std::string ToLog(std::span<const int> numbers, char separator);
-std::string ToLog(std::span<const Ref<protos::Assets>> assets, char withinEntry, char betweenEntries);
+std::string ToLog(std::span<const Ref<protos::Assets>> assets, char withinEntry,
+                  char betweenEntries);
 std::string ToLog(const protos::InstanceFinishRewardBean& reward);
 std::string ToLog(const protos::FinishRewardBean& reward);
 

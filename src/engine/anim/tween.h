@@ -77,7 +77,8 @@ class Tween : public RefCounted {
   // Shows eased progress: 0 is the start value, 1 the end value.
   virtual void Apply(float progress) = 0;
   // Before a pass that starts over.
-  virtual void StartOver() {}
+  virtual void StartOver();
+  virtual void KillParts() {}
   // Lets go of everything it holds.
   virtual void Release();
   virtual bool IsOrphaned() const { return !_target.IsAlive(); }
@@ -96,7 +97,9 @@ class Tween : public RefCounted {
   void ShowPass(int pass, double share);
   void ReturnToStart();
   void EnsureBegun();
-  void Notify(const Callback<>& callback);
+  void WakeWaiters();
+  Ref<Tween> Store(Callback<>& slot, Callback<> callback);
+  static void Notify(const Callback<>& callback);
 
   Owner _target;
   Curve _ease;
@@ -108,7 +111,7 @@ class Tween : public RefCounted {
   double _position = 0;
   float _speed = 1;
   int _pass = 0;
-  int _jumps = 0;  // Counts restarts, so that a step notices one made by its own callbacks.
+  int _jumps = 0;  // Counts seeks, so that a step notices one made by its own callbacks.
   bool _unscaled = false;
   bool _autoKill = true;
   bool _begun = false;
@@ -145,6 +148,7 @@ class Sequence : public Tween {
 
   void Apply(float progress) override;
   void StartOver() override;
+  void KillParts() override;
   void Release() override;
   bool IsOrphaned() const override;
 

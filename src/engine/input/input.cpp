@@ -1,0 +1,126 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "engine/base/run_local.h"
+#include "engine/input/gesture.h"
+#include "engine/input/pointer_dispatcher.h"
+
+namespace engine {
+namespace {
+
+// What lasts one frame, apart from the touches.
+struct FrameInput {
+  std::set<Key> wentDown;
+  std::set<Key> wentUp;
+  std::vector<Keystroke> keystrokes;
+  float wheel = 0;
+};
+
+struct State {
+  std::deque<Touch> injected;
+  std::vector<Touch> touches;
+  FrameInput next;
+  FrameInput now;
+  std::set<Key> nextHeld;
+  std::set<Key> held;
+  Vec2 pointer{};
+};
+RunLocal<State> state;
+
+bool IsOver(const Touch& touch) {
+  return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+}
+
+bool CancelTouches() {
+  auto& touches = state->touches;
+  if (std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0) return false;
+  for (Touch& touch : touches) {
+    if (!IsOver(touch)) touch.phase = TouchPhase::Canceled;
+  }
+  return true;
+}
+
+// False when the change must wait for the next frame, because it would hide a press or a release.
+bool Apply(const Touch& change) {
+  if (change.phase == TouchPhase::Canceled) return CancelTouches();
+  auto& touches = state->touches;
+  const auto touch = std::ranges::find(touches, change.fingerId, &Touch::fingerId);
+  if (touch == touches.end()) {
+    if (change.phase == TouchPhase::Began) touches.push_back(change);
+    state->pointer = change.position;
+    return true;
+  }
+  if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
+  touch->delta += change.position - touch->position;
+  touch->position = change.position;
+  touch->phase = change.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;
+  return true;
+}
+
+void AdvanceTouches() {
+  std::erase_if(state->touches, IsOver);
+  for (Touch& touch : state->touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.delta = {};
+  }
+  while (!state->injected.empty() && Apply(state->injected.front())) state->injected.pop_front();
+  if (!state->touches.empty()) state->pointer = state->touches.front().position;
+}
+
+}  // namespace
+
+const std::vector<Touch>& Input::Touches() { return state->touches; }
+Vec2 Input::PointerPosition() { return state->pointer; }
+bool Input::PointerWentDown() { return TouchCount() > 0 && GetTouch(0).phase == TouchPhase::Began; }
+bool Input::PointerHeld() { return TouchCount() > 0 && !IsOver(GetTouch(0)); }
+bool Input::PointerWentUp() { return TouchCount() > 0 && IsOver(GetTouch(0)); }
+float Input::Wheel() { return state->now.wheel; }
+void Input::ConsumeWheel() { state->now.wheel = 0; }
+
+bool Input::KeyWentDown(Key key) { return state->now.wentDown.contains(key); }
+bool Input::KeyHeld(Key key) { return state->held.contains(key); }
+bool Input::KeyWentUp(Key key) { return state->now.wentUp.contains(key); }
+const std::vector<Keystroke>& Input::Keystrokes() { return state->now.keystrokes; }
+
+void Input::InjectDown(Vec2 position, int fingerId) {
+  state->injected.push_back({fingerId, TouchPhase::Began, position});
+}
+void Input::InjectMove(Vec2 position, int fingerId) {
+  state->injected.push_back({fingerId, TouchPhase::Moved, position});
+}
+void Input::InjectUp(Vec2 position, int fingerId) {
+  state->injected.push_back({fingerId, TouchPhase::Ended, position});
+}
+void Input::InjectCancel() { state->injected.push_back({.phase = TouchPhase::Canceled}); }
+void Input::InjectWheel(float notches) { state->next.wheel += notches; }
+
+void Input::InjectKey(Key key, bool down) {
+  auto& held = state->nextHeld;
+  if (!down) {
+    if (held.erase(key) > 0) state->next.wentUp.insert(key);
+    return;
+  }
+  if (held.insert(key).second) state->next.wentDown.insert(key);
+  state->next.keystrokes.push_back(
+      {.key = key,
+       .text = "",
+       .control = held.contains(Key::LeftControl) || held.contains(Key::RightControl),
+       .shift = held.contains(Key::LeftShift) || held.contains(Key::RightShift)});
+}
+
+void Input::InjectText(std::string_view text) {
+  state->next.keystrokes.push_back({.text = std::string(text)});
+}
+
+void Input::BeginFrame() {
+  AdvanceTouches();
+  state->now = std::exchange(state->next, {});
+  state->held = state->nextHeld;
+  PointerDispatcher::Current().Update();
+  Gestures::Update();
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/input/pointer_dispatcher.h"
+
+#include <algorithm>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/run_local.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+constexpr double kRepeatClickSeconds = 0.3;
+
+RunLocal<PointerDispatcher> dispatcher;
+
+}  // namespace
+
+PointerDispatcher& PointerDispatcher::Current() { return *dispatcher; }
+
+void PointerDispatcher::AddProvider(Component& provider) {
+  std::erase_if(_providers, [&](const auto& other) { return !other || other == &provider; });
+  _providers.emplace_back(&provider);
+}
+
+std::vector<Hit> PointerDispatcher::HitTest(Vec2 screenPoint) {
+  std::vector<Hit> hits;
+  for (const auto& provider : std::vector(_providers)) {
+    if (!provider || !provider->IsRunning()) continue;
+    dynamic_cast<HitProvider&>(*provider).CollectHits(screenPoint, hits);
+  }
+  std::ranges::stable_sort(hits, std::greater(), [](const Hit& hit) {
+    // What no camera shows is laid over all that one does.
+    return std::pair(hit.camera ? hit.camera->depth : INFINITY, hit.order);
+  });
+  return hits;
+}
+
+bool PointerDispatcher::IsPointerOverObject() { return !HitTest(Input::PointerPosition()).empty(); }
+
+Hit PointerDispatcher::FrontHit(Vec2 screenPoint) {
+  const std::vector<Hit> hits = HitTest(screenPoint);
+  return hits.empty() ? Hit() : hits.front();
+}
+
+void PointerDispatcher::Select(Handle<Node> object) {
+  if (object == _selected) return;
+  Send(std::exchange(_selected, object), &SelectHandler::OnDeselect);
+  if (object == _selected) Send(object, &SelectHandler::OnSelect);
+}
+
+bool PointerDispatcher::Visit(Handle<Node> object, Test test,
+                              const std::function<void(Component&)>& call) {
+  if (!object) return false;
+  bool heard = false;
+  for (const auto& component : object->GetAll<Component>()) {
+    if (!component || !component->IsRunning() || !test(*component)) continue;
+    heard = true;
+    Guarded("a pointer event", [&] { call(*component); });
+  }
+  return heard;
+}
+
+Handle<Node> PointerDispatcher::FindNearest(Handle<Node> object, Test test) {
+  for (; object; object = object->Parent()) {
+    for (Component* component : object->RawComponents()) {
+      if (component->IsRunning() && test(*component)) return object;
+    }
+  }
+  return {};
+}
+
+void PointerDispatcher::Update() {
+  for (const Touch& touch : Input::Touches()) Follow(touch);
+  if (_enabled && Input::Wheel() != 0) Scroll();
+}
+
+void PointerDispatcher::Follow(const Touch& touch) {
+  const bool began = touch.phase == TouchPhase::Began;
+  if (began ? !_enabled : !_pointers.contains(touch.fingerId)) return;
+  Pointer& pointer = _pointers[touch.fingerId];
+  PointerEvent& event = pointer.event;
+  event.pointerId = touch.fingerId;
+  event.position = touch.position;
+  event.delta = touch.delta;
+
+  const bool cancelled = !_enabled || touch.phase == TouchPhase::Canceled;
+  if (!cancelled) {
+    event.hit = FrontHit(touch.position);
+    Hover(pointer, event.hit.object);
+    began ? Press(pointer) : Drag(event);
+  }
+  if (cancelled || touch.phase == TouchPhase::Ended) {
+    Release(pointer, cancelled);
+    _pointers.erase(touch.fingerId);
+  }
+}
+
+void PointerDispatcher::Hover(Pointer& pointer, Handle<Node> object) {
+  std::vector<Handle<Node>> under;
+  for (; object; object = object->Parent()) under.push_back(object);
+  const auto before = std::exchange(pointer.entered, under);
+  for (const auto& node : before) {
+    if (std::ranges::count(under, node) == 0) {
+      Send(node, &PointerExitHandler::OnPointerExit, pointer.event);
+    }
+  }
+  for (const auto& node : under) {
+    if (std::ranges::count(before, node) == 0) {
+      Send(node, &PointerEnterHandler::OnPointerEnter, pointer.event);
+    }
+  }
+}
+
+void PointerDispatcher::Press(Pointer& pointer) {
+  PointerEvent& event = pointer.event;
+  const Handle<Node> object = event.hit.object;
+  event.down = event.eligibleForClick = true;
+  event.pressPosition = event.position;
+  event.pressHit = event.hit;
+  pointer.clickable = FindHandler<PointerClickHandler>(object);
+  event.dragged = FindHandler<DragHandler>(object);
+  event.pressed = FindHandler<PointerDownHandler>(object);
+  if (!event.pressed) event.pressed = pointer.clickable;
+  if (!event.pressed) event.pressed = FindHandler<PointerUpHandler>(object);
+
+  const bool repeated =
+      event.pressed == _lastPressed && Clock::RealTime() - _lastPressTime < kRepeatClickSeconds;
+  event.clickCount = _clickCount = repeated ? _clickCount + 1 : 1;
+  _lastPressed = event.pressed;
+  _lastPressTime = Clock::RealTime();
+
+  Select(FindHandler<SelectHandler>(object));
+  Send(event.pressed, &PointerDownHandler::OnPointerDown, event);
+  Send(event.dragged, &DragHandler::OnPotentialDrag, event);
+}
+
+void PointerDispatcher::Drag(PointerEvent& event) {
+  if (!event.dragged || event.delta == Vec2{}) return;
+  if (!event.dragging) {
+    if (glm::distance(event.position, event.pressPosition) < kDragThreshold) return;
+    event.dragging = true;
+    Send(event.dragged, &DragHandler::OnBeginDrag, event);
+  }
+  // A button inside a list lets go once the list scrolls.
+  if (event.pressed != event.dragged) {
+    event.eligibleForClick = false;
+    Send(event.pressed, &PointerUpHandler::OnPointerUp, event);
+    event.pressed = nullptr;
+  }
+  Send(event.dragged, &DragHandler::OnDrag, event);
+}
+
+void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
+  PointerEvent& event = pointer.event;
+  const Handle<Node> object = cancelled ? nullptr : event.hit.object;
+  event.down = false;
+  if (cancelled) event.eligibleForClick = false;
+  Send(event.pressed, &PointerUpHandler::OnPointerUp, event);
+  if (event.eligibleForClick && FindHandler<PointerClickHandler>(object) == pointer.clickable) {
+    Send(pointer.clickable, &PointerClickHandler::OnPointerClick, event);
+  }
+  if (event.dragging) {
+    Send(FindHandler<DropHandler>(object), &DropHandler::OnDrop, event);
+    Send(event.dragged, &DragHandler::OnEndDrag, event);
+  }
+  Hover(pointer, nullptr);
+}
+
+void PointerDispatcher::Scroll() {
+  PointerEvent event;
+  event.position = Input::PointerPosition();
+  event.scrollDelta = {0, Input::Wheel()};
+  event.hit = FrontHit(event.position);
+  const Handle<Node> object = event.hit.object;
+  // Over the interface the wheel never zooms the world behind it.
+  const bool covered = object && object->layer == kUiLayer;
+  if (Send(FindHandler<ScrollHandler>(object), &ScrollHandler::OnScroll, event) || covered) {
+    Input::ConsumeWheel();
+  }
+}
+
+}  // namespace engine

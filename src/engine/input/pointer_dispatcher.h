@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/input/pointer_event.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct Touch;
+
+// A component that knows what lies under a screen point: a canvas, or a camera's colliders.
+class HitProvider {
+ public:
+  virtual ~HitProvider() = default;
+  // Appends the objects under the point. Hits are then sorted by their camera's depth and by
+  // `order`; equal ones stay as appended, so append the front one first.
+  virtual void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) = 0;
+};
+
+// Turns touches into pointer events for the components under them.
+class PointerDispatcher {
+ public:
+  // How far a press moves, in pixels, before it becomes a drag.
+  static constexpr float kDragThreshold = 10;
+
+  static PointerDispatcher& Current();
+
+  // `provider` is a HitProvider; it is asked whenever it is enabled, until it is destroyed.
+  void AddProvider(Component& provider);
+  // Everything under the point, front first.
+  std::vector<Hit> HitTest(Vec2 screenPoint);
+  bool IsPointerOverObject();
+
+  // Switching it off ends the presses and drags in progress, without a click. Hit tests still work.
+  void SetEnabled(bool enabled) { _enabled = enabled; }
+  bool Enabled() const { return _enabled; }
+
+  Handle<Node> Selected() const { return _selected; }
+  void Select(Handle<Node> object);
+
+  // Calls `method` on the object's enabled components of that kind; false when it has none:
+  // `Send(object, &PointerClickHandler::OnPointerClick, event)`.
+  template <class Handler, class... Args>
+  static bool Send(Handle<Node> object, void (Handler::*method)(Args&...), Args&... args) {
+    return Visit(object, &Is<Handler>, [&](Component& component) {
+      (dynamic_cast<Handler&>(component).*method)(args...);
+    });
+  }
+
+  // The nearest object, from `object` up through its parents, with an enabled `Handler`.
+  template <class Handler>
+  static Handle<Node> FindHandler(Handle<Node> object) {
+    return FindNearest(object, &Is<Handler>);
+  }
+
+  // Once a frame, from Input::BeginFrame.
+  void Update();
+
+ private:
+  using Test = bool (*)(Component&);
+  struct Pointer {
+    PointerEvent event;
+    Handle<Node> clickable;
+    std::vector<Handle<Node>> entered;  // Innermost first.
+  };
+
+  template <class Handler>
+  static bool Is(Component& component) {
+    return dynamic_cast<Handler*>(&component) != nullptr;
+  }
+  static bool Visit(Handle<Node> object, Test test, const std::function<void(Component&)>& call);
+  static Handle<Node> FindNearest(Handle<Node> object, Test test);
+
+  Hit FrontHit(Vec2 screenPoint);
+  void Follow(const Touch& touch);
+  void Press(Pointer& pointer);
+  void Scroll();
+  static void Hover(Pointer& pointer, Handle<Node> object);
+  static void Drag(PointerEvent& event);
+  static void Release(Pointer& pointer, bool cancelled);
+
+  std::vector<Handle<Component>> _providers;
+  std::map<int, Pointer> _pointers;
+  Handle<Node> _selected;
+  Handle<Node> _lastPressed;
+  double _lastPressTime = 0;
+  int _clickCount = 0;
+  bool _enabled = true;
+};
+
+}  // namespace engine

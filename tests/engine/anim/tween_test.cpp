@@ -1,0 +1,170 @@
+#include "engine/anim/tween.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/errors.h"
+#include "engine/runtime.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+class TweenTest : public testing::Test {
+ protected:
+  Callback<> Note(const char* word) {
+    return {kNoOwner, [this, word] { notes += word; }};
+  }
+  void Pass(float seconds) { runtime.StepFrames(RoundToInt(seconds / 0.05f), 0.05f); }
+  Ref<Tween> Slide(float to, float seconds = 1) {
+    return TweenLocalMoveX(node, to, seconds)->SetEase(Ease::Linear);
+  }
+  float X() const { return node->LocalPosition().x; }
+
+  std::string notes;
+  Runtime runtime;
+  Handle<Node> node = Node::Create();
+};
+
+TEST(EaseTest, HasItsKnownShapes) {
+  for (const auto& [ease, t, expected] : {std::tuple{Ease::OutQuad, 0.5f, 0.75f},
+                                          {Ease::InOutCubic, 0.25f, 0.0625f},
+                                          {Ease::OutBack, 0.5f, 1.0877f},
+                                          {Ease::OutBounce, 0.5f, 0.7656f},
+                                          {Ease::OutElastic, 0.15f, 1.3536f},
+                                          {Ease::InOutSine, 0.75f, 0.8536f}}) {
+    EXPECT_NEAR(Evaluate(ease, t), expected, 1e-3) << EnumName(ease);
+  }
+}
+
+TEST(EaseTest, CurvesPassThroughTheirKeysWithTheirSlopes) {
+  EXPECT_FLOAT_EQ(Curve::Parse("0 0; 1 1").Evaluate(0.25f), 0.25f);
+  EXPECT_FLOAT_EQ(Curve::Parse("0 0 0 0; 1 1 0 0").Evaluate(0.25f), 0.15625f);
+  EXPECT_FLOAT_EQ(Curve::Parse("InQuad").Evaluate(0.5f), 0.25f);
+  const Curve peak = Curve::Parse("0 0; 0.6 1.2; 1 1");
+  EXPECT_FLOAT_EQ(peak.Evaluate(0.6f), 1.2f);
+  EXPECT_LT(peak.Evaluate(0.65f), 1.2f);
+  EXPECT_FLOAT_EQ(peak.Evaluate(7), 1);
+  EXPECT_THROW(Curve::Parse("Wobbly"), FormatError);
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndIsKilledOnCompleting) {
+  const auto tween = Slide(10)->SetDelay(0.5f)->OnStart(Note("start "));
+  tween->OnComplete(Note("complete "))->OnKill(Note("kill"));
+  Pass(0.25f);
+  node->SetLocalPosition({6, 0, 0});
+  Pass(0.75f);
+  EXPECT_NEAR(X(), 8, 1e-4);
+  Pass(0.5f);
+  EXPECT_EQ(X(), 10);
+  EXPECT_EQ(notes, "start complete kill");
+  EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TweenTest, Loops) {
+  for (const auto& [type, midway, end] : {std::tuple{LoopType::Restart, 1.f, 4.f},
+                                          {LoopType::Yoyo, 3.f, 0.f},
+                                          {LoopType::Incremental, 5.f, 8.f}}) {
+    node->ResetTransform();
+    Slide(4)->SetLoops(2, type);
+    Pass(1.25f);
+    EXPECT_NEAR(X(), midway, 1e-4);
+    Pass(1);
+    EXPECT_EQ(X(), end);
+  }
+}
+
+TEST_F(TweenTest, DiesWithItsTargetWithoutCompleting) {
+  Slide(10)->OnComplete(Note("complete "))->OnKill(Note("kill "));
+  const auto value = TweenValue(0.f, 1.f, 1, {node, [] {}})->SetLoops(Tween::kForever);
+  TweenSequence()->Append(Slide(3))->AppendCallback(Note("arrived"));
+  Pass(0.5f);
+  node->DestroyNow();
+  Pass(1);
+  EXPECT_EQ(notes, "kill arrived");
+  EXPECT_FALSE(value->IsActive());
+}
+
+TEST_F(TweenTest, KillsByTargetOnly) {
+  Slide(10)->OnComplete(Note("complete "));
+  DelayedCall(0.1f, Note("call"));
+  KillTweens(Handle<Node>());
+  KillTweens(node, /*complete=*/true);
+  EXPECT_EQ(X(), 10);
+  Pass(0.1f);
+  EXPECT_EQ(notes, "complete call");
+}
+
+TEST_F(TweenTest, OnlyUnscaledOnesRunWhileTimeStands) {
+  Clock::SetTimeScale(0);
+  Slide(10);
+  DelayedCall(0.2f, Note("real"));
+  DelayedCall(0.2f, Note("scaled"), /*unscaled=*/false);
+  Pass(1);
+  EXPECT_EQ(X(), 0);
+  EXPECT_EQ(notes, "real");
+}
+
+TEST_F(TweenTest, ASequenceKeepsItsOrderWithinOneLongFrameAndOverLoops) {
+  TweenSequence()
+      ->AppendCallback(Note("a"))
+      ->Append(Slide(4, 0.1f)->OnComplete(Note("b")))
+      ->Join(TweenScale(node, 2, 0.05f))
+      ->AppendInterval(0.05f)
+      ->Append(Slide(1, 0.05f)->SetRelative())
+      ->AppendCallback(Note("c"))
+      ->SetLoops(2)
+      ->OnComplete(Note("!"));
+  runtime.Step(0.25f);
+  EXPECT_EQ(notes, "abca");
+  EXPECT_NEAR(X(), 2, 1e-3);
+  runtime.Step(0.25f);
+  EXPECT_EQ(notes, "abcabc!");
+  EXPECT_EQ(X(), 5);
+  EXPECT_EQ(node->LocalScale().x, 2);
+}
+
+TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {
+  const auto sequence = TweenSequence();
+  sequence->AppendCallback({kNoOwner, [sequence] { sequence->Kill(); }})->AppendCallback(Note("x"));
+  DelayedCall(0, [] { throw std::runtime_error("expected by the test"); })->OnKill(Note("k"));
+  const auto again = Slide(1, 0.1f);
+  again->OnComplete({kNoOwner, [this, again] {
+                       notes += "r";
+                       if (notes.size() < 3) again->Restart();
+                     }});
+  Pass(1);
+  EXPECT_EQ(notes, "krr");
+}
+
+TEST_F(TweenTest, AKeptTweenPlaysBackwardsToItsStart) {
+  const auto tween = Slide(8)->From()->SetAutoKill(false);
+  EXPECT_EQ(X(), 8);
+  const Task<> finished = tween->Finished();
+  Pass(1);
+  EXPECT_TRUE(finished.IsDone());
+  EXPECT_EQ(X(), 0);
+  tween->PlayBackwards();
+  Pass(2);
+  EXPECT_EQ(X(), 8);
+  EXPECT_FALSE(tween->IsPlaying());
+}
+
+TEST_F(TweenTest, JumpsPathsAndShakesEndWhereTheyShould) {
+  TweenJump(node, {4, 0, 0}, 3, 2, 1);
+  Pass(0.25f);
+  EXPECT_NEAR(node->Position().y, 3, 1e-4);
+  Pass(0.75f);
+  TweenPath(node, {{4, 1, 0}, {7, 1, 0}}, 1)->SetEase(Ease::Linear);
+  Pass(0.5f);
+  EXPECT_NEAR(X(), 5, 1e-4);
+  Pass(0.5f);
+  TweenShakePosition(node, {1, 1, 0}, 0.5f);
+  Pass(0.1f);
+  EXPECT_GE(X(), 7.5f);
+  Pass(0.5f);
+  EXPECT_EQ(node->Position(), Vec3(7, 1, 0));
+}
+
+}  // namespace
+}  // namespace engine

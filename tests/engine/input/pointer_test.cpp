@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/runtime.h"
+#include "engine/scene/screen.h"
+
+namespace engine {
+namespace {
+
+struct Noter : Component {
+  void Note(const char* what) { *notes += GetNode()->name + "." + what + " "; }
+  std::string* notes = nullptr;
+};
+
+struct Presses : Noter, PointerDownHandler, PointerUpHandler, PointerClickHandler {
+  void OnPointerDown(PointerEvent&) override {
+    Note("down");
+    if (destroys) GetNode()->DestroyNow();
+  }
+  void OnPointerUp(PointerEvent&) override { Note("up"); }
+  void OnPointerClick(PointerEvent&) override { Note("click"); }
+  bool destroys = false;
+};
+
+struct Drags : Noter, DragHandler {
+  void OnBeginDrag(PointerEvent&) override { Note("begin"); }
+  void OnDrag(PointerEvent&) override { Note("drag"); }
+  void OnEndDrag(PointerEvent&) override { Note("end"); }
+};
+
+struct Hovers : Noter, PointerEnterHandler, PointerExitHandler {
+  void OnPointerEnter(PointerEvent&) override { Note("enter"); }
+  void OnPointerExit(PointerEvent&) override { Note("exit"); }
+};
+
+class PointerTest : public testing::Test {
+ protected:
+  PointerTest() { camera->GetNode()->Add<ColliderHitProvider>(); }
+
+  static Handle<Node> Box(const char* name, float x, Handle<Node> parent = {}) {
+    const auto node = Node::Create(name, parent);
+    node->SetPosition({x, 0, 0});
+    node->Add<BoxCollider>();
+    return node;
+  }
+  template <class T>
+  Handle<T> Listen(Handle<Node> node) {
+    const auto listener = node->Add<T>();
+    listener->notes = &notes;
+    return listener;
+  }
+  Vec2 At(float x, float y = 0) const { return Vec2(camera->WorldToScreen({x, y, 0})); }
+  std::string Drag(float from, float to) {
+    Input::InjectDown(At(from));
+    Input::InjectMove(At(to));
+    Input::InjectUp(At(to));
+    runtime.StepFrames(3);
+    return std::exchange(notes, {});
+  }
+
+  std::string notes;
+  Runtime runtime;
+  Handle<Camera> camera = Node::Create()->Add<Camera>();
+};
+
+TEST_F(PointerTest, AClickBubblesUpAndNeedsItsReleaseOnTheSameHandler) {
+  const auto button = Node::Create("button");
+  Listen<Presses>(button);
+  Box("left", 0, button);
+  Box("right", 1, button);
+  EXPECT_EQ(Drag(0, 1), "button.down button.up button.click ");
+  EXPECT_EQ(Drag(0, 3), "button.down button.up ");
+  EXPECT_EQ(Drag(3, 0), "");
+}
+
+TEST_F(PointerTest, AParentThatTakesTheDragCancelsTheClick) {
+  const auto list = Node::Create("list");
+  Listen<Drags>(list);
+  Listen<Presses>(Box("cell", 0, list));
+  EXPECT_EQ(Drag(0, 0.05f), "cell.down cell.up cell.click ");
+  EXPECT_EQ(Drag(0, 0.4f), "cell.down list.begin cell.up list.drag list.end ");
+}
+
+TEST_F(PointerTest, OthersAreEnteredDuringADrag) {
+  Listen<Drags>(Box("food", 0));
+  Listen<Hovers>(Box("cow", 2));
+  EXPECT_EQ(Drag(0, 2), "cow.enter food.begin food.drag food.end cow.exit ");
+}
+
+TEST_F(PointerTest, AHandlerMayDestroyItsNode) {
+  const auto bubble = Box("bubble", 0);
+  Listen<Presses>(bubble)->destroys = true;
+  Listen<Presses>(bubble);
+  EXPECT_EQ(Drag(0, 0), "bubble.down ");
+}
+
+TEST_F(PointerTest, SwitchingOffEndsThePressWithoutAClick) {
+  Listen<Presses>(Box("button", 0));
+  Input::InjectDown(At(0));
+  runtime.Step();
+  PointerDispatcher::Current().SetEnabled(false);
+  Input::InjectUp(At(0));
+  EXPECT_EQ(Drag(0, 0), "button.down button.up ");
+  EXPECT_TRUE(PointerDispatcher::Current().IsPointerOverObject());
+}
+
+TEST_F(PointerTest, PicksByDrawingOrderAndShape) {
+  Bitmap picture(2, 2);
+  picture.At(0, 0).a = 255;
+  const auto tree = Node::Create("tree");
+  const auto sprite = tree->Add<SpriteRenderer>();
+  sprite->SetSprite(MakeRef<Sprite>(MakeRef<Texture>(picture), Vec2(0.5f), 2));
+  sprite->sortingOrder = 5;
+  tree->Add<PolygonCollider>();
+  const auto ground = Node::Create("ground");
+  ground->Add<PolygonCollider>()->points = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+  Box("flat", 0)->SetLocalScale(0);
+  Box("off", 0)->SetActive(false);
+
+  EXPECT_EQ(PickNodes(camera, At(-0.2f, 0.2f)), (std::vector{tree, ground}));
+  EXPECT_EQ(PickNodes(camera, At(0.2f, 0.2f)), std::vector{ground});
+  EXPECT_TRUE(PickNodes(camera, At(0.6f, 0.6f)).empty());
+  sprite->SetFlipX(true);
+  EXPECT_EQ(PickNodes(camera, At(0.2f, 0.2f)), (std::vector{tree, ground}));
+}
+
+TEST_F(PointerTest, AHeldKeyGoesDownOnceButKeepsTyping) {
+  const auto press = [&](const char* name) {
+    Screen::Events().Invoke({.kind = WindowEvent::Kind::KeyDown, .text = name});
+    runtime.Step();
+  };
+  press("Escape");
+  EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+  press("Left Ctrl");
+  press("V");
+  press("V");
+  EXPECT_FALSE(Input::KeyWentDown(Key::V));
+  ASSERT_EQ(Input::Keystrokes().size(), 1u);
+  EXPECT_EQ(Input::Keystrokes()[0].key, Key::V);
+  EXPECT_TRUE(Input::Keystrokes()[0].control);
+}
+
+}  // namespace
+}  // namespace engine

@@ -48,11 +48,6 @@ bool IsCachedByClient(int requestId) {
          requestId == protos::SwitchInstanceReqData_C::kId;
 }
 
-int UsualReplyId(int requestId) {
-  if (IsLogin(requestId)) return protos::Login_S::kId;
-  return requestId < 0 ? requestId - 1 : requestId + 1;
-}
-
 std::string MakeToken() {
   protos::Bytes bytes(kTokenBytes);
   if (RAND_bytes(bytes.data(), kTokenBytes) != 1) throw std::runtime_error("no randomness");
@@ -86,6 +81,11 @@ Server::Server(Options options)
       _store(_options.database),
       _tables(_options.packedContent),
       _chance(_options.seed) {}
+
+int Server::UsualReplyId(int requestId) {
+  if (IsLogin(requestId)) return protos::Login_S::kId;
+  return requestId < 0 ? requestId - 1 : requestId + 1;
+}
 
 HttpReply Server::Handle(const HttpRequest& request) {
   const std::scoped_lock lock(_mutex);

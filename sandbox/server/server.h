@@ -47,6 +47,9 @@ class Server {
   // Set it before clients come, or from the only thread.
   Gateway gateway;
 
+  // The id of the reply to a request whose route does not say otherwise.
+  static int UsualReplyId(int requestId);
+
   // Never throws.
   HttpReply Handle(const HttpRequest& request);
 

@@ -30,6 +30,7 @@ class LogServer {
                         const std::string& stacktrace, const std::string& level,
                         const std::string& msgNo, int protoid);
   static void PostLog(int protoId, Bytes protoPkg, const std::string& msgNo);
+  static void LogInternetState(const std::string& netInfo);
   // One analytics point: an object of parameters, with the event's name under "eventName".
   static void ToServerAnalyticsTrigger(nlohmann::ordered_json data);
 

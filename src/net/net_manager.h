@@ -3,8 +3,10 @@
 #include <concepts>
 
 #include "net/error_code.h"
+#include "net/log_server.h"
 #include "net/messages/codec.h"
 #include "net/net_callbacks.h"
+#include "net/ping_probe.h"
 
 namespace thornvale {
 
@@ -27,7 +29,7 @@ struct NetResult {
 //
 // By the time either answers, the reply's updates are in the data modules, its event has gone out,
 // and an error has been shown to the player. A predicted request is answered inside the call.
-class NetManager {
+class NetManager : public LogServer, public PingProbe {
  public:
   template <class Request>
   using TypedCallback = Callback<void(const Ref<typename Request::Reply>&)>;

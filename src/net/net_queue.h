@@ -42,6 +42,10 @@ class NetQueue : public Component {
 
   // The server line, 0 or 1, for that request's next send.
   int GetNetLineIndex(int serialId) const;
+  // False once that request has used up the resends of the route.
+  bool OnRequestNums(int protoId, int serialId) const;
+  // Whether any request has been given up in this run.
+  bool IsExistFail() const { return reqFail; }
   // Nothing waits to be sent, resent or handled. Transfers under way are Http::PendingCount.
   bool IsIdle() const { return RequestQueue.empty() && ResponseQueue.empty() && _pausing == 0; }
 
@@ -64,6 +68,7 @@ class NetQueue : public Component {
   std::map<int, Ref<RequsetMsg>> sentRequestQueue;
   std::map<int, int> serialIdDic;
   int _pausing = 0;
+  bool reqFail = false;
 };
 
 }  // namespace thornvale

@@ -34,6 +34,9 @@ class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider>
   // three or more await their replies.
   int GetActionDataLock(int SetYN);
   void SetActionDataLock(int YN) { lockYn = YN; }
+  // The unanswered predictions that no earlier batch holds, as one encoded CommonDataReqList_C;
+  // nothing while there are three or fewer. Unlocks predictions.
+  std::optional<Bytes> GetActionData();
 
   // `uniqueId` is a version that the reader must present. Gives "OK", or why nothing was stored.
   std::string SetCacheData(int cityId, int protoId, Bytes value, int uniqueId = 0);
@@ -47,6 +50,8 @@ class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider>
   struct PiActionModule {
     AmountChanges applied;
     Callback<> undo;
+    Bytes info;  // The encoded reply.
+    bool batched = false;
   };
   struct PiData {
     int uniqueId = 0;

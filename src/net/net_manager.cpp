@@ -1,0 +1,134 @@
+#include "net/net_manager.h"
+
+#include <algorithm>
+
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "engine/base/run_local.h"
+#include "engine/device/device.h"
+#include "guide/guide_data_manager.h"
+#include "net/envelope.h"
+#include "net/http_tool.h"
+#include "net/net_loading.h"
+#include "net/net_response_package.h"
+#include "net/network_utils.h"
+#include "net/ping_probe.h"
+#include "net/prediction/data_cache_provider.h"
+#include "net/reply_dispatch.h"
+#include "net/request_data.h"
+#include "player/currency_data_module.h"
+#include "player/user_data.h"
+#include "protos/gift.h"
+#include "protos/system.h"
+#include "tasks/era_upgrade_impl.h"
+#include "tasks/main_task_module.h"
+#include "world/beach/beach_net_helper.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kLoginSyncProtos[] = {19, 91, 92, 95, 97, 6911};
+constexpr int kAfterGuideGiftType = 15;
+
+RunLocal<bool> isClosing;
+
+int SelfLevel() {
+  const Ref<UserData> self = FindSelfUser();
+  return self ? self->Level : 0;
+}
+
+// The caller hears of the prediction only; the server's reply then corrects what it got wrong.
+int PostPredicted(protos::Common_request_C& envelope, const ReplyCallback& callback) {
+  DataCacheProvider& predictions = DataCacheProvider::Instance();
+  if (predictions.GetActionDataLock(0) != 0) return -1;
+  const int protoId = envelope.data->protoId;
+  const int serialId = envelope.sn;
+  const Callback<> answer = predictions.SetActionData(protoId, envelope, callback);
+  // Queued before the caller is answered, so that what the callback posts comes after it.
+  HttpTool::Instance().Request(
+      protoId, protos::Serialize(envelope), *envelope.data->info,
+      {kNoOwner, [=](const Bytes& reply, const ReplyCallback&,
+                     const ErrorCallback&) { OnActionResp(reply, protoId, serialId); }},
+      {}, {kNoOwner, [=] { OnActionLost(protoId, serialId); }});
+  answer();
+  return answer ? protoId + 1 : -1;
+}
+
+void AskForAfterGuideGifts() {
+  protos::GetIAPStorer_C request;
+  request.giftType = kAfterGuideGiftType;
+  NetManager::Post(request);
+}
+
+}  // namespace
+
+int NetManager::Post(int protoId, Bytes protoPkg, ReplyCallback callback,
+                     ErrorCallback errorCallBack) {
+  const auto envelope = WrapRequest(protoId, protoPkg);
+  if (DataCacheProvider::IsPredicted(protoId)) return PostPredicted(*envelope, callback);
+
+  const auto onResp = [serialId = HttpTool::Instance().GetSerialId(0)](
+                          const Bytes& reply, const ReplyCallback& succeeded,
+                          const ErrorCallback& failed) {
+    OnResp(reply, succeeded, failed, serialId);
+  };
+  return HttpTool::Instance().Request(protoId, protos::Serialize(*envelope), std::move(protoPkg),
+                                      {kNoOwner, onResp}, std::move(callback),
+                                      std::move(errorCallBack));
+}
+
+int NetManager::Post(int protoId, const protos::Message& request, ReplyCallback callback,
+                     ErrorCallback errorCallBack) {
+  return Post(protoId, protos::Serialize(request), std::move(callback), std::move(errorCallBack));
+}
+
+void NetManager::Announce(int requestId, const protos::Message& reply) {
+  EventSystem::Instance().Dispatch(requestId, NetResponsePackage::Of(reply));
+}
+
+void NetManager::ExecuteErrorCode(int code) { ShowErrorState(code); }
+
+bool NetManager::HasLoginSyncAllData(int protoId) {
+  return std::ranges::count(kLoginSyncProtos, protoId) > 0;
+}
+
+void NetManager::Reset() {
+  PingProbe::Reset();
+  RequestData::ForgetLoginData();
+  DataCacheProvider::Instance().ForgetPredictions();
+}
+
+bool& NetManager::IsClosing() { return *isClosing; }
+
+bool NetManager::IsInLevel() { return SelfLevel() <= 2; }
+
+bool NetManager::IsLess4Lv() { return SelfLevel() <= 3; }
+
+std::string NetManager::GetIPAddress() {
+  for (const std::string& address : Device::NetworkAddresses()) {
+    if (NetworkUtils::GetIpType(address) == AddressFamily::IPv4) return address;
+  }
+  return "Unknown";
+}
+
+void NetManager::SynLocalData2Server() {
+  GameApp::Resolve<EraUpgradeImpl>()->UpdateFourceGuide();
+  GuideDataManager& guide = GuideDataManager::Instance();
+  const auto currencies = GameApp::Resolve<ICurrencyDataModule>();
+  protos::GuideFinish_C request;
+  request.curVi = currencies->GetCurrencyNum(CurrencyType::Vi);
+  request.curDiamond = currencies->GetCurrencyNum(CurrencyType::Di);
+  request.plantWheatAgain = guide.GetBPlantWheatAgain();
+  request.costTime = GameApp::Resolve<IMainTaskModule>()->GetLastGuideTime();
+  guide.ResetSynStatus();
+  Post(request, &AskForAfterGuideGifts, &NetLoading::Hide);
+  BeachNetHelper::RefeshBeach(true);
+}
+
+void NetManager::FailUnreadable(const std::exception& error, const ErrorCallback& errorCallBack) {
+  Log::FirebaseException(error);
+  errorCallBack(ErrorCode::kRequestFailed);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,138 @@
+#include "net/net_queue.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/run_local.h"
+#include "net/http_msg_pool.h"
+#include "net/http_tool.h"
+#include "net/log_server.h"
+#include "net/messages/proto_map.h"
+#include "net/net_manager.h"
+#include "net/prediction/data_cache_provider.h"
+#include "protos/gateway.h"
+#include "sdk/sdk_service_impl.h"
+#include "ui/common/tip.h"
+
+namespace thornvale {
+namespace {
+
+RunLocal<Handle<NetQueue>> instance;
+
+// Meaningless once the client talks to the game server.
+bool IsGatewayCall(int protoId) {
+  return protoId == protos::GetCdnUrl_C::kId || protoId == protos::TryCalibrationGameServer_C::kId;
+}
+
+int ResendBudget(int protoId) {
+  const bool oneMore = NetManager::HasLoginSyncAllData(protoId) || IsGatewayCall(protoId);
+  return ProtoMap::NeedResend(protoId) + (oneMore ? 1 : 0);
+}
+
+}  // namespace
+
+Handle<NetQueue> NetQueue::Instance() {
+  if (!*instance) {
+    const Handle<Node> node = Node::Create("[Net Queue]");
+    node->KeepAcrossScenes();
+    *instance = node->Add<NetQueue>();
+  }
+  return *instance;
+}
+
+void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
+  request->pushTimes = Clock::UnixMilliseconds();
+  if (const Ref<RequsetMsg> twin = FindTwin(*request)) {
+    const bool isRecent = request->pushTimes - twin->pushTimes <= CHECK_RESET_TIME;
+    if (twin->serialId == request->serialId && isRecent) return;
+    sentRequestQueue.erase(twin->serialId);
+  }
+  RequestQueue.push_back(request);
+}
+
+Ref<RequsetMsg> NetQueue::FindTwin(const RequsetMsg& request) const {
+  // Each predicted request has already had its effect on screen, so each must be seen through.
+  if (request.protoId == protos::GetServerStatus_C::kId) return nullptr;
+  if (DataCacheProvider::IsPredicted(request.protoId)) return nullptr;
+  for (const auto& [serialId, sent] : sentRequestQueue) {
+    if (sent->protoId == request.protoId && sent->dataProtoPkg == request.dataProtoPkg) return sent;
+  }
+  return nullptr;
+}
+
+void NetQueue::PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply) {
+  LogServer::ReplyQueued(*request, reply);
+  HttpMsgPool::SetProtoMsg(request->protoId, reply);
+  Forget(request->serialId);
+  ResponseQueue.push_back({request, std::move(reply)});
+}
+
+void NetQueue::OnRequestFail(int serialId, const std::string& errorMessage) {
+  const auto sent = sentRequestQueue.find(serialId);
+  if (sent == sentRequestQueue.end()) return;
+  const Ref<RequsetMsg> request = sent->second;
+  if (++request->reSendTimes > ResendBudget(request->protoId)) return GiveUp(request, errorMessage);
+  ResendLater(request);
+}
+
+Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
+  ++_pausing;
+  co_await DelayReal(RESEND_PROTO_TIME);
+  --_pausing;
+  serialIdDic[request->serialId] = request->reSendTimes;
+  RequestQueue.push_back(request);
+}
+
+void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage) {
+  Forget(request->serialId);
+  if (!errorMessage.empty()) {
+    Guarded("Showing a failed request",
+            [&] { Tip::P1("response status code error:" + errorMessage); });
+  }
+  SDKServiceImpl::TrackInServerActionLog(fmt::format("{}HTTPRequest Retry", request->protoId),
+                                         fmt::format("protoId null Fail:{}", request->reSendTimes),
+                                         LogType::Error);
+  reqFail = true;
+  request->errorCallBack(ErrorCode::kRequestFailed);
+}
+
+int NetQueue::GetNetLineIndex(int serialId) const {
+  const auto resends = serialIdDic.find(serialId);
+  return resends != serialIdDic.end() && resends->second > MAX_RESEND_TIMES ? 1 : 0;
+}
+
+bool NetQueue::OnRequestNums(int protoId, int serialId) const {
+  const auto sent = sentRequestQueue.find(serialId);
+  return sent == sentRequestQueue.end() ||
+         sent->second->reSendTimes < ProtoMap::NeedResend(protoId);
+}
+
+void NetQueue::Forget(int serialId) {
+  sentRequestQueue.erase(serialId);
+  serialIdDic.erase(serialId);
+}
+
+void NetQueue::Update() {
+  SendOne();
+  DeliverOne();
+}
+
+void NetQueue::SendOne() {
+  if (RequestQueue.empty()) return;
+  const Ref<RequsetMsg> request = RequestQueue.front();
+  RequestQueue.pop_front();
+  if (HttpTool::Instance().IsGameServer && IsGatewayCall(request->protoId)) return;
+  sentRequestQueue[request->serialId] = request;
+  HttpTool::Instance().Post(request);
+}
+
+void NetQueue::DeliverOne() {
+  if (ResponseQueue.empty()) return;
+  const auto [request, reply] = std::move(ResponseQueue.front());
+  ResponseQueue.pop_front();
+  LogServer::ReplyDelivered(*request);
+  request->callback(reply, request->sonCb, request->errorCallBack);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,26 @@
+#include "net/net_tips.h"
+
+#include "core/game_app.h"
+#include "launch/tip_in_package.h"
+#include "sdk/sdk_service.h"
+#include "sdk/sdk_service_impl.h"
+#include "services/localization/localization_service.h"
+
+namespace thornvale::NetTips {
+
+std::string Text(const std::string& key) {
+  return GameApp::Resolve<ILocalizationService>()->GetString(key);
+}
+
+void RestartGame() { GameApp::Resolve<ISdkService>()->RestartGame(); }
+
+void OfferRestart(const std::string& label, const std::string& text, bool canAutoClose) {
+  TipInPackage::ShowTip(label, canAutoClose, text, &RestartGame);
+}
+
+void ShowVersionRefused() {
+  TipInPackage::ShowVersionTip("版本不对应", false, Text("login_version_error"),
+                               &SDKServiceImpl::JumpMarketShop);
+}
+
+}  // namespace thornvale::NetTips

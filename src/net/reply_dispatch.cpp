@@ -1,0 +1,249 @@
+#include "net/reply_dispatch.h"
+
+#include <fmt/format.h>
+
+#include "activities/limit_time_activity.h"
+#include "battle/game_battle_cache.h"
+#include "buildings/building_data_module.h"
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "core/time_util.h"
+#include "guide/guide_data_manager.h"
+#include "guide/guide_service.h"
+#include "net/envelope.h"
+#include "net/http_tool.h"
+#include "net/log_server.h"
+#include "net/net_manager.h"
+#include "net/net_priority.h"
+#include "net/net_response_package.h"
+#include "net/net_tips.h"
+#include "net/prediction/data_cache_provider.h"
+#include "net/update_data_manager.h"
+#include "player/user_data_module.h"
+#include "protos/gateway.h"
+#include "protos/login.h"
+#include "protos/login_data.h"
+#include "protos/system.h"
+#include "sdk/sdk_service_impl.h"
+#include "services/localization/localization_service.h"
+#include "tables/ErrorCode.h"
+#include "ui/common/tip.h"
+
+namespace thornvale {
+namespace {
+
+using Response = Ref<protos::Common_response_S>;
+
+constexpr int kBossBattleReplyId = 404;
+constexpr int kServerGuideInstance = 101008;
+constexpr int kInstanceWithoutUser = 10000;
+constexpr int kCoinShop = 2;
+constexpr int kDiamondShop = 3;
+enum TipKind { kToast = 1, kPopup = 2 };
+
+void Dispatch(EventId id, Payload data) { EventSystem::Instance().Dispatch(id, std::move(data)); }
+
+Bytes InnerReply(const Response& response) {
+  return response->data ? response->data->info.value_or(Bytes()) : Bytes();
+}
+
+// Throws for what is not a reply at all, such as an empty body.
+Response Unwrap(const Bytes& commonPkg) {
+  const Response response = protos::Parse<protos::Common_response_S>(commonPkg);
+  if (response->state == ErrorCode::SUCCESS && !response->data) {
+    throw std::runtime_error("a reply came with neither a message nor an error");
+  }
+  return response;
+}
+
+void HandLoginToGuide(const protos::Updates& updates) {
+  GuideDataManager& guide = GuideDataManager::Instance();
+  const bool onServer =
+      !updates.user.empty() && updates.user[0]->instanceId == kServerGuideInstance;
+  guide.IsRecordGuide = guide.useServerData = onServer;
+  if (onServer) return;
+  const auto completed = updates.completedTask;
+  guide.ParseServerTaskData(completed ? completed->taskIdList : std::vector<int>(), updates.Task,
+                            updates.user);
+  if (!guide.CheckLocalTaskInfo()) GameApp::Resolve<IGuideService>()->InitLocalGuideData();
+}
+
+void TakeUpLogin(const Response& response) {
+  const auto login = protos::Parse<protos::Login_S>(InnerReply(response));
+  const auto users = GameApp::Resolve<IUserDataModule>();
+  users->UiD = login->uid;
+  users->Token = login->token;
+  users->AbVersion = login->abVersion;
+  users->ShortId = login->customerServiceId;
+  GuideDataManager::Instance().SetUId(login->uid);
+  HandLoginToGuide(*(response->updates ? response->updates : MakeRef<protos::Updates>()));
+  Dispatch(LocalMessageType::LoginSuccessCallBack, NetResponsePackage{0, InnerReply(response)});
+}
+
+void ResetClock(const Response& response) {
+  if (response->unixTime < 1) {
+    return Log::Warning(fmt::format("protoid no exit time protoid = {}", response->data->protoId));
+  }
+  TimeUtil::ResetOffTime(response->unixTime);
+}
+
+void CacheIslandMap(const protos::Updates& updates) {
+  const Ref<UserData> self = FindSelfUser();
+  int instanceId = self ? self->InstanceId : kInstanceWithoutUser;
+  if (!updates.user.empty() && updates.user[0]->instanceId > 0)
+    instanceId = updates.user[0]->instanceId;
+  DataCacheProvider::Instance().SetCacheData(
+      instanceId, protos::LoginReqData_S::kId, protos::Serialize(updates),
+      GameApp::Resolve<ILimitTimeActivityImp>()->GetServerActivityID(instanceId));
+}
+
+void LogMapChangesForGuide(const Response& response) {
+  const auto log = [](const char* what, const auto& records) {
+    for (const auto& record : records) {
+      Log::Debug(fmt::format("guide log {} {}", what, protos::ToJson(*record)));
+    }
+  };
+  if (const auto removes = response->removes) {
+    log("removed tile", removes->tile);
+    for (const std::string& sid : removes->building)
+      Log::Debug("guide log removed building " + sid);
+  }
+  if (const auto updates = response->updates) {
+    log("tile", updates->tile);
+    log("building", updates->building);
+  }
+}
+
+void ApplyUpdates(const Response& response) {
+  const int replyId = response->data->protoId;
+  UpdateDataManager::Instance().NetUpdate(replyId, response->updates,
+                                          NetManager::HasLoginSyncAllData(replyId), response);
+}
+
+void ApplyAndAnnounce(const Response& response) {
+  const int replyId = response->data->protoId;
+  if (GuideDataManager::Instance().IsRecordGuide) LogMapChangesForGuide(response);
+  UpdateDataManager::Instance().NetRemove(replyId, response->removes);
+  const bool holdsMap =
+      replyId == protos::LoginReqData_S::kId || replyId == protos::SwitchInstanceReqData_S::kId;
+  if (holdsMap && response->updates) CacheIslandMap(*response->updates);
+  if (replyId != protos::GetCdnUrl_S::kId && replyId != protos::TryCalibrationGameServer_S::kId) {
+    ApplyUpdates(response);
+  }
+  Dispatch(ProtocolIdS2C(replyId), NetResponsePackage{0, InnerReply(response)});
+}
+
+void OnSuccess(const Response& response, const ReplyCallback& callback, int serialId) {
+  const int replyId = response->data->protoId;
+  ResetClock(response);
+  if (replyId == kBossBattleReplyId) {
+    // The battle applies these itself, once the fight has been shown.
+    GameBattle_Cache::ResponseData(replyId, response->updates, false, response);
+  } else {
+    ApplyAndAnnounce(response);
+  }
+  Dispatch(LocalMessageType::CC_REQUEST_SEND_SUCCESS_SERIALID, serialId);
+  if (replyId == protos::GuideFinish_S::kId && response->updates) {
+    GameApp::Resolve<IBuildingDataModule>()->LocalUpdateData(response->updates->building, false);
+  }
+  if (NetPriority::Instance().Check(serialId)) {
+    Dispatch(LocalMessageType::CC_PRIORITY_REQUEST_SEND_SUCCESS,
+             std::pair(serialId, InnerReply(response)));
+  } else {
+    callback(InnerReply(response));
+  }
+}
+
+void ReportError(const Response& response) {
+  const int state = response->state;
+  const int requestId = ProtocolIdS2C(response->data->protoId);
+  Dispatch(requestId, NetResponsePackage{state, std::nullopt});
+  if (!ErrorCode::IsSilent(state)) ShowErrorState(state);
+  SDKServiceImpl::TrackInServerLog(requestId, "server_error_code", std::to_string(state),
+                                   response->msgNo, SendLogToServerType::ResponseLogTypeError,
+                                   LogType::Warning);
+}
+
+void OnError(const Response& response, const ErrorCallback& errorCallBack) {
+  if (response->data) {
+    ApplyUpdates(response);
+    if (response->state == ErrorCode::kVersionRefusedState) return NetTips::ShowVersionRefused();
+    try {
+      ReportError(response);
+    } catch (const std::exception& error) {
+      Log::FirebaseException(error);
+    }
+  }
+  errorCallBack(response->state);
+}
+
+void Reconcile(const Response& response, int sendID, int serialId) {
+  DataCacheProvider::Instance().GetActionDataCheck(sendID, serialId, *response);
+  if (response->state == ErrorCode::SUCCESS && response->removes) {
+    UpdateDataManager::Instance().NetRemove(response->data->protoId, response->removes);
+  }
+  UpdateDataManager::Instance().NetUpdate(sendID, response->updates, false, response);
+}
+
+}  // namespace
+
+int ProtocolIdS2C(int replyId) {
+  if (replyId % 2 != 0) return replyId;
+  return replyId > 0 ? replyId - 1 : replyId + 1;
+}
+
+void OnResp(const Bytes& commonPkg, const ReplyCallback& callback,
+            const ErrorCallback& errorCallBack, int serialId) {
+  Response response;
+  try {
+    response = Unwrap(commonPkg);
+    const bool succeeded = response->state == ErrorCode::SUCCESS;
+    if (succeeded && NetManager::HasLoginSyncAllData(response->data->protoId))
+      TakeUpLogin(response);
+  } catch (const std::exception& error) {
+    return NetManager::FailUnreadable(error, errorCallBack);
+  }
+  if (response->state != ErrorCode::SUCCESS) return OnError(response, errorCallBack);
+  try {
+    OnSuccess(response, callback, serialId);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+  }
+}
+
+void OnActionResp(const Bytes& commonPkg, int sendID, int serialId) {
+  try {
+    Reconcile(Unwrap(commonPkg), sendID, serialId);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    OnActionLost(sendID, serialId);
+  }
+}
+
+void OnActionLost(int sendID, int serialId) {
+  const Response refusal = MakeRef<protos::Common_response_S>();
+  refusal->state = ErrorCode::kRequestFailed;
+  Reconcile(refusal, sendID, serialId);
+}
+
+void ShowErrorState(int code) {
+  const auto row = ErrorCode_Data::Get(code);
+  if (!row || row->Describe.empty() || !GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  const auto texts = GameApp::Resolve<ILocalizationService>();
+  const std::string content = texts->GetRawString(row->Describe);
+  if (content.empty()) return;
+  if (row->IsTip == kPopup) {
+    Tip::P1(content, {}, texts->GetRawString("exl_errorcode_title1"), texts->GetRawString("15"));
+  } else if (row->IsTip != kToast) {
+    return;
+  } else if (content == texts->GetRawString("Exl_ErrorCode_Data_Describe_8")) {
+    Tip::ItemNotEnough(CurrencyType::Di, kDiamondShop);
+  } else if (content == texts->GetRawString("Exl_ErrorCode_Data_Describe_7")) {
+    Tip::ItemNotEnough(CurrencyType::Co, kCoinShop);
+  } else {
+    Tip::T(content);
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,27 @@
+#include "net/send_msg_to_server.h"
+
+#include "activities/limit_time_activity.h"
+#include "core/game_app.h"
+#include "net/net_manager.h"
+#include "protos/currency.h"
+#include "protos/duplicate.h"
+
+namespace thornvale {
+
+void SendMsgToServer::SendRefreshAutoIncrement(CurrencyType currencyType) {
+  protos::Refresh_C request;
+  request.currencyType = static_cast<int>(currencyType);
+  NetManager::Post(request);
+}
+
+void SendMsgToServer::SendDuplicateTryFinish(int type, int id, int count) {
+  const auto activities = GameApp::Resolve<ILimitTimeActivityImp>();
+  if (activities->GetActivityState(ActivityType::Duplicate, 0) != ActivityState::Starting) return;
+  protos::LimitTryTrigger_C request;
+  request.taskType = type;
+  request.targetId = id;
+  request.targetCount = count;
+  NetManager::Post(request);
+}
+
+}  // namespace thornvale

@@ -1,5 +1,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
+#include "buildings/building_update_utils.h"
+#include "buildings/red_manager.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -22,6 +24,12 @@ void BuildingManager::RequestBuilding(const OrderedMap<std::string, int>&) {}
 void BuildingManager::RequestFarm(const std::string&, int, Callback<void(Ref<FeedCowViewData>)>) {}
 void BuildingManager::SeverDataHandler(const NetResponsePackage&) {}
 void BuildingManager::OnFlowerGetDataSuccess(Ref<protos::FlowerBuildingNewGetData_S>) {}
+
+int BuildingUpdateUtils::GetPrefabFromCidAndLevel(int cid, int) { return cid; }
+
+void RedManager::RegisterRedType(const std::string&, RedNum, const std::string&) {}
+void RedManager::UnRegister(const std::string&, const std::string&) {}
+void RedManager::Clear() {}
 
 void RegisterPendingBuildings(ClassRegistry& registry) {
   registry.AddNeutral<PendingBuildings, IBuildingDataModule>();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/prelude.h"
+
 namespace thornvale {
+
+struct Guide2_GuideData;
 
 // Runs the guides.
 class IGuideService {
@@ -8,6 +12,7 @@ class IGuideService {
   virtual ~IGuideService() = default;
 
   virtual bool HasGoingGuide() const = 0;
+  virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;
   virtual void ClearAllData() = 0;
 };

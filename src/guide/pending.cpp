@@ -1,14 +1,24 @@
 #include "core/class_registry.h"
+#include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
+#include "guide/work_flow_service.h"
 
 namespace thornvale {
 namespace {
 
 struct PendingGuides : RefCounted, IGuideService {
   bool HasGoingGuide() const override { return false; }
+  Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
   void InitLocalGuideData() override {}
   void ClearAllData() override {}
+};
+
+struct PendingWorkFlows : RefCounted, IWorkFlowService {
+  Ref<WorkFlow> ForkDialog(int, EventId eventId, std::vector<Payload>) override {
+    EventSystem::Instance().Dispatch(eventId);
+    return MakeRef<WorkFlow>();
+  }
 };
 
 }  // namespace
@@ -21,7 +31,19 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 
+bool FlowchartHelper::IsFlowchart() { return false; }
+bool FlowchartHelper::IsMovieModel() { return false; }
+int64_t& FlowchartHelper::mFlowchartTime() {
+  static constinit RunLocal<int64_t> time;
+  return *time;
+}
+
+void WorkFlow::Start() {
+  EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
+}
+
 void RegisterPendingGuide(ClassRegistry& registry) {
+  registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();
   registry.AddNeutral<PendingGuides, IGuideService>();
 }
 

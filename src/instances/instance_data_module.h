@@ -10,6 +10,7 @@ class IInstanceDataModule {
   virtual int InstanceId() const = 0;
 
   bool IsLoadingMap = false;
+  bool IsSwitching = false;  // On the way from one island to another.
 };
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@ namespace thornvale {
 // The track of tasks that leads to the next era.
 class EraUpgradeImpl : public RefCounted {
  public:
+  bool GetPauseShowUI() const;
   void UpdateFourceGuide();
 };
 

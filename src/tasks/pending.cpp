@@ -12,6 +12,7 @@ struct PendingMainTasks : RefCounted, IMainTaskModule {
 
 }  // namespace
 
+bool EraUpgradeImpl::GetPauseShowUI() const { return false; }
 void EraUpgradeImpl::UpdateFourceGuide() {}
 
 void RegisterPendingTasks(ClassRegistry& registry) {

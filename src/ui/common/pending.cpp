@@ -1,4 +1,5 @@
 #include "ui/common/tip.h"
+#include "ui/common/tip_queue.h"
 
 namespace thornvale {
 
@@ -8,5 +9,7 @@ void Tip::P1(const std::string&, Callback<>, const std::string&, const std::stri
 void Tip::P3(const std::string&, Callback<>, Callback<>, const std::string&, const std::string&,
              const std::string&, Tip3FunToggleType) {}
 void Tip::ItemNotEnough(CurrencyType, int) {}
+
+void TipQueue::Clear() {}
 
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include "world/gesture_service.h"
 #include "world/world.h"
 #include "world/world_controller.h"
+#include "world/world_lock_controller.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -28,5 +29,7 @@ Vec3 WorldUtil::CellPos2WorldPos(Vec3i) { return Vec3(0); }
 void RegisterPendingWorld(ClassRegistry& registry) {
   registry.AddNeutral<PendingGestures, IGestureService>();
 }
+
+bool WorldLockController::IsUnlockGround(int) const { return true; }
 
 }  // namespace thornvale

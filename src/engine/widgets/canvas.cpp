@@ -1,0 +1,230 @@
+#include "engine/widgets/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/run_local.h"
+#include "engine/render/painter.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/graphic.h"
+
+namespace engine {
+namespace {
+
+// How far in front of its camera a canvas stands.
+constexpr float kPlaneDistance = 10;
+
+RunLocal<std::vector<Handle<Canvas>>> canvases;
+
+int64_t SortKey(const Canvas& canvas) {
+  return SortingLayerRank(canvas.sortingLayer) * (int64_t{1} << 32) + canvas.sortingOrder;
+}
+
+// The tree of the root canvas or of a nested one that sorts by itself.
+struct Sheet {
+  Node* node;
+  int64_t key;
+  CanvasState state;
+};
+
+// What a node's running components mean to the canvas.
+struct NodeRoles {
+  Canvas* canvas = nullptr;
+  Graphic* graphic = nullptr;
+  Renderer* renderer = nullptr;
+  bool isControl = false;
+  bool clips = false;
+
+  // Also applies the node's modifiers to `state`.
+  NodeRoles(const Node& node, CanvasState& state) {
+    for (Component* component : node.RawComponents()) {
+      if (!component->IsRunning()) continue;
+      if (auto* found = dynamic_cast<Graphic*>(component)) {
+        graphic = found;
+      } else if (auto* modifier = dynamic_cast<CanvasModifier*>(component)) {
+        modifier->Modify(state);
+        isControl |= dynamic_cast<Control*>(component) != nullptr;
+      } else if (auto* drawn = dynamic_cast<Renderer*>(component)) {
+        if (auto* nested = dynamic_cast<Canvas*>(drawn)) {
+          canvas = nested;
+        } else {
+          renderer = drawn;
+        }
+      } else {
+        clips |= dynamic_cast<ClipMask*>(component) != nullptr;
+      }
+    }
+  }
+
+  bool SortsItself() const { return canvas && canvas->overrideSorting; }
+};
+
+void FindSheets(Node& parent, const CanvasState& parentState, std::vector<Sheet>& sheets) {
+  for (Node* node : parent.RawChildren()) {
+    if (!node->ActiveSelf()) continue;
+    CanvasState state = parentState;
+    const NodeRoles roles(*node, state);
+    if (roles.SortsItself()) sheets.push_back({node, SortKey(*roles.canvas), parentState});
+    FindSheets(*node, state, sheets);
+  }
+}
+
+// From back to front.
+std::vector<Sheet> SheetsOf(const Canvas& root) {
+  Node& node = *root.GetNode();
+  std::vector<Sheet> sheets{{&node, SortKey(root), {}}};
+  CanvasState state;
+  const NodeRoles roles(node, state);
+  FindSheets(node, state, sheets);
+  std::ranges::stable_sort(sheets, {}, &Sheet::key);
+  return sheets;
+}
+
+void Prepare(Painter& painter, const Node& node, const CanvasState& state,
+             const Ref<Material>& material) {
+  Look look = material ? material->look : Look();
+  look.tint.a *= state.alpha;
+  if (state.grey) look.saturation = 0;
+  painter.SetLook(look);
+  painter.SetTransform(state.effect * node.WorldTransform());
+}
+
+void PaintTree(Painter& painter, Node& node, CanvasState state, bool isTop) {
+  const NodeRoles roles(node, state);
+  if (state.alpha <= 0 || (!isTop && roles.SortsItself())) return;
+  if (node.WorldTransform().Determinant() == 0) return;
+  if (roles.graphic) {
+    Prepare(painter, node, state, roles.graphic->material);
+    roles.graphic->Paint(painter);
+  }
+  if (roles.renderer) {
+    Prepare(painter, node, state, roles.renderer->material);
+    roles.renderer->Paint(painter);
+  }
+  if (roles.clips) {
+    Prepare(painter, node, state, nullptr);
+    painter.PushClip(node.LocalRect());
+  }
+  for (Node* child : node.RawChildren()) {
+    if (child->ActiveSelf()) PaintTree(painter, *child, state, false);
+  }
+  if (roles.clips) painter.PopClip();
+}
+
+// Appends the nodes under a world point, from back to front.
+void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, std::vector<Node*>& hit) {
+  const NodeRoles roles(node, state);
+  if (!state.takesTaps || (!isTop && roles.SortsItself())) return;
+  if (node.WorldTransform().Determinant() == 0) return;
+  const Vec2 local = node.WorldTransform().Inverse().Apply(point);
+  const bool inside = node.LocalRect().Contains(local);
+  if (roles.graphic ? roles.graphic->Covers(local) : roles.isControl && inside) {
+    hit.push_back(&node);
+  }
+  if (roles.clips && !inside) return;
+  for (Node* child : node.RawChildren()) {
+    if (child->ActiveSelf()) HitTree(point, *child, state, false, hit);
+  }
+}
+
+Handle<Camera> CameraOf(Handle<Node> node) {
+  const Handle<Canvas> canvas = node->GetInParents<Canvas>();
+  return canvas ? canvas->WorldCamera() : Camera::Main();
+}
+
+}  // namespace
+
+Handle<Canvas> Canvas::RootCanvas() const {
+  const Handle<Node> parent = GetNode()->Parent();
+  const Handle<Canvas> above = parent ? parent->GetInParents<Canvas>() : nullptr;
+  return above ? above->RootCanvas() : Get<Canvas>();
+}
+
+bool Canvas::IsRoot() const { return RootCanvas() == this; }
+
+Handle<Camera> Canvas::WorldCamera() const {
+  const Handle<Canvas> root = RootCanvas();
+  if (root->camera) return root->camera;
+  for (const Handle<Camera>& other : Camera::All()) {
+    if (other->Sees(root->GetNode()->layer)) return other;
+  }
+  return {};
+}
+
+float Canvas::ScaleFactor() const {
+  const Handle<CanvasScaler> scaler = RootCanvas()->Get<CanvasScaler>();
+  return scaler ? scaler->ScaleFactor(Screen::Size()) : 1;
+}
+
+void Canvas::FitToScreen() {
+  if (!camera || !IsRoot()) return;
+  const Handle<Node> node = GetNode();
+  const Vec2 size = Screen::Size() / ScaleFactor();
+  const Vec3 position = camera->GetNode()->Position() + Vec3(0, 0, kPlaneDistance);
+  const float scale = 2 * camera->orthographicSize / size.y;
+  if (node->Size() != size) node->SetSize(size);
+  if (node->LocalScale().y != scale) node->SetLocalScale(scale);
+  if (node->Position() != position) node->SetPosition(position);
+}
+
+void Canvas::FitAllToScreen() {
+  std::erase(*canvases, nullptr);
+  for (const Handle<Canvas>& canvas : std::vector(*canvases)) {
+    if (canvas && canvas->IsRunning()) canvas->FitToScreen();
+  }
+}
+
+void Canvas::Paint(Painter& painter) {
+  if (!IsRoot()) return;
+  for (const Sheet& sheet : SheetsOf(*this)) PaintTree(painter, *sheet.node, sheet.state, true);
+}
+
+void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
+  const Handle<Camera> viewer = IsRoot() ? WorldCamera() : nullptr;
+  if (!viewer) return;
+  const Vec3 point(Vec2(viewer->ScreenToGround(screenPoint)), GetNode()->Position().z);
+  std::vector<Node*> hit;
+  for (const Sheet& sheet : SheetsOf(*this)) HitTree(point, *sheet.node, sheet.state, true, hit);
+  std::ranges::reverse(hit);
+  for (Node* node : hit) hits.push_back({node, viewer, point, SortKey(*this)});
+}
+
+void Canvas::Awake() {
+  GetNode()->MakeRect();
+  canvases->push_back(this);
+  PointerDispatcher::Current().AddProvider(*this);
+}
+
+void Canvas::OnEnable() {
+  Renderer::OnEnable();
+  FitToScreen();
+}
+
+float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
+  const Vec2 ratio = screenSize / referenceResolution;
+  if (!match) return std::min(ratio.x, ratio.y);
+  return std::pow(ratio.x, 1 - *match) * std::pow(ratio.y, *match);
+}
+
+void CanvasGroup::Modify(CanvasState& state) const {
+  state.alpha *= alpha;
+  state.takesTaps &= blocksRaycasts;
+}
+
+Vec2 ScreenToLocal(Handle<Node> node, Vec2 screenPoint) {
+  return node->WorldToLocal(CameraOf(node)->ScreenToGround(screenPoint));
+}
+
+Vec2 LocalToScreen(Handle<Node> node, Vec2 local) {
+  return CameraOf(node)->WorldToScreen(node->LocalToWorld(Vec3(local, 0)));
+}
+
+Rect ScreenRect(Handle<Node> node) {
+  const Handle<Camera> camera = CameraOf(node);
+  const Rect world = node->WorldRect();
+  return Rect::FromMinMax(camera->WorldToScreen(Vec3(world.min(), 0)),
+                          camera->WorldToScreen(Vec3(world.max(), 0)));
+}
+
+}  // namespace engine

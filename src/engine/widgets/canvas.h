@@ -1,0 +1,98 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+// Draws the graphics and renderers below it in the order of the tree, and finds them under a tap.
+//
+// A root canvas with a `camera` fills that camera's view; without one it stands in the world as
+// its node is placed. A nested canvas with `overrideSorting` lifts its tree out of that order and
+// out of the clip masks above it, to be drawn by sorting layer and order within the root.
+class Canvas : public Renderer, public HitProvider {
+ public:
+  Handle<Camera> camera;
+  bool overrideSorting = false;
+
+  void Fields(auto& visit) {
+    Renderer::Fields(visit);
+    visit("camera", camera);
+    visit("overrideSorting", overrideSorting);
+  }
+
+  Handle<Canvas> RootCanvas() const;
+  bool IsRoot() const;
+  // The root's camera, else the first that sees its layer.
+  Handle<Camera> WorldCamera() const;
+  // Screen pixels to one unit of the canvas.
+  float ScaleFactor() const;
+  // Sizes and places a root canvas now, as happens in every frame.
+  void FitToScreen();
+  static void FitAllToScreen();
+
+  void Paint(Painter& painter) override;
+  void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+};
+
+// Chooses the size in canvas units of the root canvas on its node.
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{1920, 1080};
+  // 0 keeps the reference width and 1 the height. Without it, all of the reference stays in view.
+  std::optional<float> match;
+
+  void Fields(auto& visit) {
+    visit("referenceResolution", referenceResolution);
+    visit("match", match);
+  }
+
+  float ScaleFactor(Vec2 screenSize) const;
+};
+
+// What a node hands down to all that is drawn on and below it.
+struct CanvasState {
+  float alpha = 1;
+  bool grey = false;
+  bool takesTaps = true;
+  Affine effect;  // In world space; moves the picture but not the area of taps.
+};
+
+class CanvasModifier {
+ public:
+  virtual ~CanvasModifier() = default;
+  virtual void Modify(CanvasState& state) const = 0;
+};
+
+// Fades its tree as one, and can take it out of the player's reach.
+class CanvasGroup : public Component, public CanvasModifier {
+ public:
+  float alpha = 1;
+  bool interactable = true;    // False: controls below do nothing, but still stop taps.
+  bool blocksRaycasts = true;  // False: taps pass through.
+
+  void Fields(auto& visit) {
+    visit("alpha", alpha);
+    visit("interactable", interactable);
+    visit("blocksRaycasts", blocksRaycasts);
+  }
+
+  void Modify(CanvasState& state) const override;
+};
+
+// Confines the drawing and the taps of its node's descendants to its rectangle.
+class ClipMask : public Component {};
+
+// Conversions through the camera that shows `node`. Screen points are pixels from the bottom left.
+Vec2 ScreenToLocal(Handle<Node> node, Vec2 screenPoint);
+Vec2 LocalToScreen(Handle<Node> node, Vec2 local);
+Rect ScreenRect(Handle<Node> node);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/assets/material.h"
+#include "engine/base/math.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Canvas;
+class Painter;
+
+// Something that the canvas above it draws in its node's rectangle, and that taps can land on.
+class Graphic : public Component {
+ public:
+  Color color;
+  Ref<Material> material;
+  bool raycastTarget = true;
+  // Lets taps through, unless its own node listens for them: an icon never blocks a button.
+  bool passive = false;
+
+  void Fields(auto& visit) {
+    visit("color", color);
+    visit("material", material);
+    visit("raycast", raycastTarget);
+    visit("passive", passive);
+  }
+
+  void SetAlpha(float alpha) { color.a = alpha; }
+  void SetGrey(bool grey) { material = grey ? Material::Grey() : nullptr; }
+  Handle<Canvas> GetCanvas() const;
+
+  // The painter is set to this node's transform. Must not change the scene.
+  virtual void Paint(Painter& painter) = 0;
+  // Whether a tap at this point of the node's space lands on it.
+  virtual bool Covers(Vec2 local) const;
+
+ protected:
+  void OnAttach() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/widgets/alignment.h"
+#include "engine/widgets/scroll_view.h"
+
+namespace engine {
+
+// A list or grid in the scroll view of its node that has cells only for the items in view.
+//
+//   list->Show(goods.size(), {this, [this](Handle<Node> cell, int index) { ... }});
+class RecyclingList : public Component {
+ public:
+  using Filler = Callback<void(Handle<Node> cell, int index)>;
+
+  Handle<Node> cellTemplate;
+  Vec2 cellSize{0, 0};  // Zero takes the template's.
+  // Cells side by side; 0 is as many as fit. A single one is stretched across if `stretchCells`.
+  int columns = 1;
+  bool stretchCells = false;
+  Vec2 gap{0, 0};
+  Padding padding;
+
+  // For items that differ: the length of one along the list, and its template.
+  Callback<float(int index)> lengthOf;
+  Callback<Handle<Node>(int index)> templateOf;
+  Signal<Handle<Node>> onRecycle;  // A cell is about to be put away.
+
+  void Fields(auto& visit) {
+    visit("cell", cellTemplate);
+    visit("cellSize", cellSize);
+    visit("columns", columns);
+    visit("stretchCells", stretchCells);
+    visit("gap", gap);
+    visit("padding", padding);
+  }
+
+  // Shows `count` items from the start. `fill` is given each active cell that comes into view.
+  void Show(int count, Filler fill);
+  // Shows another number of items, scrolled as far as before.
+  void Reload(int count);
+  // Fills the cells in view again.
+  void Refresh();
+  void Clear() { Reload(0); }
+
+  int Count() const { return _count; }
+  Handle<Node> CellAt(int index) const;     // None when it is out of view.
+  std::vector<Handle<Node>> Cells() const;  // Those in view, in order.
+  int FirstIndex() const { return _cells.empty() ? -1 : _cells.begin()->first; }
+  int LastIndex() const { return _cells.empty() ? -1 : _cells.rbegin()->first; }
+
+  Handle<ScrollView> Scroll() const { return Get<ScrollView>(); }
+  // 0 at the start and 1 at the end.
+  float Position() const;
+  void SetPosition(float position);
+  // Brings an item to the start (`place` 0), the middle (0.5) or the end (1) of the view.
+  void JumpTo(int index, float place = 0, float seconds = 0, Callback<> done = {});
+
+ protected:
+  void Awake() override;
+  void OnEnable() override { _stale = true; }
+  void OnRectChanged() override { _stale = true; }
+
+ private:
+  struct Cell {
+    Handle<Node> node;
+    Handle<Node> source;
+  };
+  struct Line {
+    float start, length;
+  };
+
+  void LateUpdate() override;
+  Handle<Node> TemplateOf(int index) const;
+  Vec2 SizeOf(int index) const;
+  float RoomAcross() const;
+  void MeasureLines();
+  void UpdateCells();
+  void AddCell(int index);
+  void Place(Handle<Node> cell, int index) const;
+  void Recycle(int index);
+
+  Filler _fill;
+  int _count = 0;
+  int _axis = 1;
+  int _perLine = 1;
+  int _revision = 0;
+  bool _stale = false;
+  std::vector<Line> _lines;
+  std::map<int, Cell> _cells;
+  std::vector<Cell> _spares;
+};
+
+}  // namespace engine

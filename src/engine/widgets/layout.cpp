@@ -26,9 +26,9 @@ T* EnabledOn(const Node& node) {
   return component && component->Enabled() ? component : nullptr;
 }
 
-bool IsMember(const Node& node) {
+bool IsMember(const Node& node, const LayoutGroup& group) {
   const LayoutItem* item = EnabledOn<LayoutItem>(node);
-  return node.ActiveSelf() && node.HasRect() && !(item && item->free);
+  return node.ActiveSelf() && node.HasRect() && (item && item->free ? !*item->free : group.adopts);
 }
 
 bool IsFitted(const Node& node, int axis) {
@@ -37,7 +37,8 @@ bool IsFitted(const Node& node, int axis) {
 }
 
 bool IsPlacedByParent(const Node& node) {
-  return node.RawParent() && EnabledOn<LayoutGroup>(*node.RawParent()) && IsMember(node);
+  const LayoutGroup* group = node.RawParent() ? EnabledOn<LayoutGroup>(*node.RawParent()) : nullptr;
+  return group && IsMember(node, *group);
 }
 
 Handle<Node> LayoutRootOf(Handle<Node> node) {
@@ -49,7 +50,9 @@ Handle<Node> LayoutRootOf(Handle<Node> node) {
 float WantedLength(Handle<Node> node, int axis) {
   const LayoutItem* item = EnabledOn<LayoutItem>(*node);
   if (!item || !item->Fits(axis)) return node->Size()[axis];
-  const float length = std::max(PreferredLength(node, axis), item->minSize[axis]);
+  // What only spreads has no size to ask for, however large it was made before.
+  const bool empty = item->spread && item->fit && !node->Get<Measurable>();
+  const float length = std::max(empty ? 0 : PreferredLength(node, axis), item->minSize[axis]);
   return axis == kAxisX && item->maxWidth > 0 ? std::min(length, item->maxWidth) : length;
 }
 
@@ -157,7 +160,7 @@ void LayoutItem::OnRectChanged() { MarkLayoutDirty(GetNode()); }
 std::vector<Handle<Node>> LayoutGroup::Members() const {
   std::vector<Handle<Node>> members;
   for (Node* child : GetNode()->RawChildren()) {
-    if (IsMember(*child)) members.push_back(child);
+    if (IsMember(*child, *this)) members.push_back(child);
   }
   return members;
 }
@@ -235,7 +238,7 @@ void LinearLayout::ArrangeAcross(int axis, const std::vector<Handle<Node>>& memb
   for (const Handle<Node>& member : members) {
     const LayoutItem* item = EnabledOn<LayoutItem>(*member);
     float length = WantedLength(member, axis);
-    if (IsFitted(*member, axis)) length = std::min(length, Room(axis));
+    if (IsFitted(*member, axis)) length = item->spread ? Room(axis) : std::min(length, Room(axis));
     if (item && (axis == kAxisX ? item->wide : item->tall)) length = Room(axis);
     Place(*member, axis, AlignedStart(axis, length), length);
   }

@@ -34,7 +34,10 @@ class LayoutItem : public Component {
   float grow = 0;      // Its share of the room left in a row or column.
   bool wide = false;   // As wide as its column.
   bool tall = false;   // As tall as its row.
-  bool free = false;   // The group above leaves it alone.
+  bool spread = false;  // As wide or as tall as that, where it has no size of its own.
+  // Whether the group above leaves it alone. Within a template that is so for what has an `anchor`
+  // or a `pos`; unless given, LayoutGroup::adopts decides.
+  std::optional<bool> free;
 
   void Fields(auto& visit) {
     visit("fit", fit);
@@ -43,6 +46,7 @@ class LayoutItem : public Component {
     visit("grow", grow);
     visit("wide", wide);
     visit("tall", tall);
+    visit("spread", spread);
     visit("free", free);
   }
 
@@ -62,10 +66,13 @@ class LayoutGroup : public Component, public Measurable {
  public:
   Padding padding;
   Alignment align;
+  // Whether children from elsewhere join in. A button must not make room for a red dot put on it.
+  bool adopts = true;
 
   void Fields(auto& visit) {
     visit("padding", padding);
     visit("align", align);
+    visit("adopts", adopts);
   }
 
   std::vector<Handle<Node>> Members() const;

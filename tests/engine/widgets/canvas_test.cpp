@@ -1,0 +1,88 @@
+#include "engine/scene/screen.h"
+#include "engine/widgets/image.h"
+#include "widget_test.h"
+
+namespace engine {
+namespace {
+
+class CanvasTest : public WidgetTest {
+ protected:
+  // Points are canvas units from the centre.
+  std::string FrontAt(Vec2 point) {
+    const auto hits = PointerDispatcher::Current().HitTest(LocalToScreen(canvas, point));
+    return hits.empty() ? "" : hits.front().object->name;
+  }
+  Pixel PixelAt(Vec2 point) {
+    const Vec2i at = LocalToScreen(canvas, point);
+    return runtime.Picture().At(at.x, Screen::Height() - at.y);
+  }
+};
+
+TEST_F(CanvasTest, KeepsTheReferenceInViewOnEveryScreen) {
+  Show("<Node/>");
+  for (const auto& [screen, size] : {std::pair(Vec2i(1280, 720), Vec2(1920, 1080)),
+                                     std::pair(Vec2i(960, 720), Vec2(1920, 1440)),
+                                     std::pair(Vec2i(1200, 540), Vec2(2400, 1080))}) {
+    Screen::SetSize(screen.x, screen.y);
+    runtime.Step();
+    EXPECT_EQ(glm::round(canvas->Size()), size);
+    EXPECT_EQ(Vec2i(glm::round(ScreenRect(canvas).max())), screen);
+  }
+}
+
+TEST_F(CanvasTest, SortingAndClippingApplyToPicturesAndTapsAlike) {
+  const auto root = Show(R"(<Node>
+      <ClipMask size="200 200">
+        <Image name="Clipped" color="#00ff00" size="600 100"/>
+        <Image name="Lifted" color="#ff0000" pos="0 200" with="Canvas" overrideSorting="true"
+               sortingOrder="1"/>
+      </ClipMask>
+      <Image name="Later" color="#0000ff" size="300 300" pos="0 250"/>
+    </Node>)");
+  EXPECT_EQ(FrontAt({90, 0}), "Clipped");
+  EXPECT_EQ(PixelAt({90, 0}), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(FrontAt({120, 0}), "");
+  EXPECT_EQ(PixelAt({120, 0}), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(FrontAt({0, 200}), "Lifted");
+  EXPECT_EQ(PixelAt({0, 200}), (Pixel{255, 0, 0, 255}));
+
+  root->FindDeep<Canvas>("Lifted")->sortingOrder = -1;
+  EXPECT_EQ(FrontAt({0, 200}), "Later");
+  EXPECT_EQ(PixelAt({0, 200}), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(CanvasTest, WhatLetsTapsThrough) {
+  Show(R"(<Image name="Back"/>)");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Image name="Front" color="clear"/>)", "Front"},
+      {R"(<Image name="Front" raycast="false"/>)", "Back"},
+      {R"(<Image name="Front" scale="0"/>)", "Back"},
+      {R"(<Icon name="Front"/>)", "Back"},
+      {R"(<Icon name="Front" with="Button"/>)", "Front"},
+      {R"(<CanvasGroup blocksRaycasts="false"><Image name="Front"/></CanvasGroup>)", "Back"},
+  };
+  for (const auto& [xml, front] : cases) {
+    const auto node = Show(xml);
+    EXPECT_EQ(FrontAt({0, 0}), front) << xml;
+    node->DestroyNow();
+  }
+}
+
+TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
+  const auto group = Show(R"(<CanvasGroup alpha="0.5"><Image size="400 400" amount="0.3"/></CanvasGroup>)");
+  EXPECT_NEAR(PixelAt({0, 0}).r, 128, 2);
+  const std::tuple<ImageFill, Vec2, Vec2> cases[] = {
+      {ImageFill::left, {-90, 0}, {-70, 0}},
+      {ImageFill::top, {0, 90}, {0, 70}},
+      {ImageFill::clockwise, {100, -20}, {100, -50}},
+      {ImageFill::counterclockwise, {-190, 190}, {20, 100}},
+  };
+  for (const auto& [fill, inside, outside] : cases) {
+    group->Find<Image>("Image")->fill = fill;
+    EXPECT_GT(PixelAt(inside).r, 100) << EnumName(fill);
+    EXPECT_EQ(PixelAt(outside).r, 0) << EnumName(fill);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/hooks.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "widget_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class ControlTest : public WidgetTest {
+ protected:
+  void Type(std::string_view text) {
+    Input::InjectText(text);
+    runtime.Step();
+  }
+  void Press(Key key) {
+    for (bool down : {true, false}) {
+      Input::InjectKey(key, down);
+      runtime.Step();
+    }
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(ControlTest, AButtonClicksOnlyWhenInteractableAndMayDestroyItself) {
+  const auto group = Show(R"(<CanvasGroup><Button text="Go" sound="pop"/></CanvasGroup>)");
+  const auto button = group->Find<Button>("Button");
+  WidgetHooks::Current().playSound = {kNoOwner, [&](const std::string& s) { heard.push_back(s); }};
+  button->onClick.Add({kNoOwner, [group] { group->DestroyNow(); }});
+
+  button->interactable = false;
+  Tap(button->GetNode());
+  button->interactable = true;
+  group->Get<CanvasGroup>()->interactable = false;
+  Tap(button->GetNode());
+  group->Get<CanvasGroup>()->interactable = true;
+  Tap(button->GetNode());
+  EXPECT_FALSE(group);
+  EXPECT_THAT(heard, ElementsAre("pop"));
+}
+
+TEST_F(ControlTest, TabsExcludeEachOther) {
+  const auto tabs = Show(R"(<Tabs><Tab name="A" on="true"/><Tab name="B"/></Tabs>)");
+  for (std::string name : {"A", "B"}) {
+    tabs->Find<Toggle>(name)->onValueChanged.Add(
+        {kNoOwner, [this, name](bool on) { heard.push_back(name + (on ? "+" : "-")); }});
+  }
+  Tap(tabs->Find("B"));
+  Tap(tabs->Find("B"));
+  EXPECT_THAT(heard, ElementsAre("A-", "B+"));
+  EXPECT_FALSE(tabs->Find("A/On")->ActiveSelf());
+  EXPECT_TRUE(tabs->Find("B/On")->ActiveSelf());
+
+  tabs->Find<Toggle>("A")->SetOnSilently(true);
+  EXPECT_EQ(heard.size(), 2u);
+  EXPECT_EQ(tabs->Get<ToggleGroup>()->ActiveToggle(), tabs->Find<Toggle>("A"));
+}
+
+TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsRange) {
+  const auto node = Show(R"(<Slider size="460 64" min="1" max="9" wholeNumbers="true"/>)");
+  Drag(node, {52, 0});
+  EXPECT_EQ(node->Get<Slider>()->Value(), 7);
+  EXPECT_FLOAT_EQ(node->Find("Travel/Handle")->LocalPosition().x, 100);
+  Drag(node, {-400, 0});
+  EXPECT_EQ(node->Get<Slider>()->Value(), 1);
+}
+
+TEST_F(ControlTest, AFieldIsEditedFromATapUntilReturn) {
+  const auto node = Show(R"(<Input hint="Name" limit="4"/>)");
+  const auto field = node->Get<InputField>();
+  field->onEndEdit.Add({kNoOwner, [&](const std::string& text) { heard.push_back(text); }});
+  Type("ignored");
+  Tap(node);
+  Type("农场abc");
+  EXPECT_FALSE(node->Find<Text>("Placeholder")->Enabled());
+  Press(Key::Left);
+  Press(Key::Backspace);
+  Type("X");
+  Press(Key::Return);
+  Type("late");
+  EXPECT_THAT(heard, ElementsAre("农场Xb"));
+  EXPECT_EQ(node->Find<Text>("Text")->GetText(), "农场Xb");
+}
+
+TEST_F(ControlTest, AFieldFiltersMasksAndSlides) {
+  const auto node = Show(R"(<Input size="200 76"/>)");
+  const auto field = node->Get<InputField>();
+  const std::pair<InputKind, const char*> cases[] = {
+      {InputKind::integer, "-1253"}, {InputKind::decimal, "-12.53"}, {InputKind::password, "•••••••••"}};
+  for (const auto& [kind, shown] : cases) {
+    field->kind = kind;
+    field->SetText("-1a2.5.-3");
+    EXPECT_EQ(field->textComponent->GetText(), shown);
+  }
+  field->kind = InputKind::text;
+  field->SetText("a very long name for an island");
+  field->Focus();
+  EXPECT_THAT(field->textComponent->GetText(), testing::EndsWith("island"));
+  EXPECT_TRUE(field->textComponent->Layout().fits);
+}
+
+TEST_F(ControlTest, ADropdownUnfoldsOverWhatFollowsIt) {
+  const auto column = Show(R"(<Column><Dropdown options="a;b;c"/><Image size="400 400"/></Column>)");
+  const auto node = column->Find("Dropdown");
+  Tap(node);
+  Tap(node->FindDeep("Option2"));
+  EXPECT_EQ(node->Get<Dropdown>()->Value(), 2);
+  EXPECT_EQ(node->Find<Text>("Label")->GetText(), "c");
+  Tap(node);
+  TapAt({5, 5});
+  EXPECT_FALSE(node->Find("Options")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace engine

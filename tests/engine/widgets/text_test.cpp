@@ -1,0 +1,94 @@
+#include "engine/widgets/text.h"
+
+#include "engine/widgets/hooks.h"
+#include "engine/widgets/text/font.h"
+#include "widget_test.h"
+
+namespace engine {
+namespace {
+
+using TextTest = WidgetTest;
+
+// The characters, with a bar where a line ends.
+std::string Lines(const TextLayout& layout) {
+  std::u32string text;
+  for (size_t i = 0; i < layout.chars.size(); ++i) {
+    if (i > 0 && layout.chars[i].pen.y != layout.chars[i - 1].pen.y) text += U'|';
+    text += layout.chars[i].style.code;
+  }
+  return EncodeUtf8(text);
+}
+
+TEST_F(TextTest, TagsNestAndUnknownOnesStay) {
+  const auto chars = ParseRichText("a<color=#ff0000>b<size=50%>c</size></color>d<sprite name=x>", 40);
+  ASSERT_EQ(chars.size(), 5u);
+  EXPECT_EQ(chars[1].color, kRed);
+  EXPECT_EQ(chars[2].scale, 0.5f);
+  EXPECT_EQ(chars[2].color, kRed);
+  EXPECT_FALSE(chars[3].color);
+  EXPECT_EQ(chars[3].scale, 1);
+  EXPECT_EQ(chars[4].sprite, "x");
+
+  const std::pair<std::string, std::string> cases[] = {
+      {"1 < 2 > 0", "1 < 2 > 0"}, {"<<b>x</b>", "<x"}, {"</color>x<", "x<"}, {"a\xff!", "a\uFFFD!"}};
+  for (const auto& [source, shown] : cases) {
+    EXPECT_EQ(Lines(LayOutText(ParseRichText(source, 40), {.wrap = false})), shown);
+  }
+}
+
+TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"one two three", "one |two |three"},
+      {"a\nb", "a\n|b"},
+      {"mmmmmm", "mmm|mmm"},
+      {"一二三四五", "一二三|四五"},
+      {"一二三。四", "一二|三。四"},
+  };
+  for (const auto& [source, lines] : cases) {
+    EXPECT_EQ(Lines(LayOutText(ParsePlainText(source), {.box = {100, 500}})), lines);
+  }
+}
+
+TEST_F(TextTest, ShrinksBeforeItCutsAWordAndTruncatesOnlyOnRequest) {
+  const auto text = Show(R"(<Text text="Strawberries" size="120 200"/>)")->Get<Text>();
+  EXPECT_EQ(text->Layout().lineCount, 1);
+  EXPECT_LT(text->Layout().fontSize, 32);
+  EXPECT_TRUE(text->Layout().fits);
+
+  text->shrink = false;
+  text->SetText("a\nb\nc");
+  text->GetNode()->SetHeight(80);
+  EXPECT_FALSE(text->Layout().fits);
+  EXPECT_EQ(text->Layout().lineCount, 3);
+  text->truncate = true;
+  EXPECT_EQ(text->Layout().lineCount, 2);
+}
+
+TEST_F(TextTest, OtherScriptsAndEmojiHaveGlyphs) {
+  Font& font = Font::Default();
+  const std::vector<uint8_t> missing = font.Mask(0x10FFFD, 32, 0).alpha;
+  for (char32_t code : std::u32string(U"é农Ж한")) EXPECT_NE(font.Mask(code, 32, 0).alpha, missing);
+  EXPECT_TRUE(font.IsEmoji(U'🌾'));
+  EXPECT_FALSE(font.IsEmoji(U'7'));
+}
+
+TEST_F(TextTest, AKeyFollowsTheLanguageUntilTheTextIsSet) {
+  WidgetHooks& hooks = WidgetHooks::Current();
+  hooks.localize = [](const std::string& key) { return "Hi " + key; };
+  const auto text = Show(R"(<Label text="@you"/>)")->Get<Text>();
+  EXPECT_EQ(text->GetText(), "Hi you");
+  const float width = text->GetNode()->Size().x;
+
+  hooks.localize = [](const std::string& key) { return "Bonjour " + key; };
+  hooks.LanguageChanged();
+  runtime.Step();
+  EXPECT_EQ(text->GetText(), "Bonjour you");
+  EXPECT_GT(text->GetNode()->Size().x, width);
+
+  text->SetText("@typed");
+  hooks.LanguageChanged();
+  EXPECT_EQ(text->GetText(), "@typed");
+}
+
+}  // namespace
+}  // namespace engine

@@ -6,10 +6,16 @@
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/base/parse.h"
+#include "engine/base/run_local.h"
 #include "engine/base/text.h"
 
 namespace engine {
 namespace {
+
+struct Palette {
+  Setting colors = Setting::Load("Kit/palette.xml").value_or(Setting());
+};
+RunLocal<Palette> palette;
 
 // Turns a parsed document into settings that know their lines.
 class XmlReader {
@@ -115,6 +121,8 @@ void ParseSetting(const Setting& setting, Color& value) {
     value = *parsed;
     return;
   }
+  if (const Setting* named = palette->colors.Child(setting.text))
+    return ParseSetting(*named, value);
   const std::vector<double> numbers = ParseNumbers(setting, 3, 4);
   const Vec4 channels(numbers[0], numbers[1], numbers[2], numbers.size() > 3 ? numbers[3] : 1);
   value = {channels.r, channels.g, channels.b, channels.a};

@@ -142,7 +142,10 @@ class TreeBuilder {
  public:
   void Build(const Setting& root, Node& node) {
     Shape(root, node);
-    for (const auto& [element, built] : _nodes) Configure(*element, *built);
+    for (const auto& [element, built] : _nodes) {
+      if (built != &node) TellLayout(*element, *built);
+      Configure(*element, *built);
+    }
   }
 
  private:
@@ -166,6 +169,17 @@ class TreeBuilder {
     ApplyPlacement(element, node);
     for (const Setting& child : element.children) {
       if (child.isElement && child.name == "Node") Shape(child, *Node::Create("", &node));
+    }
+  }
+
+  // A layout group leaves alone what the template places by hand.
+  static void TellLayout(const Setting& element, Node& node) {
+    const bool placed =
+        element.Child("anchor") || element.Child("anchorMin") || element.Child("pos");
+    const Setting free{"free", placed ? "true" : "false", {}, element.where};
+    const ComponentType* item = FindComponentType("LayoutItem");
+    for (Component* component : node.RawComponents()) {
+      if (item && FindComponentType(*component) == item) item->set(*component, free);
     }
   }
 

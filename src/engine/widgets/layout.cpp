@@ -75,8 +75,8 @@ void Place(Node& node, int axis, float start, float length) {
   }
   SetLength(node, axis, length);
   Vec2 position = node.AnchoredPosition();
-  position[axis] = axis == kAxisX ? start + length * node.Pivot().x
-                                  : -start - length * (1 - node.Pivot().y);
+  position[axis] =
+      axis == kAxisX ? start + length * node.Pivot().x : -start - length * (1 - node.Pivot().y);
   node.SetAnchoredPosition(position);
 }
 
@@ -205,8 +205,8 @@ void LinearLayout::ArrangeAlong(int axis, std::vector<Handle<Node>> members) {
   };
   std::vector<Span> spans;
   float spare = Room(axis) - GapsBetween(members.size(), gap), growth = 0, yielding = 0;
-  const bool hugs = IsFitted(*GetNode(), axis) && Room(axis) + padding.Total()[axis] <=
-                                                      PreferredLength(axis) + kHair;
+  const bool hugs = IsFitted(*GetNode(), axis) &&
+                    Room(axis) + padding.Total()[axis] <= PreferredLength(axis) + kHair;
   for (const Handle<Node>& member : members) {
     const LayoutItem* item = EnabledOn<LayoutItem>(*member);
     Span& span = spans.emplace_back();

@@ -30,10 +30,10 @@ class LayoutItem : public Component {
   // size when it is first laid out.
   std::optional<Fit> fit;
   Vec2 minSize{0, 0};
-  float maxWidth = 0;  // Of a fitted width; 0 is no limit.
-  float grow = 0;      // Its share of the room left in a row or column.
-  bool wide = false;   // As wide as its column.
-  bool tall = false;   // As tall as its row.
+  float maxWidth = 0;   // Of a fitted width; 0 is no limit.
+  float grow = 0;       // Its share of the room left in a row or column.
+  bool wide = false;    // As wide as its column.
+  bool tall = false;    // As tall as its row.
   bool spread = false;  // As wide or as tall as that, where it has no size of its own.
   // Whether the group above leaves it alone. Within a template that is so for what has an `anchor`
   // or a `pos`; unless given, LayoutGroup::adopts decides.

@@ -23,8 +23,8 @@ Vec2 Stretch(Vec2 pull, Vec2 viewSize) {
 
 Vec2 ScrollView::Offset() const {
   const Rect view = Viewport()->LocalRect(), own = content->LocalRect();
-  const Vec2 topLeft = Vec2(content->LocalPosition()) +
-                       Vec2(own.x, own.max().y) * Vec2(content->LocalScale());
+  const Vec2 topLeft =
+      Vec2(content->LocalPosition()) + Vec2(own.x, own.max().y) * Vec2(content->LocalScale());
   return (topLeft - Vec2(view.x, view.max().y)) * kOffsetToMotion;
 }
 

@@ -20,9 +20,9 @@ class CanvasTest : public WidgetTest {
 
 TEST_F(CanvasTest, KeepsTheReferenceInViewOnEveryScreen) {
   Show("<Node/>");
-  for (const auto& [screen, size] : {std::pair(Vec2i(1280, 720), Vec2(1920, 1080)),
-                                     std::pair(Vec2i(960, 720), Vec2(1920, 1440)),
-                                     std::pair(Vec2i(1200, 540), Vec2(2400, 1080))}) {
+  for (const auto& [screen, size] :
+       {std::pair(Vec2i(1280, 720), Vec2(1920, 1080)), std::pair(Vec2i(960, 720), Vec2(1920, 1440)),
+        std::pair(Vec2i(1200, 540), Vec2(2400, 1080))}) {
     Screen::SetSize(screen.x, screen.y);
     runtime.Step();
     EXPECT_EQ(glm::round(canvas->Size()), size);
@@ -69,7 +69,8 @@ TEST_F(CanvasTest, WhatLetsTapsThrough) {
 }
 
 TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
-  const auto group = Show(R"(<CanvasGroup alpha="0.5"><Image size="400 400" amount="0.3"/></CanvasGroup>)");
+  const auto group =
+      Show(R"(<CanvasGroup alpha="0.5"><Image size="400 400" amount="0.3"/></CanvasGroup>)");
   EXPECT_NEAR(PixelAt({0, 0}).r, 128, 2);
   const std::tuple<ImageFill, Vec2, Vec2> cases[] = {
       {ImageFill::left, {-90, 0}, {-70, 0}},

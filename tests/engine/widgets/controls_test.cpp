@@ -89,8 +89,9 @@ TEST_F(ControlTest, AFieldIsEditedFromATapUntilReturn) {
 TEST_F(ControlTest, AFieldFiltersMasksAndSlides) {
   const auto node = Show(R"(<Input size="200 76"/>)");
   const auto field = node->Get<InputField>();
-  const std::pair<InputKind, const char*> cases[] = {
-      {InputKind::integer, "-1253"}, {InputKind::decimal, "-12.53"}, {InputKind::password, "•••••••••"}};
+  const std::pair<InputKind, const char*> cases[] = {{InputKind::integer, "-1253"},
+                                                     {InputKind::decimal, "-12.53"},
+                                                     {InputKind::password, "•••••••••"}};
   for (const auto& [kind, shown] : cases) {
     field->kind = kind;
     field->SetText("-1a2.5.-3");
@@ -104,7 +105,8 @@ TEST_F(ControlTest, AFieldFiltersMasksAndSlides) {
 }
 
 TEST_F(ControlTest, ADropdownUnfoldsOverWhatFollowsIt) {
-  const auto column = Show(R"(<Column><Dropdown options="a;b;c"/><Image size="400 400"/></Column>)");
+  const auto column =
+      Show(R"(<Column><Dropdown options="a;b;c"/><Image size="400 400"/></Column>)");
   const auto node = column->Find("Dropdown");
   Tap(node);
   Tap(node->FindDeep("Option2"));

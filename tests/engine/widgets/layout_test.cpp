@@ -28,7 +28,8 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpOverWhatIsHidden) {
 }
 
 TEST_F(LayoutTest, NestedFittedSizesFollowATextAtOnceOnRequest) {
-  const auto column = Show(R"(<Column size="300 0" padding="10"><Card><Label text="Hi"/></Card></Column>)");
+  const auto column =
+      Show(R"(<Column size="300 0" padding="10"><Card><Label text="Hi"/></Card></Column>)");
   const float oneLine = column->Size().y;
   const auto text = column->FindDeep<Text>("Label");
   text->SetText("A text that is a good deal too long for one line");
@@ -51,7 +52,8 @@ TEST_F(LayoutTest, AGridWraps) {
 }
 
 TEST_F(LayoutTest, AButtonFitsALongLabelAndIgnoresWhatIsPutOnIt) {
-  const auto button = Show(R"(<Button size="240 88" icon="Kit/Art/coin" text="Harvest everything"/>)");
+  const auto button =
+      Show(R"(<Button size="240 88" icon="Kit/Art/coin" text="Harvest everything"/>)");
   const Rect label = Placement(button->Find("Text"));
   const auto dot = SpawnXml(R"(<Icon size="30 30"/>)", button);
   EXPECT_THAT(FindLayoutFaults(button), testing::IsEmpty());

@@ -20,7 +20,8 @@ std::string Lines(const TextLayout& layout) {
 }
 
 TEST_F(TextTest, TagsNestAndUnknownOnesStay) {
-  const auto chars = ParseRichText("a<color=#ff0000>b<size=50%>c</size></color>d<sprite name=x>", 40);
+  const auto chars =
+      ParseRichText("a<color=#ff0000>b<size=50%>c</size></color>d<sprite name=x>", 40);
   ASSERT_EQ(chars.size(), 5u);
   EXPECT_EQ(chars[1].color, kRed);
   EXPECT_EQ(chars[2].scale, 0.5f);
@@ -29,8 +30,10 @@ TEST_F(TextTest, TagsNestAndUnknownOnesStay) {
   EXPECT_EQ(chars[3].scale, 1);
   EXPECT_EQ(chars[4].sprite, "x");
 
-  const std::pair<std::string, std::string> cases[] = {
-      {"1 < 2 > 0", "1 < 2 > 0"}, {"<<b>x</b>", "<x"}, {"</color>x<", "x<"}, {"a\xff!", "a\uFFFD!"}};
+  const std::pair<std::string, std::string> cases[] = {{"1 < 2 > 0", "1 < 2 > 0"},
+                                                       {"<<b>x</b>", "<x"},
+                                                       {"</color>x<", "x<"},
+                                                       {"a\xff!", "a\uFFFD!"}};
   for (const auto& [source, shown] : cases) {
     EXPECT_EQ(Lines(LayOutText(ParseRichText(source, 40), {.wrap = false})), shown);
   }

@@ -131,7 +131,7 @@ void TextBlock::PaintInlineSprites(Painter& painter, Vec2 origin, float alpha) c
     if (!name.empty()) {
       sprite = LoadAsset<Sprite>(name.find('/') == name.npos ? spriteFolder + "/" + name : name);
     } else if (Font::Default().IsEmoji(c.style.code)) {
-      sprite = GlyphSprite(EncodeUtf8({&c.style.code, 1}));
+      sprite = LoadAsset<Sprite>(EncodeUtf8({&c.style.code, 1}));
     }
     if (!sprite) continue;
     const Vec2 size = sprite->Size();

@@ -35,8 +35,8 @@ class TextBlock {
   float lineSpacing = 1;
   float outlineWidth = 0;
   Color outlineColor = kBlack;
-  float shadow = 0;             // How far the outline is drawn out downward.
-  std::vector<Color> gradient;  // From top to bottom, multiplied with the colour.
+  float shadow = 0;                      // How far the outline is drawn out downward.
+  std::vector<Color> gradient;           // From top to bottom, multiplied with the colour.
   std::string spriteFolder = "Kit/Art";  // Of a <sprite> whose name is not a path.
 
   void Fields(auto& visit) {

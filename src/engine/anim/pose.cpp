@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 
 namespace engine {
 namespace {
@@ -14,11 +17,14 @@ float Neutral(Trait trait) { return Adds(trait) ? 0 : 1; }
 
 Color* ColorOf(Tracked& target) {
   if (auto* sprite = dynamic_cast<SpriteRenderer*>(&target)) return &sprite->color;
+  if (auto* graphic = dynamic_cast<Graphic*>(&target)) return &graphic->color;
+  if (auto* text = dynamic_cast<WorldText*>(&target)) return &text->color;
   return nullptr;
 }
 
 float& ChannelOf(Tracked& target, Trait trait) {
   Color* color = ColorOf(target);
+  if (!color) return static_cast<CanvasGroup&>(target).alpha;
   if (trait == Trait::Red) return color->r;
   if (trait == Trait::Green) return color->g;
   return trait == Trait::Blue ? color->b : color->a;
@@ -37,6 +43,7 @@ int AxisOf(Trait trait) {
 float Read(Tracked& target, Trait trait) {
   using enum Trait;
   if (trait >= Red && trait <= Alpha) return ChannelOf(target, trait);
+  if (trait == Fill) return static_cast<Image&>(target).FillAmount();
   const auto& node = static_cast<Node&>(target);
   if (trait == Active) return node.ActiveSelf() ? 1 : 0;
   if (trait == X || trait == Y) return PlaceOf(node)[AxisOf(trait)];
@@ -64,6 +71,8 @@ void WriteNode(Node& node, Trait trait, float value) {
 void Write(Tracked& target, Trait trait, float value) {
   if (trait >= Trait::Red && trait <= Trait::Alpha) {
     ChannelOf(target, trait) = value;
+  } else if (trait == Trait::Fill) {
+    static_cast<Image&>(target).SetFillAmount(value);
   } else {
     WriteNode(static_cast<Node&>(target), trait, value);
   }
@@ -71,6 +80,7 @@ void Write(Tracked& target, Trait trait, float value) {
 
 // Shows the sprite and gives the one shown before.
 Ref<Sprite> SwapSprite(Tracked& target, const Ref<Sprite>& sprite) {
+  if (auto* image = dynamic_cast<Image*>(&target)) return std::exchange(image->sprite, sprite);
   auto& renderer = static_cast<SpriteRenderer&>(target);
   Ref<Sprite> before = renderer.GetSprite();
   if (before != sprite) renderer.SetSprite(sprite);
@@ -80,7 +90,8 @@ Ref<Sprite> SwapSprite(Tracked& target, const Ref<Sprite>& sprite) {
 std::vector<Handle<Tracked>> TargetsOf(Handle<Node> node, Trait trait) {
   if (trait < Trait::Red || trait == Trait::Active) return {node};
   if (trait == Trait::Frame && node->Get<SpriteRenderer>()) return {node->Get<SpriteRenderer>()};
-  if (Replaces(trait)) return {};
+  if (Replaces(trait)) return {node->Get<Image>()};
+  if (trait == Trait::Alpha && node->HasRect()) return {node->GetOrAdd<CanvasGroup>()};
   std::vector<Handle<Tracked>> colored;
   for (const auto& component : node->GetAllInChildren<Component>(Include::Inactive)) {
     if (ColorOf(*component)) colored.emplace_back(component);

@@ -1,4 +1,5 @@
 // What follows a login: the batch of the player's data, and the notices of coming and going.
+#include "protos/system.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 
@@ -7,8 +8,13 @@ namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 
-void TellNextReset(Player& player, Login& login) {
-  login.data.zeroRefreshTime = (player.Now() / kDay + 1) * kDay;
+int64_t NextReset(Player& player) { return (player.Now() / kDay + 1) * kDay; }
+
+void TellNextReset(Player& player, Login& login) { login.data.zeroRefreshTime = NextReset(player); }
+
+void SendNextReset(Player& player, const protos::getRefreshTimestamp_C&,
+                   protos::getRefreshTimestamp_S& reply) {
+  reply.refreshTime = NextReset(player);
 }
 
 void SendLoginData(Player& player, const protos::LoginReqData_C&, protos::LoginReqData_S& batch) {
@@ -25,6 +31,7 @@ void SendLoginData(Player& player, const protos::LoginReqData_C&, protos::LoginR
 
 const Feature kLogin("login", [](Registry& registry) {
   registry.On(TellNextReset);
+  registry.Route(SendNextReset);
   registry.Route(SendLoginData);
   registry.Acknowledge<protos::LoginLog_C>();
   registry.Acknowledge<protos::SendOffLineInfo_C>();

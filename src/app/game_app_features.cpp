@@ -1,14 +1,75 @@
+// The steps of GameApp that know the features.
+#include "buildings/red_manager.h"
 #include "core/game_app.h"
 #include "core/log.h"
+#include "core/net_message_type.h"
+#include "guide/guide_service.h"
+#include "launch/client_state.h"
+#include "launch/silence_download_manager.h"
+#include "net/net_manager.h"
+#include "net/tcp_client.h"
+#include "player/user_data_module.h"
+#include "protos/socket.h"
+#include "sdk/sdk_service_impl.h"
+#include "ui/screen_mask_param.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "ui/ui_service.h"
+#include "world/gesture_service.h"
+#include "world/world.h"
+#include "world/world_controller.h"
 
 namespace thornvale {
+namespace {
 
-void GameApp::ReportStep(const std::string& step, const std::string& detail) {
-  Log::Debug("start-up step {0} {1}", step, detail);
+void CloseViews() { GameApp::Resolve<IUIService>()->CloseAllViewIgnoreHudAndLevelUpPanel(false); }
+
+void ClearWorld() {
+  const Ref<WorldController> controller = WorldController::Instance();
+  if (!controller) return;
+  Log::Guard([&] { controller->WorldMap->ClearBuilding(); });
+  controller->OnDispose();
 }
 
-void GameApp::UpdateSocket() {}
+Task<> FadeOut(float seconds) {
+  CloseViews();
+  OpenView("ScreenMaskView", ScreenMaskParam{.IsOpen = false, .Time = seconds});
+  co_await Delay(seconds);
+}
 
-void GameApp::ClearFeatures() {}
+}  // namespace
+
+void GameApp::ReportStep(const std::string& step, const std::string& detail) {
+  SDKServiceImpl::TrackInBeforeServerInitialize(step, detail);
+}
+
+void GameApp::UpdateSocket() { TcpClient::Instance().update(); }
+
+void GameApp::registerAllMessage() {
+  TcpClient::Instance().registerCGMessage<protos::CGHandshake>(NetMessageType::CG_PB_HANDSHAKE);
+  TcpClient::Instance().registerGCMessage<protos::GCHandshake>(NetMessageType::GC_PB_HANDSHAKE);
+}
+
+void GameApp::ClearFeatures() {
+  Log::Guard([] { Resolve<IGuideService>()->ClearAllData(); });
+  Log::Guard([] { Resolve<ISequenceLineService>()->ClearAll(); });
+  Log::Guard([] { Resolve<IUserDataModule>()->Token.clear(); });
+  Log::Guard([] { RedManager::Instance().Clear(); });
+  Log::Guard(NetManager::Reset);
+  Log::Guard(CloseViews);
+  Log::Guard(ClearWorld);
+  Log::Guard([] { SilenceDownloadManager::Instance().DisposeSubscribeEvent(); });
+}
+
+Task<> GameApp::QuitGameToLogin(bool isFirstQuit) {
+  NetManager::IsClosing() = true;
+  const bool locked = Log::Guard([] { Resolve<IGestureService>()->LockScreen(LockType::All, 0); });
+  try {
+    co_await FadeOut(isFirstQuit ? 0.3f : 1.5f);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+  }
+  if (locked) Log::Guard([] { Resolve<IGestureService>()->UnlockScreen(LockType::All); });
+  activeState(ClientState::STATE_LOGIN);
+}
 
 }  // namespace thornvale

@@ -8,6 +8,7 @@
 #include "core/data_module_manager.h"
 #include "core/state.h"
 #include "core/system_data_module.h"
+#include "engine/assets/component_registry.h"
 
 namespace thornvale {
 
@@ -25,6 +26,7 @@ class ClassRegistry : public Singleton<ClassRegistry> {
   // Adds a class as what its base makes it:
   //  - a service or data module, reached by `Interfaces`; the higher priority starts first;
   //  - a state, or a DataModule;
+  //  - a component, which templates can then name;
   //  - a class whose base says `using ClassKind = Base;`, for Class::Create<Base>.
   template <class T, class... Interfaces>
   void Add(int priority = 0) {
@@ -35,6 +37,8 @@ class ClassRegistry : public Singleton<ClassRegistry> {
       states.push_back(Make<State, T>);
     } else if constexpr (std::is_base_of_v<DataModule, T>) {
       namedModules.push_back(Make<DataModule, T>);
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      RegisterComponent<T>(ShortTypeName(typeid(T)));
     } else {
       AddAs<typename T::ClassKind, T>(ShortTypeName(typeid(T)));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/text.h"
 #include "engine/device/preferences.h"
@@ -38,9 +39,14 @@ bool CanStore(const std::string& tag, const std::string& text) {
 
 }  // namespace
 
+// The services start before there is any player.
+int64_t StorageServiceImpl::LoggedInUid() {
+  const auto users = GameApp::Resolve<IUserDataModule>();
+  return users ? users->UiD : 0;
+}
+
 JsonValue& StorageServiceImpl::UserInfo() {
-  // The services start before there is any player.
-  const std::string key = GETUserTag(_user ? _user->UiD : 0);
+  const std::string key = GETUserTag(_playerId());
   if (key != _userKey) {
     _userKey = key;
     _userInfo = LoadRecord(key);

@@ -5,12 +5,13 @@
 
 namespace thornvale {
 
-class IUserDataModule;
-
 // Keeps each record as one JSON object in the preferences. A player's holds its values as JSON
 // texts, beside a member that says whose it is; the device's holds the values themselves.
 class StorageServiceImpl : public SystemService, public IStorageService {
  public:
+  explicit StorageServiceImpl(Callback<int64_t()> playerId = &LoggedInUid)
+      : _playerId(std::move(playerId)) {}
+
   static std::string GETUserTag(int64_t uid) { return "user_" + std::to_string(uid); }
 
   void UserDelete(const StorageName& tag) override;
@@ -23,11 +24,12 @@ class StorageServiceImpl : public SystemService, public IStorageService {
   std::optional<std::string> ReadDevice(const std::string& tag) override;
   void WriteDevice(const std::string& tag, const std::string& text) override;
 
+  static int64_t LoggedInUid();
   // The record of whoever is the player now.
   JsonValue& UserInfo();
   JsonValue& ConfigureData();
 
-  Injected<IUserDataModule> _user;
+  Callback<int64_t()> _playerId;
   std::string _userKey;
   JsonValue _userInfo;
   JsonValue _configureData;

@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "config/common_cfg.h"
+#include "core/game_app.h"
 #include "core/log.h"
 #include "core/singleton.h"
 #include "engine/base/clock.h"
 #include "engine/base/parse.h"
+#include "services/localization/localization_service.h"
 
 namespace thornvale {
 namespace {
@@ -143,6 +145,16 @@ std::string TimeUtil::SecondToString(int64_t time) {
 
 std::string TimeUtil::SecondToMinsString(int64_t time) {
   return fmt::format("{:02}:{:02}", Duration(time).Minutes(), Duration(time).Seconds());
+}
+
+std::string TimeUtil::Format_1(int64_t timeSecond) {
+  const auto texts = GameApp::Resolve<ILocalizationService>();
+  const int64_t hours = timeSecond / 3600;
+  const int64_t minutes = timeSecond / 60 % 60;
+  std::string text;
+  if (hours >= 1) text += std::to_string(hours) + texts->GetString("ui_time_hour");
+  if (minutes >= 1) text += std::to_string(minutes) + texts->GetString("ui_time_min");
+  return text;
 }
 
 DateTime TimeUtil::GetDateTime(std::string_view timeStamp) {

@@ -2,14 +2,10 @@
 
 #include <filesystem>
 
-#include "app/features.h"
-#include "core/class_registry.h"
-#include "core/game_app.h"
 #include "core/storage_service_impl.h"
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "engine/device/protected_store.h"
-#include "player/user_data_module.h"
 #include "tests/core/core_test.h"
 #include "tests/support/paths.h"
 
@@ -29,11 +25,12 @@ class Storage : public CoreTest {
   void Start() {
     Restart();
     SetDataFolder(folder.Path());
-    RegisterFeatures(ClassRegistry::Instance());
-    storage = MakeRef<StorageServiceImpl>();
+    storage =
+        MakeRef<StorageServiceImpl>(Callback<int64_t()>(kNoOwner, [this] { return playerId; }));
   }
-  static void LogIn(int64_t uid) { GameApp::Resolve<IUserDataModule>()->UiD = uid; }
+  void LogIn(int64_t uid) { playerId = uid; }
 
+  int64_t playerId = 0;
   ScratchFolder folder;
   Ref<IStorageService> storage;
 };

@@ -1,0 +1,69 @@
+#include "core/zero_refresh_data_module.h"
+
+#include <algorithm>
+
+#include "core/log.h"
+#include "core/time_util.h"
+#include "core/timer.h"
+#include "engine/device/preferences.h"
+#include "net/net_manager.h"
+#include "net/net_response_package.h"
+#include "protos/login.h"
+#include "protos/system.h"
+#include "util/time_ex.h"
+
+namespace thornvale {
+namespace {
+
+// Time for the server to have turned the day over.
+constexpr int kGraceSeconds = 20;
+
+void Store(int64_t refreshTime) {
+  Preferences::SetString("ServerZeroRefreshTime", std::to_string(refreshTime));
+}
+
+int SecondsUntil(int64_t serverTime) {
+  return TimeUtil::GetSecondRealy(CreateDateTimeFromJavaMillis(serverTime));
+}
+
+}  // namespace
+
+void ZeroRefreshDataModule::subscribeEvents(EventSystem&) {
+  BindEvent(LocalMessageType::LoginSuccessful, {this, &ZeroRefreshDataModule::OnLogin});
+  BindEvent(protos::getRefreshTimestamp_C::kId, {this, &ZeroRefreshDataModule::OnRefreshTime});
+}
+
+void ZeroRefreshDataModule::ClearAllData(bool) { Timer::CloseOneTimer(_timerId); }
+
+int ZeroRefreshDataModule::zeroTime() const {
+  return std::max(SecondsUntil(zeroTimer) + kGraceSeconds, 0);
+}
+
+void ZeroRefreshDataModule::StartZeroTimer(int64_t refreshTime) {
+  if (refreshTime > 0) zeroTimer = refreshTime;
+  const int seconds = refreshTime > 0 ? SecondsUntil(refreshTime) : 0;
+  if (seconds <= 0) return Log::Error("0点刷新  时间戳有误:" + std::to_string(refreshTime));
+  Broadcast(LocalMessageType::DirectionGiftTimerRefresh);
+  // An earlier timer left running would raise the refresh twice, on this and every later day.
+  Timer::CloseOneTimer(_timerId);
+  _timerId =
+      Timer::OpenOneTimerWithSecond(static_cast<float>(seconds) + kGraceSeconds, &ReqZeroTimer);
+}
+
+void ZeroRefreshDataModule::ReqZeroTimer() { NetManager::Post(protos::getRefreshTimestamp_C()); }
+
+void ZeroRefreshDataModule::OnLogin(const EventObject& event) {
+  const int64_t refreshTime = event.Data<Ref<protos::LoginResponseData>>()->zeroRefreshTime;
+  StartZeroTimer(refreshTime);
+  Store(refreshTime);
+}
+
+void ZeroRefreshDataModule::OnRefreshTime(const EventObject& event) {
+  const auto reply = event.Data<NetResponsePackage>().GetData<protos::getRefreshTimestamp_S>();
+  if (!reply) return;
+  StartZeroTimer(reply->refreshTime);
+  Broadcast(LocalMessageType::ZeroRefreshData);
+  Store(reply->refreshTime);
+}
+
+}  // namespace thornvale

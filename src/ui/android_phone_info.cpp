@@ -1,0 +1,43 @@
+#include "ui/android_phone_info.h"
+
+#include "core/game.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "guide/guide_service.h"
+#include "player/utility.h"
+#include "sdk/sdk_service.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+#include "ui/view_records.h"
+
+namespace thornvale {
+
+void AndroidPhoneInfo::Update() {
+  FingerAction();
+  CheckAndroidBackBtn();
+}
+
+void AndroidPhoneInfo::FingerAction() {
+  if (Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began) {
+    Game::Event().Dispatch(LocalMessageType::EDITOR_GM_MODULE_CHANGE);
+  }
+}
+
+void AndroidPhoneInfo::CheckAndroidBackBtn() {
+  if (!Input::KeyWentDown(Key::Escape)) return;
+  if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
+  if (!Game::UI()->CloseLastView()) OfferToQuit();
+}
+
+void AndroidPhoneInfo::OfferToQuit() {
+  if (const Ref<ISdkService> sdk = Game::Sdk()) {
+    AE_Open_View record;
+    record.view_name = "打开关闭面板.";
+    sdk->AnalyticsTrigger(record);
+  }
+  // Staying is the main button, so quitting hangs on the other one.
+  Tip::P3(Game::Localize("btn_android_backbtnclick"), {}, &Application::Quit, Game::Localize("16"),
+          Game::Localize("btn_ok"), Game::Localize("tip_dialog_edit_batch_tile"));
+}
+
+}  // namespace thornvale

@@ -1,0 +1,43 @@
+#include "ui/layer_bases.h"
+
+#include "core/constants/c_path.h"
+#include "core/game.h"
+#include "engine/widgets/button.h"
+#include "guide/guide_service.h"
+#include "ui/pointer_callbacks.h"
+#include "util/ui_util.h"
+
+namespace thornvale {
+
+void BasePopup::SetRootParent() {
+  if (const Handle<Node> parent = ChangeRootParent(); parent && transform) {
+    transform->SetParent(parent, Keep::World);
+  }
+}
+
+void BasePopup::_afterCreate() {
+  BaseUIView::_afterCreate();
+  CreateBackground();
+}
+
+void BasePopup::CreateBackground() {
+  const Handle<PopupType> type = gameobject->Get<PopupType>();
+  const PopupClickType clickType = type ? type->ClickType : PopupClickType::CloseView;
+  if (clickType == PopupClickType::UnPopEvent) return;
+
+  const Handle<Node> background = UIUtil::InstantiateByPath(CPath::PopupBlockPrefab, gameobject);
+  background->SetLocalPosition({0, 0, 0});
+  background->SetAsFirstSibling();
+  const Callback<> onTap = {this, &BasePopup::OnBackgroundTap};
+  if (clickType == PopupClickType::CloseViewAndPassTouchEvent) {
+    background->GetOrAdd<PointerCallBack>()->SetCallBack(onTap);
+  } else if (clickType != PopupClickType::PassTouchEvent) {
+    background->GetOrAdd<Button>()->onClick.Add(onTap);
+  }
+}
+
+void BasePopup::OnBackgroundTap() {
+  if (!Game::Guide()->HasGoingGuide() && OnBgClick()) CloseView();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,29 @@
+#include "core/class_registry.h"
+#include "engine/assets/component_registry.h"
+#include "ui/android_phone_info.h"
+#include "ui/screen_mask_view.h"
+#include "ui/sequence/sequence_line_service_impl.h"
+#include "ui/ui_data_binder.h"
+#include "ui/ui_service_impl.h"
+#include "ui/ui_toggle.h"
+#include "util/animation_extensions.h"
+#include "util/node_extensions.h"
+#include "util/timer_component.h"
+
+namespace thornvale {
+
+void RegisterUi(ClassRegistry& registry) {
+  registry.Add<UIServiceImpl, IUIService>();
+  registry.Add<SequenceLineServiceImpl, ISequenceLineService>();
+  registry.Add<ScreenMaskView>();
+
+  RegisterComponent<AndroidPhoneInfo>("AndroidPhoneInfo");
+  RegisterComponent<AnimatorAgent>("AnimatorAgent");
+  RegisterComponent<PopupType>("PopupType");
+  RegisterComponent<StringArrayData>("StringArrayData");
+  RegisterComponent<TimerComponent>("TimerComponent");
+  RegisterComponent<UIDataBinder>("UIDataBinder");
+  RegisterComponent<UIToggle>("UIToggle");
+}
+
+}  // namespace thornvale

@@ -1,0 +1,118 @@
+#include "ui/sequence/sequence_line_chunk_group.h"
+
+#include <algorithm>
+
+#include "core/constants/c_const.h"
+#include "core/game.h"
+#include "core/time_util.h"
+#include "guide/flowchart_helper.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "tables/Guide2.h"
+#include "tasks/era_upgrade_impl.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr const char* kStoryDialog = "WorkNodeView_StoryDialogView2";
+constexpr int64_t kFlowchartGraceMilliseconds = 1500;
+
+bool IsAnyOpen(std::initializer_list<const char*> keys) {
+  return std::ranges::any_of(keys, [](auto key) { return UIManager::Instance()->IsOpened(key); });
+}
+
+bool CanUpdateMainTask() {
+  if (IsAnyOpen({"StoryVideoView", "StoryOverView", kStoryDialog})) return false;
+  if (Game::Guide()->HasGoingGuide()) {
+    const auto guide = Game::Guide()->GetCurRunningGuideData();
+    if (guide && guide->ID <= CConst::mInitialDialogId) return false;
+  }
+  const Injected<EraUpgradeImpl> era;
+  return !era || !era->GetPauseShowUI();
+}
+
+// True during a story scene, and for a moment after it.
+bool IsStoryPlaying() {
+  if (FlowchartHelper::IsMovieModel()) return true;
+  const int64_t now = TimeUtil::GetServerSeconds();
+  int64_t& lastSeen = FlowchartHelper::mFlowchartTime();
+  if (FlowchartHelper::IsFlowchart() && !Game::Guide()->HasGoingGuide()) lastSeen = now;
+  if (lastSeen != 0 && now < lastSeen + kFlowchartGraceMilliseconds) return true;
+  lastSeen = 0;
+  return false;
+}
+
+}  // namespace
+
+Ref<const SequenceLineChunkSetting> SequenceLineChunkGroup::Current() const {
+  return _curRunningChunk ? _curRunningChunk->GetSetting() : nullptr;
+}
+
+void SequenceLineChunkGroup::Insert(const Ref<SequenceLineChunk>& chunk) {
+  if (!chunk) return;
+  if (const Injected<IInstanceDataModule> instances; instances) {
+    chunk->instanceId = instances->InstanceId();
+  }
+  _chunks.push_back(chunk);
+  EventSystem::Instance().Dispatch(LocalMessageType::INSERT_NEW_CHUNK,
+                                   InsertChunkArgs{chunk->GetSetting()});
+}
+
+bool SequenceLineChunkGroup::Remove(int serialID) {
+  if (_curRunningChunk && serialID <= _curRunningChunk->SerialID) return false;
+  return std::erase_if(_chunks, [=](const auto& chunk) { return chunk->SerialID == serialID; }) > 0;
+}
+
+void SequenceLineChunkGroup::RemveTargetEle() {
+  for (auto chunk = _chunks.begin(); chunk != _chunks.end();) {
+    if (!(*chunk)->GetSetting<DialogChunkSetting>()) {
+      ++chunk;
+      continue;
+    }
+    chunk = _chunks.erase(chunk);
+    if (chunk != _chunks.end() && (*chunk)->GetSetting<RunSyncFuncChunkSetting>()) {
+      chunk = _chunks.erase(chunk);
+    }
+  }
+}
+
+void SequenceLineChunkGroup::Reset() {
+  _curRunningChunk = nullptr;
+  _isPlaying = true;
+}
+
+bool SequenceLineChunkGroup::Advance() {
+  // Steps filed from here on start next frame, so that one that files itself again cannot hang us.
+  int startsLeft = Count();
+  while (_isPlaying) {
+    if (const Ref<SequenceLineChunk> running = _curRunningChunk) {
+      if (running->IsRunning()) return true;
+      running->Dispose();
+      std::erase(_chunks, running);
+      _curRunningChunk = nullptr;
+    }
+    _isAwake = HasChunk() && (_isAwake || MayWake());
+    if (!_isAwake || startsLeft-- == 0 || !MayStartNext()) return HasChunk();
+    const Ref<SequenceLineChunk> next = _chunks.front();
+    _curRunningChunk = next;
+    next->Reset();
+  }
+  return false;
+}
+
+void SequenceLineChunkGroup::Dispose() {
+  _isPlaying = false;
+  if (const Ref<SequenceLineChunk> running = std::exchange(_curRunningChunk, {}))
+    running->Dispose();
+  for (const Ref<SequenceLineChunk>& chunk : std::exchange(_chunks, {})) chunk->Dispose();
+}
+
+bool EternitySequenceLineChunkGroup::MayWake() { return CanUpdateMainTask(); }
+
+bool EternitySequenceLineChunkGroup::MayStartNext() {
+  return !IsStoryPlaying() && !Pause && !BuildingMallHandling &&
+         !IsAnyOpen({kStoryDialog, "MovieView"});
+}
+
+}  // namespace thornvale

@@ -1,0 +1,147 @@
+#include "core/class_registry.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "engine/base/log.h"
+#include "farm/factory/factory_data_module.h"
+#include "guide/guide_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "ui/tween/ui_tweener.h"
+#include "ui/ui_pool.h"
+#include "ui/ui_service_impl.h"
+#include "ui/view_analytics.h"
+#include "ui/view_lists.h"
+#include "util/ui_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr const char* kOpenSound = "1026";
+
+// Holds back the opening tweens until the view has filled itself in, so that they start together.
+class HeldTweens {
+ public:
+  explicit HeldTweens(Handle<Node> root) : _drivers(root->GetAllInChildren<TweenOpen>()) {
+    Enable(false);
+  }
+  HeldTweens(const HeldTweens&) = delete;
+  ~HeldTweens() { Enable(true); }
+
+ private:
+  void Enable(bool enabled) const {
+    for (const Handle<TweenOpen>& driver : _drivers) {
+      if (driver) driver->SetEnabled(enabled);
+    }
+  }
+
+  std::vector<Handle<TweenOpen>> _drivers;
+};
+
+// A new view draws the player away from whatever was being pointed out to them.
+void DropHints(const std::string& key, ViewLayer layer) {
+  if (!Game::Guide()->HasGoingGuide() && !ViewLists::Has(ViewLists::kKeepGuideArrow, key)) {
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_HIDE_ARROW);
+  }
+  if (layer != ViewLayer::Toast && layer != ViewLayer::HudCurrency) {
+    FactoryDataModuleImpl::itemId() = 0;
+  }
+}
+
+}  // namespace
+
+Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewModuleParam& param,
+                                            const Payload& arg) {
+  Log::Debug("[ bug log] OpenInternal viewName is {0}", key);
+  Broadcast(LocalMessageType::CC_TASK_WEEK_GUIDE_CANEL);
+  const Ref<BaseUIView> view = GetViewModule(key, param);
+  if (!view) return {};
+  ReportView<AE_Open_View>(key);
+  CloseRivalsOf(key);
+  DropHints(key, param.layer);
+
+  if (IsOpened(key)) {
+    view->SetRootParent();
+    return view;
+  }
+  const KnownView known = _allViewModules.at(key);
+  const Handle<Node> instance = ObtainInstance(key, known);
+  if (!instance) return view;
+
+  const auto showing = MakeRef<Showing>();
+  showing->key = key;
+  showing->view = view;
+  showing->param = known.param;
+  showing->instance = instance;
+  Show(showing, arg);
+  SendEventOnAniOver(showing);
+  return view;
+}
+
+Ref<BaseUIView> UIServiceImpl::GetViewModule(const std::string& key, const ViewModuleParam& param) {
+  if (Ref<BaseUIView> known = GetVmByName(key)) return known;
+  const Ref<BaseUIView> view = Class::Create<BaseUIView>(key);
+  if (view) _allViewModules[key] = {.view = view, .param = param};
+  return view;
+}
+
+void UIServiceImpl::CloseRivalsOf(const std::string& key) {
+  const MutexType group = _allViewModules.at(key).param.mutexType;
+  if (group == MutexType::NONE_MUTEX) return;
+  for (const Ref<Showing>& other : _open.Values()) {
+    if (other->key != key && other->param.mutexType == group) Close(other);
+  }
+}
+
+Handle<Node> UIServiceImpl::ObtainInstance(const std::string& key, const KnownView& known) {
+  BaseUIView& view = *known.view;
+  const Handle<Node> layer = GetLayerNode(known.param.layer);
+  Handle<Node> instance;
+  Guarded("opening " + key, [&] {
+    instance = UIPool::Spawn(UIUtil::TemplatePath(known.param.path), key, layer);
+    if (instance != view.gameobject) {
+      view.CacheTransform(instance);
+      view.onCreate();
+    }
+    view.SetRootParent();
+  });
+  return instance;
+}
+
+void UIServiceImpl::Show(const Ref<Showing>& showing, const Payload& arg) {
+  const Handle<Node> instance = showing->instance;
+  BaseUIView& view = *showing->view;
+  instance->SetAsLastSibling();
+  instance->SetLocalPosition({0, 0, 0});
+  instance->SetLocalScale(1);
+  CreateUIMask(instance, showing->key, showing->param.maskType);
+  _open.insert_or_assign(showing->key, showing);
+
+  {
+    const HeldTweens tweens(instance);
+    if (showing->param.layer == ViewLayer::Dialog) _layers.CheckDialogNum(+1);
+    instance->SetActive(true);
+    // A view may close itself at any step, and must not subscribe to anything after that.
+    view.onOpenViewProxy(arg);
+    if (!showing->isOver && (!arg.HasValue() || arg.GetArgCount() > 0)) view.OnShow(arg);
+    if (!showing->isOver) view.OnRegEvent();
+  }
+  if (showing->isOver) return;
+  view.subscribeEvents(EventSystem::Instance());
+  if (!ViewLists::Has(ViewLists::mAudioBlackMenu, showing->key)) PlayUISound(kOpenSound);
+}
+
+Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {
+  const float seconds = GetUITweenLifeAniTime(showing->instance, TweentriggerType::_onOpen);
+  if (seconds > 0) {
+    co_await Delay(seconds);
+    if (!showing->isOver) showing->view->OnOpenAnimationOver();
+  }
+  // On the stack before it is announced, so that a view opened in answer lies above it.
+  const bool goesBack = !ViewLists::Has(ViewLists::IGNORE_ANDROID_BACK, showing->key) &&
+                        !IsHudLayer(showing->param.layer);
+  if (goesBack && !showing->isOver) _curStack.push_back(showing->view);
+  if (!ViewLists::Has(ViewLists::IGNORE_SEND_EVENT_UI, showing->key)) {
+    Broadcast(LocalMessageType::EVENT_OPEN_VIEW, showing->key);
+  }
+}
+
+}  // namespace thornvale

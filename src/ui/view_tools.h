@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/base/ordered_map.h"
+
+namespace engine {
+class Node;
+class Toggle;
+}  // namespace engine
+
+namespace thornvale::ViewTools {
+
+// `root` and all below it, active or not. Of two with one name, the later one depth first wins.
+OrderedMap<std::string, Handle<Node>> collectAllGameObjects(Handle<Node> root);
+
+// The node at "Child/Grandchild". Where a step is not a direct child it may lie deeper, so a path
+// need not spell out the nodes that the kit puts in between.
+Handle<Node> FindByPath(Handle<Node> root, std::string_view path);
+
+// A point of the world, from the canvas's centre in units of its reference resolution.
+Vec3 WorldToUI(Vec3 worldPos);
+
+void subscribeButtonEvent(Handle<Node> node, Callback<> action);
+// Calls back every `timeInterval` seconds for as long as the button is held.
+void addLongPressBtn(Handle<Node> button, Callback<> callBack, float timeInterval);
+// Everything below the node, but not the node itself.
+void setGameObjectLayer(Handle<Node> node, std::string_view layer);
+void setToggleTab(const std::vector<Handle<Toggle>>& toggles, int index);
+
+// Whether the pointer is on the right half of the screen, so that a tip belongs on its left.
+bool isLeftShow();
+void showTip(float bgWidth, Handle<Node> target);
+
+}  // namespace thornvale::ViewTools

@@ -97,7 +97,7 @@ TEST_F(StockRoundTrip, EveryFilledMessageIsReadAndWrittenAlike) {
     const auto ours = type->create();
     protos::ParseInto(*ours, bytes);
     EXPECT_EQ(json::parse(protos::ToJson(*ours)), values);
-    EXPECT_EQ(ours->unknownFields, "");
+    EXPECT_EQ(ours->UnknownFields(), "");
 
     const auto copy = type->create();
     protos::CopyFields(*ours, *copy);

@@ -16,10 +16,8 @@ using protozero::pbf_writer;
 
 constexpr int kMaxDepth = 64;
 
-void CheckDepth(const Message& message, int depth) {
-  if (depth > kMaxDepth) {
-    throw CodecError(fmt::format("{} is nested too deeply", message.Type().name));
-  }
+[[noreturn, gnu::noinline]] void ThrowTooDeep(const Message& message) {
+  throw CodecError(fmt::format("{} is nested too deeply", message.Type().name));
 }
 
 // Writes the values of one field other than a record.
@@ -57,7 +55,7 @@ struct ScalarWriter {
 };
 
 std::string Write(const Message& message, int depth) {
-  CheckDepth(message, depth);
+  if (depth > kMaxDepth) ThrowTooDeep(message);
   std::string bytes;
   pbf_writer out(bytes);
   for (const FieldInfo& field : message.Type().fields) {
@@ -75,7 +73,7 @@ std::string Write(const Message& message, int depth) {
       writeRecord(*field.record->type->create());
     }
   }
-  bytes += message.unknownFields;
+  bytes += message.UnknownFields();
   return bytes;
 }
 
@@ -120,7 +118,7 @@ void Store(void* member, const FieldInfo& field, T value) {
   }
 }
 
-void Read(Message& message, pbf_reader in, int depth);
+void Read(Message& message, protozero::data_view bytes, int depth);
 
 void ReadValue(void* member, const FieldInfo& field, pbf_reader& in, int depth) {
   switch (field.kind) {
@@ -145,7 +143,7 @@ void ReadValue(void* member, const FieldInfo& field, pbf_reader& in, int depth) 
       return;
     }
     case FieldKind::Record: {
-      const pbf_reader body = in.get_message();
+      const protozero::data_view body = in.get_view();
       const bool repeated = field.label == FieldLabel::Repeated;
       Message& record = repeated ? field.record->append(member) : field.record->getOrCreate(member);
       return Read(record, body, depth + 1);
@@ -171,8 +169,9 @@ void ReadPackedList(void* member, const FieldInfo& field, protozero::data_view p
   }
 }
 
-void Read(Message& message, pbf_reader in, int depth) {
-  CheckDepth(message, depth);
+[[gnu::flatten]] void Read(Message& message, protozero::data_view bytes, int depth) {
+  if (depth > kMaxDepth) ThrowTooDeep(message);
+  pbf_reader in(bytes);
   FieldFinder fields(message.Type().fields);
   for (const char* start = in.data().data(); in.next(); start = in.data().data()) {
     const FieldInfo* field = fields.Find(in.tag());
@@ -182,7 +181,7 @@ void Read(Message& message, pbf_reader in, int depth) {
       ReadPackedList(MemberOf(message, *field), *field, in.get_view());
     } else {
       in.skip();
-      message.unknownFields.append(start, in.data().data());
+      message.AddUnknownFields({start, in.data().data()});
     }
   }
 }
@@ -196,7 +195,7 @@ Bytes Serialize(const Message& message) {
 
 void ParseInto(Message& message, std::span<const uint8_t> bytes) {
   try {
-    Read(message, pbf_reader(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0);
+    Read(message, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, 0);
   } catch (const protozero::exception& error) {
     throw CodecError(fmt::format("malformed {}: {}", message.Type().name, error.what()));
   }

@@ -7,12 +7,23 @@
 
 namespace protos {
 
+Message& Message::operator=(const Message& other) {
+  _unknown = other._unknown ? std::make_unique<std::string>(*other._unknown) : nullptr;
+  return *this;
+}
+
+void Message::AddUnknownFields(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (!_unknown) _unknown = std::make_unique<std::string>();
+  *_unknown += bytes;
+}
+
 void ThrowNullRecord(const Message& message, const FieldInfo& field) {
   throw CodecError(fmt::format("{}.{} holds a null record", message.Type().name, field.name));
 }
 
 void CopyFields(const Message& from, Message& fresh) {
-  fresh.unknownFields = from.unknownFields;
+  fresh.AddUnknownFields(from.UnknownFields());
   for (const FieldInfo& field : from.Type().fields) {
     void* target = MemberOf(fresh, field);
     if (field.kind != FieldKind::Record) {

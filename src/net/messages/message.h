@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -40,10 +41,23 @@ struct MessageType {
 // Base of the structs generated from schema/protocol.
 class Message : public engine::RefCounted {
  public:
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   virtual const MessageType& Type() const = 0;
 
   // The encoded fields that the class does not declare, kept so that they are written back.
-  std::string unknownFields;
+  std::string_view UnknownFields() const { return _unknown ? *_unknown : std::string_view(); }
+  void AddUnknownFields(std::string_view bytes);
+
+ protected:
+  Message() = default;
+  Message(const Message& other) : RefCounted(other) { AddUnknownFields(other.UnknownFields()); }
+  Message& operator=(const Message& other);
+
+ private:
+  // Made on demand: a login reply has tens of thousands of small records.
+  std::unique_ptr<std::string> _unknown;
 };
 
 // Copies every field into a new message of the same class, and every record in depth.

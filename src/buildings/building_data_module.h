@@ -9,6 +9,8 @@
 
 namespace thornvale {
 
+class GiftBuildingData;
+
 // The buildings of the island on show.
 class IBuildingDataModule {
  public:
@@ -18,6 +20,8 @@ class IBuildingDataModule {
   virtual const OrderedMap<std::string, Ref<BuildingData>>& GetAllBuildingDates() const = 0;
   virtual void LocalUpdateData(const std::vector<Ref<protos::Building>>& updateData,
                                bool hasLoginSyncAllData) = 0;
+  // Null if that building is no gift building.
+  virtual Ref<GiftBuildingData> GetGiftBuildDataBySid(const std::string& sid) const = 0;
 };
 
 }  // namespace thornvale

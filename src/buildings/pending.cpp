@@ -12,6 +12,7 @@ struct PendingBuildings : RefCounted, IBuildingDataModule {
     return none;
   }
   void LocalUpdateData(const std::vector<Ref<protos::Building>>&, bool) override {}
+  Ref<GiftBuildingData> GetGiftBuildDataBySid(const std::string&) const override { return nullptr; }
 
   OrderedMap<std::string, Ref<BuildingData>> none;
 };

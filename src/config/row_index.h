@@ -51,7 +51,7 @@ engine::Ref<Row> FindRow(const RowMap<Row>& rows, int key) {
 
 template <class Row>
 void SortRows(RowList<Row>& rows, int32_t Row::* column) {
-  std::ranges::sort(rows, {}, [column](const auto& row) { return (*row).*column; });
+  std::ranges::stable_sort(rows, {}, [column](const auto& row) { return (*row).*column; });
 }
 
 }  // namespace thornvale

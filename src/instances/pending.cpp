@@ -7,6 +7,7 @@ namespace {
 
 struct PendingInstances : RefCounted, IInstanceDataModule {
   int InstanceId() const override { return 100000; }
+  void ReloadConfigData() override {}
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ struct PendingItems : RefCounted, IItemDataModule {
 
 }  // namespace
 
+int UserData::GetSumSatisfaction() const { return 0; }
+
 bool Utility::IsCityScene() { return false; }
 bool Utility::IsOtherCityScene() { return false; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace thornvale {
@@ -12,6 +13,9 @@ class IMainTaskModule {
   // Those in progress.
   virtual std::vector<int> GetWipMainTaskIds() const = 0;
   virtual int GetLastGuideTime() const = 0;
+  // Whether all of `tasks`, ids joined by "|", are done. If not, `needTips` shows what is missing.
+  virtual bool IsFinished(const std::string& tasks, bool needTips, int needLevel,
+                          const std::string& sid) = 0;
 };
 
 }  // namespace thornvale

@@ -8,6 +8,9 @@ namespace {
 struct PendingMainTasks : RefCounted, IMainTaskModule {
   std::vector<int> GetWipMainTaskIds() const override { return {}; }
   int GetLastGuideTime() const override { return 0; }
+  bool IsFinished(const std::string& tasks, bool, int, const std::string&) override {
+    return tasks.empty();
+  }
 };
 
 }  // namespace

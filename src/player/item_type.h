@@ -1,0 +1,25 @@
+#pragma once
+
+namespace thornvale {
+
+// The `type` column of Item_items.
+enum class ItemType {
+  Consumable = 1,
+  Material = 2,
+  Chip = 3,
+  Currency = 4,
+  Building = 5,
+  IncubatorItem = 9,
+  CardChip = 11,
+  ItemBox = 12,
+  Food = 13,
+  BuildingBox = 14,
+  HeroPro = 15,
+  Fish = 16,
+  Score = 20,
+  FishBait = 21,
+  FishRod = 22,
+  Treasure = 24,
+};
+
+}  // namespace thornvale

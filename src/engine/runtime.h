@@ -53,6 +53,8 @@ class Runtime {
   std::unique_ptr<Window> _window;
   double _lastFrameAt = 0;
   float _fixedDebt = 0;
+  bool _paused = false;
+  bool _focused = true;
   bool _shutDown = false;
 };
 

@@ -25,6 +25,7 @@ struct Bitmap {
   Bitmap(int width, int height, Pixel fill = {});
   // From the bytes of a PNG, JPEG or SVG file.
   static std::optional<Bitmap> Decode(std::string_view bytes);
+  static std::optional<Bitmap> DecodeSvg(std::string_view svg, int width, int height);
 
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -18,6 +18,16 @@ struct Look {
   Color outlineColor{1, 1, 1, 1};
   float fill = 1;  // The part of a sprite that shows, from the bottom up.
   bool additive = false;
+
+  void Fields(auto& visit) {
+    visit("tint", tint);
+    visit("saturation", saturation);
+    visit("glow", glow);
+    visit("outlineWidth", outlineWidth);
+    visit("outlineColor", outlineColor);
+    visit("fill", fill);
+    visit("additive", additive);
+  }
 };
 
 // A shared Look with named properties. Its file, "<path>.material", says which member of the look

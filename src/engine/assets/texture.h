@@ -16,7 +16,7 @@ namespace engine {
 // so a run that draws nothing rasterizes nothing.
 class Texture : public Asset {
  public:
-  // Must capture only values and Refs. Its bitmap may be finer than the texture's size says.
+  // Must capture only values and Refs.
   using Source = std::function<Bitmap()>;
 
   Texture(int width, int height, Source source);
@@ -29,7 +29,7 @@ class Texture : public Asset {
   Vec2 Size() const { return Vec2(_width, _height); }
 
   const Bitmap& Pixels();
-  bool IsRasterized() const { return _pixels.has_value(); }
+  bool IsRasterized() const;
   void Replace(int width, int height, Source source);
   void Replace(Bitmap bitmap);
 
@@ -39,18 +39,21 @@ class Texture : public Asset {
   Ref<Texture> Grey();
   Ref<Texture> Silhouette();        // White wherever it is opaque.
   Ref<Texture> Outline(int width);  // The silhouette grown by `width` on each side.
-  Ref<Texture> Halved();
+  Ref<Texture> Halved();            // Of the same size, with half the detail.
 
+  // Pixels of the bitmap to one of the texture's size: a drawing is rasterized finer than it says.
+  float detail = 1;
   // The window's copy of the pixels; dropped when they change.
   std::shared_ptr<void> uploaded;
 
  private:
+  struct Store;
+
   Ref<Texture> Derive(int width, int height, std::function<Bitmap(const Bitmap&)> change);
 
   int _width = 0;
   int _height = 0;
-  Source _source;
-  std::optional<Bitmap> _pixels;
+  std::shared_ptr<Store> _store;
   Ref<Texture> _grey, _silhouette, _outline, _halved;
 };
 

@@ -38,6 +38,7 @@ class Camera : public Component {
   Vec2 PixelSize() const;
   float Aspect() const;
   Rect ViewRect() const;  // In world units.
+  Rect ViewRect(float aspect) const;
   bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
   // A screen point's z is its distance in front of the camera.
   Vec3 WorldToScreen(Vec3 world) const;

@@ -35,6 +35,8 @@ struct DrawList {
   std::vector<Batch> batches;
 };
 
+Pixel ToPixel(Color color);
+
 // Draws the list without a window.
 Bitmap Rasterize(const DrawList& list);
 

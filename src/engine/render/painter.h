@@ -55,7 +55,8 @@ class Painter {
  private:
   void Draw(const Ref<Texture>& texture, std::span<const Vertex> vertices, bool quads);
   void Emit(const Ref<Texture>& texture, std::span<const Vertex> vertices, bool quads, Color tint);
-  void DrawOutline(const Ref<Texture>& texture, const Rect& rect, float alpha, bool mirrored);
+  void DrawOutline(const Ref<Texture>& texture, const Rect& rect, float alpha);
+  Ref<Texture> FitDetail(Ref<Texture> texture, std::span<const Vertex> vertices) const;
 
   DrawList& _list;
   Affine _worldToTarget;

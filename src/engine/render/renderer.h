@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/material.h"
 #include "engine/base/signal.h"
@@ -11,8 +12,18 @@ namespace engine {
 
 class Painter;
 
+// A place in the order of drawing; the lesser is drawn first.
+struct SortKey {
+  int layerRank;
+  int order;
+  float nearness;
+  int64_t sequence;
+
+  auto operator<=>(const SortKey&) const = default;
+};
+
 // A component that cameras draw. Renderers are drawn by sorting layer, then sorting order, then
-// from far to near (z), then from the top of the screen down, then in the order of their making.
+// from far to near (z), then in the order of their making.
 // A subclass that overrides OnEnable, OnDisable or OnMoved calls the one here.
 class Renderer : public Component {
  public:
@@ -33,6 +44,9 @@ class Renderer : public Component {
   // The box around what Paint draws, in the node's space. Without one it is never culled.
   virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
   Rect WorldBounds() const;
+  // The keys of its sort groups, outermost first, then its own. Of two renderers, the one with the
+  // greater list is drawn on top.
+  std::vector<SortKey> SortKeys() const;
   // Whether a camera saw it in the last frame.
   bool IsVisible() const { return _visible; }
   // Gives it a copy of its material, so that changes touch no other renderer.
@@ -54,6 +68,7 @@ class Renderer : public Component {
   Ref<Material> _ownMaterial;
   int _slot = -1;
   int64_t _sequence = 0;
+  int64_t _seenAt = 0;
   bool _visible = false;
   bool _paintedElsewhere = false;
 };
@@ -68,6 +83,13 @@ class SortGroup : public Component {
     visit("sortingLayer", sortingLayer);
     visit("sortingOrder", sortingOrder);
   }
+
+ private:
+  friend class Renderer;
+
+  void OnAttach() override;
+
+  int64_t _sequence = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+// SDL's own software renderer does not filter the textures of triangles, which leaves scaled art
+// and text jagged, so pictures and captures are drawn here.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+namespace {
+
+using Point = DrawList::Point;
+
+// Channels from 0 to 255, the colours multiplied by alpha.
+struct Blend {
+  float r, g, b, a;
+};
+
+// A value that changes evenly over a triangle.
+struct Slope {
+  float base, perX, perY;
+
+  float At(float x, float y) const { return base + perX * x + perY * y; }
+};
+
+// x and y are in texels, whose centres lie on whole numbers.
+Blend Sample(const Bitmap& bitmap, float x, float y) {
+  x = std::clamp(x, 0.0f, bitmap.width - 1.0f);
+  y = std::clamp(y, 0.0f, bitmap.height - 1.0f);
+  const int left = static_cast<int>(x);
+  const int top = static_cast<int>(y);
+  const float across = x - left;
+  const float down = y - top;
+  const Pixel* upper = bitmap.pixels.data() + static_cast<size_t>(top) * bitmap.width + left;
+  const Pixel* lower = down > 0 ? upper + bitmap.width : upper;
+  const int step = across > 0;
+
+  Blend sum{0, 0, 0, 0};
+  const auto add = [&sum](Pixel pixel, float weight) {
+    const float cover = pixel.a * weight;
+    const float share = cover * (1 / 255.0f);
+    sum = {sum.r + pixel.r * share, sum.g + pixel.g * share, sum.b + pixel.b * share,
+           sum.a + cover};
+  };
+  add(upper[0], (1 - across) * (1 - down));
+  add(upper[step], across * (1 - down));
+  add(lower[0], (1 - across) * down);
+  add(lower[step], across * down);
+  return sum;
+}
+
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f)); }
+
+// The first pixel whose centre is at or after `edge`, within the limits.
+int FirstPixel(float edge, int least, int most) {
+  return edge > most ? most : edge > least ? static_cast<int>(std::ceil(edge - 0.5f)) : least;
+}
+
+float CrossingAt(const Point& upper, const Point& lower, float y) {
+  return upper.x + (lower.x - upper.x) * (y - upper.y) / (lower.y - upper.y);
+}
+
+// `target` holds premultiplied pixels.
+void DrawTriangle(const Point* corners, const DrawList::Batch& batch, const Bitmap* texture,
+                  Bitmap& target) {
+  Point a = corners[0], b = corners[1], c = corners[2];
+  if (b.y < a.y) std::swap(a, b);
+  if (c.y < b.y) std::swap(b, c);
+  if (b.y < a.y) std::swap(a, b);
+  const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+  if (!std::isfinite(area) || std::abs(area) < 1e-6f) return;
+
+  // Measured from corner a.
+  const auto slope = [&](auto value) {
+    const float toB = value(b) - value(a);
+    const float toC = value(c) - value(a);
+    return Slope{value(a), (toB * (c.y - a.y) - toC * (b.y - a.y)) / area,
+                 (toC * (b.x - a.x) - toB * (c.x - a.x)) / area};
+  };
+  const Slope u = slope([&](const Point& p) { return texture ? p.u * texture->width - 0.5f : 0; });
+  const Slope v = slope([&](const Point& p) { return texture ? p.v * texture->height - 0.5f : 0; });
+  const Slope red = slope([](const Point& p) { return p.color.r / 255.0f; });
+  const Slope green = slope([](const Point& p) { return p.color.g / 255.0f; });
+  const Slope blue = slope([](const Point& p) { return p.color.b / 255.0f; });
+  const Slope alpha = slope([](const Point& p) { return p.color.a / 255.0f; });
+
+  const DrawList::Clip& clip = batch.clip;
+  const int endRow = FirstPixel(c.y, clip.top, clip.bottom);
+  for (int row = FirstPixel(a.y, clip.top, clip.bottom); row < endRow; ++row) {
+    const float y = row + 0.5f;
+    const float longEdge = CrossingAt(a, c, y);
+    const float shortEdge = y < b.y ? CrossingAt(a, b, y) : CrossingAt(b, c, y);
+    const int end = FirstPixel(std::max(longEdge, shortEdge), clip.left, clip.right);
+    Pixel* line = target.pixels.data() + static_cast<size_t>(row) * target.width;
+    const float dy = y - a.y;
+    for (int x = FirstPixel(std::min(longEdge, shortEdge), clip.left, clip.right); x < end; ++x) {
+      const float dx = x + 0.5f - a.x;
+      const Blend texel =
+          texture ? Sample(*texture, u.At(dx, dy), v.At(dx, dy)) : Blend{255, 255, 255, 255};
+      if (texel.a <= 0) continue;
+      const float opacity = alpha.At(dx, dy);
+      const float rest = batch.additive ? 1 : 1 - texel.a * opacity * (1 / 255.0f);
+      Pixel& pixel = line[x];
+      pixel = {ToByte(texel.r * red.At(dx, dy) * opacity + pixel.r * rest),
+               ToByte(texel.g * green.At(dx, dy) * opacity + pixel.g * rest),
+               ToByte(texel.b * blue.At(dx, dy) * opacity + pixel.b * rest),
+               ToByte(texel.a * opacity + pixel.a * rest)};
+    }
+  }
+}
+
+Pixel Scaled(Pixel pixel, float factor) {
+  return {ToByte(pixel.r * factor), ToByte(pixel.g * factor), ToByte(pixel.b * factor), pixel.a};
+}
+
+}  // namespace
+
+Bitmap Rasterize(const DrawList& list) {
+  Bitmap target(list.width, list.height, Scaled(list.background, list.background.a / 255.0f));
+  for (const DrawList::Batch& batch : list.batches) {
+    const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
+    if (texture && texture->pixels.empty()) continue;
+    for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
+      DrawTriangle(&list.points[i], batch, texture, target);
+    }
+  }
+  for (Pixel& pixel : target.pixels) {
+    if (pixel.a > 0 && pixel.a < 255) pixel = Scaled(pixel, 255.0f / pixel.a);
+  }
+  return target;
+}
+
+}  // namespace engine

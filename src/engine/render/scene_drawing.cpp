@@ -1,0 +1,88 @@
+#include "engine/render/scene_drawing.h"
+
+#include <algorithm>
+
+#include "engine/assets/component_registry.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/render_index.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+
+namespace engine {
+namespace {
+
+void PaintView(const Camera& camera, DrawList& list) {
+  if (list.width <= 0 || list.height <= 0 || !(camera.orthographicSize > 0)) return;
+  const Rect view = camera.ViewRect(static_cast<float>(list.width) / list.height);
+  const float scale = list.height / view.height;
+  const Affine toTarget{{scale, 0}, {0, -scale}, Vec2(-view.x, view.max().y) * scale};
+
+  std::vector<std::pair<std::vector<SortKey>, Renderer*>> sorted;
+  for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {
+    sorted.emplace_back(renderer->SortKeys(), renderer);
+  }
+  std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  for (const auto& [keys, renderer] : sorted) {
+    Guarded("painting", [&] {
+      Painter painter(list, toTarget);
+      painter.SetTransform(renderer->GetNode()->WorldTransform());
+      painter.SetMaterial(renderer->material);
+      renderer->Paint(painter);
+    });
+  }
+}
+
+void RedrawTarget(const Camera& camera) {
+  Texture& target = *camera.target;
+  DrawList list = DrawCamera(camera, target.Width(), target.Height());
+  // A picture cannot show itself.
+  std::erase_if(list.batches, [&](const DrawList::Batch& it) { return it.texture == &target; });
+  target.Replace(target.Width(), target.Height(),
+                 [list = std::move(list)] { return Rasterize(list); });
+}
+
+}  // namespace
+
+DrawList DrawCamera(const Camera& camera, int width, int height) {
+  DrawList list{.width = width, .height = height, .background = ToPixel(camera.background)};
+  PaintView(camera, list);
+  return list;
+}
+
+DrawList DrawScreen(int width, int height) {
+  DrawList list{.width = width, .height = height, .background = ToPixel(kBlack)};
+  bool isFirst = true;
+  for (const Handle<Camera>& camera : Camera::All()) {
+    if (camera->target) continue;
+    if (std::exchange(isFirst, false)) list.background = ToPixel(camera->background.WithAlpha(1));
+    PaintView(*camera, list);
+  }
+  return list;
+}
+
+void UpdateCameras() {
+  std::vector<Renderer*> seen;
+  for (const Handle<Camera>& camera : Camera::All()) {
+    const auto inView = RenderIndex::Get().InView(camera->ViewRect(), camera->cullingMask);
+    seen.insert(seen.end(), inView.begin(), inView.end());
+    if (camera->target) RedrawTarget(*camera);
+  }
+  RenderIndex::Get().SetVisible(seen);
+}
+
+void InstallRender() {
+  RegisterComponent<Camera>("Camera");
+  RegisterComponent<SpriteRenderer>("SpriteRenderer");
+  RegisterComponent<SortGroup>("SortGroup");
+  RegisterComponent<IsoGrid>("IsoGrid");
+  RegisterComponent<TileMap>("TileMap");
+  RegisterComponent<LineRenderer>("LineRenderer");
+  RegisterComponent<ParticleEmitter>("ParticleEmitter");
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/signal.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+// The desktop window. It keeps Screen's size, and reports mouse and keys to Screen::Events.
+class Window {
+ public:
+  // Smaller than asked if the display is. Throws when there is no display.
+  Window(const std::string& title, int width, int height);
+
+  Signal<bool> minimizedChanged;
+  Signal<bool> focusChanged;
+
+  void PumpEvents();
+  void Present(const DrawList& list);
+
+ private:
+  struct Device;
+  struct Upload;
+
+  void ReportSize();
+  SDL_Texture* Uploaded(Texture& texture);
+
+  std::shared_ptr<Device> _device;
+};
+
+}  // namespace engine

@@ -5,10 +5,10 @@
 
 #include "buildings/building_update_utils.h"
 #include "core/container.h"
-#include "engine/anim/particles.h"
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/widgets/image.h"

@@ -3,15 +3,19 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/anim/clip_player.h"
 #include "engine/assets/content.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
+#include "engine/device/http.h"
+#include "engine/input/input.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/hooks.h"
 
 namespace engine {
 namespace {
@@ -19,7 +23,13 @@ namespace {
 constexpr int kMostFixedStepsInAFrame = 20;
 
 // Each system registers its components and takes its turns in the frame.
-void InstallSystems() { InstallRender(); }
+void InstallSystems() {
+  InstallRender();
+  InstallInput();
+  InstallAnimation();
+  InstallWidgets();
+  AddFrameHook(FramePhase::Poll, &Http::Poll);
+}
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -4,11 +4,11 @@
 
 #include "core/constants/c_path.h"
 #include "core/coroutine_manager.h"
-#include "engine/anim/particles.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
+#include "engine/render/particles.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
@@ -114,13 +114,13 @@ void PlayParticleSystem(Handle<Node> node) {
   if (!node) return;
   node->SetActive(true);
   for (const Handle<Particles>& particles : node->GetAllInChildren<Particles>()) {
-    particles->emitting = true;
+    particles->SetEmitting(true);
     particles->Play();
   }
 }
 
 void PauseParticleSystem(Handle<Node> node) {
-  for (const auto& particles : node->GetAllInChildren<Particles>()) particles->emitting = false;
+  for (const auto& particles : node->GetAllInChildren<Particles>()) particles->SetEmitting(false);
 }
 
 void SetUIDepth(Handle<Node> node, int order) {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/anim/particles.h"
 #include "engine/anim/pose.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/timeline.h"
@@ -211,7 +210,6 @@ void ClipPlayer::ShowPose() {
 
 void InstallAnimation() {
   RegisterComponent<Animator>("Animator");
-  RegisterComponent<Particles>("Particles");
   RegisterComponent<Skeleton>("Skeleton");
   RegisterComponent<Timeline>("Timeline");
   AddFrameHook(FramePhase::Animate, &UpdateTweens);

@@ -24,6 +24,11 @@ RunLocal<std::map<std::string, SpriteList>> lists;
 // The entries being read, to catch one that is made of itself.
 RunLocal<std::vector<const Setting*>> reading;
 
+// Paths are ASCII, so a text that ends in anything else and has no folder is a character.
+bool IsGlyph(const std::string& path) {
+  return !path.empty() && static_cast<uint8_t>(path.back()) >= 0x80 && !Contains(path, "/");
+}
+
 void AddEntries(const Setting& root, SpriteList& list) {
   for (Setting entry : root.children) {
     if (!entry.isElement) continue;
@@ -147,6 +152,7 @@ Sprite::Sprite(Ref<Texture> texture, Vec2 pivot, float pixelsPerUnit)
     : texture(std::move(texture)), pivot(pivot), pixelsPerUnit(pixelsPerUnit) {}
 
 Ref<Sprite> Sprite::Read(const std::string& path) {
+  if (IsGlyph(path)) return MakeRef<Sprite>(GlyphTexture(path));
   const size_t slash = path.rfind('/');
   const SpriteList& list = ListOf(slash == path.npos ? "" : path.substr(0, slash));
   const auto found = list.find(ToLower(LastPathPart(path)));

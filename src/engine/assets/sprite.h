@@ -18,7 +18,8 @@ struct Border {
 };
 
 // A texture with the measures that place it. LoadAsset<Sprite>("Folder/name") finds the entry
-// `name` of the sprite list "Folder.sprites", or the file "Folder/name.svg" or ".png".
+// `name` of the sprite list "Folder.sprites", or the file "Folder/name.svg" or ".png". An emoji in
+// place of the path is its own picture.
 class Sprite : public Asset {
  public:
   explicit Sprite(Ref<Texture> texture, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);

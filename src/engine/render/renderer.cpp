@@ -15,18 +15,19 @@ Ref<Material> Renderer::OwnMaterial() {
   return material;
 }
 
-void Renderer::SetPaintedElsewhere(bool elsewhere) {
-  _paintedElsewhere = elsewhere;
-  if (elsewhere) {
-    RenderIndex::Get().Remove(*this);
-  } else if (IsRunning()) {
-    RenderIndex::Get().Add(*this);
+void Renderer::Enrol() {
+  for (const Node* node = GetNode().get(); node; node = node->RawParent()) {
+    for (const Component* component : node->RawComponents()) {
+      const auto* other = dynamic_cast<const Renderer*>(component);
+      if (other && other != this && other->PaintsItsTree()) return RenderIndex::Get().Remove(*this);
+    }
   }
+  RenderIndex::Get().Add(*this);
 }
 
-std::vector<SortKey> Renderer::SortKeys() const {
+std::vector<DrawOrder> Renderer::DrawOrders() const {
   const Node* node = GetNode().get();
-  std::vector<SortKey> keys{
+  std::vector<DrawOrder> keys{
       {SortingLayerRank(sortingLayer), sortingOrder, -node->Position().z, _sequence}};
   for (; node; node = node->RawParent()) {
     const Handle<SortGroup> group = node->Get<SortGroup>();
@@ -43,9 +44,7 @@ void Renderer::BoundsChanged() {
 
 void Renderer::OnAttach() { _sequence = RenderIndex::Get().NextSequence(); }
 
-void Renderer::OnEnable() {
-  if (!_paintedElsewhere) RenderIndex::Get().Add(*this);
-}
+void Renderer::OnEnable() { Enrol(); }
 
 void Renderer::OnDisable() { RenderIndex::Get().Remove(*this); }
 

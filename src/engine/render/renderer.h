@@ -13,18 +13,18 @@ namespace engine {
 class Painter;
 
 // A place in the order of drawing; the lesser is drawn first.
-struct SortKey {
+struct DrawOrder {
   int layerRank;
   int order;
   float nearness;
   int64_t sequence;
 
-  auto operator<=>(const SortKey&) const = default;
+  auto operator<=>(const DrawOrder&) const = default;
 };
 
 // A component that cameras draw. Renderers are drawn by sorting layer, then sorting order, then
 // from far to near (z), then in the order of their making.
-// A subclass that overrides OnEnable, OnDisable or OnMoved calls the one here.
+// A subclass that overrides any of the life-cycle calls below calls the one here.
 class Renderer : public Component {
  public:
   std::string sortingLayer = "Default";
@@ -46,13 +46,13 @@ class Renderer : public Component {
   Rect WorldBounds() const;
   // The keys of its sort groups, outermost first, then its own. Of two renderers, the one with the
   // greater list is drawn on top.
-  std::vector<SortKey> SortKeys() const;
+  std::vector<DrawOrder> DrawOrders() const;
   // Whether a camera saw it in the last frame.
   bool IsVisible() const { return _visible; }
   // Gives it a copy of its material, so that changes touch no other renderer.
   Ref<Material> OwnMaterial();
-  // Hides it from cameras, for one that something else (a canvas) paints.
-  void SetPaintedElsewhere(bool elsewhere);
+  // One that paints the renderers below it itself, as a canvas does, hides them from cameras.
+  virtual bool PaintsItsTree() const { return false; }
 
  protected:
   // Call when LocalBounds would answer differently.
@@ -60,17 +60,19 @@ class Renderer : public Component {
   void OnAttach() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override { Enrol(); }
   void OnMoved() override { BoundsChanged(); }
 
  private:
   friend class RenderIndex;
+
+  void Enrol();
 
   Ref<Material> _ownMaterial;
   int _slot = -1;
   int64_t _sequence = 0;
   int64_t _seenAt = 0;
   bool _visible = false;
-  bool _paintedElsewhere = false;
 };
 
 // Makes the renderers on and below its node sort as one, at this layer and order.

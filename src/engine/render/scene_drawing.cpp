@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/painter.h"
-#include "engine/render/particle_emitter.h"
+#include "engine/render/particles.h"
 #include "engine/render/render_index.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
@@ -21,9 +21,9 @@ void PaintView(const Camera& camera, DrawList& list) {
   const float scale = list.height / view.height;
   const Affine toTarget{{scale, 0}, {0, -scale}, Vec2(-view.x, view.max().y) * scale};
 
-  std::vector<std::pair<std::vector<SortKey>, Renderer*>> sorted;
+  std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
   for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {
-    sorted.emplace_back(renderer->SortKeys(), renderer);
+    sorted.emplace_back(renderer->DrawOrders(), renderer);
   }
   std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
 
@@ -82,7 +82,7 @@ void InstallRender() {
   RegisterComponent<IsoGrid>("IsoGrid");
   RegisterComponent<TileMap>("TileMap");
   RegisterComponent<LineRenderer>("LineRenderer");
-  RegisterComponent<ParticleEmitter>("ParticleEmitter");
+  RegisterComponent<Particles>("Particles");
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Canvas : public Renderer, public HitProvider {
   static void FitAllToScreen();
 
   void Paint(Painter& painter) override;
+  bool PaintsItsTree() const override { return true; }
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
 
  protected:

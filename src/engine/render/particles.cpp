@@ -1,4 +1,4 @@
-#include "engine/render/particle_emitter.h"
+#include "engine/render/particles.h"
 
 #include "engine/base/clock.h"
 #include "engine/base/run_local.h"
@@ -34,12 +34,12 @@ RunLocal<Shared> shared;
 
 }  // namespace
 
-std::vector<Handle<ParticleEmitter>> ParticleEmitter::Reached(bool withChildren) {
-  if (withChildren) return GetNode()->GetAllInChildren<ParticleEmitter>();
+std::vector<Handle<Particles>> Particles::Reached(bool withChildren) {
+  if (withChildren) return GetNode()->GetAllInChildren<Particles>();
   return {this};
 }
 
-void ParticleEmitter::Restart() {
+void Particles::Restart() {
   _startedAt = Clock::Time();
   _pausedAt.reset();
   _bornFrom = 0;
@@ -49,8 +49,8 @@ void ParticleEmitter::Restart() {
   BoundsChanged();
 }
 
-void ParticleEmitter::Play(bool withChildren) {
-  for (const Handle<ParticleEmitter>& each : Reached(withChildren)) {
+void Particles::Play(bool withChildren) {
+  for (const Handle<Particles>& each : Reached(withChildren)) {
     if (each->_stopped || !each->IsAlive()) {
       each->Restart();
     } else if (each->_pausedAt) {
@@ -59,71 +59,69 @@ void ParticleEmitter::Play(bool withChildren) {
   }
 }
 
-void ParticleEmitter::Pause(bool withChildren) {
-  for (const Handle<ParticleEmitter>& each : Reached(withChildren)) {
+void Particles::Pause(bool withChildren) {
+  for (const Handle<Particles>& each : Reached(withChildren)) {
     if (each->_startedAt) each->_pausedAt = each->Elapsed();
   }
 }
 
-void ParticleEmitter::Stop(bool withChildren) {
-  for (const Handle<ParticleEmitter>& each : Reached(withChildren)) {
+void Particles::Stop(bool withChildren) {
+  for (const Handle<Particles>& each : Reached(withChildren)) {
     each->_stopped = true;
     each->_bornUntil = std::min(each->_bornUntil, each->Elapsed());
   }
 }
 
-void ParticleEmitter::Clear(bool withChildren) {
-  for (const Handle<ParticleEmitter>& each : Reached(withChildren)) {
+void Particles::Clear(bool withChildren) {
+  for (const Handle<Particles>& each : Reached(withChildren)) {
     each->_bornFrom = each->Elapsed();
     if (each->_stopped) each->_startedAt.reset();
   }
 }
 
-void ParticleEmitter::Simulate(float seconds, bool withChildren) {
-  for (const Handle<ParticleEmitter>& each : Reached(withChildren)) {
+void Particles::Simulate(float seconds, bool withChildren) {
+  for (const Handle<Particles>& each : Reached(withChildren)) {
     each->Restart();
     each->_pausedAt = seconds;
   }
 }
 
-void ParticleEmitter::SetEmitting(bool emitting) {
+void Particles::SetEmitting(bool emitting) {
   if (std::exchange(_emitting, emitting) == emitting || _stopped) return;
   if (emitting) _bornFrom = Elapsed();
   _bornUntil = emitting ? kNever : Elapsed();
 }
 
-void ParticleEmitter::OnEnable() {
+void Particles::OnEnable() {
   Renderer::OnEnable();
-  if (playOnAwake) Restart();
+  if (playOnEnable) Restart();
 }
 
-void ParticleEmitter::OnDisable() {
+void Particles::OnDisable() {
   Renderer::OnDisable();
   _startedAt.reset();
   _pausedAt.reset();
 }
 
-double ParticleEmitter::Elapsed() const {
+double Particles::Elapsed() const {
   return _pausedAt ? *_pausedAt : _startedAt ? Clock::Time() - *_startedAt : 0;
 }
 
-double ParticleEmitter::LastBirth() const {
+double Particles::LastBirth() const {
   const double planned = loop ? kNever : startDelay + (rate > 0 ? duration : 0);
   return _stopped ? std::min(planned, _bornUntil) : planned;
 }
 
-bool ParticleEmitter::IsAlive() const {
-  return _startedAt && Elapsed() < LastBirth() + lifetimeRange.y;
-}
+bool Particles::IsAlive() const { return _startedAt && Elapsed() < LastBirth() + lifetimeRange.y; }
 
-float ParticleEmitter::Chance(uint32_t id, uint32_t trait) const {
+float Particles::Chance(uint32_t id, uint32_t trait) const {
   uint32_t hash = (id * kTraitCount + trait) * 0x9e3779b1u + _seed * 0x85ebca6bu;
   hash = (hash ^ hash >> 16) * 0x7feb352du;
   hash = (hash ^ hash >> 15) * 0x846ca68bu;
   return static_cast<float>(hash >> 8) / (1 << 24);
 }
 
-std::vector<ParticleEmitter::Particle> ParticleEmitter::Living() const {
+std::vector<Particles::Particle> Particles::Living() const {
   std::vector<Particle> living;
   if (!IsAlive()) return living;
   const double now = Elapsed() - startDelay;
@@ -147,7 +145,7 @@ std::vector<ParticleEmitter::Particle> ParticleEmitter::Living() const {
   return living;
 }
 
-void ParticleEmitter::Paint(Painter& painter) {
+void Particles::Paint(Painter& painter) {
   const Affine base = painter.Transform();
   for (const auto [id, age, lifetime] : Living()) {
     const auto draw = [&](Vec2 range, Trait trait) {
@@ -170,7 +168,7 @@ void ParticleEmitter::Paint(Painter& painter) {
   }
 }
 
-std::optional<Rect> ParticleEmitter::LocalBounds() const {
+std::optional<Rect> Particles::LocalBounds() const {
   const float life = lifetimeRange.y;
   const float flight = std::max(std::abs(speedRange.x), std::abs(speedRange.y)) * life +
                        std::abs(gravity) * life * life / 2;

@@ -12,10 +12,10 @@ namespace engine {
 // when it is painted, so an emitter that is not drawn costs nothing.
 //
 // A Vec2 named as a range gives the least and the most, between which each particle draws a value.
-class ParticleEmitter : public Renderer {
+class Particles : public Renderer {
  public:
   std::vector<Ref<Sprite>> sprites;  // None is a soft dot.
-  bool playOnAwake = true;           // Starts afresh whenever it is switched on.
+  bool playOnEnable = true;          // Starts afresh whenever it is switched on.
   bool loop = false;
   float startDelay = 0;
   float duration = 1;  // Of one round of emission.
@@ -37,7 +37,7 @@ class ParticleEmitter : public Renderer {
   void Fields(auto& visit) {
     Renderer::Fields(visit);
     visit("sprite", sprites);
-    visit("playOnAwake", playOnAwake);
+    visit("playOnEnable", playOnEnable);
     visit("loop", loop);
     visit("startDelay", startDelay);
     visit("duration", duration);
@@ -92,7 +92,7 @@ class ParticleEmitter : public Renderer {
     float lifetime;
   };
 
-  std::vector<Handle<ParticleEmitter>> Reached(bool withChildren);
+  std::vector<Handle<Particles>> Reached(bool withChildren);
   void Restart();
   double Elapsed() const;
   double LastBirth() const;

@@ -1,6 +1,6 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
-#include "widget_test.h"
+#include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
 namespace {

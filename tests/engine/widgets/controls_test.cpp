@@ -3,7 +3,7 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
-#include "widget_test.h"
+#include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
 namespace {

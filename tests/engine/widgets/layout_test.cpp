@@ -2,7 +2,7 @@
 
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/text.h"
-#include "widget_test.h"
+#include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
 namespace {

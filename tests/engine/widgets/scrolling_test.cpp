@@ -1,7 +1,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/text.h"
-#include "widget_test.h"
+#include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/hooks.h"
 #include "engine/widgets/text/font.h"
-#include "widget_test.h"
+#include "tests/engine/widgets/widget_test.h"
 
 namespace engine {
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/assets/template.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 
 namespace engine {
 namespace {
@@ -117,6 +119,28 @@ TEST_F(ClipTest, ATimelineMovesAndCuesWhatIsBoundToIt) {
   EXPECT_EQ(boat->LocalPosition().x, 0);
   EXPECT_FALSE(timeline->IsPlaying());
   EXPECT_EQ(notes, "stopped");
+}
+
+TEST_F(ClipTest, DrivesWidgets) {
+  node = SpawnXml(R"(
+      <Animator size='100 200' play='open'>
+        <Set.clips><Clip name='open' alpha='0; 1' y='50%; 0'>
+          <Track node='Icon' fill='0; 1' active='0; 1' sprite='🌱; 🌾'/>
+        </Clip></Set.clips>
+        <Image name='Icon' size='50'/>
+      </Animator>)");
+  const auto icon = node->Find<Image>("Icon");
+  EXPECT_FALSE(icon->IsRunning());
+  Pass(0.75f);
+  EXPECT_TRUE(icon->IsRunning());
+  EXPECT_EQ(icon->sprite, LoadAsset<Sprite>("🌾"));
+  EXPECT_EQ(icon->FillAmount(), 0.75f);
+  EXPECT_EQ(node->Get<CanvasGroup>()->alpha, 0.75f);
+  EXPECT_EQ(node->AnchoredPosition().y, 25);
+
+  node->Get<Animator>()->Stop();
+  EXPECT_FALSE(icon->sprite);
+  EXPECT_EQ(node->Get<CanvasGroup>()->alpha, 1);
 }
 
 TEST_F(ClipTest, MistakesAreNamed) {

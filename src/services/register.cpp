@@ -6,6 +6,7 @@
 #include "services/pools/object_pool_service_impl.h"
 #include "services/resources/resources_service_impl.h"
 #include "services/sound/audio_player.h"
+#include "services/sound/sound_btn_clicked.h"
 #include "services/sound/sound_service_impl.h"
 #include "services/sound/sound_world_entity.h"
 
@@ -23,6 +24,7 @@ void RegisterServices(ClassRegistry& registry) {
   RegisterComponent<AudioPlayer>("AudioPlayer");
   RegisterComponent<AudioUtil>("AudioUtil");
   RegisterComponent<LanguageText>("LanguageText");
+  RegisterComponent<SoundBtnClicked>("SoundBtnClicked");
   RegisterComponent<SoundUnlockWorldEntity>("SoundUnlockWorldEntity");
   RegisterComponent<SoundWorldEntity>("SoundWorldEntity");
 }

@@ -2,9 +2,24 @@
 
 #include "core/game_app.h"
 #include "engine/base/text.h"
+#include "engine/widgets/text.h"
 #include "services/resources/resources_service.h"
 
 namespace thornvale {
+namespace {
+
+// The model that stands in for buildings without art shows the id of the one it stands for.
+constexpr std::string_view kStandInModel = "99999";
+constexpr std::string_view kBuildingFolder = "Prefab/Building/";
+
+void LabelStandIn(const Handle<Node>& instance, const std::string& assetName) {
+  if (!Contains(instance->name, kStandInModel) || assetName.size() < kBuildingFolder.size()) return;
+  if (const Handle<Text> label = instance->Find<Text>("name")) {
+    label->SetText(assetName.substr(kBuildingFolder.size()));
+  }
+}
+
+}  // namespace
 
 Ref<EntityInstanceObject> EntityInstanceObject::Create(const std::string& name,
                                                        const Handle<Node>& entityAsset) {
@@ -12,6 +27,7 @@ Ref<EntityInstanceObject> EntityInstanceObject::Create(const std::string& name,
   const auto object = MakeRef<EntityInstanceObject>();
   object->Initialize(name, Instantiate(entityAsset));
   object->m_EntityAsset = entityAsset;
+  LabelStandIn(object->Target(), name);
   return object;
 }
 

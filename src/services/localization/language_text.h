@@ -6,6 +6,10 @@
 #include "engine/scene/component.h"
 #include "services/localization/language.h"
 
+namespace engine {
+class TextBlock;
+}
+
 namespace thornvale {
 
 // Writes the text of a key into the label on its node, each time it is enabled. Code that sets the
@@ -24,8 +28,13 @@ class LanguageText : public Component {
     visit("maxHeight", maxHeight);
   }
 
+ protected:
+  void OnEnable() override;
+
  private:
-  // Whether the label's weight follows the language and its size follows the room.
+  void CheckTextAutoFit(TextBlock& label, bool onCanvas) const;
+
+  // Whether a text that is too long for its room is made smaller.
   bool _isUseLanguageFit = false;
   float minFontSize = 30;
   // The room of a label in the world, which has no rectangle.

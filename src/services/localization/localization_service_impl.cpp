@@ -3,6 +3,7 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/text.h"
+#include "engine/widgets/hooks.h"
 #include "services/localization/language_text.h"
 #include "services/localization/localization_helper.h"
 
@@ -20,6 +21,10 @@ LanguageTextMode ModeOf(const Handle<LanguageText>& setting) {
 void LocalizationServiceImpl::SetUp() {
   m_LocalizationManager.SetHelper(MakeRef<CsvLocalizationHelper>());
   m_LocalizationManager.SetResourceService(GameApp::Resolve<IResourcesService>());
+  m_LocalizationManager.LanguageUpdateEventArgs.Add(
+      [] { WidgetHooks::Current().LanguageChanged(); });
+  WidgetHooks::Current().localize = {
+      this, [this](const std::string& key) { return GetStringList(key, {}); }};
   Log::Guard([this] { SetLanguage(SystemLanguage()); });
 }
 

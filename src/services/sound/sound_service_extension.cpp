@@ -12,6 +12,7 @@ namespace {
 struct Music {
   SoundId BgmId;
   std::string key;
+  SoundId fadingId;  // Stopped, but it may still hold the one voice.
   // Rises with every stop, so that a request can tell that it was overtaken while it loaded.
   int turn = 0;
 };
@@ -69,6 +70,7 @@ Task<SoundId> PlayBgm(std::string key, Payload userData) {
   const auto row = RowOf(key);
   if (!row) co_return std::nullopt;
   StopBgm();
+  if (music->fadingId) Service()->StopSound(*music->fadingId);
   const int turn = music->turn;
   const int id =
       co_await Service()->PlaySound(row->Path, SoundGroup::Bgm, ParamsOf(*row), userData);
@@ -85,6 +87,7 @@ void StopBgm(float fadeOutSeconds) {
   ++music->turn;
   if (const SoundId id = std::exchange(music->BgmId, std::nullopt)) {
     Service()->StopSound(*id, fadeOutSeconds);
+    music->fadingId = id;
   }
 }
 

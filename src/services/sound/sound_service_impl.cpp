@@ -7,6 +7,8 @@
 #include "engine/scene/screen.h"
 #include "services/sound/sound_agent_helper.h"
 #include "services/sound/sound_manager.h"
+#include "services/sound/sound_service_extension.h"
+#include "engine/widgets/hooks.h"
 
 namespace thornvale {
 namespace {
@@ -49,6 +51,7 @@ void SoundServiceImpl::SetUp() {
     const std::string name = EnumName(info.group);
     if (!AddGroup(name, info.voiceCount)) Log::Warning("Add sound group '" + name + "' failure.");
   }
+  WidgetHooks::Current().playSound = [](const std::string& key) { PlayUISound(key); };
   Scenes::Loaded().Add({this, &SoundServiceImpl::RefreshAudioListener});
 }
 

@@ -1,0 +1,124 @@
+#include <pugixml.hpp>
+
+#include "engine/assets/template.h"
+#include "engine/device/device.h"
+#include "engine/widgets/text.h"
+#include "services/localization/local_str_manager.h"
+#include "services/localization/localization_helper.h"
+#include "services/localization/localization_manager.h"
+#include "services/localization/localization_parse.h"
+#include "services/localization/localization_service.h"
+#include "tests/services/services_test.h"
+#include "tests/support/paths.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::StartsWith;
+
+class Localization : public ServicesTest {
+ protected:
+  // Packs these files of a content folder as a hot update; gives what the packer complained of.
+  std::string Pack(const std::map<std::string, std::string>& files) {
+    const std::filesystem::path content = DataFolder() / "content";
+    for (const auto& [path, text] : files) WriteFileAtomically(content / path, text);
+    const std::string command = fmt::format(
+        "cd '{}' && /usr/bin/python3 '{}' content Resources/ExcelData/Language_Info.bytes 2>errors",
+        DataFolder().string(), (SourceRoot() / "tools/pack_texts.py").string());
+    return std::system(command.c_str()) == 0 ? "" : *ReadWholeFile(DataFolder() / "errors");
+  }
+
+  Injected<ILocalizationService> texts;
+};
+
+TEST_F(Localization, TextsOfAllFeaturesAreReadInTheLanguageOrElseInEnglish) {
+  ASSERT_EQ(Pack({{"a/texts.txt", "# Greetings\nhello = Hello, {0}!\nsum = 1 = {0}\\n{1}\\s"},
+                  {"a/texts.French.txt", "hello = Salut, {0} !"},
+                  {"a/texts.Thai.txt", "hello = unread"},
+                  {"b/texts.txt", "bye = Bye"}}),
+            "");
+  EXPECT_EQ(texts->GetString(" sum ", 1, "x"), "1 = 1\nx ");
+  texts->SetLanguage(Language::French);
+  EXPECT_EQ(texts->GetString("hello", "Ann"), "Salut, Ann !");
+  EXPECT_EQ(texts->GetString("bye"), "Bye");
+  texts->SetLanguage(Language::Thai);
+  EXPECT_EQ(texts->GetRawString("hello"), "Hello, {0}!");
+  EXPECT_THAT([&] { texts->SetLanguage(Language::Unspecified); }, Fails("Language is invalid."));
+  EXPECT_EQ(texts->LanguageShortName(), "th");
+
+  EXPECT_THAT(texts->GetString("sum", 7), StartsWith("<Error>sum,1 = {0}\n{1} ,7,"));
+  EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(Localization, ThePackerNamesTheFileAndLineOfEachMistake) {
+  EXPECT_EQ(Pack({{"a/texts.txt", "ok = OK\nno text"},
+                  {"b/texts.txt", "\nok = Fine"},
+                  {"b/texts.German.txt", "ko = Gut"}}),
+            "content/a/texts.txt:2: expected 'key = text'\n"
+            "content/b/texts.txt:2: the key 'ok' is already at content/a/texts.txt:1\n"
+            "content/b/texts.German.txt:1: the key 'ko' has no English text\n");
+}
+
+TEST_F(Localization, AMissingKeyIsReportedOnceWhenItIsShownButNotWhenItIsAskedAbout) {
+  EXPECT_EQ(texts->IsLanguageHasKey("probed"), "<NoKey>probed");
+  EXPECT_FALSE(texts->HasRawString("probed"));
+  EXPECT_EQ(texts->GetString(""), "");
+  EXPECT_EQ(texts->GetString("lost"), "<NoKey>lost");
+  EXPECT_EQ(texts->GetRawString("lost"), "<NoKey>lost");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Missing text: lost"));
+}
+
+TEST_F(Localization, LabelsShowTheirKeysInTheirCase) {
+  Pack({{"a/texts.txt", "summer = summer"}, {"a/texts.French.txt", "summer = été"}});
+  const auto plain = SpawnXml("<Node><With.Text text='@summer'/></Node>")->Get<Text>();
+  const auto loud = SpawnXml(R"(<Node><With.Text/>
+      <With.LanguageText key="summer" languageTextMode="Upper"/></Node>)")->Get<Text>();
+  EXPECT_EQ(plain->GetText(), "summer");
+  EXPECT_EQ(loud->GetText(), "SUMMER");
+
+  texts->SetLanguage(Language::French);
+  loud->GetNode()->SetActive(false);
+  loud->GetNode()->SetActive(true);
+  EXPECT_EQ(plain->GetText(), "été");
+  EXPECT_EQ(loud->GetText(), "ÉTÉ");
+  EXPECT_EQ(LocalizationParse::WordParse(LanguageTextMode::FirstUpper, "été"), "Été");
+}
+
+TEST_F(Localization, TheDevicesLocaleChoosesTheLanguage) {
+  const std::pair<const char*, Language> cases[] = {{"zh_CN", Language::SimpleChinese},
+                                                    {"zh_TW", Language::TraditionalChinese},
+                                                    {"fil_PH", Language::Filipino},
+                                                    {"fi_FI.UTF-8", Language::English}};
+  for (const auto& [locale, language] : cases) {
+    Device::SetLocale(locale);
+    EXPECT_EQ(texts->SystemLanguage(), language) << locale;
+  }
+}
+
+TEST_F(Localization, ADictionaryIsAddedWholeOrNotAtAll) {
+  LocalizationManager manager;
+  manager.SetHelper(MakeRef<CsvLocalizationHelper>());
+  manager.SetLanguage(Language::English);
+  EXPECT_FALSE(manager.ParseDictionary("key,English,Elvish\na,b,c"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Elvish")));
+  EXPECT_THROW(manager.ParseDictionary("key,English\na,b\nshort"), std::out_of_range);
+  EXPECT_EQ(manager.DictionaryCount(), 0);
+
+  EXPECT_TRUE(manager.ParseDictionary("key,English\r\na,\" x, y[Newline]z \"\r\na,again\n\nb,c"));
+  EXPECT_THAT(manager.GetWordByLanguage(), ElementsAre(Pair("a", "x, y\nz"), Pair("b", "c")));
+}
+
+TEST_F(Localization, TheOlderStoreReadsAttributesTwoLevelsDeep) {
+  pugi::xml_document document;
+  document.load_string("<lang><tip title='Tip'>words<ok text='OK'/></tip></lang>");
+  LocalStrManager::readXml(document);
+  EXPECT_EQ(LocalStrManager::getString("tip.@title"), "Tip");
+  EXPECT_EQ(LocalStrManager::getString("tip.ok.@text"), "OK");
+  EXPECT_EQ(LocalStrManager::getString("tip"), "");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,70 @@
+#include "services/pools/object_pool_extension.h"
+#include "tests/services/services_test.h"
+
+namespace thornvale {
+namespace {
+
+class Pools : public ServicesTest {
+ protected:
+  using Instance = DefaultInstanceGameObject;
+
+  Pools() { Content::AddFile("Test/Tag.xml", "<Node/>"); }
+
+  Injected<IObjectPoolService> pools;
+};
+
+TEST_F(Pools, AnObjectIsHandedOutToOneUserAtATimeEvenAfterASecondUnSpawn) {
+  const Handle<Node> first = SpawnGo("Test/Tag");
+  EXPECT_NE(SpawnGo("Test/Tag"), first);
+  EXPECT_TRUE(UnSpawnGo(first));
+  EXPECT_FALSE(first->ActiveSelf());
+  EXPECT_THAT([&] { UnSpawnGo(first); }, Fails("object 'Tag' spawn count is less than 0."));
+  EXPECT_THAT([] { UnSpawnGo(Node::Create()); }, Fails("Can not find target in object pool"));
+
+  EXPECT_EQ(SpawnGo("Test/Tag"), first);
+  EXPECT_TRUE(first->ActiveSelf());
+  EXPECT_NE(SpawnGo("Test/Tag"), first);
+}
+
+TEST_F(Pools, AnUnusedObjectGoesAtTheFirstLookAfterItsTimeAndGivesItsTemplateBack) {
+  const Handle<Node> tag = SpawnGo("Test/Tag");
+  Play(10);
+  UnSpawnGo(tag);
+  Play(220);
+  EXPECT_TRUE(tag);
+  Play(20);
+  EXPECT_FALSE(tag);
+  EXPECT_FALSE(resources->UnloadAssets("Test/Tag"));
+}
+
+TEST_F(Pools, OverItsCapacityAPoolReleasesTheOldestThatIsNeitherUsedNorLocked) {
+  const auto pool = pools->CreateSingleSpawnObjectPool<Instance>(ObjectPoolGroup::UI, "", 0, 4);
+  std::vector<Handle<Node>> nodes;
+  for (int i = 0; i < 5; ++i) {
+    const auto object = Instance::Create("Test/Tag", "Tag");
+    nodes.push_back(object->Target());
+    object->SetLocked(i == 1);
+    pool->Register(object, /*spawned=*/i == 0);
+    Play(1);
+  }
+  EXPECT_THAT(nodes, testing::ElementsAre(testing::IsTrue(), testing::IsTrue(), testing::IsFalse(),
+                                          testing::IsTrue(), testing::IsTrue()));
+  pools->ReleaseAllUnused();
+  EXPECT_EQ(pool->Count(), 2);
+  EXPECT_THAT([&] { pools->CreateObjectPool<Instance>(ObjectPoolGroup::UI, "", {}); },
+              Fails("Already exist object pool group is'UI name is ''."));
+}
+
+TEST_F(Pools, AnObjectDestroyedBehindThePoolsBackIsNeitherHandedOutNorKept) {
+  const Handle<Node> used = SpawnGo("Test/Tag");
+  const Handle<Node> parked = SpawnGo("Test/Tag");
+  UnSpawnGo(parked);
+  used->DestroyNow();
+  parked->DestroyNow();
+  EXPECT_TRUE(SpawnGo("Test/Tag"));
+  pools->Release();
+  EXPECT_EQ(pools->GetObjectPool<Instance>(ObjectPoolGroup::Common)->Count(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

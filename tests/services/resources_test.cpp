@@ -1,0 +1,110 @@
+#include "engine/assets/sprite.h"
+#include "services/resources/manifest_helper.h"
+#include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_manager.h"
+#include "services/resources/resources_service_impl.h"
+#include "tests/services/services_test.h"
+#include "util/zip_helper.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+
+class Resources : public ServicesTest {
+ protected:
+  bool IsLoaded(std::string_view path) {
+    return RefCast<ResourcesServiceImpl>(resources.Get())->HasAsset(path);
+  }
+  std::filesystem::path Updated(const std::string& path) {
+    return resources->HotfixResPath() + "/" + path;
+  }
+};
+
+TEST_F(Resources, AHotUpdateWinsOverThePackageAndAFileIsReadOnce) {
+  Content::AddFile("Old.ini", "packaged");
+  Content::AddFile("New.ini", "packaged");
+  WriteFileAtomically(Updated("New.ini"), "updated");
+  EXPECT_EQ(resources->LoadDataStr(" New.ini "), "updated");
+  EXPECT_EQ(Finish(resources->LoadDataStrAsync("Old.ini")), "packaged");
+
+  WriteFileAtomically(Updated("Old.ini"), "too late");
+  EXPECT_EQ(resources->LoadDataStr("Old.ini"), "packaged");
+
+  EXPECT_THAT([&] { resources->LoadDataBytes("None.ini"); }, Fails("you load data is is none. "));
+  WriteFileAtomically(Updated("None.ini"), "");
+  EXPECT_EQ(resources->LoadDataStr("None.ini"), "");
+}
+
+TEST_F(Resources, AnUpdatedBundleReplacesThePackagedTemplateUnlessItIsDamaged) {
+  WriteFileAtomically(DataFolder() / "new.xml", "<Node><Node name='New'/></Node>");
+  WriteFileAtomically(Updated("Windows/prefab/building/996001.u3d"), "");
+  EXPECT_FALSE(resources->TryLoadAsset("Prefab/Building/996001"));
+  EXPECT_EQ(TakeErrors().size(), 1);
+
+  std::filesystem::remove(Updated("Windows/prefab/building/996001.u3d"));
+  ZIPHelper::ZipCompressSingle("Prefab/Building/996001.xml", DataFolder() / "new.xml",
+                               Updated("Windows/prefab/building/996001.u3d"));
+  EXPECT_TRUE(resources->SpawnAsset("Prefab/Building/996001")->Find("New"));
+}
+
+TEST_F(Resources, OverlappingLoadsEachHoldTheBundleAndAFailedOneLeavesNothing) {
+  EXPECT_FALSE(Finish(resources->LoadAssetsAsync("Test/Hut")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Missing asset: Test/Hut"));
+  EXPECT_FALSE(resources->UnloadAssets("Test/Hut"));
+
+  Content::AddFile("Test/Barn.xml", "<Node/>");
+  const auto first = resources->LoadAssetsAsync("Test/Barn");
+  const Handle<Node> barn = Finish(resources->LoadAssetsAsync("Test/Barn"));
+  EXPECT_EQ(first.Get(), barn);
+  EXPECT_TRUE(resources->UnloadAssets(barn));
+  EXPECT_TRUE(IsLoaded("Test/Barn"));
+  EXPECT_TRUE(resources->UnloadAssets(" Test/Barn"));
+  EXPECT_FALSE(IsLoaded("Test/Barn"));
+  EXPECT_FALSE(resources->UnloadAssets(barn));
+}
+
+TEST_F(Resources, TheManifestOrdersDependenciesFirstAndRefusesCycles) {
+  DefaultManifestHelper manifest;
+  manifest.LoadAssetBundleManifest(
+      R"({"AssetBundleManifest": {"r": ["a", "b"], "a": ["b"], "x": ["y"], "y": ["x"]}})");
+  EXPECT_THAT(manifest.GetSortedDependencies("r"), ElementsAre("b", "a", "r"));
+  EXPECT_THAT([&] { manifest.GetSortedDependencies("x"); }, Fails(": y x"));
+  EXPECT_THAT([&] { manifest.LoadAssetBundleManifest("{}"); }, Fails("you Manifest is none."));
+  EXPECT_THAT([&] { resources->LoadAsset("a%b%c"); }, Fails("have Two %. Name:a%b%c"));
+}
+
+TEST_F(Resources, EveryAtlasSpriteOfTheContentLoadsByItsShortName) {
+  const std::vector<std::string> names =
+      resources->LoadAsset<Atlas>("Atlas/BuildingIcon%BuildingIcon")->SpriteNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) EXPECT_TRUE(ResourceServiceExtension::LoadSprite(name));
+
+  const std::string path = "Atlas/BuildingIcon%BuildingIcon.";
+  EXPECT_TRUE(ResourcesManager::PackOrPreafbLoader<Sprite>(path + names.front()));
+  EXPECT_FALSE(Finish(ResourceServiceExtension::LoadSpriteAsync(path + "none")));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Missing asset: " + path + "none"));
+}
+
+TEST_F(Resources, ASceneIsLoadedOnce) {
+  Content::AddFile("Scenes/Yard.xml", "<Node><Node name='Gate'/></Node>");
+  const Ref<SceneLoad> load = Finish(resources->LoadSceneAsync("Yard"));
+  Play(1);
+  EXPECT_TRUE(load->isDone);
+  EXPECT_FALSE(Finish(resources->LoadSceneAsync("Yard")));
+  resources->UnloadSceneAsync("Yard");
+  Play(1);
+  EXPECT_FALSE(Node::FindInScene("Gate"));
+}
+
+TEST_F(Resources, TheOlderManagerForgetsAnEntryAtTheReleaseAfterItsLast) {
+  Content::AddFile("Test/Barn.xml", "<Node/>");
+  EXPECT_TRUE(ResourcesManager::PackOrPreafbLoader("Test/Barn"));
+  ResourcesManager::UnloadAssets("Test/Barn");
+  EXPECT_TRUE(ResourcesManager::HasEntry("Test/Barn"));
+  ResourcesManager::UnloadAssets("Test/Barn");
+  EXPECT_FALSE(ResourcesManager::HasEntry("Test/Barn"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -5,6 +5,7 @@
 
 #include "engine/anim/clip_player.h"
 #include "engine/assets/content.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -28,6 +29,7 @@ void InstallSystems() {
   InstallInput();
   InstallAnimation();
   InstallWidgets();
+  InstallAudio();
   AddFrameHook(FramePhase::Poll, &Http::Poll);
 }
 

@@ -20,7 +20,6 @@ void RegisterServices(ClassRegistry& registry) {
   registry.Add<SoundServiceImpl, ISoundService>();
   registry.Add<LocalizationServiceImpl, ILocalizationService>();
 
-  InstallAudio();
   RegisterComponent<AudioPlayer>("AudioPlayer");
   RegisterComponent<AudioUtil>("AudioUtil");
   RegisterComponent<LanguageText>("LanguageText");

@@ -1,5 +1,10 @@
 #include "services/entities/effect_logic.h"
 #include "services/entities/entity_service_extension.h"
+#include "services/entities/view_bind_entity.h"
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "ui/ui_service_impl.h"
+#include "util/ui_coordinates.h"
 #include "tests/services/services_test.h"
 
 namespace thornvale {
@@ -117,6 +122,38 @@ TEST_F(Entities, AMissingTemplateOrWrongDataIsLoggedAndStillShown) {
   EXPECT_TRUE(NodeOf(ShowEntity<Diarist>(kHut))->ActiveInTree());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("instance 'Prefab/Building/0' is not exist."),
                                         HasSubstr("Type error thornvale::DefaultEntityData")));
+}
+
+class RaisedTag : public ViewBindEntityLogic<ViewBindEntityData> {
+  Vec3 GetOffset() override { return {0, 50, 0}; }
+};
+
+TEST_F(Entities, ATagFollowsItsBuildingThroughAPan) {
+  const auto ui = MakeRef<UIServiceImpl>();
+  Container::Current().RegisterInstance<IUIService>(ui);
+  ui->SetUp();
+  const auto camera = SpawnXml("<Camera main='true' pos='0 0 -10'/>")->Get<Camera>();
+  const Handle<Node> barn = SpawnXml("<Node pos='2 1'/>");
+  const Handle<Node> gate = SpawnXml("<Node pos='-1 0'><Node name='locktip' pos='0 2'/></Node>");
+  const auto tagOver = [&](const Handle<Node>& target) {
+    return NodeOf(ShowEntity<RaisedTag>(kHut, MakeRef<ViewBindEntityData>(target, ViewLayer::Tags)));
+  };
+  const Handle<Node> barnTag = tagOver(barn);
+  const Handle<Node> gateTag = tagOver(gate);
+  EXPECT_EQ(barnTag->Parent(), ui->TagsNode());
+
+  const auto pixelsOff = [&](const Handle<Node>& tag, Vec3 world, Vec2 offset) {
+    const Vec2 shown = UIUtil::WorldPos2ScreenPosWithCamera(tag->Position());
+    return glm::distance(shown, Vec2(camera->WorldToScreen(world)) + offset);
+  };
+  for (const Vec3 cameraAt : {Vec3(0, 0, -10), Vec3(3, -2, -10)}) {
+    camera->GetNode()->SetPosition(cameraAt);
+    Play(kFrame);
+    EXPECT_LT(pixelsOff(barnTag, {2, 1, 0}, {0, 50}), 1);
+    EXPECT_LT(pixelsOff(gateTag, {-1, 2, 0}, {0, 0}), 1);
+  }
+  barn->DestroyNow();
+  Play(kFrame);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class Localization : public ServicesTest {
     for (const auto& [path, text] : files) WriteFileAtomically(content / path, text);
     const std::string command = fmt::format(
         "cd '{}' && /usr/bin/python3 '{}' content Resources/ExcelData/Language_Info.bytes 2>errors",
-        DataFolder().string(), (SourceRoot() / "tools/pack_texts.py").string());
+        DataFolder().string(), (BuildFolder() / "content/../tools/pack_texts.py").string());
     return std::system(command.c_str()) == 0 ? "" : *ReadWholeFile(DataFolder() / "errors");
   }
 

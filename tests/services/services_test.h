@@ -11,6 +11,7 @@
 #include "engine/device/files.h"
 #include "engine/runtime.h"
 #include "services/resources/resources_service.h"
+#include "tests/support/paths.h"
 
 namespace thornvale {
 
@@ -26,10 +27,10 @@ class ServicesTest : public testing::Test {
     EXPECT_THAT(_errors, testing::IsEmpty());
   }
 
-  // Another run, which finds what was saved in `dataFolder`.
-  void Restart(const std::filesystem::path& dataFolder) {
+  // Another run, which finds what this one saved.
+  void Restart() {
     Stop();
-    Start(dataFolder);
+    Start();
   }
 
   void Play(float seconds) {
@@ -57,9 +58,9 @@ class ServicesTest : public testing::Test {
   Injected<IResourcesService> resources;
 
  private:
-  void Start(const std::filesystem::path& dataFolder = {}) {
+  void Start() {
     runtime.emplace();
-    if (!dataFolder.empty()) SetDataFolder(dataFolder);
+    SetDataFolder(_dataFolder.Path());
     Clock::Simulate(1'700'000'000'000);
     LogListeners().Add({kNoOwner, [errors = &_errors](LogKind kind, std::string_view text) {
                           if (kind >= LogKind::kError) errors->emplace_back(text);
@@ -76,6 +77,7 @@ class ServicesTest : public testing::Test {
     runtime.reset();
   }
 
+  ScratchFolder _dataFolder;
   std::vector<std::string> _errors;
   Ref<GameApp> _app;
 };

@@ -135,13 +135,10 @@ TEST_F(Sounds, MutingSilencesAGroupAndIsSaved) {
   EXPECT_EQ(FirstVoice(SoundGroup::Bgm).Levels(), Vec2(0));
   EXPECT_FALSE(sound->IsMute());
 
-  const std::filesystem::path saved = DataFolder().string() + "-kept";
-  std::filesystem::copy(DataFolder(), saved, std::filesystem::copy_options::recursive);
-  Restart(saved);
+  Restart();
   const Injected<IStorageService> storage;
   EXPECT_TRUE(storage->ConfigureLoad<bool>(StorageTag::SoundBGMMute));
   EXPECT_FALSE(storage->ConfigureLoad<bool>(StorageTag::SoundEffectMute));
-  std::filesystem::remove_all(saved);
 }
 
 TEST_F(Sounds, AWorldSoundComesFromItsPlaceAndStopsWithItsNodeEvenWhileLoading) {

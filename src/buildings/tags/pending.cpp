@@ -1,0 +1,11 @@
+#include "buildings/tags/tag_shortcuts.h"
+
+namespace thornvale {
+
+EntityLogicType FarmUnLockTagLogicType() {
+  return EntityLogicType::Of<DefaultViewBindEntityLogic>();
+}
+EntityLogicType FarmElfTalkTagLogicType() { return FarmUnLockTagLogicType(); }
+EntityLogicType AnimalActionTagLogicType() { return FarmUnLockTagLogicType(); }
+
+}  // namespace thornvale

@@ -38,7 +38,7 @@ TEST_F(Resources, AHotUpdateWinsOverThePackageAndAFileIsReadOnce) {
 
 TEST_F(Resources, AnUpdatedBundleReplacesThePackagedTemplateUnlessItIsDamaged) {
   WriteFileAtomically(DataFolder() / "new.xml", "<Node><Node name='New'/></Node>");
-  WriteFileAtomically(Updated("Windows/prefab/building/996001.u3d"), "");
+  WriteFileAtomically(Updated("Windows/prefab/building/996001.u3d"), "garbage");
   EXPECT_FALSE(resources->TryLoadAsset("Prefab/Building/996001"));
   EXPECT_EQ(TakeErrors().size(), 1);
 

@@ -23,7 +23,7 @@ MAX_LENGTH = 32767
 # The client reads ExcelData_1 until the login names the player's A/B version; ours is version 0.
 MAIN_FOLDERS = ("ExcelData", "ExcelData_1")
 COMMON_FOLDER = "ExcelData_common"
-WRITTEN_BY_TEXT_PACKER = "ExcelData/Language_Info.bytes"
+WRITTEN_BY_TEXT_PACKER = "ExcelData_common/Language_Info.bytes"
 
 
 def with_length(data):

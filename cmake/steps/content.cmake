@@ -16,7 +16,8 @@ function(add_content_tool tool patterns destination output)
   add_dependencies(packed_content ${tool})
 endfunction()
 
-set(text_table ${THORNVALE_PACKED}/ExcelData/Language_Info.bytes)
+# The common folder is read in every A/B version, and before the login.
+set(text_table ${THORNVALE_PACKED}/ExcelData_common/Language_Info.bytes)
 add_content_tool(pack_texts texts*.txt ${text_table} ${text_table})
 add_content_tool(make_sounds sounds.txt ${THORNVALE_PACKED}/Audio ${THORNVALE_PACKED}/Audio/.made)
 set(sprite_table ${THORNVALE_PACKED}/SpriteBridge.txt)

@@ -1,7 +1,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
-#include "buildings/building_utils.h"
 #include "buildings/building_update_utils.h"
+#include "buildings/building_utils.h"
 #include "buildings/red_manager.h"
 #include "core/class_registry.h"
 

@@ -1,13 +1,16 @@
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
 #include "services/entities/effect_logic.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/view_bind_entity.h"
-#include "engine/assets/template.h"
-#include "engine/render/camera.h"
+#include "tests/services/services_test.h"
 #include "ui/ui_service_impl.h"
 #include "util/ui_coordinates.h"
-#include "tests/services/services_test.h"
 
 namespace thornvale {
+
+void RegisterUi(ClassRegistry& registry);
+
 namespace {
 
 using testing::ElementsAre;
@@ -129,6 +132,7 @@ class RaisedTag : public ViewBindEntityLogic<ViewBindEntityData> {
 };
 
 TEST_F(Entities, ATagFollowsItsBuildingThroughAPan) {
+  RegisterUi(ClassRegistry::Instance());
   const auto ui = MakeRef<UIServiceImpl>();
   Container::Current().RegisterInstance<IUIService>(ui);
   ui->SetUp();
@@ -136,7 +140,8 @@ TEST_F(Entities, ATagFollowsItsBuildingThroughAPan) {
   const Handle<Node> barn = SpawnXml("<Node pos='2 1'/>");
   const Handle<Node> gate = SpawnXml("<Node pos='-1 0'><Node name='locktip' pos='0 2'/></Node>");
   const auto tagOver = [&](const Handle<Node>& target) {
-    return NodeOf(ShowEntity<RaisedTag>(kHut, MakeRef<ViewBindEntityData>(target, ViewLayer::Tags)));
+    return NodeOf(
+        ShowEntity<RaisedTag>(kHut, MakeRef<ViewBindEntityData>(target, ViewLayer::Tags)));
   };
   const Handle<Node> barnTag = tagOver(barn);
   const Handle<Node> gateTag = tagOver(gate);

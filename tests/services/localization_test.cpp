@@ -26,7 +26,8 @@ class Localization : public ServicesTest {
     const std::filesystem::path content = DataFolder() / "content";
     for (const auto& [path, text] : files) WriteFileAtomically(content / path, text);
     const std::string command = fmt::format(
-        "cd '{}' && /usr/bin/python3 '{}' content Resources/ExcelData/Language_Info.bytes 2>errors",
+        "cd '{}' && /usr/bin/python3 '{}' content Resources/ExcelData_common/Language_Info.bytes "
+        "2>errors",
         DataFolder().string(), (BuildFolder() / "content/../tools/pack_texts.py").string());
     return std::system(command.c_str()) == 0 ? "" : *ReadWholeFile(DataFolder() / "errors");
   }
@@ -75,7 +76,8 @@ TEST_F(Localization, LabelsShowTheirKeysInTheirCase) {
   Pack({{"a/texts.txt", "summer = summer"}, {"a/texts.French.txt", "summer = été"}});
   const auto plain = SpawnXml("<Node><With.Text text='@summer'/></Node>")->Get<Text>();
   const auto loud = SpawnXml(R"(<Node><With.Text/>
-      <With.LanguageText key="summer" languageTextMode="Upper"/></Node>)")->Get<Text>();
+      <With.LanguageText key="summer" languageTextMode="Upper"/></Node>)")
+                        ->Get<Text>();
   EXPECT_EQ(plain->GetText(), "summer");
   EXPECT_EQ(loud->GetText(), "SUMMER");
 

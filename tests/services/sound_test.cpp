@@ -168,8 +168,8 @@ TEST_F(Sounds, AButtonClicksOnceHoweverOftenItWasEnabled) {
 }
 
 TEST_F(Sounds, TheOlderPlayerPlaysEachOneShotOnASourceOfItsOwn) {
-  const Handle<Node> node =
-      SpawnXml("<AudioPlayer with='AudioUtil'><Node name='sound'/><Node name='audio'/></AudioPlayer>");
+  const Handle<Node> node = SpawnXml(
+      "<AudioPlayer with='AudioUtil'><Node name='sound'/><Node name='audio'/></AudioPlayer>");
   EXPECT_FALSE(AudioUtil::IsEditorAudio());
   Play(kFrame);
   AudioUtil::PlayAudio(LoadAsset<AudioClip>("Audio/UI/Click"));

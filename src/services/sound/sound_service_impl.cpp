@@ -5,10 +5,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/hooks.h"
 #include "services/sound/sound_agent_helper.h"
 #include "services/sound/sound_manager.h"
 #include "services/sound/sound_service_extension.h"
-#include "engine/widgets/hooks.h"
 
 namespace thornvale {
 namespace {

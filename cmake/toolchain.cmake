@@ -61,4 +61,3 @@ endfunction()
 
 precompile_header(libraries THORNVALE_PCH)
 precompile_header(test_libraries THORNVALE_TEST_PCH)
-add_link_options(-Wl,--unresolved-symbols=ignore-all)  # Until the renderer is there.

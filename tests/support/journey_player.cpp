@@ -1,0 +1,341 @@
+#include "tests/support/journey_player.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
+#include "net/net_manager.h"
+#include "net/net_queue.h"
+#include "tests/support/screen_search.h"
+
+namespace thornvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr double kIdleFrame = 0.25;
+constexpr double kViewOpeningSeconds = 0.8;
+constexpr size_t kActionsShown = 8;
+
+// Why a place cannot be touched at the moment.
+struct OutOfReach : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+const char* ShotsFolder() { return std::getenv("THORNVALE_SHOTS"); }
+
+std::string TestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return Replace(fmt::format("{}.{}", test->test_suite_name(), test->name()), "/", "_");
+}
+
+void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
+  const std::vector<std::string> faults = FindLayoutFaults(view);
+  if (!faults.empty()) std::ofstream(file) << Join(faults, "\n") << '\n';
+}
+
+// `node` is absent for a cell, which any part of the interface covers.
+void RequireUncovered(Vec2 point, const Handle<Node>& node) {
+  if (point.x < 0 || point.y < 0 || point.x > Screen::Size().x || point.y > Screen::Size().y) {
+    throw OutOfReach("it is off the screen");
+  }
+  const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
+  const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
+  if (node && front && (front->IsWithin(node) || node->IsWithin(front))) return;
+  if (front && front->GetInParents<Canvas>()) throw OutOfReach("it is covered by " + front->Path());
+  if (node && node->GetInParents<Canvas>()) throw OutOfReach("nothing there takes a tap");
+}
+
+}  // namespace
+
+std::string Place::Describe() const {
+  if (const auto* path = std::get_if<std::string>(&where)) return *path;
+  if (const auto* node = std::get_if<Handle<Node>>(&where))
+    return *node ? (*node)->Path() : "no node";
+  if (const auto* cell = std::get_if<Vec2i>(&where))
+    return fmt::format("cell {} {}", cell->x, cell->y);
+  const ScreenPoint point = std::get<ScreenPoint>(where);
+  return fmt::format("point {} {}", point.x, point.y);
+}
+
+void JourneyPlayer::Launch() {
+  Note("launch");
+  Quit();
+  _client = std::make_unique<Client>(
+      ClientOptions{.dataFolder = DataFolder(),
+                    .settings = {JourneyServer::ClientSettings() + settings},
+                    .prepare = {kNoOwner, [this] { Prepare(); }}});
+}
+
+void JourneyPlayer::Prepare() {
+  Clock::Simulate(_server.Now());
+  Random::Seed(_server.Now());
+  Http::SetTransport(_server.Connect());
+  SetConsoleLogLevel(LogKind::kError);
+  LogListeners().Add({kNoOwner, [this](LogKind kind, std::string_view text) {
+                        if (kind >= LogKind::kError) _errors.emplace_back(text);
+                      }});
+  if (prepare) prepare();
+}
+
+void JourneyPlayer::Quit() {
+  if (!_client) return;
+  _client->Quit();
+  _server.SetNow(std::max(_server.Now(), Clock::UnixMilliseconds()));
+  _client.reset();
+}
+
+void JourneyPlayer::Restart(double awaySeconds) {
+  ShootNewViews();
+  Quit();
+  _server.SetNow(_server.Now() + 1000 + static_cast<int64_t>(awaySeconds * 1000));
+  EnterIsland();
+}
+
+void JourneyPlayer::Step(double seconds) {
+  if (!_client) throw std::logic_error("the client is not running");
+  // What is sent in this frame arrives at this frame's time.
+  _server.SetNow(Clock::UnixMilliseconds() + static_cast<int64_t>(seconds * 1000));
+  _client->Frame(static_cast<float>(seconds));
+  ShootNewViews(kViewOpeningSeconds);
+}
+
+bool JourneyPlayer::NetworkIsIdle() const {
+  return NetQueue::Instance()->IsIdle() && Http::PendingCount() <= _server.HeldCount();
+}
+
+void JourneyPlayer::Wait(double seconds) {
+  const double end = Clock::RealTime() + seconds;
+  // The middle of a long wait passes in long frames.
+  const double hurryFrom = Clock::RealTime() + 2;
+  while (Clock::RealTime() < end - kFrame / 2) {
+    const bool hurry =
+        Clock::RealTime() > hurryFrom && Clock::RealTime() < end - 2 && NetworkIsIdle();
+    Step(hurry ? kIdleFrame : kFrame);
+  }
+}
+
+void JourneyPlayer::WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                              double limit) {
+  for (const double end = Clock::RealTime() + limit; !condition(); Step()) {
+    if (Clock::RealTime() > end)
+      throw std::runtime_error(fmt::format("Waited {} s for {}", limit, what));
+  }
+}
+
+void JourneyPlayer::WaitFor(const std::string& path, double limit) {
+  WaitUntil(path, [&] { return Sees(path); }, limit);
+}
+
+void JourneyPlayer::WaitUntilGone(const std::string& path, double limit) {
+  WaitUntil(path + " to go", [&] { return !Sees(path); }, limit);
+}
+
+void JourneyPlayer::WaitUntilQuiet(double limit) {
+  double busyAt = Clock::RealTime();
+  WaitUntil(
+      "the network to fall quiet",
+      [&] {
+        if (!NetworkIsIdle()) busyAt = Clock::RealTime();
+        return Clock::RealTime() - busyAt >= 1;
+      },
+      limit);
+}
+
+void JourneyPlayer::Sync() {
+  NetManager::Post(protos::LoginLog_C());
+  WaitUntilQuiet();
+}
+
+Vec2 JourneyPlayer::Locate(const Place& place, Handle<Node>* node) {
+  if (const auto* point = std::get_if<ScreenPoint>(&place.where)) return {point->x, point->y};
+  if (const auto* cell = std::get_if<Vec2i>(&place.where)) return CellOnScreen(*cell);
+  const auto* path = std::get_if<std::string>(&place.where);
+  const auto nodes =
+      path ? screen_search::FindAll(*path) : std::vector{std::get<Handle<Node>>(place.where)};
+  const auto visible = std::ranges::find_if(nodes, screen_search::IsVisible);
+  if (visible == nodes.end())
+    throw OutOfReach(nodes.empty() ? "it is not there" : "it cannot be seen");
+  if (node) *node = *visible;
+  return screen_search::ScreenCentre(*visible);
+}
+
+Vec2 JourneyPlayer::Aim(const Place& place) {
+  if (std::holds_alternative<ScreenPoint>(place.where)) return Locate(place);
+  std::optional<Vec2> last;
+  for (const double start = Clock::RealTime();; Step()) {
+    const double waited = Clock::RealTime() - start;
+    try {
+      Handle<Node> node;
+      const Vec2 point = Locate(place, &node);
+      RequireUncovered(point, node);
+      // What bobs for ever is taken as it is.
+      if (waited > 1.5 || (last && glm::distance(point, *last) < 0.5f)) return point;
+      last = point;
+    } catch (const OutOfReach& why) {
+      if (waited > kPatience)
+        throw std::runtime_error("Cannot touch " + place.Describe() + ": " + why.what());
+    }
+  }
+}
+
+void JourneyPlayer::Press(const Place& place) {
+  Note("press " + place.Describe());
+  _finger = Aim(place);
+  ShootNewViews();
+  Input::InjectDown(_finger);
+  Wait(2 * kFrame);
+}
+
+void JourneyPlayer::MoveTo(const Place& place, double seconds) {
+  Note("move to " + place.Describe());
+  const Vec2 from = _finger;
+  const Vec2 to = Locate(place);
+  const int frames = std::max(1, static_cast<int>(seconds / kFrame));
+  for (int frame = 1; frame <= frames; ++frame) {
+    _finger = glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+    Input::InjectMove(_finger);
+    Step();
+  }
+}
+
+void JourneyPlayer::Lift() {
+  Input::InjectUp(_finger);
+  Wait(2 * kFrame);
+}
+
+void JourneyPlayer::Tap(const Place& place) {
+  Press(place);
+  Lift();
+}
+
+void JourneyPlayer::LongPress(const Place& place, double seconds) {
+  Press(place);
+  Wait(seconds);
+  Lift();
+}
+
+void JourneyPlayer::Drag(const Place& from, const std::vector<Place>& through) {
+  Press(from);
+  for (const Place& place : through) MoveTo(place);
+  Lift();
+}
+
+void JourneyPlayer::Wheel(const Place& place, float notches) {
+  Note("wheel at " + place.Describe());
+  Input::InjectMove(Aim(place));
+  Step();
+  Input::InjectWheel(notches);
+  Wait(2 * kFrame);
+}
+
+void JourneyPlayer::Pinch(const Place& centre, float fromGap, float toGap) {
+  constexpr int kFrames = 15;
+  Note("pinch at " + centre.Describe());
+  const Vec2 middle = Aim(centre);
+  const auto both = [&](void (*inject)(Vec2, int), float gap) {
+    inject(middle - Vec2(gap / 2, 0), 0);
+    inject(middle + Vec2(gap / 2, 0), 1);
+    Step();
+  };
+  both(Input::InjectDown, fromGap);
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    both(Input::InjectMove, glm::mix(fromGap, toGap, static_cast<float>(frame) / kFrames));
+  }
+  both(Input::InjectUp, toGap);
+}
+
+void JourneyPlayer::Type(const std::string& text) {
+  Note("type " + text);
+  Input::InjectText(text);
+  Wait(2 * kFrame);
+}
+
+void JourneyPlayer::Back() {
+  Note("back");
+  ShootNewViews();
+  for (const bool down : {true, false}) {
+    Input::InjectKey(Key::Escape, down);
+    Step();
+  }
+}
+
+bool JourneyPlayer::Sees(const std::string& path) const {
+  return std::ranges::any_of(screen_search::FindAll(path), screen_search::IsVisible);
+}
+
+bool JourneyPlayer::SeesText(const std::string& text) const {
+  return std::ranges::any_of(screen_search::VisibleTexts(),
+                             [&](const std::string& shown) { return Contains(shown, text); });
+}
+
+int JourneyPlayer::Count(const std::string& path) const {
+  return static_cast<int>(screen_search::FindAll(path).size());
+}
+
+Handle<Node> JourneyPlayer::Find(const std::string& path) {
+  WaitUntil(path, [&] { return Count(path) > 0; }, kPatience);
+  return screen_search::FindAll(path).front();
+}
+
+std::string JourneyPlayer::Reads(const std::string& path) {
+  const std::optional<std::string> text = screen_search::TextOf(Find(path));
+  if (!text) throw std::runtime_error(path + " has no label");
+  return *text;
+}
+
+void JourneyPlayer::Shot(const std::string& name) {
+  if (ShotsFolder()) SavePicture(fs::path(ShotsFolder()) / (TestName() + "." + name + ".png"));
+}
+
+void JourneyPlayer::ShootNewViews(double openFor) {
+  if (!ShotsFolder() || !_client) return;
+  std::map<std::string, int64_t> open;
+  for (const std::string& key : screen_search::OpenViews()) {
+    const int64_t since = open[key] = _viewsSince.contains(key) ? _viewsSince[key] : _server.Now();
+    const fs::path file = fs::path(ShotsFolder()) / "views" / (key + ".png");
+    if (_server.Now() - since >= openFor * 1000 && !exists(file) && Sees(key)) {
+      SavePicture(file);
+      SaveLayoutFaults(Find(key), fs::path(file).replace_extension(".txt"));
+    }
+  }
+  _viewsSince = std::move(open);
+}
+
+void JourneyPlayer::SavePicture(const fs::path& file) {
+  create_directories(file.parent_path());
+  // Journeys run side by side, and two may picture the same view.
+  const fs::path draft = file.parent_path() / (TestName() + ".draft");
+  if (!_client->runtime().Picture().SavePng(draft))
+    throw std::runtime_error("cannot write " + file.string());
+  rename(draft, file);
+}
+
+void JourneyPlayer::Note(std::string action) {
+  if (_actions.size() == kActionsShown) _actions.erase(_actions.begin());
+  _actions.push_back(std::move(action));
+}
+
+std::string JourneyPlayer::DescribeScreen() {
+  std::string text = fmt::format("Last actions: {}\n", fmt::join(_actions, "; "));
+  if (!_client) return text;
+  const fs::path picture = BuildFolder() / "failures" / (TestName() + ".png");
+  SavePicture(picture);
+  return text + fmt::format("Open views: {}\nOn the screen: {}\nPicture: {}\n",
+                            fmt::join(screen_search::OpenViews(), ", "),
+                            fmt::join(screen_search::VisibleTexts(), " | "), picture.string());
+}
+
+}  // namespace thornvale

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/client.h"
+#include "engine/scene/node.h"
+#include "tests/support/journey_server.h"
+
+namespace thornvale {
+
+// Pixels from the bottom left. Whatever lies there is touched.
+struct ScreenPoint {
+  float x = 0;
+  float y = 0;
+};
+
+// Where a finger goes: a path (see screen_search.h), a node, a cell of the map or a screen point.
+struct Place {
+  Place(const char* path) : where(std::string(path)) {}
+  Place(std::string path) : where(std::move(path)) {}
+  Place(Handle<Node> node) : where(std::move(node)) {}
+  Place(Vec2i cell) : where(cell) {}
+  Place(Vec3i cell) : where(Vec2i(cell.x, cell.y)) {}
+  Place(ScreenPoint point) : where(point) {}
+
+  std::string Describe() const;
+
+  std::variant<std::string, Handle<Node>, Vec2i, ScreenPoint> where;
+};
+
+// Runs the real client and does to it only what a player can. Time passes only inside these calls.
+// What cannot be done within a few seconds ends the journey as a failure.
+class JourneyPlayer {
+ public:
+  static constexpr double kPatience = 5;
+
+  explicit JourneyPlayer(JourneyServer& server) : _server(server) {}
+
+  // For the next launch: INI text that wins over the settings files, and a last word before the
+  // services start.
+  std::string settings;
+  std::function<void()> prepare;
+
+  // Starts the client and no more.
+  void Launch();
+  // Launches it if need be, and goes on until the island can be played.
+  void EnterIsland();
+  void Quit();
+  // Quits, stays away for so long, and enters the island again.
+  void Restart(double awaySeconds = 0);
+  const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }
+
+  // These wait for their place to be on the screen, at rest and uncovered.
+  void Tap(const Place& place);
+  void LongPress(const Place& place, double seconds = 1);
+  void Drag(const Place& from, const std::vector<Place>& through);
+  void Wheel(const Place& place, float notches);
+  // Two fingers, from one distance in pixels to another.
+  void Pinch(const Place& centre, float fromGap, float toGap);
+  // A gesture in pieces, to look at the screen in between.
+  void Press(const Place& place);
+  void MoveTo(const Place& place, double seconds = 0.15);
+  void Lift();
+  void Type(const std::string& text);
+  void Back();
+
+  // These look at once.
+  bool Sees(const std::string& path) const;
+  // Whether a visible label holds that text.
+  bool SeesText(const std::string& text) const;
+  int Count(const std::string& path) const;
+  // These wait for the node to be there.
+  std::string Reads(const std::string& path);
+  Handle<Node> Find(const std::string& path);
+
+  void Wait(double seconds);
+  void WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                 double limit = 60);
+  void WaitFor(const std::string& path, double limit = 60);
+  void WaitUntilGone(const std::string& path, double limit = 60);
+  // Until nothing has been sent or received for a second. Held replies do not count.
+  void WaitUntilQuiet(double limit = 120);
+  // Fetches what was arranged on the server since the login, by a request that does nothing else.
+  void Sync();
+  // One frame.
+  void Step(double seconds = 1.0 / 60);
+
+  // A picture of this moment, under ./check shots.
+  void Shot(const std::string& name);
+
+  // For the harness.
+  bool IsRunning() const { return _client != nullptr; }
+  const std::vector<std::string>& Errors() const { return _errors; }
+  void ShootNewViews(double openFor = 0);
+  std::string DescribeScreen();
+
+ private:
+  // In journey_island.cpp.
+  Vec2 CellOnScreen(Vec2i cell);
+
+  void Prepare();
+  void Note(std::string action);
+  bool NetworkIsIdle() const;
+  Vec2 Aim(const Place& place);
+  Vec2 Locate(const Place& place, Handle<Node>* node = nullptr);
+  void SavePicture(const std::filesystem::path& file);
+
+  JourneyServer& _server;
+  ScratchFolder _dataFolder;
+  std::unique_ptr<Client> _client;
+  Vec2 _finger{};
+  std::vector<std::string> _errors;
+  std::vector<std::string> _actions;
+  // When each open view was first seen, on the server's clock.
+  std::map<std::string, int64_t> _viewsSince;
+};
+
+}  // namespace thornvale

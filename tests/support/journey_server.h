@@ -1,0 +1,181 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/device/http.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/server.h"
+#include "tests/support/paths.h"
+
+namespace thornvale {
+
+// The sandbox in memory, and the network between it and the client.
+class JourneyServer {
+ public:
+  static constexpr int kAnyRequest = 0;
+  static constexpr int kAlways = 1 << 30;
+
+  // One send of the client's, whether or not it arrived.
+  struct Send {
+    int id = 0;  // 0 for a download.
+    int line = 0;
+    int64_t time = 0;
+    bool isResend = false;
+    HttpRequest http;
+    Ref<protos::Common_request_C> envelope;
+    std::string outcome;
+  };
+  // Stands between the client and the sandbox, which it reaches, or not, through `pass`.
+  using Interceptor = std::function<sandbox::HttpReply(
+      const Send& send, const std::function<sandbox::HttpReply()>& pass)>;
+
+  JourneyServer();
+
+  // The player's state. Before the login, changes are simply there; after it, the client learns of
+  // them with its next reply (see JourneyPlayer::Sync).
+  void Arrange(const std::function<void(sandbox::Player&)>& change);
+  void Give(const sandbox::Asset& asset);
+  // Makes the held amount just so: `server.Set(sandbox::Coins(0))`.
+  void Set(const sandbox::Asset& asset);
+  // Both the account level and the one that opens features.
+  void SetLevel(int level);
+
+  // What `look`, given the sandbox::Player, returns.
+  auto Look(const auto& look) {
+    std::decay_t<decltype(look(std::declval<sandbox::Player&>()))> seen{};
+    _backend.Inspect(Uid(), [&](sandbox::Player& player) { seen = look(player); });
+    return seen;
+  }
+  int Balance(int currency);
+  int Coins() { return Balance(sandbox::kCoins); }
+  int Diamonds() { return Balance(sandbox::kDiamonds); }
+  int Energy() { return Balance(sandbox::kEnergy); }
+  int Stock(int itemCid);
+  Ref<protos::User> Profile();
+  int64_t Uid();
+
+  // The requests sent since the journey began or since Forget, resends aside.
+  template <class Request>
+  std::vector<Ref<Request>> All() const {
+    std::vector<Ref<Request>> requests;
+    for (const Send& send : Sends(Request::kId)) {
+      if (!send.isResend)
+        requests.push_back(protos::Parse<Request>(send.envelope->data->info.value()));
+    }
+    return requests;
+  }
+  template <class Request>
+  int Count() const {
+    return static_cast<int>(All<Request>().size());
+  }
+  // Fails the journey unless there is exactly one.
+  template <class Request>
+  Ref<Request> Only() const {
+    RequireOne(Count<Request>(), Request::kType.name);
+    return All<Request>().front();
+  }
+  // With the resends.
+  std::vector<Send> Sends(int id = kAnyRequest) const;
+  void Forget() { _forgotten = _sends.size(); }
+
+  // The request is applied, but its reply waits for Release. The client waits 15 s at most.
+  template <class Request>
+  void Hold() {
+    _holding.push_back(Request::kId);
+  }
+  void Release();
+  // The request is applied, but the connection breaks before the reply.
+  template <class Request>
+  void Drop(int times = 1) {
+    Intercept(Request::kId, times, [](const Send&, const auto& pass) {
+      pass();
+      return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+    });
+  }
+  // The request is not applied, and is answered with that error state.
+  template <class Request>
+  void Refuse(int state = sandbox::kBadRequest, int times = 1) {
+    Intercept(Request::kId, times,
+              [state](const Send& send, const auto&) { return Refusal(send, state); });
+  }
+  // The request is not applied, and is answered with that HTTP status and body.
+  template <class Request>
+  void Answer(int status, std::string body = "", int times = 1) {
+    Intercept(Request::kId, times,
+              [=](const Send&, const auto&) { return sandbox::HttpReply{status, body}; });
+  }
+  // The request is applied, and its reply changed on the way.
+  template <class Request>
+  void Rewrite(std::function<void(protos::Common_response_S&)> change, int times = 1) {
+    Intercept(Request::kId, times,
+              [change](const Send&, const auto& pass) { return Rewritten(pass(), change); });
+  }
+  void Intercept(int id, int times, Interceptor interceptor);
+  // Nothing gets through on line 0 or 1.
+  void CutLine(int line) { _lineIsCut.at(line) = true; }
+  // Ends all of the above but Hold.
+  void Mend();
+
+  // A refusal by the sandbox's own rules fails the journey, unless it is expected; then it must
+  // come.
+  void ExpectRefusal(int state) { _expectedRefusals.emplace(state, false); }
+
+  // Maintenance, forced and hot updates, and whether logs are collected.
+  sandbox::Gateway& Gateway() { return _backend.gateway; }
+  // Files put here are served at Gateway().downloadAddress.
+  std::filesystem::path Downloads() const { return _downloads.Path(); }
+  sandbox::Server& Backend() { return _backend; }
+  // Milliseconds since the Unix epoch, for client and server alike.
+  int64_t Now() const { return _now; }
+
+  // For the harness.
+  void SetNow(int64_t now) { _now = now; }
+  static std::string ClientSettings();
+  static std::string GameAddress(int line);
+  std::shared_ptr<HttpTransport> Connect();
+  int HeldCount() const;
+  std::vector<std::string> Problems() const;
+  std::string DescribeLastRequests() const;
+
+ private:
+  class Wire;
+  struct Interception {
+    int id;
+    int times;
+    Interceptor interceptor;
+  };
+  struct HeldReply {
+    Ref<HttpTransfer> transfer;
+    sandbox::HttpReply reply;
+  };
+
+  static void RequireOne(int count, std::string_view name);
+  static sandbox::HttpReply Refusal(const Send& send, int state);
+  static sandbox::HttpReply Rewritten(
+      const sandbox::HttpReply& reply,
+      const std::function<void(protos::Common_response_S&)>& change);
+  void Carry(const Ref<HttpTransfer>& transfer);
+  Send Describe(const HttpRequest& request) const;
+  sandbox::HttpReply Reach(const Send& send);
+  void Note(const sandbox::Notice& notice);
+
+  std::atomic<int64_t> _now;
+  ScratchFolder _downloads;
+  sandbox::Server _backend;
+  int64_t _uid = 0;
+  std::vector<Send> _sends;
+  size_t _forgotten = 0;
+  std::vector<Interception> _interceptions;
+  std::array<bool, 2> _lineIsCut{};
+  std::vector<int> _holding;
+  std::vector<HeldReply> _held;
+  std::map<int, bool> _expectedRefusals;  // Whether each has come.
+  std::vector<std::string> _problems;
+};
+
+}  // namespace thornvale

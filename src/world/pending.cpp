@@ -30,6 +30,6 @@ void RegisterPendingWorld(ClassRegistry& registry) {
   registry.AddNeutral<PendingGestures, IGestureService>();
 }
 
-bool WorldLockController::IsUnlockGround(int) const { return true; }
+bool WorldLockController::IsUnlockGround(int) const { return false; }
 
 }  // namespace thornvale

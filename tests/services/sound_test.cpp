@@ -1,3 +1,4 @@
+#include "core/timer.h"
 #include "engine/assets/template.h"
 #include "engine/widgets/button.h"
 #include "services/sound/audio_player.h"
@@ -113,6 +114,10 @@ TEST_F(Sounds, OfOverlappingMusicTheLastPlaysAndCanBeStopped) {
   Play(0.6f);
   EXPECT_FALSE(voice.IsPlaying());
 
+  PlayBgm("104").Cancel();
+  Play(0.5f);
+  EXPECT_EQ(BgmKey(), "104");
+
   PlayBgm("112");
   StopBgm();
   Play(0.5f);
@@ -156,6 +161,19 @@ TEST_F(Sounds, AWorldSoundComesFromItsPlaceAndStopsWithItsNodeEvenWhileLoading) 
   EXPECT_LT(voice.Levels().x, voice.Levels().y);
   brook->DestroyNow();
   EXPECT_FALSE(voice.IsPlaying());
+}
+
+TEST_F(Sounds, ALockedRegionRepeatsItsSoundUntilItIsUnlocked) {
+  Timer::InitializeTimer();
+  SpawnXml("<SoundUnlockWorldEntity soundPath='Effect/Pop' groundLockId='-7' intervalTime='5'/>");
+  Play(4);
+  EXPECT_EQ(ear->played.size(), 1);
+  EventSystem::Instance().Dispatch(LocalMessageType::RegionUnlock, std::vector{3});
+  Play(4);
+  EXPECT_EQ(ear->played.size(), 2);
+  EventSystem::Instance().Dispatch(LocalMessageType::RegionUnlock, std::vector{3, -7});
+  Play(20);
+  EXPECT_EQ(ear->played.size(), 2);
 }
 
 TEST_F(Sounds, AButtonClicksOnceHoweverOftenItWasEnabled) {

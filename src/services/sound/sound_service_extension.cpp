@@ -40,6 +40,23 @@ Task<SoundId> PlayKey(std::string key, SoundGroup group, bool alwaysLoop, Payloa
   co_return co_await Service()->PlaySound(row ? row->Path : key, group, params, userData);
 }
 
+Task<SoundId> ChangeMusic(std::string key, Payload userData) {
+  const auto row = RowOf(key);
+  if (!row) co_return std::nullopt;
+  StopBgm();
+  if (music->fadingId) Service()->StopSound(*music->fadingId);
+  const int turn = music->turn;
+  const int id =
+      co_await Service()->PlaySound(row->Path, SoundGroup::Bgm, ParamsOf(*row), userData);
+  if (turn != music->turn) {
+    Service()->StopSound(id);
+    co_return id;
+  }
+  music->BgmId = id;
+  music->key = key;
+  co_return id;
+}
+
 }  // namespace
 
 Task<SoundId> PlayUISound(std::string key, Payload userData) {
@@ -67,20 +84,9 @@ Task<SoundId> PlaySound(std::string soundPath, PlaySoundParams playSoundParams, 
 }
 
 Task<SoundId> PlayBgm(std::string key, Payload userData) {
-  const auto row = RowOf(key);
-  if (!row) co_return std::nullopt;
-  StopBgm();
-  if (music->fadingId) Service()->StopSound(*music->fadingId);
-  const int turn = music->turn;
-  const int id =
-      co_await Service()->PlaySound(row->Path, SoundGroup::Bgm, ParamsOf(*row), userData);
-  if (turn != music->turn) {
-    Service()->StopSound(id);
-    co_return id;
-  }
-  music->BgmId = id;
-  music->key = key;
-  co_return id;
+  // Awaited by name, so that the music is remembered even if the caller is cancelled.
+  const Task<SoundId> change = ChangeMusic(std::move(key), std::move(userData));
+  co_return co_await change;
 }
 
 void StopBgm(float fadeOutSeconds) {

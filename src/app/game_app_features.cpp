@@ -11,7 +11,7 @@
 #include "player/user_data_module.h"
 #include "protos/socket.h"
 #include "sdk/sdk_service_impl.h"
-#include "ui/screen_mask_param.h"
+#include "ui/screen_mask_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"

@@ -80,7 +80,7 @@ void JourneyPlayer::Launch() {
 }
 
 void JourneyPlayer::Prepare() {
-  Clock::Simulate(_server.Now());
+  Clock::Simulate(_server.Now() + deviceClockError);
   Random::Seed(_server.Now());
   Http::SetTransport(_server.Connect());
   SetConsoleLogLevel(LogKind::kError);
@@ -90,10 +90,12 @@ void JourneyPlayer::Prepare() {
   if (prepare) prepare();
 }
 
+int64_t JourneyPlayer::TrueTime() const { return Clock::UnixMilliseconds() - deviceClockError; }
+
 void JourneyPlayer::Quit() {
   if (!_client) return;
   _client->Quit();
-  _server.SetNow(std::max(_server.Now(), Clock::UnixMilliseconds()));
+  _server.SetNow(std::max(_server.Now(), TrueTime()));
   _client.reset();
 }
 
@@ -107,7 +109,7 @@ void JourneyPlayer::Restart(double awaySeconds) {
 void JourneyPlayer::Step(double seconds) {
   if (!_client) throw std::logic_error("the client is not running");
   // What is sent in this frame arrives at this frame's time.
-  _server.SetNow(Clock::UnixMilliseconds() + static_cast<int64_t>(seconds * 1000));
+  _server.SetNow(TrueTime() + static_cast<int64_t>(seconds * 1000));
   _client->Frame(static_cast<float>(seconds));
   ShootNewViews(kViewOpeningSeconds);
 }

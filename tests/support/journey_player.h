@@ -45,6 +45,8 @@ class JourneyPlayer {
   // services start.
   std::string settings;
   std::function<void()> prepare;
+  // Milliseconds by which the device's clock is ahead of the server's. Set it before the launch.
+  int64_t deviceClockError = 0;
 
   // Starts the client and no more.
   void Launch();
@@ -104,6 +106,7 @@ class JourneyPlayer {
   Vec2 CellOnScreen(Vec2i cell);
 
   void Prepare();
+  int64_t TrueTime() const;
   void Note(std::string action);
   bool NetworkIsIdle() const;
   Vec2 Aim(const Place& place);

@@ -1,0 +1,121 @@
+#include <fstream>
+
+#include "activities/operating/direction_gift.h"
+#include "characters/elves_mutual.h"
+#include "core/class_registry.h"
+#include "core/game_app.h"
+#include "core/storage_service.h"
+#include "core/synced_data_module.h"
+#include "core/system_config_info.h"
+#include "core/time_util.h"
+#include "core/zero_refresh_data_module.h"
+#include "engine/base/clock.h"
+#include "net/update_data_manager.h"
+#include "protos/all.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using ClientJourney = Journey;
+
+constexpr int64_t kHour = 3600 * 1000;
+
+struct BrokenGifts : RefCounted, IDirectionGiftImp {
+  void SaveTirggerCDData() override { throw std::runtime_error("the gifts cannot be saved"); }
+};
+
+struct SavingElves : RefCounted, IElvesMutualImp {
+  void SaveLoadData() override { GameApp::Resolve<IStorageService>()->UserSave("elves", 3); }
+};
+
+struct RepairWatcher : SyncNetSystemDataModuleListGeneric<protos::RepairBuilding> {
+  void UpdateData(const std::vector<Ref<protos::RepairBuilding>>&, bool) override { ++updates; }
+  int updates = 0;
+};
+
+struct BrokenWatcher : RepairWatcher {
+  void BeforeUpdateData(const std::vector<Ref<protos::RepairBuilding>>&, bool) override {
+    throw std::runtime_error("the module is broken");
+  }
+};
+
+TEST_F(ClientJourney, TheDailyRefreshComesOnceThoughTheDeviceClockIsWrong) {
+  constexpr int64_t kDay = 24 * kHour;
+  const int64_t midnight = (server.Now() / kDay + 1) * kDay;
+  server.SetNow(midnight - 60'000);
+  player.deviceClockError = 30 * kHour;
+  player.EnterIsland();
+  int refreshes = 0;
+  EventSystem::Instance().Listen(LocalMessageType::ZeroRefreshData,
+                                 {GameApp::Instance().get(), [&] { ++refreshes; }});
+
+  player.Wait(60);
+  EXPECT_EQ(refreshes, 0);
+  player.Wait(120);
+
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(server.Count<protos::getRefreshTimestamp_C>(), 1);
+  EXPECT_EQ(GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer, midnight + kDay);
+}
+
+TEST_F(ClientJourney, TheServersSwitchesArriveAndOutlastARefusal) {
+  player.EnterIsland();
+  const auto switches = GameApp::Resolve<SystemConfigInfo>();
+  server.Refuse<protos::SystemConfig_C>();
+  switches->RequestSystemConfig();
+  player.WaitUntilQuiet();
+
+  EXPECT_TRUE(switches->QuerySystemIsOpen(SystemInfoType::switch_broadcast));
+  EXPECT_FALSE(switches->QuerySystemIsOpen(SystemInfoType::popup_time_cd));
+  EXPECT_EQ(switches->QuerySystemValue(SystemInfoType::popup_time_cd), 30);
+  EXPECT_EQ(switches->QuerySystemValue(SystemInfoType::switch_open_fb_event), -1);
+}
+
+TEST_F(ClientJourney, OneFailingModuleDoesNotKeepAnUpdateFromTheOthers) {
+  player.prepare = [] {
+    ClassRegistry::Instance().Add<BrokenWatcher>(1);
+    ClassRegistry::Instance().Add<RepairWatcher>();
+  };
+  player.EnterIsland();
+  const auto updates = MakeRef<protos::Updates>();
+  updates->repairBuilding = {MakeRef<protos::RepairBuilding>()};
+  ExpectError("the module is broken");
+  UpdateDataManager::Instance().NetUpdate(1, updates, false, nullptr);
+
+  EXPECT_EQ(GameApp::Resolve<RepairWatcher>()->updates, 1);
+}
+
+TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {
+  player.EnterIsland();
+  GameApp::Container().RegisterInstance<IDirectionGiftImp>(MakeRef<BrokenGifts>());
+  GameApp::Container().RegisterInstance<IElvesMutualImp>(MakeRef<SavingElves>());
+  ExpectError("the gifts cannot be saved");
+  const int64_t start = server.Now();
+  player.Quit();
+  EXPECT_EQ(server.Count<protos::SendOffLineInfo_C>(), 1);
+  EXPECT_LT(server.Now() - start, 500);
+
+  player.Restart();
+  EXPECT_EQ(GameApp::Resolve<IStorageService>()->UserLoad<int>("elves"), 3);
+}
+
+TEST_F(ClientJourney, QuittingWaitsOnlyASecondForASilentServer) {
+  player.EnterIsland();
+  server.Hold<protos::SendOffLineInfo_C>();
+  const int64_t start = server.Now();
+  player.Quit();
+  EXPECT_NEAR(server.Now() - start, 1000, 50);
+}
+
+TEST_F(ClientJourney, ADamagedPreferencesFileDoesNotStopTheStart) {
+  std::ofstream(player.DataFolder() / "preferences.json") << "{\"configure\": [";
+  player.EnterIsland();
+  const auto storage = GameApp::Resolve<IStorageService>();
+  storage->UserSave("visits", 1);
+  player.Restart();
+  EXPECT_EQ(GameApp::Resolve<IStorageService>()->UserLoad<int>("visits"), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

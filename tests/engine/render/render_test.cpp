@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/content.h"
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/tile_map.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+
+// The screen shows the world from (-5, -5) to (5, 5), at ten pixels a unit.
+class RenderTest : public testing::Test {
+ protected:
+  RenderTest() {
+    for (const char* name : {"box", "lone", "end"}) {
+      Content::AddFile(std::string("Test/") + name + ".svg", R"(<svg width="100" height="100">
+          <rect width="100" height="100" fill="#ffffff"/></svg>)");
+    }
+  }
+
+  Pixel At(Vec2 world) {
+    const Vec2i screen(camera->WorldToScreen({world, 0}));
+    return runtime.Picture().At(screen.x, 99 - screen.y);
+  }
+  static Handle<SpriteRenderer> Box(Color color, Handle<Node> parent = {}) {
+    const auto box =
+        SpawnXml(R"(<SpriteRenderer sprite="Test/box"/>)", parent)->Get<SpriteRenderer>();
+    box->color = color;
+    return box;
+  }
+
+  Runtime runtime{{.width = 100, .height = 100}};
+  Handle<Camera> camera = SpawnXml(R"(<Camera main="true" pos="0 0 -10"/>)")->Get<Camera>();
+};
+
+TEST_F(RenderTest, SortsByGroupLayerOrderAndDistance) {
+  const Handle<Node> holder = Node::Create();
+  const auto red = Box(kRed, holder);
+  const auto blue = Box({0, 0, 1});
+  EXPECT_EQ(At({0, 0}), kBluePixel);
+  blue->GetNode()->SetPosition({0, 0, 1});
+  EXPECT_EQ(At({0, 0}), kRedPixel);
+  blue->sortingOrder = 2'000'000'000;
+  red->sortingOrder = -2'000'000'000;
+  EXPECT_EQ(At({0, 0}), kBluePixel);
+  red->sortingLayer = "Building";
+  EXPECT_EQ(At({0, 0}), kRedPixel);
+  holder->Add<SortGroup>();
+  EXPECT_EQ(At({0, 0}), kBluePixel);
+  camera->cullingMask = LayerBit(kUiLayer);
+  EXPECT_EQ(At({0, 0}), kBlackPixel);
+}
+
+TEST_F(RenderTest, VisibilityFollowsMovesWithoutRasterizing) {
+  const Handle<Node> cart = Node::Create();
+  const auto box = Box(kRed, cart);
+  std::vector<bool> seen;
+  box->visibilityChanged.Add({kNoOwner, [&seen](bool visible) { seen.push_back(visible); }});
+  runtime.Step();
+  cart->SetPosition({500, 0, 0});
+  runtime.Step();
+  EXPECT_TRUE(DrawScreen(100, 100).points.empty());
+  camera->GetNode()->SetPosition({495, 0, -10});
+  runtime.Step();
+  cart->SetActive(false);
+  runtime.Step();
+  EXPECT_THAT(seen, testing::ElementsAre(true, false, true, false));
+  EXPECT_FALSE(box->GetSprite()->texture->IsRasterized());
+}
+
+TEST_F(RenderTest, LooksChangeThePicture) {
+  const auto box = Box(kRed.WithAlpha(0.5f));
+  // The diagonal is shared by two triangles, and must not be blended twice.
+  EXPECT_EQ(At({0.05f, 0.05f}), (Pixel{128, 0, 0, 255}));
+
+  box->color = kWhite;
+  box->SetSprite(MakeRef<Sprite>(MakeRef<Texture>(Bitmap(4, 4, kRedPixel)), Vec2(0, 0), 2));
+  box->SetFlipX(true);
+  EXPECT_EQ(At({-1, 1}), kRedPixel);
+  box->material = Material::Grey();
+  EXPECT_EQ(At({-1, 1}), (Pixel{76, 76, 76, 255}));
+
+  Content::AddFile("Test/Rim.material", R"(<Material outlineColor="#0000ff">
+      <Property name="_Size" drives="outlineWidth" value="0"/></Material>)");
+  box->material = LoadAsset<Material>("Test/Rim");
+  EXPECT_EQ(At({0.3f, 1}), kBlackPixel);
+  box->OwnMaterial()->SetFloat("_Size", 2);
+  EXPECT_EQ(At({0.3f, 1}), kBluePixel);
+  EXPECT_EQ(LoadAsset<Material>("Test/Rim")->look.outlineWidth, 0);
+}
+
+TEST_F(RenderTest, ACaptureKeepsItsMomentAndATargetFollows) {
+  const auto box = Box(kRed);
+  const Ref<Texture> capture = camera->Capture(50, 50);
+  camera->target = MakeRef<Texture>(Bitmap(50, 50));
+  box->color = {0, 0, 1};
+  runtime.Step();
+  EXPECT_EQ(capture->Pixels().At(25, 25), kRedPixel);
+  EXPECT_EQ(camera->target->Pixels().At(25, 25), kBluePixel);
+  EXPECT_EQ(capture->Pixels().At(29, 25), kBlackPixel);
+  EXPECT_GT(capture->Blurred(4)->Pixels().At(29, 25).r, 0);
+}
+
+TEST_F(RenderTest, LinesTurnCornersAndClose) {
+  SpawnXml(R"(<LineRenderer points="-3 -3; 3 -3; 3 3; -3 3" loop="true" startWidth="1" endWidth="1"
+      startColor="#ff0000" endColor="#ff0000"/>)");
+  EXPECT_EQ(At({-3, 0}), kRedPixel);
+  EXPECT_EQ(At({-3.35f, -3.35f}), kRedPixel);
+  EXPECT_EQ(At({0, 0}), kBlackPixel);
+}
+
+TEST_F(RenderTest, RuleTilesFollowTheirNeighbours) {
+  Content::AddFile("Test/Post.xml", "<Node/>");
+  Content::AddFile("Test/Path.tile", R"(<RuleTile sprite="Test/box">
+      <Rule other="NE SW" sprite="Test/lone" object="Test/Post"/>
+      <Rule same="SW" other="NE" sprite="Test/end"/></RuleTile>)");
+  const Ref<RuleTile> path = LoadAsset<RuleTile>("Test/Path");
+  EXPECT_FALSE(LoadAsset<RuleTile>("Test/box"));
+  const auto map = SpawnXml("<IsoGrid><TileMap/></IsoGrid>")->Find<TileMap>("TileMap");
+
+  map->SetTile({16, 2, 0}, path);
+  EXPECT_EQ(map->GetObject({16, 2, 0})->Position(), Vec3(7, 4.5f, 0));
+  map->SetTile({15, 2, 0}, path);
+  EXPECT_EQ(map->GetSprite({16, 2, 0})->name, "end");
+  EXPECT_EQ(map->GetNode()->ChildCount(), 0);
+  map->SetTile({15, 2, 0}, LoadAsset<TileAsset>("Test/box"));
+  EXPECT_EQ(map->GetSprite({16, 2, 0})->name, "lone");
+  map->SetTile({15, 2, 0}, nullptr);
+  EXPECT_THAT(map->Cells(), testing::ElementsAre(Vec3i(16, 2, 0)));
+  EXPECT_EQ(map->WorldToCell({-0.3f, 0.1f, 0}), Vec3i(-1, 0, 0));
+}
+
+TEST_F(RenderTest, ATileMapPaintsJustTheCellsInView) {
+  const auto map = SpawnXml("<TileMap/>")->Get<TileMap>();
+  const Ref<TileAsset> tile = LoadAsset<TileAsset>("Test/box");
+  for (int x = -40; x < 40; ++x) {
+    for (int y = -40; y < 40; ++y) map->SetTile({x, y, 0}, tile);
+  }
+  EXPECT_THAT(runtime.Picture().pixels, testing::Each(Pixel{255, 255, 255, 255}));
+  EXPECT_LT(DrawScreen(100, 100).points.size(), 600u * 6);
+}
+
+TEST_F(RenderTest, ParticlesAreBornLiveAndEnd) {
+  const auto burst = SpawnXml(R"(<Particles burst="5" startDelay="0.2"/>)")->Get<Particles>();
+  const auto stream = SpawnXml(R"(<Particles rate="10" loop="true"/>)")->Get<Particles>();
+  EXPECT_EQ(burst->ParticleCount(), 0);
+  runtime.StepFrames(5, 0.05f);
+  EXPECT_EQ(burst->ParticleCount(), 5);
+  runtime.StepFrames(20, 0.1f);
+  EXPECT_FALSE(burst->IsAlive());
+  EXPECT_EQ(stream->ParticleCount(), 10);
+
+  stream->Pause();
+  runtime.StepFrames(20, 0.1f);
+  stream->Play();
+  stream->SetEmitting(false);
+  runtime.StepFrames(5, 0.1f);
+  EXPECT_EQ(stream->ParticleCount(), 5);
+  stream->Stop();
+  runtime.StepFrames(6, 0.1f);
+  EXPECT_FALSE(stream->IsAlive());
+}
+
+}  // namespace
+}  // namespace engine

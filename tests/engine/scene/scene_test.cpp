@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/content.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/base/log.h"
+#include "engine/base/run_local.h"
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+RunLocal<std::vector<std::string>> calls;
+
+std::vector<std::string> TakeCalls() { return std::exchange(*calls, {}); }
+
+// Records its life cycle, and runs `action` inside the call named `when`.
+struct Probe : Component {
+  std::string when;
+  Callback<> action;
+
+  void Note(const std::string& call) {
+    calls->push_back(GetNode()->name + "." + call);
+    if (call == when) action();
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("Enable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("Late"); }
+  void OnDisable() override { Note("Disable"); }
+  void OnDestroy() override { Note("Destroy"); }
+  void OnApplicationPause(bool) override { Note("Pause"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+};
+
+struct Counter : Component {
+  int fixedSteps = 0;
+  int frames = 0;
+
+  void FixedUpdate() override { ++fixedSteps; }
+  Task<> CountFrames() {
+    for (;; ++frames) co_await NextFrame();
+  }
+};
+
+Handle<Node> Probed(std::string name, Handle<Node> parent = {}) {
+  return Node::Create(std::move(name), parent)->Add<Probe>()->GetNode();
+}
+
+void On(Handle<Node> node, std::string when, std::function<void()> action) {
+  node->Get<Probe>()->when = std::move(when);
+  node->Get<Probe>()->action = {kNoOwner, action};
+}
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3);
+}
+
+class SceneGraphTest : public testing::Test {
+ protected:
+  Runtime runtime;
+};
+
+TEST_F(SceneGraphTest, LifeCycleCallsComeInOrder) {
+  const Handle<Node> a = Node::Create("a");
+  a->SetActive(false);
+  a->Add<Probe>();
+  const Handle<Node> b = Probed("b", a);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+
+  a->SetActive(true);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.Awake", "a.Enable", "b.Awake", "b.Enable"));
+  runtime.Step();
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a.Start", "b.Start", "a.Update", "b.Update", "a.Late", "b.Late"));
+
+  b->Get<Probe>()->SetEnabled(false);
+  runtime.SetPaused(true);
+  b->Get<Probe>()->SetEnabled(true);
+  runtime.Step();
+  EXPECT_THAT(TakeCalls(), ElementsAre("b.Disable", "a.Pause", "b.Enable", "a.Update", "b.Update",
+                                       "a.Late", "b.Late"));
+
+  runtime.Shutdown();
+  EXPECT_THAT(TakeCalls(),
+              ElementsAre("a.Quit", "b.Quit", "a.Disable", "b.Disable", "a.Destroy", "b.Destroy"));
+}
+
+TEST_F(SceneGraphTest, DestroyWaitsForTheFrameOrItsDelay) {
+  const Handle<Node> parent = Node::Create("parent");
+  const Handle<Node> soon = Probed("soon", parent);
+  const Handle<Node> later = Probed("later", parent);
+  const Handle<Probe> probe = soon->Get<Probe>();
+  soon->Destroy();
+  later->Destroy(0.25f);
+  EXPECT_EQ(parent->ChildCount(), 2);
+
+  runtime.Step(0.2f);
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(soon->SetActive(true), NullReference);
+  EXPECT_THROW(Node::Create("orphan", soon), NullReference);
+  EXPECT_TRUE(later);
+  runtime.Step(0.2f);
+  EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(SceneGraphTest, AHandlerMayDestroyItsOwnTreeInAnyCall) {
+  for (const char* call : {"Enable", "Start", "Update", "Late", "Disable", "Destroy"}) {
+    SCOPED_TRACE(call);
+    const Handle<Node> root = Probed("root");
+    const Handle<Node> child = Probed("child", root);
+    const Handle<Node> sibling = Probed("sibling", root);
+    child->SetActive(false);
+    On(child, call, [=] {
+      if (root) root->DestroyNow();
+    });
+    child->SetActive(true);
+    runtime.Step();
+    if (child) child->DestroyNow();
+    runtime.Step();
+
+    EXPECT_FALSE(root || child || sibling);
+    const std::vector<std::string> made = TakeCalls();
+    for (const char* farewell : {"root.Destroy", "child.Destroy", "sibling.Destroy"}) {
+      EXPECT_EQ(std::ranges::count(made, farewell), 1) << farewell;
+    }
+  }
+}
+
+TEST_F(SceneGraphTest, AChildCanBeRescuedFromATreeBeingDestroyed) {
+  const Handle<Node> pool = Node::Create("pool");
+  const Handle<Node> view = Probed("view");
+  const Handle<Node> item = Probed("item", view);
+  On(view, "Destroy", [=] { item->SetParent(pool); });
+  view->DestroyNow();
+  runtime.Step();
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->Get<Probe>()->IsRunning());
+}
+
+TEST_F(SceneGraphTest, AThrowingUpdateIsLoggedAndOthersGoOn) {
+  int logged = 0;
+  LogListeners().Add({kNoOwner, [&logged] { ++logged; }});
+  On(Probed("a"), "Update", [] { throw std::runtime_error("expected"); });
+  Probed("b");
+  runtime.Step();
+  LogListeners().Clear();
+  EXPECT_EQ(logged, 1);
+  EXPECT_THAT(TakeCalls(), testing::Contains("b.Update"));
+}
+
+TEST_F(SceneGraphTest, FixedStepsFollowTimeAndRoutinesStopWithTheNode) {
+  const Handle<Counter> counter = Node::Create()->Add<Counter>();
+  counter->StartRoutine(counter->CountFrames());
+  runtime.StepFrames(3, 0.03f);
+  EXPECT_EQ(counter->fixedSteps, 4);
+  counter->GetNode()->SetActive(false);
+  counter->GetNode()->SetActive(true);
+  runtime.StepFrames(3);
+  EXPECT_EQ(counter->frames, 3);
+}
+
+TEST_F(SceneGraphTest, ReparentingKeepsThePlacementAskedFor) {
+  const Handle<Node> parent = Node::Create();
+  parent->SetPosition({10, 0, 5});
+  parent->SetLocalScale(2);
+  parent->SetLocalAngles({0, 0, 90});
+  const Handle<Node> node = Node::Create();
+  node->SetPosition({10, 4, 1});
+
+  node->SetParent(parent);
+  ExpectNear(node->LocalPosition(), {2, 0});
+  EXPECT_EQ(node->Position().z, 1);
+  EXPECT_EQ(node->LocalScale().x, 0.5f);
+  parent->SetPosition({0, 0, 0});
+  ExpectNear(node->Position(), {0, 4});
+  EXPECT_THROW(parent->SetParent(node), std::logic_error);
+  node->SetParent({}, Keep::Local);
+  ExpectNear(node->Position(), {2, 0});
+}
+
+TEST_F(SceneGraphTest, RectanglesFollowTheirAnchors) {
+  const Handle<Node> root = SpawnXml(R"(
+    <Node size="400 200" pivot="0 0">
+      <Node name="corner" anchor="top right" size="40 20" margin="10"/>
+      <Node name="bar" anchor="bottom stretch-x" size="0 30" margin="10 5 30 0"/>
+    </Node>)");
+  EXPECT_EQ(root->Find("corner")->WorldRect(), (Rect{350, 170, 40, 20}));
+  EXPECT_EQ(root->Find("bar")->WorldRect(), (Rect{10, 5, 360, 30}));
+  root->SetSize({500, 300});
+  EXPECT_EQ(root->Find("corner")->WorldRect(), (Rect{450, 270, 40, 20}));
+  EXPECT_EQ(root->Find("bar")->WorldRect(), (Rect{10, 5, 460, 30}));
+}
+
+TEST_F(SceneGraphTest, LoadingASceneSparesWhatIsKept) {
+  Content::AddFile("Scenes/Meadow.xml", R"(<Node><Node name="Oak"/></Node>)");
+  Content::AddFile("Scenes/Cave.xml", R"(<Node><Node name="Bat"/></Node>)");
+  Scenes::LoadNow("Meadow");
+  const Handle<Node> passing = Node::Create();
+  const Handle<Node> kept = Node::Create();
+  kept->KeepAcrossScenes();
+  Scenes::Unloaded().Add([](const std::string& name) { calls->push_back(name); });
+
+  const Ref<SceneLoad> load = Scenes::Load("Cave");
+  load->allowActivation = false;
+  runtime.StepFrames(5);
+  EXPECT_TRUE(Node::FindInScene("Oak"));
+  load->allowActivation = true;
+  runtime.Step();
+
+  EXPECT_TRUE(load->isDone && kept && Node::FindInScene("Bat"));
+  EXPECT_FALSE(passing || Node::FindInScene("Oak"));
+  EXPECT_THAT(TakeCalls(), ElementsAre("Meadow"));
+  EXPECT_EQ(Scenes::Current(), "Cave");
+  EXPECT_THROW(Scenes::Load("Nowhere"), ContentError);
+}
+
+TEST(SceneRuns, ASecondRunStartsEmptyAndTheFirstLeavesNothing) {
+  const long before = RefCounted::LiveCount();
+  for (int run = 0; run < 2; ++run) {
+    Runtime runtime;
+    EXPECT_THAT(SceneRoots(), IsEmpty());
+    SpawnXml(R"(<Camera><SpriteRenderer sprite="🌾"/></Camera>)")->KeepAcrossScenes();
+    runtime.Step();
+  }
+  EXPECT_EQ(RefCounted::LiveCount(), before);
+}
+
+}  // namespace
+}  // namespace engine

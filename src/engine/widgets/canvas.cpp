@@ -60,24 +60,36 @@ struct NodeRoles {
   bool SortsItself() const { return canvas && canvas->overrideSorting; }
 };
 
-void FindSheets(Node& parent, const CanvasState& parentState, std::vector<Sheet>& sheets) {
-  for (Node* node : parent.RawChildren()) {
-    if (!node->ActiveSelf()) continue;
-    CanvasState state = parentState;
-    const NodeRoles roles(*node, state);
-    if (roles.SortsItself()) sheets.push_back({node, SortKey(*roles.canvas), parentState});
-    FindSheets(*node, state, sheets);
-  }
+// What the nodes from `root` down to the parent of `node` hand down to it.
+CanvasState StateAbove(const Node& node, const Node& root) {
+  if (&node == &root) return {};
+  CanvasState state = StateAbove(*node.RawParent(), root);
+  const NodeRoles applied(*node.RawParent(), state);
+  return state;
+}
+
+bool ComesBeforeInTree(const Node* a, const Node* b) {
+  auto route = [](const Node* node) {
+    std::vector<int> turns;
+    for (; node; node = node->RawParent()) turns.insert(turns.begin(), node->SiblingIndex());
+    return turns;
+  };
+  return route(a) < route(b);
 }
 
 // From back to front.
 std::vector<Sheet> SheetsOf(const Canvas& root) {
-  Node& node = *root.GetNode();
-  std::vector<Sheet> sheets{{&node, SortKey(root), {}}};
-  CanvasState state;
-  const NodeRoles roles(node, state);
-  FindSheets(node, state, sheets);
-  std::ranges::stable_sort(sheets, {}, &Sheet::key);
+  const Handle<Node> top = root.GetNode();
+  std::vector<Sheet> sheets{{top.get(), SortKey(root), {}}};
+  for (const Handle<Canvas>& canvas : *canvases) {
+    if (!canvas || canvas == &root || !canvas->IsRunning() || !canvas->overrideSorting) continue;
+    const Handle<Node> node = canvas->GetNode();
+    if (node->IsWithin(top))
+      sheets.push_back({node.get(), SortKey(*canvas), StateAbove(*node, *top)});
+  }
+  std::ranges::sort(sheets, [](const Sheet& a, const Sheet& b) {
+    return a.key != b.key ? a.key < b.key : ComesBeforeInTree(a.node, b.node);
+  });
   return sheets;
 }
 

@@ -53,7 +53,9 @@ float WantedLength(Handle<Node> node, int axis) {
   // What only spreads has no size to ask for, however large it was made before.
   const bool empty = item->spread && item->fit && !node->Get<Measurable>();
   const float length = std::max(empty ? 0 : PreferredLength(node, axis), item->minSize[axis]);
-  return axis == kAxisX && item->maxWidth > 0 ? std::min(length, item->maxWidth) : length;
+  if (axis != kAxisX || item->maxWidth == 0) return length;
+  const float around = item->maxWidth < 0 && node->Parent() ? node->Parent()->Size().x : 0;
+  return std::min(length, std::max(around + item->maxWidth, item->minSize.x));
 }
 
 void SetLength(Node& node, int axis, float length) {

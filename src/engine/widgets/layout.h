@@ -30,7 +30,8 @@ class LayoutItem : public Component {
   // size when it is first laid out.
   std::optional<Fit> fit;
   Vec2 minSize{0, 0};
-  float maxWidth = 0;   // Of a fitted width; 0 is no limit.
+  // Of a fitted width. 0 is no limit; below 0, that much less than the parent's width.
+  float maxWidth = 0;
   float grow = 0;       // Its share of the room left in a row or column.
   bool wide = false;    // As wide as its column.
   bool tall = false;    // As tall as its row.

@@ -163,6 +163,7 @@ void RecyclingList::Place(Handle<Node> cell, int index) const {
   start[across] += spare / 2 + pitch * (index % _perLine);
   start[_axis] = _lines.at(index / _perLine).start;
 
+  if (const Handle<LayoutItem> item = cell->Get<LayoutItem>()) item->fit = Fit::none;
   cell->SetAnchors({0, 1}, {0, 1});
   cell->SetSize(size);
   const Vec2 pivot = cell->Pivot();

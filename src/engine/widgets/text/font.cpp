@@ -21,6 +21,7 @@ constexpr std::array kTextFiles = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
+constexpr size_t kCjkFace = 1;
 constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr int kMeasuringSize = 512;
 constexpr float kEmojiAdvance = 1.15f;
@@ -142,6 +143,11 @@ float Font::Advance(char32_t code) { return _faces->Find(code).advance; }
 bool Font::IsEmoji(char32_t code) {
   const auto& glyph = _faces->Find(code);
   return !glyph.face && glyph.advance > 0;
+}
+
+float Font::Thickening(char32_t code) {
+  const TTF_Font* face = _faces->Find(code).face;
+  return face && face == _faces->text[kCjkFace].get() ? 0.014f : 0;
 }
 
 const GlyphMask& Font::Mask(char32_t code, int pixelSize, int outline) {

@@ -31,7 +31,10 @@ class Font {
   float Advance(char32_t code);
   // True for what is drawn as a colour picture instead of a mask.
   bool IsEmoji(char32_t code);
-  // The glyph at `pixelSize`, thickened all round by `outline` pixels. Valid until the next call.
+  // How much outline a glyph of the light CJK face needs, to weigh as much as its neighbours.
+  float Thickening(char32_t code);
+  // The glyph, or with `outline` a band that many pixels to each side of its edge. Valid until
+  // the next call.
   const GlyphMask& Mask(char32_t code, int pixelSize, int outline);
 
  private:

@@ -138,6 +138,8 @@ Bitmap RasterizeText(const TextLayout& layout, const TextInk& ink, float scale) 
   }
   for (const PlacedChar& c : layout.chars) {
     stamp(c, 0, 0);
+    const int thickening = RoundToInt(Font::Default().Thickening(c.style.code) * c.size * fine);
+    if (thickening > 0) stamp(c, thickening, 0);
     if (c.style.underline) sheet.Stamp(Underline(c.advance * fine, c.size * fine), penOf(c));
     const float capHeight = 0.75f * c.size * scale;
     const float top = static_cast<float>(penOf(c).y) / oversampling - capHeight;

@@ -77,6 +77,8 @@ class Paragraph {
       for (size_t i = line.begin; i < line.end; ++i) {
         layout.chars.push_back({_chars[i], pen, _chars[i].scale * _fontSize, _ems[i] * _fontSize});
         pen.x += _ems[i] * _fontSize;
+        if (i + 1 == line.end && IsBlank(_chars[i].code))
+          layout.chars.back().style.underline = false;
       }
       top -= line.fontSize * Font::kLineHeight * _settings.lineSpacing;
     }

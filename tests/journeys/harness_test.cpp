@@ -1,6 +1,8 @@
 // The harness itself: a journey must be able to fail.
 #include <gtest/gtest-spi.h>
 
+#include "core/class_registry.h"
+#include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/widgets/button.h"
@@ -8,6 +10,8 @@
 #include "net/net_manager.h"
 #include "protos/lottery.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
+#include "ui/layer_bases.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -62,6 +66,25 @@ TEST_F(HarnessJourney, TouchesOnlyWhatAPlayerCould) {
   NetLoading::Show();
   EXPECT_THAT([&] { player.Tap("Board/Key"); },
               ThrowsMessage<std::exception>(HasSubstr("covered by")));
+}
+
+struct HarnessView : BasePopup {
+  void InitUI() override {
+    OnClick("Done", {this, [this] { CloseView(); }});
+  }
+  void onOpen(const Payload&) override {}
+};
+
+TEST_F(HarnessJourney, FindsAViewByItsKey) {
+  player.prepare = [] {
+    ClassRegistry::Instance().Add<HarnessView>();
+    Content::AddFile("Prefab/UI/Sample.xml", R"(<Panel><Button name="Done" text="Done"/></Panel>)");
+  };
+  player.EnterIsland();
+  UIManager::Instance()->OpenInternal("HarnessView", {"Prefab/UI/Sample", ViewLayer::Popup}, {});
+  EXPECT_THAT(screen_search::OpenViews(), testing::Contains("HarnessView"));
+  player.Tap("HarnessView/Done");
+  player.WaitUntilGone("HarnessView");
 }
 
 // Runs a whole journey and gives what it failed with.

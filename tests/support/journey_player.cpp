@@ -42,7 +42,9 @@ std::string TestName() {
 }
 
 void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
-  const std::vector<std::string> faults = FindLayoutFaults(view);
+  std::vector<std::string> faults = FindLayoutFaults(view);
+  // What catches the taps beside a popup is meant to be larger than the screen.
+  std::erase_if(faults, [](const std::string& fault) { return Contains(fault, "/popupBlock"); });
   if (!faults.empty()) std::ofstream(file) << Join(faults, "\n") << '\n';
 }
 

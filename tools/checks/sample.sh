@@ -20,8 +20,7 @@ drive_sample() {
   click closeBtn
   wait "$pid" && grep -qx sold "$log" && grep -qx 'named Bramble' "$log"
 }
-export -f drive_sample
 
-xvfb-run -a -s '-screen 0 1280x720x24' bash -c drive_sample ||
+xvfb-run -a -s '-screen 0 1280x720x24' bash -c "$(declare -f drive_sample); drive_sample" ||
   fail "the sample scene did not answer; see build/quick/sample.log"
 echo "The sample scene answered the mouse and the keyboard."

@@ -102,6 +102,9 @@ TEST_F(ControlTest, AFieldFiltersMasksAndSlides) {
   field->Focus();
   EXPECT_THAT(field->textComponent->GetText(), testing::EndsWith("island"));
   EXPECT_TRUE(field->textComponent->Layout().fits);
+  const auto caret = node->Find("Text/Caret");
+  EXPECT_TRUE(caret->ActiveInTree());
+  EXPECT_NEAR(Placement(caret).center().x, field->textComponent->Layout().size.x, 1);
 }
 
 TEST_F(ControlTest, ADropdownUnfoldsOverWhatFollowsIt) {

@@ -2,6 +2,7 @@
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
+#include "guide/views/splash_view.h"
 #include "guide/work_flow_service.h"
 
 namespace thornvale {
@@ -37,6 +38,8 @@ int64_t& FlowchartHelper::mFlowchartTime() {
   static constinit RunLocal<int64_t> time;
   return *time;
 }
+
+Task<> SplashView::PlayVideo() { return {}; }
 
 void WorkFlow::Start() {
   EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/coroutine_manager.h"
+#include "core/data_module_manager.h"
 #include "core/module.h"
 #include "core/payload.h"
 #include "engine/base/ordered_map.h"
@@ -182,6 +183,15 @@ class BaseUIView : public Module, public ITabItem {
   // A fresh copy of a template, in place of the one loaded under `parent` before.
   Handle<Node> LoadAndBindChild(const std::string& assetName, Handle<Node> parent);
 
+  // Looks up the view's data module by its name, and remembers it.
+  template <class T>
+  Ref<T> SetModuleName(const std::string& moduleName) {
+    const Ref<T> found = DataModuleManager::Instance().getDataModule<T>(moduleName);
+    _module = found;
+    return found;
+  }
+  Ref<DataModule> GetModule() const { return _module; }
+
   OrderedMap<std::string, Handle<Node>> goDic;
 
  private:
@@ -206,6 +216,7 @@ class BaseUIView : public Module, public ITabItem {
   ViewBinders _viewBinders;
   Routines _routines;
   Ref<GuideLock> _guideLock;
+  Ref<DataModule> _module;
   std::vector<EventId> _boundEvents;
   std::vector<EventId> _eventList;
   std::map<int, Handle<Node>> _timerDic;  // With the label that shows each, if any.

@@ -7,6 +7,7 @@
 #include "ui/ui_service_impl.h"
 #include "ui/ui_toggle.h"
 #include "util/animation_extensions.h"
+#include "util/game_object_listener.h"
 #include "util/node_extensions.h"
 #include "util/timer_component.h"
 
@@ -19,6 +20,7 @@ void RegisterUi(ClassRegistry& registry) {
 
   RegisterComponent<AndroidPhoneInfo>("AndroidPhoneInfo");
   RegisterComponent<AnimatorAgent>("AnimatorAgent");
+  RegisterComponent<GameObjectListener>("GameObjectListener");
   RegisterComponent<PopupType>("PopupType");
   RegisterComponent<StringArrayData>("StringArrayData");
   RegisterComponent<TimerComponent>("TimerComponent");

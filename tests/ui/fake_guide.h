@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/container.h"
+#include "guide/guide_service.h"
+
+namespace thornvale {
+
+// A guide that runs when the test says so.
+struct FakeGuide : RefCounted, IGuideService {
+  static Ref<FakeGuide> Install() {
+    const auto guide = MakeRef<FakeGuide>();
+    Container::Current().RegisterInstance<IGuideService>(guide);
+    return guide;
+  }
+
+  bool HasGoingGuide() const override { return isRunning; }
+  Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
+  void InitLocalGuideData() override {}
+  void ClearAllData() override {}
+
+  bool isRunning = true;
+};
+
+}  // namespace thornvale

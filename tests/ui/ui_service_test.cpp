@@ -1,0 +1,286 @@
+#include "core/class_registry.h"
+#include "core/timer.h"
+#include "engine/assets/content.h"
+#include "engine/assets/scenes.h"
+#include "engine/scene/screen.h"
+#include "tests/ui/fake_guide.h"
+#include "tests/ui/ui_test.h"
+#include "ui/screen_mask_view.h"
+#include "ui/tween/ui_tweener.h"
+#include "ui/ui_data_binder.h"
+
+namespace thornvale {
+namespace {
+
+using Steps = std::vector<std::string>;
+constexpr auto kCoins = LocalMessageType::EVENT_UPDATE_COIN;
+constexpr const char* kCellPath = "Test/Cell";
+
+struct Cell : BaseItem {
+  void SetData(int number) { SetContent(Find<Text>("Number"), number); }
+};
+
+// Records what it is told, and does what the test has asked of it.
+struct Probe : BasePopup {
+  using BasePopup::RegTimerOneWithSecond;
+  using BasePopup::StartRoutine;
+
+  void InitUI() override { steps.push_back("init"); }
+  void onOpen(const Payload& arg) override {
+    steps.push_back("open");
+    arg.GetOr<Callback<void(Probe&)>>()(*this);
+  }
+  void OnShow(const Payload&) override { steps.push_back("show"); }
+  void subscribeEvents(EventSystem& events) override { events.subscribeEvent(kCoins, this); }
+  void handleEvent(const EventObject&) override { steps.push_back("event"); }
+  void OnOpenAnimationOver() override { steps.push_back("opened"); }
+  float PlayOverAnimator() override { return closingSeconds; }
+  void onClose() override {
+    steps.push_back("close");
+    if (failsToClose) throw std::runtime_error("no");
+    BasePopup::onClose();
+  }
+  Task<> Tick() {
+    for (;;) {
+      co_await Delay(1);
+      steps.push_back("tick");
+    }
+  }
+
+  Steps steps;
+  float closingSeconds = 0;
+  bool failsToClose = false;
+};
+struct Barn : Probe {};
+struct Shop : Probe {};
+struct Broken : Probe {
+  void InitUI() override { Find<Text>("absent")->SetText(""); }
+};
+
+class UiServiceTest : public UiTest {
+ protected:
+  UiServiceTest() {
+    ClassRegistry::Instance().Add<Barn>();
+    ClassRegistry::Instance().Add<Shop>();
+    ClassRegistry::Instance().Add<Broken>();
+    Content::AddFile("Test/View.xml", R"(
+        <Node anchor="stretch">
+          <With.UIDataBinder allButtons="true"/>
+          <Panel><Close/><Label name="time" text="-"/><Row name="Cells"/>
+            <Button name="Buy" text="Buy"/><Button name="Sell" text="Sell" interactable="false"/>
+          </Panel>
+        </Node>)");
+    Content::AddFile("Test/Cell.xml", R"(<Card><Label name="Number"/></Card>)");
+  }
+
+  template <class View>
+  Ref<View> Open(ViewModuleParam param = {.layer = ViewLayer::Popup}, Payload arg = {}) {
+    if (param.path.empty()) param.path = "Test/View";
+    return RefCast<View>(ui->OpenInternal(ShortTypeName(typeid(View)), param, arg));
+  }
+  static Payload Doing(Callback<void(Probe&)> action) { return action; }
+  bool IsHudShowing() const { return ui->HudNode()->LocalPosition() == Vec3(0); }
+
+  const Ref<IUIService> ui = UIManager::Instance();
+};
+
+TEST_F(UiServiceTest, BackClosesTheNewestDialogFirstAndTheHudReturnsAfterTheLast) {
+  const ViewModuleParam dialog{.layer = ViewLayer::Dialog, .maskType = MaskType::OnlyBlack};
+  const auto barn = Open<Barn>(dialog);
+  const auto shop = Open<Shop>(dialog);
+  EXPECT_EQ(ui->DialogNode()->Child(2)->name, "Shop") << "its backdrop lies directly behind it";
+
+  EXPECT_TRUE(ui->CloseLastView());
+  EXPECT_TRUE(barn->IsOpen() && !shop->IsOpen() && !IsHudShowing());
+  EXPECT_TRUE(ui->CloseLastView());
+  EXPECT_TRUE(!barn->IsOpen() && IsHudShowing());
+  EXPECT_FALSE(ui->HasDialogAndPopUp());
+  EXPECT_FALSE(ui->CloseLastView());
+}
+
+TEST_F(UiServiceTest, BackStillWorksAfterViewsCloseOutOfTurn) {
+  const auto barn = Open<Barn>();
+  const auto shop = Open<Shop>();
+  barn->CloseView();
+  EXPECT_TRUE(ui->CloseLastView());
+  EXPECT_FALSE(shop->IsOpen());
+
+  // Closed while its opening tween still plays.
+  barn->gameobject->Add<UITweener>()->triggerType = TweentriggerType::_onOpen;
+  barn->steps.clear();
+  Open<Barn>()->CloseView();
+  Wait(2);
+  EXPECT_EQ(barn->steps, (Steps{"open", "show", "close"}));
+  EXPECT_FALSE(ui->CloseLastView());
+}
+
+TEST_F(UiServiceTest, AViewThatClosesItselfWhileOpeningHearsNothingAfterwards) {
+  const auto barn = Open<Barn>({}, Doing([](Probe& view) { view.CloseView(); }));
+  Game::Event().Dispatch(kCoins);
+  EXPECT_EQ(barn->steps, (Steps{"init", "open", "close"}));
+  EXPECT_FALSE(ui->CloseLastView());
+}
+
+TEST_F(UiServiceTest, AnExclusiveViewClosesTheOtherAfterItsAnimationWithAllThatItStarted) {
+  const ViewModuleParam exclusive{.layer = ViewLayer::Popup, .mutexType = MutexType::MUTEX_ONE};
+  const auto barn = Open<Barn>(exclusive);
+  barn->closingSeconds = 0.5f;
+  const int timer = barn->RegTimerOneWithSecond(barn->Find("time"), 100, {});
+  barn->StartRoutine(barn->Tick());
+  EXPECT_EQ(Open<Barn>(exclusive), barn);
+
+  Open<Shop>(exclusive);
+  Wait(0.4f);
+  EXPECT_TRUE(barn->IsOpen() && Timer::IsTimerOpen(timer));
+  Wait(2);
+  EXPECT_FALSE(barn->IsOpen() || Timer::IsTimerOpen(timer));
+  Game::Event().Dispatch(kCoins);
+  EXPECT_EQ(barn->steps, (Steps{"init", "open", "show", "close"}));
+}
+
+TEST_F(UiServiceTest, AViewIsReusedThenGivenNewNodesThenReleased) {
+  Ref<Barn> barn = Open<Barn>();
+  const Handle<Node> first = barn->gameobject;
+  barn->CloseView();
+  Wait(30);
+  EXPECT_EQ(Open<Barn>(), barn);
+  EXPECT_EQ(barn->gameobject, first);
+  barn->CloseView();
+
+  Wait(280);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Open<Barn>(), barn);
+  EXPECT_EQ(std::ranges::count(barn->steps, "init"), 2);
+  barn = nullptr;
+
+  const auto cycle = [&] {
+    Open<Barn>()->FillList<Cell>(ui->GetOpenedView("Barn"), kCellPath, std::vector{1, 2});
+    ui->CloseView("Barn");
+    Wait(310);
+    EXPECT_FALSE(ui->GetVmByName("Barn"));
+    return RefCounted::LiveCount();
+  };
+  const long live = cycle();
+  EXPECT_EQ(cycle(), live);
+}
+
+TEST_F(UiServiceTest, FailuresOfAViewAreReportedAndDoNotStrandIt) {
+  EXPECT_THROW(OpenView("NoSuchView"), std::runtime_error);
+  EXPECT_FALSE(Open<Shop>({.path = "Test/Missing"})->IsOpen());
+  EXPECT_FALSE(std::exchange(errors, {}).empty());
+
+  EXPECT_TRUE(Open<Broken>()->IsOpen());
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1);
+
+  const auto barn = Open<Barn>();
+  const Handle<Node> cell = barn->AddItem(kCellPath, barn->Find("Cells"));
+  barn->failsToClose = true;
+  barn->CloseView();
+  Game::Event().Dispatch(kCoins);
+  EXPECT_EQ(std::exchange(errors, {}).size(), 1);
+  EXPECT_EQ(barn->steps.back(), "close");
+  EXPECT_FALSE(barn->gameobject->ActiveSelf() || cell->ActiveSelf());
+}
+
+TEST_F(UiServiceTest, APopupClosesByItsButtonAndByATapBesideItButNotOnIt) {
+  const auto barn = Open<Barn>();
+  Tap(barn->Find("time"));
+  EXPECT_TRUE(barn->IsOpen());
+  Tap({10, 10});
+  EXPECT_FALSE(barn->IsOpen());
+
+  Tap(Open<Barn>()->Find("closeBtn"));
+  EXPECT_FALSE(barn->IsOpen());
+}
+
+TEST_F(UiServiceTest, AGuideLocksNewViewsUntilItIsOver) {
+  const auto guide = FakeGuide::Install();
+  const auto barn = Open<Barn>();
+  Tap({10, 10});
+  Tap(barn->Find("closeBtn"));
+  EXPECT_TRUE(barn->IsOpen());
+  Game::Event().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
+  EXPECT_FALSE(barn->Find<Button>("Buy")->interactable);
+
+  guide->isRunning = false;
+  Game::Event().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
+  EXPECT_TRUE(barn->Find<Button>("Buy")->interactable);
+  EXPECT_FALSE(barn->Find<Button>("Sell")->interactable);
+
+  guide->isRunning = true;
+  const auto shop = Open<Shop>();
+  shop->CloseView();
+  EXPECT_TRUE(shop->Find<Button>("Buy")->interactable);
+}
+
+TEST_F(UiServiceTest, ListsReuseTheirCellsAndKeepTheirOrder) {
+  const auto barn = Open<Barn>();
+  const Handle<Node> row = barn->Find("Cells");
+  const auto before = barn->FillList<Cell>(row, kCellPath, std::vector{1, 2, 3});
+  const auto after = barn->FillList<Cell>(row, kCellPath, std::vector{7, 8});
+  Frames();
+
+  ASSERT_EQ(row->ChildCount(), 2);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[0]->GetParent<Barn>(), barn);
+  EXPECT_EQ(row->Child(1)->Find<Text>("Number")->GetText(), "8");
+  EXPECT_LT(row->Child(0)->WorldRect().max().x, row->Child(1)->WorldRect().x);
+
+  // A cell's own children go back with it.
+  const Handle<Node> inner = after[0]->AddItem(kCellPath, after[0]->GetNode());
+  barn->CloseView();
+  EXPECT_EQ(row->ChildCount(), 0);
+  EXPECT_FALSE(inner->IsWithin(after[0]->GetNode()));
+}
+
+TEST_F(UiServiceTest, WidgetsAreFoundByBinderPathAndId) {
+  const auto barn = Open<Barn>();
+  ViewBinder binder;
+  binder.SetRootView(barn->gameobject);
+  EXPECT_EQ(binder.GetView<Text>("Buy/Text")->GetText(), "Buy");
+  EXPECT_FALSE(binder.GetView("Buy/Absent"));
+  EXPECT_THROW(binder.GetView<Text>("Buy/Absent"), NullReference);
+
+  const Handle<UIDataBinder> registry = barn->gameobject->Get<UIDataBinder>();
+  for (const int id : {-1, 5}) UIDataBinder::DynamicBindProxy(id, barn->gameobject, barn->Find("Buy"));
+  UIDataBinder::DynamicBindProxy(5, barn->gameobject, barn->Find("Sell"));
+  UIDataBinder::DynamicUnBindProxy(5, barn->gameobject, barn->Find("Buy"));
+  EXPECT_EQ(registry->FindByID(-1), barn->Find("closeBtn"));
+  EXPECT_EQ(registry->FindByID(5), barn->Find("Sell"));
+}
+
+TEST_F(UiServiceTest, TheCanvasAndTheFadeOutliveASceneButDialogsDoNot) {
+  Content::AddFile("Scenes/One.xml", "<Node/>");
+  Content::AddFile("Scenes/Two.xml", "<Node/>");
+  Scenes::LoadNow("One");
+  const auto barn = Open<Barn>({.layer = ViewLayer::Dialog});
+  const auto fade = OpenView<ScreenMaskView>(ScreenMaskParam{.IsOpen = false, .Time = 0.5f});
+  EXPECT_EQ(fade->Find<Image>("Mask")->color.a, 0);
+  Wait(0.6f);
+  Scenes::LoadNow("Two");
+  Frames();
+
+  EXPECT_EQ(fade->Find<Image>("Mask")->color.a, 1);
+  EXPECT_TRUE(fade->IsOpen() && !barn->IsOpen() && IsHudShowing());
+  EXPECT_FALSE(ui->HaveViewOpen());
+}
+
+TEST_F(UiServiceTest, TheCanvasFollowsTheScreensShapeAndItsNotch) {
+  Screen::SetSize(1600, 1200);
+  EXPECT_EQ(ui->CurScreenAutoType(), ScreenAutoType::ScreenAutoWidth);
+  EXPECT_NEAR(ui->PopupNode()->Size().y, 1440, 0.1);
+  Screen::SetSize(2000, 900);
+  EXPECT_EQ(ui->CurScreenAutoType(), ScreenAutoType::ScreenAutoHeight);
+
+  ui->CalibrationCanvas({.width = 100});
+  EXPECT_FLOAT_EQ(ui->HudNode()->AnchorMin().x, 0.05f);
+
+  const Handle<Node> coin = Node::CreateRect("Coin", ui->HudNode());
+  ui->DisplayHud(true);
+  const Vec3 shown = coin->Position();
+  ui->DisplayHud(false);
+  EXPECT_LT(glm::distance(ui->HudMovePosTranslate(coin->Position()), shown), 0.01f);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -31,10 +31,10 @@ TEST_F(WidgetHelpersTest, ACountdownLabelFollowsItsTimerAndOnlySetClosesTheLastO
   EXPECT_EQ(shown(), "75");
 
   AddTimerComponent(node, second, false, "<b>{0}</b>");
-  EXPECT_EQ(shown(), "<b>01M 15S</b>");
+  EXPECT_EQ(shown(), "<b>01M15S</b>");
   EXPECT_TRUE(Timer::IsTimerOpen(first));
   Wait(2);
-  EXPECT_EQ(shown(), "<b>01M 13S</b>");
+  EXPECT_EQ(shown(), "<b>01M13S</b>");
 
   TimerComponent::Spawn(node)->SetTimer(0);
   EXPECT_FALSE(Timer::IsTimerOpen(second) || node->ActiveSelf());

@@ -51,6 +51,11 @@ class Game {
   static std::string FormatColor(const FormatArg& content, std::string_view colorHtml) {
     return Format("<color={0}>{1}</color>", colorHtml, content);
   }
+  static std::string FormatColorOutline(const FormatArg& content, std::string_view colorHtml,
+                                        std::string_view colorOutline, int outlineNum) {
+    return Format("<color={0}><outline color={1} width={2}>{3}</outline></color>", colorHtml,
+                  colorOutline, outlineNum, content);
+  }
 
  private:
   static std::string LocalizeList(std::string_view key, std::span<const FormatArg> args);

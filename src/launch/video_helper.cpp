@@ -38,13 +38,13 @@ Handle<VideoPlayer> VideoHelper::PlayByCamera(Handle<Camera> camera,
   if (!camera || resourcePath.empty()) {
     throw std::invalid_argument("Play video error. path : " + resourcePath);
   }
+  // Straight from the package: the resources service loads nothing before the hot update.
+  const Handle<Node> video = LoadTemplate(resourcePath);
+  if (!video) throw std::runtime_error("Cideo clip error. path : " + resourcePath);
   const auto texture = MakeRef<Texture>(Bitmap(Screen::Width(), Screen::Height()));
   const Handle<Node> screen = CreateScreen(camera, texture);
   const Handle<VideoPlayer> player = screen->Add<VideoPlayer>();
-  if (!player->Open(resourcePath, texture)) {
-    screen->DestroyNow();
-    throw std::runtime_error("Cideo clip error. path : " + resourcePath);
-  }
+  player->Stage(video, texture);
   player->reachedAction = {screen, [screen, playedCallBack] {
                              screen->DestroyNow();
                              playedCallBack();

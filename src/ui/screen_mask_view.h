@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ui/layer_bases.h"
-#include "ui/screen_mask_param.h"
 
 namespace thornvale {
+
+struct ScreenMaskParam {
+  bool IsOpen = false;  // True reveals the screen; false covers it.
+  float Time = 0;
+};
 
 // Fades the whole screen out or in, around a change of scene. Whoever opens it closes it.
 class ScreenMaskView : public BaseBlocker {

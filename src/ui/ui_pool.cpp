@@ -10,16 +10,25 @@
 namespace thornvale {
 namespace {
 
-// Marks the root of a pooled copy.
-struct Pooled : Component {
-  bool isParked = false;
-};
-
 // None once the client has shut down.
 Ref<ObjectPool<UIInstanceGameObject>> Pool() {
   const Injected<IObjectPoolService> pools;
   return pools ? pools->GetObjectPool<UIInstanceGameObject>(ObjectPoolGroup::UI) : nullptr;
 }
+
+// Marks the root of a pooled copy, and takes it off the pool's books if it is destroyed from outside,
+// as a cell is with the node that it stands in.
+struct Pooled : Component {
+  void OnDestroy() override {
+    const auto pool = Pool();
+    if (std::exchange(isGone, true) || !pool) return;
+    if (!isParked) pool->UnSpawn(GetNode());
+    pool->ReleaseObject(GetNode());
+  }
+
+  bool isParked = false;
+  bool isGone = false;
+};
 
 }  // namespace
 
@@ -38,7 +47,7 @@ Ref<UIInstanceGameObject> UIInstanceGameObject::Create(const std::string& path,
 }
 
 void UIInstanceGameObject::OnUnSpawn() {
-  if (!Target()) return;
+  if (!Target() || Target()->Get<Pooled>()->isGone) return;
   Target()->Get<Pooled>()->isParked = true;
   Target()->SetParent(Helper(), Keep::Local);
 }
@@ -46,7 +55,7 @@ void UIInstanceGameObject::OnUnSpawn() {
 void UIInstanceGameObject::Release(bool isShutDown) {
   ObjectBase::Release(isShutDown);
   if (const Injected<IResourcesService> resources; resources) resources->UnloadAssets(_goAssets);
-  if (Target()) Target()->Destroy();
+  if (Target() && !std::exchange(Target()->Get<Pooled>()->isGone, true)) Target()->Destroy();
 }
 
 void UIPool::Create() {

@@ -31,6 +31,12 @@ void ActivityChild(Handle<Node> parent, int lastShown) {
   }
 }
 
+void HideChildObject(Handle<Node> node, std::string_view childName) {
+  for (const Handle<Node>& part : InActivePart<Node>(node)) {
+    if (part->name == childName) return part->SetActive(false);
+  }
+}
+
 void SetLayer(Handle<Node> node, int layer) {
   for (const Handle<Node>& part : InActivePart<Node>(node)) part->layer = layer;
 }

@@ -19,6 +19,9 @@ void SetActive(Handle<Component> component, bool isActive);
 void ActivityChildAndHideOtherHide(Handle<Node> parent, int index);
 void ActivityChild(Handle<Node> parent, int lastShown);
 
+// Hides the first node of that name in the active part.
+void HideChildObject(Handle<Node> node, std::string_view childName);
+
 template <class T>
 Handle<T> GetOrAddComponent(Handle<Node> node) {
   return node ? node->GetOrAdd<T>() : Handle<T>();

@@ -3,6 +3,8 @@
 #include "engine/assets/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/scene/screen.h"
+#include "services/pools/object_pool_service.h"
+#include "ui/ui_pool.h"
 #include "tests/ui/fake_guide.h"
 #include "tests/ui/ui_test.h"
 #include "ui/screen_mask_view.h"
@@ -231,6 +233,17 @@ TEST_F(UiServiceTest, ListsReuseTheirCellsAndKeepTheirOrder) {
   barn->CloseView();
   EXPECT_EQ(row->ChildCount(), 0);
   EXPECT_FALSE(inner->IsWithin(after[0]->GetNode()));
+}
+
+TEST_F(UiServiceTest, ThePoolForgetsACellThatIsDestroyedWithItsParent) {
+  const auto barn = Open<Barn>();
+  const auto pool =
+      Injected<IObjectPoolService>()->GetObjectPool<UIInstanceGameObject>(ObjectPoolGroup::UI);
+  barn->AddItem(kCellPath, barn->Find("Cells"));
+  barn->Find("Cells")->Destroy();
+  Frames();
+  EXPECT_EQ(pool->Count(), 1);
+  barn->CloseView();
 }
 
 TEST_F(UiServiceTest, WidgetsAreFoundByBinderPathAndId) {

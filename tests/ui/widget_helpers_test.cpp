@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "launch/video_helper.h"
 #include "tests/ui/ui_test.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/reward_animation.h"
@@ -107,6 +108,30 @@ TEST_F(WidgetHelpersTest, APointOfTheWorldLandsOnTheSamePlaceOfTheCanvas) {
   const Handle<Node> tip = Make(R"(<Image size="200 100"/>)");
   ScreenUtility::SetEdge(tip, {-5000, 5000});
   EXPECT_LT(Apart(tip->AnchoredPosition(), {-860, 490}), 0.1);
+}
+
+TEST_F(WidgetHelpersTest, TheOpeningVideoCoversItsCameraAndCallsBackOnce) {
+  Content::AddFile("Video/Red.xml", R"(
+      <Timeline><Set.clips><Clip name="film" length="1"/></Set.clips>
+        <Camera background="#ff0000" pos="0 0 -10"/></Timeline>)");
+  const Handle<Camera> camera = SpawnXml(R"(<Camera main="true" pos="0 0 -10"/>)")->Get<Camera>();
+  int ends = 0;
+  EXPECT_THROW(VideoHelper::PlayByCamera(camera, "", {}), std::invalid_argument);
+  VideoHelper::PlayByCamera(camera, "Video/Red", {kNoOwner, [&ends] { ++ends; }});
+  Frames(2);
+  EXPECT_EQ(runtime.Picture().At(5, 5).r, 255);
+  Wait(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(runtime.Picture().At(5, 5).r, 0);
+}
+
+TEST_F(WidgetHelpersTest, TheWorldsCameraDoesNotAlsoDrawTheInterface) {
+  SpawnXml(R"(<Camera main="true" pos="4 0 -10"/>)");
+  Make(R"(<Image size="100 100" color="#ff0000"/>)");
+  Frames();
+  const Bitmap picture = runtime.Picture();
+  EXPECT_EQ(picture.At(640, 360).r, 255);
+  EXPECT_EQ(picture.At(640 - 4 * 72, 360).r, 0);
 }
 
 TEST_F(WidgetHelpersTest, ActiveChildrenFanOutOnAnArc) {

@@ -23,8 +23,10 @@ void Check(Handle<Node> node, bool clipped, std::vector<std::string>& faults) {
   if (text && text->IsRunning() && !text->truncate && !text->Layout().fits) {
     faults.push_back(node->Path() + ": the text does not fit");
   }
-  if (!clipped && (text || node->Get<Control>()) &&
-      !Encloses(Rect::FromMinMax({0, 0}, Screen::Size()), ScreenRect(node))) {
+  // What catches taps on all of the screen may be larger than it.
+  const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+  if (!clipped && (text || node->Get<Control>()) && !Encloses(screen, ScreenRect(node)) &&
+      !Encloses(ScreenRect(node), screen)) {
     faults.push_back(node->Path() + ": it is off the screen");
   }
   if (const Handle<LayoutGroup> group = node->Get<LayoutGroup>(); group && group->IsRunning()) {

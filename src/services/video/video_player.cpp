@@ -25,14 +25,18 @@ bool VideoPlayer::Open(const std::string& path, const Ref<Texture>& target) {
   Close();
   _original = GameApp::Resolve<IResourcesService>()->LoadAsset(path);
   if (!_original) return false;
-  _stage = Instantiate(_original);
+  Stage(_original, target);
+  return true;
+}
+
+void VideoPlayer::Stage(const Handle<Node>& video, const Ref<Texture>& target) {
+  _stage = Instantiate(video);
   _stage->KeepAcrossScenes();
   _stage->SetPosition(NextStagePosition());
   _camera = _stage->GetInChildren<Camera>();
   _camera->target = target;
   _timeline = _stage->Get<Timeline>();
   _timeline->onStopped.Add({this, &VideoPlayer::OnReachedEnd});
-  return true;
 }
 
 void VideoPlayer::Close() {

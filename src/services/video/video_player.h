@@ -26,6 +26,8 @@ class VideoPlayer : public Component {
 
   // Takes the place of the video before it. Says whether there is one at that path.
   bool Open(const std::string& path, const Ref<Texture>& target);
+  // For a player that has none yet: a video that the caller has loaded.
+  void Stage(const Handle<Node>& video, const Ref<Texture>& target);
   void Close();
 
   // Without an open video these do nothing and answer 0.

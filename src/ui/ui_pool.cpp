@@ -16,8 +16,8 @@ Ref<ObjectPool<UIInstanceGameObject>> Pool() {
   return pools ? pools->GetObjectPool<UIInstanceGameObject>(ObjectPoolGroup::UI) : nullptr;
 }
 
-// Marks the root of a pooled copy, and takes it off the pool's books if it is destroyed from outside,
-// as a cell is with the node that it stands in.
+// Marks the root of a pooled copy, and takes it off the pool's books if it is destroyed from
+// outside, as a cell is with the node that it stands in.
 struct Pooled : Component {
   void OnDestroy() override {
     const auto pool = Pool();

@@ -4,12 +4,12 @@
 #include "engine/assets/scenes.h"
 #include "engine/scene/screen.h"
 #include "services/pools/object_pool_service.h"
-#include "ui/ui_pool.h"
 #include "tests/ui/fake_guide.h"
 #include "tests/ui/ui_test.h"
 #include "ui/screen_mask_view.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_data_binder.h"
+#include "ui/ui_pool.h"
 
 namespace thornvale {
 namespace {
@@ -255,7 +255,8 @@ TEST_F(UiServiceTest, WidgetsAreFoundByBinderPathAndId) {
   EXPECT_THROW(binder.GetView<Text>("Buy/Absent"), NullReference);
 
   const Handle<UIDataBinder> registry = barn->gameobject->Get<UIDataBinder>();
-  for (const int id : {-1, 5}) UIDataBinder::DynamicBindProxy(id, barn->gameobject, barn->Find("Buy"));
+  for (const int id : {-1, 5})
+    UIDataBinder::DynamicBindProxy(id, barn->gameobject, barn->Find("Buy"));
   UIDataBinder::DynamicBindProxy(5, barn->gameobject, barn->Find("Sell"));
   UIDataBinder::DynamicUnBindProxy(5, barn->gameobject, barn->Find("Buy"));
   EXPECT_EQ(registry->FindByID(-1), barn->Find("closeBtn"));

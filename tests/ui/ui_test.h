@@ -12,8 +12,8 @@ namespace thornvale {
 
 class GameApp;
 
-// The client's services on the real content, with no launch, login or server: enough to open a view.
-// A test fails on every logged error that it leaves in `errors`.
+// The client's services on the real content, with no launch, login or server: enough to open a
+// view. A test fails on every logged error that it leaves in `errors`.
 class UiTest : public ::testing::Test {
  protected:
   explicit UiTest(int width = 1920, int height = 1080);

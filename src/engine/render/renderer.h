@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Painter;
 
 // A place in the order of drawing; the lesser is drawn first.
@@ -53,6 +54,8 @@ class Renderer : public Component {
   Ref<Material> OwnMaterial();
   // One that paints the renderers below it itself, as a canvas does, hides them from cameras.
   virtual bool PaintsItsTree() const { return false; }
+  // Asked of each camera that sees its layer.
+  virtual bool IsShownBy(const Camera&) const { return true; }
 
  protected:
   // Call when LocalBounds would answer differently.

@@ -23,7 +23,7 @@ void PaintView(const Camera& camera, DrawList& list) {
 
   std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
   for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {
-    sorted.emplace_back(renderer->DrawOrders(), renderer);
+    if (renderer->IsShownBy(camera)) sorted.emplace_back(renderer->DrawOrders(), renderer);
   }
   std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -36,6 +36,7 @@ class Canvas : public Renderer, public HitProvider {
 
   void Paint(Painter& painter) override;
   bool PaintsItsTree() const override { return true; }
+  bool IsShownBy(const Camera& other) const override { return !camera || camera == &other; }
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
 
  protected:

@@ -24,7 +24,7 @@ namespace {
 void CloseViews() { GameApp::Resolve<IUIService>()->CloseAllViewIgnoreHudAndLevelUpPanel(false); }
 
 void ClearWorld() {
-  const Ref<WorldController> controller = WorldController::Instance();
+  const Handle<WorldController> controller = WorldController::Instance();
   if (!controller) return;
   Log::Guard([&] { controller->WorldMap->ClearBuilding(); });
   controller->OnDispose();

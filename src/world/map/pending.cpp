@@ -1,0 +1,280 @@
+#include "core/singleton.h"
+#include "world/camera_controller.h"
+#include "world/camera_state_helper.h"
+#include "world/on_tap_down.h"
+#include "world/tile_data_module.h"
+#include "world/world.h"
+#include "world/world_controller.h"
+
+namespace thornvale {
+
+World::World() = default;
+World::~World() = default;
+auto World::Current() -> Handle<World> { return {}; }
+auto World::Initialize() -> void {}
+auto World::RefreshWorld() -> Task<> { return {}; }
+auto World::Ready() -> void {}
+auto World::BindAllEvent() -> void {}
+auto World::Dispose() -> void {}
+auto World::handleEvent(const EventObject&) -> void {}
+auto World::GetTileMap(Layer) const -> Handle<TileMap> { return {}; }
+auto World::ClearLayer(Layer) -> void {}
+auto World::SetLockGridDisplay(bool) -> void {}
+auto World::GetLockPanelNode() const -> Handle<TileMap> { return {}; }
+auto World::SetBorderLineTile(Vec3i, Ref<TileAsset>) -> void {}
+auto World::ClearBorderLine() -> void {}
+auto World::GetTileBaseWithPath(const std::string&) -> Ref<TileAsset> { return {}; }
+auto World::GetTileInfo(const Ref<TileAsset>&) -> int { return {}; }
+auto World::SetTileInfo(const Ref<TileAsset>&, int) -> void {}
+auto World::GetTileId(Layer, Vec3i) -> int { return {}; }
+auto World::GetTileId(Layer, Vec3) -> int { return {}; }
+auto World::CreateHolderTile(int) -> Ref<TileAsset> { return {}; }
+auto World::AddSimGrid(Vec3i) -> void {}
+auto World::RmSimGrid(const Cells&) -> void {}
+auto World::ClearSimGrid() -> void {}
+auto World::IsLockTile(Vec3i, bool) -> bool { return {}; }
+auto World::IsLockTile(Vec3, bool) -> bool { return {}; }
+auto World::IsLockTile_Tap(Vec3i) -> bool { return {}; }
+auto World::IsOutOfArray(Vec3i) -> bool { return {}; }
+auto World::SetTileUnlockStatus(Vec3i, int) -> void {}
+auto World::SetNullGrid(Vec3i) -> void {}
+auto World::SetAllNullGrid() -> void {}
+auto World::CheckPosWalk(int, int, int) -> bool { return {}; }
+auto World::CheckBeachPosWalk(int, int, int, int) -> bool { return {}; }
+auto World::CheckNotLockPosWalk(int, int) -> bool { return {}; }
+auto World::CheckZonePosWalk(const Cells&, int, int) -> bool { return {}; }
+auto World::RefreshElfCellPos(int, Vec3i, Vec3i) -> void {}
+auto World::SetTile(TileRow, Vec3i, bool) -> void {}
+auto World::SetTile(int, Vec3i) -> void {}
+auto World::RefreshTileMap(const TileData&) -> void {}
+auto World::RefreshTileMap(const TileLayerData&) -> void {}
+auto World::RefreshTileMap(const protos::Tile&) -> void {}
+auto World::RefreshTileMap(Rect) -> void {}
+auto World::ClearRectGround(Rect) -> void {}
+auto World::ClearRectAuto(Rect) -> void {}
+auto World::ClearAndUpdateTile(Rect) -> void {}
+auto World::ClearAndUpdateAutoTile(Rect) -> void {}
+auto World::SetTileByWorldPos(Vec3, int, bool) -> void {}
+auto World::SetTileByCellPos(Vec3i, int, bool) -> void {}
+auto World::SetGroundTile(TileRow, Vec3i) -> void {}
+auto World::SetBigGroundTile(TileRow, Vec3i) -> void {}
+auto World::RemoveUpperGround(Vec3i, int) -> void {}
+auto World::GetGroundTypeByTile(TileRow) -> Layer { return {}; }
+auto World::GetGroundTypeByTileId(int) -> Layer { return {}; }
+auto World::GetGroundTypeByTileSort(int) -> Layer { return {}; }
+auto World::GetTileMapByTile(TileRow) const -> Handle<TileMap> { return {}; }
+auto World::GetTileMapByTileId(int) const -> Handle<TileMap> { return {}; }
+auto World::UpdateCacheData(std::string, TileRow, Vec3i, bool) -> void {}
+auto World::SetRoadTile(TileRow, Vec3i) -> void {}
+auto World::RemoveRoadTile(Vec3i) -> void {}
+auto World::HasRoad(Vec3i) const -> bool { return {}; }
+auto World::HasRoad(Vec3) const -> bool { return {}; }
+auto World::ClearRoad() -> void {}
+auto World::ClearRoadEntity() -> void {}
+auto World::CheckCreateRoad(TileRow, Vec3i) -> bool { return {}; }
+auto World::CheckCanCreateRoad(Vec3i, int) -> bool { return {}; }
+auto World::SetBuildingTile(std::string, TileRow, Vec3i, bool, bool) -> bool { return {}; }
+auto World::SetBuildingTile(Ref<BuildingData>, bool) -> void {}
+auto World::SetBuildingTile(std::string, TileRow, Vec3, bool) -> void {}
+auto World::SetBuildingTileByManual(std::string, TileRow, Vec3i, bool, bool) -> bool { return {}; }
+auto World::SetBuildingSkinTile(std::string, TileRow, Vec3i, bool, bool, int) -> void {}
+auto World::SetBuildingSkinTile(Ref<BuildingData>, bool, int) -> void {}
+auto World::SetBuildingPos(int, int, int) -> void {}
+auto World::RemoveBuilding(Vec3i, int, int, bool, int) -> void {}
+auto World::HideBuilding(Vec3i) -> void {}
+auto World::OnRecoveryBuilding(Vec3i, bool) -> void {}
+auto World::OnRecoveryBuilding(Vec3, bool) -> void {}
+auto World::OnRecoveryBuilding(const Cells&, bool) -> void {}
+auto World::RecoverUnLockBuildingByBuildingType(int) -> void {}
+auto World::ClearBuilding() -> void {}
+auto World::ClearRectBuilding(Rect) -> void {}
+auto World::ClearRectBuilding(const Cells&) -> void {}
+auto World::GetBuildingId(Vec3i) -> int { return {}; }
+auto World::GetBuildingRealPos(Vec3i) const -> Vec3i { return {}; }
+auto World::GetBuildingRealPos(Vec3) const -> Vec3i { return {}; }
+auto World::BuildingTargetPos2CenterPos(Vec3) const -> Vec3 { return {}; }
+auto World::BuildingIsTurn(Vec3i) const -> bool { return {}; }
+auto World::HasBuilding(Vec3i) const -> bool { return {}; }
+auto World::HasBuilding(Vec3) const -> bool { return {}; }
+auto World::GetBuildingEvent(Vec3i) const -> Handle<BuildingEvent> { return {}; }
+auto World::GetBuildingGameObject(Vec3i) const -> Handle<Node> { return {}; }
+auto World::GetBuildingGameObject(int) const -> Handle<Node> { return {}; }
+auto World::GetCellPosByBuildingId(const std::string&) const -> Vec3i { return {}; }
+auto World::GetCellPosByBuildingId(int) const -> Vec3i { return {}; }
+auto World::GetAllCellPosByBuildingId(int, bool) const -> Cells { return {}; }
+auto World::GetAllBuildingSidByBuildingCiD(int, bool) const -> std::vector<std::string> {
+  return {};
+}
+auto World::InternalRefreshBuilding() -> Task<> { return {}; }
+auto World::InternalRefreshBuilding(bool) -> Task<> { return {}; }
+auto World::UpdateBuildingFromData(const std::vector<std::string>&) -> void {}
+auto World::UpdateBuildingFromData(Rect, bool) -> void {}
+auto World::ChangeBuildingTile(Ref<BuildingData>) -> void {}
+auto World::ClearAndUpdateBuilding(Rect, bool) -> void {}
+auto World::ClearAndUpdateBuilding(const Cells&, bool) -> void {}
+auto World::InitCollectDatas(TileRow, Ref<BuildingData>) -> void {}
+auto World::PlayCloseSpine() -> void {}
+auto World::CheckPos(int, int, bool, bool, bool) -> bool { return {}; }
+auto World::CheckCanCreateBuild(Vec3i, Vec2i) -> bool { return {}; }
+auto World::CheckCanCreateBuildOnlyForLock(Vec3i, Vec2i) -> bool { return {}; }
+auto World::CheckOtherBuilding(int, int) const -> bool { return {}; }
+auto World::GetBuildingCanCreteCountInRect(const Cells&) -> bool { return {}; }
+auto World::GetNextBuildingPosition(TileRow, Vec3) -> Vec3 { return {}; }
+auto World::SearchEmptyGridFromScreenCenterWithBuilding(int) -> Vec3 { return {}; }
+auto World::GetScreenCellLength() -> int { return {}; }
+auto World::SearchEmptyGridsByRange(Vec3i, int) -> Cells { return {}; }
+auto World::caculateRangePoint(Vec3i) -> Cells { return {}; }
+auto World::OnEditBuilding(Vec3) -> void {}
+auto World::OnTapBuilding(Vec3) -> bool { return {}; }
+auto World::GuideInterceptTap(int) -> bool { return {}; }
+auto World::SetCoinAndDi(int, int) -> void {}
+auto World::GetZone(int, int) const -> std::string { return {}; }
+auto World::IsSameZone(TileRow, Vec3i, bool) const -> bool { return {}; }
+auto World::IsBuildingOnTile(TileRow, Vec3i, bool) const -> bool { return {}; }
+auto World::ShowNotSameZoneFlag(Vec3i) -> void {}
+auto World::ShowBuildingLoseTileFlag(Vec3i) -> void {}
+auto World::HideAllErrorPoint() -> void {}
+auto World::CheckAllBuildingOutZone() -> void {}
+auto World::AddTileForRange(TileRow, Vec3i, GridOptionType) -> void {}
+auto World::GetRegionGridTiles(int) const -> Cells { return {}; }
+auto World::CalculateEmptyTile(std::string_view) -> void {}
+auto World::GetEmptyPointsInClosedArea(TileRow, int, Cells) -> Cells { return {}; }
+auto World::CheckDirectionHasPoint(Vec3i, const Cells&) -> bool { return {}; }
+auto World::EditorRefreshGroundFrush(Handle<TileMap>, TileRow, Vec3i) -> void {}
+auto World::InitGrid() -> void {}
+auto World::InitGrid_Attach() -> void {}
+auto World::CreateGrid(std::string, Vec2) -> Handle<IsoGrid> { return {}; }
+auto World::InternalRefreshTileData() -> Task<> { return {}; }
+auto World::PickTile(TileRow) -> void {}
+auto World::LoadTile(const std::string&, int) -> Ref<TileAsset> { return {}; }
+auto World::PutTile(Layer, Vec3i, Ref<TileAsset>) -> void {}
+auto World::HasTile(Layer, Vec3i) const -> bool { return {}; }
+auto World::IsOpenGround(int, int, bool) -> bool { return {}; }
+auto World::IsWalkOver(int, int) const -> bool { return {}; }
+auto World::RefreshGroundByMobile(Handle<TileMap>, TileRow, Vec3i, const std::string&) -> void {}
+auto World::PutLockTile(Handle<TileMap>, TileRow, Vec3i, Ref<TileAsset>) -> void {}
+auto World::PaintFootprint(TileRow, Vec3i, bool) -> void {}
+auto World::SetWideRoadTile(TileRow, Vec3i) -> void {}
+auto World::SetOneRoadTile(TileRow, Vec3i) -> void {}
+auto World::RemoveWideRoadTile(Vec3i) -> void {}
+auto World::RemoveNarrowRoadTile(Vec3i) -> void {}
+auto World::CreateBuildingObject(const Placement&, const std::string&) -> Handle<Node> {
+  return {};
+}
+auto World::Place(const Placement&, Handle<Node>) -> void {}
+auto World::TakeOff(Vec3i, int, bool) -> void {}
+auto World::OnCropPlantEvent(const Payload&) -> void {}
+auto World::OnCropReapEvent(Vec3) -> void {}
+auto World::PlotAt(Vec3) -> Handle<BuildingEvent> { return {}; }
+auto World::PickUp(Vec3i, int, int, Handle<BuildingEvent>) -> void {}
+auto WorldController::Instance() -> Handle<WorldController> { return {}; }
+auto WorldController::Create() -> Handle<WorldController> { return {}; }
+auto WorldController::Initialize() -> void {}
+auto WorldController::ClearCache() -> void {}
+auto WorldController::RefreshWorld(bool) -> Task<> { return {}; }
+auto WorldController::Ready(bool) -> Task<> { return {}; }
+auto WorldController::OnDispose() -> void {}
+auto WorldController::BindAllEvent() -> void {}
+auto WorldController::handleEvent(const EventObject&) -> void {}
+auto WorldController::RegisterTouchEvent() -> void {}
+auto WorldController::UnRegisterTouchEvent() -> void {}
+auto WorldController::OnTap(Vec3) -> void {}
+auto WorldController::OnLongPress(Vec3) -> void {}
+auto WorldController::OnTapBuilding(Vec3) -> void {}
+auto WorldController::OnEditBuilding(Vec3) -> void {}
+auto WorldController::IsLockTile(Vec3, bool) -> bool { return {}; }
+auto WorldController::CheckGuide(Vec3i) -> bool { return {}; }
+auto WorldController::TipUnCompleteTask() -> void {}
+auto WorldController::OnDown(Vec3) -> void {}
+auto WorldController::OnPreTab(Vec3) -> void {}
+auto WorldController::OnMove(Vec3, Vec2, Vec3) -> void {}
+auto WorldController::OnUpCallBack() -> void {}
+auto WorldController::DispatchTap(Vec3) -> void {}
+auto WorldController::ReportBuildingTap(Vec3i) -> void {}
+auto WorldController::IsLockedToTaps(Vec3) -> bool { return {}; }
+auto WorldController::TapLockedGround(Vec3) -> void {}
+auto WorldController::TapEmptyGround(Vec3) -> void {}
+auto WorldController::TapWithGroundTool(Vec3) -> bool { return {}; }
+auto WorldController::TapBuilding(Vec3) -> void {}
+auto WorldController::TapBuildingWhileEditing(Vec3) -> void {}
+auto OnTapDown::RegisterTapDown(Handle<Node>, bool, Callback<>) -> void {}
+auto OnTapDown::UnRegisterTapDown(Handle<Node>) -> void {}
+auto OnTapDown::UnRegist() -> void {}
+auto OnTapDown::PreOnMouseDown() -> void {}
+auto OnTapDown::OnMyMouseDown() -> void {}
+auto OnTapDown::Start() -> void {}
+auto RegistTapDown::RegistGameobject(Handle<Node>, bool) -> void {}
+auto RegistTapDown::UnRegistGameobject(Handle<Node>) -> void {}
+auto RegistTapDown::GetTapGameobjects(bool) -> const Handlers& {
+  return Singleton<Handlers>::Instance();
+}
+auto RegistTapDown::GetChildCollider2D(Handle<Node>) -> std::vector<Handle<Node>> { return {}; }
+auto WorldGameObject::OnMyMouseDown() -> void {}
+auto BuildingOnTap::SetParent(Handle<BuildingEvent>) -> void {}
+auto BuildingOnTap::SetEnableTap(bool) -> void {}
+auto BuildingOnTap::OnMyMouseDown() -> void {}
+auto BuildingOnTap::OnMyLongMouseDown() -> void {}
+auto BuildingOnTap::CheckCanClickByGuide() -> bool { return {}; }
+auto BuildingOnTap::OnDestroy() -> void {}
+auto BuildingOnTap::EndTapLock() -> void {}
+auto RepairBuildingGiftOnTap::OnMyMouseDown() -> void {}
+auto AutoHideBubble::handleEvent(const EventObject&) -> void {}
+auto AutoHideBubble::Start() -> void {}
+auto CameraController::Instance() -> Handle<CameraController> { return {}; }
+auto CameraController::MainCamera() const -> Handle<Camera> { return {}; }
+auto CameraController::InitCamara(bool) -> void {}
+auto CameraController::SetDefaultCameraParam(bool) -> void {}
+auto CameraController::SetCameraConfig(const Ref<Instance_Camera>&) -> void {}
+auto CameraController::SetCamaraParam(const CameraParam&) -> void {}
+auto CameraController::SetPos(Vec3) -> void {}
+auto CameraController::MainCameraRatio() const -> float { return {}; }
+auto CameraController::AddHideOrShowBehaviour(Handle<Component>) -> void {}
+auto CameraController::RmHideOrShowBehaviour(Handle<Component>) -> void {}
+auto CameraController::SmoothMove(Vec3, float, Callback<>, bool) -> void {}
+auto CameraController::SmoothMove(Vec3i, float, Callback<>) -> void {}
+auto CameraController::SmoothScale(float, float, Callback<>) -> void {}
+auto CameraController::CamaraZoom4Target(float) -> void {}
+auto CameraController::CamaraZoom4TargetSlow(float, float, Callback<>) -> void {}
+auto CameraController::CheckZoom(Vec3) const -> bool { return {}; }
+auto CameraController::MoveCameraToIncludePosition() -> bool { return {}; }
+auto CameraController::CheckPos(Vec3) -> void {}
+auto CameraController::IsOutRange(Vec3&) const -> bool { return {}; }
+auto CameraController::GetMaxRect() const -> Rect { return {}; }
+auto CameraController::GetMaxCamaraRange() const -> Rect { return {}; }
+auto CameraController::GetCameraRange() const -> Rect { return {}; }
+auto CameraController::ShakeCamera(float, float) -> Task<> { return {}; }
+auto CameraController::handleEvent(const EventObject&) -> void {}
+auto CameraController::Awake() -> void {}
+auto CameraController::Update() -> void {}
+auto CameraController::FollowEditMode() -> void {}
+auto CameraController::SwitchBehaviours() -> void {}
+auto CameraController::DragStep() -> void {}
+auto CameraController::BeginDrag() -> bool { return {}; }
+auto CameraController::ContinueDrag() -> bool { return {}; }
+auto CameraController::PullBackToGuide() -> bool { return {}; }
+auto CameraController::SpeedDecay() -> void {}
+auto CameraController::MoveCamera(Vec3) -> void {}
+auto CameraController::CheckOutRange() -> void {}
+auto CameraController::EdgeRebound(Vec3) -> void {}
+auto CameraController::Pinch(const PinchRecognizer&) -> void {}
+auto CameraController::Glide(Vec3, float, Callback<>) -> void {}
+auto CameraController::Size() const -> float { return {}; }
+auto CameraStateHelper::Save(int, const Ref<protos::ActivityInfo>&) -> void {}
+auto CameraStateHelper::Load(bool, const Ref<protos::ActivityInfo>&, Callback<>) -> void {}
+auto CameraStateHelper::ClearIsland() -> void {}
+auto CameraStateHelper::ChangeMainCameraLessSize(float) -> void {}
+auto TileDataModuleImpl::GetData(Vec3i) const -> Ref<TileData> { return {}; }
+auto TileDataModuleImpl::RemoveRectAndUpdate(const Tiles&, int, int, int, int) -> void {}
+auto TileDataModuleImpl::ToDataCacheProvider() const -> Tiles { return {}; }
+auto TileDataModuleImpl::LocalUpdateData(const Tiles&, bool) -> void {}
+auto TileDataModuleImpl::LocalRemoveData(const Keys&) -> void {}
+auto TileDataModuleImpl::GetGroundTiles(const std::string&) -> const Rows& { return _tagTiles; }
+auto TileDataModuleImpl::SetUp() -> void {}
+auto TileDataModuleImpl::ShutDown() -> void {}
+auto TileDataModuleImpl::UpdateData(const Tiles&, bool) -> void {}
+auto TileDataModuleImpl::UpdateData(const Tiles&, bool, const Ref<protos::Common_response_S>&)
+    -> void {}
+auto TileDataModuleImpl::RemoveData(const Keys&) -> void {}
+auto TileDataModuleImpl::Apply(const Ref<protos::Tile>&) -> void {}
+
+}  // namespace thornvale

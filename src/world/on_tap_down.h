@@ -1,0 +1,119 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "ui/base_item.h"
+
+namespace thornvale {
+
+class BuildingEvent;
+
+// Makes a map object tappable through the colliders on and below its node. It must have a parent.
+class OnTapDown : public baseObject {
+ public:
+  // Gives the object a plain handler unless it has one. `isFirst` counts only for a fresh handler.
+  static void RegisterTapDown(Handle<Node> object, bool isFirst, Callback<> mouseDown);
+  static void UnRegisterTapDown(Handle<Node> object);
+
+  void UnRegist();
+  // A tap, which the guide or the edit mode may refuse.
+  void PreOnMouseDown();
+  void PreOnLongMouseDown() { OnMyLongMouseDown(); }
+
+  // The first ones take a tap before all others, wherever they are drawn.
+  virtual bool IsFirst() const { return _isFirst; }
+  virtual bool CanTapOnEditMode() const { return false; }
+  virtual void OnMyMouseDown();
+  virtual void OnMyLongMouseDown() {}
+  virtual bool CheckCanClickByGuide() { return true; }
+
+ protected:
+  // Registers the object. An override calls the one here.
+  void Start() override;
+
+  Callback<> _mouseDown;
+  bool _isFirst = false;
+};
+
+// Which handler answers for each tappable node.
+class RegistTapDown {
+ public:
+  using Handlers = std::unordered_map<Handle<Node>, Handle<OnTapDown>>;
+
+  static void RegistGameobject(Handle<Node> object, bool isFirst);
+  static void UnRegistGameobject(Handle<Node> object);
+  static const Handlers& GetTapGameobjects(bool isFirst);
+  static std::vector<Handle<Node>> GetChildCollider2D(Handle<Node> object);
+};
+
+// A button on the map, which also works in the edit mode.
+class WorldGameObject : public OnTapDown {
+ public:
+  bool SetCanClick(bool flag) { return _isCanClick = flag; }
+  void SetClickCb(Callback<> action) { _clickCb = std::move(action); }
+
+  bool IsFirst() const override { return true; }
+  bool CanTapOnEditMode() const override { return true; }
+  void OnMyMouseDown() override;
+
+ private:
+  Callback<> _clickCb;
+  bool _isCanClick = true;
+};
+
+// Turns touches on a building's picture into touches on its cell.
+class BuildingOnTap : public OnTapDown {
+ public:
+  static constexpr float TAP_LOCK_TIME = 5;
+
+  // Also gives the node a collider if it has none.
+  void SetParent(Handle<BuildingEvent> building);
+  // Taps that were switched off come back by themselves after TAP_LOCK_TIME.
+  void SetEnableTap(bool istap);
+
+  bool CanTapOnEditMode() const override { return true; }
+  void OnMyMouseDown() override;
+  void OnMyLongMouseDown() override;
+  bool CheckCanClickByGuide() override;
+
+  Handle<BuildingEvent> parent;
+  bool isTap = true;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void EndTapLock();
+
+  int TimerStart = 0;
+};
+
+class BuildingUpdateOnTap : public OnTapDown {
+ public:
+  void Init(Callback<> action) { _action = std::move(action); }
+  void OnMyMouseDown() override { _action(); }
+
+ private:
+  Callback<> _action;
+};
+
+// Two levels below a ruin, passes taps on to its repair.
+class RepairBuildingGiftOnTap : public OnTapDown {
+ public:
+  void OnMyMouseDown() override;
+};
+
+// A bubble that is away during the edit mode.
+class AutoHideBubble : public OnTapDown {
+ public:
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  Vec3 _scale{1, 1, 1};
+};
+
+}  // namespace thornvale

@@ -24,6 +24,12 @@ void CallGuarded(Component& component, const char* what, Call call) {
   }
 }
 
+// Unlike std::erase it stops at the match, which matters when thousands of siblings go in order.
+void Unlist(std::vector<Node*>& siblings, const Node& node) {
+  const auto found = std::ranges::find(siblings, &node);
+  if (found != siblings.end()) siblings.erase(found);
+}
+
 void CollectComponents(const Node& node, std::vector<Component*>& all) {
   all.insert(all.end(), node.RawComponents().begin(), node.RawComponents().end());
   for (const Node* child : node.RawChildren()) CollectComponents(*child, all);
@@ -62,7 +68,7 @@ std::vector<Node*>& SceneGraph::Siblings(const Node& node) {
 }
 
 void SceneGraph::Link(Node& node, Node* parent, int scene) {
-  std::erase(Siblings(node), &node);
+  Unlist(Siblings(node), node);
   node._parent = parent;
   node._scene = scene;
   Siblings(node).push_back(&node);
@@ -78,7 +84,7 @@ void SceneGraph::Reorder(Node& node, int index) {
   const int last = static_cast<int>(siblings.size()) - 1;
   if (index < 0 || index > last) index = last;
   if (node.IsDestroyed() || siblings[index] == &node) return;
-  std::erase(siblings, &node);
+  Unlist(siblings, node);
   siblings.insert(siblings.begin() + index, &node);
   if (node._parent) node._parent->Notify(&Component::OnChildrenChanged);
 }
@@ -304,7 +310,7 @@ void SceneGraph::Destroy(Node& node) {
     }
   }
   if (node.IsDestroyed()) return;
-  std::erase(Siblings(node), &node);
+  Unlist(Siblings(node), node);
   Node* parent = std::exchange(node._parent, nullptr);
   Bury(node);
   if (parent) parent->Notify(&Component::OnChildrenChanged);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/common/drops/drop_setting.h"
+
+namespace thornvale {
+
+// Flies what the player gained to its place on the HUD.
+class DropHelper {
+ public:
+  // `ac` runs once every drop on the screen has landed, those of other requests too.
+  static void Drop(const DropSetting& setting, Callback<> ac);
+  // The same, to be awaited or not.
+  static Task<> Drop(DropSetting setting);
+  static void DropSync(const DropSetting& setting);
+  // Plays the pickup of energy at the HUD's energy icon.
+  static Task<> DropVi(int ViNum, Callback<> cb = {});
+};
+
+}  // namespace thornvale

@@ -1,5 +1,4 @@
-// Precompiled for every test file.
-// Library headers only: a project header here would break the cache shared between checkouts.
+// Precompiled for every source file.
 #include <algorithm>
 #include <any>
 #include <array>
@@ -34,8 +33,6 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 

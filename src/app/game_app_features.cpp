@@ -1,5 +1,5 @@
 // The steps of GameApp that know the features.
-#include "buildings/red_manager.h"
+#include "buildings/red/red_manager.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/net_message_type.h"

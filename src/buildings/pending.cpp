@@ -2,7 +2,7 @@
 #include "buildings/building_manager.h"
 #include "buildings/building_update_utils.h"
 #include "buildings/building_utils.h"
-#include "buildings/red_manager.h"
+#include "buildings/red/red_manager.h"
 #include "core/class_registry.h"
 
 namespace thornvale {

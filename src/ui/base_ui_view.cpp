@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "buildings/red_manager.h"
+#include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/timer.h"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+// The count sources of the bubbles over the player's buildings, by the building's sid. An answer is
+// a count, or a state that the bubble knows how to show.
+namespace thornvale::MineRedManager {
+
+// Something to show, but no number.
+inline constexpr int kMarked = 999;
+// Of a building that asks for materials.
+inline constexpr int kLacking = 1;
+inline constexpr int kCovered = 2;
+
+int HasRed(const std::string& sid);
+int EraUpgradeRedNum(const std::string& sid);
+int FactoryHasUPLev(const std::string& sid);
+int FactoryHasRedItem(const std::string& sid);
+int FactoryHasTip(const std::string& sid);
+int FactoryElvesMutual(const std::string& sid);
+int AirportElvesMutual(const std::string& sid);
+int AirportMutualReward(const std::string& sid);
+int AirportMutualRemainNum(const std::string& sid);
+int InstanceDeleteTime(const std::string& sid);
+int TransmitSceneRed(const std::string& sid);
+int ElvesBudingRed(const std::string& sid);
+int HolidayBuildingRed(const std::string& sid);
+int ChristmasBuildingRed(const std::string& sid);
+int MaigicPotRed(const std::string& sid);
+int GathererCampRedState(const std::string& sid);
+int TreasureGiftPodRed(const std::string& sid);
+int ValentineBuildingRed(const std::string& sid);
+int MaillBuildingRed(const std::string& sid);
+int WarehouseHasRedItem(const std::string& sid);
+int CowHasRedItem(const std::string& sid);
+int BallonDuplicateHasRedItem(const std::string& sid);
+int MergeGameRed(const std::string& sid);
+int OrderHasRed(const std::string& sid);
+int ElfBeggingHasRed(const std::string& sid);
+int LuckyOarHasRedHud(const std::string& sid);
+int BattleTurntablHasRedHud(const std::string& sid);
+int ActivityCenterRed(const std::string& sid);
+int TurnTableRed(const std::string& sid);
+int MarketRed(const std::string& sid);
+int PeopleHouseHasRedItem(const std::string& sid);
+int BaseBuildingHasRedItem(const std::string& sid);
+int ArchitectureUpLv_SingleMa(const std::string& sid);
+
+}  // namespace thornvale::MineRedManager

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "services/entities/entity_logic.h"
+
+namespace thornvale {
+
+class BuildingEvent;
+
+class BuildingTagData final : public EntityData {
+ public:
+  std::string BuildingSid;
+  int BuildingCid = 0;
+  Handle<thornvale::BuildingEvent> BuildingEvent;
+};
+
+// The name plate of the building that was tapped last. It stands in the world, not on the canvas.
+class BuildingTagLogic final : public EntityLogicOf<BuildingTagData> {
+ public:
+  static void ShowBuildingTag(const std::string& buildingSid, int buildingCid,
+                              const Handle<BuildingEvent>& buildingEvent);
+  static void HideBuildingTag();
+
+ protected:
+  void OnShow(const Ref<BuildingTagData>& data) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void SubscribeEvent(EventSystem& eventSystem) override;
+
+ private:
+  float _showTime = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "buildings/tags/tag_shortcuts.h"
+
+namespace thornvale {
+
+class MainTask;
+
+class FarmAskForTaskTagData final : public ViewBindEntityData {
+ public:
+  using ViewBindEntityData::ViewBindEntityData;
+
+  int Sid = 0;
+  Ref<thornvale::MainTask> MainTask;
+};
+
+// The item that a task wants an elf to be given; a tap hands it over.
+class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTagData> {
+ protected:
+  void OnShow(const Ref<FarmAskForTaskTagData>& data) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void SubscribeEvent(EventSystem& eventSystem) override;
+  Vec3 GetOffset() override { return Vec3(0); }
+
+ private:
+  void OnMainBtnClicked();
+
+  int _owner = 0;
+  int _needCount = 0;
+  float _showTagTime = 0;
+};
+
+// An elf's speech bubble. Its speaker hides it.
+class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
+ protected:
+  void OnShow(const Ref<FarmElfTalkTagData>& data) override;
+  Vec3 GetOffset() override;
+};
+
+}  // namespace thornvale

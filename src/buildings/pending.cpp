@@ -2,7 +2,6 @@
 #include "buildings/building_manager.h"
 #include "buildings/building_update_utils.h"
 #include "buildings/building_utils.h"
-#include "buildings/red/red_manager.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -102,10 +101,6 @@ void BuildingManager::SeverDataHandler(const NetResponsePackage&) {}
 void BuildingManager::OnFlowerGetDataSuccess(Ref<protos::FlowerBuildingNewGetData_S>) {}
 
 int BuildingUpdateUtils::GetPrefabFromCidAndLevel(int cid, int) { return cid; }
-
-void RedManager::RegisterRedType(const std::string&, RedNum, const std::string&) {}
-void RedManager::UnRegister(const std::string&, const std::string&) {}
-void RedManager::Clear() {}
 
 Vec3 BuildingUtils::GetBuildingMountPoint(const Handle<Node>&) { return Vec3(0); }
 Vec3 BuildingUtils::GetBuildingCenterWorldPos(Vec3i, int) { return Vec3(0); }

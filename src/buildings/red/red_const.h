@@ -66,7 +66,8 @@ inline constexpr const char* main_ui_edit_page = "Main.Hud_main.Edit.Page";
 inline constexpr const char* main_ui_leveup = "Main.Hud_main.Leveup";
 inline constexpr const char* MAIN_UI_ORDER = "Main.Hud_main.Order";
 inline constexpr const char* main_ui_shiporder = "Main.Hud_main.ShipOrder";
-inline constexpr const char* main_ui_AccountInfoView_Achievement = "Main.Hud_main.AccountInfoView.Achievement";
+inline constexpr const char* main_ui_AccountInfoView_Achievement =
+    "Main.Hud_main.AccountInfoView.Achievement";
 inline constexpr const char* main_ui_wareHouse = "Main.Hud_main.wareHouse";
 inline constexpr const char* main_ui_wareHouseup = "Main.Hud_main.wareHouseup";
 inline constexpr const char* task_daily = "Main.Hud_main.task_daily";

@@ -22,4 +22,10 @@ enum class ItemType {
   Treasure = 24,
 };
 
+// Its `Tag` column lists these.
+enum class ItemTag { Default, Book, Market };
+
+// Its `funcType` column: what using the item does.
+enum class ItemFuncType { UnKnow, AddCurrencies, MineTool, HeroProp, FishingProp };
+
 }  // namespace thornvale

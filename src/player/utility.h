@@ -1,12 +1,83 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.h"
+#include "player/item_type.h"
+#include "util/assets_entry.h"
+
 namespace thornvale {
+
+// A price in diamonds, and its label: the number, or "Free".
+struct DiamondCount {
+  int count = 0;
+  std::string text;
+};
 
 // Game formulas, and tests of which scene is on show.
 class Utility {
  public:
+  // The rows of Formula_Data.
+  enum Formula { kShipReset = 1, kBuildingSpeedUp, kFarmSpeedUp, kMarketReset, kGrowingCost };
+
   static bool IsCityScene();
+  static bool IsSelfCityScene();
   static bool IsOtherCityScene();
+  static bool IsMajorCityScene();
+  static int GetMajorCityId();
+
+  static const std::vector<ItemType>& GetInventoryItemTypes();
+  static int GetWareHouseSumCapacity();
+  // A full warehouse is reported, and with `isTip` told to the player, whose tip gets the callback.
+  static bool WareHouseIsFull(Callback<> callback = {}, bool isTip = true);
+  // Filling it exactly is allowed by count, but not by assets.
+  static bool WareHouseIsFullByCount(int useWareCapacity, bool isTip = true,
+                                     Callback<> callBack = {});
+  static bool WareHouseIsFullByAssets(const std::vector<AssetsEntry>& readyAddAssets,
+                                      bool isTip = true, Callback<> callBack = {});
+  static bool WareHouseIsFullByAssets(const std::string& readyAddAssets, bool isTip = true,
+                                      Callback<> callBack = {});
+  // The home island's total, for use on islands without a warehouse.
+  static int& CacheWareHouseMaxCapacity();
+  // Shared by the offers that follow an overflow.
+  static bool& HasOverTakeWareHouse();
+  static int& GetOverTakeTime();
+
+  // Formulas 1 to 4 price `value` seconds; formula 5 scales the count `value` by `step`.
+  static DiamondCount GetDiamondCountByTime(int formulaId, int value, int step = 0);
+  static DiamondCount GetDiamondCountBeTime(int remainSecond, int diamondEvDay);
+
+  // Halves go away from zero, unlike in the engine's RoundToInt.
+  static int RoundToInt(float value);
+  static float Round(float value, int decimals);
+  // Up to a multiple of 5.
+  static int Round5ToInt(float value);
+
+  // Exactly `length` numbers. After a bad one, `values` holds those before it.
+  static bool GetExcelParam(int length, std::string_view text, std::vector<float>& values,
+                            char separator = '|');
+  static std::optional<std::vector<float>> GetExcelParam(int length, std::string_view text);
+
+  // Of the player's hero, or else the value given.
+  static int GetAttack(int cid, int attack);
+  static int GetCurHP(int cid, int hp);
+  static int GetMax_HP(int cid, int maxhp);
+  static int GetNextLevFightingValue(int cid);
+
+  static bool HasGetFirstPayReward();
+};
+
+enum class OptionType { NO, SYNC };
+
+struct Vector4Int {
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  int w = 0;
+  OptionType SYNC = OptionType::NO;
 };
 
 }  // namespace thornvale

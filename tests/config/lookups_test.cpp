@@ -18,6 +18,7 @@
 #include "tables/ShopMall.h"
 #include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
+#include "tests/player/fake_users.h"
 
 namespace thornvale {
 namespace {
@@ -25,11 +26,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-struct OneUser : RefCounted, IUserDataModule {
-  Ref<UserData> GetSelfUser() const override { return self; }
-  Ref<UserData> self = MakeRef<UserData>();
-};
 
 class ConfigLookups : public testing::Test {
  protected:
@@ -45,7 +41,7 @@ class ConfigLookups : public testing::Test {
     return ids;
   }
 
-  Ref<OneUser> users = MakeRef<OneUser>();
+  Ref<FakeUsers> users = MakeRef<FakeUsers>();
   std::vector<std::string> log;
 };
 

@@ -2,20 +2,16 @@
 
 #include "engine/widgets/layout_check.h"
 #include "player/user_data_module.h"
+#include "tests/player/fake_users.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {
 namespace {
 
-struct OnePlayer : RefCounted, IUserDataModule {
-  Ref<UserData> GetSelfUser() const override { return self; }
-  Ref<UserData> self = MakeRef<UserData>();
-};
-
 using GameplayTipsTest = UiTest;
 
 TEST_F(GameplayTipsTest, OnlyItsButtonClosesItAndCountsForThatPlayer) {
-  const auto users = MakeRef<OnePlayer>();
+  const auto users = MakeRef<FakeUsers>();
   Container::Current().RegisterInstance<IUserDataModule>(users);
 
   for (int confirmed = 1; confirmed <= 2; ++confirmed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+#include "activities/activity_info.h"
 #include "activities/activity_type.h"
 
 namespace thornvale {
@@ -12,6 +14,10 @@ class ILimitTimeActivityImp {
   virtual ActivityState GetActivityState(ActivityType type, int instanceId = 0) const = 0;
   // The batch number of the activity that an island belongs to; 0 for any other island.
   virtual int GetServerActivityID(int instanceId) const = 0;
+  virtual std::vector<Ref<ActivityInfo>> GetActivityInfoList() const = 0;
+  virtual Ref<ActivityInfo> GetActivityInfo(ActivityType type, int instanceId) const = 0;
+  // The island of the running duplicate activity; 0 for none.
+  virtual int GetInstanceId() const = 0;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "activities/come_back/leave_return_reward_data_module.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
+#include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/invitation/invitation_data_impl.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
@@ -11,10 +12,14 @@ namespace {
 struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   ActivityState GetActivityState(ActivityType, int) const override { return ActivityState::Close; }
   int GetServerActivityID(int) const override { return 0; }
+  std::vector<Ref<ActivityInfo>> GetActivityInfoList() const override { return {}; }
+  Ref<ActivityInfo> GetActivityInfo(ActivityType, int) const override { return nullptr; }
+  int GetInstanceId() const override { return 0; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
   void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>&) override {}
+  void ReqGathererCampBean(int) override {}
 };
 
 struct PendingInvitations : RefCounted, InvitationDataImpl {
@@ -33,6 +38,9 @@ void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingInvitations, InvitationDataImpl>();
   registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
   registry.AddNeutral<LeaveReturnRewardDataModule>();
+  registry.AddNeutral<ActivityGiftDuplicateModule>();
 }
+
+void ActivityGiftDuplicateModule::UpDataPigGiftTimer(const std::string&, int, int, int) {}
 
 }  // namespace thornvale

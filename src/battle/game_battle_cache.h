@@ -10,6 +10,8 @@ class GameBattle_Cache {
  public:
   static void ResponseData(int protoId, Ref<protos::Updates> updates, bool isLogin,
                            Ref<protos::Common_response_S> reply);
+  // Applies the held reply, if any.
+  static void SyncData(int index);
 };
 
 }  // namespace thornvale

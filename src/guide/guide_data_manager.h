@@ -23,6 +23,8 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   // Both are set when the guide runs on the server's data.
   bool IsRecordGuide = false;
   bool useServerData = false;
+  // The local data waits to be sent to the server.
+  bool NeedWaitSyn = false;
 };
 
 }  // namespace thornvale

@@ -15,6 +15,13 @@ class IGuideService {
   virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;
   virtual void ClearAllData() = 0;
+  // The guide to resume after a jump; 0 for none.
+  virtual int JumpReturnPoint() = 0;
+  virtual bool StartEnterGameGuide() = 0;
+  virtual bool StartGuide(int id) = 0;
+  // Also true for a guide that can never start.
+  virtual bool CheckGuideIsStart(int id) const = 0;
+  virtual void SetQuenGuideSate(bool state) = 0;
 };
 
 }  // namespace thornvale

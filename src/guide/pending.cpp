@@ -13,6 +13,11 @@ struct PendingGuides : RefCounted, IGuideService {
   Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
   void InitLocalGuideData() override {}
   void ClearAllData() override {}
+  int JumpReturnPoint() override { return 0; }
+  bool StartEnterGameGuide() override { return false; }
+  bool StartGuide(int) override { return false; }
+  bool CheckGuideIsStart(int) const override { return true; }
+  void SetQuenGuideSate(bool) override {}
 };
 
 struct PendingWorkFlows : RefCounted, IWorkFlowService {

@@ -12,7 +12,13 @@ namespace thornvale {
 namespace {
 
 struct PendingUsers : RefCounted, IUserDataModule {
-  Ref<UserData> GetSelfUser() const override { return {}; }
+  Ref<UserData> GetSelfUser() const override {
+    if (UiD == 0) return nullptr;
+    const auto user = MakeRef<UserData>();
+    user->Uid = UiD;
+    user->InstanceId = 100000;
+    return user;
+  }
   Ref<UserData> GetOtherUser(int64_t) const override { return {}; }
   Task<bool> Rename(std::string) override { return {}; }
   SatisfactionStar GetSatisfactionStar(int) const override { return {}; }
@@ -95,5 +101,7 @@ void RegisterPendingPlayer(ClassRegistry& registry) {
   registry.AddNeutral<PendingCurrencies, ICurrencyDataModule>();
   registry.AddNeutral<PendingItems, IItemDataModule>();
 }
+
+bool Utility::IsMajorCityScene() { return true; }
 
 }  // namespace thornvale

@@ -1,5 +1,10 @@
 #include "core/class_registry.h"
+#include "engine/device/device.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/ads/main_ad_controller.h"
+#include "sdk/analytics/attribution.h"
 #include "sdk/firebase_message_service.h"
+#include "sdk/notifications/notification_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service.h"
 #include "sdk/sdk_service_impl.h"
@@ -8,11 +13,25 @@ namespace thornvale {
 namespace {
 
 struct PendingSdk : RefCounted, ISdkService {
-  std::string GetDeviceID() const override { return {}; }
+  std::string GetDeviceID() const override { return Device::UniqueId(); }
   std::string GetCountry() const override { return {}; }
   void RestartGame() override {}
   void AnalyticsTrigger(const AnalyticsEvent&) override {}
   void OnUpdateLocalPrice(const std::string&) override {}
+  int GetOSId() const override { return 1; }
+  std::string GetDistinctId() const override { return {}; }
+  std::string GetAdjustID() const override { return {}; }
+  std::string GetAnalyticsDeviceID() const override { return {}; }
+  void CalibrateSdkTime(int64_t) override {}
+  void ThirdLogin(ThirdLoginData loginData) override { loginData.onFail(); }
+  void SetFireBaseData(const std::string&) override {}
+  void SetisNewAccount(bool) override {}
+  void ClearLoginErrorToMail() override {}
+  void OpenAppleATT() override {}
+};
+
+struct PendingNotifications : RefCounted, INotificationDataModule {
+  void TryRunningLastNotification() override {}
 };
 
 }  // namespace
@@ -22,15 +41,34 @@ void SDKServiceImpl::TrackInServerLog(int, const std::string&, const std::string
 void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::string&, LogType) {}
 void SDKServiceImpl::JumpMarketShop() {}
 
-void RegisterPendingSdk(ClassRegistry& registry) { registry.AddNeutral<PendingSdk, ISdkService>(); }
+void RegisterPendingSdk(ClassRegistry& registry) {
+  registry.AddNeutral<PendingSdk, ISdkService>();
+  registry.AddNeutral<PendingNotifications, INotificationDataModule>();
+}
 
 void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string&, const std::string&) {}
 
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }
-Task<std::string> PushMessaging::RequestToken() { return {}; }
+Task<std::string> PushMessaging::RequestToken() { co_return "none"; }
 void PushMessaging::Subscribe(const std::string&) {}
 
 void FirebaseMessageService::OnMessageReceived(const PushMessage&) {}
 void FirebaseMessageService::RequestFirebaseMessagingNoticePermission() {}
+
+void SDKServiceImpl::HideSplash() {}
+void SDKServiceImpl::ThinkingAnalyticsInit() {}
+bool SDKServiceImpl::isAnalysisModuleInit() { return true; }
+std::string SDKServiceImpl::GetStaticAnalyticsDeviceID() { return {}; }
+void SDKServiceImpl::TrackInLoginWithAdjust() {}
+void SDKServiceImpl::TrackInBeforeServerInitializeWithAdjust() {}
+std::string SDKServiceImpl::LoadedSuccessfulKey() { return "SdkLoadedSuccessful-"; }
+
+void Attribution::Start() {}
+std::string Attribution::InviteId() { return {}; }
+std::string Attribution::StorePageName() { return {}; }
+std::string Attribution::ListingVersion() { return {}; }
+
+void AdManager::Agreement() {}
+void MainAdController::Init() {}
 
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sdk/analytics_event.h"
+#include "sdk/third_login.h"
 
 namespace thornvale {
 
@@ -17,6 +18,17 @@ class ISdkService {
   // Takes any analytics record.
   virtual void AnalyticsTrigger(const AnalyticsEvent& record) = 0;
   virtual void OnUpdateLocalPrice(const std::string& products) = 0;
+
+  virtual int GetOSId() const = 0;
+  virtual std::string GetDistinctId() const = 0;
+  virtual std::string GetAdjustID() const = 0;
+  virtual std::string GetAnalyticsDeviceID() const = 0;
+  virtual void CalibrateSdkTime(int64_t serverTime) = 0;
+  virtual void ThirdLogin(ThirdLoginData loginData) = 0;
+  virtual void SetFireBaseData(const std::string& eventName) = 0;
+  virtual void SetisNewAccount(bool isNewAccount) = 0;
+  virtual void ClearLoginErrorToMail() = 0;
+  virtual void OpenAppleATT() = 0;
 };
 
 }  // namespace thornvale

@@ -23,6 +23,16 @@ class SDKServiceImpl {
                                             const std::string& msg = {});
   // Opens the game's page in the store.
   static void JumpMarketShop();
+
+  static void HideSplash();
+  static void ThinkingAnalyticsInit();
+  static bool isAnalysisModuleInit();
+  static std::string GetStaticAnalyticsDeviceID();
+  // The attribution events of a new and of a returning player's login.
+  static void TrackInLoginWithAdjust();
+  static void TrackInBeforeServerInitializeWithAdjust();
+  // The preference that says that this version has once reached the island.
+  static std::string LoadedSuccessfulKey();
 };
 
 }  // namespace thornvale

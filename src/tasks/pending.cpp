@@ -11,6 +11,10 @@ struct PendingMainTasks : RefCounted, IMainTaskModule {
   bool IsFinished(const std::string& tasks, bool, int, const std::string&) override {
     return tasks.empty();
   }
+  bool IsCompleteTask(int) const override { return false; }
+  bool IsCompleteTask(const std::string&) const override { return false; }
+  MainTaskStatus GetTaskStatus(int) const override { return MainTaskStatus::UnWip; }
+  void UpdateData() override {}
 };
 
 }  // namespace

@@ -13,6 +13,7 @@ class IEnterGamePopupImpl {
   // Whether one of its popups is showing, and that popup's row.
   virtual bool IsPopped() const = 0;
   virtual Ref<EnterGame_Popup> Popup() const = 0;
+  virtual void PopupNext() = 0;
 };
 
 }  // namespace thornvale

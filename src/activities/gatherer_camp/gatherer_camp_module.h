@@ -13,6 +13,7 @@ class IGathererCampModule {
   virtual ~IGathererCampModule() = default;
 
   virtual void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>& camps) = 0;
+  virtual void ReqGathererCampBean(int instanceId) = 0;
 };
 
 }  // namespace thornvale

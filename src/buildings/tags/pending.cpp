@@ -1,3 +1,4 @@
+#include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
 
 namespace thornvale {
@@ -7,5 +8,7 @@ EntityLogicType FarmUnLockTagLogicType() {
 }
 EntityLogicType FarmElfTalkTagLogicType() { return FarmUnLockTagLogicType(); }
 EntityLogicType AnimalActionTagLogicType() { return FarmUnLockTagLogicType(); }
+
+void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
 
 }  // namespace thornvale

@@ -1,6 +1,18 @@
 #pragma once
 
+#include <vector>
+#include "core/prelude.h"
+#include "protos/fwd.h"
+
 namespace thornvale {
+
+class IFactoryDataModule {
+ public:
+  virtual ~IFactoryDataModule() = default;
+
+  virtual void ClearWhenSwitchInstance() = 0;
+  virtual std::vector<Ref<protos::FactoryBuildingNewData>> ToDataCacheProvider() const = 0;
+};
 
 // What the factories are making.
 class FactoryDataModuleImpl {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "protos/fwd.h"
+#include "tables/fwd.h"
+
+namespace thornvale {
+
+// An activity that the server has announced, with its row.
+class ActivityInfo : public RefCounted {
+ public:
+  Ref<protos::ActivityInfo> activityDataInfo;
+  Ref<LimitTimeActivity_LimitTime> localActivityData;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include "core/prelude.h"
+
+namespace thornvale {
+
+enum class GiftSourceType { CusParam, GiftPackBiology };
+
+// The argument of "ActivityGiftDuplicateView".
+struct InstanceGiftParams {
+  int InstanceID = 0;
+  int BuildCid = 0;
+  int Num = 0;
+  int Giftid = 0;
+  bool HasBuy = false;
+  GiftSourceType sourceType = GiftSourceType::CusParam;
+};
+
+// The gift packs that are sold inside island instances.
+class ActivityGiftDuplicateModule : public RefCounted {
+ public:
+  // Opens, once, the minutes in which a pig gift can be bought.
+  void UpDataPigGiftTimer(const std::string& did, int instanceId, int shopMallId,
+                          int pigGiftTimeNum);
+};
+
+}  // namespace thornvale

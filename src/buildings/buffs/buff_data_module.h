@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+#include "core/prelude.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The buffs in force on the island on show.
+class IBuffDataModule {
+ public:
+  virtual ~IBuffDataModule() = default;
+
+  virtual void Clear() = 0;
+  virtual std::vector<Ref<protos::Buff>> ToDataCacheProvider() const = 0;
+};
+
+}  // namespace thornvale

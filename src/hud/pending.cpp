@@ -1,0 +1,8 @@
+#include "hud/jump_targets.h"
+
+namespace thornvale {
+
+void OpenJumpTargetInCommonView(GameFunc) {}
+void OpenJumpTargetInFeaturesView(GameFunc) {}
+
+}  // namespace thornvale

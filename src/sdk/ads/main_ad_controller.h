@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/singleton.h"
+
+namespace thornvale {
+
+// Decides when the HUD offers an ad.
+class MainAdController : public Singleton<MainAdController> {
+ public:
+  void Init();
+};
+
+}  // namespace thornvale

@@ -60,7 +60,7 @@ function(precompile result)
     foreach(header IN LISTS headers)
       # Messages and stack traces name the original.
       file(READ ${CMAKE_SOURCE_DIR}/src/${header} original)
-      file(WRITE ${folder}/${header} "#line 1 \"../../src/${header}\"\n${original}")
+      file(WRITE ${folder}/${header} "#line 1 \"src/${header}\"\n${original}")
     endforeach()
     execute_process(
       COMMAND ${CMAKE_CXX_COMPILER} ${THORNVALE_FLAGS} -I${folder} -Wno-deprecated-declarations

@@ -7,7 +7,7 @@
 #include "tests/ui/fake_guide.h"
 #include "tests/ui/ui_test.h"
 #include "ui/screen_mask_view.h"
-#include "ui/tween/ui_tweener.h"
+#include "ui/tween/value_tweens.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_pool.h"
 
@@ -108,7 +108,7 @@ TEST_F(UiServiceTest, BackStillWorksAfterViewsCloseOutOfTurn) {
   EXPECT_FALSE(shop->IsOpen());
 
   // Closed while its opening tween still plays.
-  barn->gameobject->Add<UITweener>()->triggerType = TweentriggerType::_onOpen;
+  barn->gameobject->Add<tweens::TweenAlpha>()->triggerType = TweentriggerType::_onOpen;
   barn->steps.clear();
   Open<Barn>()->CloseView();
   Wait(2);

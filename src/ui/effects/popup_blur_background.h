@@ -11,6 +11,9 @@ class PopupBlurBackground : public Component {
   void Initialize(Handle<RawImage> background, Handle<RawImage> image, Ref<Texture> snapshot,
                   bool operatingCenter);
   void BeginClose();
+
+ private:
+  Handle<RawImage> _image;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,142 @@
+#include "ui/lists/scroll_rect_decorator.h"
+
+#include "core/event_system.h"
+#include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "util/node_extensions.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kMaxExtraBottom = 200;
+constexpr float kPageSeconds = 0.3f;
+constexpr float kAlmostAtEnd = 0.99f;
+
+}  // namespace
+
+void ScrollRectDecorator::Awake() {
+  _scrollRect = Get<ScrollView>();
+  if (!_scrollRect) throw std::logic_error("This Decorator must add in ScrollRect Component.");
+  if (!_scrollRect->content) throw std::logic_error("scroll content is null");
+  _layoutGroup = _scrollRect->content->Get<LayoutGroup>();
+  if (!_layoutGroup)
+    return Log::Error(_scrollRect->content->name + "  的  LayoutGroup 组件获取不到");
+  _baseBottom = _layoutGroup->padding.bottom;
+}
+
+float ScrollRectDecorator::Spacing() const {
+  if (const auto line = HandleCast<LinearLayout>(_layoutGroup)) return line->gap;
+  if (const auto grid = HandleCast<GridLayout>(_layoutGroup)) return grid->gap[Axis()];
+  return 0;
+}
+
+void ScrollRectDecorator::UpdateItem(std::span<const Handle<Node>> cells) {
+  _cellSizes.clear();
+  _cellEnds.clear();
+  float end = 0;
+  for (const Handle<Node>& cell : cells) {
+    _cellSizes.push_back(cell->Size()[Axis()] + (_cellSizes.empty() ? 0 : Spacing()));
+    _cellEnds.push_back(end += _cellSizes.back());
+  }
+}
+
+float ScrollRectDecorator::GetScrollPositionForIndex(int index) const {
+  if (index < 1 || CellCount() == 0) return 0;
+  if (index >= CellCount()) return _cellEnds[std::max(CellCount() - 2, 0)];
+  const Padding& padding = _layoutGroup->padding;
+  return _cellEnds[index - 1] + Spacing() + (Axis() == kAxisY ? padding.top : padding.left);
+}
+
+void ScrollRectDecorator::SetScrollPosition(float position) {
+  Vec2 offset = _scrollRect->Offset();
+  offset[Axis()] = Clamp(position, 0, ScrollSize());
+  _scrollRect->SetOffset(offset);
+}
+
+float ScrollRectDecorator::JumpToIndex(int index, const Jump& jump) {
+  if (CellCount() == 0) return 0;
+  if (jump.cellOffset > 0 && IsOutOfRange(_cellSizes, index)) {
+    Log::Error("MainTaskView ScrollRectDecorator _cellViewSizeArray.Count{0}, index{1}",
+               CellCount(), index);
+    return 0;
+  }
+  const float shift = CellShift(index, jump) - Clamp01(jump.scrollerOffset) * ScrollRectSize();
+  SetExtraBottom(jump.bottom);
+  float target = Clamp(GetScrollPositionForIndex(index) + shift, 0, ScrollSize());
+  if (jump.useSpacing) target = Clamp(target - Spacing(), 0, ScrollSize());
+
+  const float distance = target - ScrollPosition();
+  Glide(target, distance == 0 ? 0 : jump.tweenTime, jump.jumpCallBack);
+  return distance;
+}
+
+float ScrollRectDecorator::CellShift(int index, const Jump& jump) const {
+  float shift = jump.scrollerOffset >= 1 ? _layoutGroup->padding.bottom : 0;
+  if (jump.cellOffset <= 0) return shift;
+  const bool isInner = index >= 1 && index < CellCount() - 1;
+  const float spacing = jump.useSpacing ? Spacing() * (isInner ? 2 : 1) : 0;
+  return shift + Clamp01(jump.cellOffset) * (_cellSizes[index] + spacing);
+}
+
+void ScrollRectDecorator::SetExtraBottom(float bottom) {
+  const int extra = bottom < 1 ? 0 : RoundToInt(std::min(bottom, kMaxExtraBottom));
+  _layoutGroup->padding.bottom = _baseBottom + extra;
+  RebuildLayout(_scrollRect->content);
+}
+
+Task<> ScrollRectDecorator::Glide(float target, float seconds, Callback<> done) {
+  if (seconds > 0) {
+    _isTweening = true;
+    _scrollRect->StopMovement();
+    AnnounceScrolling(true);
+    const float start = ScrollPosition();
+    for (float elapsed = 0; elapsed < seconds; elapsed += Clock::RealDeltaTime()) {
+      SetScrollPosition(Lerp(start, target, elapsed / seconds));
+      co_await NextFrame();
+    }
+  }
+  SetScrollPosition(target);
+  if (seconds > 0) {
+    _isTweening = false;
+    AnnounceScrolling(false);
+  }
+  done();
+}
+
+void ScrollRectDecorator::MoveTo(float endValue) {
+  if (std::exchange(_isTweening, true)) return;
+  const auto setPosition =
+      Axis() == kAxisY ? &ScrollView::SetVerticalPosition : &ScrollView::SetHorizontalPosition;
+  TweenValue(_scrollRect->NormalizedPosition()[Axis()], endValue, kPageSeconds,
+             {_scrollRect.get(), setPosition})
+      ->OnComplete({this, [this] { _isTweening = false; }});
+}
+
+void ScrollRectDecorator::SetLeftAndRightArrow(Handle<Node> leftArrow, Handle<Node> rightArrow) {
+  _leftArrow = leftArrow;
+  _rightArrow = rightArrow;
+}
+
+void ScrollRectDecorator::Update() {
+  const bool scrolling = LinearVelocity() != 0;
+  if (std::exchange(_isScrolling, scrolling) != scrolling) AnnounceScrolling(scrolling);
+  const float position = _scrollRect->NormalizedPosition()[Axis()];
+  SelfSetActive(_leftArrow, position > 0);
+  SelfSetActive(_rightArrow, position < kAlmostAtEnd);
+}
+
+void ScrollRectDecorator::AnnounceScrolling(bool scrolling) {
+  onScrollingChangedCallBack(scrolling);
+  if (scrolling) EventSystem::Instance().Dispatch(LocalMessageType::OnTaskRootScrollValueChange);
+}
+
+void CenterOnScale::Update() {
+  const Rect view = GetNode()->GetInParents<ScrollView>()->GetNode()->WorldRect();
+  if (view.width <= 0) return;
+  const float distance = std::abs(GetNode()->Position().x - view.center().x) / (view.width / 2);
+  GetNode()->SetLocalScale(
+      std::lerp(m_BorderScale, m_CenterScale, m_ScalingCurve.Evaluate(distance)));
+}
+
+}  // namespace thornvale

@@ -1,0 +1,218 @@
+#include "engine/assets/content.h"
+#include "engine/assets/template.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
+#include "tests/ui/ui_test.h"
+#include "ui/effects/effect_components.h"
+#include "ui/effects/effect_handler.h"
+#include "ui/effects/spine_tools.h"
+#include "ui/input/pointer_components.h"
+#include "ui/lists/jump_cells.h"
+#include "ui/lists/loop_grids.h"
+#include "ui/lists/scroll_rect_decorator.h"
+#include "ui/text/emoji_text.h"
+#include "ui/tween/tween_drivers.h"
+#include "ui/tween/value_tweens.h"
+#include "ui/ui_service.h"
+#include "util/tools.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Components : public UiTest {
+ protected:
+  static Handle<Node> Show(std::string_view xml) {
+    return SpawnXml(xml, UIManager::Instance()->GetLayerNode(ViewLayer::Popup));
+  }
+
+  void Click(Vec2 point, float heldSeconds = 0.05f) {
+    Input::InjectDown(point);
+    Wait(heldSeconds);
+    Input::InjectUp(point);
+    Wait(0.05f);
+  }
+  void Click(Handle<Node> node, float heldSeconds = 0.05f) {
+    Click(ScreenRect(node).center(), heldSeconds);
+  }
+
+  Callback<> Note(std::string word) {
+    return {kNoOwner, [this, word] { heard.push_back(word); }};
+  }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(Components, AnOpeningTweenReplaysAndAClosingOneWaits) {
+  const Handle<Node> node = Show(R"(<Node size="10 10">
+    <With.TweenScale trigger="_onOpen" from="0" to="2" delay="0.5"/>
+    <With.TweenAlphaAll trigger="_OnClose" to="0"/></Node>)");
+  node->Get<tweens::TweenScale>()->SetOnFinished(Note("kept"));
+  node->Get<tweens::TweenScale>()->onFinished.Add(Note("once"), true);
+  Wait(1);
+  EXPECT_NEAR(node->LocalScale().x, 1, 0.1);
+
+  Wait(1);
+  node->SetActive(false);
+  node->SetActive(true);
+  EXPECT_EQ(node->LocalScale().x, 0);
+  Wait(2);
+  EXPECT_EQ(node->LocalScale().x, 2);
+  EXPECT_EQ(node->Get<CanvasGroup>()->alpha, 1);
+  EXPECT_THAT(heard, ElementsAre("kept", "once", "kept"));
+}
+
+TEST_F(Components, APlayerOfTweensReportsAfterTheLastAndHidesItsTarget) {
+  const Handle<Node> node =
+      Show(R"(<UIPlayTween includeChildren="true" disableWhenFinished="DisableAfterForward">
+        <TweenScale trigger="_selected" duration="0.2"/>
+        <TweenRotation trigger="_selected" duration="1"/>
+        <TweenScale playStyle="PingPong" tweenGroup="2"/></UIPlayTween>)");
+  node->Get<UIPlayTween>()->onFinished.Add(Note("done"));
+  node->Get<UIPlayTween>()->Play(true);
+  Wait(0.5f);
+  EXPECT_THAT(heard, ElementsAre());
+  Wait(0.7f);
+  EXPECT_THAT(heard, ElementsAre("done"));
+  EXPECT_FALSE(node->ActiveSelf());
+}
+
+TEST_F(Components, AnEffectPlayedTwiceStillStopsForGood) {
+  Content::AddFile("Effect/Glow.xml", "<Node/>");
+  const Handle<Node> root = Node::Create();
+  const Ref<EffectHandler> handler = EffectHandler::Get(root);
+  handler->StopEffect();
+  handler->PlayEffect("Effect/Glow", 1);
+  handler->PlayEffect("Effect/Glow", 1);
+  handler->StopEffect();
+  Wait(3);
+
+  ASSERT_EQ(root->ChildCount(), 1);
+  EXPECT_FALSE(root->Child(0)->ActiveSelf());
+}
+
+TEST_F(Components, WaitingForAMissingClipIsAnError) {
+  const Handle<Node> figure = Show(R"(<Skeleton clips="wave=hop"/>)");
+  const Task<> waved = SpineTools::PlayAsync(figure, "wave");
+  SpineTools::Play(figure, "optional", true);
+  const Task<> bowed = SpineTools::PlayAsync(figure, "bow");
+  Wait(2);
+
+  EXPECT_TRUE(waved.IsDone());
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("missing clip 'bow'")));
+}
+
+TEST_F(Components, ClicksAreToldFromDoubleClicksAndLongPresses) {
+  const Handle<Node> node =
+      Show(R"(<Image size="200 200" with="ButtonEventTrigger ButtonLongPressEx" mDuration="1"/>)");
+  node->Get<ButtonEventTrigger>()->onClick = Note("single");
+  node->Get<ButtonEventTrigger>()->onDoubleClick = Note("double");
+  node->Get<ButtonLongPressEx>()->SetOnLongPressListener(Note("long"));
+  node->Get<ButtonLongPressEx>()->SetOnClickListener(Note("short"));
+  Click(node);
+  Click(node);
+  Wait(0.5f);
+  Click(node, 1.5f);
+  Wait(0.5f);
+
+  EXPECT_THAT(heard, ElementsAre("short", "short", "double", "long", "single"));
+}
+
+TEST_F(Components, AWheelRecyclesItsCellsInBothDirections) {
+  const auto wheel = Show(R"(<LoopCircleGrids Viewport="." CellTemplate="Cell" size="400 400"
+      AngleStep="-30" StartAngle="60" EndAngle="-60"><Node name="Cell" active="false"/>
+      </LoopCircleGrids>)")
+                         ->Get<LoopCircleGrids>();
+  for (int i = 0; i < 5; ++i) wheel->AddCell(i);
+  const auto anglesFrom = [&](float front) {
+    wheel->SetOffset(front);
+    wheel->CheckLoop();
+    std::vector<int> angles;
+    for (const auto& cell : wheel->Cells()) angles.push_back(RoundToInt(cell->LocalAngles().z));
+    return angles;
+  };
+  EXPECT_THAT(anglesFrom(100), ElementsAre(70, 40, 10, -20, -50));
+  EXPECT_THAT(anglesFrom(20), ElementsAre(80, 50, 20, -10, -40));
+
+  PointerEvent release;
+  wheel->OnEndDrag(release);
+  Wait(0.5f);
+  EXPECT_NEAR(wheel->SelectedCell()->LocalAngles().z, 30, 0.01);
+  wheel->SelectCell(wheel->Cells().back());
+  Wait(1);
+  EXPECT_NEAR(wheel->SelectedCell()->LocalAngles().z, 30, 0.01);
+}
+
+TEST_F(Components, AJumpBringsItsCellToTheTopAsFarAsTheListAllows) {
+  const Handle<Node> list = Show(R"(<Scroll size="300 300" gap="10" padding="0" style="none"
+      with="ScrollRectDecorator"><Box size="100 200"/><Box size="100 200"/><Box size="100 200"/>
+      </Scroll>)");
+  const auto decorator = list->Get<ScrollRectDecorator>();
+  Wait(0.1f);
+  decorator->UpdateItem(list->Get<ScrollView>()->content->Children());
+
+  EXPECT_EQ(decorator->JumpToIndex(1, {.tweenTime = 0.2f, .jumpCallBack = Note("there")}), 210);
+  Wait(0.5f);
+  EXPECT_EQ(decorator->ScrollPosition(), 210);
+  EXPECT_THAT(heard, ElementsAre("there"));
+  decorator->JumpToIndex(2, {});
+  EXPECT_EQ(decorator->ScrollPosition(), decorator->ScrollSize());
+}
+
+TEST_F(Components, TheFirstCardOfANewRowCanBeSelectedAndDropped) {
+  struct Card : Component, IJumpCell {
+    Handle<Node> GetRoot() override { return GetNode(); }
+    Handle<Node> GetShadow() override { return Find("Shadow"); }
+    void SelectHandler(bool) override {}
+    bool IsCanSelect() override { return true; }
+  };
+  std::vector<Handle<Node>> cards;
+  for (const int x : {-200, 200}) {
+    cards.push_back(
+        Show(Format(R"(<Image pos="{0} 0" size="200 200"><Image name="Shadow"/></Image>)", x)));
+    cards.back()->Add<Card>();
+  }
+  const auto row = JumpRootAni::CreateRootAni(
+      {}, cards, JumpAnimType::EveryHandleAll,
+      {kNoOwner, [this](int index) { heard.push_back(std::to_string(index)); }});
+
+  Click(cards[0]);
+  Wait(0.5f);
+  EXPECT_GT(cards[0]->AnchoredPosition().y, 0);
+  EXPECT_GT(cards[1]->AnchoredPosition().x, 200);
+  Click(cards[0]);
+  EXPECT_THAT(heard, ElementsAre("0", "-1"));
+}
+
+TEST_F(Components, ANameCannotBreakOutOfItsLink) {
+  const auto text = Show(R"(<EmojiText size="900 60"/>)")->Get<EmojiText>();
+  text->SetText("<b>x</b><#E 32 smile> " + LinkTag("Bob 7> <#H Eve", 12) + " waves");
+  text->AddClickListener(7, Note("forged"));
+  text->AddClickListener(12, Note("Bob"));
+
+  const TaggedText tagged = ParseTags(text->RawText());
+  EXPECT_EQ(tagged.EmojiInfos.at(0).Index, 1);
+  ASSERT_EQ(tagged.HrefInfos.size(), 1u);
+  const Rect link = text->ClickRects(tagged.HrefInfos[0]).at(0);
+  Click(LocalToScreen(text->GetNode(), link.center()));
+  Click(LocalToScreen(text->GetNode(), link.center() + Vec2(link.width / 2 + 30, 0)));
+  EXPECT_THAT(heard, ElementsAre("Bob"));
+
+  EXPECT_EQ(ParseTags("<#H a> <#E 32>").ActuallyText, "a <#E 32>");
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("<#E 32>")));
+}
+
+TEST(Tools, ShapesDatesAndPercentages) {
+  EXPECT_EQ(Tools::GetCenterPoint(std::array{Vec3(0), Vec3(3, 0, 0), Vec3(0, 3, 0)}), Vec2(1));
+  EXPECT_NEAR(glm::distance(ParabolaPath(Vec3(0), {4, 0, 0}, 1, -10).top(), {2, 1, 0}), 0, 1e-5);
+  EXPECT_EQ(Tools::DateTimeToStr(Tools::StrToDateTime("2024-03-05 09-07-02")), "2024-3-5 9-7-2");
+  EXPECT_THAT(Tools::GetRepeatedRandomFromMinAndMax(9, -1, 2),
+              testing::UnorderedElementsAre(-1, 1));
+  EXPECT_EQ(SliderValue::Percentage(0.001f), "1%");
+  EXPECT_EQ(SliderValue::Percentage(0.999f), "99%");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -18,6 +18,7 @@ class ILimitTimeActivityImp {
   virtual Ref<ActivityInfo> GetActivityInfo(ActivityType type, int instanceId) const = 0;
   // The island of the running duplicate activity; 0 for none.
   virtual int GetInstanceId() const = 0;
+  virtual Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int groupId) const = 0;
 };
 
 }  // namespace thornvale

@@ -15,11 +15,13 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   std::vector<Ref<ActivityInfo>> GetActivityInfoList() const override { return {}; }
   Ref<ActivityInfo> GetActivityInfo(ActivityType, int) const override { return nullptr; }
   int GetInstanceId() const override { return 0; }
+  Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int) const override { return nullptr; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
   void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>&) override {}
   void ReqGathererCampBean(int) override {}
+  int GetGathererCampState(int) const override { return 0; }
 };
 
 struct PendingInvitations : RefCounted, InvitationDataImpl {
@@ -28,6 +30,7 @@ struct PendingInvitations : RefCounted, InvitationDataImpl {
 
 struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
   void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
+  bool IsActivityOpenAndLevelEnough() const override { return false; }
 };
 
 }  // namespace

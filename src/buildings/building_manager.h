@@ -114,6 +114,8 @@ class BuildingManager : public EventSubscriber, public Singleton<BuildingManager
   static void SetLockBuildingColor(Handle<BuildingEvent> building);
 
   Ref<BuildingModel> currentBuildModel;  // The factory tapped last.
+  // Asks whether to travel to the instance of that id.
+  void TransmitSceneEvent(const std::string& param);
 
  private:
   void DefaultEvent(Handle<BuildingEvent> building);

@@ -105,6 +105,8 @@ int BuildingUpdateUtils::GetPrefabFromCidAndLevel(int cid, int) { return cid; }
 Vec3 BuildingUtils::GetBuildingMountPoint(const Handle<Node>&) { return Vec3(0); }
 Vec3 BuildingUtils::GetBuildingCenterWorldPos(Vec3i, int) { return Vec3(0); }
 
+void BuildingManager::TransmitSceneEvent(const std::string&) {}
+
 void RegisterPendingBuildings(ClassRegistry& registry) {
   registry.AddNeutral<PendingBuildings, IBuildingDataModule>();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace thornvale {
 
 // The help that visiting elves ask for.
@@ -8,6 +11,9 @@ class IElvesMutualImp {
   virtual ~IElvesMutualImp() = default;
 
   virtual void SaveLoadData() = 0;
+
+  // The offers of help: rows of ElvesMutual_txt, by building sid.
+  std::map<std::string, int> BuildMutual;
 };
 
 }  // namespace thornvale

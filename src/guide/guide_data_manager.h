@@ -25,6 +25,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   bool useServerData = false;
   // The local data waits to be sent to the server.
   bool NeedWaitSyn = false;
+
+  // The main task that ends the beginner guide.
+  static constexpr int GuideEndTaskId = 50010008;
 };
 
 }  // namespace thornvale

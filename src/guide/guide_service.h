@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -22,6 +24,10 @@ class IGuideService {
   // Also true for a guide that can never start.
   virtual bool CheckGuideIsStart(int id) const = 0;
   virtual void SetQuenGuideSate(bool state) = 0;
+  // Advances the running guide, if any.
+  virtual void Next() = 0;
+  virtual bool CheckGuideIsCompleted(const std::string& group) const = 0;
+  virtual std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const = 0;
 };
 
 }  // namespace thornvale

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "guide/arrow_helper.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
@@ -18,6 +19,9 @@ struct PendingGuides : RefCounted, IGuideService {
   bool StartGuide(int) override { return false; }
   bool CheckGuideIsStart(int) const override { return true; }
   void SetQuenGuideSate(bool) override {}
+  void Next() override {}
+  bool CheckGuideIsCompleted(const std::string&) const override { return true; }
+  std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const override { return {}; }
 };
 
 struct PendingWorkFlows : RefCounted, IWorkFlowService {
@@ -36,6 +40,8 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
                                            const std::vector<Ref<protos::User>>&) {}
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
+
+bool ArrowHelper::Handle_To_Ground_Only(int, const ArrowSetting&, bool, bool) { return false; }
 
 bool FlowchartHelper::IsFlowchart() { return false; }
 bool FlowchartHelper::IsMovieModel() { return false; }

@@ -8,6 +8,7 @@ class ClientState {
   static constexpr char STATE_LAUNCH[] = "LaunchState";
   static constexpr char STATE_LOGIN[] = "LoginState";
   static constexpr char STATE_BUILDFARM[] = "BuildFarmState";
+  static constexpr char STATE_BATTLE[] = "BattleState";
 };
 
 }  // namespace thornvale

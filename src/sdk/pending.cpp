@@ -41,6 +41,8 @@ void SDKServiceImpl::TrackInServerLog(int, const std::string&, const std::string
 void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::string&, LogType) {}
 void SDKServiceImpl::JumpMarketShop() {}
 
+bool AdManager::CanShow(bool) { return false; }
+
 void RegisterPendingSdk(ClassRegistry& registry) {
   registry.AddNeutral<PendingSdk, ISdkService>();
   registry.AddNeutral<PendingNotifications, INotificationDataModule>();

@@ -9,6 +9,8 @@ class EraUpgradeImpl : public RefCounted {
  public:
   bool GetPauseShowUI() const;
   void UpdateFourceGuide();
+  // All tasks of the era are done, and a next one exists.
+  bool EraUpgradable() const;
 };
 
 }  // namespace thornvale

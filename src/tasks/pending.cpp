@@ -22,6 +22,8 @@ struct PendingMainTasks : RefCounted, IMainTaskModule {
 bool EraUpgradeImpl::GetPauseShowUI() const { return false; }
 void EraUpgradeImpl::UpdateFourceGuide() {}
 
+bool EraUpgradeImpl::EraUpgradable() const { return false; }
+
 void RegisterPendingTasks(ClassRegistry& registry) {
   registry.AddNeutral<PendingMainTasks, IMainTaskModule>();
   registry.AddNeutral<EraUpgradeImpl>();

@@ -24,6 +24,9 @@ struct FakeGuide : RefCounted, IGuideService {
   void SetQuenGuideSate(bool) override {}
 
   bool isRunning = true;
+  void Next() override {}
+  bool CheckGuideIsCompleted(const std::string&) const override { return true; }
+  std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const override { return {}; }
 };
 
 }  // namespace thornvale

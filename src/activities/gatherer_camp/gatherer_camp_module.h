@@ -14,6 +14,8 @@ class IGathererCampModule {
 
   virtual void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>& camps) = 0;
   virtual void ReqGathererCampBean(int instanceId) = 0;
+  // Of the island on show for 0.
+  virtual int GetGathererCampState(int instanceId) const = 0;
 };
 
 }  // namespace thornvale

@@ -11,6 +11,7 @@ class ILuckyOarDataImpl {
   virtual ~ILuckyOarDataImpl() = default;
 
   virtual void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S> data) = 0;
+  virtual bool IsActivityOpenAndLevelEnough() const = 0;
 };
 
 }  // namespace thornvale

@@ -8,6 +8,10 @@ namespace {
 struct PendingCardSlots : RefCounted, IBuildingCardSlotDataModule {
   void ClearAllCardSlotDates() override {}
   std::vector<Ref<protos::BuildingCardSlot>> ToDataCacheProvider() const override { return {}; }
+  Ref<IBuildingCardSlotContainer> GetFactoryBuildingCardSlotContainer(
+      const std::string&) const override {
+    return nullptr;
+  }
 };
 
 }  // namespace

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+
+#include "core/prelude.h"
+#include "protos/map_records.h"
+
 namespace thornvale {
 
 // The repairs of ruins.
@@ -8,6 +13,7 @@ class IRepairBuildingDataModule {
   virtual ~IRepairBuildingDataModule() = default;
 
   virtual void RefreshRepairBuildingTag(bool show) = 0;
+  virtual Ref<protos::TBuildingRepairNewBean> Get(const std::string& sid) const = 0;
 };
 
 }  // namespace thornvale

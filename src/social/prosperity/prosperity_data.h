@@ -5,6 +5,10 @@
 namespace thornvale {
 
 // The island's prosperity and its milestones.
-class ProsperityData : public AbstractDataModule {};
+class ProsperityData : public AbstractDataModule {
+ public:
+  // How many of that building the prosperity reached allows.
+  int GetProsperityBuildMaxCount(int cid) const;
+};
 
 }  // namespace thornvale

@@ -1,0 +1,17 @@
+#include "account/mail/mail_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingMailDataModule : RefCounted, IMailDataModule {
+  std::vector<Ref<IMailData>> GetAllMailList() const override { return {}; }
+};
+
+}  // namespace
+
+void RegisterPendingMail(ClassRegistry& registry) {
+  registry.AddNeutral<PendingMailDataModule, IMailDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The player's progress in the festivals.
+class IFestivalActivityDataModule {
+ public:
+  virtual ~IFestivalActivityDataModule() = default;
+
+  // By the sid of its building.
+  virtual Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string& sid) const = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "protos/fwd.h"
+#include "tables/fwd.h"
+
+namespace thornvale {
+
+class MonsterBuildData : public RefCounted {
+ public:
+  Ref<protos::MonsterBuildingInfo> protoBuildInfo;
+  Ref<BuildingGift_MonsterBuild> localBuildData;
+};
+
+// The monsters that are fought with a wheel.
+class IMonsterHpTurnTableDataModule {
+ public:
+  virtual ~IMonsterHpTurnTableDataModule() = default;
+
+  virtual Ref<MonsterBuildData> GetMonsterBuildDataBySid(const std::string& sid) const = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// How the guide's arrow shows.
+struct ArrowSetting {
+  static ArrowSetting DelayedTimeSetting(float seconds) { return {.DelayedTime = seconds}; }
+
+  float DelayedTime = 0;  // Above 0, it goes after that long.
+};
+
+// Points the guide's arrow at things.
+class ArrowHelper {
+ public:
+  // At a building of that kind; false when there is none.
+  static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool moveCamera,
+                                    bool atLogin = false);
+};
+
+}  // namespace thornvale

@@ -1,0 +1,17 @@
+#include "core/class_registry.h"
+#include "heroes/character_data_module.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingCharacterDataModule : RefCounted, ICharacterDataModule {
+  Ref<CharacterData> GetPlayerDataByCidNotLevel(int) const override { return nullptr; }
+};
+
+}  // namespace
+
+void RegisterPendingHeroes(ClassRegistry& registry) {
+  registry.AddNeutral<PendingCharacterDataModule, ICharacterDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,22 @@
+#include "core/class_registry.h"
+#include "modes/merge/merge_game_data_module.h"
+#include "modes/merge/merge_game_red_tip.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingMergeGameDataModule : RefCounted, IMergeGameDataModule {
+  void TryGetRunningMergeGame(Callback<> completion) override { completion(); }
+  bool IsExistMapData() const override { return false; }
+};
+
+}  // namespace
+
+Handle<MergeGameRedTip> MergeGameRedTip::Ins() { return nullptr; }
+void RedNode_MergeGame::SetCountDown() {}
+
+void RegisterPendingMergeGame(ClassRegistry& registry) {
+  registry.AddNeutral<PendingMergeGameDataModule, IMergeGameDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,33 @@
+#include "core/class_registry.h"
+#include "orders/beach_market_data_module.h"
+#include "orders/feed_order.h"
+#include "orders/order_data_module.h"
+#include "orders/order_event.h"
+
+namespace thornvale {
+namespace {
+
+struct PendingFeedOrders : RefCounted, IFeedOrderImp {
+  void ReqFeedOrderInfo(const std::string&, int) override {}
+  void ReqTryFinishFeedOrder(const std::string&) override {}
+  PeoplehouseBuildFState GetFeedOrderState(const std::string&) const override {
+    return PeoplehouseBuildFState::Idlestate;
+  }
+  int GetFeedOrderTimerID(const std::string&) const override { return 0; }
+  Ref<FeedOrderData> GetFeedOrderData(const std::string&) const override { return nullptr; }
+  bool IsExistOrder() const override { return false; }
+};
+
+}  // namespace
+
+int OrderDataModule::GetCanCompletedOrderCount() const { return 0; }
+int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
+void OrderEvent::isWorkSpine(bool) {}
+
+void RegisterPendingOrders(ClassRegistry& registry) {
+  registry.AddNeutral<PendingFeedOrders, IFeedOrderImp>();
+  registry.AddNeutral<OrderDataModule>();
+  registry.AddNeutral<BeachMarketDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,13 @@
+#include "core/class_registry.h"
+#include "orders/ship/ship_order_building_view.h"
+#include "orders/ship/ship_order_data_module.h"
+#include "orders/ship/ship_order_red_views.h"
+
+namespace thornvale {
+
+void ShipOrderDataModule::TryReceiveItem() {}
+void ShipOrderBuildingView::isWorkSpine(bool) {}
+
+void RegisterPendingShip(ClassRegistry& registry) { registry.AddNeutral<ShipOrderDataModule>(); }
+
+}  // namespace thornvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "buildings/building_event.h"
+
+namespace thornvale {
+
+// The lighthouse on the map.
+class ShipOrderBuildingView : public BuildingEvent {
+ public:
+  void isWorkSpine(bool working);
+};
+
+}  // namespace thornvale

@@ -15,6 +15,8 @@ struct FarmStateParam {
                                bool isFromBossScene = false) {
     return {isPreLoginState, isNeedResetGrid, isFromBossScene, {}};
   }
+  // That of the island state entered last.
+  static FarmStateParam& CurrentStateParam();
 };
 
 }  // namespace thornvale

@@ -104,4 +104,7 @@ void RegisterPendingPlayer(ClassRegistry& registry) {
 
 bool Utility::IsMajorCityScene() { return true; }
 
+int Utility::GetMajorCityId() { return 100000; }
+std::optional<std::vector<float>> Utility::GetExcelParam(int, std::string_view) { return {}; }
+
 }  // namespace thornvale

@@ -4,4 +4,6 @@ namespace thornvale {
 
 bool WorldLockController::IsUnlockGround(int) const { return false; }
 
+bool WorldLockController::HasUnLockPanel() const { return false; }
+
 }  // namespace thornvale

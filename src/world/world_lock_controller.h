@@ -8,6 +8,7 @@ namespace thornvale {
 class WorldLockController : public Singleton<WorldLockController> {
  public:
   bool IsUnlockGround(int regionId) const;
+  bool HasUnLockPanel() const;
 };
 
 }  // namespace thornvale

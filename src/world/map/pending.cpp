@@ -168,7 +168,9 @@ auto World::OnCropReapEvent(Vec3) -> void {}
 auto World::PlotAt(Vec3) -> Handle<BuildingEvent> { return {}; }
 auto World::PickUp(Vec3i, int, int, Handle<BuildingEvent>) -> void {}
 auto WorldController::Instance() -> Handle<WorldController> { return {}; }
-auto WorldController::Create() -> Handle<WorldController> { return {}; }
+auto WorldController::Create() -> Handle<WorldController> {
+  return Node::Create()->Add<WorldController>();
+}
 auto WorldController::Initialize() -> void {}
 auto WorldController::ClearCache() -> void {}
 auto WorldController::RefreshWorld(bool) -> Task<> { return {}; }
@@ -220,7 +222,9 @@ auto BuildingOnTap::EndTapLock() -> void {}
 auto RepairBuildingGiftOnTap::OnMyMouseDown() -> void {}
 auto AutoHideBubble::handleEvent(const EventObject&) -> void {}
 auto AutoHideBubble::Start() -> void {}
-auto CameraController::Instance() -> Handle<CameraController> { return {}; }
+auto CameraController::Instance() -> Handle<CameraController> {
+  return Node::FindInScene("Main Camera")->GetOrAdd<CameraController>();
+}
 auto CameraController::MainCamera() const -> Handle<Camera> { return {}; }
 auto CameraController::InitCamara(bool) -> void {}
 auto CameraController::SetDefaultCameraParam(bool) -> void {}

@@ -1,0 +1,225 @@
+#include "launch/states/download_state.h"
+
+#include "core/app_version.h"
+#include "core/config_service.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "engine/assets/content.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
+#include "engine/scene/screen.h"
+#include "launch/hotupdate/code_package.h"
+#include "launch/loader_bar_ui.h"
+#include "launch/tip_in_package.h"
+#include "net/net_manager.h"
+#include "net/net_tips.h"
+#include "protos/gateway.h"
+#include "sdk/sdk_service.h"
+#include "sdk/sdk_service_impl.h"
+#include "services/localization/localization_service.h"
+#include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_service.h"
+#include "util/path_helper.h"
+
+namespace thornvale {
+namespace {
+
+enum ServerState { kMaintenance = 2, kForcedUpdate = 3, kHotUpdate = 4 };
+enum Result { kInMaintenance = -996, kOutdated = -997, kRefused = -998, kNotSent = -999 };
+
+constexpr int kUsualMaintenanceSeconds = 300;
+
+Ref<IConfigService> Config() { return GameApp::Resolve<IConfigService>(); }
+void Step(const std::string& step, const std::string& msg = {}) {
+  SDKServiceImpl::TrackInBeforeServerInitialize(step, msg);
+}
+void Note(const std::string& line) {
+  SDKServiceImpl::TrackInServerActionLog("downloadstate", line);
+}
+
+void ShowGatewayFailure() {
+  TipInPackage::ShowTip("获取Cdn失败", false, "", Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"),
+                        Game::Localize("btn_ok"), &Application::Quit);
+}
+
+void CalibrateSdkTime(int64_t serverTime, double sentAt) {
+  Game::Sdk()->CalibrateSdkTime(serverTime -
+                                TruncateToLong((Clock::RealTime() - sentAt) * 1000) / 2);
+}
+
+void PreLoadAssets() {
+  ResourceServiceExtension::Reload();
+  const auto resources = GameApp::Resolve<IResourcesService>();
+  for (const std::string atlas :
+       {"ItemIcon", "ItemIcon100000", "Icon", "Icondao_1", "Icondao_2", "Icondao_3", "Icondao_4",
+        "Icondao_5", "Icondao_6", "Icondao_7"}) {
+    resources->TryLoadAsset<Atlas>("Atlas/" + atlas);
+  }
+}
+
+}  // namespace
+
+Ref<protos::GameServerData>& DownLoadState::GameServerData() {
+  static constinit RunLocal<Ref<protos::GameServerData>> data;
+  return *data;
+}
+
+void DownLoadState::onEnter(const Payload&) {
+  GameServerData() = nullptr;
+  Note("start to check download");
+  _routines.StopAll();
+  _routines.Start(ShowDownloadProgress());
+  checkIfDownLoad();
+}
+
+void DownLoadState::onExit() {
+  _routines.StopAll();
+  if (const auto update = std::exchange(_hotUpdateHelper, nullptr)) update->Dispose();
+}
+
+Task<> DownLoadState::checkIfDownLoad() {
+  Step("5");
+  LoaderBarUI::SendDownloadParam(0.2f, "Loading_1", 5);
+  const bool asksServer = Config()->GetValue<bool>("main", "editordownLoad");
+  Step("6", ToText(asksServer));
+  if (asksServer) {
+    Note("request server info");
+    const int result = co_await requestServerInfo();
+    Note(Format("request server result:{0}", result));
+    if (result < 0) co_return;
+    if (result == kHotUpdate) {
+      co_await HotfixTypeInHotfix();
+      co_return;
+    }
+  } else {
+    co_await Delay(1);
+  }
+  DownloadSuccessful();
+}
+
+Task<int> DownLoadState::requestServerInfo() {
+  try {
+    _localConfig = HotUpdateHelper::GetPersistentVersionConfig();
+    protos::GetServerInfo_C request;
+    request.osId = Game::Sdk()->GetOSId();
+    request.majorAppVersion = kAppVersion;
+    request.minorAppVersion = _localConfig.version;
+    request.account = Game::Sdk()->GetDeviceID();
+    request.language = static_cast<int>(Game::LocalizationService()->GetLanguage());
+    const double sentAt = Clock::RealTime();
+    if (const auto info = co_await NetManager::Ask(request))
+      co_return TakeServerInfo(*info.reply, sentAt);
+    ShowGatewayFailure();
+    Step("501");
+    co_return kRefused;
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    ShowGatewayFailure();
+    co_return kNotSent;
+  }
+}
+
+int DownLoadState::TakeServerInfo(const protos::GetServerInfo_S& info, double sentAt) {
+  Config()->SetServerType(info.serverType);
+  GameServerData() = info.gameServerData;
+  if (info.state == kForcedUpdate) {
+    TipInPackage::ShowVersionTip("版本不对应", false, "", info.versionUpdateContent,
+                                 Game::Localize("launch_update_button"),
+                                 &SDKServiceImpl::JumpMarketShop);
+    return kOutdated;
+  }
+  if (info.state == kMaintenance) {
+    const int seconds =
+        info.gameServerData ? info.gameServerData->remainSecond : kUsualMaintenanceSeconds;
+    TipInPackage::ShowTimeTip(seconds, "服务器正在维护", false,
+                              Game::LocalizationService()->GetRawString("MaintainView_descText"),
+                              &NetTips::RestartGame, {this, [this] { onEnter({}); }});
+    return kInMaintenance;
+  }
+  if (info.state == kHotUpdate) {
+    _cdnAssetsUrl = info.hotUpdateData ? info.hotUpdateData->assetsUrl : "";
+    _minorAppVersion = info.hotUpdateData ? info.hotUpdateData->minorAppVersion : "";
+  }
+  CalibrateSdkTime(info.serverTime, sentAt);
+  Config()->SetUpdateWeakTime(info.updateWeakTime);
+  Config()->SetUpdateMustTime(info.updateMustTime);
+  Config()->SetUpdateReward(info.updateReward);
+  return std::max(info.state, 0);
+}
+
+Task<> DownLoadState::HotfixTypeInHotfix() {
+  Note("return 4 get cdn url");
+  if (_cdnAssetsUrl.empty()) {
+    Note("Hotupdate url get failed");
+    Step("36_1");
+    co_return ShowGatewayFailure();
+  }
+  const auto update = _hotUpdateHelper = MakeRef<HotUpdateHelper>(
+      std::vector<std::string>(), Config()->GetValue<int>("cdn", "cdn_timeout"),
+      Split(_cdnAssetsUrl, '|'));
+  update->SetRemoteVersion({_minorAppVersion, {}});
+  update->SetLocalVersioni(_localConfig);
+  Note("hotfix start");
+  Step("13");
+  const Task<bool> comparison = update->PaddingDownloadAsync(0);
+  Note("hotfix end");
+  try {
+    if (co_await comparison) {
+      Step("14");
+      Step("15");
+      // What was given up is asked for again at the next start; this one plays the old version.
+      if (co_await update->DownloadAsync()) {
+        Step("16");
+      } else {
+        Log::Error("The update to {0} could not be completed", _minorAppVersion);
+      }
+    }
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    co_return ShowGatewayFailure();
+  }
+  DownloadSuccessful();
+}
+
+Task<> DownLoadState::ShowDownloadProgress() {
+  for (;;) {
+    co_await NextFrame();
+    const Ref<HotUpdateHelper> update = _hotUpdateHelper;
+    if (!update || update->Progress() <= 0) continue;
+    LoaderBarUI::SendDownloadParam(0.25f + 0.15f * std::min(update->Progress(), 1.f), "Loading_4",
+                                   0, update->AlreadyDownloadSize(), update->TotalSize(),
+                                   update->DownloadingFilePath());
+  }
+}
+
+void DownLoadState::DownloadSuccessful() {
+  Step("7");
+  GameApp::Resolve<IResourcesService>()->DownloadSuccessful();
+  LoadHotUpdate();
+  PreLoadAssets();
+  Note("PreLoadAssets ItemIcon and icon");
+  Config()->LoadConfig("HotConfig.ini");
+  GameApp::Instance()->StartUpWhenDownload();
+  Step("17");
+  GameApp::Instance()->activeState(ClientState::STATE_LOGIN, true);
+}
+
+Task<bool> DownLoadState::GetCdnUrlFromLoginServer() {
+  protos::GetCdnUrl_C request;
+  request.appVersion = kAppVersion;
+  request.account = Game::Sdk()->GetDeviceID();
+  const double sentAt = Clock::RealTime();
+  const auto addresses = co_await NetManager::Ask(request);
+  if (!addresses) {
+    ShowGatewayFailure();
+    Step("501");
+    co_return false;
+  }
+  CalibrateSdkTime(addresses->serverTime, sentAt);
+  PathHelper::SetCdnDownloadFileRootUrl(addresses->fileUrl);
+  co_return true;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,58 @@
+#include "launch/web_site.h"
+
+#include "core/app_version.h"
+#include "core/config_service.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/assets/content.h"
+#include "engine/base/text.h"
+#include "engine/device/device.h"
+#include "engine/widgets/text.h"
+#include "player/user_data_module.h"
+#include "sdk/sdk_service.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+std::string Setting(const char* key) {
+  return GameApp::Resolve<IConfigService>()->GetValue<std::string>("web", key);
+}
+
+// A title and a text.
+std::pair<std::string, std::string> PackagedPage(const std::string& route) {
+  const std::string name = route.substr(2, route.find('?') - 2);
+  const std::string page = Content::Read("Web/" + name + ".txt").value();
+  const size_t titleEnd = page.find('\n');
+  return {page.substr(0, titleEnd), Trim(page.substr(titleEnd))};
+}
+
+std::string SupportRoute() {
+  return Format("#/input1?UID={0}&DID={1}&VER={2}&Platform={3}",
+                GameApp::Resolve<IUserDataModule>()->ShortId, Game::Sdk()->GetAnalyticsDeviceID(),
+                kAppVersion, Game::Sdk()->GetOSId());
+}
+
+}  // namespace
+
+void WebSite::Open(const std::string& route) {
+  if (const std::string site = Setting("site"); !site.empty()) return Device::OpenUrl(site + route);
+  OpenView("AgreementView", PackagedPage(route));
+}
+
+void WebSite::OpenSupportPage() { Open(SupportRoute()); }
+
+void WebSite::OpenSupportMail() {
+  const std::string address = Setting("support_mail");
+  if (address.empty()) return OpenSupportPage();
+  Device::OpenUrl("mailto:" + address);
+}
+
+void WebPage::Load(const std::string& route) {
+  Get<Text>()->SetText(PackagedPage(route).second);
+  GetNode()->Parent()->SetAnchoredPosition({GetNode()->Parent()->AnchoredPosition().x, 0});
+}
+
+std::string WithLineBreaks(const std::string& text) { return Replace(text, "\\n", "\n"); }
+
+}  // namespace thornvale

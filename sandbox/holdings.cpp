@@ -1,11 +1,30 @@
 // Currencies and items that the client adds or takes on its own account.
 #include "protos/currency.h"
 #include "protos/item.h"
+#include "protos/map_tools.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "tables/Currency.h"
+#include "tables/Item.h"
 
 namespace sandbox {
 namespace {
+
+using thornvale::Currency_currency;
+using thornvale::Item_items;
+
+constexpr char kOpeningStock[] = "1001_4|1201_3|1501_6|1503_2|1504_2";
+constexpr int kBoxItemType = 12;
+constexpr int kAddsCurrencies = 1;
+
+void StockUp(Player& player, NewPlayer&) { Grant(player, ParseAssets(kOpeningStock, kItemAsset)); }
+
+// Refuses what is not for sale, and a sum too large to be held.
+Asset DiamondsFor(int count, int unitPrice) {
+  const int64_t price = int64_t{count} * unitPrice;
+  Require(count > 0 && unitPrice > 0 && std::in_range<int>(price), kBadRequest, "not for sale");
+  return Diamonds(static_cast<int>(price));
+}
 
 // These replies tell of a shortage themselves, so it is no refusal.
 bool PayOrGrant(Player& player, bool pay, const Assets& assets) {
@@ -33,9 +52,84 @@ void ChangeItems(Player& player, const protos::AddOrRmItem_C& request,
   reply.successful = PayOrGrant(player, !request.isAdd, assets);
 }
 
+void BuyCurrency(Player& player, const protos::ConvertCurrencyUseDi_C& request,
+                 protos::ConvertCurrencyUseDi_S& reply) {
+  const auto row = player.Row<Currency_currency>(request.currencyType);
+  const Asset price = DiamondsFor(request.number, row->DiamondPrice);
+  reply.currencyType = request.currencyType;
+  reply.result = PayOrGrant(player, true, {price});
+  if (!reply.result) return;
+  Grant(player, Currency(request.currencyType, request.number));
+  reply.diValue = price.num;
+  reply.currencyValue = request.number;
+}
+
+void BuyItems(Player& player, const protos::PayItem_C& request, protos::PayItem_S& reply) {
+  Require(request.currencyType == kDiamonds, kBadRequest, "items are sold for diamonds");
+  Assets price;
+  Assets goods;
+  for (const auto& item : request.item) {
+    price.push_back(DiamondsFor(item->num, player.Row<Item_items>(item->cid)->diamond));
+    goods.push_back(Items(item->cid, item->num));
+  }
+  reply.successful = PayOrGrant(player, true, price);
+  if (reply.successful) Grant(player, goods);
+}
+
+bool UseUp(Player& player, const Assets& items) {
+  if (!PayOrGrant(player, true, items)) return false;
+  for (const Asset& item : items) {
+    const auto row = player.Row<Item_items>(item.cid);
+    Require(row->funcType > 0, kBadRequest, "this item has no use");
+    if (row->funcType != kAddsCurrencies) continue;
+    for (const Asset& gain : ParseAssets(row->funcNum, kCurrencyAsset)) {
+      Grant(player, Currency(gain.cid, gain.num * item.num));
+    }
+  }
+  return true;
+}
+
+void UseItem(Player& player, const protos::UseItem_C& request, protos::UseItem_S& reply) {
+  reply.successful = UseUp(player, {Items(request.itemId, request.itemCount)});
+  reply.itemId = request.itemId;
+  reply.itemCount = request.itemCount;
+}
+
+void UseItems(Player& player, const protos::UseItems_C& request, protos::UseItems_S& reply) {
+  Require(request.itemIds.size() == request.itemCounts.size(), kBadRequest, "uneven lists");
+  Assets items;
+  for (size_t i = 0; i < request.itemIds.size(); ++i) {
+    items.push_back(Items(request.itemIds[i], request.itemCounts[i]));
+  }
+  reply.successful = UseUp(player, items);
+  reply.size = static_cast<int>(items.size());
+  reply.itemIds = request.itemIds;
+  reply.itemCounts = request.itemCounts;
+}
+
+// The client has opened the boxes, and lists their contents beside them.
+void GrantAll(Player& player, const protos::AllOwner_C& request, protos::AllOwner_S& reply) {
+  for (const auto& entry : request.item) {
+    if (player.Row<Item_items>(entry->cid)->type == kBoxItemType) continue;
+    Grant(player, Items(entry->cid, entry->num));
+  }
+  reply.item = player.updates->item;
+  for (const auto& entry : request.currency) Grant(player, Currency(entry->cid, entry->num));
+  reply.currency = player.updates->currency;
+  for (const auto& entry : request.buildings) {
+    Grant(player, Asset{kBuildingAsset, entry->cid, entry->num});
+  }
+}
+
 const Feature kHoldings("holdings", [](Registry& registry) {
   registry.Route(ChangeCurrencies);
   registry.Route(ChangeItems);
+  registry.Route(BuyCurrency);
+  registry.Route(BuyItems);
+  registry.Route(UseItem);
+  registry.Route(UseItems);
+  registry.Route(GrantAll);
+  registry.On(StockUp);
 });
 
 }  // namespace

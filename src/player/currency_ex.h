@@ -9,6 +9,8 @@ namespace thornvale {
 // The pictures, names and prices of currencies. A kind without a row throws.
 class CurrencyEx {
  public:
+  // Whether diamonds can buy it. Never throws.
+  static bool IsForSale(int id);
   // The amount times the row's DiamondPrice.
   static int GetDiamondPriceFromOtherCurrency(CurrencyType type, int number);
   // Both round up.

@@ -45,7 +45,6 @@ class ExpendDiscountData : public AbstractDataModule {
   // `force` is set at the login, where popups are collected instead of opened.
   void SyncCostDiscountBean(const std::vector<Ref<protos::CostDiscountBean>>& msg, bool force);
   void TickDiscountExpired();
-  void Clear();
 
   // For the popup: the discount to open on, and the one being bought, which needs no announcing.
   void SetViewSelectId(int discountId) { curViewSelectId = discountId; }

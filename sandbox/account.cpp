@@ -1,0 +1,33 @@
+// The player's name and levels.
+#include <algorithm>
+
+#include "protos/user.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+
+namespace sandbox {
+namespace {
+
+constexpr size_t kLongestName = 64;
+
+void Rename(Player& player, const protos::Rename_C& request, protos::Rename_S& reply) {
+  const std::string& name = request.newName;
+  reply.isSuccessful = !name.empty() && name.size() <= kLongestName && name != Profile(player).name;
+  if (!reply.isSuccessful) return;
+  Profile(player).name = name;
+  ReportProfile(player);
+}
+
+// The sample island has no era tasks, so the level that opens features follows the account's.
+void OpenFeatures(Player& player, LevelReached& reached) {
+  Profile(player).ageLevel = std::max(Profile(player).ageLevel, reached.level);
+  ReportProfile(player);
+}
+
+const Feature kAccount("account", [](Registry& registry) {
+  registry.Route(Rename);
+  registry.On(OpenFeatures, Order::First);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,257 @@
+#include "player/currency_data_module_impl.h"
+
+#include <stdexcept>
+
+#include "buildings/building_data_module.h"
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "core/timer.h"
+#include "guide/guide_data_manager.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "player/user_data_module.h"
+#include "player/utility.h"
+#include "protos/currency.h"
+#include "protos/envelope.h"
+#include "services/sound/sound_service_extension.h"
+#include "social/prosperity/prosperity_data.h"
+#include "tables/Currency.h"
+#include "ui/common/tip.h"
+#include "ui/sequence/sequence_line_service.h"
+
+namespace thornvale {
+namespace {
+
+using Answer = ICurrencyDataModule::Answer;
+
+constexpr char kPaymentSound[] = "1037";
+
+protos::CurrencyChanged_C ChangeRequest(bool isPay, const CurrencyAmounts& amounts) {
+  protos::CurrencyChanged_C request;
+  request.uid = Injected<IUserDataModule>()->UiD;
+  request.isPay = isPay;
+  request.content = ToCurrencyList(amounts);
+  return request;
+}
+
+// `onReply` gets the server's verdict; `callBack` gets false when there is none.
+void PostChange(bool isPay, const CurrencyAmounts& amounts, Answer onReply, Answer callBack) {
+  NetManager::Post(
+      ChangeRequest(isPay, amounts),
+      {kNoOwner,
+       [onReply](const Ref<protos::CurrencyChanged_S>& reply) { onReply(reply->isSuccessful); }},
+      {kNoOwner, [callBack] { callBack(false); }});
+}
+
+Ref<Currency_currency> PriceRow(CurrencyType type) {
+  if (type == CurrencyType::UnKnow) throw std::invalid_argument("currencyType is UnKnow.");
+  const auto row = Currency_currency::Get(static_cast<int>(type));
+  if (!row) throw std::out_of_range("currencyData error.");
+  return row;
+}
+
+// The HUD hears of a change only once it can show it.
+void TellHud(const CurrencyList& changes) {
+  const auto tell = [changes] {
+    Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE_CURRENCY_HUD, changes);
+  };
+  const bool onOwnIsland = Utility::IsSelfCityScene();
+  if (Game::Guide()->HasGoingGuide() ||
+      (onOwnIsland && !Injected<IInstanceDataModule>()->IsLoadingMap)) {
+    return tell();
+  }
+  using enum SequenceLineChunkGroupType;
+  Game::Sequence()->Insert(
+      RunSyncFuncChunkSetting(onOwnIsland ? Other : FarmState, {kNoOwner, tell}));
+}
+
+}  // namespace
+
+void ICurrencyDataModule::AddCurrency(CurrencyType type, int value, Answer callBack) {
+  AddCurrency(CurrencyAmounts{{type, value}}, std::move(callBack));
+}
+
+Task<bool> ICurrencyDataModule::AddCurrency(const CurrencyAmounts& amounts) {
+  const CompletionSource<bool> answer;
+  AddCurrency(amounts, answer.Setter());
+  return answer.task();
+}
+
+Task<bool> ICurrencyDataModule::AddCurrency(CurrencyType type, int value) {
+  return AddCurrency(CurrencyAmounts{{type, value}});
+}
+
+Task<bool> ICurrencyDataModule::Pay(const CurrencyAmounts& amounts, bool isTip) {
+  const CompletionSource<bool> answer;
+  Pay(amounts, isTip, answer.Setter());
+  return answer.task();
+}
+
+Task<bool> ICurrencyDataModule::Pay(CurrencyType type, int value, bool isTip) {
+  const CompletionSource<bool> answer;
+  Pay(type, value, isTip, answer.Setter());
+  return answer.task();
+}
+
+int CurrencyDataModuleImpl::GetCurrencyNum(CurrencyType type) const {
+  switch (type) {
+    case CurrencyType::UnKnow:
+      throw std::invalid_argument("UnKnow none value");
+    case CurrencyType::Ex:
+      return Injected<IUserDataModule>()->GetSelfUser()->Exp;
+    case CurrencyType::Satisfaction:
+      return Injected<IUserDataModule>()->GetSelfUser()->SatisfactionTotalValue;
+    case CurrencyType::Prosperity:
+      return Game::Data().Prosperity->GetProsperityNum();
+    default:
+      return _currencyData.GetCurrencyNum(type);
+  }
+}
+
+bool CurrencyDataModuleImpl::IsOpenVigorTime() const {
+  return Timer::IsTimerOpen(_recharge->timer.Get());
+}
+
+float CurrencyDataModuleImpl::GetRemainSecondInVigor() const {
+  return IsOpenVigorTime() ? Timer::GetRemainTimeToFloat(_recharge->timer.Get()) : 0;
+}
+
+bool CurrencyDataModuleImpl::IsOutOfMaxVi() const {
+  return IsEnough(CurrencyType::Vi, BuildingDataModule()->GetMaxVigor());
+}
+
+bool CurrencyDataModuleImpl::IsOutOfMaxViThreeRate() const {
+  return IsEnough(CurrencyType::Vi, 3 * BuildingDataModule()->GetMaxVigor());
+}
+
+int CurrencyDataModuleImpl::GetSourceDiWithOtherCurrency(CurrencyType currencyType,
+                                                         int value) const {
+  if (currencyType == CurrencyType::Di) return value;
+  const int perDiamond = PriceRow(currencyType)->DiamondPrice;
+  if (perDiamond < 1) return 0;
+  return CeilToInt(static_cast<float>(value) / static_cast<float>(perDiamond));
+}
+
+int CurrencyDataModuleImpl::GetNeedDiWithCurrency(CurrencyType currencyType, int value) const {
+  return currencyType == CurrencyType::Di ? value : value * PriceRow(currencyType)->needDiamondNum;
+}
+
+void CurrencyDataModuleImpl::ConvertCurrencyUseDi(CurrencyType currencyType, int value,
+                                                  bool isDirectPay,
+                                                  ConvertCurrencyUseDiCallBack callBack) {
+  if (currencyType == CurrencyType::Di) throw std::invalid_argument("currencyType is  Di.");
+  if (currencyType == CurrencyType::UnKnow) throw std::invalid_argument("currencyType is UnKnow.");
+  if (value <= 0) throw std::invalid_argument("price value is less zero");
+  protos::ConvertCurrencyUseDi_C request;
+  request.currencyType = static_cast<int>(currencyType);
+  request.number = value;
+  request.isDirectPay = isDirectPay;
+  const auto onReply = [callBack](const Ref<protos::ConvertCurrencyUseDi_S>& reply) {
+    callBack(reply->result, static_cast<CurrencyType>(reply->currencyType), reply->currencyValue,
+             reply->diValue);
+  };
+  NetManager::Post(request, {kNoOwner, onReply},
+                   {kNoOwner, [callBack, currencyType] { callBack(false, currencyType, 0, 0); }});
+}
+
+void CurrencyDataModuleImpl::AddCurrency(const CurrencyAmounts& amounts, Answer callBack) {
+  if (amounts.empty()) return callBack(true);
+  PostChange(false, amounts, callBack, callBack);
+}
+
+void CurrencyDataModuleImpl::Pay(const CurrencyAmounts& amounts, Answer callBack) {
+  Pay(amounts, false, std::move(callBack));
+}
+
+void CurrencyDataModuleImpl::Pay(CurrencyType type, int value, Answer callBack) {
+  Pay(type, value, false, std::move(callBack));
+}
+
+void CurrencyDataModuleImpl::Pay(const CurrencyAmounts& amounts, bool isTip, Answer callBack) {
+  const auto onReply = [isTip, callBack](bool paid) {
+    if (paid || !isTip) return callBack(paid);
+    Tip::P1("购买失败金币不足.", {kNoOwner, [callBack] { callBack(false); }}, "确定", "金币不足");
+  };
+  PostChange(true, amounts, {kNoOwner, onReply}, callBack);
+}
+
+void CurrencyDataModuleImpl::Pay(CurrencyType type, int value, bool isTip, Answer callBack) {
+  if (value == 0) return callBack(true);
+  const auto onReply = [type, value, isTip, callBack](bool paid) {
+    PlayUISound(kPaymentSound);
+    if (!paid && isTip && type == CurrencyType::Di) Tip::CommonDiamondTip(value);
+    if (!paid && isTip && type == CurrencyType::Co) Tip::CommonGoldTip(value);
+    callBack(paid);
+  };
+  PostChange(true, {{type, value}}, {kNoOwner, onReply}, callBack);
+}
+
+void CurrencyDataModuleImpl::GoldSkipHandle(AssetsType lacking) {
+  if (lacking == AssetsType::Currency) Tip::ItemNotEnough(CurrencyType::Co);
+}
+
+void CurrencyDataModuleImpl::SwitchInstanceGetBaseRes(const CurrencyList& balances) {
+  _currencyData.ResetData(balances);
+  AfterChange(balances);
+}
+
+void CurrencyDataModuleImpl::LocalUpdateCurrency(const CurrencyList& changes) {
+  if (changes.empty()) return;
+  _currencyData.UpdateData(changes);
+  AfterChange(changes);
+  GuideDataManager::Instance().SaveCurrency2Local(ToCurrencyList(_currencyData.AllCurrencies()));
+}
+
+void CurrencyDataModuleImpl::FixCurrencyTotalData(const CurrencyList& changes) const {
+  for (const auto& change : changes) {
+    const int* held = _currencyData.AllCurrencies().Find(static_cast<CurrencyType>(change->type));
+    if (held) change->totalNum = *held + change->num;
+  }
+}
+
+void CurrencyDataModuleImpl::subscribeEvents(EventSystem&) {
+  BindEvent(LocalMessageType::CC_ENTER_FARMSCENE,
+            {this, &CurrencyDataModuleImpl::RequestAllBalances});
+}
+
+void CurrencyDataModuleImpl::ShutDown() {
+  _currencyData.Clear();
+  _recharge->Stop();
+}
+
+void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData) {
+  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  _currencyData.UpdateData(changes);
+  if (!hasLoginSyncAllData) AfterChange(changes);
+}
+
+// Changes are taken from every reply, but totals only from one newer than the last.
+void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool,
+                                        const Ref<protos::Common_response_S>& response) {
+  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!response || serverTime >= response->unixTime) return;
+  serverTime = response->unixTime;
+  OrderedMap<int, Ref<protos::Currency>> latest;
+  for (const auto& change : changes) latest[change->type] = change;
+  if (_currencyData.FixUpdateCurrencyData(latest.Values())) {
+    Broadcast(LocalMessageType::UpdateRefreshHudCurrencies, changes);
+  }
+}
+
+// Adding nothing is how the server is asked for every balance.
+void CurrencyDataModuleImpl::RequestAllBalances() {
+  _recharge->Check();
+  NetManager::Post(ChangeRequest(false, {}),
+                   {this, [this](const Ref<protos::CurrencyChanged_S>& reply) {
+                      SwitchInstanceGetBaseRes(reply->newCurrency);
+                    }});
+}
+
+void CurrencyDataModuleImpl::AfterChange(const CurrencyList& changes) {
+  _recharge->Check();
+  Broadcast(LocalMessageType::EVENT_UPDATE_CURRENCY, changes);
+  TellHud(changes);
+}
+
+}  // namespace thornvale

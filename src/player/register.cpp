@@ -1,0 +1,34 @@
+#include "core/class_registry.h"
+#include "player/currency_data_module_impl.h"
+#include "player/expend_discount_data_module.h"
+#include "player/history_data_module_impl.h"
+#include "player/item_data_module_impl.h"
+#include "player/item_service_impl.h"
+#include "player/user_data_module_impl.h"
+#include "player/user_multiple_data_module.h"
+#include "player/user_side_modules.h"
+#include "player/views/account_level_up_view.h"
+#include "player/views/history_view.h"
+#include "player/views/select_item_view.h"
+#include "protos/offer_records.h"
+
+namespace thornvale {
+
+void RegisterPlayer(ClassRegistry& registry) {
+  registry.Add<ItemServiceImpl, IItemService>();
+  registry.Add<ItemDataModuleImpl, IItemDataModule>(10);
+  registry.Add<UserDataModuleImpl, IUserDataModule>();
+  registry.Add<CurrencyDataModuleImpl, ICurrencyDataModule>();
+  registry.Add<HistoryDataModuleImpl, IHistoryDataModule>();
+  registry.Add<ExpendDiscountDataModuleImpl>();
+  registry.Add<UserMultipleDataModuleImpl>();
+  registry.Add<UserTagDataModuleImpl>();
+  registry.Add<UserVisitDataModuleImpl>();
+  registry.Add<UserProsperRankBeanModuler>();
+
+  registry.Add<AccountLevelUpView>();
+  registry.Add<HistoryView>();
+  registry.Add<SelectItemView>();
+}
+
+}  // namespace thornvale

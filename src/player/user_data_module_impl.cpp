@@ -1,0 +1,160 @@
+#include "player/user_data_module_impl.h"
+
+#include "core/game.h"
+#include "core/log.h"
+#include "guide/guide_data_manager.h"
+#include "guide/guide_service.h"
+#include "net/net_manager.h"
+#include "player/utility.h"
+#include "player/views/account_level_up_view.h"
+#include "protos/player_records.h"
+#include "protos/user.h"
+#include "tables/AccountLevelUp.h"
+#include "tasks/era_upgrade_module.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/sequence/sequence_line_service.h"
+
+namespace thornvale {
+namespace {
+
+// Away from the player's island, a celebration is held until the return.
+SequenceLineChunkGroupType CelebrationGroup() {
+  return Utility::IsSelfCityScene() ? SequenceLineChunkGroupType::Other
+                                    : SequenceLineChunkGroupType::FarmState;
+}
+
+void DropRewards(const AccountLevelUp_Data& row) {
+  for (const auto& [type, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardCurrencies)) {
+    DropHelper::Drop(DropSetting(static_cast<CurrencyType>(type), count));
+  }
+  for (const auto& [id, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardItem)) {
+    DropHelper::Drop(DropSetting(id, count));
+  }
+}
+
+Ref<protos::User> ToRecord(int64_t uid, const UserData& user) {
+  const auto record = MakeRef<protos::User>();
+  record->uid = uid;
+  record->name = user.Name;
+  record->gender = user.Gender;
+  record->icon = user.Icon;
+  record->iconB = user.IconBg;
+  record->isPay = user.isPay;
+  record->level = user.ExpLevel;
+  record->exp = user.Exp;
+  record->ageLevel = user.Level;
+  record->boss_battle_level = user.Boss_Battle_Level;
+  record->explore_progress = user.Explore_Progress;
+  record->hadComment = user.hadComment;
+  record->satisfactionLevel = user.SatisfactionLevel;
+  record->instanceId = user.InstanceId;
+  record->accountType = user.AccountType;
+  record->bindFacebookId = user.BindFacebookId;
+  record->bindGoogleId = user.BindGoogleId;
+  record->bindAppleId = user.BindAppleId;
+  record->bindAppleGcId = user.BindAppleGameCenterId;
+  record->prosperNum = user.ProsperNum;
+  return record;
+}
+
+}  // namespace
+
+void UserDataModuleImpl::UpdateData(const std::vector<Ref<protos::User>>& records,
+                                    bool hasLoginSyncAllData) {
+  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  Log::Guard([&] {
+    for (const auto& record : records) {
+      if (record->uid < 0) record->uid = UiD;
+      Merge(*record, hasLoginSyncAllData);
+      if (hasLoginSyncAllData || record->uid != UiD) continue;
+      Broadcast(LocalMessageType::EVENT_UPDATE_ACCOUNT, GetSelfUser());
+      if (record->isLevelUp) LevelUpProgress(*record);
+      if (record->isAgeLevelUp) {
+        Log::Debug("Reached era level {0}", record->ageLevel);
+        Broadcast(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP, record->ageLevel);
+        Injected<IEraUpgradeModule>()->LevelUpProgress(record);
+      }
+      if (record->isSatisfactionLevlUp) SatisfactionUpProgress(*record);
+    }
+  });
+}
+
+void UserDataModuleImpl::LocalUpdateData(const std::vector<Ref<protos::User>>& updateData,
+                                         bool dispatchEvent) {
+  for (const auto& record : updateData) {
+    if (record->uid < 0) record->uid = UiD;
+    if (!userDic.contains(record->uid)) record->isChangedExp = true;
+    Merge(*record, false);
+    if (record->uid != UiD) continue;
+    if (dispatchEvent) Broadcast(LocalMessageType::EVENT_UPDATE_ACCOUNT, GetSelfUser());
+    if (record->isLevelUp) LevelUpProgress(*record);
+    if (record->isSatisfactionLevlUp) SatisfactionUpProgress(*record);
+  }
+  SaveUserData2Local();
+}
+
+// A new profile is filed only once it is whole, as merging raises events.
+void UserDataModuleImpl::Merge(protos::User& record, bool full) {
+  const Ref<UserData> user = userDic.GetOr(record.uid, MakeRef<UserData>());
+  user->UpdateData(record, full);
+  userDic.try_emplace(record.uid, user);
+}
+
+void UserDataModuleImpl::LevelUpProgress(const protos::User& record) {
+  Broadcast(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP, record.level);
+  const auto row = AccountLevelUp_Data::Get(record.level);
+  const auto group = CelebrationGroup();
+  const auto line = Game::Sequence();
+  const int vigor = record.addViValueWhenLevelUp;
+
+  if (row->Guide > 0) Game::Guide()->SaveGuide(row->Guide);
+  Log::Debug("UserDataModuleImpl Insert AccountLevelUpView");
+  line->Insert(ShowUIFormChunkSetting(group, "AccountLevelUpView", LevelUpArgs{record.level, vigor})
+                   .Tagged("Open Level Up View"));
+  if (row->Dialog > 0) line->Insert(DialogChunkSetting(group, row->Dialog));
+  if (vigor > 0) {
+    line->Insert(RunSyncFuncChunkSetting(
+        group, {kNoOwner, [vigor] { DropHelper::Drop(DropSetting(CurrencyType::Vi, vigor)); }}));
+  }
+  line->Insert(RunSyncFuncChunkSetting(group, {kNoOwner, [row] { DropRewards(*row); }}));
+  if (row->Guide > 0) Game::Guide()->StartGuide(row->Guide, group);
+}
+
+void UserDataModuleImpl::SatisfactionUpProgress(const protos::User& record) {
+  const int guide = AccountLevelUp_Satisfaction::Get(record.satisfactionLevel)->Guide;
+  if (guide < 1) return;
+  Game::Guide()->SaveGuide(guide);
+  Game::Guide()->StartGuide(guide, CelebrationGroup());
+}
+
+void UserDataModuleImpl::SaveUserData2Local() const {
+  std::vector<Ref<protos::User>> records;
+  for (const auto& [uid, user] : userDic) records.push_back(ToRecord(uid, *user));
+  GuideDataManager::Instance().SaveUserData2Local(records);
+}
+
+Task<bool> UserDataModuleImpl::Rename(std::string name) {
+  protos::Rename_C request;
+  request.newName = std::move(name);
+  const auto reply = co_await NetManager::Ask(request);
+  co_return reply && reply->isSuccessful;
+}
+
+SatisfactionStar UserDataModuleImpl::GetSatisfactionStar(int satisfactionlevel) const {
+  const int level = satisfactionlevel == 0 ? GetSelfUser()->SatisfactionLevel : satisfactionlevel;
+  const int group = AccountLevelUp_Satisfaction::Get(level)->Type;
+  SatisfactionStar star;
+  for (const auto& row : AccountLevelUp_Satisfaction::All()) {
+    if (row->Type != group) continue;
+    ++star.count;
+    if (row->id == level) star.position = star.count;
+  }
+  return star;
+}
+
+void UserDataModuleImpl::ShutDown() {
+  userDic.clear();
+  Token.clear();
+}
+
+}  // namespace thornvale

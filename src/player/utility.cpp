@@ -1,0 +1,231 @@
+#include "player/utility.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "buildings/building_data_module.h"
+#include "core/constants/c_const_enums.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "engine/base/parse.h"
+#include "engine/base/run_local.h"
+#include "engine/base/text.h"
+#include "farm/warehouse/warehouse_capacity_cache.h"
+#include "farm/warehouse/warehouse_report.h"
+#include "instances/instance_data_module.h"
+#include "launch/client_state.h"
+#include "player/item_data_module.h"
+#include "player/item_service.h"
+#include "player/user_data_module.h"
+#include "tables/Character.h"
+#include "tables/Formula.h"
+#include "tables/Instance.h"
+#include "tables/WareHouse.h"
+#include "ui/common/tip.h"
+#include "util/string_extension.h"
+#include "util/time_ex.h"
+@FREEDOM
+@ICE
+#include "heroes/character_data_module.h"
+#include "heroes/player_data.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kFreeWarehouseCid = 801101;
+constexpr int kMainIslandType = 1;
+constexpr int kFreeSeconds = 10;
+
+struct Shared {
+  std::vector<ItemType> inventoryItemTypes;
+  WarehouseCapacityCache warehouseCapacity;
+  int cacheWareHouseMaxCapacity = 0;
+  bool hasOverTakeWareHouse = false;
+  int overTakeTime = 0;
+};
+constinit RunLocal<Shared> shared;
+
+bool IsInState(std::initializer_list<std::string_view> names) {
+  const auto app = GameApp::Instance();
+  const auto state = app ? app->CurrentState() : nullptr;
+  return state && std::ranges::count(names, state->getName()) > 0;
+}
+
+int UsedRoom() { return Game::DataItem()->CurWareHouseCapacity(); }
+
+// The warehouse's privilege card lifts the limit.
+bool TurnAwayIf(bool isFull, bool isTip, Callback<> callback) {
+  if (!isFull || Injected<WareHouseFreeDomDataModule>()->CountDownDays() >= 1) return false;
+  if (isTip) Tip::CommonWareHouseFullTip(std::move(callback));
+  ReportWarehouse(true);
+  return true;
+}
+
+DiamondCount Labelled(int count) {
+  return {count, count == 0 ? Game::Localize("10029") : std::to_string(count)};
+}
+
+// Rounded to tenths first, so 2.46 costs 3.
+int TimePrice(const Formula_Data& row, float seconds) {
+  const float exact = row.param1 * std::pow(seconds / row.param2, row.param3);
+  return std::abs(Utility::RoundToInt(static_cast<float>(Utility::RoundToInt(exact * 10)) / 10));
+}
+
+int GrowingCost(const Formula_Data& row, float count, float step) {
+  const float wave = 1 + row.param2 * std::sin(std::numbers::pi_v<float> / row.param3 * step);
+  const float factor = row.param5 + step / row.param4 * std::pow(row.param1, step) * wave;
+  return Utility::Round5ToInt(factor * count);
+}
+
+int HeroStat(int cid, float PlayerData::* stat, int fallback) {
+  const auto hero = Injected<ICharacterDataModule>()->GetPlayerDataByCid(cid);
+  return hero ? TruncateToInt((*hero).*stat) : fallback;
+}
+
+}  // namespace
+
+bool Utility::IsCityScene() {
+  return IsInState({ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE, ClientState::STATE_OTHERUSER_BUILDFARM});
+}
+
+bool Utility::IsSelfCityScene() {
+  return IsInState({ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE, ClientState::STATE_INSTANCE2});
+}
+
+bool Utility::IsOtherCityScene() { return IsInState({ClientState::STATE_OTHERUSER_BUILDFARM}); }
+
+bool Utility::IsMajorCityScene() {
+  return IsInState({ClientState::STATE_BUILDFARM}) &&
+         Injected<IInstanceDataModule>()->ExistMajorCity();
+}
+
+int Utility::GetMajorCityId() {
+  for (const auto& row : Instance_Data::All()) {
+    if (row->InstanceType == kMainIslandType) return row->Id;
+  }
+  throw std::out_of_range("Instance Data not major city");
+}
+
+const std::vector<ItemType>& Utility::GetInventoryItemTypes() {
+  std::vector<ItemType>& types = shared->inventoryItemTypes;
+  if (!types.empty()) return types;
+  for (const auto& tab : WareHouse_toggle::All()) {
+    for (const std::string& part : Split(tab->GoodsType, ',')) {
+      types.push_back(static_cast<ItemType>(ParseInt(part)));
+    }
+  }
+  return types;
+}
+
+int Utility::GetWareHouseSumCapacity() {
+  const auto warehouses =
+      BuildingDataModule()->GetBuildingsByTag(static_cast<int>(CConst::BuildingTag::WareHouse));
+  if (!warehouses.empty()) {
+    return shared->warehouseCapacity.GetCapacity(warehouses, WareHouse_ware::All()) +
+           Injected<IUserDataModule>()->GetSelfUser()->whExt;
+  }
+  if (!IsMajorCityScene()) return CacheWareHouseMaxCapacity();
+  for (const auto& row : WareHouse_ware::All()) {
+    if (row->BuildingID == kFreeWarehouseCid && row->Level == 1) return ParseInt(row->capacity);
+  }
+  return std::numeric_limits<int>::max();
+}
+
+bool Utility::WareHouseIsFull(Callback<> callback, bool isTip) {
+  return TurnAwayIf(UsedRoom() != 0 && UsedRoom() >= GetWareHouseSumCapacity(), isTip,
+                    std::move(callback));
+}
+
+bool Utility::WareHouseIsFullByCount(int useWareCapacity, bool isTip, Callback<> callBack) {
+  return TurnAwayIf(useWareCapacity + UsedRoom() > GetWareHouseSumCapacity(), isTip,
+                    std::move(callBack));
+}
+
+bool Utility::WareHouseIsFullByAssets(const std::vector<AssetsEntry>& readyAddAssets, bool isTip,
+                                      Callback<> callBack) {
+  int added = 0;
+  for (const auto& [type, id, count] : readyAddAssets) {
+    if (type == AssetsType::Item && Injected<IItemService>()->ItemBelongToInventory(id)) {
+      added += count;
+    }
+  }
+  return TurnAwayIf(added + UsedRoom() >= GetWareHouseSumCapacity(), isTip, std::move(callBack));
+}
+
+bool Utility::WareHouseIsFullByAssets(const std::string& readyAddAssets, bool isTip,
+                                      Callback<> callBack) {
+  return WareHouseIsFullByAssets(CovertToMultAssets(readyAddAssets), isTip, std::move(callBack));
+}
+
+int& Utility::CacheWareHouseMaxCapacity() { return shared->cacheWareHouseMaxCapacity; }
+bool& Utility::HasOverTakeWareHouse() { return shared->hasOverTakeWareHouse; }
+int& Utility::GetOverTakeTime() { return shared->overTakeTime; }
+
+DiamondCount Utility::GetDiamondCountByTime(int formulaId, int value, int step) {
+  if (formulaId < kShipReset || formulaId > kGrowingCost) {
+    Log::Error("Utility.GetDiamondCountByTime() formulaId={0}", formulaId);
+    return {};
+  }
+  const auto row = Formula_Data::Get(formulaId);
+  const auto amount = static_cast<float>(value);
+  if (formulaId == kGrowingCost) return {GrowingCost(*row, amount, static_cast<float>(step)), ""};
+  return Labelled(value < 1 ? 0 : TimePrice(*row, amount));
+}
+
+DiamondCount Utility::GetDiamondCountBeTime(int remainSecond, int diamondEvDay) {
+  if (remainSecond <= kFreeSeconds) return Labelled(0);
+  const float days = static_cast<float>(remainSecond) / SecondsOfDay;
+  // Here halves go to the even number.
+  return Labelled(std::abs(engine::RoundToInt(std::sqrt(days) * static_cast<float>(diamondEvDay))));
+}
+
+int Utility::RoundToInt(float value) { return TruncateToInt(std::round(double{value})); }
+
+float Utility::Round(float value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  return static_cast<float>(std::round(value * scale) / scale);
+}
+
+int Utility::Round5ToInt(float value) { return CeilToInt(value / 5) * 5; }
+
+bool Utility::GetExcelParam(int length, std::string_view text, std::vector<float>& values,
+                            char separator) {
+  const std::vector<std::string> parts = Split(text, separator);
+  if (std::ssize(parts) != length) return false;
+  values.clear();
+  for (const std::string& part : parts) {
+    const std::optional<float> value = TryToFloat(part);
+    if (!value) return false;
+    values.push_back(*value);
+  }
+  return true;
+}
+
+std::optional<std::vector<float>> Utility::GetExcelParam(int length, std::string_view text) {
+  std::vector<float> values;
+  if (!GetExcelParam(length, text, values)) return std::nullopt;
+  return values;
+}
+
+int Utility::GetAttack(int cid, int attack) {
+  return HeroStat(cid, &PlayerData::m_attackVal, attack);
+}
+int Utility::GetCurHP(int cid, int hp) { return HeroStat(cid, &PlayerData::m_cur_hp, hp); }
+int Utility::GetMax_HP(int cid, int maxhp) { return HeroStat(cid, &PlayerData::m_max_hp, maxhp); }
+
+int Utility::GetNextLevFightingValue(int cid) {
+  const auto row = Character_PropertyData::Get(cid);
+  if (!row) return 0;
+  const auto attack = static_cast<float>(GetAttack(cid, row->Attack));
+  const auto health = static_cast<float>(GetCurHP(cid, row->Hp));
+  const auto defense = static_cast<float>(row->Defense);
+  const float toughness = health / (1 - (defense - 100) / (defense + 2000));
+  return TruncateToInt((static_cast<float>(row->Critical) + 1) * toughness * attack / 100);
+}
+
+bool Utility::HasGetFirstPayReward() { return Injected<IceGiftNewDataModule>()->IsBuy(); }
+
+}  // namespace thornvale

@@ -28,6 +28,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
 
   // The main task that ends the beginner guide.
   static constexpr int GuideEndTaskId = 50010008;
+  void SaveUserData2Local(const std::vector<Ref<protos::User>>& records);
+  void SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records);
+  void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records);
 };
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 
 namespace thornvale {
 
+enum class SequenceLineChunkGroupType;
 struct Guide2_GuideData;
 
 // Runs the guides.
@@ -28,6 +29,10 @@ class IGuideService {
   virtual void Next() = 0;
   virtual bool CheckGuideIsCompleted(const std::string& group) const = 0;
   virtual std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const = 0;
+  virtual void SaveGuide(int id) = 0;
+  virtual bool StartGuide(int id, SequenceLineChunkGroupType groupType) = 0;
+  virtual bool StartGuide(const std::string& group) = 0;
+  virtual bool CheckGuideIsStart(const std::string& group) const = 0;
 };
 
 }  // namespace thornvale

@@ -22,6 +22,10 @@ struct PendingGuides : RefCounted, IGuideService {
   void Next() override {}
   bool CheckGuideIsCompleted(const std::string&) const override { return true; }
   std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const override { return {}; }
+  void SaveGuide(int) override {}
+  bool StartGuide(int, SequenceLineChunkGroupType) override { return false; }
+  bool StartGuide(const std::string&) override { return false; }
+  bool CheckGuideIsStart(const std::string&) const override { return true; }
 };
 
 struct PendingWorkFlows : RefCounted, IWorkFlowService {
@@ -55,6 +59,12 @@ Task<> SplashView::PlayVideo() { return {}; }
 void WorkFlow::Start() {
   EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
 }
+
+void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&) {}
+
+void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>&) {}
+
+void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
 
 void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();

@@ -5,6 +5,7 @@
 namespace thornvale {
 
 class CharacterData;
+class PlayerData;
 
 // The player's heroes.
 class ICharacterDataModule {
@@ -13,6 +14,7 @@ class ICharacterDataModule {
 
   // None for a hero that the player lacks.
   virtual Ref<CharacterData> GetPlayerDataByCidNotLevel(int cardId) const = 0;
+  virtual Ref<PlayerData> GetPlayerDataByCid(int cid) const = 0;
 };
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@ namespace {
 
 struct PendingCharacterDataModule : RefCounted, ICharacterDataModule {
   Ref<CharacterData> GetPlayerDataByCidNotLevel(int) const override { return nullptr; }
+  Ref<PlayerData> GetPlayerDataByCid(int) const override { return nullptr; }
 };
 
 }  // namespace

@@ -1,8 +1,14 @@
+#include "hud/views/features_view.h"
+#include "hud/views/common_view.h"
 #include "hud/jump_targets.h"
 
 namespace thornvale {
 
 void OpenJumpTargetInCommonView(GameFunc) {}
 void OpenJumpTargetInFeaturesView(GameFunc) {}
+
+Vec3 CommonView::GetCommonTargetPosition(int) { return {}; }
+
+Vec3 FeaturesView::GetCommonTargetPosition(int) { return {}; }
 
 }  // namespace thornvale

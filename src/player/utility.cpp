@@ -27,8 +27,8 @@
 #include "ui/common/tip.h"
 #include "util/string_extension.h"
 #include "util/time_ex.h"
-@FREEDOM
-@ICE
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "activities/gifts/ice/ice_gift_new_data_module.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 

@@ -1,3 +1,4 @@
+#include "tasks/era_upgrade_module.h"
 #include "core/class_registry.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_module.h"
@@ -24,7 +25,14 @@ void EraUpgradeImpl::UpdateFourceGuide() {}
 
 bool EraUpgradeImpl::EraUpgradable() const { return false; }
 
+namespace {
+struct PendingEras : RefCounted, IEraUpgradeModule {
+  void LevelUpProgress(const Ref<protos::User>&) override {}
+};
+}  // namespace
+
 void RegisterPendingTasks(ClassRegistry& registry) {
+  registry.AddNeutral<PendingEras, IEraUpgradeModule>();
   registry.AddNeutral<PendingMainTasks, IMainTaskModule>();
   registry.AddNeutral<EraUpgradeImpl>();
 }

@@ -27,6 +27,10 @@ struct FakeGuide : RefCounted, IGuideService {
   void Next() override {}
   bool CheckGuideIsCompleted(const std::string&) const override { return true; }
   std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const override { return {}; }
+  void SaveGuide(int) override {}
+  bool StartGuide(int, SequenceLineChunkGroupType) override { return false; }
+  bool StartGuide(const std::string&) override { return false; }
+  bool CheckGuideIsStart(const std::string&) const override { return true; }
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/payload.h"
 #include "core/prelude.h"
 #include "tables/fwd.h"
 
@@ -14,6 +15,20 @@ class IEnterGamePopupImpl {
   virtual bool IsPopped() const = 0;
   virtual Ref<EnterGame_Popup> Popup() const = 0;
   virtual void PopupNext() = 0;
+};
+
+// A module that a row of the queue names: it says whether the row's popup is due.
+class IEnterGamePopupDataImpl {
+ public:
+  virtual ~IEnterGamePopupDataImpl() = default;
+  virtual bool IsPopup(const Ref<EnterGame_Popup>& row) = 0;
+};
+
+// Such a module may also give the popup its argument.
+class IEnterGamePopupParamImpl {
+ public:
+  virtual ~IEnterGamePopupParamImpl() = default;
+  virtual Payload GetPopupParam(const Ref<EnterGame_Popup>& row) = 0;
 };
 
 }  // namespace thornvale

@@ -11,6 +11,9 @@ class IMarketDataModule {
 
   // 1 while the market is open and the well can be drawn from.
   virtual int GetRedNode() const = 0;
+
+  // The id of the Timer that runs while the well cools down.
+  int WellRefreshTimer = 0;
 };
 
 }  // namespace thornvale

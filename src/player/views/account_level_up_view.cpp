@@ -12,7 +12,7 @@
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
 #include "world/gesture_service.h"
-@SIGN
+#include "activities/sign_in/sign_data_module.h"
 
 namespace thornvale {
 namespace {

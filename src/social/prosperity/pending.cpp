@@ -5,4 +5,8 @@ namespace thornvale {
 
 int ProsperityData::GetProsperityBuildMaxCount(int) const { return 0; }
 
+int ProsperityData::GetProsperityNum() const { return 0; }
+
+void ProsperityData::SyncMsgRankReward(const Ref<protos::UserProsperRankBean>&, bool) {}
+
 }  // namespace thornvale

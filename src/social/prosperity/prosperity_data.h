@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protos/fwd.h"
 #include "core/abstract_data_module.h"
 
 namespace thornvale {
@@ -9,6 +10,8 @@ class ProsperityData : public AbstractDataModule {
  public:
   // How many of that building the prosperity reached allows.
   int GetProsperityBuildMaxCount(int cid) const;
+  int GetProsperityNum() const;
+  void SyncMsgRankReward(const Ref<protos::UserProsperRankBean>& bean, bool force);
 };
 
 }  // namespace thornvale

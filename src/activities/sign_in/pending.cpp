@@ -1,0 +1,12 @@
+#include "core/class_registry.h"
+#include "activities/sign_in/sign_data_module.h"
+
+namespace thornvale {
+
+void SignDataModule::Popup() {}
+
+void RegisterPendingSignIn(ClassRegistry& registry) {
+  registry.AddNeutral<SignDataModule>();
+}
+
+}  // namespace thornvale

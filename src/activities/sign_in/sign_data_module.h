@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The calendar of daily sign-in rewards.
+class SignDataModule : public RefCounted {
+ public:
+  void Popup();
+};
+
+}  // namespace thornvale

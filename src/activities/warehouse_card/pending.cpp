@@ -1,0 +1,12 @@
+#include "core/class_registry.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+
+namespace thornvale {
+
+int WareHouseFreeDomDataModule::CountDownDays() const { return 0; }
+
+void RegisterPendingWarehouseCard(ClassRegistry& registry) {
+  registry.AddNeutral<WareHouseFreeDomDataModule>();
+}
+
+}  // namespace thornvale

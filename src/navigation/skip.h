@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// Takes the player to where things are got.
+class SkipHelper : public RefCounted {
+ public:
+  bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
+};
+
+class Skip {
+ public:
+  static Ref<SkipHelper> Helper();
+};
+
+}  // namespace thornvale

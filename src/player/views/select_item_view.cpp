@@ -76,7 +76,7 @@ void SelectItemView::onOpen(const Payload& arg) {
 }
 
 void SelectItemView::subscribeEvents(EventSystem&) {
-  BindEvent(protos::TryGet_C::kId, EventHandler([] { OpenView("WishingWellView"); }));
+  BindEvent(protos::TryGet_C::kId, {this, [] { OpenView("WishingWellView"); }});
   BindEvent(protos::TryPayWellGrid_C::kId, {this, &SelectItemView::RefreshCooldown});
 }
 

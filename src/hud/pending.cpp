@@ -1,6 +1,6 @@
-#include "hud/views/features_view.h"
-#include "hud/views/common_view.h"
 #include "hud/jump_targets.h"
+#include "hud/views/common_view.h"
+#include "hud/views/features_view.h"
 
 namespace thornvale {
 

@@ -32,11 +32,23 @@ struct IslandRange {
   int first;
   int last;
 };
-constexpr auto kCountedIslands = std::to_array<IslandRange>(
-    {{201001, 201001}, {202001, 202001}, {203001, 203001}, {204001, 204001}, {205001, 205001},
-     {206001, 206002}, {207001, 207002}, {208001, 208001}, {211001, 211002}, {200003, 200003},
-     {213001, 213001}, {215001, 215001}, {216001, 216002}, {214001, 214001}, {217001, 217002},
-     {218001, 218004}, {219001, 219004}});
+constexpr auto kCountedIslands = std::to_array<IslandRange>({{201001, 201001},
+                                                             {202001, 202001},
+                                                             {203001, 203001},
+                                                             {204001, 204001},
+                                                             {205001, 205001},
+                                                             {206001, 206002},
+                                                             {207001, 207002},
+                                                             {208001, 208001},
+                                                             {211001, 211002},
+                                                             {200003, 200003},
+                                                             {213001, 213001},
+                                                             {215001, 215001},
+                                                             {216001, 216002},
+                                                             {214001, 214001},
+                                                             {217001, 217002},
+                                                             {218001, 218004},
+                                                             {219001, 219004}});
 
 void PopUpSkipHandle(int instanceId) {
   static constinit RunLocal<std::array<int, kCountedIslands.size()>> openings;
@@ -119,7 +131,7 @@ Task<bool> Buy(Offer offer) {
   }
   const CompletionSource<bool> gotItems;
   Game::DataItem()->AddItems(offer.goods.items, gotItems.Setter());
-  co_return co_await gotItems.task() && gotCurrencies && offer.coversAll;
+  co_return co_await gotItems.task() && gotCurrencies&& offer.coversAll;
 }
 
 Task<bool> PayAll(Basket cost) {

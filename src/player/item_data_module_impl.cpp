@@ -6,6 +6,8 @@
 #include "buildings/red/red_manager.h"
 #include "core/log.h"
 #include "guide/guide_data_manager.h"
+#include "hud/views/common_view.h"
+#include "hud/views/features_view.h"
 #include "net/net_manager.h"
 #include "player/item_const.h"
 #include "player/item_util.h"
@@ -17,8 +19,6 @@
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
 #include "world/regions/unlock_util.h"
-#include "hud/views/common_view.h"
-#include "hud/views/features_view.h"
 
 namespace thornvale {
 namespace {
@@ -56,7 +56,9 @@ void DropSeeds(const ItemList& changes) {
   DropSetting drop(seeds);
   drop.IsDisplayPriorityThanLogic = true;
   drop.PosType = PosType::World;
-  drop.flyEndPos = Vec2(Utility::IsMajorCityScene() ? FeaturesView::GetCommonTargetPosition(kHomeSeedBinder) : CommonView::GetCommonTargetPosition(kAwaySeedBinder));
+  drop.flyEndPos =
+      Vec2(Utility::IsMajorCityScene() ? FeaturesView::GetCommonTargetPosition(kHomeSeedBinder)
+                                       : CommonView::GetCommonTargetPosition(kAwaySeedBinder));
   DropHelper::Drop(drop);
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "activities/gifts/ice/ice_gift_new_data_module.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_data_module.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
@@ -15,6 +17,8 @@
 #include "engine/base/text.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "farm/warehouse/warehouse_report.h"
+#include "heroes/character_data_module.h"
+#include "heroes/player_data.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
 #include "player/item_data_module.h"
@@ -27,10 +31,6 @@
 #include "ui/common/tip.h"
 #include "util/string_extension.h"
 #include "util/time_ex.h"
-#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
-#include "activities/gifts/ice/ice_gift_new_data_module.h"
-#include "heroes/character_data_module.h"
-#include "heroes/player_data.h"
 
 namespace thornvale {
 namespace {
@@ -88,11 +88,13 @@ int HeroStat(int cid, float PlayerData::* stat, int fallback) {
 }  // namespace
 
 bool Utility::IsCityScene() {
-  return IsInState({ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE, ClientState::STATE_OTHERUSER_BUILDFARM});
+  return IsInState({ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE,
+                    ClientState::STATE_OTHERUSER_BUILDFARM});
 }
 
 bool Utility::IsSelfCityScene() {
-  return IsInState({ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE, ClientState::STATE_INSTANCE2});
+  return IsInState(
+      {ClientState::STATE_BUILDFARM, ClientState::STATE_INSTANCE, ClientState::STATE_INSTANCE2});
 }
 
 bool Utility::IsOtherCityScene() { return IsInState({ClientState::STATE_OTHERUSER_BUILDFARM}); }

@@ -6,7 +6,8 @@
 
 namespace thornvale {
 
-// While vigor is below its cap, asks the server for what has recharged and waits as long as it says.
+// While vigor is below its cap, asks the server for what has recharged and waits as long as it
+// says.
 class VigorRecharge : public RefCounted {
  public:
   // Sends a request, or stops the wait, if the balance calls for it.

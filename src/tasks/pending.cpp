@@ -1,6 +1,6 @@
-#include "tasks/era_upgrade_module.h"
 #include "core/class_registry.h"
 #include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
 
 namespace thornvale {

@@ -1,12 +1,10 @@
-#include "core/class_registry.h"
 #include "activities/sign_in/sign_data_module.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 
 void SignDataModule::Popup() {}
 
-void RegisterPendingSignIn(ClassRegistry& registry) {
-  registry.AddNeutral<SignDataModule>();
-}
+void RegisterPendingSignIn(ClassRegistry& registry) { registry.AddNeutral<SignDataModule>(); }
 
 }  // namespace thornvale

@@ -1,5 +1,5 @@
-#include "core/class_registry.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 

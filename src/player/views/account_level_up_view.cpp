@@ -1,5 +1,6 @@
 #include "player/views/account_level_up_view.h"
 
+#include "activities/sign_in/sign_data_module.h"
 #include "core/serializable_data.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
@@ -12,7 +13,6 @@
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
 #include "world/gesture_service.h"
-#include "activities/sign_in/sign_data_module.h"
 
 namespace thornvale {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protos/fwd.h"
 #include "core/abstract_data_module.h"
+#include "protos/fwd.h"
 
 namespace thornvale {
 

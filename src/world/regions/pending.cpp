@@ -3,6 +3,7 @@
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
 #include "world/regions/unlock_manager.h"
+#include "world/regions/unlock_util.h"
 #include "world/regions/views/unlock_notice_view.h"
 
 namespace thornvale {
@@ -30,6 +31,8 @@ struct PendingBigRegions : RefCounted, IBigRegionDataModule {
 void UnlockManager::UpdateUnlock(bool) {}
 void FarmNetHelper::DisposeUnlockRegionList() {}
 void FarmNetHelper::RegionalTriggerPigGift() {}
+
+UnlockConst::State UnlockUtil::CheckUnlockStatusByID(Id) { return UnlockConst::State::Unlock; }
 
 void RegisterPendingRegions(ClassRegistry& registry) {
   registry.AddNeutral<PendingRegions, IRegionDataModule>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/prelude.h"
+
 namespace thornvale::UnlockConst {
 
 // The features that open with progress: ids of table Unlock_Data.
@@ -60,5 +62,17 @@ enum class UnlockID {
   IsAddMultiple = 161,
   GrowGift = 163,
 };
+
+// Whether a feature may be used. `Show` is locked, but already on display.
+enum class State { Unlock = 0, Lock = 1, Show = 2 };
+
+// How a bound node was last drawn.
+enum class Status { UnKonw = 0, Unlock = 1, Lock = 2, Hide = 3, Show = 4 };
+
+// How a bound node looks while locked. Each value from Line up to Max is a line of features that
+// open one after another, of which only the next shows.
+enum class LockType { None = 0, Hide = 1, Single = 2, Line = 3, Max = 50 };
+
+using OnUnlockCallBack = Callback<void(bool unlock, bool anim)>;
 
 }  // namespace thornvale::UnlockConst

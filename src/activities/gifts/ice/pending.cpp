@@ -1,5 +1,5 @@
-#include "core/class_registry.h"
 #include "activities/gifts/ice/ice_gift_new_data_module.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 

@@ -12,6 +12,9 @@
 namespace sandbox {
 namespace {
 
+// Like experience, it is kept in the profile.
+constexpr int kSatisfaction = 13;
+
 struct Holdings {
   static constexpr char kName[] = "holdings";
   std::map<int, int> currencies;
@@ -45,8 +48,8 @@ int Amount(const std::map<int, int>& amounts, int id) {
 }
 
 bool IsHoldable(const Asset& asset) {
-  return asset.kind == kItemAsset ||
-         (asset.kind == kCurrencyAsset && asset.cid > 0 && asset.cid != kExperience);
+  return asset.kind == kItemAsset || (asset.kind == kCurrencyAsset && asset.cid > 0 &&
+                                      asset.cid != kExperience && asset.cid != kSatisfaction);
 }
 
 int Held(Player& player, const Asset& asset) {
@@ -174,6 +177,11 @@ void Grant(Player& player, const Asset& reward) {
   if (reward.kind == kCurrencyAsset && reward.cid == kExperience) {
     AddExperience(player, reward.num);
     player.Raise(AssetChanged{reward});
+    return;
+  }
+  if (reward.kind == kCurrencyAsset && reward.cid == kSatisfaction) {
+    Profile(player).satisfactionValue += reward.num;
+    ReportProfile(player);
     return;
   }
   Require(player.Raise(GrantOther{reward}).granted, kBadRequest,

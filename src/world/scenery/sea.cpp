@@ -1,0 +1,88 @@
+#include "world/scenery/sea.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "core/constants/c_const.h"
+#include "engine/base/clock.h"
+#include "engine/render/painter.h"
+#include "engine/render/tile_map.h"
+#include "util/cells.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+// What a circle of one cell's radius measures on the screen, from its middle.
+constexpr Vec2 kCellCircle =
+    Vec2(CConst::Tile_Width, CConst::Tile_Height) * std::numbers::sqrt2_v<float>;
+constexpr Vec2 kRippleSpacing{2.6f, 1.3f};
+constexpr float kWashRate = 1.3f;
+constexpr float kRippleRate = 0.7f;
+
+// From 0 to 1, always the same for a place.
+float Scatter(Vec2i place, uint32_t salt) {
+  uint32_t hash = (place.x * 0x9e3779b1u) ^ (place.y * 0x85ebca6bu) ^ (salt * 0x27d4eb2fu);
+  hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
+  return static_cast<float>(hash >> 16) / 0x10000;
+}
+
+}  // namespace
+
+void Sea::Update() {
+  const Handle<World> world = World::Current();
+  const Handle<TileMap> sand = world ? world->GetTileMap(World::Layer::GroundSand) : nullptr;
+  if (sand && sand->TileCount() != _sandCount) TraceShore(*sand);
+}
+
+// Points half way between neighbouring cells smooth the steps out of the coast.
+void Sea::TraceShore(const TileMap& sand) {
+  _sandCount = sand.TileCount();
+  std::vector<Vec2> middles;
+  for (const Vec3i cell : sand.Cells()) {
+    if (std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) { return sand.HasTile(next); }))
+      continue;
+    middles.push_back(Vec2(sand.CellToWorld(cell)) + Vec2(0, CConst::Tile_Height));
+  }
+  constexpr float kNeighbourReach = 1.5f;
+  _shore = middles;
+  for (size_t i = 0; i < middles.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      if (glm::length((middles[i] - middles[j]) / kCellCircle) > kNeighbourReach) continue;
+      _shore.push_back((middles[i] + middles[j]) / 2.0f);
+    }
+  }
+}
+
+void Sea::Paint(Painter& painter) {
+  const float time = static_cast<float>(Clock::Time());
+  for (const Band& band : _bands) {
+    for (const Vec2 point : _shore) {
+      const float wash = std::sin(time * kWashRate + point.x * 0.9f + point.y * 1.3f + band.radius);
+      const Vec2 reach = kCellCircle * (band.radius + band.swell * wash);
+      const Rect box = Rect::FromMinMax(point - reach, point + reach);
+      if (painter.IsVisible(box)) painter.DrawTexture(_disc, box, band.color);
+    }
+  }
+  PaintRipples(painter, time);
+}
+
+void Sea::PaintRipples(Painter& painter, float time) const {
+  if (!_ripple) return;
+  const Rect view = painter.VisibleRect();
+  const Vec2i first = Vec2i(glm::floor(view.min() / kRippleSpacing)) - 1;
+  const Vec2i last(glm::ceil(view.max() / kRippleSpacing));
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const float phase = time * kRippleRate + Scatter({x, y}, 1) * 2 * std::numbers::pi_v<float>;
+      const Vec2 home =
+          (Vec2(x, y) + Vec2(Scatter({x, y}, 2), Scatter({x, y}, 3))) * kRippleSpacing;
+      const float strength = std::sin(phase);
+      if (strength <= 0) continue;
+      painter.DrawSprite(*_ripple, home + Vec2(0.25f * std::cos(phase), 0),
+                         kWhite.WithAlpha(0.4f * strength));
+    }
+  }
+}
+
+}  // namespace thornvale

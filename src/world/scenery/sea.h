@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+class TileMap;
+}
+
+namespace thornvale {
+
+// The water around the island: ripples, and bands of shallows and surf that follow the outline of
+// the map's sand and wash in and out.
+class Sea : public Renderer {
+ public:
+  // One colour, laid as a disc under every cell of the shore. Lengths are in cells.
+  struct Band {
+    Color color;
+    float radius = 1;
+    float swell = 0;
+
+    void Fields(auto& visit) {
+      visit("color", color);
+      visit("radius", radius);
+      visit("swell", swell);
+    }
+  };
+
+  void Fields(auto& visit) {
+    Renderer::Fields(visit);
+    visit("disc", _disc);
+    visit("ripple", _ripple);
+    visit("bands", _bands);
+  }
+
+  void Paint(Painter& painter) override;
+
+ private:
+  void Update() override;
+  void TraceShore(const TileMap& sand);
+  void PaintRipples(Painter& painter, float time) const;
+
+  Ref<Texture> _disc;
+  Ref<Sprite> _ripple;
+  std::vector<Band> _bands;  // From the outside in.
+  std::vector<Vec2> _shore;
+  int _sandCount = 0;
+};
+
+}  // namespace thornvale

@@ -15,6 +15,7 @@ class IGuideService {
   virtual ~IGuideService() = default;
 
   virtual bool HasGoingGuide() const = 0;
+  virtual bool CheckGuideIsCompleted(int id) const = 0;
   virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;
   virtual void ClearAllData() = 0;

@@ -11,6 +11,7 @@ namespace {
 
 struct PendingGuides : RefCounted, IGuideService {
   bool HasGoingGuide() const override { return false; }
+  bool CheckGuideIsCompleted(int) const override { return true; }
   Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
   void InitLocalGuideData() override {}
   void ClearAllData() override {}

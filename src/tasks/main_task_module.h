@@ -3,28 +3,56 @@
 #include <string>
 #include <vector>
 
+#include "core/prelude.h"
+#include "tasks/main_task.h"
+
 namespace thornvale {
 
-enum class MainTaskStatus { UnWip, Wip, Completed };
-
-// The chain of main tasks.
+// The chain of main tasks. Lists of tasks are ids joined by "|".
 class IMainTaskModule {
  public:
+  using Tasks = std::vector<Ref<IMainTask>>;
+
   virtual ~IMainTaskModule() = default;
 
-  // Those in progress.
-  virtual std::vector<int> GetWipMainTaskIds() const = 0;
-  virtual int GetLastGuideTime() const = 0;
-  // Whether all of `tasks`, ids joined by "|", are done. If not, `needTips` shows what is missing.
-  virtual bool IsFinished(const std::string& tasks, bool needTips, int needLevel,
-                          const std::string& sid) = 0;
-  // Whether the task, or each of those joined by "|", is in the list of completed ones.
-  virtual bool IsCompleteTask(int taskId) const = 0;
-  virtual bool IsCompleteTask(const std::string& taskIds) const = 0;
+  // Whether the task, or each of them, is in the list of completed ones.
+  bool IsCompleteTask(int taskId) const;
+  bool IsCompleteTask(const std::string& taskIds) const;
   // Completed also while the task still runs but has reached its targets.
-  virtual MainTaskStatus GetTaskStatus(int taskId) const = 0;
+  MainTaskStatus GetTaskStatus(int id) const;
+  // The first that is not completed or, with `needRecursive`, the first that it waits for.
+  std::string FirstUnfinished(const std::string& tasks, bool needRecursive) const;
+  // Whether all of `tasks` are done. If not, `needTips` shows what is missing.
+  bool IsFinished(const std::string& tasks, bool needTips, int needLevel = 0,
+                  const std::string& sid = {}) const;
+  // False if it was there already.
+  bool AddCompleteTask(int taskId);
+  // An empty list is refused.
+  void SetCompleteTaskList(const std::vector<int>& completeList);
+
+  Ref<IMainTask> GetMainTaskById(int taskId) const;
+  Ref<IMainTask> GetWipMainTask(int id) const { return GetMainTaskById(id); }
+  Tasks GetMainTaskByType(int taskType) const;
+  // Those that run on the island on show, or on any.
+  Tasks GetWipMainTaskGroup() const;
+  std::vector<int> GetWipMainTaskIds() const;
+  int GetTaskCount() const;
+  // Throws for an unknown task.
+  int GetTaskBelongInstance(int taskId) const;
+  bool IsBelongToInstance(int taskId) const;
+  // How far an island's tasks have come, in percent; 0 and 100 only for none and all.
+  int GetInstanceTask(int instanceId) const;
+  int GetInstanceTask(int instanceId, int& completeNum, int& allNum) const;
+
+  virtual int GetLastGuideTime() const = 0;
   // Applies the updates that were held back while the loading bar was up.
   virtual void UpdateData() = 0;
+
+  int endAddTaskId = 0;  // The last task that the server added.
+
+ protected:
+  std::vector<int> _allCompletedTask;
+  Tasks _wipAllInstanceMainTasks;
 };
 
 }  // namespace thornvale

@@ -7,14 +7,7 @@ namespace thornvale {
 namespace {
 
 struct PendingMainTasks : RefCounted, IMainTaskModule {
-  std::vector<int> GetWipMainTaskIds() const override { return {}; }
   int GetLastGuideTime() const override { return 0; }
-  bool IsFinished(const std::string& tasks, bool, int, const std::string&) override {
-    return tasks.empty();
-  }
-  bool IsCompleteTask(int) const override { return false; }
-  bool IsCompleteTask(const std::string&) const override { return false; }
-  MainTaskStatus GetTaskStatus(int) const override { return MainTaskStatus::UnWip; }
   void UpdateData() override {}
 };
 

@@ -2,8 +2,8 @@
 
 namespace thornvale {
 
+WorldLockController::WorldLockController() = default;
+void WorldLockController::handleEvent(const EventObject&) {}
 bool WorldLockController::IsUnlockGround(int) const { return false; }
-
-bool WorldLockController::HasUnLockPanel() const { return false; }
 
 }  // namespace thornvale

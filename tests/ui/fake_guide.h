@@ -14,6 +14,7 @@ struct FakeGuide : RefCounted, IGuideService {
   }
 
   bool HasGoingGuide() const override { return isRunning; }
+  bool CheckGuideIsCompleted(int) const override { return true; }
   Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
   void InitLocalGuideData() override {}
   void ClearAllData() override {}

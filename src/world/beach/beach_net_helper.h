@@ -2,9 +2,10 @@
 
 namespace thornvale {
 
-// Asks the server what lies on the beach.
+// Asks the server to top up the beach.
 class BeachNetHelper {
  public:
+  static bool IsOpen();
   static void RefeshBeach(bool loginFlag);
 };
 

@@ -1,11 +1,27 @@
 #pragma once
 
+#include "core/prelude.h"
+#include "tables/fwd.h"
+
 namespace thornvale {
 
-// The requests that open regions and clear ruins.
+// Opens regions: asks the server, and then lifts the fog and draws what lay under it.
 class FarmNetHelper {
  public:
+  static constexpr int RuinsTileFlag_Remove = 0;
+  static constexpr int RuinsTileFlag_ADD = 1;
+
+  // Sends nothing while the region's request is in flight, unless forced. `cb` is queued on the
+  // sequence line once the region is open.
+  static void RemoveRuinsTile(int regionId, Callback<> cb, const Ref<GroundLock_tile>& row,
+                              bool isForceSend = false);
+  // For a region that the server has opened already.
+  static void RemoveRuinsTile(int regionId);
+  static void LocalRemoveRuinsTile(int regionId, Callback<> cb);
+  // Whether any building in the region can now be placed.
+  static bool TestRemoveRuinsTile(int regionId);
   static void DisposeUnlockRegionList();
+  // Makes again the gift offer of the last region that had one.
   static void RegionalTriggerPigGift();
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+#include "tables/fwd.h"
+
+namespace thornvale {
+
+// On a building that pays at each tap, for a random number of taps, and then vanishes.
+class CashCowEvent : public Component {
+ public:
+  void Init();
+  void OnTap();
+
+ private:
+  void OnPaid();
+  void Vanish();
+
+  Ref<CashCow_Data> cfg;
+  int CanTapNum = 0;
+  Task<> removeDisposable;
+};
+
+}  // namespace thornvale

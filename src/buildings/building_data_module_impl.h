@@ -140,7 +140,6 @@ class BuildingDataModuleImpl
   Ref<BuildingData> UpdateCachedBuilding(const protos::Building& update);
   void Unindex(const Ref<BuildingData>& building);
   void Forget(const Ref<BuildingData>& building);
-  void InvalidateBuildingTags(int cid);
   void ForgetInCachedIslands(const std::string& sid);
   void TrackLimitedTime(const Ref<BuildingData>& building);
   void AnnounceCollectLevel(const Ref<BuildingData>& building);

@@ -23,6 +23,9 @@ class BuildingUtils {
 
   static constexpr int defaultSortLayer = -32768;
 
+  // Whether it stands for a building that is still being placed, and not for one of the server.
+  static bool IsPlacementSid(const std::string& sid);
+
   // These give null, or an empty sid, when there is no such building.
   static Handle<Node> GetBuildingGoByCellPos(Vec3i cell);
   static Handle<BuildingEvent> GetBuildingEventBySid(const std::string& sid);

@@ -76,7 +76,6 @@ class BuildingEvent : public baseObject {
   void SetFeedOrder();
   void DisplayRedTip(bool flag);
   void UnRegisterRedTip();
-  void UnRegisterOtherCityRedTip();
 
   // Poses. These give false or 0 when the template lacks the clip.
   bool AutoPlayIdle(const std::string& animalIdelAnimation);
@@ -134,10 +133,8 @@ class BuildingEvent : public baseObject {
   void DisposeBomb();
   void DisposeBuildBuildingElf();
   void DisposeMonster();
-  void DisposeMotion();
+  void KeepRedTip(Handle<FarmBuildingRedTip> tip);
 
-  Handle<FarmBuildingRedTip> RegisterRedTip(const std::string& path,
-                                            Callback<int(const std::string&)> count);
 
   Handle<Skeleton> Figure() const;
   bool IsGiftCountingDown() const;
@@ -163,7 +160,6 @@ class BuildingEvent : public baseObject {
   bool _isSimulationBuilding = false;
   bool _isOtherCityBuilding = false;
   std::vector<Handle<BuildingOnTap>> _taps;
-  std::vector<std::string> _redPaths;
   Ref<Tween> _tween;  // The squash, while it plays.
   int collectspinmax = 0;
   int _beBombLockCount = 0;

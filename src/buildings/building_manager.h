@@ -23,6 +23,7 @@ class FactoryBuildData;
 class FeedCowViewData;
 struct ArrowSetting;
 struct Common_items;
+struct Ground_tile;
 struct Instance_Camera;
 struct NetResponsePackage;
 
@@ -118,10 +119,11 @@ class BuildingManager : public EventSubscriber, public Singleton<BuildingManager
   void TransmitSceneEvent(const std::string& param);
 
  private:
+  void Dispatch(Handle<BuildingEvent> building, const Ground_tile& row);
   void DefaultEvent(Handle<BuildingEvent> building);
   void MergeGameEvent();
   void OnMergeGameKnown();
-  void OpenPlantDialog(Handle<BuildingEvent> plot, Vec3i cameraCell);
+  void OpenPlantDialog(Ref<BuildingModel> model, Vec3i cameraCell);
 
   BuildingRedTipConfig redTipConfig;
   std::optional<std::vector<std::string>> specialBuildingIdArr;

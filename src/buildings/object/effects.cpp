@@ -1,0 +1,274 @@
+// What a building carries besides its picture: effects, elves, scenes, bombs and monsters.
+
+#include "activities/limit_time_activity.h"
+#include "buildings/building_battle_model.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_utils.h"
+#include "characters/building_elf.h"
+#include "characters/mc_avatar.h"
+#include "config/building_lock_cfg.h"
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "core/timer.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/timeline.h"
+#include "engine/anim/tween.h"
+#include "engine/base/random.h"
+#include "engine/render/particles.h"
+#include "engine/render/sprite_renderer.h"
+#include "guide/guide_service.h"
+#include "player/expend_discount_data.h"
+#include "protos/farm.h"
+#include "tables/BuildingElf.h"
+#include "tables/BuildingGift.h"
+#include "tables/BuildingLock.h"
+#include "tables/Ground.h"
+#include "ui/components/auto_hide_or_show_spint.h"
+#include "ui/components/spine_animation_play_queue.h"
+#include "ui/effects/effect_handler.h"
+#include "ui/effects/spine_tools.h"
+#include "util/node_extensions.h"
+#include "world/objects/bomb_event.h"
+#include "world/objects/boom_utility.h"
+#include "world/scenery/play_effect_time_tag.h"
+
+namespace thornvale {
+namespace {
+
+using Behaviour = CConst::BuildingTapBehaviour;
+
+constexpr const char* kOverEffect = "OverEffect";
+constexpr float kOverEffectSeconds = 1.2f;
+constexpr float kBuffEffectGap = 2.7f;
+
+// The building with a story scene, what decides between its two scenes, and the dialog that ends them.
+constexpr int kSceneBuilding = 51031033;
+constexpr int kFirstSceneBuilding = 51033065;
+constexpr int kSceneEndDialog = 2040044;
+constexpr const char* kFirstScene = "linbianshatan_timeline01";
+constexpr const char* kSecondScene = "linbianshatan_timeline03";
+constexpr int kAlwaysPeopledBuilding = 52018211;
+
+bool HasDiscount(ExpendDiscountType type) { return Game::Data().ExpendDiscount->HasDiscount(type); }
+
+bool isOpenActivity(ActivityType type) { return Injected<ILimitTimeActivityImp>()->LimitTimeActivityIsOpen(type, false); }
+
+bool ScoresInAnActivity(Behaviour kind) {
+  return (kind == Behaviour::Farm && isOpenActivity(ActivityType::HarvestDay)) || (kind == Behaviour::Plant && isOpenActivity(ActivityType::ProduceDay)) ||
+         (kind == Behaviour::Order && isOpenActivity(ActivityType::BoatChampion)) || (kind == Behaviour::ShipOrder && isOpenActivity(ActivityType::ShipChampion));
+}
+
+bool WorksFaster(Behaviour kind) {
+  return (kind == Behaviour::Farm && HasDiscount(ExpendDiscountType::FarmBuff)) || (kind == Behaviour::Plant && HasDiscount(ExpendDiscountType::FactoryBuff));
+}
+
+void PlayParticles(Handle<Node> effect) {
+  if (!effect) return;
+  effect->SetActive(true);
+  for (const auto& particles : effect->GetAllInChildren<Particles>()) particles->Play(false);
+}
+
+// A monster's template may have names of its own for the common clips.
+std::string MonsterClip(Handle<Node> building, const std::string& clip) {
+  const auto names = building->GetInChildren<SpineAnimationPlayQueue>();
+  return names ? names->GetActionName(clip) : clip;
+}
+
+void DispatchLater(float seconds, LocalMessageType event, Payload data = {}) {
+  Timer::OpenOneTimerWithSecond(seconds, {kNoOwner, [event, data] { Game::Event().Dispatch(event, data); }});
+}
+
+}  // namespace
+
+void BuildingEvent::PlayDiamondEffect() {
+  Handle<Node> effects = GetNode()->Find("EffNode/DiamondBuffEffect");
+  if (!effects) effects = GetNode()->Find("DiamondBuffEffect");
+  if (!effects) return;
+  effects->SetActive(groundData && !_isSimulationBuilding);
+  if (!effects->ActiveSelf()) return;
+
+  effectPartic.clear();
+  const auto show = [&](std::string_view name, bool shown) {
+    SelfSetActive(effects->Find(name), shown);
+    if (const auto particles = effects->Find<Particles>(name); particles && shown) effectPartic.push_back(particles);
+  };
+  const Behaviour kind{groundData->TapBehviour};
+  show("diamondBuff", HasDiscount(ExpendDiscountType::Di));
+  show("scoreBuff", HasDiscount(ExpendDiscountType::RankScoreBuff) && ScoresInAnActivity(kind));
+  show("timeBuff", WorksFaster(kind));
+  _effectLoop.StopAll();
+  if (!effectPartic.empty()) _effectLoop.Start(StartEffects());
+}
+
+// Shows the buffs in turn, for ever.
+Task<> BuildingEvent::StartEffects() {
+  while (true) {
+    float delay = Random::Range(0.0f, 3.0f);
+    for (const Handle<Particles>& particles : effectPartic) {
+      particles->startDelay = delay;
+      particles->loop = false;
+      particles->Simulate(0);
+      particles->Play();
+      delay += kBuffEffectGap;
+    }
+    co_await Delay(delay);
+  }
+}
+
+void BuildingEvent::HandleResidentEffect() {
+  if (model->IsRewardAreaGate()) PlayResidentEffect("Prefab/Effect/men_liuguang", Random::Range(10.0f, 20.0f));
+}
+
+void BuildingEvent::PlayResidentEffect(const std::string& resPath, float loopSecond) {
+  if (!_residentEffectHandler) {
+    const Handle<Node> place = GetNode()->Find("ResidentEffect");
+    _residentEffectHandler = EffectHandler::Get(place ? place : GetNode());
+  }
+  _residentEffectHandler->PlayLoop(resPath, loopSecond);
+  _residentEffectHandler->SetSorting(_sortingLayer, _sortingOrder);
+}
+
+void BuildingEvent::HideOverEffect() { SelfSetActive(GetNode()->Find(kOverEffect), false); }
+
+float BuildingEvent::RepairOverAnimal(Callback<> callback) {
+  const Handle<Node> effect = GetNode()->Find(kOverEffect);
+  PlayParticles(effect);
+  const auto timing = GetNode()->GetInChildren<PlayEffectTimeTag>();
+  float seconds = timing ? std::max(timing->timeToDestory, 0.0f) : 0;
+
+  bool played = false;
+  for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>()) {
+    if (!figure->HasClip("over")) continue;
+    SpineTools::Play(figure->GetNode(), "over", false, !played && seconds == 0 ? callback : nullptr);
+    played = true;
+  }
+  if (!played && !effect) {
+    callback();
+    return 0;
+  }
+  if (!played && seconds == 0) seconds = kOverEffectSeconds;
+  if (seconds > 0) DelayedCall(seconds, callback);
+  return seconds;
+}
+
+void BuildingEvent::GeneralBuildingElf() {
+  DisposeBuildBuildingElf();
+  for (const auto& row : BuildingElf_Data::All()) {
+    if (row->BuildingId == model->cid) _allBuildingElf.push_back(BuildingElf::General(row, Handle<BuildingEvent>(this)));
+  }
+}
+
+void BuildingEvent::OpenOrHide3DCharacter() {
+  if (Cid == kSceneBuilding || Cid == kAlwaysPeopledBuilding) return;
+  if (const auto avatar = GetNode()->GetInChildren<McAvatar>(Include::Inactive)) avatar->GetNode()->SetActive(!_isSimulationBuilding);
+}
+
+void BuildingEvent::OpenOrHideSpineAnimation() {
+  const auto row = GetTabGroundTitle();
+  if (!row) return;
+  const Handle<Node> node = GetNode();
+  const bool still = row->GroundEff != 0 && _isSimulationBuilding;
+  const auto figures = node->GetAllInChildren<Skeleton>(Include::Inactive);
+  for (const auto& figure : figures) {
+    figure->SetEnabled(!still);
+    if (!still && Cid != CConst::BuildingIds::LightHouse) figure->GetNode()->GetOrAdd<AutoHideOrShowSpint>();
+  }
+  for (const auto& particles : node->GetAllInChildren<Particles>(Include::Inactive)) particles->GetNode()->SetActive(!still);
+  if (still) return;
+  if (figures.empty() && node->ChildCount() > 0) node->Child(0)->SetActive(true);
+  if (const auto picture = node->Find<SpriteRenderer>("sprite")) picture->GetNode()->SetActive(true);
+}
+
+void BuildingEvent::TimeLineBuilding() {
+  if (Cid != kSceneBuilding) return;
+  const bool first = BuildingDataModule()->IsHaveBuilding(kFirstSceneBuilding, true);
+  const Handle<Node> scene = GetNode()->Find(first ? kFirstScene : kSecondScene);
+  if (!scene) return;
+  SelfSetActive(GetNode()->Find(first ? kSecondScene : kFirstScene), false);
+  scene->SetActive(true);
+  scene->SetPosition(Vec3(0));
+  scene->GetInChildren<Timeline>()->Play();
+}
+
+void BuildingEvent::TimeLineBuilding_StartStoryDialog(int storydialog) {
+  if (Cid != kSceneBuilding || storydialog != kSceneEndDialog) return;
+  for (const char* scene : {kFirstScene, kSecondScene}) SelfSetActive(GetNode()->Find(scene), false);
+}
+
+void BuildingEvent::BusinessBuild(bool isbusinessBuild, bool isshow) {
+  if (!isbusinessBuild) return;
+  for (const Handle<Node>& child : GetNode()->Children()) child->SetActive(isshow);
+}
+
+void BuildingEvent::ShowBombLight(bool isShow, bool) {
+  const Handle<SpriteRenderer> picture = GetNode()->GetInChildren<SpriteRenderer>();
+  if (!picture) return;
+  _beBombLockCount = std::max(_beBombLockCount + (isShow ? 1 : -1), 0);
+  if (IsBeBombBuilding()) {
+    picture->GetNode()->GetOrAdd<BombSpriteOutline>();
+  } else {
+    RemoveComponent<BombSpriteOutline>(picture->GetNode());
+  }
+}
+
+void BuildingEvent::LightBlastArea() {
+  for (const std::string& sid : BoomUtility::GetAroundBuildings(Cid, cellPos)) {
+    if (const auto building = BuildingUtils::GetBuildingEventBySid(sid)) building->ShowBombLight(true);
+  }
+}
+
+void BuildingEvent::GeneralBuildingByServerCallBack() {
+  if (const auto bomb = Get<BombEvent>()) bomb->Bomb(Handle<BuildingEvent>(this), model);
+}
+
+void BuildingEvent::OnMonsterHit(const protos::MonsterBuildingInfo& info) {
+  if (!Figure()) return;
+  const Handle<Node> node = GetNode();
+  const bool alive = info.hurtHp < BuildingGift_MonsterBuild::Get(info.cid)->Hp;
+  PlayParticles(node->Find("hit"));
+  SpineTools::Play(node, MonsterClip(node, "shouji"), false, {this, [node, alive] {
+    SelfSetActive(node->Find("hit"), false);
+    if (alive) SpineTools::Play(node, MonsterClip(node, "daiji"), true);
+  }});
+}
+
+void BuildingEvent::MonsterDeathRemove() {
+  isSpecialBuilding = true;
+  const auto lock = BuildingLock_tile::Get(Cid);
+  if (lock->Guide > 0) Game::Guide()->StartGuide(lock->Guide);
+  const bool fadesAway = lock->TurnTableIsRepairBuild < 1;
+  if (fadesAway && !Figure()) return;
+
+  const Handle<Node> node = GetNode();
+  PlayParticles(node->Find("Fx"));
+  const auto clear = [this, node] {
+    SelfSetActive(node->Find("Fx"), false);
+    RedrawFootprint();
+    Game::Event().Dispatch(LocalMessageType::CC_Unlock_Building);
+  };
+  if (fadesAway) {
+    SpineTools::Play(node, MonsterClip(node, "xiaoshi"), false, {this, [clear] {
+      clear();
+      Game::Event().Dispatch(LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
+    }});
+    return;
+  }
+  const Rect origin = Rect::FromMinMax(Vec2(cellPos), Vec2(cellPos) + 1.0f);
+  clear();
+  if (lock->isShowUnlockEffect == 1) Game::Event().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow, origin);
+  DispatchLater(0.1f, LocalMessageType::UnlockBuildingPlayYAni, lock->repairBuild);
+  DispatchLater(1, LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
+}
+
+void BuildingEvent::DisposeMonster() {
+  if (isSpecialBuilding) AutoPlayIdle("daiji");
+}
+
+void BuildingEvent::BindBuildingBattleUnLock(bool) {
+  if (!BuildingLockCfg::Instance().IsBattleUnLock(Cid)) return;
+  _BuildingbattleModel = BuildingbattleModelManager::Instance().GetModel(model);
+  _BuildingbattleModel->Init(Handle<BuildingEvent>(this), false);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,23 @@
+#include "buildings/blue_print_data_module.h"
+#include "buildings/building_data_module_impl.h"
+#include "buildings/unveiling/building_camera.h"
+#include "buildings/unveiling/building_dispose.h"
+#include "buildings/unveiling/building_tween.h"
+#include "buildings/unveiling/building_tweens.h"
+#include "buildings/warehouse_full_building_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterBuildings(ClassRegistry& registry) {
+  registry.Add<BuildingDataModuleImpl, IBuildingDataModule>();
+  registry.Add<WareHouseFullBuildingDataModuleImpl, IWareHouseFullBuildingDataModule>();
+  registry.Add<BluePrintDataModuleImpl, IBluePrintDataModule>();
+
+  registry.Add<BuildingCamera>();
+  registry.Add<BuildingDispose>();
+  registry.Add<BuildingTween>();
+  registry.Add<BuildingTweens>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,238 @@
+// Taps on the buildings that lead to one feature each.
+
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_utils.h"
+#include "buildings/cell_text.h"
+#include "buildings/gift_building_data.h"
+#include "buildings/skins/building_skin_module.h"
+#include "buildings/tags/building_gift_tag.h"
+#include "buildings/tags/tag_shortcuts.h"
+#include "buildings/taps/tap_steps.h"
+#include "config/building_lock_cfg.h"
+#include "core/constants/c_const.h"
+#include "core/game.h"
+#include "core/time_util.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "modes/explore/explore_data_module.h"
+#include "modes/mine/mine_data_module.h"
+#include "net/net_manager.h"
+#include "orders/board/order_data_module.h"
+#include "orders/ship/ship_order_building_view.h"
+#include "orders/ship/ship_order_data_module.h"
+#include "player/user_data_module.h"
+#include "player/utility.h"
+#include "protos/duplicate.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "services/localization/localization_service.h"
+#include "tables/Ground.h"
+#include "tables/Guide2.h"
+#include "tables/Guidepost.h"
+#include "tables/Instance.h"
+#include "tables/Unlock.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+#include "util/time_ex.h"
+#include "world/camera_controller.h"
+#include "world/islands/island_analytics_trigger.h"
+#include "world/regions/unlock_util.h"
+#include "world/regions/views/unlock_notice_view.h"
+
+namespace thornvale {
+namespace {
+
+using UnlockConst::UnlockID;
+
+constexpr float kGlideSeconds = 0.5f;
+constexpr int kShipGuideStep = 500078;
+constexpr int kBrokenBridgeLevel = 6;
+constexpr int kIslandRemoved = 1;
+
+int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
+
+// The offset is from the top of the building.
+void ShowUnlockTag(Handle<BuildingEvent> building, UnlockID feature, Vec2 offset) {
+  const auto tag = MakeRef<FarmUnLockTagData>(building->GetNode(), ViewLayer::Tags);
+  tag->UnlockID = static_cast<int>(feature);
+  tag->Offset = {offset.x, offset.y + BuildingUtils::GetBuildingHeight(building->GetNode()), 0};
+  ShowFarmUnLockTag(tag);
+}
+
+// These two tell the player what a locked feature takes.
+bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift) {
+  if (UnlockUtil::IsOpen(feature)) return true;
+  ShowUnlockTag(building, feature, {0, lift});
+  return false;
+}
+
+bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
+  if (UnlockUtil::IsOpen(feature)) return true;
+  if (!UnlockNoticeView::OpenUnlockNoticeView(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid)) ShowUnlockTag(building, feature, {100, 0});
+  return false;
+}
+
+Handle<BuildingGiftTagLogic> GiftTagOf(const std::string& sid) {
+  const auto gift = BuildingDataModule()->GetGiftBuildDataBySid(sid);
+  const Handle<Entity> tag = gift ? Injected<IEntityService>()->GetEntity(gift->entitySerialId) : nullptr;
+  return tag ? tag->Get<BuildingGiftTagLogic>() : nullptr;
+}
+
+bool ClickGiftTag(const std::string& sid) {
+  const Handle<BuildingGiftTagLogic> tag = GiftTagOf(sid);
+  if (!tag) return false;
+  tag->OnClickGiftIcon();
+  return true;
+}
+
+void ReadGuidepost(const std::function<bool(const std::string& place)>& matches) {
+  const int island = Injected<IInstanceDataModule>()->InstanceId();
+  for (const auto& row : Guidepost_Sheet1::All()) {
+    if (row->InstanceId == island && matches(row->CellPos)) return Tip::T(Game::LocalizationService()->GetRawString(row->Key));
+  }
+}
+
+bool IsGone(int island) {
+  const auto& removals = Injected<IInstanceDataModule>()->GetinstanceDeleyeTime();
+  const auto found = removals.find(island);
+  if (found == removals.end()) return false;
+  const protos::MainLineInstance& removal = *found->second;
+  return removal.instanceState == kIslandRemoved || (removal.endTime > 0 && TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
+}
+
+void GoToRepair(Handle<BuildingEvent> building) {
+  const Ref<BuildingModel> model = building->model;
+  const Handle<Node> mark = building->GetNode()->Find("movepos");
+  const Vec3 target = mark ? mark->Position() : BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid);
+  CameraController::Instance()->SmoothMove(target, kGlideSeconds, {kNoOwner, [model] {
+    if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
+      OpenView("RepairBuildingView", model);
+    } else {
+      QueueView("RepairBuildingView", model);
+    }
+  }}, true);
+}
+
+}  // namespace
+
+void CottageEvent(Vec3i cell) {
+  const Handle<CameraController> camera = CameraController::Instance();
+  camera->SmoothScale(CConst::CameraZoomDefalut + 0.5f, kGlideSeconds);
+  // Off to one side, so that the cottage shows beside its view.
+  camera->SmoothMove(cell + Vec3i(10, 2, 0), kGlideSeconds, [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
+}
+
+Task<> PierEvent(Handle<BuildingEvent> building) {
+  if (!IsOpenElseNotice(UnlockID::OrderBuilding, building)) co_return;
+  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
+  if (orders->isCanReceiveStatus().first) co_await orders->ReceiveOrderReward();
+  OpenInTurn("OrderView", Game::Guide()->HasGoingGuide() ? Payload(false) : Payload(), "Show Pier view");
+}
+
+void ExploreEvent(Handle<BuildingEvent> building) {
+  const auto setOut = [] {
+    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == 0 && !Utility::WareHouseIsFull({}, true)) OpenView("BattleChapterSelectedView");
+  };
+  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search, setOut, building->model->sid);
+}
+
+void AirportTapEvent(Handle<BuildingEvent> building) {
+  IslandAnalyticsTrigger::OnBuildingClick();
+  if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
+  NetManager::Post(protos::GetBallonDuplicateInfo_C());
+  OpenInTurn("BallonDuplicateShowView");
+}
+
+void MineEvent(Handle<BuildingEvent> building) {
+  if (!IsOpenElseTag(UnlockID::Mine, building, 100)) return;
+  const Injected<IMineDataModule> mine;
+  if (!mine->IsCanEnterTheMine()) {
+    QueueView("RoleMineRecoverPickaxView");
+  } else {
+    QueueView(mine->MineStatus() == 1 ? "RoleMineView" : "RoleMineSelectLayerView");
+  }
+}
+
+void LightHouseEvent(Handle<BuildingEvent> building) {
+  if (!IsOpenElseTag(UnlockID::ShipOrder, building, 300)) return;
+  const Ref<ShipOrderDataModule> ship = Injected<ShipOrderDataModule>();
+  if (!ship) throw std::runtime_error("Ship order module is invalid.");
+  const Handle<ShipOrderBuildingView> harbour = building->Get<ShipOrderBuildingView>();
+  if (!harbour) throw std::runtime_error("Ship Order Event is null.");
+  if (harbour->isInAnimation) return;
+  if (!ship->unReceiveGifts.empty()) {
+    ship->TryReceiveItem();
+  } else if (!ship->ExistShipOrder()) {
+    ship->TryResetOrder();
+  } else if (!Game::Guide()->HasGoingGuide() || Game::Guide()->GetCurRunningGuideData()->ID != kShipGuideStep) {
+    QueueView("ShipOrderView");
+  }
+}
+
+void InstanceEvent(Handle<BuildingEvent> building) {
+  const int cid = building->model->cid;
+  const auto row = building->model->GetCfgData();
+  if (!row) throw std::runtime_error(Format("Ground Data '{0}' is null.", cid));
+  const int island = TryParseInt(row->TapBehaviourParam).value_or(cid);
+  if (island <= 0) throw std::runtime_error(Format("Instance id is less or equal 0. Building id : '{0}'", cid));
+  if (IsGone(island)) return;
+  if (!Instance_Data::Get(island)) throw std::runtime_error(Format("Instance Data '{0}' is null.", island));
+  OpenView("InstanceEntryView", island);
+}
+
+void GuidepostEvent(Handle<BuildingEvent> building) {
+  const Ref<BuildingModel> model = building->model;
+  if (model->cid == CConst::BuildingIds::UnRepairBridge && PlayerLevel() <= kBrokenBridgeLevel && UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeLevel, model->cid)) return;
+  if (ClickGiftTag(model->sid)) return;
+  ReadGuidepost([&](const std::string& place) { return ParseCell(place) == Vec2i(model->cellPos); });
+}
+
+void GuidepostEventWithoutCellPos(int bid) {
+  ReadGuidepost([bid](const std::string& place) { return TryParseInt(place) == bid; });
+}
+
+void MarketFarmEvent(Handle<BuildingEvent> building) {
+  if (!Game::Guide()->HasGoingGuide() && IsOpenElseNotice(UnlockID::Market, building)) OpenView("MarketView");
+}
+
+void GiftBuildingEvent(Handle<BuildingEvent> building) {
+  const Ref<BuildingModel> model = building->model;
+  const auto gift = BuildingDataModule()->GetGiftBuildDataBySid(model->sid);
+  if (!gift) return;
+  // The stored countdown of a gift that can be sped up does not run down.
+  if (gift->countdownTime > 0 && gift->ExistCD()) {
+    BuildingGiftTagLogic::ShowBuildingGiftTag(building->GetNode(), model->sid, gift, building);
+  } else if (!gift->HasRepairsLeft() || !gift->IsNeedRepair()) {
+    ClickGiftTag(model->sid);
+  } else if (BuildingLockCfg::Instance().CanUnlock(model->cid) || !ClickGiftTag(model->sid)) {
+    GoToRepair(building);
+  }
+}
+
+void OfferGift(const std::string& sid) {
+  const Handle<BuildingGiftTagLogic> tag = GiftTagOf(sid);
+  if (!tag) return;
+  tag->SetIsRepeatedlyClick(false);
+  tag->OnClickGiftIcon();
+}
+
+void ElvesBeggingEvent(Handle<BuildingEvent> building) {
+  if (!IsOpenElseNotice(UnlockID::ElvesBegging, building)) return;
+  const auto skins = UnlockUtil::getUnlockDataByID(UnlockID::SkinFunc);
+  const auto pier = BuildingDataModule()->GetBuildingByCid(static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
+  if (skins && pier && PlayerLevel() >= skins->Level) Injected<BuildingSkinModule>()->CameraToSkinBuilding(pier->cid, pier->sid, SkinUseType::Building);
+  QueueView("BeachMarketView", {}, "Show BeachMarketView");
+}
+
+void TransmitSceneEvent(const std::string& param) {
+  const int island = ParseInt(param);
+  const auto transmit = [island] {
+    Game::Guide()->SetQuenGuideSate(true);
+    OpenView("InstanceEntryView", island);
+  };
+  const std::string title = Game::Localize(Instance_Data::Get(island)->Title);
+  Tip::Popup_P2(Game::Localize("UI_huodongfuben_langlangdao_chuansong2", title), {kNoOwner, transmit}, {}, "btn_ok", "16", "UI_huodongfuben_langlangdao_chuansong");
+}
+
+}  // namespace thornvale

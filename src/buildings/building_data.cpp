@@ -7,7 +7,7 @@
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/time_util.h"
-#include "farm/factory/plant_data_module.h"
+#include "farm/factory/goods_catalogue.h"
 #include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -160,12 +160,12 @@ bool BuildingData::IsEnableToLevelUp() const {
   const auto row = current ? BuildUpdate_data::Get(current->UpgradeRowId()) : nullptr;
   if (!row || row->NextId <= 0 || row->NeedPeoLev > PlayerLevel()) return false;
 
-  const auto upgrade = Injected<BuildingUpdataDataModuleImp>()->GetData(sid);
+  const auto upgrade = Injected<BuildingUpdataDataModuleImp>()->Get(sid);
   if (upgrade && upgrade->BuildState == kUpgrading) {
     return TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime)) < 1;
   }
   return std::ranges::all_of(ExpendInfo(row->StuffList).GetAssets(true), [&](const AssetsEntry& need) {
-    return (upgrade && Lists(upgrade->Assets, need.id)) || DataManager::GetPropCount(need.type, need.id) >= need.count;
+    return (upgrade && upgrade->ContainAssets(need.id)) || DataManager::GetPropCount(need.type, need.id) >= need.count;
   });
 }
 

@@ -168,7 +168,7 @@ class BuildingEvent : public baseObject {
   Handle<Node> _ErrorTip;
   std::vector<Handle<Particles>> effectPartic;
   Routines _effectLoop;
-  Handle<EffectHandler> _residentEffectHandler;
+  Ref<EffectHandler> _residentEffectHandler;
   std::vector<Ref<BuildingElf>> _allBuildingElf;
   Ref<BuildingbattleModel> _BuildingbattleModel;
 };

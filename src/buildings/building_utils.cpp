@@ -15,7 +15,7 @@
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "tables/SkinBuilding.h"
-#include "ui/effects/sorting_order_tag.h"
+#include "world/scenery/map_marks.h"
 #include "util/ui_util.h"
 #include "world/world.h"
 #include "world/world_util.h"

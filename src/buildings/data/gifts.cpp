@@ -65,10 +65,7 @@ void ShowDressGift(const Ref<BuildingGift_Instance>& gift, Vec3i cell) {
   BuildingDataModuleImpl::OnShowDressBuildingGiftEffect(Rect::FromMinMax(Vec2(cell), Vec2(cell) + 1.0f), BuildingDataModuleImpl::UNLOCK_BUILDING_EFFECT);
   const Vec3 origin = WorldUtil::CellPos2WorldPos(cell) + Vec3(0, 2.5f, 0);
   Timer::OpenOneTimerWithSecond(1, {kNoOwner, [gift, origin] {
-    DropSetting drop(CovertToMultAssets(gift->Reward));
-    drop.From(origin, PosType::World);
-    drop.IsStraightLine = true;
-    DropHelper::Drop(drop);
+    DropHelper::Drop(DropSetting(CovertToMultAssets(gift->Reward), true).From(origin, PosType::World));
   }});
 }
 

@@ -71,7 +71,7 @@ BuildingList BuildingDataModuleImpl::EditDialogUpdateBuilding(int oldBuildingId,
 }
 
 bool BuildingDataModuleImpl::CanBuilding(int cid, Vec3 worldPos, Vec3i defaultPos) {
-  return cursorBuilding::CreateOne(cid, CConst::FARM_STORE_SIMUL_SID, worldPos, defaultPos, true, false)->CanBuilding();
+  return CursorBuilding::CreateOne(cid, CConst::FARM_STORE_SIMUL_SID, worldPos, defaultPos, true, false)->CanBuilding();
 }
 
 void BuildingDataModuleImpl::TempUse(const std::string& sid) {

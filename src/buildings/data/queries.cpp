@@ -177,7 +177,7 @@ int BuildingDataModuleImpl::GetSimulationBuildingCount(int cid) const { return G
 Ref<BuildingData> BuildingDataModuleImpl::GetSimulationSidBuildingByCid(int cid, bool sortByGround) const {
   BuildingList found = Select(true, [&](const BuildingData& b) { return b.cid == cid && IsSimulationBuilding(b.sid); });
   if (sortByGround) {
-    const auto region = [](const Ref<BuildingData>& b) { return WorldLockController::Instance().gridLockMap.Get(b->x, b->y); };
+    const auto region = [](const Ref<BuildingData>& b) { return WorldLockController::Instance().GridLockMap()[b->Cell()]; };
     std::erase_if(found, [&](const auto& b) { return region(b) == CConst::UnlockTileId; });
     std::ranges::sort(found, {}, region);
   }

@@ -101,7 +101,7 @@ void RemoveRuinsOfOpenedRegions(const protos::Common_response_S& response) {
     if (island != 0 && island != CurrentIsland()) return;
   }
   for (const int region : updates.unlockTile->cids) {
-    const auto row = GroundLockCfg::Instance().GetCfgDataById(GroundLockCfg::GetPk(CurrentIsland(), region));
+    const auto row = GroundLockCfg::Instance().GetCfgDataById(CurrentIsland(), region);
     if (row && row->LockType == CConst::GroundLockType::TaskUnLock) FarmNetHelper::RemoveRuinsTile(region);
   }
 }

@@ -24,14 +24,12 @@
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
-#include "ui/components/auto_hide_or_show_spint.h"
-#include "ui/components/spine_animation_play_queue.h"
 #include "ui/effects/effect_handler.h"
 #include "ui/effects/spine_tools.h"
 #include "util/node_extensions.h"
 #include "world/objects/bomb_event.h"
 #include "world/objects/boom_utility.h"
-#include "world/scenery/play_effect_time_tag.h"
+#include "world/scenery/map_marks.h"
 
 namespace thornvale {
 namespace {
@@ -125,8 +123,8 @@ void BuildingEvent::PlayResidentEffect(const std::string& resPath, float loopSec
     const Handle<Node> place = GetNode()->Find("ResidentEffect");
     _residentEffectHandler = EffectHandler::Get(place ? place : GetNode());
   }
-  _residentEffectHandler->PlayLoop(resPath, loopSecond);
-  _residentEffectHandler->SetSorting(_sortingLayer, _sortingOrder);
+  _residentEffectHandler->PlayEffect(resPath, loopSecond);
+  _residentEffectHandler->SetRenderSort(_sortingLayer, _sortingOrder);
 }
 
 void BuildingEvent::HideOverEffect() { SelfSetActive(GetNode()->Find(kOverEffect), false); }

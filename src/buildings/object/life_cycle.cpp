@@ -24,7 +24,7 @@
 #include "farm/crops/farm_event.h"
 #include "instances/instance_data_module.h"
 #include "orders/airport/airport_event.h"
-#include "orders/board/order_event.h"
+#include "orders/order_event.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "player/utility.h"
 #include "protos/farm.h"
@@ -145,7 +145,7 @@ void BuildingEvent::SetUpCottage() {
 }
 
 void BuildingEvent::SetUpRealBuilding() {
-  WorldEffectManager::Instance().AddButterflyTarget(GetNode());
+  WorldEffectManager::Instance().AddHudieEff(Handle<BuildingEvent>(this));
   if (_isOtherCityBuilding) {
     BindEvent(Event::CC_RefreshSatisfactionValue);
     SetOtherRedTipEvent();

@@ -1,6 +1,6 @@
 // The clips that a building's figure or animator plays.
 
-#include "account/mail_data_module.h"
+#include "account/mail/mail_data_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_total_data.h"
@@ -14,7 +14,6 @@
 #include "guide/guide_service.h"
 #include "player/user_data_module.h"
 #include "social/visit_data.h"
-#include "ui/components/default_animation.h"
 #include "ui/effects/spine_tools.h"
 #include "util/node_extensions.h"
 
@@ -142,14 +141,14 @@ void BuildingEvent::OnCollectEvent(const EventObject& event) {
 void BuildingEvent::OnRefreshMailBuildingSpineState() {
   const Handle<Node> postman = InPicture(GetNode(), "spine");
   if (!postman) return;
-  const bool delivers = Game::Guide()->IsCompleteGroup(Game::Guide()->DefaultBeginnerGroupName());
+  const bool delivers = Game::Guide()->CheckGuideIsCompleted(Game::Guide()->GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME());
   postman->SetActive(delivers);
   const Handle<Skeleton> figure = postman->Get<Skeleton>();
   if (!delivers || !figure) return;
-  const Injected<IMailDataModule> mail;
-  if (mail->HasUntakenAttachments()) {
+  const auto mails = Injected<IMailDataModule>()->GetAllMailList();
+  if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->Assets.empty() && !mail->HasTake; })) {
     Loop(figure, "idle1");
-  } else if (mail->HasUnread()) {
+  } else if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->HasRead; })) {
     SpineTools::Play(postman, "Received message", false, {this, [figure] { Loop(figure, "idle1"); }});
   } else {
     Loop(figure, "idle2");

@@ -19,7 +19,7 @@
 #include "ui/common/tip.h"
 #include "ui/tween/curve_holders.h"
 #include "world/on_tap_down.h"
-#include "world/scenery/sprite_outline.h"
+#include "world/scenery/outlines.h"
 
 namespace thornvale {
 namespace {
@@ -119,7 +119,7 @@ void BuildingEvent::ShowSelectOutLine(bool isselect) {
   const Handle<SpriteRenderer> picture = GetNode()->GetInChildren<SpriteRenderer>();
   if (!picture) return;
   const Handle<SpriteOutline> outline = picture->GetNode()->GetOrAdd<SpriteOutline>();
-  outline->Show(isselect);
+  outline->DisplayOutLine(isselect);
   outline->color = kSelectionColor;
   outline->UpdateOutline(kSelectionWidth);
 }

@@ -2,13 +2,13 @@
 
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
-#include "activities/gifts/grid_gift_data_module.h"
+#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
-#include "activities/operating/operating_item_type.h"
+#include "activities/operating/operating_center_view_data.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
-#include "activities/turn_table/turn_table_data_module2.h"
+#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/taps/tap_steps.h"
@@ -39,7 +39,7 @@ void OpenOrToast(bool isOpen, const std::string& view, Payload param, std::strin
 
 void ElvesBuildingEvent(const Ground_tile& row) {
   if (Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(row.InstanceBuildingCharacterId)) return;
-  OpenView("OperatingCenterView", OperatingItemType::BlindBoxActivity_Hero);
+  OpenView("OperatingCenterView", OperatingCenterViewData{.itemtype = OperatingItemType::BlindBoxActivity_Hero});
   Game::Event().Dispatch(LocalMessageType::BuyElvesEvent, {}, &BuildingManager::Instance());
 }
 
@@ -96,7 +96,7 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
       ElvesBuildingEvent(*row);
       break;
     case Behaviour::HolidayBuilding:
-      OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView", OperatingItemType::NewYearGridActivity, "ACTIVITY_IS_CLOSE");
+      OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView", OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity}, "ACTIVITY_IS_CLOSE");
       break;
     case Behaviour::ChristmasBuilding:
       ChristmasEvent(*building->model);

@@ -230,7 +230,7 @@ void BuildingManager::OnMergeGameKnown() {
     return;
   }
   isReqMergeGame = false;
-  if (!Game::Guide()->HasGoingGuide() || Game::Guide()->IsCompleteGroup(kMergeGameGuide)) {
+  if (!Game::Guide()->HasGoingGuide() || Game::Guide()->CheckGuideIsCompleted(kMergeGameGuide)) {
     QueueView("MergeGameEntranceView");
   } else if (RunningGuideGroup() == kMergeGameGuide) {
     OpenView("MergeGameEntranceView");

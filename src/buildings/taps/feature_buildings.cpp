@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "buildings/cell_text.h"
 #include "buildings/gift_building_data.h"
@@ -18,7 +19,7 @@
 #include "modes/explore/explore_data_module.h"
 #include "modes/mine/mine_data_module.h"
 #include "net/net_manager.h"
-#include "orders/board/order_data_module.h"
+#include "orders/order_data_module.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/user_data_module.h"
@@ -225,7 +226,7 @@ void ElvesBeggingEvent(Handle<BuildingEvent> building) {
   QueueView("BeachMarketView", {}, "Show BeachMarketView");
 }
 
-void TransmitSceneEvent(const std::string& param) {
+void BuildingManager::TransmitSceneEvent(const std::string& param) {
   const int island = ParseInt(param);
   const auto transmit = [island] {
     Game::Guide()->SetQuenGuideSate(true);

@@ -72,7 +72,7 @@ void GlideToFactory(Ref<FactoryBuildData> factory, Ref<BuildingModel> model, boo
     if (wasCached && (Game::UI()->IsOpened("BuyCommonView") || GuideKeepsFactoriesShut())) return;
     if (!Game::Guide()->HasGoingGuide()) {
       if (wasCached) Log::Warning("打开建造界面");
-      factory->itemId = Injected<IFactoryDataModule>()->itemId;
+      factory->itemId = FactoryDataModuleImpl::itemId();
     }
     OpenInTurn(kFactoryView, factory, "show farm plant");
   }});

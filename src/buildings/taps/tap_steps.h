@@ -32,7 +32,6 @@ void GuidepostEventWithoutCellPos(int bid);
 void MarketFarmEvent(Handle<BuildingEvent> building);
 void GiftBuildingEvent(Handle<BuildingEvent> building);
 void ElvesBeggingEvent(Handle<BuildingEvent> building);
-void TransmitSceneEvent(const std::string& param);
 // Collects the building's gift if it has one that is ready.
 void OfferGift(const std::string& sid);
 

@@ -29,8 +29,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kProducing = 3;
-
 bool FarmIsWorkingEvent(Handle<BuildingEvent> building) {
   const Handle<FarmEvent> plot = building->Get<FarmEvent>();
   return plot && plot->HasCrop();
@@ -39,7 +37,7 @@ bool FarmIsWorkingEvent(Handle<BuildingEvent> building) {
 bool PlantIsWorkingEvent(const std::string& sid) {
   const auto buff = Injected<IBuffDataModule>()->GetBuildingBuffEffect(sid);
   if (!buff || !buff->ExistBuff() || buff->GetSpeedUp(BuffCriteria().AndPropertyEqualTo(0)) <= 0) return false;
-  return std::ranges::any_of(Injected<IFactoryDataModule>()->GetProductList(sid), [](const auto& slot) { return slot->gridData->cow_state == kProducing; });
+  return std::ranges::any_of(Injected<IFactoryDataModule>()->GetProductList(sid), [](const auto& slot) { return BakeryBoxState{slot->gridData->cow_state} == BakeryBoxState::ProductState; });
 }
 
 void ReportMissingBuilding(Vec3i cell) {

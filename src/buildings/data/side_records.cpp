@@ -132,7 +132,10 @@ void BuildingDataModuleImpl::UpdateShowBusinessTag(Ref<BuildingData> buildingdat
   if (businessShopDatas.contains(sid) || IsSimulationBuilding(sid)) return;
   const auto building = BuildingManager::GetBuildingEventByCellPos(World::Current()->GetCellPosByBuildingId(buildingdata->cid));
   if (!building) return;
-  BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(MakeRef<BuildBusinessShopTagData>(building->GetNode(), ViewLayer::Tags, sid, building));
+  const auto tag = MakeRef<BuildBusinessShopTagData>(building->GetNode(), ViewLayer::Tags);
+  tag->BuildingSid = sid;
+  tag->BuildingEvent = building;
+  BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(tag);
   BuildBusinessShopTagLogic::StartBiologyTimer();
   businessShopDatas[sid] = buildingdata;
 }

@@ -1,5 +1,6 @@
 // Taps on the buildings of activities, and the ways to the elf temple.
 
+#include "activities/activity_info.h"
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
@@ -53,7 +54,7 @@ void ChristmasEvent(const BuildingModel& model) {
   const bool finished = BuildUpdate_data::Get(model.UpgradeRowId())->NextId == 0;
   if (christmas->GetActivityEndTime() <= 0) {
     Tip::T(Game::Localize(finished ? "christmas_piaozi_manji" : "christmas_piaozi_qitadengji"));
-  } else if (!finished && !christmas->festivalSeverData) {
+  } else if (!finished && !christmas->HasFestivalSeverData()) {
     christmas->TryRequestFestivalData([] { OpenView("ChristmasView"); });
   } else {
     OpenView(finished && christmas->IsCanGetBigReward() ? "ChristmasRewardView" : "ChristmasView");
@@ -65,9 +66,9 @@ void ValentineEvent(const std::string& sid) {
   const auto own = festivals->GetFestivalBeanBySid(sid);
   if (!own) return Log::Error("get Festival Bean  sid  is null{0}", sid);
   const auto activity = Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(own->groupId);
-  if (!activity || activity->state != ActivityState::Starting) return Tip::T(Game::Localize("qingrenjieguanbi_1"));
+  if (!activity || ActivityState{activity->activityDataInfo->state} != ActivityState::Starting) return Tip::T(Game::Localize("qingrenjieguanbi_1"));
 
-  const int group = activity->tbGroupId;
+  const int group = activity->activityDataInfo->tbGroupId;
   const auto openIfCurrent = [sid, group] {
     const auto current = Injected<IFestivalActivityDataModule>()->FestivalBean(group);
     if (current && current->curSid == sid) OpenView("FestivalActivityView", sid);

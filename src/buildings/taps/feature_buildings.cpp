@@ -127,7 +127,7 @@ void CottageEvent(Vec3i cell) {
 Task<> PierEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseNotice(UnlockID::OrderBuilding, building)) co_return;
   const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
-  if (orders->isCanReceiveStatus().first) co_await orders->ReceiveOrderReward();
+  if (orders->isCanReceiveStatus()) co_await orders->ReceiveOrderReward();
   OpenInTurn("OrderView", Game::Guide()->HasGoingGuide() ? Payload(false) : Payload(), "Show Pier view");
 }
 

@@ -162,7 +162,7 @@ bool BuildingData::IsEnableToLevelUp() const {
 
   const auto upgrade = Injected<BuildingUpdataDataModuleImp>()->Get(sid);
   if (upgrade && upgrade->BuildState == kUpgrading) {
-    return TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime)) < 1;
+    return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime)) < 1;
   }
   return std::ranges::all_of(ExpendInfo(row->StuffList).GetAssets(true), [&](const AssetsEntry& need) {
     return (upgrade && upgrade->ContainAssets(need.id)) || DataManager::GetPropCount(need.type, need.id) >= need.count;

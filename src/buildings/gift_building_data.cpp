@@ -145,7 +145,7 @@ void GiftBuildingData::dispose() {
 }
 
 int GiftBuildingData::GetCountDownTime() const {
-  return TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(protoBuildInfo->timestamp));
+  return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(protoBuildInfo->timestamp));
 }
 
 int GiftBuildingData::GetRewardTimesTotal() const { return localGiftBuildInfo->Count + GetProsperityGainVal(kIncreaseTimes); }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int64_t kMillisecondsAMinute = 60'000;
 
-int SecondsUntil(int64_t timestamp) { return TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(timestamp)); }
+int SecondsUntil(int64_t timestamp) { return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(timestamp)); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "heroes/character_data_module.h"
 #include "instances/instance_data_module.h"
 #include "player/user_data_module.h"
+#include "protos/activity_records.h"
 #include "tables/BuildUpdate.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
@@ -66,7 +67,7 @@ void ValentineEvent(const std::string& sid) {
   const auto own = festivals->GetFestivalBeanBySid(sid);
   if (!own) return Log::Error("get Festival Bean  sid  is null{0}", sid);
   const auto activity = Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(own->groupId);
-  if (!activity || ActivityState{activity->activityDataInfo->state} != ActivityState::Starting) return Tip::T(Game::Localize("qingrenjieguanbi_1"));
+  if (!activity || activity->GetActivityState() != ActivityState::Starting) return Tip::T(Game::Localize("qingrenjieguanbi_1"));
 
   const int group = activity->activityDataInfo->tbGroupId;
   const auto openIfCurrent = [sid, group] {

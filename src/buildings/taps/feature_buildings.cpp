@@ -25,6 +25,7 @@
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/duplicate.h"
+#include "protos/instance.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "services/localization/localization_service.h"
@@ -99,7 +100,7 @@ bool IsGone(int island) {
   const auto found = removals.find(island);
   if (found == removals.end()) return false;
   const protos::MainLineInstance& removal = *found->second;
-  return removal.instanceState == kIslandRemoved || (removal.endTime > 0 && TimeUtil::GetSecond(TimeEx::CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
+  return removal.instanceState == kIslandRemoved || (removal.endTime > 0 && TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
 }
 
 void GoToRepair(Handle<BuildingEvent> building) {

@@ -1,6 +1,7 @@
 // What the world asks about a building before it acts on a touch.
 
 #include "buildings/buffs/buff_data_module.h"
+#include "buildings/buffs/buff_effect.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_utils.h"

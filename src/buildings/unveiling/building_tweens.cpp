@@ -75,9 +75,9 @@ void BuildingTweens::OnDisable() {
 
 void BuildingTweens::handleEvent(const EventObject& event) {
   const auto task = event.m_eventData.As<protos::Task>();
-  if (!task || !BuildingDisposeContext::IsTask(task->cid)) return;
+  if (!task || !BuildingDisposeContext::IsTask(task->taskId)) return;
   _isPending = true;
-  Log::Debug("{0}.handleEvent() taskId={1}, _isPending={2}", kName, task->cid, _isPending);
+  Log::Debug("{0}.handleEvent() taskId={1}, _isPending={2}", kName, task->taskId, _isPending);
 }
 
 void BuildingTweens::SetBuilding(Handle<BuildingEvent> building) {

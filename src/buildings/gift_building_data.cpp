@@ -84,9 +84,9 @@ void BuildingGiftSpeedupExpend::GoToTip() const {
   if (_type == BuildingGiftSpeedupType::Diamond) {
     Tip::CommonDiamondTip(cost.count);
   } else if (cost.type == AssetsType::Item) {
-    Skip::Helper().SkipWithItemId(cost.id);
+    Skip::Helper()->SkipWithItemId(cost.id, true, true, false);
   } else if (cost.type == AssetsType::Currency) {
-    Skip::Helper().SkipWithCurrency(CurrencyType{cost.id});
+    Skip::Helper()->SkipWithCurrency(CurrencyType{cost.id});
   }
 }
 

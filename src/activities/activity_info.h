@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "protos/fwd.h"
 #include "tables/fwd.h"
+#include "activities/activity_type.h"
 
 namespace thornvale {
 
@@ -11,6 +12,7 @@ class ActivityInfo : public RefCounted {
  public:
   Ref<protos::ActivityInfo> activityDataInfo;
   Ref<LimitTimeActivity_LimitTime> localActivityData;
+  ActivityState GetActivityState() const;
 };
 
 }  // namespace thornvale

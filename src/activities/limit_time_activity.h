@@ -19,6 +19,7 @@ class ILimitTimeActivityImp {
   // The island of the running duplicate activity; 0 for none.
   virtual int GetInstanceId() const = 0;
   virtual Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int groupId) const = 0;
+  virtual bool LimitTimeActivityIsOpen(ActivityType type, bool orShowing) const = 0;
 };
 
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
+#include "activities/activity_info.h"
 
 namespace thornvale {
 namespace {
@@ -16,6 +17,7 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   Ref<ActivityInfo> GetActivityInfo(ActivityType, int) const override { return nullptr; }
   int GetInstanceId() const override { return 0; }
   Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int) const override { return nullptr; }
+  bool LimitTimeActivityIsOpen(ActivityType, bool) const override { return false; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
@@ -34,6 +36,8 @@ struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
 };
 
 }  // namespace
+
+ActivityState ActivityInfo::GetActivityState() const { return ActivityState::Close; }
 
 void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingActivities, ILimitTimeActivityImp>();

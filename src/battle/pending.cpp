@@ -1,7 +1,16 @@
 #include "battle/game_battle_cache.h"
 #include "battle/game_manager.h"
+#include "battle/boss_battle_data_module.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
+namespace {
+
+struct PendingBossBattles : RefCounted, IBossBattleDataModule {
+  Ref<BossBattleData> Get(const std::string&) const override { return nullptr; }
+};
+
+}  // namespace
 
 void GameBattle_Cache::ResponseData(int, Ref<protos::Updates>, bool,
                                     Ref<protos::Common_response_S>) {}
@@ -10,5 +19,9 @@ void GameBattle_Cache::SyncData(int) {}
 
 void GameManager::GameInit() {}
 void GameManager::GameDispose() {}
+
+void RegisterPendingBattle(ClassRegistry& registry) {
+  registry.AddNeutral<PendingBossBattles, IBossBattleDataModule>();
+}
 
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/scene/node.h"
 
 namespace thornvale {
 
@@ -17,6 +18,7 @@ class ArrowHelper {
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool moveCamera,
                                     bool atLogin = false);
+  static void Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting, const std::string& viewName);
 };
 
 }  // namespace thornvale

@@ -31,6 +31,8 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveUserData2Local(const std::vector<Ref<protos::User>>& records);
   void SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records);
   void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records);
+  // Whether that item was handed in for the building's repair.
+  bool GetSubmit(int cid, int itemId) const;
 };
 
 }  // namespace thornvale

@@ -34,6 +34,8 @@ class IGuideService {
   virtual bool StartGuide(int id, SequenceLineChunkGroupType groupType) = 0;
   virtual bool StartGuide(const std::string& group) = 0;
   virtual bool CheckGuideIsStart(const std::string& group) const = 0;
+  // The one kind of building that may be tapped, if the guide names one.
+  virtual std::optional<int> GetAvailableBuildingID() const = 0;
 };
 
 }  // namespace thornvale

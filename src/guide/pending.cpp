@@ -5,6 +5,7 @@
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow_service.h"
+#include "guide/farm_guide_arguments.h"
 
 namespace thornvale {
 namespace {
@@ -27,6 +28,7 @@ struct PendingGuides : RefCounted, IGuideService {
   bool StartGuide(int, SequenceLineChunkGroupType) override { return false; }
   bool StartGuide(const std::string&) override { return false; }
   bool CheckGuideIsStart(const std::string&) const override { return true; }
+  std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
 };
 
 struct PendingWorkFlows : RefCounted, IWorkFlowService {
@@ -66,6 +68,14 @@ void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&)
 void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>&) {}
 
 void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
+
+bool FarmBuildingProductArguments::NeedGuide(int) { return false; }
+
+bool FarmBuildingHarvestArguments::NeedGuide(int) { return false; }
+
+void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {  }
+
+bool GuideDataManager::GetSubmit(int, int) const { return false; }
 
 void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -8,6 +9,7 @@ namespace thornvale {
 class SkipHelper : public RefCounted {
  public:
   bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
+  void SkipWithCurrency(CurrencyType currency);
 };
 
 class Skip {

@@ -8,6 +8,9 @@ namespace thornvale {
 class OrderDataModule : public RefCounted {
  public:
   int GetCanCompletedOrderCount() const;
+  // Whether the boat has brought the reward of an order.
+  bool isCanReceiveStatus() const;
+  Task<> ReceiveOrderReward();
 };
 
 }  // namespace thornvale

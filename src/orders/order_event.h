@@ -9,6 +9,8 @@ namespace thornvale {
 class OrderEvent : public Component {
  public:
   void isWorkSpine(bool working);
+  void Init();
+  void Dispose();
 };
 
 }  // namespace thornvale

@@ -24,6 +24,14 @@ int OrderDataModule::GetCanCompletedOrderCount() const { return 0; }
 int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
 void OrderEvent::isWorkSpine(bool) {}
 
+void OrderEvent::Init() {  }
+
+void OrderEvent::Dispose() {  }
+
+bool OrderDataModule::isCanReceiveStatus() const { return false; }
+
+Task<> OrderDataModule::ReceiveOrderReward() { co_return; }
+
 void RegisterPendingOrders(ClassRegistry& registry) {
   registry.AddNeutral<PendingFeedOrders, IFeedOrderImp>();
   registry.AddNeutral<OrderDataModule>();

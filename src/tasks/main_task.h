@@ -16,6 +16,7 @@ class IMainTask {
   virtual int Id() const = 0;
   virtual int TaskType() const = 0;
   virtual MainTaskStatus Status() const = 0;
+  virtual int FrontDialog() const = 0;
 };
 
 }  // namespace thornvale

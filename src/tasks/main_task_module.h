@@ -49,6 +49,7 @@ class IMainTaskModule {
   virtual void UpdateData() = 0;
 
   int endAddTaskId = 0;  // The last task that the server added.
+  virtual void PlayDialog(int dialogId) = 0;
 
  protected:
   std::vector<int> _allCompletedTask;

@@ -12,6 +12,7 @@ struct FakeGuide : RefCounted, IGuideService {
     Container::Current().RegisterInstance<IGuideService>(guide);
     return guide;
   }
+  std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
 
   bool HasGoingGuide() const override { return isRunning; }
   bool CheckGuideIsCompleted(int) const override { return true; }

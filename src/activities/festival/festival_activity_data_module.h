@@ -14,6 +14,8 @@ class IFestivalActivityDataModule {
 
   // By the sid of its building.
   virtual Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string& sid) const = 0;
+  virtual Ref<protos::QingRenJieDataBean> FestivalBean(int groupId) const = 0;
+  virtual void RequestFestivalData(Callback<> callback) = 0;
 };
 
 }  // namespace thornvale

@@ -9,11 +9,19 @@ struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModu
   Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string&) const override {
     return nullptr;
   }
+  Ref<protos::QingRenJieDataBean> FestivalBean(int) const override { return nullptr; }
+  void RequestFestivalData(Callback<> callback) override { callback(); }
 };
 
 }  // namespace
 
 int ChristmasDataModule::GetActivityEndTime() const { return 0; }
+
+void ChristmasDataModule::TryRequestFestivalData(Callback<> callback) { callback(); }
+
+bool ChristmasDataModule::IsCanGetBigReward() const { return false; }
+
+bool ChristmasDataModule::HasFestivalSeverData() const { return false; }
 
 void RegisterPendingFestivals(ClassRegistry& registry) {
   registry.AddNeutral<ChristmasDataModule>();

@@ -4,6 +4,9 @@
 
 namespace thornvale {
 
+// From where the wheel is opened.
+enum class TurnTableEnterType { BuildingClickType };
+
 // The prize wheel.
 class ITurnTableDataModule2 {
  public:
@@ -11,6 +14,7 @@ class ITurnTableDataModule2 {
 
   // It is open, and the player can pay for a turn.
   virtual bool HasTurn() const = 0;
+  virtual void OpenTurnTableView(TurnTableEnterType enterType) = 0;
 };
 
 }  // namespace thornvale

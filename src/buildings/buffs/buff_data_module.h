@@ -3,6 +3,7 @@
 #include <vector>
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "buildings/buffs/buff_effect.h"
 
 namespace thornvale {
 
@@ -13,6 +14,7 @@ class IBuffDataModule {
 
   virtual void Clear() = 0;
   virtual std::vector<Ref<protos::Buff>> ToDataCacheProvider() const = 0;
+  virtual Ref<IBuffEffect> GetBuildingBuffEffect(const std::string& sid) const = 0;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,7 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "core/class_registry.h"
+#include "buildings/buffs/building_buff_view.h"
+#include "buildings/buffs/buff_effect.h"
 
 namespace thornvale {
 
@@ -8,9 +10,15 @@ namespace {
 struct PendingBuffs : RefCounted, IBuffDataModule {
   void Clear() override {}
   std::vector<Ref<protos::Buff>> ToDataCacheProvider() const override { return {}; }
+  Ref<IBuffEffect> GetBuildingBuffEffect(const std::string&) const override { return nullptr; }
 };
 
 }  // namespace
+
+void BuildingBuffView::Initialize(Handle<BuildingEvent>) {}
+void BuildingBuffView::Dispose() {}
+
+BuffCriteria& BuffCriteria::AndPropertyEqualTo(int) { return *this; }
 
 void RegisterPendingBuffs(ClassRegistry& registry) {
   registry.AddNeutral<PendingBuffs, IBuffDataModule>();

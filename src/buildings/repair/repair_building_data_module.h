@@ -14,6 +14,7 @@ class IRepairBuildingDataModule {
 
   virtual void RefreshRepairBuildingTag(bool show) = 0;
   virtual Ref<protos::TBuildingRepairNewBean> Get(const std::string& sid) const = 0;
+  virtual void ReleaseAllTag() = 0;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,8 @@
 #include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
+#include "buildings/tags/boss_enter_tag.h"
+#include "buildings/tags/building_limited_time_tag.h"
+#include "buildings/tags/building_tip_tag.h"
 
 namespace thornvale {
 
@@ -10,5 +13,18 @@ EntityLogicType FarmElfTalkTagLogicType() { return FarmUnLockTagLogicType(); }
 EntityLogicType AnimalActionTagLogicType() { return FarmUnLockTagLogicType(); }
 
 void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
+
+Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel>, bool) { return nullptr; }
+void BossEnterTag::UpdateClickState() {}
+
+void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {  }
+
+void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {  }
+
+void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTagData>) {  }
+
+void BuildBusinessShopTagLogic::StartBiologyTimer() {  }
+
+void BuildBusinessShopTagLogic::RemoveBuildBusiness(const std::string&) {  }
 
 }  // namespace thornvale

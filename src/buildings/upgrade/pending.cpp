@@ -15,6 +15,10 @@ BuildingUpdateUtils::Verdict BuildingUpdateUtils::GetBuildingUpdateState(
   return {BuildingUpdateState::Max};
 }
 
+bool BuildingUpdataDataModuleImp::IsInUpgrade(const std::string&) const { return false; }
+
+void BuildingUpdataDataModuleImp::ReleaseAllTag() {  }
+
 void RegisterPendingUpgrades(ClassRegistry& registry) {
   registry.AddNeutral<BuildingUpdataDataModuleImp>();
 }

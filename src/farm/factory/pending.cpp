@@ -2,6 +2,7 @@
 #include "engine/base/run_local.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/plant_view2_data_module.h"
+#include "farm/factory/goods_catalogue.h"
 
 namespace thornvale {
 
@@ -26,6 +27,7 @@ struct PendingFactories : RefCounted, IFactoryDataModule {
     return {};
   }
   bool isMarkTip(const std::string&) const override { return true; }
+  Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>&, bool) override { return nullptr; }
 };
 
 }  // namespace
@@ -36,6 +38,8 @@ void PlantView2DataModule::SeverUpdateFieldState(Ref<FactoryFieldData>, BoxBehav
                                                  OnReply, bool, AssetsList, AssetsList) {}
 void PlantView2DataModule::SeverUpdateFieldState(const RedTipFactoryData&, Vec3,
                                                  const std::string&) {}
+
+std::vector<Ref<Goods_goods>> PlantDataModule::GetCanMakeGoodesListByBuildId(int) { return {}; }
 
 void RegisterPendingFactories(ClassRegistry& registry) {
   registry.AddNeutral<PendingFactories, IFactoryDataModule>();

@@ -10,7 +10,7 @@ class IMergeGameDataModule {
   virtual ~IMergeGameDataModule() = default;
 
   // Asks the server for the game in progress.
-  virtual void TryGetRunningMergeGame(Callback<> completion) = 0;
+  virtual void TryGetRunningMergeGame(Callback<> completion, Callback<> failure = {}) = 0;
   virtual bool IsExistMapData() const = 0;
 };
 

@@ -6,7 +6,7 @@ namespace thornvale {
 namespace {
 
 struct PendingMergeGameDataModule : RefCounted, IMergeGameDataModule {
-  void TryGetRunningMergeGame(Callback<> completion) override { completion(); }
+  void TryGetRunningMergeGame(Callback<> completion, Callback<>) override { completion(); }
   bool IsExistMapData() const override { return false; }
 };
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/scene/node.h"
+#include "core/prelude.h"
+
 namespace thornvale {
 
 // The airport, from which other islands are visited.
-class AirportEvent {
+class AirportEvent : public Component {
  public:
   // Whether the player is flying back to the home island.
   static bool& s_isFlyToIsland();
+  void Init();
+  void Dispose();
 };
 
 }  // namespace thornvale

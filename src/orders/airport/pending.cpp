@@ -8,4 +8,8 @@ bool& AirportEvent::s_isFlyToIsland() {
   return *flying;
 }
 
+void AirportEvent::Init() {  }
+
+void AirportEvent::Dispose() {  }
+
 }  // namespace thornvale

@@ -8,6 +8,12 @@ namespace thornvale {
 void ShipOrderDataModule::TryReceiveItem() {}
 void ShipOrderBuildingView::isWorkSpine(bool) {}
 
+void ShipOrderBuildingView::Init() {  }
+
+bool ShipOrderDataModule::ExistShipOrder() const { return false; }
+
+void ShipOrderDataModule::TryResetOrder() {  }
+
 void RegisterPendingShip(ClassRegistry& registry) { registry.AddNeutral<ShipOrderDataModule>(); }
 
 }  // namespace thornvale

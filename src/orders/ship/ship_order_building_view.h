@@ -8,6 +8,8 @@ namespace thornvale {
 class ShipOrderBuildingView : public BuildingEvent {
  public:
   void isWorkSpine(bool working);
+  void Init();
+  bool isInAnimation = false;
 };
 
 }  // namespace thornvale

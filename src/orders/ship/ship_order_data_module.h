@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "protos/fwd.h"
 
 namespace thornvale {
 
@@ -9,6 +10,9 @@ class ShipOrderDataModule : public RefCounted {
  public:
   // Asks for the gifts of finished orders, if any wait.
   void TryReceiveItem();
+  bool ExistShipOrder() const;
+  void TryResetOrder();
+  std::vector<Ref<protos::Assets>> unReceiveGifts;
 };
 
 }  // namespace thornvale

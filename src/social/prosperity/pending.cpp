@@ -9,4 +9,8 @@ int ProsperityData::GetProsperityNum() const { return 0; }
 
 void ProsperityData::SyncMsgRankReward(const Ref<protos::UserProsperRankBean>&, bool) {}
 
+int ProsperityInfo::GetEffectVal(int) const { return 0; }
+
+Ref<ProsperityInfo> ProsperityData::GetByRepairBuildId(int) const { return nullptr; }
+
 }  // namespace thornvale

@@ -5,6 +5,8 @@
 
 namespace thornvale {
 
+class ProsperityInfo;
+
 // The island's prosperity and its milestones.
 class ProsperityData : public AbstractDataModule {
  public:
@@ -12,6 +14,14 @@ class ProsperityData : public AbstractDataModule {
   int GetProsperityBuildMaxCount(int cid) const;
   int GetProsperityNum() const;
   void SyncMsgRankReward(const Ref<protos::UserProsperRankBean>& bean, bool force);
+  // Null when no step concerns that building.
+  Ref<ProsperityInfo> GetByRepairBuildId(int cid) const;
+};
+
+// What one step of prosperity adds to a building.
+class ProsperityInfo : public RefCounted {
+ public:
+  int GetEffectVal(int gainType) const;
 };
 
 }  // namespace thornvale

@@ -1,4 +1,5 @@
 #include "world/islands/island_controller.h"
+#include "world/islands/island_analytics_trigger.h"
 
 namespace thornvale {
 
@@ -6,5 +7,7 @@ std::optional<VisitOtherData> IslandController::GetVisitUserDataById(int64_t) co
   return std::nullopt;
 }
 void IslandController::SaveVisitUsersData(int64_t, bool) {}
+
+void IslandAnalyticsTrigger::OnBuildingClick() {  }
 
 }  // namespace thornvale

@@ -13,6 +13,7 @@ class GridGiftDataModule : public RefCounted {
   bool HasActivity22Tips() const;
   // `key` is an activity type in decimal.
   int GetRedNum(const std::string& key) const;
+  bool HasActivity22Open() const;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "buildings/building_picture.h"
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The skins of buildings and ships.
+class BuildingSkinModule : public RefCounted {
+ public:
+  void CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useType);
+};
+
+}  // namespace thornvale

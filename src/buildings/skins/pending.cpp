@@ -1,0 +1,12 @@
+#include "buildings/skins/building_skin_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void BuildingSkinModule::CameraToSkinBuilding(int, const std::string&, SkinUseType) {}
+
+void RegisterPendingBuildingsSkins(ClassRegistry& registry) {
+  registry.AddNeutral<BuildingSkinModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,7 @@
+#include "social/visit_data.h"
+
+namespace thornvale {
+
+Ref<UserData> VisitedUser() { return nullptr; }
+
+}  // namespace thornvale

@@ -131,7 +131,7 @@ void BuildingDataModuleImpl::subscribeEvents(EventSystem&) {
   BindGiftEvents();
   BindEvent(protos::RefeshBuildingByRect_C::kId, {this, &BuildingDataModuleImpl::OnIslandRefreshed});
   BindEvent(protos::GetCollectBuilding_C::kId, {this, &BuildingDataModuleImpl::OnCooldowns});
-  BindEvent(protos::LevelUpRefresh_C::kId, {kNoOwner, RedrawAfterLevelUp});
+  BindEvent(protos::LevelUpRefresh_C::kId, {this, [](const EventObject& event) { RedrawAfterLevelUp(event); }});
   BindEvent(LocalMessageType::TurnTableUnlockBuildingDisplayCloud, {this, &BuildingDataModuleImpl::ReleaseHeldReplies});
 }
 

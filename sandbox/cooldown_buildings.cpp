@@ -44,7 +44,8 @@ void TurnIntoNext(Player& player, const Building& building) {
   ReportBuilding(player, building);
 }
 
-void Ask(Player& player, const protos::GetCollectBuilding_C& request, protos::GetCollectBuilding_S& reply) {
+void Ask(Player& player, const protos::GetCollectBuilding_C& request,
+         protos::GetCollectBuilding_S& reply) {
   reply.instanceId = request.instanceId;
   reply.sid = request.sid;
   for (const Building& building : Buildings(player)) {
@@ -52,7 +53,8 @@ void Ask(Player& player, const protos::GetCollectBuilding_C& request, protos::Ge
     const auto cooldown = CooldownOf(player, building);
     if (!cooldown) continue;
     // The client counts whole seconds, so it asks up to one early.
-    if (!request.sid.empty() && cooldown->timestamp < player.Now() + 1000) return TurnIntoNext(player, building);
+    if (!request.sid.empty() && cooldown->timestamp < player.Now() + 1000)
+      return TurnIntoNext(player, building);
     reply.buildinfo.push_back(cooldown);
   }
 }
@@ -60,12 +62,15 @@ void Ask(Player& player, const protos::GetCollectBuilding_C& request, protos::Ge
 // The order is "x_y_cid_turn"; what the building becomes is the table's to say.
 Building BuildingOfOrder(Player& player, const std::string& order) {
   for (const Building& building : Buildings(player)) {
-    if (building->idle != 1 && order.starts_with(std::to_string(building->x) + "_" + std::to_string(building->y) + "_")) return building;
+    if (building->idle != 1 &&
+        order.starts_with(std::to_string(building->x) + "_" + std::to_string(building->y) + "_"))
+      return building;
   }
   Refuse(kNotFound, "no building at " + order);
 }
 
-void Replace(Player& player, const protos::ReplaceOrnamentBuilding_C& request, protos::ReplaceOrnamentBuilding_S& reply) {
+void Replace(Player& player, const protos::ReplaceOrnamentBuilding_C& request,
+             protos::ReplaceOrnamentBuilding_S& reply) {
   const Building building = BuildingOfOrder(player, request.strStream);
   const auto lock = player.Row<Lock>(building->cid);
   Require(lock->type >= kReplacedAtATap, kNotReady, "this building is not replaced on request");
@@ -87,7 +92,9 @@ void ListAtLogin(Player& player, LoginData& login) {
   Ask(player, {}, *cooldowns);
 }
 
-void Forget(Player& player, BuildingRemoved& removed) { player.Part<Cooldowns>().ends.erase(removed.building->sid); }
+void Forget(Player& player, BuildingRemoved& removed) {
+  player.Part<Cooldowns>().ends.erase(removed.building->sid);
+}
 
 const Feature kCooldownBuildings("cooldown_buildings", [](Registry& registry) {
   registry.Route(Ask);

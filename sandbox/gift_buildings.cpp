@@ -41,15 +41,20 @@ Gift GiftOf(Player& player, const std::string& sid) {
   return gift;
 }
 
-bool IsUsedUp(const protos::GiftBuildInfo& gift, const GiftRow& row) { return row.Count != kUnlimited && gift.receiveCount >= row.Count; }
+bool IsUsedUp(const protos::GiftBuildInfo& gift, const GiftRow& row) {
+  return row.Count != kUnlimited && gift.receiveCount >= row.Count;
+}
 
-void List(Player& player, const protos::TryGetGiftBuildingInfo_C&, protos::TryGetGiftBuildingInfo_S& reply) {
+void List(Player& player, const protos::TryGetGiftBuildingInfo_C&,
+          protos::TryGetGiftBuildingInfo_S& reply) {
   for (const Building& building : Buildings(player)) {
-    if (player.FindRow<GiftRow>(building->cid)) reply.giftBuildInfos.push_back(GiftOf(player, building->sid));
+    if (player.FindRow<GiftRow>(building->cid))
+      reply.giftBuildInfos.push_back(GiftOf(player, building->sid));
   }
 }
 
-void Collect(Player& player, const protos::ReceiveGiftBuilding_C& request, protos::ReceiveGiftBuilding_S& reply) {
+void Collect(Player& player, const protos::ReceiveGiftBuilding_C& request,
+             protos::ReceiveGiftBuilding_S& reply) {
   const Gift gift = reply.buildinfo = GiftOf(player, request.sid);
   const auto row = player.Row<GiftRow>(gift->cid);
   Require(!IsUsedUp(*gift, *row), kLimitReached, "the gift building needs repairing");
@@ -62,28 +67,33 @@ void Collect(Player& player, const protos::ReceiveGiftBuilding_C& request, proto
   gift->timestamp = player.Now() + row->CountDownTime * int64_t{1000};
 }
 
-void SpeedUp(Player& player, const protos::SpeedUpGiftBuilding_C& request, protos::SpeedUpGiftBuilding_S& reply) {
+void SpeedUp(Player& player, const protos::SpeedUpGiftBuilding_C& request,
+             protos::SpeedUpGiftBuilding_S& reply) {
   const Gift gift = reply.buildinfo = GiftOf(player, request.sid);
   const auto row = player.Row<GiftRow>(gift->cid);
   Require(row->diCost > 0, kBadRequest, "this gift cannot be sped up");
   if (gift->timestamp <= player.Now()) return;
-  Pay(player, request.type == kSpeedUpWithDiamonds ? Assets{Diamonds(row->diCost)} : ParseAssets(row->otherCost));
+  Pay(player, request.type == kSpeedUpWithDiamonds ? Assets{Diamonds(row->diCost)}
+                                                   : ParseAssets(row->otherCost));
   gift->timestamp = player.Now();
 }
 
 // Follows the repair itself, which has been paid for by then.
-void Renew(Player& player, const protos::RepairUpdateGiftBuilding_C& request, protos::RepairUpdateGiftBuilding_S& reply) {
+void Renew(Player& player, const protos::RepairUpdateGiftBuilding_C& request,
+           protos::RepairUpdateGiftBuilding_S& reply) {
   const Gift gift = reply.buildinfo = GiftOf(player, request.sid);
   const auto row = player.Row<GiftRow>(gift->cid);
   if (!IsUsedUp(*gift, *row)) return;
-  Require(row->repairCount == kUnlimited || gift->repairCount < row->repairCount, kLimitReached, "no repairs are left");
+  Require(row->repairCount == kUnlimited || gift->repairCount < row->repairCount, kLimitReached,
+          "no repairs are left");
   ++gift->repairCount;
   gift->receiveCount = 0;
   gift->timestamp = player.Now();
 }
 
 // The reply names no gift when it was found before.
-void FindHidden(Player& player, const protos::TryGetDressGift_C& request, protos::TryGetDressGift_S& reply) {
+void FindHidden(Player& player, const protos::TryGetDressGift_C& request,
+                protos::TryGetDressGift_S& reply) {
   const auto row = player.Row<thornvale::BuildingGift_Instance>(request.buildingGiftId);
   if (!player.Part<Gifts>().foundHidden.insert(row->Id).second) return;
   Grant(player, ParseAssets(row->Reward));
@@ -98,7 +108,9 @@ void ListAtLogin(Player& player, LoginData& login) {
   List(player, {}, *gifts);
 }
 
-void Forget(Player& player, BuildingRemoved& removed) { player.Part<Gifts>().bySid.erase(removed.building->sid); }
+void Forget(Player& player, BuildingRemoved& removed) {
+  player.Part<Gifts>().bySid.erase(removed.building->sid);
+}
 
 const Feature kGiftBuildings("gift_buildings", [](Registry& registry) {
   registry.Route(List);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
 #include "tables/fwd.h"
-#include "activities/activity_type.h"
 
 namespace thornvale {
 

@@ -1,3 +1,4 @@
+#include "activities/activity_info.h"
 #include "activities/come_back/leave_return_reward_data_module.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
@@ -5,7 +6,6 @@
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
-#include "activities/activity_info.h"
 
 namespace thornvale {
 namespace {

@@ -1,6 +1,6 @@
+#include "battle/boss_battle_data_module.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_manager.h"
-#include "battle/boss_battle_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {

@@ -9,7 +9,9 @@ namespace thornvale {
 // A blueprint that the player owns.
 class BluePrintData : public RefCounted {
  public:
-  explicit BluePrintData(const protos::BluePrint& blueprint) : cid(blueprint.cid) { UpdateData(blueprint); }
+  explicit BluePrintData(const protos::BluePrint& blueprint) : cid(blueprint.cid) {
+    UpdateData(blueprint);
+  }
 
   void UpdateData(const protos::BluePrint& blueprint) { createTime = blueprint.createTime; }
 
@@ -25,7 +27,8 @@ class IBluePrintDataModule {
   virtual const OrderedMap<int, Ref<BluePrintData>>& GetAllDatas() const = 0;
 };
 
-class BluePrintDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::BluePrint, int>, public IBluePrintDataModule {
+class BluePrintDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::BluePrint, int>,
+                                public IBluePrintDataModule {
  public:
   const OrderedMap<int, Ref<BluePrintData>>& GetAllDatas() const override { return dic; }
 

@@ -17,7 +17,8 @@ RunLocal<int> longPressArrow;  // The entity, or 0.
 
 void HideArrow() {
   const int arrow = std::exchange(*longPressArrow, 0);
-  if (arrow > 0 && Injected<IEntityService>()->HasEntity(arrow)) Injected<IEntityService>()->HideEntity(arrow);
+  if (arrow > 0 && Injected<IEntityService>()->HasEntity(arrow))
+    Injected<IEntityService>()->HideEntity(arrow);
 }
 
 Task<> DelayToDo(float delayTime, Callback<> cb) {
@@ -33,9 +34,11 @@ void BuildingArrowUp::ShowArrow2Do(Vec3i cellPos, Callback<> cb) {
   const Handle<Node> building = World::Current()->GetBuildingGameObject(cellPos);
   *longPressArrow = ShowDefaultEntity("Prefab/Farm/LongPressArrow/LongPressArrow");
   const Handle<Node> arrow = Injected<IEntityService>()->GetEntity(*longPressArrow)->GetNode();
-  arrow->SetPosition(building->Position() + Vec3(0, BuildingUtils::GetBuildingHeight(building) / 100, 0));
+  arrow->SetPosition(building->Position() +
+                     Vec3(0, BuildingUtils::GetBuildingHeight(building) / 100, 0));
   const float seconds = arrow->GetOrAdd<Animator>()->ClipLength("AutoPlay");
-  CoroutineManager::CreateCoroutine(CoroutineManagerType::Building_ArrowUp, DelayToDo(seconds, std::move(cb)));
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::Building_ArrowUp,
+                                    DelayToDo(seconds, std::move(cb)));
 }
 
 void BuildingArrowUp::DestoryArrowUp() {

@@ -11,7 +11,11 @@
 namespace thornvale {
 
 BuildingbattleModel::BuildingbattleModel(Ref<BuildingModel> model)
-    : sid(model->sid), buildingModel(model), buildingServerData(model->data), cfgData(BuildingLock_tile::Get(model->cid)), bossLevelList(Split(cfgData->typeParam, '_')) {
+    : sid(model->sid),
+      buildingModel(model),
+      buildingServerData(model->data),
+      cfgData(BuildingLock_tile::Get(model->cid)),
+      bossLevelList(Split(cfgData->typeParam, '_')) {
   UpdateServerData();
   BindEvent(LocalMessageType::CC_ON_BUILDING_BATTLE_UPDATE);
 }
@@ -27,10 +31,13 @@ void BuildingbattleModel::UpdateTag(bool isAlwaysShow) {
   tagInstance = BossEnterTag::GenerateTag(Ref<BuildingbattleModel>(this), isAlwaysShow);
 }
 
-void BuildingbattleModel::UpdateServerData() { serverData = Injected<IBossBattleDataModule>()->Get(sid); }
+void BuildingbattleModel::UpdateServerData() {
+  serverData = Injected<IBossBattleDataModule>()->Get(sid);
+}
 
 void BuildingbattleModel::Dispose() {
-  if (const auto tag = std::exchange(tagInstance, nullptr)) UnSpawnGo(ObjectPoolGroup::UI, tag->GetNode());
+  if (const auto tag = std::exchange(tagInstance, nullptr))
+    UnSpawnGo(ObjectPoolGroup::UI, tag->GetNode());
 }
 
 void BuildingbattleModel::handleEvent(const EventObject&) {
@@ -41,7 +48,8 @@ int BuildingbattleModel::GetCurrentLevel() const { return serverData ? serverDat
 
 int BuildingbattleModel::GetCurrentBossId() const {
   if (bossLevelList.empty()) return 0;
-  const std::string& boss = bossLevelList[Clamp(GetCurrentLevel(), 1, static_cast<int>(bossLevelList.size())) - 1];
+  const std::string& boss =
+      bossLevelList[Clamp(GetCurrentLevel(), 1, static_cast<int>(bossLevelList.size())) - 1];
   return boss.empty() ? 0 : ParseInt(boss);
 }
 
@@ -51,7 +59,8 @@ Ref<BuildingbattleModel> BuildingbattleModelManager::GetModel(const Ref<Building
 }
 
 void BuildingbattleModelManager::Clear() {
-  for (const auto& [sid, model] : std::exchange(dic, {})) EventSystem::Instance().UnsubscribeAll(model.get());
+  for (const auto& [sid, model] : std::exchange(dic, {}))
+    EventSystem::Instance().UnsubscribeAll(model.get());
 }
 
 }  // namespace thornvale

@@ -52,7 +52,9 @@ class BuildingbattleModelManager : public Singleton<BuildingbattleModelManager> 
 
   void SaveRequest(const std::string& buildingsid) { requestSidList.insert(buildingsid); }
   void RemoveRequest(const std::string& buildingsid) { requestSidList.erase(buildingsid); }
-  bool IsInRequest(const std::string& buildingsid) const { return requestSidList.contains(buildingsid); }
+  bool IsInRequest(const std::string& buildingsid) const {
+    return requestSidList.contains(buildingsid);
+  }
 
  private:
   std::map<std::string, Ref<BuildingbattleModel>> dic;

@@ -65,7 +65,8 @@ void BuildingData::UpdateData(const protos::Building& data) {
   isIdle = data.idle == 1;
   uid = data.uid != 0 ? data.uid : Injected<IUserDataModule>()->UiD;
   skinId = data.skinId;
-  skinOtherIds = {data.skinOtherId, data.skinOtherId2, data.skinOtherId3, data.skinOtherId4, data.skinOtherId5};
+  skinOtherIds = {data.skinOtherId, data.skinOtherId2, data.skinOtherId3, data.skinOtherId4,
+                  data.skinOtherId5};
   InstanceID = data.instanceId;
   BuildingState = data.budilgingState;
   BuildingRepair = data.repairItem;
@@ -132,7 +133,8 @@ ExpendInfo BuildingData::GetUnlockExpend() const {
 bool BuildingData::IsUnlockEnough() const {
   const auto lock = BuildingLock_tile::Get(cid);
   if (!lock) return false;
-  for (AssetsEntry need : CovertToMultAssets(BuildingRepair.empty() ? lock->OnSceneBuildingRepairExpend : BuildingRepair)) {
+  for (AssetsEntry need : CovertToMultAssets(
+           BuildingRepair.empty() ? lock->OnSceneBuildingRepairExpend : BuildingRepair)) {
     // What was handed in has left the warehouse, and is needed no more.
     if (HasSubmit(need.id)) continue;
     need.count = Game::DataItem()->CaculateNeedNumByUnlockParams(need.count, lock, level);
@@ -164,9 +166,11 @@ bool BuildingData::IsEnableToLevelUp() const {
   if (upgrade && upgrade->BuildState == kUpgrading) {
     return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime)) < 1;
   }
-  return std::ranges::all_of(ExpendInfo(row->StuffList).GetAssets(true), [&](const AssetsEntry& need) {
-    return (upgrade && upgrade->ContainAssets(need.id)) || DataManager::GetPropCount(need.type, need.id) >= need.count;
-  });
+  return std::ranges::all_of(ExpendInfo(row->StuffList).GetAssets(true),
+                             [&](const AssetsEntry& need) {
+                               return (upgrade && upgrade->ContainAssets(need.id)) ||
+                                      DataManager::GetPropCount(need.type, need.id) >= need.count;
+                             });
 }
 
 }  // namespace thornvale

@@ -135,7 +135,6 @@ class BuildingEvent : public baseObject {
   void DisposeMonster();
   void KeepRedTip(Handle<FarmBuildingRedTip> tip);
 
-
   Handle<Skeleton> Figure() const;
   bool IsGiftCountingDown() const;
   void PlayEntry(bool isJump);

@@ -11,12 +11,16 @@
 
 namespace thornvale {
 
-BuildingModel::BuildingModel(std::string sid, Vec3i cellPos, bool isTurn) { Update(std::move(sid), cellPos, isTurn); }
+BuildingModel::BuildingModel(std::string sid, Vec3i cellPos, bool isTurn) {
+  Update(std::move(sid), cellPos, isTurn);
+}
 
-BuildingModel::BuildingModel(std::string sid, int cid, Vec3i cellPos, bool isTurn, ModelType modelType)
+BuildingModel::BuildingModel(std::string sid, int cid, Vec3i cellPos, bool isTurn,
+                             ModelType modelType)
     : sid(std::move(sid)), cid(cid), cellPos(cellPos), isTurn(isTurn), modelType(modelType) {
   if (IsBeingPlaced()) {
-    EventSystem::Instance().subscribeEvent(LocalMessageType::EVENT_UPDATE, this, BuildingDataModule());
+    EventSystem::Instance().subscribeEvent(LocalMessageType::EVENT_UPDATE, this,
+                                           BuildingDataModule());
   } else if (modelType == ModelType::BuildingModelType) {
     Update(this->sid, cellPos, isTurn);
   }
@@ -26,7 +30,8 @@ void BuildingModel::Update(std::string newSid, Vec3i cell, bool turned) {
   sid = std::move(newSid);
   data = BuildingDataModule()->GetBuilding(sid);
   if (!data) {
-    throw std::runtime_error(Format("Load building data is null. sid:{0} cellPos : {1}", sid, Format("({0}, {1}, {2})", cell.x, cell.y, cell.z)));
+    throw std::runtime_error(Format("Load building data is null. sid:{0} cellPos : {1}", sid,
+                                    Format("({0}, {1}, {2})", cell.x, cell.y, cell.z)));
   }
   cid = data->cid;
   level = data->level;
@@ -43,16 +48,23 @@ void BuildingModel::beachUpdate(int newCid, std::string newSid, Vec3i cell, bool
 }
 
 void BuildingModel::UpdateSelf() {
-  if (const auto record = BuildingDataModule()->GetBuilding(Vec3i(cellPos.x, cellPos.y, 0))) sid = record->sid;
+  if (const auto record = BuildingDataModule()->GetBuilding(Vec3i(cellPos.x, cellPos.y, 0)))
+    sid = record->sid;
 }
 
 void BuildingModel::Release() { EventSystem::Instance().UnsubscribeAll(this); }
 
-Ref<BuildingModel> BuildingModel::DeepCopy() const { return MakeRef<BuildingModel>(sid, cellPos, isTurn); }
+Ref<BuildingModel> BuildingModel::DeepCopy() const {
+  return MakeRef<BuildingModel>(sid, cellPos, isTurn);
+}
 
 bool BuildingModel::IsBeingPlaced() const { return sid == CConst::FARM_STORE_SIMUL_SID; }
-bool BuildingModel::IsIslandBuilding() const { return ParseInt(sid) >= IslandConst::IsLandBuildingSid_Min; }
-bool BuildingModel::IsSimulationBuilding() const { return BuildingDataModule()->IsSimulationBuilding(sid); }
+bool BuildingModel::IsIslandBuilding() const {
+  return ParseInt(sid) >= IslandConst::IsLandBuildingSid_Min;
+}
+bool BuildingModel::IsSimulationBuilding() const {
+  return BuildingDataModule()->IsSimulationBuilding(sid);
+}
 
 bool BuildingModel::IsRewardAreaGate() const {
   const auto row = GetCfgData();

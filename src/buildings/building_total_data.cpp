@@ -6,7 +6,8 @@
 
 namespace thornvale {
 
-BuildingTotalData::BuildingTotalData(Ref<BuildingData> building, Ref<Ground_tile> ground, Ref<BuildingLock_tile> lock)
+BuildingTotalData::BuildingTotalData(Ref<BuildingData> building, Ref<Ground_tile> ground,
+                                     Ref<BuildingLock_tile> lock)
     : groundtileData(std::move(ground)), buildinglockData(std::move(lock)) {
   const std::vector<std::string> parts = Split(buildinglockData->collectData, '_');
   maxlevel = ParseInt(parts.at(0)) + 1;

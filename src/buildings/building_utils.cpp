@@ -15,8 +15,8 @@
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "tables/SkinBuilding.h"
-#include "world/scenery/map_marks.h"
 #include "util/ui_util.h"
+#include "world/scenery/map_marks.h"
 #include "world/world.h"
 #include "world/world_util.h"
 
@@ -36,15 +36,18 @@ Vec3 PointOf(Handle<Node> building, std::string_view child) {
 }
 
 Handle<Node> BuildingCovering(Vec3i cell) {
-  return cell == Vec3i(0) || !World::Current() ? nullptr : World::Current()->GetBuildingGameObject(cell);
+  return cell == Vec3i(0) || !World::Current() ? nullptr
+                                               : World::Current()->GetBuildingGameObject(cell);
 }
 
 Vec3 CenterOf(Vec3i origin, Vec2i extent) {
   const auto x = BuildingUtils::GetBuildingCardinality(extent.x);
   const auto y = BuildingUtils::GetBuildingCardinality(extent.y);
-  const Vec3 low = WorldUtil::CellPos2WorldPos(origin + Vec3i(x.middle.front(), y.middle.front(), 0));
+  const Vec3 low =
+      WorldUtil::CellPos2WorldPos(origin + Vec3i(x.middle.front(), y.middle.front(), 0));
   if (x.odd && y.odd) return low;
-  const Vec3 high = WorldUtil::CellPos2WorldPos(origin + Vec3i(x.middle.back(), y.middle.back(), 0));
+  const Vec3 high =
+      WorldUtil::CellPos2WorldPos(origin + Vec3i(x.middle.back(), y.middle.back(), 0));
   return (low + high) / 2.0f + CConst::Cell2worldOffsetY;
 }
 
@@ -58,7 +61,9 @@ float HeightOf(Handle<Node> node) {
   return height * node->LocalScale().y * kHeightOfAUnit;
 }
 
-float FigureHeight(Handle<Node> figure) { return figure && figure->ActiveSelf() && figure->Get<Skeleton>() ? HeightOf(figure) : 0; }
+float FigureHeight(Handle<Node> figure) {
+  return figure && figure->ActiveSelf() && figure->Get<Skeleton>() ? HeightOf(figure) : 0;
+}
 
 // Each renderer keeps its place within the building, as its template gave it.
 void SortRenderers(Handle<Node> building, int order, int least) {
@@ -67,7 +72,8 @@ void SortRenderers(Handle<Node> building, int order, int least) {
     if (!authored) {
       authored = renderer->GetNode()->Add<SortingOrderTag>();
       authored->sortingOrder = renderer->sortingOrder;
-      if (renderer->sortingLayer == "SeaSideSpine" || renderer->sortingLayer == "BuildingEffect") continue;
+      if (renderer->sortingLayer == "SeaSideSpine" || renderer->sortingLayer == "BuildingEffect")
+        continue;
       renderer->sortingLayer = "Building";
     }
     renderer->sortingOrder = std::max(authored->sortingOrder + order, least);
@@ -96,7 +102,8 @@ bool BuildingUtils::IsPlacementSid(const std::string& sid) {
 }
 
 Handle<Node> BuildingUtils::GetBuildingGoByCellPos(Vec3i cell) {
-  const Handle<BuildingEvent> building = World::Current() ? World::Current()->GetBuildingEvent(cell) : nullptr;
+  const Handle<BuildingEvent> building =
+      World::Current() ? World::Current()->GetBuildingEvent(cell) : nullptr;
   return building && building->cellPos == cell ? building->GetNode() : nullptr;
 }
 
@@ -114,11 +121,14 @@ Ref<BuildingModel> BuildingUtils::GetBuildingModelBySid(const std::string& sid) 
 }
 
 Ref<BuildingModel> BuildingUtils::GetBuildingModelByCellpos(Vec3i cell) {
-  const Handle<BuildingEvent> building = World::Current() ? World::Current()->GetBuildingEvent(cell) : nullptr;
+  const Handle<BuildingEvent> building =
+      World::Current() ? World::Current()->GetBuildingEvent(cell) : nullptr;
   return building ? building->model : nullptr;
 }
 
-Ref<BuildingModel> BuildingUtils::GetModelPosByCid(int cid) { return GetBuildingModelByCellpos(World::Current()->GetCellPosByBuildingId(cid)); }
+Ref<BuildingModel> BuildingUtils::GetModelPosByCid(int cid) {
+  return GetBuildingModelByCellpos(World::Current()->GetCellPosByBuildingId(cid));
+}
 
 std::string BuildingUtils::GetSidByCellpos(Vec3i cell) {
   const Ref<BuildingModel> model = cell == Vec3i(0) ? nullptr : GetBuildingModelByCellpos(cell);
@@ -138,7 +148,8 @@ std::vector<Ref<BuildingModel>> BuildingUtils::GetBuildingModelByRect(Rect rect)
 std::vector<Vec3i> BuildingUtils::GetBuildingRectBySid(const std::string& sid) {
   const Ref<BuildingModel> model = GetBuildingModelBySid(sid);
   if (!model) return {};
-  return WorldUtil::Footprint(model->cellPos, WorldUtil::Extent(*model->GetCfgData(), model->isTurn));
+  return WorldUtil::Footprint(model->cellPos,
+                              WorldUtil::Extent(*model->GetCfgData(), model->isTurn));
 }
 
 bool BuildingUtils::HasBuildingInMap(int cid) {
@@ -147,7 +158,8 @@ bool BuildingUtils::HasBuildingInMap(int cid) {
   });
 }
 
-Ref<GroundLock_LockPoint> BuildingUtils::GetSpecialPointWithBuilding(Handle<BuildingEvent> building) {
+Ref<GroundLock_LockPoint> BuildingUtils::GetSpecialPointWithBuilding(
+    Handle<BuildingEvent> building) {
   const int island = Injected<IInstanceDataModule>()->InstanceId();
   for (const auto& row : GroundLock_LockPoint::All()) {
     if (row->InstanceId != island) continue;
@@ -170,19 +182,30 @@ Vec3 BuildingUtils::GetBuildingMountPoint(const Handle<Node>& building) {
   return point ? point->Position() : Vec3(0);
 }
 
-Vec3 BuildingUtils::GetBuildingLockTipPoint(Handle<Node> building) { return PointOf(building, "locktip"); }
-Vec3 BuildingUtils::GetBuildingLockTipPoint(Vec3i cell) { return GetBuildingLockTipPoint(BuildingCovering(cell)); }
-Vec3 BuildingUtils::GetBuildingArrowPosPoint(Handle<Node> building) { return PointOf(building, "arrowpos"); }
-Vec3 BuildingUtils::GetBuildingArrowPosPoint(Vec3i cell) { return GetBuildingArrowPosPoint(BuildingCovering(cell)); }
+Vec3 BuildingUtils::GetBuildingLockTipPoint(Handle<Node> building) {
+  return PointOf(building, "locktip");
+}
+Vec3 BuildingUtils::GetBuildingLockTipPoint(Vec3i cell) {
+  return GetBuildingLockTipPoint(BuildingCovering(cell));
+}
+Vec3 BuildingUtils::GetBuildingArrowPosPoint(Handle<Node> building) {
+  return PointOf(building, "arrowpos");
+}
+Vec3 BuildingUtils::GetBuildingArrowPosPoint(Vec3i cell) {
+  return GetBuildingArrowPosPoint(BuildingCovering(cell));
+}
 
 Vec3 BuildingUtils::GetBuildingCenterWorldPos(Vec3i cell, int buildingId) {
   const auto row = Ground_tile::Get(buildingId);
   if (!row) throw std::runtime_error(Format("Ground tile is null . id : {0}", buildingId));
   const auto record = BuildingDataModule()->GetBuilding(cell);
-  return record ? CenterOf(cell, WorldUtil::Extent(*row, record->isTurn)) : WorldUtil::CellPos2WorldPos(cell);
+  return record ? CenterOf(cell, WorldUtil::Extent(*row, record->isTurn))
+                : WorldUtil::CellPos2WorldPos(cell);
 }
 
-Vec3 BuildingUtils::GetBeachObjectCenterWorldPos(Vec3i cell, int col, int row) { return CenterOf(cell, {row, col}); }
+Vec3 BuildingUtils::GetBeachObjectCenterWorldPos(Vec3i cell, int col, int row) {
+  return CenterOf(cell, {row, col});
+}
 
 BuildingUtils::Cardinality BuildingUtils::GetBuildingCardinality(int number) {
   if (number % 2 != 0) return {true, {(number - 1) / 2}};
@@ -197,13 +220,22 @@ float BuildingUtils::GetBuildingHeight(Handle<Node> building) {
   return 0;
 }
 
-float BuildingUtils::GetBuildingHeight(Vec3i cell) { return GetBuildingHeight(GetBuildingGoByCellPos(cell)); }
-float BuildingUtils::GetBuildFHeight(Handle<Node> building) { return FigureHeight(building->Find(CConst::BuildF)); }
-float BuildingUtils::GetBuildIdleFHeight(Handle<Node> building) { return FigureHeight(building->Find("BuildF_idle")); }
+float BuildingUtils::GetBuildingHeight(Vec3i cell) {
+  return GetBuildingHeight(GetBuildingGoByCellPos(cell));
+}
+float BuildingUtils::GetBuildFHeight(Handle<Node> building) {
+  return FigureHeight(building->Find(CConst::BuildF));
+}
+float BuildingUtils::GetBuildIdleFHeight(Handle<Node> building) {
+  return FigureHeight(building->Find("BuildF_idle"));
+}
 
-int BuildingUtils::GetOrder(Vec3i cell, int row, int col) { return kBuildingOrder - WorldUtil::GetOrderByCellPos(cell, row, col); }
+int BuildingUtils::GetOrder(Vec3i cell, int row, int col) {
+  return kBuildingOrder - WorldUtil::GetOrderByCellPos(cell, row, col);
+}
 
-void BuildingUtils::TrySetBuilding2TileMapSortingOrder(Vec3i cell, int row, int col, Handle<Node> building) {
+void BuildingUtils::TrySetBuilding2TileMapSortingOrder(Vec3i cell, int row, int col,
+                                                       Handle<Node> building) {
   if (!building) return;
   const int order = GetOrder(cell, row, col);
   SortRenderers(building, order, kLeastOrder);
@@ -212,7 +244,8 @@ void BuildingUtils::TrySetBuilding2TileMapSortingOrder(Vec3i cell, int row, int 
   building->SetPosition({Vec2(building->Position()), depth});
 }
 
-void BuildingUtils::TrySetBuilding2TileMapSortingOrderMergeGame(Vec3i cell, int row, int col, Handle<Node> building) {
+void BuildingUtils::TrySetBuilding2TileMapSortingOrderMergeGame(Vec3i cell, int row, int col,
+                                                                Handle<Node> building) {
   if (building) SortRenderers(building, GetOrder(cell, row, col), std::numeric_limits<int>::min());
 }
 
@@ -241,13 +274,16 @@ std::string BuildingUtils::GetBuildingPath(const std::string& sid, bool, bool is
   const int number = ParseInt(WithoutPlacementSuffix(sid));
   if (isMergeGame) return TemplatePath(number);
   Ref<BuildingData> record = BuildingDataModule()->GetBuilding(sid);
-  if (record && record->skinId != 0) return GetBuildingSkinPath(sid, false, false, SkinUseType::Building);
+  if (record && record->skinId != 0)
+    return GetBuildingSkinPath(sid, false, false, SkinUseType::Building);
   if (!record) record = BuildingDataModule()->GetBuildingByCid(number, true);
   if (!record) return TemplatePath(number);
-  return record->level > 0 ? GetBuildingPathByCidAndLevel(record->cid, record->level) : TemplatePath(record->cid);
+  return record->level > 0 ? GetBuildingPathByCidAndLevel(record->cid, record->level)
+                           : TemplatePath(record->cid);
 }
 
-std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, bool isMergeGame, SkinUseType skinUseType) {
+std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, bool isMergeGame,
+                                               SkinUseType skinUseType) {
   const std::string own = WithoutPlacementSuffix(sid);
   int id = ParseInt(own);
   if (!isMergeGame) {
@@ -255,15 +291,22 @@ std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, boo
     if (const auto skin = SkinBuilding_Skin::Get(id)) id = skin->PrefabId;
   }
   if (skinUseType == SkinUseType::Building) return TemplatePath(id);
-  return Format("{0}{1}", skinUseType == SkinUseType::BigShip ? "prefab/farm/shiporder/" : "prefab/farm/order/", id);
+  return Format(
+      "{0}{1}",
+      skinUseType == SkinUseType::BigShip ? "prefab/farm/shiporder/" : "prefab/farm/order/", id);
 }
 
-std::string BuildingUtils::GetIconPath(int cid) { return CPath::BuildingImgPath + Ground_tile::Get(cid)->Icon; }
+std::string BuildingUtils::GetIconPath(int cid) {
+  return CPath::BuildingImgPath + Ground_tile::Get(cid)->Icon;
+}
 
 void BuildingUtils::SetBuildingTapState(Vec3i cell) {
-  if (const auto building = BuildingManager::GetBuildingEventByCellPos(cell)) building->OnClick(true);
+  if (const auto building = BuildingManager::GetBuildingEventByCellPos(cell))
+    building->OnClick(true);
 }
 
-void BuildingUtils::SetBuildingTapState(Vec3 worldPos) { SetBuildingTapState(WorldUtil::WorldPos2CellPos(worldPos)); }
+void BuildingUtils::SetBuildingTapState(Vec3 worldPos) {
+  SetBuildingTapState(WorldUtil::WorldPos2CellPos(worldPos));
+}
 
 }  // namespace thornvale

@@ -53,7 +53,8 @@ Request RequestAbout(const protos::GiftBuildInfo& gift) {
 }  // namespace
 
 AssetsEntry BuildingGiftSpeedupExpend::Cost() const {
-  if (_type == BuildingGiftSpeedupType::Prop) return GetExpendInfo(*_tabBuildingGift).GetAssetFirst(true);
+  if (_type == BuildingGiftSpeedupType::Prop)
+    return GetExpendInfo(*_tabBuildingGift).GetAssetFirst(true);
   return AssetsEntry::OfCurrency(CurrencyType::Di, _tabBuildingGift->diCost);
 }
 
@@ -74,7 +75,8 @@ std::string BuildingGiftSpeedupExpend::GetExpendContent() const {
 }
 
 bool BuildingGiftSpeedupExpend::IsExpendEnough() const {
-  if (_type == BuildingGiftSpeedupType::Diamond) return Game::Data().ExpendDiscount->isEnoughNeedDiamond(GetCostAssetCount());
+  if (_type == BuildingGiftSpeedupType::Diamond)
+    return Game::Data().ExpendDiscount->isEnoughNeedDiamond(GetCostAssetCount());
   const auto owned = Owned();
   return owned && *owned >= GetCostAssetCount();
 }
@@ -90,7 +92,10 @@ void BuildingGiftSpeedupExpend::GoToTip() const {
   }
 }
 
-GiftBuildingData::GiftBuildingData(Ref<protos::GiftBuildInfo> info) : protoBuildInfo(std::move(info)) { ShowTag(); }
+GiftBuildingData::GiftBuildingData(Ref<protos::GiftBuildInfo> info)
+    : protoBuildInfo(std::move(info)) {
+  ShowTag();
+}
 
 void GiftBuildingData::ShowTag() {
   localGiftBuildInfo = BuildingGift_MainCity::Get(protoBuildInfo->cid);
@@ -109,7 +114,9 @@ void GiftBuildingData::OpenTag() {
     if (usedUp) Log::Warning("The used-up gift building {0} is not on the map", sid);
     return;
   }
-  if (!usedUp) BuildingGiftTagLogic::ShowBuildingGiftTag(building->GetNode(), sid, Ref<GiftBuildingData>(this), building);
+  if (!usedUp)
+    BuildingGiftTagLogic::ShowBuildingGiftTag(building->GetNode(), sid, Ref<GiftBuildingData>(this),
+                                              building);
   building->OpenOrHidenRope(!usedUp);
   building->GiftBuildingPlaySpine(usedUp);
   if (usedUp) {
@@ -124,7 +131,8 @@ void GiftBuildingData::OpenTagDelay() {
   building->GiftBuildingPlaySpine(true);
   building->OpenOrHidenRope(false);
   Timer::CloseOneTimer(cdTimerId);
-  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(countdownTime), {this, &GiftBuildingData::OnCountdownEnd});
+  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(countdownTime),
+                                            {this, &GiftBuildingData::OnCountdownEnd});
 }
 
 void GiftBuildingData::OnCountdownEnd() {
@@ -148,7 +156,9 @@ int GiftBuildingData::GetCountDownTime() const {
   return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(protoBuildInfo->timestamp));
 }
 
-int GiftBuildingData::GetRewardTimesTotal() const { return localGiftBuildInfo->Count + GetProsperityGainVal(kIncreaseTimes); }
+int GiftBuildingData::GetRewardTimesTotal() const {
+  return localGiftBuildInfo->Count + GetProsperityGainVal(kIncreaseTimes);
+}
 
 bool GiftBuildingData::HasRepairsLeft() const {
   const int allowed = localGiftBuildInfo->repairCount;
@@ -157,7 +167,8 @@ bool GiftBuildingData::HasRepairsLeft() const {
 
 bool GiftBuildingData::HasGiftsToCome() const {
   if (HasRepairsLeft()) return true;
-  const int total = localGiftBuildInfo->repairCount > 0 ? GetRewardTimesTotal() : localGiftBuildInfo->Count;
+  const int total =
+      localGiftBuildInfo->repairCount > 0 ? GetRewardTimesTotal() : localGiftBuildInfo->Count;
   return total == kUnlimited || GetCollectTimes() < total;
 }
 
@@ -186,7 +197,8 @@ std::string GiftBuildingData::GetGiftIcon() const {
   return "";
 }
 
-Ref<BuildingGiftSpeedupExpend> GiftBuildingData::GetSpeedupExpend(BuildingGiftSpeedupType type) const {
+Ref<BuildingGiftSpeedupExpend> GiftBuildingData::GetSpeedupExpend(
+    BuildingGiftSpeedupType type) const {
   return MakeRef<BuildingGiftSpeedupExpend>(type, localGiftBuildInfo);
 }
 
@@ -203,7 +215,8 @@ bool GiftBuildingData::BeginRequest(int msgId) {
   return false;
 }
 
-void GiftBuildingData::ReqReceiveGift(Callback<void(Ref<protos::ReceiveGiftBuilding_S>)> onCallback, Callback<void(int)> onError) {
+void GiftBuildingData::ReqReceiveGift(Callback<void(Ref<protos::ReceiveGiftBuilding_S>)> onCallback,
+                                      Callback<void(int)> onError) {
   using Request = protos::ReceiveGiftBuilding_C;
   if (!BeginRequest(Request::kId)) return;
   const auto received = [this, onCallback](const Ref<Request::Reply>& reply) {
@@ -217,7 +230,8 @@ void GiftBuildingData::ReqReceiveGift(Callback<void(Ref<protos::ReceiveGiftBuild
   NetManager::Post(RequestAbout<Request>(*protoBuildInfo), {this, received}, {this, refused});
 }
 
-void GiftBuildingData::ReqProductSpeedup(Ref<BuildingGiftSpeedupExpend> expend, Callback<> callback) {
+void GiftBuildingData::ReqProductSpeedup(Ref<BuildingGiftSpeedupExpend> expend,
+                                         Callback<> callback) {
   using Request = protos::SpeedUpGiftBuilding_C;
   if (!BeginRequest(Request::kId)) return;
   Request request = RequestAbout<Request>(*protoBuildInfo);

@@ -17,22 +17,26 @@ namespace {
 
 constexpr int64_t kMillisecondsAMinute = 60'000;
 
-int SecondsUntil(int64_t timestamp) { return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(timestamp)); }
+int SecondsUntil(int64_t timestamp) {
+  return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(timestamp));
+}
 
 }  // namespace
 
 CDBuildingData::CDBuildingData(Ref<protos::CollectBuildingInfo> info)
-    : protoBuildInfo(std::move(info)), buildinglocktile(BuildingLock_tile::Get(protoBuildInfo->cid)) {
+    : protoBuildInfo(std::move(info)),
+      buildinglocktile(BuildingLock_tile::Get(protoBuildInfo->cid)) {
   const std::string sid = protoBuildInfo->sid;
   const int seconds = countdownTime();
   if (seconds < 1) {
     RequestData::RequestCDBuildingInfo(sid);
     return;
   }
-  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {kNoOwner, [sid] {
-    CDBuildingTagLogic::HideBuildingTag();
-    RequestData::RequestCDBuildingInfo(sid);
-  }});
+  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
+                                            {kNoOwner, [sid] {
+                                               CDBuildingTagLogic::HideBuildingTag();
+                                               RequestData::RequestCDBuildingInfo(sid);
+                                             }});
 }
 
 int CDBuildingData::countdownTime() const { return SecondsUntil(protoBuildInfo->timestamp); }
@@ -40,18 +44,22 @@ int CDBuildingData::countdownTime() const { return SecondsUntil(protoBuildInfo->
 void CDBuildingData::dispose() { Timer::CloseOneTimer(std::exchange(cdTimerId, 0)); }
 
 int BuildingLimitedTimeData::GetCountDownTime() const {
-  return SecondsUntil(BuildingDataModule()->EnterInsFirstTime() + ParseInt(buildinglockTile->typeParam) * kMillisecondsAMinute);
+  return SecondsUntil(BuildingDataModule()->EnterInsFirstTime() +
+                      ParseInt(buildinglockTile->typeParam) * kMillisecondsAMinute);
 }
 
 void BuildingLimitedTimeData::RefreshTag() {
   const int entered = BuildingDataModule()->EnterInstanceId();
   if (entered != buildingdata->InstanceID) {
-    return Log::Warning("BuildingLimitedTimeData RefreshTag EnterInstanceId = {0}  buildingdata.InstanceID = {1}", entered, buildingdata->InstanceID);
+    return Log::Warning(
+        "BuildingLimitedTimeData RefreshTag EnterInstanceId = {0}  buildingdata.InstanceID = {1}",
+        entered, buildingdata->InstanceID);
   }
   countdownTime = GetCountDownTime();
   Timer::CloseOneTimer(cdTimerId);
   if (countdownTime < 1) return OnTimeUp();
-  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(countdownTime), {this, &BuildingLimitedTimeData::OnTimeUp});
+  cdTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(countdownTime),
+                                            {this, &BuildingLimitedTimeData::OnTimeUp});
 }
 
 void BuildingLimitedTimeData::OnTimeUp() {

@@ -13,7 +13,10 @@ namespace thornvale {
 class WareHouseFullBuilding : public RefCounted {
  public:
   explicit WareHouseFullBuilding(const protos::WareHouseFullBuilding& entry)
-      : Cid(entry.buildingCid), Sid(entry.buildingSid), CellPos(entry.x, entry.y, 0), Assets(entry.assets) {}
+      : Cid(entry.buildingCid),
+        Sid(entry.buildingSid),
+        CellPos(entry.x, entry.y, 0),
+        Assets(entry.assets) {}
 
   const int Cid;
   const std::string Sid;
@@ -30,7 +33,9 @@ class IWareHouseFullBuildingDataModule {
   virtual Ref<WareHouseFullBuilding> Get(const std::string& sid) const = 0;
 };
 
-class WareHouseFullBuildingDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::WareHouseFullBuilding>, public IWareHouseFullBuildingDataModule {
+class WareHouseFullBuildingDataModuleImpl
+    : public SyncNetSystemDataModuleListGeneric<protos::WareHouseFullBuilding>,
+      public IWareHouseFullBuildingDataModule {
  public:
   Ref<WareHouseFullBuilding> Get(Vec3i cellPos) const override {
     for (const auto& [sid, building] : _allWareHouseFullBuildings) {
@@ -38,7 +43,9 @@ class WareHouseFullBuildingDataModuleImpl : public SyncNetSystemDataModuleListGe
     }
     return nullptr;
   }
-  Ref<WareHouseFullBuilding> Get(const std::string& sid) const override { return _allWareHouseFullBuildings.GetOr(sid); }
+  Ref<WareHouseFullBuilding> Get(const std::string& sid) const override {
+    return _allWareHouseFullBuildings.GetOr(sid);
+  }
 
   void ClearAllData(bool) override { ShutDown(); }
   void ShutDown() override { _allWareHouseFullBuildings.clear(); }
@@ -46,7 +53,8 @@ class WareHouseFullBuildingDataModuleImpl : public SyncNetSystemDataModuleListGe
  private:
   void UpdateData(const std::vector<Ref<protos::WareHouseFullBuilding>>& entries, bool) override {
     for (const auto& entry : entries) {
-      if (entry->status != 0) _allWareHouseFullBuildings[entry->buildingSid] = MakeRef<WareHouseFullBuilding>(*entry);
+      if (entry->status != 0)
+        _allWareHouseFullBuildings[entry->buildingSid] = MakeRef<WareHouseFullBuilding>(*entry);
     }
   }
 

@@ -2,7 +2,9 @@
 
 namespace thornvale {
 
-Ref<BuildingElf> BuildingElf::General(Ref<BuildingElf_Data>, Handle<BuildingEvent>) { return MakeRef<BuildingElf>(); }
+Ref<BuildingElf> BuildingElf::General(Ref<BuildingElf_Data>, Handle<BuildingEvent>) {
+  return MakeRef<BuildingElf>();
+}
 void BuildingElf::Destroy() {}
 
 }  // namespace thornvale

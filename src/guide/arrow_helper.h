@@ -18,7 +18,8 @@ class ArrowHelper {
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool moveCamera,
                                     bool atLogin = false);
-  static void Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting, const std::string& viewName);
+  static void Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting,
+                                const std::string& viewName);
 };
 
 }  // namespace thornvale

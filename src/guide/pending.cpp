@@ -1,11 +1,11 @@
 #include "core/class_registry.h"
 #include "guide/arrow_helper.h"
+#include "guide/farm_guide_arguments.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow_service.h"
-#include "guide/farm_guide_arguments.h"
 
 namespace thornvale {
 namespace {
@@ -73,7 +73,7 @@ bool FarmBuildingProductArguments::NeedGuide(int) { return false; }
 
 bool FarmBuildingHarvestArguments::NeedGuide(int) { return false; }
 
-void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {  }
+void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
 
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
 

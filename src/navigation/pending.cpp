@@ -5,6 +5,6 @@ namespace thornvale {
 Ref<SkipHelper> Skip::Helper() { return MakeRef<SkipHelper>(); }
 bool SkipHelper::SkipWithItemId(int, bool, bool, bool) { return false; }
 
-void SkipHelper::SkipWithCurrency(CurrencyType) {  }
+void SkipHelper::SkipWithCurrency(CurrencyType) {}
 
 }  // namespace thornvale

@@ -24,9 +24,9 @@ int OrderDataModule::GetCanCompletedOrderCount() const { return 0; }
 int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
 void OrderEvent::isWorkSpine(bool) {}
 
-void OrderEvent::Init() {  }
+void OrderEvent::Init() {}
 
-void OrderEvent::Dispose() {  }
+void OrderEvent::Dispose() {}
 
 bool OrderDataModule::isCanReceiveStatus() const { return false; }
 

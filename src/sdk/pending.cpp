@@ -28,8 +28,8 @@ struct PendingSdk : RefCounted, ISdkService {
   void SetisNewAccount(bool) override {}
   void ClearLoginErrorToMail() override {}
   void OpenAppleATT() override {}
-  void ViewButtonClick(const std::string&, const std::string&, const std::string&) override {  }
-  void OpenPlantViewEvent(const std::string&) override {  }
+  void ViewButtonClick(const std::string&, const std::string&, const std::string&) override {}
+  void OpenPlantViewEvent(const std::string&) override {}
 };
 
 struct PendingNotifications : RefCounted, INotificationDataModule {

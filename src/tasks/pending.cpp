@@ -9,7 +9,7 @@ namespace {
 struct PendingMainTasks : RefCounted, IMainTaskModule {
   int GetLastGuideTime() const override { return 0; }
   void UpdateData() override {}
-  void PlayDialog(int) override {  }
+  void PlayDialog(int) override {}
 };
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(BuildingRecordsJourney, RealSidsMayHoldSixNines) {
 }
 
 TEST_F(BuildingRecordsJourney, APlacedModelTakesTheSidOfTheFirstMatchOnItsCell) {
-  const auto model = MakeRef<BuildingModel>("999999", kBench, Vec3i(203, 204, 0), false, ModelType::BuildingModelType);
+  const auto model = MakeRef<BuildingModel>("999999", kBench, Vec3i(203, 204, 0), false,
+                                            ModelType::BuildingModelType);
 
   ServerSends({Entry("5", kTree, 203, 204), Entry("6", kBench, 203, 205)});
   EXPECT_TRUE(model->IsBeingPlaced());

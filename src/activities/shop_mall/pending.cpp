@@ -1,5 +1,5 @@
-#include "activities/shop_mall/shop_mall_rows.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "activities/shop_mall/shop_mall_rows.h"
 #include "core/class_registry.h"
 
 namespace thornvale {

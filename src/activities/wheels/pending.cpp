@@ -13,7 +13,7 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
 
 struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
   bool HasTurn() const override { return false; }
-  void OpenTurnTableView(TurnTableEnterType) override {  }
+  void OpenTurnTableView(TurnTableEnterType) override {}
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vector>
+#include "buildings/buffs/buff_effect.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
-#include "buildings/buffs/buff_effect.h"
 
 namespace thornvale {
 

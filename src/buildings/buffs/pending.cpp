@@ -1,7 +1,7 @@
 #include "buildings/buffs/buff_data_module.h"
-#include "core/class_registry.h"
-#include "buildings/buffs/building_buff_view.h"
 #include "buildings/buffs/buff_effect.h"
+#include "buildings/buffs/building_buff_view.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 

@@ -41,17 +41,20 @@ void Cache(int island, const AllGifts& gifts) {
 
 void CacheByIsland(const AllGifts& gifts) {
   OrderedMap<int, AllGifts> islands;
-  for (const auto& info : gifts.giftBuildInfos) islands[info->instanceId].giftBuildInfos.push_back(info);
+  for (const auto& info : gifts.giftBuildInfos)
+    islands[info->instanceId].giftBuildInfos.push_back(info);
   for (const auto& [island, itsGifts] : islands) Cache(island, itsGifts);
 }
 
 void ReplaceInCache(const Ref<protos::GiftBuildInfo>& info) {
-  const auto cached = DataCacheProvider::Instance().GetCacheData(info->instanceId, kAllGiftsRequest);
+  const auto cached =
+      DataCacheProvider::Instance().GetCacheData(info->instanceId, kAllGiftsRequest);
   // Without a cached list, the next visit asks the server for the whole of it.
   if (!cached) return;
   const auto gifts = NetUtils::Encode<AllGifts>(*cached);
   auto& infos = gifts->giftBuildInfos;
-  const auto old = std::ranges::find_if(infos, [&](const auto& one) { return one->sid == info->sid; });
+  const auto old =
+      std::ranges::find_if(infos, [&](const auto& one) { return one->sid == info->sid; });
   (old == infos.end() ? infos.emplace_back() : *old) = info;
   Cache(info->instanceId, *gifts);
 }
@@ -62,11 +65,15 @@ bool Mentions(const std::string& reward, const std::string& itemId) {
 
 void ShowDressGift(const Ref<BuildingGift_Instance>& gift, Vec3i cell) {
   if (!gift) return;
-  BuildingDataModuleImpl::OnShowDressBuildingGiftEffect(Rect::FromMinMax(Vec2(cell), Vec2(cell) + 1.0f), BuildingDataModuleImpl::UNLOCK_BUILDING_EFFECT);
+  BuildingDataModuleImpl::OnShowDressBuildingGiftEffect(
+      Rect::FromMinMax(Vec2(cell), Vec2(cell) + 1.0f),
+      BuildingDataModuleImpl::UNLOCK_BUILDING_EFFECT);
   const Vec3 origin = WorldUtil::CellPos2WorldPos(cell) + Vec3(0, 2.5f, 0);
-  Timer::OpenOneTimerWithSecond(1, {kNoOwner, [gift, origin] {
-    DropHelper::Drop(DropSetting(CovertToMultAssets(gift->Reward), true).From(origin, PosType::World));
-  }});
+  Timer::OpenOneTimerWithSecond(
+      1, {kNoOwner, [gift, origin] {
+            DropHelper::Drop(
+                DropSetting(CovertToMultAssets(gift->Reward), true).From(origin, PosType::World));
+          }});
 }
 
 }  // namespace
@@ -95,7 +102,8 @@ void BuildingDataModuleImpl::BindGiftEvents() {
 
 void BuildingDataModuleImpl::OnLoginGifts(const EventObject& event) {
   ClearGiftDatas();
-  if (const auto gifts = event.Data<NetResponsePackage>().GetData<AllGifts>()) CatchLoginData = gifts;
+  if (const auto gifts = event.Data<NetResponsePackage>().GetData<AllGifts>())
+    CatchLoginData = gifts;
 }
 
 void BuildingDataModuleImpl::OnAllGifts(const EventObject& event) {
@@ -114,7 +122,8 @@ void BuildingDataModuleImpl::OnGiftCollected(const EventObject& event) {
   const auto gift = _giftBuildDatas[sid] = MakeRef<GiftBuildingData>(reply->buildinfo);
   BaseFarmState::UpdateToDataCacheProviderGiftBuildDates(reply->buildinfo);
   if (gift->HasGiftsToCome()) return;
-  if (const auto building = BuildingUtils::GetBuildingEventBySid(sid)) building->GiftBuildingPlaySpine(true);
+  if (const auto building = BuildingUtils::GetBuildingEventBySid(sid))
+    building->GiftBuildingPlaySpine(true);
   DropGift(sid);
 }
 
@@ -128,7 +137,8 @@ void BuildingDataModuleImpl::OnGiftRepaired(const EventObject& event) {
 
 void BuildingDataModuleImpl::GiftBuildDataInit(const AllGifts& reply) {
   for (const auto& info : reply.giftBuildInfos) {
-    if (_giftBuildDatas.contains(info->sid) || !BuildingUtils::GetBuildingEventBySid(info->sid)) continue;
+    if (_giftBuildDatas.contains(info->sid) || !BuildingUtils::GetBuildingEventBySid(info->sid))
+      continue;
     _giftBuildDatas[info->sid] = MakeRef<GiftBuildingData>(info);
   }
 }
@@ -144,23 +154,31 @@ void BuildingDataModuleImpl::ClearGiftDatas() {
   for (const std::string& sid : _giftBuildDatas.Keys()) DropGift(sid);
 }
 
-const OrderedMap<std::string, Ref<GiftBuildingData>>& BuildingDataModuleImpl::GetGiftBuildDatas() const { return _giftBuildDatas; }
+const OrderedMap<std::string, Ref<GiftBuildingData>>& BuildingDataModuleImpl::GetGiftBuildDatas()
+    const {
+  return _giftBuildDatas;
+}
 
-Ref<GiftBuildingData> BuildingDataModuleImpl::GetGiftBuildDataBySid(const std::string& sid) const { return _giftBuildDatas.GetOr(sid); }
+Ref<GiftBuildingData> BuildingDataModuleImpl::GetGiftBuildDataBySid(const std::string& sid) const {
+  return _giftBuildDatas.GetOr(sid);
+}
 
-std::vector<Ref<GiftBuildingData>> BuildingDataModuleImpl::GetGiftBuildDatasByReward(const std::string& itemId) const {
+std::vector<Ref<GiftBuildingData>> BuildingDataModuleImpl::GetGiftBuildDatasByReward(
+    const std::string& itemId) const {
   std::vector<Ref<GiftBuildingData>> found;
   for (const auto& [sid, gift] : _giftBuildDatas) {
     const auto& row = gift->localGiftBuildInfo;
     if (!row) continue;
     if (Mentions(row->Reward, itemId)) found.push_back(gift);
-    const auto box = row->BlindBoxID.empty() ? nullptr : ActivityBlindbox_Data::Get(ParseInt(row->BlindBoxID));
+    const auto box =
+        row->BlindBoxID.empty() ? nullptr : ActivityBlindbox_Data::Get(ParseInt(row->BlindBoxID));
     if (box && Mentions(box->Reward, itemId)) found.push_back(gift);
   }
   return found;
 }
 
-std::vector<Ref<protos::GiftBuildInfo>> BuildingDataModuleImpl::GiftInfoToDataCacheProvider() const {
+std::vector<Ref<protos::GiftBuildInfo>> BuildingDataModuleImpl::GiftInfoToDataCacheProvider()
+    const {
   std::vector<Ref<protos::GiftBuildInfo>> infos;
   for (const auto& [sid, gift] : _giftBuildDatas) infos.push_back(gift->protoBuildInfo);
   return infos;
@@ -176,22 +194,27 @@ void BuildingDataModuleImpl::InitInstanceGiftBuildingDatas() {
 void BuildingDataModuleImpl::RequestDressBuildingGift(Handle<BuildingEvent> buildingevent) {
   InitInstanceGiftBuildingDatas();
   const Vec3i cell = buildingevent->cellPos;
-  const auto found = _instanceGiftBuildingDatas.find(Format("{0}_{1}|{2}", Injected<IInstanceDataModule>()->InstanceId(), cell.x, cell.y));
+  const auto found = _instanceGiftBuildingDatas.find(
+      Format("{0}_{1}|{2}", Injected<IInstanceDataModule>()->InstanceId(), cell.x, cell.y));
   if (found == _instanceGiftBuildingDatas.end()) return;
   protos::TryGetDressGift_C request;
   request.buildingGiftId = found->second->Id;
   request.instanceId = found->second->InstanceId;
   request.pos = found->second->Pos;
   NetManager::Post(request, {kNoOwner, [cell](const Ref<protos::TryGetDressGift_S>& reply) {
-    ShowDressGift(BuildingGift_Instance::Get(reply->buildingGiftId), cell);
-  }});
+                               ShowDressGift(BuildingGift_Instance::Get(reply->buildingGiftId),
+                                             cell);
+                             }});
 }
 
-void BuildingDataModuleImpl::OnShowDressBuildingGiftEffect(Rect rect, const std::string& effectPath) {
+void BuildingDataModuleImpl::OnShowDressBuildingGiftEffect(Rect rect,
+                                                           const std::string& effectPath) {
   const Vec3i center(FloorToInt(rect.center().x), FloorToInt(rect.center().y), 0);
   const Vec3 position = WorldUtil::CellPos2WorldPos(center) + Vec3(0.5f, 2, 0);
-  const int id = ShowParticleEntity(EntityUtilKeys::GetParticleFullPath(effectPath), position, kEffectSeconds);
-  UIUtil::SetAllRenderSorting(Injected<IEntityService>()->GetEntity(id)->GetNode(), kEffectOrder, true);
+  const int id =
+      ShowParticleEntity(EntityUtilKeys::GetParticleFullPath(effectPath), position, kEffectSeconds);
+  UIUtil::SetAllRenderSorting(Injected<IEntityService>()->GetEntity(id)->GetNode(), kEffectOrder,
+                              true);
 }
 
 }  // namespace thornvale

@@ -10,7 +10,8 @@ namespace thornvale {
 namespace {
 
 constexpr int kExchangeSearchRadius = 5;
-constexpr std::array<Vec3i, 8> kSearchDirections = {{{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}}};
+constexpr std::array<Vec3i, 8> kSearchDirections = {
+    {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}}};
 
 }  // namespace
 
@@ -41,7 +42,9 @@ bool BuildingDataModuleImpl::CheckRectAreaCanPlace(Vec3i origin, int row, int co
   return true;
 }
 
-std::optional<Vec3i> BuildingDataModuleImpl::FindAvailableRectOrigin(Vec3i oldOrigin, int targetRow, int targetCol, int searchRadius) {
+std::optional<Vec3i> BuildingDataModuleImpl::FindAvailableRectOrigin(Vec3i oldOrigin, int targetRow,
+                                                                     int targetCol,
+                                                                     int searchRadius) {
   if (CheckRectAreaCanPlace(oldOrigin, targetRow, targetCol)) return oldOrigin;
   for (int distance = 1; distance <= searchRadius; ++distance) {
     for (const Vec3i direction : kSearchDirections) {
@@ -52,12 +55,16 @@ std::optional<Vec3i> BuildingDataModuleImpl::FindAvailableRectOrigin(Vec3i oldOr
   return std::nullopt;
 }
 
-BuildingList BuildingDataModuleImpl::EditDialogUpdateBuilding(int oldBuildingId, int newBuildingId) {
+BuildingList BuildingDataModuleImpl::EditDialogUpdateBuilding(int oldBuildingId,
+                                                              int newBuildingId) {
   const auto row = Ground_tile::Get(newBuildingId);
   if (!row || !Ground_tile::Get(oldBuildingId)) return {};
   BuildingList exchanged;
   for (const auto& record : GetBuildingsByCid(oldBuildingId, true)) {
-    const std::optional<Vec3i> origin = row->Row == row->Col ? record->Cell() : FindAvailableRectOrigin(record->Cell(), row->Row, row->Col, kExchangeSearchRadius);
+    const std::optional<Vec3i> origin =
+        row->Row == row->Col
+            ? record->Cell()
+            : FindAvailableRectOrigin(record->Cell(), row->Row, row->Col, kExchangeSearchRadius);
     if (!origin) continue;
     Unindex(record);
     record->x = origin->x;
@@ -71,7 +78,9 @@ BuildingList BuildingDataModuleImpl::EditDialogUpdateBuilding(int oldBuildingId,
 }
 
 bool BuildingDataModuleImpl::CanBuilding(int cid, Vec3 worldPos, Vec3i defaultPos) {
-  return CursorBuilding::CreateOne(cid, CConst::FARM_STORE_SIMUL_SID, worldPos, defaultPos, true, false)->CanBuilding();
+  return CursorBuilding::CreateOne(cid, CConst::FARM_STORE_SIMUL_SID, worldPos, defaultPos, true,
+                                   false)
+      ->CanBuilding();
 }
 
 void BuildingDataModuleImpl::TempUse(const std::string& sid) {
@@ -81,7 +90,9 @@ void BuildingDataModuleImpl::TempUse(const std::string& sid) {
   Broadcast(LocalMessageType::EVENT_UPDATE_REDUCE, record->cid, this);
 }
 
-void BuildingDataModuleImpl::TempRecovery(const std::string& sid) { TempRecovery(std::vector{sid}); }
+void BuildingDataModuleImpl::TempRecovery(const std::string& sid) {
+  TempRecovery(std::vector{sid});
+}
 
 void BuildingDataModuleImpl::TempRecovery(const std::vector<std::string>& sids) {
   for (const std::string& sid : sids) {
@@ -103,7 +114,11 @@ Ref<BuildingData> BuildingDataModuleImpl::GetIdleBuilding(int cid) const {
   return stored.empty() ? nullptr : stored.begin()->second;
 }
 
-int BuildingDataModuleImpl::GetIdleBuildingsCount(int cid) const { return static_cast<int>(GetIdleBuildings(cid).size()); }
-bool BuildingDataModuleImpl::HasIdleBuildings(int cid) const { return GetIdleBuildingsCount(cid) > 0; }
+int BuildingDataModuleImpl::GetIdleBuildingsCount(int cid) const {
+  return static_cast<int>(GetIdleBuildings(cid).size());
+}
+bool BuildingDataModuleImpl::HasIdleBuildings(int cid) const {
+  return GetIdleBuildingsCount(cid) > 0;
+}
 
 }  // namespace thornvale

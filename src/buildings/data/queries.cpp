@@ -40,8 +40,11 @@ std::vector<std::vector<std::string>> CellsOfGroundLocks() {
   const int island = Injected<IInstanceDataModule>()->InstanceId();
   std::vector<std::vector<std::string>> locks;
   for (const auto& row : GroundLock_tile::All()) {
-    if (row->InstanceId != island || row->LockType == CConst::GroundLockType::WhiteTile || row->LockType == kPlaceholderLock) continue;
-    locks.push_back(row->LockParam.empty() ? std::vector{row->coolDownTagPos} : Split(row->LockParam, '|'));
+    if (row->InstanceId != island || row->LockType == CConst::GroundLockType::WhiteTile ||
+        row->LockType == kPlaceholderLock)
+      continue;
+    locks.push_back(row->LockParam.empty() ? std::vector{row->coolDownTagPos}
+                                           : Split(row->LockParam, '|'));
   }
   return locks;
 }
@@ -76,15 +79,19 @@ int VigorOfRow(int id) {
 
 }  // namespace
 
-BuildingList BuildingDataModuleImpl::Select(bool isContainSimulation, const std::function<bool(const BuildingData&)>& test) const {
+BuildingList BuildingDataModuleImpl::Select(
+    bool isContainSimulation, const std::function<bool(const BuildingData&)>& test) const {
   BuildingList found;
   for (const auto& [sid, record] : buildingDatas) {
-    if (test(*record) && (isContainSimulation || !IsSimulationBuilding(sid))) found.push_back(record);
+    if (test(*record) && (isContainSimulation || !IsSimulationBuilding(sid)))
+      found.push_back(record);
   }
   return found;
 }
 
-Ref<BuildingData> BuildingDataModuleImpl::GetBuilding(const std::string& sid) const { return buildingDatas.GetOr(sid); }
+Ref<BuildingData> BuildingDataModuleImpl::GetBuilding(const std::string& sid) const {
+  return buildingDatas.GetOr(sid);
+}
 
 Ref<BuildingData> BuildingDataModuleImpl::GetBuilding(Vec3i cellPos) const {
   // The edit mode moves records ahead of the server, which leaves their old cells in the index.
@@ -94,7 +101,8 @@ Ref<BuildingData> BuildingDataModuleImpl::GetBuilding(Vec3i cellPos) const {
   return record->Cell() == cellPos && GetBuilding(record->sid) == record ? record : nullptr;
 }
 
-Ref<BuildingData> BuildingDataModuleImpl::GetBuildingBySid(const std::string& sid, bool isContainSimulation) const {
+Ref<BuildingData> BuildingDataModuleImpl::GetBuildingBySid(const std::string& sid,
+                                                           bool isContainSimulation) const {
   return isContainSimulation || !IsSimulationBuilding(sid) ? GetBuilding(sid) : nullptr;
 }
 
@@ -102,7 +110,8 @@ BuildingList BuildingDataModuleImpl::GetBuildingsByCid(int cid, bool isContainSi
   return Select(isContainSimulation, [cid](const BuildingData& b) { return b.cid == cid; });
 }
 
-Ref<BuildingData> BuildingDataModuleImpl::GetBuildingByCid(int cid, bool isContainSimulation) const {
+Ref<BuildingData> BuildingDataModuleImpl::GetBuildingByCid(int cid,
+                                                           bool isContainSimulation) const {
   const BuildingList found = GetBuildingsByCid(cid, isContainSimulation);
   return found.empty() ? nullptr : found.front();
 }
@@ -111,15 +120,19 @@ BuildingList BuildingDataModuleImpl::GetBuildingsWithID(int ID, bool isContainSi
   return Ground_tile::Get(ID) ? GetBuildingsByCid(ID, isContainSimulation) : BuildingList();
 }
 
-std::vector<std::string> BuildingDataModuleImpl::GetSidsByCid(int cid, bool isContainSimulation) const {
+std::vector<std::string> BuildingDataModuleImpl::GetSidsByCid(int cid,
+                                                              bool isContainSimulation) const {
   std::vector<std::string> sids;
-  for (const auto& record : GetBuildingsByCid(cid, isContainSimulation)) sids.push_back(record->sid);
+  for (const auto& record : GetBuildingsByCid(cid, isContainSimulation))
+    sids.push_back(record->sid);
   return sids;
 }
 
-std::vector<Vec3i> BuildingDataModuleImpl::GetAllCellPosByCid(int cid, bool isContainSimulation) const {
+std::vector<Vec3i> BuildingDataModuleImpl::GetAllCellPosByCid(int cid,
+                                                              bool isContainSimulation) const {
   std::vector<Vec3i> cells;
-  for (const auto& record : GetBuildingsByCid(cid, isContainSimulation)) cells.push_back(record->Cell());
+  for (const auto& record : GetBuildingsByCid(cid, isContainSimulation))
+    cells.push_back(record->Cell());
   return cells;
 }
 
@@ -132,7 +145,9 @@ int BuildingDataModuleImpl::GetBuildingCount(int cid, bool isContainSimulation) 
   return static_cast<int>(GetBuildingsByCid(cid, isContainSimulation).size());
 }
 
-bool BuildingDataModuleImpl::IsHaveBuilding(int cid, bool isContainSimulation) const { return GetBuildingCount(cid, isContainSimulation) > 0; }
+bool BuildingDataModuleImpl::IsHaveBuilding(int cid, bool isContainSimulation) const {
+  return GetBuildingCount(cid, isContainSimulation) > 0;
+}
 
 BuildingList BuildingDataModuleImpl::GetBuildingsByTag(int buildingTag, bool isContainSimulation) {
   const auto& rows = Ground_tile::All();
@@ -149,14 +164,17 @@ BuildingList BuildingDataModuleImpl::GetBuildingsByTag(int buildingTag, bool isC
     });
   }
   BuildingList found = mCheckResultDict.at(buildingTag);
-  if (!isContainSimulation) std::erase_if(found, [this](const auto& b) { return IsSimulationBuilding(b->sid); });
+  if (!isContainSimulation)
+    std::erase_if(found, [this](const auto& b) { return IsSimulationBuilding(b->sid); });
   return found;
 }
 
 const BuildingMap& BuildingDataModuleImpl::GetAllBuildingDates() const { return buildingDatas; }
 
 BuildingList BuildingDataModuleImpl::GetAllBuildingDates(bool isSimulationBuilding) const {
-  return Select(true, [&](const BuildingData& b) { return IsSimulationBuilding(b.sid) == isSimulationBuilding; });
+  return Select(true, [&](const BuildingData& b) {
+    return IsSimulationBuilding(b.sid) == isSimulationBuilding;
+  });
 }
 
 BuildingList BuildingDataModuleImpl::GetAllOnSceneBuildings() const {
@@ -164,7 +182,9 @@ BuildingList BuildingDataModuleImpl::GetAllOnSceneBuildings() const {
 }
 
 BuildingList BuildingDataModuleImpl::GetAllIslandBuilding() const {
-  return Select(true, [](const BuildingData& b) { return TryParseInt(b.sid).value_or(0) >= IslandConst::IsLandBuildingSid_Min; });
+  return Select(true, [](const BuildingData& b) {
+    return TryParseInt(b.sid).value_or(0) >= IslandConst::IsLandBuildingSid_Min;
+  });
 }
 
 bool BuildingDataModuleImpl::IsSimulationBuilding(const std::string& sid) const {
@@ -172,26 +192,34 @@ bool BuildingDataModuleImpl::IsSimulationBuilding(const std::string& sid) const 
   return record && sid != "0" && (*record)->BuildingState == BuildingData::kSimulationState;
 }
 
-int BuildingDataModuleImpl::GetSimulationBuildingCount(int cid) const { return GetBuildingCount(cid, true) - GetBuildingCount(cid, false); }
+int BuildingDataModuleImpl::GetSimulationBuildingCount(int cid) const {
+  return GetBuildingCount(cid, true) - GetBuildingCount(cid, false);
+}
 
-Ref<BuildingData> BuildingDataModuleImpl::GetSimulationSidBuildingByCid(int cid, bool sortByGround) const {
-  BuildingList found = Select(true, [&](const BuildingData& b) { return b.cid == cid && IsSimulationBuilding(b.sid); });
+Ref<BuildingData> BuildingDataModuleImpl::GetSimulationSidBuildingByCid(int cid,
+                                                                        bool sortByGround) const {
+  BuildingList found = Select(
+      true, [&](const BuildingData& b) { return b.cid == cid && IsSimulationBuilding(b.sid); });
   if (sortByGround) {
-    const auto region = [](const Ref<BuildingData>& b) { return WorldLockController::Instance().GridLockMap()[b->Cell()]; };
+    const auto region = [](const Ref<BuildingData>& b) {
+      return WorldLockController::Instance().GridLockMap()[b->Cell()];
+    };
     std::erase_if(found, [&](const auto& b) { return region(b) == CConst::UnlockTileId; });
     std::ranges::sort(found, {}, region);
   }
   return found.empty() ? nullptr : found.front();
 }
 
-BuildingList BuildingDataModuleImpl::GetBuildingsWithExpendID(int ID, bool isContainSimulation) const {
+BuildingList BuildingDataModuleImpl::GetBuildingsWithExpendID(int ID,
+                                                              bool isContainSimulation) const {
   return Select(isContainSimulation, [ID](const BuildingData& b) {
     const auto lock = LockOfType(b.cid, BuildingLockType::Currency);
     return lock && Names(lock->expend, ID);
   });
 }
 
-BuildingList BuildingDataModuleImpl::GetBuildingsWithRepairExpendID(int ID, bool isContainSimulation) const {
+BuildingList BuildingDataModuleImpl::GetBuildingsWithRepairExpendID(
+    int ID, bool isContainSimulation) const {
   return Select(isContainSimulation, [ID](const BuildingData& b) {
     const auto lock = LockOfType(b.cid, BuildingLockType::Repair);
     return lock && Names(lock->OnSceneBuildingRepairExpend, ID);
@@ -199,15 +227,20 @@ BuildingList BuildingDataModuleImpl::GetBuildingsWithRepairExpendID(int ID, bool
 }
 
 BuildingList BuildingDataModuleImpl::GetBuildingsWithUpgradeable(bool isContainSimulation) const {
-  return Select(isContainSimulation, [](const BuildingData& b) { return BuildUpdate_data::Get(b.UpgradeRowId()) != nullptr; });
+  return Select(isContainSimulation, [](const BuildingData& b) {
+    return BuildUpdate_data::Get(b.UpgradeRowId()) != nullptr;
+  });
 }
 
 BuildingList BuildingDataModuleImpl::GetBuildingsWithProduction() const {
   return Select(true, [](const BuildingData& b) { return Build_buliding::Get(b.cid) != nullptr; });
 }
 
-BuildingList BuildingDataModuleImpl::GetBuildingsWithLockType(int lockType, bool isContainSimulation) const {
-  return Select(isContainSimulation, [lockType](const BuildingData& b) { return LockOfType(b.cid, BuildingLockType{lockType}) != nullptr; });
+BuildingList BuildingDataModuleImpl::GetBuildingsWithLockType(int lockType,
+                                                              bool isContainSimulation) const {
+  return Select(isContainSimulation, [lockType](const BuildingData& b) {
+    return LockOfType(b.cid, BuildingLockType{lockType}) != nullptr;
+  });
 }
 
 BuildingList BuildingDataModuleImpl::GetFactoryBuildings() const {
@@ -223,7 +256,8 @@ BuildingList BuildingDataModuleImpl::GetBuildingsWithGroundLock(bool isContainSi
   for (const auto& [sid, record] : buildingDatas) {
     if (!isContainSimulation && IsSimulationBuilding(sid)) continue;
     const std::string cell = Format("{0}_{1}", record->x, record->y);
-    const auto lock = std::ranges::find_if(locks, [&](const auto& cells) { return std::ranges::count(cells, cell) > 0; });
+    const auto lock = std::ranges::find_if(
+        locks, [&](const auto& cells) { return std::ranges::count(cells, cell) > 0; });
     if (lock == locks.end()) continue;
     found.push_back(record);
     // A lock of one cell claims one building.
@@ -238,7 +272,9 @@ bool BuildingDataModuleImpl::isCanUpLev(int levelId) {
 }
 
 BuildingList BuildingDataModuleImpl::GetAllBuildUpDates() const {
-  return Select(false, [](const BuildingData& b) { return !b.isIdle && b.cid != kCottage && isCanUpLev(b.UpgradeRowId()); });
+  return Select(false, [](const BuildingData& b) {
+    return !b.isIdle && b.cid != kCottage && isCanUpLev(b.UpgradeRowId());
+  });
 }
 
 RepairChain BuildingDataModuleImpl::IsLinkBuilding(int cid) const {
@@ -253,7 +289,8 @@ RepairChain BuildingDataModuleImpl::IsLinkBuilding(int cid) const {
   return {true, static_cast<int>(position), static_cast<int>(chain.size()) - 1, chain};
 }
 
-Ref<BuildingLock_tile> BuildingDataModuleImpl::GetBuildingLockTileByReward(const std::string& itemId, bool levelLimit) const {
+Ref<BuildingLock_tile> BuildingDataModuleImpl::GetBuildingLockTileByReward(
+    const std::string& itemId, bool levelLimit) const {
   for (const auto& row : BuildingLock_tile::All()) {
     if (row->reward.empty() || row->reward.find(itemId) == std::string::npos) continue;
     if (!levelLimit || row->repairNeedLevel <= PlayerLevel()) return row;
@@ -276,13 +313,18 @@ VigorCaps BuildingDataModuleImpl::GetVigors(int offset) const {
   const int id = cottage->UpgradeRowId() + offset;
   const auto row = BuildUpdate_data::Get(id);
   if (!row) {
-    Log::Error("{0}.GetVigor() buildingCid={1}, updateID={2}, updateData is null", kName, kCottage, id);
+    Log::Error("{0}.GetVigor() buildingCid={1}, updateID={2}, updateData is null", kName, kCottage,
+               id);
     return {};
   }
   return {row->ExtraVig, row->NextId == 0 ? 0 : VigorOfRow(row->NextId)};
 }
 
-void BuildingDataModuleImpl::SetCurClickBuildEvent(Handle<BuildingEvent> be) { mCurClickBuilding = be; }
-Handle<BuildingEvent> BuildingDataModuleImpl::GetCurClickBuildEvent() const { return mCurClickBuilding; }
+void BuildingDataModuleImpl::SetCurClickBuildEvent(Handle<BuildingEvent> be) {
+  mCurClickBuilding = be;
+}
+Handle<BuildingEvent> BuildingDataModuleImpl::GetCurClickBuildEvent() const {
+  return mCurClickBuilding;
+}
 
 }  // namespace thornvale

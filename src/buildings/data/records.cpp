@@ -46,7 +46,9 @@ constexpr std::array kLoginReplies = {20, 92, 96, 98, kIslandMapReply};
 constexpr int kPlaceAtOnce = 1;
 
 int CurrentIsland() { return Injected<IInstanceDataModule>()->InstanceId(); }
-int CacheVersion(int island) { return Injected<ILimitTimeActivityImp>()->GetServerActivityID(island); }
+int CacheVersion(int island) {
+  return Injected<ILimitTimeActivityImp>()->GetServerActivityID(island);
+}
 bool GuideOwnsTheData() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
 
 bool IsCoolingDown(int cid) {
@@ -60,7 +62,8 @@ void RedrawIfItChangesItself(const BuildingData& record) {
   const auto row = Ground_tile::Get(record.cid);
   if (!building || !row) return;
   if (CurrentIsland() != CConst::MapVersion::MyCity) {
-    if (row->TapBehviour == Behaviour::Guidepost && row->TapBehaviourParam == CConst::BuildingTapBehaviourParm_ClickToUpdate) {
+    if (row->TapBehviour == Behaviour::Guidepost &&
+        row->TapBehaviourParam == CConst::BuildingTapBehaviourParm_ClickToUpdate) {
       building->RedrawFootprint();
     }
   } else if (row->TapBehviour == Behaviour::ValentinereplaceBuilding) {
@@ -78,7 +81,8 @@ void FollowOnMap(const BuildingData& record, const protos::Building& entry) {
   }
   const auto row = Ground_tile::Get(entry.cid);
   if (entry.syncType == kPlaceAtOnce && row && World::Current()) {
-    World::Current()->SetBuildingTileByManual(entry.sid, row, Vec3i(entry.x, entry.y, 0), entry.turnFlag > 0, true);
+    World::Current()->SetBuildingTileByManual(entry.sid, row, Vec3i(entry.x, entry.y, 0),
+                                              entry.turnFlag > 0, true);
   }
 }
 
@@ -102,7 +106,8 @@ void RemoveRuinsOfOpenedRegions(const protos::Common_response_S& response) {
   }
   for (const int region : updates.unlockTile->cids) {
     const auto row = GroundLockCfg::Instance().GetCfgDataById(CurrentIsland(), region);
-    if (row && row->LockType == CConst::GroundLockType::TaskUnLock) FarmNetHelper::RemoveRuinsTile(region);
+    if (row && row->LockType == CConst::GroundLockType::TaskUnLock)
+      FarmNetHelper::RemoveRuinsTile(region);
   }
 }
 
@@ -115,7 +120,8 @@ void RedrawAfterLevelUp(const EventObject& event) {
 }
 
 void HideTag(BuildingLimitedTimeData& limited) {
-  if (limited.entitySerialId > 0) BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(limited.entitySerialId, false);
+  if (limited.entitySerialId > 0)
+    BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(limited.entitySerialId, false);
   limited.dispose();
 }
 
@@ -129,10 +135,13 @@ void BuildingDataModuleImpl::SetUp() {
 
 void BuildingDataModuleImpl::subscribeEvents(EventSystem&) {
   BindGiftEvents();
-  BindEvent(protos::RefeshBuildingByRect_C::kId, {this, &BuildingDataModuleImpl::OnIslandRefreshed});
+  BindEvent(protos::RefeshBuildingByRect_C::kId,
+            {this, &BuildingDataModuleImpl::OnIslandRefreshed});
   BindEvent(protos::GetCollectBuilding_C::kId, {this, &BuildingDataModuleImpl::OnCooldowns});
-  BindEvent(protos::LevelUpRefresh_C::kId, {this, [](const EventObject& event) { RedrawAfterLevelUp(event); }});
-  BindEvent(LocalMessageType::TurnTableUnlockBuildingDisplayCloud, {this, &BuildingDataModuleImpl::ReleaseHeldReplies});
+  BindEvent(protos::LevelUpRefresh_C::kId,
+            {this, [](const EventObject& event) { RedrawAfterLevelUp(event); }});
+  BindEvent(LocalMessageType::TurnTableUnlockBuildingDisplayCloud,
+            {this, &BuildingDataModuleImpl::ReleaseHeldReplies});
 }
 
 void BuildingDataModuleImpl::ClearAllBuilding() {
@@ -172,7 +181,8 @@ void BuildingDataModuleImpl::LocalUpdateData(const Entries& updateData, bool has
     changed[record->sid] = record;
     if (IsCoolingDown(record->cid)) RequestData::RequestCDBuildingInfo(record->sid);
   }
-  if (!hasLoginSyncAllData && !updateData.empty()) Broadcast(LocalMessageType::CC_BuildingChanged, changed);
+  if (!hasLoginSyncAllData && !updateData.empty())
+    Broadcast(LocalMessageType::CC_BuildingChanged, changed);
 }
 
 Ref<BuildingData> BuildingDataModuleImpl::UpdateCachedBuilding(const protos::Building& update) {
@@ -193,10 +203,13 @@ void BuildingDataModuleImpl::Unindex(const Ref<BuildingData>& building) {
   if (GetBuilding(building->Cell()) == building) _buildingMap.erase(building->Cell());
 }
 
-void BuildingDataModuleImpl::UpdateData(const Entries&, bool, const Ref<protos::Common_response_S>& responseS) {
+void BuildingDataModuleImpl::UpdateData(const Entries&, bool,
+                                        const Ref<protos::Common_response_S>& responseS) {
   if (!responseS || !responseS->data || !responseS->updates) return;
   const auto& opened = responseS->updates->unlockTile;
-  if (!opened || opened->cids.empty() || std::ranges::count(kLoginReplies, responseS->data->protoId) > 0) return;
+  if (!opened || opened->cids.empty() ||
+      std::ranges::count(kLoginReplies, responseS->data->protoId) > 0)
+    return;
   m_Common_response_SQueue.push_back(responseS);
   if (Game::UI()->IsOpened("MonsterHpTurnTableView")) return;
   try {
@@ -220,7 +233,8 @@ void BuildingDataModuleImpl::RemoveData(const std::vector<std::string>& sids) {
     const Ref<BuildingData> record = GetBuilding(sid);
     if (!record) continue;
     Log::Guard([&] { ForgetInCachedIslands(sid); });
-    const Handle<BuildingEvent> building = TryParseInt(sid).value_or(0) > 0 ? BuildingUtils::GetBuildingEventBySid(sid) : nullptr;
+    const Handle<BuildingEvent> building =
+        TryParseInt(sid).value_or(0) > 0 ? BuildingUtils::GetBuildingEventBySid(sid) : nullptr;
     Forget(record);
     if (building) building->PostUnlockSuccess();
   }
@@ -252,7 +266,8 @@ void BuildingDataModuleImpl::Forget(const Ref<BuildingData>& building) {
 void BuildingDataModuleImpl::ForgetInCachedIslands(const std::string& sid) {
   if (allBuildings.empty()) {
     const int island = CurrentIsland();
-    const auto cached = DataCacheProvider::Instance().GetCacheData(island, kIslandMapReply, CacheVersion(island));
+    const auto cached =
+        DataCacheProvider::Instance().GetCacheData(island, kIslandMapReply, CacheVersion(island));
     if (cached) allBuildings[island] = NetUtils::Encode<protos::Updates>(*cached);
   }
   for (const auto& [island, map] : allBuildings) {
@@ -262,7 +277,8 @@ void BuildingDataModuleImpl::ForgetInCachedIslands(const std::string& sid) {
 
 void BuildingDataModuleImpl::UpdateCacheData() {
   for (const auto& [island, map] : allBuildings) {
-    DataCacheProvider::Instance().SetCacheData(island, kIslandMapReply, NetUtils::Decode(*map), CacheVersion(island));
+    DataCacheProvider::Instance().SetCacheData(island, kIslandMapReply, NetUtils::Decode(*map),
+                                               CacheVersion(island));
   }
 }
 
@@ -279,14 +295,15 @@ void BuildingDataModuleImpl::RemoveBuilding(Handle<BuildingEvent> buildingEvent)
   request.id = buildingEvent->GetNode()->name;
   request.strStream = Format("{0}_{1}_0_0", cell.x, cell.y);
   NetManager::Post(request, {kNoOwner, [cell](const Ref<protos::ReplaceOrnamentBuilding_S>& reply) {
-    const Handle<World> world = World::Current();
-    world->OnRecoveryBuilding(cell, false);
-    for (const auto& info : reply->buildingInfos) {
-      const Vec3i origin(info->x, info->y, 0);
-      world->OnRecoveryBuilding(origin, false);
-      world->SetBuildingTile(info->sid, Ground_tile::Get(info->cid), origin, info->isTurn > 0, false);
-    }
-  }});
+                               const Handle<World> world = World::Current();
+                               world->OnRecoveryBuilding(cell, false);
+                               for (const auto& info : reply->buildingInfos) {
+                                 const Vec3i origin(info->x, info->y, 0);
+                                 world->OnRecoveryBuilding(origin, false);
+                                 world->SetBuildingTile(info->sid, Ground_tile::Get(info->cid),
+                                                        origin, info->isTurn > 0, false);
+                               }
+                             }});
 }
 
 }  // namespace thornvale

@@ -30,16 +30,20 @@ constexpr int kBusinessShopSource = 32;
 
 bool IsLimitedTime(const BuildingLock_tile& lock) {
   const BuildingLockType type{lock.type};
-  return type >= BuildingLockType::LimitedTimeConsume && type <= BuildingLockType::LimitedTimeNoConsume;
+  return type >= BuildingLockType::LimitedTimeConsume &&
+         type <= BuildingLockType::LimitedTimeNoConsume;
 }
 
 }  // namespace
 
 BuildingDataModuleImpl::CDBuildings& BuildingDataModuleImpl::GetCDBuildingDict(int instanceId) {
-  return _cdBuildDatas[instanceId != 0 ? instanceId : Injected<IInstanceDataModule>()->InstanceId()];
+  return _cdBuildDatas[instanceId != 0 ? instanceId
+                                       : Injected<IInstanceDataModule>()->InstanceId()];
 }
 
-Ref<CDBuildingData> BuildingDataModuleImpl::GetCDBuildDataBySid(const std::string& sid) { return GetCDBuildingDict().GetOr(sid); }
+Ref<CDBuildingData> BuildingDataModuleImpl::GetCDBuildDataBySid(const std::string& sid) {
+  return GetCDBuildingDict().GetOr(sid);
+}
 
 void BuildingDataModuleImpl::DropCooldown(const std::string& sid) {
   if (const auto cooldown = GetCDBuildDataBySid(sid)) cooldown->dispose();
@@ -72,9 +76,15 @@ void BuildingDataModuleImpl::OnCooldowns(const EventObject& event) {
 int BuildingDataModuleImpl::EnterInstanceId() const { return enterInstanceId; }
 int64_t BuildingDataModuleImpl::EnterInsFirstTime() const { return enterInstanceFirstTime; }
 
-Ref<BuildingLimitedTimeData> BuildingDataModuleImpl::GetLimitedTimeData(const std::string& sid) const { return limitedTimeDatas.GetOr(sid); }
+Ref<BuildingLimitedTimeData> BuildingDataModuleImpl::GetLimitedTimeData(
+    const std::string& sid) const {
+  return limitedTimeDatas.GetOr(sid);
+}
 
-const OrderedMap<std::string, Ref<BuildingLimitedTimeData>>& BuildingDataModuleImpl::GetAllLimitedTimeDatas() const { return limitedTimeDatas; }
+const OrderedMap<std::string, Ref<BuildingLimitedTimeData>>&
+BuildingDataModuleImpl::GetAllLimitedTimeDatas() const {
+  return limitedTimeDatas;
+}
 
 void BuildingDataModuleImpl::TrackLimitedTime(const Ref<BuildingData>& building) {
   const auto lock = BuildingLock_tile::Get(building->cid);
@@ -103,10 +113,13 @@ void BuildingDataModuleImpl::AnnounceCollectLevel(const Ref<BuildingData>& build
   if (building->level < 2 || !row) return;
   for (const int tag : WorldUtility::GetTags(row)) {
     const std::vector<Ref<BuildingTotalData>> group = collectBuildingDic.GetOr(tag);
-    const auto own = std::ranges::find_if(group, [&](const auto& one) { return one->buildingdata->sid == building->sid; });
+    const auto own = std::ranges::find_if(
+        group, [&](const auto& one) { return one->buildingdata->sid == building->sid; });
     if (own == group.end()) continue;
     CollectLevelChange change{*own, {}};
-    if ((*own)->UpdateData(building) && std::ranges::all_of(group, [](const auto& one) { return one->isEnd; })) change.finished = group;
+    if ((*own)->UpdateData(building) &&
+        std::ranges::all_of(group, [](const auto& one) { return one->isEnd; }))
+      change.finished = group;
     Broadcast(LocalMessageType::CollectMultiPlayChangeSpine, change);
   }
 }
@@ -130,7 +143,8 @@ void BuildingDataModuleImpl::UpdateShowBusinessTag(Ref<BuildingData> buildingdat
   if (!buildingdata || !isBusinessShopBuild(buildingdata->cid) || !World::Current()) return;
   const std::string& sid = buildingdata->sid;
   if (businessShopDatas.contains(sid) || IsSimulationBuilding(sid)) return;
-  const auto building = BuildingManager::GetBuildingEventByCellPos(World::Current()->GetCellPosByBuildingId(buildingdata->cid));
+  const auto building = BuildingManager::GetBuildingEventByCellPos(
+      World::Current()->GetCellPosByBuildingId(buildingdata->cid));
   if (!building) return;
   const auto tag = MakeRef<BuildBusinessShopTagData>(building->GetNode(), ViewLayer::Tags);
   tag->BuildingSid = sid;

@@ -40,7 +40,8 @@ constexpr const char* kOverEffect = "OverEffect";
 constexpr float kOverEffectSeconds = 1.2f;
 constexpr float kBuffEffectGap = 2.7f;
 
-// The building with a story scene, what decides between its two scenes, and the dialog that ends them.
+// The building with a story scene, what decides between its two scenes, and the dialog that ends
+// them.
 constexpr int kSceneBuilding = 51031033;
 constexpr int kFirstSceneBuilding = 51033065;
 constexpr int kSceneEndDialog = 2040044;
@@ -50,15 +51,20 @@ constexpr int kAlwaysPeopledBuilding = 52018211;
 
 bool HasDiscount(ExpendDiscountType type) { return Game::Data().ExpendDiscount->HasDiscount(type); }
 
-bool isOpenActivity(ActivityType type) { return Injected<ILimitTimeActivityImp>()->LimitTimeActivityIsOpen(type, false); }
+bool isOpenActivity(ActivityType type) {
+  return Injected<ILimitTimeActivityImp>()->LimitTimeActivityIsOpen(type, false);
+}
 
 bool ScoresInAnActivity(Behaviour kind) {
-  return (kind == Behaviour::Farm && isOpenActivity(ActivityType::HarvestDay)) || (kind == Behaviour::Plant && isOpenActivity(ActivityType::ProduceDay)) ||
-         (kind == Behaviour::Order && isOpenActivity(ActivityType::BoatChampion)) || (kind == Behaviour::ShipOrder && isOpenActivity(ActivityType::ShipChampion));
+  return (kind == Behaviour::Farm && isOpenActivity(ActivityType::HarvestDay)) ||
+         (kind == Behaviour::Plant && isOpenActivity(ActivityType::ProduceDay)) ||
+         (kind == Behaviour::Order && isOpenActivity(ActivityType::BoatChampion)) ||
+         (kind == Behaviour::ShipOrder && isOpenActivity(ActivityType::ShipChampion));
 }
 
 bool WorksFaster(Behaviour kind) {
-  return (kind == Behaviour::Farm && HasDiscount(ExpendDiscountType::FarmBuff)) || (kind == Behaviour::Plant && HasDiscount(ExpendDiscountType::FactoryBuff));
+  return (kind == Behaviour::Farm && HasDiscount(ExpendDiscountType::FarmBuff)) ||
+         (kind == Behaviour::Plant && HasDiscount(ExpendDiscountType::FactoryBuff));
 }
 
 void PlayParticles(Handle<Node> effect) {
@@ -74,7 +80,8 @@ std::string MonsterClip(Handle<Node> building, const std::string& clip) {
 }
 
 void DispatchLater(float seconds, LocalMessageType event, Payload data = {}) {
-  Timer::OpenOneTimerWithSecond(seconds, {kNoOwner, [event, data] { Game::Event().Dispatch(event, data); }});
+  Timer::OpenOneTimerWithSecond(seconds,
+                                {kNoOwner, [event, data] { Game::Event().Dispatch(event, data); }});
 }
 
 }  // namespace
@@ -89,7 +96,8 @@ void BuildingEvent::PlayDiamondEffect() {
   effectPartic.clear();
   const auto show = [&](std::string_view name, bool shown) {
     SelfSetActive(effects->Find(name), shown);
-    if (const auto particles = effects->Find<Particles>(name); particles && shown) effectPartic.push_back(particles);
+    if (const auto particles = effects->Find<Particles>(name); particles && shown)
+      effectPartic.push_back(particles);
   };
   const Behaviour kind{groundData->TapBehviour};
   show("diamondBuff", HasDiscount(ExpendDiscountType::Di));
@@ -115,7 +123,8 @@ Task<> BuildingEvent::StartEffects() {
 }
 
 void BuildingEvent::HandleResidentEffect() {
-  if (model->IsRewardAreaGate()) PlayResidentEffect("Prefab/Effect/men_liuguang", Random::Range(10.0f, 20.0f));
+  if (model->IsRewardAreaGate())
+    PlayResidentEffect("Prefab/Effect/men_liuguang", Random::Range(10.0f, 20.0f));
 }
 
 void BuildingEvent::PlayResidentEffect(const std::string& resPath, float loopSecond) {
@@ -138,7 +147,8 @@ float BuildingEvent::RepairOverAnimal(Callback<> callback) {
   bool played = false;
   for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>()) {
     if (!figure->HasClip("over")) continue;
-    SpineTools::Play(figure->GetNode(), "over", false, !played && seconds == 0 ? callback : nullptr);
+    SpineTools::Play(figure->GetNode(), "over", false,
+                     !played && seconds == 0 ? callback : nullptr);
     played = true;
   }
   if (!played && !effect) {
@@ -153,13 +163,15 @@ float BuildingEvent::RepairOverAnimal(Callback<> callback) {
 void BuildingEvent::GeneralBuildingElf() {
   DisposeBuildBuildingElf();
   for (const auto& row : BuildingElf_Data::All()) {
-    if (row->BuildingId == model->cid) _allBuildingElf.push_back(BuildingElf::General(row, Handle<BuildingEvent>(this)));
+    if (row->BuildingId == model->cid)
+      _allBuildingElf.push_back(BuildingElf::General(row, Handle<BuildingEvent>(this)));
   }
 }
 
 void BuildingEvent::OpenOrHide3DCharacter() {
   if (Cid == kSceneBuilding || Cid == kAlwaysPeopledBuilding) return;
-  if (const auto avatar = GetNode()->GetInChildren<McAvatar>(Include::Inactive)) avatar->GetNode()->SetActive(!_isSimulationBuilding);
+  if (const auto avatar = GetNode()->GetInChildren<McAvatar>(Include::Inactive))
+    avatar->GetNode()->SetActive(!_isSimulationBuilding);
 }
 
 void BuildingEvent::OpenOrHideSpineAnimation() {
@@ -170,12 +182,15 @@ void BuildingEvent::OpenOrHideSpineAnimation() {
   const auto figures = node->GetAllInChildren<Skeleton>(Include::Inactive);
   for (const auto& figure : figures) {
     figure->SetEnabled(!still);
-    if (!still && Cid != CConst::BuildingIds::LightHouse) figure->GetNode()->GetOrAdd<AutoHideOrShowSpint>();
+    if (!still && Cid != CConst::BuildingIds::LightHouse)
+      figure->GetNode()->GetOrAdd<AutoHideOrShowSpint>();
   }
-  for (const auto& particles : node->GetAllInChildren<Particles>(Include::Inactive)) particles->GetNode()->SetActive(!still);
+  for (const auto& particles : node->GetAllInChildren<Particles>(Include::Inactive))
+    particles->GetNode()->SetActive(!still);
   if (still) return;
   if (figures.empty() && node->ChildCount() > 0) node->Child(0)->SetActive(true);
-  if (const auto picture = node->Find<SpriteRenderer>("sprite")) picture->GetNode()->SetActive(true);
+  if (const auto picture = node->Find<SpriteRenderer>("sprite"))
+    picture->GetNode()->SetActive(true);
 }
 
 void BuildingEvent::TimeLineBuilding() {
@@ -191,7 +206,8 @@ void BuildingEvent::TimeLineBuilding() {
 
 void BuildingEvent::TimeLineBuilding_StartStoryDialog(int storydialog) {
   if (Cid != kSceneBuilding || storydialog != kSceneEndDialog) return;
-  for (const char* scene : {kFirstScene, kSecondScene}) SelfSetActive(GetNode()->Find(scene), false);
+  for (const char* scene : {kFirstScene, kSecondScene})
+    SelfSetActive(GetNode()->Find(scene), false);
 }
 
 void BuildingEvent::BusinessBuild(bool isbusinessBuild, bool isshow) {
@@ -212,7 +228,8 @@ void BuildingEvent::ShowBombLight(bool isShow, bool) {
 
 void BuildingEvent::LightBlastArea() {
   for (const std::string& sid : BoomUtility::GetAroundBuildings(Cid, cellPos)) {
-    if (const auto building = BuildingUtils::GetBuildingEventBySid(sid)) building->ShowBombLight(true);
+    if (const auto building = BuildingUtils::GetBuildingEventBySid(sid))
+      building->ShowBombLight(true);
   }
 }
 
@@ -225,10 +242,11 @@ void BuildingEvent::OnMonsterHit(const protos::MonsterBuildingInfo& info) {
   const Handle<Node> node = GetNode();
   const bool alive = info.hurtHp < BuildingGift_MonsterBuild::Get(info.cid)->Hp;
   PlayParticles(node->Find("hit"));
-  SpineTools::Play(node, MonsterClip(node, "shouji"), false, {this, [node, alive] {
-    SelfSetActive(node->Find("hit"), false);
-    if (alive) SpineTools::Play(node, MonsterClip(node, "daiji"), true);
-  }});
+  SpineTools::Play(node, MonsterClip(node, "shouji"), false,
+                   {this, [node, alive] {
+                      SelfSetActive(node->Find("hit"), false);
+                      if (alive) SpineTools::Play(node, MonsterClip(node, "daiji"), true);
+                    }});
 }
 
 void BuildingEvent::MonsterDeathRemove() {
@@ -246,15 +264,18 @@ void BuildingEvent::MonsterDeathRemove() {
     Game::Event().Dispatch(LocalMessageType::CC_Unlock_Building);
   };
   if (fadesAway) {
-    SpineTools::Play(node, MonsterClip(node, "xiaoshi"), false, {this, [clear] {
-      clear();
-      Game::Event().Dispatch(LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
-    }});
+    SpineTools::Play(
+        node, MonsterClip(node, "xiaoshi"), false,
+        {this, [clear] {
+           clear();
+           Game::Event().Dispatch(LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
+         }});
     return;
   }
   const Rect origin = Rect::FromMinMax(Vec2(cellPos), Vec2(cellPos) + 1.0f);
   clear();
-  if (lock->isShowUnlockEffect == 1) Game::Event().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow, origin);
+  if (lock->isShowUnlockEffect == 1)
+    Game::Event().Dispatch(LocalMessageType::OnUnLockBuildingEffectShow, origin);
   DispatchLater(0.1f, LocalMessageType::UnlockBuildingPlayYAni, lock->repairBuild);
   DispatchLater(1, LocalMessageType::TurnTableUnlockBuildingDisplayCloud);
 }

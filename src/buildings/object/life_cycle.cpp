@@ -50,8 +50,14 @@ namespace {
 using Ids = CConst::BuildingIds;
 using Event = LocalMessageType;
 
-constexpr std::array kEventsOfAll = {Event::STORYDIALOG_END_TOPLAY_TIMELINE, Event::STORYDIALOG_Start, Event::CollectMultiPlayCloseSpine, Event::CollectMultiPlayStopSpine, Event::CollectMultiPlayChangeSpine, Event::EVENT_UPDATE_EXPEND_DISCOUNT_DIAMOND, Event::BuildingGiftStateChangePlaySpine, Event::UnlockBuildingPlayYAni};
-constexpr std::array kEventsAtHome = {Event::EVENT_ACCOUNT_LEVEL_UP, Event::ShowBattleTag, Event::CC_ENTER_FARMSCENE, Event::CC_MONSTERBUILD_HIT, Event::EVENT_UPDATE_MAIL, Event::CC_RefreshSatisfactionValue};
+constexpr std::array kEventsOfAll = {
+    Event::STORYDIALOG_END_TOPLAY_TIMELINE,  Event::STORYDIALOG_Start,
+    Event::CollectMultiPlayCloseSpine,       Event::CollectMultiPlayStopSpine,
+    Event::CollectMultiPlayChangeSpine,      Event::EVENT_UPDATE_EXPEND_DISCOUNT_DIAMOND,
+    Event::BuildingGiftStateChangePlaySpine, Event::UnlockBuildingPlayYAni};
+constexpr std::array kEventsAtHome = {
+    Event::EVENT_ACCOUNT_LEVEL_UP, Event::ShowBattleTag,     Event::CC_ENTER_FARMSCENE,
+    Event::CC_MONSTERBUILD_HIT,    Event::EVENT_UPDATE_MAIL, Event::CC_RefreshSatisfactionValue};
 // A building with this tag leaves the map as soon as its record goes.
 constexpr int kGoesWithItsRecordTag = 999;
 constexpr float kBadgeRetrySeconds = 0.2f;
@@ -66,7 +72,8 @@ void Detach(Handle<Node> building) {
 
 }  // namespace
 
-void BuildingEvent::SetBuildingId(int cid, const std::string& buildingId, Vec3i pos, bool isTurn, bool isJump) {
+void BuildingEvent::SetBuildingId(int cid, const std::string& buildingId, Vec3i pos, bool isTurn,
+                                  bool isJump) {
   const Handle<BuildingEvent> self(this);
   ++_buildingLifecycleVersion;
   Sid = buildingId;
@@ -86,7 +93,8 @@ void BuildingEvent::SetBuildingId(int cid, const std::string& buildingId, Vec3i 
   if (cid == Ids::GrandpaCottage) SetUpCottage();
   if (!_isSimulationBuilding) SetUpRealBuilding();
 
-  BusinessBuild(Injected<BuildingDataModuleImpl>()->isBusinessShopBuild(model->cid), !_isSimulationBuilding);
+  BusinessBuild(Injected<BuildingDataModuleImpl>()->isBusinessShopBuild(model->cid),
+                !_isSimulationBuilding);
   TimeLineBuilding();
   OpenOrHide3DCharacter();
   OpenOrHideSpineAnimation();
@@ -111,7 +119,8 @@ void BuildingEvent::FindTopOfDrawing() {
 void BuildingEvent::LoadModel(const std::string& buildingId, bool isTurn) {
   if (model) model->Release();
   if (BuildingUtils::IsPlacementSid(buildingId)) {
-    model = MakeRef<BuildingModel>(CConst::FARM_STORE_SIMUL_SID, Cid, cellPos, isTurn, ModelType::BuildingModelType);
+    model = MakeRef<BuildingModel>(CConst::FARM_STORE_SIMUL_SID, Cid, cellPos, isTurn,
+                                   ModelType::BuildingModelType);
     return;
   }
   model = MakeRef<BuildingModel>(buildingId, cellPos, isTurn);
@@ -119,7 +128,8 @@ void BuildingEvent::LoadModel(const std::string& buildingId, bool isTurn) {
   InstanceID = model->data->InstanceID;
   const int island = Injected<IInstanceDataModule>()->InstanceId();
   if (InstanceID != 0 && InstanceID != island) {
-    Log::Error("{0}.SetBuildingId() sid={1}, cid={2}, instanceId={3}, InstanceID={4}", "BuildingEvent", Sid, Cid, island, InstanceID);
+    Log::Error("{0}.SetBuildingId() sid={1}, cid={2}, instanceId={3}, InstanceID={4}",
+               "BuildingEvent", Sid, Cid, island, InstanceID);
   }
 }
 
@@ -186,7 +196,9 @@ void BuildingEvent::SetBuildingEvent() {
   }
   if (BuildingBoom_Data::Get(Cid)) {
     node->GetOrAdd<BombEvent>();
-    if (!Injected<IInstanceDataModule>()->IsLoadingMap && !CursorBuilding::IsCursorBuildingGeneral()) GeneralBuildingByServerCallBack();
+    if (!Injected<IInstanceDataModule>()->IsLoadingMap &&
+        !CursorBuilding::IsCursorBuildingGeneral())
+      GeneralBuildingByServerCallBack();
   }
   if (BuildingUtils::IsFoodBuilding(Cid)) node->GetOrAdd<FoodBuildingEvent>()->SetModel(model);
 }
@@ -198,11 +210,14 @@ void BuildingEvent::SetRedTipEvent() {
   if (groundData) KeepRedTip(BindBuildingRedTips(Handle<BuildingEvent>(this)));
 }
 
-void BuildingEvent::SetOtherRedTipEvent() { KeepRedTip(BindAirportHelpRedTip(Handle<BuildingEvent>(this))); }
+void BuildingEvent::SetOtherRedTipEvent() {
+  KeepRedTip(BindAirportHelpRedTip(Handle<BuildingEvent>(this)));
+}
 
 void BuildingEvent::ShowRepairRedTip() {
   const auto lock = BuildingLock_tile::Get(Cid);
-  if (lock && BuildingLockType{lock->type} == BuildingLockType::Repair) KeepRedTip(BindBaseBuildingRedTip(Handle<BuildingEvent>(this)));
+  if (lock && BuildingLockType{lock->type} == BuildingLockType::Repair)
+    KeepRedTip(BindBaseBuildingRedTip(Handle<BuildingEvent>(this)));
 }
 
 void BuildingEvent::SetFeedOrder() {
@@ -248,7 +263,9 @@ void BuildingEvent::handleEvent(const EventObject& event) {
       if (event.m_eventData.GetOr<int>() == Cid) BindBuildingBattleUnLock();
       return;
     case Event::CC_MONSTERBUILD_HIT:
-      if (const auto info = event.m_eventData.As<protos::MonsterBuildingInfo>(); info && info->sid == model->sid) OnMonsterHit(*info);
+      if (const auto info = event.m_eventData.As<protos::MonsterBuildingInfo>();
+          info && info->sid == model->sid)
+        OnMonsterHit(*info);
       return;
     case Event::CollectMultiPlayCloseSpine:
     case Event::CollectMultiPlayStopSpine:
@@ -273,7 +290,9 @@ Ref<BuildingModel> BuildingEvent::GetAndUpdateModel() {
 
 Ref<Ground_tile> BuildingEvent::GetTabGroundTitle() const { return Ground_tile::Get(Cid); }
 
-CConst::BuildingTapBehaviour BuildingEvent::GetBulidingBehavior() const { return CConst::BuildingTapBehaviour{GetTabGroundTitle()->TapBehviour}; }
+CConst::BuildingTapBehaviour BuildingEvent::GetBulidingBehavior() const {
+  return CConst::BuildingTapBehaviour{GetTabGroundTitle()->TapBehviour};
+}
 
 Handle<Node> BuildingEvent::GetTip() const {
   return GetNode()->Find(BuildingDataModule()->IsSimulationBuilding(Sid) ? "locktip" : "arrowpos");
@@ -295,7 +314,8 @@ void BuildingEvent::SetAlpha(float alpha) {
     // A figure's tint reaches its own pictures.
     if (!picture->GetNode()->GetInParents<Skeleton>()) picture->color.a = alpha;
   }
-  for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>()) figure->SetColor(figure->GetColor().WithAlpha(alpha));
+  for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>())
+    figure->SetColor(figure->GetColor().WithAlpha(alpha));
 }
 
 void BuildingEvent::ShowErrorFlag() {
@@ -310,7 +330,9 @@ void BuildingEvent::PostUnlockSuccess() {
   if (WorldUtility::ContainsTags(model->GetCfgData(), kGoesWithItsRecordTag)) RedrawFootprint();
 }
 
-void BuildingEvent::RedrawFootprint() { World::Current()->ClearAndUpdateBuilding(model->Footprint()); }
+void BuildingEvent::RedrawFootprint() {
+  World::Current()->ClearAndUpdateBuilding(model->Footprint());
+}
 
 void BuildingEvent::Dispose() {
   _isSimulationBuilding = false;

@@ -35,8 +35,11 @@ Handle<Node> InPicture(Handle<Node> building, std::string_view name) {
   return building->ChildCount() > 0 ? building->Child(0)->Find(name) : nullptr;
 }
 
-std::string CollectClip(std::string_view action, BuildingEvent& building, const BuildingTotalData& record) {
-  return Format("{0}_{1}", action, BuildingEvent::GetSpineIndex(record.buildingdata->level, record.spineStartIndex, building.CollectSpineAniMaxNum()));
+std::string CollectClip(std::string_view action, BuildingEvent& building,
+                        const BuildingTotalData& record) {
+  return Format("{0}_{1}", action,
+                BuildingEvent::GetSpineIndex(record.buildingdata->level, record.spineStartIndex,
+                                             building.CollectSpineAniMaxNum()));
 }
 
 void PlayGroupDown(const std::vector<Ref<BuildingTotalData>>& group) {
@@ -83,14 +86,18 @@ void BuildingEvent::PlayEntry(bool isJump) {
   }
 }
 
-bool BuildingEvent::OnClickAnimal(const std::string& animalSpineAnimation, const std::string& animalIdelAnimation) {
+bool BuildingEvent::OnClickAnimal(const std::string& animalSpineAnimation,
+                                  const std::string& animalIdelAnimation) {
   const Handle<Skeleton> figure = Figure();
   if (!figure || !figure->HasClip(animalSpineAnimation)) return false;
-  SpineTools::Play(figure->GetNode(), animalSpineAnimation, false, {this, [figure, animalIdelAnimation] { Loop(figure, animalIdelAnimation); }});
+  SpineTools::Play(figure->GetNode(), animalSpineAnimation, false,
+                   {this, [figure, animalIdelAnimation] { Loop(figure, animalIdelAnimation); }});
   return true;
 }
 
-bool BuildingEvent::AutoPlayIdle(const std::string& animalIdelAnimation) { return Loop(Figure(), animalIdelAnimation); }
+bool BuildingEvent::AutoPlayIdle(const std::string& animalIdelAnimation) {
+  return Loop(Figure(), animalIdelAnimation);
+}
 
 bool BuildingEvent::AutoPlayAnimatorIdle(const std::string& animalIdelAnimation) {
   const Handle<Animator> animator = GetNode()->GetInChildren<Animator>();
@@ -101,20 +108,25 @@ bool BuildingEvent::AutoPlayAnimatorIdle(const std::string& animalIdelAnimation)
 }
 
 void BuildingEvent::PlaySpineAnim() { AutoPlayIdle(IsGiftCountingDown() ? "idles2" : "idles"); }
-void BuildingEvent::PlayAnimatorAnim() { AutoPlayAnimatorIdle(IsGiftCountingDown() ? "idles2" : "idles"); }
+void BuildingEvent::PlayAnimatorAnim() {
+  AutoPlayAnimatorIdle(IsGiftCountingDown() ? "idles2" : "idles");
+}
 
-float BuildingEvent::PlaySpineByName(const std::string& spineanim, Callback<> callback, bool isloop) {
+float BuildingEvent::PlaySpineByName(const std::string& spineanim, Callback<> callback,
+                                     bool isloop) {
   const Handle<Skeleton> figure = Figure();
   if (!figure) return 0;
   figure->ClearTracks();
   figure->SetToSetupPose();
-  if (figure->HasClip(spineanim)) SpineTools::Play(figure->GetNode(), spineanim, isloop, std::move(callback));
+  if (figure->HasClip(spineanim))
+    SpineTools::Play(figure->GetNode(), spineanim, isloop, std::move(callback));
   return figure->ClipLength(spineanim);
 }
 
 int BuildingEvent::CollectSpineAniMaxNum() {
   if (const Handle<Skeleton> figure = Figure(); figure && collectspinmax == 0) {
-    for (const auto& clip : figure->clips.All()) collectspinmax += clip->name.find("change") != std::string::npos;
+    for (const auto& clip : figure->clips.All())
+      collectspinmax += clip->name.find("change") != std::string::npos;
   }
   return collectspinmax;
 }
@@ -130,26 +142,33 @@ void BuildingEvent::OnCollectEvent(const EventObject& event) {
     const auto change = event.Data<CollectLevelChange>();
     if (change.changed->buildingdata->sid != model->sid) return;
     const float seconds = PlaySpineByName(CollectClip("change", *this, *change.changed));
-    if (!change.finished.empty()) DelayedCall(seconds, {kNoOwner, [change] { PlayGroupDown(change.finished); }});
+    if (!change.finished.empty())
+      DelayedCall(seconds, {kNoOwner, [change] { PlayGroupDown(change.finished); }});
     return;
   }
   const auto record = event.m_eventData.As<BuildingTotalData>();
   if (!record || record->buildingdata->sid != model->sid) return;
-  PlaySpineByName(event.Is(LocalMessageType::CollectMultiPlayCloseSpine) ? "close" : CollectClip("stop", *this, *record), {}, true);
+  PlaySpineByName(event.Is(LocalMessageType::CollectMultiPlayCloseSpine)
+                      ? "close"
+                      : CollectClip("stop", *this, *record),
+                  {}, true);
 }
 
 void BuildingEvent::OnRefreshMailBuildingSpineState() {
   const Handle<Node> postman = InPicture(GetNode(), "spine");
   if (!postman) return;
-  const bool delivers = Game::Guide()->CheckGuideIsCompleted(Game::Guide()->GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME());
+  const bool delivers =
+      Game::Guide()->CheckGuideIsCompleted(Game::Guide()->GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME());
   postman->SetActive(delivers);
   const Handle<Skeleton> figure = postman->Get<Skeleton>();
   if (!delivers || !figure) return;
   const auto mails = Injected<IMailDataModule>()->GetAllMailList();
-  if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->Assets.empty() && !mail->HasTake; })) {
+  if (std::ranges::any_of(
+          mails, [](const auto& mail) { return !mail->Assets.empty() && !mail->HasTake; })) {
     Loop(figure, "idle1");
   } else if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->HasRead; })) {
-    SpineTools::Play(postman, "Received message", false, {this, [figure] { Loop(figure, "idle1"); }});
+    SpineTools::Play(postman, "Received message", false,
+                     {this, [figure] { Loop(figure, "idle1"); }});
   } else {
     Loop(figure, "idle2");
   }
@@ -191,12 +210,15 @@ void BuildingEvent::PlayWork() {
 }
 
 bool BuildingEvent::IsContainIds() const {
-  return std::ranges::any_of(kStillGifts, [this](const char* id) { return GetNode()->name.find(id) != std::string::npos; });
+  return std::ranges::any_of(kStillGifts, [this](const char* id) {
+    return GetNode()->name.find(id) != std::string::npos;
+  });
 }
 
 void BuildingEvent::GiftBuildingPlaySpine(bool isidle) {
   if (IsContainIds()) return;
-  for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>(Include::Inactive)) Loop(figure, isidle ? "sleep" : "animation");
+  for (const auto& figure : GetNode()->GetAllInChildren<Skeleton>(Include::Inactive))
+    Loop(figure, isidle ? "sleep" : "animation");
 }
 
 void BuildingEvent::OpenOrHidenRope(bool isActive) {

@@ -28,14 +28,17 @@ constexpr Color kSelectionColor = Color::FromHex(0xfdff51);
 constexpr int kSelectionWidth = 5;
 
 bool TakesTaps(const BuildingModel& model) {
-  return !CommonCfg::Instance().IsCloud(model.cid) || std::ranges::count(CConst::SpecialBuilding, CConst::BuildingIds{model.cid}) > 0 ||
+  return !CommonCfg::Instance().IsCloud(model.cid) ||
+         std::ranges::count(CConst::SpecialBuilding, CConst::BuildingIds{model.cid}) > 0 ||
          model.IsIslandBuilding() || TileCfg::Instance().IsSpecial(model.cid);
 }
 
 // The key of what a building says while it is busy; null if it says nothing.
 const char* BusyText(const BuildingModel& model) {
   const auto lock = BuildingLock_tile::Get(model.cid);
-  if (!lock) return BuildingDataModule()->GetGiftBuildDataBySid(model.sid) ? "BuildingGiftTag_ClickError" : "BossBattleTag_ClickError2";
+  if (!lock)
+    return BuildingDataModule()->GetGiftBuildDataBySid(model.sid) ? "BuildingGiftTag_ClickError"
+                                                                  : "BossBattleTag_ClickError2";
   switch (BuildingLockType{lock->type}) {
     case BuildingLockType::Currency:
     case BuildingLockType::Ad:
@@ -56,8 +59,10 @@ const char* BusyText(const BuildingModel& model) {
 void BuildingEvent::BindTap() {
   if (!TakesTaps(*model)) return;
   DestroyTapHandlers();
-  for (const auto& collider : GetNode()->GetAllInChildren<Collider>()) _taps.push_back(collider->GetNode()->GetOrAdd<BuildingOnTap>());
-  if (const auto picture = GetNode()->GetInChildren<Renderer>(Include::Inactive); picture && _taps.empty()) {
+  for (const auto& collider : GetNode()->GetAllInChildren<Collider>())
+    _taps.push_back(collider->GetNode()->GetOrAdd<BuildingOnTap>());
+  if (const auto picture = GetNode()->GetInChildren<Renderer>(Include::Inactive);
+      picture && _taps.empty()) {
     _taps.push_back(picture->GetNode()->GetOrAdd<BuildingOnTap>());
   }
   for (const auto& tap : _taps) tap->SetParent(Handle<BuildingEvent>(this));
@@ -88,7 +93,8 @@ void BuildingEvent::OnClick(bool) {
   if (lock && BuildingLockType{lock->type} != BuildingLockType::Repair) ShowSelectOutLine(true);
   PlayClickAudio();
   if (!Game::Guide()->HasGoingGuide()) {
-    if (!_isSimulationBuilding && !Utility::IsMajorCityScene()) BuildingDataModule()->RequestDressBuildingGift(self);
+    if (!_isSimulationBuilding && !Utility::IsMajorCityScene())
+      BuildingDataModule()->RequestDressBuildingGift(self);
     BuildingTagLogic::ShowBuildingTag(model->sid, model->cid, self);
   }
   BuildingDataModule()->SetCurClickBuildEvent(self);
@@ -104,15 +110,19 @@ void BuildingEvent::OnClick() {
 
 void BuildingEvent::ShowAxisAnim() {
   const bool playing = _tween && _tween->IsActive();
-  Log::Debug("{0}.ShowAxisAnim() sid={1}, cid={2}, _isPlaying={3}", "BuildingEvent", Sid, Cid, playing);
+  Log::Debug("{0}.ShowAxisAnim() sid={1}, cid={2}, _isPlaying={3}", "BuildingEvent", Sid, Cid,
+             playing);
   if (!playing) Squash();
 }
 
 void BuildingEvent::Squash() {
   const auto curve = LoadCurveHolder<BuildingClickCurve>("Prefab/Curve/BuildingClickCure");
-  _tween = TweenSequence(this)
-               ->Append(TweenScaleY(GetNode(), curve->ScaleMax * originalScale, curve->ScaleToMaxTime)->SetEase(curve->ScaleToMaxCurve))
-               ->Append(TweenScaleY(GetNode(), originalScale, curve->ScaleToOriginalTime)->SetEase(curve->ScaleToOriginalCurve));
+  _tween =
+      TweenSequence(this)
+          ->Append(TweenScaleY(GetNode(), curve->ScaleMax * originalScale, curve->ScaleToMaxTime)
+                       ->SetEase(curve->ScaleToMaxCurve))
+          ->Append(TweenScaleY(GetNode(), originalScale, curve->ScaleToOriginalTime)
+                       ->SetEase(curve->ScaleToOriginalCurve));
 }
 
 void BuildingEvent::ShowSelectOutLine(bool isselect) {

@@ -9,7 +9,7 @@ namespace {
 struct PendingRepairs : RefCounted, IRepairBuildingDataModule {
   void RefreshRepairBuildingTag(bool) override {}
   Ref<protos::TBuildingRepairNewBean> Get(const std::string&) const override { return nullptr; }
-  void ReleaseAllTag() override {  }
+  void ReleaseAllTag() override {}
 };
 
 }  // namespace

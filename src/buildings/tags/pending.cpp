@@ -1,8 +1,12 @@
-#include "buildings/tags/build_business_shop_tag.h"
-#include "buildings/tags/tag_shortcuts.h"
 #include "buildings/tags/boss_enter_tag.h"
+#include "buildings/tags/build_business_shop_tag.h"
+#include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
+#include "buildings/tags/building_tag.h"
 #include "buildings/tags/building_tip_tag.h"
+#include "buildings/tags/cd_building_tag.h"
+#include "buildings/tags/tag_shortcuts.h"
+#include "core/singleton.h"
 
 namespace thornvale {
 
@@ -17,14 +21,30 @@ void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
 Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel>, bool) { return nullptr; }
 void BossEnterTag::UpdateClickState() {}
 
-void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {  }
+void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {}
 
-void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {  }
+void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {}
 
-void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTagData>) {  }
+void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTagData>) {}
 
-void BuildBusinessShopTagLogic::StartBiologyTimer() {  }
+void BuildBusinessShopTagLogic::StartBiologyTimer() {}
 
-void BuildBusinessShopTagLogic::RemoveBuildBusiness(const std::string&) {  }
+void BuildBusinessShopTagLogic::RemoveBuildBusiness(const std::string&) {}
+
+bool BuildingGiftTagLogic::ShowBuildingGiftTag(const Handle<Node>&, const std::string&,
+                                               const Ref<GiftBuildingData>&,
+                                               const Handle<BuildingEvent>&) {
+  return {};
+}
+void BuildingGiftTagLogic::HideBuildingTag(int) {}
+void BuildingGiftTagLogic::OnClickGiftIcon() {}
+void BuildingGiftTagLogic::SetIsRepeatedlyClick(bool) {}
+void BuildingGiftTagLogic::OnShow(const Ref<BuildingGiftTagData>&) {}
+void BuildingGiftTagLogic::OnUpdate(float, float) {}
+void BuildingGiftTagLogic::OnHide(bool, const Payload&) {}
+
+void BuildingTagLogic::ShowBuildingTag(const std::string&, int, const Handle<BuildingEvent>&) {}
+
+void CDBuildingTagLogic::HideBuildingTag() {}
 
 }  // namespace thornvale

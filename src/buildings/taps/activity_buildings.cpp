@@ -40,8 +40,10 @@ void OpenOrToast(bool isOpen, const std::string& view, Payload param, std::strin
 }
 
 void ElvesBuildingEvent(const Ground_tile& row) {
-  if (Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(row.InstanceBuildingCharacterId)) return;
-  OpenView("OperatingCenterView", OperatingCenterViewData{.itemtype = OperatingItemType::BlindBoxActivity_Hero});
+  if (Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(row.InstanceBuildingCharacterId))
+    return;
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{.itemtype = OperatingItemType::BlindBoxActivity_Hero});
   Game::Event().Dispatch(LocalMessageType::BuyElvesEvent, {}, &BuildingManager::Instance());
 }
 
@@ -66,8 +68,10 @@ void ValentineEvent(const std::string& sid) {
   const Injected<IFestivalActivityDataModule> festivals;
   const auto own = festivals->GetFestivalBeanBySid(sid);
   if (!own) return Log::Error("get Festival Bean  sid  is null{0}", sid);
-  const auto activity = Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(own->groupId);
-  if (!activity || activity->GetActivityState() != ActivityState::Starting) return Tip::T(Game::Localize("qingrenjieguanbi_1"));
+  const auto activity =
+      Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(own->groupId);
+  if (!activity || activity->GetActivityState() != ActivityState::Starting)
+    return Tip::T(Game::Localize("qingrenjieguanbi_1"));
 
   const int group = activity->activityDataInfo->tbGroupId;
   const auto openIfCurrent = [sid, group] {
@@ -89,7 +93,8 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
   const Ref<Ground_tile> row = building->GetTabGroundTitle();
   switch (Behaviour{row->TapBehviour}) {
     case Behaviour::ActivityCenter:
-      if (Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel) OpenView("ActivityCalendarView");
+      if (Injected<IUserDataModule>()->GetSelfUser()->Level >= kCalendarLevel)
+        OpenView("ActivityCalendarView");
       break;
     case Behaviour::TurnTable:
       Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
@@ -98,7 +103,9 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
       ElvesBuildingEvent(*row);
       break;
     case Behaviour::HolidayBuilding:
-      OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView", OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity}, "ACTIVITY_IS_CLOSE");
+      OpenOrToast(Injected<GridGiftDataModule>()->HasActivity22Open(), "OperatingCenterView",
+                  OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity},
+                  "ACTIVITY_IS_CLOSE");
       break;
     case Behaviour::ChristmasBuilding:
       ChristmasEvent(*building->model);
@@ -124,7 +131,8 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
       break;
     case Behaviour::LuckyOarBuilding:
       Log::Debug("点击了 船桨活动");
-      OpenOrToast(Injected<ILuckyOarDataImpl>()->IsActivityOpenAndLevelEnough(), "LuckyOarView", {}, "Oar_chengxu_5");
+      OpenOrToast(Injected<ILuckyOarDataImpl>()->IsActivityOpenAndLevelEnough(), "LuckyOarView", {},
+                  "Oar_chengxu_5");
       break;
     case Behaviour::FrogBuilding:
     case Behaviour::FrogBuildingNpc:
@@ -138,15 +146,21 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
 }
 
 void BuildingManager::OpenElfView(Payload param) {
-  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return Tip::T(Game::Localize("Tips_fuben_xuyuanbi"));
+  if (!Injected<IInstanceDataModule>()->ExistMajorCity())
+    return Tip::T(Game::Localize("Tips_fuben_xuyuanbi"));
   const Handle<Node> temple = World::Current()->GetBuildingGameObject(kElfTemple);
-  if (temple) GlideToTemple(temple->Get<BuildingEvent>()->cellPos, {kNoOwner, [param] { OpenView(kWishView, param); }});
+  if (temple)
+    GlideToTemple(temple->Get<BuildingEvent>()->cellPos,
+                  {kNoOwner, [param] { OpenView(kWishView, param); }});
 }
 
 void BuildingManager::Handle_To_UI_OpenElfView(Handle<Node> uiObject, const ArrowSetting& setting) {
   const Handle<Node> temple = World::Current()->GetBuildingGameObject(kElfTemple);
   if (!temple) return Log::Debug("Handle_To_UI_OpenElfView gameobject is null{0}", kElfTemple);
-  GlideToTemple(temple->Get<BuildingEvent>()->cellPos, {kNoOwner, [uiObject, setting] { ArrowHelper::Handle_To_UI_Only(uiObject, setting, kWishView); }});
+  GlideToTemple(temple->Get<BuildingEvent>()->cellPos, {kNoOwner, [uiObject, setting] {
+                                                          ArrowHelper::Handle_To_UI_Only(
+                                                              uiObject, setting, kWishView);
+                                                        }});
 }
 
 }  // namespace thornvale

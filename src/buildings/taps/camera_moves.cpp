@@ -29,18 +29,22 @@ bool IsTabletShaped() {
 }  // namespace
 
 void BuildingManager::CameraToBuilding(Vec3i cell, int buildingCid, Callback<> cb) {
-  Glide(BuildingUtils::GetBuildingCenterWorldPos(cell, buildingCid), CConst::CameraZoomDefalut, std::move(cb), true);
+  Glide(BuildingUtils::GetBuildingCenterWorldPos(cell, buildingCid), CConst::CameraZoomDefalut,
+        std::move(cb), true);
 }
 
-void BuildingManager::CameraToBuildingCenter(Vec3i cell, Handle<Node> buildingTransform, Callback<> cb) {
-  const Handle<Node> building = buildingTransform ? buildingTransform : GetBuildingGoByCellPos(cell);
+void BuildingManager::CameraToBuildingCenter(Vec3i cell, Handle<Node> buildingTransform,
+                                             Callback<> cb) {
+  const Handle<Node> building =
+      buildingTransform ? buildingTransform : GetBuildingGoByCellPos(cell);
   CameraToBuildingCenter(cell, BuildingUtils::GetBuildingHeight(building), std::move(cb));
 }
 
 void BuildingManager::CameraToBuildingCenter(Vec3i cell, float buildingHeight, Callback<> cb) {
   const float lift = buildingHeight / (buildingHeight < kTallBuilding ? 100 : 200);
   const Vec3 target = WorldUtil::CellPos2WorldPos(cell) + Vec3(0, lift, 0);
-  const float zoom = IsTabletShaped() && Utility::IsMajorCityScene() ? CConst::CameraZoomDefalut2 : CConst::CameraZoomDefalut;
+  const float zoom = IsTabletShaped() && Utility::IsMajorCityScene() ? CConst::CameraZoomDefalut2
+                                                                     : CConst::CameraZoomDefalut;
   // A building beyond the camera's edges is still centred, as its view is laid out around it.
   Glide(target, zoom, std::move(cb), !CameraController::Instance()->CheckZoom(target));
 }

@@ -44,7 +44,13 @@ constexpr float kMergeGameFadeSeconds = 1;
 constexpr const char* kMergeGameGuide = "MergeGame";
 
 // The kinds that answer a tap with a squash, a sound and their name before their handler runs.
-constexpr std::array kKindsWithFeedback = {Behaviour::Account, Behaviour::WareHouse, Behaviour::FarmCow, Behaviour::Order, Behaviour::Airport, Behaviour::Mine, Behaviour::MergeGame, Behaviour::ShipOrder, Behaviour::Instance, Behaviour::Guidepost, Behaviour::OtherFarm, Behaviour::Market, Behaviour::ActivityCenter, Behaviour::TurnTable, Behaviour::GiftBuilding, Behaviour::ElvesBegging, Behaviour::TransmitScene, Behaviour::TapToTipWithouCellPos};
+constexpr std::array kKindsWithFeedback = {
+    Behaviour::Account,        Behaviour::WareHouse,     Behaviour::FarmCow,
+    Behaviour::Order,          Behaviour::Airport,       Behaviour::Mine,
+    Behaviour::MergeGame,      Behaviour::ShipOrder,     Behaviour::Instance,
+    Behaviour::Guidepost,      Behaviour::OtherFarm,     Behaviour::Market,
+    Behaviour::ActivityCenter, Behaviour::TurnTable,     Behaviour::GiftBuilding,
+    Behaviour::ElvesBegging,   Behaviour::TransmitScene, Behaviour::TapToTipWithouCellPos};
 
 // Leaves both as they are unless the text is two numbers.
 void ReadPair(const std::string& text, char separator, float& first, float& second) {
@@ -65,7 +71,8 @@ void ChangeNameEvent() {
 }
 
 bool IsPeopleHouse(int cid) {
-  const auto& houses = TileCfg::Instance().GetBuildingByType(static_cast<int>(CConst::BuildingType::PeopleHouse));
+  const auto& houses =
+      TileCfg::Instance().GetBuildingByType(static_cast<int>(CConst::BuildingType::PeopleHouse));
   return std::ranges::any_of(houses, [cid](const auto& row) { return row->ID == cid; });
 }
 
@@ -78,16 +85,19 @@ bool BuildingManager::BuildingRedTipConfig::TryGetCameraSize(float& min, float& 
   return true;
 }
 
-bool BuildingManager::BuildingRedTipConfig::TryGetCellSpacing(int number, float& max, float& min) const {
+bool BuildingManager::BuildingRedTipConfig::TryGetCellSpacing(int number, float& max,
+                                                              float& min) const {
   if (number > 7) return false;
   max = number == 7 ? range_7_max : number == 6 ? range_6_max : range_2_5_max;
   min = number == 7 ? range_7_min : number == 6 ? range_6_min : range_2_5_min;
   return true;
 }
 
-void BuildingManager::SetBuildingRedTip(Ref<Instance_Camera> cameraConfig, Ref<Common_items> commonConfig) {
+void BuildingManager::SetBuildingRedTip(Ref<Instance_Camera> cameraConfig,
+                                        Ref<Common_items> commonConfig) {
   BuildingRedTipConfig& config = redTipConfig;
-  if (cameraConfig) ReadPair(cameraConfig->CamereScaleElasticityRange, '|', config.Zoom_Min, config.Zoom_Max);
+  if (cameraConfig)
+    ReadPair(cameraConfig->CamereScaleElasticityRange, '|', config.Zoom_Min, config.Zoom_Max);
   if (!commonConfig) return;
   std::vector<std::string> ranges = Split(commonConfig->value, '|');
   ranges.resize(3);
@@ -98,7 +108,8 @@ void BuildingManager::SetBuildingRedTip(Ref<Instance_Camera> cameraConfig, Ref<C
 
 void BuildingManager::Init() {
   BindAllEvent();
-  SetBuildingRedTip(Instance_Camera::Get(static_cast<int>(CConst::MapVersion::MyCity)), Common_items::Get(kRedTipSpacingRow));
+  SetBuildingRedTip(Instance_Camera::Get(static_cast<int>(CConst::MapVersion::MyCity)),
+                    Common_items::Get(kRedTipSpacingRow));
 }
 
 void BuildingManager::Dispose() {
@@ -118,33 +129,44 @@ void BuildingManager::BindAllEvent() {
 void BuildingManager::UnBindAllEvent() { UnBindAllEvents(); }
 
 void BuildingManager::handleEvent(const EventObject& event) {
-  if (event.Is(LocalMessageType::OnBuildingClickEvent)) return OnBuildingClickEvent(event.Data<Vec3i>());
+  if (event.Is(LocalMessageType::OnBuildingClickEvent))
+    return OnBuildingClickEvent(event.Data<Vec3i>());
   const auto package = event.Data<NetResponsePackage>();
   if (event.Is(protos::FactoryBuildingNewGetDates_C::kId)) return SeverDataHandler(package);
-  if (const auto reply = package.GetData<protos::FlowerBuildingNewGetData_S>()) OnFlowerGetDataSuccess(reply);
+  if (const auto reply = package.GetData<protos::FlowerBuildingNewGetData_S>())
+    OnFlowerGetDataSuccess(reply);
 }
 
-Handle<Node> BuildingManager::GetBuildingGoByCellPos(Vec3i cell) { return BuildingUtils::GetBuildingGoByCellPos(cell); }
+Handle<Node> BuildingManager::GetBuildingGoByCellPos(Vec3i cell) {
+  return BuildingUtils::GetBuildingGoByCellPos(cell);
+}
 
 Handle<BuildingEvent> BuildingManager::GetBuildingEventByCellPos(Vec3i cell) {
   return GetBuildingGoByCellPos(cell) ? World::Current()->GetBuildingEvent(cell) : nullptr;
 }
 
-Handle<BuildingEvent> BuildingManager::GetBuildingEventBySid(const std::string& sid) { return BuildingUtils::GetBuildingEventBySid(sid); }
-std::vector<Vec3i> BuildingManager::GetBuildingRectBySid(const std::string& sid) { return BuildingUtils::GetBuildingRectBySid(sid); }
+Handle<BuildingEvent> BuildingManager::GetBuildingEventBySid(const std::string& sid) {
+  return BuildingUtils::GetBuildingEventBySid(sid);
+}
+std::vector<Vec3i> BuildingManager::GetBuildingRectBySid(const std::string& sid) {
+  return BuildingUtils::GetBuildingRectBySid(sid);
+}
 
 void BuildingManager::OnBuildingClickEvent(Vec3i cell) {
   Log::Debug("OnBuildingClickEvent：x:{0}  y:{1}", cell.x, cell.y);
   const Handle<BuildingEvent> building = GetBuildingEventByCellPos(cell);
   if (!building || Utility::IsOtherCityScene()) return;
   const Ref<BuildingModel> model = building->model;
-  if (model->IsBeingPlaced() || Injected<BuildingUpdataDataModuleImp>()->IsInUpgrade(model->sid)) return;
+  if (model->IsBeingPlaced() || Injected<BuildingUpdataDataModuleImp>()->IsInUpgrade(model->sid))
+    return;
   const int bid = World::Current()->GetTileId(CConst::TileMapType::Building, cell);
   const auto row = Ground_tile::Get(bid);
-  if (!row) throw std::runtime_error(Format("This building '{0}' is not exist [Ground] Excel.", bid));
+  if (!row)
+    throw std::runtime_error(Format("This building '{0}' is not exist [Ground] Excel.", bid));
   if (GuideHasLockBuilding(model)) return;
 
-  if (std::ranges::count(kKindsWithFeedback, Behaviour{row->TapBehviour}) > 0) building->OnClick(false);
+  if (std::ranges::count(kKindsWithFeedback, Behaviour{row->TapBehviour}) > 0)
+    building->OnClick(false);
   Dispatch(building, *row);
 }
 
@@ -208,25 +230,30 @@ void BuildingManager::Dispatch(Handle<BuildingEvent> building, const Ground_tile
 void BuildingManager::DefaultEvent(Handle<BuildingEvent> building) {
   const Ref<BuildingModel> model = building->model;
   building->OnClick(false);
-  if (isSpecialBuilding(model->cid)) Broadcast(LocalMessageType::CC_ARIPORT_BUILDING_CLICK, model->cid);
-  if (CashCowCfg::Instance().IsCashCow(model->cid)) building->GetNode()->GetOrAdd<CashCowEvent>()->OnTap();
-  if (IsPeopleHouse(model->cid)) RedManager::Instance().Refresh(RedConst::farm_peopleHouse, model->sid);
+  if (isSpecialBuilding(model->cid))
+    Broadcast(LocalMessageType::CC_ARIPORT_BUILDING_CLICK, model->cid);
+  if (CashCowCfg::Instance().IsCashCow(model->cid))
+    building->GetNode()->GetOrAdd<CashCowEvent>()->OnTap();
+  if (IsPeopleHouse(model->cid))
+    RedManager::Instance().Refresh(RedConst::farm_peopleHouse, model->sid);
   OfferGift(model->sid);
 }
 
 void BuildingManager::MergeGameEvent() {
   if (std::exchange(isReqMergeGame, true)) return;
-  Injected<IMergeGameDataModule>()->TryGetRunningMergeGame({this, &BuildingManager::OnMergeGameKnown}, {this, [this] { isReqMergeGame = false; }});
+  Injected<IMergeGameDataModule>()->TryGetRunningMergeGame(
+      {this, &BuildingManager::OnMergeGameKnown}, {this, [this] { isReqMergeGame = false; }});
 }
 
 void BuildingManager::OnMergeGameKnown() {
   if (Injected<IMergeGameDataModule>()->IsExistMapData()) {
     Injected<IGestureService>()->LockScreen(LockType::All);
     OpenView("ScreenMaskView", ScreenMaskParam{false, kMergeGameFadeSeconds});
-    Timer::OpenOneTimerWithSecond(kMergeGameFadeSeconds, {this, [this] {
-      isReqMergeGame = false;
-      GameApp::Instance()->activeState(ClientState::STATE_MergeGame);
-    }});
+    Timer::OpenOneTimerWithSecond(kMergeGameFadeSeconds,
+                                  {this, [this] {
+                                     isReqMergeGame = false;
+                                     GameApp::Instance()->activeState(ClientState::STATE_MergeGame);
+                                   }});
     return;
   }
   isReqMergeGame = false;

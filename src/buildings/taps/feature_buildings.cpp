@@ -71,13 +71,16 @@ bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift)
 
 bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
   if (UnlockUtil::IsOpen(feature)) return true;
-  if (!UnlockNoticeView::OpenUnlockNoticeView(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid)) ShowUnlockTag(building, feature, {100, 0});
+  if (!UnlockNoticeView::OpenUnlockNoticeView(UnlockUtil::getUnlockDataByID(feature)->Level,
+                                              building->model->cid))
+    ShowUnlockTag(building, feature, {100, 0});
   return false;
 }
 
 Handle<BuildingGiftTagLogic> GiftTagOf(const std::string& sid) {
   const auto gift = BuildingDataModule()->GetGiftBuildDataBySid(sid);
-  const Handle<Entity> tag = gift ? Injected<IEntityService>()->GetEntity(gift->entitySerialId) : nullptr;
+  const Handle<Entity> tag =
+      gift ? Injected<IEntityService>()->GetEntity(gift->entitySerialId) : nullptr;
   return tag ? tag->Get<BuildingGiftTagLogic>() : nullptr;
 }
 
@@ -91,7 +94,8 @@ bool ClickGiftTag(const std::string& sid) {
 void ReadGuidepost(const std::function<bool(const std::string& place)>& matches) {
   const int island = Injected<IInstanceDataModule>()->InstanceId();
   for (const auto& row : Guidepost_Sheet1::All()) {
-    if (row->InstanceId == island && matches(row->CellPos)) return Tip::T(Game::LocalizationService()->GetRawString(row->Key));
+    if (row->InstanceId == island && matches(row->CellPos))
+      return Tip::T(Game::LocalizationService()->GetRawString(row->Key));
   }
 }
 
@@ -100,20 +104,27 @@ bool IsGone(int island) {
   const auto found = removals.find(island);
   if (found == removals.end()) return false;
   const protos::MainLineInstance& removal = *found->second;
-  return removal.instanceState == kIslandRemoved || (removal.endTime > 0 && TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
+  return removal.instanceState == kIslandRemoved ||
+         (removal.endTime > 0 &&
+          TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
 }
 
 void GoToRepair(Handle<BuildingEvent> building) {
   const Ref<BuildingModel> model = building->model;
   const Handle<Node> mark = building->GetNode()->Find("movepos");
-  const Vec3 target = mark ? mark->Position() : BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid);
-  CameraController::Instance()->SmoothMove(target, kGlideSeconds, {kNoOwner, [model] {
-    if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
-      OpenView("RepairBuildingView", model);
-    } else {
-      QueueView("RepairBuildingView", model);
-    }
-  }}, true);
+  const Vec3 target = mark ? mark->Position()
+                           : BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid);
+  CameraController::Instance()->SmoothMove(
+      target, kGlideSeconds,
+      {kNoOwner,
+       [model] {
+         if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
+           OpenView("RepairBuildingView", model);
+         } else {
+           QueueView("RepairBuildingView", model);
+         }
+       }},
+      true);
 }
 
 }  // namespace
@@ -122,19 +133,23 @@ void CottageEvent(Vec3i cell) {
   const Handle<CameraController> camera = CameraController::Instance();
   camera->SmoothScale(CConst::CameraZoomDefalut + 0.5f, kGlideSeconds);
   // Off to one side, so that the cottage shows beside its view.
-  camera->SmoothMove(cell + Vec3i(10, 2, 0), kGlideSeconds, [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
+  camera->SmoothMove(cell + Vec3i(10, 2, 0), kGlideSeconds,
+                     [] { OpenInTurn("EraUpgradeView", {}, "Open Grandpa cottage"); });
 }
 
 Task<> PierEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseNotice(UnlockID::OrderBuilding, building)) co_return;
   const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
   if (orders->isCanReceiveStatus()) co_await orders->ReceiveOrderReward();
-  OpenInTurn("OrderView", Game::Guide()->HasGoingGuide() ? Payload(false) : Payload(), "Show Pier view");
+  OpenInTurn("OrderView", Game::Guide()->HasGoingGuide() ? Payload(false) : Payload(),
+             "Show Pier view");
 }
 
 void ExploreEvent(Handle<BuildingEvent> building) {
   const auto setOut = [] {
-    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == 0 && !Utility::WareHouseIsFull({}, true)) OpenView("BattleChapterSelectedView");
+    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == 0 &&
+        !Utility::WareHouseIsFull({}, true))
+      OpenView("BattleChapterSelectedView");
   };
   UnlockUtil::TryTriggerByUnlockID(UnlockID::Search, setOut, building->model->sid);
 }
@@ -167,7 +182,8 @@ void LightHouseEvent(Handle<BuildingEvent> building) {
     ship->TryReceiveItem();
   } else if (!ship->ExistShipOrder()) {
     ship->TryResetOrder();
-  } else if (!Game::Guide()->HasGoingGuide() || Game::Guide()->GetCurRunningGuideData()->ID != kShipGuideStep) {
+  } else if (!Game::Guide()->HasGoingGuide() ||
+             Game::Guide()->GetCurRunningGuideData()->ID != kShipGuideStep) {
     QueueView("ShipOrderView");
   }
 }
@@ -177,17 +193,22 @@ void InstanceEvent(Handle<BuildingEvent> building) {
   const auto row = building->model->GetCfgData();
   if (!row) throw std::runtime_error(Format("Ground Data '{0}' is null.", cid));
   const int island = TryParseInt(row->TapBehaviourParam).value_or(cid);
-  if (island <= 0) throw std::runtime_error(Format("Instance id is less or equal 0. Building id : '{0}'", cid));
+  if (island <= 0)
+    throw std::runtime_error(Format("Instance id is less or equal 0. Building id : '{0}'", cid));
   if (IsGone(island)) return;
-  if (!Instance_Data::Get(island)) throw std::runtime_error(Format("Instance Data '{0}' is null.", island));
+  if (!Instance_Data::Get(island))
+    throw std::runtime_error(Format("Instance Data '{0}' is null.", island));
   OpenView("InstanceEntryView", island);
 }
 
 void GuidepostEvent(Handle<BuildingEvent> building) {
   const Ref<BuildingModel> model = building->model;
-  if (model->cid == CConst::BuildingIds::UnRepairBridge && PlayerLevel() <= kBrokenBridgeLevel && UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeLevel, model->cid)) return;
+  if (model->cid == CConst::BuildingIds::UnRepairBridge && PlayerLevel() <= kBrokenBridgeLevel &&
+      UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeLevel, model->cid))
+    return;
   if (ClickGiftTag(model->sid)) return;
-  ReadGuidepost([&](const std::string& place) { return ParseCell(place) == Vec2i(model->cellPos); });
+  ReadGuidepost(
+      [&](const std::string& place) { return ParseCell(place) == Vec2i(model->cellPos); });
 }
 
 void GuidepostEventWithoutCellPos(int bid) {
@@ -195,7 +216,8 @@ void GuidepostEventWithoutCellPos(int bid) {
 }
 
 void MarketFarmEvent(Handle<BuildingEvent> building) {
-  if (!Game::Guide()->HasGoingGuide() && IsOpenElseNotice(UnlockID::Market, building)) OpenView("MarketView");
+  if (!Game::Guide()->HasGoingGuide() && IsOpenElseNotice(UnlockID::Market, building))
+    OpenView("MarketView");
 }
 
 void GiftBuildingEvent(Handle<BuildingEvent> building) {
@@ -222,8 +244,11 @@ void OfferGift(const std::string& sid) {
 void ElvesBeggingEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseNotice(UnlockID::ElvesBegging, building)) return;
   const auto skins = UnlockUtil::getUnlockDataByID(UnlockID::SkinFunc);
-  const auto pier = BuildingDataModule()->GetBuildingByCid(static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
-  if (skins && pier && PlayerLevel() >= skins->Level) Injected<BuildingSkinModule>()->CameraToSkinBuilding(pier->cid, pier->sid, SkinUseType::Building);
+  const auto pier = BuildingDataModule()->GetBuildingByCid(
+      static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
+  if (skins && pier && PlayerLevel() >= skins->Level)
+    Injected<BuildingSkinModule>()->CameraToSkinBuilding(pier->cid, pier->sid,
+                                                         SkinUseType::Building);
   QueueView("BeachMarketView", {}, "Show BeachMarketView");
 }
 
@@ -234,7 +259,8 @@ void BuildingManager::TransmitSceneEvent(const std::string& param) {
     OpenView("InstanceEntryView", island);
   };
   const std::string title = Game::Localize(Instance_Data::Get(island)->Title);
-  Tip::Popup_P2(Game::Localize("UI_huodongfuben_langlangdao_chuansong2", title), {kNoOwner, transmit}, {}, "btn_ok", "16", "UI_huodongfuben_langlangdao_chuansong");
+  Tip::Popup_P2(Game::Localize("UI_huodongfuben_langlangdao_chuansong2", title),
+                {kNoOwner, transmit}, {}, "btn_ok", "16", "UI_huodongfuben_langlangdao_chuansong");
 }
 
 }  // namespace thornvale

@@ -55,7 +55,8 @@ Vec3i CameraCell(Vec3i plot, bool lessonIsDue) {
 }
 
 void OpenReapDialog(const Ref<BuildingModel>& model) {
-  if (!BuildingManager::GuideHasLockBuilding(model) && !GuideKeepsPlotsShut()) OpenInTurn("dialog_farm_reap", model->sid, "show farm");
+  if (!BuildingManager::GuideHasLockBuilding(model) && !GuideKeepsPlotsShut())
+    OpenInTurn("dialog_farm_reap", model->sid, "show farm");
 }
 
 Ref<FactoryBuildData> Describe(Ref<FactoryBuildData> factory, const std::string& sid, int cid) {
@@ -67,15 +68,18 @@ Ref<FactoryBuildData> Describe(Ref<FactoryBuildData> factory, const std::string&
 
 void GlideToFactory(Ref<FactoryBuildData> factory, Ref<BuildingModel> model, bool wasCached) {
   RememberZoom();
-  BuildingManager::CameraToBuildingCenter(model->cellPos, Handle<Node>(), {kNoOwner, [=] {
-    if (BuildingManager::GuideHasLockBuilding(model)) return;
-    if (wasCached && (Game::UI()->IsOpened("BuyCommonView") || GuideKeepsFactoriesShut())) return;
-    if (!Game::Guide()->HasGoingGuide()) {
-      if (wasCached) Log::Warning("打开建造界面");
-      factory->itemId = FactoryDataModuleImpl::itemId();
-    }
-    OpenInTurn(kFactoryView, factory, "show farm plant");
-  }});
+  BuildingManager::CameraToBuildingCenter(
+      model->cellPos, Handle<Node>(),
+      {kNoOwner, [=] {
+         if (BuildingManager::GuideHasLockBuilding(model)) return;
+         if (wasCached && (Game::UI()->IsOpened("BuyCommonView") || GuideKeepsFactoriesShut()))
+           return;
+         if (!Game::Guide()->HasGoingGuide()) {
+           if (wasCached) Log::Warning("打开建造界面");
+           factory->itemId = FactoryDataModuleImpl::itemId();
+         }
+         OpenInTurn(kFactoryView, factory, "show farm plant");
+       }});
 }
 
 }  // namespace
@@ -99,8 +103,9 @@ void BuildingManager::FarmEvent(Handle<Node> target, Vec3i cellPos, Ref<Building
     return Tip::T(Game::Localize("plant_click_tip_inguide"));
   } else {
     arrived = {plot, [plot, model, cellPos] {
-      if (plot->HasCrop() && !GuideKeepsPlotsShut()) OpenView("dialog_farm_grow", GrowingPlot{model->sid, cellPos, plot->GetJob()});
-    }};
+                 if (plot->HasCrop() && !GuideKeepsPlotsShut())
+                   OpenView("dialog_farm_grow", GrowingPlot{model->sid, cellPos, plot->GetJob()});
+               }};
   }
   RememberZoom();
   CameraToBuilding(cameraCell, kPlotCid, std::move(arrived));
@@ -110,34 +115,45 @@ void BuildingManager::OpenPlantDialog(Ref<BuildingModel> model, Vec3i cameraCell
   constexpr const char* kDialog = "DialogFarmCropsPlant";
   if (GuideHasLockBuilding(model) || GuideKeepsPlotsShut()) return;
   if (!Game::Guide()->HasGoingGuide()) {
-    _openFarmSerialIdForGuide = QueueView(kDialog, model->sid, Format("Open Farm {0}", Format("({0}, {1}, 0)", cameraCell.x, cameraCell.y)));
+    _openFarmSerialIdForGuide =
+        QueueView(kDialog, model->sid,
+                  Format("Open Farm {0}", Format("({0}, {1}, 0)", cameraCell.x, cameraCell.y)));
     return;
   }
   ReportPlantStep("3对话农田");
   OpenView(kDialog, model->sid);
-  if (_openFarmSerialIdForGuide > 0) Game::Sequence()->Remove(std::exchange(_openFarmSerialIdForGuide, 0));
+  if (_openFarmSerialIdForGuide > 0)
+    Game::Sequence()->Remove(std::exchange(_openFarmSerialIdForGuide, 0));
 }
 
 void BuildingManager::FarmPlantEvent(Handle<Node>, Vec3i, Ref<BuildingModel> model) {
   currentBuildModel = model;
-  const bool cached = Injected<IFactoryDataModule>()->GetFactoryBuildDataById(model->sid) != nullptr;
-  RequestBuilding(model->sid, model->cid, {kNoOwner, [model, cached](Ref<FactoryBuildData> factory) {
-    if (cached || !Game::UI()->HasDialogAndPopUp()) GlideToFactory(factory, model, cached);
-  }});
+  const bool cached =
+      Injected<IFactoryDataModule>()->GetFactoryBuildDataById(model->sid) != nullptr;
+  RequestBuilding(model->sid, model->cid,
+                  {kNoOwner, [model, cached](Ref<FactoryBuildData> factory) {
+                     if (cached || !Game::UI()->HasDialogAndPopUp())
+                       GlideToFactory(factory, model, cached);
+                   }});
 }
 
-void BuildingManager::RequestBuilding(const std::string& sid, int cid, Callback<void(Ref<FactoryBuildData>)> callback) {
-  if (const auto factory = Injected<IFactoryDataModule>()->GetFactoryBuildDataById(sid)) return callback(Describe(factory, sid, cid));
+void BuildingManager::RequestBuilding(const std::string& sid, int cid,
+                                      Callback<void(Ref<FactoryBuildData>)> callback) {
+  if (const auto factory = Injected<IFactoryDataModule>()->GetFactoryBuildDataById(sid))
+    return callback(Describe(factory, sid, cid));
   protos::FactoryBuildingNewGetData_C request;
   request.buildingSid = sid;
   NetManager::Post(request, {kNoOwner, [=](const Ref<protos::FactoryBuildingNewGetData_S>& reply) {
-    callback(Describe(Injected<IFactoryDataModule>()->UpdateState(reply->factoryBuildingInfos, true), sid, cid));
-  }});
+                               callback(Describe(Injected<IFactoryDataModule>()->UpdateState(
+                                                     reply->factoryBuildingInfos, true),
+                                                 sid, cid));
+                             }});
 }
 
 void BuildingManager::RequestBuilding(const OrderedMap<std::string, int>& dict) {
   if (dict.empty() || !GuideDataManager::Instance().CheckLocalTaskInfo()) return;
-  if (!Game::Guide()->HasGoingGuide() && Game::UI()->IsOpened(kFactoryView)) Broadcast(LocalMessageType::RefreshPlantView2Botton);
+  if (!Game::Guide()->HasGoingGuide() && Game::UI()->IsOpened(kFactoryView))
+    Broadcast(LocalMessageType::RefreshPlantView2Botton);
   Broadcast(LocalMessageType::UPDATE_BUILDING_FULL);
 }
 
@@ -153,7 +169,8 @@ void BuildingManager::SeverDataHandler(const NetResponsePackage& data) {
 }
 
 void BuildingManager::FarmCowEvent(Handle<Node>, Vec3i, Ref<BuildingModel> model) {
-  const auto pasture = MakeRef<FeedCowViewData>(model->sid, model->cid, Injected<IFeedCowDataModule>()->GetBuildFieldListById(model->sid));
+  const auto pasture = MakeRef<FeedCowViewData>(
+      model->sid, model->cid, Injected<IFeedCowDataModule>()->GetBuildFieldListById(model->sid));
   if (!pasture->cowfieldList.empty()) return OpenInTurn("FeedCowView", pasture, "show farm view");
   // The reply comes as an event.
   feedcowviewData = pasture;
@@ -174,9 +191,13 @@ void BuildingManager::OnFlowerGetDataSuccess(Ref<protos::FlowerBuildingNewGetDat
   if (RunningGuideGroup() != "initguide5_1") OpenInTurn("FeedCowView", pasture, "show flower view");
 }
 
-void BuildingManager::RequestFarm(const std::string& sid, int cid, Callback<void(Ref<FeedCowViewData>)> callback) {
-  const auto pasture = MakeRef<FeedCowViewData>(sid, cid, Injected<IFeedCowDataModule>()->GetBuildFieldListById(sid));
-  if (pasture->cowfieldList.empty() ? BuildingLockCfg::Instance().IsRepairBuilding(cid) : pasture->buildingmodel() != nullptr) callback(pasture);
+void BuildingManager::RequestFarm(const std::string& sid, int cid,
+                                  Callback<void(Ref<FeedCowViewData>)> callback) {
+  const auto pasture = MakeRef<FeedCowViewData>(
+      sid, cid, Injected<IFeedCowDataModule>()->GetBuildFieldListById(sid));
+  if (pasture->cowfieldList.empty() ? BuildingLockCfg::Instance().IsRepairBuilding(cid)
+                                    : pasture->buildingmodel() != nullptr)
+    callback(pasture);
 }
 
 void BuildingManager::WareHouseEvent(Handle<Node>, Vec3i, Ref<BuildingModel> model) {

@@ -12,7 +12,8 @@
 namespace thornvale {
 
 int QueueView(const std::string& key, Payload param, std::string tag) {
-  return Game::Sequence()->Insert(ShowUIFormChunkSetting(key, std::move(param)).Tagged(std::move(tag)));
+  return Game::Sequence()->Insert(
+      ShowUIFormChunkSetting(key, std::move(param)).Tagged(std::move(tag)));
 }
 
 void OpenInTurn(const std::string& key, Payload param, std::string tag) {
@@ -23,8 +24,13 @@ void OpenInTurn(const std::string& key, Payload param, std::string tag) {
   }
 }
 
-std::string RunningGuideGroup() { return Game::Guide()->HasGoingGuide() ? Game::Guide()->GetCurRunningGuideData()->Group : ""; }
+std::string RunningGuideGroup() {
+  return Game::Guide()->HasGoingGuide() ? Game::Guide()->GetCurRunningGuideData()->Group : "";
+}
 
-void RememberZoom() { CConst::CameraZoomBeforeOpenFunUI() = CameraController::Instance()->MainCamera()->orthographicSize; }
+void RememberZoom() {
+  CConst::CameraZoomBeforeOpenFunUI() =
+      CameraController::Instance()->MainCamera()->orthographicSize;
+}
 
 }  // namespace thornvale

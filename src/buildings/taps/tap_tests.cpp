@@ -37,8 +37,12 @@ bool FarmIsWorkingEvent(Handle<BuildingEvent> building) {
 
 bool PlantIsWorkingEvent(const std::string& sid) {
   const auto buff = Injected<IBuffDataModule>()->GetBuildingBuffEffect(sid);
-  if (!buff || !buff->ExistBuff() || buff->GetSpeedUp(BuffCriteria().AndPropertyEqualTo(0)) <= 0) return false;
-  return std::ranges::any_of(Injected<IFactoryDataModule>()->GetProductList(sid), [](const auto& slot) { return BakeryBoxState{slot->gridData->cow_state} == BakeryBoxState::ProductState; });
+  if (!buff || !buff->ExistBuff() || buff->GetSpeedUp(BuffCriteria().AndPropertyEqualTo(0)) <= 0)
+    return false;
+  return std::ranges::any_of(
+      Injected<IFactoryDataModule>()->GetProductList(sid), [](const auto& slot) {
+        return BakeryBoxState{slot->gridData->cow_state} == BakeryBoxState::ProductState;
+      });
 }
 
 void ReportMissingBuilding(Vec3i cell) {
@@ -57,37 +61,48 @@ bool BuildingManager::IsSpecialBuilding(Vec3i cell) {
 }
 
 bool BuildingManager::isSpecialBuilding(int cid) {
-  if (!specialBuildingIdArr) specialBuildingIdArr = Split(CommonCfg::Instance().Get("AirportIslandSpecialBuilding"), '|');
+  if (!specialBuildingIdArr)
+    specialBuildingIdArr = Split(CommonCfg::Instance().Get("AirportIslandSpecialBuilding"), '|');
   return std::ranges::count(*specialBuildingIdArr, std::to_string(cid)) > 0;
 }
 
 bool BuildingManager::GroundDataCanMove(Vec3i cell) {
   if (IsGM::Get()) return true;
-  const auto row = World::Current() ? Ground_tile::Get(World::Current()->GetBuildingId(cell)) : nullptr;
+  const auto row =
+      World::Current() ? Ground_tile::Get(World::Current()->GetBuildingId(cell)) : nullptr;
   return row && row->IsCanMove == 1;
 }
 
-bool BuildingManager::IsWorking(Vec3 point) { return !IsGM::Get() && IsWorking(WorldUtil::WorldPos2CellPos(point)); }
+bool BuildingManager::IsWorking(Vec3 point) {
+  return !IsGM::Get() && IsWorking(WorldUtil::WorldPos2CellPos(point));
+}
 
 bool BuildingManager::IsWorking(Vec3i cell) {
   const Handle<BuildingEvent> building = World::Current()->GetBuildingEvent(cell);
   if (!building) return false;
   const auto row = building->GetTabGroundTitle();
-  if (!row) throw std::runtime_error(Format("This building '{0}' is not exist [Ground] Excel.", building->Cid));
-  if (row->TapBehviour == CConst::BuildingTapBehaviour::Plant) return PlantIsWorkingEvent(building->model->sid);
+  if (!row)
+    throw std::runtime_error(
+        Format("This building '{0}' is not exist [Ground] Excel.", building->Cid));
+  if (row->TapBehviour == CConst::BuildingTapBehaviour::Plant)
+    return PlantIsWorkingEvent(building->model->sid);
   return row->TapBehviour == CConst::BuildingTapBehaviour::Farm && FarmIsWorkingEvent(building);
 }
 
 bool BuildingManager::IsBuildingLock(Vec3i cell) {
   const Handle<World> world = World::Current();
-  return !IsGM::Get() && !world->IsLockTile(cell, false) && IsCanRemoveBuilding(world->GetBuildingId(cell));
+  return !IsGM::Get() && !world->IsLockTile(cell, false) &&
+         IsCanRemoveBuilding(world->GetBuildingId(cell));
 }
 
-bool BuildingManager::IsCanRemoveBuilding(int cid) { return BuildingLockCfg::Instance().CanUnlock(cid); }
+bool BuildingManager::IsCanRemoveBuilding(int cid) {
+  return BuildingLockCfg::Instance().CanUnlock(cid);
+}
 
 bool BuildingManager::InterceptTap(Vec3i cell) {
   if (IsGM::Get()) return false;
-  const Handle<BuildingUnLock> lock = OnBuildingLockTileTap(World::Current()->GetBuildingRealPos(cell));
+  const Handle<BuildingUnLock> lock =
+      OnBuildingLockTileTap(World::Current()->GetBuildingRealPos(cell));
   return lock && !lock->IsOnlyLock();
 }
 
@@ -116,11 +131,14 @@ void BuildingManager::SetLockBuildingColor(Handle<Node> building, bool locked) {
 }
 
 void BuildingManager::SetLockBuildingColor(Vec3i cell) {
-  SetLockBuildingColor(GetBuildingGoByCellPos(cell), WorldLockController::Instance().IsLockTile(cell));
+  SetLockBuildingColor(GetBuildingGoByCellPos(cell),
+                       WorldLockController::Instance().IsLockTile(cell));
 }
 
 void BuildingManager::SetLockBuildingColor(Handle<BuildingEvent> building) {
-  if (building) SetLockBuildingColor(building->GetNode(), WorldLockController::Instance().IsLockTile(building->cellPos));
+  if (building)
+    SetLockBuildingColor(building->GetNode(),
+                         WorldLockController::Instance().IsLockTile(building->cellPos));
 }
 
 }  // namespace thornvale

@@ -28,15 +28,27 @@ MainTaskStatus TaskStatus() { return Injected<IMainTaskModule>()->GetTaskStatus(
 
 }  // namespace
 
-bool BuildingDisposeContext::IsShenlingdao() { return IsShenlingdao(Injected<IInstanceDataModule>()->InstanceId()); }
-bool BuildingDisposeContext::IsShenlingdao(int instanceId) { return !IsGM::Get() && instanceId == kIsland; }
+bool BuildingDisposeContext::IsShenlingdao() {
+  return IsShenlingdao(Injected<IInstanceDataModule>()->InstanceId());
+}
+bool BuildingDisposeContext::IsShenlingdao(int instanceId) {
+  return !IsGM::Get() && instanceId == kIsland;
+}
 bool BuildingDisposeContext::IsRegion(int regionId) { return !IsGM::Get() && regionId == kRegion; }
 bool BuildingDisposeContext::IsTask(int taskId) { return !IsGM::Get() && taskId == kTask; }
 bool BuildingDisposeContext::IsDialog(int dialogId) { return !IsGM::Get() && dialogId == kDialog; }
-bool BuildingDisposeContext::IsComplete() { return IsGM::Get() || TaskStatus() == MainTaskStatus::Completed; }
-bool BuildingDisposeContext::IsPending() { return !IsGM::Get() && TaskStatus() == MainTaskStatus::Wip; }
-bool BuildingDisposeContext::IsBuilding0(int buildingId) { return !IsGM::Get() && buildingId == kOldBuilding; }
-bool BuildingDisposeContext::IsBuilding1(int buildingId) { return !IsGM::Get() && buildingId == kNewBuilding; }
+bool BuildingDisposeContext::IsComplete() {
+  return IsGM::Get() || TaskStatus() == MainTaskStatus::Completed;
+}
+bool BuildingDisposeContext::IsPending() {
+  return !IsGM::Get() && TaskStatus() == MainTaskStatus::Wip;
+}
+bool BuildingDisposeContext::IsBuilding0(int buildingId) {
+  return !IsGM::Get() && buildingId == kOldBuilding;
+}
+bool BuildingDisposeContext::IsBuilding1(int buildingId) {
+  return !IsGM::Get() && buildingId == kNewBuilding;
+}
 
 void BuildingDispose::Start() {
   PlayAni(defaultClipName);
@@ -46,8 +58,10 @@ void BuildingDispose::Start() {
 // A frame late, so as to come after the world's own sorting.
 Task<> BuildingDispose::MoveToGroundLayer() {
   co_await NextFrame();
-  for (const auto& picture : GetNode()->GetAllInChildren<SpriteRenderer>(Include::Inactive)) picture->sortingLayer = "UI";
-  for (const auto& particles : GetNode()->GetAllInChildren<Particles>(Include::Inactive)) particles->sortingOrder = kTopOrder;
+  for (const auto& picture : GetNode()->GetAllInChildren<SpriteRenderer>(Include::Inactive))
+    picture->sortingLayer = "UI";
+  for (const auto& particles : GetNode()->GetAllInChildren<Particles>(Include::Inactive))
+    particles->sortingOrder = kTopOrder;
 }
 
 float BuildingDispose::PlayAni(const std::string& stateName) {

@@ -20,7 +20,9 @@ class BuildingDisposeContext {
   static bool IsComplete();
   static bool IsPending();
   // The old building, and the new one that takes its place.
-  static bool IsBuilding(int buildingId) { return IsBuilding0(buildingId) || IsBuilding1(buildingId); }
+  static bool IsBuilding(int buildingId) {
+    return IsBuilding0(buildingId) || IsBuilding1(buildingId);
+  }
   static bool IsBuilding0(int buildingId);
   static bool IsBuilding1(int buildingId);
 };
@@ -34,7 +36,8 @@ class BuildingDispose : public Component {
     visit("delay", delay);
   }
 
-  // Calls `display` after `delay`, at the latest just before the clip ends, and `dispose` at its end.
+  // Calls `display` after `delay`, at the latest just before the clip ends, and `dispose` at its
+  // end.
   void OnDispose(Callback<> display, Callback<> dispose);
   // Gives the clip's length, or 0 without it.
   float PlayAni(const std::string& stateName);

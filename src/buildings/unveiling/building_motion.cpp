@@ -15,7 +15,8 @@ constexpr const char* clipName = "suofang";
 
 void BuildingMotion::Awake() {
   const Handle<Node> clips = Injected<IResourcesService>()->LoadAsset("animation/suofangc");
-  if (!clips) return Log::Error("BuildingMotion.Awake() the file [animation/suofangc.u3d] load fail! ");
+  if (!clips)
+    return Log::Error("BuildingMotion.Awake() the file [animation/suofangc.u3d] load fail! ");
   animat = GetNode()->Add<Animator>();
   animat->clips = clips->Get<Animator>()->clips;
   duration = animat->ClipLength(clipName);

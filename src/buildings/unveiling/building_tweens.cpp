@@ -31,9 +31,13 @@ void AddOnce(std::vector<T>& list, const T& entry) {
   if (std::ranges::count(list, entry) == 0) list.push_back(entry);
 }
 
-Handle<BuildingMotion> MotionOf(Handle<BuildingEvent> building) { return building->GetNode()->GetOrAdd<BuildingMotion>(); }
+Handle<BuildingMotion> MotionOf(Handle<BuildingEvent> building) {
+  return building->GetNode()->GetOrAdd<BuildingMotion>();
+}
 
-Handle<BuildingDispose> DisposePartOf(Handle<BuildingEvent> building) { return building->GetNode()->GetInChildren<BuildingDispose>(Include::Inactive); }
+Handle<BuildingDispose> DisposePartOf(Handle<BuildingEvent> building) {
+  return building->GetNode()->GetInChildren<BuildingDispose>(Include::Inactive);
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ void BuildingTweens::OnEnable() {
   } else {
     if (camera) camera->SetRange(false);
     StartWave(0);
-    _mask = Injected<IResourcesService>()->SpawnAsset("prefab/ui/shenlingdao_mask", UIManager::Instance()->GetLayerNode(ViewLayer::Tags));
+    _mask = Injected<IResourcesService>()->SpawnAsset(
+        "prefab/ui/shenlingdao_mask", UIManager::Instance()->GetLayerNode(ViewLayer::Tags));
     if (_mask) _mask->SetAsFirstSibling();
   }
   Log::Debug("{0}.OnEnable() _isComplete={1}, _isPending={2}", kName, _isComplete, _isPending);
@@ -90,7 +95,13 @@ void BuildingTweens::SetBuilding(Handle<BuildingEvent> building) {
 
 void BuildingTweens::SetBuildings() {
   if (_isComplete) return;
-  SetBuildings(BuildingDataModule()->GetBuildingInRect(std::vector<Vec3i>{{41, 132, 0}, {41, 131, 0}, {41, 130, 0}, {40, 130, 0}, {39, 132, 0}, {37, 123, 0}, {35, 123, 0}}));
+  SetBuildings(BuildingDataModule()->GetBuildingInRect(std::vector<Vec3i>{{41, 132, 0},
+                                                                          {41, 131, 0},
+                                                                          {41, 130, 0},
+                                                                          {40, 130, 0},
+                                                                          {39, 132, 0},
+                                                                          {37, 123, 0},
+                                                                          {35, 123, 0}}));
 }
 
 void BuildingTweens::SetBuildings(const BuildingList& records) {
@@ -99,7 +110,9 @@ void BuildingTweens::SetBuildings(const BuildingList& records) {
   for (const auto& record : records) {
     const Handle<BuildingEvent> building = BuildingUtils::GetBuildingEventBySid(record->sid);
     if (!building || std::ranges::count(events, building) > 0) continue;
-    if (const auto part = DisposePartOf(building); part && (part == _building0 || part == _building1)) continue;
+    if (const auto part = DisposePartOf(building);
+        part && (part == _building0 || part == _building1))
+      continue;
     MotionOf(building)->ResetToBeginning();
     events.push_back(building);
   }
@@ -124,7 +137,8 @@ void BuildingTweens::SwitchBuilding() {
 }
 
 void BuildingTweens::RemoveBuilding(Handle<BuildingEvent> building) {
-  if (std::erase(events, building) > 0) Log::Debug("{0}.RemoveBuilding() events.Count={1}", kName, events.size());
+  if (std::erase(events, building) > 0)
+    Log::Debug("{0}.RemoveBuilding() events.Count={1}", kName, events.size());
 }
 
 void BuildingTweens::SetDialog(Ref<IMainTask> task) { AddOnce(tasks, task); }
@@ -165,7 +179,9 @@ void BuildingTweens::Play() {
   Play(total, {this, &BuildingTweens::PlayComplete}, "PlayComplete");
 }
 
-float BuildingTweens::GetWaveTime() const { return (animat ? animat->ClipLength(clipName) : 0) + effectDelay.UnlockWave; }
+float BuildingTweens::GetWaveTime() const {
+  return (animat ? animat->ClipLength(clipName) : 0) + effectDelay.UnlockWave;
+}
 
 float BuildingTweens::GetCloudTime() const {
   float longest = kLeastCloudSeconds;
@@ -176,8 +192,10 @@ float BuildingTweens::GetCloudTime() const {
 float BuildingTweens::GetBuildingTime() {
   std::erase_if(events, [](const auto& building) { return !building; });
   float start = 0;
-  for (const auto& building : events) MotionOf(building)->delay = std::exchange(start, start + buildingInterval);
-  const float time = (events.empty() ? 0 : MotionOf(events.back())->duration) + start + effectDelay.UnlockBuilding;
+  for (const auto& building : events)
+    MotionOf(building)->delay = std::exchange(start, start + buildingInterval);
+  const float time =
+      (events.empty() ? 0 : MotionOf(events.back())->duration) + start + effectDelay.UnlockBuilding;
   Log::Debug("{0}.GetBuildingTime() time={1}", kName, time);
   return time;
 }
@@ -223,7 +241,8 @@ void BuildingTweens::PlayComplete() {
 
 void BuildingTweens::PlayDislog() {
   Log::Debug("{0}.PlayDislog() tasks.Count={1}", kName, tasks.size());
-  for (const auto& task : std::exchange(tasks, {})) Injected<IMainTaskModule>()->PlayDialog(task->FrontDialog());
+  for (const auto& task : std::exchange(tasks, {}))
+    Injected<IMainTaskModule>()->PlayDialog(task->FrontDialog());
 }
 
 }  // namespace thornvale

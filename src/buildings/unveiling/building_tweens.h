@@ -18,8 +18,9 @@ class BuildingTween;
 class ILockAnim;
 class IMainTask;
 
-// Directs the unveiling of one island (see BuildingDisposeContext). While its task runs it holds back
-// the clouds, the new buildings and the dialogs; when the key building has gone it plays them in turn.
+// Directs the unveiling of one island (see BuildingDisposeContext). While its task runs it holds
+// back the clouds, the new buildings and the dialogs; when the key building has gone it plays them
+// in turn.
 class BuildingTweens : public baseObject {
  public:
   // When each step starts, in seconds.

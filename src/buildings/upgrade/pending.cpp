@@ -17,7 +17,7 @@ BuildingUpdateUtils::Verdict BuildingUpdateUtils::GetBuildingUpdateState(
 
 bool BuildingUpdataDataModuleImp::IsInUpgrade(const std::string&) const { return false; }
 
-void BuildingUpdataDataModuleImp::ReleaseAllTag() {  }
+void BuildingUpdataDataModuleImp::ReleaseAllTag() {}
 
 void RegisterPendingUpgrades(ClassRegistry& registry) {
   registry.AddNeutral<BuildingUpdataDataModuleImp>();

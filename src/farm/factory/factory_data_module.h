@@ -24,7 +24,8 @@ class IFactoryDataModule {
   virtual std::vector<Ref<FactoryFieldData>> GetProductList(const std::string& sid) const = 0;
   // The factory is unknown, or all its slots are open and empty.
   virtual bool isMarkTip(const std::string& sid) const = 0;
-  virtual Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>& info, bool isFullRefresh) = 0;
+  virtual Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>& info,
+                                            bool isFullRefresh) = 0;
 };
 
 // What the factories are making.

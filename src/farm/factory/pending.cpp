@@ -1,8 +1,8 @@
 #include "core/class_registry.h"
 #include "engine/base/run_local.h"
 #include "farm/factory/factory_data_module.h"
-#include "farm/factory/plant_view2_data_module.h"
 #include "farm/factory/goods_catalogue.h"
+#include "farm/factory/plant_view2_data_module.h"
 
 namespace thornvale {
 
@@ -27,7 +27,9 @@ struct PendingFactories : RefCounted, IFactoryDataModule {
     return {};
   }
   bool isMarkTip(const std::string&) const override { return true; }
-  Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>&, bool) override { return nullptr; }
+  Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>&, bool) override {
+    return nullptr;
+  }
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-#include "modes/explore/explore_data_module.h"
 #include "core/class_registry.h"
+#include "modes/explore/explore_data_module.h"
 
 namespace thornvale {
 

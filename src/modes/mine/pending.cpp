@@ -1,5 +1,5 @@
-#include "modes/mine/mine_data_module.h"
 #include "core/class_registry.h"
+#include "modes/mine/mine_data_module.h"
 
 namespace thornvale {
 namespace {

@@ -8,8 +8,8 @@ bool& AirportEvent::s_isFlyToIsland() {
   return *flying;
 }
 
-void AirportEvent::Init() {  }
+void AirportEvent::Init() {}
 
-void AirportEvent::Dispose() {  }
+void AirportEvent::Dispose() {}
 
 }  // namespace thornvale

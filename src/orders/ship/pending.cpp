@@ -8,11 +8,11 @@ namespace thornvale {
 void ShipOrderDataModule::TryReceiveItem() {}
 void ShipOrderBuildingView::isWorkSpine(bool) {}
 
-void ShipOrderBuildingView::Init() {  }
+void ShipOrderBuildingView::Init() {}
 
 bool ShipOrderDataModule::ExistShipOrder() const { return false; }
 
-void ShipOrderDataModule::TryResetOrder() {  }
+void ShipOrderDataModule::TryResetOrder() {}
 
 void RegisterPendingShip(ClassRegistry& registry) { registry.AddNeutral<ShipOrderDataModule>(); }
 

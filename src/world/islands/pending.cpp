@@ -1,5 +1,5 @@
-#include "world/islands/island_controller.h"
 #include "world/islands/island_analytics_trigger.h"
+#include "world/islands/island_controller.h"
 
 namespace thornvale {
 
@@ -8,6 +8,6 @@ std::optional<VisitOtherData> IslandController::GetVisitUserDataById(int64_t) co
 }
 void IslandController::SaveVisitUsersData(int64_t, bool) {}
 
-void IslandAnalyticsTrigger::OnBuildingClick() {  }
+void IslandAnalyticsTrigger::OnBuildingClick() {}
 
 }  // namespace thornvale

@@ -1,0 +1,34 @@
+#include "core/singleton.h"
+#include "world/objects/bomb_event.h"
+#include "world/objects/boom_utility.h"
+#include "world/objects/cash_cow_event.h"
+#include "world/objects/fence_contrller.h"
+#include "world/objects/gathering_events.h"
+
+namespace thornvale {
+
+void BombEvent::Bomb(Handle<BuildingEvent>, Ref<BuildingModel>) {}
+void BombEvent::Dispose() {}
+
+std::vector<std::string> BoomUtility::GetAroundBuildings(const Ref<BuildingBoom_Data>&, Vec3i) {
+  return {};
+}
+std::vector<std::string> BoomUtility::GetAroundBuildings(int, Vec3i) { return {}; }
+
+void CashCowEvent::Init() {}
+void CashCowEvent::OnTap() {}
+
+void CelebrateBuildingEvent::SetModel(Ref<BuildingModel>) {}
+void CelebrateBuildingEvent::handleEvent(const EventObject&) {}
+
+void FoodBuildingEvent::SetModel(Ref<BuildingModel>) {}
+void FoodBuildingEvent::handleEvent(const EventObject&) {}
+
+void GatheringEvent::Dispose() {}
+
+void FenceContrller::Add(Handle<BuildingEvent>) {}
+
+void BombSpriteOutline::Awake() {}
+void BombSpriteOutline::OnDestroy() {}
+
+}  // namespace thornvale

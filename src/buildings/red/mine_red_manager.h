@@ -2,6 +2,12 @@
 
 #include <string>
 
+#include "core/prelude.h"
+
+namespace thornvale {
+class BuildingModel;
+}
+
 // The count sources of the bubbles over the player's buildings, by the building's sid. An answer is
 // a count, or a state that the bubble knows how to show.
 namespace thornvale::MineRedManager {
@@ -45,5 +51,10 @@ int MarketRed(const std::string& sid);
 int PeopleHouseHasRedItem(const std::string& sid);
 int BaseBuildingHasRedItem(const std::string& sid);
 int ArchitectureUpLv_SingleMa(const std::string& sid);
+
+// Whether the building's "Buildspot" marker should invite an upgrade.
+bool CanUpgradeNow(const Ref<BuildingModel>& model);
+// Stored once the player has seen what is new in that factory at that level.
+std::string NewGoodsTipKey(const std::string& sid, int expLevel);
 
 }  // namespace thornvale::MineRedManager

@@ -27,7 +27,6 @@ class BeachTagLogic final : public ViewBindEntityLogic<BeachTagData> {
  protected:
   void OnShow(const Ref<BeachTagData>& data) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-  void OnHide(bool isShutdown, const Payload& userData) override;
   Vec3 GetOffset() override { return Vec3(0); }
 
  private:

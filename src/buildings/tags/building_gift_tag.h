@@ -8,6 +8,7 @@ namespace thornvale {
 
 class BuildingEvent;
 class GiftBuildingData;
+enum class BuildingGiftSpeedupType;
 
 class BuildingGiftTagData final : public ViewBindEntityData {
  public:
@@ -41,12 +42,10 @@ class BuildingGiftTagLogic final : public ViewBindEntityLogic<BuildingGiftTagDat
   void UpdateProductView();
   void UpdateProductCD();
   void UpdateSpeedUp();
-  void OnClickSpeedUpBuyItem();
-  void OnClickSpeedUpBuyDiamond();
-  void SpeedUp(bool withDiamonds);
+  void CloseSpeedUp();
+  void SpeedUp(BuildingGiftSpeedupType type);
 
   Ref<GiftBuildingData> giftBuildingData;
-  int cdTimerId = 0;
   int _timerProductView = 0;
   float showTagTime = 0;
   int countdown = 0;

@@ -52,6 +52,7 @@ class BuildingUnLockTagLogic final : public ViewBindEntityLogic<BuildingUnLockTa
   void ShowMultiplierEffects(int multiple, bool isShowEffect);
   bool LevelReached() const;
   void Pay();
+  void Finish(bool confirmed);
   void OnTagHandler() { OnTagClick(false); }
   void OnTagAdVipHandler();
   void OnCostChanged();

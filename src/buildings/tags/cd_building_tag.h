@@ -28,7 +28,6 @@ class CDBuildingTagLogic final : public ViewBindEntityLogic<CDBuildingTagData> {
  protected:
   void OnShow(const Ref<CDBuildingTagData>& data) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-  void OnHide(bool isShutdown, const Payload& userData) override;
   Vec3 GetOffset() override { return Vec3(0); }
 
  private:

@@ -4,14 +4,14 @@
 
 namespace thornvale {
 
-class MainTask;
+class IMainTask;
 
 class FarmAskForTaskTagData final : public ViewBindEntityData {
  public:
   using ViewBindEntityData::ViewBindEntityData;
 
   int Sid = 0;
-  Ref<thornvale::MainTask> MainTask;
+  Ref<IMainTask> MainTask;
 };
 
 // The item that a task wants an elf to be given; a tap hands it over.

@@ -10,11 +10,9 @@
 
 namespace thornvale {
 
-EntityLogicType FarmUnLockTagLogicType() {
+EntityLogicType AnimalActionTagLogicType() {
   return EntityLogicType::Of<DefaultViewBindEntityLogic>();
 }
-EntityLogicType FarmElfTalkTagLogicType() { return FarmUnLockTagLogicType(); }
-EntityLogicType AnimalActionTagLogicType() { return FarmUnLockTagLogicType(); }
 
 void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
 

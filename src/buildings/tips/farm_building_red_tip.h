@@ -99,6 +99,7 @@ class FarmBuildingRedTip : public Component {
   void Release(Handle<Node>& slot);
   void ReleaseSideBubbles();
   void ReleaseItems();
+  void ReleaseAll();
   void GetSpriteHeight();
 
   void LateUpdate() override;
@@ -108,6 +109,7 @@ class FarmBuildingRedTip : public Component {
   Vec3 Lift(float height, const Handle<Node>& bubble);
   void PlaceOverBuilding();
   bool PlaceAtBody();
+  bool FigureIsTurned() const;
   void PlaceMutualBubble();
   void LayOutItemRow();
 
@@ -118,12 +120,15 @@ class FarmBuildingRedTip : public Component {
   void ShowMine(const RedTipBinding& binding, int count);
   void ShowFactoryItems(const RedTipBinding& binding, int count);
   void ShowFactoryArt(bool working);
+  bool HasCardInSlot() const;
   void ShowTipLock(const RedTipBinding& binding, int count);
   void ShowElvesHelp(const RedTipBinding& binding, int count);
   void ShowCowItems(const RedTipBinding& binding, int count);
   void ShowWareHouse(const RedTipBinding& binding, int count);
   void ShowOrders(const RedTipBinding& binding, int count);
   void OnOrdersClicked();
+  // In this guide, bubbles open nothing.
+  static bool ChestGuideRuns();
   void ShowLightHouse(const RedTipBinding& binding, int count);
   void ShowMarket(const RedTipBinding& binding, int count);
   void ShowAirportHelp(const RedTipBinding& binding, int count);

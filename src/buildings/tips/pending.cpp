@@ -1,21 +1,25 @@
-#include "buildings/tips/building_red_tips.h"
 #include "buildings/tips/farm_building_red_tip.h"
-#include "core/singleton.h"
+#include "buildings/tips/help_bubbles.h"
+#include "buildings/tips/special_building_bubbles.h"
 
 namespace thornvale {
 
-void FarmBuildingRedTip::DisplayRedTip(bool) {}
-void FarmBuildingRedTip::Dispose() {}
-void FarmBuildingRedTip::workSpine(const Handle<Node>&, bool) {}
-void FarmBuildingRedTip::Start() {}
-void FarmBuildingRedTip::OnDisable() {}
-void FarmBuildingRedTip::OnDestroy() {}
-void FarmBuildingRedTip::LateUpdate() {}
+void FarmBuildingRedTip::InitActivityCenterRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitTurnTableRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitTreasureGiftPotRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitChristmasInstanceRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitValentineInstanceRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitMaillInstanceRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitMagicPotRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitLuckyOarRedNode(const RedTipBinding&) {}
+void FarmBuildingRedTip::InitGathererCamp(const RedTipBinding&) {}
 
-Handle<FarmBuildingRedTip> BindBuildingRedTips(const Handle<BuildingEvent>&) { return nullptr; }
-Handle<FarmBuildingRedTip> BindBaseBuildingRedTip(const Handle<BuildingEvent>&) { return nullptr; }
-Handle<FarmBuildingRedTip> BindPeopleHouseRedTip(const Handle<BuildingEvent>&) { return nullptr; }
-Handle<FarmBuildingRedTip> BindAirportHelpRedTip(const Handle<BuildingEvent>&) { return nullptr; }
-void UnregisterBuildingRedTips(const std::string&) {}
+void RedNode_AirportMutualNubble::SetData(const std::string&) {}
+void RedNode_AirportMutualReward::SetData(int) {}
+void RedNode_ElvesBuilding::SetData(int) {}
+void RedNode_ElvesMutual::SetData(const std::string&) {}
+void RedNode_BallonDuplicate::SetCountDown() {}
 
 }  // namespace thornvale

@@ -1,0 +1,69 @@
+#include "buildings/tags/elf_tags.h"
+
+#include "engine/render/camera.h"
+#include "guide/guide_service.h"
+#include "net/net_manager.h"
+#include "player/item_data_module.h"
+#include "protos/currency.h"
+#include "services/localization/localization_service.h"
+#include "tasks/main_task.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/tip.h"
+#include "ui/view_kit.h"
+#include "buildings/tags/tag_tools.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kAskSeconds = 5;
+
+}  // namespace
+
+void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
+  ViewBindEntityLogic::OnShow(data);
+  if (data->Sid == 0) return HideEntity();
+  SetOnClick(Find<Button>("Button"), {this, &FarmAskForTaskTagLogic::OnMainBtnClicked});
+  const auto [itemId, needCount] = *data->MainTask->TotalCount().begin();
+  _needCount = needCount;
+  _owner = Game::DataItem()->getItemNumById(itemId);
+  LoadSprite(Find<Image>("ItemRoot/Icon"), itemId);
+  SetCompareColor(Find<Text>("ItemRoot/Text"), _owner, _needCount);
+  _showTagTime = kAskSeconds;
+  Game::Guide()->Next();
+}
+
+void FarmAskForTaskTagLogic::OnUpdate(float elapseSeconds, float) {
+  _showTagTime -= elapseSeconds;
+  if (_showTagTime <= 0) HideEntity();
+}
+
+void FarmAskForTaskTagLogic::SubscribeEvent(EventSystem& events) {
+  events.Listen(LocalMessageType::OnGuideCameraMove, {this, &FarmAskForTaskTagLogic::HideEntity});
+}
+
+void FarmAskForTaskTagLogic::OnMainBtnClicked() {
+  if (_owner < _needCount) return Tip::T(Game::Localize("Exl_Explore_Event_FailTip_2"));
+  // The items are handed over once, however often the player taps before the reply.
+  Find<Button>("Button")->onClick.Clear();
+  protos::TrySpendItem_C request;
+  request.taskId = Data()->MainTask->Id();
+  const auto hide = [serialId = GetEntity()->Id()] { TagTools::HideIfShown(serialId); };
+  NetManager::Post(request, {kNoOwner, hide}, {kNoOwner, hide});
+}
+
+void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
+  ViewBindEntityLogic::OnShow(data);
+  Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
+}
+
+Vec3 FarmElfTalkTagLogic::GetOffset() {
+  const auto controller = CameraController::Instance();
+  const Handle<Camera> camera = controller ? controller->MainCamera() : nullptr;
+  if (!camera) return Data()->Offset;
+  return Vec3(0, 50, 0) + (Vec3(0, 4, 0) + Data()->Offset) / camera->orthographicSize;
+}
+
+EntityLogicType FarmElfTalkTagLogicType() { return EntityLogicType::Of<FarmElfTalkTagLogic>(); }
+
+}  // namespace thornvale

@@ -1,0 +1,45 @@
+#include "buildings/tags/tag_shortcuts.h"
+#include "buildings/tags/tag_tools.h"
+#include "engine/widgets/text.h"
+#include "player/user_data_module.h"
+#include "tables/Unlock.h"
+
+namespace thornvale {
+namespace {
+
+// The level that opens a feature, over its building when that is tapped too early.
+class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
+ protected:
+  void OnShow(const Ref<FarmUnLockTagData>& data) override {
+    ViewBindEntityLogic::OnShow(data);
+    ShowLevel();
+    showTime = SHOW_MAX_TIME;
+  }
+
+  void OnUpdate(float elapseSeconds, float) override {
+    showTime -= elapseSeconds;
+    if (showTime <= 0) HideEntity();
+  }
+
+  void SubscribeEvent(EventSystem& events) override {
+    events.Listen(LocalMessageType::EVENT_UPDATE, {this, &FarmUnLockTagLogic::ShowLevel},
+                  Injected<IUserDataModule>());
+  }
+
+  Vec3 GetOffset() override { return {Data()->Offset.x, Data()->Offset.y + TagTools::kRoofGap, 0}; }
+
+ private:
+  static constexpr float SHOW_MAX_TIME = 5;
+
+  void ShowLevel() {
+    Find<Text>("panel/lockPanel/num")->SetText(Format("Lv.{0}", Unlock_Data::Get(Data()->UnlockID)->Level));
+  }
+
+  float showTime = 0;
+};
+
+}  // namespace
+
+EntityLogicType FarmUnLockTagLogicType() { return EntityLogicType::Of<FarmUnLockTagLogic>(); }
+
+}  // namespace thornvale

@@ -1,0 +1,25 @@
+#include "buildings/tags/ship_order_tag.h"
+
+#include "core/game.h"
+#include "engine/base/clock.h"
+#include "engine/widgets/button.h"
+#include "guide/guide_service.h"
+#include "orders/ship/ship_order_data_module.h"
+#include "util/widget_extensions.h"
+
+namespace thornvale {
+
+void ShipOrderUnReceiveTagLogic::OnShow(const Ref<ShipOrderUnReceiveTagData>& data) {
+  constexpr float kShowSeconds = 3;
+  ViewBindEntityLogic::OnShow(data);
+  SetOnClick(Find<Button>("TagParent/normalBg"), [] { Injected<ShipOrderDataModule>()->TryReceiveItem(); });
+  _showTagTime = kShowSeconds;
+}
+
+void ShipOrderUnReceiveTagLogic::OnUpdate(float, float) {
+  if (Game::Guide()->HasGoingGuide()) return;
+  _showTagTime -= Clock::DeltaTime();
+  if (_showTagTime <= 0) HideEntity();
+}
+
+}  // namespace thornvale

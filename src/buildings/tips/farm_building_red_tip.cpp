@@ -1,0 +1,226 @@
+#include "buildings/tips/farm_building_red_tip.h"
+
+#include <algorithm>
+
+#include "buildings/building_manager.h"
+#include "buildings/building_utils.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
+#include "core/game.h"
+#include "core/timer.h"
+#include "engine/anim/skeleton.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/layout.h"
+#include "ui/ui_service.h"
+#include "util/node_extensions.h"
+#include "util/ui_coordinates.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+// A bubble without a "locktip" floats this many canvas units above its building, for each unit of
+// the picture's height at camera size 1.
+constexpr float kLiftPerHeight = 4;
+constexpr int kLooseRowItems = 5;
+
+bool IsOn(const Handle<Node>& node) { return node && node->ActiveSelf(); }
+
+Handle<Node> FindBone(const Handle<Node>& figure, std::string_view name) {
+  const Handle<Skeleton> skeleton = figure ? figure->Get<Skeleton>() : nullptr;
+  return skeleton ? skeleton->FindBone(name) : nullptr;
+}
+
+Handle<Node> FindHead(const Handle<Node>& figure) {
+  for (const char* name : {"Cap", "Hat", "body", "Body", "cs-maozi"}) {
+    if (const Handle<Node> bone = FindBone(figure, name)) return bone;
+  }
+  return nullptr;
+}
+
+// How far apart the items of a row are; `farness` runs from 0 at the nearest zoom to 1.
+float ItemStep(int count, float width, float farness, float farStep) {
+  float nearStep = count > kLooseRowItems ? 2 * width / (count - 1) : width / 2;
+  BuildingManager::Instance().RedTipConfig().TryGetCellSpacing(count, nearStep, farStep);
+  return std::lerp(nearStep, farStep, farness);
+}
+
+}  // namespace
+
+void FarmBuildingRedTip::Bind(const RedTipBinding& binding, OnCount onCount) {
+  redType = binding.redType;
+  cid = binding.cid;
+  sid = binding.sid;
+  const auto onChange = [this, binding, onCount](const RedNode& node) {
+    if (onCount) (this->*onCount)(binding, node.pointNum);
+  };
+  RedManager::Instance().SetRedCallBack(binding.redType, {this, onChange}, binding.sid);
+}
+
+bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplate& bubble) {
+  if (slot) return false;
+  slot = bubble(GetNode());
+  slot->SetParent(Game::UI()->PendNode(), Keep::Local);
+  return true;
+}
+
+void FarmBuildingRedTip::Release(Handle<Node>& slot) {
+  _offset.erase(slot);
+  RedUtil::ReleaseRedNote(std::exchange(slot, nullptr));
+}
+
+void FarmBuildingRedTip::ReleaseSideBubbles() {
+  for (auto& [key, bubble] : redTipLockNode) Release(bubble);
+  redTipLockNode.clear();
+}
+
+void FarmBuildingRedTip::ReleaseItems() {
+  for (const Handle<Node>& item : std::exchange(_factoryItems, {})) RedUtil::ReleaseRedNote(item);
+}
+
+void FarmBuildingRedTip::ReleaseAll() {
+  ReleaseItems();
+  Release(redTipNode);
+  ReleaseSideBubbles();
+  Release(redMutualObj);
+  Game::Event().UnsubscribeAll(this);
+  isSubEvent = false;
+  Timer::CloseOneTimer(std::exchange(timerid, 0));
+}
+
+void FarmBuildingRedTip::GetSpriteHeight() { spriteHeight = BuildingUtils::GetBuildingHeight(GetNode()); }
+
+void FarmBuildingRedTip::DisplayRedTip(bool show) {
+  if (show) return RedManager::Instance().Refresh(redType);
+  SelfSetActive(redTipNode, false);
+  for (const auto& [key, bubble] : redTipLockNode) SelfSetActive(bubble, false);
+}
+
+void FarmBuildingRedTip::AddOffset(const Handle<Node>& bubble, float x, float y, float z) {
+  _offset[bubble] = {x, y, z};
+}
+
+void FarmBuildingRedTip::Dispose() {
+  ReleaseAll();
+  if (!redType.empty()) RedManager::Instance().RemoveCallBack(redType, sid);
+}
+
+void FarmBuildingRedTip::Start() { _lockTip = Find("locktip"); }
+
+void FarmBuildingRedTip::OnDisable() {
+  ReleaseSideBubbles();
+  _offset.clear();
+  ReleaseItems();
+}
+
+// The bubbles are not below the building, so they would outlive one that goes undisposed.
+void FarmBuildingRedTip::OnDestroy() { ReleaseAll(); }
+
+Handle<Camera> FarmBuildingRedTip::MainCamera() {
+  if (const auto controller = CameraController::Instance(); !_mainCamera && controller) {
+    _mainCamera = controller->MainCamera();
+  }
+  return _mainCamera;
+}
+
+Vec3 FarmBuildingRedTip::OffsetOf(const Handle<Node>& bubble) const {
+  const auto entry = _offset.find(bubble);
+  return entry == _offset.end() ? Vec3(0) : entry->second;
+}
+
+Vec3 FarmBuildingRedTip::Project(Vec3 worldPoint) {
+  return UIUtil::WorldPos2CanvasPos(_mainCamera, worldPoint, Game::UI()->GetCanvas());
+}
+
+Vec3 FarmBuildingRedTip::Lift(float height, const Handle<Node>& bubble) {
+  return (Vec3(0, height, 0) + OffsetOf(bubble)) / _mainCamera->orthographicSize;
+}
+
+void FarmBuildingRedTip::LateUpdate() {
+  if (!MainCamera() || !Game::UI()) return;
+  if (redTipNode) {
+    if (_anchor == Anchor::Building) {
+      PlaceOverBuilding();
+    } else if (_anchor == Anchor::MergePoint) {
+      redTipNode->SetLocalPosition(Project(_mergeRedPos));
+    } else if (redTipPosObj) {
+      redTipNode->SetLocalPosition(Project(redTipPosObj->Position()));
+    } else if (!PlaceAtBody()) {
+      return;
+    }
+  }
+  if (IsOn(redMutualObj)) PlaceMutualBubble();
+}
+
+void FarmBuildingRedTip::PlaceOverBuilding() {
+  if (!_lockTip) {
+    if (!IsOn(redTipNode)) return;
+    redTipNode->SetLocalPosition(Project(GetNode()->Position()) +
+                                 Lift(kLiftPerHeight * spriteHeight, redTipNode));
+    return;
+  }
+  const auto pin = [this](const Handle<Node>& bubble) {
+    if (IsOn(bubble)) bubble->SetLocalPosition(Project(_lockTip->Position() + OffsetOf(bubble)));
+  };
+  pin(redTipNode);
+  if (IsOn(redTipNode) && !_factoryItems.empty()) LayOutItemRow();
+  for (const auto& [key, bubble] : redTipLockNode) pin(bubble);
+}
+
+bool FarmBuildingRedTip::PlaceAtBody() {
+  const Handle<Node> bone = FindBone(BuildF, "Body");
+  if (!bone) return false;
+  const Vec3 local = bone->LocalPosition();
+  const Vec3 point = BuildF->Position() + Vec3(FigureIsTurned() ? -local.x : local.x, -local.y, 0);
+  redTipNode->SetLocalPosition(Project(point) + Lift(spriteHeight, redTipNode));
+  return true;
+}
+
+bool FarmBuildingRedTip::FigureIsTurned() const {
+  return BuildF && glm::dot(BuildF->LocalAngles(), BuildF->LocalAngles()) >= 1e-10f;
+}
+
+void FarmBuildingRedTip::PlaceMutualBubble() {
+  const auto pin = [this](Vec3 point) {
+    redMutualObj->SetLocalPosition(Project(point + OffsetOf(redMutualObj)));
+  };
+  if (IsOn(BuildF) || IsOn(BuildG)) {
+    const Handle<Node> shown = IsOn(BuildG) ? BuildG : BuildF;
+    if (const Handle<Node> head = FindHead(BuildF)) {
+      pin(shown->LocalToWorld(BuildF->WorldToLocal(head->Position())));
+    }
+  } else if (IsOn(BuildIdleF)) {
+    if (const Handle<Node> head = FindHead(BuildIdleF)) return pin(head->Position());
+    redMutualObj->SetLocalPosition(Project(BuildIdleF->Position()) + Lift(0, redMutualObj));
+  }
+}
+
+// The items shrink and close up as the camera moves away. A gap wider than an item, taken
+// backwards, runs the row from right to left.
+void FarmBuildingRedTip::LayOutItemRow() {
+  const Handle<Node> row = redTipNode->Find("CollectTip/itemContent");
+  if (!row || row->ChildCount() == 0 || !row->Get<LayoutGroup>()) return;
+  BuildingManager::Instance().RedTipConfig().TryGetCameraSize(cameraSizeRange.x, cameraSizeRange.y);
+  const float span = std::max(cameraSizeRange.y - cameraSizeRange.x, 1e-3f);
+  const float farness = std::clamp((_mainCamera->orthographicSize - cameraSizeRange.x) / span, 0.f, 1.f);
+  const float scale = std::lerp(cameraScaleRange.x, cameraScaleRange.y, farness);
+  row->SetLocalScale({scale, scale, 1});
+
+  const int count = row->ChildCount();
+  const auto gapFor = [&](float width) {
+    return count == 1 ? 0 : -(width + ItemStep(count, width, farness, minCellSpacing));
+  };
+  const auto setGap = [&row](float& gap, float wanted) {
+    if (std::exchange(gap, wanted) != wanted) MarkLayoutDirty(row);
+  };
+  if (const auto grid = row->Get<GridLayout>()) {
+    const float width = std::abs(grid->cellSize.x);
+    setGap(grid->gap.x, gapFor(width));
+    row->SetWidth(width - grid->gap.x * (count - 1));
+    row->SetAnchoredPosition({-row->Size().x / 2 * (count == 1 ? 1 : scale), row->AnchoredPosition().y});
+  } else if (const auto line = row->Get<LinearLayout>(); line && line->MainAxis() == kAxisX) {
+    setGap(line->gap, gapFor(row->Child(0)->Size().x));
+  }
+}
+
+}  // namespace thornvale

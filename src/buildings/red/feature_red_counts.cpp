@@ -27,6 +27,7 @@
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
+#include "protos/instance.h"
 #include "protos/map_records.h"
 #include "tables/BuildingGift.h"
 #include "tables/Ground.h"

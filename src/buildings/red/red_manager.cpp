@@ -72,8 +72,7 @@ RedNode::~RedNode() {
 
 void RedNode::SetRedPointNum(int num) {
   if (!dicChilds.empty()) {
-    Log::Info("Only can set leaf node nodeName = {0}parentNode = {1}", nodeName,
-              parent ? parent->nodeName : "");
+    Log::Info("Only can set leaf node nodeName = " + nodeName + "parentNode = " + (parent ? parent->nodeName : ""));
     return;
   }
   pointNum = num;

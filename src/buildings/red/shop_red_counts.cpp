@@ -51,7 +51,7 @@ int OwnedWithCounterpart(int cid) {
 bool HasCooledDown(const ShopMall_Data& offer) {
   const auto purchase = ShopMallCardModel(offer.ID).serveData;
   return !purchase || offer.BuyCD <= 0 ||
-         purchase->lastBuyTime + offer.BuyCD < TimeUtil::GetNowTimeStamp();
+         purchase->lastBuyTimes + offer.BuyCD < TimeUtil::GetNowTimeStamp();
 }
 
 }  // namespace

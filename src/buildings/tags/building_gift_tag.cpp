@@ -7,7 +7,6 @@
 #include "config/building_lock_cfg.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
-#include "net/error_code.h"
 #include "player/assets_extension.h"
 #include "player/item_data_module.h"
 #include "services/entities/entity_util_keys.h"
@@ -25,7 +24,9 @@ namespace {
 constexpr float kCardSeconds = 2;
 constexpr float kSpeedUpPanelSeconds = 3;
 constexpr float kIconLiftOverCount = 30;
+// Refusals after which there is nothing to collect.
 constexpr int kGiftIsGone = 102007;
+constexpr int kGiftsUsedUp = 2201;
 
 // Of the last tag shown for a gift whose countdown ran.
 constinit RunLocal<int> s_buildingGiftTagSerialId;
@@ -69,7 +70,7 @@ void Collect(const Ref<BuildingGiftTagData>& tag) {
     }
   };
   const auto refused = [gift](int error) {
-    if (error == kGiftIsGone || error == ErrorCode::GAME_2201) {
+    if (error == kGiftIsGone || error == kGiftsUsedUp) {
       BuildingGiftTagLogic::HideBuildingTag(gift->entitySerialId);
     }
   };

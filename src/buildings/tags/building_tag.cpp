@@ -39,7 +39,7 @@ bool IsExpendBuilding(int cid) {
     case ExploreBuilding: case AIRPORT: case Mine:
     case Null: case MergeGame: case Bridge:
     case LightHouse: case BrokenLightHouse: case ActivityCenter:
-    case PaidWarehouseBase: case PaidWarehouse: case TurnTable:
+    case PaidWarehouseBase: case TurnTable:
     case Market: case Dyehouse: case ElvesBeggingPier:
     case ElvesBeggingPierBase: case SpecialMiWuHua: case Mail:
     case ChangeName: case VacantDoor: case UnRepairBridge:

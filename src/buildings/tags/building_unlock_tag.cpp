@@ -50,7 +50,7 @@ bool HasAdventureDiscount(int cid) {
 // The scraps paper that multiplies the reward of this building, if there is one.
 Ref<ScrapsPaperData> BonusPaper(int cid) {
   const Injected<IScrapsDataImpl> scraps;
-  const int instanceId = Injected<IUserDataModule>()->GetSelfUser()->MainInstanceId;
+  const int instanceId = Injected<IUserDataModule>()->GetSelfUser()->MainInstanceId();
   const auto paper = scraps->GetPaperData(instanceId);
   const bool applies = paper && paper->configData && paper->configData->BpGroupId == 0 &&
                        scraps->IsOpen(instanceId) && scraps->IsDouble(cid);

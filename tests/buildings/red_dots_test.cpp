@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
+#include "core/game.h"
+#include "engine/widgets/text.h"
+#include "tests/ui/ui_test.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+using Counts = std::vector<int>;
+
+class RedTree : public testing::Test {
+ protected:
+  RedTree() { tree.InitRedTree(); }
+
+  // Every count that the node's callback hears, from the binding on.
+  Counts& Watch(const std::string& path, const std::string& sid = RedManager::kNoSid) {
+    Counts& heard = _heard.emplace_back();
+    tree.SetRedCallBack(path, {kNoOwner, [&heard](const RedNode& node) { heard.push_back(node.pointNum); }}, sid);
+    return heard;
+  }
+
+  void Source(const std::string& path, const std::string& sid, int count) {
+    tree.RegisterRedType(path, {kNoOwner, [count] { return count; }}, sid);
+  }
+
+  std::deque<Counts> _heard;
+  Runtime runtime;
+  RedManager& tree = RedManager::Instance();
+};
+
+TEST_F(RedTree, ALeafHearsEverySetAndItsParentOnlyChanges) {
+  const Counts& farm = Watch(RedConst::farm);
+  Source(RedConst::farm_cow, "a", 2);
+  Source(RedConst::farm_cow, "b", 3);
+  const Counts& leaf = Watch(RedConst::farm_cow, "a");
+  tree.Refresh(RedConst::farm_cow, "a");
+  tree.Refresh(RedConst::farm_cow, "b");
+
+  EXPECT_EQ(leaf, (Counts{2, 2}));
+  EXPECT_EQ(farm, (Counts{0, 2, 5}));
+}
+
+TEST_F(RedTree, ASumClimbsOneLevelAndAnInnerNodeCannotBeSet) {
+  Source(RedConst::main_ui_farmstore_people, RedManager::kNoSid, 4);
+  const Counts& hud = Watch(RedConst::main_ui);
+  const Counts& store = Watch(RedConst::main_ui_farmstore);
+  tree.Refresh(RedConst::main_ui_farmstore_people);
+  tree.UnRegister(RedConst::main_ui_farmstore_people);
+  tree.SetRedNum(RedConst::main_ui_farmstore, 9);
+
+  EXPECT_EQ(store, (Counts{0, 4}));
+  EXPECT_EQ(hud, Counts{0});
+}
+
+TEST_F(RedTree, OnlyRegisteredPathsBelowTheRootTakeACallback) {
+  for (const char* path : {"Main", "", "Other.Farm", "Main.Farm.Unknown"}) {
+    EXPECT_TRUE(Watch(path).empty()) << path;
+  }
+  Source(RedConst::farm_cow, "a", 1);
+  EXPECT_EQ(Watch(RedConst::farm_cow, "no leaf yet"), Counts{0});
+}
+
+TEST_F(RedTree, ACallbackMayRemoveLeavesWhileTheirPathIsRefreshed) {
+  for (const char* sid : {"a", "b", "c"}) Source(RedConst::farm_cow, sid, 1);
+  const Counts& removed = Watch(RedConst::farm_cow, "b");
+  const Counts& kept = Watch(RedConst::farm_cow, "c");
+  bool armed = false;
+  const auto remove = [&] {
+    if (!armed) return;
+    tree.UnRegister(RedConst::farm_cow, "a");
+    tree.UnRegister(RedConst::farm_cow, "b");
+  };
+  tree.SetRedCallBack(RedConst::farm_cow, {kNoOwner, remove}, "a");
+  const size_t removedHeard = removed.size();
+  const size_t keptHeard = kept.size();
+  armed = true;
+  tree.Refresh(RedConst::farm_cow);
+
+  EXPECT_EQ(removed.size(), removedHeard);
+  EXPECT_EQ(kept.size(), keptHeard + 1);
+}
+
+using RedBadges = UiTest;
+
+TEST_F(RedBadges, OneBadgeShowsEachCount) {
+  const Handle<Node> button = Node::CreateRect("Button", Game::UI()->HudNode());
+  const std::pair<int, const char*> cases[] = {{0, "0"}, {5, "5"}, {1, ""}, {99, "99"}, {100, "99+"}};
+  for (const auto& [count, text] : cases) {
+    const Handle<Node> badge = RedUtil::SetRedNum(button, count);
+    EXPECT_EQ(badge->ActiveSelf(), count > 0);
+    EXPECT_EQ(badge->Find<Text>("bg/num")->GetText(), text);
+    EXPECT_EQ(Vec2(badge->LocalPosition()), Vec2(50, 50));
+  }
+  EXPECT_EQ(button->ChildCount(), 1);
+}
+
+TEST_F(RedBadges, NothingIsRefreshedAwayFromTheIsland) {
+  int asked = 0;
+  RedManager::Instance().RegisterRedType(RedConst::farm_cow, {kNoOwner, [&] { return ++asked; }});
+  RedManager::Instance().Refresh(RedConst::farm_cow);
+  EXPECT_EQ(asked, 0);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -176,7 +176,7 @@ void BuildingGiftTagLogic::OnUpdate(float elapseSeconds, float) {
 }
 
 void BuildingGiftTagLogic::SetIsRepeatedlyClick(bool isRepeatedly) {
-  m_isRepeatedlyClick = isRepeatedly || giftBuildingData->countdownTime == 0;
+  m_isRepeatedlyClick = isRepeatedly || countdown <= 0;
 }
 
 void BuildingGiftTagLogic::OnClickGiftIcon() {

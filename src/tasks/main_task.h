@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "engine/base/ordered_map.h"
 
 namespace thornvale {
 
@@ -17,6 +18,8 @@ class IMainTask {
   virtual int TaskType() const = 0;
   virtual MainTaskStatus Status() const = 0;
   virtual int FrontDialog() const = 0;
+  // What it asks for, by id.
+  virtual const engine::OrderedMap<int, int>& TotalCount() const = 0;
 };
 
 }  // namespace thornvale

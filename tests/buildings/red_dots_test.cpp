@@ -19,7 +19,8 @@ class RedTree : public testing::Test {
   // Every count that the node's callback hears, from the binding on.
   Counts& Watch(const std::string& path, const std::string& sid = RedManager::kNoSid) {
     Counts& heard = _heard.emplace_back();
-    tree.SetRedCallBack(path, {kNoOwner, [&heard](const RedNode& node) { heard.push_back(node.pointNum); }}, sid);
+    tree.SetRedCallBack(
+        path, {kNoOwner, [&heard](const RedNode& node) { heard.push_back(node.pointNum); }}, sid);
     return heard;
   }
 
@@ -88,7 +89,8 @@ using RedBadges = UiTest;
 
 TEST_F(RedBadges, OneBadgeShowsEachCount) {
   const Handle<Node> button = Node::CreateRect("Button", Game::UI()->HudNode());
-  const std::pair<int, const char*> cases[] = {{0, "0"}, {5, "5"}, {1, ""}, {99, "99"}, {100, "99+"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"}, {5, "5"}, {1, ""}, {99, "99"}, {100, "99+"}};
   for (const auto& [count, text] : cases) {
     const Handle<Node> badge = RedUtil::SetRedNum(button, count);
     EXPECT_EQ(badge->ActiveSelf(), count > 0);

@@ -49,7 +49,9 @@ constexpr int kUnrepairedCottageCid = 800001;
 // Of a repair record whose materials are still being handed in.
 constexpr int kHandingIn = 3;
 
-Ref<BuildingData> BuildingOf(const std::string& sid) { return BuildingDataModule()->GetBuildingBySid(sid); }
+Ref<BuildingData> BuildingOf(const std::string& sid) {
+  return BuildingDataModule()->GetBuildingBySid(sid);
+}
 Ref<UserData> Player() { return Injected<IUserDataModule>()->GetSelfUser(); }
 
 int Held(const AssetsEntry& entry) {
@@ -65,8 +67,9 @@ std::optional<std::vector<AssetsEntry>> OutstandingMaterials(const std::string& 
   if (!row || row->NextId < 1 || Player()->Level < row->NeedPeoLev) return std::nullopt;
   std::vector<AssetsEntry> materials = CoverToMultassetsT(row->StuffList);
   if (const auto upgrade = Injected<BuildingUpdataDataModuleImp>()->Get(sid)) {
- std::erase_if(materials, [&](const AssetsEntry& entry) { return upgrade->ContainAssets(entry.id); });
-}
+    std::erase_if(materials,
+                  [&](const AssetsEntry& entry) { return upgrade->ContainAssets(entry.id); });
+  }
   return materials;
 }
 
@@ -127,7 +130,8 @@ int FactoryHasUPLev(const std::string& sid) {
 
 bool CanUpgradeNow(const Ref<BuildingModel>& model) {
   const auto row = model ? BuildUpdate_data::Get(model->UpgradeRowId()) : nullptr;
-  return row && BuildingUpdateUtils::GetBuildingUpdateState(row).state == BuildingUpdateUtils::BuildingUpdateState::Updata;
+  return row && BuildingUpdateUtils::GetBuildingUpdateState(row).state ==
+                    BuildingUpdateUtils::BuildingUpdateState::Updata;
 }
 
 int FactoryHasRedItem(const std::string& sid) {

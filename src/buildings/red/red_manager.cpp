@@ -25,18 +25,32 @@ namespace {
 using enum LocalMessageType;
 using SeenSkins = std::map<int, int>;
 
-constexpr const char* litRedPointTreeList[] = {
-    RedConst::main,         RedConst::farm,         RedConst::main_ui,
-    RedConst::main_ui_elf,  RedConst::main_ui_luck, RedConst::main_ui_hallows,
-    RedConst::main_ui_photoAlbum, RedConst::main_ui_task};
+constexpr const char* litRedPointTreeList[] = {RedConst::main,
+                                               RedConst::farm,
+                                               RedConst::main_ui,
+                                               RedConst::main_ui_elf,
+                                               RedConst::main_ui_luck,
+                                               RedConst::main_ui_hallows,
+                                               RedConst::main_ui_photoAlbum,
+                                               RedConst::main_ui_task};
 
-constexpr const char* kPathsThatFollowStock[] = {
-    RedConst::main_ui_elf, RedConst::main_ui_task, RedConst::main_ui_hallows,
-    RedConst::main_ui_photoAlbum, RedConst::farm_wareHouse, RedConst::farm_baseBuilding,
-    RedConst::farm_Order, RedConst::main_ui_shiporder, RedConst::main_ui_wareHouse,
-    RedConst::farm_Ship_Order, RedConst::farm_turnTable, RedConst::farm_turnTable42,
-    RedConst::Main_Ui_TurnTable_Center, RedConst::Main_Ui_TurnTable42_Center,
-    RedConst::farm_Uplev_Spine, RedConst::farm_MergeGame, RedConst::Main_Ui_LuckyWheel_Center};
+constexpr const char* kPathsThatFollowStock[] = {RedConst::main_ui_elf,
+                                                 RedConst::main_ui_task,
+                                                 RedConst::main_ui_hallows,
+                                                 RedConst::main_ui_photoAlbum,
+                                                 RedConst::farm_wareHouse,
+                                                 RedConst::farm_baseBuilding,
+                                                 RedConst::farm_Order,
+                                                 RedConst::main_ui_shiporder,
+                                                 RedConst::main_ui_wareHouse,
+                                                 RedConst::farm_Ship_Order,
+                                                 RedConst::farm_turnTable,
+                                                 RedConst::farm_turnTable42,
+                                                 RedConst::Main_Ui_TurnTable_Center,
+                                                 RedConst::Main_Ui_TurnTable42_Center,
+                                                 RedConst::farm_Uplev_Spine,
+                                                 RedConst::farm_MergeGame,
+                                                 RedConst::Main_Ui_LuckyWheel_Center};
 
 void LogUnknownSegment(const std::string& segment) {
   Log::Debug("RedPointTree Root Node Error{0}", segment);
@@ -72,7 +86,8 @@ RedNode::~RedNode() {
 
 void RedNode::SetRedPointNum(int num) {
   if (!dicChilds.empty()) {
-    Log::Info("Only can set leaf node nodeName = " + nodeName + "parentNode = " + (parent ? parent->nodeName : ""));
+    Log::Info("Only can set leaf node nodeName = " + nodeName +
+              "parentNode = " + (parent ? parent->nodeName : ""));
     return;
   }
   pointNum = num;
@@ -105,7 +120,8 @@ void RedManager::InitRedTree() {
 
 void RedManager::Init() {
   if (RedDotsAreUnlocked()) return BindEvent();
-  UnlockUtil::BindUnlockNode(UnlockConst::UnlockID::Red, _entity, {this, &RedManager::OnUnlockCallBack}, {}, true);
+  UnlockUtil::BindUnlockNode(UnlockConst::UnlockID::Red, _entity,
+                             {this, &RedManager::OnUnlockCallBack}, {}, true);
 }
 
 void RedManager::Clear() {

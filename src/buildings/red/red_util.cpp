@@ -60,7 +60,9 @@ Handle<Node> SetRedNum(Handle<Node> tran, bool active, float xoff, float yoff, f
   return ShowBadge(tran, active, "", {xoff, yoff}, scale);
 }
 
-Handle<Node> SetRedNum(Handle<Node> tran, const RedNode& nd) { return SetRedNum(tran, nd.pointNum); }
+Handle<Node> SetRedNum(Handle<Node> tran, const RedNode& nd) {
+  return SetRedNum(tran, nd.pointNum);
+}
 
 Handle<Node> SetArrowRedTip(Handle<Node> tran, int num, float xoff, float yoff, float scale) {
   const Handle<Node> arrow = CornerMark(tran, CPath::RedArrowPrefabPath, {xoff, yoff}, scale);

@@ -13,8 +13,8 @@
 #include "core/time_util.h"
 #include "engine/anim/tween.h"
 #include "player/user_data_module.h"
-#include "social/prosperity/prosperity_data.h"
 #include "protos/offer_records.h"
+#include "social/prosperity/prosperity_data.h"
 #include "tables/ShopMall.h"
 
 namespace thornvale::RedUtil {
@@ -76,7 +76,8 @@ int FarmRedNumRollback() {
   using enum BuildingType;
   const SeenInStore seen;
   int count = 0;
-  for (const auto type : {PeopleHouse, BuildType, DressType, SpecialType, Special2Type, Prosperity}) {
+  for (const auto type :
+       {PeopleHouse, BuildType, DressType, SpecialType, Special2Type, Prosperity}) {
     for (const auto& row : TileCfg::Instance().GetBuildingByType(static_cast<int>(type))) {
       const int idle = BuildingDataModule()->GetIdleBuildingsCount(row->ID);
       if (seen.IsNews(row->ID, idle)) count += idle;
@@ -104,7 +105,8 @@ int ShopMallFreeNum() {
 void StartFreeCD(int cdtime) {
   static constinit RunLocal<Ref<Tween>> freecdtimer;
   if (*freecdtimer) (*freecdtimer)->Kill();
-  *freecdtimer = DelayedCall(cdtime, [] { Game::Event().Dispatch(LocalMessageType::EVENT_SHOPMALL_FREE_CD_FINISH); });
+  *freecdtimer = DelayedCall(
+      cdtime, [] { Game::Event().Dispatch(LocalMessageType::EVENT_SHOPMALL_FREE_CD_FINISH); });
 }
 
 }  // namespace thornvale::RedUtil

@@ -1,9 +1,9 @@
 #include "buildings/tags/beach_tag.h"
 
+#include "activities/ad_vip/ad_vip.h"
 #include "buildings/tags/tag_tools.h"
 #include "player/assets_extension.h"
 #include "player/utility.h"
-#include "activities/ad_vip/ad_vip.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "tables/KillTime.h"
@@ -31,7 +31,8 @@ bool HasRoomFor(const AssetsEntry& reward) {
 
 }  // namespace
 
-void BeachTagLogic::Generate(const Handle<Node>& bindNode, int sid, const Ref<KillTime_Level>& cfgData, Callback<> receive) {
+void BeachTagLogic::Generate(const Handle<Node>& bindNode, int sid,
+                             const Ref<KillTime_Level>& cfgData, Callback<> receive) {
   const auto shown = TagTools::Shown<BeachTagLogic>(*instanceID);
   if (shown && shown->Data()->Sid == sid) return shown->OnTagClicked();
   TagTools::HideIfShown(*instanceID);
@@ -48,7 +49,8 @@ void BeachTagLogic::OnShow(const Ref<BeachTagData>& data) {
   for (const char* button : {"tagPanel", "AdVipNode/adNormalRoot/adNormalBg"}) {
     SetOnClick(Find<Button>(button), {this, &BeachTagLogic::OnTagClicked});
   }
-  SetOnClick(Find<Button>("AdVipNode/adVipRoot/adVipBg"), {this, &BeachTagLogic::OnTagAdVipHandler});
+  SetOnClick(Find<Button>("AdVipNode/adVipRoot/adVipBg"),
+             {this, &BeachTagLogic::OnTagAdVipHandler});
   SetTagType(row);
   _showTime = kShowSeconds;
   if (row.clickSoundId > 0) PlayUISound(std::to_string(row.clickSoundId));
@@ -71,11 +73,13 @@ void BeachTagLogic::SetTagType(const KillTime_Level& row) {
 
 void BeachTagLogic::ShowAdOffer(const KillTime_Level& row) {
   const AssetsEntry reward = CovertToAssets(row.reward);
-  for (const auto& [path, format] : {std::pair{"tagPanel/AdNode", "+{0}"}, {"AdVipNode/adNormalRoot", "{0}"}}) {
+  for (const auto& [path, format] :
+       {std::pair{"tagPanel/AdNode", "+{0}"}, {"AdVipNode/adNormalRoot", "{0}"}}) {
     const Handle<Node> face = Find(path);
     face->Find("currencyIcon")->SetActive(reward.id != 0);
     SetContent(face->Find<Text>("rewardNum"), reward.id != 0 ? Format(format, reward.count) : "");
-    if (reward.id != 0) LoadSprite(face->Find<Image>("currencyIcon"), static_cast<CurrencyType>(reward.id));
+    if (reward.id != 0)
+      LoadSprite(face->Find<Image>("currencyIcon"), static_cast<CurrencyType>(reward.id));
   }
 }
 

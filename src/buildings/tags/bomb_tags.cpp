@@ -5,8 +5,8 @@
 #include "buildings/building_utils.h"
 #include "buildings/repair/repari_building_net_helper.h"
 #include "buildings/tags/tag_tools.h"
-#include "core/data_manager.h"
 #include "config/building_lock_cfg.h"
+#include "core/data_manager.h"
 #include "core/serializable_data.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
@@ -79,12 +79,14 @@ void BombRepairTagLogic::ShowCost() {
   const char* background = GetNotEnoughAssets(cost).empty() ? "normalBg" : "notEnoughBg";
   TagTools::ShowOnly(Find("repair"), {background, "icon", "addNum", "Btn"});
   LoadSprite(Find<Image>("repair/icon"), cost.front().type, cost.front().id);
-  Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("repair/addNum"), cost.front().count, "x{0}");
+  Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("repair/addNum"),
+                                                       cost.front().count, "x{0}");
 }
 
 void BombRepairTagLogic::LightSurroundings() {
   const auto bomb = BuildingBoom_Data::Get(_buildingLockTile->repairBuild);
-  if (!bomb) throw std::runtime_error(Format("Bomb '{0}' is not a bomb.", _buildingLockTile->repairBuild));
+  if (!bomb)
+    throw std::runtime_error(Format("Bomb '{0}' is not a bomb.", _buildingLockTile->repairBuild));
   const Vec3i cell = Data()->BuildingEvent->GetModel()->cellPos;
   for (const std::string& sid : BoomUtility::GetAroundBuildings(bomb, cell)) {
     const Handle<BuildingEvent> building = BuildingUtils::GetBuildingEventBySid(sid);

@@ -31,14 +31,16 @@ constexpr int kGiftsUsedUp = 2201;
 // Of the last tag shown for a gift whose countdown ran.
 constinit RunLocal<int> s_buildingGiftTagSerialId;
 
-void ShowGift(const Handle<Image>& icon, const Handle<Text>& label, const std::string& sprite, int count) {
+void ShowGift(const Handle<Image>& icon, const Handle<Text>& label, const std::string& sprite,
+              int count) {
   LoadSprite(icon, sprite);
   icon->GetNode()->SetAnchoredPosition({0, count != 0 ? kIconLiftOverCount : 0});
   SetActive(label, count != 0);
   SetContent(label, count);
 }
 
-void ShowPrice(const Handle<Image>& icon, const Handle<Text>& label, const BuildingGiftSpeedupExpend& price) {
+void ShowPrice(const Handle<Image>& icon, const Handle<Text>& label,
+               const BuildingGiftSpeedupExpend& price) {
   LoadSprite(icon, price.GetCostAssetsType(), price.GetCostAssetId());
   label->SetText(price.GetExpendContent());
 }
@@ -49,9 +51,12 @@ void ShowRewards(const protos::ReceiveGiftBuilding_S& reply, Vec3i cell) {
     return DropHelper::DropSync(
         DropSetting(reply.assets).From(Vec2(WorldUtil::CellPos2WorldPos(cell)), PosType::World));
   }
-  const auto showContents = [rewards = ProtoToAssets(reply.assets)] { OpenView("RewardView", RewardModule(rewards)); };
+  const auto showContents = [rewards = ProtoToAssets(reply.assets)] {
+    OpenView("RewardView", RewardModule(rewards));
+  };
   if (row->BlindBoxID.empty()) return showContents();
-  OpenView("RewardView", RewardModule(AssetsEntry::OfItem(ParseInt(row->BlindBoxID), 1), {kNoOwner, showContents}));
+  OpenView("RewardView", RewardModule(AssetsEntry::OfItem(ParseInt(row->BlindBoxID), 1),
+                                      {kNoOwner, showContents}));
 }
 
 // Takes the show's data, as the reply's updates may have hidden the tag and handed it on.
@@ -64,7 +69,8 @@ void Collect(const Ref<BuildingGiftTagData>& tag) {
     ShowRewards(*reply, cell);
     const auto next = BuildingDataModule()->GetGiftBuildDataBySid(sid);
     if (next && next->countdownTime > 0 && tag->BuildingEvent) {
-      BuildingGiftTagLogic::ShowBuildingGiftTag(tag->BuildingEvent->GetNode(), sid, next, tag->BuildingEvent);
+      BuildingGiftTagLogic::ShowBuildingGiftTag(tag->BuildingEvent->GetNode(), sid, next,
+                                                tag->BuildingEvent);
     } else {
       BuildingGiftTagLogic::HideBuildingTag(gift->entitySerialId);
     }
@@ -107,10 +113,14 @@ void BuildingGiftTagLogic::OnShow(const Ref<BuildingGiftTagData>& data) {
   showTagTime = kCardSeconds;
   m_isRepeatedlyClick = true;
   CloseSpeedUp();
-  SetOnClick(Find<Button>("GiftTagParent/GiftButton"), {this, &BuildingGiftTagLogic::OnClickGiftIcon});
-  SetOnClick(Find<Button>("nodeSpeedUp/btnPower"), {this, [this] { SpeedUp(BuildingGiftSpeedupType::Prop); }});
-  SetOnClick(Find<Button>("nodeSpeedUp/btnDiamond"), {this, [this] { SpeedUp(BuildingGiftSpeedupType::Diamond); }});
-  Game::Event().Listen(LocalMessageType::EVENT_PROSPERITY_UPDATE, {this, &BuildingGiftTagLogic::UpdateView});
+  SetOnClick(Find<Button>("GiftTagParent/GiftButton"),
+             {this, &BuildingGiftTagLogic::OnClickGiftIcon});
+  SetOnClick(Find<Button>("nodeSpeedUp/btnPower"),
+             {this, [this] { SpeedUp(BuildingGiftSpeedupType::Prop); }});
+  SetOnClick(Find<Button>("nodeSpeedUp/btnDiamond"),
+             {this, [this] { SpeedUp(BuildingGiftSpeedupType::Diamond); }});
+  Game::Event().Listen(LocalMessageType::EVENT_PROSPERITY_UPDATE,
+                       {this, &BuildingGiftTagLogic::UpdateView});
   UpdateView();
 }
 
@@ -134,7 +144,8 @@ void BuildingGiftTagLogic::UpdateView() {
 
 void BuildingGiftTagLogic::UpdateGiftIcon() {
   int count = giftBuildingData->GetRewardCount();
-  const Ref<BuildingModel> model = Data()->BuildingEvent ? Data()->BuildingEvent->GetModel() : nullptr;
+  const Ref<BuildingModel> model =
+      Data()->BuildingEvent ? Data()->BuildingEvent->GetModel() : nullptr;
   if (const auto lock = model ? BuildingLockCfg::Instance().GetById(model->cid) : nullptr) {
     count = Game::DataItem()->CaculateNeedNumByUnlockParams(count, lock, model->level - 1);
   }
@@ -147,10 +158,10 @@ void BuildingGiftTagLogic::UpdateProductView() {
   ShowGift(Find<Image>("TimeTagParent/GetGiftIcon"), Find<Text>("TimeTagParent/GetGiftNumText"),
            gift.GetGiftIcon(), gift.GetRewardCount());
   const int total = gift.GetRewardTimesTotal();
-  Find<Text>("TimeTagParent/RemainNumText")->SetText(
-      gift.localGiftBuildInfo->Count == GiftBuildingData::kUnlimited
-          ? Game::Localize("GuildingGiftTagLogic_infinite")
-          : Format("{0}/{1}", total - gift.GetCollectTimes(), total));
+  Find<Text>("TimeTagParent/RemainNumText")
+      ->SetText(gift.localGiftBuildInfo->Count == GiftBuildingData::kUnlimited
+                    ? Game::Localize("GuildingGiftTagLogic_infinite")
+                    : Format("{0}/{1}", total - gift.GetCollectTimes(), total));
   UpdateProductCD();
 }
 
@@ -185,7 +196,8 @@ void BuildingGiftTagLogic::OnClickGiftIcon() {
   CloseSpeedUp();
   Find("nodeSpeedUp")->SetActive(true);
   UpdateSpeedUp();
-  _timerProductView = Timer::OpenOneTimerWithSecond(kSpeedUpPanelSeconds, {this, &BuildingGiftTagLogic::CloseSpeedUp});
+  _timerProductView = Timer::OpenOneTimerWithSecond(kSpeedUpPanelSeconds,
+                                                    {this, &BuildingGiftTagLogic::CloseSpeedUp});
 }
 
 void BuildingGiftTagLogic::UpdateSpeedUp() {

@@ -21,7 +21,7 @@ bool IsExpendBuilding(int cid) {
   // No default, so that the compiler tells of a special building that is missing here.
   switch (static_cast<CConst::BuildingIds>(cid)) {
     using enum CConst::BuildingIds;
-    // clang-format off
+      // clang-format off
     case Incubator: case Farm_Plant: case Farm_HuaFeiChang:
     case Farm_GuoJiangWu: case Farm_ShaLaWu: case Farm_KuaiCanDian:
     case Farm_XiCanWu: case Farm_CaFeiWu: case Farm_DanGaoDian:
@@ -45,7 +45,7 @@ bool IsExpendBuilding(int cid) {
     case ChangeName: case VacantDoor: case UnRepairBridge:
     case MagicPotBuilding: case GetHeroBuilding: case Farm_ViBuild:
     case GenieWish:
-    // clang-format on
+      // clang-format on
       return true;
   }
   return false;
@@ -63,7 +63,9 @@ void BuildingTagLogic::ShowBuildingTag(const std::string& buildingSid, int build
   *s_buildingTagSerialId = ShowEntity<BuildingTagLogic>(EntityUtilKeys::KeyBuildingTag, data);
 }
 
-void BuildingTagLogic::HideBuildingTag() { TagTools::HideIfShown(std::exchange(*s_buildingTagSerialId, 0)); }
+void BuildingTagLogic::HideBuildingTag() {
+  TagTools::HideIfShown(std::exchange(*s_buildingTagSerialId, 0));
+}
 
 void BuildingTagLogic::OnShow(const Ref<BuildingTagData>& data) {
   // The special buildings open something of their own.

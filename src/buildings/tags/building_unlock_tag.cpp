@@ -1,11 +1,12 @@
 #include "buildings/tags/building_unlock_tag.h"
 
+#include "activities/ad_vip/ad_vip.h"
 #include "activities/scraps/scraps_data.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/tags/tag_tools.h"
-#include "core/data_manager.h"
 #include "config/building_lock_cfg.h"
+#include "core/data_manager.h"
 #include "guide/guide_service.h"
 #include "player/assets_extension.h"
 #include "player/expend_discount_data.h"
@@ -13,7 +14,6 @@
 #include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
 #include "sdk/ads/ad_manager.h"
-#include "activities/ad_vip/ad_vip.h"
 #include "services/entities/entity_util_keys.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
@@ -34,7 +34,9 @@ struct OnlyTag {
 };
 constinit RunLocal<OnlyTag> only;
 
-BuildingLockType TypeOf(const BuildingLock_tile& lock) { return static_cast<BuildingLockType>(lock.type); }
+BuildingLockType TypeOf(const BuildingLock_tile& lock) {
+  return static_cast<BuildingLockType>(lock.type);
+}
 
 bool AdIsAvailable() {
   const Injected<IADVIPImp> vip;
@@ -44,7 +46,9 @@ bool AdIsAvailable() {
 bool HasAdventureDiscount(int cid) {
   const auto tile = Ground_tile::Get(cid);
   return tile && tile->BuildingTag.find(kAdventureBuildingTag) != std::string::npos &&
-         !Game::Data().ExpendDiscount->GetActiveDiscountInfo(ExpendDiscountType::AdventureEnhancementBuff).empty();
+         !Game::Data()
+              .ExpendDiscount->GetActiveDiscountInfo(ExpendDiscountType::AdventureEnhancementBuff)
+              .empty();
 }
 
 // The scraps paper that multiplies the reward of this building, if there is one.
@@ -73,11 +77,14 @@ void BuildingUnLockTagLogic::Show(const Handle<Node>& binder, const std::string&
   data->CallBack = std::move(callBack);
   data->BuildingID = buildingCid;
   data->CellPos = buildingCellPos;
-  only->s_OnlyEntityID = ShowEntity<BuildingUnLockTagLogic>(EntityUtilKeys::KeyBuildingUnlockTag, data);
+  only->s_OnlyEntityID =
+      ShowEntity<BuildingUnLockTagLogic>(EntityUtilKeys::KeyBuildingUnlockTag, data);
 }
 
 void BuildingUnLockTagLogic::CloseAll() { TagTools::HideIfShown(only->s_OnlyEntityID); }
-bool BuildingUnLockTagLogic::IsShow() { return Injected<IEntityService>()->HasEntity(only->s_OnlyEntityID); }
+bool BuildingUnLockTagLogic::IsShow() {
+  return Injected<IEntityService>()->HasEntity(only->s_OnlyEntityID);
+}
 const std::string& BuildingUnLockTagLogic::GetBuildingSid() { return only->OnlyBuildingSid; }
 
 void BuildingUnLockTagLogic::OnShow(const Ref<BuildingUnLockTagData>& data) {
@@ -94,7 +101,8 @@ void BuildingUnLockTagLogic::OnShow(const Ref<BuildingUnLockTagData>& data) {
   TagTools::PopIn(GetNode());
   if (!LevelReached()) return ShowNeededLevel();
   ShowByLockType();
-  Find("repair/discountParent/discount2")->SetActive(HasAdventureDiscount(data->BuildingModel->cid));
+  Find("repair/discountParent/discount2")
+      ->SetActive(HasAdventureDiscount(data->BuildingModel->cid));
   ShowScrapsBonus(data->BuildingModel->cid);
 }
 
@@ -102,10 +110,12 @@ void BuildingUnLockTagLogic::ResetLayout() {
   ShowOnly(GetNode(), {"repair"});
   ShowOnly(Find("repair"), {"normalBg", "discountParent"});
   ShowOnly(Find("repair/discountParent"), {});
-  for (const char* button : {".", "repairAD/adNormalRoot/adNormalBg", "repairBouns/normalRoot/bounsNormalBg"}) {
+  for (const char* button :
+       {".", "repairAD/adNormalRoot/adNormalBg", "repairBouns/normalRoot/bounsNormalBg"}) {
     SetOnClick(Find<Button>(button), {this, &BuildingUnLockTagLogic::OnTagHandler});
   }
-  SetOnClick(Find<Button>("repairAD/adVipRoot/adVipBg"), {this, &BuildingUnLockTagLogic::OnTagAdVipHandler});
+  SetOnClick(Find<Button>("repairAD/adVipRoot/adVipBg"),
+             {this, &BuildingUnLockTagLogic::OnTagAdVipHandler});
 }
 
 bool BuildingUnLockTagLogic::LevelReached() const {
@@ -192,7 +202,8 @@ void BuildingUnLockTagLogic::Pay() {
   const auto settled = [this, version = _showVersion](bool paid) {
     if (version == _showVersion) Finish(paid);
   };
-  TryPayNotEnoughAssets(GetExpendInfo(*cfgData).GetLackAssets(), {this, settled}, true, "BuildClear");
+  TryPayNotEnoughAssets(GetExpendInfo(*cfgData).GetLackAssets(), {this, settled}, true,
+                        "BuildClear");
 }
 
 void BuildingUnLockTagLogic::Finish(bool confirmed) {
@@ -225,7 +236,8 @@ void BuildingUnLockTagLogic::SubscribeEvent(EventSystem& events) {
   const EventHandler costChanged{this, &BuildingUnLockTagLogic::OnCostChanged};
   events.Listen(LocalMessageType::EVENT_UPDATE_EXPEND_DISCOUNT, costChanged);
   events.Listen(LocalMessageType::MultipleChangeRefreshBulidingUnLockTag, costChanged);
-  events.Listen(LocalMessageType::OnGuideCameraMove, {this, &BuildingUnLockTagLogic::OnGuideCameraMove});
+  events.Listen(LocalMessageType::OnGuideCameraMove,
+                {this, &BuildingUnLockTagLogic::OnGuideCameraMove});
 }
 
 void BuildingUnLockTagLogic::OnCostChanged() {
@@ -254,7 +266,9 @@ void BuildingUnlockingTagLogic::OnShow(const Ref<BuildingUnlockingTagData>& data
   BindHeight = BuildingUtils::GetBuildingHeight(Target());
 }
 
-void BuildingUnlockingTagLogic::FillAmount(float amount) { Find<Image>("repairing/tweenGo")->SetFillAmount(amount); }
+void BuildingUnlockingTagLogic::FillAmount(float amount) {
+  Find<Image>("repairing/tweenGo")->SetFillAmount(amount);
+}
 void BuildingUnlockingTagLogic::SetRepairLocalScale() { Find("repairing")->SetLocalScale(0.5f); }
 Vec3 BuildingUnlockingTagLogic::GetOffset() { return {0, BindHeight + TagTools::kRoofGap, 0}; }
 

@@ -42,7 +42,8 @@ void CDBuildingTagLogic::OnUpdate(float elapseSeconds, float) {
 }
 
 void CDBuildingTagLogic::ShowCountdown() {
-  Find<Text>("TimeTagParent/CountDownTime")->SetText(ToTimeShowForSecond(Data()->CDbuildingData->countdownTime()));
+  Find<Text>("TimeTagParent/CountDownTime")
+      ->SetText(ToTimeShowForSecond(Data()->CDbuildingData->countdownTime()));
 }
 
 }  // namespace thornvale

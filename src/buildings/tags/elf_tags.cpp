@@ -1,5 +1,6 @@
 #include "buildings/tags/elf_tags.h"
 
+#include "buildings/tags/tag_tools.h"
 #include "engine/render/camera.h"
 #include "guide/guide_service.h"
 #include "net/net_manager.h"
@@ -10,7 +11,6 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
-#include "buildings/tags/tag_tools.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {

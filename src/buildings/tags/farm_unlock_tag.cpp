@@ -32,7 +32,8 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
   static constexpr float SHOW_MAX_TIME = 5;
 
   void ShowLevel() {
-    Find<Text>("panel/lockPanel/num")->SetText(Format("Lv.{0}", Unlock_Data::Get(Data()->UnlockID)->Level));
+    Find<Text>("panel/lockPanel/num")
+        ->SetText(Format("Lv.{0}", Unlock_Data::Get(Data()->UnlockID)->Level));
   }
 
   float showTime = 0;

@@ -1,10 +1,7 @@
 #include "buildings/tags/boss_enter_tag.h"
 #include "buildings/tags/build_business_shop_tag.h"
-#include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
-#include "buildings/tags/building_tag.h"
 #include "buildings/tags/building_tip_tag.h"
-#include "buildings/tags/cd_building_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
 #include "core/singleton.h"
 
@@ -28,21 +25,5 @@ void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTa
 void BuildBusinessShopTagLogic::StartBiologyTimer() {}
 
 void BuildBusinessShopTagLogic::RemoveBuildBusiness(const std::string&) {}
-
-bool BuildingGiftTagLogic::ShowBuildingGiftTag(const Handle<Node>&, const std::string&,
-                                               const Ref<GiftBuildingData>&,
-                                               const Handle<BuildingEvent>&) {
-  return {};
-}
-void BuildingGiftTagLogic::HideBuildingTag(int) {}
-void BuildingGiftTagLogic::OnClickGiftIcon() {}
-void BuildingGiftTagLogic::SetIsRepeatedlyClick(bool) {}
-void BuildingGiftTagLogic::OnShow(const Ref<BuildingGiftTagData>&) {}
-void BuildingGiftTagLogic::OnUpdate(float, float) {}
-void BuildingGiftTagLogic::OnHide(bool, const Payload&) {}
-
-void BuildingTagLogic::ShowBuildingTag(const std::string&, int, const Handle<BuildingEvent>&) {}
-
-void CDBuildingTagLogic::HideBuildingTag() {}
 
 }  // namespace thornvale

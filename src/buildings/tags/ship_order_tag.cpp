@@ -12,7 +12,8 @@ namespace thornvale {
 void ShipOrderUnReceiveTagLogic::OnShow(const Ref<ShipOrderUnReceiveTagData>& data) {
   constexpr float kShowSeconds = 3;
   ViewBindEntityLogic::OnShow(data);
-  SetOnClick(Find<Button>("TagParent/normalBg"), [] { Injected<ShipOrderDataModule>()->TryReceiveItem(); });
+  SetOnClick(Find<Button>("TagParent/normalBg"),
+             [] { Injected<ShipOrderDataModule>()->TryReceiveItem(); });
   _showTagTime = kShowSeconds;
 }
 

@@ -46,7 +46,8 @@ std::string ProductIcon(const FactoryFieldData& slot) {
 
 void FinishNow(const Ref<FactoryFieldData>& slot, std::vector<Ref<protos::Assets>> payAssets) {
   PlantView2DataModule::Get()->SeverUpdateFieldState(slot, BoxBehave::PayForTimerEnd,
-      slot->gridData->item_id, Vec3(0), {}, false, std::move(payAssets));
+                                                     slot->gridData->item_id, Vec3(0), {}, false,
+                                                     std::move(payAssets));
 }
 
 void BuySpeedUp(const Ref<FactoryFieldData>& slot, int diamonds) {
@@ -114,7 +115,8 @@ float RedItemList_FactoryItemScript::Progress(int secondsLeft) const {
 }
 
 void RedItemList_FactoryItemScript::StartCountdown() {
-  if (IsRunning() && redtipdata.fieldata->GetCountDownTime() > 0) StartRoutine(waiteforsecondsUpdate());
+  if (IsRunning() && redtipdata.fieldata->GetCountDownTime() > 0)
+    StartRoutine(waiteforsecondsUpdate());
 }
 
 Task<> RedItemList_FactoryItemScript::waiteforsecondsUpdate() {
@@ -126,7 +128,8 @@ Task<> RedItemList_FactoryItemScript::waiteforsecondsUpdate() {
     Find<Text>(kTimeText)->SetText(ToTimeShowForSecond(secondsLeft));
     KillTweens(this);
     TweenValue(ring->FillAmount(), Progress(secondsLeft), kRingSeconds,
-               {this, [ring](float fill) { ring->SetFillAmount(fill); }})->SetTarget(this);
+               {this, [ring](float fill) { ring->SetFillAmount(fill); }})
+        ->SetTarget(this);
   } while (secondsLeft > 0);
   ShowTimeUp();
 }
@@ -136,7 +139,8 @@ void RedItemList_FactoryItemScript::IconHandler() {
   const BakeryBoxState state = StateOf(*redtipdata.fieldata);
   if (state == BakeryBoxState::ProductState) {
     OfferSpeedUp();
-  } else if (state == BakeryBoxState::WaitingReceive || state == BakeryBoxState::GuideWaitingReceive) {
+  } else if (state == BakeryBoxState::WaitingReceive ||
+             state == BakeryBoxState::GuideWaitingReceive) {
     // Collecting fills the bubble again, this item included.
     const RedTipFactoryData slot = redtipdata;
     PlantView2DataModule::Get()->SeverUpdateFieldState(slot, GetNode()->Position(), slot.build_sid);
@@ -145,7 +149,8 @@ void RedItemList_FactoryItemScript::IconHandler() {
 
 void RedItemList_FactoryItemScript::OfferSpeedUp() {
   const Ref<FactoryFieldData> slot = redtipdata.fieldata;
-  const int price = Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, slot->GetCountDownTime()).count;
+  const int price =
+      Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, slot->GetCountDownTime()).count;
   if (price == 0) return FinishNow(slot, {});
   if (Game::UI()->IsOpened("PlantView2")) return;
   const int toPay = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, price);
@@ -179,12 +184,15 @@ void RedItemList_ItemScript::SetData(const std::string& path, const RedTipData& 
 
 void RedItemList_ItemScript::IconHandler() {
   if (Game::Guide()->HasGoingGuide()) return;
-  if (redtipdata.itemdata->localItemData->isWareHouseCount == 1 && Utility::WareHouseIsFull()) return;
+  if (redtipdata.itemdata->localItemData->isWareHouseCount == 1 && Utility::WareHouseIsFull())
+    return;
   if (timerid != 0) return;
-  timerid = Timer::OpenOneTimerWithSecond(kTapLockSeconds, {this, &RedItemList_ItemScript::cdFinishFun});
+  timerid =
+      Timer::OpenOneTimerWithSecond(kTapLockSeconds, {this, &RedItemList_ItemScript::cdFinishFun});
   if (redType != RedConst::farm_cow) return;
   const RedTipData field = redtipdata;
-  Injected<IFeedCowDataModule>()->RedSeverUpdateFieldState(field, Vec2(Find("iconImage")->Position()), {this, &RedItemList_ItemScript::cdFinishFun});
+  Injected<IFeedCowDataModule>()->RedSeverUpdateFieldState(
+      field, Vec2(Find("iconImage")->Position()), {this, &RedItemList_ItemScript::cdFinishFun});
 }
 
 void RedItemList_ItemScript::cdFinishFun() { Timer::CloseOneTimer(std::exchange(timerid, 0)); }

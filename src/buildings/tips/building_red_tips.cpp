@@ -32,13 +32,16 @@ struct KindWatch {
   Watch watch;
 };
 
-int AchievementsReady(const std::string&) { return Injected<AchievementModule>()->cancompleteNum(); }
+int AchievementsReady(const std::string&) {
+  return Injected<AchievementModule>()->cancompleteNum();
+}
 
 constexpr Watch kUpgrade{FactoryHasUPLev, farm_Uplev_Spine, &RedTip::InitFactoryUPLev};
 constexpr Watch kNpcTip{HasRed, npc_tip, &RedTip::InitNpcTipRedNode, true};
 constexpr Watch kRuin{BaseBuildingHasRedItem, farm_baseBuilding, &RedTip::InitBaseBuiling};
 constexpr Watch kFeedOrder{PeopleHouseHasRedItem, farm_peopleHouse, &RedTip::InitPeopleHouseItem};
-constexpr Watch kAirportHelp{AirportElvesMutual, farm_AirportMutual, &RedTip::InitAirportMutualRedNode};
+constexpr Watch kAirportHelp{AirportElvesMutual, farm_AirportMutual,
+                             &RedTip::InitAirportMutualRedNode};
 
 constexpr KindWatch kWatches[] = {
     {Kind::Mail, {MaillBuildingRed, maill_building, &RedTip::InitMaillInstanceRedNode, true}},
@@ -52,32 +55,44 @@ constexpr KindWatch kWatches[] = {
     {Kind::Plant, kUpgrade},
     {Kind::Plant, {FactoryElvesMutual, farm_elvesmutual, &RedTip::InitElvesMutualRedNode}},
     {Kind::Order, {OrderHasRed, farm_Order, &RedTip::InitOrderTip}},
-    {Kind::Airport, {BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}},
+    {Kind::Airport,
+     {BallonDuplicateHasRedItem, farm_ballonduplicate, &RedTip::InitBallonDuplicate}},
     {Kind::Mine, {HasRed, farm_mine, &RedTip::Init}},
     {Kind::MergeGame, {MergeGameRed, farm_MergeGame, &RedTip::InitMergegame}},
     {Kind::MergeGame, kUpgrade},
     // The ship's data module has the source of this one.
     {Kind::ShipOrder, {nullptr, farm_Ship_Order, &RedTip::InitLightHouse}},
     {Kind::Instance, {InstanceDeleteTime, instanceid_Delete_Time, &RedTip::InitInstanceDelete}},
-    {Kind::OtherFarm, {AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode}},
-    {Kind::OtherFarm, {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}},
+    {Kind::OtherFarm,
+     {AirportMutualReward, farm_AirportMutualReward, &RedTip::InitAirportMutualRewardRedNode}},
+    {Kind::OtherFarm,
+     {AirportMutualRemainNum, farm_AirportMutualRemainNum, &RedTip::InitAirportMutualRemainNum}},
     {Kind::Market, {MarketRed, farm_market, &RedTip::InitMarketRedNode}},
-    {Kind::ActivityCenter, {ActivityCenterRed, farm_activitycenter, &RedTip::InitActivityCenterRedNode}},
+    {Kind::ActivityCenter,
+     {ActivityCenterRed, farm_activitycenter, &RedTip::InitActivityCenterRedNode}},
     {Kind::TurnTable, {TurnTableRed, farm_turnTable, &RedTip::InitTurnTableRedNode}},
     {Kind::ElvesBegging, {ElfBeggingHasRed, farm_Elves_Begging, &RedTip::InitOrderTip}},
     {Kind::TransmitScene, {TransmitSceneRed, transmit_scene, &RedTip::TransmitScene, true}},
-    {Kind::ElvesBuilding, {ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}},
-    {Kind::HolidayBuilding, {HolidayBuildingRed, farm_holidayBuilding, &RedTip::HolidayBudingRed, true}},
-    {Kind::ChristmasBuilding, {ChristmasBuildingRed, christmas_building, &RedTip::InitChristmasInstanceRedNode, true}},
+    {Kind::ElvesBuilding,
+     {ElvesBudingRed, elves_building, &RedTip::InitElvesInstanceRedNode, true}},
+    {Kind::HolidayBuilding,
+     {HolidayBuildingRed, farm_holidayBuilding, &RedTip::HolidayBudingRed, true}},
+    {Kind::ChristmasBuilding,
+     {ChristmasBuildingRed, christmas_building, &RedTip::InitChristmasInstanceRedNode, true}},
     {Kind::MagicPotBuilding, {MaigicPotRed, magicPot_building, &RedTip::InitMagicPotRedNode, true}},
     {Kind::GathererCamp, {GathererCampRedState, gatherer_camp, &RedTip::InitGathererCamp, true}},
-    {Kind::TreasureGift, {TreasureGiftPodRed, treasuregift_building, &RedTip::InitTreasureGiftPotRedNode, true}},
-    {Kind::ValentineBuilding, {ValentineBuildingRed, valentine_building, &RedTip::InitValentineInstanceRedNode, true}},
-    {Kind::LuckyOarBuilding, {LuckyOarHasRedHud, luckyOar_building, &RedTip::InitLuckyOarRedNode, true}},
+    {Kind::TreasureGift,
+     {TreasureGiftPodRed, treasuregift_building, &RedTip::InitTreasureGiftPotRedNode, true}},
+    {Kind::ValentineBuilding,
+     {ValentineBuildingRed, valentine_building, &RedTip::InitValentineInstanceRedNode, true}},
+    {Kind::LuckyOarBuilding,
+     {LuckyOarHasRedHud, luckyOar_building, &RedTip::InitLuckyOarRedNode, true}},
     {Kind::FrogBuilding, kNpcTip},
     {Kind::FrogBuildingNpc, kNpcTip},
     {Kind::Adventure, kNpcTip},
-    {Kind::BattleTurntabl, {BattleTurntablHasRedHud, battleTurntable_building, &RedTip::BattleTurntableInstanceRedNode, true}},
+    {Kind::BattleTurntabl,
+     {BattleTurntablHasRedHud, battleTurntable_building, &RedTip::BattleTurntableInstanceRedNode,
+      true}},
 };
 
 Handle<RedTip> Bind(const Handle<BuildingEvent>& building, const Watch& watch) {
@@ -111,7 +126,9 @@ Handle<RedTip> BindBuildingRedTips(const Handle<BuildingEvent>& building) {
   return !tip && IsRuin(building->GetModel()->cid) ? Bind(building, kRuin) : tip;
 }
 
-Handle<RedTip> BindBaseBuildingRedTip(const Handle<BuildingEvent>& building) { return Bind(building, kRuin); }
+Handle<RedTip> BindBaseBuildingRedTip(const Handle<BuildingEvent>& building) {
+  return Bind(building, kRuin);
+}
 
 Handle<RedTip> BindPeopleHouseRedTip(const Handle<BuildingEvent>& building) {
   SelfSetActive(building->Find("BuildF"), true);
@@ -119,7 +136,9 @@ Handle<RedTip> BindPeopleHouseRedTip(const Handle<BuildingEvent>& building) {
   return Bind(building, kFeedOrder);
 }
 
-Handle<RedTip> BindAirportHelpRedTip(const Handle<BuildingEvent>& building) { return Bind(building, kAirportHelp); }
+Handle<RedTip> BindAirportHelpRedTip(const Handle<BuildingEvent>& building) {
+  return Bind(building, kAirportHelp);
+}
 
 void UnregisterBuildingRedTips(const std::string& sid) {
   RedManager& tree = RedManager::Instance();

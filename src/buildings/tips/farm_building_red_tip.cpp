@@ -88,7 +88,9 @@ void FarmBuildingRedTip::ReleaseAll() {
   Timer::CloseOneTimer(std::exchange(timerid, 0));
 }
 
-void FarmBuildingRedTip::GetSpriteHeight() { spriteHeight = BuildingUtils::GetBuildingHeight(GetNode()); }
+void FarmBuildingRedTip::GetSpriteHeight() {
+  spriteHeight = BuildingUtils::GetBuildingHeight(GetNode());
+}
 
 void FarmBuildingRedTip::DisplayRedTip(bool show) {
   if (show) return RedManager::Instance().Refresh(redType);
@@ -202,7 +204,8 @@ void FarmBuildingRedTip::LayOutItemRow() {
   if (!row || row->ChildCount() == 0 || !row->Get<LayoutGroup>()) return;
   BuildingManager::Instance().RedTipConfig().TryGetCameraSize(cameraSizeRange.x, cameraSizeRange.y);
   const float span = std::max(cameraSizeRange.y - cameraSizeRange.x, 1e-3f);
-  const float farness = std::clamp((_mainCamera->orthographicSize - cameraSizeRange.x) / span, 0.f, 1.f);
+  const float farness =
+      std::clamp((_mainCamera->orthographicSize - cameraSizeRange.x) / span, 0.f, 1.f);
   const float scale = std::lerp(cameraScaleRange.x, cameraScaleRange.y, farness);
   row->SetLocalScale({scale, scale, 1});
 
@@ -217,7 +220,8 @@ void FarmBuildingRedTip::LayOutItemRow() {
     const float width = std::abs(grid->cellSize.x);
     setGap(grid->gap.x, gapFor(width));
     row->SetWidth(width - grid->gap.x * (count - 1));
-    row->SetAnchoredPosition({-row->Size().x / 2 * (count == 1 ? 1 : scale), row->AnchoredPosition().y});
+    row->SetAnchoredPosition(
+        {-row->Size().x / 2 * (count == 1 ? 1 : scale), row->AnchoredPosition().y});
   } else if (const auto line = row->Get<LinearLayout>(); line && line->MainAxis() == kAxisX) {
     setGap(line->gap, gapFor(row->Child(0)->Size().x));
   }

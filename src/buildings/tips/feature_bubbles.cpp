@@ -68,7 +68,8 @@ void EnterMergeGame() {
     DelayedCall(kFadeSeconds, [] { GameApp::Instance()->activeState("MergeGameState"); });
   } else if (guides->CheckGuideIsCompleted(kMergeGuide)) {
     Game::Sequence()->Insert(ShowUIFormChunkSetting(kMergeEntrance));
-  } else if (const auto step = guides->GetCurRunningGuideData(); step && step->Group == kMergeGuide) {
+  } else if (const auto step = guides->GetCurRunningGuideData();
+             step && step->Group == kMergeGuide) {
     OpenView(kMergeEntrance);
   }
 }
@@ -109,7 +110,8 @@ void FarmBuildingRedTip::ShowAchievement(const RedTipBinding&, int) {
   if (Create(redTipNode, RedUtil::SetRedAchievement)) {
     SetOnClick(redTipNode->Find<Button>("parentTransform/bgImage"), [] {
       if (!Game::Guide()->HasGoingGuide()) {
-        Game::Sequence()->Insert(ShowUIFormChunkSetting("AccountInfoView", true).Tagged("Open Grandpa cottage"));
+        Game::Sequence()->Insert(
+            ShowUIFormChunkSetting("AccountInfoView", true).Tagged("Open Grandpa cottage"));
       } else if (!ChestGuideRuns()) {
         OpenView("AccountInfoView");
       }
@@ -177,10 +179,13 @@ void FarmBuildingRedTip::ShowElvesBuilding(const RedTipBinding& binding, int cou
   Create(redTipNode, RedUtil::SetElvesBuilding);
   redTipNode->SetActive(count > 0);
   if (count <= 0) return;
-  redTipNode->GetOrAdd<RedNode_ElvesBuilding>()->SetData(Ground_tile::Get(binding.cid)->InstanceBuildingCharacterId);
+  redTipNode->GetOrAdd<RedNode_ElvesBuilding>()->SetData(
+      Ground_tile::Get(binding.cid)->InstanceBuildingCharacterId);
 }
 
-void FarmBuildingRedTip::InitNpcTipRedNode(const RedTipBinding& binding) { Bind(binding, &FarmBuildingRedTip::ShowNpcTip); }
+void FarmBuildingRedTip::InitNpcTipRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowNpcTip);
+}
 
 void FarmBuildingRedTip::ShowNpcTip(const RedTipBinding& binding, int) {
   if (Create(redTipNode, RedUtil::SetNpcTipBuilding)) {
@@ -189,7 +194,9 @@ void FarmBuildingRedTip::ShowNpcTip(const RedTipBinding& binding, int) {
   redTipNode->SetActive(true);
 }
 
-void FarmBuildingRedTip::InitInstanceDelete(const RedTipBinding& binding) { Bind(binding, &FarmBuildingRedTip::ShowInstanceDelete); }
+void FarmBuildingRedTip::InitInstanceDelete(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowInstanceDelete);
+}
 
 void FarmBuildingRedTip::ShowInstanceDelete(const RedTipBinding&, int secondsLeft) {
   const Handle<Node> point = Find("deletetippos");
@@ -208,7 +215,9 @@ void FarmBuildingRedTip::EndCountdown() {
   Timer::CloseOneTimer(std::exchange(timerid, 0));
 }
 
-void FarmBuildingRedTip::TransmitScene(const RedTipBinding& binding) { Bind(binding, &FarmBuildingRedTip::ShowTransmitScene); }
+void FarmBuildingRedTip::TransmitScene(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowTransmitScene);
+}
 
 void FarmBuildingRedTip::ShowTransmitScene(const RedTipBinding& binding, int) {
   Create(redTipNode, RedUtil::SetTransmitScene);

@@ -27,14 +27,16 @@ constexpr float kGlideSeconds = 1;
 constexpr float kArrowSeconds = 4;
 
 void ArrowToBuild(int cid) {
-  ArrowHelper::Handle_To_Ground_Only(cid, ArrowSetting::DelayedTimeSetting(kArrowSeconds), false, false);
+  ArrowHelper::Handle_To_Ground_Only(cid, ArrowSetting::DelayedTimeSetting(kArrowSeconds), false,
+                                     false);
 }
 
 void LeadToProducer(int itemId) {
   const auto factory = Injected<IFactoryDataModule>()->GetBuildCidByItemid(itemId);
   if (!factory) return;
   int cid = factory->bulidId;
-  if (!BuildingUtils::HasBuildingInMap(cid)) cid = BuildingLockCfg::Instance().GetCidByRepairedCid(cid);
+  if (!BuildingUtils::HasBuildingInMap(cid))
+    cid = BuildingLockCfg::Instance().GetCidByRepairedCid(cid);
   if (cid == -1) return;
   // A factory that is yet to be bought has no cell to go to.
   const Vec3i cell = World::Current()->GetCellPosByBuildingId(cid);
@@ -101,12 +103,14 @@ void Red_FeedOrder::RefreshItemTxt() {
   const int owned = Game::DataItem()->getItemNumById(order.itemId);
   const bool enough = owned >= order.itemNum;
   Find("taskParent/enoughIcon")->SetActive(enough);
-  Find<Text>("taskParent/ItemText")->SetText(Format(
-      enough ? "<color=#96ff00>{0}</color>/{1}" : "<color=#FF6B5C>{0}</color>/{1}", owned, order.itemNum));
+  Find<Text>("taskParent/ItemText")
+      ->SetText(Format(enough ? "<color=#96ff00>{0}</color>/{1}" : "<color=#FF6B5C>{0}</color>/{1}",
+                       owned, order.itemNum));
 }
 
 void Red_FeedOrder::OnItemsChanged(const EventObject& event) {
-  if (_orderData && event.m_eventData.GetOr<ItemCounts>().contains(_orderData->FeedOrderInfo->itemId)) {
+  if (_orderData &&
+      event.m_eventData.GetOr<ItemCounts>().contains(_orderData->FeedOrderInfo->itemId)) {
     RefreshItemTxt();
   }
 }
@@ -122,7 +126,8 @@ void Red_FeedOrder::OnBtnClick() {
     return;
   }
   if (guides->HasGoingGuide()) return;
-  if (Injected<IUserDataModule>()->GetSelfUser()->Level > CommonCfg::Instance().GetInt("RepairBuilding_GuideLev")) {
+  if (Injected<IUserDataModule>()->GetSelfUser()->Level >
+      CommonCfg::Instance().GetInt("RepairBuilding_GuideLev")) {
     OfferMissingFood(_sid, itemId, missing);
   } else {
     LeadToProducer(itemId);

@@ -69,7 +69,8 @@ void RefreshBuildingChookState(const Handle<Node>& animals, const std::string& s
 
 void TapFactory(const std::string& sid) {
   const auto factory = BuildingDataModule()->GetBuildingBySid(sid);
-  World::Current()->OnTapBuilding(BuildingUtils::GetBuildingCenterWorldPos(factory->Cell(), factory->cid));
+  World::Current()->OnTapBuilding(
+      BuildingUtils::GetBuildingCenterWorldPos(factory->Cell(), factory->cid));
 }
 
 void TapWareHouse(const Handle<BuildingEvent>& building) {
@@ -102,7 +103,8 @@ void FarmBuildingRedTip::OnCardSlotChanged() {
 }
 
 bool FarmBuildingRedTip::HasCardInSlot() const {
-  const auto slots = Injected<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(sid);
+  const auto slots =
+      Injected<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(sid);
   return slots && std::ranges::any_of(slots->AllBuildingCardSlot(),
                                       [](const auto& slot) { return !slot->IsEmptyCardSlot(); });
 }
@@ -136,12 +138,15 @@ void FarmBuildingRedTip::ShowFactoryItems(const RedTipBinding& binding, int coun
   ShowFactoryArt(!factories->GetProductList(binding.sid).empty());
 
   const std::vector<RedTipFactoryData> slots = factories->GetFullStateIdBySid(binding.sid);
-  const bool lists = !slots.empty() && Injected<IMainTaskModule>()->IsCompleteTask(GuideDataManager::GuideEndTaskId);
+  const bool lists = !slots.empty() &&
+                     Injected<IMainTaskModule>()->IsCompleteTask(GuideDataManager::GuideEndTaskId);
   collectTip->SetActive(lists);
   SetParticleEffectActive(Find(kFreeEffect), !lists);
   if (!lists) return;
   for (const RedTipFactoryData& slot : slots) {
-    AddItem(RedUtil::SetRedItemListFactoryItem)->Get<RedItemList_FactoryItemScript>()->SetData(slot);
+    AddItem(RedUtil::SetRedItemListFactoryItem)
+        ->Get<RedItemList_FactoryItemScript>()
+        ->SetData(slot);
   }
 }
 
@@ -200,11 +205,15 @@ void FarmBuildingRedTip::ShowCowItems(const RedTipBinding& binding, int count) {
   plantWorkSpine(GetNode(), !idle && !pastures->GetWorkStateIdBySid(binding.sid).empty());
   if (idle) return;
   for (const RedTipData& field : pastures->GetFullStateIdBySid(binding.sid)) {
-    AddItem(RedUtil::SetRedItemListCowItem)->Get<RedItemList_ItemScript>()->SetData(binding.redType, field);
+    AddItem(RedUtil::SetRedItemListCowItem)
+        ->Get<RedItemList_ItemScript>()
+        ->SetData(binding.redType, field);
   }
 }
 
-void FarmBuildingRedTip::InitTipLock(const RedTipBinding& binding) { Bind(binding, &FarmBuildingRedTip::ShowTipLock); }
+void FarmBuildingRedTip::InitTipLock(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowTipLock);
+}
 
 void FarmBuildingRedTip::ShowTipLock(const RedTipBinding& binding, int count) {
   _lockTip = Find("locktip");

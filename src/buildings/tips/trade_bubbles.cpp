@@ -76,7 +76,8 @@ void FarmBuildingRedTip::InitLightHouse(const RedTipBinding& binding) {
 void FarmBuildingRedTip::ShowLightHouse(const RedTipBinding&, int count) {
   if (std::exchange(_curRedNodeNumber, count) == count) return;
   UIPool::Discard(std::exchange(redTipNode, nullptr));
-  if (const auto lighthouse = Get<ShipOrderBuildingView>()) lighthouse->isWorkSpine(count != kNoShip);
+  if (const auto lighthouse = Get<ShipOrderBuildingView>())
+    lighthouse->isWorkSpine(count != kNoShip);
   if (count == kNoShip) {
     Create(redTipNode, RedUtil::SetRedNodeShipOrderNoneShip);
     redTipNode->GetOrAdd<ShipOrderRedTipView>();
@@ -120,7 +121,8 @@ void FarmBuildingRedTip::InitAirportMutualRewardRedNode(const RedTipBinding& bin
 }
 
 void FarmBuildingRedTip::ShowAirportRewards(const RedTipBinding&, int count) {
-  if (Create(redTipNode, RedUtil::SetRedNodeAirportMutualReward)) AddOffset(redTipNode, 0, -2.3f, 0);
+  if (Create(redTipNode, RedUtil::SetRedNodeAirportMutualReward))
+    AddOffset(redTipNode, 0, -2.3f, 0);
   redTipNode->SetActive(count > 0);
   if (count > 0) redTipNode->GetOrAdd<RedNode_AirportMutualReward>()->SetData(count);
 }

@@ -75,6 +75,12 @@ Handle<Node> UIPool::Spawn(const std::string& path, const std::string& key, Hand
   return made->Target();
 }
 
+void UIPool::AddSpare(const std::string& path) {
+  const Ref<UIInstanceGameObject> made = UIInstanceGameObject::Create(path, path);
+  Pool()->Register(made, true);
+  UnSpawn(made->Target());
+}
+
 void UIPool::UnSpawn(Handle<Node> instance) {
   if (!instance || IsParked(instance)) return;
   instance->SetActive(false);

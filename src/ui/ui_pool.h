@@ -27,6 +27,8 @@ namespace UIPool {
 void Create();
 // An unused copy filed under `key`, or a new one of the template at `path`, placed under `parent`.
 Handle<Node> Spawn(const std::string& path, const std::string& key, Handle<Node> parent);
+// Makes one more unused copy, filed under its path.
+void AddSpare(const std::string& path);
 // Hides the copy and takes it back.
 void UnSpawn(Handle<Node> instance);
 // Whether this is the root of a copy that waits in the pool.

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "ui/common/tip.h"
+
 namespace thornvale {
+
+struct TipParam {
+  std::string content;
+  std::optional<TipStyle> style;
+};
 
 // The toasts that are showing or waiting.
 class TipQueue {
  public:
+  static constexpr int MAX_SHOW = 3;
+
+  static void Add(const std::string& str, std::optional<TipStyle> style = {});
+  static bool IsRepeat(const TipParam& param);
+  // Shows the oldest waiting toast, if there is room.
+  static void Execute();
+  // Those on the screen play to their end.
   static void Clear();
 };
 

@@ -4,6 +4,13 @@
 
 namespace thornvale {
 
+// The data of RefreshHudCurrencies: so much has landed, and need no longer be held back.
+struct CurrencyArrival {
+  int holdBackId = 0;
+  CurrencyType type = CurrencyType::UnKnow;
+  int count = 0;
+};
+
 // Flies what the player gained to its place on the HUD.
 class DropHelper {
  public:

@@ -1,0 +1,167 @@
+#include "ui/common/rewards/open_chest_box_view.h"
+
+#include "config/character_cfg.h"
+#include "core/constants/c_const.h"
+#include "core/serializable_data.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
+#include "player/item_util.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_service_extension.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "ui/view_kit.h"
+#include "util/ui_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kSpringSeconds = 0.5f;
+constexpr float kShownSeconds = 3;
+
+void AddEffect(Handle<Node> cell, const std::string& path) {
+  if (!path.empty()) UIUtil::InstantiateByPath(path, cell->FindDeep("effNode"))->ResetTransform();
+}
+
+void Dress(Handle<Node> cell, const AssetsEntry& asset) {
+  const Handle<Image> icon = cell->Find("frame/Icon")->GetOrAdd<Image>();
+  const Handle<Text> value = cell->Find<Text>("frame/Value");
+  if (asset.type == AssetsType::Hero) {
+    LoadSprite(icon, CharacterCfg::Instance().GetIconPath(asset.id));
+    return AddEffect(cell, CConst::HeroCardEffect);
+  }
+  SetContent(value, asset.count);
+  if (asset.type == AssetsType::Currency || asset.type == AssetsType::Item) {
+    LoadSprite(icon, asset.type, asset.id);
+  }
+  if (asset.type == AssetsType::Item) {
+    const int quality = ItemUtil::GetQuality(asset.id);
+    value->color = CConst::ItemQualityText.at(quality);
+    value->outlineColor = CConst::ItemQualityOutline.at(quality);
+    AddEffect(cell, CConst::ItemQualityEffect.at(quality));
+  }
+}
+
+}  // namespace
+
+void OpenChestBoxExtension::OpenChestBoxView(Vec2 startPos, std::vector<AssetsEntry> assets,
+                                             ChestCallback callBack) {
+  OpenChestBoxView(startPos, std::move(assets), {}, std::move(callBack));
+}
+
+void OpenChestBoxExtension::OpenChestBoxView(Vec2 startPos, std::vector<AssetsEntry> assets,
+                                             std::vector<AssetsEntry> normalAssets,
+                                             ChestCallback callBack) {
+  const OpenChestBoxViewParam param{startPos, std::move(assets), std::move(normalAssets), callBack};
+  Game::Sequence()->Insert(
+      ShowUIFormChunkSetting("OpenChestBoxView", param).Tagged("Open Chest").Forced());
+}
+
+void OpenChestBoxExtension::OpenChestBoxViewNoQue(Vec2 startPos, std::vector<AssetsEntry> assets,
+                                                  ChestCallback callBack, Callback<> endcb) {
+  OpenView("OpenChestBoxView",
+           OpenChestBoxViewParam{startPos, std::move(assets), {}, callBack, endcb});
+}
+
+void OpenChestBoxView::InitUI() {
+  normalPanelOffsetY = Find("NormalRewardRoot")->AnchoredPosition().y;
+  OnClick("Mask", {this, [this] {
+                     if (_moveFlag) CloseView();
+                   }});
+}
+
+void OpenChestBoxView::onOpen(const Payload& arg) {
+  if (!arg.Is<OpenChestBoxViewParam>()) return;
+  _param = arg.Get<OpenChestBoxViewParam>();
+  TweenFade(Find<Image>("Mask"), SerializableData::GetFloat(gameobject, "MaskTargetAlpha", 0.5f),
+            SerializableData::GetFloat(gameobject, "MaskTime", 0.5f));
+
+  const Handle<Node> normalRow = Find("NormalRewardRoot");
+  normalRow->SetAnchoredPosition({0, _param.assets.empty() ? 0 : normalPanelOffsetY});
+  for (const AssetsEntry& asset : _param.normalAssets) CreateAsset(asset, normalRow);
+  RebuildLayout(normalRow);
+  StartRoutine(Open());
+}
+
+Task<> OpenChestBoxView::Open() {
+  if (!_param.assets.empty()) {
+    co_await PlayChest();
+    co_await ShowAssets();
+  }
+  _moveFlag = true;
+  RegTimerOneWithSecond(kShownSeconds, {this, [this] { CloseView(); }});
+}
+
+Task<> OpenChestBoxView::PlayChest() {
+  constexpr char kClip[] = "baoxiangdonghua_ui";
+  _aniEntityID = ShowDefaultEntity("Prefab/Effect/uitx_shangcheng_baoxiang1");
+  const Handle<Node> chest = Injected<IEntityService>()->GetEntity(_aniEntityID)->GetNode();
+  chest->SetParent(Find("AniRoot"));
+  chest->ResetTransform();
+  const Handle<Animator> animator = chest->GetInChildren<Animator>();
+  animator->Play(kClip, 0);
+  co_await Delay(animator->ClipLength(kClip));
+}
+
+Task<> OpenChestBoxView::ShowAssets() {
+  const Handle<Node> row = Find("RewardRoot");
+  for (size_t i = 0; i < _param.assets.size(); ++i) {
+    Node::CreateRect("[Assets Placeholder]", row)->SetSize(Find("ItemAssets")->Size());
+  }
+  co_await NextFrame();
+  for (int i = 0; const AssetsEntry& asset : _param.assets) {
+    const Handle<Node> slot = row->Child(i++);
+    const Handle<Node> cell = CreateAsset(asset, slot);
+    cell->SetPosition(transform->Position());
+    TweenLocalMove(cell, {0, 0, 0}, kSpringSeconds);
+    _cache.push_back({asset, slot->Position()});
+  }
+}
+
+Handle<Node> OpenChestBoxView::CreateAsset(const AssetsEntry& asset, Handle<Node> parent) {
+  const Handle<Node> cell =
+      Instantiate(Find(asset.type > AssetsType::Item ? "CardAssets" : "ItemAssets"), parent);
+  Dress(cell, asset);
+  DropTargets.push_back({asset, cell->Find("frame/Icon")});
+  cell->SetLocalScale(0);
+  cell->SetActive(true);
+  TweenScale(cell, 1.0f, kSpringSeconds);
+  return cell;
+}
+
+void OpenChestBoxView::DoDropAnim() {
+  for (const auto& [asset, icon] : DropTargets) {
+    if (asset.type == AssetsType::Currency) {
+      DropSetting drop(static_cast<CurrencyType>(asset.id), asset.count);
+      DropHelper::DropSync(drop.From(icon->Position()));
+    } else if (asset.type == AssetsType::Item) {
+      DropHelper::DropSync(DropSetting(asset.id, asset.count).From(icon->Position()));
+    }
+  }
+}
+
+void OpenChestBoxView::onClose() {
+  std::exchange(onComplete, {})();
+  BaseToast::onClose();
+  const OpenChestBoxViewParam param = std::exchange(_param, {});
+  const bool wasOpened = std::exchange(_moveFlag, false);
+  if (wasOpened) DoDropAnim();
+  DropTargets.clear();
+
+  KillTweens(Find<Image>("Mask"));
+  Find<Image>("Mask")->color = kClear;
+  if (_aniEntityID != 0) Injected<IEntityService>()->HideEntity(std::exchange(_aniEntityID, 0));
+  UIUtil::ClearAllChild(Find("RewardRoot"));
+  UIUtil::ClearAllChild(Find("NormalRewardRoot"));
+
+  const std::vector<ChestSlot> slots = std::exchange(_cache, {});
+  if (!wasOpened) return;
+  param.callBack(slots);
+  param.endCallBack();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,131 @@
+#include "ui/common/rewards/reward_cells.h"
+
+#include "buildings/building_picture.h"
+#include "config/tile_cfg.h"
+#include "core/log.h"
+#include "heroes/photos/card_pack_tip.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/AccountHeadIcon.h"
+#include "tables/CostDiscount.h"
+#include "tables/Currency.h"
+#include "tables/Ground.h"
+#include "tables/Item.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/tip.h"
+#include "ui/common/tips/tip_control_extension.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+std::string IconOf(AssetsType type, int id) {
+  if (type == AssetsType::Item) {
+    const auto item = Item_items::Get(id);
+    return item ? item->icon : "";
+  }
+  if (type != AssetsType::Currency) throw std::out_of_range("rewardType");
+  const auto currency = Currency_currency::Get(id);
+  return currency ? currency->ImageUrl : "";
+}
+
+}  // namespace
+
+void CommonRewardGridView::SetData(thornvale::AssetsType rewardType, int id, int num) {
+  const std::string icon = id < 1 ? "" : IconOf(rewardType, id);
+  Find("Icon")->SetActive(!icon.empty());
+  LoadSprite(Find<Image>("Icon"), icon);
+  Find("NumRoot")->SetActive(id >= 1 && num > 1);
+  SetContent(Find<Text>("NumText"), num);
+  OnClick("BtnRoot", id < 1 ? Callback<>() : Callback<>(this, &CommonRewardGridView::Explain));
+  _reward = {rewardType, id, num};
+}
+
+void CommonRewardGridView::Explain() {
+  PlayNormalUIBtnSound();
+  const Vec3 above = GetNode()->Position() + Vec3(0, 1.5f, 0);
+  if (_reward.type == thornvale::AssetsType::Item) {
+    return Tip::SkipFunTip(Game::DataItem()->GetItemDataById(_reward.id), above, {});
+  }
+  const auto currency = Currency_currency::Get(_reward.id);
+  Tip::SkipFunTip(Game::Localize(currency->DisplayName), Game::Localize(currency->Description),
+                  above);
+}
+
+RewardItemViewData RewardItem::SetItemDate(const RewardTemplate& reward,
+                                           const std::string& countText) {
+  const bool isBuilding = reward.rewardType == RewardDataType::Building;
+  const Handle<Node> icon = Find("Icon");
+  const Handle<Node> building = Find("Building");
+  const Handle<Node> count = Find("Num");
+  TipControlExtension::RemoveTipListen(icon);
+  RemoveComponent<JouneryPhotosShop::TipControl>(icon);
+  for (const Handle<Node>& part : {icon, building, count}) part->SetLocalScale(1);
+  icon->Get<Image>()->sprite = nullptr;
+  icon->SetActive(!isBuilding);
+  building->SetActive(isBuilding);
+  count->SetActive(reward.rewardType != RewardDataType::HeadFrame);
+  count->GetInChildren<Text>()->SetText(countText);
+  Find("ImgStart")->SetActive(true);
+  ShowPicture(reward);
+  return {.effectobj = Find("ImgStart"),
+          .iconobj = isBuilding ? building : icon,
+          .endShowObj = count->ActiveSelf() ? count : Handle<Node>()};
+}
+
+void RewardItem::ShowPicture(const RewardTemplate& reward) {
+  const int id = reward.rewardId;
+  switch (reward.rewardType) {
+    case RewardDataType::Currency:
+      if (const auto row = Currency_currency::Get(id)) {
+        ShowIcon(reward.iconpath.empty() ? row->ImageUrl : reward.iconpath, row->DisplayName,
+                 row->Description);
+      }
+      return;
+    case RewardDataType::Item:
+      if (const auto row = Item_items::Get(id)) return ShowIcon(row->icon, row->name, row->describe);
+      return Log::Debug("item 找不到   {0}", id);
+    case RewardDataType::Building:
+      return ShowBuilding(id);
+    case RewardDataType::HeadFrame:
+      LoadSprite(Find<Image>("Icon"), AccountHeadIcon_HeadFrame::Get(id)->Image);
+      return;
+    case RewardDataType::DiscountBuff: {
+      const auto skin = CostDiscount_skin::Get(CostDiscount_Config::Get(id)->type);
+      return ShowIcon(skin->icon, skin->title, skin->description);
+    }
+    case RewardDataType::JouneryPhotos:
+      LoadCardPackageSprite(Find<Image>("Icon"), id);
+      return TipControlExtension::JouneryPhotosCardPackageTip(Find("Icon"), id, TipDirection::Up);
+    default:
+      LoadSprite(Find<Image>("Icon"), std::string("🎁"));
+  }
+}
+
+void RewardItem::ShowIcon(const std::string& icon, const std::string& titleKey,
+                          const std::string& descKey) {
+  LoadSprite(Find<Image>("Icon"), icon);
+  TipControlExtension::TipTitleAndDesc(Find("Icon"), TipDirection::Down, titleKey, descKey);
+}
+
+void RewardItem::ShowBuilding(int buildingId) {
+  const Handle<Node> picture = Find("Building");
+  const auto tile = Ground_tile::Get(buildingId);
+  if (TileCfg::Instance().IsFence(buildingId)) {
+    ReleaseBuildingInRectTran(picture);
+    LoadSprite(picture->Get<Image>(), tile->Icon);
+  } else {
+    LoadBuildingInRectTran(picture, buildingId);
+  }
+  SetSaturationMaterial_toneIntensity(picture, false);
+  TipControlExtension::TipTitleAndDesc(picture, TipDirection::Down, tile->Name, tile->BuildingDesc);
+}
+
+void widgets::RewardTemplate::Show(AssetsType type, int id, int count) {
+  LoadSprite(Find<Image>("Icon"), type, id);
+  SetContent(Find<Text>("Count"), count);
+  if (const Handle<Button> button = Get<Button>()) SetOnClick(button, &PlayNormalUIBtnSound);
+}
+
+}  // namespace thornvale

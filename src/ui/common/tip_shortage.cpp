@@ -1,0 +1,300 @@
+// The part of Tip that counts shortages and leads to offers.
+
+#include <algorithm>
+
+#include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/gifts/activity_gift_module.h"
+#include "activities/gifts/first_purchase_gifts.h"
+#include "activities/gifts/gold_props_gift_data.h"
+#include "activities/limit_time_activity.h"
+#include "activities/operating/direction_gift.h"
+#include "activities/operating/direction_gift_view.h"
+#include "activities/operating/operating_center.h"
+#include "activities/operating/rebate_data_module.h"
+#include "activities/shop/shop_mall_data_module.h"
+#include "activities/sign_in/sign_data_module.h"
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "core/time_util.h"
+#include "engine/base/parse.h"
+#include "engine/base/run_local.h"
+#include "engine/base/text.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "player/expend_info.h"
+#include "player/user_data_module.h"
+#include "protos/story.h"
+#include "protos/gift.h"
+#include "tables/Instance.h"
+#include "tables/ShopMall.h"
+#include "ui/common/confirm/currency_common_view.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+enum CountIndex { kEnergyCount, kDiamondCount, kCoinCount };
+constexpr int kReportedUpTo = 3;
+constexpr int64_t kEnergyChainMilliseconds = 180'000;
+
+// The offers for energy, in the order in which they are tried.
+enum EnergyStep {
+  kShop,
+  kInvitation,
+  kIceGift,
+  kBlindBox,
+  kRebate,
+  kInstanceGift,
+  kThreeInOne,
+  kActivityGift,
+  kDirectionGift,
+  kEnergyStepCount
+};
+
+struct Shortages {
+  std::vector<int> counts = std::vector<int>(41);
+  std::vector<int> duplicateCounts = std::vector<int>(17);
+  std::vector<int> cdRecords = std::vector<int>(17);
+  bool coJumpIndex = false;
+  int viJumpIndex = -1;
+  int64_t viJumpTime = 0;
+  bool isFirstWarehouseSkip = true;
+  int warehouseSkipCount = 1;
+};
+constinit RunLocal<Shortages> shortages;
+
+bool IsOnHomeIsland() { return Injected<IInstanceDataModule>()->ExistMajorCity(); }
+
+void CountAndReport(CurrencyType currency) {
+  std::vector<int>& counts = shortages->counts;
+  const auto record = MakeRef<protos::RecordData>();
+  if (currency == CurrencyType::Vi) {
+    ++counts[kEnergyCount];
+    record->dataKey = EnumName(RecordDataType::VI);
+  } else if (currency == CurrencyType::Co) {
+    ++counts[kCoinCount];
+    record->dataKey = EnumName(RecordDataType::CO);
+  } else if (currency == CurrencyType::Di) {
+    ++counts[kDiamondCount];
+  }
+  if (counts[kEnergyCount] >= kReportedUpTo && counts[kCoinCount] >= kReportedUpTo) return;
+  record->dataValue = Format("{0}|{1}", counts[kEnergyCount], counts[kCoinCount]);
+  protos::SaveRecordData_C request;
+  request.recordData = record;
+  NetManager::Post(request);
+}
+
+bool HasUsedInvitation() {
+  const int64_t uid = Injected<IUserDataModule>()->UiD;
+  return Game::Storage()->UserLoad<int>(Format("{0}InvitationViewClickInvitationFun", uid)) >= 1;
+}
+
+bool IsOnOffer(EnergyStep step) {
+  switch (step) {
+    case kInvitation:
+      return !HasUsedInvitation();
+    case kIceGift:
+      return Injected<IIceGiftNewImp>()->IsReveive();
+    case kBlindBox:
+      return Injected<IBlindBoxActivityImp>()->IsReveive();
+    case kRebate:
+      return Injected<RebateDataModule>()->IsReceive();
+    case kInstanceGift:
+      return !IsOnHomeIsland() && Injected<ActivityGiftDuplicateModule>()->IsOpen(1);
+    case kThreeInOne:
+      return !IsOnHomeIsland() &&
+             Injected<ActivityGiftDuplicateModule>()->ThreeAndOneIsNotBuyFinish();
+    case kActivityGift:
+      return Tip::CanOpenActivityGift();
+    default:
+      return true;
+  }
+}
+
+void OpenOperatingCenter(OperatingItemType page) { OpenView("OperatingCenterView", page); }
+
+void ShowOffer(EnergyStep step) {
+  switch (step) {
+    case kShop:
+      Game::Storage()->UserSave(StorageTag::IsPhysicalPowerPopup, true);
+      OpenView("ShopMallView", ShopMallPage::kEnergyOffer);
+      break;
+    case kInvitation:
+      OpenView("InvitationView");
+      break;
+    case kIceGift:
+      return OpenOperatingCenter(OperatingItemType::IceGiftNewView);
+    case kBlindBox:
+      return OpenOperatingCenter(OperatingItemType::BlindBoxActivity);
+    case kRebate:
+      return Injected<RebateDataModule>()->OpenView(false, {});
+    case kInstanceGift:
+      return Injected<IShopMallDataModule>()->OpenInstanceGiftByClick(0, true);
+    case kThreeInOne:
+      return OpenOperatingCenter(OperatingItemType::ThreeAndOneGift);
+    case kActivityGift:
+      return OpenOperatingCenter(OperatingItemType::ActivityGift);
+    default:
+      return Tip::OpenDirectionGiftView(CurrencyType::Vi);
+  }
+}
+
+// Each shortage soon after the last moves on to the next thing on offer.
+void OfferEnergy() {
+  const int64_t now = TimeUtil::GetServerSeconds();
+  const bool chained = now - std::exchange(shortages->viJumpTime, now) <= kEnergyChainMilliseconds;
+  int step = chained ? (shortages->viJumpIndex + 1) % kEnergyStepCount : kShop;
+  while (!IsOnOffer(static_cast<EnergyStep>(step))) ++step;
+  shortages->viJumpIndex = step;
+  ShowOffer(static_cast<EnergyStep>(step));
+}
+
+// False when no such gift is known.
+bool ShowDirectionGift(CurrencyType currency, bool asArgument) {
+  const auto gift = Injected<IDirectionGiftImp>()->FindDirectionGift(currency);
+  if (!gift) return false;
+  Injected<DirectionGiftDataModule>()->HasPlayParticalByClose = true;
+  OpenView<DirectionGiftView>(asArgument ? Payload(gift) : Payload())->PointChooseIndex(gift);
+  return true;
+}
+
+// By turns: the way to the orders, and the coin gift.
+void OfferCoins() {
+  shortages->coJumpIndex = !shortages->coJumpIndex;
+  if (shortages->coJumpIndex) {
+    if (!Game::Guide()->HasGoingGuide() && IsOnHomeIsland()) {
+      Game::Event().Dispatch(LocalMessageType::EVENT_GO_ORDERSHIP);
+    }
+  } else if (!ShowDirectionGift(CurrencyType::Co, false)) {
+    Injected<DirectionGiftDataModule>()->TriggerDirectionGift(
+        CurrencyType::Co, [] { ShowDirectionGift(CurrencyType::Co, false); });
+  }
+}
+
+void OfferDiamonds() {
+  constexpr ActivityType kGrid = ActivityType::GiftGrid_Turntable;
+  if (Injected<ILimitTimeActivityImp>()->GetActivityState(kGrid) == ActivityState::Starting) {
+    OpenView("GridGiftView", static_cast<int>(kGrid));
+  } else {
+    Tip::jumpToDirectionGift();
+  }
+}
+
+void OpenActivityGiftGroup(int group) {
+  OpenOperatingCenter(OperatingItemType::ActivityGift);
+  Game::Event().Dispatch(
+      LocalMessageType::EVENT_SHOWGIFTVIEW_DIAMONDNOTFULL,
+      Format("{0}_{1}", group, Injected<ActivityGiftModule>()->SkipGroup.at(group)));
+}
+
+}  // namespace
+
+std::vector<int>& Tip::CountList() { return shortages->counts; }
+std::vector<int>& Tip::DuplicateCountList() { return shortages->duplicateCounts; }
+std::vector<int>& Tip::CdRecordList() { return shortages->cdRecords; }
+
+void Tip::CommonDiamondTip(int, Callback<> confirmCb, Callback<>) {
+  CommonTip(CurrencyType::Di);
+  confirmCb();
+}
+
+void Tip::CommonGoldTip(int, Callback<> confirmCb) {
+  Injected<IDirectionGiftImp>()->TriggerDirectionGift(CurrencyType::Co, {});
+  CommonTip(CurrencyType::Co);
+  confirmCb();
+}
+
+void Tip::CommonStrengthTip(int, Callback<> confirmCb) {
+  Injected<IDirectionGiftImp>()->TriggerDirectionGift(CurrencyType::Vi, {});
+  CommonTip(CurrencyType::Vi);
+  confirmCb();
+}
+
+void Tip::CommonTip(CurrencyType currencytype, int) { ItemNotEnough(currencytype); }
+
+void Tip::ItemNotEnough(CurrencyType ct, int) {
+  CountAndReport(ct);
+  if (ct == CurrencyType::Vi) OfferEnergy();
+  if (ct == CurrencyType::Co) OfferCoins();
+  if (ct == CurrencyType::Di) OfferDiamonds();
+}
+
+void Tip::ItemNotEnough(int itemID, int itemNum) {
+  const ExpendInfo cost(Format("1_{0}_{1}", itemID, itemNum));
+  if (cost.IsEnough()) return;
+  const auto gift = Game::Data().GoldPropsGift->GetMatchGift(cost);
+  if (!gift) return;
+  Game::Data().GoldPropsGift->ReqTriggerGift(gift);
+  ShowView("GoldPropsGiftView", gift);
+}
+
+void Tip::CommonRealDiamondTip(int needNum, Callback<> confirmCb, Callback<> closeCb) {
+  const auto goToShop = [confirmCb] {
+    BaseUIView::CloseView("CurrencyCommonView");
+    Game::Event().Dispatch(LocalMessageType::Skip);
+    confirmCb();
+    OpenView("ShopMallView", ShopMallPage::kDiamonds);
+  };
+  OpenView<CurrencyCommonView>()->SetData(
+      {.title = Game::Localize("Exl_ErrorCode_Data_Describe_8"),
+       .desc = Game::Localize("tip_diamondNotEnough_desc", needNum),
+       .itemList = {{.iconPath = "Atlas/Icon%Icon.icon_resources_03_A",
+                     .desc = Game::Localize("ui_currencyCommon_Diamond_MallDesc"),
+                     .goBtnDesc = "GO",
+                     .btncallback = {kNoOwner, goToShop}}},
+       .closeAction = std::move(closeCb)});
+}
+
+void Tip::OpenDirectionGiftView(CurrencyType ct) { ShowDirectionGift(ct, true); }
+
+void Tip::jumpToDirectionGift() {
+  if (ShowDirectionGift(CurrencyType::Di, true)) return;
+  NetManager::Post(protos::GetAllDirectionalGiftInfo_C(),
+                   [] { OpenDirectionGiftView(CurrencyType::Di); });
+}
+
+bool Tip::CanOpenActivityGift() {
+  return std::ranges::any_of(Injected<IOperatingCenterImp>()->AllGiftActivity(),
+                             [](const auto& entry) {
+                               return entry.first == OperatingItemType::ActivityGift;
+                             });
+}
+
+void Tip::SkipActivityGift() { OpenActivityGiftGroup(1); }
+
+void Tip::BattleSkipActivityGift() { OpenActivityGiftGroup(3); }
+
+void Tip::WareHouseSkipHandle() {
+  const Injected<SignDataModule> signIn;
+  if (Injected<ActivityGiftModule>()->BuyGoldItem() || signIn->HasGetRewardGold() ||
+      std::exchange(shortages->isFirstWarehouseSkip, false)) {
+    return SkipActivityGift();
+  }
+  if (++shortages->warehouseSkipCount % 2 != 0 || !signIn->IsOpen(1)) return SkipActivityGift();
+  OpenView("TaskSignCollectionView", OperatingItemType::SignTryo);
+  Game::Event().Dispatch(LocalMessageType::EVENT_HAS_FES, 2);
+}
+
+bool Tip::SkipGiftInDuplicate() {
+  const int instanceId = Injected<IInstanceDataModule>()->InstanceId();
+  auto limit = ShopMall_DuplicateData::Get(instanceId);
+  if (const auto instance = Instance_Data::Get(instanceId); instance && !limit) {
+    limit = ShopMall_DuplicateData::Get(instance->MainInstance);
+  }
+  return !limit || shortages->duplicateCounts.at(limit->CountIndex) <= limit->MaxCount;
+}
+
+void Tip::SetCountValue(const std::string& dataType, const std::string& value) {
+  if (value.empty()) return;
+  const auto numbers = Split(value, '|');
+  if (dataType == EnumName(RecordDataType::VI)) {
+    shortages->counts[kEnergyCount] = ParseInt(numbers.at(0));
+  } else if (dataType == EnumName(RecordDataType::CO)) {
+    shortages->counts[kCoinCount] = ParseInt(numbers.at(1));
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,70 @@
+#include "ui/common/tips/mask_tips.h"
+
+#include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
+#include "guide/work_node_view_define.h"
+#include "ui/common/tip.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kShrinkSeconds = 1;
+constexpr float kHighlightSeconds = 8;
+constexpr std::array kHoles = {"MaskAniHole", "ScreenMaskHole"};
+
+void RaiseAboveAll(Handle<Node> view) {
+  WorkNodeViewDefine::AddCanvasLayer(view);
+  view->SetAsLastSibling();
+}
+
+}  // namespace
+
+void CommonMaskTip::onOpen(const Payload&) {
+  RaiseAboveAll(gameobject);
+  for (const char* hole : kHoles) Find(hole)->SetSize(Vec2(DEFAULT_SIZE_DELTA));
+  BindEvent(LocalMessageType::OnTapUIEvent, {this, [this] { CloseView(); }});
+}
+
+void CommonMaskTip::CutMaskHole(Vec2 position, float width, float height) {
+  Tip::CommonMaskEffTip(Vec3(position, 0));
+  for (const char* hole : kHoles) Find(hole)->SetPosition(Vec3(position, 0));
+  const float side = std::max({width, height, MIN_SIZE_DELTA});
+  Find("ScreenMaskHole")->SetSize(Vec2(side));
+  StartRoutine(Shrink(side));
+}
+
+Task<> CommonMaskTip::Shrink(float side) {
+  const Handle<Node> hole = Find("MaskAniHole");
+  KillTweens(hole);
+  co_await TweenSizeDelta(hole, Vec2(side), kShrinkSeconds)->Finished();
+  CloseView();
+}
+
+float CommonMaskTip::Alpha() const { return Find<Image>("Mask/Image")->color.a; }
+
+void CommonMaskTip::SetAlpha(float alpha) {
+  for (const auto& image : Find("MaskAniHole")->GetAllInChildren<Image>()) {
+    image->color = kBlack.WithAlpha(alpha);
+  }
+}
+
+bool CommonMaskTip::IncludeRect(Vec2 screenPoint) const {
+  return ScreenRect(Find("MaskAniHole")).Contains(screenPoint);
+}
+
+void CommonMaskEffTip::onOpen(const Payload&) {
+  RaiseAboveAll(gameobject);
+  RegTimerOneWithSecond(kHighlightSeconds, {this, [this] { CloseView(); }});
+  using enum LocalMessageType;
+  for (const auto event :
+       {OnTapUIEvent, EVENT_TAP_GESTURE, EVENT_LONG_PRESS_GESTURE, OnMapTapEvent}) {
+    BindEvent(event, {this, [this] { CloseView(); }});
+  }
+}
+
+void CommonMaskEffTip::CutMaskHole(Vec2 position) {
+  Find("target")->SetPosition(Vec3(position, 0));
+}
+
+}  // namespace thornvale

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/base_item.h"
+#include "ui/common/tip.h"
+
+namespace engine {
+class Sequence;
+}
+
+namespace thornvale {
+
+// One floating message. It goes back to the pool when its motion ends.
+class ToastTip : public baseObject {
+ public:
+  static constexpr char kPath[] = "Prefab/UI/_Common/Tips/ToastTip";
+
+  // Past the queue; Tip::T is the usual way.
+  static Handle<ToastTip> CreateTip(const std::string& content, std::optional<TipStyle> style = {},
+                                    const std::string& path = {});
+  void Init(const std::string& content, std::optional<TipStyle> style);
+  void SetCallback(Callback<> cb) { CloseCallBack = std::move(cb); }
+
+ private:
+  struct Look {
+    Color color;
+    float outline;
+    float shadow;
+  };
+
+  Ref<Sequence> Rise(Handle<Node> label);
+  Ref<Sequence> SlideFromTop(Handle<Node> label);
+  void onClose();
+
+  Callback<> CloseCallBack;
+  // The template's, which a styled use of this pooled instance must not spoil.
+  std::optional<Look> _ownLook;
+};
+
+}  // namespace thornvale

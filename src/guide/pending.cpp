@@ -6,6 +6,7 @@
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow_service.h"
+#include "guide/work_node_view_define.h"
 
 namespace thornvale {
 namespace {
@@ -81,5 +82,7 @@ void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();
   registry.AddNeutral<PendingGuides, IGuideService>();
 }
+
+void WorkNodeViewDefine::AddCanvasLayer(Handle<Node>) {}
 
 }  // namespace thornvale

@@ -1,6 +1,8 @@
 #include "hud/jump_targets.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
+#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/views/hud_main.h"
 
 namespace thornvale {
 
@@ -10,5 +12,14 @@ void OpenJumpTargetInFeaturesView(GameFunc) {}
 Vec3 CommonView::GetCommonTargetPosition(int) { return {}; }
 
 Vec3 FeaturesView::GetCommonTargetPosition(int) { return {}; }
+
+int FeaturesView::GetFeatureBtnActiveNum() const { return 0; }
+
+int hud_main::AddCacheDropCurrencies(CurrencyType, int) { return 0; }
+Vec3 hud_main::GetTargetPos(CurrencyType) const { return {}; }
+
+Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
+Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
+bool HudGiftAndActivityView::GiftShowBtnActive() { return false; }
 
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
 #include "core/class_registry.h"
+#include "activities/festival/elf_gift_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -11,6 +12,10 @@ struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModu
   }
   Ref<protos::QingRenJieDataBean> FestivalBean(int) const override { return nullptr; }
   void RequestFestivalData(Callback<> callback) override { callback(); }
+};
+
+struct PendingElfGift : RefCounted, IElfGiftDataModule {
+  bool IsElfGiftScore(int) const override { return false; }
 };
 
 }  // namespace
@@ -24,6 +29,7 @@ bool ChristmasDataModule::IsCanGetBigReward() const { return false; }
 bool ChristmasDataModule::HasFestivalSeverData() const { return false; }
 
 void RegisterPendingFestivals(ClassRegistry& registry) {
+  registry.AddNeutral<PendingElfGift, IElfGiftDataModule>();
   registry.AddNeutral<ChristmasDataModule>();
   registry.AddNeutral<PendingFestivalActivityDataModule, IFestivalActivityDataModule>();
 }

@@ -20,6 +20,8 @@ struct InstanceGiftParams {
 // The gift packs that are sold inside island instances.
 class ActivityGiftDuplicateModule : public RefCounted {
  public:
+  bool IsOpen(int param) const;
+  bool ThreeAndOneIsNotBuyFinish() const;
   // Opens, once, the minutes in which a pig gift can be bought.
   void UpDataPigGiftTimer(const std::string& did, int instanceId, int shopMallId,
                           int pigGiftTimeNum);

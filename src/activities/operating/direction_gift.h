@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/prelude.h"
+#include "util/assets_entry.h"
+
 namespace thornvale {
+
+// One offer of a currency.
+class DirectionGiftInfo : public RefCounted {};
 
 // Offers that pop up in answer to what the player does.
 class IDirectionGiftImp {
@@ -8,6 +14,17 @@ class IDirectionGiftImp {
   virtual ~IDirectionGiftImp() = default;
 
   virtual void SaveTirggerCDData() = 0;
+  // None when no gift of that currency is known.
+  virtual Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType currency) const = 0;
+  virtual void TriggerDirectionGift(CurrencyType currency, Callback<> callback) = 0;
+};
+
+class DirectionGiftDataModule : public RefCounted {
+ public:
+  // Calls back once it has fetched the gift; never when there is none to be had.
+  void TriggerDirectionGift(CurrencyType currency, Callback<> callback);
+
+  bool HasPlayParticalByClose = false;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "activities/ranking/ranking_center_module.h"
 #include "core/class_registry.h"
+#include "activities/ranking/show_rank_reward_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -11,7 +12,16 @@ struct PendingRankingCenterModule : RefCounted, IRankingCenterModule {
 
 }  // namespace
 
+namespace {
+
+struct PendingRankRewards : RefCounted, IShowRankRewardDataModule {
+  void PopupRewardView() override {}
+};
+
+}  // namespace
+
 void RegisterPendingRankings(ClassRegistry& registry) {
+  registry.AddNeutral<PendingRankRewards, IShowRankRewardDataModule>();
   registry.AddNeutral<PendingRankingCenterModule, IRankingCenterModule>();
 }
 

@@ -1,5 +1,7 @@
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
+#include "ui/common/tip.h"
+#include "ui/layer_bases.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -7,6 +9,15 @@ namespace {
 
 struct PendingShopMall : RefCounted, IShopMallDataModule {
   void OpenInstanceGiftByClick(int, int) override {}
+};
+
+// Shortages lead here, so the closed shop says why nothing opens.
+class ShopMallView : public BaseToast {
+  void InitUI() override {}
+  void onOpen(const Payload& page) override {
+    Tip::TL(page.GetOr(0) == ShopMallPage::kEnergyOffer ? "shop_closed_energy" : "shop_closed");
+  }
+  void OnUpdate(float, float) override { CloseView(); }
 };
 
 }  // namespace
@@ -18,6 +29,7 @@ ShopMallCardModel::ShopMallCardModel(int) {}
 
 void RegisterPendingActivitiesShopMall(ClassRegistry& registry) {
   registry.AddNeutral<PendingShopMall, IShopMallDataModule>();
+  registry.Add<ShopMallView>();
 }
 
 }  // namespace thornvale

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "core/prelude.h"
 
 namespace thornvale {
 
-// What the player has bought in the shop mall.
+// The arguments of "ShopMallView".
+namespace ShopMallPage {
+inline constexpr int kEnergy = 1;
+inline constexpr int kCoins = 2;
+inline constexpr int kDiamonds = 3;
+inline constexpr int kEnergyOffer = 9;
+}  // namespace ShopMallPage
+
+// The shop.
 class IShopMallDataModule {
  public:
   virtual ~IShopMallDataModule() = default;

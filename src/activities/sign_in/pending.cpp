@@ -7,4 +7,7 @@ void SignDataModule::Popup() {}
 
 void RegisterPendingSignIn(ClassRegistry& registry) { registry.AddNeutral<SignDataModule>(); }
 
+bool SignDataModule::IsOpen(int) const { return false; }
+bool SignDataModule::HasGetRewardGold() const { return false; }
+
 }  // namespace thornvale

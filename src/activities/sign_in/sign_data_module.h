@@ -8,6 +8,8 @@ namespace thornvale {
 class SignDataModule : public RefCounted {
  public:
   void Popup();
+  bool IsOpen(int param) const;
+  bool HasGetRewardGold() const;
 };
 
 }  // namespace thornvale

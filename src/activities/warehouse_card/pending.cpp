@@ -1,11 +1,21 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/class_registry.h"
+#include "activities/warehouse_card/ware_house_free_dom.h"
 
 namespace thornvale {
 
 int WareHouseFreeDomDataModule::CountDownDays() const { return 0; }
 
+namespace {
+
+struct PendingWarehouseGifts : RefCounted, IWareHouseFreeDomImpl {
+  void OpenWareHouseGiftView(int) override {}
+};
+
+}  // namespace
+
 void RegisterPendingWarehouseCard(ClassRegistry& registry) {
+  registry.AddNeutral<PendingWarehouseGifts, IWareHouseFreeDomImpl>();
   registry.AddNeutral<WareHouseFreeDomDataModule>();
 }
 

@@ -9,6 +9,7 @@ class FeaturesView : public BaseHud {
  public:
   // Of the node with that binder id; zero while the view is closed.
   static Vec3 GetCommonTargetPosition(int binderId);
+  int GetFeatureBtnActiveNum() const;
 };
 
 }  // namespace thornvale

@@ -1,6 +1,6 @@
 #include "ui/common/level_show_view.h"
 
-#include "account/views/account_level_up_view.h"
+#include "player/views/account_level_up_view.h"
 #include "activities/gain_exp/gain_exp_skip_item.h"
 #include "buildings/building_picture.h"
 #include "engine/anim/animator.h"
@@ -91,7 +91,7 @@ void LevelShowView::SetRewardItem(int level) {
 void LevelShowView::SetGainExpPanel() {
   for (const auto& way : ItemSkip_GetExp::All()) {
     if (way->SkipTile == "doxiaochuan" &&
-        UnlockUtil::CheckUnlockStatusByID(static_cast<int>(UnlockID::OrderBuilding)) != 0) {
+        !UnlockUtil::IsOpen(UnlockConst::UnlockID::OrderBuilding)) {
       continue;
     }
     const auto row = AddItem<GainExpSkipView_Item>("Prefab/UI/GainExpSkipView/GainExpSkipView_Item",

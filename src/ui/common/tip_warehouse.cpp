@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/shop/ware_house_free_dom.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "activities/warehouse_card/ware_house_free_dom.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "core/game.h"
@@ -42,7 +43,7 @@ Handle<Node> FindBuilding(int cid) {
 
 Ref<BuildingModel> FindModel(int cid) {
   const Handle<Node> building = FindBuilding(cid);
-  return building ? building->GetInChildren<BuildingEvent>()->MODEL_OF : nullptr;
+  return building ? building->GetInChildren<BuildingEvent>()->GetModel() : nullptr;
 }
 
 void PointAtThenOpen(int cid, std::string view, Payload arg = {}) {

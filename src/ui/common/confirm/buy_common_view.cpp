@@ -1,6 +1,6 @@
 #include "ui/common/confirm/buy_common_view.h"
 
-#include "activities/shop/shop_mall_data_module.h"
+#include "activities/shop_mall/shop_mall_data_module.h"
 #include "core/data_manager.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/toggle.h"

@@ -9,7 +9,7 @@
 #include "sdk/sdk_service.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
-#include "ui/common/tips/tip_pop_up.h"
+#include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
 #include "world/regions/unlock_util.h"
 
@@ -25,11 +25,9 @@ constexpr double LONG_PING = 0.6;
 void SwitchNumView::InitUI() {
   for (const auto& [name, change] : {std::pair("addButton", 1), std::pair("reduceButton", -1)}) {
     OnClick(name, {this, [this, change] { OnStepClicked(change); }});
-    const Handle<TipListener> listener = TipListener::Get(Find(name));
-    listener->OnBtnDown.Clear();
-    listener->OnBtnDown.Add({this, [this, change] { BeginHold(change); }});
-    listener->OnBtnUp.Clear();
-    listener->OnBtnUp.Add({this, [this, change] { EndHold(change); }});
+    const auto trigger = Find(name)->GetOrAdd<ButtonEventTrigger>();
+    trigger->onPointerDown = {this, [this, change] { BeginHold(change); }};
+    trigger->onPointerUp = {this, [this, change] { EndHold(change); }};
   }
   OnClick("cellButton", {this, [this] {
                            UnlockUtil::TryTriggerByUnlockID(kSellingUnlockId,
@@ -39,7 +37,7 @@ void SwitchNumView::InitUI() {
 }
 
 void SwitchNumView::onOpen(const Payload&) {
-  _isUnlocked = UnlockUtil::CheckUnlockStatusByID(kSellingUnlockId) == 0;
+  _isUnlocked = UnlockUtil::IsOpen(kSellingUnlockId);
   for (const char* name : {"addButton", "reduceButton", "cellButton"}) {
     Find<Button>(name)->interactable = true;
     SetGray(Find<Button>(name), !_isUnlocked);

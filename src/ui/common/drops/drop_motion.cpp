@@ -6,17 +6,11 @@
 #include "engine/base/random.h"
 #include "engine/widgets/image.h"
 #include "services/sound/sound_service_extension.h"
+#include "util/tools.h"
 #include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
-
-Vec3 PointOnCurve(std::vector<Vec3> points, float progress) {
-  for (size_t count = points.size(); count > 1; --count) {
-    for (size_t i = 0; i + 1 < count; ++i) points[i] += (points[i + 1] - points[i]) * progress;
-  }
-  return points.front();
-}
 
 void Fade(Handle<Node> icon, float from, float to, float seconds, const Curve& ease) {
   const Handle<Image> image = icon->Find("Icon")->GetOrAdd<Image>();
@@ -81,7 +75,7 @@ Ref<Tween> DropMotion::Fly(Handle<Node> icon, const DropSetting& setting,
     if (points->empty()) {
       *points = {icon->Position(), ArcControl(icon->Position(), course.target), course.target};
     }
-    const Vec3 point = PointOnCurve(*points, progress);
+    const Vec3 point = Tools::CalculateCubicBezierPoint2(progress, *points);
     icon->SetPosition(course.staysOnScreen ? KeepOnScreen(point) : point);
   };
   const float seconds = flyTimes * (setting.isStraightLineFly ? course.straightShare : 1);
@@ -99,7 +93,7 @@ void DropMotion::TakeOff(Handle<Node> icon, const DropCourse& course) const {
 
 Ref<Tween> DropMotion::FallOnto(Handle<Node> icon, Vec3 start, Vec3 control, Vec3 end) const {
   const auto move = [=](float progress) {
-    icon->SetPosition(PointOnCurve({start, control, end}, progress));
+    icon->SetPosition(Tools::CalculateCubicBezierPoint(progress, start, control, end));
   };
   const float seconds = std::max(flyTimes - Random::Range(0.4f, 0.6f), 0.0f);
   return TweenValue(0.0f, 1.0f, seconds, {icon, move})->SetEase(_itemFlyCurve);
@@ -112,7 +106,7 @@ Ref<Tween> DropMotion::Grow(Handle<Node> icon, float scale) const {
 Vec3 DropMotion::ArcControl(Vec3 start, Vec3 end) const {
   const Vec2 way(end - start);
   const float length = glm::length(way);
-  const Vec2 across = length > 0.00001f ? Vec2(way.y, -way.x) / length : Vec2(0);
+  const Vec2 across = length > 0.00001f ? Tools::GetVerticalDir(way / length) : Vec2(0);
   const float bend = end.x > start.x ? -2 : 2;
   return {Vec2(start + end) / 2.0f - across * (RadianSize * bend), 0};
 }

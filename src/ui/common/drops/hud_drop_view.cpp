@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/shop/ware_house_free_dom.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/log.h"
 #include "core/serializable_data.h"
 #include "engine/scene/screen.h"

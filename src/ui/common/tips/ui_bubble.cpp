@@ -11,7 +11,7 @@ void UIBubble::Start() {
     GetNode()->SetLocalScale(Vec3(scale, scale, 1));
   };
   const auto hideWhileEditing = [this] {
-    const bool editing = static_cast<int>(EditModeManager::Instance().CurrentMode()) != 0;
+    const bool editing = EditModeManager::Instance().CurrentMode() != CConst::EditMode();
     GetNode()->SetLocalScale(editing ? Vec3(0) : originalScale);
   };
   BindEvent(LocalMessageType::OnMainCameraScaleChanged, {this, zoom});

@@ -1,0 +1,46 @@
+#include <map>
+#include <string>
+
+#include "protos/gift.h"
+#include "protos/instance.h"
+#include "protos/story.h"
+#include "sandbox/server/feature.h"
+
+namespace sandbox {
+namespace {
+
+// Texts that the client keeps on the server, by key.
+struct Records {
+  static constexpr char kName[] = "records";
+  std::map<std::string, std::string> values;
+
+  void Fields(auto& visit) { visit("values", values); }
+};
+
+void Save(Player& player, const protos::SaveRecordData_C& request, protos::SaveRecordData_S& reply) {
+  const auto& record = request.recordData;
+  if (record && !record->dataKey.empty()) {
+    player.Part<Records>().values[record->dataKey] = record->dataValue;
+  }
+  reply.recordData = record;
+}
+
+void GetAll(Player& player, const protos::GetAllRecordData_C&, protos::GetAllRecordData_S& reply) {
+  for (const auto& [key, value] : player.Part<Records>().values) {
+    const auto record = MakeRef<protos::RecordData>();
+    record->dataKey = key;
+    record->dataValue = value;
+    reply.recordDataList.push_back(record);
+  }
+}
+
+const Feature kRecords("records", [](Registry& registry) {
+  registry.Route(Save);
+  registry.Route(GetAll);
+  // Hover tips and shortages ask for these; the sandbox runs no such islands or offers.
+  registry.Acknowledge<protos::GetAllDuplicateInfo_C>();
+  registry.Acknowledge<protos::GetAllDirectionalGiftInfo_C>();
+});
+
+}  // namespace
+}  // namespace sandbox

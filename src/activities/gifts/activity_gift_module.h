@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The gift packs of the operating centre.
+class ActivityGiftModule : public RefCounted {
+ public:
+  // Whether one of the gold items was bought.
+  bool BuyGoldItem() const;
+
+  // The groups that jumps into the gifts open on.
+  std::vector<int> SkipGroup;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,28 @@
+#include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/gifts/activity_gift_module.h"
+#include "activities/gifts/blind_box_activity.h"
+#include "activities/gifts/gold_props_gift_data.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+namespace {
+
+struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
+  bool IsReveive() const override { return false; }
+};
+
+}  // namespace
+
+bool ActivityGiftModule::BuyGoldItem() const { return false; }
+bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
+bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
+Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }
+void GoldPropsGiftData::ReqTriggerGift(const Ref<GoldPropsGiftInfo>&) {}
+
+void RegisterPendingGifts(ClassRegistry& registry) {
+  registry.AddNeutral<ActivityGiftModule>();
+  registry.AddNeutral<PendingBlindBox, IBlindBoxActivityImp>();
+}
+
+}  // namespace thornvale

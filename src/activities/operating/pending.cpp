@@ -1,0 +1,34 @@
+#include "activities/operating/direction_gift_view.h"
+#include "activities/operating/operating_center.h"
+#include "activities/operating/rebate_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+namespace {
+
+struct PendingDirectionGifts : RefCounted, IDirectionGiftImp {
+  void SaveTirggerCDData() override {}
+  Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType) const override { return nullptr; }
+  void TriggerDirectionGift(CurrencyType, Callback<>) override {}
+};
+
+struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
+  std::vector<Entry> AllGiftActivity() const override { return {}; }
+};
+
+}  // namespace
+
+void DirectionGiftDataModule::TriggerDirectionGift(CurrencyType, Callback<>) {}
+void DirectionGiftView::PointChooseIndex(const Ref<DirectionGiftInfo>&) {}
+bool RebateDataModule::IsReceive() const { return false; }
+void RebateDataModule::OpenView(bool, const Payload&) {}
+
+void RegisterPendingOperating(ClassRegistry& registry) {
+  registry.AddNeutral<PendingDirectionGifts, IDirectionGiftImp>();
+  registry.AddNeutral<PendingOperatingCenter, IOperatingCenterImp>();
+  registry.AddNeutral<DirectionGiftDataModule>();
+  registry.AddNeutral<RebateDataModule>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "core/prelude.h"
+
+namespace thornvale {
+
+namespace WorkNodeViewDefine {
+// Draws the node among the guide's overlays.
+void AddCanvasLayer(Handle<Node> node);
+}  // namespace WorkNodeViewDefine
+
+}  // namespace thornvale

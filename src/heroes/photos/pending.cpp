@@ -1,0 +1,15 @@
+#include "heroes/photos/card_pack_tip.h"
+#include "heroes/photos/hero_photos_shop_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void JouneryPhotosShop::TipControl::SetTip(const TipData&) {}
+void JouneryPhotosShop::TipControl::CloseTip() {}
+void HeroPhotosShopDataModule::PlayOpenCardPack(int, bool) {}
+
+void RegisterPendingPhotos(ClassRegistry& registry) {
+  registry.AddNeutral<HeroPhotosShopDataModule>();
+}
+
+}  // namespace thornvale

@@ -23,6 +23,8 @@ constexpr int64_t kHour = 3600 * 1000;
 
 struct BrokenGifts : RefCounted, IDirectionGiftImp {
   void SaveTirggerCDData() override { throw std::runtime_error("the gifts cannot be saved"); }
+  Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType) const override { return nullptr; }
+  void TriggerDirectionGift(CurrencyType, Callback<>) override {}
 };
 
 struct SavingElves : RefCounted, IElvesMutualImp {

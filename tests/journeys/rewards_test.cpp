@@ -1,0 +1,157 @@
+#include "core/game.h"
+#include "engine/widgets/text.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
+#include "tests/support/journey.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/hud_drop_view.h"
+#include "ui/common/rewards/fly_reward_view.h"
+#include "ui/common/rewards/open_chest_box_extension.h"
+#include "ui/common/rewards/reward_module.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWheat = 1001;
+constexpr int kPlank = 1503;
+constexpr int kSupplyBox = 1901;
+
+// Adds up the coins that reach the HUD.
+struct CoinCounter : RefCounted, EventObserver {
+  void handleEvent(const EventObject& event) override {
+    const auto arrival = event.Data<CurrencyArrival>();
+    if (arrival.type == CurrencyType::Co) landed += arrival.count;
+  }
+  int landed = 0;
+};
+
+class RewardJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    Game::Event().subscribeEvent(LocalMessageType::RefreshHudCurrencies, coins.get());
+  }
+  Callback<> Count() {
+    return {kNoOwner, [this] { ++calls; }};
+  }
+  void WaitForDrops() {
+    player.WaitFor("HudDropView", 6);
+    player.WaitUntilGone("HudDropView", 10);
+    player.Wait(0.1);
+  }
+
+  const std::vector<AssetsEntry> prize = {AssetsEntry::OfCurrency(CurrencyType::Co, 120),
+                                          AssetsEntry::OfItem(kPlank, 2),
+                                          AssetsEntry::OfCurrency(CurrencyType::Di, 3)};
+  Ref<CoinCounter> coins = MakeRef<CoinCounter>();
+  int calls = 0;
+};
+
+TEST_F(RewardJourney, TheWarehouseCountStartsLowAndClimbsAsGoodsLand) {
+  const auto used = [this] {
+    return std::stoi(FindOpenView<HudDropView>()->Find<Text>("Num")->GetText());
+  };
+  const int held = Game::DataItem()->CurWareHouseCapacity();
+  DropHelper::Drop(DropSetting(kWheat, 4), Count());
+  DropHelper::Drop(DropSetting(CurrencyType::Co, 100), Count());
+  DropHelper::Drop(DropSetting(AssetsType::Building, 404, 1), Count());
+  EXPECT_EQ(used(), held - 4);
+  player.Wait(0.7);
+  player.Shot("in flight");
+  EXPECT_EQ(coins->landed, 0);
+
+  player.WaitUntil("the wheat has landed", [&] { return used() == held; }, 3);
+  EXPECT_EQ(calls, 0);
+  WaitForDrops();
+  EXPECT_EQ(coins->landed, 100);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(RewardJourney, ClosingTheDropsMidFlightStillCallsBackOnce) {
+  DropHelper::Drop(DropSetting(prize), Count());
+  player.Wait(0.5);
+  Game::UI()->CloseView("HudDropView");
+  player.Wait(3);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardJourney, TheRewardPopupExplainsAndThenFliesItsRewardsEveryTime) {
+  for (int opening = 1; opening <= 2; ++opening) {
+    OpenView("RewardView", RewardModule(prize, Count()));
+    player.Wait(2);
+    player.Tap("RewardView/awardContent_1/*[1]/Icon");
+    player.Wait(0.2);
+    player.Shot("rewards");
+    EXPECT_TRUE(player.SeesText(Game::Localize("item_plank")));
+    player.Tap("RewardView/confirmBtn");
+    WaitForDrops();
+    EXPECT_FALSE(player.Sees("RewardView"));
+    EXPECT_EQ(calls, opening);
+    EXPECT_EQ(coins->landed, 120 * opening);
+  }
+}
+
+TEST_F(RewardJourney, ABoxThatOpensByItselfFliesOnceHoweverOftenItIsTapped) {
+  OpenView("RewardView1", RewardModule(prize, Count()));
+  player.Tap(ScreenPoint{200, 300});
+  player.Wait(2.2);
+  player.Shot("opened");
+  for (int tap = 0; tap < 3; ++tap) player.Tap(ScreenPoint{200, 300});
+  player.Wait(6);
+  EXPECT_EQ(coins->landed, 120);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardJourney, TheChestIgnoresTapsUntilItIsOpenAndThenDrops) {
+  size_t slots = 0;
+  OpenChestBoxExtension::OpenChestBoxViewNoQue(
+      {}, prize, {kNoOwner, [&](const std::vector<ChestSlot>& shown) { slots = shown.size(); }},
+      Count());
+  player.Tap(ScreenPoint{200, 300});
+  player.Wait(2);
+  player.Shot("chest");
+  ASSERT_TRUE(player.Sees("OpenChestBoxView"));
+  player.Tap(ScreenPoint{200, 300});
+  WaitForDrops();
+  EXPECT_EQ(slots, 3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(coins->landed, 120);
+
+  OpenChestBoxExtension::OpenChestBoxView({}, {AssetsEntry::OfItem(kWheat, 5)}, prize);
+  player.Wait(2);
+  player.Shot("chest with a second row");
+  WaitForDrops();
+  EXPECT_EQ(coins->landed, 240);
+}
+
+TEST_F(RewardJourney, TheBoxPopupClosesOnlyOnceEveryRewardIsOut) {
+  OpenView("PopupRewardView", PopupRewardViewData{{{RewardDataType::Item, kPlank, 2},
+                                                   {RewardDataType::Currency, 2, 5, true}},
+                                                  false,
+                                                  Count()});
+  player.Tap(ScreenPoint{200, 300});
+  player.WaitFor("PopupRewardView/Hint", 6);
+  player.Shot("box");
+  player.Tap(ScreenPoint{200, 300});
+  player.WaitUntilGone("PopupRewardView", 1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RewardJourney, SingleRewardsCallBackWhenTheyHaveBeenSeen) {
+  OpenView("RareRewardView", RareRewardData{MakeRef<ItemData>(kSupplyBox, 1), Count()});
+  player.Wait(1);
+  player.Tap("RareRewardView/confirmBtn");
+  WaitForDrops();
+  OpenView("JouneryPhotoPackageRewardView", RewardModule(prize, Count()));
+  player.Wait(2);
+  player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+  OpenView("FlyRewardView", FlyRewardViewData(prize[1], "", {-400, -300, 0},
+                                              FlyRewardViewData::EffectType::ShowType, Count()));
+  player.WaitUntilGone("FlyRewardView", 3);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(coins->landed, 0);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,46 @@
+#include "ui/common/currency_blank.h"
+
+#include "engine/widgets/text.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+class CurrencyBlankTest : public UiTest {
+ protected:
+  CurrencyBlankTest() { counter->countTxt = counter->GetNode()->Add<Text>(); }
+
+  // Every number shown in the next second.
+  std::string Counted() {
+    std::string seen = counter->countTxt->GetText();
+    for (int frame = 0; frame < 60; ++frame) {
+      const std::string before = counter->countTxt->GetText();
+      Frames();
+      if (counter->countTxt->GetText() != before) seen += " " + counter->countTxt->GetText();
+    }
+    return seen;
+  }
+
+  Handle<CurrencyBlank> counter = Node::CreateRect("Counter")->Add<CurrencyBlank>();
+};
+
+TEST_F(CurrencyBlankTest, CountsUpAndDownWithoutPassingItsTarget) {
+  counter->Init(0);
+  counter->SetCount(95);
+  EXPECT_EQ(Counted(), "10 20 30 40 50 60 70 80 90 95");
+  counter->SetCount(92);
+  EXPECT_EQ(Counted(), "94 93 92");
+}
+
+TEST_F(CurrencyBlankTest, RefreshFreezesItUntilStop) {
+  counter->Init(20, 30);
+  counter->Refresh(-5);
+  counter->SetCount(22);
+  EXPECT_EQ(Counted(), "0/30");
+  counter->Stop();
+  counter->SetCount(22);
+  EXPECT_EQ(Counted(), "21/30 22/30");
+}
+
+}  // namespace
+}  // namespace thornvale

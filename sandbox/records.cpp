@@ -17,7 +17,8 @@ struct Records {
   void Fields(auto& visit) { visit("values", values); }
 };
 
-void Save(Player& player, const protos::SaveRecordData_C& request, protos::SaveRecordData_S& reply) {
+void Save(Player& player, const protos::SaveRecordData_C& request,
+          protos::SaveRecordData_S& reply) {
   const auto& record = request.recordData;
   if (record && !record->dataKey.empty()) {
     player.Part<Records>().values[record->dataKey] = record->dataValue;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/node.h"
 #include "core/prelude.h"
+#include "engine/scene/node.h"
 
 namespace thornvale {
 

@@ -89,7 +89,7 @@ TEST_F(PopupJourney, APriceThatCannotBePaidCannotBeConfirmed) {
   EXPECT_EQ(heard, "yes no ");
   player.Tap("PopupTipPriceCurrency/CancelBtn");
 
-  Tip::ConfirmBuy(CurrencyType::Co, "9999", true, Note("bought "));
+  Tip::ConfirmBuy(CurrencyType::Co, "9999", true, {kNoOwner, [this] { heard += "bought "; }});
   player.Tap("ConfirmBuy/currencyGreenBtn");
   EXPECT_TRUE(player.SeesText(Game::Localize("title_lackresources")));
   EXPECT_EQ(heard, "yes no no ");
@@ -132,7 +132,8 @@ TEST_F(PopupJourney, ShortagesAreReportedUntilBothKindsHaveComeThrice) {
 TEST_F(PopupJourney, TheNumberPickerStepsRepeatsAndClosesWhenLeftAlone) {
   const auto pick = [this] {
     const auto picker = OpenView<SwitchNumView>();
-    picker->SetCellBtnCallBack({kNoOwner, [this](int, int count) { heard += Format("{0}", count); }});
+    picker->SetCellBtnCallBack(
+        {kNoOwner, [this](int, int count) { heard += Format("{0}", count); }});
     picker->UpdateData({}, MakeRef<ItemData>(kWheat, 7), CurrencyType::Co);
   };
   pick();
@@ -224,7 +225,8 @@ TEST_F(PopupJourney, TheOtherPopupsOpenWithWhatTheyAreGiven) {
   shows("LevelShowView", "Harvest crops");
   OpenView("TipsPopupIconView", Vec3());
   shows("TipsPopupIconView", "LV.2");
-  OpenView("TipsPopupAccountTaskView", TipsPopupAccountTaskView::Param{{AssetsEntry::OfItem(kPlank, 3)}});
+  OpenView("TipsPopupAccountTaskView",
+           TipsPopupAccountTaskView::Param{{AssetsEntry::OfItem(kPlank, 3)}});
   shows("TipsPopupAccountTaskView", "x3");
   OpenView("TipsPopupAccountTaskSpineView", TipsPopupAccountTaskSpineView::Param{"Soon!"});
   shows("TipsPopupAccountTaskSpineView", "Soon!");

@@ -49,7 +49,7 @@ class RewardJourney : public Journey {
 };
 
 TEST_F(RewardJourney, TheWarehouseCountStartsLowAndClimbsAsGoodsLand) {
-  const auto used = [this] {
+  const auto used = [] {
     return std::stoi(FindOpenView<HudDropView>()->Find<Text>("Num")->GetText());
   };
   const int held = Game::DataItem()->CurWareHouseCapacity();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The elves' gift activity.

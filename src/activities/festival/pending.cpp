@@ -1,7 +1,7 @@
 #include "activities/festival/christmas_data_module.h"
+#include "activities/festival/elf_gift_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
 #include "core/class_registry.h"
-#include "activities/festival/elf_gift_data_module.h"
 
 namespace thornvale {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The blind box on sale.

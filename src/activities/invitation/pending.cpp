@@ -1,6 +1,6 @@
+#include "core/class_registry.h"
 #include "ui/common/tip.h"
 #include "ui/layer_bases.h"
-#include "core/class_registry.h"
 
 namespace thornvale {
 
@@ -15,8 +15,6 @@ class InvitationView : public BaseToast {
 
 }  // namespace
 
-void RegisterPendingInvitation(ClassRegistry& registry) {
-  registry.Add<InvitationView>();
-}
+void RegisterPendingInvitation(ClassRegistry& registry) { registry.Add<InvitationView>(); }
 
 }  // namespace thornvale

@@ -5,7 +5,16 @@
 namespace thornvale {
 
 enum class OperatingUIType { OperatingUI = 0 };
-enum class OperatingItemType { SignTryo = 9, ActivityGift = 21, BlindBoxActivity = 22, IceGiftNewView = 42, BlindBoxActivity_Hero = 46, NewYearGridActivity = 47, ThreeAndOneGift = 50, ADGiftView = 53 };
+enum class OperatingItemType {
+  SignTryo = 9,
+  ActivityGift = 21,
+  BlindBoxActivity = 22,
+  IceGiftNewView = 42,
+  BlindBoxActivity_Hero = 46,
+  NewYearGridActivity = 47,
+  ThreeAndOneGift = 50,
+  ADGiftView = 53
+};
 
 // The page on which "OperatingCenterView" opens, and what that page is told.
 struct OperatingCenterViewData {

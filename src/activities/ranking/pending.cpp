@@ -1,6 +1,6 @@
 #include "activities/ranking/ranking_center_module.h"
-#include "core/class_registry.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The ranking rewards that wait to be shown.

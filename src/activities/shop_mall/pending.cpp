@@ -1,8 +1,8 @@
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
+#include "core/class_registry.h"
 #include "ui/common/tip.h"
 #include "ui/layer_bases.h"
-#include "core/class_registry.h"
 
 namespace thornvale {
 namespace {

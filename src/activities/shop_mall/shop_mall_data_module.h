@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The arguments of "ShopMallView".

@@ -1,6 +1,6 @@
+#include "activities/warehouse_card/ware_house_free_dom.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/class_registry.h"
-#include "activities/warehouse_card/ware_house_free_dom.h"
 
 namespace thornvale {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The gifts that go with the paid warehouse.

@@ -1,5 +1,5 @@
-#include "farm/warehouse/warehouse_report.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
+#include "farm/warehouse/warehouse_report.h"
 
 namespace thornvale {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The offers that now stand behind the golden-key and the gold-brick gift; 0 for none.

@@ -1,6 +1,6 @@
+#include "core/class_registry.h"
 #include "heroes/photos/card_pack_tip.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
-#include "core/class_registry.h"
 
 namespace thornvale {
 

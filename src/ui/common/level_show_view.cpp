@@ -1,6 +1,5 @@
 #include "ui/common/level_show_view.h"
 
-#include "player/views/account_level_up_view.h"
 #include "activities/gain_exp/gain_exp_skip_item.h"
 #include "buildings/building_picture.h"
 #include "engine/anim/animator.h"
@@ -8,6 +7,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "player/user_data_module.h"
+#include "player/views/account_level_up_view.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/ItemSkip.h"

@@ -152,9 +152,9 @@ void Tip::SkipFunTip(int id, Vec3 pos, Callback<> skipCallBack, SkipFunArrowDirT
 
 void Tip::SkipFunTip(Ref<ItemData> itemdata, Vec3 pos, Callback<> skipCallBack,
                      SkipFunArrowDirType dirtype) {
-  OpenView("SkipFunTip", SkipFunTipData{ItemUtil::GetName(itemdata->id),
-                                        ItemUtil::GetDesc(itemdata->id), pos, dirtype, itemdata,
-                                        std::move(skipCallBack)});
+  OpenView("SkipFunTip",
+           SkipFunTipData{ItemUtil::GetName(itemdata->id), ItemUtil::GetDesc(itemdata->id), pos,
+                          dirtype, itemdata, std::move(skipCallBack)});
 }
 
 void Tip::SkipFunTip(const std::string& name, const std::string& desc, Vec3 pos,
@@ -216,14 +216,15 @@ void Tip::CommonCurrencyTip(OrderedMap<CurrencyType, int> currencyDict, Callback
 }
 
 void Tip::CommonJPTip(int num, int confirmTxt, Callback<> confirmCb, Callback<> cancelCb) {
-  OpenView<BuyCommon2BtnView>()->SetData({.title = Game::Localize("title_tobuy"),
-                                          .iconPath = CurrencyEx::GetIconPath(CurrencyType::JP),
-                                          .numText = std::to_string(num),
-                                          .confirmBtnTxt = std::to_string(confirmTxt),
-                                          .confirmBtnIcon = CurrencyEx::GetIconPath(CurrencyType::Di),
-                                          .cancelBtnTxt = Game::Localize("16"),
-                                          .confirmAction = std::move(confirmCb),
-                                          .cancelAction = std::move(cancelCb)});
+  OpenView<BuyCommon2BtnView>()->SetData(
+      {.title = Game::Localize("title_tobuy"),
+       .iconPath = CurrencyEx::GetIconPath(CurrencyType::JP),
+       .numText = std::to_string(num),
+       .confirmBtnTxt = std::to_string(confirmTxt),
+       .confirmBtnIcon = CurrencyEx::GetIconPath(CurrencyType::Di),
+       .cancelBtnTxt = Game::Localize("16"),
+       .confirmAction = std::move(confirmCb),
+       .cancelAction = std::move(cancelCb)});
 }
 
 }  // namespace thornvale

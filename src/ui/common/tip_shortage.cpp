@@ -5,8 +5,8 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/gifts/blind_box_activity.h"
-#include "activities/gifts/ice/ice_gift_new.h"
 #include "activities/gifts/gold_props_gift_data.h"
+#include "activities/gifts/ice/ice_gift_new.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/direction_gift_view.h"
@@ -26,8 +26,8 @@
 #include "net/net_manager.h"
 #include "player/expend_info.h"
 #include "player/user_data_module.h"
-#include "protos/story.h"
 #include "protos/gift.h"
+#include "protos/story.h"
 #include "tables/Instance.h"
 #include "tables/ShopMall.h"
 #include "ui/common/confirm/currency_common_view.h"
@@ -258,10 +258,9 @@ void Tip::jumpToDirectionGift() {
 }
 
 bool Tip::CanOpenActivityGift() {
-  return std::ranges::any_of(Injected<IOperatingCenterImp>()->AllGiftActivity(),
-                             [](const auto& entry) {
-                               return entry.first == OperatingItemType::ActivityGift;
-                             });
+  return std::ranges::any_of(
+      Injected<IOperatingCenterImp>()->AllGiftActivity(),
+      [](const auto& entry) { return entry.first == OperatingItemType::ActivityGift; });
 }
 
 void Tip::SkipActivityGift() { OpenActivityGiftGroup(1); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "activities/warehouse_card/ware_house_free_dom.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "core/game.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace thornvale {
 
 // The gift that comes with the first purchase, as its offers see it.

@@ -1,6 +1,6 @@
+#include "activities/gifts/ice/ice_gift_new.h"
 #include "activities/gifts/ice/ice_gift_new_data_module.h"
 #include "core/class_registry.h"
-#include "activities/gifts/ice/ice_gift_new.h"
 
 namespace thornvale {
 

@@ -56,7 +56,8 @@ int BuyCommonItemView::Price() const {
     price += Game::DataCurrency()->GetSourceDiWithOtherCurrency(currency, amount);
   }
   // In single precision, as those who then pay compute it.
-  return _data.Discount > 0 ? FloorToInt(static_cast<float>(price * _data.Discount) * 0.01f) : price;
+  return _data.Discount > 0 ? FloorToInt(static_cast<float>(price * _data.Discount) * 0.01f)
+                            : price;
 }
 
 void BuyCommonItemView::Buy() {

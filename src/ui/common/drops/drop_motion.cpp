@@ -68,7 +68,8 @@ Ref<Tween> DropMotion::Fly(Handle<Node> icon, const DropSetting& setting,
                            const DropCourse& course) const {
   const auto points = std::make_shared<std::vector<Vec3>>();
   if (setting.isStraightLineFly) {
-    const auto path = GetPathPoints(icon->Position(), course.target, setting.straightLineFlyDirection);
+    const auto path =
+        GetPathPoints(icon->Position(), course.target, setting.straightLineFlyDirection);
     points->assign(path.begin(), path.end());
   }
   const auto move = [*this, icon, course, points](float progress) {

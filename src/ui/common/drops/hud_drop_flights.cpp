@@ -76,9 +76,8 @@ void AppendRise(const Ref<Sequence>& flight, Handle<Node> icon, float scale) {
   const double start = flight->Duration();
   flight->Append(TweenMoveY(icon, icon->Position().y + 2, kSeconds)->SetEase(Ease::Linear))
       ->Join(TweenScale(icon, scale, kSeconds)->SetEase(Ease::Linear))
-      ->InsertCallback(start + kSeconds - 0.1, {icon, [icon] {
-                         icon->Find("Moment")->GetInChildren<Particles>()->Play();
-                       }})
+      ->InsertCallback(start + kSeconds - 0.1,
+                       {icon, [icon] { icon->Find("Moment")->GetInChildren<Particles>()->Play(); }})
       ->AppendInterval(0.5);
 }
 
@@ -187,7 +186,8 @@ void HudDropView::DropCurrencyOne(const DropVisual& visual) {
   const auto row = Currency_currency::Get(visual.drop.AssetId);
   const bool isExp = type == CurrencyType::Ex;
   const bool isEnergy = type == CurrencyType::Vi || type == CurrencyType::ViMax;
-  const Handle<Node> icon = CreateDrop(isExp ? ExpTemplatePath : TemplatePath, "CurrencyRoot", visual);
+  const Handle<Node> icon =
+      CreateDrop(isExp ? ExpTemplatePath : TemplatePath, "CurrencyRoot", visual);
   Dress(icon, row->ImageUrl, row->dropScale);
   if (const auto start = Find(isExp ? "ExpStartTarget" : "PowerStartTarget");
       start && (isExp || isEnergy)) {
@@ -264,7 +264,8 @@ void HudDropView::DropItemOne(const DropVisual& visual, const Item_items& row) {
   };
   const Ref<Sequence> flight = BeginFlight({this, arrive});
   AppendLaunch(flight, icon, visual, TipDirection::Left, row.dropScale);
-  const DropCourse course = CurrencyCourse(visual, static_cast<CurrencyType>(row.id), row.dropScale);
+  const DropCourse course =
+      CurrencyCourse(visual, static_cast<CurrencyType>(row.id), row.dropScale);
   flight->Append(_motion.Fly(icon, visual.drop.Settings, course));
 }
 

@@ -84,7 +84,8 @@ void RewardItem::ShowPicture(const RewardTemplate& reward) {
       }
       return;
     case RewardDataType::Item:
-      if (const auto row = Item_items::Get(id)) return ShowIcon(row->icon, row->name, row->describe);
+      if (const auto row = Item_items::Get(id))
+        return ShowIcon(row->icon, row->name, row->describe);
       return Log::Debug("item 找不到   {0}", id);
     case RewardDataType::Building:
       return ShowBuilding(id);

@@ -61,8 +61,9 @@ void TipsPopupIconView::onOpen(const Payload& arg) {
   const Ref<UserData> user = Injected<IUserDataModule>()->GetSelfUser();
   Find<Text>("beforeText")->SetText(Format("LV.{0}", user->ExpLevel));
   Find<Text>("afterText")->SetText(Format("LV.{0}", user->ExpLevel + 1));
-  Find<Text>("descText")->SetText(
-      Format("{0}/{1}", user->GetSumExp(), LevelShowView::GetMaxExpSumValue(user->ExpLevel)));
+  Find<Text>("descText")
+      ->SetText(
+          Format("{0}/{1}", user->GetSumExp(), LevelShowView::GetMaxExpSumValue(user->ExpLevel)));
 }
 
 }  // namespace thornvale

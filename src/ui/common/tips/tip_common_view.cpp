@@ -99,8 +99,9 @@ void TipCommonView::Fill(Handle<Node> bg) {
   bg->FindDeep("SkipButton")->SetActive(type == TipType::Skip);
   if (listsItems) return LoadShowItem(bg->FindDeep("ItemContent"));
 
-  bg->FindDeep("DescRoot")->FindDeep<Text>("Text")->SetText(
-      TextOr(_tipData.Content, _tipData.ContentKey));
+  bg->FindDeep("DescRoot")
+      ->FindDeep<Text>("Text")
+      ->SetText(TextOr(_tipData.Content, _tipData.ContentKey));
   if (type == TipType::Skip) {
     btnObject = bg->FindDeep<Button>("SkipButton");
     SetOnClick(btnObject, {this, &TipCommonView::OnSkipBtn});

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "launch/hotupdate/download_service_impl.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
 #include "launch/states/build_farm_state.h"
@@ -6,12 +7,18 @@
 #include "launch/states/launch_state.h"
 #include "launch/states/login_state.h"
 #include "launch/tip_in_package.h"
+#include "launch/views/download_view.h"
+#include "launch/views/login_view.h"
+#include "launch/views/maintain_view.h"
+#include "launch/views/movie_view.h"
 #include "launch/views/user_agreement_view.h"
 #include "launch/web_site.h"
 
 namespace thornvale {
 
 void RegisterLaunch(ClassRegistry& registry) {
+  registry.Add<DownloadServiceImpl, IDownloadService>();
+
   registry.AddLaunchState<LaunchState>();
   registry.AddLaunchState<SplashGameState>();
   registry.AddLaunchState<LoadingState>();
@@ -26,8 +33,14 @@ void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<TipCommonInPackage>();
   registry.Add<LoginCore>();
   registry.Add<WebPage>();
+  registry.Add<DownloadNotice>();
 
   registry.Add<UserAgreementView>();
+  registry.Add<LoginView>();
+  registry.Add<SelectServerView>();
+  registry.Add<MaintainView>();
+  registry.Add<MovieView>();
+  registry.Add<DownloadView>();
 }
 
 }  // namespace thornvale

@@ -4,12 +4,13 @@
 #include "core/config_service.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/storage_service.h"
 #include "engine/assets/content.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
 #include "engine/widgets/text.h"
+#include "launch/loader_bar_ui.h"
 #include "player/user_data_module.h"
-#include "sdk/sdk_service.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -29,8 +30,8 @@ std::pair<std::string, std::string> PackagedPage(const std::string& route) {
 
 std::string SupportRoute() {
   return Format("#/input1?UID={0}&DID={1}&VER={2}&Platform={3}",
-                GameApp::Resolve<IUserDataModule>()->ShortId, Game::Sdk()->GetAnalyticsDeviceID(),
-                kAppVersion, Game::Sdk()->GetOSId());
+                Game::Storage()->ConfigureLoad(LoaderBarUI::LoadBarUidKey, ""),
+                GameApp::Resolve<IUserDataModule>()->UiD, kAppVersion, "Linux");
 }
 
 }  // namespace
@@ -50,7 +51,11 @@ void WebSite::OpenSupportMail() {
 
 void WebPage::Load(const std::string& route) {
   Get<Text>()->SetText(PackagedPage(route).second);
-  GetNode()->Parent()->SetAnchoredPosition({GetNode()->Parent()->AnchoredPosition().x, 0});
+  ScrollToTop(GetNode()->Parent());
+}
+
+void ScrollToTop(const Handle<Node>& page) {
+  page->SetAnchoredPosition({page->AnchoredPosition().x, 0});
 }
 
 std::string WithLineBreaks(const std::string& text) { return Replace(text, "\\n", "\n"); }

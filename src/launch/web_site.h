@@ -26,6 +26,8 @@ class WebPage : public Component {
   void Load(const std::string& route);
 };
 
+// For the content of a scroll view.
+void ScrollToTop(const Handle<Node>& page);
 // Turns each written "\n" into a line break.
 std::string WithLineBreaks(const std::string& text);
 

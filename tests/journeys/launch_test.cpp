@@ -1,12 +1,52 @@
+#include "activities/update/update_tip_data_module.h"
+#include "core/auto_user_info.h"
+#include "core/game_app.h"
+#include "core/time_util.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/device/device.h"
 #include "engine/device/files.h"
-#include "engine/device/protected_store.h"
+#include "engine/scene/screen.h"
+#include "launch/farm_state_param.h"
+#include "launch/loader_bar_ui.h"
+#include "launch/states/login_state.h"
 #include "protos/gateway.h"
 #include "protos/login.h"
 #include "protos/login_data.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
+
+using testing::HasSubstr;
+
+class LaunchJourney : public Journey {
+ protected:
+  void LaunchAndAgree() {
+    player.Launch();
+    player.WaitFor("UserAgreementView");
+    player.Tap("UserAgreementView/Confirm");
+  }
+
+  int Logins() const {
+    return server.Count<protos::LoginByAuth_C>() + server.Count<protos::LoginByToken_C>();
+  }
+
+  // Counts the island's announcements that it can be played.
+  void CountArrivals() {
+    player.prepare = [this] {
+      EventSystem::Instance().Listen(LocalMessageType::CC_ENTER_FARMSCENE,
+                                     {_listener.get(), [this] { ++arrivals; }});
+    };
+  }
+
+  int arrivals = 0;
+
+ private:
+  struct Listener : RefCounted {};
+  Ref<Listener> _listener = MakeRef<Listener>();
+};
 
 TEST_F(SmokeJourney, AFirstRunLeadsThroughTheAgreementAndAGuestLoginToTheIsland) {
   player.Launch();
@@ -27,6 +67,228 @@ TEST_F(SmokeJourney, AFirstRunLeadsThroughTheAgreementAndAGuestLoginToTheIsland)
   EXPECT_FALSE(player.Sees("LoadingView"));
   EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->platformId, 999);
   EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 1);
+}
+
+TEST_F(LaunchJourney, TheAgreementsPagesCanBeReadAndItIsAskedOnlyOnce) {
+  player.Launch();
+  player.Tap("UserAgreementView/Privacy");
+  EXPECT_THAT(player.Reads("UserAgreementView/PageText"), HasSubstr("What the server is told"));
+  player.Shot("privacy");
+  player.Tap("UserAgreementView/CloseButton");
+  player.EnterIsland();
+
+  player.Launch();
+  player.WaitUntil("the second login", [&] { return Logins() == 2; });
+}
+
+TEST_F(LaunchJourney, ASecondRunLogsTheSamePlayerInByATokenThatIsInNoLogOrPreference) {
+  std::string log;
+  player.settings = "[main]\nLogLevel = 1\n";
+  player.prepare = [&] {
+    LogListeners().Add({kNoOwner, [&](LogKind, std::string_view line) { log += line; }});
+  };
+  server.Gateway().collectLogs = true;
+  player.EnterIsland();
+  const AutoUserInfo first = AutoUserInfo::Load();
+  ASSERT_FALSE(first.Token.empty());
+
+  server.Forget();
+  player.Restart();
+  EXPECT_EQ(server.Only<protos::LoginByToken_C>()->uid, first.UID);
+  EXPECT_EQ(server.Count<protos::LoginByAuth_C>(), 0);
+  const AutoUserInfo second = AutoUserInfo::Load();
+  EXPECT_EQ(second.UID, first.UID);
+
+  player.Quit();
+  EXPECT_THAT(log, HasSubstr("登陆成功"));
+  int filesWithToken = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(player.DataFolder())) {
+    const std::string bytes = file.is_regular_file() ? ReadWholeFile(file).value() : "";
+    if (!Contains(bytes, first.Token) && !Contains(bytes, second.Token)) continue;
+    ++filesWithToken;
+    EXPECT_THAT(file.path().filename().string(), HasSubstr("secret"));
+  }
+  EXPECT_EQ(filesWithToken, 1);
+  EXPECT_FALSE(Contains(log, first.Token) || Contains(log, second.Token));
+}
+
+TEST_F(LaunchJourney, ARejectedTokenFallsBackToTheGuestLogin) {
+  player.EnterIsland();
+  AutoUserInfo forged = AutoUserInfo::Load();
+  forged.Token = "forged";
+  forged.Save();
+
+  server.Forget();
+  server.ExpectRefusal(sandbox::kBadLogin);
+  player.Restart();
+  EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->platformId, 999);
+  EXPECT_EQ(AutoUserInfo::Load().UID, forged.UID);
+  EXPECT_NE(AutoUserInfo::Load().Token, forged.Token);
+}
+
+TEST_F(LaunchJourney, AReturnToTheLoginFetchesThePlayersDataAgain) {
+  CountArrivals();
+  player.EnterIsland();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  player.EnterIsland();
+  EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 2);
+  EXPECT_EQ(arrivals, 2);
+}
+
+TEST_F(LaunchJourney, ANewAccountArrivesOnce) {
+  CountArrivals();
+  server.Rewrite<protos::LoginByAuth_C>([](protos::Common_response_S& response) {
+    const auto login = protos::Parse<protos::Login_S>(*response.data->info);
+    login->isNewAccount = true;
+    response.data->info = protos::Serialize(*login);
+  });
+  player.EnterIsland();
+  EventSystem::Instance().Dispatch(LocalMessageType::StoryVideoView_PlayEnd);
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(LaunchJourney, TheIslandOpensEvenWithoutALoadingScreen) {
+  CountArrivals();
+  LaunchAndAgree();
+  player.WaitUntil("the island's views", [] { return LoginState::LoginIsOver(); });
+  LoaderBarUI::DestroyLoaderBar();
+  player.EnterIsland();
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(LaunchJourney, MaintenanceCountsDownAndThenAsksAgain) {
+  server.Gateway().maintenanceUntil = server.Now() + 90'000;
+  player.Launch();
+  player.Wait(1);
+  const std::string atFirst = player.Reads("VersionTip/Describe");
+  player.Shot("maintenance");
+  player.Wait(80);
+  EXPECT_NE(player.Reads("VersionTip/Describe"), atFirst);
+  EXPECT_EQ(server.Sends(protos::GetServerInfo_C::kId).size(), 1);
+  EXPECT_EQ(Logins(), 0);
+
+  player.EnterIsland();
+  EXPECT_EQ(server.Sends(protos::GetServerInfo_C::kId).size(), 2);
+  EXPECT_FALSE(player.Sees("VersionTip"));
+}
+
+TEST_F(LaunchJourney, AForcedUpdateOffersTheStoreAndGoesNoFurther) {
+  server.Gateway().forceUpdate = true;
+  player.Launch();
+  EXPECT_THAT(player.Reads("VersionTip/Describe"), HasSubstr("new version"));
+  player.Shot("forced");
+  player.Tap("VersionTip/=Update/..");
+  player.Wait(20);
+  EXPECT_FALSE(player.Sees("UserAgreementView"));
+  EXPECT_EQ(Logins(), 0);
+}
+
+TEST_F(LaunchJourney, APassedUpdateDeadlineHoldsTheLogin) {
+  server.Gateway().updateMustTime = server.Now() - 1;
+  player.Launch();
+  player.Tap("TipsMandatoryUpdateView/ConfirmBtn");
+  player.Back();
+  player.Wait(20);
+  EXPECT_TRUE(player.Sees("TipsMandatoryUpdateView"));
+  EXPECT_EQ(Logins(), 0);
+}
+
+TEST_F(LaunchJourney, AnUpdateIsSuggestedOnceAndRequiredWhenItsTimeComes) {
+  server.Gateway().updateWeakTime = server.Now();
+  server.Gateway().updateMustTime = server.Now() + 60'000;
+  server.Gateway().updateReward = "0_1_500|1_1001_3";
+  player.EnterIsland();
+  const auto prompts = GameApp::Resolve<UpdateTipDataModule>();
+  EXPECT_TRUE(prompts->IsNeedUpdate());
+  EXPECT_EQ(player.Reads("TipsMandatoryUpdateView_1/content1"), "500");
+  player.Wait(1);
+  player.Tap("TipsMandatoryUpdateView_1/LaterBtn");
+  EXPECT_FALSE(prompts->IsNeedUpdate());
+  EXPECT_FALSE(player.Sees("TipsMandatoryUpdateView"));
+  player.WaitFor("TipsMandatoryUpdateView");
+}
+
+TEST_F(LaunchJourney, WithNoServerThePlayerIsToldSo) {
+  server.CutLine(0);
+  server.CutLine(1);
+  player.Launch();
+  player.WaitFor("Tip", 30);
+  player.Shot("no_server");
+}
+
+TEST_F(LaunchJourney, AnUnreadableServerInfoShowsATipThatQuits) {
+  ExpectError("malformed GetServerInfo_S");
+  server.Rewrite<protos::GetServerInfo_C>(
+      [](auto& response) { response.data->info = protos::Bytes{0xff}; });
+  player.Launch();
+  player.Tap("Tip/MainBtn");
+  EXPECT_TRUE(Application::QuitRequested());
+}
+
+TEST_F(LaunchJourney, AnUpdateWithoutAnAddressShowsATip) {
+  server.Gateway().hotUpdateVersion = "1.0.0.1";
+  server.Gateway().downloadAddress.clear();
+  player.Launch();
+  player.WaitFor("Tip", 5);
+}
+
+TEST_F(LaunchJourney, ADeveloperPicksAServerAndWaitsOutItsMaintenance) {
+  player.settings = "[main]\ndebug = true\n";
+  LaunchAndAgree();
+  player.WaitFor("LoginView");
+  player.Wait(1);
+  player.Tap("LoginView/ServerBtn");
+  player.Tap("SelectServerView/=Sandbox/..");
+  player.Wait(1);
+  player.Tap("SelectServerView/btn_select");
+  player.Tap("LoginView/inpitId");
+  player.Type("mira");
+  server.Gateway().maintenanceUntil = server.Now() + 10'000;
+  player.Tap("LoginView/loginBtn1");
+  player.WaitFor("MaintainView");
+  EXPECT_EQ(Logins(), 0);
+
+  player.EnterIsland();
+  EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->id, "mira");
+  EXPECT_EQ(server.Only<protos::LoginByAuth_C>()->selectAbVersion, 1);
+}
+
+TEST_F(LaunchJourney, TheLegalAndSupportViewsLeadWhereTheySay) {
+  player.settings = "[web]\nsupport_mail = help@thornvale.test\n";
+  player.EnterIsland();
+  const auto show = [&](const std::string& view) {
+    OpenView(view);
+    player.Wait(1);
+  };
+  show("AboutGameView");
+  player.Tap("AboutGameView/Deletion");
+  player.Wait(1);
+  player.Tap("AccountDeletionView/Continue");
+  EXPECT_EQ(player.Reads("AgreementView/TitleText"), "Deleting your account");
+  player.Wait(1);
+  player.Tap("AgreementView/ClostBtn");
+  player.Tap("AccountDeletionView/Cancel");
+
+  show("OfficeSupport");
+  player.Tap("OfficeSupport/CancelBtn");
+  EXPECT_THAT(Device::OpenedUrls(), testing::ElementsAre("mailto:help@thornvale.test"));
+  player.Tap("OfficeSupport/CloseBtn");
+
+  show("PrivacyView");
+  EXPECT_FALSE(player.Sees("PrivacyView/PreBtn"));
+  player.Tap("PrivacyView/NextBtn");
+  player.Tap("PrivacyView/NextBtn");
+  EXPECT_THAT(player.Reads("PrivacyView/privacyContent"), HasSubstr("No warranty"));
+  EXPECT_FALSE(player.Sees("PrivacyView/NextBtn"));
+  player.Tap("PrivacyView/closeBtn");
+
+  show("DownloadView");
+  player.Tap("DownloadView/DownloadOk");
+  show("InstanceFunctionView");
+  EXPECT_FALSE(player.Sees("InstanceFunctionView/Map"));
+  show("MovieView");
+  EXPECT_EQ(player.Find("MovieView/Up")->AnchoredPosition().y, 0);
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ void CalibrateSdkTime(int64_t serverTime, double sentAt) {
                                 TruncateToLong((Clock::RealTime() - sentAt) * 1000) / 2);
 }
 
+void HotfixTypeInApp() {
+  TipInPackage::ShowTip("", false, Game::Localize("Force_Update_Game"), [] {
+    SDKServiceImpl::JumpMarketShop();
+    Application::Quit();
+  });
+}
+
 void PreLoadAssets() {
   ResourceServiceExtension::Reload();
   const auto resources = GameApp::Resolve<IResourcesService>();
@@ -89,10 +96,7 @@ Task<> DownLoadState::checkIfDownLoad() {
     const int result = co_await requestServerInfo();
     Note(Format("request server result:{0}", result));
     if (result < 0) co_return;
-    if (result == kHotUpdate) {
-      co_await HotfixTypeInHotfix();
-      co_return;
-    }
+    if (result == kHotUpdate) co_return StartHotUpdate();
   } else {
     co_await Delay(1);
   }
@@ -149,24 +153,32 @@ int DownLoadState::TakeServerInfo(const protos::GetServerInfo_S& info, double se
   return std::max(info.state, 0);
 }
 
-Task<> DownLoadState::HotfixTypeInHotfix() {
+void DownLoadState::CreateHotUpdateHelper(std::vector<std::string> versionAddresses) {
+  _hotUpdateHelper = MakeRef<HotUpdateHelper>(std::move(versionAddresses),
+                                              Config()->GetValue<int>("cdn", "cdn_timeout"),
+                                              Split(_cdnAssetsUrl, '|'));
+}
+
+void DownLoadState::StartHotUpdate() {
   Note("return 4 get cdn url");
   if (_cdnAssetsUrl.empty()) {
     Note("Hotupdate url get failed");
     Step("36_1");
-    co_return ShowGatewayFailure();
+    return ShowGatewayFailure();
   }
-  const auto update = _hotUpdateHelper = MakeRef<HotUpdateHelper>(
-      std::vector<std::string>(), Config()->GetValue<int>("cdn", "cdn_timeout"),
-      Split(_cdnAssetsUrl, '|'));
-  update->SetRemoteVersion({_minorAppVersion, {}});
-  update->SetLocalVersioni(_localConfig);
+  CreateHotUpdateHelper({});
+  _hotUpdateHelper->SetRemoteVersion({_minorAppVersion, {}});
+  _hotUpdateHelper->SetLocalVersioni(_localConfig);
   Note("hotfix start");
-  Step("13");
-  const Task<bool> comparison = update->PaddingDownloadAsync(0);
+  HotfixTypeInHotfix();
   Note("hotfix end");
+}
+
+Task<> DownLoadState::HotfixTypeInHotfix() {
+  const Ref<HotUpdateHelper> update = _hotUpdateHelper;
   try {
-    if (co_await comparison) {
+    Step("13");
+    if (co_await update->PaddingDownloadAsync(0)) {
       Step("14");
       Step("15");
       // What was given up is asked for again at the next start; this one plays the old version.
@@ -206,7 +218,7 @@ void DownLoadState::DownloadSuccessful() {
   GameApp::Instance()->activeState(ClientState::STATE_LOGIN, true);
 }
 
-Task<bool> DownLoadState::GetCdnUrlFromLoginServer() {
+Task<Ref<protos::GetCdnUrl_S>> DownLoadState::AskContentAddresses() {
   protos::GetCdnUrl_C request;
   request.appVersion = kAppVersion;
   request.account = Game::Sdk()->GetDeviceID();
@@ -215,11 +227,69 @@ Task<bool> DownLoadState::GetCdnUrlFromLoginServer() {
   if (!addresses) {
     ShowGatewayFailure();
     Step("501");
-    co_return false;
+    co_return nullptr;
   }
   CalibrateSdkTime(addresses->serverTime, sentAt);
   PathHelper::SetCdnDownloadFileRootUrl(addresses->fileUrl);
+  co_return addresses.reply;
+}
+
+Task<bool> DownLoadState::GetCdnUrlFromLoginServer() {
+  const Ref<protos::GetCdnUrl_S> addresses = co_await AskContentAddresses();
+  if (!addresses) co_return false;
+  _cdnAssetsUrl = addresses->assetsUrl;
+  _cdnVersionUrl = addresses->versionUrl;
   co_return true;
+}
+
+// Tries both addresses, three times over, before it quits.
+Task<HotfixType> DownLoadState::AwaitRemoteVersion() {
+  for (int failures = 0;; ++failures) {
+    for (const size_t index : {0, 1}) {
+      Step("9");
+      const HotfixType type = co_await _hotUpdateHelper->CheckRemoteVersionAsync(index);
+      if (type == HotfixType::NotInternet) continue;
+      SDKServiceImpl::TrackInServerActionLog(
+          "DownLoadState",
+          Format("CheckRemoteVersionAsync _hotfixType  no  NotInternet:{0}", index),
+          LogType::Error);
+      co_return type;
+    }
+    if (failures == 2) break;
+    const CompletionSource<> confirmed;
+    TipInPackage::ShowTip("获取远端版本号失败", false,
+                          Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"), confirmed.Setter());
+    co_await confirmed.task();
+  }
+  Application::Quit();
+  co_return HotfixType::NotInternet;
+}
+
+Task<bool> DownLoadState::DownloadLine() {
+  LoaderBarUI::SendDownloadParam(0.32f, "Loading_3", 6);
+  CreateHotUpdateHelper(Split(_cdnVersionUrl, '|'));
+  const HotfixType type = co_await AwaitRemoteVersion();
+  if (type == HotfixType::NotInternet) co_return false;
+  LoaderBarUI::SendDownloadParam(0.35f, "Loading_3", 0);
+  if (type == HotfixType::App) {
+    HotfixTypeInApp();
+    co_return false;
+  }
+  if (type == HotfixType::Hotfix) co_await HotfixTypeInHotfix();
+  Step("12");
+  co_return true;
+}
+
+void DownLoadState::IfCanDownload(int type, Callback<> callback) const {
+  if (type == 1) {
+    return TipInPackage::ShowVersionTip(
+        "14", false, "Game resources are being loaded. No data traffic will be consumed.",
+        callback);
+  }
+  const double size = _hotUpdateHelper ? static_cast<double>(_hotUpdateHelper->TotalSize()) : 0;
+  TipInPackage::ShowTip(
+      "TIP", false, "New resources are available for download: " + LoaderBarUI::ConvertBytes(size),
+      callback, [] {});
 }
 
 }  // namespace thornvale

@@ -17,9 +17,11 @@
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
+#include "launch/silence_download_manager.h"
 #include "launch/states/download_state.h"
 #include "launch/states/launch_state.h"
-#include "launch/views/login_views.h"
+#include "launch/views/login_view.h"
+#include "launch/views/maintain_view.h"
 #include "launch/views/user_agreement_view.h"
 #include "net/http_tool.h"
 #include "net/net_manager.h"
@@ -34,6 +36,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/path_helper.h"
 
 namespace thornvale {
 namespace {
@@ -165,6 +168,7 @@ Task<> LoginState::InitializeProgress() {
   const bool debug = GlobalProperty::IsDebugMode();
   Note("loginState onLoadComp debug is " + ToText(debug));
   if (!co_await CheckAnalyticsDeviceID()) co_return;
+  if (SilenceDownloadManager::HasPictures()) co_await DownLoadState::AskContentAddresses();
   if (debug) {
     OpenView("LoginView", LoginAction(this, &LoginState::LoginCallBackInView));
     co_return;
@@ -211,9 +215,9 @@ void LoginState::LongInToGame(const Attempt& attempt,
   if (response.isMaintain) {
     Note("gameserver is maintaining...");
     ++tryCount;
-    OpenView("MaintainView", MaintainParam{response.remainSecond, {this, [this, attempt] {
-                                                                     RetryAfterMaintenance(attempt);
-                                                                   }}});
+    OpenView("MaintainView",
+             MaintainParam{std::max(response.remainSecond, 1),
+                           {this, [this, attempt] { RetryAfterMaintenance(attempt); }}});
     return;
   }
   const std::vector<std::string> lines = Split(response.ip, '|');
@@ -245,6 +249,7 @@ Task<> LoginState::LoginCallBack(Ref<protos::Login_S> response, int platformId) 
   ReportLogin(*response);
   Step("22");
   Log::Guard(ActivityBuildingFarmState);
+  if (!PathHelper::CdnDownloadFileRootUrl().empty()) SilenceDownloadManager::Instance().Init();
   if (response->isNewAccount) {
     SDKServiceImpl::TrackInLoginWithAdjust();
   } else {

@@ -1,0 +1,69 @@
+#include "core/game_app.h"
+#include "instances/instance_data_module_impl.h"
+#include "launch/base_farm_state.h"
+#include "net/prediction/data_cache_provider.h"
+#include "protos/envelope.h"
+#include "tables/Instance.h"
+#include "tests/config/replace_table.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using InstanceJourney = Journey;
+
+TEST_F(InstanceJourney, TheMainLineAndTheGroupsComeFromTheTable) {
+  player.prepare = [] {
+    ReplaceTable<Instance_Data>(
+        "Id,InstanceType,order,Level,Task,FinishTask,MainInstance,ChildInstance,WorldMap,FarmAudio",
+        {"100000,1,0,0,,0,0,,Prefab/Farm/WorldMap/Home,Home", "101001,2,2,1,,71,0,,,",
+         "101002,2,1,1,70,72,0,,,", "101003,2,0,999,,73,0,,,",
+         "200001,3,0,1,,74,200001,200002|200003,,", "200002,3,0,1,,75,200001,,,",
+         "200003,3,0,1,,76,200001,,,"});
+  };
+  player.EnterIsland();
+  const auto islands = GameApp::Resolve<InstanceDataModuleImpl>();
+
+  EXPECT_EQ(islands->MainInstances().size(), 2);
+  EXPECT_EQ(islands->GetCurrentInstanceId(CConst::InstanceType::NormalInstance), 0)
+      << "its task locks it";
+  EXPECT_EQ(islands->GetCurrentInstanceId(101001), 101002);
+  EXPECT_FALSE(islands->HasProgressInstance());
+
+  EXPECT_TRUE(islands->IsOpenInInstanceGroup(200001));
+  EXPECT_FALSE(islands->IsOpenInInstanceGroup(200003));
+  EXPECT_EQ(islands->GetCurrentInstanceIdInGroup(200003), 200001);
+  EXPECT_EQ(islands->GetCurrentInstanceId(200002), 200001);
+
+  EXPECT_TRUE(islands->IsFirstOpen(101001));
+  EXPECT_FALSE(islands->IsFirstOpen(101001));
+  EXPECT_FALSE(islands->IsFirstOpen(100000));
+}
+
+TEST_F(InstanceJourney, ACachedIslandFollowsTheServersBuildings) {
+  constexpr int kIsland = 101001;
+  constexpr int kMapData = 6912;
+  player.EnterIsland();
+  const auto building = [](const char* sid, int cid, int island) {
+    const auto record = MakeRef<protos::Building>();
+    record->sid = sid;
+    record->cid = cid;
+    record->instanceId = island;
+    return record;
+  };
+  DataCacheProvider& cache = DataCacheProvider::Instance();
+  protos::Updates map;
+  map.building = {building("a", 1, kIsland), building("b", 2, kIsland)};
+  cache.SetCacheData(kIsland, kMapData, protos::Serialize(map));
+
+  BaseFarmState::UpdateToDataCacheProvider(std::vector{
+      building("c", 3, kIsland), building("a", 9, kIsland), building("d", 4, kIsland + 1)});
+  const auto cached = protos::Parse<protos::Updates>(cache.GetCacheData(kIsland, kMapData).value());
+  std::vector<int> kinds;
+  for (const auto& one : cached->building) kinds.push_back(one->cid);
+  EXPECT_THAT(kinds, testing::ElementsAre(9, 2, 3));
+  EXPECT_FALSE(cache.GetCacheData(kIsland + 1, kMapData));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -45,8 +45,7 @@ void BuildingManager::CameraToBuildingCenter(Vec3i cell, float buildingHeight, C
   const Vec3 target = WorldUtil::CellPos2WorldPos(cell) + Vec3(0, lift, 0);
   const float zoom = IsTabletShaped() && Utility::IsMajorCityScene() ? CConst::CameraZoomDefalut2
                                                                      : CConst::CameraZoomDefalut;
-  // A building beyond the camera's edges is still centred, as its view is laid out around it.
-  Glide(target, zoom, std::move(cb), !CameraController::Instance()->CheckZoom(target));
+  Glide(target, zoom, std::move(cb), CameraController::Instance()->CheckZoom(target));
 }
 
 void BuildingManager::CameraToBuildingMovePoint(Handle<Node> goTransform, Callback<> cb) {

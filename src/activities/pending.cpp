@@ -4,11 +4,16 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/invitation/invitation_data_impl.h"
 #include "activities/limit_time_activity.h"
+#include "activities/limit_time_activity_mag.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
 namespace {
+
+struct PendingActivityGate : RefCounted, ILimitTimeActivityMag {
+  bool LimitTimeActivityIsOpen(ActivityType, int) const override { return false; }
+};
 
 struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   ActivityState GetActivityState(ActivityType, int) const override { return ActivityState::Close; }
@@ -40,6 +45,7 @@ struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
 ActivityState ActivityInfo::GetActivityState() const { return ActivityState::Close; }
 
 void RegisterPendingActivities(ClassRegistry& registry) {
+  registry.AddNeutral<PendingActivityGate, ILimitTimeActivityMag>();
   registry.AddNeutral<PendingActivities, ILimitTimeActivityImp>();
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
   registry.AddNeutral<PendingInvitations, InvitationDataImpl>();

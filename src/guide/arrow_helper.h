@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 
@@ -10,11 +12,17 @@ struct ArrowSetting {
   static ArrowSetting DelayedTimeSetting(float seconds) { return {.DelayedTime = seconds}; }
 
   float DelayedTime = 0;  // Above 0, it goes after that long.
+  int itemId = 0;
 };
 
 // Points the guide's arrow at things.
 class ArrowHelper {
  public:
+  // At the widget that the view has bound under that id.
+  static void Handle_To_UI_Only(const std::string& viewKey, int binderId,
+                                const ArrowSetting& setting);
+  // Of the arrows that lead to an item, for the view that opens next.
+  static std::vector<ArrowSetting>& ArrowSettingCaches();
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool moveCamera,
                                     bool atLogin = false);

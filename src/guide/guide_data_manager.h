@@ -13,6 +13,12 @@ class GuideDataManager : public Singleton<GuideDataManager> {
  public:
   // False while the local mode owns the player's data.
   bool CheckLocalTaskInfo() const;
+  // The local mode's stand-ins for the server. `itemInfo` is written "type_id_count".
+  void checkMainTaskStatus(int targetId, int state);
+  void CreateFarm();
+  void RemoveFarm();
+  void UpdateUserData(int addExp, bool dispatchEvent);
+  void UpdateItemData(const std::string& itemInfo, bool reward, bool dispatchEvent);
   void SetUId(int64_t uid);
   void ParseServerTaskData(const std::vector<int>& finishTasks,
                            const std::vector<Ref<protos::Task>>& tasks,

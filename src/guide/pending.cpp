@@ -1,10 +1,11 @@
 #include "core/class_registry.h"
+#include "guide/analyse_data_module.h"
 #include "guide/arrow_helper.h"
-#include "guide/farm_guide_arguments.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 #include "guide/work_flow_service.h"
 #include "guide/work_node_view_define.h"
 
@@ -42,6 +43,11 @@ struct PendingWorkFlows : RefCounted, IWorkFlowService {
 }  // namespace
 
 bool GuideDataManager::CheckLocalTaskInfo() const { return true; }
+void GuideDataManager::checkMainTaskStatus(int, int) {}
+void GuideDataManager::CreateFarm() {}
+void GuideDataManager::RemoveFarm() {}
+void GuideDataManager::UpdateUserData(int, bool) {}
+void GuideDataManager::UpdateItemData(const std::string&, bool, bool) {}
 void GuideDataManager::SetUId(int64_t) {}
 void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
                                            const std::vector<Ref<protos::Task>>&,
@@ -58,6 +64,15 @@ int64_t& FlowchartHelper::mFlowchartTime() {
   return *time;
 }
 
+void ArrowHelper::Handle_To_UI_Only(const std::string&, int, const ArrowSetting&) {}
+std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
+  static constinit RunLocal<std::vector<ArrowSetting>> settings;
+  return *settings;
+}
+
+void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
+void WorkNodeView_UIAnimation2::PlayUiAnimation(const std::string&, const std::string&) {}
+
 Task<> SplashView::PlayVideo() { return {}; }
 
 void WorkFlow::Start() {
@@ -69,10 +84,6 @@ void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&)
 void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>&) {}
 
 void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
-
-bool FarmBuildingProductArguments::NeedGuide(int) { return false; }
-
-bool FarmBuildingHarvestArguments::NeedGuide(int) { return false; }
 
 void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
 

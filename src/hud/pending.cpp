@@ -15,6 +15,7 @@ Vec3 FeaturesView::GetCommonTargetPosition(int) { return {}; }
 
 int FeaturesView::GetFeatureBtnActiveNum() const { return 0; }
 
+void hud_main::InsertBeforehandCurrency(CurrencyType, int) {}
 int hud_main::AddCacheDropCurrencies(CurrencyType, int) { return 0; }
 Vec3 hud_main::GetTargetPos(CurrencyType) const { return {}; }
 

@@ -18,6 +18,7 @@ struct PendingSdk : RefCounted, ISdkService {
   void RestartGame() override {}
   void AnalyticsTrigger(const AnalyticsEvent&) override {}
   void OnUpdateLocalPrice(const std::string&) override {}
+  void WheateDragLog(int, int) override {}
   int GetOSId() const override { return 1; }
   std::string GetDistinctId() const override { return {}; }
   std::string GetAdjustID() const override { return {}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "sdk/analytics_event.h"
@@ -19,6 +20,10 @@ class ISdkService {
   virtual void AnalyticsTrigger(const AnalyticsEvent& record) = 0;
   virtual void OnUpdateLocalPrice(const std::string& products) = 0;
 
+  // One step of the seed drag that the beginner guide teaches.
+  virtual void WheateDragLog(int stepValue, int wheatid) = 0;
+  void AnalyticsTriggerGetItems(const std::string& /*source*/,
+                                const std::map<int, int>& /*items*/) {}
   virtual int GetOSId() const = 0;
   virtual std::string GetDistinctId() const = 0;
   virtual std::string GetAdjustID() const = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "tasks/main_task.h"
 
 namespace thornvale {
+
+enum class MainTaskGuideParam { Farm = 2, Plant = 3, BuildingUpgrade = 4 };
 
 // The chain of main tasks. Lists of tasks are ids joined by "|".
 class IMainTaskModule {
@@ -44,6 +47,8 @@ class IMainTaskModule {
   int GetInstanceTask(int instanceId) const;
   int GetInstanceTask(int instanceId, int& completeNum, int& allNum) const;
 
+  // Takes the id that a task has left for the view that it leads to.
+  virtual std::optional<int> GetGuideParam(MainTaskGuideParam key) = 0;
   virtual int GetLastGuideTime() const = 0;
   // Applies the updates that were held back while the loading bar was up.
   virtual void UpdateData() = 0;

@@ -7,6 +7,7 @@ namespace thornvale {
 namespace {
 
 struct PendingMainTasks : RefCounted, IMainTaskModule {
+  std::optional<int> GetGuideParam(MainTaskGuideParam) override { return {}; }
   int GetLastGuideTime() const override { return 0; }
   void UpdateData() override {}
   void PlayDialog(int) override {}

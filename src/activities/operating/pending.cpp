@@ -1,5 +1,6 @@
 #include "activities/operating/direction_gift_view.h"
 #include "activities/operating/operating_center.h"
+#include "activities/operating/operating_gift.h"
 #include "activities/operating/rebate_data_module.h"
 #include "core/class_registry.h"
 
@@ -11,6 +12,12 @@ struct PendingDirectionGifts : RefCounted, IDirectionGiftImp {
   void SaveTirggerCDData() override {}
   Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType) const override { return nullptr; }
   void TriggerDirectionGift(CurrencyType, Callback<>) override {}
+};
+
+struct PendingMonthCards : RefCounted, IOperatingGiftImp {
+  int GetBuffID(MonthActivityType) const override { return 0; }
+  std::optional<int> TryGetBuffID(MonthActivityType) const override { return {}; }
+  int GetBuffTimeId(MonthActivityType) const override { return 0; }
 };
 
 struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
@@ -26,6 +33,7 @@ void RebateDataModule::OpenView(bool, const Payload&) {}
 
 void RegisterPendingOperating(ClassRegistry& registry) {
   registry.AddNeutral<PendingDirectionGifts, IDirectionGiftImp>();
+  registry.AddNeutral<PendingMonthCards, IOperatingGiftImp>();
   registry.AddNeutral<PendingOperatingCenter, IOperatingCenterImp>();
   registry.AddNeutral<DirectionGiftDataModule>();
   registry.AddNeutral<RebateDataModule>();

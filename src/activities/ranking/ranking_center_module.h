@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/activity_type.h"
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -9,6 +10,7 @@ class IRankingCenterModule {
  public:
   virtual ~IRankingCenterModule() = default;
 
+  void DropScore(ActivityType, int /*itemId*/, int /*score*/) {}
   virtual bool IsOpen() const = 0;
   // 0 without exchanges today, 2 when the player can pay for one, else 1.
   virtual int GetBuildingPopupState() const = 0;

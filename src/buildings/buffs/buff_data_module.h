@@ -12,6 +12,8 @@ class IBuffDataModule {
  public:
   virtual ~IBuffDataModule() = default;
 
+  // Together with that of the heroes in its card slots.
+  virtual Ref<IBuffEffect> GetBuildingEffectAndCardSlotRoleEffect(const std::string& sid) const = 0;
   virtual void Clear() = 0;
   virtual std::vector<Ref<protos::Buff>> ToDataCacheProvider() const = 0;
   virtual Ref<IBuffEffect> GetBuildingBuffEffect(const std::string& sid) const = 0;

@@ -7,6 +7,8 @@ namespace thornvale {
 // Which buffs count.
 class BuffCriteria {
  public:
+  static BuffCriteria CreateBuffScopeAll();
+  BuffCriteria& AndBuffScopeEqualTo(int buffScopeType);
   BuffCriteria& AndPropertyEqualTo(int property);
 };
 
@@ -18,5 +20,11 @@ class IBuffEffect {
   virtual bool ExistBuff() const = 0;
   virtual float GetSpeedUp(const BuffCriteria& criteria) const = 0;
 };
+
+// What an effect, which may be null, makes of a duration and of a count.
+float MathRemainSecond(const Ref<IBuffEffect>& effect, const BuffCriteria& criteria, float seconds);
+int MathIncreaseCount(const Ref<IBuffEffect>& effect, int count);
+int MathIncreaseCountPercentage(const Ref<IBuffEffect>& effect, const BuffCriteria& criteria,
+                                int count);
 
 }  // namespace thornvale

@@ -8,6 +8,9 @@ namespace thornvale {
 namespace {
 
 struct PendingBuffs : RefCounted, IBuffDataModule {
+  Ref<IBuffEffect> GetBuildingEffectAndCardSlotRoleEffect(const std::string&) const override {
+    return nullptr;
+  }
   void Clear() override {}
   std::vector<Ref<protos::Buff>> ToDataCacheProvider() const override { return {}; }
   Ref<IBuffEffect> GetBuildingBuffEffect(const std::string&) const override { return nullptr; }
@@ -18,6 +21,16 @@ struct PendingBuffs : RefCounted, IBuffDataModule {
 void BuildingBuffView::Initialize(Handle<BuildingEvent>) {}
 void BuildingBuffView::Dispose() {}
 
+float MathRemainSecond(const Ref<IBuffEffect>&, const BuffCriteria&, float seconds) {
+  return seconds;
+}
+int MathIncreaseCount(const Ref<IBuffEffect>&, int count) { return count; }
+int MathIncreaseCountPercentage(const Ref<IBuffEffect>&, const BuffCriteria&, int count) {
+  return count;
+}
+
+BuffCriteria BuffCriteria::CreateBuffScopeAll() { return {}; }
+BuffCriteria& BuffCriteria::AndBuffScopeEqualTo(int) { return *this; }
 BuffCriteria& BuffCriteria::AndPropertyEqualTo(int) { return *this; }
 
 void RegisterPendingBuffs(ClassRegistry& registry) {

@@ -27,6 +27,8 @@ class IBuildingCardSlotDataModule {
  public:
   virtual ~IBuildingCardSlotDataModule() = default;
 
+  // The one that all crop plots share.
+  virtual Ref<IBuildingCardSlotContainer> GetFarmBuildingCardSlotContainer() const = 0;
   virtual void ClearAllCardSlotDates() = 0;
   virtual std::vector<Ref<protos::BuildingCardSlot>> ToDataCacheProvider() const = 0;
   virtual Ref<IBuildingCardSlotContainer> GetFactoryBuildingCardSlotContainer(

@@ -1,4 +1,5 @@
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/extra_drop_util.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -6,6 +7,9 @@ namespace thornvale {
 namespace {
 
 struct PendingCardSlots : RefCounted, IBuildingCardSlotDataModule {
+  Ref<IBuildingCardSlotContainer> GetFarmBuildingCardSlotContainer() const override {
+    return nullptr;
+  }
   void ClearAllCardSlotDates() override {}
   std::vector<Ref<protos::BuildingCardSlot>> ToDataCacheProvider() const override { return {}; }
   Ref<IBuildingCardSlotContainer> GetFactoryBuildingCardSlotContainer(
@@ -15,6 +19,8 @@ struct PendingCardSlots : RefCounted, IBuildingCardSlotDataModule {
 };
 
 }  // namespace
+
+OrderedMap<int, int> ExtraDropUtil::MathExtraDrop(const std::string&) { return {}; }
 
 void RegisterPendingCardSlots(ClassRegistry& registry) {
   registry.AddNeutral<PendingCardSlots, IBuildingCardSlotDataModule>();

@@ -30,6 +30,8 @@ class FarmEvent : public baseObject {
  public:
   void Init(Ref<BuildingModel> model, Vec3i pos);
   void Dispose();
+  // Drops what it showed ahead of the server, and shows the data module's record.
+  void ShowRecord();
 
   // Offers to buy the coins when the player has too few.
   void Plant(Ref<Crop_Crop> crop, bool isDoubleClick);
@@ -58,9 +60,10 @@ class FarmEvent : public baseObject {
 
  private:
   void Update() override;
-  void OnCropsChanged(const EventObject& event);
+  void OnCropsChanged();
   void OnSpedUp(const EventObject& event);
   void ReadRecord();
+  bool AwaitsSending() const;
   void UpdateCrop(bool force);
   void SetState(CConst::CropState next);
   void ShowCropSprite();

@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "engine/base/run_local.h"
 #include "farm/factory/factory_data_module.h"
+#include "farm/factory/factory_prediction.h"
 #include "farm/factory/goods_catalogue.h"
 #include "farm/factory/plant_view2_data_module.h"
 
@@ -33,6 +34,8 @@ struct PendingFactories : RefCounted, IFactoryDataModule {
 };
 
 }  // namespace
+
+Prediction PassBy7503Factory(int, protos::FactoryBuildingNewUpdateData_C&) { return {}; }
 
 int FactoryFieldData::GetCountDownTime() const { return 0; }
 float FactoryBuildData::GetAllTime(int, const std::string&) const { return 0; }

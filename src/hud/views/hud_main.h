@@ -10,6 +10,8 @@ class hud_main : public BaseHudCurrency {
  public:
   // Shows that much less of the currency, until RefreshHudCurrencies brings back the id.
   static int AddCacheDropCurrencies(CurrencyType type, int amount);
+  // Shows a cost as spent before its request is sent.
+  static void InsertBeforehandCurrency(CurrencyType type, int amount);
   // Of the energy icon; zero for any other currency.
   Vec3 GetTargetPos(CurrencyType type) const;
 };

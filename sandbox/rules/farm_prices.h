@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/rules/assets.h"
+
+namespace sandbox {
+
+// How much sooner than the server's clock says a client may call something finished.
+inline constexpr int64_t kGraceMilliseconds = 2000;
+
+// When an action happened that the client has shown at once. It is believed within reason.
+int64_t BelievedTime(Player& player, int64_t claimedMilliseconds);
+
+// Takes what is offered for finishing at once; refuses less than the price of the time left.
+void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds);
+
+// Exchanges the offered diamonds for coins or items; refuses less than these are worth.
+void BuyForDiamonds(Player& player, const Assets& offer, const Assets& goods);
+
+}  // namespace sandbox

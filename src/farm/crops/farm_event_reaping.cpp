@@ -1,0 +1,91 @@
+#include <algorithm>
+
+#include "activities/limit_time_activity_mag.h"
+#include "activities/ranking/ranking_center_module.h"
+#include "buildings/building_model.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "engine/assets/template.h"
+#include "engine/base/parse.h"
+#include "farm/crops/crop_batches.h"
+#include "farm/crops/crop_buffs.h"
+#include "farm/crops/farm_event.h"
+#include "guide/guide_service.h"
+#include "net/net_manager.h"
+#include "player/utility.h"
+#include "sdk/sdk_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/ActivityIntegral.h"
+#include "tables/Crop.h"
+#include "tables/Item.h"
+#include "ui/common/drops/drop_helper.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kReapEffectSeconds = 1;
+
+bool TakesRoom(int itemId) { return Item_items::Get(itemId)->isWareHouseCount > 0; }
+
+void ScoreHarvestDay(int cropId) {
+  constexpr ActivityType kType = ActivityType::HarvestDay;
+  if (!GameApp::Resolve<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(kType, 0)) return;
+  const auto& rows = ActivityIntegral_Integral::All();
+  const auto score = std::ranges::find_if(rows, [&](const auto& row) {
+    return row->ActivityId == static_cast<int>(kType) && row->ItemId == cropId;
+  });
+  if (score == rows.end()) return;
+  GameApp::Resolve<IRankingCenterModule>()->DropScore(kType, (*score)->IntegralItemId,
+                                                      (*score)->Integral);
+}
+
+}  // namespace
+
+void FarmEvent::Reap(bool isDoubleClick) {
+  if (!WarehouseTakesHarvest()) return;
+  if (NetManager::IsInLevel()) Game::Sdk()->OpenPlantViewEvent("4农田收割");
+  HideCrop();
+  PlayReapEffect();
+  // The state stays until the record is removed, which keeps the tick from showing the crop again.
+  hasCrop = false;
+  ShowHarvestDrops();
+  ScoreHarvestDay(cropCfg->ID);
+
+  const TempReapCls plot{model->sid, Item_items::Get(cropCfg->ID)->exp, {}, cellPos, cropCfg->ID};
+  if (isDoubleClick && !Game::Guide()->HasGoingGuide()) {
+    DoubleClickTempReapData::Add(plot);
+  } else {
+    TempReapData::Add(plot);
+  }
+  Game::Event().Dispatch(LocalMessageType::OnReapForGuideEvent, cellPos);
+  itemCfg = nullptr;
+}
+
+bool FarmEvent::WarehouseTakesHarvest() const {
+  const int unsent = static_cast<int>(
+      std::ranges::count_if(TempReapData::ListTemp(), TakesRoom, &TempReapCls::cropId));
+  if (unsent > 0 && Utility::WareHouseIsFullByCount(unsent)) return false;
+  const int yield = TakesRoom(cropCfg->ID) ? ParseInt(cropCfg->ReapProduce) : 0;
+  return yield < 1 || !Utility::WareHouseIsFullByCount(yield);
+}
+
+void FarmEvent::PlayReapEffect() {
+  PlayUISound("1012");
+  const Handle<Node> chaff = Instantiate(eff, eff->Parent());
+  chaff->SetActive(true);
+  DelayedCall(kReapEffectSeconds, {chaff, [chaff] { chaff->Destroy(); }});
+}
+
+void FarmEvent::ShowHarvestDrops() const {
+  const Vec2 origin = GetNode()->Position();
+  DropSetting harvest(cropCfg->ID, BuffedHarvestCount(model->sid, ParseInt(cropCfg->ReapProduce)));
+  harvest.IsDisplayPriorityThanLogic = true;
+  DropHelper::Drop(harvest.From(origin, PosType::World));
+
+  DropSetting experience(CurrencyType::Ex, Item_items::Get(cropCfg->ID)->exp);
+  experience.IsOnlyShow = true;
+  DropHelper::Drop(experience.From(origin, PosType::World));
+}
+
+}  // namespace thornvale

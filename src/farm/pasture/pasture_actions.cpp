@@ -1,0 +1,37 @@
+#include "farm/pasture/pasture_actions.h"
+
+#include "core/game.h"
+#include "player/utility.h"
+#include "protos/flower.h"
+#include "tables/Farm.h"
+#include "tables/Item.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+
+void CloseFeedCowView() { Game::UI()->CloseView(kFeedCowView); }
+
+bool ProductLacksRoom(const Farm_FarmData& farm) {
+  return Item_items::Get(farm.ProductGoodId)->isWareHouseCount == 1 &&
+         Utility::WareHouseIsFull(&CloseFeedCowView);
+}
+
+protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,
+                                                   CowBehaver behaver) {
+  protos::FlowerBuildingNewUpdateData_C request;
+  request.buildingSid = sid;
+  request.gridIndex = gridIndex;
+  request.behaver = static_cast<int>(behaver);
+  return request;
+}
+
+void DropPastureAssets(const std::vector<Ref<protos::Assets>>& assets, Vec2 origin) {
+  for (const auto& asset : assets) {
+    const auto type = static_cast<AssetsType>(asset->AssetsType);
+    if (type != AssetsType::Currency && type != AssetsType::Item) continue;
+    DropHelper::Drop(DropSetting(type, asset->AssetsCid, asset->AssetsNum).From(origin));
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "farm/pasture/feed_cow_field_data.h"
+#include "tables/fwd.h"
+
+// What the pasture's view, its cells and its bubbles do alike.
+namespace thornvale {
+
+inline constexpr char kFeedCowView[] = "FeedCowView";
+
+void CloseFeedCowView();
+// Whether the warehouse has no room for the pasture's product; the player is told.
+bool ProductLacksRoom(const Farm_FarmData& farm);
+protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,
+                                                   CowBehaver behaver);
+// Flies the currencies and items from that world position of the interface.
+void DropPastureAssets(const std::vector<Ref<protos::Assets>>& assets, Vec2 origin);
+
+}  // namespace thornvale

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace thornvale {
+
+// Counts what the player has opened, for the conditions of guides.
+class Analyse_DataModule {
+ public:
+  static void SaveAnalyzeUIEnterCount(const std::string& viewName);
+};
+
+}  // namespace thornvale

@@ -1,7 +1,0 @@
-#include "net/prediction/farm_prediction.h"
-
-namespace thornvale {
-
-Prediction PredictFarmAction(int, int, Bytes&) { return {}; }
-
-}  // namespace thornvale

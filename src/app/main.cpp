@@ -33,7 +33,7 @@ void Describe(CLI::App& app, CommandLine& line) {
       ->type_name("WIDTHxHEIGHT")
       ->check(CLI::Range(240, 8192));
   app.add_flag("--headless", line.headless, "Run without a window");
-  app.add_flag("--verbose", line.verbose, "Print the whole log, not only warnings and errors");
+  app.add_flag("--verbose", line.verbose, "Print the whole log, not only errors");
 }
 
 std::string ReadSettingsFile(const std::string& path) {
@@ -52,7 +52,7 @@ std::string SettingAsIni(const std::string& setting) {
 }
 
 void ConnectToWorld(const CommandLine& line) {
-  if (line.verbose) SetConsoleLogLevel(LogKind::kInfo);
+  SetConsoleLogLevel(line.verbose ? LogKind::kInfo : LogKind::kError);
   if (line.dataFolder.empty()) UsePlayerDataFolder("thornvale");
   Device::ConnectToDesktop();
   const auto authority = ConfigServiceImpl::Overrides().Find("server", "ca_file");

@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "player/all_owner.h"
+#include "player/assets_extension.h"
+#include "player/currency_data_module.h"
+#include "player/expend_discount_data.h"
+#include "player/expend_discount_data_module.h"
+#include "player/expend_info.h"
+#include "player/history_data_module.h"
+#include "player/item_data_module.h"
+#include "player/item_service.h"
+#include "player/user_data_module.h"
+#include "player/views/select_item_extension.h"
+#include "protos/currency.h"
+#include "protos/item.h"
+#include "protos/offer_records.h"
+#include "protos/user.h"
+#include "sandbox/rules/history.h"
+#include "tables/CostDiscount.h"
+#include "tables/EnterGame.h"
+#include "tests/config/replace_table.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+
+constexpr int kWheat = 1001;
+constexpr int kPlank = 1503;
+constexpr int kSupplyBox = 1901;
+
+class PlayerJourney : public Journey {
+ protected:
+  static int Held(CurrencyType type) { return Game::DataCurrency()->GetCurrencyNum(type); }
+  static int Stock(int item) { return Game::DataItem()->getItemNumById(item); }
+
+  Callback<void(bool)> Record() {
+    return {kNoOwner, [this](bool answer) { answers.push_back(answer); }};
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(PlayerJourney, EnergyRefillsOnTheServersScheduleAndStopsAtTheCap) {
+  player.EnterIsland();
+  const int cap = Held(Vi);
+  server.Set(sandbox::Energy(cap - 3));
+  player.Sync();
+  player.Wait(15);
+  EXPECT_EQ(Held(Vi), cap - 3);
+  EXPECT_NEAR(Game::DataCurrency()->GetRemainSecondInVigor(), 4, 2);
+  player.Wait(10);
+  EXPECT_EQ(Held(Vi), cap - 2);
+
+  player.Wait(45);
+  server.Forget();
+  player.Wait(200);
+  EXPECT_EQ(Held(Vi), cap);
+  EXPECT_EQ(server.Energy(), cap);
+  EXPECT_EQ(server.Count<protos::Refresh_Vigor_C>(), 0);
+
+  server.Set(sandbox::Energy(10));
+  player.Restart(110);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Held(Vi), 15);
+}
+
+TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
+  player.EnterIsland();
+  server.Give(sandbox::Experience(35));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  EXPECT_EQ(player.Reads("AccountLevelUpView/LevelTxt"), "2");
+  EXPECT_EQ(player.Reads("AccountLevelUpView/AwardRoot/number"), "150");
+  player.Shot("level_up");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.Wait(4);
+  EXPECT_EQ(Held(Co), 650);
+  EXPECT_EQ(Held(Ex), 5);
+  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 2);
+
+  server.Rewrite<protos::Login_C>(
+      [](protos::Common_response_S& reply) { reply.updates->user.at(0)->isLevelUp = true; });
+  player.Restart();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("AccountLevelUpView"));
+}
+
+TEST_F(PlayerJourney, ACostIsTakenWholeAndAFailureIsAnsweredFalse) {
+  player.EnterIsland();
+  const auto coins = AssetsEntry::OfCurrency(Co, 100);
+  const auto wheat = AssetsEntry::OfItem(kWheat, 1);
+  const auto pay = [&](const std::vector<AssetsEntry>& cost) {
+    TryPayAssets(cost, Record());
+    player.WaitUntilQuiet();
+  };
+  pay({coins});
+  pay({coins, wheat});
+  pay({coins, AssetsEntry::OfItem(kWheat, 4)});
+  EXPECT_THAT(answers, ElementsAre(true, true, false));
+  EXPECT_EQ(Held(Co), 300);
+  EXPECT_EQ(Stock(kWheat), 3);
+
+  // The client does not know yet that the coins are gone.
+  server.Set(sandbox::Coins(0));
+  pay({coins, wheat});
+  EXPECT_FALSE(answers.at(3));
+  EXPECT_EQ(server.Stock(kWheat), 3);
+}
+
+TEST_F(PlayerJourney, NoWaiterIsLeftWaitingByAFailedRequest) {
+  player.EnterIsland();
+  server.Refuse<protos::CurrencyChanged_C>();
+  server.Refuse<protos::AddOrRmItem_C>();
+  server.Refuse<protos::PayItem_C>();
+  server.Refuse<protos::Rename_C>();
+  const Task<bool> waiters[] = {Game::DataCurrency()->Pay(Co, 1, true),
+                                Game::DataItem()->RemoveItem(kWheat, 1),
+                                Injected<IUserDataModule>()->Rename("Mira")};
+  Injected<IItemService>()->PayItem(
+      Di, kPlank, 1, {kNoOwner, [this](bool bought, int, int) { answers.push_back(bought); }});
+  player.WaitUntilQuiet();
+  for (const Task<bool>& waiter : waiters) EXPECT_FALSE(waiter.Get());
+  EXPECT_THAT(answers, ElementsAre(false));
+}
+
+TEST_F(PlayerJourney, ABoxIsOpenedOnTheClientAndItsContentsGranted) {
+  player.EnterIsland();
+  const int before = Game::DataItem()->CurWareHouseCapacity();
+  AllOwner::GetAll("1_1901_1|0_1_25");
+  player.WaitUntilQuiet();
+  EXPECT_GE(Game::DataItem()->CurWareHouseCapacity(), before + 2);
+  EXPECT_EQ(Stock(kSupplyBox), 0);
+  EXPECT_EQ(Held(Co), 525);
+
+  ExpectError("ItemBox_Data has no row 7");
+  EXPECT_TRUE(AllOwner::RandomGetFromItemBox(7).items.empty());
+}
+
+TEST_F(PlayerJourney, TheBestRunningDiscountAppliesUntilItEnds) {
+  player.prepare = [] {
+    ReplaceTable<CostDiscount_Config>("id,type,discount,renewalPurchaseId",
+                                      {"1,2,80,0", "2,2,53,0", "3,8,50,9"});
+  };
+  player.EnterIsland();
+  const auto discounts = Game::Data().ExpendDiscount;
+  const auto grant = [&](int id, int seconds) {
+    const auto bean = MakeRef<protos::CostDiscountBean>();
+    bean->cdId = id;
+    bean->endTime = server.Now() + seconds * 1000;
+    discounts->SyncCostDiscountBean({bean}, true);
+  };
+  grant(1, 60);
+  grant(2, 20);
+  const ExpendInfo cost("0_2_100|0_1_600");
+  EXPECT_THAT(cost.GetLackAssets(),
+              ElementsAre(AssetsEntry::OfCurrency(Di, 2), AssetsEntry::OfCurrency(Co, 100)));
+  player.Wait(25);
+  EXPECT_EQ(cost.GetAssetFirst().count, 80);
+  player.Wait(40);
+  EXPECT_EQ(cost.GetAssetFirst().count, 100);
+
+  // "Not again today" holds today, but not on the same day of another month.
+  const auto renewal = MakeRef<EnterGame_Popup>();
+  renewal->data_param = static_cast<int>(Vi);
+  const auto remindsAfterMarkOf = [&](DateTime day) {
+    Game::Storage()->UserSave(ExpendDiscountData::ReminderKey(ExpendDiscountType::Vi), day);
+    grant(3, -5);
+    return Injected<ExpendDiscountDataModuleImpl>()->IsPopup(renewal);
+  };
+  EXPECT_FALSE(remindsAfterMarkOf(DateTime::Now()));
+  EXPECT_TRUE(remindsAfterMarkOf(DateTime::Now().AddDays(-1461)));
+}
+
+TEST_F(PlayerJourney, TheHistoryShowsTheServersTallies) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 12); });
+  player.EnterIsland();
+  OpenView("HistoryView");
+  EXPECT_EQ(player.Reads("HistoryView/=Crops planted/../Number"), "12");
+  EXPECT_EQ(player.Reads("HistoryView/=Animals fed/../Number"), "0");
+  player.Tap("HistoryView/closeBtn");
+}
+
+TEST_F(PlayerJourney, TheItemPickerListsTheTypesItIsOpenedWith) {
+  player.EnterIsland();
+  const auto pickFirstOf = [&](ItemType type) {
+    SelectItemExtension::Spawn({static_cast<int>(type)});
+    player.Tap("SelectItemView/AllScroll/icon/..");
+    const std::string name = player.Reads("SelectItemView/itemnameText");
+    player.Shot("picked");
+    player.Tap("SelectItemView/closeBtn");
+    player.WaitUntilGone("SelectItemView");
+    return name;
+  };
+  EXPECT_EQ(pickFirstOf(ItemType::Material), "Wood");
+  EXPECT_EQ(pickFirstOf(ItemType::Food), "Wheat");
+
+  OpenView("SelectItemView");
+  player.Tap("SelectItemView/=Materials");
+  player.Shot("tabs");
+  EXPECT_TRUE(player.Sees("SelectItemView/emptyDescText"));
+}
+
+}  // namespace
+}  // namespace thornvale

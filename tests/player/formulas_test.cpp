@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "player/all_owner.h"
+#include "player/assets_extension.h"
+#include "player/currency_data_module.h"
+#include "player/item_func_param.h"
+#include "player/prop_info.h"
+#include "player/user_data.h"
+#include "player/utility.h"
+#include "player/views/account_level_up_view.h"
+#include "core/game.h"
+#include "player/currency_data_module_impl.h"
+#include "protos/player_records.h"
+#include "tables/Currency.h"
+#include "tables/Formula.h"
+#include "tables/ItemBox.h"
+#include "tests/config/replace_table.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+using PlayerRules = UiTest;
+
+TEST_F(PlayerRules, TimePricesFollowTheirOwnRoundingRules) {
+  ReplaceTable<Formula_Data>("ID,param1,param2,param3", {"2,1.23,60,1"});
+  EXPECT_EQ(Utility::GetDiamondCountByTime(2, 120).text, "3");
+  EXPECT_EQ(Utility::GetDiamondCountByTime(2, 0).text, "Free");
+  EXPECT_EQ(Utility::GetDiamondCountBeTime(21600, 5).count, 2);
+  EXPECT_EQ(Utility::GetDiamondCountBeTime(10, 1000).count, 0);
+  EXPECT_EQ(Utility::RoundToInt(-2.5f), -3);
+  EXPECT_EQ(Utility::Round5ToInt(11), 15);
+}
+
+TEST_F(PlayerRules, ACurrencyWithoutADiamondPriceCannotBeBought) {
+  ReplaceTable<Currency_currency>("id,CurrencyType,DiamondPrice", {"1,1,3", "10,10,0"});
+  const auto wallet = MakeRef<CurrencyDataModuleImpl>();
+  EXPECT_EQ(wallet->GetSourceDiWithOtherCurrency(CurrencyType::Co, 10), 4);
+  EXPECT_EQ(wallet->GetSourceDiWithOtherCurrency(CurrencyType::Pickax, 10), 0);
+  EXPECT_TRUE(IsContainDontCanPayAsset({AssetsEntry::OfCurrency(CurrencyType::Pickax, 1)}));
+  EXPECT_FALSE(IsContainDontCanPayAsset({AssetsEntry::OfCurrency(CurrencyType::Co, 1)}));
+}
+
+TEST_F(PlayerRules, APartialRecordLeavesWhatItDoesNotFill) {
+  protos::User whole;
+  whole.name = "Mira";
+  whole.level = 3;
+  whole.ageLevel = 2;
+  whole.exp = 40;
+  whole.boss_battle_level = 5;
+  const auto user = MakeRef<UserData>();
+  user->UpdateData(whole, true);
+
+  protos::User partial;
+  partial.boss_battle_level = 4;
+  user->UpdateData(partial, false);
+  EXPECT_EQ(std::tie(user->Name, user->ExpLevel, user->Level, user->Exp, user->Boss_Battle_Level),
+            std::make_tuple("Mira", 3, 2, 40, 5));
+  partial.isChangedExp = true;
+  user->UpdateData(partial, false);
+  EXPECT_EQ(user->Exp, 0);
+}
+
+TEST_F(PlayerRules, ABoxGivesNoPartTwiceAndNoneWithoutWeight) {
+  ReplaceTable<ItemBox_Data>("ID,content,contentCount", {"1,1_7_1_0|1_8_2_10|bad|0_1_50_1,5"});
+  const AllOwner::BoxDraw draw = AllOwner::RandomGetFromItemBox(1);
+  ASSERT_EQ(draw.items.size(), 1);
+  EXPECT_EQ(draw.items[0]->cid, 8);
+  EXPECT_EQ(draw.currencies.size(), 1);
+}
+
+TEST(PlayerCells, AreReadAsFarAsTheyMakeSense) {
+  EXPECT_THAT(AccountLevelUpView::GetRewardDataPiece("1_500|8|3_4_5"),
+              ElementsAre(Pair(1, 500), Pair(8, 1), Pair(3, 1)));
+  const std::vector<PropInfo> props = PropInfo::ParseByContent("1_5|x_2_3|1_7_2");
+  ASSERT_EQ(props.size(), 1);
+  EXPECT_EQ(props[0].ToEntry(), AssetsEntry::OfItem(7, 2));
+  const auto param = BaseItemFuncParam::CreateParam(1, ItemFuncType::AddCurrencies, "10_5|10_3");
+  EXPECT_EQ(RefCast<AddCurrenciesParam>(param)->Amount(CurrencyType::Pickax), 5);
+  EXPECT_THAT(MergeAllAssets({AssetsEntry::OfItem(1, 2), {AssetsType::Currency, 1, 100},
+                              AssetsEntry::OfItem(1, 3)}),
+              ElementsAre(AssetsEntry::OfItem(1, 5), AssetsEntry{AssetsType::Currency, 1, 100}));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/log.h"
 #include "core/string_utils.h"
 #include "engine/widgets/text.h"
 #include "player/currency_data_module.h"
@@ -23,6 +24,7 @@ constexpr char kShortColor[] = "#DF4944";
 std::pair<int, int> Rank(const Ref<ExpendDiscountInfo>& discount) {
   const int off = discount->GetDiscountNum();
   const int number = off < 0 ? discount->GetLocalDiscount()->discount : -off;
+  Log::Debug("sortGetNum   GetId {0}    num  {1}", discount->GetId(), number);
   return {discount->GetCurrencyType(), IsRaisingDiscount(discount->Type()) ? -number : number};
 }
 

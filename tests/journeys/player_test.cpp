@@ -194,7 +194,7 @@ TEST_F(PlayerJourney, TheItemPickerListsTheTypesItIsOpenedWith) {
     SelectItemExtension::Spawn({static_cast<int>(type)});
     player.Tap("SelectItemView/AllScroll/icon/..");
     const std::string name = player.Reads("SelectItemView/itemnameText");
-    player.Shot("picked");
+    player.Shot(name);
     player.Tap("SelectItemView/closeBtn");
     player.WaitUntilGone("SelectItemView");
     return name;

@@ -20,6 +20,7 @@
 #include "protos/user.h"
 #include "sandbox/rules/history.h"
 #include "tables/CostDiscount.h"
+#include "tables/Currency.h"
 #include "tables/EnterGame.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
@@ -81,7 +82,8 @@ TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
   player.Shot("level_up");
   player.Tap("AccountLevelUpView/CollectBtn");
   player.WaitUntilGone("AccountLevelUpView");
-  player.Wait(4);
+  player.WaitFor("HudDropView", 2);
+  player.WaitUntilGone("HudDropView");
   EXPECT_EQ(Held(Co), 650);
   EXPECT_EQ(Held(Ex), 5);
   EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 2);
@@ -91,6 +93,27 @@ TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
   player.Restart();
   player.Wait(3);
   EXPECT_FALSE(player.Sees("AccountLevelUpView"));
+}
+
+TEST_F(PlayerJourney, AShortageIsBoughtWithDiamondsUnlessTheServerRefuses) {
+  player.EnterIsland();
+  Currency_currency::Get(static_cast<int>(Co))->DiamondPrice = 2;
+  const auto buy = [&] {
+    const std::vector cost = {AssetsEntry::OfCurrency(Co, 503), AssetsEntry::OfItem(kPlank, 4)};
+    TryPayNotEnoughAssets(GetNotEnoughAssets(cost), Record());
+    EXPECT_EQ(player.Reads("BuyCommonItemView/currencyNumText"), "12");
+    player.Shot("shortage");
+    player.Tap("BuyCommonItemView/Buy");
+    player.WaitUntilQuiet();
+    const std::array onServer = {server.Diamonds(), server.Coins(), server.Stock(kPlank)};
+    EXPECT_THAT(onServer, ElementsAre(Held(Di), Held(Co), Stock(kPlank)));
+    return onServer;
+  };
+  server.Refuse<protos::CurrencyChanged_C>(sandbox::kNotEnoughDiamonds);
+  EXPECT_THAT(buy(), ElementsAre(50, 500, 2));
+  player.Wait(3);
+  EXPECT_THAT(buy(), ElementsAre(38, 503, 4));
+  EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
 TEST_F(PlayerJourney, ACostIsTakenWholeAndAFailureIsAnsweredFalse) {

@@ -18,6 +18,7 @@
 #include "protos/item.h"
 #include "protos/offer_records.h"
 #include "protos/user.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
 #include "tables/CostDiscount.h"
 #include "tables/Currency.h"
@@ -32,6 +33,7 @@ namespace {
 using enum CurrencyType;
 using testing::ElementsAre;
 
+constexpr int kCottage = 800101;
 constexpr int kWheat = 1001;
 constexpr int kPlank = 1503;
 constexpr int kSupplyBox = 1901;
@@ -49,6 +51,12 @@ class PlayerJourney : public Journey {
 };
 
 TEST_F(PlayerJourney, EnergyRefillsOnTheServersScheduleAndStopsAtTheCap) {
+  // The cottage sets the cap.
+  server.Arrange([](sandbox::Player& farmer) {
+    if (sandbox::BuildingsOfKind(farmer, kCottage).empty()) {
+      sandbox::AddBuilding(farmer, kCottage, 32, 144);
+    }
+  });
   player.EnterIsland();
   const int cap = Held(Vi);
   server.Set(sandbox::Energy(cap - 3));

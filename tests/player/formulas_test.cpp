@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/game.h"
 #include "player/all_owner.h"
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
+#include "player/currency_data_module_impl.h"
 #include "player/item_func_param.h"
 #include "player/prop_info.h"
 #include "player/user_data.h"
 #include "player/utility.h"
 #include "player/views/account_level_up_view.h"
-#include "core/game.h"
-#include "player/currency_data_module_impl.h"
 #include "protos/player_records.h"
 #include "tables/Currency.h"
 #include "tables/Formula.h"
@@ -80,9 +80,10 @@ TEST(PlayerCells, AreReadAsFarAsTheyMakeSense) {
   EXPECT_EQ(props[0].ToEntry(), AssetsEntry::OfItem(7, 2));
   const auto param = BaseItemFuncParam::CreateParam(1, ItemFuncType::AddCurrencies, "10_5|10_3");
   EXPECT_EQ(RefCast<AddCurrenciesParam>(param)->Amount(CurrencyType::Pickax), 5);
-  EXPECT_THAT(MergeAllAssets({AssetsEntry::OfItem(1, 2), {AssetsType::Currency, 1, 100},
-                              AssetsEntry::OfItem(1, 3)}),
-              ElementsAre(AssetsEntry::OfItem(1, 5), AssetsEntry{AssetsType::Currency, 1, 100}));
+  EXPECT_THAT(
+      MergeAllAssets(
+          {AssetsEntry::OfItem(1, 2), {AssetsType::Currency, 1, 100}, AssetsEntry::OfItem(1, 3)}),
+      ElementsAre(AssetsEntry::OfItem(1, 5), AssetsEntry{AssetsType::Currency, 1, 100}));
 }
 
 }  // namespace

@@ -129,8 +129,7 @@ bool HttpTool::Post(const Ref<RequsetMsg>& request) {
     Log::Debug("Post cls.Url Error：null");
     return false;
   }
-  const int line =
-      IsUnqueued(protoId) ? 0 : NetQueue::Instance()->GetNetLineIndex(request->serialId);
+  const int line = IsUnqueued(protoId) ? 0 : NetQueue::GetNetLineIndex(*request);
   const std::string& base =
       protoId == protos::GetServerStatus_C::kId ? GetServerStatusUrl(line) : GetUrlByIndex(line);
   if (base.empty()) {
@@ -173,7 +172,7 @@ void HttpTool::OnAuthRequestFinished(const Ref<RequsetMsg>& request, const HttpT
   if (request->serialId == kUnqueuedSerial) return;
   if (finished) return NetQueue::Instance()->GiveUp(request, std::to_string(status));
   const std::string error = transfer.Error();
-  NetQueue::Instance()->OnRequestFail(request->serialId, error.empty() ? "No Exception" : error);
+  NetQueue::Instance()->OnRequestFail(request, error.empty() ? "No Exception" : error);
 }
 
 void HttpTool::Deliver(const Ref<RequsetMsg>& request, const std::string& body) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -46,7 +48,7 @@ void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
   if (const Ref<RequsetMsg> twin = FindTwin(*request)) {
     const bool isRecent = request->pushTimes - twin->pushTimes <= CHECK_RESET_TIME;
     if (twin->serialId == request->serialId && isRecent) return;
-    sentRequestQueue.erase(twin->serialId);
+    Forget(twin);
   }
   RequestQueue.push_back(request);
 }
@@ -55,23 +57,25 @@ Ref<RequsetMsg> NetQueue::FindTwin(const RequsetMsg& request) const {
   // Each predicted request has already had its effect on screen, so each must be seen through.
   if (request.protoId == protos::GetServerStatus_C::kId) return nullptr;
   if (DataCacheProvider::IsPredicted(request.protoId)) return nullptr;
-  for (const auto& [serialId, sent] : sentRequestQueue) {
+  for (const Ref<RequsetMsg>& sent : sentRequestQueue) {
     if (sent->protoId == request.protoId && sent->dataProtoPkg == request.dataProtoPkg) return sent;
   }
   return nullptr;
 }
 
+bool NetQueue::IsInFlight(const Ref<RequsetMsg>& request) const {
+  return std::ranges::count(sentRequestQueue, request) > 0;
+}
+
 void NetQueue::PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply) {
   LogServer::ReplyQueued(*request, reply);
   HttpMsgPool::SetProtoMsg(request->protoId, reply);
-  Forget(request->serialId);
+  Forget(request);
   ResponseQueue.push_back({request, std::move(reply)});
 }
 
-void NetQueue::OnRequestFail(int serialId, const std::string& errorMessage) {
-  const auto sent = sentRequestQueue.find(serialId);
-  if (sent == sentRequestQueue.end()) return;
-  const Ref<RequsetMsg> request = sent->second;
+void NetQueue::OnRequestFail(const Ref<RequsetMsg>& request, const std::string& errorMessage) {
+  if (!IsInFlight(request)) return;
   if (++request->reSendTimes > ResendBudget(request->protoId)) return GiveUp(request, errorMessage);
   ResendLater(request);
 }
@@ -80,12 +84,12 @@ Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
   ++_pausing;
   co_await DelayReal(RESEND_PROTO_TIME);
   --_pausing;
-  serialIdDic[request->serialId] = request->reSendTimes;
+  request->queuedResends = request->reSendTimes;
   RequestQueue.push_back(request);
 }
 
 void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage) {
-  Forget(request->serialId);
+  Forget(request);
   if (!errorMessage.empty()) {
     Guarded("Showing a failed request",
             [&] { Tip::P1("response status code error:" + errorMessage); });
@@ -97,21 +101,16 @@ void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMe
   request->errorCallBack(ErrorCode::kRequestFailed);
 }
 
-int NetQueue::GetNetLineIndex(int serialId) const {
-  const auto resends = serialIdDic.find(serialId);
-  return resends != serialIdDic.end() && resends->second > MAX_RESEND_TIMES ? 1 : 0;
+int NetQueue::GetNetLineIndex(const RequsetMsg& request) {
+  return request.queuedResends > MAX_RESEND_TIMES ? 1 : 0;
 }
 
 bool NetQueue::OnRequestNums(int protoId, int serialId) const {
-  const auto sent = sentRequestQueue.find(serialId);
-  return sent == sentRequestQueue.end() ||
-         sent->second->reSendTimes < ProtoMap::NeedResend(protoId);
+  const auto sent = std::ranges::find(sentRequestQueue, serialId, &RequsetMsg::serialId);
+  return sent == sentRequestQueue.end() || (*sent)->reSendTimes < ProtoMap::NeedResend(protoId);
 }
 
-void NetQueue::Forget(int serialId) {
-  sentRequestQueue.erase(serialId);
-  serialIdDic.erase(serialId);
-}
+void NetQueue::Forget(const Ref<RequsetMsg>& request) { std::erase(sentRequestQueue, request); }
 
 void NetQueue::Update() {
   SendOne();
@@ -123,7 +122,7 @@ void NetQueue::SendOne() {
   const Ref<RequsetMsg> request = RequestQueue.front();
   RequestQueue.pop_front();
   if (HttpTool::Instance().IsGameServer && IsGatewayCall(request->protoId)) return;
-  sentRequestQueue[request->serialId] = request;
+  if (!IsInFlight(request)) sentRequestQueue.push_back(request);
   HttpTool::Instance().Post(request);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "net/net_callbacks.h"
@@ -21,6 +21,8 @@ struct RequsetMsg : RefCounted {
   ErrorCallback errorCallBack;
   int64_t pushTimes = 0;
   int reSendTimes = 0;
+  // How often it had been resent when it was last queued; this chooses the server line.
+  int queuedResends = 0;
 };
 
 // Lets one request leave and one reply be handled in each frame, and resends what fails.
@@ -36,12 +38,12 @@ class NetQueue : public Component {
   void PushRequestMsg(const Ref<RequsetMsg>& request);
   void PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply);
   // Resends the request after a pause, or gives it up when its route's budget is spent.
-  void OnRequestFail(int serialId, const std::string& errorMessage);
+  void OnRequestFail(const Ref<RequsetMsg>& request, const std::string& errorMessage);
   // For a failure that sending the same again would not mend.
   void GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage);
 
   // The server line, 0 or 1, for that request's next send.
-  int GetNetLineIndex(int serialId) const;
+  static int GetNetLineIndex(const RequsetMsg& request);
   // False once that request has used up the resends of the route.
   bool OnRequestNums(int protoId, int serialId) const;
   // Whether any request has been given up in this run.
@@ -59,14 +61,15 @@ class NetQueue : public Component {
   void SendOne();
   void DeliverOne();
   Ref<RequsetMsg> FindTwin(const RequsetMsg& request) const;
+  bool IsInFlight(const Ref<RequsetMsg>& request) const;
   Task<> ResendLater(Ref<RequsetMsg> request);
-  void Forget(int serialId);
+  void Forget(const Ref<RequsetMsg>& request);
 
   std::deque<Ref<RequsetMsg>> RequestQueue;
   std::deque<ResponseMsg> ResponseQueue;
-  // By serial number: the requests in flight, and how often each had been resent when last queued.
-  std::map<int, Ref<RequsetMsg>> sentRequestQueue;
-  std::map<int, int> serialIdDic;
+  // The requests in flight. Before the login they all carry the same serial number, so they are
+  // told apart by themselves.
+  std::vector<Ref<RequsetMsg>> sentRequestQueue;
   int _pausing = 0;
   bool reqFail = false;
 };

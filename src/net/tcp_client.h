@@ -33,6 +33,7 @@ class TcpClient : public Singleton<TcpClient> {
   void connect(const std::string& ip, int port);
   bool isConnected() const { return m_socket >= 0 && !_connecting; }
   void disconnect();
+  void EndConnected() { disconnect(); }
 
   // An id that is registered needs a message, and any other must have none.
   void sendMessage(int16_t messageId, Ref<protos::Message> probuffObj = nullptr);

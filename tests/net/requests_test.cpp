@@ -165,6 +165,24 @@ TEST_F(RequestJourney, ARepeatTakesOverOnlyFromItsTwin) {
   EXPECT_THAT(resent, ElementsAre(1));
 }
 
+TEST_F(RequestJourney, RequestsThatShareASerialNumberAreResentEachForItself) {
+  // Before the login every request carries the same serial number.
+  HttpTool::Instance().IsGameServer = false;
+  server.Hold<protos::GetServerInfo_C>();
+  const auto slow = NetManager::Ask(protos::GetServerInfo_C());
+  const auto quick = NetManager::Ask(protos::GetServerStatus_C());
+  player.WaitUntil("the quick reply", [&] { return quick.IsDone(); });
+  player.Wait(17);
+  server.Release();
+  player.WaitUntil("the slow reply", [&] { return slow.IsDone(); });
+  HttpTool::Instance().IsGameServer = true;
+
+  EXPECT_TRUE(slow.Get());
+  EXPECT_TRUE(quick.Get());
+  EXPECT_EQ(server.Sends(protos::GetServerInfo_C::kId).size(), 2);
+  EXPECT_EQ(server.Sends(protos::GetServerStatus_C::kId).size(), 1);
+}
+
 TEST_F(RequestJourney, Status602ClearsTheTokenAndKeepsThePlatform) {
   AutoUserInfo{.UID = server.Uid(), .Token = "saved", .isValid = true, .PlatformId = 2}.Save();
   server.Backend().RevokeToken(server.Uid());

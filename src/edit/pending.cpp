@@ -1,5 +1,7 @@
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
+#include "edit/panel_edit_one_building.h"
+#include "edit/temp_building_data.h"
 
 namespace thornvale {
 
@@ -12,5 +14,13 @@ Handle<CursorBuilding> CursorBuilding::CreateOne(int, const std::string&, Vec3, 
 bool CursorBuilding::IsCursorBuildingGeneral() { return false; }
 
 bool CursorBuilding::CanBuilding() const { return false; }
+
+bool panel_editOneBuilding::CanOpen() { return false; }
+void panel_editOneBuilding::Open(int, const std::string&, Vec3, Vec3i, bool, bool) {}
+
+void TempBuildingData::Ready() {}
+void TempBuildingData::Build(const std::string&, Vec3i, bool, int) {}
+void TempBuildingData::Recovery(const Ref<BuildingModel>&) {}
+void TempBuildingData::RecoveryAll(const std::vector<Ref<BuildingModel>>&) {}
 
 }  // namespace thornvale

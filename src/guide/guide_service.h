@@ -36,6 +36,8 @@ class IGuideService {
   virtual bool CheckGuideIsStart(const std::string& group) const = 0;
   // The one kind of building that may be tapped, if the guide names one.
   virtual std::optional<int> GetAvailableBuildingID() const = 0;
+  // Moves on when the current step may be skipped, and says so.
+  virtual bool CheckCurGuideCanFinished() = 0;
 };
 
 }  // namespace thornvale

@@ -31,6 +31,7 @@ struct PendingGuides : RefCounted, IGuideService {
   bool StartGuide(const std::string&) override { return false; }
   bool CheckGuideIsStart(const std::string&) const override { return true; }
   std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
+  bool CheckCurGuideCanFinished() override { return false; }
 };
 
 struct PendingWorkFlows : RefCounted, IWorkFlowService {

@@ -21,6 +21,7 @@ namespace thornvale {
 
 class BuildingData;
 class BuildingEvent;
+class BuildingModel;
 class IGeneralRoad;
 struct Ground_tile;
 struct TileData;
@@ -174,6 +175,8 @@ class World : public baseObject {
   Cells GetAllCellPosByBuildingId(int cid, bool isContainSimulation = true) const;
   std::vector<std::string> GetAllBuildingSidByBuildingCiD(int cid,
                                                           bool isContainSimulation = true) const;
+  // Nearer to the camera first.
+  bool SortBuilding(const BuildingData& left, const BuildingData& right) const;
 
   // Drawing buildings again from their records.
   Task<> InternalRefreshBuilding();
@@ -252,11 +255,11 @@ class World : public baseObject {
 
   Handle<Node> CreateBuildingObject(const Placement& placement, const std::string& path);
   void Place(const Placement& placement, Handle<Node> object);
-  void TakeOff(Vec3i cell, int cid, bool isTurn);
+  void TakeOff(Vec3i origin, int packed, const Ref<BuildingModel>& model);
   void OnCropPlantEvent(const Payload& ob);
   void OnCropReapEvent(Vec3 position);
   Handle<BuildingEvent> PlotAt(Vec3 position);
-  void PickUp(Vec3i origin, int packed, int tileId, Handle<BuildingEvent> building);
+  void PickUp(Vec3i origin, int packed, int tileId, Ref<BuildingModel> model);
 
   Handle<IsoGrid> _rootMap;
   Handle<IsoGrid> _rootMapWide;

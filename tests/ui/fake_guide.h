@@ -13,6 +13,7 @@ struct FakeGuide : RefCounted, IGuideService {
     return guide;
   }
   std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
+  bool CheckCurGuideCanFinished() override { return false; }
 
   bool HasGoingGuide() const override { return isRunning; }
   bool CheckGuideIsCompleted(int) const override { return true; }

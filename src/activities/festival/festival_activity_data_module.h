@@ -16,6 +16,7 @@ class IFestivalActivityDataModule {
   virtual Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string& sid) const = 0;
   virtual Ref<protos::QingRenJieDataBean> FestivalBean(int groupId) const = 0;
   virtual void RequestFestivalData(Callback<> callback) = 0;
+  virtual bool IsFestivalBuilding(int cid) const = 0;
 };
 
 }  // namespace thornvale

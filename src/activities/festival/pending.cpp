@@ -12,6 +12,7 @@ struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModu
   }
   Ref<protos::QingRenJieDataBean> FestivalBean(int) const override { return nullptr; }
   void RequestFestivalData(Callback<> callback) override { callback(); }
+  bool IsFestivalBuilding(int) const override { return false; }
 };
 
 struct PendingElfGift : RefCounted, IElfGiftDataModule {

@@ -20,6 +20,8 @@ class IMonsterHpTurnTableDataModule {
   virtual ~IMonsterHpTurnTableDataModule() = default;
 
   virtual Ref<MonsterBuildData> GetMonsterBuildDataBySid(const std::string& sid) const = 0;
+  // Asks the server for the monsters' buildings of the island.
+  virtual void RequestMonsterBuildings() = 0;
 };
 
 }  // namespace thornvale

@@ -9,6 +9,7 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
   Ref<MonsterBuildData> GetMonsterBuildDataBySid(const std::string&) const override {
     return nullptr;
   }
+  void RequestMonsterBuildings() override {}
 };
 
 struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {

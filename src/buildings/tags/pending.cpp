@@ -17,8 +17,14 @@ Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel>, bool) {
 void BossEnterTag::UpdateClickState() {}
 
 void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {}
+void BuildingLimitedTimeTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,
+                                                                   Ref<BuildingLimitedTimeData>,
+                                                                   Handle<BuildingEvent>, bool) {}
 
 void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {}
+void BuildingTipTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,
+                                                           Ref<BuildingLimitedTimeData>,
+                                                           Handle<BuildingEvent>, bool) {}
 
 void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTagData>) {}
 

@@ -43,7 +43,6 @@ auto World::CheckPosWalk(int, int, int) -> bool { return {}; }
 auto World::CheckBeachPosWalk(int, int, int, int) -> bool { return {}; }
 auto World::CheckNotLockPosWalk(int, int) -> bool { return {}; }
 auto World::CheckZonePosWalk(const Cells&, int, int) -> bool { return {}; }
-auto World::RefreshElfCellPos(int, Vec3i, Vec3i) -> void {}
 auto World::SetTile(TileRow, Vec3i, bool) -> void {}
 auto World::SetTile(int, Vec3i) -> void {}
 auto World::RefreshTileMap(const TileData&) -> void {}
@@ -73,68 +72,10 @@ auto World::ClearRoad() -> void {}
 auto World::ClearRoadEntity() -> void {}
 auto World::CheckCreateRoad(TileRow, Vec3i) -> bool { return {}; }
 auto World::CheckCanCreateRoad(Vec3i, int) -> bool { return {}; }
-auto World::SetBuildingTile(std::string, TileRow, Vec3i, bool, bool) -> bool { return {}; }
-auto World::SetBuildingTile(Ref<BuildingData>, bool) -> void {}
-auto World::SetBuildingTile(std::string, TileRow, Vec3, bool) -> void {}
-auto World::SetBuildingTileByManual(std::string, TileRow, Vec3i, bool, bool) -> bool { return {}; }
-auto World::SetBuildingSkinTile(std::string, TileRow, Vec3i, bool, bool, int) -> void {}
-auto World::SetBuildingSkinTile(Ref<BuildingData>, bool, int) -> void {}
-auto World::SetBuildingPos(int, int, int) -> void {}
-auto World::RemoveBuilding(Vec3i, int, int, bool, int) -> void {}
-auto World::HideBuilding(Vec3i) -> void {}
-auto World::OnRecoveryBuilding(Vec3i, bool) -> void {}
-auto World::OnRecoveryBuilding(Vec3, bool) -> void {}
-auto World::OnRecoveryBuilding(const Cells&, bool) -> void {}
-auto World::RecoverUnLockBuildingByBuildingType(int) -> void {}
-auto World::ClearBuilding() -> void {}
-auto World::ClearRectBuilding(Rect) -> void {}
-auto World::ClearRectBuilding(const Cells&) -> void {}
-auto World::GetBuildingId(Vec3i) -> int { return {}; }
-auto World::GetBuildingRealPos(Vec3i) const -> Vec3i { return {}; }
-auto World::GetBuildingRealPos(Vec3) const -> Vec3i { return {}; }
-auto World::BuildingTargetPos2CenterPos(Vec3) const -> Vec3 { return {}; }
-auto World::BuildingIsTurn(Vec3i) const -> bool { return {}; }
-auto World::HasBuilding(Vec3i) const -> bool { return {}; }
-auto World::HasBuilding(Vec3) const -> bool { return {}; }
-auto World::GetBuildingEvent(Vec3i) const -> Handle<BuildingEvent> { return {}; }
-auto World::GetBuildingGameObject(Vec3i) const -> Handle<Node> { return {}; }
-auto World::GetBuildingGameObject(int) const -> Handle<Node> { return {}; }
-auto World::GetCellPosByBuildingId(const std::string&) const -> Vec3i { return {}; }
-auto World::GetCellPosByBuildingId(int) const -> Vec3i { return {}; }
-auto World::GetAllCellPosByBuildingId(int, bool) const -> Cells { return {}; }
-auto World::GetAllBuildingSidByBuildingCiD(int, bool) const -> std::vector<std::string> {
-  return {};
-}
-auto World::InternalRefreshBuilding() -> Task<> { return {}; }
-auto World::InternalRefreshBuilding(bool) -> Task<> { return {}; }
-auto World::UpdateBuildingFromData(const std::vector<std::string>&) -> void {}
-auto World::UpdateBuildingFromData(Rect, bool) -> void {}
-auto World::ChangeBuildingTile(Ref<BuildingData>) -> void {}
-auto World::ClearAndUpdateBuilding(Rect, bool) -> void {}
-auto World::ClearAndUpdateBuilding(const Cells&, bool) -> void {}
-auto World::InitCollectDatas(TileRow, Ref<BuildingData>) -> void {}
-auto World::PlayCloseSpine() -> void {}
-auto World::CheckPos(int, int, bool, bool, bool) -> bool { return {}; }
-auto World::CheckCanCreateBuild(Vec3i, Vec2i) -> bool { return {}; }
-auto World::CheckCanCreateBuildOnlyForLock(Vec3i, Vec2i) -> bool { return {}; }
-auto World::CheckOtherBuilding(int, int) const -> bool { return {}; }
-auto World::GetBuildingCanCreteCountInRect(const Cells&) -> bool { return {}; }
-auto World::GetNextBuildingPosition(TileRow, Vec3) -> Vec3 { return {}; }
-auto World::SearchEmptyGridFromScreenCenterWithBuilding(int) -> Vec3 { return {}; }
-auto World::GetScreenCellLength() -> int { return {}; }
-auto World::SearchEmptyGridsByRange(Vec3i, int) -> Cells { return {}; }
-auto World::caculateRangePoint(Vec3i) -> Cells { return {}; }
-auto World::OnEditBuilding(Vec3) -> void {}
-auto World::OnTapBuilding(Vec3) -> bool { return {}; }
-auto World::GuideInterceptTap(int) -> bool { return {}; }
-auto World::SetCoinAndDi(int, int) -> void {}
 auto World::GetZone(int, int) const -> std::string { return {}; }
 auto World::IsSameZone(TileRow, Vec3i, bool) const -> bool { return {}; }
-auto World::IsBuildingOnTile(TileRow, Vec3i, bool) const -> bool { return {}; }
 auto World::ShowNotSameZoneFlag(Vec3i) -> void {}
 auto World::ShowBuildingLoseTileFlag(Vec3i) -> void {}
-auto World::HideAllErrorPoint() -> void {}
-auto World::CheckAllBuildingOutZone() -> void {}
 auto World::AddTileForRange(TileRow, Vec3i, GridOptionType) -> void {}
 auto World::GetRegionGridTiles(int) const -> Cells { return {}; }
 auto World::CalculateEmptyTile(std::string_view) -> void {}
@@ -158,15 +99,6 @@ auto World::SetWideRoadTile(TileRow, Vec3i) -> void {}
 auto World::SetOneRoadTile(TileRow, Vec3i) -> void {}
 auto World::RemoveWideRoadTile(Vec3i) -> void {}
 auto World::RemoveNarrowRoadTile(Vec3i) -> void {}
-auto World::CreateBuildingObject(const Placement&, const std::string&) -> Handle<Node> {
-  return {};
-}
-auto World::Place(const Placement&, Handle<Node>) -> void {}
-auto World::TakeOff(Vec3i, int, bool) -> void {}
-auto World::OnCropPlantEvent(const Payload&) -> void {}
-auto World::OnCropReapEvent(Vec3) -> void {}
-auto World::PlotAt(Vec3) -> Handle<BuildingEvent> { return {}; }
-auto World::PickUp(Vec3i, int, int, Handle<BuildingEvent>) -> void {}
 auto WorldController::Instance() -> Handle<WorldController> { return {}; }
 auto WorldController::Create() -> Handle<WorldController> {
   return Node::Create()->Add<WorldController>();

@@ -13,6 +13,9 @@ struct ArrowSetting {
 
   float DelayedTime = 0;  // Above 0, it goes after that long.
   int itemId = 0;
+  int ArrowAnchor = 0;  // Which side of the target the arrow stands on.
+  float Offset_x = 0;
+  float Offset_y = 0;
 };
 
 // Points the guide's arrow at things.

@@ -13,7 +13,8 @@ enum class OperatingItemType {
   BlindBoxActivity_Hero = 46,
   NewYearGridActivity = 47,
   ThreeAndOneGift = 50,
-  ADGiftView = 53
+  ADGiftView = 53,
+  WareHouseFreeDom = 12
 };
 
 // The page on which "OperatingCenterView" opens, and what that page is told.

@@ -9,6 +9,8 @@ namespace thornvale {
 class BuildingSkinModule : public RefCounted {
  public:
   void CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useType);
+  // Whether the player has bought that offer.
+  bool isBuyPurchaseId(int purchaseId) const;
 };
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 namespace thornvale {
 
 void BuildingSkinModule::CameraToSkinBuilding(int, const std::string&, SkinUseType) {}
+bool BuildingSkinModule::isBuyPurchaseId(int) const { return false; }
 
 void RegisterPendingBuildingsSkins(ClassRegistry& registry) {
   registry.AddNeutral<BuildingSkinModule>();

@@ -1,0 +1,14 @@
+#include "core/class_registry.h"
+#include "farm/warehouse/views/ware_house_cells.h"
+#include "farm/warehouse/views/ware_house_view.h"
+
+namespace thornvale {
+
+void RegisterWarehouse(ClassRegistry& registry) {
+  registry.Add<WareHouseView>();
+  registry.Add<WareHouseToggle>();
+  registry.Add<WareHouseView_ItemScript>();
+  registry.Add<WareHouseGotoItem>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace thornvale {
+
+class BuildingData;
+
+inline constexpr int kFreeWarehouseCid = 801101;
+inline constexpr int kPaidWarehouseCid = 802101;
+inline constexpr int kPaidWarehouseBaseCid = 802001;
+
+// The room of each kind of warehouse, as the warehouse views and their records show it.
+struct WarehouseLimits {
+  int free = 0;
+  int paid = 0;
+  int extension = 0;  // Bought from the server.
+  int total = 0;
+};
+WarehouseLimits GetWareHouseLimits();
+
+// The room of one warehouse at its level; 0 without a row. Throws on a capacity that is no number.
+int WarehouseRoom(int cid, int level);
+// The room of the warehouses on the island, counted afresh, plus the bought room. Throws when there
+// is no warehouse.
+int CountWarehouseRoom();
+// While the warehouse's privilege card runs, its room has no end.
+bool WarehouseIsBoundless();
+
+}  // namespace thornvale

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Packs the rows of content/*/tables/<Table>.csv into the table files that the game reads.
 
+A cell may name cells of an island's text map instead of listing them; see island_map.py.
+
 Usage: pack_tables.py SCHEMA_FOLDER CONTENT_FOLDER OUTPUT_FOLDER
 """
 
@@ -11,6 +13,7 @@ from collections import defaultdict
 from pathlib import Path
 
 from generated_files import write_if_changed
+from island_map import Maps
 from table_schema import DataError, read_tables
 
 NUMBERS = {
@@ -86,11 +89,12 @@ def read_rows(table, path):
             raise DataError(path, reader.line_num, error) from None
 
 
-def pack_table(table, paths):
+def pack_table(table, paths, maps):
     numbered = table.columns[table.key] == "int"
     rows, places = {}, {}
     for path in paths:
         for line, cells in read_rows(table, path):
+            cells = {column: maps.expand(text, path, line) for column, text in cells.items()}
             row = pack_row(table, cells, path, line)
             if not cells[table.key].strip():
                 raise DataError(path, line, f"the key {table.key} is empty")
@@ -104,6 +108,7 @@ def pack_table(table, paths):
 
 def main(schema_folder, content, output):
     tables = read_tables(schema_folder)
+    maps = Maps(content)
     sources = defaultdict(list)
     for path in sorted(content.glob("*/tables/*.csv")):
         if path.stem not in tables:
@@ -111,9 +116,9 @@ def main(schema_folder, content, output):
         sources[path.stem].append(path)
 
     for name, table in tables.items():
-        packed = pack_table(table, sources[name])
+        packed = pack_table(table, sources[name], maps)
         files = {f"{folder}/{name}.bytes": packed for folder in MAIN_FOLDERS}
-        files[f"{COMMON_FOLDER}/{name}.bytes"] = pack_table(table, [])
+        files[f"{COMMON_FOLDER}/{name}.bytes"] = pack_table(table, [], maps)
         files.pop(WRITTEN_BY_TEXT_PACKER, None)
         for file, data in files.items():
             write_if_changed(output / file, data)

@@ -59,7 +59,8 @@ set_source_files_properties(${message_files} PROPERTIES COMPILE_OPTIONS -Wno-inv
 # These define each row class's Get and All, which read the client's tables.
 target_sources(game PRIVATE ${row_files})
 
-file(GLOB row_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*/tables/*.csv)
+file(GLOB row_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*/tables/*.csv
+     ${CMAKE_SOURCE_DIR}/content/*/Maps/*.txt)
 # The list is an input too, so that deleting a file removes its rows.
 file(CONFIGURE OUTPUT ${generated}/row_sources.txt CONTENT "${row_sources}")
 add_custom_command(
@@ -68,6 +69,7 @@ add_custom_command(
           ${THORNVALE_PACKED}
   COMMAND touch ${generated}/tables.stamp
   DEPENDS ${table_inputs} ${row_sources} ${generated}/row_sources.txt ${tools}/pack_tables.py
+          ${tools}/island_map.py
   COMMENT "Packing the tables")
 add_custom_target(packed_tables DEPENDS ${generated}/tables.stamp)
 add_dependencies(packed_content packed_tables)

@@ -39,6 +39,13 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records);
   // Whether that item was handed in for the building's repair.
   bool GetSubmit(int cid, int itemId) const;
+
+  // The region that opens only once the wheat task is done.
+  static constexpr int UnlockArea = 10002;
+  bool CookTaskFinish() const;
+  // Marks the region open in the local data; keeps the open regions under "regionData".
+  void UpdateTileData(int regionId);
+  void SaveRegionData(const protos::UnlockTile& regions);
 };
 
 }  // namespace thornvale

@@ -89,6 +89,9 @@ void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
 void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
 
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
+bool GuideDataManager::CookTaskFinish() const { return true; }
+void GuideDataManager::UpdateTileData(int) {}
+void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 
 void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();

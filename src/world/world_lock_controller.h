@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
+#include "core/constants/c_const.h"
 #include "core/container.h"
 #include "core/event_subscriber.h"
 #include "core/singleton.h"
@@ -11,24 +13,31 @@ namespace thornvale {
 
 class BuildingEvent;
 class IBigRegionDataModule;
+class IMainTaskModule;
 class IRegionDataModule;
+class World;
 
 // A number for each cell of the map: 0 outside every region, CConst::UnlockTileId where the ground
 // is open, and else the id of the region that locks it.
 class LockMap {
  public:
-  static bool Contains(int x, int y);
+  static constexpr int Width = 700;
+  static constexpr int Height = 700;
+
+  static bool Contains(int x, int y) { return x >= 0 && x < Width && y >= 0 && y < Height; }
   // 0 outside the map.
   int operator()(int x, int y) const;
   int operator[](Vec3i cell) const { return (*this)(cell.x, cell.y); }
+  // Outside the map, nothing.
   void Set(Vec3i cell, int value);
 
  private:
-  std::vector<int> _values;
+  std::vector<int> _values = std::vector<int>(Width * Height, 0);
 };
 
 // Knows which ground of the current island is locked, draws it, and opens each region when its
 // condition is met. The bodies are in regions/lock_grid.cpp and regions/region_rules.cpp.
+// A cell outside the map is locked and belongs to no region.
 class WorldLockController : public EventSubscriber, public Singleton<WorldLockController> {
  public:
   using Cells = std::vector<Vec3i>;
@@ -43,7 +52,7 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
 
   int InstanceId() const;
   const LockMap& GridLockMap() const { return _gridLockMap; }
-  bool IsLockTile(Vec3i cell) const;
+  bool IsLockTile(Vec3i cell) const { return _gridLockMap[cell] != CConst::UnlockTileId; }
   bool IsUnGridTile(Vec3i cell) const { return _gridLockMap[cell] == 0; }
   // The GroundLock_tile key of the region that locks the cell, or 0.
   int GetTapRegionInfo(Vec3i cell) const;
@@ -80,20 +89,46 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
 
  private:
   using Rows = std::vector<Ref<GroundLock_tile>>;
-  struct Rebuild;
+  // The key cells of a grid-unlock region; with `allOf` every one must be clear, else any.
+  struct KeyCells {
+    bool allOf = false;
+    Cells cells;
+  };
 
+  int GetAllCount(const Rows& rows) const;
+  int GetProgressAllCount() const;
+  bool IsNormalAccount() const;
   Rows Visible(Rows rows) const;
-  Task<> DrawRegions(Ref<Rebuild> rebuild, Rows rows, int openBatch, int lockedBatch);
-  bool MayOpen(const Ref<GroundLock_tile>& row, int lockType) const;
+  Task<> OpenWhiteGround();
+  Task<> DrawRegions(Rows rows, int openBatch, int lockedBatch);
+  Task<> CountCell(int batch);
+  bool MayOpen(const Ref<GroundLock_tile>& row, CConst::GroundLockType type) const;
   int LockIdAt(Vec3i cell) const;
+  const KeyCells& GetKeyCells(const Ref<GroundLock_tile>& row) const;
+  // Whether a building of that id holds a key cell shut.
+  static bool IsCanLockTile(int buildingId);
+  bool IsKeyCellClear(const Ref<GroundLock_tile>& row, const KeyCells& keys) const;
+  bool IsKeyCellClearWithout(const Ref<GroundLock_tile>& row, const KeyCells& keys,
+                             const Cells& removed) const;
+  void Open(const Ref<GroundLock_tile>& row, Callback<> callBack = {});
+  void ShowUnreachableMarker();
 
   Injected<IRegionDataModule> RegionDataModule;
   Injected<IBigRegionDataModule> BigRegionDataModule;
+  Injected<IMainTaskModule> MainTaskModule;
+  Handle<World> _world;
   LockMap _gridLockMap;
+  Rows _whiteCfgDatas;
+  int _whiteCfgRegionId = 0;
   Rows _gridLockCfgDatas;
   Rows _guideLockCfgDates;
   Rows _taskLockCfgDates;
   std::vector<int> listKillBoss;
+  mutable std::map<int, KeyCells> _cacheUnlockTileDict;  // Parsed once a row.
+  int _cellCount = 0;
+  int _progress = 0;
+  int _progressTotal = 0;
+  int _markerEntity = 0;
 };
 
 }  // namespace thornvale

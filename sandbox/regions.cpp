@@ -1,0 +1,173 @@
+// The regions of the islands: which are open, and opening them by clearing what stands in the way.
+#include <algorithm>
+#include <set>
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "protos/building.h"
+#include "protos/instance.h"
+#include "protos/login_data.h"
+#include "protos/map_records.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+#include "tables/BuildingLock.h"
+#include "tables/Ground.h"
+#include "tables/GroundLock.h"
+
+namespace sandbox {
+namespace {
+
+using Region = Ref<thornvale::GroundLock_tile>;
+using Cell = std::pair<int, int>;
+
+constexpr int kWhiteTile = 4;
+constexpr int kGridUnlock = 7;
+constexpr int kRemoveRuins = 0;
+constexpr int kBuyRegion = 1;
+
+struct Regions {
+  static constexpr char kName[] = "regions";
+  std::map<int, std::set<int>> openByIsland;
+
+  void Fields(auto& visit) { visit("openByIsland", openByIsland); }
+};
+
+std::set<int>& OpenRegions(Player& player, int island) {
+  return player.Part<Regions>().openByIsland[island];
+}
+
+Region FindRegion(Player& player, int island, int regionId) {
+  for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    if (row->InstanceId == island && row->RegionId == regionId) return row;
+  }
+  return nullptr;
+}
+
+std::vector<Cell> ParseCells(std::string_view text) {
+  std::vector<Cell> cells;
+  for (const std::string& item : engine::Split(text, '|')) {
+    const std::vector<std::string> parts = engine::Split(item, '_');
+    if (parts.size() < 2) continue;
+    const auto x = engine::TryParseInt(parts[0]);
+    const auto y = engine::TryParseInt(parts[1]);
+    if (x && y) cells.emplace_back(*x, *y);
+  }
+  return cells;
+}
+
+// A grid region's key cells, joined by "&" when each of them must be clear.
+std::vector<Cell> KeyCells(const thornvale::GroundLock_tile& row, bool& allOf) {
+  const size_t any = row.LockParam.find('|');
+  const size_t all = row.LockParam.find('&');
+  allOf = (any == std::string::npos || any < 1) && all != std::string::npos && all >= 1;
+  std::string text = row.LockParam;
+  if (allOf) std::ranges::replace(text, '&', '|');
+  return ParseCells(text);
+}
+
+bool Covers(Player& player, const Building& building, Cell cell) {
+  const auto ground = player.FindRow<thornvale::Ground_tile>(building->cid);
+  const int row = ground ? ground->Row : 1;
+  const int col = ground ? ground->Col : 1;
+  const int width = building->turnFlag ? col : row;
+  const int height = building->turnFlag ? row : col;
+  return cell.first >= building->x && cell.first < building->x + width &&
+         cell.second >= building->y && cell.second < building->y + height;
+}
+
+// Whether a thing still to be cleared stands on the cell; `gone` is being cleared now.
+bool IsBlocked(Player& player, Cell cell, const std::string& gone = {}) {
+  return std::ranges::any_of(Buildings(player), [&](const Building& building) {
+    return building->sid != gone && player.FindRow<thornvale::BuildingLock_tile>(building->cid) &&
+           Covers(player, building, cell);
+  });
+}
+
+bool MayOpen(Player& player, const thornvale::GroundLock_tile& row, const std::string& gone = {}) {
+  if (row.LockType != kGridUnlock) return true;
+  bool allOf = false;
+  const std::vector<Cell> keys = KeyCells(row, allOf);
+  const auto clear = [&](Cell cell) { return !IsBlocked(player, cell, gone); };
+  return allOf ? std::ranges::all_of(keys, clear) : std::ranges::any_of(keys, clear);
+}
+
+void Open(Player& player, int island, int regionId) {
+  if (!OpenRegions(player, island).insert(regionId).second) return;
+  if (!player.updates->unlockTile) player.updates->unlockTile = MakeRef<protos::UnlockTile>();
+  player.updates->unlockTile->cids.push_back(regionId);
+}
+
+void OpenFirstGround(Player& player, NewPlayer&) {
+  for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    if (row->LockType == kWhiteTile) OpenRegions(player, row->InstanceId).insert(row->RegionId);
+  }
+}
+
+void ShowRegions(Player& player, IslandData& island) {
+  const std::set<int>& open = OpenRegions(player, island.instanceId);
+  player.updates->unlockTile = MakeRef<protos::UnlockTile>();
+  player.updates->unlockTile->cids.assign(open.begin(), open.end());
+}
+
+void ReportRegions(Player& player, LoginData& login) {
+  for (const auto& [island, open] : player.Part<Regions>().openByIsland) {
+    const auto report = MakeRef<protos::GetUnlockRegion_S>();
+    report->instanceId = island;
+    report->regionIds.assign(open.begin(), open.end());
+    login.batch.baseDataBean->getUnlockRegion.push_back(report);
+  }
+}
+
+// A region that is open already is answered as done, since the client asks again on purpose.
+void RemoveRuins(Player& player, const protos::UpdateRuinsTile_C& request,
+                 protos::UpdateRuinsTile_S& reply) {
+  const int island = request.instanceId ? request.instanceId : Profile(player).instanceId;
+  Require(request.flag == kRemoveRuins || request.flag == kBuyRegion, kBadRequest, "bad flag");
+  for (const int regionId : request.cid) {
+    const Region row = FindRegion(player, island, regionId);
+    Require(bool(row), kNotFound, "no such region");
+    if (OpenRegions(player, island).contains(regionId)) continue;
+    if (request.flag == kBuyRegion) {
+      Pay(player, ParseAssets(row->LockParam));
+    } else {
+      Require(MayOpen(player, *row), kNotReady, "the way to the region is not clear");
+    }
+    Open(player, island, regionId);
+  }
+  reply.cid = request.cid;
+  reply.instanceId = island;
+}
+
+void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
+                    protos::BuildingUnLock_S& reply) {
+  const Building building = RequireBuilding(player, request.sid);
+  const auto lock = player.Row<thornvale::BuildingLock_tile>(building->cid);
+  const int island = Profile(player).instanceId;
+  std::vector<int> regions;
+  for (const int regionId : request.regionIds) {
+    const Region row = FindRegion(player, island, regionId);
+    Require(row && MayOpen(player, *row, building->sid), kBadRequest,
+            "the building does not open that region");
+    regions.push_back(regionId);
+  }
+  Pay(player, ParseAssets(lock->expend));
+  const Assets reward = ParseAssets(lock->reward);
+  Grant(player, reward);
+  reply.dropFlyAssets = ToMessages(reward);
+  if (lock->collectData.empty()) RemoveBuilding(player, building->sid);
+  for (const int regionId : regions) Open(player, island, regionId);
+  reply.regionIds = regions;
+}
+
+const Feature kRegions("regions", [](Registry& registry) {
+  registry.On(OpenFirstGround);
+  registry.On(ShowRegions);
+  registry.On(ReportRegions);
+  registry.Route(RemoveRuins);
+  registry.Route(UnlockBuilding);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,15 @@
+#include "core/class_registry.h"
+#include "world/regions/lock_anim.h"
+#include "world/regions/region_data_module_impl.h"
+
+namespace thornvale {
+
+void RegisterRegions(ClassRegistry& registry) {
+  registry.Add<RegionDataModuleImpl, IRegionDataModule>();
+  registry.Add<UnlockTileDataModule, IUnlockTileDataModule>();
+  registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
+  registry.Add<CloudInLockPanel>();
+  registry.Add<LockMoveAndAlphaAnim>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "core/game_app.h"
+#include "protos/building.h"
+#include "protos/envelope.h"
+#include "protos/map_records.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/server/refusal.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/regions/farm_net_helper.h"
+#include "world/regions/region_data_module_impl.h"
+#include "world/world_lock_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kOpenGround = 10001;
+constexpr int kWestRegion = 10003;
+constexpr int kEastRegion = 10004;
+constexpr int kBoulder = 860007;
+constexpr Vec3i kWestOfTheBoulder{31, 153, 0};
+
+Vec3i Cell(Vec2i place) { return {place.x, place.y, 0}; }
+
+// The regions of the home island, with its lock map rebuilt as a world refresh would.
+class RegionJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.Arrange([](sandbox::Player& farmer) {
+      for (const Vec2i boulder : {island::kWestBoulder, island::kEastBoulder}) {
+        sandbox::AddBuilding(farmer, kBoulder, boulder.x, boulder.y);
+      }
+    });
+    player.EnterIsland();
+    RebuildLockMap();
+  }
+
+  void RebuildLockMap() {
+    const Task<> rebuild = Locks().RefreshLockGrid();
+    player.WaitUntil("the lock map", [&] { return rebuild.IsDone(); });
+  }
+
+  static WorldLockController& Locks() { return WorldLockController::Instance(); }
+  static Ref<IRegionDataModule> Regions() { return GameApp::Resolve<IRegionDataModule>(); }
+
+  void ClearBoulder(Vec2i boulder) {
+    server.Arrange([boulder](sandbox::Player& farmer) {
+      for (const auto& building : sandbox::BuildingsOfKind(farmer, kBoulder)) {
+        if (building->x == boulder.x && building->y == boulder.y)
+          sandbox::RemoveBuilding(farmer, building->sid);
+      }
+    });
+  }
+
+  // The regions that RegionUnlock has told of, one list an event.
+  struct Listener : EventSubscriber {
+    Listener() { BindEvent(LocalMessageType::RegionUnlock); }
+    void handleEvent(const EventObject& event) override {
+      heard.push_back(event.Data<std::vector<int>>());
+    }
+    std::vector<std::vector<int>> heard;
+  };
+
+  Ref<Listener> listener = MakeRef<Listener>();
+  std::vector<std::vector<int>>& announced = listener->heard;
+};
+
+TEST_F(RegionJourney, OnlyTheFirstGroundIsOpenAtTheStart) {
+  EXPECT_EQ(Regions()->GetAllUnlockRegion(), std::vector<int>{kOpenGround});
+  EXPECT_EQ(GameApp::Resolve<IUnlockTileDataModule>()->GetUnlockLTileInfo(),
+            std::vector<int>{kOpenGround});
+
+  EXPECT_FALSE(Locks().IsLockTile(Cell(island::kMeadow)));
+  EXPECT_TRUE(Regions()->IsUnlockRegion(Cell(island::kMeadow)));
+  EXPECT_EQ(Locks().GridLockMap()[Cell(island::kFog)], kEastRegion);
+  EXPECT_TRUE(Locks().IsLockTile(Cell(island::kFog)));
+  EXPECT_EQ(Locks().GetTapRegionInfo(Cell(island::kFog)), 3);
+  EXPECT_EQ(Locks().GetTapRegionInfo(Cell(island::kMeadow)), 0);
+  // The sea belongs to no region, and what lies off the map is locked too.
+  for (const Vec3i cell : {Cell(island::kSea), Vec3i(700, 10, 0), Vec3i(-1, 10, 0)}) {
+    EXPECT_TRUE(Locks().IsUnGridTile(cell));
+    EXPECT_TRUE(Locks().IsLockTile(cell));
+    EXPECT_EQ(Locks().GetTapRegionInfo(cell), 0);
+  }
+}
+
+TEST_F(RegionJourney, ARegionOpensOnlyOnceTheWayToItIsClear) {
+  server.ExpectRefusal(sandbox::kNotReady);
+  FarmNetHelper::RemoveRuinsTile(kWestRegion, {}, nullptr);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Regions()->IsUnlockRegion(kWestRegion));
+
+  // A refusal does not keep the region from being asked for again.
+  ClearBoulder(island::kWestBoulder);
+  FarmNetHelper::RemoveRuinsTile(kWestRegion, {}, nullptr);
+  FarmNetHelper::RemoveRuinsTile(kWestRegion, {}, nullptr);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 2);
+  EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
+  EXPECT_EQ(announced, std::vector<std::vector<int>>{{kWestRegion}});
+  EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
+
+  // Asked again on purpose, it changes nothing.
+  FarmNetHelper::RemoveRuinsTile(kWestRegion, {}, nullptr, true);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 3);
+  EXPECT_EQ(announced.size(), 1);
+
+  player.Restart(60);
+  player.EnterIsland();
+  RebuildLockMap();
+  EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
+  EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
+  EXPECT_FALSE(Regions()->IsUnlockRegion(kEastRegion));
+}
+
+TEST_F(RegionJourney, EachUpdateAddsARegionOnceAndTellsOfTheNewOnes) {
+  const auto send = [](std::vector<int> cids, bool fullSync) {
+    protos::Updates updates;
+    updates.unlockTile = MakeRef<protos::UnlockTile>();
+    updates.unlockTile->cids = std::move(cids);
+    Injected<RegionDataModuleImpl>()->ToUpdateData(0, updates, fullSync, nullptr);
+  };
+  struct Case {
+    std::vector<int> before, cids;
+    bool fullSync;
+    std::vector<int> after;
+    std::vector<std::vector<int>> told;
+  };
+  const std::vector<Case> cases = {
+      {{6}, {5, 6, 5}, false, {6, 5}, {{5}}},
+      {{6}, {5, 6, 5}, true, {6, 5, 6, 5}, {}},
+      {{6}, {6}, false, {6}, {}},
+      {{}, {7, 8}, false, {7, 8}, {{7, 8}}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::PrintToString(test.cids));
+    Regions()->ClearAllRegion();
+    send(test.before, true);
+    announced.clear();
+    send(test.cids, test.fullSync);
+    EXPECT_EQ(Regions()->GetAllUnlockRegion(), test.after);
+    EXPECT_EQ(announced, test.told);
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

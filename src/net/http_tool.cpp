@@ -93,6 +93,10 @@ void HttpTool::SetLoginGameIpAndProt(const std::string& ip, const std::string& p
   _loginGameUrl = fmt::format("http://{}:{}/", ip, port);
 }
 
+void HttpTool::ResetIpAndPort(const std::string& ip, const std::string& port) {
+  _url = fmt::format("http://{}:{}/", ip, port);
+}
+
 std::string HttpTool::CreateMsgNo() {
   return fmt::format("{}_{}", Device::UniqueId(), Clock::UnixMilliseconds());
 }

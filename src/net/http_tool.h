@@ -31,6 +31,9 @@ class HttpTool : public EventSubscriber, public Singleton<HttpTool> {
   // The two lines of the login gateway, for the server's status.
   void SetGameUrlList(std::string netUrl1, std::string netUrl2);
   void SetLoginGameIpAndProt(const std::string& ip, const std::string& port);
+  // An address of its own, kept beside the lines: "http://ip:port/".
+  void ResetIpAndPort(const std::string& ip, const std::string& port);
+  const std::string& GetUrl() const { return _url; }
   const std::string& GetUrlByIndex(int index) const { return _urlList.at(index); }
   const std::string& GetServerStatusUrl(int index) const { return _GameUrlList.at(index); }
 
@@ -67,6 +70,7 @@ class HttpTool : public EventSubscriber, public Singleton<HttpTool> {
   std::array<std::string, 2> _urlList;
   std::array<std::string, 2> _GameUrlList;
   std::string _loginGameUrl;
+  std::string _url;
   int _TimerNetErrorNums = 0;
 };
 

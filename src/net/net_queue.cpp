@@ -16,6 +16,7 @@
 #include "protos/gateway.h"
 #include "sdk/sdk_service_impl.h"
 #include "ui/common/tip.h"
+#include "util/device_info.h"
 
 namespace thornvale {
 namespace {
@@ -109,6 +110,8 @@ bool NetQueue::OnRequestNums(int protoId, int serialId) const {
   const auto sent = std::ranges::find(sentRequestQueue, serialId, &RequsetMsg::serialId);
   return sent == sentRequestQueue.end() || (*sent)->reSendTimes < ProtoMap::NeedResend(protoId);
 }
+
+bool NetQueue::CheckNetReachability() { return DeviceInfo::IsConnectNetwork(); }
 
 void NetQueue::Forget(const Ref<RequsetMsg>& request) { std::erase(sentRequestQueue, request); }
 

@@ -48,6 +48,8 @@ class NetQueue : public Component {
   bool OnRequestNums(int protoId, int serialId) const;
   // Whether any request has been given up in this run.
   bool IsExistFail() const { return reqFail; }
+  // Whether the device has any network at all.
+  static bool CheckNetReachability();
   // Nothing waits to be sent, resent or handled. Transfers under way are Http::PendingCount.
   bool IsIdle() const { return RequestQueue.empty() && ResponseQueue.empty() && _pausing == 0; }
 

@@ -193,6 +193,8 @@ int ProtocolIdS2C(int replyId) {
   return replyId > 0 ? replyId - 1 : replyId + 1;
 }
 
+int ProtocolIdC2S(int id) { return id > 0 && id % 2 != 0 ? id - 1 : id; }
+
 void OnResp(const Bytes& commonPkg, const ReplyCallback& callback,
             const ErrorCallback& errorCallBack, int serialId) {
   Response response;

@@ -7,6 +7,8 @@ namespace thornvale {
 
 // The id under which a reply is announced: that of its request.
 int ProtocolIdS2C(int replyId);
+// Odd positive ids less one; any other unchanged.
+int ProtocolIdC2S(int id);
 
 // For an ordinary request: takes up a login, sets the clock, applies removals and updates, raises
 // the reply's event, and only then calls back.

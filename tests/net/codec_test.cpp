@@ -5,11 +5,13 @@
 
 #include "net/messages/proto_map.h"
 #include "net/net_utils.h"
+#include "net/reply_dispatch.h"
 #include "protos/achievement.h"
 #include "protos/ads.h"
 #include "protos/envelope.h"
 #include "protos/instance.h"
 #include "protos/login.h"
+#include "protos/login_data.h"
 
 namespace protos {
 namespace {
@@ -108,6 +110,14 @@ TEST(Routes, GivePathAndBudgetById) {
   EXPECT_EQ(ProtoMap::NeedResend(Login_C::kId), 9999);
   EXPECT_EQ(ProtoMap::Get(GetRoleInfo_C::kId), nullptr);
   EXPECT_EQ(ProtoMap::NeedResend(1'000'000), 0);
+}
+
+TEST(Routes, AReplyIsAnnouncedUnderItsRequest) {
+  const std::pair<int, int> replyAndRequest[] = {
+      {LoginReqData_S::kId, 6911}, {-4, -3}, {-14, -13}, {2501, 2501}, {0, 1}};
+  for (const auto& [reply, request] : replyAndRequest) {
+    EXPECT_EQ(thornvale::ProtocolIdS2C(reply), request) << reply;
+  }
 }
 
 }  // namespace

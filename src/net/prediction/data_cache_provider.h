@@ -42,6 +42,9 @@ class DataCacheProvider : public RefCounted, public Singleton<DataCacheProvider>
   std::string SetCacheData(int cityId, int protoId, Bytes value, int uniqueId = 0);
   // A reader with another version gets nothing, and the stored reply is dropped.
   std::optional<Bytes> GetCacheData(int cityId, int protoId, int uniqueId = 0);
+  // Writes nothing. Views that once saved their data for inspection still call it.
+  static void FileSaveAs([[maybe_unused]] const std::string& FileContent,
+                         [[maybe_unused]] const std::string& filePath) {}
   // Replaces one factory's slots in the home island's stored factory data.
   bool SetBuildInfoObj(const std::string& BuildId,
                        const std::vector<Ref<protos::FactoryBuildingGridData>>& Grid);

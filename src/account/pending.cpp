@@ -1,4 +1,5 @@
 #include "account/bepraised_data_module.h"
+#include "account/head_icon_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -10,8 +11,13 @@ struct PendingPraise : RefCounted, IBepraisedDataModule {
 
 }  // namespace
 
+bool HeadIconDataModule::HasRed() const { return false; }
+bool FrameIconDataModule::HasRed() const { return false; }
+
 void RegisterPendingAccount(ClassRegistry& registry) {
   registry.AddNeutral<PendingPraise, IBepraisedDataModule>();
+  registry.AddNeutral<HeadIconDataModule>();
+  registry.AddNeutral<FrameIconDataModule>();
 }
 
 }  // namespace thornvale

@@ -15,9 +15,12 @@ Vec3 FeaturesView::GetCommonTargetPosition(int) { return {}; }
 
 int FeaturesView::GetFeatureBtnActiveNum() const { return 0; }
 
-void hud_main::InsertBeforehandCurrency(CurrencyType, int) {}
-int hud_main::AddCacheDropCurrencies(CurrencyType, int) { return 0; }
-Vec3 hud_main::GetTargetPos(CurrencyType) const { return {}; }
+void hud_main::InitLeftExtend() {}
+void hud_main::OnOpenLeftExtend() {}
+void hud_main::OnCloseLeftExtend() {}
+void hud_main::UpdateExpendDiscount() {}
+void hud_main::UpdateNewPresent() {}
+void hud_main::RefeshAdViewDisplay() {}
 
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }

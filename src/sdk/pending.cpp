@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "engine/device/device.h"
+#include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "sdk/analytics/attribution.h"
@@ -46,9 +47,12 @@ void SDKServiceImpl::JumpMarketShop() {}
 
 bool AdManager::CanShow(bool) { return false; }
 
+void AdGiftInfoBeanModule::RequestAllInfo() {}
+
 void RegisterPendingSdk(ClassRegistry& registry) {
   registry.AddNeutral<PendingSdk, ISdkService>();
   registry.AddNeutral<PendingNotifications, INotificationDataModule>();
+  registry.AddNeutral<AdGiftInfoBeanModule>();
 }
 
 void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string&, const std::string&) {}

@@ -14,6 +14,8 @@ class IOperatingCenterImp {
 
   using Entry = std::pair<OperatingItemType, Ref<OperatingCenter_Data>>;
   virtual std::vector<Entry> AllGiftActivity() const = 0;
+  // The row of one entry; null when the hub has none.
+  virtual Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType itemType) const = 0;
 };
 
 }  // namespace thornvale

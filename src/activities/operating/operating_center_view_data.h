@@ -7,6 +7,7 @@ namespace thornvale {
 enum class OperatingUIType { OperatingUI = 0 };
 enum class OperatingItemType {
   SignTryo = 9,
+  AdSignReward = 13,
   ActivityGift = 21,
   BlindBoxActivity = 22,
   IceGiftNewView = 42,

@@ -22,6 +22,7 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
 
 struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
   std::vector<Entry> AllGiftActivity() const override { return {}; }
+  Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType) const override { return nullptr; }
 };
 
 }  // namespace

@@ -13,4 +13,10 @@ int ProsperityInfo::GetEffectVal(int) const { return 0; }
 
 Ref<ProsperityInfo> ProsperityData::GetByRepairBuildId(int) const { return nullptr; }
 
+void ProsperityData::ReqAll() {}
+
+bool ProsperityData::HasRedNotice() const { return false; }
+
+bool ProsperityData::IsUnlocked() const { return false; }
+
 }  // namespace thornvale

@@ -16,6 +16,10 @@ class ProsperityData : public AbstractDataModule {
   void SyncMsgRankReward(const Ref<protos::UserProsperRankBean>& bean, bool force);
   // Null when no step concerns that building.
   Ref<ProsperityInfo> GetByRepairBuildId(int cid) const;
+  // Asks the server for the score, the milestones and the ranking.
+  void ReqAll();
+  bool HasRedNotice() const;
+  bool IsUnlocked() const;
 };
 
 // What one step of prosperity adds to a building.

@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include "core/class_registry.h"
+#include "core/log.h"
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
@@ -9,6 +10,7 @@
 #include "net/net_loading.h"
 #include "net/net_manager.h"
 #include "protos/lottery.h"
+#include "services/missing_content.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/layer_bases.h"
@@ -89,6 +91,9 @@ TEST_F(HarnessJourney, FindsAViewByItsKey) {
 
 // Runs a whole journey and gives what it failed with.
 struct InnerJourney : Journey {
+  using Journey::ExpectError;
+  using Journey::server;
+
   void TestBody() override {}
 
   std::string FailuresOf(const std::function<void()>& act) {
@@ -107,8 +112,25 @@ struct InnerJourney : Journey {
 TEST(Harness, FailsOnWhatTheGameSwallows) {
   EXPECT_EQ(InnerJourney().FailuresOf([] {}), "");
   EXPECT_THAT(InnerJourney().FailuresOf([] { LogError("oops"); }), HasSubstr("oops"));
+  EXPECT_THAT(InnerJourney().FailuresOf(
+                  [] { Log::FirebaseException(std::runtime_error("caught and carried on")); }),
+              HasSubstr("caught and carried on"));
+  EXPECT_THAT(InnerJourney().FailuresOf([] { MissingContent::Report("text", "no_such_key"); }),
+              HasSubstr("Missing text: no_such_key"));
   EXPECT_THAT(InnerJourney().FailuresOf([] { NetManager::Post(protos::PayLottery_C()); }),
               HasSubstr("no route"));
+}
+
+TEST(Harness, FailsWhenWhatItWasToldToExpectNeverComes) {
+  InnerJourney expectingAnError;
+  expectingAnError.ExpectError("oops");
+  EXPECT_EQ(expectingAnError.FailuresOf([] { LogError("oops, as expected"); }), "");
+  InnerJourney waitingForAnError;
+  waitingForAnError.ExpectError("oops");
+  EXPECT_THAT(waitingForAnError.FailuresOf([] {}), HasSubstr("never came: oops"));
+  InnerJourney waitingForARefusal;
+  waitingForARefusal.server.ExpectRefusal(sandbox::kBadRequest);
+  EXPECT_THAT(waitingForARefusal.FailuresOf([] {}), HasSubstr("refusal 1101 never came"));
 }
 
 }  // namespace

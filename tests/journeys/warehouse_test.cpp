@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_model.h"
 #include "core/game.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
@@ -13,6 +18,8 @@ namespace {
 constexpr int kWarehouse = 801101;
 constexpr int kWheat = 1001;
 constexpr int kEgg = 1101;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
 constexpr int kWheatPrice = 2;
 
 class WarehouseJourney : public Journey {
@@ -23,6 +30,17 @@ class WarehouseJourney : public Journey {
         sandbox::AddBuilding(farmer, kWarehouse, 40, 130);
     });
     player.EnterIsland();
+  }
+
+  static Ref<BuildingModel> Model() {
+    const auto warehouse = BuildingDataModule()->GetBuildingByCid(kWarehouse);
+    return MakeRef<BuildingModel>(warehouse->sid, warehouse->Cell(), false);
+  }
+
+  int WarehouseLevel() {
+    return server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level;
+    });
   }
 };
 
@@ -50,6 +68,28 @@ TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
   EXPECT_EQ(server.Stock(kWheat), 5);
   EXPECT_EQ(server.Coins(), coins + 5 * kWheatPrice);
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used - 5) + "/50");
+}
+
+TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom) {
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 1));
+  player.Sync();
+  // Through the upgrade popup, which offers the missing nail for diamonds.
+  OpenView("WareHouseUPLevel", Model());
+  player.WaitFor("WareHouseUPLevel/LevelUPButtonInAlert");
+  EXPECT_EQ(player.Reads("WareHouseUPLevel/LevelUPButtonInAlertText"), "Room after: 80");
+  player.Shot("upgrade");
+  player.Tap("WareHouseUPLevel/LevelUPButtonInAlert");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
+  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.Stock(kPlank), 0);
+  OpenView("WareHouseView");
+  player.WaitFor("WareHouseView/desc");
+  EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "farm/warehouse/views/ware_house_cells.h"
+#include "farm/warehouse/views/ware_house_up_level.h"
 #include "farm/warehouse/views/ware_house_view.h"
 
 namespace thornvale {
@@ -9,6 +10,8 @@ void RegisterWarehouse(ClassRegistry& registry) {
   registry.Add<WareHouseToggle>();
   registry.Add<WareHouseView_ItemScript>();
   registry.Add<WareHouseGotoItem>();
+  registry.Add<WareHouseUPLevel>();
+  registry.Add<WareHouseView_UpLevItemScript>();
 }
 
 }  // namespace thornvale

@@ -20,6 +20,7 @@ struct PendingSdk : RefCounted, ISdkService {
   void AnalyticsTrigger(const AnalyticsEvent&) override {}
   void OnUpdateLocalPrice(const std::string&) override {}
   void WheateDragLog(int, int) override {}
+  void RecodeTapOnBuildingEvent(int, const std::string&, const std::string&, int) override {}
   int GetOSId() const override { return 1; }
   std::string GetDistinctId() const override { return {}; }
   std::string GetAdjustID() const override { return {}; }

@@ -22,6 +22,9 @@ class ISdkService {
 
   // One step of the seed drag that the beginner guide teaches.
   virtual void WheateDragLog(int stepValue, int wheatid) = 0;
+  // What became of a tap on a building, early in the game.
+  virtual void RecodeTapOnBuildingEvent(int state, const std::string& cell,
+                                        const std::string& tapType, int buildingId) = 0;
   void AnalyticsTriggerGetItems(const std::string& /*source*/,
                                 const std::map<int, int>& /*items*/) {}
   virtual int GetOSId() const = 0;

@@ -10,6 +10,8 @@
 namespace thornvale {
 
 enum class MainTaskGuideParam { Farm = 2, Plant = 3, BuildingUpgrade = 4 };
+// The kinds of game event that move main tasks on.
+enum class MainTaskTriggerType { ClickBuilding = 49 };
 
 // The chain of main tasks. Lists of tasks are ids joined by "|".
 class IMainTaskModule {
@@ -52,6 +54,8 @@ class IMainTaskModule {
   virtual int GetLastGuideTime() const = 0;
   // Applies the updates that were held back while the loading bar was up.
   virtual void UpdateData() = 0;
+  // Feeds an event to the running tasks of its kind.
+  virtual void Trigger(MainTaskTriggerType type, const std::vector<int>& params) = 0;
 
   int endAddTaskId = 0;  // The last task that the server added.
   virtual void PlayDialog(int dialogId) = 0;

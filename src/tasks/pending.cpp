@@ -10,6 +10,7 @@ struct PendingMainTasks : RefCounted, IMainTaskModule {
   std::optional<int> GetGuideParam(MainTaskGuideParam) override { return {}; }
   int GetLastGuideTime() const override { return 0; }
   void UpdateData() override {}
+  void Trigger(MainTaskTriggerType, const std::vector<int>&) override {}
   void PlayDialog(int) override {}
 };
 

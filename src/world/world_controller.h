@@ -25,6 +25,9 @@ class WorldController : public baseObject {
   void handleEvent(const EventObject& event) override;
 
   void RegisterTouchEvent();
+  void RegisterTap();
+  void RegisterMove();
+  void RegisterLongPress();
   void UnRegisterTouchEvent();
   // Act as if the player had touched that world position.
   void OnTap(Vec3 point);
@@ -36,6 +39,11 @@ class WorldController : public baseObject {
   // Whether the guide refuses a tap on the cell.
   bool CheckGuide(Vec3i cell);
   static void TipUnCompleteTask();
+  // The editor's events for a touch on a tile or on the building in hand.
+  void OnTapTile(Vec3 point);
+  void OnChangeGround(Vec3 point);
+  void OnBuildingMove(Vec3 point);
+  void OnChangeChooseBuilding(Vec3 point);
 
   Handle<World> WorldMap;
   bool isRoadMove = false;  // A road is being dragged, so the camera stays.
@@ -49,10 +57,13 @@ class WorldController : public baseObject {
   void ReportBuildingTap(Vec3i cell);
   bool IsLockedToTaps(Vec3 point);
   void TapLockedGround(Vec3 point);
+  bool OpenUnlockNotice(Vec3i cell);
   void TapEmptyGround(Vec3 point);
   bool TapWithGroundTool(Vec3 point);
   void TapBuilding(Vec3 point);
   void TapBuildingWhileEditing(Vec3 point);
+  void PutBack(Vec3 point);
+  void ReportLongPress(Vec3 point);
 
   Handle<CWorldController> _worldC;
 };

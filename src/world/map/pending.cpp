@@ -110,50 +110,6 @@ auto WorldController::Ready(bool) -> Task<> { return {}; }
 auto WorldController::OnDispose() -> void {}
 auto WorldController::BindAllEvent() -> void {}
 auto WorldController::handleEvent(const EventObject&) -> void {}
-auto WorldController::RegisterTouchEvent() -> void {}
-auto WorldController::UnRegisterTouchEvent() -> void {}
-auto WorldController::OnTap(Vec3) -> void {}
-auto WorldController::OnLongPress(Vec3) -> void {}
-auto WorldController::OnTapBuilding(Vec3) -> void {}
-auto WorldController::OnEditBuilding(Vec3) -> void {}
-auto WorldController::IsLockTile(Vec3, bool) -> bool { return {}; }
-auto WorldController::CheckGuide(Vec3i) -> bool { return {}; }
-auto WorldController::TipUnCompleteTask() -> void {}
-auto WorldController::OnDown(Vec3) -> void {}
-auto WorldController::OnPreTab(Vec3) -> void {}
-auto WorldController::OnMove(Vec3, Vec2, Vec3) -> void {}
-auto WorldController::OnUpCallBack() -> void {}
-auto WorldController::DispatchTap(Vec3) -> void {}
-auto WorldController::ReportBuildingTap(Vec3i) -> void {}
-auto WorldController::IsLockedToTaps(Vec3) -> bool { return {}; }
-auto WorldController::TapLockedGround(Vec3) -> void {}
-auto WorldController::TapEmptyGround(Vec3) -> void {}
-auto WorldController::TapWithGroundTool(Vec3) -> bool { return {}; }
-auto WorldController::TapBuilding(Vec3) -> void {}
-auto WorldController::TapBuildingWhileEditing(Vec3) -> void {}
-auto OnTapDown::RegisterTapDown(Handle<Node>, bool, Callback<>) -> void {}
-auto OnTapDown::UnRegisterTapDown(Handle<Node>) -> void {}
-auto OnTapDown::UnRegist() -> void {}
-auto OnTapDown::PreOnMouseDown() -> void {}
-auto OnTapDown::OnMyMouseDown() -> void {}
-auto OnTapDown::Start() -> void {}
-auto RegistTapDown::RegistGameobject(Handle<Node>, bool) -> void {}
-auto RegistTapDown::UnRegistGameobject(Handle<Node>) -> void {}
-auto RegistTapDown::GetTapGameobjects(bool) -> const Handlers& {
-  return Singleton<Handlers>::Instance();
-}
-auto RegistTapDown::GetChildCollider2D(Handle<Node>) -> std::vector<Handle<Node>> { return {}; }
-auto WorldGameObject::OnMyMouseDown() -> void {}
-auto BuildingOnTap::SetParent(Handle<BuildingEvent>) -> void {}
-auto BuildingOnTap::SetEnableTap(bool) -> void {}
-auto BuildingOnTap::OnMyMouseDown() -> void {}
-auto BuildingOnTap::OnMyLongMouseDown() -> void {}
-auto BuildingOnTap::CheckCanClickByGuide() -> bool { return {}; }
-auto BuildingOnTap::OnDestroy() -> void {}
-auto BuildingOnTap::EndTapLock() -> void {}
-auto RepairBuildingGiftOnTap::OnMyMouseDown() -> void {}
-auto AutoHideBubble::handleEvent(const EventObject&) -> void {}
-auto AutoHideBubble::Start() -> void {}
 auto CameraController::Instance() -> Handle<CameraController> {
   return Node::FindInScene("Main Camera")->GetOrAdd<CameraController>();
 }

@@ -12,6 +12,7 @@ bool UnlockNoticeView::OpenUnlockNoticeView(int, int) { return false; }
 void FarmNetHelper::RegionalTriggerPigGift() {}
 
 bool BuildingUnLock::OnTap() { return {}; }
+void BuildingUnLock::RemoveTag() {}
 bool BuildingUnLock::IsOnlyLock() const { return {}; }
 void BuildingUnLock::Dispose() {}
 void BuildingUnLock::OnEnable() {}

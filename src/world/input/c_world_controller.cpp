@@ -1,0 +1,243 @@
+#include "world/input/c_world_controller.h"
+
+#include <array>
+#include <optional>
+
+#include "core/constants/c_const.h"
+#include "core/game_app.h"
+#include "edit/edit_mode_manager.h"
+#include "engine/input/collider.h"
+#include "engine/input/gesture.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "world/camera_controller.h"
+#include "world/gesture_service.h"
+#include "world/on_tap_down.h"
+
+namespace thornvale {
+namespace {
+
+constexpr std::array kGestureEvents = {
+    LocalMessageType::EVENT_TAP_GESTURE,  LocalMessageType::EVENT_LONG_PRESS_GESTURE,
+    LocalMessageType::EVENT_PAN_GESTURE,  LocalMessageType::EVENT_SCALE_GESTURE,
+    LocalMessageType::EVENT_UP_GESTURE,   LocalMessageType::EVENT_DOWN_GESTURE,
+};
+
+// The recognizer that an event carries, if it is of that kind.
+template <class T>
+T* Carried(const EventObject& event) {
+  GestureRecognizer* const gesture = event.m_eventData.GetOr<GestureRecognizer*>(nullptr);
+  return dynamic_cast<T*>(gesture);
+}
+
+Vec3 Flat(Vec2 point) { return {point.x, point.y, 0}; }
+
+// The tools that paint ground and roads take every tap themselves.
+bool PaintsTheGround() {
+  const CConst::EditMode mode = EditModeManager::Instance().CurrentMode();
+  return mode == CConst::EditMode::Ground || mode == CConst::EditMode::Road ||
+         mode == CConst::EditMode::RemoveRoad;
+}
+
+// The registered handler of the frontmost object under the pointer, those of the first map before
+// all others.
+std::optional<Handle<OnTapDown>> HandlerUnderPointer(const Handle<Camera>& camera) {
+  if (!camera || PaintsTheGround()) return std::nullopt;
+  const std::vector<Handle<Node>> hits = PickNodes(camera, Input::PointerPosition());
+  for (const bool first : {true, false}) {
+    const RegistTapDown::Handlers& handlers = RegistTapDown::GetTapGameobjects(first);
+    for (const Handle<Node>& hit : hits) {
+      const auto found = handlers.find(hit);
+      if (found != handlers.end()) return found->second;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void CBaseController::Start() {
+  on_init();
+  for (const LocalMessageType id : kGestureEvents) BindEvent(id);
+}
+
+void CBaseController::OnDestroy() {
+  for (const LocalMessageType id : kGestureEvents) UnBindEvent(id);
+  baseObject::OnDestroy();
+}
+
+void CBaseController::handleEvent(const EventObject& event) {
+  switch (event.Type()) {
+    case LocalMessageType::EVENT_DOWN_GESTURE:
+      return on_down(event.m_eventData.GetOr<Vec2>());
+    case LocalMessageType::EVENT_TAP_GESTURE:
+      if (TapRecognizer* const tap = Carried<TapRecognizer>(event)) TakeTap(*tap);
+      return;
+    case LocalMessageType::EVENT_LONG_PRESS_GESTURE:
+      if (LongPressRecognizer* const press = Carried<LongPressRecognizer>(event))
+        TakeLongPress(*press);
+      return;
+    case LocalMessageType::EVENT_PAN_GESTURE:
+      if (PanRecognizer* const pan = Carried<PanRecognizer>(event)) TakePan(*pan);
+      return;
+    case LocalMessageType::EVENT_SCALE_GESTURE:
+      if (PinchRecognizer* const pinch = Carried<PinchRecognizer>(event)) TakeScale(*pinch);
+      return;
+    case LocalMessageType::EVENT_UP_GESTURE:
+      return on_gesture_up();
+    default:
+      return;
+  }
+}
+
+bool CBaseController::Available(GestureRecognizer& gesture) {
+  if (check_avaliable()) return true;
+  gesture.Reset();
+  return false;
+}
+
+void CBaseController::TakeTap(TapRecognizer& tap) {
+  if (!Available(tap) || tap.State() != GestureState::Ended) return;
+  on_detach();
+  on_tap(tap);
+}
+
+void CBaseController::TakeLongPress(LongPressRecognizer& press) {
+  if (Available(press) && on_filter(press) && press.State() == GestureState::Began)
+    on_longPress(press);
+}
+
+void CBaseController::TakePan(PanRecognizer& pan) {
+  if (!Available(pan) || !on_filter(pan)) return;
+  switch (pan.State()) {
+    case GestureState::Possible:
+      return SaveState(TAG_MOVE, pan);
+    case GestureState::Began:
+      return on_detach();
+    case GestureState::Executing:
+      if (savedState.contains(TAG_MOVE)) on_move(savedState.at(TAG_MOVE), pan);
+      return;
+    case GestureState::Ended:
+      if (savedState.contains(TAG_MOVE)) on_flick(savedState.at(TAG_MOVE), pan);
+      return ClearSavedStates();
+    default:
+      return;
+  }
+}
+
+void CBaseController::TakeScale(PinchRecognizer& pinch) {
+  if (!Available(pinch) || !on_filter(pinch)) return;
+  switch (pinch.State()) {
+    case GestureState::Began:
+      on_detach();
+      return SaveState(TAG_ZOOM, pinch);
+    case GestureState::Executing:
+      return on_zoom(pinch);
+    case GestureState::Ended:
+      return ClearSavedStates();
+    default:
+      return;
+  }
+}
+
+void CBaseController::get_state_value(const std::string&, Vec3& position, float& value) {
+  position = Vec3(0);
+  value = 0;
+}
+
+void CBaseController::SaveState(const std::string& tag, const GestureRecognizer& gesture) {
+  if (!check_avaliable()) return savedState.clear();
+  SavedState state;
+  get_state_value(tag, state.Position, state.Value);
+  state.Focus = Flat(gesture.StartFocus());
+  savedState.insert_or_assign(tag, state);
+}
+
+// Not while another gesture still runs on what was saved.
+void CBaseController::ClearSavedStates() {
+  const Ref<IGestureService> gestures = GameApp::Resolve<IGestureService>();
+  auto running = [](const Ref<GestureRecognizer>& gesture) {
+    return gesture && gesture->State() == GestureState::Executing;
+  };
+  if (running(gestures->GetGesture<PanRecognizer>()) ||
+      running(gestures->GetGesture<TapRecognizer>()) ||
+      running(gestures->GetGesture<PinchRecognizer>()))
+    return;
+  savedState.clear();
+}
+
+Handle<Camera> CBaseController::GetCamera() {
+  if (!_camera) _camera = Camera::Main();
+  return _camera;
+}
+
+void CWorldController::on_init() { moveSpeed = CConst::CameraMoveSpeed; }
+
+Vec3 CWorldController::WorldPoint(Vec2 screenPoint) {
+  return GetCamera()->ScreenToGround(screenPoint);
+}
+
+void CWorldController::on_tap(TapRecognizer& tap) {
+  const Vec3 point = WorldPoint(tap.StartFocus());
+  if (_onPreTap) _onPreTap(point);
+  if (TapGameobject(GetCamera(), false)) return;
+  if (onTap) onTap(point);
+}
+
+void CWorldController::on_down(Vec2 position) {
+  const Vec3 point = WorldPoint(position);
+  if (IsTapToGameObject(GetCamera())) return;
+  if (downAction) downAction(point);
+}
+
+void CWorldController::on_longPress(LongPressRecognizer& press) {
+  if (TapGameobject(GetCamera(), true)) return;
+  if (onLongPress) onLongPress(WorldPoint(press.StartFocus()));
+}
+
+void CWorldController::on_move(const SavedState& saved, PanRecognizer& pan) {
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!camera || !camera->MainCamera() || !onMove) return;
+  const Vec2 focus = pan.Focus();
+  const Vec3 worldpos = camera->MainCamera()->ScreenToGround(focus);
+  const float k = (inverseDrag ? moveSpeed : -moveSpeed) * COEFFICIENT_MOVE;
+  const Vec3 worldpoint(saved.Position.x + (focus.x - saved.Focus.x) * k,
+                        saved.Position.y + (focus.y - saved.Focus.y) * k, 0);
+  onMove(worldpoint, focus, worldpos);
+}
+
+void CWorldController::on_flick(const SavedState&, PanRecognizer&) {
+  if (_upAction) _upAction();
+}
+
+void CWorldController::on_gesture_up() {
+  if (_upAction) _upAction();
+}
+
+void CWorldController::on_zoom(PinchRecognizer& pinch) {
+  const float factor = pinch.ScaleMultiplier();
+  if (onZoom) onZoom(inversePinch ? factor : 1 / factor);
+}
+
+void CWorldController::on_detach() {
+  if (onDetach) onDetach();
+}
+
+bool CWorldController::IsTapToGameObject(Handle<Camera> camera) const {
+  return HandlerUnderPointer(camera).has_value();
+}
+
+bool CWorldController::TapGameobject(Handle<Camera> camera, bool longPress) const {
+  const std::optional<Handle<OnTapDown>> found = HandlerUnderPointer(camera);
+  if (!found) return false;
+  const Handle<OnTapDown>& handler = *found;
+  if (!handler) return true;
+  if (longPress) {
+    handler->OnMyLongMouseDown();
+  } else {
+    handler->PreOnMouseDown();
+  }
+  return true;
+}
+
+}  // namespace thornvale

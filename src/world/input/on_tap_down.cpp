@@ -1,0 +1,215 @@
+// The registry of tappable map objects, and the handlers that they carry.
+#include "world/on_tap_down.h"
+
+#include "buildings/building_event.h"
+#include "config/building_lock_cfg.h"
+#include "core/constants/c_const_enums.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/timer.h"
+#include "devtools/is_gm.h"
+#include "edit/edit_mode_manager.h"
+#include "engine/base/run_local.h"
+#include "engine/input/collider.h"
+#include "guide/guide_service.h"
+#include "player/utility.h"
+#include "tables/BuildingLock.h"
+#include "ui/common/tip.h"
+#include "world/regions/building_un_lock.h"
+#include "world/world.h"
+#include "world/world_controller.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+// The buttons of the edit mode's cursor answer in every mode, whatever the guide says.
+constexpr char kCursorButtons[] = "Cur_Btns";
+
+RunLocal<RegistTapDown::Handlers> firstDict;
+RunLocal<RegistTapDown::Handlers> normalDict;
+
+bool RefusedInOneBuildingEdit() {
+  const CConst::EditMode mode = EditModeManager::Instance().CurrentMode();
+  return mode == CConst::EditMode::ReadyEdit_OneBuilding ||
+         mode == CConst::EditMode::BatchBuilding_OneBuilding ||
+         mode == CConst::EditMode::OneBuilding;
+}
+
+// What a building says of a tap while its taps are locked; null when it says nothing.
+const char* TapLockedText(int cid) {
+  const Ref<BuildingLock_tile> lock = BuildingLock_tile::Get(cid);
+  if (!lock) return "BossBattleTag_ClickError2";
+  switch (BuildingLockType{lock->type}) {
+    case BuildingLockType::Currency:
+    case BuildingLockType::Ad:
+    case BuildingLockType::NoExpend:
+      return "BuildingUnlockTag_ClickError";
+    case BuildingLockType::Battle:
+      return "BossBattleTag_ClickError";
+    case BuildingLockType::Repair:
+    case BuildingLockType::Bomb:
+      return "BossBattleTag_ClickError2";
+    default:
+      return nullptr;
+  }
+}
+
+void RemoveUnlockTag(const Handle<BuildingEvent>& building) {
+  if (!building) return;
+  if (const Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>())
+    unlock->RemoveTag();
+}
+
+}  // namespace
+
+void RegistTapDown::RegistGameobject(Handle<Node> object, bool isFirst) {
+  if (!object) return;
+  Handlers& handlers = isFirst ? *firstDict : *normalDict;
+  const Handle<OnTapDown> handler = object->Get<OnTapDown>();
+  for (const Handle<Node>& collider : GetChildCollider2D(object))
+    handlers.insert_or_assign(collider, handler);
+  handlers.insert_or_assign(object, handler);
+}
+
+void RegistTapDown::UnRegistGameobject(Handle<Node> object) {
+  if (!object) return;
+  for (Handlers* handlers : {&*firstDict, &*normalDict}) {
+    for (const Handle<Node>& collider : GetChildCollider2D(object)) handlers->erase(collider);
+    handlers->erase(object);
+  }
+}
+
+const RegistTapDown::Handlers& RegistTapDown::GetTapGameobjects(bool isFirst) {
+  return isFirst ? *firstDict : *normalDict;
+}
+
+std::vector<Handle<Node>> RegistTapDown::GetChildCollider2D(Handle<Node> object) {
+  std::vector<Handle<Node>> nodes;
+  if (!object) return nodes;
+  for (const Handle<Collider>& collider : object->GetAllInChildren<Collider>()) {
+    if (collider->Enabled() && collider->GetNode()->ActiveInTree()) nodes.push_back(collider->GetNode());
+  }
+  return nodes;
+}
+
+void OnTapDown::RegisterTapDown(Handle<Node> object, bool isFirst, Callback<> mouseDown) {
+  if (!object) return;
+  const Handle<OnTapDown> handler = object->GetOrAdd<OnTapDown>();
+  handler->_mouseDown = std::move(mouseDown);
+  handler->_isFirst = isFirst;
+}
+
+void OnTapDown::UnRegisterTapDown(Handle<Node> object) {
+  const Handle<OnTapDown> handler = object ? object->Get<OnTapDown>() : Handle<OnTapDown>();
+  if (!handler) return;
+  handler->UnRegist();
+  handler->Destroy();
+}
+
+void OnTapDown::UnRegist() {
+  RegistTapDown::UnRegistGameobject(GetNode());
+  _mouseDown = {};
+}
+
+void OnTapDown::Start() { RegistTapDown::RegistGameobject(GetNode(), IsFirst()); }
+
+void OnTapDown::PreOnMouseDown() {
+  Log::Guard([this] {
+    const Handle<Node> parent = GetNode() ? GetNode()->Parent() : Handle<Node>();
+    if (!parent) return;
+    if (parent->name == kCursorButtons) return OnMyMouseDown();
+    if (Game::Guide()->HasGoingGuide()) {
+      if (CheckCanClickByGuide()) OnMyMouseDown();
+      return;
+    }
+    if (!CanTapOnEditMode() && RefusedInOneBuildingEdit()) return;
+    OnMyMouseDown();
+  });
+}
+
+void OnTapDown::OnMyMouseDown() {
+  OnMyLongMouseDown();
+  if (_mouseDown) _mouseDown();
+}
+
+void WorldGameObject::OnMyMouseDown() {
+  OnTapDown::OnMyMouseDown();
+  if (_isCanClick && _clickCb) _clickCb();
+}
+
+void BuildingOnTap::SetParent(Handle<BuildingEvent> building) {
+  parent = std::move(building);
+  if (!GetNode()->Get<Collider>()) GetNode()->Add<PolygonCollider>();
+}
+
+void BuildingOnTap::SetEnableTap(bool istap) {
+  isTap = istap;
+  if (TimerStart < 1) {
+    if (!istap)
+      TimerStart = Timer::OpenOneTimerWithSecond(TAP_LOCK_TIME, {this, [this] { EndTapLock(); }});
+  } else if (istap) {
+    Timer::CloseOneTimer(std::exchange(TimerStart, 0));
+    RemoveUnlockTag(parent);
+  }
+}
+
+void BuildingOnTap::EndTapLock() {
+  isTap = true;
+  TimerStart = 0;
+  RemoveUnlockTag(parent);
+}
+
+void BuildingOnTap::OnMyMouseDown() {
+  if (!parent || !parent->model) return;
+  if (isTap) {
+    if (const Handle<WorldController> world = WorldController::Instance())
+      world->OnTap(WorldUtil::CellPos2WorldPos(parent->model->cellPos));
+  } else if (const char* key = TapLockedText(parent->model->cid)) {
+    Tip::T(Game::Localize(key));
+  }
+}
+
+void BuildingOnTap::OnMyLongMouseDown() {
+  if (Utility::IsOtherCityScene() || !parent || !parent->model) return;
+  if (const Handle<WorldController> world = WorldController::Instance())
+    world->OnLongPress(WorldUtil::CellPos2WorldPos(parent->model->cellPos));
+}
+
+// Only the building that the guide points at, and a tip for any other.
+bool BuildingOnTap::CheckCanClickByGuide() {
+  if (!Game::Guide()->HasGoingGuide() || IsGM::Get()) return false;
+  const std::optional<int> allowed = Game::Guide()->GetAvailableBuildingID();
+  if (!allowed || !parent || !parent->model) return true;
+  const Handle<World> world = World::Current();
+  const int id = world ? world->GetBuildingId(parent->model->cellPos) : -1;
+  if (id < 0) return false;
+  if (id == *allowed) return true;
+  WorldController::TipUnCompleteTask();
+  return false;
+}
+
+void BuildingOnTap::OnDestroy() {
+  if (TimerStart > 0) Timer::CloseOneTimer(std::exchange(TimerStart, 0));
+  OnTapDown::OnDestroy();
+}
+
+void RepairBuildingGiftOnTap::OnMyMouseDown() {
+  const Handle<Node> parent = GetNode()->Parent();
+  const Handle<Node> grandparent = parent ? parent->Parent() : Handle<Node>();
+  if (grandparent) grandparent->GetOrAdd<BuildingUnLock>()->OnTap();
+}
+
+void AutoHideBubble::Start() {
+  BindEvent(LocalMessageType::OnEditModeChange);
+  OnTapDown::Start();
+  _scale = GetNode()->LocalScale();
+}
+
+void AutoHideBubble::handleEvent(const EventObject& event) {
+  if (!event.Is(LocalMessageType::OnEditModeChange)) return;
+  const bool normal = EditModeManager::Instance().CurrentMode() == CConst::EditMode::Normal;
+  GetNode()->SetLocalScale(normal ? _scale : Vec3(0));
+}
+
+}  // namespace thornvale

@@ -18,9 +18,9 @@ namespace thornvale {
 namespace {
 
 constexpr std::array kGestureEvents = {
-    LocalMessageType::EVENT_TAP_GESTURE,  LocalMessageType::EVENT_LONG_PRESS_GESTURE,
-    LocalMessageType::EVENT_PAN_GESTURE,  LocalMessageType::EVENT_SCALE_GESTURE,
-    LocalMessageType::EVENT_UP_GESTURE,   LocalMessageType::EVENT_DOWN_GESTURE,
+    LocalMessageType::EVENT_TAP_GESTURE, LocalMessageType::EVENT_LONG_PRESS_GESTURE,
+    LocalMessageType::EVENT_PAN_GESTURE, LocalMessageType::EVENT_SCALE_GESTURE,
+    LocalMessageType::EVENT_UP_GESTURE,  LocalMessageType::EVENT_DOWN_GESTURE,
 };
 
 // The recognizer that an event carries, if it is of that kind.

@@ -88,7 +88,8 @@ std::vector<Handle<Node>> RegistTapDown::GetChildCollider2D(Handle<Node> object)
   std::vector<Handle<Node>> nodes;
   if (!object) return nodes;
   for (const Handle<Collider>& collider : object->GetAllInChildren<Collider>()) {
-    if (collider->Enabled() && collider->GetNode()->ActiveInTree()) nodes.push_back(collider->GetNode());
+    if (collider->Enabled() && collider->GetNode()->ActiveInTree())
+      nodes.push_back(collider->GetNode());
   }
   return nodes;
 }

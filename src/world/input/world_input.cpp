@@ -217,8 +217,8 @@ void WorldController::OnPreTab(Vec3 point) {
     const Rect range = camera->GetCameraRange();
     const std::string rangeText =
         Format("({0}, {1}, {2}, {3})", range.x, range.y, range.width, range.height);
-    Log::Debug("当前点击坐标 X={0}, Y={1}, Range={2}, xMax={3}, yMax={4}", cell.x, cell.y, rangeText,
-               range.x + range.width, range.y + range.height);
+    Log::Debug("当前点击坐标 X={0}, Y={1}, Range={2}, xMax={3}, yMax={4}", cell.x, cell.y,
+               rangeText, range.x + range.width, range.y + range.height);
   }
   AE_Click_World_Grid record;
   record.ClickCellPos = Format("{0}_{1}", cell.x, cell.y);
@@ -353,11 +353,12 @@ void WorldController::TapBuildingWhileEditing(Vec3 point) {
   const Vec3i cell = WorldUtil::WorldPos2CellPos(point);
   const Mode mode = CurrentMode();
   if (static_cast<int>(mode) > kLastMode) return;
-  const bool movesBuildings = EditorTapEvent(mode) || IsOneBuildingEdit(mode) ||
-                              mode == Mode::BackBuilding;
+  const bool movesBuildings =
+      EditorTapEvent(mode) || IsOneBuildingEdit(mode) || mode == Mode::BackBuilding;
   if (!movesBuildings || !BuildingManager::GroundDataCanMove(cell)) return;
   if (BuildingManager::IsWorking(point)) return ShowWorkingToast();
-  if (const std::optional<LocalMessageType> event = EditorTapEvent(mode)) return Raise(*event, point);
+  if (const std::optional<LocalMessageType> event = EditorTapEvent(mode))
+    return Raise(*event, point);
   if (IsOneBuildingEdit(mode)) return OnChangeChooseBuilding(point);
   PutBack(point);
 }
@@ -386,7 +387,8 @@ void WorldController::OnLongPress(Vec3 point) {
   Game::Event().Dispatch(LocalMessageType::OnMapTapEvent, point, this);
   const Mode mode = CurrentMode();
   if (mode == Mode::Normal) return WorldMap->OnEditBuilding(point);
-  if (const std::optional<LocalMessageType> event = EditorTapEvent(mode)) return Raise(*event, point);
+  if (const std::optional<LocalMessageType> event = EditorTapEvent(mode))
+    return Raise(*event, point);
   if (IsOneBuildingEdit(mode)) OnChangeChooseBuilding(point);
 }
 
@@ -414,7 +416,8 @@ void WorldController::OnMove(Vec3, Vec2 focus, Vec3 point) {
     case Mode::BackBuilding:
       return;
     default:
-      if (static_cast<int>(CurrentMode()) <= kLastMode) Raise(LocalMessageType::Camera_Move_Pos, focus);
+      if (static_cast<int>(CurrentMode()) <= kLastMode)
+        Raise(LocalMessageType::Camera_Move_Pos, focus);
       return;
   }
 }

@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "world/regions/building_un_lock.h"
 #include "world/regions/farm_net_helper.h"
+#include "world/regions/region_point_util.h"
 #include "world/regions/views/unlock_notice_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 
@@ -17,5 +18,8 @@ bool BuildingUnLock::IsOnlyLock() const { return {}; }
 void BuildingUnLock::Dispose() {}
 void BuildingUnLock::OnEnable() {}
 void BuildingUnLock::OnDisable() {}
+
+void RegionPointUtil::Show(Vec3i, float) {}
+void RegionPointUtil::Hide(Vec3i) {}
 
 }  // namespace thornvale

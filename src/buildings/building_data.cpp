@@ -152,7 +152,7 @@ bool BuildingData::HasSubmit(int itemId) const {
 }
 
 std::vector<Ref<Goods_goods>> BuildingData::GetProduceGoods(bool isEnabled) const {
-  std::vector<Ref<Goods_goods>> goods = PlantDataModule::GetCanMakeGoodesListByBuildId(cid);
+  std::vector<Ref<Goods_goods>> goods = PlantDataModule::Get()->GetCanMakeGoodesListByBuildId(cid);
   if (isEnabled) std::erase_if(goods, [](const auto& row) { return row->PeoLev > PlayerLevel(); });
   return goods;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/base/named_enum.h"
 
 namespace thornvale {
 
@@ -45,6 +48,35 @@ struct AE_PlantPageNext {
 
   void Fields(auto& visit) { visit("page", page); }
 };
+
+ENGINE_ENUM(AE_Restaurant_Feed_Type, StartMake = 0, SpeedUp = 1, Eat = 2);
+
+// A food is started, sped up or eaten.
+struct AE_Restaurant_Feed {
+  std::string Feed_type;
+  std::string Feed_Content;
+
+  void Fields(auto& visit) {
+    visit("Feed_type", Feed_type);
+    visit("Feed_Content", Feed_Content);
+  }
+};
+
+// A recipe dropped on a factory: taken, or refused for want of a slot.
+struct AE_JoinFactory {
+  std::string state;
+  std::string item_id;
+
+  void Fields(auto& visit) {
+    visit("state", state);
+    visit("item_id", item_id);
+  }
+};
+
+// "StartMake_开始制作": the kind's name and its caption.
+inline std::string FeedType(AE_Restaurant_Feed_Type type, std::string_view caption) {
+  return engine::EnumName(type) + std::string(caption);
+}
 
 // "1001_Wheat", as the records name an item.
 std::string IdAndName(int itemId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/prelude.h"
@@ -46,6 +47,13 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   // Marks the region open in the local data; keeps the open regions under "regionData".
   void UpdateTileData(int regionId);
   void SaveRegionData(const protos::UnlockTile& regions);
+  // Keeps the factories of the guide under the local key "factoryData".
+  void SaveFactoryData2Local(const std::vector<Ref<protos::FactoryBuildingNewData>>& factories);
+  // The local mode's answer to a factory slot's action, already merged into the factories.
+  Ref<protos::FactoryBuildingNewUpdateData_S> BuildingHandle(int goodsId, int behaver,
+                                                             int gridIndex,
+                                                             const std::string& buildingSid,
+                                                             int targetId);
 };
 
 }  // namespace thornvale

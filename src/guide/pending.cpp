@@ -8,6 +8,7 @@
 #include "guide/views/work_node_view_ui_animation2.h"
 #include "guide/work_flow_service.h"
 #include "guide/work_node_view_define.h"
+#include "protos/factory.h"
 
 namespace thornvale {
 namespace {
@@ -44,6 +45,13 @@ struct PendingWorkFlows : RefCounted, IWorkFlowService {
 }  // namespace
 
 bool GuideDataManager::CheckLocalTaskInfo() const { return true; }
+void GuideDataManager::SaveFactoryData2Local(
+    const std::vector<Ref<protos::FactoryBuildingNewData>>&) {}
+Ref<protos::FactoryBuildingNewUpdateData_S> GuideDataManager::BuildingHandle(int, int, int,
+                                                                             const std::string&,
+                                                                             int) {
+  return MakeRef<protos::FactoryBuildingNewUpdateData_S>();
+}
 void GuideDataManager::checkMainTaskStatus(int, int) {}
 void GuideDataManager::CreateFarm() {}
 void GuideDataManager::RemoveFarm() {}

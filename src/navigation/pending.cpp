@@ -1,5 +1,7 @@
 #include "navigation/skip.h"
 
+#include "engine/base/run_local.h"
+
 namespace thornvale {
 
 Ref<SkipHelper> Skip::Helper() { return MakeRef<SkipHelper>(); }
@@ -10,5 +12,12 @@ bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 void SkipHelper::SkipGodKeyAndProp(const std::vector<int>&) {}
 bool SkipHelper::GotoWareHouse() { return false; }
 bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
+std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<BuildingData>> buildings) {
+  return buildings;
+}
+bool& Skip::hintUnlockCardSlot() {
+  static constinit engine::RunLocal<bool> hint;
+  return *hint;
+}
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@
 
 namespace thornvale {
 
+class BuildingData;
 class ItemData;
 
 // Takes the player to where things are got.
@@ -18,11 +19,15 @@ class SkipHelper : public RefCounted {
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   bool GotoWareHouse();
   bool SkipMajorCityBuildingCanUpLvCostBagMat();
+  // Nearest to the cell under the camera first; one being placed counts as far away.
+  std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
 };
 
 class Skip {
  public:
   static Ref<SkipHelper> Helper();
+  // Set when the player is sent to a factory to spend diamonds on a slot.
+  static bool& hintUnlockCardSlot();
 };
 
 }  // namespace thornvale

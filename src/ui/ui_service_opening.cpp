@@ -2,7 +2,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "farm/factory/factory_data_module.h"
+#include "farm/factory/factory_data_module_impl.h"
 #include "guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/tween/ui_tweener.h"

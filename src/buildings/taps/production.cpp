@@ -9,7 +9,7 @@
 #include "core/game.h"
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"
-#include "farm/factory/factory_data_module.h"
+#include "farm/factory/factory_data_module_impl.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_view_data.h"
 #include "guide/guide_data_manager.h"

@@ -1,15 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
+#include "player/prop_info.h"
 
 namespace thornvale {
 
 class FactoryBuildData;
 class FactoryFieldData;
 class ItemData;
-class PropInfo;
 
 // One field of a pasture, as its bubble lists it.
 struct RedTipData {
@@ -24,7 +25,7 @@ struct RedTipFactoryData {
   std::string build_sid;
   int build_cid = 0;
   int field_index = 0;
-  Ref<PropInfo> PropInfo_;
+  std::optional<PropInfo> PropInfo_;
   Ref<FactoryFieldData> fieldata;
   Ref<FactoryBuildData> factoryBuildData;
 };

@@ -92,5 +92,24 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   EXPECT_THAT(player.Reads("WareHouseView/desc"), testing::EndsWith("/80"));
 }
 
+TEST_F(WarehouseJourney, AFullWarehouseOffersToEnlargeItOrToMakeRoom) {
+  OpenView("WareHouseExceedView");
+  player.WaitFor("WareHouseExceedView/Content");
+  player.Wait(1);
+  player.Shot("enlarge");
+  EXPECT_TRUE(player.SeesText("Get the room card"));
+  EXPECT_FALSE(player.SeesText("Sell goods"));
+
+  player.Tap("WareHouseExceedView/Content/*[1]/pullBtn");
+  player.Wait(1);
+  player.Shot("make_room");
+  EXPECT_TRUE(player.SeesText("Sell goods"));
+  EXPECT_FALSE(player.SeesText("Get the room card"));
+
+  player.Tap("WareHouseExceedView/Content/*[1]/=Sell goods/../GoBtn");
+  player.WaitFor("WareHouseView/desc");
+  EXPECT_FALSE(player.Sees("WareHouseExceedView"));
+}
+
 }  // namespace
 }  // namespace thornvale

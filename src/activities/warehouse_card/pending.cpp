@@ -5,6 +5,7 @@
 namespace thornvale {
 
 int WareHouseFreeDomDataModule::CountDownDays() const { return 0; }
+bool WareHouseFreeDomDataModule::IsOpen() const { return false; }
 
 namespace {
 

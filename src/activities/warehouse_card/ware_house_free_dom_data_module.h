@@ -8,6 +8,8 @@ namespace thornvale {
 class WareHouseFreeDomDataModule : public RefCounted {
  public:
   int CountDownDays() const;
+  // Whether the player's level has reached the card's unlock.
+  bool IsOpen() const;
 };
 
 }  // namespace thornvale

@@ -20,6 +20,8 @@ class ILimitTimeActivityImp {
   virtual int GetInstanceId() const = 0;
   virtual Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int groupId) const = 0;
   virtual bool LimitTimeActivityIsOpen(ActivityType type, bool orShowing) const = 0;
+  // Restarts the countdown of the score that an activity counts.
+  virtual void RefreshScoreCdTime(ActivityType type, int instanceId) = 0;
 };
 
 }  // namespace thornvale

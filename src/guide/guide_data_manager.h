@@ -38,6 +38,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveUserData2Local(const std::vector<Ref<protos::User>>& records);
   void SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records);
   void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records);
+  // Settles the order being filled, and hands the board its next order.
+  void CreateHardCodeOrderData();
+  void SaveOrder2Local(const Ref<protos::Order>& board);
   // Whether that item was handed in for the building's repair.
   bool GetSubmit(int cid, int itemId) const;
 

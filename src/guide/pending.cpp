@@ -100,6 +100,8 @@ bool GuideDataManager::GetSubmit(int, int) const { return false; }
 bool GuideDataManager::CookTaskFinish() const { return true; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
+void GuideDataManager::CreateHardCodeOrderData() {}
+void GuideDataManager::SaveOrder2Local(const Ref<protos::Order>&) {}
 
 void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();

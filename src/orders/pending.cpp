@@ -1,7 +1,6 @@
 #include "core/class_registry.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
-#include "orders/order_data_module.h"
 #include "orders/order_event.h"
 
 namespace thornvale {
@@ -20,7 +19,6 @@ struct PendingFeedOrders : RefCounted, IFeedOrderImp {
 
 }  // namespace
 
-int OrderDataModule::GetCanCompletedOrderCount() const { return 0; }
 int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
 void OrderEvent::isWorkSpine(bool) {}
 
@@ -28,13 +26,8 @@ void OrderEvent::Init() {}
 
 void OrderEvent::Dispose() {}
 
-bool OrderDataModule::isCanReceiveStatus() const { return false; }
-
-Task<> OrderDataModule::ReceiveOrderReward() { co_return; }
-
 void RegisterPendingOrders(ClassRegistry& registry) {
   registry.AddNeutral<PendingFeedOrders, IFeedOrderImp>();
-  registry.AddNeutral<OrderDataModule>();
   registry.AddNeutral<BeachMarketDataModule>();
 }
 

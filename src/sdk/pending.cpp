@@ -47,6 +47,7 @@ void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::strin
 void SDKServiceImpl::JumpMarketShop() {}
 
 bool AdManager::CanShow(bool) { return false; }
+void AdManager::TriggerAD(const AdData& ad) { ad.onFail(); }
 
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 

@@ -7,6 +7,7 @@ namespace {
 
 struct PendingRankingCenterModule : RefCounted, IRankingCenterModule {
   bool IsOpen() const override { return false; }
+  ActivityState GetActivityState(ActivityType) const override { return ActivityState::Close; }
   int GetBuildingPopupState() const override { return 0; }
 };
 

@@ -12,6 +12,7 @@ class IRankingCenterModule {
 
   void DropScore(ActivityType, int /*itemId*/, int /*score*/) {}
   virtual bool IsOpen() const = 0;
+  virtual ActivityState GetActivityState(ActivityType type) const = 0;
   // 0 without exchanges today, 2 when the player can pay for one, else 1.
   virtual int GetBuildingPopupState() const = 0;
 };

@@ -1,3 +1,4 @@
+#include "activities/shop_mall/privilege_cards.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "core/class_registry.h"
@@ -9,6 +10,7 @@ namespace {
 
 struct PendingShopMall : RefCounted, IShopMallDataModule {
   void OpenInstanceGiftByClick(int, int) override {}
+  void OpenNewPresentGift(const PresentNeedItems&) override {}
 };
 
 // Shortages lead here, so the closed shop says why nothing opens.
@@ -26,6 +28,10 @@ ShopMallRows ShopMallCfg::GetByPageType(int, int) const { return {}; }
 Ref<ShopMall_Data> ShopMallNetHelper::filterItemToShow(const ShopMallRows&) { return nullptr; }
 Ref<ShopMall_Data> ShopMallNetHelper::PrevCfg(const Ref<ShopMall_Data>&) { return nullptr; }
 ShopMallCardModel::ShopMallCardModel(int) {}
+
+bool PrivilegeCards::HasMonthCard(PrivilegeCard) { return false; }
+bool PrivilegeCards::IsCanGet(PrivilegeCard) { return false; }
+bool PrivilegeCards::HasUnlock(PrivilegeCard) { return false; }
 
 void RegisterPendingActivitiesShopMall(ClassRegistry& registry) {
   registry.AddNeutral<PendingShopMall, IShopMallDataModule>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ordered_map.h"
+
 namespace thornvale {
 
 // The arguments of "ShopMallView".
@@ -10,6 +12,13 @@ inline constexpr int kDiamonds = 3;
 inline constexpr int kEnergyOffer = 9;
 }  // namespace ShopMallPage
 
+// What a feature lacked when the player gave up on it, for the shop to offer.
+enum class NewPresentType { ShipOrder = 2 };
+struct PresentNeedItems {
+  NewPresentType type = NewPresentType::ShipOrder;
+  OrderedMap<int, int> items;  // By item id, the count missing.
+};
+
 // The shop.
 class IShopMallDataModule {
  public:
@@ -17,6 +26,7 @@ class IShopMallDataModule {
 
   // Opens the offer that a building of that kind sells.
   virtual void OpenInstanceGiftByClick(int buildingCid, int source) = 0;
+  virtual void OpenNewPresentGift(const PresentNeedItems& needs) = 0;
 };
 
 }  // namespace thornvale

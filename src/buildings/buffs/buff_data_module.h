@@ -17,6 +17,8 @@ class IBuffDataModule {
   virtual void Clear() = 0;
   virtual std::vector<Ref<protos::Buff>> ToDataCacheProvider() const = 0;
   virtual Ref<IBuffEffect> GetBuildingBuffEffect(const std::string& sid) const = 0;
+  // Of the buffs of one FarmBuffScope; null when none runs.
+  virtual Ref<IBuffEffect> GetBuffEffectByScope(int scope) const = 0;
 };
 
 }  // namespace thornvale

@@ -14,6 +14,7 @@ struct PendingBuffs : RefCounted, IBuffDataModule {
   void Clear() override {}
   std::vector<Ref<protos::Buff>> ToDataCacheProvider() const override { return {}; }
   Ref<IBuffEffect> GetBuildingBuffEffect(const std::string&) const override { return nullptr; }
+  Ref<IBuffEffect> GetBuffEffectByScope(int) const override { return nullptr; }
 };
 
 }  // namespace
@@ -25,6 +26,7 @@ float MathRemainSecond(const Ref<IBuffEffect>&, const BuffCriteria&, float secon
   return seconds;
 }
 int MathIncreaseCount(const Ref<IBuffEffect>&, int count) { return count; }
+int MathOrderGetCoCount(const Ref<IBuffEffect>&, int count) { return count; }
 int MathIncreaseCountPercentage(const Ref<IBuffEffect>&, const BuffCriteria&, int count) {
   return count;
 }

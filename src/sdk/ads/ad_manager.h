@@ -5,6 +5,15 @@
 
 namespace thornvale {
 
+// What one rewarded ad calls back: the reward was earned, the ad failed, or it closed early.
+struct AdData {
+  Callback<> onSuccess;
+  Callback<> onFail;
+  Callback<> onCloseWithoutReward;
+  // Whether the player is asked to go on watching before an early close.
+  bool isShowContinue = false;
+};
+
 // Plays rewarded ads.
 class AdManager : public Component {
  public:
@@ -12,6 +21,7 @@ class AdManager : public Component {
   static void Agreement();
   // Whether an ad is ready; if not, `isNotAdTip` tells the player.
   static bool CanShow(bool isNotAdTip);
+  static void TriggerAD(const AdData& ad);
 };
 
 }  // namespace thornvale

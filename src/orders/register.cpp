@@ -1,0 +1,12 @@
+#include "core/class_registry.h"
+#include "orders/order_data_module.h"
+#include "orders/views/order_view.h"
+
+namespace thornvale {
+
+void RegisterOrders(ClassRegistry& registry) {
+  registry.Add<OrderDataModule>();
+  registry.Add<OrderView>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,126 @@
+#include "core/game.h"
+#include "orders/order_data_module.h"
+#include "player/currency_data_module.h"
+#include "protos/order.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWheat = 1001;
+constexpr int kChickenFeed = 1201;
+
+class OrderJourney : public Journey {
+ protected:
+  void OpenBoard() {
+    // Until the island can be tapped, the board opens as the pier's tap opens it.
+    OpenView("OrderView");
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(0.5);
+  }
+  void Send() {
+    player.Tap("OrderView/CompletedBtn");
+    player.WaitUntilQuiet();
+  }
+  static int Held(CurrencyType type) { return Game::DataCurrency()->GetCurrencyNum(type); }
+  static Ref<IOrderData> Slot(int id) {
+    return Injected<OrderDataModule>()->AllOrders().entries().at(id);
+  }
+};
+
+TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  OpenBoard();
+  player.Shot("board");
+  // The first order asks for two wheat, which are in the warehouse.
+  EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "14");
+  const int coins = server.Coins();
+  const Ref<IOrderData> filled = Slot(1);
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 14);
+  EXPECT_EQ(Held(CurrencyType::Co), server.Coins());
+  EXPECT_NE(Slot(1), filled);
+  EXPECT_FALSE(Slot(1)->Consumables().empty());
+}
+
+TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 5));
+  player.Sync();
+  OpenBoard();
+  Send();
+  player.Wait(2);
+  OpenBoard();
+  player.Shot("boat_out");
+  EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot/Bg/CountDownIconText"));
+  Send();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+
+  player.Wait(15);
+  Send();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 2);
+  EXPECT_FALSE(player.Sees("OrderView"));
+}
+
+TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
+  player.EnterIsland();
+  OpenBoard();
+  player.Tap("OrderView/DeleteOrderBtn");
+  player.WaitFor("OrderView/OrderDelRoot/Time");
+  player.Wait(1);
+  player.Shot("waiting");
+  EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 1);
+  EXPECT_TRUE(Slot(1)->IsWaitRefreshing());
+  const std::string shown = player.Reads("OrderView/OrderDelRoot/Time");
+  player.Wait(1);
+  EXPECT_NE(player.Reads("OrderView/OrderDelRoot/Time"), shown);
+
+  player.Wait(62);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryRestoreOrder_C>(), 1);
+  EXPECT_FALSE(Slot(1)->IsWaitRefreshing());
+  EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot"));
+}
+
+TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderGoes) {
+  player.EnterIsland();
+  // Else the order of chicken feed, which is held, would be chosen.
+  server.Set(sandbox::Items(kChickenFeed, 0));
+  server.Set(sandbox::Items(kWheat, 0));
+  player.Sync();
+  OpenBoard();
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitFor("BuyCommonItemView/Buy");
+  const int diamonds = server.Diamonds();
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 2);
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), 0);
+  EXPECT_FALSE(player.Sees("OrderView"));
+}
+
+TEST_F(OrderJourney, ARefusedSendFliesNothingAndTheButtonWorksAgain) {
+  player.EnterIsland();
+  OpenBoard();
+  server.Refuse<protos::TryCompletedOrder_C>();
+  const int coins = server.Coins();
+  Send();
+  EXPECT_EQ(Held(CurrencyType::Co), coins);
+  EXPECT_FALSE(player.Sees("HudDropView"));
+  OpenBoard();
+  Send();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 2);
+  EXPECT_EQ(server.Coins(), coins + 14);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -9,6 +9,8 @@
 
 namespace thornvale {
 
+class ExpendInfo;
+
 // The beginner guide's local mode, in which the device keeps the player's state.
 class GuideDataManager : public Singleton<GuideDataManager> {
  public:
@@ -57,6 +59,10 @@ class GuideDataManager : public Singleton<GuideDataManager> {
                                                              int gridIndex,
                                                              const std::string& buildingSid,
                                                              int targetId);
+  // Whether the local task in hand may give its reward itself.
+  bool CanGetReward();
+  void UpdateCurrencyDataByExpendInfo(const ExpendInfo& cost);
+  void RemoveBuildings(const std::vector<std::string>& sids);
 };
 
 }  // namespace thornvale

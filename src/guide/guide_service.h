@@ -15,6 +15,8 @@ class IGuideService {
   virtual ~IGuideService() = default;
 
   virtual bool HasGoingGuide() const = 0;
+  // On once the service has loaded: locked buildings then check their guides and tasks.
+  virtual bool ActivityGuide() const;
   virtual bool CheckGuideIsCompleted(int id) const = 0;
   virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;

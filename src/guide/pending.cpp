@@ -98,10 +98,14 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std
 
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
 bool GuideDataManager::CookTaskFinish() const { return true; }
+bool IGuideService::ActivityGuide() const { return true; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 void GuideDataManager::CreateHardCodeOrderData() {}
 void GuideDataManager::SaveOrder2Local(const Ref<protos::Order>&) {}
+bool GuideDataManager::CanGetReward() { return false; }
+void GuideDataManager::UpdateCurrencyDataByExpendInfo(const ExpendInfo&) {}
+void GuideDataManager::RemoveBuildings(const std::vector<std::string>&) {}
 
 void RegisterPendingGuide(ClassRegistry& registry) {
   registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();

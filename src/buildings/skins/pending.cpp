@@ -1,3 +1,4 @@
+#include "buildings/skins/building_book_view.h"
 #include "buildings/skins/building_skin_module.h"
 #include "core/class_registry.h"
 
@@ -5,6 +6,7 @@ namespace thornvale {
 
 void BuildingSkinModule::CameraToSkinBuilding(int, const std::string&, SkinUseType) {}
 bool BuildingSkinModule::isBuyPurchaseId(int) const { return false; }
+void BuildingBookView::OpenBook(int) {}
 
 void RegisterPendingBuildingsSkins(ClassRegistry& registry) {
   registry.AddNeutral<BuildingSkinModule>();

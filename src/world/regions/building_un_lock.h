@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,14 @@ namespace thornvale {
 class BuildingEvent;
 class BuildingUnlockingTagLogic;
 
+// The data of CC_IS_REPARIING_BUIDING: a repair has begun or ended elsewhere.
+struct ReairingCls {
+  std::string sid;
+  bool flag = false;
+};
+
 // On a locked building, such as a tree to fell or a ruin: decides what a tap does, and runs the
-// clearing. The bodies are in obstacles/, a file for each section.
+// clearing. The bodies are in building_unlock_tap.cpp, _clearing.cpp and _request.cpp.
 class BuildingUnLock : public baseObject {
  public:
   using Reply = Ref<protos::BuildingUnLock_S>;
@@ -53,6 +60,8 @@ class BuildingUnLock : public baseObject {
   void PostUnlockSuccess(const Reply& reply);
   // The regions that open when this building goes.
   std::vector<int> GetUnlockRegion() const;
+  void SendUnlockRegionReq();
+  static void CancleResendTimer(const std::vector<int>& regionIds);
   void LimitedTimeRemoveBuildingEvent(Vec3i cell, Handle<BuildingEvent> building,
                                       const Ref<BuildingLock_tile>& row);
 
@@ -95,8 +104,14 @@ class BuildingUnLock : public baseObject {
   void PostSuccessHandler(const Reply& reply, const Ref<BuildingLock_tile>& row,
                           const ReplyCallback& callBack);
   void OnBuildingUnlock(const Reply& reply);
+  void RedrawChain(std::vector<Vec3i> cells, const std::string& cameraTo);
+  void OpenRegions(const std::vector<int>& regionIds);
   void Finish(const Reply& reply);
+  void Complete(const Reply& reply);
+  static void DropRewards(const Reply& reply, Vec2 origin);
   void ClickReplaceBuildingEvent();
+  static void ReplaceBuildings(const Ref<protos::ReplaceOrnamentBuilding_S>& reply,
+                               std::optional<Vec3i> oldCell);
 
   int _isGet = 0;  // -1 once the player has been told that the level is too low.
   Vec3i _originCenter{0};
@@ -114,6 +129,7 @@ class BuildingUnLock : public baseObject {
   int _buildingUnlockEntityID = 0;
   Handle<BuildingUnlockingTagLogic> _cacheLogic;
   Handle<Animator> _animation;
+  std::map<int, int> mNeedResendUnlockRegionDict;  // Region ids by island.
 };
 
 }  // namespace thornvale

@@ -1,5 +1,4 @@
 #include "core/class_registry.h"
-#include "world/regions/building_un_lock.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_point_util.h"
 #include "world/regions/views/unlock_notice_view.h"
@@ -11,13 +10,6 @@ void UnlockingConditionsView::Show(UnlockingConditionsData) {}
 bool UnlockNoticeView::OpenUnlockNoticeView(int, int) { return false; }
 
 void FarmNetHelper::RegionalTriggerPigGift() {}
-
-bool BuildingUnLock::OnTap() { return {}; }
-void BuildingUnLock::RemoveTag() {}
-bool BuildingUnLock::IsOnlyLock() const { return {}; }
-void BuildingUnLock::Dispose() {}
-void BuildingUnLock::OnEnable() {}
-void BuildingUnLock::OnDisable() {}
 
 void RegionPointUtil::Show(Vec3i, float) {}
 void RegionPointUtil::Hide(Vec3i) {}

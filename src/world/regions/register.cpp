@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "world/regions/lock_anim.h"
 #include "world/regions/region_data_module_impl.h"
+#include "world/regions/resend_unlock_manager.h"
 
 namespace thornvale {
 
@@ -8,6 +9,7 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<RegionDataModuleImpl, IRegionDataModule>();
   registry.Add<UnlockTileDataModule, IUnlockTileDataModule>();
   registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
+  registry.Add<ResendUnlockManager, IResendUnlockManager>();
   registry.Add<CloudInLockPanel>();
   registry.Add<LockMoveAndAlphaAnim>();
 }

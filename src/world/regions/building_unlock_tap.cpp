@@ -1,0 +1,242 @@
+#include <algorithm>
+
+#include "buildings/building_event.h"
+#include "buildings/building_manager.h"
+#include "buildings/building_model.h"
+#include "buildings/tags/building_unlock_tag.h"
+#include "config/building_lock_cfg.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "edit/edit_mode_manager.h"
+#include "guide/flowchart_helper.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "tables/BuildingLock.h"
+#include "tables/Ground.h"
+#include "tables/GroundLock.h"
+#include "tasks/main_task_module.h"
+#include "ui/common/tip.h"
+#include "world/regions/building_un_lock.h"
+#include "world/regions/views/unlocking_conditions_view.h"
+#include "world/world.h"
+#include "world/world_lock_controller.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+using Type = BuildingLockType;
+
+constexpr int kComingSoon = 999;
+constexpr int kLevelTooLow = -1;
+
+int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
+
+bool IsTaskStarted(int taskId) {
+  return Injected<IMainTaskModule>()->GetTaskStatus(taskId) != MainTaskStatus::UnWip;
+}
+
+// Whether a neighbour lets the clearing reach the building.
+bool IsOpenSide(Vec3i cell) {
+  const WorldLockController& locks = WorldLockController::Instance();
+  if (!LockMap::Contains(cell.x, cell.y) || locks.IsUnGridTile(cell)) return true;
+  if (locks.IsLockTile(cell)) return false;
+  const Handle<World> world = World::Current();
+  const int building = world ? world->GetBuildingId(cell) : -1;
+  return building < 0 || !BuildingLockCfg::Instance().CanUnlock(building);
+}
+
+}  // namespace
+
+Handle<BuildingEvent> BuildingUnLock::Building() const { return GetNode()->Get<BuildingEvent>(); }
+
+std::vector<Vec3i> BuildingUnLock::Footprint() const {
+  const Handle<BuildingEvent> building = Building();
+  const Ref<Ground_tile> ground = Ground_tile::Get(building->model->cid);
+  if (!ground)
+    throw std::runtime_error(Format("Ground table is not Id:{0}.", building->model->cid));
+  return WorldUtil::Footprint(building->model->cellPos,
+                              WorldUtil::Extent(*ground, building->model->isTurn));
+}
+
+void BuildingUnLock::Init() {
+  _isInGuideCollecting = Game::Guide()->HasGoingGuide();
+  if (buildingLockCfgData) return;
+  const Handle<BuildingEvent> building = Building();
+  if (!building || !building->model) return;
+  buildingLockCfgData = BuildingLockCfg::Instance().GetById(building->model->cid);
+  if (!buildingLockCfgData) return;
+  _originCenter = building->model->cellPos;
+  if (const Ref<Ground_tile> ground = Ground_tile::Get(building->model->cid)) {
+    _originCol = ground->Col;
+    _originRow = ground->Row;
+  }
+}
+
+bool BuildingUnLock::IsOnlyLock() const {
+  return !buildingLockCfgData || buildingLockCfgData->type == static_cast<int>(Type::Lock);
+}
+
+bool BuildingUnLock::OnTap() {
+  try {
+    return Tap();
+  } catch (const std::exception& error) {
+    Log::Error("A tap on locked building {0} at ({1}, {2}) failed: {3}",
+               Building() ? Building()->Cid : 0, _originCenter.x, _originCenter.y, error.what());
+    return false;
+  }
+}
+
+bool BuildingUnLock::Tap() {
+  Init();
+  if (!buildingLockCfgData) return false;
+  if (!IsCanClearLockBuilding() || _islockBuilding || _isSendRequest ||
+      FlowchartHelper::IsFlowchart())
+    return false;
+  bool showTip = false;
+  if (Game::Guide()->ActivityGuide() && !MeetsConditions(showTip)) return false;
+  if (JudgeSpecialPoint() && _isGet != kLevelTooLow) {
+    Building()->OnClick(false);
+    return false;
+  }
+  return ActOnTap(showTip);
+}
+
+bool BuildingUnLock::MeetsConditions(bool& showTip) {
+  const BuildingLock_tile& row = *buildingLockCfgData;
+  const bool waitsForTask =
+      row.repairWipOrCompletedTask > 0 && !IsTaskStarted(row.repairWipOrCompletedTask);
+  const bool waitsForGuide =
+      row.repairGuide > 0 && !Game::Guide()->CheckGuideIsCompleted(row.repairGuide);
+  if (waitsForTask || waitsForGuide) {
+    Tip::T(Game::Localize("miwuhua_F_Task", row.repairNeedLevel));
+    return false;
+  }
+  const RepairVerdict verdict =
+      BuildingLockCfg::Instance().IsCanRepairOrClearBuilding(row.ID, Building()->model->sid, true);
+  _isGet = verdict.isGet;
+  showTip = verdict.showTip;
+  if (!verdict && _isGet != kLevelTooLow) return false;
+  return Injected<IMainTaskModule>()->IsFinished(row.RepairWipTask, true);
+}
+
+bool BuildingUnLock::ActOnTap(bool showTip) {
+  const Handle<BuildingEvent> building = Building();
+  switch (static_cast<Type>(buildingLockCfgData->type)) {
+    case Type::Currency:
+    case Type::NoExpend:
+      return OfferClearing(showTip);
+    case Type::Ad:
+      ShowClearingBubble(false);
+      return true;
+    case Type::Battle:
+      building->OnClick(false);
+      building->BindBuildingBattleUnLock(false);
+      return true;
+    case Type::Lock:
+      building->OnClick(false);
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool BuildingUnLock::OfferClearing(bool showTip) {
+  if (EditModeManager::Instance().CurrentMode() != CConst::EditMode::Normal) return false;
+  const Handle<BuildingEvent> building = Building();
+  const std::string& collect = buildingLockCfgData->collectData;
+  if (!collect.empty()) {
+    const std::optional<int> highest = TryParseInt(Split(collect, '_').front());
+    if (highest && building->model->level >= *highest + 1) return false;
+  }
+  building->OnClick(false);
+  AddAnimationComp();
+  ShowClearingBubble(showTip);
+  ReportCollect("展示");
+  Game::Guide()->Next();
+  return true;
+}
+
+void BuildingUnLock::ShowClearingBubble(bool showTip) {
+  const Handle<BuildingEvent> building = Building();
+  BuildingUnLockTagLogic::Show(GetNode(), building->model->sid, buildingLockCfgData,
+                               building->model, {this, &BuildingUnLock::OnBuildingClearClick},
+                               building->model->cid, building->model->cellPos, showTip);
+}
+
+bool BuildingUnLock::IsCanClearLockBuilding() {
+  const std::vector<Vec3i> footprint = Footprint();
+  std::vector<Vec3i> around;
+  for (const Vec3i cell : footprint) {
+    for (const Vec3i step : {Vec3i(1, 0, 0), Vec3i(-1, 0, 0), Vec3i(0, 1, 0), Vec3i(0, -1, 0)}) {
+      const Vec3i next = cell + step;
+      if (std::ranges::count(footprint, next) == 0 && std::ranges::count(around, next) == 0)
+        around.push_back(next);
+    }
+  }
+  if (around.empty())
+    throw std::runtime_error(
+        Format("Get around point error. center:({0}, {1})", _originCenter.x, _originCenter.y));
+  if (std::ranges::any_of(around, IsOpenSide)) return true;
+  Tip::T(Game::Localize("no_collection_around"));
+  return false;
+}
+
+int BuildingUnLock::GetSpecialPointWithBuilding() const {
+  const int island = Injected<IInstanceDataModule>()->InstanceId();
+  const std::vector<Vec3i> footprint = Footprint();
+  for (const Ref<GroundLock_LockPoint>& point : GroundLock_LockPoint::All()) {
+    if (point->InstanceId != island) continue;
+    const std::vector<std::string> parts = Split(point->Point, '_');
+    const std::optional<int> x = parts.size() == 2 ? TryParseInt(parts[0]) : std::nullopt;
+    const std::optional<int> y = parts.size() == 2 ? TryParseInt(parts[1]) : std::nullopt;
+    if (!x || !y) throw std::runtime_error(Format("Special point error id:{0}.", point->id));
+    if (std::ranges::count(footprint, Vec3i(*x, *y, 0)) > 0) return point->id;
+  }
+  return 0;
+}
+
+bool BuildingUnLock::JudgeSpecialPoint() {
+  if (!Game::Guide()->ActivityGuide()) return false;
+  const Ref<GroundLock_LockPoint> point = GroundLock_LockPoint::Get(GetSpecialPointWithBuilding());
+  if (!point) return false;
+  if (point->Level >= 1 && point->Level > PlayerLevel() && point->Level == kComingSoon &&
+      _isGet != kLevelTooLow) {
+    Tip::T(Game::Localize("tip_comingSoon"));
+    return true;
+  }
+  if (point->Satisfaction > 0 &&
+      Injected<IUserDataModule>()->GetSelfUser()->GetSumSatisfaction() < point->Satisfaction) {
+    Tip::T(Game::Localize("BuildingLock_smoke_task", point->Satisfaction));
+    return true;
+  }
+  const bool groundOpen =
+      point->GroundLock < 1 || WorldLockController::Instance().IsUnlockGround(point->GroundLock);
+  const bool guideDone = point->Guide < 1 || Game::Guide()->CheckGuideIsCompleted(point->Guide);
+  if (groundOpen && guideDone) return !CheckTaskIsCompleted(*point);
+  Tip::T(Game::Localize("BuildingLock_smoke_before"));
+  return true;
+}
+
+bool BuildingUnLock::CheckTaskIsCompleted(const GroundLock_LockPoint& point) {
+  const std::string& sid = Building()->model->sid;
+  if (!Injected<IMainTaskModule>()->IsFinished(point.Task, true, point.Level, sid)) return false;
+  if (point.Level < 1 || PlayerLevel() >= point.Level || point.Level == kComingSoon ||
+      _isGet == kLevelTooLow)
+    return true;
+  UnlockingConditionsView::Show({point.Task, point.Level});
+  return false;
+}
+
+bool BuildingUnLock::checkTaskIsCompleted(const GroundLock_LockPoint& point) const {
+  for (const std::string& item : Split(point.Task, '|')) {
+    const std::optional<int> id = TryParseInt(item);
+    if (!id) throw std::runtime_error(Format("SpecialTask error. id:{0}", point.id));
+    if (Injected<IMainTaskModule>()->GetTaskStatus(*id) != MainTaskStatus::Completed) return false;
+  }
+  return point.Level < 1 || point.Level == kComingSoon || PlayerLevel() >= point.Level;
+}
+
+}  // namespace thornvale

@@ -71,9 +71,11 @@ class CameraController : public baseObject, public CameraParam {
   void CheckPos(Vec3 speed);
   void StopMove() { Speed = {}; }
   bool IsOutRange(Vec3& back) const;
-  // Where the camera's centre may rest, and where a drag may take it.
+  // Where the camera's centre may rest, and where a drag may take it. A range that the zoom has
+  // turned inside out gives its lower ends.
   Rect GetMaxRect() const;
-  Rect GetMaxCamaraRange() const;
+  void GetCamaraRange(float& xmin, float& xmax, float& ymin, float& ymax) const;
+  void GetMaxCamaraRange(float& xmin, float& xmax, float& ymin, float& ymax) const;
   // What it sees.
   Rect GetCameraRange() const;
   Task<> ShakeCamera(float duration = 0.1f, float magnitude = 0.05f);
@@ -98,20 +100,29 @@ class CameraController : public baseObject, public CameraParam {
   void SpeedDecay();
   void MoveCamera(Vec3 speed);
   void CheckOutRange();
-  void EdgeRebound(Vec3 back);
+  void EdgeRebound();
   void Pinch(const PinchRecognizer& pinch);
   void Glide(Vec3 target, float duration, Callback<> arrive);
   float Size() const;
+  float Aspect() const;
+  void UpdateCameraRange();
+  void SetSpeedMax();
+
+  static constexpr float decelerationRate = 0.1f;  // Of the speed, left after a second.
 
   Curve _scaleCurve;
   Vec3 _moveToPos{};
   bool _camismoving = false;
+  Rect cameraRange{};   // Twice the view: what runs near it.
   Vec2 prevMousePos{};  // Zero until a drag has its first point.
+  Vec2 dragPos{};       // Where the last touch began.
+  Vec3 offSet{};
   Vec3 Speed{};
   Vec3 tempSpeed{};  // The speed of this frame.
   bool touchDownFlag = false;
   bool isMoveing = false;  // It is rebounding from an edge.
   Ref<Tween> tween;
+  mutable Handle<Camera> _mainCamera;
 };
 
 }  // namespace thornvale

@@ -110,51 +110,6 @@ auto WorldController::Ready(bool) -> Task<> { return {}; }
 auto WorldController::OnDispose() -> void {}
 auto WorldController::BindAllEvent() -> void {}
 auto WorldController::handleEvent(const EventObject&) -> void {}
-auto CameraController::Instance() -> Handle<CameraController> {
-  return Node::FindInScene("Main Camera")->GetOrAdd<CameraController>();
-}
-auto CameraController::MainCamera() const -> Handle<Camera> { return {}; }
-auto CameraController::InitCamara(bool) -> void {}
-auto CameraController::SetDefaultCameraParam(bool) -> void {}
-auto CameraController::SetCameraConfig(const Ref<Instance_Camera>&) -> void {}
-auto CameraController::SetCamaraParam(const CameraParam&) -> void {}
-auto CameraController::SetPos(Vec3) -> void {}
-auto CameraController::MainCameraRatio() const -> float { return {}; }
-auto CameraController::AddHideOrShowBehaviour(Handle<Component>) -> void {}
-auto CameraController::RmHideOrShowBehaviour(Handle<Component>) -> void {}
-auto CameraController::SmoothMove(Vec3, float, Callback<>, bool) -> void {}
-auto CameraController::SmoothMove(Vec3i, float, Callback<>) -> void {}
-auto CameraController::SmoothScale(float, float, Callback<>) -> void {}
-auto CameraController::CamaraZoom4Target(float) -> void {}
-auto CameraController::CamaraZoom4TargetSlow(float, float, Callback<>) -> void {}
-auto CameraController::CheckZoom(Vec3) const -> bool { return {}; }
-auto CameraController::MoveCameraToIncludePosition() -> bool { return {}; }
-auto CameraController::CheckPos(Vec3) -> void {}
-auto CameraController::IsOutRange(Vec3&) const -> bool { return {}; }
-auto CameraController::GetMaxRect() const -> Rect { return {}; }
-auto CameraController::GetMaxCamaraRange() const -> Rect { return {}; }
-auto CameraController::GetCameraRange() const -> Rect { return {}; }
-auto CameraController::ShakeCamera(float, float) -> Task<> { return {}; }
-auto CameraController::handleEvent(const EventObject&) -> void {}
-auto CameraController::Awake() -> void {}
-auto CameraController::Update() -> void {}
-auto CameraController::FollowEditMode() -> void {}
-auto CameraController::SwitchBehaviours() -> void {}
-auto CameraController::DragStep() -> void {}
-auto CameraController::BeginDrag() -> bool { return {}; }
-auto CameraController::ContinueDrag() -> bool { return {}; }
-auto CameraController::PullBackToGuide() -> bool { return {}; }
-auto CameraController::SpeedDecay() -> void {}
-auto CameraController::MoveCamera(Vec3) -> void {}
-auto CameraController::CheckOutRange() -> void {}
-auto CameraController::EdgeRebound(Vec3) -> void {}
-auto CameraController::Pinch(const PinchRecognizer&) -> void {}
-auto CameraController::Glide(Vec3, float, Callback<>) -> void {}
-auto CameraController::Size() const -> float { return {}; }
-auto CameraStateHelper::Save(int, const Ref<protos::ActivityInfo>&) -> void {}
-auto CameraStateHelper::Load(bool, const Ref<protos::ActivityInfo>&, Callback<>) -> void {}
-auto CameraStateHelper::ClearIsland() -> void {}
-auto CameraStateHelper::ChangeMainCameraLessSize(float) -> void {}
 auto TileDataModuleImpl::GetData(Vec3i) const -> Ref<TileData> { return {}; }
 auto TileDataModuleImpl::RemoveRectAndUpdate(const Tiles&, int, int, int, int) -> void {}
 auto TileDataModuleImpl::ToDataCacheProvider() const -> Tiles { return {}; }

@@ -5,6 +5,7 @@
 #include "activities/invitation/invitation_data_impl.h"
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
+#include "activities/lottery/lottery_ticket_data.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
 
@@ -24,6 +25,10 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int) const override { return nullptr; }
   bool LimitTimeActivityIsOpen(ActivityType, bool) const override { return false; }
   void RefreshScoreCdTime(ActivityType, int) override {}
+};
+
+struct PendingLotteryTickets : RefCounted, ILotteryTicketDataImpl {
+  Ref<protos::LotteryTicketBean> GetTicketBean(int) const override { return nullptr; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
@@ -46,6 +51,7 @@ struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
 ActivityState ActivityInfo::GetActivityState() const { return ActivityState::Close; }
 
 void RegisterPendingActivities(ClassRegistry& registry) {
+  registry.AddNeutral<PendingLotteryTickets, ILotteryTicketDataImpl>();
   registry.AddNeutral<PendingActivityGate, ILimitTimeActivityMag>();
   registry.AddNeutral<PendingActivities, ILimitTimeActivityImp>();
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();

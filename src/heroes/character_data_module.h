@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 
 namespace thornvale {
 
 class CharacterData;
 class PlayerData;
+struct Character_PropertyData;
 
 // The player's heroes.
 class ICharacterDataModule {
@@ -15,6 +18,8 @@ class ICharacterDataModule {
   // None for a hero that the player lacks.
   virtual Ref<CharacterData> GetPlayerDataByCidNotLevel(int cardId) const = 0;
   virtual Ref<PlayerData> GetPlayerDataByCid(int cid) const = 0;
+  // The rows of a card by their ids; empty when the card has none.
+  virtual std::map<int, Ref<Character_PropertyData>> GetPropertyDataDict(int cardId) const = 0;
 };
 
 }  // namespace thornvale

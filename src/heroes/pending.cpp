@@ -7,6 +7,7 @@ namespace {
 struct PendingCharacterDataModule : RefCounted, ICharacterDataModule {
   Ref<CharacterData> GetPlayerDataByCidNotLevel(int) const override { return nullptr; }
   Ref<PlayerData> GetPlayerDataByCid(int) const override { return nullptr; }
+  std::map<int, Ref<Character_PropertyData>> GetPropertyDataDict(int) const override { return {}; }
 };
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "core/class_registry.h"
+#include "hud/notice/notice_scroll_data_module.h"
+#include "hud/notice/notice_scroll_tip.h"
 #include "hud/views/hud_main.h"
 
 namespace thornvale {
 
-void RegisterHud(ClassRegistry& registry) { registry.Add<hud_main>(); }
+void RegisterHud(ClassRegistry& registry) {
+  registry.Add<NoticeScrollDataModuleImpl, INoticeScrollDataModule>();
+  registry.Add<hud_main>();
+  registry.Add<NoticeScrollTip>();
+}
 
 }  // namespace thornvale

@@ -1,10 +1,14 @@
 #include "core/class_registry.h"
 #include "instances/instance_data_module_impl.h"
+#include "instances/table_extension.h"
+#include "tables/Instance.h"
 #include "instances/time_limit_duplicate_data_module.h"
 
 namespace thornvale {
 
 void InstanceDataModuleImpl::TrySwitchInstance(int) {}
+
+std::string TableExtension::Title(const Instance_Data& row) { return row.Title; }
 void InstanceDataModuleImpl::SwitchInstanceCallback(const Ref<protos::SwitchInstanceReqData_S>&) {}
 void InstanceDataModuleImpl::TrySwitchInstanceCallBack(const Ref<protos::TrySwithInstance_S>&) {}
 

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "tasks/era_upgrade_extensions.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
@@ -17,6 +18,7 @@ struct PendingMainTasks : RefCounted, IMainTaskModule {
 }  // namespace
 
 bool EraUpgradeImpl::GetPauseShowUI() const { return false; }
+std::string EraUpgradeExtensions::GetEraName(const AgeLevelUp_Data&) { return {}; }
 void EraUpgradeImpl::UpdateFourceGuide() {}
 
 bool EraUpgradeImpl::EraUpgradable() const { return false; }

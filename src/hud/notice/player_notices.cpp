@@ -1,0 +1,186 @@
+// The notices about players: their wording by the row of BroadcastConfig_Data, and the stacks that
+// hold back ranking and exchange notices so that they come a few at a time.
+
+#include "activities/lottery/lottery_ticket_data.h"
+#include "core/game.h"
+#include "core/time_util.h"
+#include "heroes/character_data_module.h"
+#include "hud/notice/notice_scroll_data_module.h"
+#include "instances/table_extension.h"
+#include "protos/lottery_ticket.h"
+#include "protos/player_records.h"
+#include "services/localization/localization_service.h"
+#include "tables/AgeLevelUp.h"
+#include "tables/BroadcastConfig.h"
+#include "tables/Character.h"
+#include "tables/CharacterStatic.h"
+#include "tables/Instance.h"
+#include "tables/LotteryTicket.h"
+#include "tables/PhotoCard.h"
+#include "tasks/era_upgrade_extensions.h"
+
+namespace thornvale {
+namespace {
+
+// The rows of the kinds that have a wording of their own.
+constexpr int kCardRow = 64;
+constexpr int kEraRow = 63;
+constexpr int kScoreRow = 57;
+constexpr int kNameRows[] = {58, 59};
+constexpr int kPhotoScoreRow = 61;
+constexpr int kPhotoThemeRow = 60;
+constexpr int kRankingType = 5;
+constexpr int kRankingBandType = 6;
+constexpr int kExchangeType = 7;
+constexpr int kTopPlaces = 10;
+
+enum ActivityKind {
+  kGeneral = 0,
+  kEvents = 1,
+  kInstance = 2,
+  kFestival = 23,
+  kLottery = 36,
+  kPhotoAlbum = 37,
+  kSeasonFestival = 44,
+};
+
+std::string Word(const BroadcastConfig_Data& row, std::initializer_list<FormatArg> args) {
+  return Game::LocalizationService()->GetStringList(row.message, args);
+}
+
+std::string Quality(int qualityLevel) {
+  if (qualityLevel == 2) return "SR";
+  if (qualityLevel == 3) return "SSR";
+  return "R";
+}
+
+}  // namespace
+
+void NoticeScrollDataModuleImpl::UpdateData(
+    const std::vector<Ref<protos::UserBroadcastBean>>& updateData, bool) {
+  for (const auto& bean : updateData) {
+    const auto row = BroadcastConfig_Data::Get(bean->bid);
+    if (!row || row->count <= 0) continue;
+    const PlayerText made = MakePlayerText(*bean, *row);
+    if (made.skip) continue;
+    if (made.stacked) {
+      Stack(*bean, MakePlayerNotice(*bean, *row, made.text, TimeUtil::DateTimeToTimestamp(DateTime::Now())),
+            row->type);
+      continue;
+    }
+    const int group = row->GroupNum == 0
+                          ? 0
+                          : static_cast<int>(allPlayPlayerNoticeDataList.size()) / row->GroupNum;
+    int64_t start = TimeUtil::DateTimeToTimestamp(DateTime::Now());
+    if (group >= 1) start += static_cast<int64_t>(row->GroupTime) * group;
+    const auto notice = MakePlayerNotice(*bean, *row, made.text, start);
+    notice->pause = made.eraOfSelf;
+    allPlayPlayerNoticeDataList.push_back(notice);
+    SetPlayerNoticeList(notice);
+  }
+  UpdateRankingTimer();
+}
+
+Ref<NoticeScrollData> NoticeScrollDataModuleImpl::MakePlayerNotice(
+    const protos::UserBroadcastBean& bean, const BroadcastConfig_Data& row, const std::string& text,
+    int64_t startTime) const {
+  const auto notice =
+      MakeRef<NoticeScrollData>(bean.bid, static_cast<int>(NoticeScrollType::PlayerSelfType),
+                                row.count, text, row.speed, startTime, row.delay);
+  notice->activityType = row.activityType;
+  notice->uid = bean.uid;
+  return notice;
+}
+
+NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::MakePlayerText(
+    const protos::UserBroadcastBean& bean, const BroadcastConfig_Data& row) const {
+  const std::string& name = bean.name;
+  const int64_t score = bean.score;
+  switch (row.activityType) {
+    case kGeneral:
+      if (row.id == kCardRow) {
+        const auto card = CharacterStatic_Data::Get(static_cast<int>(score));
+        const auto names = Injected<ICharacterDataModule>()->GetPropertyDataDict(static_cast<int>(score));
+        if (!card || names.empty()) {
+          Log::Error(Format("{0}.UpdateData() broadcastId={1}, cardId={2} does't exist", getName(),
+                            row.id, score));
+          return {.skip = true};
+        }
+        return {.text = Word(row, {name, Quality(card->QualityLevel),
+                                   Game::Localize(names.begin()->second->CardName)})};
+      }
+      if (row.id == kEraRow) {
+        const auto era = AgeLevelUp_Data::Get(static_cast<int>(score));
+        if (!era) {
+          Log::Error(Format("{0}.UpdateData() broadcastId={1}, ageId={2} does't exist", getName(),
+                            row.id, score));
+          return {.skip = true};
+        }
+        return {.text = Word(row, {name, EraUpgradeExtensions::GetEraName(*era)}),
+                .eraOfSelf = IsSelf(bean.uid)};
+      }
+      return {};
+    case kEvents:
+      if (row.id == kScoreRow) return {.text = Word(row, {name, score})};
+      if (std::ranges::count(kNameRows, row.id) > 0) return {.text = Word(row, {name})};
+      return {.skip = true};
+    case kInstance: {
+      const auto island = Instance_Data::Get(static_cast<int>(score));
+      if (!island) return {.skip = true};
+      return {.text = Word(row, {name, Game::Localize(TableExtension::Title(*island))})};
+    }
+    case kFestival:
+    case kSeasonFestival: {
+      const int kind = row.type - row.activityType * 100;
+      if (kind == 1) return {.text = Word(row, {name})};
+      if (kind == 2) return {.text = Word(row, {name, score})};
+      return {.text = Word(row, {score, name})};
+    }
+    case kLottery: {
+      const auto ticket = Injected<ILotteryTicketDataImpl>()->GetTicketBean(0);
+      const auto lottery = ticket ? LotteryTicket_Data::Get(ticket->groupId) : nullptr;
+      return {.text = Word(row, {name, lottery ? Game::Localize(lottery->titleDesc) : ""})};
+    }
+    case kPhotoAlbum: {
+      if (row.id == kPhotoScoreRow) return {.text = Word(row, {name, score})};
+      if (row.id != kPhotoThemeRow || bean.rankInfo.empty()) return {.skip = true};
+      const auto theme = PhotoCard_Theme::Get(bean.rankInfo.front());
+      if (!theme) return {.skip = true};
+      return {.text = Word(row, {name, Game::Localize(theme->Name), score})};
+    }
+    default:
+      return UpdateRankingData(bean, row);
+  }
+}
+
+void NoticeScrollDataModuleImpl::Stack(const protos::UserBroadcastBean& bean,
+                                       const Ref<NoticeScrollData>& notice, int type) {
+  if (IsSelf(bean.uid)) {
+    _playerNoticeDataList.push(notice);
+  } else if (type == kExchangeType) {
+    _exchangeNoticeDataList.push(notice);
+  } else {
+    _rankingNoticeDataList.push(notice);
+  }
+}
+
+// A place beyond the first ten, and every exchange, waits on a stack.
+NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::UpdateRankingData(
+    const protos::UserBroadcastBean& bean, const BroadcastConfig_Data& row) const {
+  const std::string& name = bean.name;
+  const auto place = [&](size_t index) { return index < bean.rankInfo.size() ? bean.rankInfo[index] : 0; };
+  if (row.id < 25 || (row.id >= 56 && row.id <= 97)) {
+    const bool named =
+        Game::LocalizationService()->IsLanguageHasKey(row.message).find("{0}") != std::string::npos;
+    return {.text = named ? Word(row, {name}) : Word(row, {})};
+  }
+  if (row.type == kRankingBandType) {
+    return {.text = Word(row, {name, place(0), place(1)}), .stacked = place(1) > kTopPlaces};
+  }
+  if (row.type == kRankingType) {
+    return {.text = Word(row, {name, place(0)}), .stacked = place(0) > kTopPlaces};
+  }
+  return {.text = Word(row, {name}), .stacked = row.type == kExchangeType};
+}
+
+}  // namespace thornvale

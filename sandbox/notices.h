@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "protos/player_records.h"
-#include "sandbox/server/player.h"
 #include "protos/system.h"
+#include "sandbox/server/player.h"
 
 namespace sandbox {
 

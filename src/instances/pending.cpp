@@ -1,8 +1,8 @@
 #include "core/class_registry.h"
 #include "instances/instance_data_module_impl.h"
 #include "instances/table_extension.h"
-#include "tables/Instance.h"
 #include "instances/time_limit_duplicate_data_module.h"
+#include "tables/Instance.h"
 
 namespace thornvale {
 

@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "hud/views/hud_main.h"
 #include "player/currency_data_module.h"
+#include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
@@ -93,6 +94,91 @@ TEST_F(HudJourney, ACostShownEarlyIsTakenOnlyOnce) {
     EXPECT_EQ(ShownCoins(), held - 5);
     player.Quit();
   }
+}
+
+class NoticeJourney : public HudJourney {
+ protected:
+  void Announce(int64_t id, const std::string& message, int passes = 1) {
+    server.Arrange([=, this](sandbox::Player& farmer) {
+      const auto notice = MakeRef<protos::broadcastData>();
+      notice->id = id;
+      notice->message = message;
+      notice->showCount = passes;
+      notice->startTime = server.Now() - 1000;
+      notice->endTime = server.Now() + 3 * kDayMs;
+      farmer.Part<sandbox::Notices>().broadcasts.push_back(notice);
+    });
+  }
+  void TellOfPlayer(int bid, int64_t uid, const std::string& name, std::vector<int> rankInfo = {}) {
+    server.Arrange([=](sandbox::Player& farmer) {
+      const auto bean = MakeRef<protos::UserBroadcastBean>();
+      bean->bid = bid;
+      bean->uid = uid;
+      bean->name = name;
+      bean->rankInfo = rankInfo;
+      farmer.Part<sandbox::Notices>().aboutPlayers.push_back(bean);
+    });
+  }
+  std::string Banner() { return player.Reads("NoticeScrollTip/officialText"); }
+  void WaitForBanner(const std::string& text, double limit = 20) {
+    player.WaitUntil(
+        "the banner to read " + text,
+        [&] { return player.Sees("NoticeScrollTip") && Banner() == text; }, limit);
+  }
+
+  static constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+};
+
+TEST_F(NoticeJourney, TheNewsScrollsByInOrderAndOnlyOnceADay) {
+  Announce(1, "The harbour festival begins today!");
+  Announce(2, R"({"1":"港口节","2":"Boats race at noon!"})", 2);
+  player.EnterIsland();
+  WaitForBanner("The harbour festival begins today!");
+  player.Wait(0.6);
+  player.Shot("news");
+  WaitForBanner("Boats race at noon!");
+  player.WaitUntilGone("NoticeScrollTip", 30);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.Wait(10);
+  EXPECT_FALSE(player.Sees("NoticeScrollTip"));
+
+  player.Restart(kDayMs / 1000);
+  player.EnterIsland();
+  WaitForBanner("The harbour festival begins today!");
+}
+
+TEST_F(NoticeJourney, ThePlayerCanSilenceTheNewsForTheRestOfThePlay) {
+  Announce(1, "A long story about the weather on the western isles, told slowly.", 5);
+  player.EnterIsland();
+  WaitForBanner("A long story about the weather on the western isles, told slowly.");
+  EXPECT_FALSE(player.Sees("NoticeScrollTip/CloseNextNoticeBtn"));
+  player.WaitFor("NoticeScrollTip/CloseNextNoticeBtn", 10);
+  player.Tap("NoticeScrollTip/CloseNextNoticeBtn");
+  player.WaitUntilGone("NoticeScrollTip", 2);
+
+  TellOfPlayer(58, 777, "Maple");
+  player.Sync();
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("NoticeScrollTip"));
+}
+
+TEST_F(NoticeJourney, NewsOfPlayersFollowsTheOfficialNews) {
+  Announce(1, "Welcome to the islands!");
+  TellOfPlayer(58, 777, "Maple");
+  TellOfPlayer(58, 778, "Birch");
+  // Beyond the tenth place, the ranking waits to come with the others.
+  TellOfPlayer(30, 779, "Cedar", {12});
+  player.EnterIsland();
+  WaitForBanner("Welcome to the islands!");
+  WaitForBanner("Maple has sailed to a new island!");
+  player.Shot("news of a player");
+  // One row's news is told once, whoever it is about.
+  WaitForBanner("Cedar is now number 12 in the harvest ranking!", 40);
+  player.WaitUntilGone("NoticeScrollTip", 30);
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("NoticeScrollTip"));
 }
 
 }  // namespace

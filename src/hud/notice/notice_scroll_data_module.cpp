@@ -9,6 +9,7 @@
 #include "core/system_config_info.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "engine/base/text.h"
 #include "guide/guide_service.h"
 #include "hud/notice/notice_scroll_tip.h"
 #include "instances/instance_data_module.h"
@@ -21,7 +22,6 @@
 #include "tables/Common.h"
 #include "tables/LimitTimeActivity.h"
 #include "ui/ui_service.h"
-#include "engine/base/text.h"
 #include "util/time_ex.h"
 #include "world/regions/unlock_manager.h"
 
@@ -33,11 +33,16 @@ constexpr int kDuplicateActivity = 2;
 constexpr char kBanner[] = "NoticeScrollTip";
 constexpr char kStoryOver[] = "StoryOverView";
 // While one of these is open the banner would cover it or be covered.
-constexpr const char* kBlockingViews[] = {
-    "NetLoading",        "StoryVideoView", "StoryOverView",
-    "ShopMallView",      "ActivityGiftDuplicateView",
-    "ActivityCollectionView", "WorkNodeView_StoryDialogView2",
-    "MovieView",         "ActivityGiftView", "FishingView"};
+constexpr const char* kBlockingViews[] = {"NetLoading",
+                                          "StoryVideoView",
+                                          "StoryOverView",
+                                          "ShopMallView",
+                                          "ActivityGiftDuplicateView",
+                                          "ActivityCollectionView",
+                                          "WorkNodeView_StoryDialogView2",
+                                          "MovieView",
+                                          "ActivityGiftView",
+                                          "FishingView"};
 
 int64_t SecondsUntil(int64_t serverMilliseconds) {
   const int64_t left = (serverMilliseconds - TimeUtil::GetServerSeconds()) / 1000;
@@ -146,9 +151,10 @@ void NoticeScrollDataModuleImpl::handleEvent(const EventObject& event) {
 }
 
 void NoticeScrollDataModuleImpl::PostNoticeData() {
-  NetManager::Post(protos::GetBroadcast_C(), {this, [this](const Ref<protos::GetBroadcast_S>& reply) {
-                                                if (reply) OnBroadcastList(*reply);
-                                              }});
+  NetManager::Post(protos::GetBroadcast_C(),
+                   {this, [this](const Ref<protos::GetBroadcast_S>& reply) {
+                      if (reply) OnBroadcastList(*reply);
+                    }});
 }
 
 void NoticeScrollDataModuleImpl::OnBroadcastList(const protos::GetBroadcast_S& reply) {
@@ -165,9 +171,8 @@ void NoticeScrollDataModuleImpl::OnBroadcastList(const protos::GetBroadcast_S& r
 void NoticeScrollDataModuleImpl::TakeRecordAndAdmit(const Ref<NoticeScrollData>& notice) {
   const auto found = LocalStorageNoticeData.find(notice->id);
   if (found == LocalStorageNoticeData.end()) {
-    LocalStorageNoticeData[notice->id] = {.id = notice->id,
-                                          .curCount = notice->curCount,
-                                          .lastShowTime = notice->startTime};
+    LocalStorageNoticeData[notice->id] = {
+        .id = notice->id, .curCount = notice->curCount, .lastShowTime = notice->startTime};
   } else if (!SameOrLaterDay(CreateDateTimeFromJavaMillis(found->second.lastShowTime),
                              DateTime::Now())) {
     found->second.curCount = 0;
@@ -179,7 +184,8 @@ void NoticeScrollDataModuleImpl::TakeRecordAndAdmit(const Ref<NoticeScrollData>&
 void NoticeScrollDataModuleImpl::SetPlayOrCountdownList(const Ref<NoticeScrollData>& data) {
   if (const int64_t wait = SecondsUntil(data->startTime); wait > 0) {
     data->timerid = Timer::OpenOneTimerWithSecond(
-        static_cast<float>(wait), {this, [this, data](const Payload&) { SetPlayOrCountdownList(data); }});
+        static_cast<float>(wait),
+        {this, [this, data](const Payload&) { SetPlayOrCountdownList(data); }});
     return;
   }
   const auto record = LocalStorageNoticeData.find(data->id);
@@ -240,7 +246,8 @@ void NoticeScrollDataModuleImpl::CheckShowNotice() {
     if (unlocked) OpenView(kBanner, official);
     return;
   }
-  if (const auto player = GetPlayerNoticeScrollData(); player && unlocked) OpenView(kBanner, player);
+  if (const auto player = GetPlayerNoticeScrollData(); player && unlocked)
+    OpenView(kBanner, player);
 }
 
 void NoticeScrollDataModuleImpl::playend(const Ref<NoticeScrollData>& enddata) {

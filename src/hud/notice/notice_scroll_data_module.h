@@ -29,8 +29,9 @@ class INoticeScrollDataModule {
 
 // Gathers the official notices, those of activities that open, and those about players; decides
 // when the banner may open and with what, and remembers how often each notice was shown.
-class NoticeScrollDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::UserBroadcastBean>,
-                                   public INoticeScrollDataModule {
+class NoticeScrollDataModuleImpl
+    : public SyncNetSystemDataModuleListGeneric<protos::UserBroadcastBean>,
+      public INoticeScrollDataModule {
  public:
   using Records = std::map<int64_t, NoticeLocalData>;
 

@@ -54,9 +54,9 @@ void NoticeScrollTip::InitUI() {
   m_closeNextNoticeBtn = Find<Button>("CloseNextNoticeBtn");
   SelfSetActive(m_closeNextNoticeBtn->GetNode(), false);
   m_BroadcastConfig_Broadcast = BroadcastConfig_BroadcastCommon::Get(1);
-  m_showCloseBtnTime =
-      m_BroadcastConfig_Broadcast ? static_cast<float>(m_BroadcastConfig_Broadcast->closeBtnStartTime)
-                                  : 0;
+  m_showCloseBtnTime = m_BroadcastConfig_Broadcast
+                           ? static_cast<float>(m_BroadcastConfig_Broadcast->closeBtnStartTime)
+                           : 0;
 }
 
 void NoticeScrollTip::onOpen(const Payload& arg) {
@@ -76,7 +76,9 @@ void NoticeScrollTip::onOpen(const Payload& arg) {
 }
 
 void NoticeScrollTip::ReadSettings() {
-  const auto read = [this](const char* key) { return SerializableData::GetFloat(transform, key, 1); };
+  const auto read = [this](const char* key) {
+    return SerializableData::GetFloat(transform, key, 1);
+  };
   TextTapAlpha = SerializableData::GetFloat(transform, "TextTapAlpha", 0.6f);
   TextRecoveryTime = read("TextRecoveryTime");
   NoticeShowEffectTime = read("NoticeShowEffectTime");
@@ -175,27 +177,30 @@ void NoticeScrollTip::PlayTween(Handle<Image> icon, Handle<UITweener> tweenRot) 
     icon->GetNode()->SetLocalScale(Vec3(0));
     icon->GetNode()->SetActive(true);
   }
-  showeffectTweener = TweenScaleX(officialBg, 1, kUnrollSeconds)->OnComplete({this, [=, this] {
-                        if (withIcon) {
-                          PopIcon(icon, tweenRot);
-                        } else {
-                          PlayScroll();
-                        }
-                      }});
+  showeffectTweener =
+      TweenScaleX(officialBg, 1, kUnrollSeconds)->OnComplete({this, [=, this] {
+                                                                if (withIcon) {
+                                                                  PopIcon(icon, tweenRot);
+                                                                } else {
+                                                                  PlayScroll();
+                                                                }
+                                                              }});
 }
 
 void NoticeScrollTip::PopIcon(Handle<Image> icon, Handle<UITweener> tweenRot) {
   const Handle<Node> node = icon->GetNode();
   showeffectTweener =
-      TweenScale(node, Vec3(kIconPop, kIconPop, 0), kIconSeconds)->OnComplete({this, [=, this] {
-        const auto settle = Callback<>(this, [=, this] {
-          showeffectTweener = TweenScale(node, Vec3(1, 1, 0), kIconSeconds)
-                                  ->OnComplete({this, &NoticeScrollTip::PlayScroll});
-        });
-        if (!tweenRot) return settle();
-        tweenRot->SetOnFinished(settle);
-        tweenRot->PlayForward();
-      }});
+      TweenScale(node, Vec3(kIconPop, kIconPop, 0), kIconSeconds)
+          ->OnComplete({this, [=, this] {
+                          const auto settle = Callback<>(this, [=, this] {
+                            showeffectTweener =
+                                TweenScale(node, Vec3(1, 1, 0), kIconSeconds)
+                                    ->OnComplete({this, &NoticeScrollTip::PlayScroll});
+                          });
+                          if (!tweenRot) return settle();
+                          tweenRot->SetOnFinished(settle);
+                          tweenRot->PlayForward();
+                        }});
 }
 
 void NoticeScrollTip::PlayScroll() {
@@ -214,14 +219,14 @@ void NoticeScrollTip::PlayScroll() {
       noticedata->IsOfType(NoticeScrollType::OfficialType) ? officialIcon1 : officialIcon2;
   hideeffectTweener = TweenScale(icon->GetNode(), Vec3(kIconShrink, kIconShrink, 0), kIconSeconds)
                           ->OnComplete({this, [this, icon] {
-                            SelfSetActive(icon->GetNode(), false);
-                            RollUp();
-                          }});
+                                          SelfSetActive(icon->GetNode(), false);
+                                          RollUp();
+                                        }});
 }
 
 void NoticeScrollTip::RollUp() {
-  hideeffectTweener =
-      TweenScaleX(officialBg, 0, kUnrollSeconds)->OnComplete({this, &NoticeScrollTip::CheckNextNotice});
+  hideeffectTweener = TweenScaleX(officialBg, 0, kUnrollSeconds)
+                          ->OnComplete({this, &NoticeScrollTip::CheckNextNotice});
 }
 
 // The first pass counts as shown, so that a restart does not show the notice again today.

@@ -61,8 +61,8 @@ class NoticeScrollTip : public BaseBlocker {
   float StartX = 0, EndX = 0;
   int ScrollNum = 5, curScrollNum = 0, curNoticeType = 0;
   float scrollSpeed = 1, scrollDelay = 1, PlaySpeed = 1000;
-  float NoticeShowEffectTime = 1, TextRecoveryTime = 1, TextTapAlpha = 0.6f,
-        NoticeScrollSpeed = 1, NoticeDelay = 1, PlayerScrollSpeed = 1, PlayerDelay = 1;
+  float NoticeShowEffectTime = 1, TextRecoveryTime = 1, TextTapAlpha = 0.6f, NoticeScrollSpeed = 1,
+        NoticeDelay = 1, PlayerScrollSpeed = 1, PlayerDelay = 1;
   Ref<Tween> showeffectTweener, hideeffectTweener, scrollTweener, TextRecoveryTweener;
   Ref<BroadcastConfig_BroadcastCommon> m_BroadcastConfig_Broadcast;
   float m_showCloseBtnTime = 0;

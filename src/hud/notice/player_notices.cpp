@@ -64,8 +64,10 @@ void NoticeScrollDataModuleImpl::UpdateData(
     const PlayerText made = MakePlayerText(*bean, *row);
     if (made.skip) continue;
     if (made.stacked) {
-      Stack(*bean, MakePlayerNotice(*bean, *row, made.text, TimeUtil::DateTimeToTimestamp(DateTime::Now())),
-            row->type);
+      Stack(
+          *bean,
+          MakePlayerNotice(*bean, *row, made.text, TimeUtil::DateTimeToTimestamp(DateTime::Now())),
+          row->type);
       continue;
     }
     const int group = row->GroupNum == 0
@@ -100,7 +102,8 @@ NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::MakePlayerTex
     case kGeneral:
       if (row.id == kCardRow) {
         const auto card = CharacterStatic_Data::Get(static_cast<int>(score));
-        const auto names = Injected<ICharacterDataModule>()->GetPropertyDataDict(static_cast<int>(score));
+        const auto names =
+            Injected<ICharacterDataModule>()->GetPropertyDataDict(static_cast<int>(score));
         if (!card || names.empty()) {
           Log::Error(Format("{0}.UpdateData() broadcastId={1}, cardId={2} does't exist", getName(),
                             row.id, score));
@@ -168,7 +171,9 @@ void NoticeScrollDataModuleImpl::Stack(const protos::UserBroadcastBean& bean,
 NoticeScrollDataModuleImpl::PlayerText NoticeScrollDataModuleImpl::UpdateRankingData(
     const protos::UserBroadcastBean& bean, const BroadcastConfig_Data& row) const {
   const std::string& name = bean.name;
-  const auto place = [&](size_t index) { return index < bean.rankInfo.size() ? bean.rankInfo[index] : 0; };
+  const auto place = [&](size_t index) {
+    return index < bean.rankInfo.size() ? bean.rankInfo[index] : 0;
+  };
   if (row.id < 25 || (row.id >= 56 && row.id <= 97)) {
     const bool named =
         Game::LocalizationService()->IsLanguageHasKey(row.message).find("{0}") != std::string::npos;

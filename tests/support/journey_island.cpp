@@ -1,9 +1,13 @@
 // What the harness knows of the game itself: the way to the island, and where its cells are.
+#include "core/constants/c_const.h"
 #include "core/game_app.h"
+#include "engine/render/camera.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
 #include "tests/support/journey_player.h"
+#include "world/world.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -23,6 +27,13 @@ void JourneyPlayer::EnterIsland() {
   WaitUntilQuiet();
 }
 
-Vec2 JourneyPlayer::CellOnScreen(Vec2i) { throw std::logic_error("there is no map to tap on"); }
+// The middle of the cell's diamond, as the island's camera sees it now.
+Vec2 JourneyPlayer::CellOnScreen(Vec2i cell) {
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera || !World::Current()) throw std::logic_error("there is no map to tap on");
+  const Vec3 middle =
+      WorldUtil::CellPos2WorldPosNotOffset({cell.x, cell.y, 0}) + Vec3(0, CConst::Tile_Height, 0);
+  return Vec2(camera->WorldToScreen(middle));
+}
 
 }  // namespace thornvale

@@ -36,6 +36,14 @@ class IslandMap:
             else:
                 self.grids[section].append(text)
 
+    def places(self, section):
+        """Each cell that has a sign of the legend, with the sign's values, from the bottom up."""
+        lines = self.grids.get(section, [])
+        for row, line in enumerate(reversed(lines)):
+            for column, sign in enumerate(line):
+                if sign in self.legends[section]:
+                    yield (self.origin[0] + column, self.origin[1] + row), self.legends[section][sign]
+
     def cells(self, section, value):
         """The cells whose sign stands for `value`, from the bottom line up and left to right."""
         if section not in self.grids:

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Packs the rows of content/*/tables/<Table>.csv into the table files that the game reads.
 
-A cell may name cells of an island's text map instead of listing them; see island_map.py.
+A cell may name cells of an island's text map instead of listing them; see island_map.py. The
+maps' ground and what stands on them at the start become rows too; see island_rows.py.
 
 Usage: pack_tables.py SCHEMA_FOLDER CONTENT_FOLDER OUTPUT_FOLDER
 """
@@ -14,6 +15,7 @@ from pathlib import Path
 
 from generated_files import write_if_changed
 from island_map import Maps
+from island_rows import derived_rows
 from table_schema import DataError, read_tables
 
 NUMBERS = {
@@ -89,19 +91,26 @@ def read_rows(table, path):
             raise DataError(path, reader.line_num, error) from None
 
 
-def pack_table(table, paths, maps):
-    numbered = table.columns[table.key] == "int"
-    rows, places = {}, {}
+def file_rows(table, paths, maps):
     for path in paths:
         for line, cells in read_rows(table, path):
-            cells = {column: maps.expand(text, path, line) for column, text in cells.items()}
-            row = pack_row(table, cells, path, line)
-            if not cells[table.key].strip():
-                raise DataError(path, line, f"the key {table.key} is empty")
-            key = int(cells[table.key]) if numbered else cells[table.key]
-            if key in rows:
-                raise DataError(path, line, f"key {key} is already used at {places[key]}")
-            rows[key], places[key] = row, f"{path}:{line}"
+            yield path, line, {column: maps.expand(text, path, line) for column, text in cells.items()}
+
+
+def pack_table(table, paths, maps, derived=()):
+    """Packs the rows of the files, and the derived ones given as (path, line, cells)."""
+    numbered = table.columns[table.key] == "int"
+    rows, places = {}, {}
+    for path, line, cells in [*file_rows(table, paths, maps), *derived]:
+        if unknown := [column for column in cells if column not in table.columns]:
+            raise DataError(path, line, f"{table.name} has no column '{unknown[0]}'")
+        row = pack_row(table, cells, path, line)
+        if not cells[table.key].strip():
+            raise DataError(path, line, f"the key {table.key} is empty")
+        key = int(cells[table.key]) if numbered else cells[table.key]
+        if key in rows:
+            raise DataError(path, line, f"key {key} is already used at {places[key]}")
+        rows[key], places[key] = row, f"{path}:{line}"
     # Sorted, so that the order does not depend on which feature's folder a row lives in.
     return struct.pack(">i", len(rows)) + b"".join(rows[key] for key in sorted(rows))
 
@@ -115,8 +124,9 @@ def main(schema_folder, content, output):
             raise DataError(path, 1, f"there is no table {path.stem} in {schema_folder}")
         sources[path.stem].append(path)
 
+    derived = derived_rows(content)
     for name, table in tables.items():
-        packed = pack_table(table, sources[name], maps)
+        packed = pack_table(table, sources[name], maps, derived.get(name, ()))
         files = {f"{folder}/{name}.bytes": packed for folder in MAIN_FOLDERS}
         files[f"{COMMON_FOLDER}/{name}.bytes"] = pack_table(table, [], maps)
         files.pop(WRITTEN_BY_TEXT_PACKER, None)

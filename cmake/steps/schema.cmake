@@ -69,7 +69,7 @@ add_custom_command(
           ${THORNVALE_PACKED}
   COMMAND touch ${generated}/tables.stamp
   DEPENDS ${table_inputs} ${row_sources} ${generated}/row_sources.txt ${tools}/pack_tables.py
-          ${tools}/island_map.py
+          ${tools}/island_map.py ${tools}/island_rows.py
   COMMENT "Packing the tables")
 add_custom_target(packed_tables DEPENDS ${generated}/tables.stamp)
 add_dependencies(packed_content packed_tables)

@@ -1,5 +1,8 @@
 #include "characters/building_elf.h"
+#include "characters/elves_mutual.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/farm_elf_controller.h"
+#include "core/class_registry.h"
 
 namespace thornvale {
 
@@ -10,5 +13,21 @@ void BuildingElf::Destroy() {}
 
 void FarmElfAIController::MoveToTarget(Vec3, Vec3i) {}
 bool FarmElfAIController::TryCreateBuildingBox(Vec3) { return false; }
+void FarmElfController::Init() {}
+Task<> FarmElfController::CreateCharacter() { return {}; }
+void FarmElfController::Dispose() {}
+void ElvesController::Dispose() {}
+
+namespace {
+
+struct NoElvesMutual : RefCounted, IElvesMutualImp {
+  void SaveLoadData() override {}
+};
+
+}  // namespace
+
+void RegisterPendingCharacters(ClassRegistry& registry) {
+  registry.AddNeutral<NoElvesMutual, IElvesMutualImp>();
+}
 
 }  // namespace thornvale

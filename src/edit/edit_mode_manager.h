@@ -9,6 +9,7 @@ namespace thornvale {
 class EditModeManager : public Singleton<EditModeManager> {
  public:
   CConst::EditMode CurrentMode() const;
+  void SetMode(CConst::EditMode mode);
 };
 
 }  // namespace thornvale

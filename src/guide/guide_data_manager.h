@@ -28,6 +28,8 @@ class GuideDataManager : public Singleton<GuideDataManager> {
                            const std::vector<Ref<protos::User>>& users);
   bool GetBPlantWheatAgain() const;
   void ResetSynStatus();
+  // Keeps the island's ground as the local mode's map.
+  void UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>& tiles);
 
   // Both are set when the guide runs on the server's data.
   bool IsRecordGuide = false;

@@ -63,6 +63,7 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
                                            const std::vector<Ref<protos::User>>&) {}
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
+void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
 
 bool ArrowHelper::Handle_To_Ground_Only(int, const ArrowSetting&, bool, bool) { return false; }
 

@@ -19,6 +19,7 @@ struct PendingFeedOrders : RefCounted, IFeedOrderImp {
 
 }  // namespace
 
+void BeachMarketDataModule::Init() {}
 int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
 void OrderEvent::isWorkSpine(bool) {}
 

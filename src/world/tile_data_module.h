@@ -80,6 +80,10 @@ class TileDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Til
                   const Ref<protos::Common_response_S>& responseS) override;
   void RemoveData(const Keys& updateData) override;
   void Apply(const Ref<protos::Tile>& tile);
+  void Remove(const Ref<protos::TilePK>& key);
+  Tiles SnapshotForGuide() const;
+  Task<> RefreshUnlockedRegions(Ref<protos::BigRegionUnlock> regionData,
+                                std::vector<Ref<protos::Building>> buildingDatas, Tiles updateData);
 
   Records _tileDates;
   Rows _tagTiles;

@@ -13,6 +13,7 @@
 
 namespace engine {
 class IsoGrid;
+class RuleTile;
 class TileAsset;
 class TileMap;
 }  // namespace engine
@@ -63,6 +64,11 @@ class World : public baseObject {
   Handle<TileMap> GetLockPanelNode() const;
   void SetBorderLineTile(Vec3i cell, Ref<TileAsset> tile);
   void ClearBorderLine();
+  Handle<TileMap> CreateTilemapLayer(std::string name, Handle<Node> parent,
+                                     std::string sortingLayerName, int sortOrderInLayer);
+  // Puts the objects of a rule tile's rules on the layer's sorting order.
+  void TrySetTile2TileMapSortingOrder(Handle<TileMap> layer, Ref<TileAsset> tile,
+                                      std::string sortingLayerName = {});
   Ref<TileAsset> GetTileBaseWithPath(const std::string& path);
   // The Ground_tile id that an asset stands for; 0 if none is known.
   int GetTileInfo(const Ref<TileAsset>& tile);
@@ -237,6 +243,7 @@ class World : public baseObject {
   void InitGrid_Attach();
   Handle<IsoGrid> CreateGrid(std::string name, Vec2 cellSize);
   Task<> InternalRefreshTileData();
+  void ResetCellMaps();
   void PickTile(TileRow row);
   Ref<TileAsset> LoadTile(const std::string& path, int id);
   void PutTile(Layer type, Vec3i cell, Ref<TileAsset> tile);
@@ -248,6 +255,7 @@ class World : public baseObject {
                              const std::string& path);
   void PutLockTile(Handle<TileMap> layer, TileRow row, Vec3i cell, Ref<TileAsset> tile);
   void PaintFootprint(TileRow row, Vec3i cell, bool turn);
+  Ref<TileAsset> RoadTile(const Ground_tile& cfgData, Layer layer);
   void SetWideRoadTile(TileRow cfgData, Vec3i cellPos);
   void SetOneRoadTile(TileRow cfgData, Vec3i cellPos);
   void RemoveWideRoadTile(Vec3i cellPos);
@@ -265,6 +273,8 @@ class World : public baseObject {
   Handle<IsoGrid> _rootMapWide;
   std::map<Layer, Handle<TileMap>> _dicTileMap;
   std::unordered_map<std::string, Ref<TileAsset>> _allTileCache;
+  std::unordered_map<const TileAsset*, int> _allTileInfos;  // Ground_tile ids.
+  Ref<RuleTile> simTile;
   std::map<int, Cells> _allTileCellPos;
   Ref<IGeneralRoad> _generalRoad;
   Handle<Node> _fenceParent;

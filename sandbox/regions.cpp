@@ -8,6 +8,7 @@
 #include "protos/instance.h"
 #include "protos/login_data.h"
 #include "protos/map_records.h"
+#include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -160,6 +161,24 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
   for (const int regionId : regions) Open(player, island, regionId);
   reply.regionIds = regions;
 }
+
+}  // namespace
+
+bool IsOpenGround(Player& player, int island, int x, int y) {
+  for (const int regionId : OpenRegions(player, island)) {
+    const Region row = FindRegion(player, island, regionId);
+    if (row && std::ranges::count(ParseCells(row->TilePos), Cell{x, y}) > 0) return true;
+  }
+  return false;
+}
+
+bool IsBuiltOn(Player& player, int x, int y) {
+  return std::ranges::any_of(Buildings(player), [&](const Building& building) {
+    return Covers(player, building, {x, y});
+  });
+}
+
+namespace {
 
 const Feature kRegions("regions", [](Registry& registry) {
   registry.On(OpenFirstGround);

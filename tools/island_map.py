@@ -1,7 +1,8 @@
 """Reads the text maps of the islands, content/*/Maps/<instance>.txt.
 
-A table cell may name the cells that carry one value of a map's section: `@Maps/100000.txt#regions=10003`
-is written out as those cells, "x_y" joined by "|", in the order of the map's lines from the bottom up.
+A table cell may name the cells of a map's section whose sign stands for exactly the given values:
+`@Maps/100000.txt#regions=10003` or `@Maps/100000.txt#ground=1002` (bare sand, not sand under grass)
+is written out as those cells, "x_y" joined by "|", from the map's bottom line up.
 """
 
 import re
@@ -9,7 +10,7 @@ from pathlib import Path
 
 from table_schema import DataError
 
-REFERENCE = re.compile(r"@(Maps/[\w.]+)#(\w+)=(\S+)")
+REFERENCE = re.compile(r"@(Maps/[\w.]+)#(\w+)=([\w ]+)")
 
 
 class IslandMap:
@@ -45,10 +46,10 @@ class IslandMap:
                     yield (self.origin[0] + column, self.origin[1] + row), self.legends[section][sign]
 
     def cells(self, section, value):
-        """The cells whose sign stands for `value`, from the bottom line up and left to right."""
+        """The cells whose sign stands for just `value`, from the bottom line up and left to right."""
         if section not in self.grids:
             raise DataError(self.path, 1, f"there is no section [{section}]")
-        signs = {sign for sign, values in self.legends[section].items() if value in values}
+        signs = {sign for sign, values in self.legends[section].items() if values == value.split()}
         lines = self.grids[section]
         found = []
         for row, line in enumerate(reversed(lines)):

@@ -4,6 +4,7 @@
 
 #include "core/prelude.h"
 #include "engine/base/ordered_map.h"
+#include "protos/fwd.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

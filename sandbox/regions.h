@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sandbox/server/player.h"
+
+// The ground of the islands, for the features that put things on it.
+namespace sandbox {
+
+// Whether the cell lies in a region of the island that the player has opened.
+bool IsOpenGround(Player& player, int island, int x, int y);
+// Whether a building of the island on show stands on the cell.
+bool IsBuiltOn(Player& player, int x, int y);
+
+}  // namespace sandbox

@@ -1,0 +1,68 @@
+#include "core/game_app.h"
+#include "protos/beach.h"
+#include "sandbox/server/refusal.h"
+#include "services/entities/entity_service.h"
+#include "tests/support/journey.h"
+#include "world/beach/beach_controller.h"
+#include "world/beach/beach_data_module.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kShell = 1;
+constexpr int kShellCoins = 8;
+constexpr int kShellsOnTheBeach = 3;
+
+// The home island of a player who has reached the level at which things wash up.
+class BeachJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(4);
+    player.EnterIsland();
+    // As the world does once it is ready.
+    BeachController::Instance().Init();
+  }
+
+  static Ref<IBeachDataModule> Beach() { return GameApp::Resolve<IBeachDataModule>(); }
+
+  static Vec3i FirstShell() {
+    Vec3i cell{0};
+    EXPECT_TRUE(BeachController::Instance().GetBeachObjCellPos(kShell, cell));
+    return cell;
+  }
+};
+
+TEST_F(BeachJourney, AShellIsPickedUpOnceAndItsCoinsFlyToTheCounter) {
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);
+  const Vec3i shell = FirstShell();
+  EXPECT_EQ(Beach()->GetRandomItem(kShell), shell);
+  const int coins = server.Coins();
+
+  BeachController::Instance().TapDownBeachObjFromPos(shell);
+  BeachController::Instance().TapDownBeachObjFromPos(shell);
+  player.WaitUntilQuiet();
+  BeachController::Instance().TapDownBeachObjFromPos(shell);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kShellCoins);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins + kShellCoins));
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);
+}
+
+TEST_F(BeachJourney, AShellWhosePickUpFailedCanBeTappedAgain) {
+  const Vec3i shell = FirstShell();
+  server.Refuse<protos::TapBeachItem_C>();
+  BeachController::Instance().TapDownBeachObjFromPos(shell);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);
+
+  BeachController::Instance().TapDownBeachObjFromPos(shell);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 2);
+  EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach - 1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,119 @@
+#include "protos/market.h"
+#include "core/game.h"
+#include "orders/market/market_data_module.h"
+#include "orders/market/market_grid.h"
+#include "player/item_data_module.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kMarketLevel = 2;
+constexpr int kWheat = 1001;
+
+class MarketJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(kMarketLevel);
+    server.Give(sandbox::Coins(500));
+    server.Give(sandbox::Diamonds(100));
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+  void OpenMarket() {
+    // Until the island can be tapped, the market opens as its building's tap opens it.
+    OpenView("MarketView");
+    player.WaitFor("MarketView/RefreshGrid");
+    player.Wait(0.5);
+  }
+  static Ref<IMarketGrid> Stall(int index) { return Injected<IMarketDataModule>()->GetGrid(index); }
+  static std::string Cell(int index) {
+    return "MarketView/GridRoot/*[" + std::to_string(index) + "]";
+  }
+};
+
+TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesForDiamonds) {
+  OpenMarket();
+  player.Tap("MarketViewTips/OkBtn");
+  player.WaitUntilGone("MarketViewTips");
+  EXPECT_EQ(player.Count("MarketView/GridRoot/*"), 4) << "three open stalls and the next to buy";
+  player.Shot("market");
+
+  const AssetsEntry goods = Stall(0)->Content().at(0);
+  const int held = Game::DataItem()->getItemNumById(goods.id);
+  player.Tap(Cell(0));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryPayGrid_C>(), 1);
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
+  EXPECT_TRUE(player.Sees(Cell(0) + "/Null"));
+  EXPECT_EQ(server.Stock(goods.id), held + goods.count);
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Cell(3));
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 10);
+  EXPECT_EQ(Stall(3)->Status(), MarketGridStatus::Assets);
+  EXPECT_EQ(player.Count("MarketView/GridRoot/*"), 5);
+
+  player.Wait(600);
+  const int price = Injected<IMarketDataModule>()->GetResetPrice();
+  ASSERT_GT(price, 0);
+  player.Tap("MarketView/RefreshGrid");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_NEAR(server.Diamonds(), diamonds - 10 - price, 1);
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+  EXPECT_FALSE(player.Sees(Cell(0) + "/Null"));
+}
+
+TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {
+  OpenMarket();
+  player.Tap("MarketViewTips/OkBtn");
+  player.Tap(Cell(0));
+  player.WaitUntilQuiet();
+  ASSERT_EQ(Stall(0)->Status(), MarketGridStatus::SoldOut);
+  player.Wait(1801);
+  player.WaitUntilQuiet();
+  EXPECT_GE(server.Count<protos::TryRefreshMarketGrid_C>(), 1);
+  EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
+  EXPECT_FALSE(player.Sees(Cell(0) + "/Null"));
+}
+
+TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCoolsDown) {
+  Injected<IMarketDataModule>()->SelectItemId() = kWheat;
+  OpenView("WishingWellView");
+  player.WaitFor("WishingWellView/WishBtn");
+  player.Wait(5);
+  player.Tap("WishingWellView/WishBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::TryGet_C>()->itemID, kWheat);
+  EXPECT_FALSE(Injected<IMarketDataModule>()->IsCanUseWell());
+  player.Shot("well");
+
+  const Ref<IMarketWellGrid> slot = Injected<IMarketDataModule>()->GetWellGrid(0);
+  ASSERT_EQ(slot->Status(), MarketGridStatus::Assets);
+  const int held = server.Stock(kWheat);
+  const int offered = slot->Content().count;
+  player.Tap("WishingWellView/GridRoot/*[0]");
+  player.WaitUntilGone("WishingWellView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWheat), held + offered);
+  EXPECT_EQ(slot->Status(), MarketGridStatus::SoldOut);
+
+  OpenView("WishingWellView");
+  player.WaitFor("WishingWellView/WishBtn");
+  player.Wait(5);
+  player.Tap("WishingWellView/WishBtn");
+  EXPECT_TRUE(player.SeesText("The well needs a rest before the next wish"));
+  player.Wait(601);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryResetWell_C>(), 1);
+  EXPECT_TRUE(Injected<IMarketDataModule>()->IsCanUseWell());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -206,7 +206,7 @@ void World::SetBigGroundTile(TileRow row, Vec3i cell) {
 }
 
 void World::SetGroundTile(TileRow row, Vec3i cell) {
-  if (row->GroundSort == kWaterSort && !CheckPos(cell.x, cell.y)) return;
+  if (row->GroundSort == kWaterSort && !CheckPos(cell.x, cell.y, true)) return;
   const Handle<TileMap> layer = GetTileMapByTile(row);
   if (!layer) return;
   RefreshGroundByMobile(layer, row, cell, CPath::GroundTilePath + std::to_string(AssetId(*row)));

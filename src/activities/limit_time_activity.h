@@ -22,6 +22,8 @@ class ILimitTimeActivityImp {
   virtual bool LimitTimeActivityIsOpen(ActivityType type, bool orShowing) const = 0;
   // Restarts the countdown of the score that an activity counts.
   virtual void RefreshScoreCdTime(ActivityType type, int instanceId) = 0;
+  // Gives every registered button the state of its activity again.
+  virtual void RefreshAll() = 0;
 };
 
 }  // namespace thornvale

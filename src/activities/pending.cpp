@@ -24,6 +24,7 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   int GetInstanceId() const override { return 0; }
   Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int) const override { return nullptr; }
   bool LimitTimeActivityIsOpen(ActivityType, bool) const override { return false; }
+  void RefreshAll() override {}
   void RefreshScoreCdTime(ActivityType, int) override {}
 };
 

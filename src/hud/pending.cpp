@@ -24,6 +24,28 @@ void hud_main::RefeshAdViewDisplay() {}
 
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
-bool HudGiftAndActivityView::GiftShowBtnActive() { return false; }
+
+void HudGiftAndActivityView::UpdateOpenStart() {}
+void HudGiftAndActivityView::SetDuplicateIcon() {}
+void HudGiftAndActivityView::StartLoop() {}
+void HudGiftAndActivityView::StopLoop() {}
+void HudGiftAndActivityView::DisposeDuplicateIcons() {}
+void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
+
+void HudGiftAndActivityView::BindEntryButtons() {}
+void HudGiftAndActivityView::UnbindEntryButtons() {}
+void HudGiftAndActivityView::RegisterEntryReds() {}
+void HudGiftAndActivityView::UnregisterEntryReds() {}
+void HudGiftAndActivityView::RegisterEntryActivities() {}
+void HudGiftAndActivityView::UnregisterEntryActivities() {}
+bool HudGiftAndActivityView::IsEntryOpen() const { return false; }
+void HudGiftAndActivityView::UpdateEntryButtons() {}
+void HudGiftAndActivityView::UpdateBattlePass() {}
+void HudGiftAndActivityView::UpdateTurnTable() {}
+void HudGiftAndActivityView::UpdateLotteryTicket() {}
+void HudGiftAndActivityView::UpdateDezaActivity() {}
+void HudGiftAndActivityView::DezaOpenTips() {}
+void HudGiftAndActivityView::ShowLevelGiftCondition() {}
+void HudGiftAndActivityView::OnEntryEvent(const EventObject&) {}
 
 }  // namespace thornvale

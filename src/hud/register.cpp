@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
 
 namespace thornvale {
@@ -9,6 +10,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<NoticeScrollDataModuleImpl, INoticeScrollDataModule>();
   registry.Add<hud_main>();
   registry.Add<NoticeScrollTip>();
+  registry.Add<HudGiftAndActivityView>();
 }
 
 }  // namespace thornvale

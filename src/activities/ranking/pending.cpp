@@ -1,3 +1,4 @@
+#include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
 #include "core/class_registry.h"
@@ -15,6 +16,10 @@ struct PendingRankingCenterModule : RefCounted, IRankingCenterModule {
 
 namespace {
 
+struct PendingChampions : RefCounted, IChampionImp {
+  Ref<protos::ChampionShips> ChampionMyRankInfo(ActivityType) const override { return nullptr; }
+};
+
 struct PendingRankRewards : RefCounted, IShowRankRewardDataModule {
   void PopupRewardView() override {}
 };
@@ -23,6 +28,7 @@ struct PendingRankRewards : RefCounted, IShowRankRewardDataModule {
 
 void RegisterPendingRankings(ClassRegistry& registry) {
   registry.AddNeutral<PendingRankRewards, IShowRankRewardDataModule>();
+  registry.AddNeutral<PendingChampions, IChampionImp>();
   registry.AddNeutral<PendingRankingCenterModule, IRankingCenterModule>();
 }
 

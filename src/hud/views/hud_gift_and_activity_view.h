@@ -1,17 +1,116 @@
 #pragma once
 
+#include <vector>
+
 #include "core/constants/c_const_enums.h"
+#include "engine/base/ordered_map.h"
+#include "hud/strip/icon_view.h"
 #include "ui/layer_bases.h"
+
+namespace engine {
+class Button;
+class Tween;
+}  // namespace engine
 
 namespace thornvale {
 
-// The HUD's strip of activities and gifts.
+// The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
+// button with a red dot, and a carousel of offers. Each icon stands for one activity or gift and
+// shows itself while it is open.
 class HudGiftAndActivityView : public BaseHud {
  public:
+  static constexpr float SliderOffset = 80;
+  static constexpr float RefreshInternal = 0.5f;
+
   // Zero while the view is closed.
   static Vec3 GetHudDropTargetPosition(CConst::SpecialType type);
   static Vec3 GetHudDropTargetPosition(int binderId);
   static bool GiftShowBtnActive();
+  // Slides the gift row ("libao") or the activity row ("huodong") and calls back once it is there.
+  static void ChangedSlider(bool isOpen, const std::string& sliderType, Callback<> callBack);
+
+  bool IsShow() const { return _isShow; }
+  bool IsShowGift() const { return _isShowGift; }
+  void SetIsShow(bool show);
+  void SetIsShowGift(bool show);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void onClose() override;
+  void handleEvent(const EventObject& event) override;
+
+ private:
+  // An icon of the template, and the contract that it keeps.
+  template <class Contract>
+  struct Hosted {
+    Handle<Component> component;
+    Contract* Get() const { return component ? dynamic_cast<Contract*>(component.get()) : nullptr; }
+  };
+
+  void RegisterActivityIcons();
+  void RegisterGiftIcons();
+  void InitializeNamed(const char* name, bool inject);
+  void DisposeIcons();
+  void BindStripEvents();
+  void BindSliderButtons();
+
+  Vec3 GetTargetPos(bool show);
+  Vec3 GetGiftTargetPos(bool show);
+  void ChangedShowOrHide(bool isShow, bool isTween, Callback<> callBack = {});
+  void ChangedShowOrHideGift(bool isShow, bool isTween, Callback<> callBack = {});
+  void Slide(Handle<Node> root, Handle<Node> showBtn, Handle<Node> hideBtn, Vec3 target,
+             bool isShow, bool isTween, Callback<> callBack, Ref<Tween>& running);
+  Task<> HideOrShowSliderBtn(bool isTween, float delay);
+  Task<> HideOrShowGiftSliderBtn(bool isTween, float delay);
+  bool AnyActivityOpen() const;
+  bool AnyGiftOpen() const;
+  void RefreshRedDots();
+  void RefreshIcon();
+  void StartCarousel();
+  int CarouselPeriod() const;
+  void OnChampionRank();
+
+  // The instance column.
+  void UpdateOpenStart();
+  void SetDuplicateIcon();
+  void StartLoop();
+  void StopLoop();
+  void DisposeDuplicateIcons();
+  void OnDuplicateEvent(const EventObject& event);
+
+  // The entry buttons beside the rows.
+  void BindEntryButtons();
+  void UnbindEntryButtons();
+  void RegisterEntryReds();
+  void UnregisterEntryReds();
+  void RegisterEntryActivities();
+  void UnregisterEntryActivities();
+  bool IsEntryOpen() const;
+  void UpdateEntryButtons();
+  void UpdateBattlePass();
+  void UpdateTurnTable();
+  void UpdateLotteryTicket();
+  void UpdateDezaActivity();
+  void DezaOpenTips();
+  void ShowLevelGiftCondition();
+  void OnEntryEvent(const EventObject& event);
+
+  Handle<Button> _showBtn, _hideBtn, _giftShowBtn, _giftHideBtn;
+  Handle<Node> _iconRoot, _activityRoot, _redNode, _gitIconRoot, _giftRoot, _giftRedNode,
+      _operatingCenterBtn, _activityCollection, _carouselRoot, _heroGiftBtn, _levelGift;
+  bool _isShow = false, _isShowGift = false;
+  Ref<Tween> _tween, _giftTween;
+  Vec2 _cacheOriginSliderPosition{}, _cacheOriginGiftSliderPosition{};
+  float _refreshInternal = 0;
+  int loopIntervalTime = 5;
+  OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
+  std::vector<Hosted<IIconView>> _allGiftIconViews;
+  std::vector<Hosted<IIconView>> _namedIcons;
+  std::vector<Handle<Node>> carouselList;
+  int carouselIndex = 0;
+  int carouselTimerId = 0;
 };
 
 }  // namespace thornvale

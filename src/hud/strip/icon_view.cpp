@@ -1,0 +1,59 @@
+#include "hud/strip/icon_view.h"
+
+#include "activities/limit_time_activity_mag.h"
+#include "core/event_system.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "tables/LimitTimeActivity.h"
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+namespace {
+
+int PlayerLevel() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user ? user->Level : 0;
+}
+
+}  // namespace
+
+void ActivityIconBaseView::Initialize(BaseHud& baseView) {
+  parent = Ref<BaseHud>(&baseView);
+  SubscribeEvents(EventSystem::Instance());
+}
+
+void ActivityIconBaseView::Dispose() {
+  parent = nullptr;
+  UnSubscribeEvents(EventSystem::Instance());
+}
+
+bool ActivityIconBaseView::IsUnlock(ActivityType activityType) {
+  return Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(activityType, 0);
+}
+
+bool ActivityIconBaseView::IsUnlock(ActivityType activityType, int instanceid) {
+  Ref<LimitTimeActivity_LimitTime> last;
+  for (const auto& row : LimitTimeActivity_LimitTime::All()) {
+    if (row->tpye == static_cast<int>(activityType) && row->instanceId == instanceid) last = row;
+  }
+  return last && PlayerLevel() >= last->UnLockLv;
+}
+
+bool ActivityIconBaseView::IsUnlock(RegistActivityType registerActivityType) {
+  const auto row = LimitTimeActivity_Regist::Get(static_cast<int>(registerActivityType));
+  return row && PlayerLevel() >= row->UnLockLv;
+}
+
+bool GiftIconBaseView::IsOpen() const { return GetNode() && GetNode()->ActiveSelf(); }
+
+void GiftIconBaseView::Initialize(BaseHud& baseView) {
+  parent = Ref<BaseHud>(&baseView);
+  SubscribeEvents(EventSystem::Instance());
+}
+
+void GiftIconBaseView::Dispose() {
+  parent = nullptr;
+  UnSubscribeEvents(EventSystem::Instance());
+}
+
+}  // namespace thornvale

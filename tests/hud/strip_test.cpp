@@ -1,0 +1,124 @@
+#include "hud/strip/icon_view.h"
+#include "hud/views/hud_gift_and_activity_view.h"
+#include "player/user_data.h"
+#include "tables/LimitTimeActivity.h"
+#include "tests/config/replace_table.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+// An entrance whose state the test sets.
+class TestIcon : public ActivityIconBaseView {
+ public:
+  ActivityIconKey Key() const override { return key; }
+  bool IsOpen() const override { return open; }
+  bool IsRedState() const override { return red; }
+  void Initialize(BaseHud& host) override {
+    ActivityIconBaseView::Initialize(host);
+    ++initialized;
+  }
+  void Dispose() override {
+    ActivityIconBaseView::Dispose();
+    ++disposed;
+  }
+
+  ActivityIconKey key = ActivityIconKey::ElfTemple;
+  bool open = true;
+  bool red = false;
+  int initialized = 0;
+  int disposed = 0;
+};
+
+// The strip of the island, with icons that the test puts in it.
+class StripJourney : public Journey {
+ protected:
+  void SetUp() override { player.EnterIsland(); }
+  Ref<HudGiftAndActivityView> Open() { return OpenView<HudGiftAndActivityView>(); }
+  Handle<TestIcon> AddIcon(const Ref<HudGiftAndActivityView>& strip, ActivityIconKey key,
+                           const std::string& name) {
+    const Handle<Node> node = Node::CreateRect(name, strip->Find("IconRoot"));
+    node->SetSize({100, 100});
+    const Handle<TestIcon> icon = node->Add<TestIcon>();
+    icon->key = key;
+    return icon;
+  }
+  void Reopen(const Ref<HudGiftAndActivityView>& strip) {
+    strip->CloseView();
+    player.Wait(0.5);
+    Open();
+    player.Wait(0.6);
+  }
+};
+
+TEST_F(StripJourney, AnIconThatRepeatsAKeyIsLeftOutAndTheOthersStillOpen) {
+  ExpectError("Already activity icon . Key : ElfTemple Name : Second");
+  const auto strip = Open();
+  const auto first = AddIcon(strip, ActivityIconKey::ElfTemple, "First");
+  const auto second = AddIcon(strip, ActivityIconKey::ElfTemple, "Second");
+  const auto other = AddIcon(strip, ActivityIconKey::OnlineReward, "Other");
+  Reopen(strip);
+
+  EXPECT_EQ(first->initialized, 1);
+  EXPECT_EQ(second->initialized, 0);
+  EXPECT_EQ(other->initialized, 1);
+  EXPECT_TRUE(strip->Find("ActivityRoot")->ActiveSelf());
+
+  strip->CloseView();
+  player.Wait(0.5);
+  EXPECT_EQ(first->disposed, 1);
+  EXPECT_EQ(other->disposed, 1);
+}
+
+TEST_F(StripJourney, TheRowShowsWhileAnIconIsOpenAndItsDotWhileAnOpenIconWantsIt) {
+  const auto strip = Open();
+  EXPECT_FALSE(strip->Find("ActivityRoot")->ActiveSelf());
+  const auto icon = AddIcon(strip, ActivityIconKey::ElfTemple, "Temple");
+  Reopen(strip);
+  EXPECT_TRUE(strip->Find("ActivityRoot")->ActiveSelf());
+  EXPECT_FALSE(strip->Find("RedNode")->ActiveSelf());
+
+  icon->red = true;
+  player.Wait(0.6);
+  EXPECT_TRUE(strip->Find("RedNode")->ActiveSelf());
+  icon->open = false;
+  player.Wait(0.6);
+  EXPECT_FALSE(strip->Find("RedNode")->ActiveSelf());
+}
+
+TEST_F(StripJourney, ASliderCallsBackOnceItIsWhereItWasAsked) {
+  int calls = 0;
+  const Callback<> count = {kNoOwner, [&] { ++calls; }};
+  const auto strip = FindOpenView<HudGiftAndActivityView>();
+  strip->CloseView();
+  player.Wait(0.5);
+  HudGiftAndActivityView::ChangedSlider(true, "libao", count);
+  EXPECT_EQ(calls, 1) << "a closed strip calls back at once";
+
+  Open();
+  player.Wait(0.1);
+  HudGiftAndActivityView::ChangedSlider(true, "elsewhere", count);
+  player.Wait(1);
+  EXPECT_EQ(calls, 1) << "an unknown row never calls back";
+
+  HudGiftAndActivityView::ChangedSlider(true, "libao", count);
+  player.Wait(0.3);
+  EXPECT_EQ(calls, 1);
+  player.Wait(0.3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(strip->IsShowGift());
+  HudGiftAndActivityView::ChangedSlider(true, "libao", count);
+  EXPECT_EQ(calls, 3) << "a row that is out already calls back at once";
+}
+
+TEST_F(StripJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneLocks) {
+  ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv",
+                                            {"1,14,0,0", "2,14,0,3", "3,14,7,0"});
+  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 0));
+  EXPECT_TRUE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 7));
+  EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 9));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -23,6 +23,7 @@
 #include "tables/Ground.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/fish_group_controller.h"
+#include "world/map/border_lines.h"
 #include "world/map/default_general_road.h"
 #include "world/objects/fence_contrller.h"
 #include "world/scenery/world_effect_manager.h"
@@ -288,6 +289,8 @@ Task<> World::InternalRefreshTileData() {
 void World::Ready() {
   BindAllEvent();
   TempBuildingData::Ready();
+  BorderLine::Init();
+  BorderLine2::Init();
 }
 
 void World::BindAllEvent() {

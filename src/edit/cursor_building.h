@@ -1,19 +1,79 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/prelude.h"
-#include "engine/scene/node.h"
+#include "edit/drop_building.h"
 
 namespace thornvale {
 
-// The building in the player's hand, while it is being placed.
-class CursorBuilding : public Component {
+// The actions of the buttons that ride along with the cursor. Absent ones are not shown.
+struct CursorButtons {
+  Callback<> confirm;
+  Callback<> cancel;
+  Callback<> turn;
+  Callback<> remove;
+  Callback<> copy;
+  bool isFarmBuilding = false;
+};
+
+// The building in the player's hand while it is being placed: at most one at a time. Confirming
+// writes it into the world, which records the move; the cursor never talks to the server.
+class CursorBuilding : public DropBuilding {
  public:
+  struct Data {
+    std::string sid;
+    Vec3 pos;
+    Vec3i realPos;
+    bool deleteWhenCancel = false;
+    bool isTurn = false;
+  };
+
+  // `realPos` is where the building stood, (0, 0, 0) for one that was not on the map.
   static Handle<CursorBuilding> CreateOne(int cid, const std::string& sid, Vec3 worldPos,
-                                          Vec3i defaultPos, bool removeOnCancel, bool isTurn);
+                                          Vec3i realPos, bool deleteWhenCancel,
+                                          bool isTurnCreateOne = false, bool isTurn = false);
   // Whether a building is being made from the cursor just now.
   static bool IsCursorBuildingGeneral();
+  static Handle<CursorBuilding> Current();
+  // Takes the cursor off the map, recording nothing.
+  static void Remove();
+
+  void OnBuild();
+  void OnCancel();
+  void OnRemove();
+  void Turn();
   // Whether every cell under it takes the building.
   bool CanBuilding() const;
+  bool SetTilesState() override;
+  Data GetCurrentData() const;
+  Ref<Ground_tile> GetCfgData() const { return cfgData; }
+
+  void setBtnsAction(CursorButtons buttons);
+  void SetConfirmBtnAble(bool flag, const std::string& btnName = "confirmBtn");
+
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void UpdatePrefab(Vec3i cellPos) override;
+  void SetTilePos(Vec3 pos) override;
+  void OnButtonTap() override;
+  void OnButtonUp() override;
+  void OnDisable() override;
+
+ private:
+  void Init(const std::string& sid, Ref<Ground_tile> row, Vec3 pos, Vec3i realPos,
+            bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
+  void OnCencelBtnClick();
+  Handle<Node> ButtonBar() const;
+  void PlaceButtons(bool withStore);
+
+  std::string sid;
+  Vec3i initPos{0, 0, 0};
+  bool deleteWhenCancel = false;
+  int _btnEntitySerialId = 0;
+  Callback<> cancelCb;
 };
 
 }  // namespace thornvale

@@ -4,20 +4,45 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "protos/fwd.h"
 
 namespace thornvale {
 
 class BuildingModel;
 
-// The moves of one edit of the island, which are sent together when it is confirmed. Outside an
-// edit nothing is recorded.
+enum class PlayerHandle { Create = 0, Move = 1, Recovery = 2 };
+enum class BuildMoreBuilding_SourceType { None = 0, Batch = 1, Package = 2 };
+
+// One building that the player has moved or put away, not yet sent.
+struct TempBuildBuildingHandleC {
+  PlayerHandle playerHandle = PlayerHandle::Create;
+  std::string BuildingSid;
+  Vec3i CellPos{0, 0, 0};
+  bool IsTurn = false;
+  int StepIndex = 0;
+  int BuildingCid = 0;
+};
+
+// The island's building edits that wait for one batch request. The world records what it draws;
+// the edit mode and the farm store send it, or hand it to a purchase. Records are taken only
+// between Ready and a send.
 class TempBuildingData {
  public:
   static void Ready();
   static void Build(const std::string& sid, Vec3i cellPos, bool isTurn, int cid);
-  // The building goes into storage.
+  static void Recovery(const std::string& sid, Vec3i cellPos, bool tempRecovery);
   static void Recovery(const Ref<BuildingModel>& model);
   static void RecoveryAll(const std::vector<Ref<BuildingModel>>& models);
+  static bool HasChange();
+  static void ReduceFromBox(const std::string& sid);
+  static void UpdateToServer(BuildMoreBuilding_SourceType sourceType, Callback<> callBack = {});
+  // The one placement that a purchase sends; null when nothing may be taken.
+  static Ref<protos::batchBuildInfo> GetHandler();
+  static void CancelHandle(Callback<> callBack = {});
+  static void Clear();
+  static bool IsHadInit();
+  // In the order in which they were last touched.
+  static std::vector<TempBuildBuildingHandleC> SortedHandles();
 };
 
 }  // namespace thornvale

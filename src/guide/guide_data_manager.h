@@ -22,6 +22,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void RemoveFarm();
   void UpdateUserData(int addExp, bool dispatchEvent);
   void UpdateItemData(const std::string& itemInfo, bool reward, bool dispatchEvent);
+  // `info` is written "type_id_count".
+  void UpdateCurrencyData(const std::string& info, bool reward);
+  void SaveUpdateBuildingData2Local(const std::vector<Ref<protos::Building>>& records);
   void SetUId(int64_t uid);
   void ParseServerTaskData(const std::vector<int>& finishTasks,
                            const std::vector<Ref<protos::Task>>& tasks,

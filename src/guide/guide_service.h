@@ -17,6 +17,8 @@ class IGuideService {
   virtual bool HasGoingGuide() const = 0;
   // On once the service has loaded: locked buildings then check their guides and tasks.
   virtual bool ActivityGuide() const;
+  // Whether the bridge's guide heads the queue, waiting for the island's edit to end.
+  virtual bool QueneExistBridgeGuide() const;
   virtual bool CheckGuideIsCompleted(int id) const = 0;
   virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;

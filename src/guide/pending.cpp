@@ -57,6 +57,8 @@ void GuideDataManager::CreateFarm() {}
 void GuideDataManager::RemoveFarm() {}
 void GuideDataManager::UpdateUserData(int, bool) {}
 void GuideDataManager::UpdateItemData(const std::string&, bool, bool) {}
+void GuideDataManager::UpdateCurrencyData(const std::string&, bool) {}
+void GuideDataManager::SaveUpdateBuildingData2Local(const std::vector<Ref<protos::Building>>&) {}
 void GuideDataManager::SetUId(int64_t) {}
 void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
                                            const std::vector<Ref<protos::Task>>&,
@@ -100,6 +102,7 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
 bool GuideDataManager::CookTaskFinish() const { return true; }
 bool IGuideService::ActivityGuide() const { return true; }
+bool IGuideService::QueneExistBridgeGuide() const { return false; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 void GuideDataManager::CreateHardCodeOrderData() {}

@@ -10,6 +10,8 @@ class ActivityGiftModule : public RefCounted {
  public:
   // Whether one of the gold items was bought.
   bool BuyGoldItem() const;
+  // Offers a pack that holds the skin, if one runs.
+  void CheckSkinGiftActivity(int skinId);
 
   // The groups that jumps into the gifts open on.
   std::vector<int> SkipGroup;

@@ -15,6 +15,7 @@ struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
 }  // namespace
 
 bool ActivityGiftModule::BuyGoldItem() const { return false; }
+void ActivityGiftModule::CheckSkinGiftActivity(int) {}
 bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
 bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
 Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }

@@ -1,9 +1,16 @@
 
 #include "social/prosperity/prosperity_data.h"
+#include "social/prosperity/prosperity_sys.h"
 
 namespace thornvale {
 
 int ProsperityData::GetProsperityBuildMaxCount(int) const { return 0; }
+
+bool ProsperityData::IsProsperityBuild(int) const { return false; }
+
+void ProsperitySys::HandleOnBuildPurchase(int) {}
+
+void ProsperitySys::HandleOnSkinPurchase(int) {}
 
 int ProsperityData::GetProsperityNum() const { return 0; }
 

@@ -12,6 +12,8 @@ class ProsperityData : public AbstractDataModule {
  public:
   // How many of that building the prosperity reached allows.
   int GetProsperityBuildMaxCount(int cid) const;
+  // Whether the building is one of those that prosperity unlocks.
+  bool IsProsperityBuild(int cid) const;
   int GetProsperityNum() const;
   void SyncMsgRankReward(const Ref<protos::UserProsperRankBean>& bean, bool force);
   // Null when no step concerns that building.

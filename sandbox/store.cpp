@@ -1,0 +1,66 @@
+// The farm store: new buildings, paid for and put where the player chose.
+#include <algorithm>
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "protos/building.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+#include "tables/BuildingLock.h"
+#include "tables/FarmStore.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::FarmStore_Level;
+
+constexpr int kPlace = 2;
+
+// How many a player of that level may own: the last "level_count" step reached.
+int Allowed(const FarmStore_Level& row, int level) {
+  int allowed = 0;
+  for (const std::string& step : engine::Split(row.unLockCount, '|')) {
+    const auto parts = engine::Split(step, '_');
+    if (parts.size() < 2 || engine::ParseInt(parts[0]) > level) break;
+    allowed = engine::ParseInt(parts[1]);
+  }
+  return allowed;
+}
+
+int Owned(Player& player, int cid) {
+  int owned = static_cast<int>(BuildingsOfKind(player, cid).size());
+  if (const auto lock = player.FindRow<thornvale::BuildingLock_tile>(cid);
+      lock && lock->repairBuild > 0)
+    owned += static_cast<int>(BuildingsOfKind(player, lock->repairBuild).size());
+  return owned;
+}
+
+// The entry of the price list for the next one; past its end, the last.
+Asset PriceOf(const FarmStore_Level& row, int owned) {
+  const auto entries = engine::Split(row.price, '|');
+  Require(!entries.empty(), kBadRequest, "not for sale");
+  const auto parts = engine::Split(entries.at(std::min<size_t>(owned, entries.size() - 1)), '_');
+  Require(parts.size() >= 2, kBadRequest, "a bad price");
+  return Currency(engine::ParseInt(parts[0]), engine::ParseInt(parts[1]));
+}
+
+void Buy(Player& player, const protos::BuildingBuyNew_C& request, protos::BuildingBuyNew_S& reply) {
+  const auto row = player.Row<FarmStore_Level>(request.cid);
+  const int level = Profile(player).ageLevel;
+  Require(level >= row->unLockLevel, kLocked, "the building is locked");
+  const int owned = Owned(player, request.cid);
+  Require(owned < Allowed(*row, level), kLimitReached, "no more of it at this level");
+  Require(request.infos && request.infos->options == kPlace, kBadRequest, "no place given");
+  Pay(player, PriceOf(*row, owned));
+  const Building building = AddBuilding(player, request.cid, request.infos->x, request.infos->y);
+  building->turnFlag = request.infos->isTurn;
+  ReportBuilding(player, building);
+  reply.sid = building->sid;
+}
+
+const Feature kStore("store", [](Registry& registry) { registry.Route(Buy); });
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,292 @@
+#include "edit/cursor_building.h"
+
+#include "buildings/building_utils.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "devtools/is_gm.h"
+#include "edit/edit_mode_manager.h"
+#include "edit/temp_building_data.h"
+#include "engine/base/parse.h"
+#include "engine/base/run_local.h"
+#include "engine/base/text.h"
+#include "engine/render/sprite_renderer.h"
+#include "guide/guide_service.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_service_extension.h"
+#include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/Ground.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "util/node_extensions.h"
+#include "world/camera_controller.h"
+#include "world/objects/fence_contrller.h"
+#include "world/on_tap_down.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
+constexpr char kSimulatedSid[] = "999999";
+
+struct Shown {
+  Handle<CursorBuilding> simGo;
+  int cursorSerialId = 0;
+  bool isCursorBuildingGeneral = false;
+  bool initTurnFlag = false;
+};
+constinit RunLocal<Shown> shown;
+
+bool InGuide() { return Game::Guide()->HasGoingGuide(); }
+
+std::string CursorTemplate(const Ground_tile& row, bool turned) {
+  const bool swap = turned && row.Row != row.Col;
+  return Format("Prefab/Cursor/cursor{0}{1}Building", swap ? row.Col : row.Row,
+                swap ? row.Row : row.Col);
+}
+
+// A bought building has no sid of its own: it is named by its kind.
+std::string KindKey(const Ground_tile& row) {
+  return std::to_string(row.same != 0 ? row.same : row.ID);
+}
+
+Handle<Node> Spawned(int serialId) {
+  const auto entity = Injected<IEntityService>()->GetEntity(serialId);
+  return entity ? entity->GetNode() : Handle<Node>();
+}
+
+}  // namespace
+
+Handle<CursorBuilding> CursorBuilding::CreateOne(int cid, const std::string& sid, Vec3 worldPos,
+                                                 Vec3i realPos, bool deleteWhenCancel,
+                                                 bool isTurnCreateOne, bool isTurn) {
+  if (!InGuide()) Game::Sequence()->InsertPlaceholder("", SequenceLineChunkGroupType::Other);
+  const auto row = Ground_tile::Get(cid);
+  if (!row) throw std::runtime_error(Format("No Ground_tile row for the cursor of {0}", cid));
+  shown->cursorSerialId = ShowDefaultEntity(CursorTemplate(*row, isTurn));
+  const Handle<Node> object = Spawned(shown->cursorSerialId);
+  if (!object) return {};
+  const auto cursor = object->GetOrAdd<CursorBuilding>();
+  shown->simGo = cursor;
+  cursor->building = object->Find("marker");
+  cursor->InitTiles();
+  cursor->Init(sid, row, worldPos, realPos, deleteWhenCancel, isTurn, isTurnCreateOne);
+  return cursor;
+}
+
+bool CursorBuilding::IsCursorBuildingGeneral() { return shown->isCursorBuildingGeneral; }
+
+Handle<CursorBuilding> CursorBuilding::Current() {
+  return shown->cursorSerialId > 0 ? shown->simGo : Handle<CursorBuilding>();
+}
+
+void CursorBuilding::Remove() {
+  if (shown->cursorSerialId <= 0) return;
+  Injected<IEntityService>()->HideEntity(std::exchange(shown->cursorSerialId, 0));
+  Game::Sequence()->RemovePlaceholder("");
+}
+
+void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 pos, Vec3i realPos,
+                          bool _deleteWhenCancel, bool isTurn, bool isTurnCreateOne) {
+  shown->isCursorBuildingGeneral = true;
+  sid = _sid;
+  turnFlag = isTurn;
+  deleteWhenCancel = _deleteWhenCancel;
+  for (const LocalMessageType id :
+       {LocalMessageType::OnTouchMoveWhenOneBuildingEdit, LocalMessageType::OnOneBuildingConfirm,
+        LocalMessageType::OnOneBuildingCancel, LocalMessageType::OnOneBuildingRemove,
+        LocalMessageType::CC_OnTouchMoveWhenOneBuildingEdit, LocalMessageType::FarmStoreCancelBuy,
+        LocalMessageType::CC_GUIDE_START_CAMERA}) {
+    BindEvent(id);
+  }
+  cfgData = std::move(row);
+  initPos = realPos;
+  if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
+  DropBuilding::UpdatePrefab(pos);
+  SetTilePos(pos);
+  SetTilesState();
+}
+
+void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
+  if (cellPos == preRefeshCellPos || !cfgData) return;
+  preRefeshCellPos = cellPos;
+  const std::string key = sid.find(kSimulatedSid) != std::string::npos ? KindKey(*cfgData) : sid;
+  const auto art = Injected<IResourcesService>()->SpawnAsset(
+      BuildingUtils::GetBuildingPath(key, turnFlag, false), GetNode());
+  if (!art) return;
+  if (BuildingGo) BuildingGo->Destroy();
+  BuildingGo = art;
+  BuildingGo->SetLocalPosition({0, 0, 0});
+  BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  if (building) building->SetActive(false);
+  BuildingUtils::HideEffNode(BuildingGo);
+  SetSortLayer(BuildingGo, "UI");
+}
+
+void CursorBuilding::SetTilePos(Vec3 pos) {
+  DropBuilding::SetTilePos(pos);
+  FenceContrller::Instance().UpdateCursorBuilding(Handle<CursorBuilding>(this), pos);
+}
+
+bool CursorBuilding::CanBuilding() const { return MarkersAreFree(); }
+
+bool CursorBuilding::SetTilesState() {
+  const bool free = DropBuilding::SetTilesState();
+  SetConfirmBtnAble(free);
+  return free;
+}
+
+CursorBuilding::Data CursorBuilding::GetCurrentData() const {
+  return {sid, currentPos, initPos, deleteWhenCancel, turnFlag};
+}
+
+void CursorBuilding::OnBuild() {
+  const std::string buildingSid =
+      sid.find(kSimulatedSid) != std::string::npos ? KindKey(*cfgData) + sid : sid;
+  const auto world = World::Current();
+  if (world)
+    world->SetBuildingTile(buildingSid, cfgData, WorldUtil::CellPos2WorldPos(AnchorCell()),
+                           turnFlag);
+  if (!IsGM::Get()) PlayUISound("1017");
+  TempBuildingData::ReduceFromBox(sid);
+  Remove();
+}
+
+void CursorBuilding::OnCancel() {
+  if (InGuide()) return;
+  if (deleteWhenCancel) {
+    TempBuildingData::Recovery(sid, initPos, true);
+  } else {
+    const auto world = World::Current();
+    if (!world || !world->CheckCanCreateBuild(initPos, WorldUtil::Extent(*cfgData, turnFlag)))
+      return;
+    world->SetBuildingTile(sid, cfgData, initPos, shown->initTurnFlag, true);
+    TempBuildingData::ReduceFromBox(sid);
+  }
+  Remove();
+}
+
+void CursorBuilding::OnRemove() {
+  if (InGuide()) return;
+  TempBuildingData::Recovery(sid, initPos, false);
+  Remove();
+}
+
+void CursorBuilding::Turn() {
+  if (!cfgData || cfgData->Row != cfgData->Col) return;
+  turnFlag = !turnFlag;
+  if (BuildingGo) BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
+  OnButtonUp();
+}
+
+void CursorBuilding::OnCencelBtnClick() {
+  if (InGuide()) return;
+  Game::Event().Dispatch(LocalMessageType::OnEndDragBuildingWhenOneBuildingEdit);
+  FenceContrller::Instance().UpdateFence(Handle<CursorBuilding>(this), preRefeshCellPos);
+  if (cancelCb) cancelCb();
+  preRefeshCellPos = {0, 0, 0};
+}
+
+void CursorBuilding::OnButtonTap() {
+  Game::Event().Dispatch(LocalMessageType::OnStartDragBuildingWhenOneBuildingEdit);
+}
+
+void CursorBuilding::OnButtonUp() {
+  if (!InGuide()) Game::Event().Dispatch(LocalMessageType::OnEndDragBuildingWhenOneBuildingEdit);
+}
+
+void CursorBuilding::handleEvent(const EventObject& event) {
+  switch (event.Type()) {
+    case LocalMessageType::OnTouchMoveWhenOneBuildingEdit:
+      return SetTilePos(event.Data<Vec3>());
+    case LocalMessageType::CC_OnTouchMoveWhenOneBuildingEdit: {
+      const auto parts = Split(event.Data<std::string>(), '_');
+      if (parts.size() < 2) return;
+      return SetTilePos(WorldUtil::CellPos2WorldPos({ParseInt(parts[0]), ParseInt(parts[1]), 0}));
+    }
+    case LocalMessageType::FarmStoreCancelBuy:
+      return OnCencelBtnClick();
+    case LocalMessageType::CC_GUIDE_START_CAMERA:
+      if (!InGuide()) return;
+      if (const auto camera = CameraController::Instance()) camera->CanMoveInGuide = false;
+      return Game::Event().Dispatch(LocalMessageType::CC_GUIDE_STOP_CAMERA);
+    default:
+      return;
+  }
+}
+
+void CursorBuilding::OnDisable() {
+  shown->isCursorBuildingGeneral = false;
+  if (_btnEntitySerialId >= 1)
+    Injected<IEntityService>()->HideEntity(std::exchange(_btnEntitySerialId, 0));
+  Game::Sequence()->RemovePlaceholder("");
+  UnAllBindEvent();
+  DropBuilding::OnDisable();
+}
+
+// The bar of buttons that rides along with the cursor.
+void CursorBuilding::setBtnsAction(CursorButtons buttons) {
+  if (_btnEntitySerialId < 1) {
+    _btnEntitySerialId = ShowDefaultEntity(kButtonBar);
+    if (const auto bar = Spawned(_btnEntitySerialId)) {
+      bar->name = "Cur_Btns";
+      bar->SetParent(GetNode(), Keep::Local);
+      bar->SetLocalPosition({0, 0, 0});
+    }
+  }
+  const auto bar = ButtonBar();
+  if (!bar) return;
+  cancelCb = buttons.cancel;
+  const bool withStore = static_cast<bool>(buttons.remove);
+  PlaceButtons(withStore);
+  const auto wire = [bar](const char* name, Callback<> action) {
+    const auto button = bar->FindDeep(name);
+    if (!button) return;
+    button->SetActive(static_cast<bool>(action));
+    button->GetOrAdd<WorldGameObject>()->SetClickCb(std::move(action));
+  };
+  wire("confirmBtn", {this, [this, confirm = buttons.confirm] {
+                        preRefeshCellPos = {0, 0, 0};
+                        if (confirm) confirm();
+                        Game::Event().Dispatch(LocalMessageType::CC_GUIDE_CursorBuilding_Confirm);
+                      }});
+  wire("recoveBtn", {this, [this] { OnCencelBtnClick(); }});
+  wire("turnBtn", buttons.turn);
+  wire("removeBtn", buttons.remove);
+  wire("copyBtn", IsGM::Get() ? buttons.copy : Callback<>{});
+  if (InGuide()) Game::Event().Dispatch(LocalMessageType::CC_GUIDE_STOP_CAMERA);
+  SetTilesState();
+}
+
+Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep("Cur_Btns"); }
+
+void CursorBuilding::PlaceButtons(bool withStore) {
+  const auto bar = ButtonBar();
+  const auto place = [bar](const char* name, Vec3 position) {
+    if (const auto button = bar->FindDeep(name)) button->SetLocalPosition(position);
+  };
+  if (withStore) {
+    place("confirmBtn", {2.4f, -0.7f, 0});
+    place("turnBtn", {0.8f, -1.5f, 0});
+    place("removeBtn", {-0.8f, -1.5f, 0});
+    place("recoveBtn", {-2.4f, -0.7f, 0});
+  } else {
+    place("confirmBtn", {1.65f, -0.5f, 0});
+    place("turnBtn", {0, -1.32f, 0});
+    place("recoveBtn", {-1.65f, -0.5f, 0});
+  }
+}
+
+void CursorBuilding::SetConfirmBtnAble(bool flag, const std::string& btnName) {
+  const auto bar = _btnEntitySerialId > 0 ? ButtonBar() : Handle<Node>();
+  const auto button = bar ? bar->FindDeep(btnName) : Handle<Node>();
+  if (!button) return;
+  if (const auto tap = button->Get<WorldGameObject>()) tap->SetCanClick(flag);
+  if (const auto renderer = button->Get<SpriteRenderer>())
+    renderer->color = flag ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.55f, 1);
+}
+
+}  // namespace thornvale

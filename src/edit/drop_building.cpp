@@ -1,0 +1,96 @@
+#include "edit/drop_building.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+#include "engine/base/clock.h"
+#include "engine/render/sprite_renderer.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/Ground.h"
+#include "util/widget_extensions.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kPulseLow = 0.55f;
+
+Ref<Sprite> MarkerSprite(bool free) {
+  return ResourceServiceExtension::LoadSprite(free ? DropBuilding::GreenTilePathName
+                                                   : DropBuilding::RedTilePathName);
+}
+
+}  // namespace
+
+void DropBuilding::SetTapUp(Handle<DropBuilding> cursor) {
+  if (cursor) cursor->OnButtonUp();
+}
+
+void DropBuilding::InitTiles() {
+  tiles.clear();
+  if (const auto maps = Find("IconMaps")) tiles = maps->Children();
+}
+
+std::vector<Vec3i> DropBuilding::FootprintCells() const {
+  if (!cfgData) return {};
+  return WorldUtil::Footprint(AnchorCell(), WorldUtil::Extent(*cfgData, turnFlag));
+}
+
+Vec3i DropBuilding::AnchorCell() const { return WorldUtil::WorldPos2CellPos(currentPos); }
+
+void DropBuilding::UpdatePrefab(Vec3 worldPos) {
+  UpdatePrefab(WorldUtil::WorldPos2CellPos(worldPos));
+}
+
+void DropBuilding::SetTilePos(Vec3 pos) {
+  currentPos = pos;
+  GetNode()->SetPosition(WorldUtil::CellPos2WorldPos(AnchorCell()));
+  // The markers lie on the cells of the footprint, the first on the anchor.
+  const Vec3 origin = WorldUtil::CellPos2WorldPos(AnchorCell());
+  const auto cells = FootprintCells();
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    tiles[i]->SetActive(i < cells.size());
+    if (i < cells.size())
+      tiles[i]->SetPosition(WorldUtil::CellPos2WorldPos(cells[i]) - origin + GetNode()->Position());
+  }
+  SetTilesState();
+}
+
+bool DropBuilding::SetTilesState() {
+  bool free = true;
+  for (const auto& tile : tiles) {
+    if (tile->ActiveSelf()) free = SetTileState(tile) && free;
+  }
+  Game::Event().Dispatch(LocalMessageType::OnEditOneBuildingCanfirmBtnCanClickState, free);
+  return free;
+}
+
+bool DropBuilding::SetTileState(Handle<Node> target) {
+  const Vec3i cell = WorldUtil::WorldPos2CellPos(target->Position());
+  const auto world = World::Current();
+  const bool free = world && world->CheckPos(cell.x, cell.y, true, false, false);
+  if (const auto renderer = target->Get<SpriteRenderer>()) renderer->SetSprite(MarkerSprite(free));
+  return free;
+}
+
+bool DropBuilding::MarkersAreFree() const {
+  const auto world = World::Current();
+  return world && std::ranges::all_of(FootprintCells(), [&](Vec3i cell) {
+           return world->CheckPos(cell.x, cell.y, true, false, false);
+         });
+}
+
+// The picture breathes, so that the player sees it is not yet put down.
+void DropBuilding::Update() {
+  if (!BuildingGo) return;
+  _alpha += targetA * static_cast<float>(Clock::DeltaTime()) * 6;
+  if (_alpha >= 1 || _alpha <= kPulseLow) targetA = -targetA;
+  _alpha = std::clamp(_alpha, kPulseLow, 1.0f);
+  for (const auto& renderer : BuildingGo->GetAllInChildren<SpriteRenderer>()) {
+    renderer->color.a = _alpha;
+  }
+}
+
+}  // namespace thornvale

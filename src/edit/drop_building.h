@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "tables/fwd.h"
+#include "ui/base_item.h"
+
+namespace thornvale {
+
+// A building that hangs under the player's finger while it is placed: one marker for each cell of
+// its footprint, green where the cell is free and red where not, and the building's own picture
+// above them, slowly pulsing.
+class DropBuilding : public baseObject {
+ public:
+  static constexpr char GreenTilePathName[] = "Atlas/Cursor%Cursor.green";
+  static constexpr char RedTilePathName[] = "Atlas/Cursor%Cursor.red";
+
+  // Ends a press on it.
+  static void SetTapUp(Handle<DropBuilding> cursor);
+
+  void InitTiles();
+  void UpdatePrefab(Vec3 worldPos);
+  virtual void UpdatePrefab(Vec3i /*cellPos*/) {}
+  virtual void SetTilePos(Vec3 pos);
+  // Whether every marker is green.
+  virtual bool SetTilesState();
+  virtual bool SetTileState(Handle<Node> target);
+  virtual void OnButtonTap() {}
+  virtual void OnButtonDown(Vec3 targetPos) { SetTilePos(targetPos); }
+  virtual void OnButtonUp() {}
+
+  Vec3 CurrentPos() const { return currentPos; }
+  // The cell under the first marker: where the building stands.
+  Vec3i AnchorCell() const;
+
+ protected:
+  void Update() override;
+  // The cells of the footprint from the anchor, by the turn.
+  std::vector<Vec3i> FootprintCells() const;
+  bool MarkersAreFree() const;
+
+  std::vector<Handle<Node>> tiles;
+  Handle<Node> building;  // The marker object, shown until the picture is made.
+  Handle<Node> BuildingGo;
+  Ref<Ground_tile> cfgData;
+  Vec3 currentPos{0, 0, 0};
+  bool turnFlag = false;
+  float targetA = 0.1f;
+  Vec3i preRefeshCellPos{-9999, -9999, 0};
+
+ private:
+  float _alpha = 1;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,188 @@
+#include "edit/temp_building_data.h"
+
+#include <algorithm>
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "engine/base/run_local.h"
+#include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "net/request_data.h"
+#include "protos/building.h"
+#include "ui/common/tip.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kPlace = 2;
+constexpr int kIntoBox = 0;
+
+struct Store {
+  OrderedMap<std::string, TempBuildBuildingHandleC> playerHandle;
+  bool hadInit = false;
+  int stepIndex = 0;
+};
+constinit RunLocal<Store> store;
+
+void Touched(bool changed) {
+  Game::Event().Dispatch(LocalMessageType::DIALOG_HASTEMP_BUILDING, changed);
+}
+
+TempBuildBuildingHandleC& HandleOf(const std::string& sid) {
+  auto& handles = store->playerHandle;
+  if (!handles.contains(sid)) handles.emplace(sid, TempBuildBuildingHandleC{.BuildingSid = sid});
+  return handles.at(sid);
+}
+
+void MarkRecovered(const std::string& sid) {
+  auto& handle = HandleOf(sid);
+  handle.playerHandle = PlayerHandle::Recovery;
+  handle.StepIndex = store->stepIndex++;
+}
+
+void WriteRow(protos::batchBuildInfo& row, const TempBuildBuildingHandleC& handle) {
+  row.sid = handle.BuildingSid;
+  if (handle.playerHandle == PlayerHandle::Recovery) {
+    row.options = kIntoBox;
+    return;
+  }
+  row.options = kPlace;
+  row.x = handle.CellPos.x;
+  row.y = handle.CellPos.y;
+  row.isTurn = handle.IsTurn ? 1 : 0;
+}
+
+void ClearPlayerHandle() {
+  for (const auto& [sid, handle] : store->playerHandle) {
+    Log::Debug("pending {0} at ({1}, {2})", sid, handle.CellPos.x, handle.CellPos.y);
+  }
+  store->playerHandle.clear();
+}
+
+void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
+  store->hadInit = true;
+  Tip::TL("tip_farm_edit_saveSuccess");
+  Touched(false);
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
+  if (const auto world = World::Current()) {
+    for (const auto& handle : sent) {
+      if (const auto building = world->GetBuildingEvent(handle.CellPos))
+        building->GeneralBuildingByServerCallBack();
+    }
+  }
+  if (callBack) callBack();
+  RequestData::RequestGiftBuildingInfo(Injected<IInstanceDataModule>()->GetCurrentInstanceId());
+  ClearPlayerHandle();
+}
+
+}  // namespace
+
+void TempBuildingData::Ready() {
+  store->hadInit = true;
+  store->stepIndex = 0;
+  Clear();
+}
+
+bool TempBuildingData::IsHadInit() { return store->hadInit; }
+
+void TempBuildingData::Build(const std::string& sid, Vec3i cellPos, bool isTurn, int cid) {
+  if (!store->hadInit) return;
+  auto& handle = HandleOf(sid);
+  handle = {PlayerHandle::Move, sid, cellPos, isTurn, store->stepIndex++, cid};
+  Touched(true);
+}
+
+void TempBuildingData::Recovery(const std::string& sid, Vec3i, bool tempRecovery) {
+  if (!store->hadInit) return;
+  if (tempRecovery) BuildingDataModule()->TempRecovery(sid);
+  const auto record = BuildingDataModule()->GetBuilding(sid);
+  if (!record || (record->x == 0 && record->y == 0)) return;
+  MarkRecovered(sid);
+  Touched(true);
+}
+
+void TempBuildingData::Recovery(const Ref<BuildingModel>& model) {
+  Recovery(model->sid, model->cellPos, true);
+}
+
+void TempBuildingData::RecoveryAll(const std::vector<Ref<BuildingModel>>& models) {
+  if (!store->hadInit) return;
+  std::vector<std::string> sids;
+  for (const auto& model : models) {
+    MarkRecovered(model->sid);
+    sids.push_back(model->sid);
+  }
+  BuildingDataModule()->TempRecovery(sids);
+  Touched(true);
+}
+
+bool TempBuildingData::HasChange() { return !store->playerHandle.empty(); }
+
+void TempBuildingData::ReduceFromBox(const std::string& sid) { BuildingDataModule()->TempUse(sid); }
+
+std::vector<TempBuildBuildingHandleC> TempBuildingData::SortedHandles() {
+  std::vector<TempBuildBuildingHandleC> handles;
+  for (const auto& [sid, handle] : store->playerHandle) handles.push_back(handle);
+  std::ranges::stable_sort(handles, {}, &TempBuildBuildingHandleC::StepIndex);
+  return handles;
+}
+
+void TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
+                                      Callback<> callBack) {
+  if (!store->hadInit) return;
+  const auto sent = SortedHandles();
+  protos::BuildMoreBuilding_C request;
+  request.sourceType = static_cast<int>(sourceType);
+  for (const auto& handle : sent) {
+    const auto record = BuildingDataModule()->GetBuilding(handle.BuildingSid);
+    if (!record) continue;
+    const auto row = request.infos.emplace_back(MakeRef<protos::batchBuildInfo>());
+    WriteRow(*row, handle);
+    row->cid = record->cid;
+  }
+  Log::Debug("sending {0} building edits", request.infos.size());
+  store->hadInit = false;
+  NetManager::Post(request, {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
+                               OnBatchSaved(sent, callBack);
+                             }});
+}
+
+Ref<protos::batchBuildInfo> TempBuildingData::GetHandler() {
+  if (!store->hadInit) return nullptr;
+  auto row = MakeRef<protos::batchBuildInfo>();
+  for (const auto& handle : SortedHandles()) WriteRow(*row, handle);
+  store->hadInit = false;
+  ClearPlayerHandle();
+  return row;
+}
+
+void TempBuildingData::CancelHandle(Callback<>) {
+  const auto world = World::Current();
+  // Drawing a building records it again, so the walk goes over a copy.
+  std::vector<TempBuildBuildingHandleC> handles;
+  for (const auto& [sid, handle] : store->playerHandle) handles.push_back(handle);
+  for (const auto& handle : handles) {
+    if (!world) break;
+    const std::string& sid = handle.BuildingSid;
+    world->OnRecoveryBuilding(handle.CellPos, true);
+    const auto record = BuildingDataModule()->GetBuilding(sid);
+    if (!record) continue;
+    BuildingDataModule()->TempUse(sid);
+    world->OnRecoveryBuilding(record->Cell(), true);
+    world->SetBuildingTile(record, true);
+  }
+  Clear();
+}
+
+void TempBuildingData::Clear() {
+  ClearPlayerHandle();
+  Touched(false);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,344 @@
+#include "farm/store/farm_store_building.h"
+
+#include "activities/gifts/activity_gift_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "config/farm_store_cfg.h"
+#include "core/constants/c_const.h"
+#include "core/constants/c_const_enums.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "edit/cursor_building.h"
+#include "edit/edit_mode_manager.h"
+#include "edit/temp_building_data.h"
+#include "engine/base/format.h"
+#include "farm/store/store_counts.h"
+#include "guide/guide_data_manager.h"
+#include "guide/guide_service.h"
+#include "net/net_manager.h"
+#include "net/request_data.h"
+#include "player/currency_data_module.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
+#include "player/item_service.h"
+#include "protos/building.h"
+#include "protos/map_records.h"
+#include "sdk/sdk_service.h"
+#include "services/localization/localization_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "social/prosperity/prosperity_sys.h"
+#include "tables/BuildingGift.h"
+#include "tables/FarmStore.h"
+#include "tables/Ground.h"
+#include "ui/common/confirm/buy_common_mng.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/ui_service.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "FarmStoreView";
+constexpr int kMergeGameBuilding = 43080010;
+constexpr char kMergeGameGuide[] = "MergeGame";
+// During the beginner guide the bought building always stands here.
+constexpr Vec3i kGuideBuildingCell{49, 121, 0};
+constexpr char kGuideBuildingSid[] = "109";
+constexpr char kGuideRepairItems[] = "1_43012003_5|1_43013002_5|1_43020608_1|0_1_75";
+
+bool InGuide() { return Game::Guide()->HasGoingGuide(); }
+
+void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
+
+void BackToLastMode() {
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange,
+                         EditModeManager::Instance().LastMode());
+}
+
+}  // namespace
+
+void FarmStoreBuilding::SetData(CurrencyType currencyType, int currencyNum, int ownedCount,
+                                int currencyitem) {
+  _isReqBuy = false;
+  _currencyType = currencyType;
+  _currencyNum = currencyNum;
+  _ownedCount = ownedCount;
+  _currencyitem = currencyitem;
+}
+
+void FarmStoreBuilding::BuyFromStore(int cid, const AssetsEntry& price, int owned) {
+  lastdata = nullptr;
+  SetData(static_cast<CurrencyType>(price.id), price.count, owned, 0);
+  CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, cid, cid, true, 0);
+}
+
+void FarmStoreBuilding::CreateNewCursorBuilding(const std::string& sid, int cid, int storeDataID,
+                                                bool isFirst, int buyitemid) {
+  _buyNewOne = true;
+  farmstoreDataID = storeDataID;
+  CreateCursor(sid, cid, isFirst);
+  _buyitemid = buyitemid;
+}
+
+void FarmStoreBuilding::CreateRollbackBuilding(const std::string& sid, int cid, bool isFirst) {
+  _buyNewOne = false;
+  TempBuildingData::Ready();
+  farmstoreDataID = 0;
+  CreateCursor(sid, cid, isFirst);
+}
+
+void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFirst) {
+  if (_cursorBuilding && !InGuide()) OnCancel();
+  const auto world = World::Current();
+  if (!world) return;
+  const Vec3 position = isFirst || !lastdata
+                            ? world->SearchEmptyGridFromScreenCenterWithBuilding(cid)
+                            : world->GetNextBuildingPosition(lastdata, lastPos);
+  CameraController::Instance()->SmoothMove(position, 0.3f);
+  TempBuildingData::Ready();
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
+  TempBuildingData::CancelHandle();
+  _cursorBuilding = CursorBuilding::CreateOne(cid, sid, position, {0, 0, 0}, true, false, false);
+  if (!_cursorBuilding) return;
+  DropBuilding::SetTapUp(_cursorBuilding);
+  Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_START);
+  lastdata = _cursorBuilding->GetCfgData();
+  lastPos = position;
+  InitCursorBuildingBtns();
+  _cursorBuilding->SetTilesState();
+  Game::UI()->DisplayHud(false);
+}
+
+void FarmStoreBuilding::InitCursorBuildingBtns() {
+  if (!_cursorBuilding) return;
+  _cursorBuilding->setBtnsAction({.confirm = {this, &FarmStoreBuilding::OnConfirm},
+                                  .cancel = {this, &FarmStoreBuilding::OnCancel},
+                                  .turn = {this, &FarmStoreBuilding::OnTurn},
+                                  .remove = {this, &FarmStoreBuilding::OnRemove}});
+}
+
+void FarmStoreBuilding::OnConfirm() {
+  if (!_cursorBuilding) return;
+  PlayNormalUIBtnSound();
+  lastPos = _cursorBuilding->GetCurrentData().pos;
+  if (_buyNewOne) {
+    _currencyType == CurrencyType::Item ? PayWithItem() : PayWithCurrency();
+  } else {
+    const auto row = _cursorBuilding->GetCfgData();
+    _cursorBuilding->OnBuild();
+    _cursorBuilding = nullptr;
+    Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
+    PlaceStoredBuilding(row);
+  }
+  if (InGuide()) Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_CURSOR_CONFIRM_BTN);
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_START_CAMERA);
+}
+
+void FarmStoreBuilding::OnCancel() {
+  if (InGuide() || !_cursorBuilding) return;
+  PlayNormalUIBtnSound();
+  _cursorBuilding->OnCancel();
+  _cursorBuilding = nullptr;
+  Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
+  BackToLastMode();
+  Game::UI()->DisplayHud(true);
+  Click("FarmStoreCancelk_取消");
+}
+
+void FarmStoreBuilding::OnTurn() {
+  if (InGuide() || !_cursorBuilding) return;
+  PlayNormalUIBtnSound();
+  const auto row = _cursorBuilding->GetCfgData();
+  if (row->Row == row->Col) {
+    _cursorBuilding->Turn();
+  } else {
+    const CursorBuilding::Data data = _cursorBuilding->GetCurrentData();
+    CursorBuilding::Remove();
+    _cursorBuilding = CursorBuilding::CreateOne(row->ID, data.sid, data.pos, data.realPos,
+                                                data.deleteWhenCancel, true, !data.isTurn);
+    DropBuilding::SetTapUp(_cursorBuilding);
+    InitCursorBuildingBtns();
+  }
+  Click("FarmStoreTurn_取消");
+}
+
+void FarmStoreBuilding::OnRemove() {
+  if (InGuide() || !_cursorBuilding) return;
+  PlayNormalUIBtnSound();
+  _cursorBuilding->OnRemove();
+  _cursorBuilding = nullptr;
+  BackToLastMode();
+  Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
+  Game::UI()->DisplayHud(true);
+  Click("FarmStoreItemRemove_移除");
+}
+
+void FarmStoreBuilding::PayWithCurrency() {
+  const int held = Game::DataCurrency()->GetCurrencyNum(_currencyType);
+  if (held >= _currencyNum) return SendStorePurchase();
+  const int missing = _currencyNum - held;
+  const CurrencyType currency = _currencyType;
+  BuyCommonItemViewData data{
+      .Title = Game::LocalizationService()->GetRawString("51"),
+      .CurrencyType = CurrencyType::Di,
+      .BtnAction = {this, [this, currency, missing] { BuyMissingCurrency(currency, missing); }},
+      .JumpAction = {kNoOwner,
+                     [] { Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy); }},
+      .CloseAction = {kNoOwner,
+                      [](bool) { Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy); }}};
+  data.Currencies.emplace(currency, missing);
+  BuyCommonMng::ShowBuyCommonItemUI(data);
+}
+
+void FarmStoreBuilding::BuyMissingCurrency(CurrencyType currency, int missing) {
+  Game::DataCurrency()->ConvertCurrencyUseDi(
+      currency, missing, true,
+      {this, [this, currency, missing](bool bought, auto&&...) {
+         if (!bought) return Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy);
+         OrderedMap<CurrencyType, int> amounts;
+         amounts.emplace(currency, missing);
+         Game::Event().Dispatch(LocalMessageType::RefreshCurCurrenciesNoAnim, amounts);
+         SendStorePurchase();
+       }});
+}
+
+void FarmStoreBuilding::SendStorePurchase() {
+  if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
+  _cursorBuilding->OnBuild();
+  _cursorBuilding = nullptr;
+  const int cid = farmstoreDataID;
+  const auto row = FarmStore_Level::Get(cid);
+  auto request = MakeRef<protos::BuildingBuyNew_C>();
+  request->infos = TempBuildingData::GetHandler();
+  if (!request->infos) request->infos = MakeRef<protos::batchBuildInfo>();
+  request->infos->cid = cid;
+  request->cid = cid;
+  request->index = row ? StorePriceIndex(*row, _ownedCount) : 0;
+  if (GuideDataManager::Instance().CheckLocalTaskInfo()) {
+    PostStorePurchase(request, cid);
+  } else {
+    SimulatePurchase(cid);
+  }
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
+  BackToLastMode();
+  Game::UI()->DisplayHud(true);
+}
+
+void FarmStoreBuilding::PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid) {
+  Game::Event().Dispatch(LocalMessageType::FarmStoreBuildLock, cid);
+  NetManager::Post(*request,
+                   {this,
+                    [this, cid](const Ref<protos::BuildingBuyNew_S>&) {
+                      Game::Event().Dispatch(LocalMessageType::FarmStoreBuildUnlock, cid);
+                      if (!Log::Guard([&] { PurchaseEffects(cid); })) {
+                        Game::Event().Dispatch(LocalMessageType::FarmStoreBuildUnlock, cid);
+                      }
+                    }},
+                   {this, [cid] {
+                      Game::Event().Dispatch(LocalMessageType::FarmStoreBuildUnlock, cid);
+                      Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy);
+                    }});
+}
+
+// While the beginner guide keeps the player's data on the device, the purchase is made there.
+void FarmStoreBuilding::SimulatePurchase(int cid) {
+  const auto row = FarmStore_Level::Get(cid);
+  const std::string firstPrice = row ? Split(row->price, '|').front() : "";
+  GuideDataManager::Instance().UpdateCurrencyData(Format("{0}_{1}", 0, firstPrice), false);
+  auto record = MakeRef<protos::Building>();
+  record->sid = kGuideBuildingSid;
+  record->cid = cid;
+  record->x = kGuideBuildingCell.x;
+  record->y = kGuideBuildingCell.y;
+  record->level = 1;
+  record->repairItem = kGuideRepairItems;
+  GuideDataManager::Instance().checkMainTaskStatus(cid, 0);
+  BuildingDataModule()->LocalUpdateData({record});
+  GuideDataManager::Instance().SaveUpdateBuildingData2Local({record});
+  PurchaseEffects(cid);
+}
+
+void FarmStoreBuilding::PayWithItem() {
+  if (Game::DataItem()->getItemNumById(_currencyitem) < _currencyNum) {
+    return Injected<ActivityGiftModule>()->CheckSkinGiftActivity(_buyitemid);
+  }
+  if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
+  _cursorBuilding->OnBuild();
+  _cursorBuilding = nullptr;
+  const auto placement = TempBuildingData::GetHandler();
+  protos::BuildingSkinShopBuy_C request;
+  request.skinShopCsvId = _buyitemid;
+  request.num = 1;
+  request.buyMode = 0;
+  if (placement) {
+    request.x = placement->x;
+    request.y = placement->y;
+    request.turn = placement->isTurn;
+  }
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
+  BackToLastMode();
+  Game::UI()->DisplayHud(true);
+  NetManager::Post(
+      request,
+      {this,
+       [this](const Ref<protos::BuildingSkinShopBuy_S>&) {
+         _isReqBuy = false;
+         CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, farmstoreDataID, farmstoreDataID,
+                                 false, _buyitemid);
+         ProsperitySys::HandleOnSkinPurchase(farmstoreDataID);
+       }},
+      {kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::FarmStoreCancelBuy); }});
+}
+
+void FarmStoreBuilding::PurchaseEffects(int cid) {
+  ProsperitySys::HandleOnBuildPurchase(cid);
+  const auto ground = Ground_tile::Get(cid);
+  if (ground && ground->Satisfaction > 0) {
+    DropHelper::Drop(DropSetting(AssetsType::Currency, static_cast<int>(CurrencyType::Satisfaction),
+                                 ground->Satisfaction)
+                         .From(Vec2(lastPos), PosType::World));
+  }
+  if (cid != static_cast<int>(CConst::BuildingIds::TurnTable)) {
+    if (cid == kMergeGameBuilding) {
+      Game::Guide()->StartGuide(kMergeGameGuide);
+    } else if (BuildingGift_MainCity::Get(cid)) {
+      RequestData::RequestGiftBuildingInfo(RequestData::kHomeIsland);
+    }
+  }
+  Game::Event().Dispatch(LocalMessageType::CC_ON_REFESH_PEOPLE_NUM);
+  Click("FarmStoreConfirm_确认");
+  FollowOn(cid);
+}
+
+// Another of the same, beside it, while the level allows one and the player can pay for it.
+void FarmStoreBuilding::FollowOn(int cid) {
+  const auto row = FarmStore_Level::Get(cid);
+  const int owned = OwnedOfStoreItem(cid, true);
+  // The next one is priced by what the player owns now.
+  const auto price = row ? StorePrice(*row, owned) : std::nullopt;
+  const bool canPay = price && Game::DataCurrency()->GetCurrencyNum(price->id) >= price->count;
+  if (owned < FarmStoreCfg::Instance().GetUnlockCount(PlayerLevel(), cid) && canPay) {
+    SetData(static_cast<CurrencyType>(price->id), price->count, owned, 0);
+    return CreateNewCursorBuilding(CConst::FARM_STORE_SIMUL_SID, cid, cid, false, 0);
+  }
+  Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
+}
+
+void FarmStoreBuilding::PlaceStoredBuilding(const Ref<Ground_tile>& row) {
+  PlayNormalUIBtnSound();
+  Click("OneBuildingConfirmClick_确认回滚");
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Package);
+  if (const auto next = row ? BuildingDataModule()->GetIdleBuilding(row->ID) : nullptr) {
+    return CreateRollbackBuilding(next->sid, next->cid, false);
+  }
+  Finish();
+}
+
+void FarmStoreBuilding::Finish() {
+  BackToLastMode();
+  Game::UI()->DisplayHud(true);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "core/singleton.h"
+#include "protos/fwd.h"
+#include "tables/fwd.h"
+#include "util/assets_entry.h"
+
+namespace thornvale {
+
+class CursorBuilding;
+
+// Puts a building from the farm store on the island: a new one, paid for once the player has
+// chosen its place, or one from storage. The same cursor serves the skin shop's buildings, which
+// are paid with an item.
+class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding> {
+ public:
+  void SetData(CurrencyType currencyType, int currencyNum, int ownedCount, int currencyitem);
+  // What a store cell's buy button starts: a new building at `price`, the player owning `owned`.
+  void BuyFromStore(int cid, const AssetsEntry& price, int owned);
+  void CreateNewCursorBuilding(const std::string& sid, int cid, int farmstoreDataID, bool isFirst,
+                               int buyitemid);
+  void CreateRollbackBuilding(const std::string& sid, int cid, bool isFirst);
+  void InitCursorBuildingBtns();
+
+  int farmstoreDataID = 0;  // The store row of the purchase; 0 for a stored building.
+  Ref<Ground_tile> lastdata;
+  Vec3 lastPos{0, 0, 0};
+
+ private:
+  void CreateCursor(const std::string& sid, int cid, bool isFirst);
+  void OnConfirm();
+  void OnCancel();
+  void OnTurn();
+  void OnRemove();
+  void EndCursor();
+  void PayWithCurrency();
+  void BuyMissingCurrency(CurrencyType currency, int missing);
+  void SendStorePurchase();
+  void PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid);
+  void SimulatePurchase(int cid);
+  void PayWithItem();
+  void PurchaseEffects(int cid);
+  void FollowOn(int cid);
+  void PlaceStoredBuilding(const Ref<Ground_tile>& row);
+  void Finish();
+
+  bool _buyNewOne = true;
+  CurrencyType _currencyType = CurrencyType::UnKnow;
+  int _currencyNum = 0;
+  int _ownedCount = 0;
+  bool _isReqBuy = false;
+  int _currencyitem = 0;
+  int _buyitemid = 0;
+  Handle<CursorBuilding> _cursorBuilding;
+};
+
+}  // namespace thornvale

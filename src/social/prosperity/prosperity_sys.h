@@ -1,0 +1,12 @@
+#pragma once
+
+namespace thornvale {
+
+// The prosperity that a bought building or skin brings, flown to the island's score.
+class ProsperitySys {
+ public:
+  static void HandleOnBuildPurchase(int cid);
+  static void HandleOnSkinPurchase(int skinId);
+};
+
+}  // namespace thornvale

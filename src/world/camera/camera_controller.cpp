@@ -217,8 +217,7 @@ void CameraController::handleEvent(const EventObject& event) {
       return;
     case LocalMessageType::EVENT_SCALE_GESTURE:
       if (CamaraMoveFlag && !CanMoveInGuide) {
-        if (const auto* pinch = dynamic_cast<const PinchRecognizer*>(
-                event.m_eventData.GetOr<GestureRecognizer*>(nullptr)))
+        if (const Ref<PinchRecognizer> pinch = event.m_eventData.As<PinchRecognizer>())
           Pinch(*pinch);
       }
       return;

@@ -25,9 +25,8 @@ constexpr std::array kGestureEvents = {
 
 // The recognizer that an event carries, if it is of that kind.
 template <class T>
-T* Carried(const EventObject& event) {
-  GestureRecognizer* const gesture = event.m_eventData.GetOr<GestureRecognizer*>(nullptr);
-  return dynamic_cast<T*>(gesture);
+Ref<T> Carried(const EventObject& event) {
+  return event.m_eventData.As<T>();
 }
 
 Vec3 Flat(Vec2 point) { return {point.x, point.y, 0}; }
@@ -71,17 +70,17 @@ void CBaseController::handleEvent(const EventObject& event) {
     case LocalMessageType::EVENT_DOWN_GESTURE:
       return on_down(event.m_eventData.GetOr<Vec2>());
     case LocalMessageType::EVENT_TAP_GESTURE:
-      if (TapRecognizer* const tap = Carried<TapRecognizer>(event)) TakeTap(*tap);
+      if (const Ref<TapRecognizer> tap = Carried<TapRecognizer>(event)) TakeTap(*tap);
       return;
     case LocalMessageType::EVENT_LONG_PRESS_GESTURE:
-      if (LongPressRecognizer* const press = Carried<LongPressRecognizer>(event))
+      if (const Ref<LongPressRecognizer> press = Carried<LongPressRecognizer>(event))
         TakeLongPress(*press);
       return;
     case LocalMessageType::EVENT_PAN_GESTURE:
-      if (PanRecognizer* const pan = Carried<PanRecognizer>(event)) TakePan(*pan);
+      if (const Ref<PanRecognizer> pan = Carried<PanRecognizer>(event)) TakePan(*pan);
       return;
     case LocalMessageType::EVENT_SCALE_GESTURE:
-      if (PinchRecognizer* const pinch = Carried<PinchRecognizer>(event)) TakeScale(*pinch);
+      if (const Ref<PinchRecognizer> pinch = Carried<PinchRecognizer>(event)) TakeScale(*pinch);
       return;
     case LocalMessageType::EVENT_UP_GESTURE:
       return on_gesture_up();

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "protos/farm.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kCropPlot = 43050004;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+
+// The middle of the screen, where the island is seen from.
+constexpr ScreenPoint kMiddle{960, 540};
+
+class FarmJourney : public Journey {
+ protected:
+  static Handle<CameraController> Camera() { return CameraController::Instance(); }
+  static Vec3 CameraAt() { return Camera()->GetNode()->Position(); }
+  static float Zoom() { return Camera()->MainCamera()->orthographicSize; }
+  static bool WithinEdges() {
+    Vec3 back;
+    return !Camera()->IsOutRange(back);
+  }
+  static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  // Swipes the finger across the screen and lets the camera come to rest.
+  void Swipe(ScreenPoint from, ScreenPoint to) {
+    player.Drag(from, {to});
+    player.Wait(3);
+  }
+};
+
+TEST_F(FarmJourney, TheIslandStandsWithItsBuildingsOnTheirCells) {
+  player.EnterIsland();
+  player.Shot("island");
+
+  EXPECT_EQ(BuildingAt(kCottage), 800101);
+  EXPECT_EQ(BuildingAt(kCottage + Vec2i(2, 2)), 800101);
+  EXPECT_EQ(BuildingAt(kPlotA), kCropPlot);
+  EXPECT_EQ(BuildingAt(kPlotF), kCropPlot);
+  EXPECT_EQ(BuildingAt(kFreeCell), -1);
+  EXPECT_EQ(World::Current()->GetBuildingRealPos(Vec3i(kCottage + Vec2i(1, 2), 0)),
+            Vec3i(kCottage, 0));
+}
+
+TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
+  player.EnterIsland();
+  const Vec3 start = CameraAt();
+  // Slowly, so that nothing glides on: the ground follows the finger.
+  player.Press(kMiddle);
+  player.MoveTo(ScreenPoint{760, 540}, 0.5);
+  player.Wait(0.2);
+  player.Lift();
+  player.Wait(1);
+  const float pixelsPerUnit = 540 / Zoom();
+  EXPECT_NEAR(CameraAt().x - start.x, 200 / pixelsPerUnit, 0.2f);
+  EXPECT_NEAR(CameraAt().y, start.y, 0.05f);
+
+  const Vec3 beforeSwipe = CameraAt();
+  player.Press(kMiddle);
+  player.MoveTo(ScreenPoint{860, 540}, 0.05);
+  player.Lift();
+  const float released = CameraAt().x;
+  player.Wait(2);
+  EXPECT_GT(CameraAt().x, released + 0.1f);
+  EXPECT_GT(released, beforeSwipe.x);
+  EXPECT_TRUE(WithinEdges());
+}
+
+TEST_F(FarmJourney, TheCameraReboundsToItsEdge) {
+  player.EnterIsland();
+  for (int swipe = 0; swipe < 6; ++swipe) Swipe(ScreenPoint{300, 540}, ScreenPoint{1700, 540});
+  player.Press(ScreenPoint{300, 540});
+  player.MoveTo(ScreenPoint{1700, 540}, 0.5);
+  player.Wait(0.3);
+  float xmin, xmax, ymin, ymax;
+  Camera()->GetCamaraRange(xmin, xmax, ymin, ymax);
+  EXPECT_LT(CameraAt().x, xmin);
+  EXPECT_GE(CameraAt().x, xmin - Camera()->DAMPING_DISTANCE_LEFT - 0.01f);
+  player.Lift();
+  player.Wait(2);
+  player.Shot("at the western edge");
+  EXPECT_NEAR(CameraAt().x, xmin, 0.01f);
+  EXPECT_TRUE(WithinEdges());
+}
+
+TEST_F(FarmJourney, TheWheelAndAPinchZoomWithinTheirLimits) {
+  player.EnterIsland();
+  const float start = Zoom();
+  player.Wheel(kMiddle, 1);
+  EXPECT_LT(Zoom(), start);
+  for (int notch = 0; notch < 20; ++notch) player.Wheel(kMiddle, 1);
+  EXPECT_GE(Zoom(), Camera()->Zoom_Min);
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(Zoom(), Camera()->Zoom_Elasticity_Min);
+  player.Shot("near");
+
+  player.Pinch(kMiddle, 600, 100);
+  for (int pinch = 0; pinch < 6; ++pinch) player.Pinch(kMiddle, 800, 100);
+  EXPECT_LE(Zoom(), Camera()->Zoom_Max);
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(Zoom(), Camera()->Zoom_Elasticity_Max);
+  EXPECT_TRUE(WithinEdges());
+  player.Shot("far");
+}
+
+TEST_F(FarmJourney, ATapReachesTheBuildingUnderItAtAnyZoom) {
+  player.EnterIsland();
+  player.Tap(kWarehouse);
+  player.WaitFor("WareHouseView");
+  player.Back();
+  player.WaitUntilGone("WareHouseView");
+
+  player.Wheel(kMiddle, 3);
+  player.Wait(1);
+  player.Tap(kPlotC);
+  player.WaitFor("DialogFarmCropsPlant");
+}
+
+TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Shot("seeds");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotA, kPlotC});
+  player.WaitUntilQuiet();
+  player.Shot("planted");
+
+  ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 3u);
+
+  player.Wait(60);
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap");
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD});
+  player.WaitUntilQuiet();
+  player.Shot("reaped");
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -52,16 +52,17 @@ TEST_F(FarmJourney, TheIslandStandsWithItsBuildingsOnTheirCells) {
 
 TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
   player.EnterIsland();
+  player.Wait(2);
   const Vec3 start = CameraAt();
-  // Slowly, so that nothing glides on: the ground follows the finger.
+  const Handle<engine::Camera> view = Camera()->MainCamera();
+  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({760, 540}).x;
+  // While the finger moves, the ground under it goes with it.
   player.Press(kMiddle);
   player.MoveTo(ScreenPoint{760, 540}, 0.5);
-  player.Wait(0.2);
+  EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.15f);
+  EXPECT_NEAR(CameraAt().y, start.y, 0.01f);
   player.Lift();
-  player.Wait(1);
-  const float pixelsPerUnit = 540 / Zoom();
-  EXPECT_NEAR(CameraAt().x - start.x, 200 / pixelsPerUnit, 0.2f);
-  EXPECT_NEAR(CameraAt().y, start.y, 0.05f);
+  player.Wait(2);
 
   const Vec3 beforeSwipe = CameraAt();
   player.Press(kMiddle);
@@ -113,10 +114,10 @@ TEST_F(FarmJourney, TheWheelAndAPinchZoomWithinTheirLimits) {
 
 TEST_F(FarmJourney, ATapReachesTheBuildingUnderItAtAnyZoom) {
   player.EnterIsland();
-  player.Tap(kWarehouse);
-  player.WaitFor("WareHouseView");
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView");
   player.Back();
-  player.WaitUntilGone("WareHouseView");
+  player.WaitUntilGone("FeedCowView");
 
   player.Wheel(kMiddle, 3);
   player.Wait(1);

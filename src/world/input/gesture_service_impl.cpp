@@ -28,6 +28,11 @@ void ShowRipple() {
   node->SetLocalScale(1);
 }
 
+// A view's nodes keep the layer of their template, so what lies on a canvas counts too.
+bool IsInterface(const Hit& hit) {
+  return hit.object && (hit.object->layer == kUiLayer || hit.object->GetInParents<Canvas>());
+}
+
 template <class T>
 bool Is(const GestureRecognizer& gesture) {
   return dynamic_cast<const T*>(&gesture) != nullptr;
@@ -119,8 +124,7 @@ bool GestureServiceImpl::GetClickedAnyPos(std::vector<Handle<Node>>& hits) const
 }
 
 bool GestureServiceImpl::ReturnIsTouchOnUGUi() const {
-  return std::ranges::any_of(CurEventSystem().HitTest(Input::PointerPosition()),
-                             [](const Hit& hit) { return hit.object->layer == kUiLayer; });
+  return std::ranges::any_of(CurEventSystem().HitTest(Input::PointerPosition()), IsInterface);
 }
 
 Ref<GestureRecognizer> GestureServiceImpl::FindGesture(const std::type_info& kind) const {

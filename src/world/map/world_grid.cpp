@@ -23,6 +23,7 @@
 #include "tables/Ground.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/fish_group_controller.h"
+#include "world/input/c_world_controller.h"
 #include "world/map/border_lines.h"
 #include "world/map/default_general_road.h"
 #include "world/objects/fence_contrller.h"
@@ -353,6 +354,7 @@ Handle<WorldController> WorldController::Create() {
 void WorldController::Initialize() {
   *s_instance = Handle<WorldController>(this);
   WorldMap = GetNode()->GetOrAdd<World>();
+  _worldC = WorldMap->GetNode()->GetOrAdd<CWorldController>();
   WorldMap->Initialize();
 }
 

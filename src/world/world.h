@@ -234,6 +234,8 @@ class World : public baseObject {
   void CalculateEmptyTile(std::string_view zoneId);
   Cells GetEmptyPointsInClosedArea(TileRow cfgData, int regionId, Cells borderPoints);
   static bool CheckDirectionHasPoint(Vec3i point, const Cells& polygon);
+  // The even-odd test, over the cells taken as the corners of a closed polygon in their order.
+  static bool IsPointInPolygon(Vec3i point, const Cells& polygon);
   void EditorRefreshGroundFrush(Handle<TileMap> layer, TileRow cfgData, Vec3i cell);
 
  private:
@@ -244,6 +246,8 @@ class World : public baseObject {
   Handle<IsoGrid> CreateGrid(std::string name, Vec2 cellSize);
   Task<> InternalRefreshTileData();
   void ResetCellMaps();
+  void MarkZoneTile(Handle<Node> zoneTile, TileRow cfgData, Vec3i cell, const std::string& label);
+  void SortZoneTile(Handle<Node> zoneTile);
   void PickTile(TileRow row);
   Ref<TileAsset> LoadTile(const std::string& path, int id);
   void PutTile(Layer type, Vec3i cell, Ref<TileAsset> tile);

@@ -85,6 +85,13 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
 
   // Marks a tap on locked ground.
   void OnTileClick(Vec3i cell);
+
+  // For the developer's zone editor: a cell as "(x, y)", whether the cell is a key point of the
+  // island's regions, and the unlock conditions of zones.
+  static std::string GetLockPointString(int x, int y);
+  bool RefreshGroundLockInInstanceByPos(Vec3i cell) const;
+  bool IsExistZoneUnlockConditoin(int zoneId) const;
+  void AddZoneUnlockConditoin(int zoneId, const std::string& condition);
   std::vector<Handle<BuildingEvent>> GetAllBuildingByLockId(const Ref<GroundLock_tile>& row) const;
 
  private:

@@ -3,6 +3,7 @@
 #include "world/regions/region_point_util.h"
 #include "world/regions/views/unlock_notice_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
+#include "world/world_lock_controller.h"
 
 namespace thornvale {
 
@@ -13,5 +14,12 @@ void FarmNetHelper::RegionalTriggerPigGift() {}
 
 void RegionPointUtil::Show(Vec3i, float) {}
 void RegionPointUtil::Hide(Vec3i) {}
+
+std::string WorldLockController::GetLockPointString(int x, int y) {
+  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+bool WorldLockController::RefreshGroundLockInInstanceByPos(Vec3i) const { return false; }
+bool WorldLockController::IsExistZoneUnlockConditoin(int) const { return true; }
+void WorldLockController::AddZoneUnlockConditoin(int, const std::string&) {}
 
 }  // namespace thornvale

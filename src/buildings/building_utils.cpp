@@ -6,12 +6,14 @@
 #include "buildings/building_update_utils.h"
 #include "buildings/cell_text.h"
 #include "characters/mc_avatar.h"
+#include "config/building_lock_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/constants/c_path.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "instances/instance_data_module.h"
 #include "tables/Build.h"
+#include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "tables/SkinBuilding.h"
@@ -298,6 +300,24 @@ std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, boo
 
 std::string BuildingUtils::GetIconPath(int cid) {
   return CPath::BuildingImgPath + Ground_tile::Get(cid)->Icon;
+}
+
+const char* BuildingUtils::TapLockedText(int cid) {
+  const Ref<BuildingLock_tile> lock = BuildingLock_tile::Get(cid);
+  if (!lock) return "BossBattleTag_ClickError2";
+  switch (BuildingLockType{lock->type}) {
+    case BuildingLockType::Currency:
+    case BuildingLockType::Ad:
+    case BuildingLockType::NoExpend:
+      return "BuildingUnlockTag_ClickError";
+    case BuildingLockType::Battle:
+      return "BossBattleTag_ClickError";
+    case BuildingLockType::Repair:
+    case BuildingLockType::Bomb:
+      return "BossBattleTag_ClickError2";
+    default:
+      return nullptr;
+  }
 }
 
 void BuildingUtils::SetBuildingTapState(Vec3i cell) {

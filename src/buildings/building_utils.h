@@ -79,6 +79,9 @@ class BuildingUtils {
                                          SkinUseType skinUseType);
   static std::string GetIconPath(int cid);
 
+  // The text key of what a tap says to a building whose taps are locked, by its kind of lock; null
+  // when it says nothing.
+  static const char* TapLockedText(int cid);
   // Plays the feedback of a tap on the building there.
   static void SetBuildingTapState(Vec3i cell);
   static void SetBuildingTapState(Vec3 worldPos);

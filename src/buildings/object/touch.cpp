@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_utils.h"
 #include "buildings/tags/building_tag.h"
 #include "config/building_lock_cfg.h"
 #include "config/common_cfg.h"
@@ -35,23 +36,9 @@ bool TakesTaps(const BuildingModel& model) {
 
 // The key of what a building says while it is busy; null if it says nothing.
 const char* BusyText(const BuildingModel& model) {
-  const auto lock = BuildingLock_tile::Get(model.cid);
-  if (!lock)
-    return BuildingDataModule()->GetGiftBuildDataBySid(model.sid) ? "BuildingGiftTag_ClickError"
-                                                                  : "BossBattleTag_ClickError2";
-  switch (BuildingLockType{lock->type}) {
-    case BuildingLockType::Currency:
-    case BuildingLockType::Ad:
-    case BuildingLockType::NoExpend:
-      return "BuildingUnlockTag_ClickError";
-    case BuildingLockType::Battle:
-      return "BossBattleTag_ClickError";
-    case BuildingLockType::Repair:
-    case BuildingLockType::Bomb:
-      return "BossBattleTag_ClickError2";
-    default:
-      return nullptr;
-  }
+  if (!BuildingLock_tile::Get(model.cid) && BuildingDataModule()->GetGiftBuildDataBySid(model.sid))
+    return "BuildingGiftTag_ClickError";
+  return BuildingUtils::TapLockedText(model.cid);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "world/on_tap_down.h"
 
 #include "buildings/building_event.h"
-#include "config/building_lock_cfg.h"
+#include "buildings/building_utils.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -13,7 +13,6 @@
 #include "engine/input/collider.h"
 #include "guide/guide_service.h"
 #include "player/utility.h"
-#include "tables/BuildingLock.h"
 #include "ui/common/tip.h"
 #include "world/regions/building_un_lock.h"
 #include "world/world.h"
@@ -34,25 +33,6 @@ bool RefusedInOneBuildingEdit() {
   return mode == CConst::EditMode::ReadyEdit_OneBuilding ||
          mode == CConst::EditMode::BatchBuilding_OneBuilding ||
          mode == CConst::EditMode::OneBuilding;
-}
-
-// What a building says of a tap while its taps are locked; null when it says nothing.
-const char* TapLockedText(int cid) {
-  const Ref<BuildingLock_tile> lock = BuildingLock_tile::Get(cid);
-  if (!lock) return "BossBattleTag_ClickError2";
-  switch (BuildingLockType{lock->type}) {
-    case BuildingLockType::Currency:
-    case BuildingLockType::Ad:
-    case BuildingLockType::NoExpend:
-      return "BuildingUnlockTag_ClickError";
-    case BuildingLockType::Battle:
-      return "BossBattleTag_ClickError";
-    case BuildingLockType::Repair:
-    case BuildingLockType::Bomb:
-      return "BossBattleTag_ClickError2";
-    default:
-      return nullptr;
-  }
 }
 
 void RemoveUnlockTag(const Handle<BuildingEvent>& building) {
@@ -166,7 +146,7 @@ void BuildingOnTap::OnMyMouseDown() {
   if (isTap) {
     if (const Handle<WorldController> world = WorldController::Instance())
       world->OnTap(WorldUtil::CellPos2WorldPos(parent->model->cellPos));
-  } else if (const char* key = TapLockedText(parent->model->cid)) {
+  } else if (const char* key = BuildingUtils::TapLockedText(parent->model->cid)) {
     Tip::T(Game::Localize(key));
   }
 }

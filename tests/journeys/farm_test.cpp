@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "protos/farm.h"
+#include "protos/map_records.h"
+#include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
@@ -48,6 +50,33 @@ TEST_F(FarmJourney, TheIslandStandsWithItsBuildingsOnTheirCells) {
   EXPECT_EQ(BuildingAt(kFreeCell), -1);
   EXPECT_EQ(World::Current()->GetBuildingRealPos(Vec3i(kCottage + Vec2i(1, 2), 0)),
             Vec3i(kCottage, 0));
+}
+
+TEST_F(FarmJourney, ATurnedBuildingCoversItsFootprintTurned) {
+  constexpr int kVilla = 831101;  // Two cells along x and three along y, unless turned.
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kVilla, kMeadow.x, kMeadow.y)->turnFlag = 1;
+  });
+  player.EnterIsland();
+  player.Shot("a turned villa");
+
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      EXPECT_EQ(BuildingAt(kMeadow + Vec2i(x, y)), kVilla) << x << "," << y;
+      EXPECT_TRUE(World::Current()->BuildingIsTurn(Vec3i(kMeadow + Vec2i(x, y), 0)));
+    }
+  }
+  EXPECT_EQ(BuildingAt(kMeadow + Vec2i(0, 2)), -1);
+  EXPECT_EQ(BuildingAt(kMeadow + Vec2i(3, 0)), -1);
+}
+
+// The island's editor is not open to the player yet, so a building that is held stays put.
+TEST_F(FarmJourney, ALongPressLeavesABuildingWhereItStands) {
+  player.EnterIsland();
+  player.LongPress(kCottage + Vec2i(1, 1), 3);
+  player.Wait(1);
+  EXPECT_EQ(BuildingAt(kCottage), 800101);
+  EXPECT_TRUE(World::Current()->GetBuildingEvent(Vec3i(kCottage, 0)));
 }
 
 TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {

@@ -1,7 +1,6 @@
 #include "core/class_registry.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
-#include "orders/order_event.h"
 
 namespace thornvale {
 namespace {
@@ -21,11 +20,6 @@ struct PendingFeedOrders : RefCounted, IFeedOrderImp {
 
 void BeachMarketDataModule::Init() {}
 int BeachMarketDataModule::GetCanCompletedOrderCount() const { return 0; }
-void OrderEvent::isWorkSpine(bool) {}
-
-void OrderEvent::Init() {}
-
-void OrderEvent::Dispose() {}
 
 void RegisterPendingOrders(ClassRegistry& registry) {
   registry.AddNeutral<PendingFeedOrders, IFeedOrderImp>();

@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "orders/order_data_module.h"
+#include "orders/order_panel_entity.h"
 #include "orders/views/order_view.h"
 
 namespace thornvale {
@@ -7,6 +8,7 @@ namespace thornvale {
 void RegisterOrders(ClassRegistry& registry) {
   registry.Add<OrderDataModule>();
   registry.Add<OrderView>();
+  registry.Add<OrderPanelEntity>();
 }
 
 }  // namespace thornvale

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int kWheat = 1001;
 constexpr int kChickenFeed = 1201;
+constexpr int kTripSeconds = 6;
 
 class OrderJourney : public Journey {
  protected:
   void OpenBoard() {
-    // Until the island can be tapped, the board opens as the pier's tap opens it.
+    // The pier's tap opens the board in turn; here it is opened at once.
     OpenView("OrderView");
     player.WaitFor("OrderView/CompletedBtn");
     player.Wait(0.5);
@@ -120,6 +121,26 @@ TEST_F(OrderJourney, ARefusedSendFliesNothingAndTheButtonWorksAgain) {
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 2);
   EXPECT_EQ(server.Coins(), coins + 14);
+}
+
+TEST_F(OrderJourney, TheBoatSailsForAFilledOrderAndAfterARestartCatchesUpOnTripsStillToShow) {
+  player.EnterIsland();
+  player.Shot("pier");
+  OpenBoard();
+  Send();
+  player.Wait(2);
+  player.Shot("boat_sailing");
+  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
+  EXPECT_EQ(orders->GetBoatLocalData().Item2, 0);
+  EXPECT_TRUE(orders->SmallBoatEntityID != 0);
+
+  // Three trips are still to be shown when the player leaves, for as long as one trip takes.
+  orders->SetMonthCardEffLocalDataNum(3);
+  player.Restart(kTripSeconds);
+  player.WaitUntilQuiet(5);
+  EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 1) << "one ended, one sails";
+  player.Wait(2 * kTripSeconds + 1);
+  EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 0);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+
+namespace thornvale {
+
+class IOrderData;
+
+// The signs on the pier, one for each order of the board, marked while the order can be filled.
+class OrderPanelEntity : public Component {
+ public:
+  void Init();
+  void Dispose();
+
+ private:
+  void AddEntities();
+  void RefreshStatus();
+  void OnOrderAdd(int orderId, Ref<IOrderData> order);
+  void OnOrderReplace(int orderId, Ref<IOrderData> old, Ref<IOrderData> order);
+  void Unsubscribe();
+
+  std::map<int, Handle<Node>> _orderEntities;
+};
+
+}  // namespace thornvale

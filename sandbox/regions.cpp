@@ -26,6 +26,9 @@ using Cell = std::pair<int, int>;
 constexpr int kWhiteTile = 4;
 constexpr int kGridUnlock = 7;
 constexpr int kRemoveRuins = 0;
+constexpr int kCoverLayer = 11;
+// Clouds stand on every other cell each way, and overlap.
+constexpr int kCloudSpacing = 2;
 constexpr int kBuyRegion = 1;
 
 struct Regions {
@@ -94,8 +97,41 @@ bool MayOpen(Player& player, const thornvale::GroundLock_tile& row, const std::s
   return allOf ? std::ranges::all_of(keys, clear) : std::ranges::any_of(keys, clear);
 }
 
+std::vector<Cell> CloudCells(const thornvale::GroundLock_tile& row) {
+  std::vector<Cell> cells;
+  if (row.cloudId.empty()) return cells;
+  for (const Cell cell : ParseCells(row.TilePos)) {
+    if (cell.first % kCloudSpacing == 0 && cell.second % kCloudSpacing == 0) cells.push_back(cell);
+  }
+  return cells;
+}
+
+// A locked region lies under the clouds that its row names, on the cells' top layer.
+void CoverWithClouds(Player& player, const thornvale::GroundLock_tile& row) {
+  const int cloud = engine::ParseInt(row.cloudId);
+  for (const Cell cell : CloudCells(row)) {
+    const auto tile = std::ranges::find_if(player.updates->tile, [&](const auto& one) {
+      return one->x == cell.first && one->y == cell.second;
+    });
+    if (tile == player.updates->tile.end()) continue;
+    const auto info = (*tile)->infos.emplace_back(MakeRef<protos::TileInfo>());
+    info->layer = kCoverLayer;
+    info->cid = cloud;
+  }
+}
+
+void LiftClouds(Player& player, const thornvale::GroundLock_tile& row) {
+  for (const Cell cell : CloudCells(row)) {
+    const auto key = player.removes->tile.emplace_back(MakeRef<protos::TilePK>());
+    key->x = cell.first;
+    key->y = cell.second;
+    key->layer = {kCoverLayer};
+  }
+}
+
 void Open(Player& player, int island, int regionId) {
   if (!OpenRegions(player, island).insert(regionId).second) return;
+  if (const Region row = FindRegion(player, island, regionId)) LiftClouds(player, *row);
   if (!player.updates->unlockTile) player.updates->unlockTile = MakeRef<protos::UnlockTile>();
   player.updates->unlockTile->cids.push_back(regionId);
 }
@@ -108,6 +144,10 @@ void OpenFirstGround(Player& player, NewPlayer&) {
 
 void ShowRegions(Player& player, IslandData& island) {
   const std::set<int>& open = OpenRegions(player, island.instanceId);
+  for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    if (row->InstanceId == island.instanceId && !open.contains(row->RegionId))
+      CoverWithClouds(player, *row);
+  }
   player.updates->unlockTile = MakeRef<protos::UnlockTile>();
   player.updates->unlockTile->cids.assign(open.begin(), open.end());
 }

@@ -20,8 +20,6 @@ class BeachJourney : public Journey {
     Journey::SetUp();
     server.SetLevel(4);
     player.EnterIsland();
-    // As the world does once it is ready.
-    BeachController::Instance().Init();
   }
 
   static Ref<IBeachDataModule> Beach() { return GameApp::Resolve<IBeachDataModule>(); }

@@ -10,7 +10,9 @@
 #include "tests/support/journey.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
+#include "world/world_controller.h"
 #include "world/world_lock_controller.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -23,23 +25,12 @@ constexpr Vec3i kWestOfTheBoulder{31, 153, 0};
 
 Vec3i Cell(Vec2i place) { return {place.x, place.y, 0}; }
 
-// The regions of the home island, with its lock map rebuilt as a world refresh would.
+// The regions of the home island, each behind its boulder.
 class RegionJourney : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
-    server.Arrange([](sandbox::Player& farmer) {
-      for (const Vec2i boulder : {island::kWestBoulder, island::kEastBoulder}) {
-        sandbox::AddBuilding(farmer, kBoulder, boulder.x, boulder.y);
-      }
-    });
     player.EnterIsland();
-    RebuildLockMap();
-  }
-
-  void RebuildLockMap() {
-    const Task<> rebuild = Locks().RefreshLockGrid();
-    player.WaitUntil("the lock map", [&] { return rebuild.IsDone(); });
   }
 
   static WorldLockController& Locks() { return WorldLockController::Instance(); }
@@ -110,7 +101,6 @@ TEST_F(RegionJourney, ARegionOpensOnlyOnceTheWayToItIsClear) {
 
   player.Restart(60);
   player.EnterIsland();
-  RebuildLockMap();
   EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
   EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
   EXPECT_FALSE(Regions()->IsUnlockRegion(kEastRegion));
@@ -144,6 +134,32 @@ TEST_F(RegionJourney, EachUpdateAddsARegionOnceAndTellsOfTheNewOnes) {
     EXPECT_EQ(Regions()->GetAllUnlockRegion(), test.after);
     EXPECT_EQ(announced, test.told);
   }
+}
+
+TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
+  server.Set(sandbox::Energy(20));
+  player.Sync();
+  player.Shot("under_fog");
+  // The world's own tap, with all its checks: a tap on the cell does not reach it yet.
+  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kWestBoulder)));
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  // The ring runs down for the boulder's three seconds of work.
+  player.Wait(4);
+  player.WaitUntilQuiet();
+  player.Shot("region_opened");
+
+  const auto request = server.Only<protos::BuildingUnLock_C>();
+  EXPECT_EQ(request->regionIds, std::vector<int>{kWestRegion});
+  EXPECT_EQ(request->x, island::kWestBoulder.x);
+  EXPECT_EQ(server.Energy(), 15);
+  EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
+  EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
+  EXPECT_FALSE(Regions()->IsUnlockRegion(kEastRegion));
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return sandbox::BuildingsOfKind(farmer, kBoulder).size();
+  }),
+            2);
 }
 
 }  // namespace

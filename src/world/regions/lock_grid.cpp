@@ -20,6 +20,7 @@ namespace {
 using Type = CConst::GroundLockType;
 
 constexpr int kWhiteBatch = 100;
+
 constexpr char kProgressText[] = "Loading_Region";
 
 // Which pass writes how many cells between two frames, for open and for locked ground.

@@ -9,6 +9,7 @@
 #include "core/constants/c_const.h"
 #include "core/game_app.h"
 #include "devtools/is_gm.h"
+#include "engine/render/tile_map.h"
 #include "engine/scene/screen.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
@@ -24,7 +25,6 @@ namespace {
 
 // Idle buildings of this id stand on the map, and the zone check looks at them too.
 constexpr int kIdleButShown = 835101;
-constexpr char kZoneLabels[] = "TilemapRoot/Locked";
 constexpr char kErrorMarker[] = "BuildErrorPoint";
 
 // Eight rays out of a cell, and how far they reach.
@@ -152,13 +152,17 @@ bool World::IsBuildingOnTile(TileRow buildingCfg, Vec3i buildIndPos, bool isTurn
                               [this](Vec3i cell) { return GetZone(cell.x, cell.y).empty(); });
 }
 
+// The zone labels are the children of the lock layer.
 void World::HideAllErrorPoint() {
-  const Handle<Node> labels = Node::FindInScene(kZoneLabels);
+  const Handle<TileMap> labels = GetTileMap(Layer::Locked);
   if (!labels) return;
-  for (const Handle<Node>& label : labels->Children()) {
+  for (const Handle<Node>& label : labels->GetNode()->Children()) {
     if (const Handle<Node> marker = label->FindDeep(kErrorMarker)) marker->SetActive(false);
   }
 }
+
+// A cell outside every zone is marked as one whose zones differ.
+void World::ShowBuildingLoseTileFlag(Vec3i cellpos) { ShowNotSameZoneFlag(cellpos); }
 
 // Marks each building that stands across two zones or off them, and lists those that have no
 // object on the map.

@@ -16,7 +16,11 @@ struct ArrowSetting {
   int ArrowAnchor = 0;  // Which side of the target the arrow stands on.
   float Offset_x = 0;
   float Offset_y = 0;
+  int arrowDataId = 0;  // The row of the arrow's look; 0 for the usual one.
 };
+
+// The side of its target that an arrow points from.
+enum class ArrowDir { DirUp = 0, DirDown = 1, DirLeft = 2, DirRight = 3 };
 
 // Points the guide's arrow at things.
 class ArrowHelper {
@@ -31,6 +35,9 @@ class ArrowHelper {
                                     bool atLogin = false);
   static void Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting,
                                 const std::string& viewName);
+  // From the widget that the view has bound under that id to a building of that kind.
+  static void Handle_UI_To_Ground(const std::string& viewKey, int binderId, int cid,
+                                  const ArrowSetting& setting);
 };
 
 }  // namespace thornvale

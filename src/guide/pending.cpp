@@ -77,6 +77,7 @@ int64_t& FlowchartHelper::mFlowchartTime() {
 }
 
 void ArrowHelper::Handle_To_UI_Only(const std::string&, int, const ArrowSetting&) {}
+void ArrowHelper::Handle_UI_To_Ground(const std::string&, int, int, const ArrowSetting&) {}
 std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
   static constinit RunLocal<std::vector<ArrowSetting>> settings;
   return *settings;

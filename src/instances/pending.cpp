@@ -15,6 +15,8 @@ void InstanceDataModuleImpl::TrySwitchInstanceCallBack(const Ref<protos::TrySwit
 void TimeLimitDuplicateDataModule::UpdateFinishData(
     const std::vector<Ref<protos::InstanceFinishRewardBean>>&, bool) {}
 
+void TimeLimitDuplicateDataModule::TriggerIntegralBuildingGuide(int) {}
+
 void RegisterPendingInstances(ClassRegistry& registry) {
   registry.AddNeutral<TimeLimitDuplicateDataModule>();
 }

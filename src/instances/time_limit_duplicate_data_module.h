@@ -12,6 +12,8 @@ class TimeLimitDuplicateDataModule : public RefCounted {
  public:
   void UpdateFinishData(const std::vector<Ref<protos::InstanceFinishRewardBean>>& rewards,
                         bool isLogin);
+  // Points at the next building of the island's score, once a factory of that kind has started.
+  void TriggerIntegralBuildingGuide(int buildingCid);
 };
 
 }  // namespace thornvale

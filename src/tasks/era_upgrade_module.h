@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 #include "protos/fwd.h"
 
@@ -12,6 +14,8 @@ class IEraUpgradeModule {
 
   // Celebrates the era level that the record has reached.
   virtual void LevelUpProgress(const Ref<protos::User>& record) = 0;
+  // The name of the era that begins at that player level.
+  virtual std::string GetEraName(int level) const = 0;
 };
 
 }  // namespace thornvale

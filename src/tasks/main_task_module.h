@@ -58,6 +58,9 @@ class IMainTaskModule {
   virtual void Trigger(MainTaskTriggerType type, const std::vector<int>& params) = 0;
 
   int endAddTaskId = 0;  // The last task that the server added.
+  // A task's go-to asks the building of that kind to point at its upgrade.
+  bool iSupgrade = false;
+  int architectureId = -1;
   virtual void PlayDialog(int dialogId) = 0;
 
  protected:

@@ -26,6 +26,7 @@ bool EraUpgradeImpl::EraUpgradable() const { return false; }
 namespace {
 struct PendingEras : RefCounted, IEraUpgradeModule {
   void LevelUpProgress(const Ref<protos::User>&) override {}
+  std::string GetEraName(int level) const override { return std::to_string(level); }
 };
 }  // namespace
 

@@ -48,6 +48,11 @@ struct FarmBuildingDispatchArguments : ManualGuideArguments {
 struct FactoryBuildingDispatchArguments : ManualGuideArguments {
   static bool NeedGuide(int buildingCid);
 };
+// Making the first goods in a factory.
+struct FactoryBuildingProductArguments : ManualGuideArguments {
+  static bool NeedGuide(int buildingCid);
+  int buildingId = 0;
+};
 
 // A hint that a view shows by itself, outside any guide.
 class IManualGuide {

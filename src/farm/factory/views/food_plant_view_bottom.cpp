@@ -4,15 +4,15 @@
 
 #include "buildings/skins/skin_list_view_call_btn.h"
 #include "core/coroutine_manager.h"
-#include "core/event_subscriber.h"
-#include "engine/widgets/layout.h"
 #include "core/data_manager.h"
+#include "core/event_subscriber.h"
 #include "core/timer.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
+#include "farm/asset_messages.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "farm/factory/views/plant_view2.h"
-#include "farm/asset_messages.h"
 #include "farm/farm_analytics.h"
 #include "guide/guide_service.h"
 #include "player/currency_data_module.h"
@@ -84,9 +84,11 @@ void FoodPlantViewBottom::ShowSlot(const Ref<FactoryFieldData>& slot) {
   HideTimeInGuide();
 }
 
-void FoodPlantViewBottom::ShowProducing(const Ref<FactoryFieldData>& slot, const std::string& icon) {
+void FoodPlantViewBottom::ShowProducing(const Ref<FactoryFieldData>& slot,
+                                        const std::string& icon) {
   LoadSprite(Find<Image>("itemIcon"), icon);
-  LoadSprite(Find<Image>("currencyIcon"), UIUtil::GetItemIcon(AssetsEntry::OfCurrency(CurrencyType::Di, 0)));
+  LoadSprite(Find<Image>("currencyIcon"),
+             UIUtil::GetItemIcon(AssetsEntry::OfCurrency(CurrencyType::Di, 0)));
   const auto factory = Injected<IFactoryDataModule>()->GetFactoryBuildDataById(slot->buildingID);
   _totalTime = factory ? factory->GetAllTime(slot->gridData->item_id) : 0;
   _timer = slot->timerID;
@@ -174,11 +176,12 @@ void FoodPlantViewBottom::OnReceiveBtnClicked() {
     };
     return Game::DataItem()->AddItem(goodsId, 1, {kNoOwner, added});
   }
-  Actions()->SeverUpdateFieldState(slot, BoxBehave::Get, goodsId, from,
-                                   {kNoOwner, [](const auto&, const auto&) {
-                                      Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-                                      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-                                    }});
+  Actions()->SeverUpdateFieldState(
+      slot, BoxBehave::Get, goodsId, from,
+      {kNoOwner, [](const auto&, const auto&) {
+         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
+         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
+       }});
 }
 
 void FoodPlantViewBottom::OnSpeedBtnClicked() {

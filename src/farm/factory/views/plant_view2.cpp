@@ -3,22 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/building_update_utils.h"
 #include "buildings/building_utils.h"
-#include "buildings/buffs/buff_data_module.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/red/red_manager.h"
 #include "config/tile_cfg.h"
+#include "core/constants/c_const.h"
 #include "core/coroutine_manager.h"
 #include "core/data_manager.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/scroll_view.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/goods_catalogue.h"
 #include "farm/factory/plant_view2_data_module.h"
@@ -54,9 +57,6 @@
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
 #include "util/ui_util.h"
-#include "engine/widgets/canvas.h"
-#include "engine/widgets/scroll_view.h"
-#include "core/constants/c_const.h"
 #include "world/camera_controller.h"
 #include "world/regions/unlock_manager.h"
 #include "world/world.h"
@@ -87,7 +87,9 @@ constexpr TaskArrow kTaskArrows[] = {{"1001", 401013, 43050078},
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
-std::string SeenKey(int cid) { return Format("{0}_{1}", EnumName(StorageTag::Plantview2_UnlockItem), cid); }
+std::string SeenKey(int cid) {
+  return Format("{0}_{1}", EnumName(StorageTag::Plantview2_UnlockItem), cid);
+}
 
 }  // namespace
 
@@ -152,8 +154,8 @@ void PlantView2::Open(Ref<thornvale::FactoryBuildData> data) {
   SetTips(Find<Text>("BuildLevel"), "factory_level", model ? model->level : 1);
   SetContent(Find<Text>("BuildName"), TileCfg::Instance().GetName(_factoryBuildData->cid));
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  Game::Storage()->UserSave(Format("{0}+{1}+{2}", BuildingSid(), kTipLock, user ? user->ExpLevel : 0),
-                            true);
+  Game::Storage()->UserSave(
+      Format("{0}+{1}+{2}", BuildingSid(), kTipLock, user ? user->ExpLevel : 0), true);
   RedManager::Instance().Refresh(kTipLock, BuildingSid());
   OpenCardSlot();
   IsGuideToServe = _guideJoinLock = false;
@@ -174,9 +176,10 @@ void PlantView2::ClearOpening() {
 void PlantView2::ChooseBottom(int cid) {
   building = Build_buliding::Get(cid);
   if (!building) return;
-  const std::string path = building->FactoryType == kFoodFactory       ? FoodPlantViewBottom::kTemplate
-                           : building->FactoryType == kResourceFactory ? PlantViewResourceBottom::kTemplate
-                                                                        : PlantView2Bottom::kTemplate;
+  const std::string path = building->FactoryType == kFoodFactory ? FoodPlantViewBottom::kTemplate
+                           : building->FactoryType == kResourceFactory
+                               ? PlantViewResourceBottom::kTemplate
+                               : PlantView2Bottom::kTemplate;
   if (_bottom && path == _bottomTemplate) return;
   if (_bottom) ReleaseItem(_bottom->GetNode());
   _bottomTemplate = path;
@@ -196,7 +199,8 @@ void PlantView2::ChooseBottom(int cid) {
 
 void PlantView2::SetRightListView(int cid) {
   if (!mPlantData1Module || !gameobject) return;
-  const std::vector<Ref<Goods_goods>> recipes = mPlantData1Module->GetCanMakeGoodesListByBuildId(cid);
+  const std::vector<Ref<Goods_goods>> recipes =
+      mPlantData1Module->GetCanMakeGoodesListByBuildId(cid);
   const int level = PlayerLevel();
   std::vector<int> unseen = Game::Storage()->UserLoad<std::vector<int>>(SeenKey(cid));
   if (unseen.empty()) {
@@ -240,7 +244,8 @@ void PlantView2::RefreshRightList() {
     const int position = static_cast<int>(at - mShowGoodsList.begin());
     if (at != mShowGoodsList.end() && position > 4) mCurRightPage = position / kPageSize;
   }
-  std::vector<int> unseen = Game::Storage()->UserLoad<std::vector<int>>(SeenKey(_factoryBuildData->cid));
+  std::vector<int> unseen =
+      Game::Storage()->UserLoad<std::vector<int>>(SeenKey(_factoryBuildData->cid));
   for (size_t i = 0; i < _cells.size(); ++i) {
     const Cell& cell = _cells[i];
     const size_t n = mCurRightPage * kPageSize + i;
@@ -265,7 +270,8 @@ void PlantView2::RefreshRightList() {
   const bool paged = PageCount() > 1;
   SelfSetActive(Find("BtnRightNext"), paged);
   SelfSetActive(Find("RightPageText"), paged);
-  if (paged) SetContent(Find<Text>("RightPageText"), Format("{0}/{1}", mCurRightPage + 1, PageCount()));
+  if (paged)
+    SetContent(Find<Text>("RightPageText"), Format("{0}/{1}", mCurRightPage + 1, PageCount()));
   if (!pointed) return;
   for (const Cell& cell : _cells) {
     if (!cell->GetNode()->ActiveSelf() || !cell->Data() || cell->Data()->DefineID != *pointed)
@@ -306,10 +312,13 @@ void PlantView2::ShowSelection(const Cell& chosen) {
 void PlantView2::SetLeft(Ref<Goods_goods> goods, bool isMustRefresh) {
   DispatchEvent(LocalMessageType::CloseBuffDescribeView);
   if (goods && (PlayerLevel() < goods->PeoLev || isGoodsTaskLock(goods))) return;
-  if (!isMustRefresh && goods && _curLeftGoods && _curLeftGoods->DefineID == goods->DefineID) return;
-  for (const char* node : {"Left", "TimeRoot", "TextTitle"}) SelfSetActive(Find(node), goods != nullptr);
+  if (!isMustRefresh && goods && _curLeftGoods && _curLeftGoods->DefineID == goods->DefineID)
+    return;
+  for (const char* node : {"Left", "TimeRoot", "TextTitle"})
+    SelfSetActive(Find(node), goods != nullptr);
   if (goods) {
-    Game::Sdk()->ViewButtonClick(kViewName, "OnPointerDownSuccess_点击", std::to_string(goods->DefineID));
+    Game::Sdk()->ViewButtonClick(kViewName, "OnPointerDownSuccess_点击",
+                                 std::to_string(goods->DefineID));
     ShowTitle(*goods);
     SetLeftListView(goods->Needgoods, goods);
     SetLeftTime(*goods);
@@ -341,9 +350,9 @@ void PlantView2::SetLeftListView(const std::string& needGoods, const Ref<Goods_g
     const auto cell = AddItem<PlantView2LeftItem>("Prefab/UI/Plant/PlantView2LeftItem", container);
     cell->SetIcon(need.type, need.id);
     if (need.type == AssetsType::Currency) {
-      const int needed = need.Is(CurrencyType::Di)
-                             ? Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, need.count)
-                             : need.count;
+      const int needed = need.Is(CurrencyType::Di) ? Game::Data().ExpendDiscount->GetDiscountAfter(
+                                                         CurrencyType::Di, need.count)
+                                                   : need.count;
       const int owned = Game::DataCurrency()->GetCurrencyNum(static_cast<CurrencyType>(need.id));
       cell->isEnough = owned >= needed;
       cell->SetCurrencyText(owned, needed);
@@ -357,7 +366,8 @@ void PlantView2::SetLeftListView(const std::string& needGoods, const Ref<Goods_g
       }
       cell->SetText(owned, need.count);
       cell->SetOnClickListener({this, [this, id = need.id] {
-                                  if (!Skip::Helper()->SkipWithItemId(id, true, true, false)) return;
+                                  if (!Skip::Helper()->SkipWithItemId(id, true, true, false))
+                                    return;
                                   DispatchEvent(LocalMessageType::CC_GUIDE_SKIP_FUN_TIP_Close);
                                   DispatchEvent(LocalMessageType::Skip);
                                   Game::Sdk()->ViewButtonClick(kViewName, "LeftItem_Click_点击物品",
@@ -390,7 +400,8 @@ void PlantView2::SetLeftTime(const Goods_goods& goods) {
   const Handle<Node> energy = Find("ViRoot");
   SelfSetActive(energy, goods.ReplaceVi >= 1);
   if (goods.ReplaceVi >= 1) {
-    LoadSprite(Find<Image>("ViIcon"), UIUtil::GetItemIcon(AssetsEntry::OfCurrency(CurrencyType::Vi, 0)));
+    LoadSprite(Find<Image>("ViIcon"),
+               UIUtil::GetItemIcon(AssetsEntry::OfCurrency(CurrencyType::Vi, 0)));
     SetContent(Find<Text>("ViCount"), goods.ReplaceVi);
   }
 }
@@ -419,12 +430,13 @@ void PlantView2::SwitchBy(int step) {
   _index = ((_index + step) % count + count) % count;
   const std::string sid = _sids.at(_index);
   BuildingManager::Instance().RequestBuilding(
-      sid, _factoryBuildData->cid, {this, [this, sid](Ref<thornvale::FactoryBuildData> factory) {
-        if (!IsOpen() || !factory) return;
-        if (const Handle<World> world = World::Current())
-          BuildingManager::CameraToBuildingCenter(world->GetCellPosByBuildingId(sid));
-        Open(factory);
-      }});
+      sid, _factoryBuildData->cid,
+      {this, [this, sid](Ref<thornvale::FactoryBuildData> factory) {
+         if (!IsOpen() || !factory) return;
+         if (const Handle<World> world = World::Current())
+           BuildingManager::CameraToBuildingCenter(world->GetCellPosByBuildingId(sid));
+         Open(factory);
+       }});
 }
 
 void PlantView2::refreshUplev() {
@@ -466,7 +478,8 @@ void PlantView2::OpenCardSlot() {
   if (!UnlockManager::Instance().IsUnLock(UnlockConst::UnlockID::FactoryBuildingCardSlot)) return;
   closeBuildingCardSlot();
   const auto slots =
-      GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(BuildingSid());
+      GameApp::Resolve<IBuildingCardSlotDataModule>()->GetFactoryBuildingCardSlotContainer(
+          BuildingSid());
   if (!slots) return;
   _showsCardSlot = true;
   OpenView(kCardSlotView, std::pair(slots, BuildingSid()));
@@ -514,15 +527,16 @@ void PlantView2::ShowArrowFor(float seconds, int binderId, float delay) {
   isweakArrow = true;
   Timer::CloseOneTimer(arrowtween);
   arrowtween = Timer::OpenOneTimerWithSecond(seconds, {this, [this] { isweakArrow = false; }});
-  ArrowHelper::Handle_To_UI_Only(kViewName, binderId,
-                                 {.DelayedTime = delay, .ArrowAnchor = static_cast<int>(ArrowDir::DirLeft)});
+  ArrowHelper::Handle_To_UI_Only(
+      kViewName, binderId,
+      {.DelayedTime = delay, .ArrowAnchor = static_cast<int>(ArrowDir::DirLeft)});
 }
 
 void PlantView2::ArrowToLevelup() {
   Tip::CommonMaskTip(Find("btnUpLevel")->Position());
-  ArrowHelper::Handle_To_UI_Only(kViewName, kUpgradeBinder,
-                                 {.DelayedTime = 3, .Offset_x = -70, .Offset_y = 70,
-                                  .arrowDataId = kUpgradeArrow});
+  ArrowHelper::Handle_To_UI_Only(
+      kViewName, kUpgradeBinder,
+      {.DelayedTime = 3, .Offset_x = -70, .Offset_y = 70, .arrowDataId = kUpgradeArrow});
 }
 
 void PlantView2::RunOpeningGuides() {
@@ -555,7 +569,8 @@ void PlantView2::Subscribe() {
   BindEvent(LocalMessageType::RefreshPlantView2Right,
             {this, [this] { SetRightListView(_factoryBuildData->cid); }});
   BindEvent(LocalMessageType::RefreshPlantView2Left, {this, &PlantView2::OnLeftRefresh});
-  BindEvent(LocalMessageType::CardSlotSelectRefreshLeftInfo, {this, &PlantView2::OnCardSlotSelected});
+  BindEvent(LocalMessageType::CardSlotSelectRefreshLeftInfo,
+            {this, &PlantView2::OnCardSlotSelected});
   BindEvent(LocalMessageType::BuildingUpBuyRefreshRedTip, {this, &PlantView2::refreshUplev});
   BindEvent(LocalMessageType::CC_GUIDE_PLANT_VIEW_IS_NEED_TOSERVICE,
             {this, [this] { IsGuideToServe = true; }});

@@ -97,7 +97,8 @@ class PlantView2 : public BasePopup {
                    Assets getAssets);
   void ToSeverPrepareComplete(const Ref<Goods_goods>& goods, Ref<FactoryFieldData> slot,
                               BoxBehave toState, Assets payAssets, Assets getAssets);
-  bool DiamondBuyMerge(const Ref<Goods_goods>& goods, const std::vector<AssetsEntry>& notEnoughAssets,
+  bool DiamondBuyMerge(const Ref<Goods_goods>& goods,
+                       const std::vector<AssetsEntry>& notEnoughAssets,
                        Callback<void(bool)> callBack);
   void PointAtFirstShortMaterial();
 

@@ -7,21 +7,20 @@
 #include "buildings/skins/skin_list_view_call_btn.h"
 #include "config/tile_cfg.h"
 #include "core/coroutine_manager.h"
-#include "core/event_subscriber.h"
-#include "engine/widgets/layout.h"
 #include "core/data_manager.h"
+#include "core/event_subscriber.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "engine/widgets/layout.h"
+#include "farm/asset_messages.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "farm/factory/views/plant_view2.h"
 #include "guide/guide_service.h"
-#include "farm/asset_messages.h"
-#include "tables/Guide2.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
@@ -32,6 +31,7 @@
 #include "tables/BuildUpdate.h"
 #include "tables/FarmBuff.h"
 #include "tables/Goods.h"
+#include "tables/Guide2.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/confirm/buy_common_view.h"
 #include "ui/common/drops/drop_helper.h"
@@ -113,13 +113,14 @@ void PlantView2BottomItem::HandleGuideData() {
       _gridData->gridData->item_id != kChestGoods)
     return;
   SelfSetActive(collect, false);
-  Timer::OpenOneTimerWithSecond(1, {this, [this] { SelfSetActive(Find("BackGround/ImageNick"), true); }});
+  Timer::OpenOneTimerWithSecond(
+      1, {this, [this] { SelfSetActive(Find("BackGround/ImageNick"), true); }});
 }
 
 void PlantView2BottomItem::TryFinshOne(Callback<> action) {
-  Actions()->SeverUpdateFieldState(
-      _gridData, BoxBehave::Get, _gridData->gridData->item_id, GetNode()->Position(),
-      {kNoOwner, [action](const auto&, const auto&) { action(); }});
+  Actions()->SeverUpdateFieldState(_gridData, BoxBehave::Get, _gridData->gridData->item_id,
+                                   GetNode()->Position(),
+                                   {kNoOwner, [action](const auto&, const auto&) { action(); }});
 }
 
 void PlantView2BottomItem::OnNickBtnClick() {
@@ -136,20 +137,21 @@ void PlantView2BottomItem::OnNickBtnClick() {
     };
     return Game::DataItem()->AddItem(goodsId, 1, {kNoOwner, added});
   }
-  Actions()->SeverUpdateFieldState(_gridData, BoxBehave::Get, goodsId, from,
-                                   {kNoOwner, [](const auto&, const auto&) {
-                                      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-                                      Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-                                    }});
+  Actions()->SeverUpdateFieldState(
+      _gridData, BoxBehave::Get, goodsId, from,
+      {kNoOwner, [](const auto&, const auto&) {
+         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
+         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
+       }});
 }
 
 void PlantView2BottomItem::OnErrorBtnClick() {
   PlayNormalUIBtnSound();
-  Actions()->SeverUpdateFieldState(_gridData, BoxBehave::Repeal, _gridData->gridData->item_id,
-                                   GetNode()->Position(),
-                                   {kNoOwner, [](const auto&, const auto&) {
-                                      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Left);
-                                    }});
+  Actions()->SeverUpdateFieldState(
+      _gridData, BoxBehave::Repeal, _gridData->gridData->item_id, GetNode()->Position(),
+      {kNoOwner, [](const auto&, const auto&) {
+         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Left);
+       }});
 }
 
 void PlantView2Bottom::OnEnable() {
@@ -214,7 +216,8 @@ void PlantView2Bottom::SetBottomGoods(FactoryFields fieldList, bool isNeedPlayPa
 void PlantView2Bottom::ShowBuffIcon() {
   const Handle<Node> icon = Find("Image/ImageSpeed/Root/BuffEffIcon");
   const auto gifts = Injected<IOperatingGiftImp>().Get();
-  const std::optional<int> buff = gifts ? gifts->TryGetBuffID(MonthActivityType::Five) : std::nullopt;
+  const std::optional<int> buff =
+      gifts ? gifts->TryGetBuffID(MonthActivityType::Five) : std::nullopt;
   const Ref<FarmBuff_Data> row = buff ? FarmBuff_Data::Get(*buff) : nullptr;
   SelfSetActive(icon, row != nullptr);
   if (!row) return;
@@ -234,9 +237,7 @@ void PlantView2Bottom::ShowLocked(int cell, int price) {
 
 void PlantView2Bottom::ShowSlot(Handle<Node> cell, const Ref<FactoryFieldData>& slot,
                                 bool particle) {
-  const auto find = [&](std::string_view child) {
-    return ViewTools::FindByPath(cell, child);
-  };
+  const auto find = [&](std::string_view child) { return ViewTools::FindByPath(cell, child); };
   SelfSetActive(find("AddButton"), false);
   SelfSetActive(find("Particle"), slot->Is(UnlockState) && particle);
   SelfSetActive(find("Bg"), true);
@@ -276,7 +277,8 @@ void PlantView2Bottom::BindGuideIds() {
 }
 
 bool PlantView2Bottom::IsFullSlot(const FactoryFields& fieldList) const {
-  return std::ranges::none_of(Cut(fieldList), [](const auto& slot) { return slot->Is(UnlockState); });
+  return std::ranges::none_of(Cut(fieldList),
+                              [](const auto& slot) { return slot->Is(UnlockState); });
 }
 
 bool PlantView2Bottom::IsCanRecive(const FactoryFields& fieldList) const {
@@ -308,12 +310,12 @@ void PlantView2Bottom::Clear() {
 void PlantView2Bottom::GuideSpeed(const FactoryFields& fieldList) {
   if (fieldList.empty() || !fieldList.front()->Is(GuideWaitingReceive) || !GuideRuns()) return;
   const Ref<FactoryFieldData> first = fieldList.front();
-  Actions()->SeverUpdateFieldState(first, BoxBehave::Get, first->gridData->item_id,
-                                   GetNode()->Position(),
-                                   {kNoOwner, [](const auto&, const auto&) {
-                                      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-                                      Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-                                    }});
+  Actions()->SeverUpdateFieldState(
+      first, BoxBehave::Get, first->gridData->item_id, GetNode()->Position(),
+      {kNoOwner, [](const auto&, const auto&) {
+         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
+         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
+       }});
 }
 
 void PlantView2Bottom::SetContentSpeed(Ref<FactoryFieldData> first) {
@@ -326,7 +328,8 @@ void PlantView2Bottom::SetContentSpeed(Ref<FactoryFieldData> first) {
     if (!_speeding->Is(GuideProductState)) return SetContent(timeText, "");
     SetTips(timeText, "hint_guide_production");
     needConsumeDiamond = 1;
-    Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>(std::string(kSpeedButton) + "/Text"), 1);
+    Game::Data().ExpendDiscount->currencyDiamondDiscount(
+        Find<Text>(std::string(kSpeedButton) + "/Text"), 1);
     const int cost = Actions()->GuideShowCost;
     Find<Image>("Image/ImageSpeed/Root/ButtonDiamond/SpeedUpProcessBar")
         ->SetFillAmount(cost == 1 ? 1 : 0.1f);
@@ -348,7 +351,9 @@ void PlantView2Bottom::SetTimeTween(int time, bool isInit, float totalTime) {
     SetContent(Find<Text>(kTimeText), ToTimeShowForSecond(saved + time));
     SelfSetActive(savedLabel, true);
     SetContent(savedLabel->Get<Text>(), "-" + ToTimeShowForSecond(saved));
-    TweenMoveY(savedLabel, 50, 2)->OnComplete({this, [savedLabel] { SelfSetActive(savedLabel, false); }});
+    TweenMoveY(savedLabel, 50, 2)->OnComplete({this, [savedLabel] {
+                                                 SelfSetActive(savedLabel, false);
+                                               }});
     StartCountDown();
   } else if (isInit && !GuideRuns()) {
     SetCountDown(time);
@@ -359,8 +364,8 @@ void PlantView2Bottom::SetTimeTween(int time, bool isInit, float totalTime) {
 void PlantView2Bottom::SetCountDown(int time) {
   SetContent(Find<Text>(kTimeText), ToTimeShowForSecond(time));
   needConsumeDiamond = Utility::GetDiamondCountByTime(Utility::kFarmSpeedUp, time).count;
-  Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>(std::string(kSpeedButton) + "/Text"),
-                                                      needConsumeDiamond);
+  Game::Data().ExpendDiscount->currencyDiamondDiscount(
+      Find<Text>(std::string(kSpeedButton) + "/Text"), needConsumeDiamond);
   if (_totalTime > 0)
     Find<Image>("Image/ImageSpeed/Root/ButtonDiamond/SpeedUpProcessBar")
         ->SetFillAmount(1 - time / _totalTime);
@@ -393,11 +398,11 @@ void PlantView2Bottom::MakeFinish() {
   if (!GuideRuns() || !_speeding) return;
   _speeding->SetState(WaitingReceive);
   const std::string& sid = _speeding->buildingID;
-  SetBottomGoods({MakeRef<FactoryFieldData>(sid, 1, WaitingReceive, _speeding->gridData->item_id),
-                  MakeRef<FactoryFieldData>(sid, 2, UnlockState),
-                  MakeRef<FactoryFieldData>(sid, 3, LockState),
-                  MakeRef<FactoryFieldData>(sid, 4, LockState)},
-                 false);
+  SetBottomGoods(
+      {MakeRef<FactoryFieldData>(sid, 1, WaitingReceive, _speeding->gridData->item_id),
+       MakeRef<FactoryFieldData>(sid, 2, UnlockState), MakeRef<FactoryFieldData>(sid, 3, LockState),
+       MakeRef<FactoryFieldData>(sid, 4, LockState)},
+      false);
 }
 
 void PlantView2Bottom::OnSpeedClick() {
@@ -432,13 +437,13 @@ void PlantView2Bottom::OnSpeedClick() {
                          .functionEnum = BtnFunctionEnum::ConsumeDiamond,
                          .isSkipFun = true,
                          .closeCallBackAction = {this, [this] { buyCommonView = nullptr; }}};
-  BuyCommonMng::ShowBuyCommonUI(data, {this, [this](Ref<BuyCommonView> popup) {
-                                         buyCommonView = std::move(popup);
-                                       }});
+  BuyCommonMng::ShowBuyCommonUI(
+      data, {this, [this](Ref<BuyCommonView> popup) { buyCommonView = std::move(popup); }});
 }
 
 void PlantView2Bottom::ConfirmSpeedUp() {
-  const int need = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, needConsumeDiamond);
+  const int need =
+      Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, needConsumeDiamond);
   if (Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) < need)
     return Tip::CommonDiamondTip(need, {kNoOwner, &CloseFactoryView});
   PlayUISound("1039");
@@ -463,12 +468,12 @@ void PlantView2Bottom::OnPayBtnClick(Ref<FactoryFieldData> field, int needDiamon
   const auto bought = [this, field, discount, enough](int) {
     if (!enough) return Tip::CommonDiamondTip(discount, {kNoOwner, &CloseFactoryView});
     Game::Storage()->UserSave(StorageTag::FactoryAddFieldGuide, true);
-    Actions()->SeverUpdateFieldState(
-        field, BoxBehave::Unlock, 0, Vec3(0),
-        {this, [this](const auto&, const Ref<FactoryBuildData>& updated) {
-           if (updated) SetBottomGoods(updated->fieldList, true);
-         }},
-        false, {CurrencyAssets(CurrencyType::Di, discount)});
+    Actions()->SeverUpdateFieldState(field, BoxBehave::Unlock, 0, Vec3(0),
+                                     {this,
+                                      [this](const auto&, const Ref<FactoryBuildData>& updated) {
+                                        if (updated) SetBottomGoods(updated->fieldList, true);
+                                      }},
+                                     false, {CurrencyAssets(CurrencyType::Di, discount)});
   };
   BuyCommonMng::ShowBuyCommonUI({.title = TileCfg::Instance().GetName(factory->cid),
                                  .desc = Game::Localize(factory->localBuildingData->Des),

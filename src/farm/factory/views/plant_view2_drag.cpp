@@ -11,6 +11,7 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "engine/widgets/canvas.h"
 #include "farm/asset_messages.h"
 #include "farm/factory/goods_catalogue.h"
 #include "farm/factory/plant_view2_data_module.h"
@@ -40,7 +41,6 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/ui_coordinates.h"
-#include "engine/widgets/canvas.h"
 
 namespace thornvale {
 namespace {
@@ -58,9 +58,9 @@ Ref<FactoryFieldData> FirstIn(const FactoryFields& slots, BakeryBoxState state) 
 
 void ReportJoin(const Goods_goods& goods, const char* state) {
   if (!Item_items::Get(goods.ItemID)) return;
-  Game::Sdk()->AnalyticsTrigger(
-      AE_JoinFactory{.state = state, .item_id = Format("{0}_{1}", goods.DefineID,
-                                                       UIUtil::GetGoodsName(goods.DefineID))});
+  Game::Sdk()->AnalyticsTrigger(AE_JoinFactory{
+      .state = state,
+      .item_id = Format("{0}_{1}", goods.DefineID, UIUtil::GetGoodsName(goods.DefineID))});
 }
 
 }  // namespace
@@ -68,9 +68,10 @@ void ReportJoin(const Goods_goods& goods, const char* state) {
 void PlantView2::OnBeginDrag(PointerEvent& event, Cell cell) {
   const Ref<Goods_goods>& recipe = cell->Data();
   if (Item_items::Get(recipe->ItemID)) {
-    Game::Sdk()->AnalyticsTrigger(AE_Drop{.drop_id = "FactoryPlant_工厂",
-                                          .drop_name = IdAndName(recipe->DefineID),
-                                          .drop_isMake = !cell->isLock()});
+    Game::Sdk()->AnalyticsTrigger(AE_Drop{
+        .drop_id = "FactoryPlant_工厂",
+        .drop_name = Format("{0}_{1}", recipe->DefineID, UIUtil::GetGoodsName(recipe->DefineID)),
+        .drop_isMake = !cell->isLock()});
   }
   mCurrentItem = cell->ItemData();
   mDragScreenMousePos = event.position;
@@ -122,9 +123,11 @@ void PlantView2::DragFinish4RightItemIcon(float x, float y) {
   }
   if (x == std::numeric_limits<float>::lowest() || !goods || IncludeArc(x, y) || !_factoryBuildData)
     return;
-  if (const auto tapped = BuildingUtils::GetBuildingEventBySid(BuildingSid())) tapped->OnClick(false);
+  if (const auto tapped = BuildingUtils::GetBuildingEventBySid(BuildingSid()))
+    tapped->OnClick(false);
   if (!mPlantData2Module || !_bottom) return;
-  BaseUIView::ActionGroup() = Format("{0}_{1}", goods->ItemID, TimeUtil::GetNowTimeStampMillisecond());
+  BaseUIView::ActionGroup() =
+      Format("{0}_{1}", goods->ItemID, TimeUtil::GetNowTimeStampMillisecond());
   HintAddSlot();
   DragFinish4RightItemIconResult(goods, goods->Needgoods);
 }
@@ -133,9 +136,8 @@ void PlantView2::DragFinish4RightItemIcon(float x, float y) {
 void PlantView2::HintAddSlot() {
   const FactoryFields& slots = _factoryBuildData->fieldList;
   if (!building || !_bottom->IsFullSlot(slots)) return;
-  const int making = static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) {
-    return slot->Is(ReadyState) || slot->Is(ProductState);
-  }));
+  const int making = static_cast<int>(std::ranges::count_if(
+      slots, [](const auto& slot) { return slot->Is(ReadyState) || slot->Is(ProductState); }));
   int target = 0;
   for (const auto& slot : slots) {
     if (slot->Is(LockState) && slot->gridData->grid_index != 1) {
@@ -190,7 +192,8 @@ void PlantView2::DragRequest(const Ref<Goods_goods>& goods, BoxBehave behave, As
     } else if (!goods->Reward.empty()) {
       Game::Sdk()->AnalyticsTrigger(AE_Restaurant_Feed{
           .Feed_type = FeedType(AE_Restaurant_Feed_Type::StartMake, "_开始制作"),
-          .Feed_Content = Format("{0}_{1}", goods->DefineID, UIUtil::GetGoodsName(goods->DefineID))});
+          .Feed_Content =
+              Format("{0}_{1}", goods->DefineID, UIUtil::GetGoodsName(goods->DefineID))});
     }
     if (GuideRuns()) {
       if (std::exchange(_guideJoinLock, true)) return;
@@ -213,7 +216,8 @@ void PlantView2::ToSeverPrepareComplete(const Ref<Goods_goods>& goods, Ref<Facto
     DispatchEvent(LocalMessageType::CC_GUIDE_PLANT_VIEW_DRAG_BREAD_START);
     return;
   }
-  const auto answered = [this, goods, toState](const auto&, const Ref<thornvale::FactoryBuildData>&) {
+  const auto answered = [this, goods, toState](const auto&,
+                                               const Ref<thornvale::FactoryBuildData>&) {
     DispatchEvent(LocalMessageType::CC_GUIDE_PLANT_VIEW_DRAG_BREAD_START);
     if (IsOpen()) SetLeftListView(goods->Needgoods, goods);
     if (toState == BoxBehave::PayItemJoinin || toState == BoxBehave::JoinInFoctory)

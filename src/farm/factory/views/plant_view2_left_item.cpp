@@ -61,8 +61,8 @@ void PlantView2LeftItem::ShowMarks() {
 void PlantView2LeftItem::SetConsumeDiamond(int price) {
   const Handle<Node> button = Find("buyButton");
   SelfSetActive(button, price > 0);
-  if (price > 0) Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("buyButton/Text"),
-                                                                       price);
+  if (price > 0)
+    Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("buyButton/Text"), price);
 }
 
 Handle<Node> PlantView2LeftItem::FlagBtn() const { return Find("bgImage/handlerButton"); }

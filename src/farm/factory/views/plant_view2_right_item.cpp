@@ -22,8 +22,7 @@ constexpr float kPressSeconds = 0.2f;
 
 bool IsLocked(const Ref<Goods_goods>& recipe, const Ref<FactoryBuildData>& factory) {
   if (!recipe) return false;
-  const int buildingLevel =
-      factory && factory->buildingmodel ? factory->buildingmodel->level : 1;
+  const int buildingLevel = factory && factory->buildingmodel ? factory->buildingmodel->level : 1;
   return PlantView2::PlayerLevel() < recipe->PeoLev || buildingLevel < recipe->BuildILev ||
          PlantView2::isGoodsTaskLock(recipe);
 }
@@ -100,9 +99,9 @@ void PlantView2RightItem::OnEnable() {
   button->interactable = false;
   Timer::CloseOneTimer(_guideTimer);
   _guideTimer = Timer::OpenOneTimerWithSecond(1, {this, [this] {
-                                                  _guideTimer = 0;
-                                                  Find<Button>("ImageIcon")->interactable = true;
-                                                }});
+                                                    _guideTimer = 0;
+                                                    Find<Button>("ImageIcon")->interactable = true;
+                                                  }});
 }
 
 void PlantView2RightItem::OnDisable() {
@@ -115,8 +114,7 @@ void PlantView2RightItem::OnDisable() {
 
 void PlantView2RightItem::Raise(const ItemDataPlantView2::Handler& handler, PointerEvent& event) {
   const Handle<Button> button = Find<Button>("ImageIcon");
-  if (handler && button && button->interactable)
-    handler(event, Handle<PlantView2RightItem>(this));
+  if (handler && button && button->interactable) handler(event, Handle<PlantView2RightItem>(this));
 }
 
 void PlantView2RightItem::InitButton() {

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "player/item_data_module.h"
+#include "protos/factory.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDairy = 809101;
+constexpr int kMilk = 1102;
+constexpr int kCheese = 1302;
+// Somewhere over the island, away from the lists.
+constexpr ScreenPoint kIsland{960, 640};
+
+class FactoryJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      if (sandbox::BuildingsOfKind(farmer, kDairy).empty())
+        sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+    });
+    server.Set(sandbox::Items(kMilk, 12));
+    player.EnterIsland();
+  }
+
+  void OpenDairy() {
+    // What a tap on the building raises.
+    Game::Event().Dispatch(LocalMessageType::OnBuildingClickEvent,
+                           Vec3i(island::kMeadow.x, island::kMeadow.y, 0));
+    player.WaitFor("PlantView2/Recipe1");
+  }
+
+  void Make(const std::string& recipe) {
+    player.Drag("PlantView2/" + recipe + "/ImageIcon", {kIsland});
+    player.WaitUntilQuiet();
+  }
+
+  static int Held(int item) { return Game::DataItem()->getItemNumById(item); }
+};
+
+TEST_F(FactoryJourney, ARecipeDraggedOutOfTheListIsMadeAndCollectedIntoTheWarehouse) {
+  OpenDairy();
+  player.Tap("PlantView2/Recipe1/ImageIcon");
+  player.Shot("dairy");
+  EXPECT_EQ(player.Reads("PlantView2/TextTitle"), "Cheese");
+
+  // The first cheese ever made is ready at once.
+  Make("Recipe1");
+  EXPECT_EQ(server.Stock(kMilk), 10);
+  EXPECT_EQ(Held(kMilk), 10);
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  const int firstYield = server.Stock(kCheese);
+  EXPECT_GE(firstYield, 1);
+  EXPECT_EQ(Held(kCheese), firstYield);
+
+  // The next one takes its time, which the speed-up area counts down.
+  Make("Recipe1");
+  player.Shot("making");
+  EXPECT_TRUE(player.Sees("PlantView2/ImageSpeed"));
+  player.Wait(47);
+  player.WaitUntilQuiet();
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Stock(kCheese), firstYield);
+  EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
+}
+
+TEST_F(FactoryJourney, TwoGoodsQueueBackToBackAThirdIsRefusedAndCancellingGivesTheMilkBack) {
+  OpenDairy();
+  for (const char* recipe : {"Recipe1", "Recipe2"}) {
+    Make(recipe);  // Ready at once, as the first of its kind.
+    player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+    player.WaitUntilQuiet();
+  }
+  server.Forget();
+  Make("Recipe1");
+  Make("Recipe1");
+  player.Shot("queued");
+  EXPECT_TRUE(player.Sees("PlantView2/ImageSpeed"));
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/TextWait"));
+  const auto queued = server.All<protos::FactoryBuildingNewUpdateData_C>().back();
+  const auto first = server.All<protos::FactoryBuildingNewUpdateData_C>().front();
+  EXPECT_EQ(queued->startTime, first->endTime);
+
+  // Both slots are taken and neither is finished: nothing more goes out.
+  player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
+  EXPECT_TRUE(player.SeesText("Every slot is busy."));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 2);
+
+  const int milk = server.Stock(kMilk);
+  player.Tap("PlantView2/ImageBottomItem0/ImageError");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kMilk), milk + 2);
+  EXPECT_EQ(Held(kMilk), milk + 2);
+  EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/TextWait"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,8 +1,12 @@
 #include "core/class_registry.h"
+#include "world/camera/audio_listener_in_camera_scale.h"
 #include "world/input/gesture_service_impl.h"
 
 namespace thornvale {
 
-void RegisterWorld(ClassRegistry& registry) { registry.Add<GestureServiceImpl, IGestureService>(); }
+void RegisterWorld(ClassRegistry& registry) {
+  registry.Add<GestureServiceImpl, IGestureService>();
+  registry.Add<AudioListenerInCameraScale>();
+}
 
 }  // namespace thornvale

@@ -139,6 +139,8 @@ TEST_F(FarmJourney, TheWheelAndAPinchZoomWithinTheirLimits) {
   EXPECT_FLOAT_EQ(Zoom(), Camera()->Zoom_Elasticity_Max);
   EXPECT_TRUE(WithinEdges());
   player.Shot("far");
+  // The island is heard from as far as it is seen.
+  EXPECT_FLOAT_EQ(Camera()->GetNode()->Find("AudioListener")->LocalPosition().z, -Zoom());
 }
 
 TEST_F(FarmJourney, ATapReachesTheBuildingUnderItAtAnyZoom) {

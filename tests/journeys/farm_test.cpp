@@ -4,10 +4,12 @@
 #include "protos/farm.h"
 #include "protos/map_records.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/Ground.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -178,6 +180,66 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// What the island's cells take, and where a new building would go.
+using PlacementJourney = FarmJourney;
+
+TEST_F(PlacementJourney, EachCellTakesWhatItsGroundAllows) {
+  player.EnterIsland();
+  const Handle<World> world = World::Current();
+  struct Case {
+    const char* what;
+    Vec2i cell;
+    bool building;
+    bool road;
+    bool open;
+  };
+  for (const Case& test : {
+           Case{"free grass", kFreeCell, true, true, true},
+           Case{"a path", kPath, false, true, true},
+           Case{"the pond", kPond, false, false, true},
+           Case{"a building", kCottage, false, false, true},
+           Case{"the sea", kSea, false, false, false},
+           Case{"the fog", kFog, false, false, false},
+       }) {
+    EXPECT_EQ(world->CheckPos(test.cell.x, test.cell.y, true, false), test.building) << test.what;
+    EXPECT_EQ(world->CheckPos(test.cell.x, test.cell.y, false, true), test.road) << test.what;
+    EXPECT_EQ(world->CheckPos(test.cell.x, test.cell.y), test.open) << test.what;
+  }
+  EXPECT_FALSE(world->CheckPos(700, kFreeCell.y));
+  EXPECT_FALSE(world->CheckPos(-1, kFreeCell.y));
+  EXPECT_TRUE(world->CheckCanCreateBuild(Vec3i(kMeadow, 0), {4, 4}));
+  EXPECT_FALSE(world->CheckCanCreateBuild(Vec3i(kMeadow, 0), {4, 5}));
+  EXPECT_TRUE(world->CheckCanCreateBuild(Vec3i(kSea, 0), {0, 5}));
+}
+
+TEST_F(PlacementJourney, ANewBuildingGoesBesideTheLastOrNearTheMiddleOfTheScreen) {
+  player.EnterIsland();
+  const Handle<World> world = World::Current();
+  const Ref<Ground_tile> villa = Ground_tile::Get(831101);  // Two by three.
+  // Below the meadow's corner there is room; out at sea the first side is the answer, free or not.
+  const Vec3 beside = world->GetNextBuildingPosition(
+      villa, WorldUtil::CellPos2WorldPos({kMeadow.x, kMeadow.y + 2, 0}));
+  EXPECT_EQ(WorldUtil::WorldPos2CellPos(beside), Vec3i(kMeadow, 0));
+  EXPECT_EQ(WorldUtil::WorldPos2CellPos(
+                world->GetNextBuildingPosition(villa, WorldUtil::CellPos2WorldPos({10, 10, 0}))),
+            Vec3i(10, 8, 0));
+
+  const Vec3i middle =
+      WorldUtil::WorldPos2CellPos(world->SearchEmptyGridFromScreenCenterWithBuilding(831101));
+  EXPECT_TRUE(world->CheckCanCreateBuild(middle, {villa->Row, villa->Col}));
+  EXPECT_EQ(world->SearchEmptyGridFromScreenCenterWithBuilding(0), Vec3(0));
+}
+
+TEST(RangePoints, RunOutOnEightRaysAndStayOffNegativeCells) {
+  const World::Cells points = World::caculateRangePoint({0, 0, 0});
+  ASSERT_EQ(points.size(), 8u + 7 * 3);
+  EXPECT_TRUE(
+      std::all_of(points.begin(), points.begin() + 8, [](Vec3i cell) { return cell == Vec3i(0); }));
+  EXPECT_THAT(std::vector(points.begin() + 8, points.begin() + 11),
+              testing::ElementsAre(Vec3i(0, 1, 0), Vec3i(1, 1, 0), Vec3i(1, 0, 0)));
+  EXPECT_EQ(World::caculateRangePoint({10, 10, 0}).size(), 64u);
 }
 
 }  // namespace

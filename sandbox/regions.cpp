@@ -97,11 +97,23 @@ bool MayOpen(Player& player, const thornvale::GroundLock_tile& row, const std::s
   return allOf ? std::ranges::all_of(keys, clear) : std::ranges::any_of(keys, clear);
 }
 
+// Clouds keep a cell away from the region's edge, so that what bars the way stays in sight.
 std::vector<Cell> CloudCells(const thornvale::GroundLock_tile& row) {
   std::vector<Cell> cells;
   if (row.cloudId.empty()) return cells;
-  for (const Cell cell : ParseCells(row.TilePos)) {
-    if (cell.first % kCloudSpacing == 0 && cell.second % kCloudSpacing == 0) cells.push_back(cell);
+  const std::vector<Cell> region = ParseCells(row.TilePos);
+  const std::set<Cell> inside(region.begin(), region.end());
+  const auto isInner = [&](Cell cell) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (!inside.contains({cell.first + dx, cell.second + dy})) return false;
+      }
+    }
+    return true;
+  };
+  for (const Cell cell : region) {
+    if (cell.first % kCloudSpacing == 0 && cell.second % kCloudSpacing == 0 && isInner(cell))
+      cells.push_back(cell);
   }
   return cells;
 }

@@ -10,6 +10,7 @@
 #include "tests/support/journey.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
+#include "world/regions/region_point_util.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
 #include "world/world_util.h"
@@ -160,6 +161,36 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
     return sandbox::BuildingsOfKind(farmer, kBoulder).size();
   }),
             2);
+}
+
+TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
+  EXPECT_EQ(RegionPointUtil::GetRegionPoints(Cell(island::kFog)),
+            (std::vector<Vec3i>{Cell(island::kEastBoulder), Cell(island::kFog)}));
+  EXPECT_TRUE(RegionPointUtil::GetRegionPoints(Cell(island::kMeadow)).empty());
+
+  // The world's own tap, as for the boulder.
+  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kFog)));
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("AiUnreachableTag"));
+  EXPECT_GE(player.Count("Progress"), 1);
+  player.Shot("route");
+  player.Wait(RegionPointUtil::HideTime + 1);
+  EXPECT_EQ(player.Count("Progress"), 0);
+}
+
+TEST(RegionRoute, DotsFallOnEveryWholeUnitBetweenTwoPlacesButNotOnTheLast) {
+  struct Case {
+    float length;
+    size_t dots;
+  };
+  for (const Case test : {Case{3.7f, 3}, Case{1.5f, 1}, Case{2.f, 2}, Case{0.f, 1}}) {
+    SCOPED_TRACE(test.length);
+    const std::vector<Vec3> dots =
+        RegionPointUtil::SpreadMarkers({Vec3(0), Vec3(test.length, 0, 0)});
+    EXPECT_EQ(dots.size(), test.dots);
+    EXPECT_EQ(dots.back(), Vec3(0));
+  }
+  EXPECT_NEAR(RegionPointUtil::SpreadMarkers({Vec3(0), Vec3(3.7f, 0, 0)}).front().x, 2.47f, 0.01f);
 }
 
 }  // namespace

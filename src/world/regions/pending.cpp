@@ -1,6 +1,5 @@
 #include "core/class_registry.h"
 #include "world/regions/farm_net_helper.h"
-#include "world/regions/region_point_util.h"
 #include "world/regions/views/unlock_notice_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world_lock_controller.h"
@@ -11,9 +10,6 @@ void UnlockingConditionsView::Show(UnlockingConditionsData) {}
 bool UnlockNoticeView::OpenUnlockNoticeView(int, int) { return false; }
 
 void FarmNetHelper::RegionalTriggerPigGift() {}
-
-void RegionPointUtil::Show(Vec3i, float) {}
-void RegionPointUtil::Hide(Vec3i) {}
 
 std::string WorldLockController::GetLockPointString(int x, int y) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

@@ -17,10 +17,13 @@ class RegionPointUtil {
   static void Show(Vec3i target, float delayTime = 0);
   static void Hide(Vec3i target);
 
-  // The target, then the first key cell of each region in the way. Empty for no route.
+  // From the open end of the route back to the target: the key cells of the grid-unlock regions
+  // in the way, each region once. Empty when there is no route.
   static std::vector<Vec3i> GetRegionPoints(Vec3i target);
   // The dots from the first position up to the last, which gets none.
   static std::vector<Vec3> SpreadMarkers(const std::vector<Vec3>& positions);
+  static Vec3 CreateSpawnPosition(Vec3i cell);
+  static bool IsCanUnlockPoint(Vec3i) { return false; }
 };
 
 }  // namespace thornvale

@@ -11,8 +11,16 @@ namespace thornvale {
 struct ArrowSetting {
   static ArrowSetting DelayedTimeSetting(float seconds) { return {.DelayedTime = seconds}; }
 
+  static ArrowSetting BuildingSetting(int itemId) {
+    return {.DelayedTime = 4, .itemId = itemId, .ArrowType = kBuilding};
+  }
+
+  static constexpr int kBigArrow = 4;
+  static constexpr int kBuilding = 5;
+
   float DelayedTime = 0;  // Above 0, it goes after that long.
   int itemId = 0;
+  int ArrowType = 0;
   int ArrowAnchor = 0;  // Which side of the target the arrow stands on.
   float Offset_x = 0;
   float Offset_y = 0;
@@ -33,6 +41,9 @@ class ArrowHelper {
   // At a building of that kind; false when there is none.
   static bool Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool moveCamera,
                                     bool atLogin = false);
+  // At a place on the map.
+  static void Handle_To_Ground_Only(Vec3 posWorld, const ArrowSetting& setting, bool isShowShadow,
+                                    bool isElvs);
   static void Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting,
                                 const std::string& viewName);
   // From the widget that the view has bound under that id to a building of that kind.

@@ -68,6 +68,7 @@ void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
 
 bool ArrowHelper::Handle_To_Ground_Only(int, const ArrowSetting&, bool, bool) { return false; }
+void ArrowHelper::Handle_To_Ground_Only(Vec3, const ArrowSetting&, bool, bool) {}
 
 bool FlowchartHelper::IsFlowchart() { return false; }
 bool FlowchartHelper::IsMovieModel() { return false; }

@@ -20,6 +20,8 @@ class ICharacterDataModule {
   virtual Ref<PlayerData> GetPlayerDataByCid(int cid) const = 0;
   // The rows of a card by their ids; empty when the card has none.
   virtual std::map<int, Ref<Character_PropertyData>> GetPropertyDataDict(int cardId) const = 0;
+  // 2 when a hero can be raised now, 1 when one nearly can, else 0.
+  virtual int ShowRedType() const = 0;
 };
 
 }  // namespace thornvale

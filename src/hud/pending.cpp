@@ -7,13 +7,10 @@
 namespace thornvale {
 
 void OpenJumpTargetInCommonView(GameFunc) {}
-void OpenJumpTargetInFeaturesView(GameFunc) {}
 
 Vec3 CommonView::GetCommonTargetPosition(int) { return {}; }
 
-Vec3 FeaturesView::GetCommonTargetPosition(int) { return {}; }
-
-int FeaturesView::GetFeatureBtnActiveNum() const { return 0; }
+void FeaturesView::InitHostedButtons() {}
 
 void hud_main::InitLeftExtend() {}
 void hud_main::OnOpenLeftExtend() {}

@@ -14,6 +14,8 @@ bool ShipOrderDataModule::ExistShipOrder() const { return false; }
 
 void ShipOrderDataModule::TryResetOrder() {}
 
+int ShipOrderDataModule::GetFeatureRedCount() const { return 0; }
+
 void RegisterPendingShip(ClassRegistry& registry) { registry.AddNeutral<ShipOrderDataModule>(); }
 
 }  // namespace thornvale

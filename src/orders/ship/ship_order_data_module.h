@@ -12,6 +12,8 @@ class ShipOrderDataModule : public RefCounted {
   void TryReceiveItem();
   bool ExistShipOrder() const;
   void TryResetOrder();
+  // The count of the ship's entrance on the HUD.
+  int GetFeatureRedCount() const;
   std::vector<Ref<protos::Assets>> unReceiveGifts;
 };
 

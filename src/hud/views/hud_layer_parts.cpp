@@ -1,0 +1,86 @@
+#include "hud/views/hud_layer_parts.h"
+
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/slider.h"
+#include "player/item_data_module.h"
+#include "player/utility.h"
+#include "tables/AssetsUtil.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kClosedFeature[] = "ClosedFeature";
+constexpr float kNearlyFull = 0.9f;
+constexpr float kSlideSeconds = 0.3f;
+
+}  // namespace
+
+bool IsViewBuilt(const std::string& key) {
+  const auto row = AssetsUtil_Ui::Get(key);
+  return row && row->Path != kClosedFeature;
+}
+
+bool ShowIfBuilt(Handle<Node> button, const std::string& key) {
+  const bool built = IsViewBuilt(key);
+  SelfSetActive(button, built);
+  return built;
+}
+
+Handle<Node> HudBinderNode(const BaseUIView& view, int binderId) {
+  const auto binder = view.transform ? view.transform->Get<UIDataBinder>() : Handle<UIDataBinder>();
+  if (!binder) return {};
+  for (const Binder& entry : binder->Binders()) {
+    if (entry.mID == binderId) return entry.mObj;
+  }
+  return {};
+}
+
+Vec3 HudBinderTarget(const BaseUIView& view, int binderId) {
+  const Handle<Node> node = HudBinderNode(view, binderId);
+  if (!node) return Vec3(0);
+  const auto ui = Game::UI();
+  const Handle<Node> layer = ui->HudNode();
+  if (layer && layer->LocalPosition().x != UiHidePosition.x) return node->Position();
+  return ui->HudMovePosTranslate(node->Position());
+}
+
+void WareHouseGauge::Find(const BaseUIView& view) {
+  root = view.Find("WareHouseProgress");
+  slider = view.Find<Slider>("WareHouseProgressSlider");
+  used = view.Find<Text>("WareHouseProgressTexMin");
+  total = view.Find<Text>("WareHouseProgressTexMax");
+  symbol = view.Find<Text>("WareHouseProgressTexSymbol");
+}
+
+// With the card that lifts the limit, the gauge says so instead of counting.
+void WareHouseGauge::Update() const {
+  const int usedRoom = Game::DataItem()->CurWareHouseCapacity();
+  const int totalRoom = Utility::GetWareHouseSumCapacity();
+  const float fraction = totalRoom > 0 ? static_cast<float>(usedRoom) / totalRoom : 0;
+  SelfSetActive(root, fraction > kNearlyFull);
+  if (fraction <= kNearlyFull) return;
+  const bool unlimited = Injected<WareHouseFreeDomDataModule>()->CountDownDays() >= 1;
+  for (const Handle<Text>& text : {used, total}) {
+    if (text) SelfSetActive(text->GetNode(), !unlimited);
+  }
+  if (symbol) symbol->SetText(unlimited ? "MAX" : "/");
+  if (unlimited) {
+    if (used) used->SetText("");
+    if (total) total->SetText("");
+    return;
+  }
+  if (slider) slider->SetValue(fraction);
+  if (used) used->SetText(std::to_string(usedRoom));
+  if (total) total->SetText(std::to_string(totalRoom));
+}
+
+void SlideHudGroup(Handle<Node> group, Vec3 target) {
+  if (!group) return;
+  KillTweens(group);
+  TweenLocalMove(group, target, kSlideSeconds)->SetEase(Ease::Linear)->SetTarget(group);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+class BaseUIView;
+
+// Whether the game has the view of that key; a button that would open one that it lacks stays
+// hidden.
+bool IsViewBuilt(const std::string& key);
+// Hides the button unless its view is built; says whether it shows.
+bool ShowIfBuilt(Handle<Node> button, const std::string& key);
+
+// Of the node with that binder id on the view's root, where it stands while the HUD shows.
+Vec3 HudBinderTarget(const BaseUIView& view, int binderId);
+Handle<Node> HudBinderNode(const BaseUIView& view, int binderId);
+
+// The gauge beside the warehouse button, which shows once the warehouse is nearly full.
+struct WareHouseGauge {
+  Handle<Node> root;
+  Handle<engine::Slider> slider;
+  Handle<engine::Text> used, total, symbol;
+
+  void Find(const BaseUIView& view);
+  void Update() const;
+};
+
+// Moves the HUD's groups out of the way and back.
+void SlideHudGroup(Handle<Node> group, Vec3 target);
+
+}  // namespace thornvale

@@ -2,6 +2,8 @@
 #include "core/game.h"
 #include "hud/views/hud_main.h"
 #include "player/currency_data_module.h"
+#include "player/item_data_module.h"
+#include "player/utility.h"
 #include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -94,6 +96,33 @@ TEST_F(HudJourney, ACostShownEarlyIsTakenOnlyOnce) {
     EXPECT_EQ(ShownCoins(), held - 5);
     player.Quit();
   }
+}
+
+TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
+  constexpr int kWarehouse = 801101;
+  constexpr int kWheat = 1001;
+  server.Arrange([](sandbox::Player& farmer) {
+    if (sandbox::BuildingsOfKind(farmer, kWarehouse).empty()) {
+      sandbox::AddBuilding(farmer, kWarehouse, 40, 130);
+    }
+  });
+  player.EnterIsland();
+  // Only the buttons of features that the game has are there to tap.
+  for (const char* absent : {"BluePrintBtn", "PetsBtn", "ShipOrderBtn", "SkinBtn", "PhotoBtn"}) {
+    EXPECT_FALSE(player.Sees(std::string("FeaturesView/") + absent)) << absent;
+  }
+  EXPECT_FALSE(player.Sees("FeaturesView/WareHouseProgress"));
+
+  const int room = Utility::GetWareHouseSumCapacity();
+  const int used = Game::DataItem()->CurWareHouseCapacity();
+  server.Give(sandbox::Items(kWheat, room - used - 1));
+  player.Sync();
+  player.Shot("nearly full");
+  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMin"), std::to_string(room - 1));
+  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMax"), std::to_string(room));
+
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView/AllScroll", 5);
 }
 
 class NoticeJourney : public HudJourney {

@@ -1,12 +1,15 @@
 #include "hud/views/features_view.h"
 
+#include "activities/activity_type.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_manager.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/base/text.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "heroes/character_data_module.h"
@@ -14,6 +17,7 @@
 #include "hud/jump_targets.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
+#include "modes/explore/explore_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "orders/order_data_module.h"
@@ -28,14 +32,10 @@
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
-#include "util/ui_util.h"
-#include "modes/explore/explore_data_module.h"
-#include "buildings/building_manager.h"
-#include "engine/base/text.h"
-#include "activities/activity_type.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
+#include "util/ui_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/unlock_manager.h"
 #include "world/regions/unlock_util.h"
@@ -68,8 +68,9 @@ const char* const kShipOrderRed = "Main.Hud_main.ShipOrder";
 const char* const kWareHouseRed = "Main.Hud_main.wareHouse";
 
 constexpr CConst::BuildingType kFarmStoreTypes[] = {
-    CConst::BuildingType::PeopleHouse, CConst::BuildingType::BuildType,    CConst::BuildingType::DressType,
-    CConst::BuildingType::SpecialType, CConst::BuildingType::Special2Type, CConst::BuildingType::Prosperity};
+    CConst::BuildingType::PeopleHouse,  CConst::BuildingType::BuildType,
+    CConst::BuildingType::DressType,    CConst::BuildingType::SpecialType,
+    CConst::BuildingType::Special2Type, CConst::BuildingType::Prosperity};
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
@@ -151,21 +152,22 @@ void FeaturesView::RegisterRedDots() {
   RegistRed(kShopmallRed, {this, [](const std::string&) { return RedUtil::ShopMallFreeNum(); }});
   // Without the farm store there is nothing in it to see.
   RegistRed(kFarmstoreRed, {this, [](const std::string&) {
-              if (!IsViewBuilt("FarmStoreView")) return 0;
-              int count = 0;
-              for (const CConst::BuildingType type : kFarmStoreTypes) {
-                count += RedUtil::FarmTypeRedNum(static_cast<int>(type));
-              }
-              return count;
-            }});
+                              if (!IsViewBuilt("FarmStoreView")) return 0;
+                              int count = 0;
+                              for (const CConst::BuildingType type : kFarmStoreTypes) {
+                                count += RedUtil::FarmTypeRedNum(static_cast<int>(type));
+                              }
+                              return count;
+                            }});
   RegistRed(kOrderRed, {this, [](const std::string&) {
-              return Injected<OrderDataModule>()->GetCanCompletedOrderCount();
-            }});
-  RegistRed(kLeveupRed,
-            {this, [](const std::string&) { return Injected<ICharacterDataModule>()->ShowRedType(); }});
+                          return Injected<OrderDataModule>()->GetCanCompletedOrderCount();
+                        }});
+  RegistRed(kLeveupRed, {this, [](const std::string&) {
+                           return Injected<ICharacterDataModule>()->ShowRedType();
+                         }});
   RegistRed(kShipOrderRed, {this, [](const std::string&) {
-              return Injected<ShipOrderDataModule>()->GetFeatureRedCount();
-            }});
+                              return Injected<ShipOrderDataModule>()->GetFeatureRedCount();
+                            }});
   RegistRed(kWareHouseRed,
             {this, [](const std::string&) { return Utility::WareHouseIsFull({}, false) ? 1 : 0; }});
   Reds().SetRedCallBack(kShopmallRed, {});
@@ -201,7 +203,8 @@ void FeaturesView::OnHeroRed(const RedNode& node) {
 }
 
 void FeaturesView::OnWareHouseRed(const RedNode& node) {
-  if (_wareHouseBtn) SelfSetActive(_wareHouseBtn->GetNode()->Find("Red_Node__/Full"), node.pointNum == 1);
+  if (_wareHouseBtn)
+    SelfSetActive(_wareHouseBtn->GetNode()->Find("Red_Node__/Full"), node.pointNum == 1);
 }
 
 void FeaturesView::BindUnlocks() {
@@ -236,13 +239,15 @@ void FeaturesView::BindEvents() {
 
 void FeaturesView::OnBluePrintTap() {
   PlayNormalUIBtnSound();
-  UnlockUtil::TryTriggerByUnlockID(UnlockID::Build, {this, [] {
-                                     if (GuideRuns()) {
-                                       thornvale::OpenView("FarmStoreView");
-                                     } else {
-                                       QueueView("FarmStoreView");
-                                     }
-                                   }},
+  UnlockUtil::TryTriggerByUnlockID(UnlockID::Build,
+                                   {this,
+                                    [] {
+                                      if (GuideRuns()) {
+                                        thornvale::OpenView("FarmStoreView");
+                                      } else {
+                                        QueueView("FarmStoreView");
+                                      }
+                                    }},
                                    "0");
 }
 
@@ -260,11 +265,14 @@ void FeaturesView::OnWareHouseTap() {
 
 void FeaturesView::OnToBattleBtnClick2() {
   PlayNormalUIBtnSound();
-  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search, {this, [] {
-                                     if (Injected<ExploreDataModule>()->ChapterStreamStatus() != 0) return;
-                                     if (Utility::WareHouseIsFull({}, true)) return;
-                                     thornvale::OpenView("BattleChapterSelectedView");
-                                   }},
+  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search,
+                                   {this,
+                                    [] {
+                                      if (Injected<ExploreDataModule>()->ChapterStreamStatus() != 0)
+                                        return;
+                                      if (Utility::WareHouseIsFull({}, true)) return;
+                                      thornvale::OpenView("BattleChapterSelectedView");
+                                    }},
                                    "0");
 }
 
@@ -281,7 +289,8 @@ void FeaturesView::ShipOrderEntry() {
   const auto lighthouse = BuildingDataModule()->GetBuildingByCid(kLighthouse, true);
   if (!lighthouse) return;
   const auto view = BuildingManager::Instance().GetBuildingEventBySid(lighthouse->sid);
-  if (const auto ship = HandleCast<ShipOrderBuildingView>(view); ship && ship->isInAnimation) return;
+  if (const auto ship = HandleCast<ShipOrderBuildingView>(view); ship && ship->isInAnimation)
+    return;
   if (!ships->ExistShipOrder()) {
     ships->TryResetOrder();
     return;
@@ -305,8 +314,8 @@ void FeaturesView::OnShopBtnClick() { QueueView("ShopMallView"); }
 
 void FeaturesView::OnChangedModeBtnClick() {
   PlayNormalUIBtnSound();
-  UnlockUtil::TryTriggerByUnlockID(UnlockID::Edit, {this, [] { thornvale::OpenView("dialog_edit"); }},
-                                   "0");
+  UnlockUtil::TryTriggerByUnlockID(UnlockID::Edit,
+                                   {this, [] { thornvale::OpenView("dialog_edit"); }}, "0");
 }
 
 void FeaturesView::OnMailBtnClick() { thornvale::OpenView("MailView"); }
@@ -343,12 +352,13 @@ void FeaturesView::GoShipOrder() {
   const Handle<Node> movePos = pierObject->Find("movepos");
   if (!movePos) return;
   const Vec3 arrowAt = WorldUtil::CellPos2WorldPos(pier->Cell() + kPierArrowOffset);
-  CameraController::Instance()->SmoothMove(movePos->Position(), 0.5f, {this, [arrowAt] {
-                                             ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
-                                             setting.ArrowType = ArrowSetting::kBigArrow;
-                                             ArrowHelper::Handle_To_Ground_Only(arrowAt, setting,
-                                                                                false, false);
-                                           }});
+  CameraController::Instance()->SmoothMove(
+      movePos->Position(), 0.5f, {this, [arrowAt] {
+                                    ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+                                    setting.ArrowType = ArrowSetting::kBigArrow;
+                                    ArrowHelper::Handle_To_Ground_Only(arrowAt, setting, false,
+                                                                       false);
+                                  }});
 }
 
 // Only on the home island: the first repair of the guide brings the greyed buttons back.
@@ -379,7 +389,8 @@ void FeaturesView::TweenShowOrHide(bool isShow) {
 }
 
 void FeaturesView::CheckOrderState() {
-  if (UnlockUtil::IsOpen(UnlockID::OrderBuilding)) DispatchEvent(LocalMessageType::OrderUnlock, true);
+  if (UnlockUtil::IsOpen(UnlockID::OrderBuilding))
+    DispatchEvent(LocalMessageType::OrderUnlock, true);
 }
 
 // Tells the rankings once after every opening, and again whenever the order board locks or opens.
@@ -427,9 +438,11 @@ void FeaturesView::BumpDroppedNode(int binderId) {
   if (!node) return;
   const auto animator = node->Get<Animator>();
   if (animator) animator->SetEnabled(false);
-  TweenScale(node, 1.2f, kBumpSeconds)->SetLoops(2, LoopType::Yoyo)->OnComplete({node, [animator] {
-    if (animator) animator->SetEnabled(true);
-  }});
+  TweenScale(node, 1.2f, kBumpSeconds)
+      ->SetLoops(2, LoopType::Yoyo)
+      ->OnComplete({node, [animator] {
+                      if (animator) animator->SetEnabled(true);
+                    }});
 }
 
 // The tip counters that the server keeps for energy and coins.
@@ -449,7 +462,8 @@ void FeaturesView::OnHeroListClosed() {
   if (!_petsBtn) return;
   const Handle<Node> button = _petsBtn->GetNode();
   RestoreImage(button, 0);
-  if (GuideRuns() && Injected<IInstanceDataModule>()->ExistMajorCity() && button->ChildCount() > 0) {
+  if (GuideRuns() && Injected<IInstanceDataModule>()->ExistMajorCity() &&
+      button->ChildCount() > 0) {
     UIUtil::PlayParticleSystem(button->Child(button->ChildCount() - 1));
   }
 }
@@ -502,7 +516,8 @@ void FeaturesView::handleEvent(const EventObject& event) {
       break;
     case RedNodeNotify:
       if (_photoBtn) {
-        SelfSetActive(_photoBtn->GetNode()->Find("_newFlag"), Injected<JouneryPhotosModule>()->HasRed());
+        SelfSetActive(_photoBtn->GetNode()->Find("_newFlag"),
+                      Injected<JouneryPhotosModule>()->HasRed());
       }
       break;
     case DartActivityDataInit:

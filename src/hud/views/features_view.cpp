@@ -9,6 +9,7 @@
 #include "core/constants/c_const_enums.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
@@ -445,17 +446,19 @@ void FeaturesView::BumpDroppedNode(int binderId) {
                     }});
 }
 
-// The tip counters that the server keeps for energy and coins.
+// The counts of shortages of energy and coins, which the server keeps for the player.
 void FeaturesView::OnRecordSaved(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::SaveRecordData_S>();
   if (!reply || !reply->recordData) return;
   const std::string& key = reply->recordData->dataKey;
   if (key != EnumName(RecordDataType::VI) && key != EnumName(RecordDataType::CO)) return;
+  // A reply may come after the count has moved on; it never takes a count back.
   const auto parts = Split(reply->recordData->dataValue, '|');
   if (parts.empty()) return;
-  Tip::CountList().at(0) = std::stoi(parts.at(0));
-  if (parts.size() > 1) Tip::CountList().at(2) = std::stoi(parts.at(1));
+  auto& counts = Tip::CountList();
+  counts.at(0) = std::max(counts.at(0), ParseInt(parts.at(0)));
+  if (parts.size() > 1) counts.at(2) = std::max(counts.at(2), ParseInt(parts.at(1)));
 }
 
 void FeaturesView::OnHeroListClosed() {

@@ -63,6 +63,8 @@ class TileDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Til
   void LocalUpdateData(const Tiles& updateData, bool needSave2Local) override;
   void LocalRemoveData(const Keys& updateData) override;
 
+  static Vec3i GetKey(const protos::TilePK& tile);
+
   // The Ground_tile rows that carry a building tag.
   const Rows& GetGroundTiles(const std::string& tag);
   const Rows& GetGroundTiles(int tag) { return GetGroundTiles(std::to_string(tag)); }

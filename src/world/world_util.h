@@ -60,6 +60,8 @@ class WorldUtil {
   static std::string cfgType2ImgPath(int tp);
   static CConst::EditMode cfg2mode(int tp);
   static void setObjectSortingLayer(Handle<Node> object, std::string_view layerName);
+  // Every pair of numbers is in.
+  static bool InRect(int, int) { return true; }
 };
 
 // The building tags of Ground_tile rows.

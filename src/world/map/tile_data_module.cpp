@@ -57,8 +57,10 @@ void TileDataModuleImpl::Apply(const Ref<protos::Tile>& tile) {
   }
 }
 
+Vec3i TileDataModuleImpl::GetKey(const protos::TilePK& tile) { return KeyOf(tile.x, tile.y); }
+
 void TileDataModuleImpl::Remove(const Ref<protos::TilePK>& key) {
-  const Ref<TileData> record = _tileDates.GetOr(KeyOf(key->x, key->y));
+  const Ref<TileData> record = _tileDates.GetOr(GetKey(*key));
   if (!record) return;
   for (const int layer : key->layer) record->tileInfos.erase(layer);
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Layer = World::Layer;
 
-constexpr std::array<Vec3i, 4> kWideRoadHolderOffset = {
+constexpr std::array<Vec3i, 4> wideRoadHolderOffset = {
     {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}};
 constexpr char kRoadSortingLayer[] = "Road";
 
@@ -25,7 +25,7 @@ constexpr char kRoadSortingLayer[] = "Road";
 std::array<Vec3i, 4> UnderWideCell(Vec3i cell) {
   const Vec3i corner = WorldUtil::CellPos2WideCellPos(cell) * 2;
   std::array<Vec3i, 4> cells;
-  for (size_t i = 0; i < cells.size(); ++i) cells[i] = corner + kWideRoadHolderOffset[i];
+  for (size_t i = 0; i < cells.size(); ++i) cells[i] = corner + wideRoadHolderOffset[i];
   return cells;
 }
 

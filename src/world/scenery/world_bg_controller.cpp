@@ -48,9 +48,9 @@ void WorldBgController::Init() {
 void WorldBgController::handleEvent(const EventObject& event) {
   if (!event.Is(LocalMessageType::OnMainCamaraMove) || !event.m_eventData.HasValue()) return;
   const Vec2 move(event.Data<Vec3>());
-  Follow(farBg, move / Vec2(3, 8), 16.58f, 18.5f);
-  Follow(midBg, move / Vec2(2, 12), 19, 20);
-  Follow(nearBg, move / Vec2(1.5f, 15), 26.87f, 30.53f);
+  Follow(farBg, move / Vec2(3, 8), farBGMinY, farBGMaxY);
+  Follow(midBg, move / Vec2(2, 12), midBGMinY, midBGMaxY);
+  Follow(nearBg, move / Vec2(1.5f, 15), nearBGMinY, nearBGMaxY);
 }
 
 void WorldBgController::Update() {
@@ -69,6 +69,8 @@ Task<> WorldBgController::CreateYu() {
   co_await Delay(kFishSeconds);
   if (fish) fish->Destroy();
 }
+
+Task<> WorldBgController::CreateSeagull() { co_await NextFrame(); }
 
 Task<> WorldBgController::InitLang() {
   const std::vector<Handle<Node>> waves = Find("EffNode/langNode")->Children();

@@ -16,10 +16,21 @@ class WorldBgController : public baseObject {
   // Null in a scene without a backdrop.
   static Handle<WorldBgController> Instance();
 
+  void Fields(auto& visit) {
+    visit("farBGMaxY", farBGMaxY);
+    visit("farBGMinY", farBGMinY);
+    visit("midBGMaxY", midBGMaxY);
+    visit("midBGMinY", midBGMinY);
+    visit("nearBGMinY", nearBGMinY);
+    visit("nearBGMaxY", nearBGMaxY);
+  }
+
   void Init();
   // Shows the waves one after another.
   Task<> InitLang();
   Task<> CreateYu();
+  // Seagulls are not drawn; it ends a frame later.
+  Task<> CreateSeagull();
   void handleEvent(const EventObject& event) override;
 
  private:
@@ -31,6 +42,13 @@ class WorldBgController : public baseObject {
   Handle<Node> midBg;
   Handle<Node> nearBg;
   float randomInitYuTimes = 0;
+  // How far each layer's local y may go as it follows the camera.
+  float farBGMaxY = 18.5f;
+  float farBGMinY = 16.58f;
+  float midBGMaxY = 20;
+  float midBGMinY = 19;
+  float nearBGMinY = 26.87f;
+  float nearBGMaxY = 30.53f;
 };
 
 // The far background, which drifts while the camera is near the top of its range.

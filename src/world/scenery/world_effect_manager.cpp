@@ -14,11 +14,11 @@
 namespace thornvale {
 namespace {
 
-[[maybe_unused]] constexpr const char* Hudie_EFFECT = "cjtx_nongchang_hudie";
+constexpr const char* Hudie_EFFECT = "cjtx_nongchang_hudie";
 constexpr const char* UNLOCK_EFFECT = "cjtx_nongchang_dikuaijiesuo";
 constexpr const char* UNLOCK_BUILDING_EFFECT = "jianzhushengji";
-[[maybe_unused]] constexpr std::array hudieBuildingIds = {43050034, 43050091, 43050084, 43050099,
-                                                          43050110, 43050124, 43050130};
+constexpr std::array hudieBuildingIds = {43050034, 43050091, 43050084, 43050099,
+                                         43050110, 43050124, 43050130};
 constexpr int kMostButterflies = 10;
 constexpr int kButterflyPercent = 20;
 constexpr int kAboveTheMap = 30000;
@@ -53,6 +53,15 @@ void WorldEffectManager::AddHudieEff(Handle<BuildingEvent> building) {
   std::erase_if(HudieEffs, [&](int id) { return !entities->HasEntity(id); });
   const int alive = static_cast<int>(HudieEffs.size());
   if (alive >= kMostButterflies || Random::Range(0, 100) >= kButterflyPercent - alive) return;
+  if (std::ranges::count(hudieBuildingIds, building->Cid) == 0) return;
+  const Handle<Entity> butterflies =
+      ShowAboveTheMap(Hudie_EFFECT, building->GetNode()->Position(), 3);
+  if (const Handle<Entity> bed = building->GetNode()->GetInParents<Entity>()) {
+    entities->AttachEntity(butterflies, bed);
+  }
+  butterflies->GetNode()->SetParent(building->GetNode(), Keep::Local);
+  butterflies->GetNode()->SetLocalPosition({0, 0, 0});
+  HudieEffs.push_back(butterflies->Id());
 }
 
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
 #include "sandbox/rules/assets.h"
@@ -14,25 +15,32 @@ namespace {
 constexpr int kDairy = 809101;
 constexpr int kMilk = 1102;
 constexpr int kCheese = 1302;
+constexpr int kBakery = 815101;
+constexpr int kWheat = 1001;
+constexpr int kCowFeed = 1202;
 // Somewhere over the island, away from the lists.
 constexpr ScreenPoint kIsland{960, 640};
 
 class FactoryJourney : public Journey {
  protected:
-  void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      if (sandbox::BuildingsOfKind(farmer, kDairy).empty())
-        sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  // Puts up a factory on the meadow.
+  void Build(int cid) {
+    server.Arrange([cid](sandbox::Player& farmer) {
+      if (sandbox::BuildingsOfKind(farmer, cid).empty())
+        sandbox::AddBuilding(farmer, cid, island::kMeadow.x, island::kMeadow.y);
     });
-    server.Set(sandbox::Items(kMilk, 12));
-    player.EnterIsland();
+  }
+
+  void Open(Vec2i factory) {
+    player.Tap(factory);
+    player.WaitFor("PlantView2/Recipe1");
   }
 
   void OpenDairy() {
-    // What a tap on the building raises.
-    Game::Event().Dispatch(LocalMessageType::OnBuildingClickEvent,
-                           Vec3i(island::kMeadow.x, island::kMeadow.y, 0));
-    player.WaitFor("PlantView2/Recipe1");
+    Build(kDairy);
+    server.Set(sandbox::Items(kMilk, 12));
+    player.EnterIsland();
+    Open(island::kMeadow);
   }
 
   void Make(const std::string& recipe) {
@@ -100,6 +108,43 @@ TEST_F(FactoryJourney, TwoGoodsQueueBackToBackAThirdIsRefusedAndCancellingGivesT
   EXPECT_EQ(server.Stock(kMilk), milk + 2);
   EXPECT_EQ(Held(kMilk), milk + 2);
   EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/TextWait"));
+}
+
+TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
+  server.Set(sandbox::Items(kWheat, 6));
+  player.EnterIsland();
+  Open(island::kFeedMill);
+  Make("Recipe1");
+  player.Shot("ready");
+  EXPECT_TRUE(player.Sees("PlantView2/completeRoot"));
+  player.Tap("PlantView2/bgButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCowFeed), Held(kCowFeed));
+  EXPECT_GE(server.Stock(kCowFeed), 1);
+
+  Make("Recipe1");
+  player.Shot("grinding");
+  EXPECT_TRUE(player.Sees("PlantView2/timerRoot"));
+  EXPECT_EQ(server.Stock(kWheat), 2);
+}
+
+TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
+  Build(kBakery);
+  server.Set(sandbox::Items(kWheat, 9));
+  player.EnterIsland();
+  Open(island::kMeadow);
+  const int energy = server.Energy();
+  Make("Recipe1");
+  player.Shot("baked");
+  player.Tap("PlantView2/receiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), energy + 5);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi), energy + 5);
+
+  // The oven bakes one loaf at a time.
+  Make("Recipe1");
+  player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
+  EXPECT_TRUE(player.SeesText("Every slot is busy."));
 }
 
 }  // namespace

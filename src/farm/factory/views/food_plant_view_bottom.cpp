@@ -252,7 +252,7 @@ void PlantViewResourceBottom::ShowSlot(const Ref<FactoryFieldData>& slot) {
   SelfSetActive(count, false);
   if (!product || product->GetCount() <= 0) return;
   SelfSetActive(count, true);
-  SetContent(count->Get<Text>(), product->GetCount());
+  SetContent(Find<Text>("productNumText/Text"), product->GetCount());
   if (_curBoxState == UnlockState) SetProgress(0);
   if (IsProducing(_curBoxState)) ShowProducing(slot, product->GetIcon());
   if (IsFinished(_curBoxState)) {

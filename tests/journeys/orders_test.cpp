@@ -1,8 +1,11 @@
 #include "core/game.h"
+#include "orders/feed_order.h"
 #include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
+#include "protos/farm.h"
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -12,6 +15,8 @@ namespace {
 constexpr int kWheat = 1001;
 constexpr int kChickenFeed = 1201;
 constexpr int kTripSeconds = 6;
+constexpr int kCorn = 1002;
+constexpr int kCabin = 830101;
 
 class OrderJourney : public Journey {
  protected:
@@ -141,6 +146,32 @@ TEST_F(OrderJourney, TheBoatSailsForAFilledOrderAndAfterARestartCatchesUpOnTrips
   EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 1) << "one ended, one sails";
   player.Wait(2 * kTripSeconds + 1);
   EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 0);
+}
+
+TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdownEnds) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 10));
+  server.Give(sandbox::Items(kCorn, 10));
+  player.Sync();
+  player.WaitFor("TipBgImage");
+  player.Shot("hungry_house");
+  const Injected<IFeedOrderImp> feed;
+  const std::string house = server.Look(
+      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kCabin).at(0)->sid; });
+  ASSERT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);
+  const int energy = server.Energy();
+  player.Tap("TipBgImage");
+  player.WaitUntilQuiet();
+  // The house eats for a while before it shows that it is full.
+  EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Eatstate);
+  player.Wait(2.5);
+  EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 1);
+  EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Fullstate);
+  EXPECT_EQ(server.Energy(), energy + 5);
+  EXPECT_NE(feed->GetFeedOrderTimerID(house), 0);
+
+  player.Wait(121);
+  EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);
 }
 
 }  // namespace

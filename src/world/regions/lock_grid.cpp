@@ -64,7 +64,9 @@ bool WorldLockController::IsNormalAccount() const {
 }
 
 void WorldLockController::handleEvent(const EventObject& event) {
-  if (Injected<IInstanceDataModule>()->IsSwitching) return;
+  // Without an island (between runs, or before the login) there is no ground to redraw.
+  const Ref<IInstanceDataModule> instances = GameApp::Resolve<IInstanceDataModule>();
+  if (!instances || instances->IsSwitching) return;
   using enum LocalMessageType;
   switch (static_cast<LocalMessageType>(event.m_eventId)) {
     case CC_ENTER_FARMSCENE:

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/event_system.h"
 #include "engine/render/camera.h"
 #include "protos/farm.h"
 #include "protos/map_records.h"
@@ -33,6 +34,10 @@ class FarmJourney : public Journey {
     return !Camera()->IsOutRange(back);
   }
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  struct Listener : RefCounted {};
+  Ref<Listener> _listener = MakeRef<Listener>();
+  int panned = 0;
 
   // Swipes the finger across the screen and lets the camera come to rest.
   void Swipe(ScreenPoint from, ScreenPoint to) {
@@ -87,11 +92,15 @@ TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
   const Vec3 start = CameraAt();
   const Handle<engine::Camera> view = Camera()->MainCamera();
   const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({760, 540}).x;
+  // The world hears of the pan as well, from its start.
+  EventSystem::Instance().Listen(LocalMessageType::Camera_Move_Pos,
+                                 {_listener.get(), [this] { ++panned; }});
   // While the finger moves, the ground under it goes with it.
   player.Press(kMiddle);
   player.MoveTo(ScreenPoint{760, 540}, 0.5);
   EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.15f);
   EXPECT_NEAR(CameraAt().y, start.y, 0.01f);
+  EXPECT_GT(panned, 10);
   player.Lift();
   player.Wait(2);
 

@@ -108,8 +108,11 @@ void CameraController::InitCamara(bool isPreLoginView) {
        {LocalMessageType::EVENT_OPEN_VIEW, LocalMessageType::EVENT_SCALE_GESTURE,
         LocalMessageType::OnStartDragBuildingWhenOneBuildingEdit,
         LocalMessageType::OnEndDragBuildingWhenOneBuildingEdit,
-        LocalMessageType::CC_GUIDE_START_CAMERA, LocalMessageType::CC_GUIDE_STOP_CAMERA})
+        LocalMessageType::CC_GUIDE_START_CAMERA, LocalMessageType::CC_GUIDE_STOP_CAMERA}) {
+    // Each island scene that loads sets the camera up again.
+    UnBindEvent(id);
     BindEvent(id);
+  }
   _scaleCurve = LoadScaleCurve();
 }
 
@@ -437,11 +440,13 @@ void CameraController::EdgeRebound() {
              "CameraController", V3ToStr(GetNode()->Position()), Size(), V3ToStr(target), duration);
   tween =
       TweenMove(GetNode(), target, duration)
-          ->OnComplete({this, [this] {
+          ->OnComplete({this,
+                        [this] {
                           Log::Debug("{0}.EdgeRebound() position={1}, size={2}, OnComplete()",
                                      "CameraController", V3ToStr(GetNode()->Position()), Size());
-                          isMoveing = false;
-                        }});
+                        }})
+          // A glide that kills the rebound must not leave the camera thinking it still rebounds.
+          ->OnKill({this, [this] { isMoveing = false; }});
 }
 
 void CameraController::Pinch(const PinchRecognizer& pinch) {

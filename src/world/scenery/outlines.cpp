@@ -1,5 +1,7 @@
 #include "world/scenery/outlines.h"
 
+#include "buildings/building_data_module_impl.h"
+#include "core/container.h"
 #include "engine/base/clock.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/image.h"
@@ -32,6 +34,10 @@ void SpriteOutline::Awake() {
 void SpriteOutline::DisplayOutLine(bool flag) {
   const auto renderer = Get<SpriteRenderer>();
   if (!renderer) return;
+  // Showing one does not hide another that is still shown.
+  if (const auto buildings = Injected<BuildingDataModuleImpl>()) {
+    buildings->curSpriteOutLine = Handle<SpriteOutline>(this);
+  }
   renderer->material = flag ? outlineMaterial() : _preMat;
   curTime = flag ? showTime : 0;
   if (flag) {

@@ -1,0 +1,256 @@
+#include "buildings/upgrade/building_updata_data_module.h"
+
+#include "buildings/building_event.h"
+#include "buildings/building_utils.h"
+#include "buildings/skins/build_skin_pop_up_data.h"
+#include "buildings/tags/building_update_tag.h"
+#include "core/game.h"
+#include "core/time_util.h"
+#include "core/timer.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "guide/guide_service.h"
+#include "net/net_manager.h"
+#include "net/net_response_package.h"
+#include "player/user_data_module.h"
+#include "protos/factory.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_util_keys.h"
+#include "services/resources/ui_util_keys.h"
+#include "tables/BuildUpdate.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "util/string_extension.h"
+#include "util/time_ex.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kFinishDelaySeconds = 1;
+
+bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+
+std::string Me() { return "BuildingUpdataDataModuleImp"; }
+
+void ShowSkinPopUp(Ref<BuildSkinPopUpData> data) {
+  Game::Sequence()->Insert(ShowUIFormChunkSetting(UiUtilKeys::KeySkinPopUp, std::move(data)));
+}
+
+}  // namespace
+
+bool BuildingUpdata::ContainAssets(int cid) const {
+  return std::ranges::any_of(Assets, [cid](const auto& asset) { return asset->AssetsCid == cid; });
+}
+
+bool BuildingUpdataDataModuleImp::IsInUpgrade(const std::string& buildingSid) const {
+  const auto upgrade = Get(buildingSid);
+  return upgrade && upgrade->BuildState == BuildingUpdata::kUpgrading;
+}
+
+bool BuildingUpdataDataModuleImp::IsRepairing(const std::string& sid) const {
+  const auto upgrade = Get(sid);
+  return upgrade && upgrade->TimerID > 0 && Timer::IsTimerOpen(upgrade->TimerID);
+}
+
+bool BuildingUpdataDataModuleImp::CanRequest(const std::string& sid) const {
+  const auto upgrade = Get(sid);
+  return upgrade && upgrade->Cid != kCottageCid && upgrade->MaxTime < 1;
+}
+
+Ref<BuildUpdate_data> BuildingUpdataDataModuleImp::GetBuildingUpdateConfigByCidAndLevel(int cid,
+                                                                                        int level) {
+  for (const auto& row : BuildUpdate_data::All()) {
+    if (row->bulidId == cid && row->level == level) return row;
+  }
+  return nullptr;
+}
+
+void BuildingUpdataDataModuleImp::subscribeEvents(EventSystem&) {
+  BindEvent(protos::FactoryBuildingUpTime_C::kId, {this, &BuildingUpdataDataModuleImp::OnStarted});
+  BindEvent(protos::FactoryBuildingUpgrade_C::kId,
+            {this, &BuildingUpdataDataModuleImp::OnFinished});
+  BindEvent(LocalMessageType::BuildingUpdateQuick, {this, [this](const EventObject& event) {
+                                                      QuickBuildUpdate(event.Data<std::string>());
+                                                    }});
+}
+
+void BuildingUpdataDataModuleImp::ClearAllData(bool) {
+  _allBuildUpdatas.clear();
+  _allBuildingUpdateTag.clear();
+}
+
+void BuildingUpdataDataModuleImp::UpdateData(
+    const std::vector<Ref<protos::BuildingUpdate>>& updates, bool) {
+  for (const auto& update : updates) {
+    if (update->buildingState != BuildingUpdata::kUpgrading &&
+        update->buildingState != BuildingUpdata::kWaiting) {
+      continue;
+    }
+    _allBuildUpdatas[update->sid] = MakeRef<BuildingUpdata>(*update);
+  }
+}
+
+void BuildingUpdataDataModuleImp::SetBuildUpdatesInit() {
+  for (const auto& [sid, upgrade] : _allBuildUpdatas) {
+    if (upgrade->BuildState == BuildingUpdata::kUpgrading) SetTimer(sid);
+  }
+}
+
+void BuildingUpdataDataModuleImp::ReleaseAllTag() {
+  for (const auto& [sid, tag] : _allBuildingUpdateTag) Injected<IEntityService>()->HideEntity(tag);
+}
+
+void BuildingUpdataDataModuleImp::OnStarted(const EventObject& event) {
+  const auto& package = event.Data<NetResponsePackage>();
+  if (package.HasError()) return;
+  const auto reply = package.GetData<protos::FactoryBuildingUpTime_S>();
+  if (!reply) return;
+  UpdateAllBuildUpdatas(reply->buildingUpdate);
+  Game::Event().Dispatch(LocalMessageType::BuildUpItemRefresh);
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_BUILDUPDATE);
+}
+
+void BuildingUpdataDataModuleImp::UpdateAllBuildUpdatas(const Ref<protos::BuildingUpdate>& data) {
+  if (!data) return Log::Debug("BuildingUpdate data is null");
+  _allBuildUpdatas[data->sid] = MakeRef<BuildingUpdata>(*data);
+  if (data->cid == kCottageCid || data->buildingState == BuildingUpdata::kUpgrading) {
+    SetTimer(data->sid);
+  }
+}
+
+void BuildingUpdataDataModuleImp::SetTimer(const std::string& sid) {
+  const auto upgrade = Get(sid);
+  if (!upgrade) return;
+  const int secondsLeft = TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime));
+  const auto building = BuildingUtils::GetBuildingEventBySid(sid);
+  if (!building) return;
+  _allBuildingUpdateTag[sid] = BuildingUpdateTagLogic::Show(building, upgrade);
+  if (secondsLeft <= 0) {
+    if (CanRequest(sid)) ReqUpdateFinish(sid, false);
+    return;
+  }
+  upgrade->TimerID = Timer::OpenOneTimerWithSecond(
+      static_cast<float>(secondsLeft),
+      {this, [this, sid](const Payload& previous) { OnTimerEnd(sid, previous.Get<int>()); }},
+      upgrade->TimerID);
+}
+
+void BuildingUpdataDataModuleImp::OnTimerEnd(const std::string& sid, int previousTimer) {
+  Timer::CloseOneTimer(previousTimer);
+  DelayedCall(kFinishDelaySeconds, {this, [this, sid] {
+                                      if (CanRequest(sid)) ReqUpdateFinish(sid, false);
+                                    }});
+}
+
+void BuildingUpdataDataModuleImp::QuickBuildUpdate(const std::string& sid) {
+  if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
+  ReqUpdateFinish(sid, !GuideRuns());
+}
+
+void BuildingUpdataDataModuleImp::ReqUpdateFinish(const std::string& sid, bool ispay) {
+  if (!ispay && !_upgradeDict.contains(sid)) _upgradeDict[sid] = false;
+  _ReqUpdateFinish(sid, ispay);
+}
+
+void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool ispay) {
+  protos::FactoryBuildingUpgrade_C request;
+  request.sid = ParseInt(sid);
+  request.IsPay = ispay;
+  NetManager::Post(request, {this, [this, sid](const auto&) { _upgradeDict.erase(sid); }},
+                   {this, [this, sid](int errorCode) { OnFinishRefused(sid, errorCode); }});
+  const int timeout =
+      Timer::OpenOneTimerWithSecond(kReplySeconds, {this, [this, sid] { OnReplyLate(sid); }});
+  if (mAllBuildingTimeoutTimerDic.contains(timeout)) return;
+  mAllBuildingTimeoutTimerDic[timeout] = sid;
+  Log::Debug("{}._ReqUpdateFinish() sid={} timeout timer {}", Me(), sid, timeout);
+}
+
+void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int errorCode) {
+  const bool retried =
+      _upgradeDict.contains(sid) && errorCode != kNothingToFinish && errorCode != kAlreadyFinished;
+  if (!retried) {
+    // A refusal is an answer: the upgrade must not then be finished as if no word had come.
+    _upgradeDict.erase(sid);
+    RemoveTimerId(sid);
+    return;
+  }
+  const bool storedPay = _upgradeDict.at(sid);
+  Log::Error("{}._ReqUpdateFinish() sid={}, pay={} errorCode={}", Me(), sid, storedPay, errorCode);
+  _ReqUpdateFinish(sid, storedPay);
+}
+
+void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
+  if (!IsInUpgrade(sid)) return;
+  protos::BuildingUpdate ended;
+  ended.sid = sid;
+  Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, ended);
+  Forget(sid);
+  const auto building = BuildingUtils::GetBuildingEventBySid(sid);
+  if (!building) return Log::Error("{}.handleEvent() sid={}, buildingEvent is null", Me(), sid);
+  const int rowId = building->Cid * 10 + building->Level;
+  ShowSkinReward(sid, rowId, building->Level, false);
+}
+
+void BuildingUpdataDataModuleImp::Forget(const std::string& sid) {
+  _allBuildUpdatas.erase(sid);
+  _allBuildingUpdateTag.erase(sid);
+  RemoveTimerId(sid);
+}
+
+void BuildingUpdataDataModuleImp::RemoveTimerId(const std::string& sid) {
+  for (auto it = mAllBuildingTimeoutTimerDic.begin(); it != mAllBuildingTimeoutTimerDic.end();) {
+    if (it->second != sid) {
+      ++it;
+      continue;
+    }
+    Timer::CloseOneTimer(it->first);
+    Log::Debug("{}.RemoveTimerId() timer {}", Me(), it->first);
+    it = mAllBuildingTimeoutTimerDic.erase(it);
+  }
+}
+
+void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
+  const auto& package = event.Data<NetResponsePackage>();
+  Log::Debug("{}.handleEvent() {}", Me(), protos::FactoryBuildingUpgrade_C::kId);
+  if (package.HasError()) {
+    return Log::Error("{}.handleEvent() errorCode:{}", Me(), package.ErrorCode);
+  }
+  const auto reply = package.GetData<protos::FactoryBuildingUpgrade_S>();
+  if (!reply) return Log::Error("{}.handleEvent() upgrade is null", Me());
+  if (!reply->buildingUpdate) {
+    return Log::Error("{}.handleEvent() upgrade.buildingUpdate is null", Me());
+  }
+  const protos::BuildingUpdate update = *reply->buildingUpdate;
+  Forget(update.sid);
+  Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, update);
+  const auto building = BuildingUtils::GetBuildingEventBySid(update.sid);
+  if (!building) {
+    return Log::Error("{}.handleEvent() sid={}, buildingEvent is null", Me(), update.sid);
+  }
+  if (const auto user = Injected<IUserDataModule>()->GetSelfUser()) {
+    Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE_ACCOUNT, user);
+  }
+  ShowSkinReward(update.sid, building->Cid * 10 + update.buildingLevel, update.buildingLevel, true);
+}
+
+void BuildingUpdataDataModuleImp::ShowSkinReward(const std::string& sid, int rowId, int level,
+                                                 bool fallBack) {
+  auto row = BuildUpdate_data::Get(rowId);
+  if (!row && fallBack && rowId >= 1) row = BuildUpdate_data::Get(--rowId);
+  if (!row) return Log::Error("{}.handleEvent() updateID={}, updateData is null", Me(), rowId);
+  if (row->reward.empty() || GuideRuns()) return;
+  const auto rewards = CoverToMultassetsT(row->reward);
+  if (rewards.empty()) return;
+  const auto building = BuildingUtils::GetBuildingEventBySid(sid);
+  auto data = MakeRef<BuildSkinPopUpData>();
+  data->id = rewards.front().id;
+  data->num = 1;
+  data->sid = sid;
+  data->cid = building->Cid;
+  data->updateId = rowId;
+  data->level = level;
+  data->modelData = building->GetModel();
+  ShowSkinPopUp(std::move(data));
+}
+
+}  // namespace thornvale

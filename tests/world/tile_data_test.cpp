@@ -1,10 +1,12 @@
 #include "core/constants/c_const_enums.h"
 #include "core/event_subscriber.h"
+#include "protos/building.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
 #include "tables/Ground.h"
 #include "tests/support/journey.h"
 #include "world/tile_data_module.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -126,6 +128,31 @@ TEST_F(TileDataJourney, TagsAreMatchedAsWholePartsAndListedOnce) {
   const auto& apples = tiles->GetGroundTiles(11);
   EXPECT_EQ(apples.size(), 1);
   EXPECT_TRUE(tiles->GetGroundTiles(99).empty());
+}
+
+// A reply that opens a big region redraws its tiles over the next frames, unless it shows another
+// island.
+TEST_F(TileDataJourney, ABigRegionThatOpensRedrawsTheTilesOfTheReply) {
+  player.EnterIsland();
+  World& map = *World::Current();
+  const auto reply = [](int protoId, int x) {
+    const auto response = MakeRef<protos::Common_response_S>();
+    response->data = MakeRef<protos::CommonData>();
+    response->data->protoId = protoId;
+    response->updates = MakeRef<protos::Updates>();
+    response->updates->bigRegionUnlock = MakeRef<protos::BigRegionUnlock>();
+    response->updates->bigRegionUnlock->cids = {1};
+    response->updates->building = {MakeRef<protos::Building>()};
+    response->updates->tile = {Tile(x, 120, {{0, 1002}})};
+    return response;
+  };
+  for (const auto& [protoId, x] : {std::pair(7004, 10), std::pair(217, 11)}) {
+    const auto response = reply(protoId, x);
+    tiles->ToUpdateData(protoId, *response->updates, false, response);
+  }
+  player.Wait(1);
+  EXPECT_EQ(map.GetTileId(World::Layer::GroundSand, Vec3i(10, 120, 0)), -1);
+  EXPECT_EQ(map.GetTileId(World::Layer::GroundSand, Vec3i(11, 120, 0)), 1002);
 }
 
 }  // namespace

@@ -163,6 +163,16 @@ TEST_F(GroundJourney, CharactersWalkOverOpenGroundAndWalkableBuildings) {
   EXPECT_FALSE(Map().CheckPosWalk(0, island::kFog.x, island::kFog.y));
 }
 
+TEST_F(GroundJourney, PaintingLockedGroundIsRefusedWithATip) {
+  Map().SetTileByCellPos(Cell(island::kFog), kSand);
+  player.WaitFor("=This ground is still locked.");
+  EXPECT_EQ(Id(Layer::GroundGrass, Cell(island::kFog)), kGrass);
+
+  // Only the tool that removes roads takes a road away.
+  Map().SetTileByCellPos(Cell(island::kPath), -1);
+  EXPECT_EQ(Id(Layer::Road, Cell(island::kPath)), kPath);
+}
+
 TEST_F(GroundJourney, TheMapKnowsItsLayersAndTheirAssets) {
   EXPECT_EQ(Map().GetTileMap(Layer::Road22)->GetNode()->Parent(),
             Map().GetRootMapWide()->GetNode());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "farm/factory/plant_view2_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
@@ -108,6 +109,31 @@ TEST_F(FactoryJourney, TwoGoodsQueueBackToBackAThirdIsRefusedAndCancellingGivesT
   EXPECT_EQ(server.Stock(kMilk), milk + 2);
   EXPECT_EQ(Held(kMilk), milk + 2);
   EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/TextWait"));
+}
+
+TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
+  OpenDairy();
+  Make("Recipe1");
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  Make("Recipe1");
+  player.Tap("PlantView2/closeBtn");
+  player.WaitUntilGone("PlantView2");
+  const int cheese = server.Stock(kCheese);
+
+  // The slot's own countdown tells the server, with no view to ask it.
+  server.Forget();
+  player.Wait(47);
+  player.WaitUntilQuiet();
+  const auto ended = server.Only<protos::FactoryBuildingNewUpdateData_C>();
+  EXPECT_EQ(ended->behaver, static_cast<int>(BoxBehave::TimerEnd));
+
+  Open(island::kMeadow);
+  player.Shot("finished");
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Stock(kCheese), cheese);
+  EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
 }
 
 TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {

@@ -600,6 +600,9 @@ void PlantView2::onClose() {
   if (const auto camera = CameraController::Instance())
     camera->SmoothScale(CConst::CameraZoomBeforeOpenFunUI(), 0.5f);
   for (const auto& cell : std::exchange(_allLeftItems, {})) ReleaseItem(cell->GetNode());
+  // The panel goes back to the pool with the view's other items.
+  if (const auto bottom = std::exchange(_bottom, {})) ReleaseItem(bottom->GetNode());
+  _bottomTemplate.clear();
   if (const auto pend = Game::UI()->PendNode()) pend->GetOrAdd<CanvasGroup>()->alpha = 1;
   BasePopup::onClose();
   ClearOpening();

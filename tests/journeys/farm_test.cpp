@@ -115,6 +115,21 @@ TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
   EXPECT_TRUE(WithinEdges());
 }
 
+TEST_F(FarmJourney, TheHomeIslandOpensOnItsFirstViewEachTime) {
+  player.EnterIsland();
+  player.Wait(2);
+  const Vec3 first = CameraAt();
+  const float firstZoom = Zoom();
+  Swipe(kMiddle, ScreenPoint{1300, 700});
+  player.Wheel(kMiddle, 2);
+  ASSERT_GT(glm::distance(CameraAt(), first), 1);
+
+  player.Restart();
+  player.Wait(2);
+  EXPECT_LT(glm::distance(CameraAt(), first), 0.01f);
+  EXPECT_FLOAT_EQ(Zoom(), firstZoom);
+}
+
 TEST_F(FarmJourney, TheCameraReboundsToItsEdge) {
   player.EnterIsland();
   for (int swipe = 0; swipe < 6; ++swipe) Swipe(ScreenPoint{300, 540}, ScreenPoint{1700, 540});

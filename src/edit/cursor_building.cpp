@@ -9,6 +9,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "guide/guide_service.h"
 #include "services/entities/entity.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
 constexpr char kSimulatedSid[] = "999999";
+constexpr float kBarScale = 0.6f;  // The buttons' places are in cells of a larger map.
 
 struct Shown {
   Handle<CursorBuilding> simGo;
@@ -49,6 +51,17 @@ std::string CursorTemplate(const Ground_tile& row, bool turned) {
 }
 
 // A bought building has no sid of its own: it is named by its kind.
+// The cursor draws above everything on the island, its orders lifted past those of the map.
+constexpr int kLiftedOrder = 30000;
+constexpr int kLiftBelow = 1999;
+
+void LiftAboveTheGround(Handle<Node> node) {
+  SetSortLayer(node, "GridTop");
+  for (const auto& renderer : node->GetAllInChildren<Renderer>(Include::Inactive)) {
+    if (renderer->sortingOrder <= kLiftBelow) renderer->sortingOrder += kLiftedOrder;
+  }
+}
+
 std::string KindKey(const Ground_tile& row) {
   return std::to_string(row.same != 0 ? row.same : row.ID);
 }
@@ -69,6 +82,7 @@ Handle<CursorBuilding> CursorBuilding::CreateOne(int cid, const std::string& sid
   shown->cursorSerialId = ShowDefaultEntity(CursorTemplate(*row, isTurn));
   const Handle<Node> object = Spawned(shown->cursorSerialId);
   if (!object) return {};
+  LiftAboveTheGround(object);
   const auto cursor = object->GetOrAdd<CursorBuilding>();
   shown->simGo = cursor;
   cursor->building = object->Find("marker");
@@ -123,7 +137,7 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
   if (building) building->SetActive(false);
   BuildingUtils::HideEffNode(BuildingGo);
-  SetSortLayer(BuildingGo, "UI");
+  LiftAboveTheGround(BuildingGo);
 }
 
 void CursorBuilding::SetTilePos(Vec3 pos) {
@@ -235,6 +249,8 @@ void CursorBuilding::setBtnsAction(CursorButtons buttons) {
       bar->name = "Cur_Btns";
       bar->SetParent(GetNode(), Keep::Local);
       bar->SetLocalPosition({0, 0, 0});
+      bar->SetLocalScale(kBarScale);
+      LiftAboveTheGround(bar);
     }
   }
   const auto bar = ButtonBar();

@@ -1,14 +1,10 @@
 #include "edit/cursor_road.h"
 #include "edit/panel_edit_one_building.h"
-#include "edit/temp_tile_data.h"
 
 namespace thornvale {
 
 bool panel_editOneBuilding::CanOpen() { return false; }
 void panel_editOneBuilding::Open(int, const std::string&, Vec3, Vec3i, bool, bool) {}
-
-void TempTileData::CreateTempTile(Ref<Ground_tile>, Vec3i, int) {}
-void TempTileData::CreateTempTile(Vec3i, int) {}
 
 // The road tool never opens, so its cursors only keep their points.
 Ref<CursorRoad> CursorRoad::Create(int, RoadPoint current, RoadPoint previous) {

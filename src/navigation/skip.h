@@ -18,6 +18,8 @@ class SkipHelper : public RefCounted {
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   bool GotoWareHouse();
+  // To the nearest building that houses people; false when the player has none.
+  bool SkipToPopulationHouseRuin();
   bool SkipMajorCityBuildingCanUpLvCostBagMat();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);

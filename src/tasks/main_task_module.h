@@ -9,9 +9,9 @@
 
 namespace thornvale {
 
-enum class MainTaskGuideParam { Farm = 2, Plant = 3, BuildingUpgrade = 4 };
+enum class MainTaskGuideParam { BuildingStore = 1, Farm = 2, Plant = 3, BuildingUpgrade = 4 };
 // The kinds of game event that move main tasks on.
-enum class MainTaskTriggerType { ClickBuilding = 49 };
+enum class MainTaskTriggerType { BuildRoad = 14, ClickBuilding = 49 };
 
 // The chain of main tasks. Lists of tasks are ids joined by "|".
 class IMainTaskModule {
@@ -51,6 +51,8 @@ class IMainTaskModule {
 
   // Takes the id that a task has left for the view that it leads to.
   virtual std::optional<int> GetGuideParam(MainTaskGuideParam key) = 0;
+  // Leaves an id for the view that opens next; it lasts ten seconds.
+  virtual void SetGuideParam(MainTaskGuideParam key, int value) = 0;
   virtual int GetLastGuideTime() const = 0;
   // Applies the updates that were held back while the loading bar was up.
   virtual void UpdateData() = 0;

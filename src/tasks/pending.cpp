@@ -9,6 +9,7 @@ namespace {
 
 struct PendingMainTasks : RefCounted, IMainTaskModule {
   std::optional<int> GetGuideParam(MainTaskGuideParam) override { return {}; }
+  void SetGuideParam(MainTaskGuideParam, int) override {}
   int GetLastGuideTime() const override { return 0; }
   void UpdateData() override {}
   void Trigger(MainTaskTriggerType, const std::vector<int>&) override {}

@@ -1,0 +1,145 @@
+#include "edit/temp_tile_data.h"
+
+#include <algorithm>
+
+#include "core/constants/c_const_enums.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/base/run_local.h"
+#include "net/net_manager.h"
+#include "protos/building.h"
+#include "tables/Ground.h"
+#include "tasks/main_task_module.h"
+#include "ui/common/tip.h"
+#include "world/tile_data_module.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAutoLayer = static_cast<int>(CConst::TileMapType::Auto);
+
+struct Store {
+  TempTileData::Handles handles;
+  bool hadInit = false;
+};
+constinit RunLocal<Store> store;
+
+// The rectangle that the edited cells span, both ends included.
+struct Span {
+  int minX = 9999, maxX = -9999, minY = 9999, maxY = -9999;
+
+  void Add(Vec3i cell) {
+    minX = std::min(minX, cell.x);
+    maxX = std::max(maxX, cell.x);
+    minY = std::min(minY, cell.y);
+    maxY = std::max(maxY, cell.y);
+  }
+  bool Empty() const { return minX > maxX || minY > maxY; }
+  Rect ToRect() const {
+    return {static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX),
+            static_cast<float>(maxY - minY)};
+  }
+};
+
+void Touched(bool changed) {
+  Game::Event().Dispatch(LocalMessageType::DIALOG_HASTEMP_ROAD, changed);
+}
+
+void ForEachHandle(const std::function<void(const TileHandle&)>& visit) {
+  for (const auto& [x, column] : store->handles) {
+    for (const auto& [y, layers] : column) {
+      for (const auto& [layer, handle] : layers) visit(handle);
+    }
+  }
+}
+
+// A wide road records each cell it covers, so the cells are turned back into pieces.
+void ReportRoads(const OrderedMap<int, int>& cellsByKind) {
+  const auto tasks = GameApp::Resolve<IMainTaskModule>();
+  int total = 0;
+  for (const auto& [cid, cells] : cellsByKind) {
+    const auto row = Ground_tile::Get(cid);
+    if (!row) continue;
+    const int pieces = cells / std::max(row->Row * row->Col, 1);
+    tasks->Trigger(MainTaskTriggerType::BuildRoad, {cid, pieces});
+    total += pieces;
+  }
+  tasks->Trigger(MainTaskTriggerType::BuildRoad, {0, total});
+}
+
+}  // namespace
+
+void TempTileData::Ready() {
+  store->hadInit = true;
+  store->handles.clear();
+}
+
+bool TempTileData::HasChange() {
+  bool any = false;
+  ForEachHandle([&any](const TileHandle&) { any = true; });
+  return any;
+}
+
+const TempTileData::Handles& TempTileData::PendingTiles() { return store->handles; }
+
+void TempTileData::CreateTempTile(Ref<Ground_tile> row, Vec3i cell, int layer) {
+  if (!store->hadInit) return;
+  auto& layers = store->handles[cell.x][cell.y];
+  std::erase_if(layers, [layer](const auto& entry) { return entry.first < layer; });
+  layers.insert_or_assign(layer, TileHandle{0, std::move(row), cell, layer});
+  Touched(true);
+}
+
+void TempTileData::CreateTempTile(Vec3i cell, int layer) {
+  if (!store->hadInit) return;
+  store->handles[cell.x][cell.y].insert_or_assign(layer, TileHandle{0, nullptr, cell, layer});
+  Touched(true);
+}
+
+void TempTileData::UpdateToServer(Callback<> callBack) {
+  if (!store->hadInit) return;
+  protos::BuildMore_C request;
+  Span span;
+  OrderedMap<int, int> cellsByKind;
+  ForEachHandle([&](const TileHandle& handle) {
+    const auto row = request.infos.emplace_back(MakeRef<protos::batchBuildInfo>());
+    row->x = handle.cellPos.x;
+    row->y = handle.cellPos.y;
+    row->layer = handle.layer;
+    row->cid = handle.cfgData ? handle.cfgData->ID : handle.cid;
+    span.Add(handle.cellPos);
+    ++cellsByKind[row->cid];
+  });
+  store->hadInit = false;
+  NetManager::Post(request,
+                   {kNoOwner, [span, cellsByKind, callBack](const Ref<protos::BuildMore_S>& reply) {
+                      store->hadInit = true;
+                      GameApp::Resolve<ITileDataModule>()->RemoveRectAndUpdate(
+                          reply->tile, span.maxX, span.minX, span.maxY, span.minY);
+                      Tip::TL("tip_farm_edit_saveSuccess");
+                      Touched(false);
+                      ReportRoads(cellsByKind);
+                      if (callBack) callBack();
+                    }});
+  store->handles.clear();
+}
+
+void TempTileData::CancelHandle() {
+  if (!store->hadInit) return;
+  Span span;
+  bool autoTiles = false;
+  ForEachHandle([&](const TileHandle& handle) {
+    span.Add(handle.cellPos);
+    autoTiles = autoTiles || handle.layer == kAutoLayer;
+  });
+  const auto world = World::Current();
+  if (world && !span.Empty()) {
+    if (autoTiles) world->ClearAndUpdateAutoTile(span.ToRect());
+    world->ClearAndUpdateTile(span.ToRect());
+  }
+  Touched(false);
+  store->handles.clear();
+}
+
+}  // namespace thornvale

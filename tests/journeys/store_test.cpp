@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "protos/building.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kFlowerbed = 850001;
+constexpr int kFlowerbedPrice = 10;
+// Grass in the middle of the first view of the island.
+constexpr ScreenPoint kOpenGrass{1320, 500};
+
+class StoreJourney : public Journey {
+ protected:
+  static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  int Owned(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
+    });
+  }
+};
+
+TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/HorizontalScroll_RandomSize");
+  player.Wait(0.5);
+  player.Shot("workshops");
+  EXPECT_TRUE(player.SeesText("Workshops"));
+
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Shot("decor");
+  EXPECT_TRUE(player.SeesText("Flower Bed"));
+}
+
+TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  const int flowerbeds = Owned(kFlowerbed);
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kOpenGrass);
+  player.Wait(0.5);
+  player.Shot("cursor");
+  // The second confirm comes while the first is on its way.
+  server.Hold<protos::BuildingBuyNew_C>();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
+  server.Release();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
+  const auto placed = server.Only<protos::BuildingBuyNew_C>()->infos;
+  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(server.Coins(), coins - kFlowerbedPrice);
+  EXPECT_EQ(BuildingAt({placed->x, placed->y}), kFlowerbed);
+
+  // One more of it is offered beside the first; cancelling it takes it away.
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Shot("one more");
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+}  // namespace
+}  // namespace thornvale

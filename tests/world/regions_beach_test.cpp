@@ -33,6 +33,7 @@ class BeachJourney : public Journey {
 
 TEST_F(BeachJourney, AShellIsPickedUpOnceAndItsCoinsFlyToTheCounter) {
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);
+  player.Shot("beach");
   const Vec3i shell = FirstShell();
   EXPECT_EQ(Beach()->GetRandomItem(kShell), shell);
   const int coins = server.Coins();

@@ -163,6 +163,25 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
             2);
 }
 
+TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
+  server.Set(sandbox::Coins(40));
+  player.Sync();
+  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kRuin)));
+  player.WaitFor("BuildingUnlockView");
+  EXPECT_EQ(player.Reads("BuildingUnlockView/expend1/num"), "40/30");
+  EXPECT_EQ(player.Reads("BuildingUnlockView/expend2/num"), "60/4");
+  EXPECT_FALSE(player.Sees("BuildingUnlockView/expend3"));
+  player.Shot("ruin_costs");
+
+  player.Tap("BuildingUnlockView/repairBtn");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_TRUE(server.Only<protos::BuildingUnLock_C>()->regionIds.empty());
+  EXPECT_EQ(server.Coins(), 40 - 30 + 10);
+  EXPECT_EQ(server.Energy(), 60 - 4);
+}
+
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   EXPECT_EQ(RegionPointUtil::GetRegionPoints(Cell(island::kFog)),
             (std::vector<Vec3i>{Cell(island::kEastBoulder), Cell(island::kFog)}));

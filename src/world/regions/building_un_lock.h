@@ -80,6 +80,7 @@ class BuildingUnLock : public baseObject {
   bool ActOnTap(bool showTip);
   bool OfferClearing(bool showTip);
   void ShowClearingBubble(bool showTip);
+  void OpenCostPopup();
   void TapBomb();
   void TapLimitedTime();
   void ReportCollect(const std::string& behaviour, bool done = false) const;

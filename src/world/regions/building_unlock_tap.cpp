@@ -11,6 +11,7 @@
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
+#include "player/row_costs.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "tables/BuildingLock.h"
@@ -18,7 +19,10 @@
 #include "tables/GroundLock.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "world/regions/building_un_lock.h"
+#include "world/regions/views/building_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
@@ -153,10 +157,26 @@ bool BuildingUnLock::OfferClearing(bool showTip) {
   }
   building->OnClick(false);
   AddAnimationComp();
-  ShowClearingBubble(showTip);
+  if (GetExpendInfo(*buildingLockCfgData).GetAssetCount() > 1) {
+    OpenCostPopup();
+  } else {
+    ShowClearingBubble(showTip);
+  }
   ReportCollect("展示");
   Game::Guide()->Next();
   return true;
+}
+
+// Once the camera is there, a popup lists the costs.
+void BuildingUnLock::OpenCostPopup() {
+  const Ref<BuildingModel> model = Building()->model;
+  const BuildingUnlockView::Argument argument{model->cid,
+                                              {this, &BuildingUnLock::OnBuildingClearClick}};
+  BuildingManager::CameraToBuilding(
+      model->cellPos, model->cid,
+      {this, [argument] {
+         Game::Sequence()->Insert(ShowUIFormChunkSetting("BuildingUnlockView", argument));
+       }});
 }
 
 void BuildingUnLock::ShowClearingBubble(bool showTip) {

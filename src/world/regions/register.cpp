@@ -2,6 +2,7 @@
 #include "world/regions/lock_anim.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/resend_unlock_manager.h"
+#include "world/regions/views/building_unlock_view.h"
 
 namespace thornvale {
 
@@ -10,6 +11,7 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<UnlockTileDataModule, IUnlockTileDataModule>();
   registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
   registry.Add<ResendUnlockManager, IResendUnlockManager>();
+  registry.Add<BuildingUnlockView>();
   registry.Add<CloudInLockPanel>();
   registry.Add<LockMoveAndAlphaAnim>();
 }

@@ -136,6 +136,21 @@ TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
   EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
 }
 
+TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
+  OpenDairy();
+  server.Refuse<protos::FactoryBuildingNewUpdateData_C>();
+  Make("Recipe1");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Held(kMilk), 12);
+  EXPECT_EQ(server.Stock(kMilk), 12);
+  EXPECT_FALSE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+
+  // The next try goes through, and is the first cheese still.
+  Make("Recipe1");
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+  EXPECT_EQ(server.Stock(kMilk), 10);
+}
+
 TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   server.Set(sandbox::Items(kWheat, 6));
   player.EnterIsland();

@@ -353,11 +353,15 @@ void Gain(PredictedReply& reply, const std::vector<Ref<protos::Assets>>& getAsse
   reply.Gain(getAssets);
 }
 
-// Puts the slots back as they were and asks the server for the factory.
+// Puts the slots and the goods made before back as they were, and asks the server for the factory.
 Callback<> RestoreFactory(const FactoryBuildData& factory) {
   const auto before = factory.ToRecord()->Clone();
   for (auto& grid : before->gridData) grid = grid->Clone();
-  return {kNoOwner, [before] {
+  const auto record = GameApp::Resolve<FactoryGoodRecordModule>();
+  const std::vector<int> produced = record ? record->ProducedGoods() : std::vector<int>();
+  return {kNoOwner, [before, produced] {
+            if (const auto goods = GameApp::Resolve<FactoryGoodRecordModule>())
+              goods->RestoreProducedGoods(produced);
             const auto factories = GameApp::Resolve<IFactoryDataModule>();
             if (!factories->GetFactoryBuildDataById(before->building_sid)) return;
             factories->UpdateState(before, false);

@@ -56,6 +56,9 @@ class FactoryGoodRecordModule : public SyncNetSystemDataModule<protos::FactoryGo
  public:
   bool GoodsHasBeenProduct(int gooid) const;
   void SetGoodAlreadyProduct(int goodid);
+  // For a prediction that the server refused: the goods as they were before it.
+  const std::vector<int>& ProducedGoods() const { return _gooids; }
+  void RestoreProducedGoods(std::vector<int> goods) { _gooids = std::move(goods); }
   void ShutDown() override { _gooids.clear(); }
 
  private:

@@ -574,6 +574,10 @@ void PlantView2::Subscribe() {
   BindEvent(LocalMessageType::BuildingUpBuyRefreshRedTip, {this, &PlantView2::refreshUplev});
   BindEvent(LocalMessageType::CC_GUIDE_PLANT_VIEW_IS_NEED_TOSERVICE,
             {this, [this] { IsGuideToServe = true; }});
+  // The server's own answer, or a refusal put right, may differ from what was shown.
+  BindEvent(LocalMessageType::EVENT_UPDATE,
+            {this, [this] { SetBottomGoods(_factoryBuildData->fieldList); }},
+            Injected<IFactoryDataModule>().Get().get());
 }
 
 void PlantView2::OnSlotsAnswered(const EventObject& event) {

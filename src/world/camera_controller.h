@@ -123,6 +123,7 @@ class CameraController : public baseObject, public CameraParam {
   bool isMoveing = false;  // It is rebounding from an edge.
   Ref<Tween> tween;
   mutable Handle<Camera> _mainCamera;
+  bool _initialized = false;
 };
 
 }  // namespace thornvale

@@ -104,6 +104,7 @@ float CameraController::Aspect() const {
 
 void CameraController::InitCamara(bool isPreLoginView) {
   SetDefaultCameraParam(isPreLoginView);
+  _initialized = true;
   for (const LocalMessageType id :
        {LocalMessageType::EVENT_OPEN_VIEW, LocalMessageType::EVENT_SCALE_GESTURE,
         LocalMessageType::OnStartDragBuildingWhenOneBuildingEdit,
@@ -242,7 +243,9 @@ void CameraController::handleEvent(const EventObject& event) {
   }
 }
 
+// A camera that no island has set up has no edges to keep to.
 void CameraController::Update() {
+  if (!_initialized) return;
   Log::Guard([this] {
     FollowEditMode();
     if (!ShideOrShowComponents->empty()) SwitchBehaviours();

@@ -24,6 +24,8 @@ class ILimitTimeActivityImp {
   virtual void RefreshScoreCdTime(ActivityType type, int instanceId) = 0;
   // Gives every registered button the state of its activity again.
   virtual void RefreshAll() = 0;
+  // The island that the instance entry should open on; 0 for none.
+  virtual int& CurrentSelectInstanceId() = 0;
 };
 
 }  // namespace thornvale

@@ -25,6 +25,8 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
   Ref<ActivityInfo> GetActivityInfoForThemeByGroundId(int) const override { return nullptr; }
   bool LimitTimeActivityIsOpen(ActivityType, bool) const override { return false; }
   void RefreshAll() override {}
+  int& CurrentSelectInstanceId() override { return selectedInstance; }
+  int selectedInstance = 0;
   void RefreshScoreCdTime(ActivityType, int) override {}
 };
 

@@ -6,9 +6,8 @@
 
 namespace thornvale {
 
-void OpenJumpTargetInCommonView(GameFunc) {}
-
-Vec3 CommonView::GetCommonTargetPosition(int) { return {}; }
+void CommonView::InitHostedButtons() {}
+void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
 

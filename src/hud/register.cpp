@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
@@ -13,6 +14,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<NoticeScrollTip>();
   registry.Add<HudGiftAndActivityView>();
   registry.Add<FeaturesView>();
+  registry.Add<CommonView>();
 }
 
 }  // namespace thornvale

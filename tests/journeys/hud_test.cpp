@@ -1,5 +1,6 @@
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -9,6 +10,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -108,9 +110,15 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   });
   player.EnterIsland();
   // Only the buttons of features that the game has are there to tap.
-  for (const char* absent : {"BluePrintBtn", "PetsBtn", "ShipOrderBtn", "SkinBtn", "PhotoBtn"}) {
-    EXPECT_FALSE(player.Sees(std::string("FeaturesView/") + absent)) << absent;
+  for (const char* absent :
+       {"FeaturesView/BluePrintBtn", "FeaturesView/PetsBtn", "FeaturesView/ShipOrderBtn",
+        "FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn",
+        "CommonView/MailBtn", "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight",
+        "CommonView/ChangedModeBtn"}) {
+    EXPECT_FALSE(player.Sees(absent)) << absent;
   }
+  // At home the barn has its button among those of the home island, not twice.
+  EXPECT_FALSE(player.Sees("CommonView/WareHouseBtn"));
   EXPECT_FALSE(player.Sees("FeaturesView/WareHouseProgress"));
 
   const int room = Utility::GetWareHouseSumCapacity();
@@ -123,6 +131,29 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
 
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView/AllScroll", 5);
+}
+
+TEST_F(HudJourney, HidingTheHudSlidesItsPartsAwayAndBack) {
+  player.EnterIsland();
+  const auto bar = player.Find("hud_main");
+  const Vec3 barn = player.Find("FeaturesView/WareHouseBtn")->Position();
+  Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, false);
+  player.Wait(0.5);
+  EXPECT_FLOAT_EQ(bar->LocalPosition().y, 300);
+  EXPECT_LT(player.Find("FeaturesView/WareHouseBtn")->Position().y, barn.y);
+
+  Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, true);
+  player.Wait(0.5);
+  EXPECT_FLOAT_EQ(bar->LocalPosition().y, 0);
+  EXPECT_NEAR(player.Find("FeaturesView/WareHouseBtn")->Position().y, barn.y, 0.01);
+
+  // While the layer is parked away, drops still fly to where the barn will be.
+  Game::UI()->DisplayHud(false);
+  player.Wait(0.1);
+  const Vec3 target = FeaturesView::GetCommonTargetPosition(-1);
+  EXPECT_NEAR(target.x, barn.x, 0.01);
+  EXPECT_NEAR(target.y, barn.y, 0.01);
+  Game::UI()->DisplayHud(true);
 }
 
 class NoticeJourney : public HudJourney {

@@ -21,6 +21,7 @@ class IMailDataModule {
   virtual ~IMailDataModule() = default;
 
   virtual std::vector<Ref<IMailData>> GetAllMailList() const = 0;
+  virtual int GetNewMailCount() const = 0;
 };
 
 }  // namespace thornvale

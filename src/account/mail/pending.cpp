@@ -6,6 +6,7 @@ namespace {
 
 struct PendingMailDataModule : RefCounted, IMailDataModule {
   std::vector<Ref<IMailData>> GetAllMailList() const override { return {}; }
+  int GetNewMailCount() const override { return 0; }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace thornvale {
 
 int WareHouseFreeDomDataModule::CountDownDays() const { return 0; }
 bool WareHouseFreeDomDataModule::IsOpen() const { return false; }
+bool WareHouseFreeDomDataModule::HaveRed(int) const { return false; }
 
 namespace {
 

@@ -10,6 +10,8 @@ class WareHouseFreeDomDataModule : public RefCounted {
   int CountDownDays() const;
   // Whether the player's level has reached the card's unlock.
   bool IsOpen() const;
+  // Whether the card has something for the player to look at.
+  bool HaveRed(int param) const;
 };
 
 }  // namespace thornvale

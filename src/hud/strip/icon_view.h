@@ -86,4 +86,17 @@ class GiftIconBaseView : public Component, public IIconView, public EventObserve
   bool _isRedState = false;
 };
 
+// The component of the node that keeps the contract, and the contract; null when it has none.
+template <class Contract>
+Contract* ContractOf(Handle<Node> node, Handle<Component>& component) {
+  if (!node) return nullptr;
+  for (const Handle<Component>& candidate : node->GetAll<Component>()) {
+    if (auto* contract = dynamic_cast<Contract*>(candidate.get())) {
+      component = candidate;
+      return contract;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace thornvale

@@ -50,18 +50,6 @@ int PlayerLevel() {
   return user ? user->Level : 0;
 }
 
-template <class Contract>
-Contract* ContractOf(Handle<Node> node, Handle<Component>& component) {
-  if (!node) return nullptr;
-  for (const Handle<Component>& candidate : node->GetAll<Component>()) {
-    if (auto* contract = dynamic_cast<Contract*>(candidate.get())) {
-      component = candidate;
-      return contract;
-    }
-  }
-  return nullptr;
-}
-
 Ref<HudGiftAndActivityView> OpenStrip() {
   if (!Game::UI()->IsOpened(kKey)) return nullptr;
   return RefCast<HudGiftAndActivityView>(Game::UI()->GetVmByName(kKey));

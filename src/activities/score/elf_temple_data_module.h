@@ -1,0 +1,16 @@
+#pragma once
+
+#include "activities/activity_type.h"
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The elf temple, whose score opens gifts one threshold after another.
+class ElfTempleDataModule : public RefCounted {
+ public:
+  bool GetIsUnlock(ActivityType activityType) const;
+  // The last threshold is still ahead.
+  bool IsNotMax() const;
+};
+
+}  // namespace thornvale

@@ -9,6 +9,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
+#include "world/pathfinding/a_star.h"
 #include "world/world.h"
 #include "world/world_util.h"
 
@@ -254,6 +255,27 @@ TEST_F(PlacementJourney, ANewBuildingGoesBesideTheLastOrNearTheMiddleOfTheScreen
       WorldUtil::WorldPos2CellPos(world->SearchEmptyGridFromScreenCenterWithBuilding(831101));
   EXPECT_TRUE(world->CheckCanCreateBuild(middle, {villa->Row, villa->Col}));
   EXPECT_EQ(world->SearchEmptyGridFromScreenCenterWithBuilding(0), Vec3(0));
+}
+
+TEST_F(PlacementJourney, AWalkGoesRoundABuildingAndNotIntoTheFog) {
+  player.EnterIsland();
+  const Handle<World> world = World::Current();
+  const AStar::CellTest walkable = [world](Vec3i cell) {
+    return world->CheckPosWalk(0, cell.x, cell.y);
+  };
+  const Vec3i middle(kCottage.x + 1, kCottage.y + 1, 0);
+  ASSERT_FALSE(walkable(middle));
+  const Vec3i west(middle.x - 2, middle.y, 0);
+  const Vec3i east(middle.x + 2, middle.y, 0);
+  ASSERT_TRUE(walkable(west) && walkable(east));
+
+  const AStar::Path path = AStar::FindPath(west, east, walkable);
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), east);
+  EXPECT_TRUE(std::ranges::all_of(path.begin() + 1, path.end(), walkable));
+  EXPECT_GT(path.size(), 5u);
+
+  EXPECT_TRUE(AStar::FindPath(Vec3i(kFreeCell, 0), Vec3i(kFog, 0), walkable).empty());
 }
 
 TEST(RangePoints, RunOutOnEightRaysAndStayOffNegativeCells) {

@@ -2,23 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "buildings/building_data_module.h"
 #include "core/game.h"
-#include "core/game_app.h"
-#include "core/time_util.h"
 #include "farm/asset_messages.h"
-#include "farm/factory/factory_data_module.h"
-#include "farm/factory/goods_catalogue.h"
 #include "farm/factory/plant_view2_data_module.h"
-#include "net/messages/codec.h"
 #include "player/currency_data_module.h"
-#include "protos/building.h"
 #include "protos/currency.h"
 #include "protos/factory.h"
-#include "tables/BuildUpdate.h"
-#include "tables/Goods.h"
-#include "tests/config/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/farm/factory_fixture.h"
 
 namespace thornvale {
 namespace {
@@ -27,56 +17,8 @@ using enum BakeryBoxState;
 using testing::ElementsAre;
 using testing::Pair;
 
-constexpr char kSid[] = "200";
-constexpr int kDairy = 809101;
-constexpr int kCheese = 1;  // 30 seconds, from two milk.
-constexpr int kButter = 2;  // 60 seconds, from one milk.
-constexpr int kMilk = 1102;
-constexpr int64_t kSecond = 1000;
-
-struct Slot {
-  BakeryBoxState state;
-  int goods = 0;
-  int64_t start = 0;  // Seconds from now.
-  int64_t end = 0;
-};
-
-class FactoryPrediction : public UiTest {
+class FactoryPrediction : public FactoryFixture {
  protected:
-  FactoryPrediction() {
-    ReplaceTable<Goods_goods>(
-        "DefineID,Reward,ItemID,Needgoods,NeedTime",
-        {"1,1_1302_1,1302,1_1102_2,30", "2,1_1301_1,1301,1_1102_1,60", "3,1_1303_1,1303,0,90"});
-    ReplaceTable<BuildUpdate_data>("ID,bulidId,level,GainBuff", {"8091011,809101,1,1_0_0.5_0.5"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(3);
-    const auto dairy = MakeRef<protos::Building>();
-    dairy->sid = kSid;
-    dairy->cid = kDairy;
-    dairy->level = 1;
-    BuildingDataModule()->LocalUpdateData({dairy}, false);
-    GameApp::Resolve<FactoryGoodRecordModule>()->SetGoodAlreadyProduct(kCheese);
-    GameApp::Resolve<FactoryGoodRecordModule>()->SetGoodAlreadyProduct(kButter);
-    now = TimeUtil::GetNowTimeStampMillisecond();
-  }
-
-  // The slots are numbered in the order given, which is the queue's.
-  void Factory(const std::vector<Slot>& slots) {
-    const auto record = MakeRef<protos::FactoryBuildingNewData>();
-    record->building_sid = kSid;
-    int index = 0;
-    for (const Slot& slot : slots) {
-      const auto grid = record->gridData.emplace_back(MakeRef<protos::FactoryBuildingGridData>());
-      grid->grid_index = grid->sort_index = ++index;
-      grid->cow_state = static_cast<int>(slot.state);
-      grid->item_id = slot.goods;
-      grid->start_date = slot.start == 0 && slot.end == 0 ? 0 : now + slot.start * kSecond;
-      grid->end_date = slot.start == 0 && slot.end == 0 ? 0 : now + slot.end * kSecond;
-    }
-    GameApp::Resolve<IFactoryDataModule>()->UpdateState(record, true);
-  }
-
   Prediction Act(BoxBehave behave, int sortIndex, int goods,
                  std::vector<Ref<protos::Assets>> pay = {}) {
     request = {};
@@ -88,19 +30,6 @@ class FactoryPrediction : public UiTest {
     return PassBy7503Factory(1, request);
   }
 
-  // Each slot by its own number: state, goods, and start and end in seconds from now.
-  std::vector<std::tuple<int, BakeryBoxState, int, int64_t, int64_t>> Slots() const {
-    std::vector<std::tuple<int, BakeryBoxState, int, int64_t, int64_t>> slots;
-    const auto factory = GameApp::Resolve<IFactoryDataModule>()->GetFactoryBuildDataById(kSid);
-    for (const auto& slot : factory->ToDataCacheProvider()) {
-      const auto seconds = [&](int64_t at) { return at == 0 ? 0 : (at - now) / kSecond; };
-      slots.emplace_back(slot->sort_index, static_cast<BakeryBoxState>(slot->cow_state),
-                         slot->item_id, seconds(slot->start_date), seconds(slot->end_date));
-    }
-    std::ranges::sort(slots);
-    return slots;
-  }
-
   static std::vector<std::pair<int, int>> Items(const Prediction& prediction) {
     std::vector<std::pair<int, int>> items;
     for (const auto& item : prediction.reply->updates->item)
@@ -109,7 +38,6 @@ class FactoryPrediction : public UiTest {
   }
 
   protos::FactoryBuildingNewUpdateData_C request;
-  int64_t now = 0;
 };
 
 TEST_F(FactoryPrediction, AGoodsQueuesBehindTheSlotThatProducesAndTakesItsMaterials) {

@@ -136,6 +136,24 @@ TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
   EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
 }
 
+TEST_F(FactoryJourney, GoodsThatFinishedWhileThePlayerWasAwayAreEndedAtTheLogin) {
+  OpenDairy();
+  Make("Recipe1");
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  Make("Recipe1");
+  server.Forget();
+  player.Restart(120);
+  player.EnterIsland();
+  EXPECT_EQ(server.Only<protos::FactoryBuildingNewUpdateData_C>()->behaver,
+            static_cast<int>(BoxBehave::TimerEnd));
+  Open(island::kMeadow);
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
+  EXPECT_GE(server.Stock(kCheese), 2);
+}
+
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();
   server.Refuse<protos::FactoryBuildingNewUpdateData_C>();

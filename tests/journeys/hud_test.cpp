@@ -111,9 +111,9 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   player.EnterIsland();
   // Only the buttons of features that the game has are there to tap.
   for (const char* absent :
-       {"FeaturesView/BluePrintBtn", "FeaturesView/PetsBtn", "FeaturesView/ShipOrderBtn",
-        "FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn",
-        "CommonView/MailBtn", "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight",
+       {"FeaturesView/PetsBtn", "FeaturesView/ShipOrderBtn", "FeaturesView/SkinBtn",
+        "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn", "CommonView/MailBtn",
+        "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight",
         "CommonView/ChangedModeBtn"}) {
     EXPECT_FALSE(player.Sees(absent)) << absent;
   }
@@ -131,6 +131,12 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
 
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView/AllScroll", 5);
+}
+
+TEST_F(HudJourney, TheBuildButtonOpensTheFarmStore) {
+  player.EnterIsland();
+  player.Tap("FeaturesView/BluePrintBtn");
+  player.WaitFor("FarmStoreView", 5);
 }
 
 TEST_F(HudJourney, HidingTheHudSlidesItsPartsAwayAndBack) {

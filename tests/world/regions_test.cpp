@@ -182,6 +182,24 @@ TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
   EXPECT_EQ(server.Energy(), 60 - 4);
 }
 
+TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeeds) {
+  constexpr int kHoney = 1603;
+  const int honey = server.Stock(kHoney);
+  const auto tapHive = [] {
+    WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kBeehive)));
+  };
+  tapHive();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::ReplaceOrnamentBuilding_C>()->strStream,
+            Format("{0}_{1}_841102_0", island::kBeehive.x, island::kBeehive.y));
+  EXPECT_EQ(server.Stock(kHoney), honey + 1);
+
+  tapHive();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("CDBuildingTagV2"));
+  EXPECT_EQ(server.Count<protos::ReplaceOrnamentBuilding_C>(), 1);
+}
+
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   EXPECT_EQ(RegionPointUtil::GetRegionPoints(Cell(island::kFog)),
             (std::vector<Vec3i>{Cell(island::kEastBoulder), Cell(island::kFog)}));

@@ -82,6 +82,7 @@ class BuildingUnLock : public baseObject {
   void ShowClearingBubble(bool showTip);
   void OpenCostPopup();
   void TapBomb();
+  void TapCooldown();
   void TapLimitedTime();
   void ReportCollect(const std::string& behaviour, bool done = false) const;
 

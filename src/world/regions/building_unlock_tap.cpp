@@ -1,9 +1,15 @@
 #include <algorithm>
 
+#include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
+#include "buildings/tags/bomb_tags.h"
+#include "buildings/tags/building_limited_time_tag.h"
+#include "buildings/tags/building_tip_tag.h"
 #include "buildings/tags/building_unlock_tag.h"
+#include "buildings/tags/cd_building_tag.h"
+#include "buildings/timed_building_data.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -14,6 +20,8 @@
 #include "player/row_costs.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_service_extension.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
@@ -34,6 +42,8 @@ namespace {
 using Type = BuildingLockType;
 
 constexpr int kComingSoon = 999;
+constexpr char kBombRepairTag[] = "Prefab/Farm/Tags/BombRepairTag";
+constexpr char kCooldownTag[] = "Prefab/Farm/Tags/CDBuildingTagV2";
 constexpr int kLevelTooLow = -1;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
@@ -142,6 +152,20 @@ bool BuildingUnLock::ActOnTap(bool showTip) {
     case Type::Lock:
       building->OnClick(false);
       return true;
+    case Type::Bomb:
+      TapBomb();
+      return true;
+    case Type::CDReplace:
+      TapCooldown();
+      return true;
+    case Type::ClickReplace:
+      ClickReplaceBuildingEvent();
+      return true;
+    case Type::LimitedTimeConsume:
+    case Type::LimitedTimeAD:
+    case Type::LimitedTimeNoConsume:
+      TapLimitedTime();
+      return true;
     default:
       return true;
   }
@@ -184,6 +208,40 @@ void BuildingUnLock::ShowClearingBubble(bool showTip) {
   BuildingUnLockTagLogic::Show(GetNode(), building->model->sid, buildingLockCfgData,
                                building->model, {this, &BuildingUnLock::OnBuildingClearClick},
                                building->model->cid, building->model->cellPos, showTip);
+}
+
+void BuildingUnLock::TapBomb() {
+  const Handle<BuildingEvent> building = Building();
+  building->OnClick(false);
+  const Ref<IEntityService> entities = Injected<IEntityService>();
+  if (const Handle<Entity> tag = entities->GetEntity(_bombTagEntityID)) {
+    if (const Handle<BombRepairTagLogic> logic = tag->Get<BombRepairTagLogic>())
+      return logic->OnClickedBtn();
+  }
+  const auto data = MakeRef<BombRepairTagData>(GetNode(), ViewLayer::Tags);
+  data->BuildingEvent = building;
+  _bombTagEntityID = ShowEntity<BombRepairTagLogic>(kBombRepairTag, data);
+}
+
+void BuildingUnLock::TapCooldown() {
+  const Handle<BuildingEvent> building = Building();
+  const auto cooldown =
+      Injected<BuildingDataModuleImpl>()->GetCDBuildDataBySid(building->model->sid);
+  if (!cooldown || cooldown->countdownTime() <= 0 || !cooldown->buildinglocktile) return;
+  if (cooldown->buildinglocktile->type != static_cast<int>(Type::CDReplace)) return;
+  CDBuildingTagLogic::ShowCDBuildingTag(cooldown, building, kCooldownTag);
+}
+
+void BuildingUnLock::TapLimitedTime() {
+  const Handle<BuildingEvent> building = Building();
+  const std::string& sid = building->model->sid;
+  const auto record = Injected<IBuildingDataModule>()->GetLimitedTimeData(sid);
+  if (buildingLockCfgData->typeParam == "-1") {
+    BuildingTipTagLogic_Duplicate::ShowBuildingLimitedTag(GetNode(), sid, record, building, false);
+  } else {
+    BuildingLimitedTimeTagLogic_Duplicate::ShowBuildingLimitedTag(GetNode(), sid, record, building,
+                                                                  false);
+  }
 }
 
 bool BuildingUnLock::IsCanClearLockBuilding() {

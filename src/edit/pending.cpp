@@ -1,10 +1,6 @@
 #include "edit/cursor_road.h"
-#include "edit/panel_edit_one_building.h"
 
 namespace thornvale {
-
-bool panel_editOneBuilding::CanOpen() { return false; }
-void panel_editOneBuilding::Open(int, const std::string&, Vec3, Vec3i, bool, bool) {}
 
 // The road tool never opens, so its cursors only keep their points.
 Ref<CursorRoad> CursorRoad::Create(int, RoadPoint current, RoadPoint previous) {

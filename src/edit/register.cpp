@@ -1,8 +1,12 @@
 #include "core/class_registry.h"
 #include "edit/cursor_building.h"
+#include "edit/dialog_edit_one_building.h"
 
 namespace thornvale {
 
-void RegisterEdit(ClassRegistry& registry) { registry.Add<CursorBuilding>(); }
+void RegisterEdit(ClassRegistry& registry) {
+  registry.Add<CursorBuilding>();
+  registry.Add<dialog_edit_oneBuidling>();
+}
 
 }  // namespace thornvale

@@ -78,10 +78,12 @@ TEST_F(FarmJourney, ATurnedBuildingCoversItsFootprintTurned) {
   EXPECT_EQ(BuildingAt(kMeadow + Vec2i(3, 0)), -1);
 }
 
-// The island's editor is not open to the player yet, so a building that is held stays put.
-TEST_F(FarmJourney, ALongPressLeavesABuildingWhereItStands) {
+// A long press lifts the building into the editor's hand; cancelling puts it back.
+TEST_F(FarmJourney, ALongPressLeavesABuildingWhereItStandsWhenItIsPutBack) {
   player.EnterIsland();
   player.LongPress(kCottage + Vec2i(1, 1), 3);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Tap("Cur_Btns/recoveBtn");
   player.Wait(1);
   EXPECT_EQ(BuildingAt(kCottage), 800101);
   EXPECT_TRUE(World::Current()->GetBuildingEvent(Vec3i(kCottage, 0)));

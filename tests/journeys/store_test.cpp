@@ -16,8 +16,6 @@ using namespace island;
 
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedPrice = 10;
-// Grass in the middle of the first view of the island.
-constexpr ScreenPoint kOpenGrass{1320, 500};
 
 class StoreJourney : public Journey {
  protected:
@@ -54,7 +52,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.Wait(0.5);
   player.Tap("FarmStoreView/Content/*[0]/buyButton");
   player.WaitFor("Cur_Btns/confirmBtn");
-  player.Tap(kOpenGrass);
+  player.Tap(kMeadow);
   player.Wait(0.5);
   player.Shot("cursor");
   // The second confirm comes while the first is on its way.
@@ -78,6 +76,32 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.WaitUntilGone("Cur_Btns");
   EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenMovedWhereThePlayerTaps) {
+  constexpr int kBenchCid = 850003;
+  player.EnterIsland();
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  EXPECT_EQ(BuildingAt(kBench), -1);
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  player.Shot("moving");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+
+  const auto moved = server.Only<protos::BuildMoreBuilding_C>();
+  ASSERT_EQ(moved->infos.size(), 1);
+  EXPECT_EQ(moved->infos[0]->options, 2);
+  const Vec2i cell{moved->infos[0]->x, moved->infos[0]->y};
+  EXPECT_NE(cell, kBench);
+  EXPECT_EQ(BuildingAt(cell), kBenchCid);
+  EXPECT_EQ(server.Look([&](sandbox::Player& farmer) {
+    return Vec2i(sandbox::FindBuilding(farmer, moved->infos[0]->sid)->x,
+                 sandbox::FindBuilding(farmer, moved->infos[0]->sid)->y);
+  }),
+            cell);
+  EXPECT_FALSE(player.Sees("dialog_edit_oneBuidling"));
 }
 
 }  // namespace

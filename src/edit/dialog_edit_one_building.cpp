@@ -1,0 +1,95 @@
+#include "edit/dialog_edit_one_building.h"
+
+#include "edit/cursor_building.h"
+#include "edit/edit_mode_manager.h"
+#include "edit/panel_edit_one_building.h"
+#include "edit/temp_building_data.h"
+#include "sdk/sdk_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/Ground.h"
+#include "ui/common/tip.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "dialog_edit_oneBuidling";
+
+void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
+
+}  // namespace
+
+bool panel_editOneBuilding::CanOpen() { return !CursorBuilding::Current(); }
+
+void panel_editOneBuilding::Open(int cid, const std::string& sid, Vec3 pos, Vec3i realPos,
+                                 bool deleteWhenCancel, bool isTurn) {
+  OpenView(kView, OneBuildingEdit{cid, sid, pos, realPos, deleteWhenCancel, isTurn});
+}
+
+void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
+  const auto edit = arg.Get<OneBuildingEdit>();
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
+  _cursor = CursorBuilding::CreateOne(edit.cid, edit.sid, edit.pos, edit.realPos,
+                                      edit.deleteWhenCancel, false, edit.isTurn);
+  DropBuilding::SetTapUp(_cursor);
+  Wire();
+}
+
+void dialog_edit_oneBuidling::onClose() {
+  CursorBuilding::Remove();
+  _cursor = nullptr;
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::Normal);
+  BaseDialog::onClose();
+}
+
+void dialog_edit_oneBuidling::Wire() {
+  if (!_cursor) return;
+  _cursor->setBtnsAction({.confirm = {this, &dialog_edit_oneBuidling::OnConfirm},
+                          .cancel = {this, &dialog_edit_oneBuidling::OnCancel},
+                          .turn = {this, &dialog_edit_oneBuidling::OnTurn},
+                          .remove = {this, &dialog_edit_oneBuidling::OnRemove}});
+}
+
+void dialog_edit_oneBuidling::OnConfirm() {
+  if (!_cursor) return;
+  Click("OneBuildingConfirmClick_确认并点击单个建筑");
+  PlayNormalUIBtnSound();
+  if (!_cursor->SetTilesState()) return Tip::TL("tip_farm_edit_posInvalid");
+  _cursor->OnBuild();
+  _cursor = nullptr;
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  CloseView();
+}
+
+void dialog_edit_oneBuidling::OnCancel() {
+  if (!_cursor) return;
+  Click("OnOneBuildingCancelClick_单个建筑取消点击");
+  _cursor->OnCancel();
+  _cursor = nullptr;
+  TempBuildingData::Clear();
+  CloseView();
+}
+
+// A square building turns where it stands; any other is picked up again, turned.
+void dialog_edit_oneBuidling::OnTurn() {
+  if (!_cursor) return;
+  const auto row = _cursor->GetCfgData();
+  if (row->Row == row->Col) return _cursor->Turn();
+  const CursorBuilding::Data data = _cursor->GetCurrentData();
+  CursorBuilding::Remove();
+  _cursor = CursorBuilding::CreateOne(row->ID, data.sid, data.pos, data.realPos,
+                                      data.deleteWhenCancel, true, !data.isTurn);
+  DropBuilding::SetTapUp(_cursor);
+  Wire();
+}
+
+void dialog_edit_oneBuidling::OnRemove() {
+  if (!_cursor) return;
+  Click("OnOneBuildingRemoveClick_单个建筑物点击删除");
+  _cursor->OnRemove();
+  _cursor = nullptr;
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  CloseView();
+}
+
+}  // namespace thornvale

@@ -277,7 +277,13 @@ class World : public baseObject {
   Handle<IsoGrid> _rootMapWide;
   std::map<Layer, Handle<TileMap>> _dicTileMap;
   std::unordered_map<std::string, Ref<TileAsset>> _allTileCache;
-  std::unordered_map<const TileAsset*, int> _allTileInfos;  // Ground_tile ids.
+  // The Ground_tile id of each asset, which the entry keeps alive so that its address stays its
+  // own.
+  struct TileInfo {
+    Ref<TileAsset> tile;
+    int id = 0;
+  };
+  std::unordered_map<const TileAsset*, TileInfo> _allTileInfos;
   Ref<RuleTile> simTile;
   std::map<int, Cells> _allTileCellPos;
   Ref<IGeneralRoad> _generalRoad;

@@ -173,15 +173,15 @@ Ref<TileAsset> World::GetTileBaseWithPath(const std::string& path) {
 int World::GetTileInfo(const Ref<TileAsset>& tile) {
   if (!tile) return 0;
   if (const auto known = _allTileInfos.find(tile.get()); known != _allTileInfos.end()) {
-    return known->second;
+    return known->second.id;
   }
   const std::optional<int> id = TryParseInt(tile->name);
-  if (id) _allTileInfos[tile.get()] = *id;
+  if (id) _allTileInfos[tile.get()] = {tile, *id};
   return id.value_or(0);
 }
 
 void World::SetTileInfo(const Ref<TileAsset>& tile, int id) {
-  if (tile) _allTileInfos[tile.get()] = id;
+  if (tile) _allTileInfos[tile.get()] = {tile, id};
 }
 
 int World::GetTileId(Layer type, Vec3i cell) {

@@ -154,6 +154,26 @@ TEST_F(FactoryJourney, GoodsThatFinishedWhileThePlayerWasAwayAreEndedAtTheLogin)
   EXPECT_GE(server.Stock(kCheese), 2);
 }
 
+TEST_F(FactoryJourney, DiamondsFinishTheGoodsInProductionAtOnce) {
+  OpenDairy();
+  Make("Recipe1");
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  Make("Recipe1");
+  const int diamonds = server.Diamonds();
+  server.Forget();
+  player.Tap("PlantView2/ButtonDiamond");
+  player.WaitFor("BuyCommonView/Buy");
+  player.Shot("speed-up");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_LT(server.Diamonds(), diamonds);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
+  EXPECT_EQ(server.Only<protos::FactoryBuildingNewUpdateData_C>()->behaver,
+            static_cast<int>(BoxBehave::PayForTimerEnd));
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+}
+
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();
   server.Refuse<protos::FactoryBuildingNewUpdateData_C>();

@@ -23,6 +23,9 @@ class BasePlantBottom : public BaseItem {
   virtual bool tryMakeFinishOne(Callback<> action) = 0;
   virtual void Clear() = 0;
   virtual void SetTitle(int) {}
+
+  // A collect button's press: during the guide a goods not of the guide is given at once.
+  static void CollectFrom(const Ref<FactoryFieldData>& slot, Vec3 from);
 };
 
 }  // namespace thornvale

@@ -162,26 +162,8 @@ void FoodPlantViewBottom::SetTitle(int name) {
 
 void FoodPlantViewBottom::OnReceiveBtnClicked() {
   PlayNormalUIBtnSound();
-  if (!IsFinished(_curBoxState) || !_curFactoryFieldData) return;
-  const Ref<FactoryFieldData> slot = _curFactoryFieldData;
-  const int goodsId = slot->gridData->item_id;
-  const Vec3 from = GetNode()->Position();
-  if (GuideRuns() && _curBoxState != GuideWaitingReceive) {
-    const auto added = [from, goodsId](bool) {
-      Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-      if (const Ref<Goods_goods> goods = Goods_goods::Get(goodsId))
-        Actions()->CollectExp("", *goods, from, 0);
-      DropHelper::Drop(DropSetting(goodsId, 1).From(Vec2(from.x, from.y), PosType::World), {});
-    };
-    return Game::DataItem()->AddItem(goodsId, 1, {kNoOwner, added});
-  }
-  Actions()->SeverUpdateFieldState(
-      slot, BoxBehave::Get, goodsId, from,
-      {kNoOwner, [](const auto&, const auto&) {
-         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-       }});
+  if (IsFinished(_curBoxState) && _curFactoryFieldData)
+    CollectFrom(_curFactoryFieldData, GetNode()->Position());
 }
 
 void FoodPlantViewBottom::OnSpeedBtnClicked() {

@@ -125,24 +125,7 @@ void PlantView2BottomItem::TryFinshOne(Callback<> action) {
 
 void PlantView2BottomItem::OnNickBtnClick() {
   PlayNormalUIBtnSound();
-  const Vec3 from = GetNode()->Position();
-  const int goodsId = _gridData->gridData->item_id;
-  if (GuideRuns() && !_gridData->Is(GuideWaitingReceive)) {
-    const auto added = [from, goodsId](bool) {
-      Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-      Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-      if (const Ref<Goods_goods> goods = Goods_goods::Get(goodsId))
-        Actions()->CollectExp("", *goods, from, 0);
-      DropHelper::Drop(DropSetting(goodsId, 1).From(Vec2(from.x, from.y), PosType::World), {});
-    };
-    return Game::DataItem()->AddItem(goodsId, 1, {kNoOwner, added});
-  }
-  Actions()->SeverUpdateFieldState(
-      _gridData, BoxBehave::Get, goodsId, from,
-      {kNoOwner, [](const auto&, const auto&) {
-         Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Right);
-         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_PLANT_VIEW_Collect_Bread);
-       }});
+  BasePlantBottom::CollectFrom(_gridData, GetNode()->Position());
 }
 
 void PlantView2BottomItem::OnErrorBtnClick() {

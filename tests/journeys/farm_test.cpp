@@ -241,6 +241,19 @@ TEST_F(PlacementJourney, EachCellTakesWhatItsGroundAllows) {
   EXPECT_TRUE(world->CheckCanCreateBuild(Vec3i(kSea, 0), {0, 5}));
 }
 
+// Put down by hand, a building needs its record; without one nothing is placed, and it says so.
+TEST_F(PlacementJourney, ABuildingPutDownWithoutItsRecordIsRefused) {
+  player.EnterIsland();
+  const Handle<World> world = World::Current();
+  const Ref<Ground_tile> bench = Ground_tile::Get(850003);
+  EXPECT_FALSE(
+      world->SetBuildingTileByManual("no such building", bench, Vec3i(kFreeCell, 0), false));
+  EXPECT_FALSE(world->HasBuilding(Vec3i(kFreeCell, 0)));
+  EXPECT_FALSE(
+      world->SetBuildingTileByManual("no such building", bench, Vec3i(kCottage, 0), false));
+  EXPECT_EQ(BuildingAt(kCottage), 800101);
+}
+
 TEST_F(PlacementJourney, ANewBuildingGoesBesideTheLastOrNearTheMiddleOfTheScreen) {
   player.EnterIsland();
   const Handle<World> world = World::Current();

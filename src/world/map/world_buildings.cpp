@@ -98,6 +98,12 @@ void ShowBusinessTag(const Handle<BuildingEvent>& building) {
 
 Vec3i Origin(const BuildingData& record) { return {record.x, record.y, 0}; }
 
+void GiveBack(const Handle<Node>& object, const std::string& why) {
+  Log::Debug(why);
+  if (const Handle<Entity> entity = object->Get<Entity>())
+    Injected<IEntityService>()->HideEntity(entity);
+}
+
 }  // namespace
 
 // One building being put on the grid.
@@ -153,9 +159,11 @@ bool World::SetBuildingTileByManual(std::string buildingSid, TileRow cfgData, Ve
     const Handle<Node> object = CreateBuildingObject(
         placement, BuildingUtils::GetBuildingPathByCidAndLevel(cfgData->ID, 1));
     if (!object) return Log::Debug("No building object for {0}", cfgData->ID);
+    // What could not be placed is not left lying at the world's origin.
     const Ref<BuildingData> record = BuildingDataModule()->GetBuilding(placement.sid);
-    if (!record) return Log::Debug("No building record for {0}", cfgData->ID);
-    if (!GetTileMap(Layer::Building)) return Log::Debug("No building layer for {0}", cfgData->ID);
+    if (!record) return GiveBack(object, Format("No building record for {0}", cfgData->ID));
+    if (!GetTileMap(Layer::Building))
+      return GiveBack(object, Format("No building layer for {0}", cfgData->ID));
     record->cid = cfgData->ID;
     Place(placement, object);
     BuildingDataModule()->UpdateShowBusinessTag(record);

@@ -47,6 +47,7 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records);
   // Settles the order being filled, and hands the board its next order.
   void CreateHardCodeOrderData();
+  void CreateHardCodeBeachMarketData();
   void SaveOrder2Local(const Ref<protos::Order>& board);
   // Whether that item was handed in for the building's repair.
   bool GetSubmit(int cid, int itemId) const;

@@ -108,6 +108,7 @@ bool IGuideService::QueneExistBridgeGuide() const { return false; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 void GuideDataManager::CreateHardCodeOrderData() {}
+void GuideDataManager::CreateHardCodeBeachMarketData() {}
 void GuideDataManager::SaveOrder2Local(const Ref<protos::Order>&) {}
 bool GuideDataManager::CanGetReward() { return false; }
 void GuideDataManager::UpdateCurrencyDataByExpendInfo(const ExpendInfo&) {}

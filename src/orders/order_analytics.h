@@ -35,7 +35,9 @@ struct OrderRecord {
 struct AE_OrderDelete : OrderRecord {};
 struct AE_OrderReward : OrderRecord {};
 
-class IOrderData;
-OrderRecord DescribeOrder(const IOrderData& order);
+template <class Kind>
+class IBoardOrder;
+template <class Kind>
+OrderRecord DescribeOrder(const IBoardOrder<Kind>& order);
 
 }  // namespace thornvale

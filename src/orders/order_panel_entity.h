@@ -7,7 +7,10 @@
 
 namespace thornvale {
 
-class IOrderData;
+template <class Kind>
+class IBoardOrder;
+struct PierOrders;
+using IOrderData = IBoardOrder<PierOrders>;
 
 // The signs on the pier, one for each order of the board, marked while the order can be filled.
 class OrderPanelEntity : public Component {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "protos/order.h"
@@ -10,6 +11,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
+#include "tables/BeachMarket.h"
 #include "tables/Common.h"
 #include "tables/Item.h"
 #include "tables/Order.h"
@@ -17,20 +19,21 @@
 namespace sandbox {
 namespace {
 
-using thornvale::Order_Consumables_Normal;
+using thornvale::BeachMarket_NeedValue;
 using thornvale::Order_Data;
-using thornvale::Order_Default;
 
 enum Quality : int { kNormal = 0, kRare = 1, kEpic = 2 };
 
-constexpr int kEpicReward = 1901;  // A supply box.
+constexpr int kEpicReward = 1901;   // A supply box.
+constexpr int kBeachReward = 1601;  // A shell.
+constexpr int64_t kBeachRefreshSeconds = 2 * 60 * 60;
 constexpr int kMostKindsAsked = 3;
 constexpr int64_t kDefaultDeliverSeconds = 15;
 
-// The board: one order for each slot that the player's level has opened, by slot id.
-struct Board {
-  static constexpr char kName[] = "orders";
-  std::map<int, Ref<protos::OrderGrid>> slots;
+// A board: one order for each slot that the player's level has opened, by slot id.
+template <class Grid>
+struct BoardState {
+  std::map<int, Ref<Grid>> slots;
   int64_t deliveredAt = 0;  // Until then the boat is out, in Unix milliseconds.
   int dealt = 0;            // How many orders the board has dealt, for the first ones.
 
@@ -39,6 +42,46 @@ struct Board {
     visit("deliveredAt", deliveredAt);
     visit("dealt", dealt);
   }
+};
+
+struct Board : BoardState<protos::OrderGrid> {
+  static constexpr char kName[] = "orders";
+};
+
+// The beach market's board, with its points toward the next stage and its next refresh.
+struct BeachBoard : BoardState<protos::OrderElvesGrid> {
+  static constexpr char kName[] = "beach_orders";
+  int points = 0;
+  int level = 1;
+  int64_t nextRefresh = 0;
+
+  void Fields(auto& visit) {
+    BoardState::Fields(visit);
+    visit("points", points);
+    visit("level", level);
+    visit("nextRefresh", nextRefresh);
+  }
+};
+
+// What tells the pier's board from the beach market's.
+struct PierKind {
+  using State = Board;
+  using Grid = protos::OrderGrid;
+  using Section = protos::Order;
+  using Slot = thornvale::Order_Data;
+  using Default = thornvale::Order_Default;
+  using Goods = thornvale::Order_Consumables_Normal;
+  static Ref<Section>& SectionOf(protos::Updates& updates) { return updates.Order; }
+};
+
+struct BeachKind {
+  using State = BeachBoard;
+  using Grid = protos::OrderElvesGrid;
+  using Section = protos::OrderElves;
+  using Slot = thornvale::BeachMarket_Data;
+  using Default = thornvale::BeachMarket_Default;
+  using Goods = thornvale::BeachMarket_Consumables_Normal;
+  static Ref<Section>& SectionOf(protos::Updates& updates) { return updates.OrderElves; }
 };
 
 int Level(Player& player) { return Profile(player).ageLevel; }
@@ -52,7 +95,7 @@ int64_t DeliverMilliseconds(Player& player) {
 }
 
 // "least_most" of the levels at which an item is asked for.
-bool AskedAtLevel(const Order_Consumables_Normal& row, int level) {
+bool AskedAtLevel(const auto& row, int level) {
   const size_t split = row.ItemUnlockLevelInterval.find('_');
   const int least = std::stoi(row.ItemUnlockLevelInterval.substr(0, split));
   const int most =
@@ -69,7 +112,7 @@ Ref<protos::Item> Needed(int item, int count) {
 }
 
 // Coins and experience for what an order asks, from the items' own prices.
-void PriceOrder(Player& player, protos::OrderGrid& grid) {
+void PriceOrder(Player& player, auto& grid) {
   int coins = 0;
   int experience = 0;
   for (const auto& needed : grid.consumables) {
@@ -81,7 +124,7 @@ void PriceOrder(Player& player, protos::OrderGrid& grid) {
   grid.rewardExp = experience;
 }
 
-int RollQuality(Player& player, const Order_Data& slot) {
+int RollQuality(Player& player, const auto& slot) {
   // "normal|rare|epic" weights.
   std::vector<int> weights;
   for (size_t start = 0; start < slot.QualityRate.size();) {
@@ -99,9 +142,10 @@ int RollQuality(Player& player, const Order_Data& slot) {
   return kNormal;
 }
 
-void AskForGoods(Player& player, protos::OrderGrid& grid) {
-  std::vector<Ref<Order_Consumables_Normal>> goods;
-  for (const auto& row : player.Rows<Order_Consumables_Normal>()) {
+template <class Kind>
+void AskForGoods(Player& player, typename Kind::Grid& grid) {
+  std::vector<Ref<typename Kind::Goods>> goods;
+  for (const auto& row : player.Rows<typename Kind::Goods>()) {
     if (AskedAtLevel(*row, Level(player))) goods.push_back(row);
   }
   Require(!goods.empty(), kServerFault, "no goods to ask for at this level");
@@ -115,33 +159,44 @@ void AskForGoods(Player& player, protos::OrderGrid& grid) {
 }
 
 // The order that a player of this level gets as the n-th of the board, if the table has one.
-Ref<Order_Default> FirstOrder(Player& player, int dealt) {
+template <class Kind>
+Ref<typename Kind::Default> FirstOrder(Player& player, int dealt) {
   int index = 0;
-  for (const auto& row : player.Rows<Order_Default>()) {
+  for (const auto& row : player.Rows<typename Kind::Default>()) {
     if (row->Level > Level(player)) continue;
     if (index++ == dealt) return row;
   }
   return nullptr;
 }
 
-Ref<protos::OrderGrid> Deal(Player& player, const Order_Data& slot) {
-  Board& board = player.Part<Board>();
-  const auto grid = MakeRef<protos::OrderGrid>();
+template <class Kind>
+Ref<typename Kind::Grid> Deal(Player& player, const typename Kind::Slot& slot) {
+  auto& board = player.Part<typename Kind::State>();
+  const auto grid = MakeRef<typename Kind::Grid>();
   grid->orderId = slot.id;
   grid->titleId = player.Roll(1, 4);
-  if (const auto first = FirstOrder(player, board.dealt)) {
+  if (const auto first = FirstOrder<Kind>(player, board.dealt)) {
     grid->consumables.push_back(Needed(first->Consumables, first->ConsumableCount));
     grid->titleId = first->TitleId;
     grid->rewardExp = first->RewardExp;
     grid->rewardCoin = first->RewardCoin;
     grid->defaultId = first->id;
   } else {
-    grid->quality = RollQuality(player, slot);
-    AskForGoods(player, *grid);
+    AskForGoods<Kind>(player, *grid);
     PriceOrder(player, *grid);
-    if (grid->quality == kRare) grid->rewardCoin += grid->rewardCoin * slot.AdvancedOrder / 100;
+    if constexpr (std::is_same_v<Kind, PierKind>) {
+      grid->quality = RollQuality(player, slot);
+      if (grid->quality == kRare) grid->rewardCoin += grid->rewardCoin * slot.AdvancedOrder / 100;
+    }
     if (grid->quality == kEpic) {
       grid->rewardItemId = kEpicReward;
+      grid->rewardItemCount = 1;
+    }
+  }
+  // A beach order pays an item besides its points, which are its experience.
+  if constexpr (std::is_same_v<Kind, BeachKind>) {
+    if (grid->rewardItemId == 0) {
+      grid->rewardItemId = kBeachReward;
       grid->rewardItemCount = 1;
     }
   }
@@ -150,85 +205,193 @@ Ref<protos::OrderGrid> Deal(Player& player, const Order_Data& slot) {
   return grid;
 }
 
-void Report(Player& player, const Ref<protos::OrderGrid>& grid) {
-  if (!player.updates->Order) player.updates->Order = MakeRef<protos::Order>();
-  player.updates->Order->Grid.push_back(grid);
+template <class Kind>
+Ref<typename Kind::Section>& Section(Player& player) {
+  auto& section = Kind::SectionOf(*player.updates);
+  if (!section) section = MakeRef<typename Kind::Section>();
+  return section;
 }
 
+template <class Kind>
+void Report(Player& player, const Ref<typename Kind::Grid>& grid) {
+  Section<Kind>(player)->Grid.push_back(grid);
+}
+
+template <class Kind>
 void OpenSlots(Player& player) {
-  Board& board = player.Part<Board>();
-  for (const auto& slot : player.Rows<Order_Data>()) {
+  auto& board = player.Part<typename Kind::State>();
+  for (const auto& slot : player.Rows<typename Kind::Slot>()) {
     if (slot->UnlockLevel <= Level(player) && !board.slots.contains(slot->id))
-      Report(player, Deal(player, *slot));
+      Report<Kind>(player, Deal<Kind>(player, *slot));
   }
 }
 
-Ref<protos::OrderGrid> RequireOrder(Player& player, int orderId) {
-  Board& board = player.Part<Board>();
+template <class Kind>
+Ref<typename Kind::Grid> RequireOrder(Player& player, int orderId) {
+  auto& board = player.Part<typename Kind::State>();
   Require(board.slots.contains(orderId), kNotFound, "no such order");
   return board.slots.at(orderId);
 }
 
-bool Waits(const protos::OrderGrid& grid) { return grid.countDown > 0; }
+bool Waits(const auto& grid) { return grid.countDown > 0; }
 
-void Complete(Player& player, const protos::TryCompletedOrder_C& request,
-              protos::TryCompletedOrder_S& reply) {
-  Board& board = player.Part<Board>();
-  const Ref<protos::OrderGrid> order = RequireOrder(player, request.orderId);
+// Takes the goods and pays the rewards; the boat is then out for the delivery time.
+template <class Kind>
+Ref<typename Kind::Grid> Fill(Player& player, int orderId, bool watchedAd) {
+  auto& board = player.Part<typename Kind::State>();
+  const auto order = RequireOrder<Kind>(player, orderId);
   Require(!Waits(*order), kNotReady, "the slot waits for its next order");
   // The client's countdown is cut to whole seconds, so it may ask a little early.
   Require(board.deliveredAt <= player.Now() + kGraceMilliseconds, kNotReady, "the boat is out");
-  Require(!order->consumables.empty() || request.existAd, kBadRequest, "no ad was watched");
+  Require(!order->consumables.empty() || watchedAd, kBadRequest, "no ad was watched");
   for (const auto& needed : order->consumables) Pay(player, Items(needed->cid, needed->num));
-  Grant(player, Experience(order->rewardExp));
-  Grant(player, Coins(order->rewardCoin));
   if (order->rewardItemId > 0) Grant(player, Items(order->rewardItemId, order->rewardItemCount));
   board.deliveredAt = player.Now() + DeliverMilliseconds(player);
-  Report(player, Deal(player, *player.Row<Order_Data>(request.orderId)));
-  player.updates->Order->ReceiveOrder = order;
+  Report<Kind>(player, Deal<Kind>(player, *player.Row<typename Kind::Slot>(orderId)));
+  Section<Kind>(player)->ReceiveOrder = order;
+  return order;
+}
+
+template <class Kind>
+void Wait(Player& player, int orderId) {
+  const auto order = RequireOrder<Kind>(player, orderId);
+  Require(!Waits(*order), kBadRequest, "the slot waits already");
+  const auto slot = player.Row<typename Kind::Slot>(orderId);
+  order->countDown = player.Now() + static_cast<int64_t>(slot->CountDown * 1000);
+  Report<Kind>(player, order);
+}
+
+template <class Kind>
+bool Refill(Player& player, int orderId, bool isUseDiamond) {
+  const auto order = RequireOrder<Kind>(player, orderId);
+  if (!Waits(*order)) return false;
+  const auto slot = player.Row<typename Kind::Slot>(orderId);
+  if (isUseDiamond) {
+    Pay(player, Diamonds(slot->SpeedUp));
+  } else {
+    Require(order->countDown <= player.Now() + kGraceMilliseconds, kNotReady, "still waiting");
+  }
+  Report<Kind>(player, Deal<Kind>(player, *slot));
+  return true;
+}
+
+void Complete(Player& player, const protos::TryCompletedOrder_C& request,
+              protos::TryCompletedOrder_S& reply) {
+  const auto order = Fill<PierKind>(player, request.orderId, request.existAd);
+  Grant(player, Experience(order->rewardExp));
+  Grant(player, Coins(order->rewardCoin));
   reply.orderId = request.orderId;
   reply.result = true;
 }
 
 void Delete(Player& player, const protos::TryDelOrder_C& request, protos::TryDelOrder_S& reply) {
-  const Ref<protos::OrderGrid> order = RequireOrder(player, request.orderId);
-  Require(!Waits(*order), kBadRequest, "the slot waits already");
-  const auto slot = player.Row<Order_Data>(request.orderId);
-  order->countDown = player.Now() + static_cast<int64_t>(slot->CountDown * 1000);
-  Report(player, order);
+  Wait<PierKind>(player, request.orderId);
   reply.orderId = request.orderId;
   reply.result = true;
 }
 
 void Restore(Player& player, const protos::TryRestoreOrder_C& request,
              protos::TryRestoreOrder_S& reply) {
-  const Ref<protos::OrderGrid> order = RequireOrder(player, request.orderId);
   reply.orderId = request.orderId;
-  if (!Waits(*order)) return;
-  if (request.isUseDiamond) {
-    Pay(player, Diamonds(player.Row<Order_Data>(request.orderId)->SpeedUp));
-  } else {
-    Require(order->countDown <= player.Now() + kGraceMilliseconds, kNotReady, "still waiting");
+  reply.result = Refill<PierKind>(player, request.orderId, request.isUseDiamond);
+}
+
+template <class Kind>
+void ShowWholeBoard(Player& player) {
+  OpenSlots<Kind>(player);
+  auto& grids = Section<Kind>(player)->Grid;
+  grids.clear();
+  for (const auto& [id, grid] : player.Part<typename Kind::State>().slots) grids.push_back(grid);
+}
+
+void ShowBoard(Player& player, Login&) { ShowWholeBoard<PierKind>(player); }
+
+void OpenNewSlots(Player& player, LevelReached&) {
+  OpenSlots<PierKind>(player);
+  OpenSlots<BeachKind>(player);
+}
+
+// The points of the beach market's stage, and what finishing it pays.
+Ref<BeachMarket_NeedValue> Stage(Player& player) {
+  return player.FindRow<BeachMarket_NeedValue>(player.Part<BeachBoard>().level);
+}
+
+void ReportPoints(Player& player) {
+  const BeachBoard& board = player.Part<BeachBoard>();
+  const auto& section = Section<BeachKind>(player);
+  const auto stage = Stage(player);
+  section->curPoint = board.points;
+  section->maxPoint = stage ? stage->Points : 0;
+  section->curLevel = board.level;
+  section->nextRefreshTime = board.nextRefresh;
+}
+
+int64_t RefreshMilliseconds() { return kBeachRefreshSeconds * 1000; }
+
+void ShowBeach(Player& player, Login&) {
+  BeachBoard& board = player.Part<BeachBoard>();
+  if (board.nextRefresh == 0) board.nextRefresh = player.Now() + RefreshMilliseconds();
+  ShowWholeBoard<BeachKind>(player);
+  ReportPoints(player);
+}
+
+void CompleteElves(Player& player, const protos::TryCompletedOrderElves_C& request,
+                   protos::TryCompletedOrderElves_S& reply) {
+  const auto order = Fill<BeachKind>(player, request.orderId, request.existAd);
+  BeachBoard& board = player.Part<BeachBoard>();
+  board.points += order->rewardExp;
+  const auto stage = Stage(player);
+  if (stage && stage->Points > 0 && board.points >= stage->Points) {
+    const Assets reward = ParseAssets(stage->Reward);
+    Grant(player, reward);
+    reply.stageAssets = ToMessages(reward);
+    board.points -= stage->Points;
+    ++board.level;
   }
-  Report(player, Deal(player, *player.Row<Order_Data>(request.orderId)));
+  ReportPoints(player);
+  reply.orderId = request.orderId;
+  reply.result = true;
+  reply.curPoint = board.points;
+  reply.maxPoint = Section<BeachKind>(player)->maxPoint;
+  reply.curLevel = board.level;
+}
+
+void DeleteElves(Player& player, const protos::TryDelOrderElves_C& request,
+                 protos::TryDelOrderElves_S& reply) {
+  Wait<BeachKind>(player, request.orderId);
+  reply.orderId = request.orderId;
   reply.result = true;
 }
 
-void ShowBoard(Player& player, Login&) {
-  OpenSlots(player);
-  if (!player.updates->Order) player.updates->Order = MakeRef<protos::Order>();
-  auto& grids = player.updates->Order->Grid;
-  grids.clear();
-  for (const auto& [id, grid] : player.Part<Board>().slots) grids.push_back(grid);
+void RestoreElves(Player& player, const protos::TryRestoreOrderElves_C& request,
+                  protos::TryRestoreOrderElves_S& reply) {
+  reply.orderId = request.orderId;
+  reply.result = Refill<BeachKind>(player, request.orderId, request.isUseDiamond);
 }
 
-void OpenNewSlots(Player& player, LevelReached&) { OpenSlots(player); }
+// The whole beach board is dealt again when its time comes. The client's countdown is cut to
+// whole seconds and may ask early, or twice: then nothing changes.
+void RefreshElves(Player& player, const protos::TryRefreshOrderElves_C&,
+                  protos::TryRefreshOrderElves_S& reply) {
+  BeachBoard& board = player.Part<BeachBoard>();
+  if (board.nextRefresh > player.Now() + kGraceMilliseconds) return;
+  board.slots.clear();
+  board.nextRefresh = player.Now() + RefreshMilliseconds();
+  OpenSlots<BeachKind>(player);
+  ReportPoints(player);
+  reply.result = true;
+}
 
 const Feature kOrders("orders", [](Registry& registry) {
   registry.Route(Complete);
   registry.Route(Delete);
   registry.Route(Restore);
+  registry.Route(CompleteElves);
+  registry.Route(DeleteElves);
+  registry.Route(RestoreElves);
+  registry.Route(RefreshElves);
   registry.On(ShowBoard);
+  registry.On(ShowBeach);
   registry.On(OpenNewSlots);
 });
 

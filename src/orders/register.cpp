@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "orders/beach_market_data_module.h"
 #include "orders/order_data_module.h"
 #include "orders/order_panel_entity.h"
 #include "orders/views/order_view.h"
@@ -7,6 +8,7 @@ namespace thornvale {
 
 void RegisterOrders(ClassRegistry& registry) {
   registry.Add<OrderDataModule>();
+  registry.Add<BeachMarketDataModule>();
   registry.Add<OrderView>();
   registry.Add<OrderPanelEntity>();
 }

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
 #include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
@@ -17,6 +18,7 @@ constexpr int kChickenFeed = 1201;
 constexpr int kTripSeconds = 6;
 constexpr int kCorn = 1002;
 constexpr int kCabin = 830101;
+constexpr int kBeachLevel = 3;
 
 class OrderJourney : public Journey {
  protected:
@@ -172,6 +174,34 @@ TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdown
 
   player.Wait(121);
   EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);
+}
+
+TEST_F(OrderJourney, TheElvesOrdersEarnTheBeachMarketsPointsAndTheBoardIsDealtAgainInTime) {
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  ASSERT_EQ(beach->AllOrders().entries().size(), 2);
+  EXPECT_EQ(beach->MaxPoint(), 30);
+  const auto first = beach->AllOrders().entries().at(1);
+  const int points = first->RewardCurrencies().at(1).second;
+  for (const auto& [item, count] : first->Consumables()) server.Give(sandbox::Items(item, count));
+  player.Sync();
+
+  beach->TryCompletedOrderElves(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 1);
+  EXPECT_EQ(beach->CurPoint(), points);
+  EXPECT_TRUE(beach->IsLock());
+
+  // The board is dealt again after two hours; a second ask then changes nothing.
+  const Ref<IBeachMarketData> before = beach->AllOrders().entries().at(2);
+  player.Wait(2 * 60 * 60 + 1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryRefreshOrderElves_C>(), 1);
+  EXPECT_NE(beach->AllOrders().entries().at(2), before);
+  EXPECT_GT(beach->GetRefreshTimeSecond(), 60 * 60);
 }
 
 }  // namespace

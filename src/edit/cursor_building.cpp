@@ -3,9 +3,11 @@
 #include "buildings/building_utils.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "core/serializable_data.h"
 #include "devtools/is_gm.h"
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
+#include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
@@ -66,6 +68,27 @@ std::string KindKey(const Ground_tile& row) {
   return std::to_string(row.same != 0 ? row.same : row.ID);
 }
 
+float Tuning(Handle<Node> asset, std::string_view key, float fallback = 1) {
+  return asset ? SerializableData::GetFloat(asset, key, fallback) : fallback;
+}
+
+bool IsHeldInHand() {
+  using enum CConst::EditMode;
+  const auto mode = EditModeManager::Instance().CurrentMode();
+  return mode == ReadyEdit_OneBuilding || mode == BatchBuilding_OneBuilding || mode == OneBuilding;
+}
+
+// The building squashes a little as it lands.
+void PlayLanding(Handle<Node> building) {
+  const auto curve =
+      Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Curve/BuildingFallCure");
+  if (!building || !curve) return;
+  const Vec3 squash = SerializableData::GetVector(curve, "Anim1", Vec3(1));
+  const float back = Tuning(curve, "Anim2Time", 0.15f);
+  TweenScale(building, squash, Tuning(curve, "Anim1Time", 0.1f))
+      ->OnComplete({kNoOwner, [building, back] { TweenScale(building, 1.0f, back); }});
+}
+
 Handle<Node> Spawned(int serialId) {
   const auto entity = Injected<IEntityService>()->GetEntity(serialId);
   return entity ? entity->GetNode() : Handle<Node>();
@@ -121,7 +144,51 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
   DropBuilding::UpdatePrefab(pos);
   SetTilePos(pos);
+  DoLiftCurveAnim();
   SetTilesState();
+}
+
+void CursorBuilding::DoLiftCurveAnim() {
+  if (!IsHeldInHand()) return;
+  const auto curve =
+      Injected<IResourcesService>()->TryLoadAsset<Node>("Prefab/Curve/CursorBuildingCurve");
+  const float seconds = Tuning(curve, "animTimes");
+  const auto node = GetNode();
+  const float y0 = node->LocalPosition().y;
+  node->SetLocalScale(Tuning(curve, "startScale"));
+  TweenScale(node, Tuning(curve, "endScale"), seconds);
+  node->SetLocalPosition(
+      {node->LocalPosition().x, y0 + Tuning(curve, "startOffsetY", 0), node->LocalPosition().z});
+  TweenLocalMoveY(node, y0 + Tuning(curve, "endOffsetY", 0), seconds);
+}
+
+Handle<CursorBuilding> CursorBuilding::ChangeNewBuilding(Vec3 worldPos) {
+  if (const auto held = Current()) {
+    held->SetTilesState() ? held->OnBuild() : held->OnBuildinBack();
+  }
+  const auto world = World::Current();
+  if (!world) return {};
+  const Vec3 centre = world->BuildingTargetPos2CenterPos(worldPos);
+  const Vec3i origin = world->GetBuildingRealPos(centre);
+  const int kind = world->GetTileId(World::Layer::Building, origin);
+  if (kind == -1) return {};
+  const bool turned = world->BuildingIsTurn(origin);
+  const std::string sid = BuildingUtils::GetSidByCellpos(origin);
+  world->OnRecoveryBuilding(centre, true);
+  return CreateOne(kind, sid, centre, origin, false, false, turned);
+}
+
+bool CursorBuilding::IsCanCancel() const {
+  const auto world = World::Current();
+  return deleteWhenCancel ||
+         (world && world->CheckCanCreateBuild(initPos, WorldUtil::Extent(*cfgData, turnFlag)));
+}
+
+void CursorBuilding::OnBuildinBack() {
+  if (InGuide()) return;
+  if (const auto world = World::Current(); world && !deleteWhenCancel)
+    world->SetBuildingTile(sid, cfgData, initPos, turnFlag, false);
+  Remove();
 }
 
 void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
@@ -164,7 +231,10 @@ void CursorBuilding::OnBuild() {
   if (world)
     world->SetBuildingTile(buildingSid, cfgData, WorldUtil::CellPos2WorldPos(AnchorCell()),
                            turnFlag);
-  if (!IsGM::Get()) PlayUISound("1017");
+  if (!IsGM::Get()) {
+    PlayUISound("1017");
+    if (world) PlayLanding(world->GetBuildingGameObject(AnchorCell()));
+  }
   TempBuildingData::ReduceFromBox(sid);
   Remove();
 }

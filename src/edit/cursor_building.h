@@ -39,10 +39,17 @@ class CursorBuilding : public DropBuilding {
   static Handle<CursorBuilding> Current();
   // Takes the cursor off the map, recording nothing.
   static void Remove();
+  // Puts down the building in hand, where it may stand or back where it was, and picks up the one
+  // at that place.
+  static Handle<CursorBuilding> ChangeNewBuilding(Vec3 worldPos);
 
   void OnBuild();
   void OnCancel();
   void OnRemove();
+  // Back where it was, with no test of the place.
+  void OnBuildinBack();
+  // Whether a cancel can put it back where it was.
+  bool IsCanCancel() const;
   void Turn();
   // Whether every cell under it takes the building.
   bool CanBuilding() const;
@@ -66,6 +73,7 @@ class CursorBuilding : public DropBuilding {
   void Init(const std::string& sid, Ref<Ground_tile> row, Vec3 pos, Vec3i realPos,
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
+  void DoLiftCurveAnim();
   Handle<Node> ButtonBar() const;
   void PlaceButtons(bool withStore);
 

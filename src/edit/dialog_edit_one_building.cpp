@@ -33,6 +33,15 @@ void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
                                       edit.deleteWhenCancel, false, edit.isTurn);
   DropBuilding::SetTapUp(_cursor);
   Wire();
+  BindEvent(LocalMessageType::OnChangeBuildingWhenOneBuildingEdit,
+            {this, &dialog_edit_oneBuidling::OnChangeBuilding});
+}
+
+// Another building tapped while one is in hand: the first is put down, the other picked up.
+void dialog_edit_oneBuidling::OnChangeBuilding(const EventObject& event) {
+  _cursor = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
+  DropBuilding::SetTapUp(_cursor);
+  Wire();
 }
 
 void dialog_edit_oneBuidling::onClose() {
@@ -64,6 +73,7 @@ void dialog_edit_oneBuidling::OnConfirm() {
 void dialog_edit_oneBuidling::OnCancel() {
   if (!_cursor) return;
   Click("OnOneBuildingCancelClick_单个建筑取消点击");
+  if (!_cursor->IsCanCancel()) return Tip::TL("tip_building_unableplace");
   _cursor->OnCancel();
   _cursor = nullptr;
   TempBuildingData::Clear();

@@ -32,6 +32,7 @@ class dialog_edit_oneBuidling : public BaseDialog {
   void OnCancel();
   void OnTurn();
   void OnRemove();
+  void OnChangeBuilding(const EventObject& event);
 
   Handle<CursorBuilding> _cursor;
 };

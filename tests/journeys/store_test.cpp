@@ -52,6 +52,14 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.Wait(0.5);
   player.Tap("FarmStoreView/Content/*[0]/buyButton");
   player.WaitFor("Cur_Btns/confirmBtn");
+  // On the path its cell is red, and it cannot be put down.
+  player.Tap(kPath);
+  player.Wait(0.5);
+  player.Shot("blocked");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 0);
+
   player.Tap(kMeadow);
   player.Wait(0.5);
   player.Shot("cursor");

@@ -96,8 +96,8 @@ void FarmStore_ToggleScript::SetSelected(bool selected) {
   Find("Selected")->SetActive(selected);
   GetNode()->SetWidth(selected ? ShowToggleWidth : HideToggleWith);
   const auto icon = Find("Icon");
-  icon->SetAnchoredPosition(selected ? Vec2(2, 4) : Vec2(0, 0));
-  icon->SetSize(selected ? Vec2(80, 76) : Vec2(64, 64));
+  icon->SetAnchoredPosition(selected ? showIconPos : hidenIconPos);
+  icon->SetSize(selected ? showIconSize : hidenIconSize);
   Find("toggleNameTxt")->SetActive(selected);
 }
 

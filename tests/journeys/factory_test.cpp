@@ -174,6 +174,36 @@ TEST_F(FactoryJourney, DiamondsFinishTheGoodsInProductionAtOnce) {
   EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
 }
 
+TEST_F(FactoryJourney, MissingMilkIsBoughtWithDiamondsAndTheCheeseStarts) {
+  server.SetLevel(2);
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 0));
+  player.Sync();
+  const int diamonds = server.Diamonds();
+  Make("Recipe1");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Shot("buy-milk");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  const auto made = server.Only<protos::FactoryBuildingNewUpdateData_C>();
+  EXPECT_EQ(made->behaver, static_cast<int>(BoxBehave::PayItemJoinin));
+  EXPECT_EQ(server.Diamonds(), diamonds - 2 * 3);  // Two milk at three diamonds each.
+  EXPECT_EQ(server.Stock(kMilk), 0);
+  EXPECT_EQ(Held(kMilk), 0);
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
+}
+
+TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) {
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 1));
+  player.Sync();
+  player.Tap("PlantView2/Recipe1/ImageIcon");
+  Make("Recipe1");
+  EXPECT_TRUE(player.Sees("CommonMaskEffTip"));
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 0);
+}
+
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();
   server.Refuse<protos::FactoryBuildingNewUpdateData_C>();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "buildings/building_event.h"
 #include "core/event_system.h"
 #include "engine/render/camera.h"
 #include "protos/farm.h"
@@ -76,6 +77,27 @@ TEST_F(FarmJourney, ATurnedBuildingCoversItsFootprintTurned) {
   }
   EXPECT_EQ(BuildingAt(kMeadow + Vec2i(0, 2)), -1);
   EXPECT_EQ(BuildingAt(kMeadow + Vec2i(3, 0)), -1);
+}
+
+// Lower on the screen is nearer: it is drawn over what stands behind it.
+TEST_F(FarmJourney, WhatStandsInFrontOfABuildingIsDrawnOverIt) {
+  constexpr int kVilla = 831101;
+  constexpr int kFlowerBed = 850001;
+  const Vec2i front = kMeadow + Vec2i(1, -1);
+  const Vec2i behind = kMeadow + Vec2i(1, 2);
+  server.Arrange([front, behind](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kVilla, kMeadow.x, kMeadow.y)->turnFlag = 1;
+    sandbox::AddBuilding(farmer, kFlowerBed, front.x, front.y);
+    sandbox::AddBuilding(farmer, kFlowerBed, behind.x, behind.y);
+  });
+  player.EnterIsland();
+  player.Shot("in front and behind");
+
+  const auto order = [](Vec2i cell) {
+    return World::Current()->GetBuildingEvent({cell.x, cell.y, 0})->SortingOrder();
+  };
+  EXPECT_GT(order(front), order(kMeadow));
+  EXPECT_LT(order(behind), order(kMeadow));
 }
 
 // A long press lifts the building into the editor's hand; cancelling puts it back.

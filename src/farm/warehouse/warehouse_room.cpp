@@ -5,6 +5,8 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
@@ -45,6 +47,11 @@ int CountWarehouseRoom() {
     if (building) total += WarehouseRoom(building->cid, building->level);
   }
   return total;
+}
+
+Ref<BuildingModel> WarehouseModel(int cid) {
+  const auto building = BuildingDataModule()->GetBuildingByCid(cid);
+  return building ? BuildingUtils::GetBuildingModelBySid(building->sid) : nullptr;
 }
 
 bool WarehouseIsBoundless() { return Injected<WareHouseFreeDomDataModule>()->CountDownDays() > 0; }

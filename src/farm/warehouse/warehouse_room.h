@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/prelude.h"
+
 namespace thornvale {
 
 class BuildingData;
+class BuildingModel;
 
 inline constexpr int kFreeWarehouseCid = 801101;
 inline constexpr int kPaidWarehouseCid = 802101;
@@ -24,6 +27,8 @@ int WarehouseRoom(int cid, int level);
 // The room of the warehouses on the island, counted afresh, plus the bought room. Throws when there
 // is no warehouse.
 int CountWarehouseRoom();
+// The warehouse of that kind as it stands on the map; null when there is none.
+Ref<BuildingModel> WarehouseModel(int cid);
 // While the warehouse's privilege card runs, its room has no end.
 bool WarehouseIsBoundless();
 

@@ -58,11 +58,6 @@ bool InGuideGroup(std::initializer_list<std::string_view> groups) {
 
 bool OnMainIsland() { return Injected<IInstanceDataModule>()->ExistMajorCity(); }
 
-Ref<BuildingModel> ModelOf(int cid) {
-  const auto building = BuildingDataModule()->GetBuildingByCid(cid);
-  return building ? BuildingUtils::GetBuildingModelBySid(building->sid) : nullptr;
-}
-
 void MoveThenOpen(const Ref<BuildingModel>& model, std::string view) {
   CameraController::Instance()->SmoothMove(
       BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid), 0.5f,
@@ -147,11 +142,11 @@ void WareHouseExceedItem::SetData(WareHouseExceedItemData& data, bool autoPull) 
   for (size_t i = 0; i < data.singleItems.size() && i < _wareHousSingItems.size(); ++i) {
     auto& option = data.singleItems[i];
     if (option.GoType == 1) {
-      const bool paidStands = ModelOf(kPaidWarehouseCid) != nullptr;
+      const bool paidStands = WarehouseModel(kPaidWarehouseCid) != nullptr;
       option.HeadIcon = paidStands ? "icon_cangkugaoji" : "icon_cangkujianzao";
       option.DesTex = paidStands ? "Skip_Type_1_1" : "Skip_Type_1";
     } else if (option.GoType == 2) {
-      option.DesTex = ModelOf(kFreeWarehouseCid) ? "Skip_Type_2_1" : "Skip_Type_2";
+      option.DesTex = WarehouseModel(kFreeWarehouseCid) ? "Skip_Type_2_1" : "Skip_Type_2";
     }
     _wareHousSingItems[i]->SetData(option.DesTex, option.HeadIcon, option.GoType, isTwo);
   }
@@ -317,20 +312,20 @@ void WareHouseSingleItem::ClickHandle() {
 
 void WareHouseSingleItem::PayWareHouseSkipHandle() {
   if (!OnMainIsland()) return OpenDuplicateView();
-  if (const auto base = ModelOf(kPaidWarehouseBaseCid))
+  if (const auto base = WarehouseModel(kPaidWarehouseBaseCid))
     return MoveThenOpen(base, "RepairBuildingView");
-  if (const auto paid = ModelOf(kPaidWarehouseCid)) MoveThenOpen(paid, "BuildUp");
+  if (const auto paid = WarehouseModel(kPaidWarehouseCid)) MoveThenOpen(paid, "BuildUp");
 }
 
 void WareHouseSingleItem::FreeWareHouseSkipHandle() {
   if (!OnMainIsland()) return OpenDuplicateView();
   const auto building = BuildingDataModule()->GetBuildingByCid(kFreeWarehouseCid);
   const Vec3i cell = building ? building->Cell() : kFreeWarehouseFallbackCell;
-  CameraController::Instance()->SmoothMove(cell, 0.5f,
-                                           {kNoOwner, [] {
-                                              if (const auto model = ModelOf(kFreeWarehouseCid))
-                                                OpenView("BuildUp", model);
-                                            }});
+  CameraController::Instance()->SmoothMove(
+      cell, 0.5f, {kNoOwner, [] {
+                     if (const auto model = WarehouseModel(kFreeWarehouseCid))
+                       OpenView("BuildUp", model);
+                   }});
 }
 
 void WareHouseSingleItem::WareHouseCardSkipHandle() {

@@ -60,11 +60,6 @@ bool CanUpgrade(const Ref<BuildingModel>& model) {
   return row && row->NextId > 0;
 }
 
-Ref<BuildingModel> ModelOf(int cid) {
-  const auto building = BuildingDataModule()->GetBuildingByCid(cid);
-  return building ? BuildingUtils::GetBuildingModelBySid(building->sid) : nullptr;
-}
-
 int RedStateOf(int cid, int (*redState)(const std::string&)) {
   const auto building = BuildingDataModule()->GetBuildingByCid(cid);
   return building ? redState(building->sid) : 0;
@@ -279,7 +274,8 @@ void WareHouseView::OnNormalClick() {
 void WareHouseView::GoToReadyWarehouse(bool fallBackFromFree) {
   const auto toFree = [fallBackFromFree] {
     if (fallBackFromFree) return gotoWareHouse();
-    if (const auto model = ModelOf(kFreeWarehouseCid); CanUpgrade(model)) MoveToAndUpgrade(model);
+    if (const auto model = WarehouseModel(kFreeWarehouseCid); CanUpgrade(model))
+      MoveToAndUpgrade(model);
   };
   if (RedStateOf(kFreeWarehouseCid, MineRedManager::WarehouseHasRedItem) == kReady) return toFree();
   if (RedStateOf(kPaidWarehouseBaseCid, MineRedManager::BaseBuildingHasRedItem) == kReady)
@@ -304,23 +300,24 @@ void WareHouseView::OnBuyClick() {
   }
   Click("OnBuyClick_豪华仓库按钮");
   CloseView();
-  if (ModelOf(kPaidWarehouseBaseCid)) return gotoPaidBaseHouse();
-  if (ModelOf(kPaidWarehouseCid)) gotoPaidHouse();
+  if (WarehouseModel(kPaidWarehouseBaseCid)) return gotoPaidBaseHouse();
+  if (WarehouseModel(kPaidWarehouseCid)) gotoPaidHouse();
 }
 
 void WareHouseView::gotoWareHouse() {
-  if (const auto model = ModelOf(kFreeWarehouseCid); CanUpgrade(model))
+  if (const auto model = WarehouseModel(kFreeWarehouseCid); CanUpgrade(model))
     return MoveToAndUpgrade(model);
-  if (ModelOf(kPaidWarehouseBaseCid)) return gotoPaidBaseHouse();
+  if (WarehouseModel(kPaidWarehouseBaseCid)) return gotoPaidBaseHouse();
   gotoPaidHouse();
 }
 
 void WareHouseView::gotoPaidHouse() {
-  if (const auto model = ModelOf(kPaidWarehouseCid); CanUpgrade(model)) MoveToAndUpgrade(model);
+  if (const auto model = WarehouseModel(kPaidWarehouseCid); CanUpgrade(model))
+    MoveToAndUpgrade(model);
 }
 
 void WareHouseView::gotoPaidBaseHouse() {
-  const auto model = ModelOf(kPaidWarehouseBaseCid);
+  const auto model = WarehouseModel(kPaidWarehouseBaseCid);
   if (!model) return;
   MoveTo(model, {kNoOwner, [model] {
                    ArrowHelper::Handle_To_Ground_Only(model->cid,

@@ -204,6 +204,22 @@ TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) 
   EXPECT_EQ(server.Count<protos::FactoryBuildingNewUpdateData_C>(), 0);
 }
 
+TEST_F(FactoryJourney, ABoughtSlotOpensForItsPriceInDiamonds) {
+  OpenDairy();
+  const int diamonds = server.Diamonds();
+  player.Tap("PlantView2/ImageBottomItem2/AddButton");
+  player.WaitFor("BuyCommonView/Buy");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 20);
+  EXPECT_EQ(server.Only<protos::FactoryBuildingNewUpdateData_C>()->behaver,
+            static_cast<int>(BoxBehave::Unlock));
+  // The third slot is open, and the fourth is for sale, dearer than the diamonds left.
+  EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem2/Bg"));
+  EXPECT_EQ(player.Reads("PlantView2/ImageBottomItem3/AddButton/Text"),
+            "<color=#DF4944>40</color>");
+}
+
 TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) {
   OpenDairy();
   server.Refuse<protos::FactoryBuildingNewUpdateData_C>();

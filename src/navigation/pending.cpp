@@ -6,6 +6,7 @@ namespace thornvale {
 
 Ref<SkipHelper> Skip::Helper() { return MakeRef<SkipHelper>(); }
 bool SkipHelper::SkipWithItemId(int, bool, bool, bool) { return false; }
+Task<> SkipHelper::SkipToMainTask(int) { co_return; }
 
 void SkipHelper::SkipWithCurrency(CurrencyType) {}
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }

@@ -14,6 +14,8 @@ class ItemData;
 class SkipHelper : public RefCounted {
  public:
   bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
+  // Opens the main tasks at that task; done once it shows.
+  Task<> SkipToMainTask(int taskId);
   void SkipWithCurrency(CurrencyType currency);
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);

@@ -11,6 +11,7 @@
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
+#include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
 #include "world/world_util.h"
@@ -198,6 +199,23 @@ TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeed
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("CDBuildingTagV2"));
   EXPECT_EQ(server.Count<protos::ReplaceOrnamentBuilding_C>(), 1);
+}
+
+TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
+  UnlockingConditionsView::Show({"", 5});
+  player.WaitFor("UnlockingConditionsView");
+  EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 1);
+  EXPECT_EQ(player.Reads("UnlockingConditionsView/titleTex"), "Reach level 5");
+  player.WaitUntilQuiet();
+  player.Shot("conditions");
+  player.Tap("UnlockingConditionsView/mainBtn");
+  player.WaitFor("LevelShowView");
+  EXPECT_FALSE(player.Sees("UnlockingConditionsView"));
+  player.Back();
+
+  UnlockingConditionsView::Show({"", 1});
+  player.WaitFor("UnlockingConditionsView");
+  EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 0);
 }
 
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {

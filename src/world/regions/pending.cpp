@@ -1,13 +1,8 @@
 #include "core/class_registry.h"
 #include "world/regions/farm_net_helper.h"
-#include "world/regions/views/unlock_notice_view.h"
-#include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world_lock_controller.h"
 
 namespace thornvale {
-
-void UnlockingConditionsView::Show(UnlockingConditionsData) {}
-bool UnlockNoticeView::OpenUnlockNoticeView(int, int) { return false; }
 
 void FarmNetHelper::RegionalTriggerPigGift() {}
 

@@ -3,6 +3,8 @@
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/resend_unlock_manager.h"
 #include "world/regions/views/building_unlock_view.h"
+#include "world/regions/views/unlock_notice_view.h"
+#include "world/regions/views/unlocking_conditions_view.h"
 
 namespace thornvale {
 
@@ -12,6 +14,9 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
   registry.Add<ResendUnlockManager, IResendUnlockManager>();
   registry.Add<BuildingUnlockView>();
+  registry.Add<UnlockNoticeView>();
+  registry.Add<UnlockingConditionsView>();
+  registry.Add<UnlockingConditionsChild>();
   registry.Add<CloudInLockPanel>();
   registry.Add<LockMoveAndAlphaAnim>();
 }

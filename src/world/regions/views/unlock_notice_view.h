@@ -10,7 +10,7 @@ struct UnlockNoticeData {
   Ref<Unlock_Notice> localNotice;
 };
 
-// Shows what a building that is still locked will bring.
+// Shows what a building that is still locked will bring, and the level that it needs.
 class UnlockNoticeView : public BasePopup {
  public:
   // False, and nothing opens, if the building has no Unlock_Notice row.

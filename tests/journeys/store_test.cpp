@@ -112,5 +112,75 @@ TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenMovedWhereThePlayerTaps) 
   EXPECT_FALSE(player.Sees("dialog_edit_oneBuidling"));
 }
 
+TEST_F(StoreJourney, TooFewPeopleLeadToTheHousesThatWouldHoldThem) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/Content");
+  player.Tap("FarmStoreView/=Bakery/../buyButton");
+  player.WaitFor("FarmStoreNoPoepleView/GotoBtn");
+  player.Shot("no people");
+  EXPECT_EQ(player.Reads("FarmStoreNoPoepleView/NeedNum"), "5");
+  EXPECT_FALSE(player.Sees("FarmStoreView"));
+
+  // With no house on the island to go to, the store opens again.
+  player.Tap("FarmStoreNoPoepleView/GotoBtn");
+  player.WaitFor("FarmStoreView/Content");
+  EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));
+}
+
+TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {
+  constexpr int kLampCid = 850002;
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto lamp = sandbox::AddBuilding(farmer, kLampCid, 0, 0);
+    lamp->idle = 1;
+  });
+  player.EnterIsland();
+  const int coins = server.Coins();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/rollbackToggle");
+  player.Tap("FarmStoreView/rollbackToggle");
+  player.Wait(0.5);
+  player.Shot("stored");
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+
+  const auto batch = server.Only<protos::BuildMoreBuilding_C>();
+  EXPECT_EQ(batch->sourceType, 2);
+  ASSERT_EQ(batch->infos.size(), 1);
+  EXPECT_EQ(BuildingAt({batch->infos[0]->x, batch->infos[0]->y}), kLampCid);
+  EXPECT_EQ(server.Coins(), coins);
+  EXPECT_EQ(server.Look([&](sandbox::Player& farmer) {
+    return sandbox::FindBuilding(farmer, batch->infos[0]->sid)->idle;
+  }),
+            0);
+}
+
+TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
+  player.EnterIsland();
+  server.Set(sandbox::Coins(5));
+  player.Sync();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitFor("BuyCommonItemView");
+  player.Shot("missing coins");
+  player.Tap("BuyCommonItemView/closeButton");
+  player.WaitUntilGone("Cur_Btns");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 0);
+  EXPECT_EQ(BuildingAt(kMeadow), -1);
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
+#include "hud/views/hud_main_component.h"
 
 namespace thornvale {
 
@@ -15,6 +16,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<HudGiftAndActivityView>();
   registry.Add<FeaturesView>();
   registry.Add<CommonView>();
+  registry.Add<HudMainComponent>();
 }
 
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 #include "core/game.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
+#include "hud/views/hud_main_component.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
@@ -160,6 +161,34 @@ TEST_F(HudJourney, HidingTheHudSlidesItsPartsAwayAndBack) {
   EXPECT_NEAR(target.x, barn.x, 0.01);
   EXPECT_NEAR(target.y, barn.y, 0.01);
   Game::UI()->DisplayHud(true);
+}
+
+// The panel that views covering the top bar carry reads the balances each time it shows.
+TEST_F(HudJourney, TheCurrencyPanelReadsTheBalancesWheneverItShows) {
+  server.Set(sandbox::Coins(321));
+  server.Set(sandbox::Diamonds(12));
+  player.EnterIsland();
+  const Handle<Node> root = Node::CreateRect("Panel", Game::UI()->PopupNode());
+  root->SetActive(false);
+  const auto text = [&](const char* name) { return Node::CreateRect(name, root)->Add<Text>(); };
+  const auto panel = root->Add<HudMainComponent>();
+  panel->coinText = text("Coins");
+  panel->diamondText = text("Diamonds");
+  panel->_level = text("Level");
+  root->SetActive(true);
+  player.Wait(0.1);
+  EXPECT_EQ(panel->coinText->GetText(), "321");
+  EXPECT_EQ(panel->diamondText->GetText(), "12");
+  EXPECT_EQ(panel->_level->GetText(), "1");
+
+  root->SetActive(false);
+  server.Set(sandbox::Coins(400));
+  player.Sync();
+  EXPECT_EQ(panel->coinText->GetText(), "321");
+  root->SetActive(true);
+  player.Wait(0.1);
+  EXPECT_EQ(panel->coinText->GetText(), "400");
+  root->Destroy();
 }
 
 class NoticeJourney : public HudJourney {

@@ -12,6 +12,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
+#include "hud/views/energy_bars.h"
 #include "hud/views/hud_main.h"
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"
@@ -33,12 +34,6 @@
 
 namespace thornvale {
 
-// Sent when the player steps the energy multiple.
-struct AE_AddMultiple {
-  int Multiple = 0;
-  void Fields(auto& visit) { visit("Multiple", Multiple); }
-};
-
 namespace {
 
 constexpr int kShopEnergyPage = 9;
@@ -46,7 +41,6 @@ constexpr int kRedDotUnlockRow = 142;
 constexpr float kViTipsSeconds = 3;
 constexpr float kHandSeconds = 3;
 constexpr float kBubbleSeconds = 5;
-constexpr float kMultipleAnimSeconds = 3;
 constexpr float kHandCheckDelay = 1;
 constexpr char kHandClip[] = "YinDao_xiaoshou_clickCenter";
 constexpr Vec3 kEnTextBesideMultiple{-20, 1.8f, 0};
@@ -109,30 +103,13 @@ void hud_main::WireEnergyButtons() {
 // A loss drops the bar at once and lets the trailing bar slide after it; a gain slides the bar up
 // and snaps the trailing bar behind it.
 void hud_main::SetEnergyBars(int shown, int previous) {
-  if (!_enSlider || !_virtualEnSlider) return;
-  const float fraction = Fraction(shown, MaxVigor());
-  if (shown < previous) {
-    KillTweens(_virtualEnSlider);
-    KillTweens(_enSlider);
-    _enSlider->SetValue(fraction);
-    const float from = _virtualEnSlider->Value();
-    TweenValue(from, fraction,
-               SerializableData::GetFloat(transform, "VirtualEnSliderMoveSpeed", 0.3f),
-               {_virtualEnSlider, [bar = _virtualEnSlider](float v) { bar->SetValue(v); }})
-        ->SetDelay(SerializableData::GetFloat(transform, "VirtualEnSliderDelay", 0))
-        ->SetUnscaled()
-        ->SetTarget(_virtualEnSlider);
-    return;
-  }
-  KillTweens(_enSlider);
   if (shown > previous)
     ReportGain(static_cast<int>(CurrencyType::TurnTablePower), shown - previous);
-  TweenValue(_enSlider->Value(), fraction,
-             SerializableData::GetFloat(transform, "VirtualEnSliderAddMoveSpeed", 0.3f),
-             {_enSlider, [bar = _enSlider](float v) { bar->SetValue(v); }})
-      ->SetTarget(_enSlider)
-      ->OnComplete(
-          {_virtualEnSlider, [bar = _virtualEnSlider, fraction] { bar->SetValue(fraction); }});
+  MoveEnergyBars(
+      _enSlider, _virtualEnSlider, shown, previous, MaxVigor(),
+      {.trailDelay = SerializableData::GetFloat(transform, "VirtualEnSliderDelay", 0),
+       .trailSeconds = SerializableData::GetFloat(transform, "VirtualEnSliderMoveSpeed", 0.3f),
+       .riseSeconds = SerializableData::GetFloat(transform, "VirtualEnSliderAddMoveSpeed", 0.3f)});
 }
 
 void hud_main::RefreshEnergyCounter(int energy) {
@@ -254,35 +231,20 @@ void hud_main::AddVimultipleOpenShow() {
 
 void hud_main::AddVimultipleShow() {
   try {
-    const auto multiples = Multiples();
-    if (!multiples || !_addmultipleText || !_addVimultiple) return;
-    _addmultipleText->SetText("x" + std::to_string(multiples->GetCurMultiple()));
-    const bool most = multiples->IsMaxCurMultiple();
-    LoadSprite(_addVimultiple->Get<Image>(), most ? "UI_fanbei" : "UI_fanbei_1");
-    _addmultipleText->outlineColor = *Color::Parse(most ? "#552a00" : "#002473");
+    ShowEnergyMultiple(_addVimultiple, _addmultipleText);
   } catch (const std::exception& e) {
     Log::FirebaseException(e);
   }
 }
 
 void hud_main::OnMultipleTap() {
-  const int multiple = Multiples()->SetCurMultiple();
-  AddVimultipleShow();
-  if (const auto animator = _addVimultiple->Get<Animator>()) {
-    animator->SetEnabled(false);
-    animator->SetEnabled(true);
-  }
-  _addVimultiple->SetActive(false);
-  _addVimultiple->SetActive(true);
+  const int multiple = StepEnergyMultiple(_addVimultiple, _addmultipleText);
   Timer::CloseOneTimer(s_cacheTimer2);
-  s_cacheTimer2 = Timer::OpenOneTimerWithSecond(
-      kMultipleAnimSeconds, {this, [this](const Payload&) {
-                               s_cacheTimer2 = 0;
-                               if (!_addVimultiple) return;
-                               if (const auto a = _addVimultiple->Get<Animator>()) {
-                                 a->SetEnabled(false);
-                               }
-                             }});
+  s_cacheTimer2 =
+      Timer::OpenOneTimerWithSecond(kEnergyPulseSeconds, {this, [this](const Payload&) {
+                                                            s_cacheTimer2 = 0;
+                                                            StopEnergyPulse(_addVimultiple);
+                                                          }});
   DispatchEvent(LocalMessageType::MultipleChangeRefreshBulidingUnLockTag);
   Game::Sdk()->AnalyticsTrigger(AE_AddMultiple{.Multiple = multiple});
 }

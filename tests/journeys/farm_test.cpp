@@ -9,6 +9,7 @@
 #include "tables/Ground.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/ui/fake_guide.h"
 #include "world/camera_controller.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
@@ -229,6 +230,27 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// A guide that lets only one kind of building be tapped.
+struct PointingGuide : FakeGuide {
+  std::optional<int> GetAvailableBuildingID() const override { return allowed; }
+  std::optional<int> allowed;
+};
+
+TEST_F(FarmJourney, WhileTheGuidePointsAtABuildingTheOthersRefuseTheirTaps) {
+  constexpr int kCoopCid = 818101;
+  player.EnterIsland();
+  const Ref<PointingGuide> guide = MakeRef<PointingGuide>();
+  guide->allowed = kCoopCid;
+  Container::Current().RegisterInstance<IGuideService>(guide);
+
+  player.Tap(kPlotA);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
+  EXPECT_TRUE(player.SeesText("Finish what the guide shows you first."));
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView");
 }
 
 // What the island's cells take, and where a new building would go.

@@ -1,5 +1,8 @@
 #include "edit/cursor_building.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -20,10 +23,12 @@
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/BuildingBoom.h"
 #include "tables/Ground.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "util/node_extensions.h"
 #include "world/camera_controller.h"
+#include "world/objects/boom_utility.h"
 #include "world/objects/fence_contrller.h"
 #include "world/on_tap_down.h"
 #include "world/world.h"
@@ -209,7 +214,35 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
 
 void CursorBuilding::SetTilePos(Vec3 pos) {
   DropBuilding::SetTilePos(pos);
+  const Vec3i cell = WorldUtil::WorldPos2CellPos(pos);
+  if (_preCellPos != Vec3i(0) && _preCellPos == cell) return;
+  _preCellPos = cell;
+  FenceContrller::Instance().UpdateFence(Handle<CursorBuilding>(this), preRefeshCellPos);
   FenceContrller::Instance().UpdateCursorBuilding(Handle<CursorBuilding>(this), pos);
+  if (const auto bomb = cfgData ? BuildingBoom_Data::Get(cfgData->ID) : nullptr)
+    OnBombSetTilePos(bomb, cell);
+}
+
+// A bomb shows which buildings it would blow up where it stands.
+void CursorBuilding::OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i cell) {
+  ShowBombLight(false);
+  _lastBeBombEvents.clear();
+  const auto world = World::Current();
+  if (!world) return;
+  for (const std::string& target : BoomUtility::GetAroundBuildings(bomb, cell)) {
+    const auto record = BuildingDataModule()->GetBuilding(target);
+    const auto building = record ? world->GetBuildingEvent(record->Cell()) : nullptr;
+    if (!building) continue;
+    building->ShowBombLight(true, false);
+    _lastBeBombEvents.push_back(building);
+  }
+}
+
+void CursorBuilding::ShowBombLight(bool isShow) {
+  for (auto entry = _lastBeBombEvents.rbegin(); entry != _lastBeBombEvents.rend(); ++entry) {
+    if (*entry) (*entry)->ShowBombLight(isShow, false);
+  }
+  std::erase_if(_lastBeBombEvents, [](const auto& building) { return !building; });
 }
 
 bool CursorBuilding::CanBuilding() const { return MarkersAreFree(); }
@@ -250,12 +283,14 @@ void CursorBuilding::OnCancel() {
     world->SetBuildingTile(sid, cfgData, initPos, shown->initTurnFlag, true);
     TempBuildingData::ReduceFromBox(sid);
   }
+  ShowBombLight(false);
   Remove();
 }
 
 void CursorBuilding::OnRemove() {
   if (InGuide()) return;
   TempBuildingData::Recovery(sid, initPos, false);
+  ShowBombLight(false);
   Remove();
 }
 
@@ -304,6 +339,8 @@ void CursorBuilding::handleEvent(const EventObject& event) {
 
 void CursorBuilding::OnDisable() {
   shown->isCursorBuildingGeneral = false;
+  _lastBeBombEvents.clear();
+  _preCellPos = {0, 0, 0};
   if (_btnEntitySerialId >= 1)
     Injected<IEntityService>()->HideEntity(std::exchange(_btnEntitySerialId, 0));
   Game::Sequence()->RemovePlaceholder("");

@@ -8,6 +8,8 @@
 
 namespace thornvale {
 
+class BuildingEvent;
+
 // The actions of the buttons that ride along with the cursor. Absent ones are not shown.
 struct CursorButtons {
   Callback<> confirm;
@@ -74,6 +76,9 @@ class CursorBuilding : public DropBuilding {
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
+  void OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i cell);
+  // Outlines the buildings that the bomb would reach, or takes the outline away.
+  void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
   void PlaceButtons(bool withStore);
 
@@ -81,6 +86,8 @@ class CursorBuilding : public DropBuilding {
   Vec3i initPos{0, 0, 0};
   bool deleteWhenCancel = false;
   int _btnEntitySerialId = 0;
+  Vec3i _preCellPos{0, 0, 0};  // Of the last move; (0, 0, 0) for none.
+  std::vector<Handle<BuildingEvent>> _lastBeBombEvents;
   Callback<> cancelCb;
 };
 

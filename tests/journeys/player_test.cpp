@@ -25,6 +25,7 @@
 #include "tables/EnterGame.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -208,6 +209,26 @@ TEST_F(PlayerJourney, TheBestRunningDiscountAppliesUntilItEnds) {
   };
   EXPECT_FALSE(remindsAfterMarkOf(DateTime::Now()));
   EXPECT_TRUE(remindsAfterMarkOf(DateTime::Now().AddDays(-1461)));
+}
+
+TEST_F(PlayerJourney, APriceWindowTestsTheDiscountedPriceThatItShows) {
+  player.prepare = [] { ReplaceTable<CostDiscount_Config>("id,type,discount", {"1,2,80"}); };
+  player.EnterIsland();
+  const auto bean = MakeRef<protos::CostDiscountBean>();
+  bean->cdId = 1;
+  bean->endTime = server.Now() + 600'000;
+  Game::Data().ExpendDiscount->SyncCostDiscountBean({bean}, true);
+  player.WaitUntilQuiet();
+
+  // 60 diamonds at 80 in the hundred is 48, and the player holds 50.
+  Tip::PPriceCurrency(Di, 60, Record());
+  EXPECT_EQ(player.Reads("PopupTipPriceCurrency/CurrencyCount"), "48");
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
+  Tip::ConfirmBuy(Di, "60", false, {kNoOwner, [this](int) { answers.push_back(true); }});
+  EXPECT_EQ(player.Reads("ConfirmBuy/priceTxt"), "48");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  EXPECT_THAT(answers, ElementsAre(true, true));
+  EXPECT_FALSE(player.Sees("ConfirmBuy"));
 }
 
 TEST_F(PlayerJourney, TheHistoryShowsTheServersTallies) {

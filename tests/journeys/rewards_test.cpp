@@ -68,6 +68,18 @@ TEST_F(RewardJourney, TheWarehouseCountStartsLowAndClimbsAsGoodsLand) {
   EXPECT_EQ(calls, 3);
 }
 
+TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {
+  constexpr int kUnknown = 999999;
+  DropHelper::Drop(DropSetting({AssetsEntry::OfCurrency(CurrencyType::Co, 40),
+                                AssetsEntry::OfItem(kUnknown, 2),
+                                {AssetsType::Building, kUnknown, 1},
+                                {AssetsType::PetSanctuaryScore, kUnknown, 3}}),
+                   Count());
+  WaitForDrops();
+  EXPECT_EQ(coins->landed, 40);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RewardJourney, ClosingTheDropsMidFlightStillCallsBackOnce) {
   DropHelper::Drop(DropSetting(prize), Count());
   player.Wait(0.5);

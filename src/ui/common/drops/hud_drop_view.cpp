@@ -68,7 +68,8 @@ std::vector<PendingDrop> SortOut(const DropSetting& setting) {
   }
   for (const IdCount& item : setting.GetDropItems()) {
     const auto row = Item_items::Get(item.first);
-    if (row && (row->quality != kRareQuality || setting.isflyRare)) addItem(KindOf(*row), item);
+    if (row && row->quality == kRareQuality && !setting.isflyRare) continue;
+    addItem(row ? KindOf(*row) : DropKind::OtherItem, item);
   }
   for (const IdCount& building : setting.DropBuilding()) addItem(DropKind::Building, building);
   for (const auto& fill : setting.GetDropToFullBuilding()) {

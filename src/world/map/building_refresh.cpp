@@ -190,8 +190,10 @@ void World::InitCollectDatas(TileRow groundTile, Ref<BuildingData> data) {
   }
 }
 
+// The buildings answer at once and may change the groups, so the walk is over a copy.
 void World::PlayCloseSpine() {
-  for (const auto& [tag, group] : BuildingDataModule()->GetCollectBuildDatas()) {
+  const CollectBuildings groups = BuildingDataModule()->GetCollectBuildDatas();
+  for (const auto& [tag, group] : groups) {
     const bool ended = std::ranges::all_of(group, [](const auto& entry) { return entry->isEnd; });
     for (const Ref<BuildingTotalData>& entry : group) {
       Game::Event().Dispatch(ended ? LocalMessageType::CollectMultiPlayCloseSpine

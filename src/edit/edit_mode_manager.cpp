@@ -21,9 +21,11 @@ void EditModeManager::SetMode(CConst::EditMode mode) {
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, mode);
   // Views that wait their turn stay hidden while the island is edited.
   const bool normal = mode == CConst::EditMode::Normal;
-  if (const auto pend = Game::UI()->PendNode()) pend->SetActive(normal);
+  // Before the interface is up there is nothing to hide.
+  const auto ui = Game::UI();
+  if (const auto pend = ui ? ui->PendNode() : nullptr) pend->SetActive(normal);
   const auto guide = Game::Guide();
-  if (!normal || !guide->QueneExistBridgeGuide() || !guide->HasGoingGuide()) return;
+  if (!normal || !guide || !guide->QueneExistBridgeGuide() || !guide->HasGoingGuide()) return;
   if (const auto running = guide->GetCurRunningGuideData())
     Game::Event().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER, running->Group);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/game.h"
+#include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "edit/temp_tile_data.h"
 #include "protos/building.h"
@@ -81,6 +83,16 @@ TEST_F(PendingEdits, PaintingALayerDropsWhatWaitsBelowItInThatCell) {
   TempTileData::CreateTempTile(road, {3, 3, 0}, kRoadLayer);
   EXPECT_EQ(layersAt({3, 3, 0}), std::vector<int>{kRoadLayer});
   EXPECT_TRUE(TempTileData::HasChange());
+}
+
+TEST_F(PendingEdits, TheEditModeFollowsItsEventAndRemembersTheModeBefore) {
+  using enum CConst::EditMode;
+  EditModeManager& modes = EditModeManager::Instance();
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, OneBuilding);
+  modes.SetMode(OneBuilding);  // Again: nothing changes.
+  EXPECT_EQ(std::tuple(modes.CurrentMode(), modes.LastMode()), std::tuple(OneBuilding, Normal));
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, modes.LastMode());
+  EXPECT_EQ(std::tuple(modes.CurrentMode(), modes.LastMode()), std::tuple(Normal, OneBuilding));
 }
 
 }  // namespace

@@ -111,5 +111,14 @@ TEST_F(WarehouseJourney, AFullWarehouseOffersToEnlargeItOrToMakeRoom) {
   EXPECT_FALSE(player.Sees("WareHouseExceedView"));
 }
 
+TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
+  server.Set(sandbox::Items(kWheat, 60));
+  player.Sync();
+  OpenView("WareHouseView");
+  player.WaitFor("SwitchNumView/cellButton", 3);
+  player.Shot("full");
+  EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -33,6 +33,18 @@ bool IsBusy(BakeryBoxState state) {
          state == BakeryBoxState::GuideProductState || state == BakeryBoxState::GuideWaitingReceive;
 }
 
+// Marks a slot whose end is being told for as long as it lives.
+struct EndBeingTold {
+  explicit EndBeingTold(Ref<FactoryFieldData> slot) : slot(std::move(slot)) {
+    this->slot->ending = true;
+  }
+  ~EndBeingTold() { slot->ending = false; }
+  EndBeingTold(const EndBeingTold&) = delete;
+  EndBeingTold& operator=(const EndBeingTold&) = delete;
+
+  Ref<FactoryFieldData> slot;
+};
+
 }  // namespace
 
 FactoryFieldData::FactoryFieldData(std::string buildid, GridRecord data)

@@ -56,6 +56,8 @@ class FactoryFieldData : public RefCounted {
   std::string buildingID;
   Ref<protos::FactoryBuildingGridData> gridData;
   int timerID = -1;
+  // Its end is being told; a merge inside that does not tell it again.
+  bool ending = false;
 };
 
 using FactoryFields = std::vector<Ref<FactoryFieldData>>;

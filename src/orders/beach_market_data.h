@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class BeachMarketDataModule;
+
 ENGINE_ENUM(BeachMarketStatus, Wip, Completed);
 ENGINE_ENUM(BeachMarketQuality, Normal, Rare, Epic);
 // What the begging bird does: fly off, idle, cheer at an order that can be filled, or sulk.
@@ -25,6 +27,8 @@ struct BeachOrders {
   using RestoreRequest = protos::TryRestoreOrderElves_C;
   static constexpr LocalMessageType Completed = LocalMessageType::EVENT_BEACHMARKET_COMPLETED;
   static constexpr LocalMessageType OverWait = LocalMessageType::EVENT_BEACHMARKET_OVER_WAIT;
+  using Module = BeachMarketDataModule;
+  static constexpr const char* View = "BeachMarketView";
   static constexpr bool OwnsBoat = false;
   static constexpr const char* DeleteButton = "OnTakeDelBtnClicked_订单删除按钮";
 };

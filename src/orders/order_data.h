@@ -8,6 +8,8 @@
 
 namespace thornvale {
 
+class OrderDataModule;
+
 // Wip: some needed item is short. Completed: every one is held; the order can be filled.
 ENGINE_ENUM(OrderStatus, Wip, Completed);
 ENGINE_ENUM(OrderQuality, Normal, Rare, Epic);
@@ -25,6 +27,8 @@ struct PierOrders {
   using RestoreRequest = protos::TryRestoreOrder_C;
   static constexpr LocalMessageType Completed = LocalMessageType::EVENT_ORDER_COMPLETED;
   static constexpr LocalMessageType OverWait = LocalMessageType::EVENT_ORDER_OVER_WAIT;
+  using Module = OrderDataModule;
+  static constexpr const char* View = "OrderView";
   static constexpr bool OwnsBoat = true;
   static constexpr const char* DeleteButton = "OnTakeDelBtnClicked_订单删除";
 };

@@ -2,7 +2,7 @@
 #include "orders/beach_market_data_module.h"
 #include "orders/order_data_module.h"
 #include "orders/order_panel_entity.h"
-#include "orders/views/order_view.h"
+#include "orders/views/board_view.h"
 
 namespace thornvale {
 
@@ -10,6 +10,7 @@ void RegisterOrders(ClassRegistry& registry) {
   registry.Add<OrderDataModule>();
   registry.Add<BeachMarketDataModule>();
   registry.Add<OrderView>();
+  registry.Add<BeachMarketView>();
   registry.Add<OrderPanelEntity>();
 }
 

@@ -204,5 +204,29 @@ TEST_F(OrderJourney, TheElvesOrdersEarnTheBeachMarketsPointsAndTheBoardIsDealtAg
   EXPECT_GT(beach->GetRefreshTimeSecond(), 60 * 60);
 }
 
+TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills) {
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+  for (const auto& [id, order] : beach->AllOrders().entries()) {
+    for (const auto& [item, count] : order->Consumables()) server.Give(sandbox::Items(item, count));
+  }
+  player.Sync();
+  OpenView("BeachMarketView");
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  player.Wait(0.5);
+  player.Shot("beach_market");
+  EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), "0/30");
+
+  player.Tap("BeachMarketView/CompletedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrderElves_C>(), 1);
+  EXPECT_TRUE(player.Sees("BeachMarketView"));
+  EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), Format("{0}/30", beach->CurPoint()));
+  player.Shot("beach_market_sent");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -5,9 +5,15 @@
 
 namespace thornvale {
 
+struct PierOrders;
+struct BeachOrders;
+
 // One item that the selected order asks for: the count held against the count needed.
-class OrderItemView : public BaseItem {
+template <class Kind>
+class BoardItemView : public BaseItem {
  public:
+  static constexpr bool kBeach = std::is_same_v<Kind, BeachOrders>;
+
   // Throws for an item without its table row.
   void Init(int id, int maxCount);
   bool Enough() const { return _enough; }
@@ -18,10 +24,11 @@ class OrderItemView : public BaseItem {
   void Dispose() {}
 
  private:
+  void ShowCounts(int owned);
   void GoToSource();
 
   Handle<Image> _icon;
-  Handle<Text> _count;
+  Handle<Text> _count, _countHave, _countNeed;
   Handle<Button> _btn;
   Handle<Node> _finishedGo;
   Ref<Item_items> _itemData;
@@ -29,5 +36,8 @@ class OrderItemView : public BaseItem {
   int _iid = 0;
   int _maxCount = 0;
 };
+
+using OrderItemView = BoardItemView<PierOrders>;
+using BeachMarketItemView = BoardItemView<BeachOrders>;
 
 }  // namespace thornvale

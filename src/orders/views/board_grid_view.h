@@ -1,32 +1,39 @@
 #pragma once
 
 #include "engine/anim/tween.h"
-#include "orders/order_data.h"
+#include "orders/board_order.h"
 #include "ui/base_item.h"
 
 namespace thornvale {
 
 struct OrderContext;
+struct PierOrders;
+struct BeachOrders;
 
-// One slot of the order board: its rewards, quality, lock, countdown and completed mark. The
+// One slot of a delivery board: its rewards, quality, lock, countdown and completed mark. The
 // selected cell stands larger and tilted.
-class OrderGridView : public BaseItem {
+template <class Kind>
+class BoardGridView : public BaseItem {
  public:
+  using Record = IBoardOrder<Kind>;
+  static constexpr bool kBeach = std::is_same_v<Kind, BeachOrders>;
+
   void Initialize(int index, Ref<OrderContext> context);
-  void UpdateContent(Ref<IOrderData> itemData);
+  void UpdateContent(Ref<Record> itemData);
   void ScaleChanged(bool isBig);
   void OnClickDelete();
   void Dispose();
 
   int Index() const { return _index; }
   bool IsBig() const { return _isBig; }
-  Ref<IOrderData> Order() const { return _orderData; }
+  int Time() const { return _time; }
 
  private:
   void OnInitComponent();
   void ShowRewards();
+  void CachePositions();
   void UpdateView();
-  void OnOrderStatusChanged(OrderStatus status);
+  void OnOrderStatusChanged(typename Kind::Status status);
   void OnUpdate();
   void OnBtnClicked();
   void SetTime(int seconds);
@@ -48,13 +55,20 @@ class OrderGridView : public BaseItem {
   Handle<Node> _takeRoot;
   Handle<Node> _tagRoot;
   Handle<Text> _tagCount;
+  Handle<Node> _itemBgImage;
   Handle<Node> _nodeCompleted;
-  Ref<IOrderData> _orderData;
+  Ref<Record> _orderData;
   bool _counting = false;
   Ref<Sequence> _sequence;
   bool _isBig = false;
   int _time = 0;
-  OrderStatus _orderStatus = OrderStatus::Wip;
+  typename Kind::Status _orderStatus = Kind::Status::Wip;
 };
+
+using OrderGridView = BoardGridView<PierOrders>;
+using BeachMarketGridView = BoardGridView<BeachOrders>;
+
+// The coins of an order with the order-coin buff's bonus.
+int OrderCoins(int coins);
 
 }  // namespace thornvale

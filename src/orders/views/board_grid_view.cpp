@@ -1,13 +1,17 @@
-#include "orders/views/order_grid_view.h"
+#include "orders/views/board_grid_view.h"
 
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_effect.h"
 #include "core/serializable_data.h"
 #include "guide/guide_service.h"
+#include "orders/beach_market_data.h"
+#include "orders/beach_market_data_module.h"
 #include "orders/order_analytics.h"
+#include "orders/order_data.h"
 #include "orders/order_data_module.h"
-#include "orders/views/order_context.h"
+#include "orders/views/board_context.h"
 #include "sdk/sdk_service.h"
+#include "tables/BeachMarket.h"
 #include "tables/Item.h"
 #include "tables/Order.h"
 #include "ui/common/asset_icons.h"
@@ -20,15 +24,17 @@ int OrderCoins(int coins) {
   return MathOrderGetCoCount(buff, coins);
 }
 
-void OrderGridView::Initialize(int index, Ref<OrderContext> context) {
+template <class Kind>
+void BoardGridView<Kind>::Initialize(int index, Ref<OrderContext> context) {
   _index = index;
   _context = std::move(context);
   if (!_btn) OnInitComponent();
 }
 
-void OrderGridView::OnInitComponent() {
+template <class Kind>
+void BoardGridView<Kind>::OnInitComponent() {
   _takeRoot = Find("Root");
-  _btn = GetNode()->Get<Button>();
+  _btn = GetNode()->template Get<Button>();
   _currency1Text = Find<Text>("Root/RewardCurrencies/Currency1/Value");
   _currency1Image = Find<Image>("Root/RewardCurrencies/Currency1/Icon");
   _currency2Text = Find<Text>("Root/RewardCurrencies/Currency2/Value");
@@ -43,27 +49,30 @@ void OrderGridView::OnInitComponent() {
   _adIcon = Find("Root/Ad");
   _tagRoot = Find("Root/TagRoot");
   _tagCount = Find<Text>("Root/TagRoot/TagCount");
-  _nodeCompleted = Find("Root/CompletedIcon");
+  _itemBgImage = Find("selectBgImage");
+  _nodeCompleted = Find(kBeach ? "CompletedIcon" : "Root/CompletedIcon");
 }
 
-void OrderGridView::UpdateContent(Ref<IOrderData> itemData) {
+template <class Kind>
+void BoardGridView<Kind>::UpdateContent(Ref<Record> itemData) {
   const bool locked = itemData->UnlockLevel() > 0;
   const bool waiting = !locked && itemData->IsWaitRefreshing();
   _takeRoot->SetActive(!locked && !waiting);
   _lockRoot->SetActive(locked);
   _delRoot->SetActive(waiting);
+  if (_itemBgImage) _itemBgImage->SetActive(!locked && _context->SelectIndex == _index);
   if (locked) {
     ActivityChildAndHideOtherHide(_frame, 0);
     SetContent(_lockLevel, Format("Lv.{0}", itemData->UnlockLevel()));
+    if (kBeach) _nodeCompleted->SetActive(false);
     return;
   }
-  const Vec3 place = GetNode()->Position();
-  _context->CachePos[_index] = {place.x, place.y};
+  CachePositions();
   _orderData = itemData;
   if (!waiting) ShowRewards();
   const int frame = waiting ? 0 : itemData->Quality();
   if (frame < _frame->ChildCount()) ActivityChildAndHideOtherHide(_frame, frame);
-  SetOnClick(_btn, {this, &OrderGridView::OnBtnClicked});
+  SetOnClick(_btn, {this, &BoardGridView::OnBtnClicked});
   ScaleChanged(_context->SelectIndex == _index);
   _adIcon->SetActive(itemData->AdOrder());
   if (itemData->AdOrder())
@@ -71,16 +80,33 @@ void OrderGridView::UpdateContent(Ref<IOrderData> itemData) {
   if (waiting) {
     _counting = true;
   } else {
-    itemData->OrderStatus().Subscribe({this, &OrderGridView::OnOrderStatusChanged});
+    itemData->OrderStatus().Subscribe({this, &BoardGridView::OnOrderStatusChanged});
   }
-  _tagRoot->SetActive(itemData->Quality() != static_cast<int>(OrderQuality::Normal));
-  if (itemData->Quality() == static_cast<int>(OrderQuality::Rare))
-    SetContent(_tagCount, Format("{0}%", itemData->Data()->AdvancedOrder));
+  _tagRoot->SetActive(itemData->Quality() != static_cast<int>(Kind::Quality::Normal));
+  if constexpr (!kBeach) {
+    if (itemData->Quality() == static_cast<int>(Kind::Quality::Rare))
+      SetContent(_tagCount, Format("{0}%", itemData->Data()->AdvancedOrder));
+  }
   UpdateView();
 }
 
-void OrderGridView::ShowRewards() {
-  const bool epic = _orderData->Quality() == static_cast<int>(OrderQuality::Epic);
+template <class Kind>
+void BoardGridView<Kind>::CachePositions() {
+  const auto flat = [](Handle<Node> node) {
+    const Vec3 place = node->Position();
+    return Vec2(place.x, place.y);
+  };
+  if constexpr (kBeach) {
+    _context->CacheCurrency1Pos[_index] = flat(_currency1Image->GetNode());
+    _context->CacheCurrency2Pos[_index] = flat(_currency2Image->GetNode());
+  } else {
+    _context->CachePos[_index] = flat(GetNode());
+  }
+}
+
+template <class Kind>
+void BoardGridView<Kind>::ShowRewards() {
+  const bool epic = _orderData->Quality() == static_cast<int>(Kind::Quality::Epic);
   _itemImage->GetNode()->Parent()->SetActive(epic);
   _currency1Image->GetNode()->Parent()->Parent()->SetActive(!epic);
   if (epic) {
@@ -90,38 +116,56 @@ void OrderGridView::ShowRewards() {
     return;
   }
   const auto& rewards = _orderData->RewardCurrencies();
-  LoadSprite(_currency1Image, rewards.at(0).first);
-  SetContent(_currency1Text, rewards.at(0).second);
   _currency2Image->GetNode()->Parent()->SetActive(true);
-  LoadSprite(_currency2Image, rewards.at(1).first);
-  SetContent(_currency2Text, OrderCoins(rewards.at(1).second));
+  SetContent(_currency1Text, rewards.at(0).second);
+  if constexpr (kBeach) {
+    // An item, and the market's points.
+    LoadSprite(_currency1Image, rewards.at(0).first);
+    LoadSprite(_currency2Image, CurrencyType::Ex);
+    SetContent(_currency2Text, rewards.at(1).second);
+  } else {
+    LoadSprite(_currency1Image, rewards.at(0).first);
+    LoadSprite(_currency2Image, rewards.at(1).first);
+    SetContent(_currency2Text, OrderCoins(rewards.at(1).second));
+  }
 }
 
-void OrderGridView::UpdateView() {
+template <class Kind>
+void BoardGridView<Kind>::UpdateView() {
   _nodeCompleted->SetActive(_orderData && !_orderData->IsWaitRefreshing() &&
-                            _orderStatus == OrderStatus::Completed);
+                            _orderStatus == Kind::Status::Completed);
 }
 
-void OrderGridView::OnOrderStatusChanged(OrderStatus status) {
+template <class Kind>
+void BoardGridView<Kind>::OnOrderStatusChanged(typename Kind::Status status) {
   _orderStatus = status;
   UpdateView();
 }
 
-void OrderGridView::Update() {
+template <class Kind>
+void BoardGridView<Kind>::Update() {
   if (_counting) OnUpdate();
 }
 
-void OrderGridView::OnUpdate() {
-  if (_orderData && _orderData->IsWaitRefreshing()) SetTime(_orderData->GetRefreshTimerSecond());
+template <class Kind>
+void BoardGridView<Kind>::OnUpdate() {
+  if (!_orderData || !_orderData->IsWaitRefreshing()) return;
+  SetTime(_orderData->GetRefreshTimerSecond());
+  if constexpr (kBeach) {
+    const Ref<BeachMarketDataModule> beach = Injected<BeachMarketDataModule>();
+    if (beach->LastOrderId == _orderData->Id()) beach->SetItemCDTime(_time);
+  }
 }
 
-void OrderGridView::SetTime(int seconds) {
+template <class Kind>
+void BoardGridView<Kind>::SetTime(int seconds) {
   if (seconds == _time) return;
   _time = seconds;
   ToTimeShowForSecond(_delTex, seconds);
 }
 
-void OrderGridView::ScaleChanged(bool isBig) {
+template <class Kind>
+void BoardGridView<Kind>::ScaleChanged(bool isBig) {
   if (!_isBig && !isBig) return;
   _isBig = isBig;
   if (_sequence) _sequence->Kill();
@@ -142,7 +186,8 @@ void OrderGridView::ScaleChanged(bool isBig) {
   UpdateView();
 }
 
-void OrderGridView::OnBtnClicked() {
+template <class Kind>
+void BoardGridView<Kind>::OnBtnClicked() {
   if (!_orderData || _orderData->UnlockLevel() > 0) return;
   if (_context->BtnClicked) _context->BtnClicked(_index, _orderData->Id());
   Game::Guide()->Next();
@@ -150,17 +195,22 @@ void OrderGridView::OnBtnClicked() {
                                std::to_string(_orderData->Id()));
 }
 
-void OrderGridView::OnClickDelete() {
-  if (_orderData) Injected<OrderDataModule>()->TryDeleteOrder(_orderData);
+template <class Kind>
+void BoardGridView<Kind>::OnClickDelete() {
+  if (_orderData) Injected<typename Kind::Module>()->TryDeleteOrder(_orderData);
 }
 
-void OrderGridView::Dispose() {
+template <class Kind>
+void BoardGridView<Kind>::Dispose() {
   SetOnClick(_btn, {});
   if (_orderData) _orderData->OrderStatus().onChanged.RemoveAll(Owner(this));
   _orderData = nullptr;
   _counting = false;
   _time = 0;
-  _orderStatus = OrderStatus::Wip;
+  _orderStatus = Kind::Status::Wip;
 }
+
+template class BoardGridView<PierOrders>;
+template class BoardGridView<BeachOrders>;
 
 }  // namespace thornvale

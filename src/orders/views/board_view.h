@@ -3,33 +3,44 @@
 #include <vector>
 
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "orders/beach_market_data.h"
+#include "orders/board_order.h"
 #include "orders/order_analytics.h"
-#include "orders/order_data_module.h"
+#include "orders/order_data.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
 class Skeleton;
-}
+class Slider;
+}  // namespace engine
 
 namespace thornvale {
 
-class OrderItemView;
 class RedNode;
-class OrderScrollerView;
+class TimerComponent;
+template <class Kind>
+class BoardItemView;
+template <class Kind>
+class BoardScrollerView;
 
 // What a send keeps of its order until the server answers.
+template <class Kind>
 struct SentOrder {
   int id = 0;
-  std::vector<OrderReward> rewardCurrencies;
-  OrderItem rewardItem;
+  std::vector<typename IBoardOrder<Kind>::Reward> rewardCurrencies;
+  std::pair<int, int> rewardItem;
   OrderRecord record;
-  Vec2 from;  // The selected cell's place on the screen.
 };
 
-// The order board: the slots on the left, the selected order on the right with its needs, rewards
-// and buttons, and the boat, which hurries while it is out.
-class OrderView : public BasePopup {
+// A delivery board's popup: the slots on the left, the selected order on the right with its needs,
+// rewards and buttons, and the boat, which hurries while it is out. The pier's board closes once an
+// order is sent; the beach market stays open and shows its points and its next refresh.
+template <class Kind>
+class BoardView : public BasePopup {
  public:
+  using Record = IBoardOrder<Kind>;
+  using Module = typename Kind::Module;
+  static constexpr bool kBeach = std::is_same_v<Kind, BeachOrders>;
   // Widget ids that guides point at: the first needed item, and the first order cell.
   static constexpr int DYNAMIC_GUIDE_START = 2000;
   static constexpr int _firstGridItemIndex = 9;
@@ -45,6 +56,7 @@ class OrderView : public BasePopup {
   void onOpen(const Payload& arg) override;
   void onClose() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnOpenAnimationOver() override;
   void handleEvent(const EventObject& eventObject) override;
 
  private:
@@ -55,21 +67,24 @@ class OrderView : public BasePopup {
   void SetDefaultChoose();
   void OnCellBtnClicked(int index, int orderId);
   void RefreshOrderDates();
-  void InsertNextUnlockOrder(std::vector<Ref<IOrderData>>& list) const;
+  void InsertNextUnlockOrder(std::vector<Ref<Record>>& list) const;
   void BindCells();
-  void RefreshRightInfo(Ref<IOrderData> order);
-  void ShowNeededItems(const Ref<IOrderData>& order);
-  void ShowRewards(const Ref<IOrderData>& order);
-  void UpdateRefreshInfo(const Ref<IOrderData>& order);
+  void RefreshRightInfo(Ref<Record> order);
+  void ShowTitle(const Ref<Record>& order);
+  void ShowNeededItems(const Ref<Record>& order);
+  void ShowRewards(const Ref<Record>& order);
+  void UpdateRefreshInfo();
   void UpdateOrderState();
   void setSendOrderBtnEnable(bool grey);
-  void OnCanReceiveStatusChanged(ReceiveStatus status);
-  void OnOrderDataAdd(int orderId, Ref<IOrderData> order);
-  void OnOrderDataReplace(int orderId, Ref<IOrderData> old, Ref<IOrderData> order);
+  void OnCanReceiveStatusChanged(std::pair<bool, Ref<Record>> status);
+  void OnOrderDataAdd(int orderId, Ref<Record> order);
+  void OnOrderDataReplace(int orderId, Ref<Record> old, Ref<Record> order);
   void SelectByKey(int orderId);
   void PopTalk(bool isShow);
   void StopTalk();
   void OnChangeOrderNumRedNum(const RedNode& node);
+  void RefreshRewardState();
+  void OnReSetRefreshTimer();
   void OnCloseBtnClicked();
   void OnDeletOrderClicked();
   void OnAddSpeedClicked();
@@ -80,23 +95,27 @@ class OrderView : public BasePopup {
   void GoToVipBuy();
   bool VipOnSale() const;
 
-  // The send sequence, in order_view_send.cpp.
+  // The send sequence, in board_view_send.cpp.
   void OnTakeBtnClicked();
-  void SendAdOrder(Ref<IOrderData> order);
-  void BuyMissingThenSend(Ref<IOrderData> order);
-  Task<> SendOrder(Ref<IOrderData> order, bool isAd);
-  void FlyRewards(const SentOrder& order);
+  void SendAdOrder(Ref<Record> order);
+  void BuyMissingThenSend(Ref<Record> order);
+  Task<> SendOrder(Ref<Record> order, bool isAd);
+  Task<bool> Complete(int orderId);
+  void FlyRewards(const SentOrder<Kind>& order, Vec2 from);
+  void CloseAfterSend();
   void EndSend();
 
-  Injected<OrderDataModule> _orders;
+  Injected<Module> _orders;
   bool _isOrderTaskInteractable = true;
-  Ref<IOrderData> _orderNow;
-  std::vector<Handle<OrderItemView>> _allOrderConsumables;
+  Ref<Record> _orderNow;
+  std::vector<Handle<BoardItemView<Kind>>> _allOrderConsumables;
   int _timerTalk = 0;
   PresentNeedItems _needPresent;
   int64_t _needPresentTime = -1;
+  // The beach market's countdown to its next refresh; it outlives the view.
+  int _timer = 0;
 
-  Handle<OrderScrollerView> _scroller;
+  Handle<BoardScrollerView<Kind>> _scroller;
   Handle<Node> _orderTakeRoot, _orderDelRoot;
   Handle<Text> _orderTake_Title;
   Handle<Image> _orderTake_Icon;
@@ -123,6 +142,18 @@ class OrderView : public BasePopup {
   Handle<Image> imgPro;
   Handle<Text> txtVipDesc, txtRefreshBtnDesc, txtDeliverState, txtTalk;
   Handle<Node> nodeTalk;
+  // The beach market's own.
+  Handle<Text> _sliderText, _rewardAllText, _itemCDTimeText, _CountText;
+  Handle<Slider> _taskSlider;
+  Handle<Button> _rewardTip, _startBtn;
+  Handle<TimerComponent> _timerText;
+  Handle<Node> _pointsTarget;
 };
+
+class OrderView final : public BoardView<PierOrders> {};
+class BeachMarketView final : public BoardView<BeachOrders> {};
+
+extern template class BoardView<PierOrders>;
+extern template class BoardView<BeachOrders>;
 
 }  // namespace thornvale

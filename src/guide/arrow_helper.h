@@ -30,6 +30,14 @@ struct ArrowSetting {
 // The side of its target that an arrow points from.
 enum class ArrowDir { DirUp = 0, DirDown = 1, DirLeft = 2, DirRight = 3 };
 
+// A view that the guide's arrow can point into, at the first of the named nodes that shows.
+class IHandleView {
+ public:
+  virtual ~IHandleView() = default;
+  virtual bool Handle_To_Node(const std::vector<std::string>& nodeNames,
+                              const ArrowSetting& setting) = 0;
+};
+
 // Points the guide's arrow at things.
 class ArrowHelper {
  public:

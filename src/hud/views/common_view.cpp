@@ -118,7 +118,7 @@ void CommonView::InitUI() {
   _leftRed = Find("LeftRed");
   _messageBtn = Find<Button>("OtherFarmIcon");
   _photoBtn = Find<Button>("PhotoBtn");
-  _photoImage = Find<Image>("PhotoImage");
+  _photo.Find(*this);
   _treasureBtn = Find<Button>("TreasureBtn");
   _settingsBtn = Find<Button>("Up/Mask/Empty/GmBtn");
   _cacheHidePosition.clear();
@@ -379,19 +379,7 @@ void CommonView::OnPetsTap() {
   thornvale::OpenView("RoleListView");
 }
 
-void CommonView::refreshPhotoCardIcon() {
-  const auto photos = Injected<JouneryPhotosModule>();
-  const bool open = photos && !Utility::IsMajorCityScene() && photos->IsOpen() &&
-                    IsViewBuilt("JouneryPhotosMainView");
-  SelfSetActive(_photoBtn ? _photoBtn->GetNode() : Handle<Node>(), open);
-  if (!open) return;
-  if (const auto group = photos->GetCurrentGroup()) LoadSprite(_photoImage, group->Icon);
-  const Handle<Node> button = _photoBtn->GetNode();
-  if (const auto countdown = button->Find<Text>("CountDownText")) {
-    countdown->SetText(ToTimeShowForSecond(Timer::GetRemainTimeToFloat(photos->GetLeftTime())));
-  }
-  SelfSetActive(button->Find("_newFlag"), photos->HasRed());
-}
+void CommonView::refreshPhotoCardIcon() { _photo.Refresh(!Utility::IsMajorCityScene()); }
 
 void CommonView::refreshTreasureIcon() {
   if (!_treasureBtn) return;
@@ -579,10 +567,7 @@ void CommonView::handleEvent(const EventObject& event) {
       _gauge.Update();
       break;
     case RedNodeNotify:
-      if (_photoBtn) {
-        SelfSetActive(_photoBtn->GetNode()->Find("_newFlag"),
-                      Injected<JouneryPhotosModule>()->HasRed());
-      }
+      _photo.RefreshNewFlag();
       break;
     case DartActivityDataInit:
     case FaneActivityDataInit:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/goto_manager.h"
+#include "guide/arrow_helper.h"
 #include "hud/views/hud_layer_parts.h"
 #include "ui/layer_bases.h"
 
@@ -16,11 +17,10 @@ class Tween;
 namespace thornvale {
 
 class RedNode;
-struct ArrowSetting;
 
 // The HUD's buttons that every island has: the way to the island instances, mail, settings in a
 // sliding tray, edit mode, and, away from home, the warehouse and the heroes.
-class CommonView : public BaseHud {
+class CommonView : public BaseHud, public IHandleView {
  public:
   static constexpr int kMainIsland = 100000;
 
@@ -39,7 +39,8 @@ class CommonView : public BaseHud {
   void refreshDuplicate();
   void refreshPhotoCardIcon();
   void ShowUnclockAni();
-  bool Handle_To_Node(const std::vector<std::string>& nodeNames, const ArrowSetting& setting);
+  bool Handle_To_Node(const std::vector<std::string>& nodeNames,
+                      const ArrowSetting& setting) override;
 
  protected:
   void InitUI() override;
@@ -86,7 +87,7 @@ class CommonView : public BaseHud {
       _hideIcon, _messageBtn, _photoBtn, _treasureBtn, _settingsBtn;
   Handle<Node> mDuplicateShowBtn_Dark, mDuplicateShowBtn_Txt, mDuplicateShowBtn_lock,
       mDuplicateShowBtn_FX;
-  Handle<Image> _photoImage;
+  PhotoAlbumButton _photo;
   WareHouseGauge _gauge;
   std::vector<Handle<Component>> _hostedIcons;
   bool mHasFinishDuplicateGuide = false;

@@ -128,7 +128,7 @@ void FeaturesView::FindWidgets() {
   _bluePrintBtn = Find<Button>("BluePrintBtn");
   _skinBtn = Find<Button>("SkinBtn");
   _photoBtn = Find<Button>("PhotoBtn");
-  _photoImage = Find<Image>("PhotoImage");
+  _photo.Find(*this);
   _wareHouseBtn = Find<Button>("WareHouseBtn");
   _orderBtn = Find<Button>("OrderBtn");
   _shipOrderBtn = Find<Button>("ShipOrderBtn");
@@ -420,18 +420,7 @@ void FeaturesView::OpenView(GameFunc viewType) {
   NetManager::Post(request);
 }
 
-void FeaturesView::refreshPhotoCardIcon() {
-  const auto photos = Injected<JouneryPhotosModule>();
-  const bool open = photos && photos->IsOpen() && IsViewBuilt("JouneryPhotosMainView");
-  SelfSetActive(_photoBtn ? _photoBtn->GetNode() : Handle<Node>(), open);
-  if (!open) return;
-  if (const auto group = photos->GetCurrentGroup()) LoadSprite(_photoImage, group->Icon);
-  const Handle<Node> button = _photoBtn->GetNode();
-  if (const auto countdown = button->Find<Text>("CountDownText")) {
-    countdown->SetText(ToTimeShowForSecond(Timer::GetRemainTimeToFloat(photos->GetLeftTime())));
-  }
-  SelfSetActive(button->Find("_newFlag"), photos->HasRed());
-}
+void FeaturesView::refreshPhotoCardIcon() { _photo.Refresh(true); }
 
 void FeaturesView::BumpDroppedNode(int binderId) {
   const auto binder = transform->Get<UIDataBinder>();
@@ -518,10 +507,7 @@ void FeaturesView::handleEvent(const EventObject& event) {
       if (_skinBtn) SelfSetActive(_skinBtn->GetNode()->Find("_newFlag"), Reds().HasSkinRed({}) > 0);
       break;
     case RedNodeNotify:
-      if (_photoBtn) {
-        SelfSetActive(_photoBtn->GetNode()->Find("_newFlag"),
-                      Injected<JouneryPhotosModule>()->HasRed());
-      }
+      _photo.RefreshNewFlag();
       break;
     case DartActivityDataInit:
     case FaneActivityDataInit:

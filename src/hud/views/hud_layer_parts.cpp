@@ -1,13 +1,17 @@
 #include "hud/views/hud_layer_parts.h"
 
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
+#include "heroes/jounery_photos_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
 #include "tables/AssetsUtil.h"
+#include "tables/PhotoCard.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/time_ex.h"
 
 namespace thornvale {
 namespace {
@@ -75,6 +79,28 @@ void WareHouseGauge::Update() const {
   if (slider) slider->SetValue(fraction);
   if (used) used->SetText(std::to_string(usedRoom));
   if (total) total->SetText(std::to_string(totalRoom));
+}
+
+void PhotoAlbumButton::Find(const BaseUIView& view) {
+  button = view.Find("PhotoBtn");
+  image = view.Find<Image>("PhotoImage");
+}
+
+void PhotoAlbumButton::Refresh(bool allowedHere) const {
+  const auto photos = Injected<JouneryPhotosModule>();
+  const bool open =
+      allowedHere && photos && photos->IsOpen() && IsViewBuilt("JouneryPhotosMainView");
+  SelfSetActive(button, open);
+  if (!open) return;
+  if (const auto group = photos->GetCurrentGroup()) LoadSprite(image, group->Icon);
+  if (const auto countdown = button->Find<Text>("CountDownText")) {
+    countdown->SetText(ToTimeShowForSecond(Timer::GetRemainTimeToFloat(photos->GetLeftTime())));
+  }
+  RefreshNewFlag();
+}
+
+void PhotoAlbumButton::RefreshNewFlag() const {
+  if (button) SelfSetActive(button->Find("_newFlag"), Injected<JouneryPhotosModule>()->HasRed());
 }
 
 void SlideHudGroup(Handle<Node> group, Vec3 target) {

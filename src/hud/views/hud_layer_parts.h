@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -32,6 +33,17 @@ struct WareHouseGauge {
 
   void Find(const BaseUIView& view);
   void Update() const;
+};
+
+// The button of the photo album, with its countdown and its mark of something new.
+struct PhotoAlbumButton {
+  Handle<Node> button;
+  Handle<engine::Image> image;
+
+  void Find(const BaseUIView& view);
+  // Shows while the album runs, where the layer may show it.
+  void Refresh(bool allowedHere) const;
+  void RefreshNewFlag() const;
 };
 
 // Moves the HUD's groups out of the way and back.

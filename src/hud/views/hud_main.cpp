@@ -10,6 +10,7 @@
 #include "guide/analyse_data_module.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
+#include "hud/views/hud_layer_parts.h"
 #include "instances/instance_data_module.h"
 #include "net/signal_info.h"
 #include "player/currency_data_module.h"
@@ -409,11 +410,10 @@ Vec3 hud_main::GetTargetPos(CurrencyType type) const {
   return type == CurrencyType::Vi && _viIcon ? _viIcon->Position() : Vec3(0);
 }
 
+// The bar is on a layer of its own, which is parked on its own.
 Vec3 hud_main::GetTargetPosition(int binderId) {
   const auto hud = FindOpenView<hud_main>();
-  if (!hud) return Vec3(0);
-  const auto binder = hud->transform->Get<UIDataBinder>();
-  const Handle<Node> node = binder ? binder->FindByID(binderId) : Handle<Node>();
+  const Handle<Node> node = hud ? HudBinderNode(*hud, binderId) : Handle<Node>();
   if (!node) return Vec3(0);
   const auto ui = Game::UI();
   const Handle<Node> layer = ui->HudCurrencyNode();

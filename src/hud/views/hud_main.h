@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "guide/arrow_helper.h"
 #include "ui/layer_bases.h"
 #include "util/assets_entry.h"
 
@@ -18,12 +19,11 @@ namespace thornvale {
 class CurrencyBlank;
 class IUserDataModule;
 class UserData;
-struct ArrowSetting;
 
 // The top bar of the islands: level and experience, satisfaction, people, prosperity, coins,
 // diamonds and energy. It shows values of its own, so that a gain waits on screen until its drop
 // has flown in, and a cost can be shown before the server has taken it.
-class hud_main : public BaseHudCurrency {
+class hud_main : public BaseHudCurrency, public IHandleView {
  public:
   // What the bar showed when it last closed, for its next opening.
   struct StoryData : RefCounted {
@@ -60,7 +60,8 @@ class hud_main : public BaseHudCurrency {
   // Of the energy icon; zero for any other currency.
   Vec3 GetTargetPos(CurrencyType type) const;
   Handle<Node> adButton() const { return _adButton; }
-  bool Handle_To_Node(const std::vector<std::string>& nodeNames, const ArrowSetting& setting);
+  bool Handle_To_Node(const std::vector<std::string>& nodeNames,
+                      const ArrowSetting& setting) override;
 
   int Level() const { return _levelValue; }
   int Exp() const { return _expValue; }

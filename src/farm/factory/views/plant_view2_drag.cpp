@@ -101,6 +101,7 @@ void PlantView2::CreateDragRightItemIcon(const Ref<Goods_goods>& goods) {
   mDragRightItemIcon =
       AddItem<PlantView2RightItemIcon>(PlantView2RightItemIcon::kTemplate, transform->Parent());
   mDragRightItemIcon->GetNode()->SetActive(true);
+  mDragRightItemIcon->SetAnimation(false);
   mDragRightItemIcon->Data = goods;
   std::string sprite = goods->ProductionIcon;
   if (IsBlank(sprite)) {

@@ -1,0 +1,51 @@
+#include "protos/envelope.h"
+#include "protos/map_objects.h"
+#include "protos/map_records.h"
+#include "protos/plant_growth.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWeeds = 860004;
+constexpr int kTree = 860001;
+
+using RegrowthJourney = Journey;
+
+int Count(JourneyServer& server, int cid) {
+  return server.Look(
+      [cid](sandbox::Player& farmer) { return int(sandbox::BuildingsOfKind(farmer, cid).size()); });
+}
+
+TEST_F(RegrowthJourney, WeedsAndTreesGrowBackOnTheirClocks) {
+  player.EnterIsland();
+  const int weeds = Count(server, kWeeds);
+  const int trees = Count(server, kTree);
+
+  player.Wait(11 * 60);
+  EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 1);
+  EXPECT_EQ(Count(server, kWeeds), weeds + 1);
+
+  player.Wait(5 * 60);
+  EXPECT_EQ(Count(server, kTree), trees + 1);
+  EXPECT_GE(server.Count<protos::GetPlantGrowthInfo_C>(), 4);
+}
+
+TEST_F(RegrowthJourney, APastTimeInTheAnswerIsAskedAboutOnceAndNotInALoop) {
+  // The server answers with the same past time again and again.
+  server.Rewrite<protos::RefreshResource_C>(
+      [](protos::Common_response_S& response) {
+        for (const auto& row : response.updates->areaRefresh) row->refreshTime = 1;
+      },
+      JourneyServer::kAlways);
+  player.EnterIsland();
+  // Once when the clock runs out, and once more for the time that has passed.
+  player.Wait(11 * 60);
+  EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 2);
+  player.Wait(5 * 60);
+  EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 2);
+}
+
+}  // namespace
+}  // namespace thornvale

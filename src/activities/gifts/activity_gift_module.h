@@ -1,7 +1,9 @@
 #pragma once
 
 #include <vector>
+
 #include "core/prelude.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -12,6 +14,8 @@ class ActivityGiftModule : public RefCounted {
   bool BuyGoldItem() const;
   // Offers a pack that holds the skin, if one runs.
   void CheckSkinGiftActivity(int skinId);
+  // Offers a warehouse pack that holds the gold brick, if one runs.
+  void CheckGoldBrickGiftActivity(AssetsType type, int id);
 
   // The groups that jumps into the gifts open on.
   std::vector<int> SkipGroup;

@@ -16,6 +16,7 @@ struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
 
 bool ActivityGiftModule::BuyGoldItem() const { return false; }
 void ActivityGiftModule::CheckSkinGiftActivity(int) {}
+void ActivityGiftModule::CheckGoldBrickGiftActivity(AssetsType, int) {}
 bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
 bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
 Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }

@@ -10,7 +10,7 @@
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "engine/anim/tween.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/renderer.h"
 #include "farm/factory/factory_data_module.h"
 #include "guide/guide_service.h"
 #include "player/expend_discount_data.h"
@@ -45,16 +45,15 @@ std::string ScaffoldPath(const Ground_tile& tile) {
   return EntityUtilKeys::KeySpineXiuShanFeiXu + std::to_string(tile.Row) + std::to_string(tile.Col);
 }
 
-int SortingOrderOf(const Handle<Node>& picture) {
-  if (!picture) return 0;
-  if (const auto own = picture->Get<SpriteRenderer>()) return own->sortingOrder;
-  if (const auto inner = picture->GetInChildren<SpriteRenderer>()) return inner->sortingOrder;
-  return 0;
+// The renderer that the scaffold draws above: the picture's own, else the first below it.
+Handle<Renderer> PictureRenderer(const Handle<Node>& picture) {
+  return picture ? picture->GetInChildren<Renderer>(Include::Inactive) : nullptr;
 }
 
-void RaiseRenderers(const Handle<Node>& root, int order) {
+void RaiseRenderers(const Handle<Node>& root, const std::string& layer, int order) {
   if (!root) return;
-  for (const auto& renderer : root->GetAllInChildren<SpriteRenderer>()) {
+  for (const auto& renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) {
+    renderer->sortingLayer = layer;
     renderer->sortingOrder = order;
   }
 }
@@ -216,14 +215,17 @@ Handle<Node> BuildingUpdateTagLogic::MakeScaffold() {
     scaffold = entity->GetNode();
     scaffold->SetParent(building, Keep::Local);
   }
-  const int base = SortingOrderOf(Picture());
+  const auto picture = PictureRenderer(Picture());
+  const std::string layer = picture ? picture->sortingLayer : "Default";
+  const int base = picture ? picture->sortingOrder : 0;
+  SetLayer(scaffold, building->layer);
   scaffold->SetActive(true);
   scaffold->SetLocalPosition(Vec3(0));
   scaffold->SetLocalScale(Vec3(1));
-  RaiseRenderers(scaffold, base + 2);
+  RaiseRenderers(scaffold, layer, base + 2);
   SelfSetActive(scaffold->Find("effNode/repairingNode"), false);
-  RaiseRenderers(scaffold->Find("effNode/repairingNode"), base + 3);
-  RaiseRenderers(scaffold->Find("effNode/complateNode"), base + 3);
+  RaiseRenderers(scaffold->Find("effNode/repairingNode"), layer, base + 3);
+  RaiseRenderers(scaffold->Find("effNode/complateNode"), layer, base + 3);
   return scaffold;
 }
 

@@ -12,6 +12,8 @@ class IMergeGameDataModule {
   // Asks the server for the game in progress.
   virtual void TryGetRunningMergeGame(Callback<> completion, Callback<> failure = {}) = 0;
   virtual bool IsExistMapData() const = 0;
+  // The kind of building that opens the game; 0 while there is none.
+  virtual int MergeGameBuldingCid() const = 0;
 };
 
 }  // namespace thornvale

@@ -8,6 +8,7 @@ namespace {
 struct PendingMergeGameDataModule : RefCounted, IMergeGameDataModule {
   void TryGetRunningMergeGame(Callback<> completion, Callback<>) override { completion(); }
   bool IsExistMapData() const override { return false; }
+  int MergeGameBuldingCid() const override { return 0; }
 };
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The upgrade popup's energy bar, shown while the top bar's is hidden, and the collection-rate
+// multiplier beside it.
+
+#include "buildings/building_data_module.h"
+#include "buildings/upgrade/views/build_up.h"
+#include "core/timer.h"
+#include "engine/widgets/slider.h"
+#include "hud/views/energy_bars.h"
+#include "player/user_multiple_data_module.h"
+#include "sdk/sdk_service.h"
+#include "ui/common/currency_blank.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr Vec3 kEnTextBesideMultiple{-20, 1.8f, 0};
+constexpr Vec3 kEnTextAlone{8, 1.8f, 0};
+
+}  // namespace
+
+int BuildUp::MaxVigor() const { return BuildingDataModule()->GetMaxVigor(); }
+
+void BuildUp::SetEn(int value) {
+  const int previous = enValue;
+  enValue = value;
+  const int shown = std::max(value, 0);
+  if (enCtl) enCtl->SetCount(shown, true, false);
+  MoveEnergyBars(enSlider, virtualEnSlider, shown, previous, MaxVigor(), {});
+}
+
+void BuildUp::AddVimultipleOpenShow() {
+  SelfSetActive(Find("EnParticle"), false);
+  const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
+  const auto button = Find("addVimultiple");
+  SelfSetActive(button, open);
+  StopEnergyPulse(button);
+  SelfSetActive(Find("TipCommon"), false);
+  if (const auto text = Find("EnText")) {
+    text->SetLocalPosition(open ? kEnTextBesideMultiple : kEnTextAlone);
+  }
+}
+
+void BuildUp::AddVimultipleShow() {
+  ShowEnergyMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"));
+}
+
+void BuildUp::AddVimultipleOnClick() {
+  const Handle<Node> button = Find("addVimultiple");
+  const int multiple = StepEnergyMultiple(button, Find<Text>("addmultipleText"));
+  Timer::CloseOneTimer(s_cacheTimer2);
+  s_cacheTimer2 =
+      Timer::OpenOneTimerWithSecond(kEnergyPulseSeconds, {this, [this, button](const Payload&) {
+                                                            s_cacheTimer2 = 0;
+                                                            StopEnergyPulse(button);
+                                                          }});
+  Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshBulidingUnLockTag);
+  Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshHud_Main);
+  Game::Sdk()->AnalyticsTrigger(AE_AddMultiple{.Multiple = multiple});
+}
+
+}  // namespace thornvale

@@ -1,0 +1,114 @@
+// The upgrade popup's arrows to the other buildings that can go up now.
+
+#include "buildings/building_data.h"
+#include "buildings/building_manager.h"
+#include "buildings/building_model.h"
+#include "buildings/building_picture.h"
+#include "buildings/building_utils.h"
+#include "buildings/skins/skin_list_view_call_btn.h"
+#include "buildings/upgrade/building_updata_data_module.h"
+#include "buildings/upgrade/views/build_up.h"
+#include "farm/factory/factory_build_data.h"
+#include "modes/merge/merge_game_data_module.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/BuildingGift.h"
+#include "ui/view_kit.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWarehouseCid = 801101;
+constexpr int kPaidWarehouseCid = 802101;
+
+bool FollowsItsKind(int cid) {
+  const int merge = Injected<IMergeGameDataModule>()->MergeGameBuldingCid();
+  return (merge != 0 && cid == merge) || cid == kPaidWarehouseCid || cid == kWarehouseCid;
+}
+
+}  // namespace
+
+void BuildUp::InitSwitchFactory() {
+  processPointList.clear();
+  const auto points = Find("processPointParent");
+  const int count = std::ssize(list);
+  SelfSetActive(points, count > 1);
+  if (points && count > 1) {
+    for (int i = 0; i < points->ChildCount(); ++i) {
+      const auto point = points->Child(i);
+      point->SetActive(i < count);
+      if (i < count) processPointList.push_back(point);
+    }
+  }
+  const auto found =
+      std::ranges::find_if(list, [this](const auto& b) { return b->sid == modelData->sid; });
+  position = found == list.end() ? -1 : static_cast<int>(found - list.begin());
+  if (const auto icon = Find("buildingNextIcon")) {
+    LoadBuildingInRectTran(icon, modelData->cid,
+                           NextRow() ? modelData->level + 1 : modelData->level);
+  }
+  RefreshSelectPoint(position);
+  const auto left = Find<Button>("leftBtn");
+  const auto right = Find<Button>("rightBtn");
+  SetOnClick(left, {this, [this] {
+                      PlayNormalUIBtnSound();
+                      nextBtnHandler(--position, true);
+                    }});
+  SetOnClick(right, {this, [this] {
+                       PlayNormalUIBtnSound();
+                       nextBtnHandler(++position, false);
+                     }});
+  ShowArrows(position);
+}
+
+void BuildUp::ShowArrows(int index) {
+  SetActive(Find<Button>("leftBtn"), index > 0);
+  SetActive(Find<Button>("rightBtn"), index < std::ssize(list) - 1);
+}
+
+void BuildUp::RefreshSelectPoint(int index) {
+  for (int i = 0; i < std::ssize(processPointList); ++i) {
+    const auto& point = processPointList[i];
+    if (const auto image = point->Get<Image>())
+      image->color = Color(1, 1, 1, i == index ? 1.f : 0.f);
+    if (point->ChildCount() == 0) continue;
+    if (const auto inner = point->Child(0)->Get<Image>()) inner->SetEnabled(i != index);
+  }
+}
+
+void BuildUp::nextBtnHandler(int index, bool leftward) {
+  const int step = leftward ? -1 : 1;
+  const auto upgrades = Injected<BuildingUpdataDataModuleImp>();
+  while (index >= 0 && index < std::ssize(list) && upgrades->IsInUpgrade(list[index]->sid)) {
+    index += step;
+  }
+  if (index < 0 || index >= std::ssize(list)) return;
+  position = index;
+  RefreshSelectPoint(index);
+  const Ref<BuildingData> building = list[index];
+  const std::string sid = building->sid;
+  const int cid = building->cid;
+  if (!FollowsItsKind(cid) && BuildingGift_MonsterBuild::Get(cid)) {
+    BuildingManager::Instance().RequestBuilding(
+        sid, cid, {this, [this, sid](Ref<FactoryBuildData> factory) {
+                     SmoothMoveBuilding(sid,
+                                        {this, [this, factory] { Init(factory->buildingmodel); }});
+                   }});
+  } else {
+    const auto model = BuildingUtils::GetModelPosByCid(cid);
+    SmoothMoveBuilding(sid, {this, [this, model] { Init(model); }});
+  }
+  if (const auto skins = Find<SkinListViewCallBtn>("SkinListViewCallBtn")) {
+    skins->InitCallBtn(SkinUseType::Building, transform, cid, sid);
+  }
+  ShowArrows(index);
+}
+
+void BuildUp::SmoothMoveBuilding(const std::string& sid, Callback<> callback) {
+  const Vec3i cell = World::Current()->GetCellPosByBuildingId(sid);
+  BuildingManager::CameraToBuildingCenter(cell, Handle<Node>(), {this, [callback] {
+                                                                   if (callback) callback();
+                                                                 }});
+}
+
+}  // namespace thornvale

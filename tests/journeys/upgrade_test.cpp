@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "buildings/building_event.h"
+#include "buildings/building_utils.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
+#include "protos/factory.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWarehouse = 801101;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
+constexpr int kHinge = 1505;
+constexpr int kUpgradeSeconds = 300;
+constexpr char kTag[] = "BuildingUpdateTag";
+constexpr char kRows[] = "BuildUp/ItemsContent";
+constexpr ScreenPoint kMiddle{960, 540};
+
+// The warehouse at its second level, whose step to the third takes five minutes.
+class UpgradeJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level = 2;
+    });
+    server.SetLevel(3);
+    server.Set(sandbox::Items(kPlank, 4));
+    server.Set(sandbox::Items(kNail, 4));
+    server.Set(sandbox::Items(kHinge, 2));
+    server.Set(sandbox::Coins(500));
+    player.EnterIsland();
+  }
+
+  int WarehouseLevel() {
+    return server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level;
+    });
+  }
+
+  static bool WarehouseShows(const std::string& art) {
+    const auto building = BuildingUtils::GetBuildingEventBySid(
+        BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0)));
+    const auto sprite = building ? building->GetNode()->GetInChildren<SpriteRenderer>() : nullptr;
+    return sprite && sprite->GetSprite() == LoadAsset<Sprite>("Atlas/BuildingIcon/" + art);
+  }
+
+  // How far the tag hangs above the building's top, on the screen.
+  Vec2 TagAboveBuilding() {
+    const Rect tag = ScreenRect(player.Find(std::string(kTag) + "/reparingNode/timeFrame"));
+    const auto building = BuildingUtils::GetBuildingEventBySid(
+        BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0)));
+    const Vec3 top = CameraController::Instance()->MainCamera()->WorldToScreen(
+        building->GetNode()->Find("MountPoint")->Position());
+    return tag.min() + tag.size() * 0.5f - Vec2(top);
+  }
+
+  void HandInEveryMaterial() {
+    player.Tap(island::kWarehouse);
+    player.WaitFor(std::string(kRows) + "/*[3]/bg/BtnUp");
+    player.Shot("the materials of the third level");
+    for (int row = 0; row < 4; ++row) {
+      const std::string handIn = std::string(kRows) + "/*[" + std::to_string(row) + "]/bg/BtnUp";
+      player.Tap(handIn);
+      player.WaitFor(std::string(kRows) + "/*[" + std::to_string(row) + "]/bg/enoughIcon");
+    }
+  }
+};
+
+TEST_F(UpgradeJourney, MaterialsGoInOneByOneAndTheUpgradeCountsDownToTheNextLevel) {
+  HandInEveryMaterial();
+  player.Shot("all handed in");
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 4);
+  EXPECT_EQ(server.Stock(kPlank), 0);
+  EXPECT_EQ(server.Stock(kHinge), 0);
+  EXPECT_EQ(server.Coins(), 350);
+
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Wait(2);
+  player.Shot("upgrading");
+  EXPECT_FALSE(server.All<protos::FactoryBuildingUpTime_C>().back()->assets);
+  EXPECT_EQ(player.Reads(std::string(kTag) + "/reparingNode/timeFrame/time"), "04M58S");
+  EXPECT_EQ(WarehouseLevel(), 2);
+
+  const Vec2 before = TagAboveBuilding();
+  player.Drag(kMiddle, {ScreenPoint{1010, 560}});
+  player.Wait(2);
+  player.Wheel(kMiddle, -1);
+  player.Wait(2);
+  player.Shot("panned and zoomed");
+  EXPECT_NEAR(TagAboveBuilding().x, before.x, 2);
+
+  player.Wait(kUpgradeSeconds);
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  player.Shot("the third level");
+  EXPECT_EQ(WarehouseLevel(), 3);
+  // Once the time is up, finishing costs nothing.
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
+}
+
+TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.Wait(60);
+
+  player.Restart(60);
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Shot("after a restart");
+  EXPECT_EQ(player.Reads(std::string(kTag) + "/reparingNode/timeFrame/time"), "02M54S");
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 0);
+
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(server.Only<protos::FactoryBuildingUpgrade_C>()->IsPay);
+  EXPECT_LT(server.Diamonds(), diamonds);
+  EXPECT_EQ(WarehouseLevel(), 3);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,4 +1,6 @@
 // Currencies and items that the client adds or takes on its own account.
+#include <cmath>
+
 #include "protos/currency.h"
 #include "protos/item.h"
 #include "protos/map_tools.h"
@@ -24,6 +26,14 @@ Asset DiamondsFor(int count, int unitPrice) {
   const int64_t price = int64_t{count} * unitPrice;
   Require(count > 0 && unitPrice > 0 && std::in_range<int>(price), kBadRequest, "not for sale");
   return Diamonds(static_cast<int>(price));
+}
+
+// A currency's DiamondPrice is how much of it one diamond buys. The client divides in single
+// precision and rounds up, and the player pays what the client showed.
+Asset DiamondsForCurrency(int count, int perDiamond) {
+  Require(count > 0 && perDiamond > 0, kBadRequest, "not for sale");
+  return Diamonds(
+      static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perDiamond))));
 }
 
 // These replies tell of a shortage themselves, so it is no refusal.
@@ -55,7 +65,7 @@ void ChangeItems(Player& player, const protos::AddOrRmItem_C& request,
 void BuyCurrency(Player& player, const protos::ConvertCurrencyUseDi_C& request,
                  protos::ConvertCurrencyUseDi_S& reply) {
   const auto row = player.Row<Currency_currency>(request.currencyType);
-  const Asset price = DiamondsFor(request.number, row->DiamondPrice);
+  const Asset price = DiamondsForCurrency(request.number, row->DiamondPrice);
   reply.currencyType = request.currencyType;
   reply.result = PayOrGrant(player, true, {price});
   if (!reply.result) return;

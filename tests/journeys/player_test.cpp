@@ -125,6 +125,25 @@ TEST_F(PlayerJourney, AShortageIsBoughtWithDiamondsUnlessTheServerRefuses) {
   EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
+TEST_F(PlayerJourney, CurrencyBoughtWithDiamondsCostsWhatTheOfferShowed) {
+  player.EnterIsland();
+  std::vector<int> spent;
+  const auto buy = [&](CurrencyType type, int count) {
+    Game::DataCurrency()->ConvertCurrencyUseDi(
+        type, count, true, {kNoOwner, [&](bool bought, CurrencyType, int, int diamonds) {
+                              spent.push_back(bought ? diamonds : -1);
+                            }});
+    player.WaitUntilQuiet();
+  };
+  // One diamond buys 20 coins.
+  buy(Co, 30);
+  buy(Vi, 4);
+  EXPECT_THAT(spent, ElementsAre(2, 4));
+  EXPECT_EQ(Game::DataCurrency()->GetSourceDiWithOtherCurrency(Co, 30), 2);
+  EXPECT_THAT((std::array{server.Diamonds(), server.Coins()}), ElementsAre(44, 530));
+  EXPECT_EQ(Held(Di), 44);
+}
+
 TEST_F(PlayerJourney, ACostIsTakenWholeAndAFailureIsAnsweredFalse) {
   player.EnterIsland();
   const auto coins = AssetsEntry::OfCurrency(Co, 100);

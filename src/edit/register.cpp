@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "edit/cursor_building.h"
+#include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
 
 namespace thornvale {
@@ -7,6 +8,7 @@ namespace thornvale {
 void RegisterEdit(ClassRegistry& registry) {
   registry.Add<CursorBuilding>();
   registry.Add<dialog_edit_oneBuidling>();
+  registry.Add<dialog_edit>();
 }
 
 }  // namespace thornvale

@@ -182,5 +182,29 @@ TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
+TEST_F(StoreJourney, TheEditButtonLetsTheIslandBeRearrangedOneBuildingAtATime) {
+  constexpr int kBenchCid = 850003;
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  player.Shot("editing");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+
+  const auto moved = server.Only<protos::BuildMoreBuilding_C>();
+  ASSERT_EQ(moved->infos.size(), 1);
+  EXPECT_EQ(moved->sourceType, 0);
+  EXPECT_EQ(BuildingAt({moved->infos[0]->x, moved->infos[0]->y}), kBenchCid);
+  EXPECT_EQ(BuildingAt(kBench), -1);
+
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_TRUE(player.Sees("CommonView/ChangedModeBtn"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/constants/c_const_enums.h"
+#include "tables/fwd.h"
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class CursorBuilding;
+
+// The island's edit mode: a tap picks a building up, and each one that is put down, turned or
+// stored is sent at once. Opened with the int 1, it only shows the island.
+class dialog_edit : public BaseDialog {
+ public:
+  void ChangeEditMode(CConst::EditMode mode);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void OnTapBuilding(const EventObject& event);
+  void OnChangeBuilding(const EventObject& event);
+  void CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid, Vec3 defaultPos,
+                            Vec3i buildingRealPos, bool isTurn);
+  void InitCursorBuildingBtns();
+  void Build();
+  void ExitFromOneBuildingMode();
+  void OnOneBuildingConfirmClick();
+  void OnOneBuildingCancelClick();
+  void OnOneBuildingTurnClick();
+  void OnOneBuildingRemoveClick();
+  void OnBackBtnClick();
+  void HideSonPanel();
+
+  CConst::EditMode currentMode = CConst::EditMode::Normal;
+  CConst::EditMode lastMode = CConst::EditMode::Normal;
+  int _editorMode = 0;
+  Handle<CursorBuilding> _cursorBuilding;
+};
+
+}  // namespace thornvale

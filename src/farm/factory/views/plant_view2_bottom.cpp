@@ -288,6 +288,7 @@ void PlantView2Bottom::Clear() {
     if (node) SelfSetActive(ViewTools::FindByPath(node, "Particle"), false);
   }
   if (const auto label = Find(kSavedTime)) KillTweens(label);
+  KillTweens(this);
 }
 
 void PlantView2Bottom::GuideSpeed(const FactoryFields& fieldList) {
@@ -329,19 +330,29 @@ void PlantView2Bottom::SetTimeTween(int time, bool isInit, float totalTime) {
   SelfSetActive(savedLabel, false);
   KillTweens(savedLabel);
   if (saved > 0 && std::abs(time - totalTime) < 3) {
-    // The unbuffed time runs down to the real one, and what was saved floats away.
+    // The unbuffed time runs down to the real one within a second, and what was saved floats away.
     SetCountDown(time);
-    SetContent(Find<Text>(kTimeText), ToTimeShowForSecond(saved + time));
-    SelfSetActive(savedLabel, true);
-    SetContent(savedLabel->Get<Text>(), "-" + ToTimeShowForSecond(saved));
-    TweenMoveY(savedLabel, 50, 2)->OnComplete({this, [savedLabel] {
-                                                 SelfSetActive(savedLabel, false);
-                                               }});
-    StartCountDown();
+    const auto timeText = Find<Text>(kTimeText);
+    TweenValue(
+        saved + time, static_cast<float>(time), 1,
+        {this,
+         [timeText](float shown) { SetContent(timeText, ToTimeShowForSecond(std::round(shown))); }})
+        ->SetTarget(this)
+        ->OnComplete({this, [this, savedLabel, saved] { ShowTimeSaved(savedLabel, saved); }});
   } else if (isInit && !GuideRuns()) {
     SetCountDown(time);
     StartCountDown();
   }
+}
+
+void PlantView2Bottom::ShowTimeSaved(Handle<Node> label, float saved) {
+  label->SetPosition(Find(kTimeText)->Position());
+  SelfSetActive(label, true);
+  SetContent(label->Get<Text>(), "-" + ToTimeShowForSecond(saved));
+  TweenMoveY(label, label->LocalPosition().y + 50, 2)->OnComplete({this, [label] {
+                                                                     SelfSetActive(label, false);
+                                                                   }});
+  StartCountDown();
 }
 
 void PlantView2Bottom::SetCountDown(int time) {

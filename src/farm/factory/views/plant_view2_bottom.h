@@ -59,6 +59,7 @@ class PlantView2Bottom : public BasePlantBottom {
 
   void SetContentSpeed(Ref<FactoryFieldData> first);
   void SetTimeTween(int time, bool isInit, float totalTime);
+  void ShowTimeSaved(Handle<Node> label, float saved);
   void SetCountDown(int time);
   Task<> OnDelayCallComplete();
   void StartCountDown();

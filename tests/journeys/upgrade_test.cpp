@@ -133,5 +133,22 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   EXPECT_EQ(WarehouseLevel(), 3);
 }
 
+TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/SpeedUp");
+  server.Refuse<protos::FactoryBuildingUpgrade_C>(sandbox::kNotEnoughDiamonds);
+  ExpectError("errorCode:1202");
+  player.Tap(std::string(kTag) + "/reparingNode/SpeedUp");
+  // Long past the time that an unanswered finish is given.
+  player.Wait(15);
+  player.Shot("refused");
+
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_TRUE(player.Sees(std::string(kTag) + "/reparingNode/timeFrame/time"));
+  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_FALSE(WarehouseShows("warehouse_3"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -250,7 +250,7 @@ void BuildingUpdateTagLogic::OnStartPlayed() {
 void BuildingUpdateTagLogic::SetState(RepairState state) {
   if (_curState == state) return;
   _curState = state;
-  Log::Debug("BuildingUpdateTagLogic state {}", static_cast<int>(state));
+  Log::Debug("BuildingUpdateTagLogic state {0}", static_cast<int>(state));
   EnterState(state);
 }
 
@@ -286,8 +286,8 @@ void BuildingUpdateTagLogic::OnUpgradeEnd(const EventObject& event) {
   const auto& update = event.Data<protos::BuildingUpdate>();
   if (!_model || update.sid != _model->sid) return;
   const auto building = BuildingUtils::GetBuildingEventBySid(_model->sid);
-  if (!building) return Log::Debug("BuildingEvent is null _model.Sid {}", _model->sid);
-  if (!building->GetModel()) return Log::Debug("be.GetModel() is null _model.Sid {}", _model->sid);
+  if (!building) return Log::Debug("BuildingEvent is null _model.Sid {0}", _model->sid);
+  if (!building->GetModel()) return Log::Debug("be.GetModel() is null _model.Sid {0}", _model->sid);
   if (_model->cid == kWarehouseCid || _model->cid == kPaidWarehouseCid) {
     RedManager::Instance().Refresh(RedConst::main_ui_wareHouse);
     RedManager::Instance().Refresh(RedConst::farm_wareHouse);

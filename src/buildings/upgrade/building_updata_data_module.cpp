@@ -162,7 +162,7 @@ void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool 
       Timer::OpenOneTimerWithSecond(kReplySeconds, {this, [this, sid] { OnReplyLate(sid); }});
   if (mAllBuildingTimeoutTimerDic.contains(timeout)) return;
   mAllBuildingTimeoutTimerDic[timeout] = sid;
-  Log::Debug("{}._ReqUpdateFinish() sid={} timeout timer {}", Me(), sid, timeout);
+  Log::Debug("{0}._ReqUpdateFinish() sid={1} timeout timer {2}", Me(), sid, timeout);
 }
 
 void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int errorCode) {
@@ -175,7 +175,8 @@ void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int er
     return;
   }
   const bool storedPay = _upgradeDict.at(sid);
-  Log::Error("{}._ReqUpdateFinish() sid={}, pay={} errorCode={}", Me(), sid, storedPay, errorCode);
+  Log::Error("{0}._ReqUpdateFinish() sid={1}, pay={2} errorCode={3}", Me(), sid, storedPay,
+             errorCode);
   _ReqUpdateFinish(sid, storedPay);
 }
 
@@ -186,7 +187,7 @@ void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, ended);
   Forget(sid);
   const auto building = BuildingUtils::GetBuildingEventBySid(sid);
-  if (!building) return Log::Error("{}.handleEvent() sid={}, buildingEvent is null", Me(), sid);
+  if (!building) return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), sid);
   const int rowId = building->Cid * 10 + building->Level;
   ShowSkinReward(sid, rowId, building->Level, false);
 }
@@ -204,28 +205,28 @@ void BuildingUpdataDataModuleImp::RemoveTimerId(const std::string& sid) {
       continue;
     }
     Timer::CloseOneTimer(it->first);
-    Log::Debug("{}.RemoveTimerId() timer {}", Me(), it->first);
+    Log::Debug("{0}.RemoveTimerId() timer {1}", Me(), it->first);
     it = mAllBuildingTimeoutTimerDic.erase(it);
   }
 }
 
 void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
   const auto& package = event.Data<NetResponsePackage>();
-  Log::Debug("{}.handleEvent() {}", Me(), protos::FactoryBuildingUpgrade_C::kId);
+  Log::Debug("{0}.handleEvent() {1}", Me(), protos::FactoryBuildingUpgrade_C::kId);
   if (package.HasError()) {
-    return Log::Error("{}.handleEvent() errorCode:{}", Me(), package.ErrorCode);
+    return Log::Error("{0}.handleEvent() errorCode:{1}", Me(), package.ErrorCode);
   }
   const auto reply = package.GetData<protos::FactoryBuildingUpgrade_S>();
-  if (!reply) return Log::Error("{}.handleEvent() upgrade is null", Me());
+  if (!reply) return Log::Error("{0}.handleEvent() upgrade is null", Me());
   if (!reply->buildingUpdate) {
-    return Log::Error("{}.handleEvent() upgrade.buildingUpdate is null", Me());
+    return Log::Error("{0}.handleEvent() upgrade.buildingUpdate is null", Me());
   }
   const protos::BuildingUpdate update = *reply->buildingUpdate;
   Forget(update.sid);
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, update);
   const auto building = BuildingUtils::GetBuildingEventBySid(update.sid);
   if (!building) {
-    return Log::Error("{}.handleEvent() sid={}, buildingEvent is null", Me(), update.sid);
+    return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), update.sid);
   }
   if (const auto user = Injected<IUserDataModule>()->GetSelfUser()) {
     Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE_ACCOUNT, user);
@@ -237,7 +238,7 @@ void BuildingUpdataDataModuleImp::ShowSkinReward(const std::string& sid, int row
                                                  bool fallBack) {
   auto row = BuildUpdate_data::Get(rowId);
   if (!row && fallBack && rowId >= 1) row = BuildUpdate_data::Get(--rowId);
-  if (!row) return Log::Error("{}.handleEvent() updateID={}, updateData is null", Me(), rowId);
+  if (!row) return Log::Error("{0}.handleEvent() updateID={1}, updateData is null", Me(), rowId);
   if (row->reward.empty() || GuideRuns()) return;
   const auto rewards = CoverToMultassetsT(row->reward);
   if (rewards.empty()) return;

@@ -67,7 +67,7 @@ void BuildUp::RefreshGain(const Ref<BuildUpdate_data>& next) {
   }
   const auto benefits = FactoryBuildData::GetBenifits(*next);
   if (benefits.empty()) {
-    return Log::Debug("buildup script error :benifitList.Count {}", benefits.size());
+    return Log::Debug("buildup script error :benifitList.Count {0}", benefits.size());
   }
   MainBenifitShow(benefits.front());
   if (benefits.size() > 1) OtherBenifitShow({benefits.begin() + 1, benefits.end()});

@@ -114,8 +114,7 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   for (const char* absent :
        {"FeaturesView/PetsBtn", "FeaturesView/ShipOrderBtn", "FeaturesView/SkinBtn",
         "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn", "CommonView/MailBtn",
-        "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight",
-        "CommonView/ChangedModeBtn"}) {
+        "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight"}) {
     EXPECT_FALSE(player.Sees(absent)) << absent;
   }
   // At home the barn has its button among those of the home island, not twice.

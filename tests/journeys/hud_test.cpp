@@ -6,6 +6,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
+#include "protos/currency.h"
 #include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -72,6 +73,41 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
 
 // A cost shown before the server takes it is used up by the decreases that confirm it, whether
 // they come at once or in parts, and a later decrease is shown in full.
+TEST_F(HudJourney, DiamondsBuyEnergyWhichFliesIntoTheBar) {
+  GiveCottage();
+  server.Set(sandbox::Energy(30));
+  server.Set(sandbox::Diamonds(50));
+  player.EnterIsland();
+  const int cap = BuildingDataModule()->GetMaxVigor();
+  player.Tap("hud_main/EnIcon");
+  player.Shot("buying energy");
+  EXPECT_EQ(player.Reads("hud_main/buyViButtonText"), "20");
+  EXPECT_EQ(player.Reads("hud_main/buyFullViButtonText"), std::to_string(cap - 30));
+
+  player.Tap("hud_main/buyViButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Tap("BuyCommonItemView/Buy");
+  LandDrops();
+  player.Wait(1);
+  EXPECT_EQ(server.Energy(), 50);
+  EXPECT_EQ(server.Diamonds(), 30);
+  EXPECT_EQ(player.Reads("hud_main/EnText"), "50/" + std::to_string(cap));
+  EXPECT_EQ(player.Reads("hud_main/DiText"), "30");
+}
+
+TEST_F(HudJourney, TooFewDiamondsBuyNoEnergy) {
+  GiveCottage();
+  server.Set(sandbox::Energy(30));
+  server.Set(sandbox::Diamonds(3));
+  player.EnterIsland();
+  player.Tap("hud_main/EnIcon");
+  player.Tap("hud_main/buyViButton");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Count<protos::ConvertCurrencyUseDi_C>(), 0);
+  EXPECT_EQ(server.Energy(), 30);
+}
+
 TEST_F(HudJourney, ACostShownEarlyIsTakenOnlyOnce) {
   struct Case {
     std::vector<int> decreases;

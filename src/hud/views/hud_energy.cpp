@@ -95,6 +95,8 @@ void hud_main::WireEnergyButtons() {
                                 CloseViTips();
                               }});
   OnClick("ViBackground", {this, &hud_main::OnEnergyBackgroundTap});
+  // The bolt buys energy with diamonds.
+  OnClick("EnIcon", {this, &hud_main::OpenViTips});
   SetOnClick(GetOrAddComponent<Button>(Find("Plus")),
              {this, [this] { OpenShop(kShopEnergyPage); }});
   SetOnClick(GetOrAddComponent<Button>(_addVimultiple), {this, &hud_main::OnMultipleTap});
@@ -146,6 +148,9 @@ void hud_main::OpenViTips() {
   buyviNum = CommonCfg::Instance().GetInt("hud_main_buyViNum");
   viNumNeedDiamond = currencies->GetSourceDiWithOtherCurrency(CurrencyType::Vi, buyviNum);
   if (_buyViText) _buyViText->SetText(std::to_string(viNumNeedDiamond));
+  if (const auto pack = Find<Text>("buyViNumText")) {
+    pack->SetText(Game::Localize("hud_buy_energy_pack", buyviNum));
+  }
   const int missing = _enCtl->GetMaxValue() - _enCtl->GetCurCount();
   fullviNumNeedDiamond = currencies->GetSourceDiWithOtherCurrency(CurrencyType::Vi, missing);
   buyfullviNum =

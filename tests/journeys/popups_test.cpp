@@ -2,6 +2,7 @@
 #include "engine/base/date_time.h"
 #include "player/item_data.h"
 #include "protos/all.h"
+#include "sandbox/rules/building_records.h"
 #include "services/resources/resource_service_extension.h"
 #include "tests/support/journey.h"
 #include "ui/common/confirm/buy_common_mng.h"
@@ -257,6 +258,52 @@ TEST_F(PopupJourney, TheOtherPopupsOpenWithWhatTheyAreGiven) {
   Look("mask");
   player.WaitUntilGone("CommonMaskTip", 1);
   player.WaitUntilGone("CommonMaskEffTip", 8);
+}
+
+using WarehouseGuideJourney = Journey;
+
+TEST_F(WarehouseGuideJourney, AFullWarehouseShowsEachWayToMakeRoomOnceAndThenSaysSo) {
+  constexpr int kWarehouse = 801101;
+  server.Arrange([](sandbox::Player& farmer) {
+    if (sandbox::BuildingsOfKind(farmer, kWarehouse).empty()) {
+      sandbox::AddBuilding(farmer, kWarehouse, 40, 130);
+    }
+  });
+  player.EnterIsland();
+  std::string heard;
+  const auto full = [&] {
+    Tip::CommonWareHouseFullTip({kNoOwner, [&heard] { heard += "guided "; }});
+    player.Wait(1.2);
+  };
+  using enum WarehouseOverGuideType;
+
+  full();
+  player.Shot("upgrade");
+  EXPECT_TRUE(player.Sees("BuildUp"));
+  Game::UI()->CloseView("BuildUp");
+  Tip::SetWareHouseOverGuide(WarehouseOver_UpFree);
+  EXPECT_TRUE(player.SeesText(Game::Localize("bangcang_piaozi_01")));
+
+  full();
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+  Game::UI()->CloseView("WareHouseView");
+  Tip::SetWareHouseOverGuide(WarehouseOver_CellItem);
+
+  // The baker's order can be filled.
+  full();
+  EXPECT_TRUE(player.Sees("OrderView"));
+  Game::UI()->CloseView("OrderView");
+  Tip::SetWareHouseOverGuide(WarehouseOver_Order);
+  EXPECT_TRUE(player.SeesText(Game::Localize("bangcang_piaozi_02")));
+
+  // The steps are remembered, and after them there is nothing else to point at.
+  player.Restart();
+  player.WaitUntilQuiet();
+  full();
+  player.Shot("full");
+  EXPECT_TRUE(player.SeesText(Game::Localize("tip_warehouseIsFull")));
+  EXPECT_FALSE(player.Sees("BuildUp") || player.Sees("WareHouseView") || player.Sees("OrderView"));
+  EXPECT_EQ(heard, "guided guided guided ");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/prelude.h"
 #include "core/singleton.h"
 
@@ -12,6 +15,8 @@ class FarmElfController : public Singleton<FarmElfController> {
   // Puts every character on the island; ends when all stand.
   Task<> CreateCharacter();
   void Dispose();
+  // The characters, by the names of their objects, that keep a depth of their own.
+  static const std::vector<std::string>& NoPosZElfIds();
 };
 
 // The elves that visit the island by boat.

@@ -1,5 +1,6 @@
 #include "characters/building_elf.h"
 #include "characters/elves_mutual.h"
+#include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_controller.h"
 #include "core/class_registry.h"
@@ -17,6 +18,12 @@ void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }
 void FarmElfController::Dispose() {}
 void ElvesController::Dispose() {}
+const std::vector<std::string>& FarmElfController::NoPosZElfIds() {
+  static const std::vector<std::string> none;
+  return none;
+}
+void FarmElf_AI::SetPosition(Vec3) {}
+void FarmElf_AI::OnEnterOtherGrid(Vec3i) {}
 
 namespace {
 

@@ -54,6 +54,23 @@ TEST_F(HudJourney, TheTopBarShowsTheServersFigures) {
   EXPECT_FALSE(player.Sees("hud_main/EmBtn"));
 }
 
+TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
+  player.EnterIsland();
+  server.Give(sandbox::Experience(35));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  LandDrops();
+  player.Wait(4);
+  player.Shot("level two");
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "2");
+  EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"), "35%");
+  EXPECT_EQ(player.Reads("hud_main/Exp_Text"), "35/100");
+  EXPECT_EQ(ShownCoins(), server.Coins());
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
 TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   player.EnterIsland();
   const int before = ShownCoins();

@@ -131,6 +131,9 @@ void hud_main::FixLevel() {
                                    "%");
   }
   _expValue = user->GetSumExp();
+  // The figure follows the bar, or it would still read the level before.
+  const bool atTop = _levelValue >= _levelMaxValue && _expValue >= threshold;
+  if (_exp) _exp->SetText(atTop ? "MAX" : Format("{0}/{1}", _expValue, threshold));
 }
 
 void hud_main::OnLevelTap() {

@@ -8,10 +8,12 @@
 #include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/objects/boom_utility.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
 #include "world/regions/views/unlocking_conditions_view.h"
+#include "world/world.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
 #include "world/world_util.h"
@@ -216,6 +218,49 @@ TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
   UnlockingConditionsView::Show({"", 1});
   player.WaitFor("UnlockingConditionsView");
   EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 0);
+}
+
+TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
+  constexpr int kPowderKeg = 870001;
+  constexpr int kBush = 860003;
+  constexpr Vec2i kKeg{40, 150};
+  const auto bushes = [&] {
+    return server.Look(
+        [&](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kBush).size(); });
+  };
+  const size_t bushesBefore = bushes();
+  server.Arrange([&](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kBush, kKeg.x - 1, kKeg.y);
+    sandbox::AddBuilding(farmer, kBush, kKeg.x, kKeg.y - 1);
+    sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y);
+  });
+  // A keg that the island holds goes off once the island is shown.
+  player.Restart();
+  player.EnterIsland();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Only<protos::TryBomb_C>()->tryBombBuildingSids.size(), 2);
+  EXPECT_EQ(bushes(), bushesBefore);
+  EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg)));
+  EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg) - Vec3i(1, 0, 0)));
+  EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kNorthBoulder)));
+}
+
+TEST(RegionBlast, ASquareOfRangeOneStartsLeftAndGoesRoundClockwise) {
+  const std::vector<Vec3i> ring = BoomUtility::GetBlockAroundCellPos(1, {10, 10, 0});
+  EXPECT_EQ(ring, (std::vector<Vec3i>{{9, 10, 0},
+                                      {9, 11, 0},
+                                      {10, 11, 0},
+                                      {11, 11, 0},
+                                      {11, 10, 0},
+                                      {11, 9, 0},
+                                      {10, 9, 0},
+                                      {9, 9, 0}}));
+  EXPECT_EQ(BoomUtility::GetBlockAroundCellPos(2, {10, 10, 0}).size(), 24);
+  EXPECT_EQ(BoomUtility::GetRectangleAroundCellPos(3, 3, {10, 10, 0}),
+            (std::vector<Vec3i>{{10, 10, 0}, {11, 10, 0}, {12, 10, 0}, {13, 10, 0}}));
+  EXPECT_THROW(BoomUtility::GetBlockAroundCellPos(0, {10, 10, 0}), std::invalid_argument);
 }
 
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {

@@ -1,19 +1,9 @@
 #include "core/singleton.h"
-#include "world/objects/bomb_event.h"
-#include "world/objects/boom_utility.h"
 #include "world/objects/cash_cow_event.h"
 #include "world/objects/fence_contrller.h"
 #include "world/objects/gathering_events.h"
 
 namespace thornvale {
-
-void BombEvent::Bomb(Handle<BuildingEvent>, Ref<BuildingModel>) {}
-void BombEvent::Dispose() {}
-
-std::vector<std::string> BoomUtility::GetAroundBuildings(const Ref<BuildingBoom_Data>&, Vec3i) {
-  return {};
-}
-std::vector<std::string> BoomUtility::GetAroundBuildings(int, Vec3i) { return {}; }
 
 void CashCowEvent::Init() {}
 void CashCowEvent::OnTap() {}
@@ -33,8 +23,5 @@ void FenceContrller::UpdateFence(Vec3i) {}
 void FenceContrller::UpdateCursorBuilding(Handle<CursorBuilding>, Vec3) {}
 void FenceContrller::UpdateFence(Handle<CursorBuilding>, Vec3i) {}
 void FenceContrller::RefeshAll() {}
-
-void BombSpriteOutline::Awake() {}
-void BombSpriteOutline::OnDestroy() {}
 
 }  // namespace thornvale

@@ -3,7 +3,10 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
+#include "core/constants/c_const.h"
 #include "core/game.h"
+#include "core/storage_service.h"
+#include "engine/base/date_time.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
 #include "protos/item.h"
@@ -118,6 +121,31 @@ TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   player.WaitFor("SwitchNumView/cellButton", 3);
   player.Shot("full");
   EXPECT_EQ(player.Reads("SwitchNumView/nameText"), "Wheat");
+}
+
+TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayOfAnotherMonth) {
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 1));
+  player.Sync();
+  const DateTime today = DateTime::Now();
+  const bool january = today.Month() == 1;
+  const DateTime monthAgo(january ? today.Year() - 1 : today.Year(),
+                          january ? 12 : today.Month() - 1, std::min(today.Day(), 28));
+  Game::Storage()->UserSave(CConst::ShopLimitTimeTag, monthAgo);
+  OpenView("WareHouseUPLevel", Model());
+  player.WaitFor("WareHouseUPLevel/LevelUPButtonInAlert");
+  player.Tap("WareHouseUPLevel/Materials/*[1]/buyButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Tap("BuyCommonItemView/closeButton");
+  player.WaitUntilGone("BuyCommonItemView");
+
+  Game::Storage()->UserSave(CConst::ShopLimitTimeTag, today);
+  const int diamonds = server.Diamonds();
+  player.Tap("WareHouseUPLevel/Materials/*[1]/buyButton");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Stock(kNail), 2);
+  EXPECT_LT(server.Diamonds(), diamonds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/time_util.h"
 #include "engine/base/format.h"
 
 namespace thornvale {
@@ -84,6 +85,18 @@ std::string LogicChangedCapitalize(double seconds, bool isLang, float textSize, 
 
 DateTime CreateDateTimeFromJavaMillis(int64_t timeStamp) {
   return DateTime::FromUnixMilliseconds(timeStamp).ToLocalTime();
+}
+
+int TimeUtility::Today(DateTime dt) {
+  const auto seconds =
+      static_cast<int32_t>((dt - TimeUtil::Now()).Ticks() / TimeSpan::kTicksPerSecond);
+  return seconds / SecondsOfDay + (seconds > 0 ? 1 : 0);
+}
+
+int TimeUtility::Today(DateTime beginDt, DateTime endDt) {
+  const DateTime now = TimeUtil::Now();
+  if (endDt < now) return -1;
+  return beginDt > now ? 1 : 0;
 }
 
 }  // namespace thornvale

@@ -32,4 +32,13 @@ inline std::string ToTimeShowForSecond(double seconds, bool isLang = false) {
 // The local date and time of a server time stamp.
 DateTime CreateDateTimeFromJavaMillis(int64_t timeStamp);
 
+// Dates against the server's clock.
+struct TimeUtility {
+  // Days from now to `dt`, counting a part of a day ahead as a whole one: 1 within the coming day,
+  // 0 within the past one.
+  static int Today(DateTime dt);
+  // -1 once `endDt` has passed, 1 before `beginDt` comes, 0 in between.
+  static int Today(DateTime beginDt, DateTime endDt);
+};
+
 }  // namespace thornvale

@@ -10,8 +10,10 @@
 #include "core/time_util.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/clock.h"
+#include "engine/scene/scene_graph.h"
 #include "net/update_data_manager.h"
 #include "protos/all.h"
+#include "sdk/sdk_service.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -41,6 +43,66 @@ struct BrokenWatcher : RepairWatcher {
     throw std::runtime_error("the module is broken");
   }
 };
+
+// Counts the restarts that the launcher asks of the platform.
+struct RestartCounter : RefCounted, ISdkService {
+  std::string GetDeviceID() const override { return "device"; }
+  std::string GetCountry() const override { return {}; }
+  void RestartGame() override { ++restarts; }
+  void AnalyticsTrigger(const AnalyticsEvent&) override {}
+  void OnUpdateLocalPrice(const std::string&) override {}
+  void WheateDragLog(int, int) override {}
+  void RecodeTapOnBuildingEvent(int, const std::string&, const std::string&, int) override {}
+  int GetOSId() const override { return 1; }
+  std::string GetDistinctId() const override { return {}; }
+  std::string GetAdjustID() const override { return {}; }
+  std::string GetAnalyticsDeviceID() const override { return {}; }
+  void CalibrateSdkTime(int64_t) override {}
+  void ThirdLogin(ThirdLoginData) override {}
+  void SetFireBaseData(const std::string&) override {}
+  void SetisNewAccount(bool) override {}
+  void ClearLoginErrorToMail() override {}
+  void OpenAppleATT() override {}
+  void ViewButtonClick(const std::string&, const std::string&, const std::string&) override {}
+  void OpenPlantViewEvent(const std::string&) override {}
+
+  int restarts = 0;
+};
+
+class FocusJourney : public Journey {
+ protected:
+  void EnterWatched() {
+    player.settings = "[Time]\nBackToLogin = 10\n";
+    player.EnterIsland();
+    GameApp::Container().RegisterInstance<ISdkService>(sdk);
+  }
+  void Leave(double seconds) {
+    SceneGraph::Get().SendFocus(false);
+    player.Wait(seconds);
+    SceneGraph::Get().SendFocus(true);
+    player.Step();
+  }
+
+  const Ref<RestartCounter> sdk = MakeRef<RestartCounter>();
+};
+
+TEST_F(FocusJourney, ALongAbsenceFromTheIslandRestartsTheGameAndAShortOneDoesNot) {
+  EnterWatched();
+  Leave(5);
+  EXPECT_EQ(sdk->restarts, 0);
+  Leave(11);
+  EXPECT_EQ(sdk->restarts, 1);
+}
+
+TEST_F(FocusJourney, FocusGainedWithoutALossIsNoAbsence) {
+  EnterWatched();
+  SceneGraph::Get().SendFocus(true);
+  player.Step();
+  Leave(11);
+  SceneGraph::Get().SendFocus(true);
+  player.Step();
+  EXPECT_EQ(sdk->restarts, 1);
+}
 
 TEST_F(ClientJourney, TheDailyRefreshComesOnceThoughTheDeviceClockIsWrong) {
   constexpr int64_t kDay = 24 * kHour;

@@ -6,6 +6,7 @@
 #include "core/frame_rate_meter.h"
 #include "core/time_util.h"
 #include "tests/core/core_test.h"
+#include "util/time_ex.h"
 
 namespace thornvale {
 namespace {
@@ -136,6 +137,22 @@ TEST_F(ServerTime, FollowsTheServerAndShowsItInTheDevicesZone) {
   EXPECT_EQ(TimeUtil::GetSecondRealy(TimeUtil::Now().AddSeconds(-5.9)), -5);
   TimeUtil::UTCHours() = -5;
   EXPECT_EQ(TimeUtil::CoverToServerDateTime("0").ToString(), "1969-12-31 19:00:00");
+}
+
+TEST_F(ServerTime, DaysAreCountedFromTheServersNow) {
+  Clock::Simulate(Utc(20, 3), 2 * 3600);
+  TimeUtil::ResetOffTime(Utc(1, 12));
+  const DateTime now = TimeUtil::Now();
+  const std::pair<double, int> cases[] = {
+      {1, 1}, {24, 2}, {0, 0}, {-1, 0}, {-24, -1}, {-47, -1}, {-48, -2},
+  };
+  for (const auto& [hours, days] : cases)
+    EXPECT_EQ(TimeUtility::Today(now.AddHours(hours)), days) << hours;
+
+  EXPECT_EQ(TimeUtility::Today(now, now.AddHours(1)), 0);
+  EXPECT_EQ(TimeUtility::Today(now.AddHours(-1), now), 0);
+  EXPECT_EQ(TimeUtility::Today(now.AddHours(1), now.AddHours(2)), 1);
+  EXPECT_EQ(TimeUtility::Today(now.AddHours(-2), now.AddSeconds(-1)), -1);
 }
 
 TEST_F(ServerTime, TimestampTextsAreEightHoursEastOfUtc) {

@@ -1,15 +1,20 @@
+#include "activities/activity_info.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
 #include "hud/views/hud_main_component.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
+#include "protos/activity_records.h"
 #include "protos/currency.h"
 #include "sandbox/notices.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/LimitTimeActivity.h"
+#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
@@ -294,6 +299,36 @@ TEST_F(NoticeJourney, TheNewsScrollsByInOrderAndOnlyOnceADay) {
   player.Restart(kDayMs / 1000);
   player.EnterIsland();
   WaitForBanner("The harbour festival begins today!");
+}
+
+// An activity that opens is told once its row asks for it; a paused banner waits out of sight.
+TEST_F(NoticeJourney, AnOpeningActivityIsToldAndAPauseHoldsTheBanner) {
+  ReplaceTable<LimitTimeActivity_LimitTime>(
+      "id,tpye,instanceId,UnLockLv,showCount,playSpeed,noticeMessage",
+      {"1,14,0,1,1,1000,Tip_Prosperity", "2,15,0,9,1,1000,tip_maxlevel"});
+  player.EnterIsland();
+  const auto activity = [&](int type, int icon) {
+    const auto info = MakeRef<ActivityInfo>();
+    info->activityDataInfo = MakeRef<protos::ActivityInfo>();
+    info->activityDataInfo->activityType = type;
+    info->activityDataInfo->icon = icon;
+    info->activityDataInfo->startTime = server.Now() - 1000;
+    info->activityDataInfo->endTime = server.Now() + kDayMs;
+    return info;
+  };
+  const auto notices = Injected<INoticeScrollDataModule>();
+  notices->Pause();
+  // The second activity opens at a level that the player has not reached.
+  notices->ActivityInfosNotice({activity(14, 501), activity(15, 502)});
+  player.Wait(1);
+  EXPECT_TRUE(Game::UI()->IsOpened("NoticeScrollTip"));
+  EXPECT_FALSE(player.Sees("NoticeScrollTip/officialText"));
+
+  notices->Resume();
+  WaitForBanner(Game::Localize("Tip_Prosperity"));
+  player.WaitUntilGone("NoticeScrollTip", 30);
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("NoticeScrollTip"));
 }
 
 TEST_F(NoticeJourney, ThePlayerCanSilenceTheNewsForTheRestOfThePlay) {

@@ -115,12 +115,22 @@ void FarmStoreView::InitUI() {
   tweenAnchorYEnd = Find("StoreTag")->Size().y;
 }
 
+// The store's two bars come in from the edges of the screen.
+void FarmStoreView::SlideFrom(Handle<Node> bar, float side) {
+  RebuildLayout(bar);
+  const Vec2 rest{bar->AnchoredPosition().x, 0};
+  bar->SetAnchoredPosition({rest.x, side * bar->Size().y});
+  TweenAnchoredMoveY(bar, rest.y, 0.3f)->SetEase(Ease::OutQuad);
+}
+
 Handle<RecyclingList> FarmStoreView::List() const {
   return Find<RecyclingList>("HorizontalScroll_RandomSize");
 }
 
 void FarmStoreView::onOpen(const Payload& arg) {
   RefreshCurrency();
+  SlideFrom(Find("bottomRoot"), -1);
+  SlideFrom(Find("topRoot"), 1);
   TempBuildingData::Ready();
   TempTileData::Ready();
   for (const TabButton& tab : kTabs) {

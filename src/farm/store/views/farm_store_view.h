@@ -75,6 +75,7 @@ class FarmStoreView : public BasePopup {
   void ShowStoredBuildings(bool prosperity);
   void FillCell(Handle<Node> cell, int index);
   void SlideIn();
+  static void SlideFrom(Handle<Node> bar, float side);
   // After `delay`, while the view is open, the guide's arrow points at a cell.
   void PointAt(int proxyId, float delay, float arrowDelay);
   void Later(float delay, Callback<> step);

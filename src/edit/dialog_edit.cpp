@@ -1,6 +1,9 @@
 #include "edit/dialog_edit.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "core/constants/c_const.h"
 #include "core/log.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
@@ -33,6 +36,8 @@ void dialog_edit::onOpen(const Payload& arg) {
   TempBuildingData::Ready();
   Game::UI()->DisplayHud(false);
   BindEvent(LocalMessageType::OnTapBuildingWhenReadyEditMode, {this, &dialog_edit::OnTapBuilding});
+  BindEvent(LocalMessageType::OnTapBuildingWhenBatchBuildingEditMode,
+            {this, &dialog_edit::OnTapBuildingInStorageMode});
   BindEvent(LocalMessageType::OnChangeBuildingWhenOneBuildingEdit,
             {this, &dialog_edit::OnChangeBuilding});
 }
@@ -70,6 +75,22 @@ void dialog_edit::OnTapBuilding(const EventObject& event) {
   }
 }
 
+// While the box is open the lifted building stays recorded as taken off the map.
+void dialog_edit::OnTapBuildingInStorageMode(const EventObject& event) {
+  const auto world = World::Current();
+  if (!world) return;
+  ChangeEditMode(CConst::EditMode::BatchBuilding_OneBuilding);
+  hasBatchEdit = true;
+  const Vec3 tapped = event.Data<Vec3>();
+  const Vec3i origin = world->GetBuildingRealPos(tapped);
+  const bool turned = world->BuildingIsTurn(origin);
+  const int id = world->GetTileId(World::Layer::Building, origin);
+  if (id == -1) return;
+  const std::string sid = BuildingUtils::GetSidByCellpos(origin);
+  world->OnRecoveryBuilding(tapped, false);
+  if (const auto row = Ground_tile::Get(id)) CreateCursorBuilding(row, sid, tapped, origin, turned);
+}
+
 void dialog_edit::OnChangeBuilding(const EventObject& event) {
   if (!_cursorBuilding) return;
   _cursorBuilding = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
@@ -99,6 +120,7 @@ void dialog_edit::Build() {
   if (!_cursorBuilding) return;
   if (_cursorBuilding->SetTilesState()) {
     _cursorBuilding->OnBuild();
+    hasBatchEdit = true;
   } else {
     _cursorBuilding->OnCancel();
     Tip::TL("tip_farm_edit_posInvalid");
@@ -108,15 +130,73 @@ void dialog_edit::Build() {
 }
 
 void dialog_edit::ExitFromOneBuildingMode() {
-  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding)
+  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) {
     ChangeEditMode(CConst::EditMode::ReadyEdit);
+  } else if (currentMode == CConst::EditMode::BatchBuilding_OneBuilding) {
+    ChangeEditMode(CConst::EditMode::BatchBuilding);
+  }
 }
 
 void dialog_edit::OnOneBuildingConfirmClick() {
   Click("OneBuildingConfirmClick_确认并点击单个建筑");
   PlayNormalUIBtnSound();
-  Build();
+  if (!_cursorBuilding) return;
+  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) {
+    Build();
+    return TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  }
+  if (!_cursorBuilding->SetTilesState()) {
+    _cursorBuilding->OnCancel();
+    Tip::TL("tip_farm_edit_posInvalid");
+    _cursorBuilding = nullptr;
+    return ExitFromOneBuildingMode();
+  }
+  const CursorBuilding::Data data = _cursorBuilding->GetCurrentData();
+  const auto row = _cursorBuilding->GetCfgData();
+  TempBuildingData::ReduceFromBox(data.sid);
+  const auto next = BuildingDataModule()->GetIdleBuilding(row->ID);
+  if (!next) {
+    Build();
+    return TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Batch);
+  }
+  PlaceAndTakeTheNext(row, data, next->sid);
+}
+
+// The next of the same kind from the box goes beside the one just put down.
+void dialog_edit::PlaceAndTakeTheNext(const Ref<Ground_tile>& row, const CursorBuilding::Data& data,
+                                      const std::string& nextSid) {
+  _cursorBuilding->OnBuild();
   TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  hasBatchEdit = true;
+  _cursorBuilding = nullptr;
+  const Vec3i cell = NeighbouringBlock(row, WorldUtil::WorldPos2CellPos(data.pos), data.isTurn);
+  _cursorBuilding = CursorBuilding::CreateOne(row->ID, nextSid, WorldUtil::CellPos2WorldPos(cell),
+                                              {0, 0, 0}, true, false, data.isTurn);
+  InitCursorBuildingBtns();
+  DropBuilding::SetTapUp(_cursorBuilding);
+}
+
+Vec3i dialog_edit::NeighbouringBlock(const Ref<Ground_tile>& row, Vec3i origin, bool isTurn) const {
+  const Vec2i extent = WorldUtil::Extent(*row, isTurn);
+  const auto block = [&](Vec3i offset) {
+    return Vec3i(origin.x + offset.x * extent.x, origin.y + offset.y * extent.y, 0);
+  };
+  for (const Vec3i offset : CConst::AutoBuildingPos) {
+    if (newPosCanBuild(*row, block(offset))) return block(offset);
+  }
+  return block(CConst::AutoBuildingPos.front());
+}
+
+// Tested by the rows and columns as they are, whatever the turn.
+bool dialog_edit::newPosCanBuild(const Ground_tile& buildingCfg, Vec3i newPos) const {
+  const auto world = World::Current();
+  if (!world) return false;
+  for (int i = 0; i < buildingCfg.Row; ++i) {
+    for (int j = 0; j < buildingCfg.Col; ++j) {
+      if (!world->CheckPos(newPos.x + i, newPos.y + j, true, false, false)) return false;
+    }
+  }
+  return true;
 }
 
 void dialog_edit::OnOneBuildingCancelClick() {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/constants/c_const_enums.h"
+#include "edit/cursor_building.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
-
-class CursorBuilding;
 
 // The island's edit mode: a tap picks a building up, and each one that is put down, turned or
 // stored is sent at once. Opened with the int 1, it only shows the island.
@@ -21,6 +20,7 @@ class dialog_edit : public BaseDialog {
 
  private:
   void OnTapBuilding(const EventObject& event);
+  void OnTapBuildingInStorageMode(const EventObject& event);
   void OnChangeBuilding(const EventObject& event);
   void CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid, Vec3 defaultPos,
                             Vec3i buildingRealPos, bool isTurn);
@@ -28,6 +28,10 @@ class dialog_edit : public BaseDialog {
   void Build();
   void ExitFromOneBuildingMode();
   void OnOneBuildingConfirmClick();
+  void PlaceAndTakeTheNext(const Ref<Ground_tile>& row, const CursorBuilding::Data& data,
+                           const std::string& nextSid);
+  Vec3i NeighbouringBlock(const Ref<Ground_tile>& row, Vec3i origin, bool isTurn) const;
+  bool newPosCanBuild(const Ground_tile& buildingCfg, Vec3i newPos) const;
   void OnOneBuildingCancelClick();
   void OnOneBuildingTurnClick();
   void OnOneBuildingRemoveClick();
@@ -37,6 +41,7 @@ class dialog_edit : public BaseDialog {
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;
   int _editorMode = 0;
+  bool hasBatchEdit = false;  // Buildings were changed since the last save.
   Handle<CursorBuilding> _cursorBuilding;
 };
 

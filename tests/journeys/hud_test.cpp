@@ -93,6 +93,26 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   EXPECT_EQ(ShownCoins(), server.Coins());
 }
 
+// Reopened as it was, the bar shows what it showed; opened fresh, what the server holds.
+TEST_F(HudJourney, TheBarComesBackAsItWasUnlessOpenedFresh) {
+  player.EnterIsland();
+  const int before = ShownCoins();
+  server.Give(sandbox::Coins(100));
+  player.Sync();
+  // Past the counters' own catching up, which the shown values do not follow.
+  player.Wait(4);
+  const auto reopen = [&](bool fresh) {
+    Game::UI()->CloseView("hud_main");
+    player.Wait(0.5);
+    OpenView("hud_main", fresh);
+    player.Wait(0.5);
+  };
+  reopen(false);
+  EXPECT_EQ(ShownCoins(), before);
+  reopen(true);
+  EXPECT_EQ(ShownCoins(), before + 100);
+}
+
 // A cost shown before the server takes it is used up by the decreases that confirm it, whether
 // they come at once or in parts, and a later decrease is shown in full.
 TEST_F(HudJourney, DiamondsBuyEnergyWhichFliesIntoTheBar) {

@@ -150,8 +150,8 @@ void HudGiftAndActivityView::BindStripEvents() {
 // An icon that names itself twice, or a child that is no icon, is a fault of the template; the
 // other icons still open.
 void HudGiftAndActivityView::RegisterActivityIcons() {
-  for (const char* name : kNamedActivityIcons) InitializeNamed(name, true);
-  for (const char* name : kNamedGiftIcons) InitializeNamed(name, false);
+  for (const char* name : kNamedActivityIcons) InitializeNamed(name);
+  for (const char* name : kNamedGiftIcons) InitializeNamed(name);
   _allActivityIconViews.clear();
   for (const Handle<Node>& child : _iconRoot->Children()) {
     Hosted<IActivityIconView> hosted;
@@ -171,7 +171,7 @@ void HudGiftAndActivityView::RegisterActivityIcons() {
   }
 }
 
-void HudGiftAndActivityView::InitializeNamed(const char* name, bool) {
+void HudGiftAndActivityView::InitializeNamed(const char* name) {
   Hosted<IIconView> hosted;
   IIconView* icon = ContractOf<IIconView>(Find(name), hosted.component);
   if (!icon) {

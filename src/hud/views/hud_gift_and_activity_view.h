@@ -51,7 +51,7 @@ class HudGiftAndActivityView : public BaseHud {
 
   void RegisterActivityIcons();
   void RegisterGiftIcons();
-  void InitializeNamed(const char* name, bool inject);
+  void InitializeNamed(const char* name);
   void DisposeIcons();
   void BindStripEvents();
   void BindSliderButtons();

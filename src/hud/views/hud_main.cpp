@@ -83,7 +83,6 @@ void hud_main::FindWidgets() {
   _exp = Find<Text>("Exp_Text");
   expImage = Find<Image>("expImage");
   expBgImage = Find("expBgImage");
-  _head = Find("head");
   _headIcon = Find<Image>("HeadIcon");
   _headFrame = Find<Image>("rim");
   _headBtn = Find<Button>("yuan");

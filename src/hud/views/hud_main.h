@@ -191,7 +191,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   Handle<Text> _satisfactionValueTex, _satisfactionLevelValueTex, _satisfactionNameText, _levelText,
       _exp, _populationText, _prosperityText;
   Handle<Slider> _satisfactionValueProgress, _expProgress;
-  Handle<Node> _satisfactionStarRoot, _head, _headRed, _wifiStatusTran, levelBtn, expBgImage,
+  Handle<Node> _satisfactionStarRoot, _headRed, _wifiStatusTran, levelBtn, expBgImage,
       downloadBlock, _leftUp, _rightUp, _prosperityBlock, _prosperityHit, _battleBtn, _adButton;
   Handle<Image> _satisfactionIcon, expImage, _headIcon, _headFrame, downloadImageCD;
   Handle<Text> downloadProcessNum;

@@ -27,6 +27,9 @@ namespace FileManager {
 // file whole or, reporting why and giving false, not at all.
 bool saveFile(std::string_view relativePath, std::span<const uint8_t> bytes);
 bool saveFileByString(std::string_view relativePath, std::string_view text);
+inline bool LoadFile(std::string_view relativePath, std::span<const uint8_t> bytes) {
+  return saveFile(relativePath, bytes);
+}
 // Writes the text as the file's one line; throws when it cannot.
 void CreateOrOPenFile(std::string_view relativePath, std::string_view text);
 // The first line; empty when there is no such file.
@@ -38,6 +41,10 @@ void deleteFile(const std::filesystem::path& path);
 int64_t GetLength(const std::filesystem::path& path);
 std::string GetMD5String(std::span<const uint8_t> bytes);
 
+inline void saveXml(const std::filesystem::path& path, const XmlDocument& document) {
+  XmlManager::saveXml(document, path);
+}
+inline XmlDocument getXml(const std::filesystem::path& path) { return XmlManager::loadXml(path); }
 // Documents kept for the run under the paths of their data files.
 void LoadXML(const std::string& resourcePath);
 XmlDocument saveXmlDocument(const std::string& resourcePath, std::string_view text);

@@ -121,6 +121,12 @@ void setAttribute(const XmlDocument& document, const std::string& nodeName, cons
   SetAttribute(Element(document, nodeName), name, value);
 }
 
+void setAttributes(const XmlDocument& document, const std::string& nodeName,
+                   const Attributes& attributes) {
+  const pugi::xml_node element = Element(document, nodeName);
+  for (const auto& [name, value] : attributes) SetAttribute(element, name, value);
+}
+
 void updateXml(const XmlDocument& document, const std::string& nodeName, const std::string& value) {
   pugi::xml_node element = Element(document, nodeName);
   element.remove_children();

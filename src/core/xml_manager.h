@@ -41,6 +41,8 @@ void writeXml(const XmlDocument& document, const std::string& nodeName, const st
               const Attributes& attributes = {});
 void setAttribute(const XmlDocument& document, const std::string& nodeName, const std::string& name,
                   const std::string& value);
+void setAttributes(const XmlDocument& document, const std::string& nodeName,
+                   const Attributes& attributes);
 void updateXml(const XmlDocument& document, const std::string& nodeName, const std::string& value);
 void deleteXml(const XmlDocument& document, const std::string& nodeName);
 

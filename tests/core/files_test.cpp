@@ -40,12 +40,16 @@ TEST_F(DataFiles, XmlEditsSurviveASave) {
   XmlManager::writeXml(document, "missing.child", "ignored");
   XmlManager::updateXml(document, "files.path0", "a<b");
   XmlManager::setAttribute(document, "files", "count", "2");
+  XmlManager::setAttributes(document, "files.path0", {{"md5", "ab"}, {"length", "3"}});
   XmlManager::deleteXml(document, "files.path1");
-  XmlManager::saveXml(document, path);
+  FileManager::saveXml(path, document);
 
-  const XmlManager::FlatXml expected = {
-      {"files", "a<b"}, {"files.@count", "2"}, {"files.path0", "a<b"}};
-  EXPECT_EQ(XmlManager::readXml(XmlManager::loadXml(path)), expected);
+  const XmlManager::FlatXml expected = {{"files", "a<b"},
+                                        {"files.@count", "2"},
+                                        {"files.path0", "a<b"},
+                                        {"files.path0.@length", "3"},
+                                        {"files.path0.@md5", "ab"}};
+  EXPECT_EQ(XmlManager::readXml(FileManager::getXml(path)), expected);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 
 namespace thornvale {
+
+class BuildingModel;
 
 // What every walking character of the farm has: whose it is.
 class FarmElfAI_Common : public Component {
@@ -19,6 +23,13 @@ class FarmElf_AI : public Component {
   void SetPosition(Vec3 position);
   // An idle elf whose new cell it may not walk on drops its work; else it keeps the cell.
   void OnEnterOtherGrid(Vec3i cell);
+  // Walks to the point at the building and celebrates, or eats, there; `end` or `cancel` follows.
+  void StartToCelebrate(Handle<Node> building, Ref<BuildingModel> model, Handle<Node> point,
+                        Callback<> cancel, Callback<> end, const std::string& animatorState);
+  void StartToEatFood(Handle<Node> building, Ref<BuildingModel> model, Handle<Node> point,
+                      Callback<> cancel, Callback<> end);
+  // The node of its figure.
+  Handle<Node> Avatar() const;
 };
 
 }  // namespace thornvale

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/prelude.h"
 
 namespace thornvale {
+
+class FarmElf_AI;
 
 // The farm's characters, as the island's input sees them.
 class FarmElfAIController {
@@ -11,6 +16,8 @@ class FarmElfAIController {
   static void MoveToTarget(Vec3 worldPos, Vec3i cell);
   // Lets a character drop the day's building box on that cell; true when one did.
   static bool TryCreateBuildingBox(Vec3 worldPos);
+  // The elves of those character ids ("id|id") that are on the map and not at work, in order.
+  static std::vector<Handle<FarmElf_AI>> CheckEatAiSModule(const std::string& characterIds);
 };
 
 }  // namespace thornvale

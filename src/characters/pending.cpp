@@ -14,6 +14,9 @@ void BuildingElf::Destroy() {}
 
 void FarmElfAIController::MoveToTarget(Vec3, Vec3i) {}
 bool FarmElfAIController::TryCreateBuildingBox(Vec3) { return false; }
+std::vector<Handle<FarmElf_AI>> FarmElfAIController::CheckEatAiSModule(const std::string&) {
+  return {};
+}
 void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }
 void FarmElfController::Dispose() {}
@@ -24,6 +27,11 @@ const std::vector<std::string>& FarmElfController::NoPosZElfIds() {
 }
 void FarmElf_AI::SetPosition(Vec3) {}
 void FarmElf_AI::OnEnterOtherGrid(Vec3i) {}
+void FarmElf_AI::StartToCelebrate(Handle<Node>, Ref<BuildingModel>, Handle<Node>, Callback<>,
+                                  Callback<>, const std::string&) {}
+void FarmElf_AI::StartToEatFood(Handle<Node>, Ref<BuildingModel>, Handle<Node>, Callback<>,
+                                Callback<>) {}
+Handle<Node> FarmElf_AI::Avatar() const { return GetNode(); }
 
 namespace {
 

@@ -18,7 +18,7 @@ class CashCowEvent : public Component {
 
   Ref<CashCow_Data> cfg;
   int CanTapNum = 0;
-  Task<> removeDisposable;
+  int removeDisposable = 0;  // The timer of the pending removal.
 };
 
 }  // namespace thornvale

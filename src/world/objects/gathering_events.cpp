@@ -1,0 +1,156 @@
+#include "world/objects/gathering_events.h"
+
+#include "buildings/building_model.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "core/game.h"
+#include "engine/anim/tween.h"
+#include "engine/scene/node.h"
+#include "guide/guide_service.h"
+#include "protos/factory.h"
+#include "protos/player_records.h"
+#include "services/entities/entity_service_extension.h"
+#include "tables/Build.h"
+#include "tables/Ground.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCelebratingElves[] = "18020|18021";
+constexpr char kLowLevelElf[] = "18021";
+constexpr int kAllCelebrateFrom = 3;
+constexpr char kCelebrateState[] = "CasualState";
+constexpr char kHearts[] = "Prefab/Effect/juqing_aixin";
+constexpr float kHeartsDelay = 1;
+constexpr float kHeartsSeconds = 5;
+constexpr Vec3 kHeartsOffset{1.12f, 1.56f, 0};
+constexpr char kLevelUpView[] = "EraUpgrade2";
+
+}  // namespace
+
+bool GatheringEvent::BeginGathering() {
+  if (_busy || Game::Guide()->HasGoingGuide()) return false;
+  _busy = true;
+  return true;
+}
+
+void GatheringEvent::Gather(Ref<BuildingModel> model, LocalMessageType trigger) {
+  buildingModel = std::move(model);
+  _busy = false;
+  BindEvent(trigger);
+}
+
+Handle<Node> GatheringEvent::FindPointByIndex(int index) const {
+  const int cid = buildingModel ? buildingModel->cid : 0;
+  const Handle<Node> points = Find("FoodPoint");
+  if (!points)
+    throw std::runtime_error(Format("The building '{0}' is not exist food point. ", cid));
+  for (int at = 0; at < points->ChildCount(); ++at) {
+    if (points->Child(at)->ChildCount() != 2) {
+      throw std::runtime_error(
+          Format("The building '{0}' waypoint '{1}'  is error. ", cid, points->Child(at)->name));
+    }
+  }
+  const Handle<Node> waypoint = points->Child(index % points->ChildCount());
+  const Handle<Node> end = waypoint->Find("End");
+  if (!end || !waypoint->Find("Start")) {
+    throw std::runtime_error(Format(
+        "The building '{0}' waypoint '{1}' is not exist 'Start' or 'End' .", cid, waypoint->name));
+  }
+  return end;
+}
+
+void GatheringEvent::Dispose() {
+  _busy = false;
+  buildingModel = nullptr;
+  KillTweens(this);
+  UnAllBindEvent();
+}
+
+void CelebrateBuildingEvent::SetModel(Ref<BuildingModel> model) {
+  Gather(std::move(model), LocalMessageType::CelebratingBuilding);
+}
+
+void CelebrateBuildingEvent::handleEvent(const EventObject& event) {
+  if (!event.Is(LocalMessageType::CelebratingBuilding)) return;
+  m_user_data = event.m_eventData.As<protos::User>();
+  Celebrate();
+}
+
+void CelebrateBuildingEvent::Celebrate() {
+  if (!BeginGathering()) return;
+  const int level = m_user_data ? m_user_data->level : 0;
+  const auto elves = FarmElfAIController::CheckEatAiSModule(kCelebratingElves);
+  if (elves.empty()) return EndEat();
+  const std::vector<std::string> ids = Split(kCelebratingElves, '|');
+  for (size_t at = 0; at < elves.size(); ++at) {
+    if (level < kAllCelebrateFrom && (at >= ids.size() || ids[at] != kLowLevelElf)) continue;
+    const Handle<FarmElf_AI> elf = elves[at];
+    elf->StartToCelebrate(GetNode(), buildingModel, FindPointByIndex(int(at)),
+                          {this, [this] { EndGathering(); }},
+                          {this, &CelebrateBuildingEvent::EndEat}, kCelebrateState);
+    DelayedCall(kHeartsDelay, {this, [this, elf] { ShowHearts(elf->Avatar()); }});
+  }
+}
+
+void CelebrateBuildingEvent::ShowHearts(Handle<Node> avatar) {
+  if (!avatar) return;
+  ShowParticleEntity(kHearts, avatar, kHeartsOffset, kHeartsSeconds);
+  const Ref<Ground_tile> ground = buildingModel ? Ground_tile::Get(buildingModel->cid) : nullptr;
+  if (!ground) return;
+  const Vec3i cell = buildingModel->cellPos;
+  EventSystem::Instance().Dispatch(
+      LocalMessageType::OnUnLockBuildingEffectShow,
+      Rect{float(cell.x), float(cell.y), float(ground->Row), float(ground->Col)});
+}
+
+// Only the first elf to finish opens the view; the others have nothing left to show.
+void CelebrateBuildingEvent::EndEat() {
+  if (!EndGathering() || !m_user_data) return;
+  ShowUIFormChunkSetting view(SequenceLineChunkGroupType::Other, kLevelUpView,
+                              std::pair(m_user_data->level, m_user_data->addViValueWhenLevelUp));
+  view.Tagged("Open Level Up View");
+  Game::Sequence()->Insert(view);
+}
+
+void FoodBuildingEvent::SetModel(Ref<BuildingModel> model) {
+  Gather(std::move(model), LocalMessageType::FoodBuildingEat);
+}
+
+void FoodBuildingEvent::handleEvent(const EventObject& event) {
+  if (!event.Is(LocalMessageType::FoodBuildingEat)) return;
+  const auto reply = event.m_eventData.As<protos::FactoryBuildingNewUpdateData_S>();
+  if (!reply) return;
+  fieldUpdateData = reply;
+  const auto& info = reply->factoryBuildingInfos;
+  if (info && buildingModel && info->building_sid == buildingModel->sid) EatFood();
+}
+
+void FoodBuildingEvent::EatFood() {
+  if (!BeginGathering()) return;
+  const Ref<Build_eatFoodElf> row =
+      buildingModel ? Build_eatFoodElf::Get(buildingModel->cid) : nullptr;
+  const auto elves = row && !row->EatElf.empty()
+                         ? FarmElfAIController::CheckEatAiSModule(row->EatElf)
+                         : std::vector<Handle<FarmElf_AI>>();
+  if (elves.empty()) return EndEat();
+  for (size_t at = 0; at < elves.size(); ++at) {
+    elves[at]->StartToEatFood(GetNode(), buildingModel, FindPointByIndex(int(at)),
+                              {this, &FoodBuildingEvent::EndEat},
+                              {this, &FoodBuildingEvent::EndEat});
+  }
+}
+
+// The goods fly once, when the first elf is done, however many ate.
+void FoodBuildingEvent::EndEat() {
+  if (!EndGathering() || !fieldUpdateData) return;
+  const Vec3 position = GetNode()->Position();
+  DropHelper::Drop(DropSetting(std::exchange(fieldUpdateData, nullptr)->assets)
+                       .From({position.x, position.y}, PosType::World));
+}
+
+}  // namespace thornvale

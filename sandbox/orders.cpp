@@ -284,16 +284,18 @@ void Complete(Player& player, const protos::TryCompletedOrder_C& request,
   reply.result = true;
 }
 
-void Delete(Player& player, const protos::TryDelOrder_C& request, protos::TryDelOrder_S& reply) {
-  Wait<PierKind>(player, request.orderId);
+// The slot waits for its next order.
+template <class Kind, class Request>
+void Delete(Player& player, const Request& request, typename Request::Reply& reply) {
+  Wait<Kind>(player, request.orderId);
   reply.orderId = request.orderId;
   reply.result = true;
 }
 
-void Restore(Player& player, const protos::TryRestoreOrder_C& request,
-             protos::TryRestoreOrder_S& reply) {
+template <class Kind, class Request>
+void Restore(Player& player, const Request& request, typename Request::Reply& reply) {
   reply.orderId = request.orderId;
-  reply.result = Refill<PierKind>(player, request.orderId, request.isUseDiamond);
+  reply.result = Refill<Kind>(player, request.orderId, request.isUseDiamond);
 }
 
 template <class Kind>
@@ -356,19 +358,6 @@ void CompleteElves(Player& player, const protos::TryCompletedOrderElves_C& reque
   reply.curLevel = board.level;
 }
 
-void DeleteElves(Player& player, const protos::TryDelOrderElves_C& request,
-                 protos::TryDelOrderElves_S& reply) {
-  Wait<BeachKind>(player, request.orderId);
-  reply.orderId = request.orderId;
-  reply.result = true;
-}
-
-void RestoreElves(Player& player, const protos::TryRestoreOrderElves_C& request,
-                  protos::TryRestoreOrderElves_S& reply) {
-  reply.orderId = request.orderId;
-  reply.result = Refill<BeachKind>(player, request.orderId, request.isUseDiamond);
-}
-
 // The whole beach board is dealt again when its time comes. The client's countdown is cut to
 // whole seconds and may ask early, or twice: then nothing changes.
 void RefreshElves(Player& player, const protos::TryRefreshOrderElves_C&,
@@ -384,11 +373,11 @@ void RefreshElves(Player& player, const protos::TryRefreshOrderElves_C&,
 
 const Feature kOrders("orders", [](Registry& registry) {
   registry.Route(Complete);
-  registry.Route(Delete);
-  registry.Route(Restore);
+  registry.Route(Delete<PierKind, protos::TryDelOrder_C>);
+  registry.Route(Restore<PierKind, protos::TryRestoreOrder_C>);
   registry.Route(CompleteElves);
-  registry.Route(DeleteElves);
-  registry.Route(RestoreElves);
+  registry.Route(Delete<BeachKind, protos::TryDelOrderElves_C>);
+  registry.Route(Restore<BeachKind, protos::TryRestoreOrderElves_C>);
   registry.Route(RefreshElves);
   registry.On(ShowBoard);
   registry.On(ShowBeach);

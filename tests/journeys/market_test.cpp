@@ -4,14 +4,13 @@
 #include "orders/market/market_grid.h"
 #include "player/item_data_module.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
-#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kMarketLevel = 2;
-constexpr int kWheat = 1001;
 
 class MarketJourney : public Journey {
  protected:
@@ -24,8 +23,7 @@ class MarketJourney : public Journey {
     player.WaitUntilQuiet();
   }
   void OpenMarket() {
-    // Until the island can be tapped, the market opens as its building's tap opens it.
-    OpenView("MarketView");
+    player.Tap(island::kMarket);
     player.WaitFor("MarketView/RefreshGrid");
     player.Wait(0.5);
   }
@@ -84,27 +82,32 @@ TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {
 }
 
 TEST_F(MarketJourney, AWishFillsTheWellWhoseSlotsAreRevealedAndBoughtAndThenItCoolsDown) {
-  Injected<IMarketDataModule>()->SelectItemId() = kWheat;
-  OpenView("WishingWellView");
+  OpenMarket();
+  player.Tap("MarketViewTips/OkBtn");
+  player.Tap("MarketView/WishingWellBtn");
+  player.WaitFor("SelectItemView/AllScroll");
+  player.Tap("SelectItemView/AllScroll/*[0]");
+  player.Tap("SelectItemView/searchBtn");
   player.WaitFor("WishingWellView/WishBtn");
-  player.Wait(5);
-  player.Tap("WishingWellView/WishBtn");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Only<protos::TryGet_C>()->itemID, kWheat);
+  const int wished = server.Only<protos::TryGet_C>()->itemID;
   EXPECT_FALSE(Injected<IMarketDataModule>()->IsCanUseWell());
+  // The slots are revealed one after another before the well can be used.
+  player.Wait(5);
   player.Shot("well");
 
   const Ref<IMarketWellGrid> slot = Injected<IMarketDataModule>()->GetWellGrid(0);
   ASSERT_EQ(slot->Status(), MarketGridStatus::Assets);
-  const int held = server.Stock(kWheat);
+  EXPECT_EQ(slot->Content().id, wished);
+  const int held = server.Stock(wished);
   const int offered = slot->Content().count;
   player.Tap("WishingWellView/GridRoot/*[0]");
   player.WaitUntilGone("WishingWellView");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Stock(kWheat), held + offered);
+  EXPECT_EQ(server.Stock(wished), held + offered);
   EXPECT_EQ(slot->Status(), MarketGridStatus::SoldOut);
 
-  OpenView("WishingWellView");
+  player.Tap("MarketView/WishingWell");
   player.WaitFor("WishingWellView/WishBtn");
   player.Wait(5);
   player.Tap("WishingWellView/WishBtn");

@@ -7,8 +7,8 @@
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
-#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -23,8 +23,7 @@ constexpr int kBeachLevel = 3;
 class OrderJourney : public Journey {
  protected:
   void OpenBoard() {
-    // The pier's tap opens the board in turn; here it is opened at once.
-    OpenView("OrderView");
+    player.Tap(island::kPier);
     player.WaitFor("OrderView/CompletedBtn");
     player.Wait(0.5);
   }
@@ -214,7 +213,7 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
     for (const auto& [item, count] : order->Consumables()) server.Give(sandbox::Items(item, count));
   }
   player.Sync();
-  OpenView("BeachMarketView");
+  player.Tap(island::kBeachStall);
   player.WaitFor("BeachMarketView/CompletedBtn");
   player.Wait(0.5);
   player.Shot("beach_market");

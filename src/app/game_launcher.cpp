@@ -204,6 +204,12 @@ void GameLauncher::OnUpdateLocalPrice(const std::string& msg) {
   GameApp::Resolve<ISdkService>()->OnUpdateLocalPrice(msg);
 }
 
+void GameLauncher::OnInit(const std::string& /*msg*/) { LogInfo("IOS Payment init"); }
+
+void GameLauncher::OnMessageReceived(const PushMessage& message) {
+  LogInfo("Received a new message from: " + message.from);
+}
+
 void GameLauncher::onConnectedSuccess() {
   Attempt([] {
     TcpClient::Instance().sendMessage(NetMessageType::CG_PB_HANDSHAKE,

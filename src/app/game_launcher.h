@@ -10,6 +10,8 @@
 
 namespace thornvale {
 
+struct PushMessage;
+
 // The client's place in the scene: it starts GameApp, drives it every frame, and tells the features
 // when the window is left, comes back or closes.
 class GameLauncher : public Component, public TcpClientListener {
@@ -23,7 +25,9 @@ class GameLauncher : public Component, public TcpClientListener {
   static void closeView(const std::string& viewName);
   static void toggleView(const std::string& viewName);
   static void OnUpdateLocalPrice(const std::string& msg);
+  static void OnInit(const std::string& msg);
   void OnTokenReceived();
+  static void OnMessageReceived(const PushMessage& message);
 
   void onConnectedFailed() override {}
   void onConnectedSuccess() override;

@@ -94,9 +94,10 @@ void UIServiceImpl::CloseRivalsOf(const std::string& key) {
 Handle<Node> UIServiceImpl::ObtainInstance(const std::string& key, const KnownView& known) {
   BaseUIView& view = *known.view;
   const Handle<Node> layer = GetLayerNode(known.param.layer);
+  const std::string path = UIUtil::TemplatePath(known.param.path);
   Handle<Node> instance;
-  Guarded("opening " + key, [&] {
-    instance = UIPool::Spawn(UIUtil::TemplatePath(known.param.path), key, layer);
+  Guarded("UIServiceImpl.OpenInternal() viewName=" + key + ", prefabPath=" + path, [&] {
+    instance = UIPool::Spawn(path, key, layer);
     if (instance != view.gameobject) {
       view.CacheTransform(instance);
       view.onCreate();

@@ -39,7 +39,10 @@ namespace {
 
 constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
 constexpr char kSimulatedSid[] = "999999";
-constexpr float kBarScale = 0.6f;  // The buttons' places are in cells of a larger map.
+constexpr float kBarScale = 0.6f;
+constexpr const char* kArrows[] = {
+    "arrowLeftButton", "arrowRightButton", "arrowUpButton",
+    "arrowDownButton"};  // The buttons' places are in cells of a larger map.
 
 struct Shown {
   Handle<CursorBuilding> simGo;
@@ -250,6 +253,7 @@ bool CursorBuilding::CanBuilding() const { return MarkersAreFree(); }
 bool CursorBuilding::SetTilesState() {
   const bool free = DropBuilding::SetTilesState();
   SetConfirmBtnAble(free);
+  for (const char* arrow : kArrows) SetArrowBtnAble(free, arrow);
   return free;
 }
 
@@ -403,9 +407,24 @@ void CursorBuilding::PlaceButtons(bool withStore) {
   }
 }
 
+void CursorBuilding::setBtnsActionExtention(Callback<> left, Callback<> right, Callback<> up,
+                                            Callback<> down) {
+  const auto bar = ButtonBar();
+  if (!bar) return;
+  Callback<> actions[] = {std::move(left), std::move(right), std::move(up), std::move(down)};
+  for (size_t i = 0; i < std::size(kArrows); ++i) {
+    const auto arrow = bar->Find(std::string("copyBtn/arrow/") + kArrows[i]);
+    if (arrow) arrow->GetOrAdd<WorldGameObject>()->SetClickCb(std::move(actions[i]));
+  }
+}
+
+void CursorBuilding::SetArrowBtnAble(bool flag, const std::string& btnName) {
+  SetConfirmBtnAble(flag, "copyBtn/arrow/" + btnName);
+}
+
 void CursorBuilding::SetConfirmBtnAble(bool flag, const std::string& btnName) {
   const auto bar = _btnEntitySerialId > 0 ? ButtonBar() : Handle<Node>();
-  const auto button = bar ? bar->FindDeep(btnName) : Handle<Node>();
+  const auto button = bar ? bar->Find(btnName) : Handle<Node>();
   if (!button) return;
   if (const auto tap = button->Get<WorldGameObject>()) tap->SetCanClick(flag);
   if (const auto renderer = button->Get<SpriteRenderer>())

@@ -60,7 +60,10 @@ class CursorBuilding : public DropBuilding {
   Ref<Ground_tile> GetCfgData() const { return cfgData; }
 
   void setBtnsAction(CursorButtons buttons);
+  // The copy button's four arrows, in developer mode.
+  void setBtnsActionExtention(Callback<> left, Callback<> right, Callback<> up, Callback<> down);
   void SetConfirmBtnAble(bool flag, const std::string& btnName = "confirmBtn");
+  void SetArrowBtnAble(bool flag, const std::string& btnName);
 
   void handleEvent(const EventObject& event) override;
 

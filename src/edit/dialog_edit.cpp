@@ -112,7 +112,50 @@ void dialog_edit::InitCursorBuildingBtns() {
   _cursorBuilding->setBtnsAction({.confirm = {this, &dialog_edit::OnOneBuildingConfirmClick},
                                   .cancel = {this, &dialog_edit::OnOneBuildingCancelClick},
                                   .turn = {this, &dialog_edit::OnOneBuildingTurnClick},
-                                  .remove = {this, &dialog_edit::OnOneBuildingRemoveClick}});
+                                  .remove = {this, &dialog_edit::OnOneBuildingRemoveClick},
+                                  .copy = {this, &dialog_edit::OnOneBuildingCopyClick}});
+  _cursorBuilding->setBtnsActionExtention({this, [this] { CopyTowards(CopySide::Left); }},
+                                          {this, [this] { CopyTowards(CopySide::Right); }},
+                                          {this, [this] { CopyTowards(CopySide::Up); }},
+                                          {this, [this] { CopyTowards(CopySide::Down); }});
+}
+
+// A developer's copy: the building is put down, and one more of it, without a record yet, is
+// taken beside it.
+void dialog_edit::OnOneBuildingCopyClick() {
+  if (!_cursorBuilding) return;
+  const CursorBuilding::Data data = _cursorBuilding->GetCurrentData();
+  const auto row = _cursorBuilding->GetCfgData();
+  _cursorBuilding->OnBuild();
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  _cursorBuilding = nullptr;
+  TakeCopy(row, NeighbouringBlock(row, WorldUtil::WorldPos2CellPos(data.pos), data.isTurn),
+           data.isTurn);
+}
+
+void dialog_edit::CopyTowards(CopySide side) {
+  if (!_cursorBuilding) return;
+  if (!TempBuildingData::IsHadInit()) return Tip::T("正在等待消息返回");
+  const CursorBuilding::Data data = _cursorBuilding->GetCurrentData();
+  const auto row = _cursorBuilding->GetCfgData();
+  _cursorBuilding->OnBuild();
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+  _cursorBuilding = nullptr;
+  const Vec3i at = WorldUtil::WorldPos2CellPos(data.pos);
+  const Vec2i extent = WorldUtil::Extent(*row, data.isTurn);
+  const Vec3i cell = side == CopySide::Left    ? Vec3i(at.x, at.y + extent.y, 0)
+                     : side == CopySide::Right ? Vec3i(at.x, at.y - extent.y, 0)
+                     : side == CopySide::Up    ? Vec3i(at.x + extent.x, at.y, 0)
+                                               : Vec3i(at.x - extent.x, at.y, 0);
+  TakeCopy(row, cell, data.isTurn);
+}
+
+void dialog_edit::TakeCopy(const Ref<Ground_tile>& row, Vec3i cell, bool isTurn) {
+  _cursorBuilding =
+      CursorBuilding::CreateOne(row->ID, CConst::FARM_STORE_SIMUL_SID,
+                                WorldUtil::CellPos2WorldPos(cell), {0, 0, 0}, true, false, isTurn);
+  InitCursorBuildingBtns();
+  DropBuilding::SetTapUp(_cursorBuilding);
 }
 
 // Down where it stands when it may stand there, else back where it was.

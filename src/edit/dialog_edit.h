@@ -35,6 +35,10 @@ class dialog_edit : public BaseDialog {
   void OnOneBuildingCancelClick();
   void OnOneBuildingTurnClick();
   void OnOneBuildingRemoveClick();
+  enum class CopySide { Left, Right, Up, Down };
+  void OnOneBuildingCopyClick();
+  void CopyTowards(CopySide side);
+  void TakeCopy(const Ref<Ground_tile>& row, Vec3i cell, bool isTurn);
   void OnBackBtnClick();
   void HideSonPanel();
 

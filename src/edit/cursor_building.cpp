@@ -25,6 +25,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/BuildingBoom.h"
 #include "tables/Ground.h"
+#include "tables/Guide2.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "util/node_extensions.h"
 #include "world/camera_controller.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr char kButtonBar[] = "Prefab/Cursor/cursorBuildingBtns";
 constexpr char kSimulatedSid[] = "999999";
 constexpr float kBarScale = 0.6f;
+constexpr char kGuideArrow[] = "Prefab/cursorBuilding/FarmGuideArrow";
 constexpr const char* kArrows[] = {
     "arrowLeftButton", "arrowRightButton", "arrowUpButton",
     "arrowDownButton"};  // The buttons' places are in cells of a larger map.
@@ -150,10 +152,30 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   cfgData = std::move(row);
   initPos = realPos;
   if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
+  pos = GuideStartPosition().value_or(pos);
   DropBuilding::UpdatePrefab(pos);
   SetTilePos(pos);
   DoLiftCurveAnim();
+  if (const auto marker = building ? building->Get<SpriteRenderer>() : nullptr) {
+    marker->SetSprite(ResourceServiceExtension::LoadSprite(WorldUtil::cfgType2ImgPath(cfgData->tp) +
+                                                           cfgData->Icon));
+  }
   SetTilesState();
+}
+
+// A guide step may name the cell where the building starts.
+std::optional<Vec3> CursorBuilding::GuideStartPosition() const {
+  const auto guide = InGuide() ? Game::Guide()->GetCurRunningGuideData() : nullptr;
+  const auto parts = guide ? Split(guide->SpawnBuildingPoint, '|') : std::vector<std::string>{};
+  if (parts.size() != 2) return std::nullopt;
+  const auto x = TryParseInt(parts[0]);
+  const auto y = TryParseInt(parts[1]);
+  const auto world = World::Current();
+  if (!x || !y || (*x == 0 && *y == 0) || !world) return std::nullopt;
+  const Vec3 position = WorldUtil::CellPos2WorldPos({*x, *y, 0});
+  if (world->HasBuilding(position)) return std::nullopt;
+  CameraController::Instance()->SmoothMove(Vec3i(*x, *y, 0), 0.3f);
+  return position;
 }
 
 void CursorBuilding::DoLiftCurveAnim() {
@@ -384,8 +406,22 @@ void CursorBuilding::setBtnsAction(CursorButtons buttons) {
   wire("turnBtn", buttons.turn);
   wire("removeBtn", buttons.remove);
   wire("copyBtn", IsGM::Get() ? buttons.copy : Callback<>{});
-  if (InGuide()) Game::Event().Dispatch(LocalMessageType::CC_GUIDE_STOP_CAMERA);
+  ShowGuideArrow(bar);
   SetTilesState();
+}
+
+// While a guide runs, an arrow on the confirm button shows where to tap.
+void CursorBuilding::ShowGuideArrow(Handle<Node> bar) {
+  const auto confirm = bar->Find("confirmBtn");
+  const auto arrow = confirm ? confirm->Find("FarmGuideArrow") : Handle<Node>();
+  if (!InGuide()) {
+    if (arrow) arrow->SetActive(false);
+    return;
+  }
+  Game::Event().Dispatch(LocalMessageType::CC_GUIDE_STOP_CAMERA);
+  if (arrow) return arrow->SetActive(true);
+  if (const auto shown = Injected<IResourcesService>()->SpawnAsset(kGuideArrow, confirm))
+    shown->name = "FarmGuideArrow";
 }
 
 Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep("Cur_Btns"); }

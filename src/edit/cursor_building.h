@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ class CursorBuilding : public DropBuilding {
             bool deleteWhenCancel, bool isTurn, bool isTurnCreateOne);
   void OnCencelBtnClick();
   void DoLiftCurveAnim();
+  std::optional<Vec3> GuideStartPosition() const;
+  void ShowGuideArrow(Handle<Node> bar);
   void OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i cell);
   // Outlines the buildings that the bomb would reach, or takes the outline away.
   void ShowBombLight(bool isShow);

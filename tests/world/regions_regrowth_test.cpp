@@ -4,6 +4,7 @@
 #include "protos/plant_growth.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -45,6 +46,19 @@ TEST_F(RegrowthJourney, APastTimeInTheAnswerIsAskedAboutOnceAndNotInALoop) {
   EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 2);
   player.Wait(5 * 60);
   EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 2);
+}
+
+TEST_F(RegrowthJourney, ADroppedCollectableLandsOnAFreeCellThatTheServerPicked) {
+  player.EnterIsland();
+  player.Wait(20 * 60);
+  // The search looks at one cell a frame.
+  player.WaitUntil("the drop", [&] { return server.Count<protos::CanSaveCollectionToDB_C>() > 0; });
+  player.WaitUntilQuiet();
+  const auto offered = server.Only<protos::GetRandomCollectionBuildingXY_C>();
+  EXPECT_FALSE(offered->emptyGrids.empty());
+  const auto saved = server.Only<protos::CanSaveCollectionToDB_C>();
+  EXPECT_TRUE(saved->isSave);
+  EXPECT_TRUE(World::Current()->HasBuilding(Vec3i(saved->x, saved->y, 0)));
 }
 
 }  // namespace

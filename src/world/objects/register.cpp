@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "world/objects/free_res_data_module.h"
+#include "world/objects/random_drops.h"
 
 namespace thornvale {
 
@@ -7,6 +8,8 @@ void RegisterMapObjects(ClassRegistry& registry) {
   registry.Add<FreeResDataModule>();
   registry.Add<DailyBuildingBuildingBoxDataModuleImpl, IDailyBuildingBoxDataModule>();
   registry.Add<CollectGrowthDataModule>();
+  registry.Add<RandomCollectionDataModule>();
+  registry.Add<RandomDropDataModel>();
 }
 
 }  // namespace thornvale

@@ -35,6 +35,7 @@
 #include "tables/Order.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
+#include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -57,6 +58,7 @@ constexpr int kOperatingShopVip = 18;
 constexpr int kPoints = 4;
 // The gaps between the needed items, wider for two of them.
 constexpr float kTwoItemsGap = 85;
+constexpr float kRewardTipDelaySeconds = 0.1f;
 constexpr float kItemsGap = 24.5f;
 
 template <class Orders>
@@ -551,8 +553,14 @@ void BoardView<Kind>::OnOpenAnimationOver() {
   if constexpr (kBeach) {
     const auto stage = BeachMarket_NeedValue::Get(_orders->CurLevel());
     if (!stage) return;
-    TipControlExtension::TipBox(_rewardTip->GetNode(), TipDirection::Down, "ui_levelup_Reward",
+    const Handle<Node> box = _rewardTip->GetNode();
+    TipControlExtension::TipBox(box, TipDirection::Down, "ui_levelup_Reward",
                                 CoverToMultassetsT(stage->Reward));
+    // The stage's reward shows by itself, as if the box had been tapped.
+    DelayedCall(kRewardTipDelaySeconds,
+                {this, [box] {
+                   if (const auto tip = box ? box->Get<TipControl>() : nullptr) tip->FunClick();
+                 }});
   }
 }
 

@@ -155,6 +155,7 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   pos = GuideStartPosition().value_or(pos);
   DropBuilding::UpdatePrefab(pos);
   SetTilePos(pos);
+  UpdateCollider2D();
   DoLiftCurveAnim();
   if (const auto marker = building ? building->Get<SpriteRenderer>() : nullptr) {
     marker->SetSprite(ResourceServiceExtension::LoadSprite(WorldUtil::cfgType2ImgPath(cfgData->tp) +

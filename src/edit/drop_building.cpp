@@ -5,6 +5,8 @@
 
 #include "core/game.h"
 #include "engine/base/clock.h"
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Ground.h"
@@ -25,7 +27,40 @@ Ref<Sprite> MarkerSprite(bool free) {
 }  // namespace
 
 void DropBuilding::SetTapUp(Handle<DropBuilding> cursor) {
-  if (cursor) cursor->OnButtonUp();
+  if (!cursor) return;
+  if (cursor->colliderHelper) cursor->colliderHelper->Release();
+  cursor->OnButtonUp();
+}
+
+void DropBuilding::UpdateCollider2D() {
+  const auto cells = Find("IconMaps");
+  if (!cells) return;
+  cells->GetOrAdd<BoxCollider>();
+  colliderHelper = cells->GetOrAdd<DropBuildingColliderHelper>();
+  colliderHelper->Init(Handle<DropBuilding>(this));
+}
+
+void DropBuildingColliderHelper::Release() { downFlag = false; }
+
+bool DropBuildingColliderHelper::IsUnderPointer() const {
+  const auto box = Get<BoxCollider>();
+  return box && box->Contains(Vec2(WorldUtil::Screen2WorldPos(Input::PointerPosition())));
+}
+
+void DropBuildingColliderHelper::Update() {
+  if (!parent) return;
+  if (Input::PointerWentDown() && IsUnderPointer()) {
+    downFlag = true;
+    oriMousePos = WorldUtil::Screen2WorldPos(Input::PointerPosition());
+    oriPos = parent->CurrentPos();
+    parent->OnButtonTap();
+  } else if (downFlag && Input::PointerHeld()) {
+    const Vec3 now = WorldUtil::Screen2WorldPos(Input::PointerPosition());
+    parent->OnButtonDown(oriPos + (now - oriMousePos));
+  } else if (downFlag && !Input::PointerHeld()) {
+    downFlag = false;
+    parent->OnButtonUp();
+  }
 }
 
 void DropBuilding::InitTiles() {

@@ -7,6 +7,26 @@
 
 namespace thornvale {
 
+class DropBuilding;
+
+// Follows a finger that was put down on the cursor's cells, and drags the cursor along.
+class DropBuildingColliderHelper : public Component {
+ public:
+  void Init(Handle<DropBuilding> owner) { parent = std::move(owner); }
+  void Release();
+
+ protected:
+  void Update() override;
+
+ private:
+  bool IsUnderPointer() const;
+
+  Handle<DropBuilding> parent;
+  bool downFlag = false;
+  Vec3 oriMousePos{0, 0, 0};
+  Vec3 oriPos{0, 0, 0};
+};
+
 // A building that hangs under the player's finger while it is placed: one marker for each cell of
 // its footprint, green where the cell is free and red where not, and the building's own picture
 // above them, slowly pulsing.
@@ -19,6 +39,8 @@ class DropBuilding : public baseObject {
   static void SetTapUp(Handle<DropBuilding> cursor);
 
   void InitTiles();
+  // Lets a finger on the cells drag it.
+  void UpdateCollider2D();
   void UpdatePrefab(Vec3 worldPos);
   virtual void UpdatePrefab(Vec3i /*cellPos*/) {}
   virtual void SetTilePos(Vec3 pos);
@@ -47,6 +69,7 @@ class DropBuilding : public baseObject {
   bool turnFlag = false;
   float targetA = 0.1f;
   Vec3i preRefeshCellPos{-9999, -9999, 0};
+  Handle<DropBuildingColliderHelper> colliderHelper;
 
  private:
   float _alpha = 1;

@@ -7,6 +7,7 @@ namespace thornvale {
 
 void RegisterEdit(ClassRegistry& registry) {
   registry.Add<CursorBuilding>();
+  registry.Add<DropBuildingColliderHelper>();
   registry.Add<dialog_edit_oneBuidling>();
   registry.Add<dialog_edit>();
 }

@@ -86,13 +86,13 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
-TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenMovedWhereThePlayerTaps) {
+TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenDraggedToItsNewPlace) {
   constexpr int kBenchCid = 850003;
   player.EnterIsland();
   player.LongPress(kBench, 3);
   player.WaitFor("Cur_Btns/confirmBtn");
   EXPECT_EQ(BuildingAt(kBench), -1);
-  player.Tap(kMeadow);
+  player.Drag(kBench, {kMeadow});
   player.Wait(0.5);
   player.Shot("moving");
   player.Tap("Cur_Btns/confirmBtn");

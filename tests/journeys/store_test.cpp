@@ -206,5 +206,31 @@ TEST_F(StoreJourney, TheEditButtonLetsTheIslandBeRearrangedOneBuildingAtATime) {
   EXPECT_TRUE(player.Sees("CommonView/ChangedModeBtn"));
 }
 
+TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayFor) {
+  constexpr int kCabinCid = 830101;
+  player.EnterIsland();
+  ASSERT_EQ(Owned(kCabinCid), 1);
+  const int coins = server.Coins();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/peopleToggle");
+  player.Tap("FarmStoreView/peopleToggle");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads("FarmStoreView/=Cabin/../currencyNumText"), "200");
+  EXPECT_EQ(player.Reads("FarmStoreView/=Cabin/../ownNumber"), "1/3");
+  player.Tap("FarmStoreView/=Cabin/../buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Only<protos::BuildingBuyNew_C>()->index, 1);
+  EXPECT_EQ(server.Coins(), coins - 200);
+  EXPECT_EQ(Owned(kCabinCid), 2);
+  // The third would cost 400, more than is left.
+  EXPECT_FALSE(player.Sees("Cur_Btns"));
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
 }  // namespace
 }  // namespace thornvale

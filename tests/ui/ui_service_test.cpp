@@ -2,10 +2,13 @@
 #include "core/timer.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "services/pools/object_pool_service.h"
 #include "tests/ui/fake_guide.h"
 #include "tests/ui/ui_test.h"
+#include "ui/effects/popup_blur_background.h"
 #include "ui/screen_mask_view.h"
 #include "ui/tween/value_tweens.h"
 #include "ui/ui_data_binder.h"
@@ -55,6 +58,7 @@ struct Probe : BasePopup {
 };
 struct Barn : Probe {};
 struct Shop : Probe {};
+struct Mill : Probe {};
 struct Broken : Probe {
   void InitUI() override { Find<Text>("absent")->SetText(""); }
 };
@@ -64,6 +68,7 @@ class UiServiceTest : public UiTest {
   UiServiceTest() {
     ClassRegistry::Instance().Add<Barn>();
     ClassRegistry::Instance().Add<Shop>();
+    ClassRegistry::Instance().Add<Mill>();
     ClassRegistry::Instance().Add<Broken>();
     Content::AddFile("Test/View.xml", R"(
         <Node anchor="stretch">
@@ -261,6 +266,35 @@ TEST_F(UiServiceTest, WidgetsAreFoundByBinderPathAndId) {
   UIDataBinder::DynamicUnBindProxy(5, barn->gameobject, barn->Find("Buy"));
   EXPECT_EQ(registry->FindByID(-1), barn->Find("closeBtn"));
   EXPECT_EQ(registry->FindByID(5), barn->Find("Sell"));
+}
+
+TEST_F(UiServiceTest, ABackdropShowsTheIslandBlurredOnceAndGoesWithItsView) {
+  const Handle<Node> world =
+      SpawnXml(R"(<Camera main="true" background="#3a9ad9" pos="0 0 -10"/>)");
+  const auto backdropOf = [&](const std::string& key) { return ui->PopupNode()->Find(key); };
+  const auto showsSnapshot = [&](const std::string& key) {
+    const Handle<RawImage> sheet = backdropOf(key)->Get<RawImage>();
+    return sheet->Enabled() && sheet->texture;
+  };
+  const auto barn = Open<Barn>({.layer = ViewLayer::Popup, .maskType = MaskType::Blend});
+  const auto shop = Open<Shop>({.layer = ViewLayer::Popup, .maskType = MaskType::Blend});
+  EXPECT_EQ(backdropOf("Shop")->SiblingIndex() + 1, shop->gameobject->SiblingIndex());
+  EXPECT_TRUE(showsSnapshot("Barn"));
+  EXPECT_FALSE(showsSnapshot("Shop")) << "one snapshot is enough under two views";
+  shop->CloseView();
+  barn->CloseView();
+  EXPECT_EQ(ui->PopupNode()->ChildCount(), 0);
+
+  const ViewModuleParam blurred{.layer = ViewLayer::Popup, .maskType = MaskType::OnlyBlur};
+  const auto mill = Open<Mill>(blurred);
+  Wait(1);
+  EXPECT_TRUE(backdropOf("Mill")->Get<PopupBlurBackground>() && showsSnapshot("Mill"));
+  mill->CloseView();
+
+  world->DestroyNow();
+  Open<Mill>(blurred);
+  EXPECT_FALSE(showsSnapshot("Mill"));
+  EXPECT_GT(backdropOf("Mill")->Find<RawImage>("[Mask]")->color.a, 0.7f) << "a dark veil instead";
 }
 
 TEST_F(UiServiceTest, TheCanvasAndTheFadeOutliveASceneButDialogsDoNot) {

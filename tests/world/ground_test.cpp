@@ -1,3 +1,4 @@
+#include "buildings/building_data_module.h"
 #include "config/tile_cfg.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
@@ -113,6 +114,23 @@ TEST_F(GroundJourney, ARefreshLeavesNothingOfTheGroundBefore) {
   EXPECT_EQ(Id(Layer::GroundSand, sea), kNoGround);
   EXPECT_EQ(Id(Layer::GroundGrass, sea), kNoGround);
   EXPECT_EQ(Id(Layer::GroundGrass, Cell(island::kMeadow)), kGrass);
+}
+
+// The next island may have no buildings at all: none of this one's stay on its cells, and its
+// locked ground is locked again once the buildings are placed.
+TEST_F(GroundJourney, AnIslandWithoutBuildingsIsDrawnEmptyAndStaysLocked) {
+  const Vec3i cottage = Cell(island::kCottage);
+  ASSERT_EQ(Id(Layer::Building, cottage), 800101);
+  GameApp::Resolve<IBuildingDataModule>()->ClearAllBuilding();
+  const Task<> refresh = WorldController::Instance()->RefreshWorld(false);
+  player.WaitUntil("the refresh", [&] { return refresh.IsDone(); });
+
+  EXPECT_FALSE(Map().HasBuilding(cottage));
+  EXPECT_EQ(Id(Layer::Building, cottage), kNoGround);
+  EXPECT_EQ(Map().GetBuildingId(cottage), -1);
+  EXPECT_FALSE(Map().CheckPos(island::kFog.x, island::kFog.y));
+  EXPECT_FALSE(Map().CheckPosWalk(0, island::kFog.x, island::kFog.y));
+  EXPECT_TRUE(Map().CheckPos(cottage.x, cottage.y, true));
 }
 
 TEST_F(GroundJourney, TheLockMaskOpensCellsForPlacingWalkingAndTaps) {

@@ -362,9 +362,12 @@ bool CameraController::ContinueDrag() {
     }
     return false;
   }
+  // A frame in which no time passed carries the finger's way over to the next one.
+  const float dt = Clock::DeltaTime();
+  if (dt <= 0) return false;
   offSet = WorldUtil::Screen2WorldPos(pointer) - WorldUtil::Screen2WorldPos(prevMousePos);
   prevMousePos = pointer;
-  Speed = tempSpeed = offSet / Clock::DeltaTime();
+  Speed = tempSpeed = offSet / dt;
   return true;
 }
 

@@ -254,8 +254,8 @@ Task<> World::RefreshWorld() {
   ClearSimGrid();
 }
 
-// The earlier island's roads, buildings and characters are forgotten, and its ground is cleared so
-// that no tile of it stays under the new one.
+// The earlier island's roads, buildings and characters are forgotten, and its ground and the cells
+// its buildings covered are cleared so that no tile of it stays under the new one.
 void World::ResetCellMaps() {
   _freeMapFlag = true;
   _tileList = MultiDictionary<int>(0);
@@ -264,7 +264,7 @@ void World::ResetCellMaps() {
   _cacheElfCellPos = MultiDictionary<int>(0);
   _buildings = {};
   for (const Layer type : {Layer::GroundSand, Layer::GroundStone, Layer::GroundSnow,
-                           Layer::GroundGrass, Layer::Water}) {
+                           Layer::GroundGrass, Layer::Water, Layer::Building}) {
     ClearLayer(type);
   }
   _loaded = true;

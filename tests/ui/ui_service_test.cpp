@@ -59,6 +59,11 @@ struct Probe : BasePopup {
 struct Barn : Probe {};
 struct Shop : Probe {};
 struct Mill : Probe {};
+// Catches no tap beside it by itself.
+struct Notice : BaseDialog {
+  void InitUI() override {}
+  void onOpen(const Payload&) override {}
+};
 struct Broken : Probe {
   void InitUI() override { Find<Text>("absent")->SetText(""); }
 };
@@ -69,6 +74,7 @@ class UiServiceTest : public UiTest {
     ClassRegistry::Instance().Add<Barn>();
     ClassRegistry::Instance().Add<Shop>();
     ClassRegistry::Instance().Add<Mill>();
+    ClassRegistry::Instance().Add<Notice>();
     ClassRegistry::Instance().Add<Broken>();
     Content::AddFile("Test/View.xml", R"(
         <Node anchor="stretch">
@@ -198,6 +204,22 @@ TEST_F(UiServiceTest, APopupClosesByItsButtonAndByATapBesideItButNotOnIt) {
 
   Tap(Open<Barn>()->Find("closeBtn"));
   EXPECT_FALSE(barn->IsOpen());
+}
+
+TEST_F(UiServiceTest, AnAutoClosingViewGoesAtATapBesideItUnlessItObjects) {
+  const auto notice = Open<Notice>({.layer = ViewLayer::Dialog});
+  bool mayClose = false;
+  ui->InjectAutoCloseView(notice, {kNoOwner, [&] { return mayClose; }});
+  ui->InjectAutoCloseView(notice, {});
+  Tap({10, 10});
+  EXPECT_TRUE(notice->IsOpen()) << "the first answer to whether it may close is kept";
+
+  mayClose = true;
+  Tap(notice->Find("Buy"));
+  EXPECT_TRUE(notice->IsOpen());
+  Tap({10, 10});
+  EXPECT_FALSE(notice->IsOpen());
+  Tap({10, 10});
 }
 
 TEST_F(UiServiceTest, AGuideLocksNewViewsUntilItIsOver) {

@@ -4,6 +4,7 @@
 
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/warehouse_card/ware_house_free_dom.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
@@ -104,6 +105,7 @@ void WareHouseView::onOpen(const Payload& arg) {
   SetTips(Find<Text>("skipBtnText"), "2");
   Analyse_DataModule::SaveAnalyzeUIEnterCount(getName());
   setTips();
+  ShowCardButtons();
   RefreshUI();
 
   BindEvent(LocalMessageType::EVENT_UPDATE, {this, &WareHouseView::OnItemsChanged},
@@ -323,6 +325,16 @@ void WareHouseView::gotoPaidBaseHouse() {
                    ArrowHelper::Handle_To_Ground_Only(model->cid,
                                                       ArrowSetting::DelayedTimeSetting(4), false);
                  }});
+}
+
+// The room card is offered only once its feature has opened for the player.
+void WareHouseView::ShowCardButtons() {
+  const bool open = Injected<WareHouseFreeDomDataModule>()->IsOpen();
+  Find("VipBtn")->SetActive(open);
+  Find("WareHouseGotoTip/Card")->SetActive(open);
+  // At home the grand barn's button leads to it, so it shows once there is one.
+  const bool paid = WarehouseModel(kPaidWarehouseBaseCid) || WarehouseModel(kPaidWarehouseCid);
+  Find("BuyBtn")->SetActive(paid || !Utility::IsMajorCityScene());
 }
 
 void WareHouseView::skipButtonHandler() {

@@ -47,6 +47,7 @@ class WareHouseView : public BasePopup {
   void cellSuccess(bool successful, Ref<ItemData> itemData, int number);
   void OnItemsChanged();
   void setTips();
+  void ShowCardButtons();
 
   void OnNormalClick();
   void OnVipClick();

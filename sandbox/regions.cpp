@@ -24,6 +24,7 @@ using Region = Ref<thornvale::GroundLock_tile>;
 using Cell = std::pair<int, int>;
 
 constexpr int kWhiteTile = 4;
+constexpr int kBuyUnlock = 3;
 constexpr int kGridUnlock = 7;
 constexpr int kRemoveRuins = 0;
 constexpr int kCoverLayer = 11;
@@ -183,6 +184,7 @@ void RemoveRuins(Player& player, const protos::UpdateRuinsTile_C& request,
     Require(bool(row), kNotFound, "no such region");
     if (OpenRegions(player, island).contains(regionId)) continue;
     if (request.flag == kBuyRegion) {
+      Require(row->LockType == kBuyUnlock, kBadRequest, "that region is not for sale");
       Pay(player, ParseAssets(row->LockParam));
     } else {
       Require(MayOpen(player, *row), kNotReady, "the way to the region is not clear");

@@ -8,10 +8,12 @@
 #include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "world/objects/boom_utility.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
+#include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
 #include "world/world_controller.h"
@@ -261,6 +263,18 @@ TEST(RegionBlast, ASquareOfRangeOneStartsLeftAndGoesRoundClockwise) {
   EXPECT_EQ(BoomUtility::GetRectangleAroundCellPos(3, 3, {10, 10, 0}),
             (std::vector<Vec3i>{{10, 10, 0}, {11, 10, 0}, {12, 10, 0}, {13, 10, 0}}));
   EXPECT_THROW(BoomUtility::GetBlockAroundCellPos(0, {10, 10, 0}), std::invalid_argument);
+}
+
+TEST_F(RegionJourney, ARegionThatIsNotForSaleCannotBeBought) {
+  OpenView<FarmUnLockView>(2);
+  player.WaitFor("FarmUnLockView");
+  EXPECT_EQ(player.Reads("FarmUnLockView/txt"), "Open it");
+  player.Shot("buy_region");
+  server.ExpectRefusal(sandbox::kBadRequest);
+  player.Tap("FarmUnLockView/Button");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::UpdateRuinsTile_C>()->flag, FarmUnLockView::RuinsTileFlag_ADD);
+  EXPECT_FALSE(Regions()->IsUnlockRegion(kWestRegion));
 }
 
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {

@@ -16,6 +16,7 @@
 #include "player/expend_info.h"
 #include "protos/beach.h"
 #include "protos/envelope.h"
+#include "sdk/ads/ad_manager.h"
 #include "tables/KillTime.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
@@ -113,9 +114,16 @@ void BeachObjectLogic::ReceiveItems() {
                             true, "BeachBuyItem");
       return;
     }
-    case BeachKind::Advert:
-      // The island has no advert kinds: the sample content offers none.
+    case BeachKind::Advert: {
+      tapFlag = false;
+      AdData advert;
+      advert.onSuccess = {this, &BeachObjectLogic::SendReq};
+      advert.onFail = {this, [this] { tapFlag = true; }};
+      advert.onCloseWithoutReward = {this, [this] { tapFlag = true; }};
+      advert.isShowContinue = true;
+      AdManager::TriggerAD(advert);
       return;
+    }
     case BeachKind::Free:
       tapFlag = false;
       return SendReq();

@@ -24,6 +24,7 @@
 #include "player/user_multiple_data_module.h"
 #include "player/utility.h"
 #include "protos/building.h"
+#include "sdk/ads/ad_manager.h"
 #include "sdk/sdk_service.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
@@ -147,26 +148,33 @@ void BuildingUnLock::ShowProgressTag(bool overBuilding) {
 void BuildingUnLock::OnRingEmptied() {
   if (buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::Ad)) {
     RemoveTag();
-    return UnlockByAdvert({this, [this] {
-                             _islockBuilding = false;
-                             RemoveTag();
-                           }});
+    return UnlockByAdvert({this, &BuildingUnLock::RemoveTag});
   }
   OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess}, {this, &BuildingUnLock::RemoveTag});
 }
 
+// After the advert, the unlock goes out; a failed or closed one ends the clearing.
 void BuildingUnLock::UnlockByAdvert(Callback<> giveUp) {
-  // Adverts are not offered on this island: the sample content has no advert rows.
-  Tip::T(Game::Localize("tip_Ad_notready"));
-  giveUp();
+  AdData advert;
+  advert.onSuccess = {
+      this, [this, giveUp] { OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess}, giveUp); }};
+  advert.onFail = {this, [this, giveUp] {
+                     Tip::T(Game::Localize("tip_Ad_notready"));
+                     _islockBuilding = false;
+                     giveUp();
+                   }};
+  advert.onCloseWithoutReward = {this, [this, giveUp] {
+                                   _islockBuilding = false;
+                                   giveUp();
+                                 }};
+  AdManager::TriggerAD(advert);
 }
 
 void BuildingUnLock::DoUnlockTimeLimited(int tagEntityId) {
   isPostUnlockSuccess = false;
   _buildingUnlockEntityID = tagEntityId;
-  if (buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::LimitedTimeAD)) {
-    return UnlockByAdvert({this, [this] { _islockBuilding = false; }});
-  }
+  if (buildingLockCfgData && buildingLockCfgData->type == static_cast<int>(Type::LimitedTimeAD))
+    return UnlockByAdvert({});
   OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess});
 }
 

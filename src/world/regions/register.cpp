@@ -3,6 +3,7 @@
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/resend_unlock_manager.h"
 #include "world/regions/views/building_unlock_view.h"
+#include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlock_notice_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 
@@ -14,6 +15,7 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
   registry.Add<ResendUnlockManager, IResendUnlockManager>();
   registry.Add<BuildingUnlockView>();
+  registry.Add<FarmUnLockView>();
   registry.Add<UnlockNoticeView>();
   registry.Add<UnlockingConditionsView>();
   registry.Add<UnlockingConditionsChild>();

@@ -235,6 +235,10 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
   if (building) building->SetActive(false);
   BuildingUtils::HideEffNode(BuildingGo);
+  // Neither its figure at work nor its upgrade marker shows while it is carried.
+  for (const char* part : {"spineAnim", "Buildspot", "sprite/BuildF"}) {
+    if (const auto node = BuildingGo->Find(part)) node->SetActive(false);
+  }
   LiftAboveTheGround(BuildingGo);
 }
 

@@ -31,6 +31,8 @@ class DataManager : public Singleton<DataManager> {
   const Ref<ProsperityFundData> ProsperityFund;
   const Ref<ExpendDiscountData> ExpendDiscount;
   const Ref<GoldPropsGiftData> GoldPropsGift;
+  // The state of the limited task that a guide waits on; 0 once a repair has moved it on.
+  int LimitTaskState = 0;
 };
 
 }  // namespace thornvale

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "core/prelude.h"
 
 namespace thornvale {
 
@@ -9,6 +12,9 @@ class FlowchartHelper {
  public:
   static bool IsFlowchart();
   static bool IsMovieModel();
+  // Plays the scene at that path, and calls back when it has run.
+  static void Spawn(const std::string& path, Callback<> completed);
+  static void Delete(const std::string& path);
   // When the sequence line last saw a scene playing, on the server's clock; 0 for long ago.
   static int64_t& mFlowchartTime();
 };

@@ -51,6 +51,12 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveOrder2Local(const Ref<protos::Order>& board);
   // Whether that item was handed in for the building's repair.
   bool GetSubmit(int cid, int itemId) const;
+  void SaveBuildingToSubmit(int cid, int itemId);
+  // A repaired building, its factory slots, and the boards that come with it.
+  void UpdateBuildingByRepair(const Ref<protos::Building>& building);
+  void SetFactoryInfo(const std::string& sid, int cid);
+  void CreateOrderData(int stage);
+  void CreateBeachMarketData(int stage);
 
   // The region that opens only once the wheat task is done.
   static constexpr int UnlockArea = 10002;

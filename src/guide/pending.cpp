@@ -72,6 +72,10 @@ void ArrowHelper::Handle_To_Ground_Only(Vec3, const ArrowSetting&, bool, bool) {
 
 bool FlowchartHelper::IsFlowchart() { return false; }
 bool FlowchartHelper::IsMovieModel() { return false; }
+void FlowchartHelper::Spawn(const std::string&, Callback<> completed) {
+  if (completed) completed();
+}
+void FlowchartHelper::Delete(const std::string&) {}
 int64_t& FlowchartHelper::mFlowchartTime() {
   static constinit RunLocal<int64_t> time;
   return *time;
@@ -102,6 +106,11 @@ void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
 void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
 
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
+void GuideDataManager::SaveBuildingToSubmit(int, int) {}
+void GuideDataManager::UpdateBuildingByRepair(const Ref<protos::Building>&) {}
+void GuideDataManager::SetFactoryInfo(const std::string&, int) {}
+void GuideDataManager::CreateOrderData(int) {}
+void GuideDataManager::CreateBeachMarketData(int) {}
 bool GuideDataManager::CookTaskFinish() const { return true; }
 bool IGuideService::ActivityGuide() const { return true; }
 bool IGuideService::QueneExistBridgeGuide() const { return false; }

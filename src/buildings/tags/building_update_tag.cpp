@@ -5,6 +5,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
+#include "buildings/tags/scaffold.h"
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "core/data_manager.h"
 #include "core/game_app.h"
@@ -40,23 +41,6 @@ constexpr float kFallbackSeconds = 5;
 constexpr float kCompleteSeconds = 1.3f;
 constexpr float kTagHeight = 100;
 constexpr float kOffsetPerZoom = 4;
-
-std::string ScaffoldPath(const Ground_tile& tile) {
-  return EntityUtilKeys::KeySpineXiuShanFeiXu + std::to_string(tile.Row) + std::to_string(tile.Col);
-}
-
-// The renderer that the scaffold draws above: the picture's own, else the first below it.
-Handle<Renderer> PictureRenderer(const Handle<Node>& picture) {
-  return picture ? picture->GetInChildren<Renderer>(Include::Inactive) : nullptr;
-}
-
-void RaiseRenderers(const Handle<Node>& root, const std::string& layer, int order) {
-  if (!root) return;
-  for (const auto& renderer : root->GetAllInChildren<Renderer>(Include::Inactive)) {
-    renderer->sortingLayer = layer;
-    renderer->sortingOrder = order;
-  }
-}
 
 }  // namespace
 
@@ -203,29 +187,13 @@ Handle<Node> BuildingUpdateTagLogic::MakeScaffold() {
   const auto tile = _model->GetCfgData();
   if (!building || !tile) return nullptr;
   ShowPicture(false);
-  const std::string path = ScaffoldPath(*tile);
+  const std::string name = Scaffold::PathOf(*tile).substr(Scaffold::PathOf(*tile).rfind('/') + 1);
   Handle<Node> scaffold;
   for (const auto& node : building->GetAllInChildren<Node>(Include::Inactive)) {
-    if (node->name.find(path.substr(path.rfind('/') + 1)) != std::string::npos) scaffold = node;
+    if (node->name.find(name) != std::string::npos) scaffold = node;
   }
-  if (!scaffold) {
-    _scaffoldEntity = ShowDefaultEntity(path);
-    const auto entity = Injected<IEntityService>()->GetEntity(_scaffoldEntity);
-    if (!entity) return nullptr;
-    scaffold = entity->GetNode();
-    scaffold->SetParent(building, Keep::Local);
-  }
-  const auto picture = PictureRenderer(Picture());
-  const std::string layer = picture ? picture->sortingLayer : "Default";
-  const int base = picture ? picture->sortingOrder : 0;
-  SetLayer(scaffold, building->layer);
-  scaffold->SetActive(true);
-  scaffold->SetLocalPosition(Vec3(0));
-  scaffold->SetLocalScale(Vec3(1));
-  RaiseRenderers(scaffold, layer, base + 2);
-  SelfSetActive(scaffold->Find("effNode/repairingNode"), false);
-  RaiseRenderers(scaffold->Find("effNode/repairingNode"), layer, base + 3);
-  RaiseRenderers(scaffold->Find("effNode/complateNode"), layer, base + 3);
+  if (!scaffold) scaffold = Scaffold::Show(*tile, _scaffoldEntity);
+  if (scaffold) Scaffold::Place(scaffold, building, Picture());
   return scaffold;
 }
 

@@ -6,6 +6,8 @@
 #include "buildings/building_utils.h"
 #include "buildings/cell_text.h"
 #include "buildings/gift_building_data.h"
+#include "buildings/repair/repair_building_data_module.h"
+#include "buildings/repair/repari_building_net_helper.h"
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
@@ -107,24 +109,6 @@ bool IsGone(int island) {
   return removal.instanceState == kIslandRemoved ||
          (removal.endTime > 0 &&
           TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(removal.endTime)) <= 0);
-}
-
-void GoToRepair(Handle<BuildingEvent> building) {
-  const Ref<BuildingModel> model = building->model;
-  const Handle<Node> mark = building->GetNode()->Find("movepos");
-  const Vec3 target = mark ? mark->Position()
-                           : BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid);
-  CameraController::Instance()->SmoothMove(
-      target, kGlideSeconds,
-      {kNoOwner,
-       [model] {
-         if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
-           OpenView("RepairBuildingView", model);
-         } else {
-           QueueView("RepairBuildingView", model);
-         }
-       }},
-      true);
 }
 
 }  // namespace
@@ -230,8 +214,40 @@ void GiftBuildingEvent(Handle<BuildingEvent> building) {
   } else if (!gift->HasRepairsLeft() || !gift->IsNeedRepair()) {
     ClickGiftTag(model->sid);
   } else if (BuildingLockCfg::Instance().CanUnlock(model->cid) || !ClickGiftTag(model->sid)) {
-    GoToRepair(building);
+    RepairEvent(building);
   }
+}
+
+void RepairEvent(Handle<BuildingEvent> building) {
+  const Ref<BuildingModel> model = building->model;
+  const Handle<Node> mark = building->GetNode()->Find("movepos");
+  const Vec3 target = mark ? mark->Position()
+                           : BuildingUtils::GetBuildingCenterWorldPos(model->cellPos, model->cid);
+  CameraController::Instance()->SmoothMove(
+      target, kGlideSeconds,
+      {kNoOwner,
+       [model] {
+         if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
+           OpenView("RepairBuildingView", model);
+         } else {
+           QueueView("RepairBuildingView", model);
+         }
+       }},
+      true);
+}
+
+void RuinEvent(Handle<BuildingEvent> building) {
+  const Ref<BuildingModel> model = building->model;
+  const auto record = Injected<IRepairBuildingDataModule>()->Get(model->sid);
+  if (record && RepairBuildingDataModuleImpl::IsFinished(*record)) {
+    return RepariBuildingMergeNetHelper::ComplateRepair(model, {}, {}, {}, {},
+                                                        RepariBuildingMergeNetHelper::kComplete);
+  }
+  // A repair under way shows its time on its tag.
+  if (record && record->buildingState == IRepairBuildingDataModule::kRepairing) {
+    return building->OnClick(false);
+  }
+  RepairEvent(building);
 }
 
 void OfferGift(const std::string& sid) {

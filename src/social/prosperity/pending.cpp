@@ -11,6 +11,7 @@ bool ProsperityData::IsProsperityBuild(int) const { return false; }
 void ProsperitySys::HandleOnBuildPurchase(int) {}
 
 void ProsperitySys::HandleOnSkinPurchase(int) {}
+void ProsperitySys::HandleOnBuildUnlock(int) {}
 
 int ProsperityData::GetProsperityNum() const { return 0; }
 

@@ -7,6 +7,8 @@ class ProsperitySys {
  public:
   static void HandleOnBuildPurchase(int cid);
   static void HandleOnSkinPurchase(int skinId);
+  // A building that a repair has put on the island.
+  static void HandleOnBuildUnlock(int cid);
 };
 
 }  // namespace thornvale

@@ -9,6 +9,7 @@
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/cd_building_tag.h"
+#include "buildings/taps/tap_steps.h"
 #include "buildings/timed_building_data.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
@@ -151,6 +152,9 @@ bool BuildingUnLock::ActOnTap(bool showTip) {
       return true;
     case Type::Lock:
       building->OnClick(false);
+      return true;
+    case Type::Repair:
+      RuinEvent(building);
       return true;
     case Type::Bomb:
       TapBomb();

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "buildings/repair/repari_building_net_helper.h"
+#include "tables/fwd.h"
+#include "ui/layer_bases.h"
+#include "util/assets_entry.h"
+
+namespace engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+class BuildingModel;
+class CurrencyBlank;
+
+// Repairs one ruin: its materials, handed in one by one or bought, what the repair gives, and the
+// button that starts it. Its argument is the ruin's Ref<BuildingModel>.
+class RepairBuildingView : public BasePopup {
+ public:
+  static constexpr char kKey[] = "RepairBuildingView";
+
+  void OnClose();
+
+ protected:
+  void InitUI() override {}
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  bool OnBgClick() override;
+
+ private:
+  // One cost row, as it was when the panel was built.
+  struct Row {
+    AssetsType type = AssetsType::Currency;
+    int id = 0;
+    int need = 0;
+    int owned = 0;
+    int price = 0;
+    int diamonds = 0;
+    Handle<Node> tf;
+  };
+
+  bool LoadTemplate();
+  void initWithOpen();
+  void ShowTexts();
+  void InitExpendPanel();
+  void FillRow(Row& row, int& lacking, int& total, bool& arrowShown);
+  void ShowRowPrice(const Row& row);
+  void ShowRepairButton(int lacking, int total);
+  void GetBuildingGift();
+  void OnRefresh();
+  std::string CostText() const;
+  std::vector<AssetsEntry> Costs() const;
+
+  // The row buttons and the repair button.
+  void OnJump(const Row& row);
+  void OnHandIn(const Row& row);
+  void OnBuyItemNow(const Row& row);
+  bool isEndSumit() const;
+  void payAssets(AssetsType type, int id, int count, RepairAssets payassets = {},
+                 RepairAssets getassets = {});
+  void OnRepairBtnClick();
+  void SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAssets);
+  void startrepair(bool ishavetime, RepairAssets payassets, RepairAssets getassets);
+  void PlayCompletion();
+
+  // The currency strip.
+  void UpdateCurrencyPanel();
+  void SetEn(int value);
+  void OnClickShop(int idx);
+  void AddVimultipleOnClick();
+
+  Ref<BuildingModel> model;
+  Ref<BuildingLock_tile> cfgData;
+  OrderedMap<int, int> ExpendItem;
+  std::vector<Handle<Node>> listExpendGo;
+  std::vector<Row> rows;
+  Handle<Node> _root;
+  int _enValue = 0;
+  int s_cacheTimer2 = 0;
+  Handle<CurrencyBlank> _enCtl;
+  Handle<Slider> _enSlider;
+  Handle<Slider> _virtualEnSlider;
+};
+
+}  // namespace thornvale

@@ -191,6 +191,9 @@ void CursorBuilding::DoLiftCurveAnim() {
   node->SetLocalPosition(
       {node->LocalPosition().x, y0 + Tuning(curve, "startOffsetY", 0), node->LocalPosition().z});
   TweenLocalMoveY(node, y0 + Tuning(curve, "endOffsetY", 0), seconds);
+  if (!curve) return;
+  node->SetLocalAngles(SerializableData::GetVector(curve, "startRotation"));
+  TweenRotate(node, SerializableData::GetVector(curve, "endRotation"), seconds);
 }
 
 Handle<CursorBuilding> CursorBuilding::ChangeNewBuilding(Vec3 worldPos) {

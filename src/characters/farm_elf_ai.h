@@ -28,6 +28,10 @@ class FarmElf_AI : public Component {
                         Callback<> cancel, Callback<> end, const std::string& animatorState);
   void StartToEatFood(Handle<Node> building, Ref<BuildingModel> model, Handle<Node> point,
                       Callback<> cancel, Callback<> end);
+  // Walks to the thing and works on it for `seconds`. `start` says whether the work may begin;
+  // `update` gets the share done and whether this is the moment of the strike.
+  void StartCollect(Ref<BuildingModel> model, int effType, float seconds, Callback<bool()> start,
+                    Callback<void(float, bool)> update, Callback<> end, Callback<> cancel);
   // The node of its figure.
   Handle<Node> Avatar() const;
 };

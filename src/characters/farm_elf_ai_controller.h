@@ -18,6 +18,8 @@ class FarmElfAIController {
   static bool TryCreateBuildingBox(Vec3 worldPos);
   // The elves of those character ids ("id|id") that are on the map and not at work, in order.
   static std::vector<Handle<FarmElf_AI>> CheckEatAiSModule(const std::string& characterIds);
+  // A free elf that does that kind of work (a CharacterStatic_AI row), or none.
+  static Handle<FarmElf_AI> CheckAIModel(int effType);
 };
 
 }  // namespace thornvale

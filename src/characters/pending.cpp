@@ -17,6 +17,7 @@ bool FarmElfAIController::TryCreateBuildingBox(Vec3) { return false; }
 std::vector<Handle<FarmElf_AI>> FarmElfAIController::CheckEatAiSModule(const std::string&) {
   return {};
 }
+Handle<FarmElf_AI> FarmElfAIController::CheckAIModel(int) { return {}; }
 void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }
 void FarmElfController::Dispose() {}
@@ -32,6 +33,8 @@ void FarmElf_AI::StartToCelebrate(Handle<Node>, Ref<BuildingModel>, Handle<Node>
 void FarmElf_AI::StartToEatFood(Handle<Node>, Ref<BuildingModel>, Handle<Node>, Callback<>,
                                 Callback<>) {}
 Handle<Node> FarmElf_AI::Avatar() const { return GetNode(); }
+void FarmElf_AI::StartCollect(Ref<BuildingModel>, int, float, Callback<bool()>,
+                              Callback<void(float, bool)>, Callback<>, Callback<>) {}
 
 namespace {
 

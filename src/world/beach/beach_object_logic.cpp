@@ -1,8 +1,12 @@
 #include "world/beach/beach_object_logic.h"
 
+#include "buildings/building_model.h"
 #include "buildings/tags/beach_tag.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "config/common_cfg.h"
 #include "config/kill_time_cfg.h"
+#include "core/game.h"
 #include "core/timer.h"
 #include "edit/edit_mode_manager.h"
 #include "engine/anim/skeleton.h"
@@ -17,6 +21,8 @@
 #include "protos/beach.h"
 #include "protos/envelope.h"
 #include "sdk/ads/ad_manager.h"
+#include "services/sound/sound_service.h"
+#include "services/sound/sound_service_extension.h"
 #include "tables/KillTime.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
@@ -31,6 +37,7 @@ constexpr char kGlowMaterial[] = "Material/Beach-Glow";
 constexpr char kSpecialKind[] = "SpecialSeaStarID";
 constexpr float kGlowTop = 0.6f;
 constexpr float kGlowSeconds = 0.8f;
+constexpr float kHalfSeen = 0.5f;
 
 enum class BeachKind { Free = 1, Advert = 2, Paid = 3 };
 
@@ -132,11 +139,22 @@ void BeachObjectLogic::ReceiveItems() {
   }
 }
 
-// No farm elf takes beach work yet, so every item is collected directly.
+// An elf that does the kind's work collects it; adverts and the rest are collected at once.
 void BeachObjectLogic::SendReq() {
+  const Ref<KillTime_Level> row = _beachModel.cfgData();
+  if (!_beachModel.serverData() || !row) return OnRefused();
+  isPostUnlockSuccess = false;
+  const Handle<FarmElf_AI> elf = row->type == static_cast<int>(BeachKind::Advert)
+                                     ? nullptr
+                                     : FarmElfAIController::CheckAIModel(row->effType);
+  if (elf) return CollectByElf(elf, row);
+  Post({this, &BeachObjectLogic::OnReply}, {this, &BeachObjectLogic::OnRefused});
+}
+
+void BeachObjectLogic::Post(Callback<void(const Reply&)> onReply, Callback<> onError) {
   const Ref<BeachData> item = _beachModel.serverData();
   const Ref<KillTime_Level> row = _beachModel.cfgData();
-  if (!item || !row) return OnRefused();
+  if (!item || !row) return;
   protos::TapBeachItem_C request;
   request.sid = item->sid;
   request.cid = row->id;
@@ -145,8 +163,54 @@ void BeachObjectLogic::SendReq() {
                                                                 _lastLightTimer = 0;
                                                                 FlyParked();
                                                               }});
-  NetManager::Post(request, {this, &BeachObjectLogic::OnReply},
-                   {this, &BeachObjectLogic::OnRefused});
+  NetManager::Post(request, onReply, {this, [onError](int) { onError(); }});
+}
+
+void BeachObjectLogic::CollectByElf(Handle<FarmElf_AI> elf, const Ref<KillTime_Level>& row) {
+  StartGlow();
+  UIUtil::SetAlpha(GetNode(), kHalfSeen);
+  const Ref<BuildingModel> model =
+      MakeRef<BuildingModel>(std::to_string(_beachModel._sid), row->id,
+                             _beachModel.serverData()->Cell(), false, ModelType::BeachModelType);
+  const auto start = [this] {
+    Post({this,
+          [this](const Reply& reply) {
+            isPostUnlockSuccess = true;
+            _buildingUnLockS = reply;
+            OnReply(reply);
+          }},
+         {this, [this] {
+            isPostUnlockSuccess = false;
+            StopCollectSound();
+          }});
+    return true;
+  };
+  const auto done = [this] {
+    if (!isPostUnlockSuccess) {
+      UIUtil::SetAlpha(GetNode(), 1);
+      // The item stays, and may be tapped again, when its collection failed.
+      StopGlow();
+      tapFlag = true;
+    }
+    StopCollectSound();
+  };
+  elf->StartCollect(model, row->effType, row->effLiveTimes, {this, start},
+                    {this,
+                     [this](float, bool strikes) {
+                       if (strikes) CollectSound();
+                     }},
+                    {this, done}, {this, done});
+}
+
+Task<> BeachObjectLogic::CollectSound() {
+  const Ref<KillTime_Level> row = _beachModel.cfgData();
+  if (!row || row->soundId == 0) co_return;
+  _soundId = co_await PlayUISound(std::to_string(row->soundId));
+}
+
+void BeachObjectLogic::StopCollectSound() {
+  if (_soundId) Game::Audio()->StopSound(*_soundId);
+  _soundId.reset();
 }
 
 void BeachObjectLogic::OnReply(const Reply& reply) {

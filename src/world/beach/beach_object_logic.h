@@ -13,6 +13,7 @@ class Renderer;
 
 namespace thornvale {
 
+class FarmElf_AI;
 class IGuideService;
 
 // The entity data of a thing on the beach.
@@ -45,6 +46,10 @@ class BeachObjectLogic final : public EntityLogicOf<BeachObjectData> {
 
   void PlayTap();
   void SendReq();
+  void Post(Callback<void(const Reply&)> onReply, Callback<> onError);
+  void CollectByElf(Handle<FarmElf_AI> elf, const Ref<KillTime_Level>& row);
+  Task<> CollectSound();
+  void StopCollectSound();
   void OnReply(const Reply& reply);
   void OnRefused();
   void FlyParked();
@@ -61,6 +66,9 @@ class BeachObjectLogic final : public EntityLogicOf<BeachObjectData> {
   int _lastLightTimer = 0;
   Handle<Renderer> _mainRenderer;
   Ref<Material> _originMaterial;
+  bool isPostUnlockSuccess = false;
+  Reply _buildingUnLockS;
+  std::optional<int> _soundId;
 };
 
 }  // namespace thornvale

@@ -5,6 +5,8 @@
 #include "buildings/building_model.h"
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/warehouse_full_building_data_module.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -119,18 +121,73 @@ void BuildingUnLock::OnTagClick() {
   DoUnlockingAnim();
 }
 
-// No farm elf takes clearing work yet, so the ring always runs it.
+// An elf that does this kind of work clears it; without one, a ring runs down.
 void BuildingUnLock::DoUnlockingAnim() {
+  const float seconds = buildingLockCfgData ? buildingLockCfgData->effLiveTimes : 1;
+  const int work = buildingLockCfgData ? buildingLockCfgData->effType : 0;
+  const Handle<FarmElf_AI> elf = FarmElfAIController::CheckAIModel(work);
   Building()->SetAlpha(kHalfSeen);
   isPostUnlockSuccess = false;
+  if (elf) {
+    StopAnim();
+    return elf->StartCollect(
+        Building()->model, work, seconds, {this, &BuildingUnLock::StartElfWork},
+        {this, &BuildingUnLock::ShowElfWork}, {this, &BuildingUnLock::EndElfWork},
+        {this, &BuildingUnLock::EndElfWork});
+  }
   ShowProgressTag(false);
-  const float seconds = buildingLockCfgData ? buildingLockCfgData->effLiveTimes : 1;
   TweenValue(0.f, 1.f, seconds,
              {this,
               [this](float done) {
                 if (_cacheLogic) _cacheLogic->FillAmount(1 - done);
               }})
       ->OnComplete({this, &BuildingUnLock::OnRingEmptied});
+}
+
+bool BuildingUnLock::StartElfWork() {
+  if (!HasCollectTarget()) return false;
+  StopCollectSound();
+  CollectSound();
+  return OnStartBeCollect({this, &BuildingUnLock::StopCollectSound});
+}
+
+void BuildingUnLock::ShowElfWork(float process, bool strikes) {
+  if (strikes) PlayClearAnim();
+  if (process > 0 && _cacheLogic) _cacheLogic->FillAmount(process);
+}
+
+// The later of the reply and the end of the work completes the clearing.
+void BuildingUnLock::EndElfWork() {
+  if (HasCollectTarget()) isAnimationOver = true;
+  if (isPostUnlockSuccess) {
+    PostUnlockSuccess(_buildingUnLockS);
+  } else {
+    RemoveTag();
+  }
+  StopCollectSound();
+}
+
+bool BuildingUnLock::OnStartBeCollect(Callback<> errorCB) {
+  if (!HasCollectTarget() || OverflowsWarehouse(Building()->model->sid)) {
+    errorCB();
+    return false;
+  }
+  if (!_cacheLogic) ShowProgressTag(true);
+  if (!_cacheLogic) {
+    Log::Warning("OnStartBeCollect: missing unlocking tag, sid={0}, cid={1}, entityId={2}",
+                 Building()->model->sid, Building()->model->cid, _buildingUnlockEntityID);
+    errorCB();
+    return false;
+  }
+  _cacheLogic->SetRepairLocalScale();
+  _cacheLogic->FillAmount(1);
+  isAnimationOver = false;
+  OnPostUnlock({this,
+                [this](const Reply& reply) {
+                  if (HasCollectTarget() && isAnimationOver) PostUnlockSuccess(reply);
+                }},
+               errorCB);
+  return true;
 }
 
 void BuildingUnLock::ShowProgressTag(bool overBuilding) {

@@ -13,6 +13,7 @@
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
+#include "world/regions/resend_unlock_manager.h"
 #include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
@@ -290,6 +291,38 @@ TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   player.Shot("route");
   player.Wait(RegionPointUtil::HideTime + 1);
   EXPECT_EQ(player.Count("Progress"), 0);
+}
+
+TEST_F(RegionJourney, AnUnlockThatWaitsForItsRegionIsToldAgainUntilTheRegionOpens) {
+  struct Announcements : EventSubscriber {
+    Announcements() { BindEvent(LocalMessageType::CC_Unlock_Building); }
+    void handleEvent(const EventObject&) override { ++count; }
+    int count = 0;
+  };
+  const auto heard = MakeRef<Announcements>();
+  const auto pending = [](const std::string& sid, std::vector<int> regions) {
+    const auto record = MakeRef<BuildUnlockReSendData>();
+    record->buildingUnLock_C = MakeRef<protos::BuildingUnLock_C>();
+    record->buildingUnLock_C->sid = sid;
+    record->buildingUnLock_C->cid = kBoulder;
+    record->buildingUnLock_C->regionIds = std::move(regions);
+    record->UpdateLastSendTime();
+    GameApp::Resolve<IResendUnlockManager>()->AddBuildingUnlockRepeatRequest(sid, record);
+  };
+  pending("1", {kWestRegion});
+  player.Wait(20);
+  EXPECT_EQ(heard->count, 3);
+  player.Wait(60);
+  EXPECT_EQ(heard->count, 9);
+
+  // A report of the region ends every record that waits for it.
+  heard->count = 0;
+  pending("2", {kWestRegion});
+  pending("3", {kEastRegion, kWestRegion});
+  EventSystem::Instance().Dispatch(LocalMessageType::SYNC_UNLOCK_REGIONS,
+                                   UnlockRegion{{kWestRegion}});
+  player.Wait(20);
+  EXPECT_EQ(heard->count, 0);
 }
 
 TEST(RegionRoute, DotsFallOnEveryWholeUnitBetweenTwoPlacesButNotOnTheLast) {

@@ -13,7 +13,7 @@ inline constexpr int kEnergyOffer = 9;
 }  // namespace ShopMallPage
 
 // What a feature lacked when the player gave up on it, for the shop to offer.
-enum class NewPresentType { Produce = 1, ShipOrder = 2 };
+enum class NewPresentType { Produce = 1, Repaire = 1, ShipOrder = 2 };
 struct PresentNeedItems {
   NewPresentType type = NewPresentType::ShipOrder;
   OrderedMap<int, int> items;  // By item id, the count missing.

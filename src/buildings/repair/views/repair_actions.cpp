@@ -1,12 +1,18 @@
 // The repair popup's buttons: hand a material in, buy what lacks, and start the repair.
 
+#include "activities/gifts/gold_props_gift_data.h"
+#include "activities/warehouse_card/ware_house_free_dom.h"
 #include "buildings/building_data.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/repair/repair_steps.h"
 #include "buildings/repair/views/repair_building_view.h"
+#include "buildings/skins/building_skin_module.h"
 #include "core/data_manager.h"
+#include "engine/anim/tween.h"
+#include "farm/warehouse/purchase_id_gift_type.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "navigation/skip.h"
@@ -14,21 +20,56 @@
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
+#include "player/expend_info.h"
 #include "player/item_data.h"
+#include "player/item_service.h"
 #include "protos/building.h"
 #include "sdk/sdk_service.h"
+#include "services/entities/entity_util_keys.h"
 #include "services/localization/localization_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BuildingLock.h"
+#include "tables/Item.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/tip.h"
+#include "ui/ui_pool.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
+#include "util/ui_util.h"
+#include "world/regions/building_un_lock.h"
 
 namespace thornvale {
+
+// Sent when the player looks for a material that a repair lacks.
+struct AE_RepairBuildingNotEnoughClickItem {
+  std::string building_cid;
+  std::string itemId;
+  int needCount = 0;
+  int ownCount = 0;
+  void Fields(auto& visit) {
+    visit("building_cid", building_cid);
+    visit("itemId", itemId);
+    visit("needCount", needCount);
+    visit("ownCount", ownCount);
+  }
+};
+
 namespace {
 
 constexpr char kRepairSound[] = "1002";
+constexpr int kGoldKey = 5124022;
+constexpr int kGoldKeyBuilding = 802001;
+constexpr int kGroundA = 43050260;
+constexpr int kGroundB = 43050242;
+constexpr char kGroundParticle[] = "uitx_tudi_wancheng";
+constexpr char kBuildParticle[] = "uitx_jianzao_wancheng";
+constexpr int kParticleOrder = 30001;
+constexpr float kParticleSeconds = 2;
+constexpr float kRepairingFlagSeconds = 5;
+
+void PlayGateEffect() {
+  Game::Event().Dispatch(LocalMessageType::PLAY_SCREEN_EFFECT, std::string("Prefab/Effect/kaimen"));
+}
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 bool InLocalMode() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
@@ -50,13 +91,26 @@ void Report(const std::string& button, const std::string& parameter) {
 }  // namespace
 
 void RepairBuildingView::OnJump(const Row& row) {
-  PlayNormalUIBtnSound();
   if (row.type == AssetsType::Currency) {
-    Game::DataCurrency()->GoldSkipHandle(AssetsType::Currency);
-    return OnClose();
+    OnClose();
+    return Game::DataCurrency()->GoldSkipHandle(AssetsType::Currency);
+  }
+  PlayNormalUIBtnSound();
+  const auto building = Item_items::Get(model->data->cid);
+  const auto item = Item_items::Get(row.id);
+  if (building && item) {
+    Game::Sdk()->AnalyticsTrigger(AE_RepairBuildingNotEnoughClickItem{
+        .building_cid = std::to_string(model->data->cid) + "_" + Game::Localize(building->name),
+        .itemId = std::to_string(row.id) + "_" + Game::Localize(item->name),
+        .needCount = row.need,
+        .ownCount = row.owned});
   }
   if (GuideRuns() && row.owned >= ExpendItem.GetOr(row.id)) return;
   Game::Guide()->Next();
+  if (GoldItemLogicHandle(row.id)) {
+    OnClose();
+    return SeverRepairSuccess({});
+  }
   if (!Skip::Helper()->SkipInstanceItemABJump(MakeRef<ItemData>(row.id, row.need))) return;
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_SKIP_FUN_TIP_Close);
   Game::Event().Dispatch(LocalMessageType::Skip);
@@ -148,21 +202,115 @@ void RepairBuildingView::OnRepairBtnClick() {
       if (InLocalMode()) {
         GuideDataManager::Instance().UpdateItemData(CostText(), false, true);
         GuideDataManager::Instance().UpdateItemData(cfgData->reward, true, true);
-        PlayCompletion();
+        LocalRepairSuccess();
       } else {
         SeverRepairSuccess({});
       }
-      return;
+      return CloseView(kKey);
     }
     if (IsContainDontCanPayAsset(lacking)) {
-      CloseView(kKey);
+      SpecialLogicHandle(model->data->cid);
       return Tip::T(Game::LocalizationService()->GetRawString("Exl_Explore_Event_FailTip_2"));
     }
-    SeverRepairSuccess(lacking);
+    if (!InLocalMode()) {
+      SeverRepairSuccess(lacking);
+    } else {
+      _popBuy = TryPayNotEnoughAssets(lacking,
+                                      {this,
+                                       [this](bool bought) {
+                                         _popBuy = false;
+                                         if (bought) return LocalRepairSuccess();
+                                         CloseView(kKey);
+                                         TryPopGoldPropsGift();
+                                       }},
+                                      true, "BuildRepairBuyItem");
+    }
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
-    CloseView(kKey);
   }
+  CloseView(kKey);
+}
+
+void RepairBuildingView::SpecialLogicHandle(int cid) {
+  CloseView(kKey);
+  if (cid == kGoldKeyBuilding) {
+    Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(PurchaseIdGiftTYPE::JinyaoshiGift());
+  }
+}
+
+bool RepairBuildingView::GoldItemLogicHandle(int itemID) {
+  return itemID == kGoldKey && BuildingUtils::HasBuildingInMap(kGoldKeyBuilding) &&
+         Injected<BuildingSkinModule>()->isBuyPurchaseId(PurchaseIdGiftTYPE::JinyaoshiGift());
+}
+
+void RepairBuildingView::TryPopGoldPropsGift() {
+  if (Game::UI()->IsOpened("ActivityGiftView") || _popBuy || !model || !model->data || !cfgData) {
+    return;
+  }
+  const ExpendInfo expend(CostText());
+  if (expend.GetLackAssets().empty()) return;
+  const auto gifts = Game::Data().GoldPropsGift;
+  const auto gift = gifts->GetMatchGift(expend);
+  if (!gift) return;
+  gifts->ReqTriggerGift(gift);
+  ShowView("GoldPropsGiftView", gift);
+}
+
+void RepairBuildingView::TryBuyItem(int id, int count, int ownedCount, int) {
+  Tip::CommonItemTip({MakeRef<ItemData>(id, count - ownedCount)},
+                     {this,
+                      [this, id, count, ownedCount] {
+                        Injected<IItemService>()->PayItem(
+                            CurrencyType::Di, ItemCounts{{id, count - ownedCount}},
+                            {this, [this, id, count](bool paid, const ItemCounts&) {
+                               if (paid) payAssets(AssetsType::Item, id, count);
+                             }});
+                      }},
+                     {this, &RepairBuildingView::OnClose}, true, 0);
+}
+
+void RepairBuildingView::TryBuyCurrency(int id, int count, int ownedCount, int) {
+  OrderedMap<CurrencyType, int> lacking;
+  lacking[CurrencyType::Co] = count - ownedCount;
+  Tip::CommonCurrencyTip(lacking,
+                         {this,
+                          [this, id, count, ownedCount] {
+                            Injected<IItemService>()->PayItem(
+                                CurrencyType::Di, ItemCounts{{id, count - ownedCount}},
+                                {this, [this, id, count](bool paid, const ItemCounts&) {
+                                   if (paid) payAssets(AssetsType::Currency, id, count);
+                                 }});
+                          }},
+                         {this, &RepairBuildingView::OnClose}, true, 0);
+}
+
+void RepairBuildingView::RepairSuccess() {
+  PlayCompletion();
+  const std::string sid = model->sid;
+  Game::Event().Dispatch(LocalMessageType::CC_IS_REPARIING_BUIDING, ReairingCls{sid, true});
+  DelayedCall(kRepairingFlagSeconds, {kNoOwner, [sid] {
+                                        Game::Event().Dispatch(
+                                            LocalMessageType::CC_IS_REPARIING_BUIDING,
+                                            ReairingCls{sid, false});
+                                      }});
+  model = model->DeepCopy();
+  const Ref<BuildingModel> copy = model;
+  const bool gate = copy->IsRewardAreaGate();
+  RepariBuildingNetHelper::RepairTime(
+      copy, {kNoOwner, [copy, gate](bool timed) {
+               if (timed) {
+                 Game::Event().Dispatch(LocalMessageType::TASK_UPDATE_READY_STATE);
+                 Game::Guide()->Next();
+               } else {
+                 RepariBuildingNetHelper::ComplateRepair(
+                     copy, {kNoOwner, [] {
+                              if (!GuideRuns()) return;
+                              Game::Event().Dispatch(LocalMessageType::TASK_UPDATE_READY_STATE);
+                              Game::Guide()->Next();
+                            }});
+               }
+               if (gate) PlayGateEffect();
+             }});
 }
 
 void RepairBuildingView::SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAssets) {
@@ -191,7 +339,20 @@ void RepairBuildingView::SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAs
     offer.CloseAction = {kNoOwner, [](bool) { CloseView(RepairBuildingView::kKey); }};
     BuyCommonMng::ShowBuyCommonItemUI(offer, -1);
   }
+  ShowCompletionEffects();
+}
+
+void RepairBuildingView::ShowCompletionEffects() {
   PlaySound(kRepairSound);
+  const bool ground = model->cid == kGroundA || model->cid == kGroundB;
+  const std::string path =
+      EntityUtilKeys::GetParticleFullPath(ground ? kGroundParticle : kBuildParticle);
+  if (const auto particle = UIPool::Spawn(path, path, transform)) {
+    UIUtil::SetAllRenderSorting(particle, kParticleOrder);
+    DelayedCall(kParticleSeconds, {kNoOwner, [particle] {
+                                     if (particle) UIPool::UnSpawn(particle);
+                                   }});
+  }
 }
 
 void RepairBuildingView::startrepair(bool ishavetime, RepairAssets payassets,
@@ -222,21 +383,15 @@ void RepairBuildingView::startrepair(bool ishavetime, RepairAssets payassets,
                                                   }},
                                                  {}, std::move(payassets), std::move(getassets),
                                                  RepariBuildingMergeNetHelper::kRepairNow);
-    if (gate) {
-      Game::Event().Dispatch(LocalMessageType::PLAY_SCREEN_EFFECT,
-                             std::string("Prefab/Effect/kaimen"));
-    }
+    if (gate) PlayGateEffect();
   }
   OnClose();
 }
 
-// In the guide's local mode the repair is made on the spot.
+// The sound and the sparkle of a repair that is being made, and the popup goes.
 void RepairBuildingView::PlayCompletion() {
-  PlaySound(kRepairSound);
-  const Ref<BuildingModel> copy = model->DeepCopy();
+  ShowCompletionEffects();
   CloseView(kKey);
-  RepariBuildingMergeNetHelper::ComplateRepair(copy, {}, {}, {}, {},
-                                               RepariBuildingMergeNetHelper::kRepairNow);
 }
 
 }  // namespace thornvale

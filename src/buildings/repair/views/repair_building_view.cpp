@@ -83,6 +83,7 @@ std::vector<AssetsEntry> RepairBuildingView::Costs() const {
 
 void RepairBuildingView::onOpen(const Payload& arg) {
   model = arg.Is<Ref<BuildingModel>>() ? arg.As<BuildingModel>() : nullptr;
+  _needPresent = {NewPresentType::Repaire, {}};
   cfgData = model ? BuildingLockCfg::Instance().GetById(model->cid) : nullptr;
   if (!LoadTemplate()) return CloseView(kKey);
   initWithOpen();
@@ -98,7 +99,10 @@ void RepairBuildingView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::ITEM_CHANGED, {this, &RepairBuildingView::InitExpendPanel});
   BindEvent(LocalMessageType::UpdateRefreshHudCurrencies,
             {this, &RepairBuildingView::InitExpendPanel});
-  OnClick("BtnClose", {this, &RepairBuildingView::OnClose});
+  OnClick("BtnClose", {this, [this] {
+                         TryPopGoldPropsGift();
+                         OnClose();
+                       }});
   GetBuildingGift();
   const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
   SelfSetActive(Find("EnParticle"), false);
@@ -207,7 +211,10 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
   SelfSetActive(count->GetNode(), true);
   SetContent(count, lacks ? Format(kLacking, row.owned, row.need)
                           : std::to_string(row.owned) + "/" + std::to_string(row.need));
-  if (lacks) ++lacking;
+  if (lacks) {
+    ++lacking;
+    if (!_needPresent.items.contains(row.id)) _needPresent.items[row.id] = row.need;
+  }
   const Row bound = row;
   SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { OnJump(bound); }});
   SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { OnJump(bound); }});
@@ -387,7 +394,10 @@ bool RepairBuildingView::OnBgClick() {
   return false;
 }
 
-void RepairBuildingView::OnClose() { CloseView(kKey); }
+void RepairBuildingView::OnClose() {
+  Injected<IShopMallDataModule>()->OpenNewPresentGift(_needPresent);
+  CloseView(kKey);
+}
 
 void RepairBuildingView::onClose() {
   Timer::CloseOneTimerImmediately(std::exchange(s_cacheTimer2, 0));

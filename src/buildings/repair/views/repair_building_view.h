@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/shop_mall/shop_mall_data_module.h"
 #include "buildings/repair/repari_building_net_helper.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
@@ -27,6 +28,11 @@ class RepairBuildingView : public BasePopup {
   static constexpr char kKey[] = "RepairBuildingView";
 
   void OnClose();
+  // Whether the golden key was asked for while its building stands and its gift was bought.
+  static bool GoldItemLogicHandle(int itemID);
+  void TryBuyItem(int id, int count, int ownedCount, int diamond);
+  void TryBuyCurrency(int id, int count, int ownedCount, int diamond);
+  void RepairSuccess();
 
  protected:
   void InitUI() override {}
@@ -67,8 +73,12 @@ class RepairBuildingView : public BasePopup {
                  RepairAssets getassets = {});
   void OnRepairBtnClick();
   void SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAssets);
+  void LocalRepairSuccess() { SeverRepairSuccess({}); }
   void startrepair(bool ishavetime, RepairAssets payassets, RepairAssets getassets);
+  void SpecialLogicHandle(int cid);
   void PlayCompletion();
+  void ShowCompletionEffects();
+  void TryPopGoldPropsGift();
 
   // The currency strip.
   void UpdateCurrencyPanel();
@@ -84,6 +94,10 @@ class RepairBuildingView : public BasePopup {
   Handle<Node> _root;
   int _enValue = 0;
   int s_cacheTimer2 = 0;
+  // The common pay flow of the local mode is open.
+  bool _popBuy = false;
+  // What lacked while the popup was open, for the offer when it closes.
+  PresentNeedItems _needPresent;
   Handle<CurrencyBlank> _enCtl;
   Handle<Slider> _enSlider;
   Handle<Slider> _virtualEnSlider;

@@ -2,9 +2,14 @@
 
 #include "buildings/building_event.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "engine/render/camera.h"
+#include "farm/crops/farm_event.h"
+#include "player/item_data_module.h"
+#include "player/utility.h"
 #include "protos/farm.h"
 #include "protos/map_records.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/Ground.h"
 #include "tests/support/island.h"
@@ -230,6 +235,29 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// Each plot of a sweep must find room beside the harvest that the sweep has gathered so far.
+TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
+  constexpr int kEgg = 1101;
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  const int room = Utility::GetWareHouseSumCapacity() - Game::DataItem()->CurWareHouseCapacity();
+  server.Give(sandbox::Items(kEgg, room - 2));
+  player.Sync();
+
+  player.Tap(kPlotA);
+  player.WaitFor("dialog_farm_reap");
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 2u);
+  EXPECT_EQ(Game::DataItem()->CurWareHouseCapacity(), Utility::GetWareHouseSumCapacity());
+  EXPECT_TRUE(
+      FarmEvent::IsRipe(World::Current()->GetBuildingEvent({kPlotC.x, kPlotC.y, 0})->model->sid));
 }
 
 // A guide that lets only one kind of building be tapped.

@@ -26,7 +26,20 @@ namespace {
 
 constexpr float kReapEffectSeconds = 1;
 
-bool TakesRoom(int itemId) { return Item_items::Get(itemId)->isWareHouseCount > 0; }
+// The warehouse room that one plot's harvest takes.
+int HarvestRoom(int cropId) {
+  if (Item_items::Get(cropId)->isWareHouseCount < 1) return 0;
+  return std::max(ParseInt(Crop_Crop::Get(cropId)->ReapProduce), 0);
+}
+
+// What the plots that are reaped and not yet sent will take.
+int RoomPromised() {
+  int room = 0;
+  for (const auto* batch : {&TempReapData::ListTemp(), &DoubleClickTempReapData::ListTemp()}) {
+    for (const TempReapCls& plot : *batch) room += HarvestRoom(plot.cropId);
+  }
+  return room;
+}
 
 void ScoreHarvestDay(int cropId) {
   constexpr ActivityType kType = ActivityType::HarvestDay;
@@ -62,12 +75,10 @@ void FarmEvent::Reap(bool isDoubleClick) {
   itemCfg = nullptr;
 }
 
+// The harvest must fit beside what the gesture has reaped so far, by drag or by double click.
 bool FarmEvent::WarehouseTakesHarvest() const {
-  const int unsent = static_cast<int>(
-      std::ranges::count_if(TempReapData::ListTemp(), TakesRoom, &TempReapCls::cropId));
-  if (unsent > 0 && Utility::WareHouseIsFullByCount(unsent)) return false;
-  const int yield = TakesRoom(cropCfg->ID) ? ParseInt(cropCfg->ReapProduce) : 0;
-  return yield < 1 || !Utility::WareHouseIsFullByCount(yield);
+  const int yield = HarvestRoom(cropCfg->ID);
+  return yield < 1 || !Utility::WareHouseIsFullByCount(RoomPromised() + yield);
 }
 
 void FarmEvent::PlayReapEffect() {

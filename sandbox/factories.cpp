@@ -167,20 +167,34 @@ struct Job {
     slot->cow_state = to;
   }
 
-  void Start() {
-    if (slot->cow_state == kDone) Collect();
-    Change(kFree, kQueued);
-    const auto goods = player.Row<Goods_goods>(request.itemId);
-    if (request.behaver == kBuyAndStart)
-      BuyForDiamonds(player, FromMessages(request.payAssets), FromMessages(request.getAssets));
-    Pay(player, Materials(goods->DefineID));
+  // The latest end among the other slots that make or wait.
+  int64_t Tail() const {
     int64_t tail = 0;
     for (const SlotRef& other : factory.gridData) {
       if (other != slot && (other->cow_state == kMaking || other->cow_state == kQueued))
         tail = std::max(tail, other->end_date);
     }
+    return tail;
+  }
+
+  // A finished slot taken again yields its goods first. Its double is drawn, as the client draws
+  // it, from the time at which the slot starts anew.
+  int64_t ReuseSeed(int64_t now) const {
+    const int64_t tail = Tail();
+    if (tail == 0) return now;
+    return request.behaver == kBuyAndStart ? std::max(tail, now) : tail;
+  }
+
+  void Start() {
     const int64_t now =
         BelievedTime(player, request.startTime > 0 ? request.startTime : player.Now());
+    if (slot->cow_state == kDone) Collect(ReuseSeed(now));
+    Change(kFree, kQueued);
+    const auto goods = player.Row<Goods_goods>(request.itemId);
+    if (request.behaver == kBuyAndStart)
+      BuyForDiamonds(player, FromMessages(request.payAssets), FromMessages(request.getAssets));
+    Pay(player, Materials(goods->DefineID));
+    const int64_t tail = Tail();
     auto& produced = player.Part<Factories>().produced;
     slot->item_id = goods->DefineID;
     slot->start_date = tail > 0 ? std::max(tail, now) : now;
@@ -208,10 +222,10 @@ struct Job {
     Advance(factory, player.Now());
   }
 
-  void Collect() {
+  void Collect(int64_t seed) {
     Require(slot->cow_state == kDone && slot->item_id > 0, kNotReady, "nothing to collect");
     const auto goods = player.Row<Goods_goods>(slot->item_id);
-    const Assets yield = Yield(*goods, slot->start_date);
+    const Assets yield = Yield(*goods, seed);
     Grant(player, yield);
     for (const auto& asset : ToMessages(yield)) reply.assets.push_back(asset);
     slot->cow_state = kFree;
@@ -276,7 +290,7 @@ void Act(Player& player, const Request& request, protos::FactoryBuildingNewUpdat
       job.SpeedUp();
       break;
     case kCollect:
-      job.Collect();
+      job.Collect(job.slot->start_date);
       break;
     case kUnlock:
       job.Unlock();

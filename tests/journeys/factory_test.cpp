@@ -235,6 +235,27 @@ TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) 
   EXPECT_EQ(server.Stock(kMilk), 10);
 }
 
+// A new good that takes a finished slot collects its goods on the spot. The server draws their
+// double as the client does, so what the client counted at once stays.
+TEST_F(FactoryJourney, GoodsCollectedFromASlotTakenAgainStayAsTheClientCountedThem) {
+  Build(kDairy);
+  server.Set(sandbox::Items(kMilk, 40));
+  player.EnterIsland();
+  Open(island::kMeadow);
+  Make("Recipe1");
+  Make("Recipe1");
+  for (int round = 0; round < 6; ++round) {
+    player.Wait(100);
+    player.WaitUntilQuiet();
+    server.Hold<protos::FactoryBuildingNewUpdateData_C>();
+    player.Drag("PlantView2/Recipe1/ImageIcon", {kIsland});
+    const int counted = Held(kCheese);
+    server.Release();
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Stock(kCheese), counted) << "round " << round;
+  }
+}
+
 TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   server.Set(sandbox::Items(kWheat, 6));
   player.EnterIsland();

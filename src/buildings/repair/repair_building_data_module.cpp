@@ -40,6 +40,18 @@ void RepairBuildingDataModuleImpl::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::EVENT_UPDATE, {this, refresh});
   BindEvent(LocalMessageType::EVENT_REMOVE, {this, refresh});
   BindEvent(LocalMessageType::InstanceStateLoadingComplete, {this, refresh});
+  // A ruin that the server takes away takes its repair and its tag with it.
+  BindEvent(LocalMessageType::EVENT_REMOVE,
+            {this,
+             [this](const EventObject& event) {
+               for (const auto& sid : event.Data<std::vector<std::string>>()) Drop(sid);
+             }},
+            BuildingDataModule());
+}
+
+void RepairBuildingDataModuleImpl::Drop(const std::string& sid) {
+  if (const auto tag = _tagEntities.GetOr(sid)) Injected<IEntityService>()->HideEntity(tag);
+  RemoveBuildingData(sid);
 }
 
 void RepairBuildingDataModuleImpl::ClearAllData(bool) {

@@ -59,6 +59,7 @@ class RepairBuildingDataModuleImpl
   void OnLocalHandle(const EventObject& event);
   void ShowMissingTags();
   void CompleteFinished(bool isFormLogin);
+  void Drop(const std::string& sid);
 
   OrderedMap<std::string, Ref<protos::TBuildingRepairNewBean>> buidlignDatas;
   std::vector<std::string> finishBuildingDatas;

@@ -1,5 +1,6 @@
 #include "buildings/upgrade/building_updata_data_module.h"
 
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
@@ -72,6 +73,21 @@ void BuildingUpdataDataModuleImp::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::BuildingUpdateQuick, {this, [this](const EventObject& event) {
                                                       QuickBuildUpdate(event.Data<std::string>());
                                                     }});
+  // A building that the server takes away takes its upgrade with it.
+  BindEvent(LocalMessageType::EVENT_REMOVE,
+            {this,
+             [this](const EventObject& event) {
+               for (const auto& sid : event.Data<std::vector<std::string>>()) Drop(sid);
+             }},
+            BuildingDataModule());
+}
+
+void BuildingUpdataDataModuleImp::Drop(const std::string& sid) {
+  if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
+  if (const auto tag = _allBuildingUpdateTag.GetOr(sid))
+    Injected<IEntityService>()->HideEntity(tag);
+  _upgradeDict.erase(sid);
+  Forget(sid);
 }
 
 void BuildingUpdataDataModuleImp::ClearAllData(bool) {

@@ -82,6 +82,7 @@ class BuildingUpdataDataModuleImp
   void RemoveTimerId(const std::string& sid);
   void QuickBuildUpdate(const std::string& sid);
   void Forget(const std::string& sid);
+  void Drop(const std::string& sid);
 
   void OnStarted(const EventObject& event);
   void OnFinished(const EventObject& event);

@@ -13,6 +13,7 @@
 #include "protos/map_objects.h"
 #include "protos/map_records.h"
 #include "protos/plant_growth.h"
+#include "world/objects/replies.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/world.h"
 
@@ -20,11 +21,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kHomeIsland = 100000;
-
-int SecondsUntil(int64_t unixMilliseconds) {
-  const int64_t left = (unixMilliseconds - TimeUtil::GetServerSeconds()) / 1000;
-  return static_cast<int>(std::max<int64_t>(left, 0));
-}
 
 Vec3i CellOf(const protos::PVection3& cell) {
   return {static_cast<int>(cell.x), static_cast<int>(cell.y), 0};
@@ -41,12 +37,6 @@ void Redraw(const std::vector<Ref<protos::PVection3>>& cells, bool isJump = fals
     world->ClearAndUpdateBuilding(CellsOf(cells), isJump);
 }
 
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
-}
-
 }  // namespace
 
 void FreeResDataModule::UpdateData(
@@ -59,7 +49,7 @@ void FreeResDataModule::UpdateData(
 // were that past again, asking at every answer would never end.
 void FreeResDataModule::SetTimer(const protos::FreeResourceAreaRefreshTime& row) {
   if (row.refreshTime == 0) return ReqFreashAreaTimer(row.areaId, true);
-  const int seconds = SecondsUntil(row.refreshTime);
+  const int seconds = SecondsUntilUnixMs(row.refreshTime);
   if (seconds < 1) {
     if (_askedAt[row.areaId] == row.refreshTime) return;
     _askedAt[row.areaId] = row.refreshTime;
@@ -111,9 +101,10 @@ void FreeResDataModule::handleEvent(const EventObject& event) {
   }
   if (!InstanceDataModule->ExistMajorCity()) return;
   if (event.Is(protos::RefreshResource_C::kId)) {
-    if (const auto reply = ReplyOf<protos::RefreshResource_S>(event)) Redraw(reply->vection);
+    if (const auto reply = ReplyInEvent<protos::RefreshResource_S>(event)) Redraw(reply->vection);
   } else if (event.Is(protos::RefreshResourceArea_C::kId)) {
-    if (const auto reply = ReplyOf<protos::RefreshResourceArea_S>(event)) CatchLoginData = reply;
+    if (const auto reply = ReplyInEvent<protos::RefreshResourceArea_S>(event))
+      CatchLoginData = reply;
   }
 }
 
@@ -142,7 +133,7 @@ void DailyBuildingBuildingBoxDataModuleImpl::subscribeEvents(EventSystem&) {
 }
 
 void DailyBuildingBuildingBoxDataModuleImpl::OnBoxCreated(const EventObject& event) {
-  const auto reply = ReplyOf<protos::TryCreateBuildingBox_S>(event);
+  const auto reply = ReplyInEvent<protos::TryCreateBuildingBox_S>(event);
   if (!reply) return;
   const int seconds = TimeUtil::InterVal(reply->countDownTime);
   if (seconds > 0) timer = Timer::OpenOneTimerWithSecond(float(seconds), {});
@@ -156,7 +147,7 @@ void DailyBuildingBuildingBoxDataModuleImpl::ShutDown() {
 void CollectGrowthDataModule::StartTimer(const Ref<protos::PlantGrowthData>& plantGrowthData) {
   if (!plantGrowthData) return;
   const int type = plantGrowthData->type;
-  const int seconds = SecondsUntil(plantGrowthData->endTime);
+  const int seconds = SecondsUntilUnixMs(plantGrowthData->endTime);
   if (const auto running = collectGrowthTimeDic.find(type); running != collectGrowthTimeDic.end()) {
     Timer::CloseOneTimerImmediately(running->second);
     collectGrowthTimeDic.erase(running);
@@ -189,14 +180,14 @@ void CollectGrowthDataModule::subscribeEvents(EventSystem&) {
 }
 
 void CollectGrowthDataModule::OnOneGrown(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetPlantGrowthInfo_S>(event);
+  const auto reply = ReplyInEvent<protos::GetPlantGrowthInfo_S>(event);
   if (!reply) return;
   StartTimer(reply->plantData);
   Growth(reply->pVection);
 }
 
 void CollectGrowthDataModule::OnAllGrown(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetAllPlantGrowthInfo_S>(event);
+  const auto reply = ReplyInEvent<protos::GetAllPlantGrowthInfo_S>(event);
   if (!reply) return;
   for (const auto& row : reply->plantDataInfos) StartTimer(row);
   for (const auto& cell : reply->pVections) Growth(cell);

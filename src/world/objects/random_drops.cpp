@@ -21,6 +21,7 @@
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "tables/RandomCollecting.h"
+#include "world/objects/replies.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/world.h"
 
@@ -32,17 +33,6 @@ constexpr int kEnterIsland = 4003;
 constexpr float kRetrySeconds = 1;
 // A search whose answer never came stops holding back the next one after this long.
 constexpr double kStaleSearchSeconds = 30;
-
-int SecondsUntil(int64_t unixMilliseconds) {
-  return static_cast<int>(
-      std::max<int64_t>((unixMilliseconds - TimeUtil::GetServerSeconds()) / 1000, 0));
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
-}
 
 Vec2i Extent(int buildcid) {
   const Ref<Ground_tile> row = Ground_tile::Get(buildcid);
@@ -135,7 +125,8 @@ bool RandomCollectionDataModule::MaySend() const {
 
 void RandomCollectionDataModule::OnTimes(const EventObject& event) {
   _saveLoginDropTime.clear();
-  if (const auto reply = ReplyOf<protos::GetRandomDropTime_S>(event)) ApplyTimes(reply->timeBean);
+  if (const auto reply = ReplyInEvent<protos::GetRandomDropTime_S>(event))
+    ApplyTimes(reply->timeBean);
 }
 
 void RandomCollectionDataModule::ApplyTimes(
@@ -163,7 +154,7 @@ void RandomCollectionDataModule::OnLevelUp() {
 }
 
 void RandomCollectionDataModule::SetTime(int dropType, int64_t time) {
-  const int seconds = time >= 0 ? SecondsUntil(time) : 0;
+  const int seconds = time >= 0 ? SecondsUntilUnixMs(time) : 0;
   if (seconds <= 0) return RequestInfo(dropType);
   if (const auto open = _dropTimeDic.find(dropType); open != _dropTimeDic.end())
     Timer::CloseOneTimer(open->second);
@@ -182,7 +173,7 @@ void RandomCollectionDataModule::RequestInfo(int dropType) {
 }
 
 void RandomCollectionDataModule::OnInfo(const EventObject& event) {
-  const auto info = ReplyOf<protos::GetRandomCollectionBuildingInfo_S>(event);
+  const auto info = ReplyInEvent<protos::GetRandomCollectionBuildingInfo_S>(event);
   if (!info) return;
   if (info->dropTime < 0) {
     if (!MaySend()) return;
@@ -215,7 +206,7 @@ Task<> RandomCollectionDataModule::SearchAndSend(
 }
 
 void RandomCollectionDataModule::OnPlace(const EventObject& event) {
-  const auto place = ReplyOf<protos::GetRandomCollectionBuildingXY_S>(event);
+  const auto place = ReplyInEvent<protos::GetRandomCollectionBuildingXY_S>(event);
   if (!place) return;
   if (place->dropTime > 0) {
     _isRandoming = false;
@@ -235,7 +226,7 @@ void RandomCollectionDataModule::OnPlace(const EventObject& event) {
 }
 
 void RandomCollectionDataModule::OnSaved(const EventObject& event) {
-  const auto saved = ReplyOf<protos::CanSaveCollectionToDB_S>(event);
+  const auto saved = ReplyInEvent<protos::CanSaveCollectionToDB_S>(event);
   if (!saved) return;
   if (saved->dropTime > 0) SetTime(saved->dropType, saved->dropTime);
   const bool named = saved->x != 0 || saved->y != 0;
@@ -268,7 +259,7 @@ void RandomDropDataModel::ClearAllData(bool) {
 
 void RandomDropDataModel::UpdateData(const Ref<protos::RandomDropBuildings>& updateData, bool) {
   if (updateData->time < 0 || !_isinit || !InstanceDataModule->ExistMajorCity()) return;
-  const int seconds = SecondsUntil(updateData->time);
+  const int seconds = SecondsUntilUnixMs(updateData->time);
   if (seconds <= 0) return RequestBuilding();
   _timerId = Timer::OpenOneTimerWithSecond(float(seconds), {this, [this] {
                                                               _timerId = 0;
@@ -286,7 +277,7 @@ void RandomDropDataModel::RequestBuilding() {
 }
 
 void RandomDropDataModel::OnBuilding(const EventObject& event) {
-  const auto info = ReplyOf<protos::GetRandomDropBuilding_S>(event);
+  const auto info = ReplyInEvent<protos::GetRandomDropBuilding_S>(event);
   if (!info) return;
   if (info->buildingCid == 0) {
     if (GuideDataManager::Instance().CheckLocalTaskInfo())
@@ -310,7 +301,7 @@ Task<> RandomDropDataModel::SearchAndSend(Ref<protos::GetRandomDropBuilding_S> i
 }
 
 void RandomDropDataModel::OnPlace(const EventObject& event) {
-  const auto place = ReplyOf<protos::GetRandomDropBuildingXY_S>(event);
+  const auto place = ReplyInEvent<protos::GetRandomDropBuildingXY_S>(event);
   if (!place || (place->x == 0 && place->y == 0) || !InstanceDataModule->ExistMajorCity()) return;
   if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
   const Handle<World> world = World::Current();
@@ -324,7 +315,7 @@ void RandomDropDataModel::OnPlace(const EventObject& event) {
 }
 
 void RandomDropDataModel::OnSaved(const EventObject& event) {
-  const auto saved = ReplyOf<protos::CanSaveToDB_S>(event);
+  const auto saved = ReplyInEvent<protos::CanSaveToDB_S>(event);
   if (!saved || (saved->x == 0 && saved->y == 0) || !saved->isSave) return;
   if (InstanceDataModule->ExistMajorCity()) RedrawCell(saved->x, saved->y);
 }

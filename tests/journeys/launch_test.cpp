@@ -13,6 +13,7 @@
 #include "protos/gateway.h"
 #include "protos/login.h"
 #include "protos/login_data.h"
+#include "protos/system.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -133,6 +134,8 @@ TEST_F(LaunchJourney, AReturnToTheLoginFetchesThePlayersDataAgain) {
   player.WaitFor("LoadingView");
   player.EnterIsland();
   EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 2);
+  // The modules that the return emptied are told of the new login as well.
+  EXPECT_EQ(server.Count<protos::SystemConfig_C>(), 2);
   EXPECT_EQ(arrivals, 2);
 }
 

@@ -1,6 +1,5 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_effect.h"
-#include "buildings/buffs/building_buff_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -15,12 +14,16 @@ struct PendingBuffs : RefCounted, IBuffDataModule {
   std::vector<Ref<protos::Buff>> ToDataCacheProvider() const override { return {}; }
   Ref<IBuffEffect> GetBuildingBuffEffect(const std::string&) const override { return nullptr; }
   Ref<IBuffEffect> GetBuffEffectByScope(int) const override { return nullptr; }
+  std::vector<Ref<IBuffData>> GetOwnBindBuff(FarmBuffBindType, int sid) const override {
+    if (sid <= 0) throw std::invalid_argument("Sid less or equal 0.");
+    return {};
+  }
+  std::vector<Ref<IBuffData>> GetBuildingBuffDates(const Ref<BuildingData>&) const override {
+    return {};
+  }
 };
 
 }  // namespace
-
-void BuildingBuffView::Initialize(Handle<BuildingEvent>) {}
-void BuildingBuffView::Dispose() {}
 
 float MathRemainSecond(const Ref<IBuffEffect>&, const BuffCriteria&, float seconds) {
   return seconds;

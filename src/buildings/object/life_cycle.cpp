@@ -366,7 +366,7 @@ void BuildingEvent::DisposeEvent() {
   if (const auto airport = node->Get<AirportEvent>()) airport->Dispose();
   DisposeBomb();
   Detach<FoodBuildingEvent>(node);
-  RemoveComponent<BuildingLevel>(node);
+  Detach<BuildingLevel>(node);
   Detach<CelebrateBuildingEvent>(node);
 }
 

@@ -203,7 +203,7 @@ Task<bool> HotUpdateHelper::PaddingDownloadAsync(size_t index) {
     if (walked++ % kEntriesPerFrame == 0) co_await NextFrame();
     QueueIfChanged(path, file);
   }
-  WriteFileAtomically(InFolder(PathHelper::VersionConfigUrl), JSON::Encode(*_localVersionConfig));
+  CoverLocalVersionCode(_localVersionConfig);
   co_return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,11 +27,19 @@ class HotUpdateHelper : public RefCounted {
   // The folder's version. A folder that is missing, or is of another app version, is begun anew
   // from the package. Never throws.
   static Version GetPersistentVersionConfig();
+  // The folder's own version file, if it has one that can be read.
+  static std::optional<Version> GetPersistentPathVersionConfig();
   // The folder's list of files, if it can be read.
   static std::optional<VersionConfig> ReadLocalVersionConfig();
+  // Replaces the folder's list of files.
+  static void CoverLocalVersionCode(const std::optional<VersionConfig>& localVersionConfig);
   // Begins the folder anew when the package is ahead of it in any number.
   static bool CheckLocalVersion(std::string& errorMessage);
+  // Copies a file of the package into the folder; false when the package has none.
+  static bool CopyAssetsToPersistent(const std::string& filePath);
   static void DelAllPersistentAssets();
+  // Appends every file below `dir`, those of a folder before those of its sub-folders.
+  static void GetFile(const std::filesystem::path& dir, std::vector<std::string>& files);
 
   // `remoteUrlList` holds addresses of the version file, `assetsUrlList` those of the content.
   HotUpdateHelper(std::vector<std::string> remoteUrlList, int timeOut,

@@ -20,6 +20,7 @@ class DownloadAgent : public ITaskAgent<DownloadTask> {
   explicit DownloadAgent(Ref<DownloadCounter> counter) : _counter(std::move(counter)) {}
 
   StartTaskStatus Start(const Ref<DownloadTask>& task) override {
+    if (!task) throw std::invalid_argument("Task is invalid.");
     _task = task;
     try {
       fs::create_directories(fs::absolute(task->DownloadPath).parent_path());

@@ -30,15 +30,9 @@ Version ParseVersion(const std::string& text) {
   return *version;
 }
 
-bool CopyAssetsToPersistent(const char* name) {
-  const std::string bytes = ReadPacked(name);
-  if (!bytes.empty()) WriteFileAtomically(InFolder(name), bytes);
-  return !bytes.empty();
-}
-
 bool CopyVersionFiles() {
-  const bool hasList = CopyAssetsToPersistent(PathHelper::VersionConfigUrl);
-  return CopyAssetsToPersistent(PathHelper::VersionUrl) && hasList;
+  const bool hasList = HotUpdateHelper::CopyAssetsToPersistent(PathHelper::VersionConfigUrl);
+  return HotUpdateHelper::CopyAssetsToPersistent(PathHelper::VersionUrl) && hasList;
 }
 
 std::string AppPartOf(const Version& version) {
@@ -52,7 +46,8 @@ std::string RenewOutdatedFolder() {
   if (const std::optional<std::string> own = ReadWholeFile(InFolder(PathHelper::VersionUrl))) {
     if (ParseVersion(packed).ComparisonLocal(ParseVersion(*own)) == HotfixType::None) return {};
     if (!fs::exists(InFolder(PathHelper::VersionConfigUrl))) {
-      return CopyAssetsToPersistent(PathHelper::VersionConfigUrl) ? "" : kCopyError;
+      return HotUpdateHelper::CopyAssetsToPersistent(PathHelper::VersionConfigUrl) ? ""
+                                                                                   : kCopyError;
     }
     if (!HotUpdateHelper::ReadLocalVersionConfig() ||
         !JSON::TryDecode<VersionConfig>(ReadPacked(PathHelper::VersionConfigUrl))) {
@@ -75,9 +70,10 @@ void HotUpdateHelper::ForgetCurVersion() { curVersion->clear(); }
 Version HotUpdateHelper::GetPersistentVersionConfig() {
   try {
     const Version packed = ParseVersion(ReadPacked(PathHelper::VersionUrl));
-    if (const std::optional<std::string> text = ReadWholeFile(InFolder(PathHelper::VersionUrl))) {
-      const Version own = ParseVersion(*text);
-      if (AppPartOf(own) == AppPartOf(packed)) return own;
+    if (fs::exists(InFolder(PathHelper::VersionUrl))) {
+      const std::optional<Version> own = GetPersistentPathVersionConfig();
+      if (!own) throw std::runtime_error("Version.txt cannot be read");
+      if (AppPartOf(*own) == AppPartOf(packed)) return *own;
       DelAllPersistentAssets();
     }
     if (!CopyVersionFiles()) throw std::runtime_error(kCopyError);
@@ -86,6 +82,35 @@ Version HotUpdateHelper::GetPersistentVersionConfig() {
     Log::Error(Log::Describe(error));
     return {std::string(kAppVersion) + ".0", {}};
   }
+}
+
+std::optional<Version> HotUpdateHelper::GetPersistentPathVersionConfig() {
+  const std::optional<std::string> text = ReadWholeFile(InFolder(PathHelper::VersionUrl));
+  return text ? JSON::TryDecode<Version>(*text) : std::nullopt;
+}
+
+bool HotUpdateHelper::CopyAssetsToPersistent(const std::string& filePath) {
+  const std::string bytes = ReadPacked(filePath.c_str());
+  if (!bytes.empty()) WriteFileAtomically(InFolder(filePath.c_str()), bytes);
+  return !bytes.empty();
+}
+
+void HotUpdateHelper::CoverLocalVersionCode(
+    const std::optional<VersionConfig>& localVersionConfig) {
+  if (localVersionConfig)
+    WriteFileAtomically(InFolder(PathHelper::VersionConfigUrl), JSON::Encode(*localVersionConfig));
+}
+
+void HotUpdateHelper::GetFile(const fs::path& dir, std::vector<std::string>& files) {
+  std::vector<fs::path> folders;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    if (entry.is_directory()) {
+      folders.push_back(entry.path());
+    } else {
+      files.push_back(entry.path().string());
+    }
+  }
+  for (const fs::path& folder : folders) GetFile(folder, files);
 }
 
 std::optional<VersionConfig> HotUpdateHelper::ReadLocalVersionConfig() {

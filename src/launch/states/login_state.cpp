@@ -96,14 +96,18 @@ void SaveLogin(const protos::Login_S& login, int platformId) {
   storage->UserSave(CConst::IS_OLD_ACCOUNT_FIRST_LOGIN_KEY, login.isOldAccountFirstLogin);
 }
 
+void OnLoginCallBackGetDataFromServer(const Ref<protos::LoginResponseData>& loginResponseData) {
+  Game::Event().Dispatch(
+      LocalMessageType::LoginSuccessful,
+      loginResponseData ? loginResponseData : MakeRef<protos::LoginResponseData>());
+}
+
 void AnnounceLogin(const protos::Login_S& login) {
   GameManager::Instance().GameInit();
   MainAdController::Instance().Init();
   RedManager::Instance().Init();
   Game::Event().Dispatch(LocalMessageType::CC_LoginSuccessful);
-  Game::Event().Dispatch(
-      LocalMessageType::LoginSuccessful,
-      login.loginResponseData ? login.loginResponseData : MakeRef<protos::LoginResponseData>());
+  OnLoginCallBackGetDataFromServer(login.loginResponseData);
 }
 
 void ReportLogin(const protos::Login_S& login) {

@@ -5,9 +5,11 @@
 #include "core/game.h"
 #include "engine/render/camera.h"
 #include "farm/crops/farm_event.h"
+#include "farm/pasture/feed_cow_field_data.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
 #include "protos/farm.h"
+#include "protos/flower.h"
 #include "protos/map_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -258,6 +260,44 @@ TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
   EXPECT_EQ(Game::DataItem()->CurWareHouseCapacity(), Utility::GetWareHouseSumCapacity());
   EXPECT_TRUE(
       FarmEvent::IsRipe(World::Current()->GetBuildingEvent({kPlotC.x, kPlotC.y, 0})->model->sid));
+}
+
+// The coop's hens eat one bag of hen food each, and lay an egg each.
+TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedAfterARestart) {
+  constexpr int kHenFood = 1201;
+  constexpr int kEgg = 1101;
+  server.Set(sandbox::Items(kHenFood, 2));
+  player.EnterIsland();
+  const int eggs = server.Stock(kEgg);
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field3/*[0]");
+  player.Shot("hungry");
+  player.Drag("FeedCowView/FoodIcon",
+              {"FeedCowView/Field1/*[0]", "FeedCowView/Field2/*[0]", "FeedCowView/Field3/*[0]"});
+  player.WaitUntilQuiet();
+  player.Shot("fed");
+  const auto actions = server.All<protos::FlowerBuildingNewUpdateData_C>();
+  EXPECT_EQ(std::ranges::count_if(actions,
+                                  [](const auto& action) {
+                                    return action->behaver ==
+                                           static_cast<int>(CowBehaver::JoinInFoctory);
+                                  }),
+            2);
+  EXPECT_EQ(server.Stock(kHenFood), 0);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kHenFood), 0);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field3/*[0]");
+  player.Shot("laid");
+  player.Press("FeedCowView/Field1/*[0]");
+  player.MoveTo("FeedCowView/Field2/*[0]");
+  player.MoveTo("FeedCowView/Field3/*[0]");
+  player.Lift();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kEgg), eggs + 2);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kEgg), eggs + 2);
 }
 
 // A guide that lets only one kind of building be tapped.

@@ -13,28 +13,37 @@
 namespace thornvale {
 namespace {
 
-// Names and versions.
-std::vector<std::pair<std::string, int>> WantedPictures() {
+// The names and versions of a table's pictures.
+std::vector<std::pair<std::string, int>> WantedPictures(const auto& rows) {
   std::vector<std::pair<std::string, int>> pictures;
-  const auto collect = [&](const auto& rows) {
-    for (const auto& row : rows) {
-      if (row->NeedDownload == 1 && !row->BGName.empty())
-        pictures.emplace_back(row->BGName, row->Version);
-    }
-  };
-  collect(GiftBag_Package::All());
-  collect(ShopMall_DuplicateActivity::All());
+  for (const auto& row : rows) {
+    if (row->NeedDownload == 1 && !row->BGName.empty())
+      pictures.emplace_back(row->BGName, row->Version);
+  }
   return pictures;
 }
 
 }  // namespace
 
-bool SilenceDownloadManager::HasPictures() { return !WantedPictures().empty(); }
+bool SilenceDownloadManager::HasPictures() {
+  return !WantedPictures(GiftBag_Package::All()).empty() ||
+         !WantedPictures(ShopMall_DuplicateActivity::All()).empty();
+}
 
 void SilenceDownloadManager::Init() {
   UnBindAllEvents();
   BindEvent(LocalMessageType::DownloadSuccessful, {this, &SilenceDownloadManager::OnDownloaded});
-  for (const auto& [name, version] : WantedPictures()) Check(name, version);
+  CheckDownloadRes();
+  CheckDuplicateBgDownLoad();
+}
+
+void SilenceDownloadManager::CheckDownloadRes() {
+  for (const auto& [name, version] : WantedPictures(GiftBag_Package::All())) Check(name, version);
+}
+
+void SilenceDownloadManager::CheckDuplicateBgDownLoad() {
+  for (const auto& [name, version] : WantedPictures(ShopMall_DuplicateActivity::All()))
+    Check(name, version);
 }
 
 void SilenceDownloadManager::Check(const std::string& name, int version) {

@@ -19,6 +19,9 @@ class SilenceDownloadManager : public EventSubscriber, public Singleton<SilenceD
   void DisposeSubscribeEvent();
 
  private:
+  // The backgrounds of the gift packs, and those of the duplicate islands' shop.
+  void CheckDownloadRes();
+  void CheckDuplicateBgDownLoad();
   void Check(const std::string& name, int version);
   void OnDownloaded(const EventObject& event);
 

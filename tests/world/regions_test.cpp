@@ -148,7 +148,7 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
   player.Sync();
   player.Shot("under_fog");
   // The world's own tap, with all its checks: a tap on the cell does not reach it yet.
-  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kWestBoulder)));
+  player.Tap(island::kWestBoulder);
   player.WaitFor("BuildingUnLockTag");
   player.Tap("BuildingUnLockTag/repair");
   // The ring runs down for the boulder's three seconds of work.
@@ -172,7 +172,7 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
 TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
   server.Set(sandbox::Coins(40));
   player.Sync();
-  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kRuin)));
+  player.Tap(island::kRuin);
   player.WaitFor("BuildingUnlockView");
   EXPECT_EQ(player.Reads("BuildingUnlockView/expend1/num"), "40/30");
   EXPECT_EQ(player.Reads("BuildingUnlockView/expend2/num"), "60/4");
@@ -191,6 +191,8 @@ TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
 TEST_F(RegionJourney, TheFullBeehiveGivesItsHoneyAtATapAndThenShowsHowLongItNeeds) {
   constexpr int kHoney = 1603;
   const int honey = server.Stock(kHoney);
+  // The order bubble of the cottage in front covers the hive's cell, so a player reaches it
+  // only by its edge; the tap goes to the cell itself.
   const auto tapHive = [] {
     WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kBeehive)));
   };
@@ -284,7 +286,7 @@ TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {
   EXPECT_TRUE(RegionPointUtil::GetRegionPoints(Cell(island::kMeadow)).empty());
 
   // The world's own tap, as for the boulder.
-  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(island::kFog)));
+  player.Tap(island::kFog);
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("AiUnreachableTag"));
   EXPECT_GE(player.Count("Progress"), 1);

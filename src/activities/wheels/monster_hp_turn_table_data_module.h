@@ -8,10 +8,14 @@
 
 namespace thornvale {
 
+class BuildingEvent;
+
 class MonsterBuildData : public RefCounted {
  public:
   Ref<protos::MonsterBuildingInfo> protoBuildInfo;
   Ref<BuildingGift_MonsterBuild> localBuildData;
+  float cameraSize = 0;  // The zoom to go back to when the wheel closes.
+  Handle<BuildingEvent> buildingevent;
 };
 
 // The monsters that are fought with a wheel.

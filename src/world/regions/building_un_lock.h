@@ -16,7 +16,9 @@ class Animator;
 namespace thornvale {
 
 class BuildingEvent;
+class BuildingModel;
 class BuildingUnlockingTagLogic;
+class GiftBuildingData;
 
 // The data of CC_IS_REPARIING_BUIDING: a repair has begun or ended elsewhere.
 struct ReairingCls {
@@ -84,6 +86,11 @@ class BuildingUnLock : public baseObject {
   void TapBomb();
   void TapCooldown();
   void TapLimitedTime();
+  void TapRepair();
+  void ClickRepairGiftBuild(const Ref<GiftBuildingData>& gift);
+  // Once the camera is at the ruin.
+  void DecideRepair(const Ref<BuildingModel>& model);
+  void TapMonster();
   void ReportCollect(const std::string& behaviour, bool done = false) const;
 
   void DoUnlockingAnim();

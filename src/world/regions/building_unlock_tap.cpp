@@ -9,7 +9,6 @@
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/cd_building_tag.h"
-#include "buildings/taps/tap_steps.h"
 #include "buildings/timed_building_data.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
@@ -154,10 +153,13 @@ bool BuildingUnLock::ActOnTap(bool showTip) {
       building->OnClick(false);
       return true;
     case Type::Repair:
-      RuinEvent(building);
+      TapRepair();
       return true;
     case Type::Bomb:
       TapBomb();
+      return true;
+    case Type::Monster:
+      TapMonster();
       return true;
     case Type::CDReplace:
       TapCooldown();

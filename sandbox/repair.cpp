@@ -1,7 +1,5 @@
 // Repairing ruins: the materials are handed in one by one, then the repair is made at once or
 // after its time, which diamonds can cut short.
-#include <cmath>
-
 #include "protos/building.h"
 #include "protos/map_records.h"
 #include "sandbox/rules/assets.h"
@@ -9,7 +7,6 @@
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildingLock.h"
-#include "tables/Formula.h"
 
 namespace sandbox {
 namespace {
@@ -104,15 +101,6 @@ void Begin(Player& player, const protos::BuildingRepairTime_C& request,
   reply.assets = record->assets;
 }
 
-int SpeedUpPrice(Player& player, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(kSpeedUpFormula);
-  const double seconds =
-      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
-  if (seconds <= 0) return 0;
-  return static_cast<int>(
-      std::lround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
-}
-
 void PutUpRepaired(Player& player, const Building& ruin, const Lock& row,
                    protos::BuildingRepair_S& reply) {
   player.Part<Repairs>().bySid.erase(ruin->sid);
@@ -141,7 +129,7 @@ void Repair(Player& player, const protos::BuildingRepair_C& request,
       return PutUpRepaired(player, ruin, *row, reply);
     case kSpeedUp:
       Require(timed, kNotReady, "no repair is running");
-      Pay(player, Diamonds(SpeedUpPrice(player, running->second->timestamp)));
+      Pay(player, Diamonds(TimeLeftPrice(player, kSpeedUpFormula, running->second->timestamp)));
       running->second->timestamp = player.Now();
       return;
     case kComplete:

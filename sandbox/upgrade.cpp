@@ -1,7 +1,5 @@
 // Upgrading buildings: materials are handed in one by one, the upgrade is started, and it is
 // finished when its time is up or sooner for diamonds.
-#include <cmath>
-
 #include "protos/factory.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -9,7 +7,6 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildUpdate.h"
-#include "tables/Formula.h"
 
 namespace sandbox {
 namespace {
@@ -92,15 +89,6 @@ void Begin(Player& player, const protos::FactoryBuildingUpTime_C& request,
   reply.buildingUpdate = upgrade;
 }
 
-int SpeedUpPrice(Player& player, int64_t endMilliseconds) {
-  const auto formula = player.Row<thornvale::Formula_Data>(kSpeedUpFormula);
-  const double seconds =
-      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
-  if (seconds <= 0) return 0;
-  return static_cast<int>(
-      std::lround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
-}
-
 void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
             protos::FactoryBuildingUpgrade_S& reply) {
   const std::string sid = std::to_string(request.sid);
@@ -109,7 +97,7 @@ void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
   const auto found = upgrades.find(sid);
   Require(found != upgrades.end() && found->second->buildingState == kUpgrading, kNothingToFinish,
           "no upgrade running");
-  const int price = SpeedUpPrice(player, found->second->buildingUpEndTime);
+  const int price = TimeLeftPrice(player, kSpeedUpFormula, found->second->buildingUpEndTime);
   Require(price == 0 || request.IsPay, kBadRequest, "not finished yet");
   if (price > 0) Pay(player, Assets{Diamonds(price)});
   upgrades.erase(found);

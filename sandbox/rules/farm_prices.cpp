@@ -41,6 +41,15 @@ int64_t BelievedTime(Player& player, int64_t claimedMilliseconds) {
   return std::clamp(claimedMilliseconds, player.Now() - kLongestDelivery, player.Now());
 }
 
+int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds) {
+  const auto formula = player.Row<thornvale::Formula_Data>(formulaId);
+  const double seconds =
+      std::max<int64_t>(endMilliseconds - kGraceMilliseconds - player.Now(), 0) / 1000.0;
+  if (seconds <= 0) return 0;
+  return static_cast<int>(
+      std::lround(formula->param1 * std::pow(seconds / formula->param2, formula->param3)));
+}
+
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds) {
   const auto formula = player.Row<thornvale::Formula_Data>(kFarmSpeedUpFormula);
   const double seconds =

@@ -12,6 +12,9 @@ inline constexpr int64_t kGraceMilliseconds = 2000;
 // When an action happened that the client has shown at once. It is believed within reason.
 int64_t BelievedTime(Player& player, int64_t claimedMilliseconds);
 
+// The diamonds of the time left until then, by that row of Formula_Data.
+int TimeLeftPrice(Player& player, int formulaId, int64_t endMilliseconds);
+
 // Takes what is offered for finishing at once; refuses less than the price of the time left.
 void PaySpeedUp(Player& player, const Assets& offer, int64_t endMilliseconds);
 

@@ -8,6 +8,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/repair/repair_building_data_module.h"
+#include "buildings/upgrade/views/popup_multiple.h"
 #include "config/building_lock_cfg.h"
 #include "core/data_manager.h"
 #include "core/timer.h"
@@ -376,17 +377,8 @@ void RepairBuildingView::OnClickShop(int idx) {
 }
 
 void RepairBuildingView::AddVimultipleOnClick() {
-  const Handle<Node> button = Find("addVimultiple");
-  const int multiple = StepEnergyMultiple(button, Find<Text>("addmultipleText"));
-  Timer::CloseOneTimerImmediately(s_cacheTimer2);
   s_cacheTimer2 =
-      Timer::OpenOneTimerWithSecond(kEnergyPulseSeconds, {this, [this, button](const Payload&) {
-                                                            s_cacheTimer2 = 0;
-                                                            StopEnergyPulse(button);
-                                                          }});
-  Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshBulidingUnLockTag);
-  Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshHud_Main);
-  Game::Sdk()->AnalyticsTrigger(AE_AddMultiple{.Multiple = multiple});
+      StepPopupMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"), s_cacheTimer2);
 }
 
 bool RepairBuildingView::OnBgClick() {

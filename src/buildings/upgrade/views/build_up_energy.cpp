@@ -3,6 +3,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/upgrade/views/build_up.h"
+#include "buildings/upgrade/views/popup_multiple.h"
 #include "core/timer.h"
 #include "engine/widgets/slider.h"
 #include "hud/views/energy_bars.h"
@@ -46,17 +47,19 @@ void BuildUp::AddVimultipleShow() {
 }
 
 void BuildUp::AddVimultipleOnClick() {
-  const Handle<Node> button = Find("addVimultiple");
-  const int multiple = StepEnergyMultiple(button, Find<Text>("addmultipleText"));
-  Timer::CloseOneTimer(s_cacheTimer2);
   s_cacheTimer2 =
-      Timer::OpenOneTimerWithSecond(kEnergyPulseSeconds, {this, [this, button](const Payload&) {
-                                                            s_cacheTimer2 = 0;
-                                                            StopEnergyPulse(button);
-                                                          }});
+      StepPopupMultiple(Find("addVimultiple"), Find<Text>("addmultipleText"), s_cacheTimer2);
+}
+
+int StepPopupMultiple(Handle<Node> button, Handle<Text> label, int pulseTimer) {
+  const int multiple = StepEnergyMultiple(button, label);
+  Timer::CloseOneTimerImmediately(pulseTimer);
+  const int timer = Timer::OpenOneTimerWithSecond(
+      kEnergyPulseSeconds, {kNoOwner, [button](const Payload&) { StopEnergyPulse(button); }});
   Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshBulidingUnLockTag);
   Game::Event().Dispatch(LocalMessageType::MultipleChangeRefreshHud_Main);
   Game::Sdk()->AnalyticsTrigger(AE_AddMultiple{.Multiple = multiple});
+  return timer;
 }
 
 }  // namespace thornvale

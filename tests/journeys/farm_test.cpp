@@ -219,6 +219,7 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   player.EnterIsland();
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
   player.Shot("seeds");
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotA, kPlotC});
   player.WaitUntilQuiet();

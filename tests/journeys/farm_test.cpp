@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "farm/crops/farm_event.h"
 #include "farm/pasture/feed_cow_field_data.h"
+#include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
 #include "protos/farm.h"
@@ -29,6 +30,7 @@ using namespace island;
 
 constexpr int kCropPlot = 43050004;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr int kWheatPrice = 1;
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 
 // The middle of the screen, where the island is seen from.
@@ -221,12 +223,19 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(1);
   player.Shot("seeds");
+  // The coins fall as the seeds go in, and do not move again at the server's answer.
+  const int coins = server.Coins();
+  server.Hold<protos::Plant_Plant_C>();
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotA, kPlotC});
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), coins - 3 * kWheatPrice);
+  server.Release();
   player.WaitUntilQuiet();
   player.Shot("planted");
 
   ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 3u);
+  EXPECT_EQ(server.Coins(), coins - 3 * kWheatPrice);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), coins - 3 * kWheatPrice);
 
   player.Wait(60);
   player.Tap(kPlotB);

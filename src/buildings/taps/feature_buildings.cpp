@@ -6,8 +6,6 @@
 #include "buildings/building_utils.h"
 #include "buildings/cell_text.h"
 #include "buildings/gift_building_data.h"
-#include "buildings/repair/repair_building_data_module.h"
-#include "buildings/repair/repari_building_net_helper.h"
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
@@ -234,20 +232,6 @@ void RepairEvent(Handle<BuildingEvent> building) {
          }
        }},
       true);
-}
-
-void RuinEvent(Handle<BuildingEvent> building) {
-  const Ref<BuildingModel> model = building->model;
-  const auto record = Injected<IRepairBuildingDataModule>()->Get(model->sid);
-  if (record && RepairBuildingDataModuleImpl::IsFinished(*record)) {
-    return RepariBuildingMergeNetHelper::ComplateRepair(model, {}, {}, {}, {},
-                                                        RepariBuildingMergeNetHelper::kComplete);
-  }
-  // A repair under way shows its time on its tag.
-  if (record && record->buildingState == IRepairBuildingDataModule::kRepairing) {
-    return building->OnClick(false);
-  }
-  RepairEvent(building);
 }
 
 void OfferGift(const std::string& sid) {

@@ -33,8 +33,6 @@ void MarketFarmEvent(Handle<BuildingEvent> building);
 void GiftBuildingEvent(Handle<BuildingEvent> building);
 // Glides to a ruin and opens its repair.
 void RepairEvent(Handle<BuildingEvent> building);
-// A ruin: its repair, or the completion of one whose time is over.
-void RuinEvent(Handle<BuildingEvent> building);
 void ElvesBeggingEvent(Handle<BuildingEvent> building);
 // Collects the building's gift if it has one that is ready.
 void OfferGift(const std::string& sid);

@@ -1,5 +1,4 @@
 #include "core/class_registry.h"
-#include "engine/device/device.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/main_ad_controller.h"
@@ -7,33 +6,10 @@
 #include "sdk/firebase_message_service.h"
 #include "sdk/notifications/notification_data_module.h"
 #include "sdk/push_messaging.h"
-#include "sdk/sdk_service.h"
 #include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
 namespace {
-
-struct PendingSdk : RefCounted, ISdkService {
-  std::string GetDeviceID() const override { return Device::UniqueId(); }
-  std::string GetCountry() const override { return {}; }
-  void RestartGame() override {}
-  void AnalyticsTrigger(const AnalyticsEvent&) override {}
-  void OnUpdateLocalPrice(const std::string&) override {}
-  void WheateDragLog(int, int) override {}
-  void RecodeTapOnBuildingEvent(int, const std::string&, const std::string&, int) override {}
-  int GetOSId() const override { return 1; }
-  std::string GetDistinctId() const override { return {}; }
-  std::string GetAdjustID() const override { return {}; }
-  std::string GetAnalyticsDeviceID() const override { return {}; }
-  void CalibrateSdkTime(int64_t) override {}
-  void ThirdLogin(ThirdLoginData loginData) override { loginData.onFail(); }
-  void SetFireBaseData(const std::string&) override {}
-  void SetisNewAccount(bool) override {}
-  void ClearLoginErrorToMail() override {}
-  void OpenAppleATT() override {}
-  void ViewButtonClick(const std::string&, const std::string&, const std::string&) override {}
-  void OpenPlantViewEvent(const std::string&) override {}
-};
 
 struct PendingNotifications : RefCounted, INotificationDataModule {
   void TryRunningLastNotification() override {}
@@ -44,7 +20,6 @@ struct PendingNotifications : RefCounted, INotificationDataModule {
 void SDKServiceImpl::TrackInServerLog(int, const std::string&, const std::string&,
                                       const std::string&, SendLogToServerType, LogType) {}
 void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::string&, LogType) {}
-void SDKServiceImpl::JumpMarketShop() {}
 
 bool AdManager::CanShow(bool) { return false; }
 void AdManager::TriggerAD(const AdData& ad) { ad.onFail(); }
@@ -52,7 +27,6 @@ void AdManager::TriggerAD(const AdData& ad) { ad.onFail(); }
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 
 void RegisterPendingSdk(ClassRegistry& registry) {
-  registry.AddNeutral<PendingSdk, ISdkService>();
   registry.AddNeutral<PendingNotifications, INotificationDataModule>();
   registry.AddNeutral<AdGiftInfoBeanModule>();
 }
@@ -66,13 +40,11 @@ void PushMessaging::Subscribe(const std::string&) {}
 void FirebaseMessageService::OnMessageReceived(const PushMessage&) {}
 void FirebaseMessageService::RequestFirebaseMessagingNoticePermission() {}
 
-void SDKServiceImpl::HideSplash() {}
 void SDKServiceImpl::ThinkingAnalyticsInit() {}
 bool SDKServiceImpl::isAnalysisModuleInit() { return true; }
 std::string SDKServiceImpl::GetStaticAnalyticsDeviceID() { return {}; }
 void SDKServiceImpl::TrackInLoginWithAdjust() {}
 void SDKServiceImpl::TrackInBeforeServerInitializeWithAdjust() {}
-std::string SDKServiceImpl::LoadedSuccessfulKey() { return "SdkLoadedSuccessful-"; }
 
 void Attribution::Start() {}
 std::string Attribution::InviteId() { return {}; }
@@ -81,5 +53,6 @@ std::string Attribution::ListingVersion() { return {}; }
 
 void AdManager::Agreement() {}
 void MainAdController::Init() {}
+void MainAdController::OnPurchSuccess() {}
 
 }  // namespace thornvale

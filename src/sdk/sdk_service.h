@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "sdk/analytics_event.h"
 #include "sdk/third_login.h"
@@ -40,6 +42,42 @@ class ISdkService {
   virtual void ViewButtonClick(const std::string& viewKey, const std::string& buttonName,
                                const std::string& param) = 0;
   virtual void OpenPlantViewEvent(const std::string& step) = 0;
+
+  // The phone's answers, as SDKInterfaceServer receives them.
+  virtual void OnLoginResult(const std::string& jsonData) = 0;
+  virtual void OnIsChild(const std::string& data) = 0;
+  virtual void OnGetNotchInfoResult(const std::string& json) = 0;
+  virtual void OnReviewResult(const std::string& jsonData) = 0;
+  virtual void OnShareSuccess(const std::string& jsonData) = 0;
+  virtual void OnShareError(const std::string& jsonData) = 0;
+  virtual void OnConnectBilling(const std::string& state) = 0;
+  virtual void OnPayUpdate(const std::string& jsonData) = 0;
+  virtual void onAnalysisInitSuccess(const std::string& deviceId) = 0;
+  virtual void OnSetClickTime(int64_t setTime) = 0;
+
+  virtual void Logout() = 0;
+  virtual int GetObbFileSize() const = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void SendEmail(const std::string& recipient, const std::string& subject,
+                         const std::string& body) = 0;
+  virtual void OpenReview() = 0;
+  virtual void PlayCustomVibe() = 0;
+  virtual void SharePlantForm(ThirdPlatform platform, const std::string& shareId,
+                              const std::string& content) = 0;
+  virtual void ShareToNativePlantForm(const std::string& content) = 0;
+  virtual void SaveImage(const std::vector<uint8_t>& data, const std::string& filename) = 0;
+
+  // Buys a row of ShopMall_Purchase; the callback runs once what it bought has been shown.
+  virtual void Purchase(int purchaseId, Callback<> callBack) = 0;
+  virtual void Purchase(int purchaseId) = 0;
+  virtual void ThirdPayFailed(int purchaseId) = 0;
+  // Asks the store for its prices again.
+  virtual void RefreshBilling() = 0;
+  // The price to show for a row, in the store's words where it has them.
+  virtual std::string GetSkuPrice(int purchaseId) = 0;
+  // The price before the row's discount.
+  virtual std::string GetBeforeDiscountSkuPrice(int purchaseId) = 0;
+  virtual int64_t TheLastInsideSid() const = 0;
 };
 
 }  // namespace thornvale

@@ -1,16 +1,48 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 
+#include "core/system_service.h"
 #include "engine/base/named_enum.h"
+#include "engine/base/ordered_map.h"
 #include "net/log_server.h"
+#include "protos/fwd.h"
+#include "sdk/sdk_service.h"
 
 namespace thornvale {
 
+class ISdkCall;
+struct ShopMall_Purchase;
+
 ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
 
+// The store's details of one product.
+struct SkuDetail {
+  std::string productId, type, title, name, price;
+  int64_t price_amount_micros = 0;
+  std::string price_currency_code, description, skuDetailsToken;
+
+  void Fields(auto& visit) {
+    visit("productId", productId);
+    visit("type", type);
+    visit("title", title);
+    visit("name", name);
+    visit("price", price);
+    visit("price_amount_micros", price_amount_micros);
+    visit("price_currency_code", price_currency_code);
+    visit("description", description);
+    visit("skuDetailsToken", skuDetailsToken);
+  }
+};
+
+// The crossed-out price: the amount taken out of the store's text and put back raised by the
+// discount, which is a percentage.
+std::string GetBeforeDiscountPrice(const std::string& priceStr, int64_t price_micros, int disCount);
+
 // The bridge to the platform's modules.
-class SDKServiceImpl {
+class SDKServiceImpl : public SystemService, public ISdkService {
  public:
   // Lines for the log server, sent while it asks for them.
   static void TrackInServerLog(int protoid, const std::string& cond, const std::string& stacktrace,
@@ -33,6 +65,104 @@ class SDKServiceImpl {
   static void TrackInBeforeServerInitializeWithAdjust();
   // The preference that says that this version has once reached the island.
   static std::string LoadedSuccessfulKey();
+
+  // Set by the phone's answer on the screen's cut-out.
+  static bool isNotouchScreen;
+
+  void SetUp() override;
+  void Loaded() override;
+  void subscribeEvents(EventSystem& events) override;
+  void Update(float elapseSeconds, float realElapseSeconds) override;
+  void ShutDown() override;
+  void handleEvent(const EventObject& event) override;
+
+  std::string GetDeviceID() const override;
+  std::string GetCountry() const override;
+  int GetOSId() const override;
+  int GetObbFileSize() const override;
+  void RestartGame() override;
+  void CalibrateSdkTime(int64_t serverTime) override;
+  void OpenUrl(const std::string& url) override;
+  void SendEmail(const std::string& recipient, const std::string& subject,
+                 const std::string& body) override;
+  void ClearLoginErrorToMail() override;
+  void OpenAppleATT() override {}
+  void OpenReview() override;
+  void OnSetClickTime(int64_t setTime) override;
+  void PlayCustomVibe() override;
+
+  void ThirdLogin(ThirdLoginData loginData) override;
+  void ThirdLoginSuccess(const std::string& tag, const LoginResultInfo& info);
+  void ThirdLoginFail(const std::string& tag);
+  void Logout() override;
+
+  void OnLoginResult(const std::string& jsonData) override;
+  void OnIsChild(const std::string& data) override;
+  bool IsChild() const { return mIsChild; }
+  bool IsFinishGetChildStatus() const { return mChildStatus != "UNINTIAL"; }
+  void OnGetNotchInfoResult(const std::string& json) override;
+  void OnReviewResult(const std::string& jsonData) override;
+  void OnShareSuccess(const std::string& jsonData) override;
+  void OnShareError(const std::string& jsonData) override;
+  void onAnalysisInitSuccess(const std::string& deviceId) override;
+
+  void SharePlantForm(ThirdPlatform platform, const std::string& shareId,
+                      const std::string& content) override;
+  void ShareToNativePlantForm(const std::string& content) override;
+  void SaveImage(const std::vector<uint8_t>& data, const std::string& filename) override;
+
+  // Analytics.
+  void AnalyticsTrigger(const AnalyticsEvent& record) override;
+  void WheateDragLog(int stepValue, int wheatid) override;
+  void RecodeTapOnBuildingEvent(int state, const std::string& cell, const std::string& tapType,
+                                int buildingId) override;
+  std::string GetDistinctId() const override;
+  std::string GetAdjustID() const override;
+  std::string GetAnalyticsDeviceID() const override;
+  void SetFireBaseData(const std::string& eventName) override;
+  void SetisNewAccount(bool isNewAccount) override;
+  void ViewButtonClick(const std::string& viewKey, const std::string& buttonName,
+                       const std::string& param) override;
+  void OpenPlantViewEvent(const std::string& step) override;
+
+  // Store purchases and prices.
+  void Purchase(int purchaseId, Callback<> callBack) override;
+  void Purchase(int purchaseId) override;
+  void ThirdPaySuccessful(const std::string& orderId, int64_t sid, int purchaseId,
+                          const std::string& jsonData);
+  void ThirdPayFailed(int purchaseId) override;
+  void OnConnectBilling(const std::string& state) override;
+  void OnUpdateLocalPrice(const std::string& products) override;
+  void OnPayUpdate(const std::string& jsonData) override;
+  void RefreshBilling() override;
+  std::optional<SkuDetail> GetSkuData(int purchaseID);
+  std::string GetSkuPrice(int purchaseID) override;
+  std::string GetBeforeDiscountSkuPrice(int purchaseID) override;
+  std::string GetLocalPrice(const std::string& productId) const;
+  int64_t TheLastInsideSid() const override { return _lastInsideSid; }
+
+ private:
+  bool StartPurchase(int purchaseId);
+  void PurchaseInternal(int purchaseID, Ref<ShopMall_Purchase> purchase);
+  void PurchaseFree(int purchaseID);
+  void PurchasePaid(int purchaseID, Ref<ShopMall_Purchase> purchase);
+  void OnOrderCreated(int purchaseID, const Ref<protos::CreateOrder_S>& order);
+  void ReportPurchase(const std::string& insideOrderId, int purchaseId);
+  void SendReward(const std::string& orderId, int64_t sid, int purchaseId, const std::string& json);
+
+  Ref<ISdkCall> _sdkCall;
+  OrderedMap<std::string, ThirdLoginData> thirdLoginDataDic;
+  bool mIsChild = false;
+  std::string mChildStatus;
+  int64_t mLastOpenTime = 0;
+  int errorTimeID = 0;
+
+  // The callbacks of purchases under way, one for each purchase id.
+  OrderedMap<int, Callback<>> thidPayDataDict;
+  int _lastPurchaseId = 0;
+  int64_t _lastInsideSid = 0;
+  OrderedMap<std::string, std::string> _productIdAndPriceMap;
+  std::set<std::string> mHasReportOrderList;
 };
 
 }  // namespace thornvale

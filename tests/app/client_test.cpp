@@ -13,7 +13,7 @@
 #include "engine/scene/scene_graph.h"
 #include "net/update_data_manager.h"
 #include "protos/all.h"
-#include "sdk/sdk_service.h"
+#include "sdk/sdk_service_impl.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -45,26 +45,8 @@ struct BrokenWatcher : RepairWatcher {
 };
 
 // Counts the restarts that the launcher asks of the platform.
-struct RestartCounter : RefCounted, ISdkService {
-  std::string GetDeviceID() const override { return "device"; }
-  std::string GetCountry() const override { return {}; }
+struct RestartCounter : SDKServiceImpl {
   void RestartGame() override { ++restarts; }
-  void AnalyticsTrigger(const AnalyticsEvent&) override {}
-  void OnUpdateLocalPrice(const std::string&) override {}
-  void WheateDragLog(int, int) override {}
-  void RecodeTapOnBuildingEvent(int, const std::string&, const std::string&, int) override {}
-  int GetOSId() const override { return 1; }
-  std::string GetDistinctId() const override { return {}; }
-  std::string GetAdjustID() const override { return {}; }
-  std::string GetAnalyticsDeviceID() const override { return {}; }
-  void CalibrateSdkTime(int64_t) override {}
-  void ThirdLogin(ThirdLoginData) override {}
-  void SetFireBaseData(const std::string&) override {}
-  void SetisNewAccount(bool) override {}
-  void ClearLoginErrorToMail() override {}
-  void OpenAppleATT() override {}
-  void ViewButtonClick(const std::string&, const std::string&, const std::string&) override {}
-  void OpenPlantViewEvent(const std::string&) override {}
 
   int restarts = 0;
 };

@@ -11,6 +11,7 @@ namespace {
 struct PendingShopMall : RefCounted, IShopMallDataModule {
   void OpenInstanceGiftByClick(int, int) override {}
   void OpenNewPresentGift(const PresentNeedItems&) override {}
+  void SaveInstanceGiftParamsByGiftId(int) override {}
 };
 
 // Shortages lead here, so the closed shop says why nothing opens.
@@ -27,6 +28,7 @@ class ShopMallView : public BaseToast {
 ShopMallRows ShopMallCfg::GetByPageType(int, int) const { return {}; }
 Ref<ShopMall_Data> ShopMallNetHelper::filterItemToShow(const ShopMallRows&) { return nullptr; }
 Ref<ShopMall_Data> ShopMallNetHelper::PrevCfg(const Ref<ShopMall_Data>&) { return nullptr; }
+void ShopMallNetHelper::Refesh() {}
 ShopMallCardModel::ShopMallCardModel(int) {}
 
 bool PrivilegeCards::HasMonthCard(PrivilegeCard) { return false; }

@@ -27,6 +27,8 @@ class IShopMallDataModule {
   // Opens the offer that a building of that kind sells.
   virtual void OpenInstanceGiftByClick(int buildingCid, int source) = 0;
   virtual void OpenNewPresentGift(const PresentNeedItems& needs) = 0;
+  // Marks an island's gift bought.
+  virtual void SaveInstanceGiftParamsByGiftId(int giftId) = 0;
 };
 
 }  // namespace thornvale

@@ -23,6 +23,8 @@ class ShopMallNetHelper {
   static Ref<ShopMall_Data> filterItemToShow(const ShopMallRows& rows);
   // The row whose NextId names this one.
   static Ref<ShopMall_Data> PrevCfg(const Ref<ShopMall_Data>& row);
+  // Asks the server again for the player's purchases of the shop.
+  static void Refesh();
 };
 
 // One offer, with the player's purchases of it.

@@ -1,0 +1,101 @@
+// Store orders. The desktop's store takes no money: it tells the server that an order was paid,
+// and the server grants what the order buys, once.
+#include <map>
+
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/feature.h"
+#include "tables/ItemBox.h"
+#include "tables/ShopMall.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::ShopMall_Purchase;
+
+struct Order {
+  int purchaseId = 0;
+  int64_t sid = 0;
+  bool paid = false;
+
+  void Fields(auto& visit) {
+    visit("purchaseId", purchaseId);
+    visit("sid", sid);
+    visit("paid", paid);
+  }
+};
+
+struct Orders {
+  static constexpr char kName[] = "purchases";
+  int64_t lastSid = 0;
+  std::map<std::string, Order> byId;
+
+  void Fields(auto& visit) {
+    visit("lastSid", lastSid);
+    visit("byId", byId);
+  }
+};
+
+Assets Contents(Player& player, const ShopMall_Purchase& row) {
+  Assets contents;
+  if (row.diamond > 0) contents.push_back(Diamonds(row.diamond));
+  if (row.coin > 0) contents.push_back(Coins(row.coin));
+  if (row.giftid > 0) {
+    for (const Asset& asset :
+         ParseAssets(player.Row<thornvale::ItemBox_Data>(row.giftid)->content)) {
+      if (asset.kind == kItemAsset || asset.kind == kCurrencyAsset) contents.push_back(asset);
+    }
+  }
+  for (const Asset& asset : ParseAssets(row.reward)) contents.push_back(asset);
+  return contents;
+}
+
+void CreateOrder(Player& player, const protos::CreateOrder_C& request,
+                 protos::CreateOrder_S& reply) {
+  const auto row = player.Row<ShopMall_Purchase>(request.purchaseId);
+  Require(!row->price.empty(), kBadRequest, "a free row has no order");
+  Orders& orders = player.Part<Orders>();
+  const int64_t sid = ++orders.lastSid;
+  const std::string id = "TV" + std::to_string(player.Uid()) + "-" + std::to_string(sid);
+  orders.byId[id] = {request.purchaseId, sid, false};
+  reply.result = true;
+  reply.insideSid = sid;
+  reply.insideOrderId = id;
+}
+
+void ConfirmOrder(Player& player, const protos::ConfirmPayOrder_C& request,
+                  protos::ConfirmPayOrder_S& reply) {
+  auto& byId = player.Part<Orders>().byId;
+  const auto found = byId.find(request.insideOrderId);
+  Require(found != byId.end() && found->second.sid == request.insideSid, kBadRequest,
+          "no such order");
+  Order& order = found->second;
+  reply.purchaseId = order.purchaseId;
+  if (order.paid) return;  // result stays false: an order pays out once.
+  const Assets contents = Contents(player, *player.Row<ShopMall_Purchase>(order.purchaseId));
+  Grant(player, contents);
+  order.paid = true;
+  reply.result = true;
+  reply.assets = ToMessages(contents);
+}
+
+void CreateFreeGift(Player& player, const protos::CreateFreeGift_C& request,
+                    protos::CreateFreeGift_S& reply) {
+  const auto row = player.Row<ShopMall_Purchase>(request.purchaseId);
+  Require(row->price.empty(), kBadRequest, "the row is not free");
+  const Assets contents = Contents(player, *row);
+  Grant(player, contents);
+  reply.purchaseId = request.purchaseId;
+  reply.assets = ToMessages(contents);
+  reply.status = 1;
+}
+
+const Feature kPurchases("purchases", [](Registry& registry) {
+  registry.Route(CreateOrder);
+  registry.Route(ConfirmOrder);
+  registry.Route(CreateFreeGift);
+});
+
+}  // namespace
+}  // namespace sandbox

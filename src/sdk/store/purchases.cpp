@@ -1,0 +1,303 @@
+// Buying rows of ShopMall_Purchase: the order, the store, and what the player is shown.
+#include <charconv>
+#include <cmath>
+
+#include "activities/shop_mall/shop_mall_data_module.h"
+#include "activities/shop_mall/shop_mall_rows.h"
+#include "buildings/skins/building_skin_module.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/system_config_info.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "heroes/photos/hero_photos_shop_data_module.h"
+#include "net/net_loading.h"
+#include "net/net_manager.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "sdk/ads/main_ad_controller.h"
+#include "sdk/native/sdk_call.h"
+#include "sdk/sdk_service_impl.h"
+#include "sdk/store/purchase_records.h"
+#include "tables/ItemBox.h"
+#include "tables/ShopMall.h"
+#include "ui/common/rewards/reward_module.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+#include "util/json.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kStorePlatform = 1;
+
+int ReadId(const std::string& text) {
+  int id = 0;
+  std::from_chars(text.data(), text.data() + text.size(), id);
+  return id;
+}
+
+std::optional<double> ReadAmount(const std::string& text) {
+  double amount = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return amount;
+}
+
+std::string TwoDecimals(double amount) { return ToText(amount, "F2"); }
+
+bool SwitchOn(SystemInfoType type) { return Injected<SystemConfigInfo>()->QuerySystemIsOpen(type); }
+
+// The items of a box whose kind the reward view shows: items and currencies.
+void AddBoxContents(int boxId, std::vector<AssetsEntry>& shown) {
+  const auto box = ItemBox_Data::Get(boxId);
+  if (!box) return;
+  for (const AssetsEntry& entry : CovertToMultAssets(box->content)) {
+    if (entry.type == AssetsType::Item || entry.type == AssetsType::Currency) {
+      shown.push_back(entry);
+    }
+  }
+}
+
+int FirstPurchaseBonus(const ShopMall_Purchase& row) {
+  if (row.rewardAdd.empty() || Injected<BuildingSkinModule>()->isBuyPurchaseId(row.ID)) return 0;
+  const auto parts = Split(row.rewardAdd, '_');
+  return parts.size() < 3 ? 0 : ReadId(parts[2]);
+}
+
+std::vector<AssetsEntry> RowContents(const ShopMall_Purchase& row) {
+  std::vector<AssetsEntry> shown;
+  if (row.diamond > 0) shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Di, row.diamond));
+  if (row.coin > 0) shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Co, row.coin));
+  if (row.giftid > 0) AddBoxContents(row.giftid, shown);
+  if (row.specialgiftid > 0) {
+    if (const auto special = ShopMall_SpGift::Get(row.specialgiftid)) {
+      AddBoxContents(special->giftid, shown);
+    }
+  }
+  MainAdController& offers = MainAdController::Instance();
+  if (row.viGift > 0 && offers.buyNum > 0) {
+    offers.OnPurchSuccess();
+    shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Vi, offers.buyNum));
+  }
+  if (!row.reward.empty()) {
+    const int bonus = FirstPurchaseBonus(row);
+    for (AssetsEntry entry : CovertToMultAssets(row.reward)) {
+      if (entry.type != AssetsType::Item && entry.type != AssetsType::Currency) continue;
+      entry.count += bonus;
+      shown.push_back(entry);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+void SDKServiceImpl::Purchase(int purchaseId, Callback<> callBack) {
+  Log::Guard([&] {
+    if (!ShopMall_Purchase::Get(purchaseId)) {
+      StartPurchase(purchaseId);
+      return;
+    }
+    // A second purchase of the same row while one is under way keeps the first's callback.
+    if (!thidPayDataDict.contains(purchaseId)) thidPayDataDict[purchaseId] = std::move(callBack);
+    StartPurchase(purchaseId);
+  });
+}
+
+void SDKServiceImpl::Purchase(int purchaseId) { StartPurchase(purchaseId); }
+
+bool SDKServiceImpl::StartPurchase(int purchaseId) {
+  const auto row = ShopMall_Purchase::Get(purchaseId);
+  if (!row) {
+    Tip::P1("The order has been taken down and cannot be purchased", {}, "btn_ok", "ui_tips");
+    return false;
+  }
+  PurchaseInternal(purchaseId, row);
+  return true;
+}
+
+void SDKServiceImpl::PurchaseInternal(int purchaseID, Ref<ShopMall_Purchase> purchase) {
+  if (purchase->price.empty()) return PurchaseFree(purchaseID);
+  PurchasePaid(purchaseID, purchase);
+}
+
+void SDKServiceImpl::PurchaseFree(int purchaseID) {
+  NetLoading::Show();
+  protos::CreateFreeGift_C request;
+  request.purchaseId = purchaseID;
+  NetManager::Post(request,
+                   {this,
+                    [this, purchaseID](const Ref<protos::CreateFreeGift_S>& reply) {
+                      if (reply->status != 1) return ThirdPayFailed(purchaseID);
+                      SendReward({}, 0, reply->purchaseId, reply->json);
+                    }},
+                   {this, [this, purchaseID](int) { ThirdPayFailed(purchaseID); }});
+}
+
+void SDKServiceImpl::PurchasePaid(int purchaseID, Ref<ShopMall_Purchase> purchase) {
+  const std::string amount =
+      ReadAmount(purchase->price) ? ToText(*ReadAmount(purchase->price)) : purchase->price;
+  AnalyticsTrigger(AE_CreateOrder_Star{purchaseID, purchase->CurrencyUnit, amount, kStorePlatform});
+  protos::CreateOrder_C request;
+  request.purchaseId = purchaseID;
+  request.purchaseTag = _sdkCall->GetPurchaseTag();
+  request.platform = kStorePlatform;
+  request.currencyUnit = purchase->CurrencyUnit;
+  // An order that cannot be made fails the purchase, so that the row can be bought again.
+  NetManager::Post(
+      request,
+      {this, [this, purchaseID](
+                 const Ref<protos::CreateOrder_S>& order) { OnOrderCreated(purchaseID, order); }},
+      {this, [this, purchaseID](int) { ThirdPayFailed(purchaseID); }});
+}
+
+void SDKServiceImpl::OnOrderCreated(int purchaseID, const Ref<protos::CreateOrder_S>& order) {
+  const auto row = ShopMall_Purchase::Get(purchaseID);
+  if (!order->result || !row) return ThirdPayFailed(purchaseID);
+  AnalyticsTrigger(AE_CreateOrder_End{purchaseID, order->insideSid, order->insideOrderId});
+  _lastInsideSid = order->insideSid;
+  _lastPurchaseId = purchaseID;
+  _sdkCall->Pay(*order, *row);
+}
+
+void SDKServiceImpl::OnPayUpdate(const std::string& jsonData) {
+  const PurchaseUpdate result = JSON::Decode<PurchaseUpdate>(jsonData);
+  Broadcast(LocalMessageType::SubscriptionMessage, result);
+  const int purchaseId = ReadId(result.productId);
+  if (result.resultCode != 0) return ThirdPayFailed(purchaseId);
+  Log::Guard([&] {
+    SendReward(result.insideOrderId, result.insideSid, purchaseId, jsonData);
+    Injected<IShopMallDataModule>()->SaveInstanceGiftParamsByGiftId(purchaseId);
+  });
+  ReportPurchase(result.insideOrderId, purchaseId);
+}
+
+void SDKServiceImpl::ReportPurchase(const std::string& insideOrderId, int purchaseId) {
+  if (mHasReportOrderList.contains(insideOrderId)) return;
+  const auto row = ShopMall_Purchase::Get(purchaseId);
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  if (SwitchOn(SystemInfoType::switch_open_fb_event)) {
+    const JsonValue detail = {{"user", self ? self->Uid : 0},
+                              {"pay_package_id", row ? std::to_string(row->ID) : "0"},
+                              {"inId", insideOrderId}};
+    const double amount = row ? ReadAmount(row->price).value_or(0) : 0;
+    _sdkCall->ReportFBPurchaseEvent(
+        JsonValue{{"amount", amount}, {"currency", ""}, {"detail", detail}}.dump());
+  }
+  AE_PayRechargePurchase record;
+  record.order_id = insideOrderId;
+  record.pay_amount = row ? row->price : "0";
+  record.pay_package_id = row ? std::to_string(row->ID) : "0";
+  record.pay_packag_name = row ? Game::Localize(row->name) : "";
+  record.pay_first = self && self->isPay == 0;
+  if (!SwitchOn(SystemInfoType::switch_open_firebase_event)) AnalyticsTrigger(record);
+  mHasReportOrderList.insert(insideOrderId);
+}
+
+void SDKServiceImpl::SendReward(const std::string& orderId, int64_t sid, int purchaseId,
+                                const std::string& json) {
+  const auto row = ShopMall_Purchase::Get(purchaseId);
+  std::vector<RewardTemplate> rewards;
+  if (row) {
+    for (const AssetsEntry& entry : RowContents(*row)) {
+      if (entry.type != AssetsType::JouneryPhotos) rewards.emplace_back(entry);
+    }
+  }
+  const auto finish = [this, orderId, sid, purchaseId, json] {
+    ShopMallNetHelper::Refesh();
+    ThirdPaySuccessful(orderId, sid, purchaseId, json);
+  };
+  if (!rewards.empty()) {
+    OpenView("RewardView", RewardModule(std::move(rewards), {this, finish}));
+    return;
+  }
+  finish();
+  Broadcast(LocalMessageType::PlayNextCardPack);
+  Injected<HeroPhotosShopDataModule>()->PlayOpenCardPack(0, true);
+}
+
+void SDKServiceImpl::ThirdPaySuccessful(const std::string&, int64_t, int purchaseId,
+                                        const std::string&) {
+  _lastInsideSid = 0;
+  NetLoading::Hide();
+  Tip::T(Game::Localize("10"));
+  const auto pending = thidPayDataDict.find(purchaseId);
+  if (pending == thidPayDataDict.end()) return;
+  const Callback<> done = std::move(pending->second);
+  thidPayDataDict.erase(purchaseId);
+  if (done) done();
+}
+
+void SDKServiceImpl::ThirdPayFailed(int purchaseId) {
+  Broadcast(LocalMessageType::PayFaile);
+  _lastInsideSid = 0;
+  NetLoading::Hide();
+  Tip::T(Game::Localize("11"));
+  thidPayDataDict.erase(purchaseId == 0 ? _lastPurchaseId : purchaseId);
+}
+
+void SDKServiceImpl::OnConnectBilling(const std::string& state) {
+  if (state == "true") RefreshBilling();
+}
+
+void SDKServiceImpl::RefreshBilling() { _sdkCall->QuerySkuDetails(); }
+
+void SDKServiceImpl::OnUpdateLocalPrice(const std::string& products) {
+  Log::Info(products);
+  for (const Product& product : JSON::Decode<ProductList>(products).list) {
+    if (!_productIdAndPriceMap.contains(product.productId)) {
+      _productIdAndPriceMap[product.productId] = product.price;
+    }
+  }
+}
+
+std::string SDKServiceImpl::GetLocalPrice(const std::string& productId) const {
+  const auto found = _productIdAndPriceMap.find(productId);
+  return found == _productIdAndPriceMap.end() ? std::string() : found->second;
+}
+
+std::optional<SkuDetail> SDKServiceImpl::GetSkuData(int purchaseID) {
+  const auto row = ShopMall_Purchase::Get(purchaseID);
+  if (!row) return std::nullopt;
+  const std::string details = _sdkCall->GetSubData(*row);
+  if (details.empty()) return std::nullopt;
+  return JSON::TryDecode<SkuDetail>(details);
+}
+
+std::string SDKServiceImpl::GetSkuPrice(int purchaseID) {
+  const auto row = ShopMall_Purchase::Get(purchaseID);
+  if (!row) return {};
+  if (const auto details = GetSkuData(purchaseID); details && !details->price.empty()) {
+    return details->price;
+  }
+  const std::string local = GetLocalPrice(std::to_string(purchaseID));
+  return local.empty() ? row->symbol + row->price : local;
+}
+
+std::string SDKServiceImpl::GetBeforeDiscountSkuPrice(int purchaseID) {
+  const auto row = ShopMall_Purchase::Get(purchaseID);
+  if (!row) return {};
+  if (const auto details = GetSkuData(purchaseID)) {
+    return GetBeforeDiscountPrice(details->price, details->price_amount_micros, row->Discount);
+  }
+  const auto amount = ReadAmount(row->price);
+  if (!amount) return row->symbol + row->price;
+  return row->symbol + TwoDecimals(*amount * row->Discount / 100);
+}
+
+std::string GetBeforeDiscountPrice(const std::string& priceStr, int64_t price_micros,
+                                   int disCount) {
+  const float amount = static_cast<float>(price_micros) / 1'000'000.0f;
+  const std::string written = TwoDecimals(amount);
+  std::string currency = priceStr;
+  for (auto at = currency.find(written); at != std::string::npos; at = currency.find(written)) {
+    currency.erase(at, written.size());
+  }
+  return currency + TwoDecimals(static_cast<double>(amount) * disCount / 100);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,107 @@
+#include <fstream>
+
+#include "core/game.h"
+#include "engine/device/files.h"
+#include "protos/purchase.h"
+#include "sdk/sdk_service.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDiamondPouch = 101;  // 60 diamonds for $0.99.
+constexpr int kFreeGift = 901;      // 100 coins.
+constexpr char kSheet[] = "PopupTipTwoBtn";
+
+class StorePurchaseJourney : public Journey {
+ protected:
+  void Buy(int purchaseId) {
+    Game::Sdk()->Purchase(purchaseId, {kNoOwner, [this] { ++completed; }});
+    player.WaitUntilQuiet();
+  }
+
+  std::string PhoneRecords(const std::string& channel) {
+    std::ifstream file(engine::DataFolder() / "phone" / (channel + ".jsonl"));
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  int completed = 0;
+};
+
+TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  Buy(kDiamondPouch);
+  player.Shot("test-store-sheet");
+  EXPECT_TRUE(player.SeesText("no money moves"));
+  EXPECT_TRUE(player.SeesText("$0.99"));
+
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Shot("bought");
+  EXPECT_EQ(completed, 0);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(Game::Sdk()->TheLastInsideSid(), 0);
+  EXPECT_NE(PhoneRecords("analytics").find("PayRechargePurchase"), std::string::npos);
+}
+
+TEST_F(StorePurchaseJourney, ACancelledPurchaseGrantsNothingAndTheRowCanBeBoughtAgain) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  Buy(kDiamondPouch);
+  player.Tap(std::string(kSheet) + "/CancelBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("The purchase did not go through"));
+  EXPECT_EQ(server.Diamonds(), diamonds);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 0);
+
+  Buy(kDiamondPouch);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
+}
+
+TEST_F(StorePurchaseJourney, AnOrderTheServerRefusesEndsThePurchaseSoItCanBeTriedAgain) {
+  player.EnterIsland();
+  server.Refuse<protos::CreateOrder_C>();
+  Buy(kDiamondPouch);
+  EXPECT_FALSE(player.Sees(kSheet));
+  EXPECT_TRUE(player.SeesText("The purchase did not go through"));
+
+  Buy(kDiamondPouch);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  Buy(kFreeGift);
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(server.Coins(), coins + 100);
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+}
+
+TEST_F(StorePurchaseJourney, PricesComeFromTheStoreOnceItHasAnswered) {
+  player.EnterIsland();
+  EXPECT_EQ(Game::Sdk()->GetSkuPrice(kDiamondPouch), "$0.99");
+  EXPECT_EQ(Game::Sdk()->GetBeforeDiscountSkuPrice(kDiamondPouch), "$1.98");
+  EXPECT_EQ(Game::Sdk()->GetSkuPrice(999999), "");
+}
+
+}  // namespace
+}  // namespace thornvale

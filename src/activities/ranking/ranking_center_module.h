@@ -13,6 +13,9 @@ class IRankingCenterModule {
   void DropScore(ActivityType, int /*itemId*/, int /*score*/) {}
   virtual bool IsOpen() const = 0;
   virtual ActivityState GetActivityState(ActivityType type) const = 0;
+  bool IsRunningActivityType(ActivityType type) const {
+    return GetActivityState(type) == ActivityState::Starting;
+  }
   // 0 without exchanges today, 2 when the player can pay for one, else 1.
   virtual int GetBuildingPopupState() const = 0;
 };

@@ -20,6 +20,12 @@ class BuildingModel;
 class BuildingUnlockingTagLogic;
 class GiftBuildingData;
 
+// What the building-card view shows: a card of the building `buildingcid`.
+struct GetCustomOrBuildingViewData {
+  int funtype = 0;
+  int buildingcid = 0;
+};
+
 // The data of CC_IS_REPARIING_BUIDING: a repair has begun or ended elsewhere.
 struct ReairingCls {
   std::string sid;
@@ -118,6 +124,8 @@ class BuildingUnLock : public baseObject {
   void Finish(const Reply& reply);
   void Complete(const Reply& reply);
   static void DropRewards(const Reply& reply, Vec2 origin);
+  // Into the warehouse-full boxes on the map.
+  static void DropKept(const Reply& reply, Vec2 origin);
   void ClickReplaceBuildingEvent();
   static void ReplaceBuildings(const Ref<protos::ReplaceOrnamentBuilding_S>& reply,
                                std::optional<Vec3i> oldCell);

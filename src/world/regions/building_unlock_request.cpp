@@ -45,7 +45,6 @@ using Type = BuildingLockType;
 
 constexpr float kCameraSeconds = 0.5f;
 constexpr int kBoxWithoutDrop = 52113001;
-constexpr int kItemAssets = static_cast<int>(AssetsType::Item);
 
 int CurrentIsland() { return Injected<IInstanceDataModule>()->InstanceId(); }
 
@@ -249,6 +248,7 @@ void BuildingUnLock::Complete(const Reply& reply) {
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_CLICK_BUILDING_TAG);
   DropRewards(reply, PlaceOf(building));
   ReportCollect("完成", true);
+  DropKept(reply, PlaceOf(building));
   RemoveTag();
   const Vec3i cell = model->cellPos;
   const int cid = model->cid;
@@ -265,13 +265,6 @@ void BuildingUnLock::Complete(const Reply& reply) {
     RequestData::RequestGiftBuildingInfo(CurrentIsland());
   EventSystem::Instance().Dispatch(LocalMessageType::CC_Unlock_Building, cid);
   BuildingBookView::OpenBook(cid);
-}
-
-void BuildingUnLock::DropRewards(const Reply& reply, Vec2 origin) {
-  for (const auto& asset : reply->dropFlyAssets) {
-    if (asset->AssetsType == kItemAssets && !Item_items::Get(asset->AssetsCid)) continue;
-    DropHelper::Drop(DropSetting(std::vector{asset}).From(origin, PosType::World));
-  }
 }
 
 void BuildingUnLock::ClickReplaceBuildingEvent() {

@@ -1,0 +1,85 @@
+// Where the things that a cleared building gives fly to.
+
+#include "activities/activity_type.h"
+#include "activities/ranking/ranking_center_module.h"
+#include "buildings/building_event.h"
+#include "core/game.h"
+#include "hud/views/common_view.h"
+#include "hud/views/features_view.h"
+#include "instances/instance_data_module.h"
+#include "protos/building.h"
+#include "protos/map_records.h"
+#include "tables/Item.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/ui_service.h"
+#include "util/assets_entry.h"
+#include "world/regions/building_un_lock.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kItemAssets = static_cast<int>(AssetsType::Item);
+constexpr int kBattlePassScore = 43040300;
+constexpr int kBattlePassTarget = -9;
+constexpr int kFeaturesTarget = -1;
+constexpr int kCommonTarget = -2;
+constexpr int kBuildingCard = 5;
+constexpr int kRankingScore = 20;
+constexpr int kBuildingCardView = 1;
+
+Vec2 Flat(Vec3 position) { return {position.x, position.y}; }
+
+void DropTo(const protos::Assets& asset, Vec2 origin, PosType space, Vec3 target) {
+  DropSetting drop(static_cast<AssetsType>(asset.AssetsType), asset.AssetsCid, asset.AssetsNum);
+  drop.From(origin, space).flyEndPos = Flat(target);
+  DropHelper::Drop(drop);
+}
+
+Vec3 CommonTarget() {
+  return Injected<IInstanceDataModule>()->ExistMajorCity()
+             ? FeaturesView::GetCommonTargetPosition(kFeaturesTarget)
+             : CommonView::GetCommonTargetPosition(kCommonTarget);
+}
+
+void DropScore(const Item_items& item, const protos::Assets& asset) {
+  const auto type = static_cast<ActivityType>(item.InstanceId);
+  const Injected<IRankingCenterModule> ranking;
+  if (ranking->IsRunningActivityType(type))
+    ranking->DropScore(type, asset.AssetsCid, asset.AssetsNum);
+}
+
+void DropItem(const protos::Assets& asset, Vec2 origin) {
+  const Ref<Item_items> item = Item_items::Get(asset.AssetsCid);
+  if (!item) return;
+  if (asset.AssetsCid == kBattlePassScore)
+    return DropTo(asset, origin, PosType::World,
+                  CommonView::GetDropTargetPosition(kBattlePassTarget));
+  if (item->type == kRankingScore) return DropScore(*item, asset);
+  if (item->type == kBuildingCard)
+    OpenView("GetCustomOrBuildingView",
+             GetCustomOrBuildingViewData{.funtype = kBuildingCardView, .buildingcid = item->id});
+  DropTo(asset, origin, PosType::World, CommonTarget());
+}
+
+}  // namespace
+
+void BuildingUnLock::DropRewards(const Reply& reply, Vec2 origin) {
+  for (const auto& asset : reply->dropFlyAssets) {
+    if (asset->AssetsType == kItemAssets) {
+      DropItem(*asset, origin);
+    } else {
+      DropHelper::Drop(DropSetting(std::vector{asset}).From(origin, PosType::World));
+    }
+  }
+}
+
+void BuildingUnLock::DropKept(const Reply& reply, Vec2 origin) {
+  for (const auto& kept : reply->dropContainAssets) {
+    const Vec3i cell{static_cast<int>(kept->cellPos->x), static_cast<int>(kept->cellPos->y), 0};
+    const IdCount items{kept->asset->AssetsCid, kept->asset->AssetsNum};
+    DropHelper::Drop(DropSetting(kept->isNewCreate, cell, items).From(origin, PosType::World));
+  }
+}
+
+}  // namespace thornvale

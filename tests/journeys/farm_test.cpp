@@ -3,8 +3,10 @@
 #include "buildings/building_event.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/render/camera.h"
 #include "farm/crops/farm_event.h"
+#include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_field_data.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -31,6 +33,7 @@ using namespace island;
 constexpr int kCropPlot = 43050004;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr int kWheatPrice = 1;
+constexpr int kCoopCid = 818101;
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 
 // The middle of the screen, where the island is seen from.
@@ -249,6 +252,24 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   player.WaitFor("DialogFarmCropsPlant");
 }
 
+// What the server refuses is undone: the plots are empty again and the coins come back.
+TEST_F(FarmJourney, ARefusedPlantingLeavesThePlotsAndTheCoinsAsTheServerHasThem) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  server.Refuse<protos::Plant_Plant_C>();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), coins);
+  for (const Vec2i plot : {kPlotA, kPlotB}) {
+    EXPECT_FALSE(
+        FarmEvent::IsPlant(World::Current()->GetBuildingEvent(Vec3i(plot, 0))->model->sid));
+  }
+  player.Tap(kPlotB);
+  player.WaitFor("DialogFarmCropsPlant");
+}
+
 // Each plot of a sweep must find room beside the harvest that the sweep has gathered so far.
 TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
   constexpr int kEgg = 1101;
@@ -310,6 +331,22 @@ TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedA
   EXPECT_EQ(Game::DataItem()->getItemNumById(kEgg), eggs + 2);
 }
 
+TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
+  constexpr int kHenFood = 1201;
+  server.Set(sandbox::Items(kHenFood, 1));
+  player.EnterIsland();
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field1/*[0]");
+  server.Refuse<protos::FlowerBuildingNewUpdateData_C>();
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kHenFood), 1);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kHenFood), 1);
+  const auto hens = GameApp::Resolve<IFeedCowDataModule>()->GetBuildingByCid(kCoopCid, false);
+  ASSERT_FALSE(hens.empty());
+  EXPECT_EQ(hens.front()->State(), CowState::UnlockState);
+}
+
 // A guide that lets only one kind of building be tapped.
 struct PointingGuide : FakeGuide {
   std::optional<int> GetAvailableBuildingID() const override { return allowed; }
@@ -317,7 +354,6 @@ struct PointingGuide : FakeGuide {
 };
 
 TEST_F(FarmJourney, WhileTheGuidePointsAtABuildingTheOthersRefuseTheirTaps) {
-  constexpr int kCoopCid = 818101;
   player.EnterIsland();
   const Ref<PointingGuide> guide = MakeRef<PointingGuide>();
   guide->allowed = kCoopCid;

@@ -16,6 +16,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 
@@ -266,6 +267,44 @@ TEST_F(HudJourney, TheCurrencyPanelReadsTheBalancesWheneverItShows) {
   player.Wait(0.1);
   EXPECT_EQ(panel->coinText->GetText(), "400");
   root->Destroy();
+}
+
+// Every button that a player sees on the HUD opens something: a view, a popup or a tip.
+TEST_F(HudJourney, EveryVisibleButtonOfTheHudOpensSomething) {
+  GiveCottage();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto opened = [] {
+    std::vector<std::string> views = screen_search::OpenViews();
+    std::ranges::sort(views);
+    return views;
+  };
+  const std::vector<std::string> home = opened();
+  std::vector<std::string> tapped;
+  for (const char* layer : {"hud_main", "FeaturesView", "CommonView", "HudGiftAndActivityView"}) {
+    if (!player.Sees(layer)) continue;
+    for (const Handle<Button>& button : player.Find(layer)->GetAllInChildren<Button>()) {
+      if (!button->interactable || !screen_search::IsVisible(button->GetNode())) continue;
+      const std::string name = std::string(layer) + "/" + button->GetNode()->name;
+      // The level star only tells the guide, and the top level, that it was tapped.
+      if (name == "hud_main/Level") continue;
+      const std::vector<std::string> texts = screen_search::VisibleTexts();
+      player.Tap(button->GetNode());
+      player.Wait(1.5);
+      const std::vector<std::string> now = opened();
+      EXPECT_TRUE(now != home || screen_search::VisibleTexts() != texts)
+          << name << " leads nowhere";
+      tapped.push_back(name);
+      for (const std::string& view : now) {
+        if (!std::ranges::binary_search(home, view)) Game::UI()->CloseView(view);
+      }
+      player.WaitUntilQuiet();
+      // An inline panel, such as the energy's, folds away on a tap elsewhere.
+      if (screen_search::VisibleTexts() != texts) player.Tap(ScreenPoint{10, 400});
+      player.Wait(0.5);
+    }
+  }
+  EXPECT_GE(tapped.size(), 5u) << fmt::format("{}", fmt::join(tapped, ", "));
 }
 
 class NoticeJourney : public HudJourney {

@@ -38,6 +38,7 @@ namespace {
 constexpr int kShopCoinPage = 1;
 constexpr int kShopDiamondPage = 3;
 constexpr int kSettingsUnlock = 105;
+constexpr char kSettings[] = "SettingToggleView";
 constexpr float kGuideOpenDelay = 0.5f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kHiddenBarY = 300;
@@ -157,6 +158,8 @@ void hud_main::onOpen(const Payload& arg) {
 
   Analyse_DataModule::SaveAnalyzeUIEnterCount(getName());
   SetOnClick(_headBtn, {this, &hud_main::OnHeadTap});
+  // The head leads to the settings once the game has them; until then it is only a picture.
+  SelfSetActive(_headBtn->GetNode(), IsShipped(kSettings));
   const auto user = Self();
   if (_prosperityText && user) _prosperityText->SetText(std::to_string(user->ProsperNum));
 
@@ -576,8 +579,7 @@ void hud_main::OnHeadTap() {
   PlayNormalUIBtnSound();
   if (GuideRuns()) return;
   if (!StoryGateOpen()) return Tip::T(Game::Localize("storyDuplicate_tip"));
-  UnlockUtil::TryTriggerByUnlockID(kSettingsUnlock, {this, [] { OpenView("SettingToggleView"); }},
-                                   "0");
+  UnlockUtil::TryTriggerByUnlockID(kSettingsUnlock, {this, [] { OpenView(kSettings); }}, "0");
 }
 
 }  // namespace thornvale

@@ -1,3 +1,6 @@
+#include <memory>
+#include <string_view>
+
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
@@ -10,7 +13,8 @@
 namespace thornvale {
 namespace {
 
-constexpr int kDownloads = 0;
+constexpr std::string_view kDownloadsPath = sandbox::Server::kDownloadsPath;
+constexpr int kEveryTime = 1 << 30;
 
 class DownloadJourney : public Journey {
  protected:
@@ -29,9 +33,17 @@ class DownloadJourney : public Journey {
     player.WaitUntil("the download", [&] { return !downloads->GetDownloadInfo(id); }, 200);
   }
 
+  // Answers the next download in place of the host; the other requests, such as the client's
+  // reports, which also come with no message id, go on through.
   void AnswerWith(int status, const std::string& body) {
-    server.Intercept(kDownloads, 1,
-                     [=](const auto&, const auto&) { return sandbox::HttpReply{status, body}; });
+    auto answered = std::make_shared<bool>(false);
+    server.Intercept(JourneyServer::kAnyRequest, kEveryTime,
+                     [=](const JourneyServer::Send& send, const auto& pass) {
+                       if (*answered || send.http.url.find(kDownloadsPath) == std::string::npos)
+                         return pass();
+                       *answered = true;
+                       return sandbox::HttpReply{status, body};
+                     });
   }
 };
 

@@ -32,6 +32,8 @@ struct PendingActivities : RefCounted, ILimitTimeActivityImp {
 
 struct PendingLotteryTickets : RefCounted, ILotteryTicketDataImpl {
   Ref<protos::LotteryTicketBean> GetTicketBean(int) const override { return nullptr; }
+  bool IsActivityOpenAndLevelEnough() const override { return false; }
+  bool IsIncludeInstance(int) const override { return false; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
@@ -47,6 +49,7 @@ struct PendingInvitations : RefCounted, InvitationDataImpl {
 struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
   void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
   bool IsActivityOpenAndLevelEnough() const override { return false; }
+  bool IsIncludeInstance(int) const override { return false; }
 };
 
 }  // namespace

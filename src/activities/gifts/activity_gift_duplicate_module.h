@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
 #include "core/prelude.h"
+#include "tables/fwd.h"
 
 namespace thornvale {
 
@@ -22,6 +25,8 @@ class ActivityGiftDuplicateModule : public RefCounted {
  public:
   bool IsOpen(int param) const;
   bool ThreeAndOneIsNotBuyFinish() const;
+  // The offers of the three-and-one gift's current stage; empty when there is none.
+  std::vector<Ref<ShopMall_DuplicateActivity>> ScreenAvtiveGiftData();
   // Opens, once, the minutes in which a pig gift can be bought.
   void UpDataPigGiftTimer(const std::string& did, int instanceId, int shopMallId,
                           int pigGiftTimeNum);

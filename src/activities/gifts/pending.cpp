@@ -19,6 +19,9 @@ void ActivityGiftModule::CheckSkinGiftActivity(int) {}
 void ActivityGiftModule::CheckGoldBrickGiftActivity(AssetsType, int) {}
 bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
 bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
+std::vector<Ref<ShopMall_DuplicateActivity>> ActivityGiftDuplicateModule::ScreenAvtiveGiftData() {
+  return {};
+}
 Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }
 void GoldPropsGiftData::ReqTriggerGift(const Ref<GoldPropsGiftInfo>&) {}
 

@@ -11,6 +11,9 @@ class ILotteryTicketDataImpl {
   virtual ~ILotteryTicketDataImpl() = default;
   // The player's current ticket (0), or that of an island; null when there is none.
   virtual Ref<protos::LotteryTicketBean> GetTicketBean(int instanceId) const = 0;
+  virtual bool IsActivityOpenAndLevelEnough() const = 0;
+  // Whether the running draw takes part on that island.
+  virtual bool IsIncludeInstance(int instanceId) const = 0;
 };
 
 }  // namespace thornvale

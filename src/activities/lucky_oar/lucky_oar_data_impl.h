@@ -12,6 +12,7 @@ class ILuckyOarDataImpl {
 
   virtual void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S> data) = 0;
   virtual bool IsActivityOpenAndLevelEnough() const = 0;
+  virtual bool IsIncludeInstance(int instanceId) const = 0;
 };
 
 }  // namespace thornvale

@@ -8,12 +8,16 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
   Ref<ScrapsPaperData> GetPaperData(int) const override { return nullptr; }
   bool IsOpen(int) const override { return false; }
   bool IsDouble(int) const override { return false; }
+  std::pair<std::string, int> GetViewParam(int) const override { return {}; }
 };
 
 }  // namespace
 
+bool ScrapsBattlePassDataModule::IsPopup(const Ref<EnterGame_Popup>&) const { return false; }
+
 void RegisterPendingScraps(ClassRegistry& registry) {
   registry.AddNeutral<PendingScrapsDataImpl, IScrapsDataImpl>();
+  registry.AddNeutral<ScrapsBattlePassDataModule>();
 }
 
 }  // namespace thornvale

@@ -2,12 +2,14 @@
 
 #include "core/prelude.h"
 #include "tables/ScrapsPaper.h"
+#include "tables/fwd.h"
 
 namespace thornvale {
 
 class ScrapsPaperData : public RefCounted {
  public:
   int rewardTriple = 1;
+  int scrapsItemId = 0;  // The paper that the island's clearings drop.
   Ref<ScrapsPaper_Config> configData;
 };
 
@@ -19,6 +21,15 @@ class IScrapsDataImpl {
   virtual Ref<ScrapsPaperData> GetPaperData(int instanceId) const = 0;
   virtual bool IsOpen(int instanceId) const = 0;
   virtual bool IsDouble(int buildingCid) const = 0;
+  // The view that shows the island's papers, and its argument; no key without an activity.
+  virtual std::pair<std::string, int> GetViewParam(int instanceId) const = 0;
+};
+
+// The battle passes of the scraps-paper activities.
+class ScrapsBattlePassDataModule : public RefCounted {
+ public:
+  // Whether its view pops up now, at the entry into the game (with its row) or after a region.
+  bool IsPopup(const Ref<EnterGame_Popup>& row = nullptr) const;
 };
 
 }  // namespace thornvale

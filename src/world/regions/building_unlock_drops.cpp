@@ -2,10 +2,12 @@
 
 #include "activities/activity_type.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "activities/scraps/scraps_data.h"
 #include "buildings/building_event.h"
 #include "core/game.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/map_records.h"
@@ -24,6 +26,7 @@ constexpr int kBattlePassScore = 43040300;
 constexpr int kBattlePassTarget = -9;
 constexpr int kFeaturesTarget = -1;
 constexpr int kCommonTarget = -2;
+constexpr int kScrapsTarget = -11;
 constexpr int kBuildingCard = 5;
 constexpr int kRankingScore = 20;
 constexpr int kBuildingCardView = 1;
@@ -49,6 +52,16 @@ void DropScore(const Item_items& item, const protos::Assets& asset) {
     ranking->DropScore(type, asset.AssetsCid, asset.AssetsNum);
 }
 
+// The papers of the island's scraps activity fly to its icon.
+bool IsScrapsPaper(const protos::Assets& asset) {
+  const Ref<IInstanceDataModule> instances = Injected<IInstanceDataModule>();
+  const int mainInstance = instances->GetMainInstanceId(instances->InstanceId());
+  const Injected<IScrapsDataImpl> scraps;
+  const Ref<ScrapsPaperData> paper = scraps->GetPaperData(mainInstance);
+  return paper && paper->scrapsItemId != 0 && scraps->IsOpen(mainInstance) &&
+         paper->scrapsItemId == asset.AssetsCid && asset.AssetsNum > 0;
+}
+
 void DropItem(const protos::Assets& asset, Vec2 origin) {
   const Ref<Item_items> item = Item_items::Get(asset.AssetsCid);
   if (!item) return;
@@ -56,6 +69,9 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
     return DropTo(asset, origin, PosType::World,
                   CommonView::GetDropTargetPosition(kBattlePassTarget));
   if (item->type == kRankingScore) return DropScore(*item, asset);
+  if (IsScrapsPaper(asset))
+    return DropTo(asset, {}, PosType::Screen,
+                  HudGiftAndActivityView::GetHudDropTargetPosition(kScrapsTarget));
   if (item->type == kBuildingCard)
     OpenView("GetCustomOrBuildingView",
              GetCustomOrBuildingViewData{.funtype = kBuildingCardView, .buildingcid = item->id});

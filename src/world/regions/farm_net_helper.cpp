@@ -94,6 +94,7 @@ void OnRemoved(int regionId, Callback<> cb) {
   OpenOnMap(Find(regionId), true);
   Queue(cb);
   Announce();
+  FarmNetHelper::RunInstanceFollowUps(regionId);
 }
 
 }  // namespace
@@ -132,6 +133,7 @@ void FarmNetHelper::RemoveRuinsTile(int regionId) {
   PlayUISound(kOpenSound);
   OpenOnMap(region, true);
   Announce();
+  RunInstanceFollowUps(regionId);
 }
 
 void FarmNetHelper::LocalRemoveRuinsTile(int regionId, Callback<> cb) {

@@ -23,6 +23,15 @@ class FarmNetHelper {
   static void DisposeUnlockRegionList();
   // Makes again the gift offer of the last region that had one.
   static void RegionalTriggerPigGift();
+
+  // On an island instance, what an opened region leads to; nothing during a guide.
+  static void RunInstanceFollowUps(int regionId);
+  // The views of the island's activities that the region's openUIs name.
+  static void CheckScrapsOpenByInstanceUnlock(const GroundLock_tile& row, int regionId);
+  // A second later, the gift offer of the region.
+  static void RegionalTriggerGiftByInstanceUnlock(const Ref<GroundLock_tile>& row, int regionId);
+  // The three-and-one gift, when the region is the island's gift area.
+  static void FaceGiftInUnLockRegion(int areaPoint, int giftId, int regionId);
 };
 
 }  // namespace thornvale

@@ -1,10 +1,7 @@
 #include "core/class_registry.h"
-#include "world/regions/farm_net_helper.h"
 #include "world/world_lock_controller.h"
 
 namespace thornvale {
-
-void FarmNetHelper::RegionalTriggerPigGift() {}
 
 std::string WorldLockController::GetLockPointString(int x, int y) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

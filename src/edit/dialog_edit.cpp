@@ -5,9 +5,12 @@
 #include "buildings/building_utils.h"
 #include "core/constants/c_const.h"
 #include "core/log.h"
+#include "devtools/is_gm.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
+#include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
+#include "engine/anim/tween.h"
 #include "sdk/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -22,37 +25,132 @@ namespace {
 
 constexpr char kView[] = "dialog_edit";
 constexpr int kViewOnly = 1;
+constexpr float kPanelSlide = 400;
+constexpr float kPanelSlideSeconds = 0.5f;
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
 }  // namespace
 
-void dialog_edit::InitUI() { OnClick("normalBackBtn", {this, &dialog_edit::OnBackBtnClick}); }
+void dialog_edit::InitUI() {
+  OnClick("normalBackBtn", {this, &dialog_edit::OnBackBtnClick});
+  OnClick("ModeBtns/changeBuildingModeBtn", {this, &dialog_edit::ChangeBuildingModeBtnClick});
+  OnClick("ModeBtns/clearModeBtn", {this, &dialog_edit::clearModeBtnClick});
+  OnClick("batchBtnPanel/batchConfirm", {this, [this] { OnBatchConfirmBtnClick(); }});
+  OnClick("batchBtnPanel/batchCancel", {this, &dialog_edit::OnBatchCancelBtnClick});
+  OnClick("building_edit_panel/RecoveryBuilding", {this, &dialog_edit::OnRecoveryBuildingBtnClick});
+  const auto eraser = OnClick("ModeBtns/EraserBtn", {this, &dialog_edit::OnEraserButtonClick});
+  eraser->GetNode()->SetActive(IsGM::Get());
+  // Tools of other features open from here once they exist.
+  for (const char* tool : {"ModeBtns/changeRoadModeBtn", "ModeBtns/SkinBtn"})
+    Find(tool)->SetActive(false);
+  InitBuildingTab();
+  const auto panel = Find("building_edit_panel");
+  _buildingEditorPanelTargetLocalPos = panel->LocalPosition();
+  _buildingEditorPanelInitLocalPos = _buildingEditorPanelTargetLocalPos - Vec3(0, kPanelSlide, 0);
+  panel->SetLocalPosition(_buildingEditorPanelInitLocalPos);
+}
 
 void dialog_edit::onOpen(const Payload& arg) {
   _editorMode = arg.GetOr<int>(0) == kViewOnly ? kViewOnly : 0;
-  Find("titlePanel")->SetActive(_editorMode != kViewOnly);
-  ChangeEditMode(CConst::EditMode::ReadyEdit);
   TempBuildingData::Ready();
+  currentMode = CConst::EditMode::ReadyEdit;
+  ChangeEditMode(CConst::EditMode::ReadyEdit);
   Game::UI()->DisplayHud(false);
+  const bool editing = _editorMode != kViewOnly;
+  for (const char* node : {"ModeBtns", "titlePanel"}) Find(node)->SetActive(editing);
+  RefreshClearModeBtn();
   BindEvent(LocalMessageType::OnTapBuildingWhenReadyEditMode, {this, &dialog_edit::OnTapBuilding});
   BindEvent(LocalMessageType::OnTapBuildingWhenBatchBuildingEditMode,
             {this, &dialog_edit::OnTapBuildingInStorageMode});
+  BindEvent(LocalMessageType::OnTapBuildingWhenEraserBuildingEditMode,
+            {this, &dialog_edit::OnTapBuildingInEraserMode});
   BindEvent(LocalMessageType::OnChangeBuildingWhenOneBuildingEdit,
             {this, &dialog_edit::OnChangeBuilding});
+  BindEvent(LocalMessageType::BackBuildingChanged, {this, &dialog_edit::OnBackBuildingChanged});
+  BindEvent(LocalMessageType::OnRecoverryBuildingWhenBatchBuildingEdit,
+            {this, [this](const EventObject&) { hasBatchEdit = true; }});
+  BindEvent(LocalMessageType::DIALOG_HASTEMP_BUILDING, {this, &dialog_edit::OnHasTempBuilding});
+  BindEvent(LocalMessageType::OnEditModeChange, {this, [this](const EventObject& event) {
+                                                   const auto mode = event.Data<CConst::EditMode>();
+                                                   if (mode == CConst::EditMode::OneBuilding &&
+                                                       currentMode == CConst::EditMode::ReadyEdit)
+                                                     return;
+                                                   currentMode = mode;
+                                                 }});
+  const auto boxChanged = [this](const EventObject&) { OnBuildingsOfBoxChanged(); };
+  BindEvent(LocalMessageType::EVENT_UPDATE_ADD, {this, boxChanged}, BuildingDataModule());
+  BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, {this, boxChanged}, BuildingDataModule());
+  BindEvent(LocalMessageType::OnItemsNumChangeEvent, {this, boxChanged});
+  BindEvent(LocalMessageType::STARTGUIDE, {this, [this](const EventObject&) { OnBackBtnClick(); }});
 }
 
 void dialog_edit::onClose() {
   HideSonPanel();
-  ChangeEditMode(CConst::EditMode::Normal);
+  // Whatever closes the dialog, the island is not left in an edit mode.
+  ChangeEditMode(CConst::EditMode::Normal, false);
   Game::UI()->DisplayHud(true);
   BaseDialog::onClose();
 }
 
-void dialog_edit::ChangeEditMode(CConst::EditMode mode) {
+void dialog_edit::ChangeEditMode(CConst::EditMode mode, bool isRefreshPanelDisplay) {
   Log::Debug("edit mode {0} to {1}", static_cast<int>(currentMode), static_cast<int>(mode));
   lastMode = std::exchange(currentMode, mode);
   EditModeManager::Instance().SetMode(mode);
+  if (isRefreshPanelDisplay) SetPanelDisplay();
+}
+
+// Which of the dialog's panels each mode shows.
+void dialog_edit::SetPanelDisplay() {
+  using Mode = CConst::EditMode;
+  const bool holding =
+      currentMode == Mode::ReadyEdit_OneBuilding || currentMode == Mode::BatchBuilding_OneBuilding;
+  if (holding && _editorMode == kViewOnly) return;
+  const bool storage = currentMode == Mode::BatchBuilding || currentMode == Mode::BackBuilding;
+  ShowModeButtons(!holding && currentMode != Mode::EraserBuilding);
+  Find("batchBtnPanel")->SetActive(storage);
+  Find("normalBackBtn")->SetActive(!holding);
+  ShowBuildingPanel(storage);
+}
+
+void dialog_edit::ShowModeButtons(bool shown) {
+  Find("ModeBtns")->SetActive(shown && _editorMode != kViewOnly);
+}
+
+// The building panel slides up into view and back below the screen; a building dragged out of its
+// list follows the finger while it goes.
+void dialog_edit::ShowBuildingPanel(bool shown) {
+  const auto panel = Find("building_edit_panel");
+  KillTweens(panel);
+  Find("ModeBtns/clearModeBtn")->SetActive(shown);
+  if (shown) {
+    panel->SetActive(true);
+    TweenLocalMove(panel, _buildingEditorPanelTargetLocalPos, kPanelSlideSeconds)
+        ->SetEase(Ease::OutQuad);
+    return;
+  }
+  if (!panel->ActiveSelf()) return panel->SetLocalPosition(_buildingEditorPanelInitLocalPos);
+  TweenLocalMove(panel, _buildingEditorPanelInitLocalPos, kPanelSlideSeconds)
+      ->SetEase(Ease::OutQuad)
+      ->OnComplete({this, [this, panel] {
+                      if (!IsDraggingOutOfTheBox()) panel->SetActive(false);
+                    }});
+}
+
+// A drag that left the list goes on only while the list's cell is active.
+bool dialog_edit::IsDraggingOutOfTheBox() const {
+  const auto content = BuildingListContent();
+  for (int i = 0; i < content->ChildCount(); ++i) {
+    const auto cell = content->Child(i)->Get<scrollItem>();
+    if (cell && cell->IsDragging()) return true;
+  }
+  return false;
+}
+
+void dialog_edit::RefreshClearModeBtn() {
+  const bool recycling = currentMode == CConst::EditMode::BackBuilding;
+  Find("ModeBtns/clearModeBtn/frame_on")->SetActive(recycling);
+  Find("ModeBtns/clearModeBtn/frame_off")->SetActive(!recycling);
 }
 
 void dialog_edit::OnTapBuilding(const EventObject& event) {
@@ -98,11 +196,39 @@ void dialog_edit::OnChangeBuilding(const EventObject& event) {
   InitCursorBuildingBtns();
 }
 
+void dialog_edit::OnTapBuildingInEraserMode(const EventObject& event) {
+  const auto world = World::Current();
+  if (!world) return;
+  const Vec3 tapped = event.Data<Vec3>();
+  if (world->GetTileId(World::Layer::Building, world->GetBuildingRealPos(tapped)) == -1) return;
+  world->OnRecoveryBuilding(tapped, false);
+}
+
+// A tap in recycle mode put a building of that kind into the box.
+void dialog_edit::OnBackBuildingChanged(const EventObject& event) {
+  if (const auto row = Ground_tile::Get(event.Data<int>())) selectBuildingIndex = row->buildingType;
+  ExitFromOneBuildingMode();
+  hasBatchEdit = true;
+}
+
+void dialog_edit::OnHasTempBuilding(const EventObject& event) {
+  const bool pending = event.Data<bool>();
+  Find("batchBtnPanel/batchConfirm")->SetActive(pending);
+  Find("batchBtnPanel/batchConfirm_gray")->SetActive(!pending);
+  ShowModeButtons(!pending && currentMode != CConst::EditMode::ReadyEdit_OneBuilding &&
+                  currentMode != CConst::EditMode::BatchBuilding_OneBuilding);
+}
+
+void dialog_edit::OnBuildingsOfBoxChanged() {
+  if (!IsGM::Get()) RefesBuildingList();
+}
+
 void dialog_edit::CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid,
-                                       Vec3 defaultPos, Vec3i buildingRealPos, bool isTurn) {
+                                       Vec3 defaultPos, Vec3i buildingRealPos, bool isTurn,
+                                       bool deleteWhenCancel) {
   if (_cursorBuilding) Build();
-  _cursorBuilding =
-      CursorBuilding::CreateOne(data->ID, sid, defaultPos, buildingRealPos, false, false, isTurn);
+  _cursorBuilding = CursorBuilding::CreateOne(data->ID, sid, defaultPos, buildingRealPos,
+                                              deleteWhenCancel, false, isTurn);
   DropBuilding::SetTapUp(_cursorBuilding);
   InitCursorBuildingBtns();
 }
@@ -177,6 +303,9 @@ void dialog_edit::ExitFromOneBuildingMode() {
     ChangeEditMode(CConst::EditMode::ReadyEdit);
   } else if (currentMode == CConst::EditMode::BatchBuilding_OneBuilding) {
     ChangeEditMode(CConst::EditMode::BatchBuilding);
+    RefesBuildingList();
+  } else if (currentMode == CConst::EditMode::BackBuilding) {
+    RefesBuildingList();
   }
 }
 
@@ -268,7 +397,11 @@ void dialog_edit::OnOneBuildingTurnClick() {
 void dialog_edit::OnOneBuildingRemoveClick() {
   if (!_cursorBuilding) return;
   Click("OnOneBuildingRemoveClick_单个建筑物点击删除");
+  const std::string sid = _cursorBuilding->GetCurrentData().sid;
   _cursorBuilding->OnRemove();
+  // Until the batch is saved the box list shows it among the stored.
+  if (currentMode == CConst::EditMode::BatchBuilding_OneBuilding)
+    BuildingDataModule()->TempRecovery(sid);
   _cursorBuilding = nullptr;
   if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding)
     TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
@@ -276,10 +409,57 @@ void dialog_edit::OnOneBuildingRemoveClick() {
 }
 
 void dialog_edit::OnBackBtnClick() {
+  if (_editorMode == kViewOnly) {
+    ChangeEditMode(CConst::EditMode::Normal);
+    return CloseView();
+  }
   PlayNormalUIBtnSound();
-  if (_cursorBuilding) OnOneBuildingConfirmClick();
-  CloseView();
+  HideSonPanel();
+  if (currentMode == CConst::EditMode::ReadyEdit) return LeaveEditMode();
+  if (!TempBuildingData::HasChange()) return ChangeEditMode(CConst::EditMode::ReadyEdit);
+  Tip::P2(Game::Localize("tip_edit_savebuilding_tip"),
+          {this,
+           [this] {
+             if (!OnBatchConfirmBtnClick()) return;
+             PlayNormalUIBtnSound();
+             ChangeEditMode(CConst::EditMode::ReadyEdit);
+             Click("Save_ConfirmBtn_保存确认按钮");
+           }},
+          {this,
+           [this] {
+             TempBuildingData::CancelHandle();
+             hasBatchEdit = false;
+             TempBuildingData::Clear();
+             ChangeEditMode(CConst::EditMode::ReadyEdit);
+             Click("SaveFail_保存失败");
+           }},
+          "tip_edit_savebuilding_confirm", "tip_edit_savebuilding_cancel",
+          "tip_edit_savebuilding_tile");
 }
+
+void dialog_edit::LeaveEditMode() {
+  ChangeEditMode(CConst::EditMode::Normal);
+  CloseView();
+  Game::Event().Dispatch(LocalMessageType::CC_ON_REFESH_PEOPLE_NUM);
+}
+
+void dialog_edit::ChangeBuildingModeBtnClick() {
+  PlayNormalUIBtnSound();
+  if (currentMode != CConst::EditMode::BatchBuilding) {
+    ChangeEditMode(CConst::EditMode::BatchBuilding);
+    InitBuildingList();
+  }
+  TempBuildingData::Clear();
+  RefreshClearModeBtn();
+}
+
+void dialog_edit::clearModeBtnClick() {
+  const bool toRecycle = currentMode == CConst::EditMode::BatchBuilding;
+  ChangeEditMode(toRecycle ? CConst::EditMode::BackBuilding : CConst::EditMode::BatchBuilding);
+  RefreshClearModeBtn();
+}
+
+void dialog_edit::OnEraserButtonClick() { ChangeEditMode(CConst::EditMode::EraserBuilding); }
 
 void dialog_edit::HideSonPanel() {
   CursorBuilding::Remove();

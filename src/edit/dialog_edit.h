@@ -7,11 +7,21 @@
 
 namespace thornvale {
 
-// The island's edit mode: a tap picks a building up, and each one that is put down, turned or
-// stored is sent at once. Opened with the int 1, it only shows the island.
+// The island's edit mode. From the start a tap picks a building up, and each one that is put down
+// or stored is sent at once; in storage mode the moved and stored buildings wait in one batch,
+// which is saved or undone together, and the box of stored buildings is listed by type. Opened with
+// the int 1, it only shows the island.
 class dialog_edit : public BaseDialog {
  public:
-  void ChangeEditMode(CConst::EditMode mode);
+  void ChangeEditMode(CConst::EditMode mode, bool isRefreshPanelDisplay = true);
+  // For the box list's cells.
+  void CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid, Vec3 defaultPos,
+                            Vec3i buildingRealPos, bool isTurn, bool deleteWhenCancel = false);
+  void RefesBuildingList();
+  Handle<Node> BuildingListContent() const;
+  // Saves the batch; false when the box still holds buildings that must stand.
+  bool OnBatchConfirmBtnClick();
+  void OnBatchCancelBtnClick();
 
  protected:
   void InitUI() override;
@@ -22,8 +32,10 @@ class dialog_edit : public BaseDialog {
   void OnTapBuilding(const EventObject& event);
   void OnTapBuildingInStorageMode(const EventObject& event);
   void OnChangeBuilding(const EventObject& event);
-  void CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid, Vec3 defaultPos,
-                            Vec3i buildingRealPos, bool isTurn);
+  void OnTapBuildingInEraserMode(const EventObject& event);
+  void OnBackBuildingChanged(const EventObject& event);
+  void OnHasTempBuilding(const EventObject& event);
+  void OnBuildingsOfBoxChanged();
   void InitCursorBuildingBtns();
   void Build();
   void ExitFromOneBuildingMode();
@@ -40,12 +52,33 @@ class dialog_edit : public BaseDialog {
   void CopyTowards(CopySide side);
   void TakeCopy(const Ref<Ground_tile>& row, Vec3i cell, bool isTurn);
   void OnBackBtnClick();
+  void LeaveEditMode();
   void HideSonPanel();
+
+  void SetPanelDisplay();
+  void ShowModeButtons(bool shown);
+  void ShowBuildingPanel(bool shown);
+  bool IsDraggingOutOfTheBox() const;
+  void RefreshClearModeBtn();
+  void ChangeBuildingModeBtnClick();
+  void clearModeBtnClick();
+  void OnEraserButtonClick();
+  void InitBuildingTab();
+  void InitBuildingList();
+  void OnChangeBuildingSelect(int index);
+  void setBuildingSelectTab(int index);
+  bool GetExistNotRecoveryBuilding(std::vector<int>& buildingTypes) const;
+  void JumpNotRecoverTag(const std::vector<int>& buildingTypes);
+  void OnRecoveryBuildingBtnClick();
 
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;
   int _editorMode = 0;
   bool hasBatchEdit = false;  // Buildings were changed since the last save.
+  int selectBuildingIndex = 1;
+  Vec3 _buildingEditorPanelInitLocalPos{0, 0, 0};  // Below the screen.
+  Vec3 _buildingEditorPanelTargetLocalPos{
+      0, 0, 0};  // In view.  // The type whose stored buildings are listed.
   Handle<CursorBuilding> _cursorBuilding;
 };
 

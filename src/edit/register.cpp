@@ -2,6 +2,7 @@
 #include "edit/cursor_building.h"
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
+#include "edit/scroll_item.h"
 
 namespace thornvale {
 
@@ -10,6 +11,7 @@ void RegisterEdit(ClassRegistry& registry) {
   registry.Add<DropBuildingColliderHelper>();
   registry.Add<dialog_edit_oneBuidling>();
   registry.Add<dialog_edit>();
+  registry.Add<scrollItem>();
 }
 
 }  // namespace thornvale

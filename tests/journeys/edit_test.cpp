@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "protos/building.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kCabinCid = 830101;
+constexpr int kScarecrowCid = 850004;
+constexpr int kBenchCid = 850003;
+constexpr Vec2i kCabinSpot = kMeadow;
+constexpr Vec2i kScarecrow{27, 140};
+constexpr Vec2i kScarecrowSpot = kFreeCell;
+constexpr Vec2i kBenchSpot{33, 136};
+constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
+
+// Where the server has a building of that kind: its cell, or nothing while it is stored.
+struct Placement {
+  bool stored = false;
+  Vec2i cell{0, 0};
+  bool operator==(const Placement&) const = default;
+};
+
+class EditJourney : public Journey {
+ protected:
+  static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  Placement OnServer(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      const auto kind = sandbox::BuildingsOfKind(farmer, cid);
+      if (kind.empty()) return Placement{};
+      return Placement{kind.front()->idle != 0, {kind.front()->x, kind.front()->y}};
+    });
+  }
+
+  void EnterStorageMode() {
+    player.EnterIsland();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
+    player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+    player.WaitFor("dialog_edit/building_edit_panel");
+  }
+
+  // Picks the building up and sets it down on that cell, without confirming.
+  void Carry(Vec2i from, Vec2i to) {
+    player.Tap(from);
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(to);
+    player.Wait(0.3);
+  }
+};
+
+TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
+  EnterStorageMode();
+  player.Shot("storage");
+  Carry(kCabin, kCabinSpot);
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Shot("carrying");
+  // Picking the bench up sets the scarecrow down; the bench goes into the box.
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Tap("Cur_Btns/removeBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap(kDecorTab);
+  player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
+  player.Shot("stored");
+  EXPECT_EQ(player.Reads("buildingList/Viewport/Content/*[0]/ownedNum"), "1");
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  player.Shot("saved");
+
+  const auto batch = server.Only<protos::BuildMoreBuilding_C>();
+  EXPECT_EQ(batch->sourceType, 1);
+  EXPECT_EQ(batch->infos.size(), 3);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_TRUE(OnServer(kBenchCid).stored);
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  EXPECT_EQ(BuildingAt(kScarecrowSpot), kScarecrowCid);
+  EXPECT_EQ(BuildingAt(kBench), -1);
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+
+  // Dragged out of the box and confirmed, it stands again.
+  player.Tap(kDecorTab);
+  player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
+  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kBenchSpot});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Shot("taken-out");
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBenchSpot}));
+  EXPECT_EQ(BuildingAt(kBenchSpot), kBenchCid);
+}
+
+TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
+  EnterStorageMode();
+  player.Tap("dialog_edit/ModeBtns/clearModeBtn");
+  player.Wait(0.3);
+  player.Tap(kCabin);
+  player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
+  player.Shot("recycled");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("不能保存"));
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  EXPECT_EQ(BuildingAt(kCabin), -1);
+
+  player.Tap("dialog_edit/batchBtnPanel/batchCancel");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Shot("undo");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
+  EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 0);
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  EXPECT_FALSE(OnServer(kCabinCid).stored);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -21,9 +21,6 @@ void SDKServiceImpl::TrackInServerLog(int, const std::string&, const std::string
                                       const std::string&, SendLogToServerType, LogType) {}
 void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::string&, LogType) {}
 
-bool AdManager::CanShow(bool) { return false; }
-void AdManager::TriggerAD(const AdData& ad) { ad.onFail(); }
-
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 
 void RegisterPendingSdk(ClassRegistry& registry) {
@@ -51,7 +48,6 @@ std::string Attribution::InviteId() { return {}; }
 std::string Attribution::StorePageName() { return {}; }
 std::string Attribution::ListingVersion() { return {}; }
 
-void AdManager::Agreement() {}
 void MainAdController::Init() {}
 void MainAdController::OnPurchSuccess() {}
 

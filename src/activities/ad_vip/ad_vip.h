@@ -4,6 +4,8 @@
 
 namespace thornvale {
 
+struct AdData;
+
 // The card that spares the player the ads.
 class IADVIPImp {
  public:
@@ -13,6 +15,16 @@ class IADVIPImp {
   virtual bool isCanShowADVIP() const = 0;
   // It is on sale, and the player has none.
   virtual bool isHaveVipEntrance() const = 0;
+  // Whether the card's offer opened in place of the ad.
+  virtual bool isShowADVIP(const AdData& ad) = 0;
+  // Counts an ad asked for, and forgets the ads watched in a row.
+  virtual void CountShowAd() = 0;
+  virtual void ResetAdSuccessCount() = 0;
+
+  // The caps on ads: a calendar day's, and a window's of so many hours.
+  virtual int showADMax_Day() const = 0;
+  virtual int showADMax_Hour() const = 0;
+  virtual int showADHour_Hour() const = 0;
 };
 
 }  // namespace thornvale

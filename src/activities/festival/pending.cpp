@@ -1,6 +1,7 @@
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
+#include "activities/festival/template_activity_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -19,6 +20,10 @@ struct PendingElfGift : RefCounted, IElfGiftDataModule {
   bool IsElfGiftScore(int) const override { return false; }
 };
 
+struct PendingTemplateActivities : RefCounted, ITemplateActivityDataModule {
+  void Trigger(TemplateTask, int, int) override {}
+};
+
 }  // namespace
 
 int ChristmasDataModule::GetActivityEndTime() const { return 0; }
@@ -31,6 +36,7 @@ bool ChristmasDataModule::HasFestivalSeverData() const { return false; }
 
 void RegisterPendingFestivals(ClassRegistry& registry) {
   registry.AddNeutral<PendingElfGift, IElfGiftDataModule>();
+  registry.AddNeutral<PendingTemplateActivities, ITemplateActivityDataModule>();
   registry.AddNeutral<ChristmasDataModule>();
   registry.AddNeutral<PendingFestivalActivityDataModule, IFestivalActivityDataModule>();
 }

@@ -5,6 +5,9 @@
 
 namespace thornvale {
 
+class AdMax;
+struct EventObject;
+
 // What one rewarded ad calls back: the reward was earned, the ad failed, or it closed early.
 struct AdData {
   Callback<> onSuccess;
@@ -14,14 +17,37 @@ struct AdData {
   bool isShowContinue = false;
 };
 
-// Plays rewarded ads.
+// Plays rewarded ads, within a daily and an hourly cap that hold across restarts. It lives on the
+// kept object "[AdManager]".
 class AdManager : public Component {
  public:
+  static Handle<AdManager> Instance();
+
   // Hands the player's consent to the ad mediation.
   static void Agreement();
   // Whether an ad is ready; if not, `isNotAdTip` tells the player.
   static bool CanShow(bool isNotAdTip);
+  // The way every feature asks for an ad: the card's holders are spared it.
   static void TriggerAD(const AdData& ad);
+
+  // An ad within the caps, without the card's offer.
+  void ShowRewardAd(Callback<> successCb, Callback<> failCb, Callback<> adCloseCb);
+  // Whether the caps allow another ad; resets a window that has passed.
+  bool LimitedAdTimes();
+  // Counts an ad that was started.
+  void SaveLimitedAdTimes();
+  void DoOverCb(bool successFlag);
+
+ private:
+  void Start() override;
+  void OnAdEvent(const EventObject& event);
+  void OnAdStopped();
+
+  Ref<AdMax> _adMax;
+  bool adIsPlaySuccess = false;
+  Callback<> rewardSuccessCb;
+  Callback<> rewardFailCb;
+  Callback<> adCloseCb;
 };
 
 }  // namespace thornvale

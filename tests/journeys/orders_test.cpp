@@ -31,6 +31,7 @@ class OrderJourney : public Journey {
     player.Tap("OrderView/CompletedBtn");
     player.WaitUntilQuiet();
   }
+  int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
   static int Held(CurrencyType type) { return Game::DataCurrency()->GetCurrencyNum(type); }
   static Ref<IOrderData> Slot(int id) {
     return Injected<OrderDataModule>()->AllOrders().entries().at(id);
@@ -49,11 +50,17 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   const Ref<IOrderData> filled = Slot(1);
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");
+  // The bar counts the coins as they land, not when the server answers.
+  player.WaitFor("HudDropView", 3);
+  EXPECT_EQ(ShownCoins(), coins);
+  player.WaitUntilGone("HudDropView", 10);
   player.WaitUntilQuiet();
 
-  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, filled->Id());
   EXPECT_EQ(server.Coins(), coins + 14);
   EXPECT_EQ(Held(CurrencyType::Co), server.Coins());
+  EXPECT_EQ(ShownCoins(), server.Coins());
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
   EXPECT_NE(Slot(1), filled);
   EXPECT_FALSE(Slot(1)->Consumables().empty());
 }
@@ -97,20 +104,24 @@ TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
   EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot"));
 }
 
-TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderGoes) {
+// The second order asks for three wheat, of which two are held; buying the third makes the first
+// order, of two wheat, the board's choice again, but the order tapped is the one that goes.
+TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderTappedGoes) {
   player.EnterIsland();
-  // Else the order of chicken feed, which is held, would be chosen.
   server.Set(sandbox::Items(kChickenFeed, 0));
-  server.Set(sandbox::Items(kWheat, 0));
+  server.Set(sandbox::Items(kWheat, 2));
   player.Sync();
   OpenBoard();
+  player.Tap("OrderView/OrderRoot/Cells/*[1]");
+  player.Wait(0.5);
+  ASSERT_EQ(Injected<OrderDataModule>()->LastOrderId, 2);
   player.Tap("OrderView/CompletedBtn");
   player.WaitFor("BuyCommonItemView/Buy");
   const int diamonds = server.Diamonds();
   player.Tap("BuyCommonItemView/Buy");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Diamonds(), diamonds - 2);
-  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 1);
+  EXPECT_EQ(server.Only<protos::TryCompletedOrder_C>()->orderId, 2);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_FALSE(player.Sees("OrderView"));
 }

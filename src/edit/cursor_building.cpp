@@ -29,6 +29,7 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "util/node_extensions.h"
 #include "world/camera_controller.h"
+#include "world/gesture_service.h"
 #include "world/objects/boom_utility.h"
 #include "world/objects/fence_contrller.h"
 #include "world/on_tap_down.h"
@@ -384,38 +385,103 @@ void CursorBuilding::OnDisable() {
 
 // The bar of buttons that rides along with the cursor.
 void CursorBuilding::setBtnsAction(CursorButtons buttons) {
-  if (_btnEntitySerialId < 1) {
-    _btnEntitySerialId = ShowDefaultEntity(kButtonBar);
-    if (const auto bar = Spawned(_btnEntitySerialId)) {
-      bar->name = "Cur_Btns";
-      bar->SetParent(GetNode(), Keep::Local);
-      bar->SetLocalPosition({0, 0, 0});
-      bar->SetLocalScale(kBarScale);
-      LiftAboveTheGround(bar);
-    }
-  }
+  if (_btnEntitySerialId < 1) AddBtnsPrefab(GetNode());
   const auto bar = ButtonBar();
   if (!bar) return;
-  cancelCb = buttons.cancel;
-  const bool withStore = static_cast<bool>(buttons.remove);
-  PlaceButtons(withStore);
+  Injected<IGestureService>()->UnlockScreen(LockType::OnlyWorld);
   const auto wire = [bar](const char* name, Callback<> action) {
-    const auto button = bar->FindDeep(name);
-    if (!button) return;
-    button->SetActive(static_cast<bool>(action));
-    button->GetOrAdd<WorldGameObject>()->SetClickCb(std::move(action));
+    if (const auto button = bar->FindDeep(name))
+      button->GetOrAdd<WorldGameObject>()->SetClickCb(std::move(action));
   };
-  wire("confirmBtn", {this, [this, confirm = buttons.confirm] {
-                        preRefeshCellPos = {0, 0, 0};
+  const bool isFarmBuilding = buttons.isFarmBuilding;
+  wire("confirmBtn", {this, [this, isFarmBuilding, confirm = buttons.confirm] {
+                        if (!isFarmBuilding) preRefeshCellPos = {0, 0, 0};
                         if (confirm) confirm();
                         Game::Event().Dispatch(LocalMessageType::CC_GUIDE_CursorBuilding_Confirm);
                       }});
-  wire("recoveBtn", {this, [this] { OnCencelBtnClick(); }});
-  wire("turnBtn", buttons.turn);
-  wire("removeBtn", buttons.remove);
-  wire("copyBtn", IsGM::Get() ? buttons.copy : Callback<>{});
   ShowGuideArrow(bar);
+  cancelCb = buttons.cancel;
+  wire("recoveBtn", {this, [this] { OnCencelBtnClick(); }});
+  if (!InGuide()) wire("turnBtn", buttons.turn);
+  const auto store = bar->FindDeep("removeBtn");
+  const bool withStore = store && SetRemoveBtnDisplay(store);
+  if (withStore) {
+    wire("removeBtn", {this, [this, remove = buttons.remove] {
+                         if (InGuide()) return;
+                         FenceContrller::Instance().UpdateFence(Handle<CursorBuilding>(this),
+                                                                preRefeshCellPos);
+                         if (remove) remove();
+                       }});
+  }
+  const auto copy = bar->FindDeep("copyBtn");
+  if (copy) copy->SetActive(SetCopyBtnDisplay(copy));
+  if (copy && IsGM::Get()) {
+    wire("copyBtn", {this, [action = buttons.copy] {
+                       if (!InGuide() && action) action();
+                     }});
+  }
+  ShowButtonsForGuide(bar, withStore);
+  PlaceButtons(withStore || !store);
   SetTilesState();
+}
+
+Handle<Node> CursorBuilding::AddBtnsPrefab(Handle<Node> parent) {
+  _btnEntitySerialId = ShowDefaultEntity(kButtonBar);
+  const auto bar = Spawned(_btnEntitySerialId);
+  if (!bar) return {};
+  bar->name = btnNodeName;
+  bar->SetParent(parent, Keep::Local);
+  bar->SetLocalPosition({0, 0, 0});
+  bar->SetLocalScale(kBarScale);
+  LiftAboveTheGround(bar);
+  return bar;
+}
+
+// Outside developer mode only decorations may be put into the box from the map.
+bool CursorBuilding::SetRemoveBtnDisplay(Handle<Node> removeBtn) const {
+  if (IsGM::Get()) return true;
+  const bool shown =
+      cfgData && cfgData->buildingType == static_cast<int>(CConst::BuildingType::DressType);
+  removeBtn->SetActive(shown);
+  return shown;
+}
+
+bool CursorBuilding::SetCopyBtnDisplay(Handle<Node>) const { return IsGM::Get(); }
+
+// While a guide runs only confirm is offered, and the camera stays where the guide put it.
+void CursorBuilding::ShowButtonsForGuide(Handle<Node> bar, bool withStore) {
+  const bool guided = InGuide();
+  for (const char* name : {"turnBtn", "recoveBtn"}) {
+    if (const auto button = bar->FindDeep(name)) button->SetActive(!guided);
+  }
+  if (const auto store = bar->FindDeep("removeBtn")) store->SetActive(!guided && withStore);
+  if (!guided) return;
+  if (const auto camera = CameraController::Instance()) camera->CanMoveInGuide = false;
+}
+
+// The point just left of the cancel button, in the world.
+bool CursorBuilding::GetLeftBtnsPos(Vec3& btnPosX) const {
+  btnPosX = {0, 0, 0};
+  const auto cancel = GetNode()->Find(std::string(btnNodeName) + "/recoveBtn");
+  if (!cancel) return false;
+  const Vec3 at = cancel->Position();
+  const auto renderer = cancel->Get<SpriteRenderer>();
+  const float width = renderer ? renderer->DrawSize().x : 0;
+  btnPosX = {at.x - width / 100, at.y, 0};
+  return true;
+}
+
+Handle<Node> CursorBuilding::FindChildRecursively(Handle<Node> parent, std::string_view childName) {
+  for (int i = 0; i < parent->ChildCount(); ++i) {
+    const auto child = parent->Child(i);
+    if (child->name == childName) return child;
+    if (const auto found = FindChildRecursively(child, childName)) return found;
+  }
+  return {};
+}
+
+void CursorBuilding::RemoveChilds(Handle<Node> parent) {
+  while (parent->ChildCount() > 0) parent->Child(0)->DestroyNow();
 }
 
 // While a guide runs, an arrow on the confirm button shows where to tap.
@@ -432,7 +498,7 @@ void CursorBuilding::ShowGuideArrow(Handle<Node> bar) {
     shown->name = "FarmGuideArrow";
 }
 
-Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep("Cur_Btns"); }
+Handle<Node> CursorBuilding::ButtonBar() const { return GetNode()->FindDeep(btnNodeName); }
 
 void CursorBuilding::PlaceButtons(bool withStore) {
   const auto bar = ButtonBar();
@@ -457,8 +523,11 @@ void CursorBuilding::setBtnsActionExtention(Callback<> left, Callback<> right, C
   if (!bar) return;
   Callback<> actions[] = {std::move(left), std::move(right), std::move(up), std::move(down)};
   for (size_t i = 0; i < std::size(kArrows); ++i) {
-    const auto arrow = bar->Find(std::string("copyBtn/arrow/") + kArrows[i]);
-    if (arrow) arrow->GetOrAdd<WorldGameObject>()->SetClickCb(std::move(actions[i]));
+    const auto arrow = FindChildRecursively(GetNode(), kArrows[i]);
+    if (!arrow) continue;
+    arrow->GetOrAdd<WorldGameObject>()->SetClickCb({this, [action = std::move(actions[i])] {
+                                                      if (action) action();
+                                                    }});
   }
 }
 
@@ -472,7 +541,7 @@ void CursorBuilding::SetConfirmBtnAble(bool flag, const std::string& btnName) {
   if (!button) return;
   if (const auto tap = button->Get<WorldGameObject>()) tap->SetCanClick(flag);
   if (const auto renderer = button->Get<SpriteRenderer>())
-    renderer->color = flag ? Color(1, 1, 1, 1) : Color(0.55f, 0.55f, 0.55f, 1);
+    renderer->color = flag ? Color(1, 1, 1, 1) : Color(0.5f, 0.5f, 0.5f, 1);
 }
 
 }  // namespace thornvale

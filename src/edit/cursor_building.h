@@ -63,6 +63,16 @@ class CursorBuilding : public DropBuilding {
   void setBtnsAction(CursorButtons buttons);
   // The copy button's four arrows, in developer mode.
   void setBtnsActionExtention(Callback<> left, Callback<> right, Callback<> up, Callback<> down);
+  static constexpr char btnNodeName[] = "Cur_Btns";
+
+  // Shows the bar under `parent`.
+  Handle<Node> AddBtnsPrefab(Handle<Node> parent);
+  // Whether the store button is offered for this kind.
+  bool SetRemoveBtnDisplay(Handle<Node> removeBtn) const;
+  bool SetCopyBtnDisplay(Handle<Node> copyBtn) const;
+  bool GetLeftBtnsPos(Vec3& btnPosX) const;
+  static Handle<Node> FindChildRecursively(Handle<Node> parent, std::string_view childName);
+  static void RemoveChilds(Handle<Node> parent);
   void SetConfirmBtnAble(bool flag, const std::string& btnName = "confirmBtn");
   void SetArrowBtnAble(bool flag, const std::string& btnName);
 
@@ -87,6 +97,7 @@ class CursorBuilding : public DropBuilding {
   void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
   void PlaceButtons(bool withStore);
+  void ShowButtonsForGuide(Handle<Node> bar, bool withStore);
 
   std::string sid;
   Vec3i initPos{0, 0, 0};

@@ -60,6 +60,9 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   EnterStorageMode();
   player.Shot("storage");
   Carry(kCabin, kCabinSpot);
+  // Only decorations go into the box from the map.
+  EXPECT_FALSE(player.Sees("Cur_Btns/removeBtn"));
+  EXPECT_TRUE(player.Sees("Cur_Btns/turnBtn"));
   Carry(kScarecrow, kScarecrowSpot);
   player.Shot("carrying");
   // Picking the bench up sets the scarecrow down; the bench goes into the box.

@@ -1,6 +1,12 @@
 #include <algorithm>
 
+#include "buildings/building_model.h"
+#include "core/constants/c_const.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "core/storage_service.h"
+#include "core/storage_tag.h"
+#include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
@@ -14,6 +20,8 @@
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
 #include "world/regions/resend_unlock_manager.h"
+#include "world/regions/ruin_farm_event.h"
+#include "world/regions/ruins_data_module.h"
 #include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
@@ -340,6 +348,68 @@ TEST(RegionRoute, DotsFallOnEveryWholeUnitBetweenTwoPlacesButNotOnTheLast) {
     EXPECT_EQ(dots.back(), Vec3(0));
   }
   EXPECT_NEAR(RegionPointUtil::SpreadMarkers({Vec3(0), Vec3(3.7f, 0, 0)}).front().x, 2.47f, 0.01f);
+}
+
+TEST_F(RegionJourney, ARuinsTileKeepsItsFirstStartAndAnyRemovalIsTold) {
+  const Ref<RuinsDataModuleImpl> ruins = GameApp::Resolve<RuinsDataModuleImpl>();
+  const auto tile = [](int region, int start) {
+    auto record = MakeRef<protos::RuinTile>();
+    record->cid = region;
+    record->startTime = start;
+    return record;
+  };
+  protos::Updates updates;
+  updates.ruinsTile = {tile(kWestRegion, 5)};
+  ruins->ToUpdateData(0, updates, false, nullptr);
+  updates.ruinsTile = {tile(kWestRegion, 9), tile(kEastRegion, 7)};
+  ruins->ToUpdateData(0, updates, true, nullptr);
+  EXPECT_EQ(ruins->GetData(kWestRegion)->startTime, 5);
+  EXPECT_EQ(ruins->GetData(kEastRegion)->startTime, 7);
+
+  struct Removals : EventSubscriber {
+    explicit Removals(Sender module) { BindEvent(LocalMessageType::EVENT_REMOVE, module); }
+    void handleEvent(const EventObject& event) override { told = event.Data<std::vector<int>>(); }
+    std::vector<int> told;
+  };
+  const auto removals = MakeRef<Removals>(ruins.get());
+  protos::Removes removes;
+  removes.ruinsTile = {kEastRegion, 42};
+  ruins->ToRemoveData(0, removes);
+  EXPECT_EQ(removals->told, (std::vector<int>{kEastRegion, 42}));
+  EXPECT_FALSE(ruins->GetData(kEastRegion));
+  EXPECT_TRUE(ruins->GetData(kWestRegion));
+}
+
+TEST_F(RegionJourney, AFirePutOutStaysOutAndIsStoredOnce) {
+  const auto boulder = server.Look(
+      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kBoulder).front(); });
+  const auto model = MakeRef<BuildingModel>(boulder->sid, Vec3i(boulder->x, boulder->y, 0), false);
+  const auto light = [&model] {
+    const Handle<Node> ruin = Node::Create("Ruin");
+    Node::Create("Sprite", ruin)->Add<SpriteRenderer>()->sortingOrder = 7;
+    const Handle<Node> fire =
+        Node::Create("uitx_tudi_ranshao1", Node::Create(CConst::EffNodeName, ruin));
+    const Handle<SpriteRenderer> flame = fire->Add<SpriteRenderer>();
+    const Handle<RuinFarmEvent> burning = ruin->Add<RuinFarmEvent>();
+    burning->Init(model, {0, 0, 0});
+    return std::pair{burning, flame};
+  };
+  const auto stored = [] {
+    return Game::Storage()->UserLoad<std::vector<std::string>>(StorageTag::FarmFire, {});
+  };
+
+  const auto [first, flame] = light();
+  ASSERT_EQ(first->effList.size(), 1);
+  EXPECT_EQ(flame->sortingOrder, 8);
+  first->FireFighting();
+  EXPECT_TRUE(first->effList.empty());
+  EXPECT_EQ(stored(), std::vector<std::string>{boulder->sid});
+
+  const auto [again, _] = light();
+  EXPECT_TRUE(again->effList.empty());
+  again->effList.push_back(Node::Create("Smoke"));
+  again->FireFighting();
+  EXPECT_EQ(stored(), std::vector<std::string>{boulder->sid});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "world/regions/lock_anim.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/resend_unlock_manager.h"
+#include "world/regions/ruin_farm_event.h"
+#include "world/regions/ruins_data_module.h"
 #include "world/regions/views/building_unlock_view.h"
 #include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlock_notice_view.h"
@@ -14,6 +16,8 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<UnlockTileDataModule, IUnlockTileDataModule>();
   registry.Add<BigRegionDataModuleImpl, IBigRegionDataModule>();
   registry.Add<ResendUnlockManager, IResendUnlockManager>();
+  registry.Add<RuinsDataModuleImpl, IRuinsDataModule>();
+  registry.Add<RuinFarmEvent>();
   registry.Add<BuildingUnlockView>();
   registry.Add<FarmUnLockView>();
   registry.Add<UnlockNoticeView>();

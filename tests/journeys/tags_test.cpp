@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/world_controller.h"
@@ -12,6 +13,8 @@ constexpr char kNamePlate[] = "BuildingTag";
 constexpr char kNameText[] = "BuildingTag/backGround/Text";
 constexpr char kCooldownTag[] = "CDBuildingTagV2";
 constexpr char kUnlockTag[] = "BuildingUnLockTag";
+constexpr char kFeatureLockTag[] = "FarmUnLockTag";
+constexpr char kKegTag[] = "BombCountDownTag";
 constexpr ScreenPoint kMiddle{960, 540};
 
 // The tags over the buildings of a new player's island.
@@ -81,6 +84,50 @@ TEST_F(TagJourney, AnObstacleShowsItsPriceForFiveSeconds) {
   player.Wait(4);
   EXPECT_TRUE(player.Sees(kUnlockTag));
   player.WaitUntilGone(kUnlockTag, 2);
+}
+
+TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {
+  player.Tap(island::kWeeds);
+  player.WaitFor(kUnlockTag);
+  // The tag has popped up over the weeds, so the second tap goes to the cell itself.
+  TapCell(island::kWeeds);
+  // The same template then rings the weeds while they are cleared.
+  player.WaitFor(std::string(kUnlockTag) + "/repairing");
+  player.Wait(0.2);
+  EXPECT_EQ(player.Count(kUnlockTag), 1);
+  player.Shot("the weeds being cleared");
+  player.WaitUntilGone(kUnlockTag, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(player.Count(kUnlockTag), 0);
+}
+
+TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {
+  player.Tap(island::kLighthouse);
+  player.WaitFor(std::string(kFeatureLockTag) + "/panel/lockPanel/num");
+  player.Shot("the lighthouse's level");
+  EXPECT_EQ(player.Reads(std::string(kFeatureLockTag) + "/panel/lockPanel/num"), "Lv.3");
+  player.Wait(2);
+  player.Tap(island::kLighthouse);
+  player.Step();
+  EXPECT_EQ(player.Count(kFeatureLockTag), 2);
+  player.Wait(3.5);
+  EXPECT_EQ(player.Count(kFeatureLockTag), 1);
+  player.WaitUntilGone(kFeatureLockTag, 2.5);
+}
+
+TEST_F(TagJourney, ALitPowderKegCountsDownOverItself) {
+  constexpr int kPowderKeg = 870001;
+  constexpr Vec2i kKeg{40, 150};
+  server.Arrange(
+      [&](sandbox::Player& farmer) { sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y); });
+  // It goes off as soon as the island is shown.
+  player.Restart();
+  player.WaitFor(std::string(kKegTag) + "/Time");
+  player.Wait(0.3);
+  player.Shot("the keg's countdown");
+  EXPECT_THAT(player.Reads(std::string(kKegTag) + "/Time"), testing::MatchesRegex("[0-9]"));
+  player.WaitUntilGone(kKegTag, 10);
 }
 
 }  // namespace

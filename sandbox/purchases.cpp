@@ -4,6 +4,7 @@
 
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "protos/shop.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
 #include "tables/ItemBox.h"
@@ -91,10 +92,19 @@ void CreateFreeGift(Player& player, const protos::CreateFreeGift_C& request,
   reply.status = 1;
 }
 
+// A trade row is paid for with the game's currencies.
+void TradeGift(Player& player, const protos::TradeGift_C& request, protos::TradeGift_S& reply) {
+  const auto row = player.Row<thornvale::ShopMall_Trade>(request.shopId);
+  Pay(player, ParseAssets(row->currentPrice));
+  Grant(player, ParseAssets(row->reward));
+  reply.shopId = request.shopId;
+}
+
 const Feature kPurchases("purchases", [](Registry& registry) {
   registry.Route(CreateOrder);
   registry.Route(ConfirmOrder);
   registry.Route(CreateFreeGift);
+  registry.Route(TradeGift);
 });
 
 }  // namespace

@@ -37,9 +37,6 @@ void PushMessaging::Subscribe(const std::string&) {}
 void FirebaseMessageService::OnMessageReceived(const PushMessage&) {}
 void FirebaseMessageService::RequestFirebaseMessagingNoticePermission() {}
 
-void SDKServiceImpl::ThinkingAnalyticsInit() {}
-bool SDKServiceImpl::isAnalysisModuleInit() { return true; }
-std::string SDKServiceImpl::GetStaticAnalyticsDeviceID() { return {}; }
 void SDKServiceImpl::TrackInLoginWithAdjust() {}
 void SDKServiceImpl::TrackInBeforeServerInitializeWithAdjust() {}
 

@@ -71,6 +71,8 @@ class ISdkService {
   virtual void Purchase(int purchaseId, Callback<> callBack) = 0;
   virtual void Purchase(int purchaseId) = 0;
   virtual void ThirdPayFailed(int purchaseId) = 0;
+  // Buys a row of ShopMall_Trade with the game's currencies; the callback gets the row's id.
+  virtual void PurchaseTrade(int tradeId, Callback<void(int)> callBack) = 0;
   // Asks the store for its prices again.
   virtual void RefreshBilling() = 0;
   // The price to show for a row, in the store's words where it has them.

@@ -131,6 +131,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void ThirdPaySuccessful(const std::string& orderId, int64_t sid, int purchaseId,
                           const std::string& jsonData);
   void ThirdPayFailed(int purchaseId) override;
+  void PurchaseTrade(int tradeId, Callback<void(int)> callBack) override;
   void OnConnectBilling(const std::string& state) override;
   void OnUpdateLocalPrice(const std::string& products) override;
   void OnPayUpdate(const std::string& jsonData) override;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kDiamondPouch = 101;  // 60 diamonds for $0.99.
 constexpr int kFreeGift = 901;      // 100 coins.
+constexpr int kCoinTrade = 1;       // 200 coins for 10 diamonds.
 constexpr char kSheet[] = "PopupTipTwoBtn";
 
 class StorePurchaseJourney : public Journey {
@@ -94,6 +95,20 @@ TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(server.Coins(), coins + 100);
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
+}
+
+TEST_F(StorePurchaseJourney, ATradeIsPaidInDiamondsAndAnUnknownOneIsRefusedBeforeAnyRequest) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  const int coins = server.Coins();
+  int traded = 0;
+  Game::Sdk()->PurchaseTrade(kCoinTrade, {kNoOwner, [&](int id) { traded = id; }});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(traded, kCoinTrade);
+  EXPECT_EQ(server.Diamonds(), diamonds - 10);
+  EXPECT_EQ(server.Coins(), coins + 200);
+
+  EXPECT_THROW(Game::Sdk()->PurchaseTrade(999, {}), std::invalid_argument);
 }
 
 TEST_F(StorePurchaseJourney, PricesComeFromTheStoreOnceItHasAnswered) {

@@ -3,6 +3,7 @@
 
 #include "core/global_property.h"
 #include "core/log.h"
+#include "engine/device/device.h"
 #include "net/log_server.h"
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
@@ -34,6 +35,9 @@ struct AE_WheatDragLog {
 };
 
 bool isNewAccount = false;
+// Set once a run, by the analysis module's start report.
+bool analysisModuleInit = false;
+std::string staticAnalyticsDeviceid;
 
 JsonValue ToJson(const Payload& value) {
   if (value.Is<bool>()) return value.GetOr<bool>();
@@ -105,9 +109,29 @@ std::string SDKServiceImpl::GetAnalyticsDeviceID() const {
 }
 std::string SDKServiceImpl::GetAdjustID() const { return {}; }
 
-void SDKServiceImpl::onAnalysisInitSuccess(const std::string& deviceId) {
-  Log::Debug("onAnalysisInitSuccess {0}", deviceId);
-  Broadcast(LocalMessageType::AnalysisModuleInitComplete);
+void SDKServiceImpl::ThinkingAnalyticsInit() {
+  Log::Debug("SdkCallStatic InitAnalysisModule DeviceId");
+  SdkCallStatic::InitAnalysisModule();
+  Log::Debug("ThinkingAnalyticsInit over wait init Success");
+}
+
+bool SDKServiceImpl::isAnalysisModuleInit() { return analysisModuleInit; }
+
+std::string SDKServiceImpl::GetStaticAnalyticsDeviceID() {
+  if (staticAnalyticsDeviceid.empty()) {
+    Log::Debug("SdkCallStatic GetAnalyticsDeviceID");
+    staticAnalyticsDeviceid = Device::UniqueId();
+    Log::Debug("SdkCallStatic GetAnalyticsDeviceID staticAnalyticsDeviceid = {0}",
+               staticAnalyticsDeviceid);
+  }
+  return staticAnalyticsDeviceid;
+}
+
+void SDKServiceImpl::onAnalysisInitSuccess(const std::string&) {
+  Log::Debug("ThinkingAnalyticsInit init Success");
+  analysisModuleInit = true;
+  staticAnalyticsDeviceid = Device::UniqueId();
+  Broadcast(LocalMessageType::AnalysisModuleInitComplete, true);
 }
 
 }  // namespace thornvale

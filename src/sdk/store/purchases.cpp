@@ -1,6 +1,7 @@
 // Buying rows of ShopMall_Purchase: the order, the store, and what the player is shown.
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
@@ -17,12 +18,15 @@
 #include "player/user_data_module.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "protos/shop.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
 #include "sdk/store/purchase_records.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -92,6 +96,12 @@ std::vector<AssetsEntry> RowContents(const ShopMall_Purchase& row) {
     }
   }
   return shown;
+}
+
+Ref<ShopMall_Trade> RequireTradeRow(int tradeId) {
+  const auto row = ShopMall_Trade::Get(tradeId);
+  if (!row) throw std::invalid_argument("You none ShopMall_Trade.id:" + std::to_string(tradeId));
+  return row;
 }
 
 }  // namespace
@@ -238,6 +248,17 @@ void SDKServiceImpl::ThirdPayFailed(int purchaseId) {
   NetLoading::Hide();
   Tip::T(Game::Localize("11"));
   thidPayDataDict.erase(purchaseId == 0 ? _lastPurchaseId : purchaseId);
+}
+
+void SDKServiceImpl::PurchaseTrade(int tradeId, Callback<void(int)> callBack) {
+  RequireTradeRow(tradeId);
+  protos::TradeGift_C request;
+  request.shopId = tradeId;
+  NetManager::Post(request, {this, [callBack](const Ref<protos::TradeGift_S>& reply) {
+                               if (callBack) callBack(reply->shopId);
+                               const auto row = RequireTradeRow(reply->shopId);
+                               DropHelper::Drop(DropSetting(CovertToMultAssets(row->reward)), {});
+                             }});
 }
 
 void SDKServiceImpl::OnConnectBilling(const std::string& state) {

@@ -1,5 +1,7 @@
 #include "edit/cursor_building.h"
 
+#include "buildings/buffs/buff_data_module.h"
+#include "buildings/buffs/buff_util.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
@@ -24,6 +26,7 @@
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BuildingBoom.h"
+#include "tables/FarmBuff.h"
 #include "tables/Ground.h"
 #include "tables/Guide2.h"
 #include "ui/sequence/sequence_line_service.h"
@@ -116,8 +119,8 @@ Handle<CursorBuilding> CursorBuilding::CreateOne(int cid, const std::string& sid
   shown->cursorSerialId = ShowDefaultEntity(CursorTemplate(*row, isTurn));
   const Handle<Node> object = Spawned(shown->cursorSerialId);
   if (!object) return {};
-  LiftAboveTheGround(object);
   const auto cursor = object->GetOrAdd<CursorBuilding>();
+  cursor->SetSortOrder(object);
   shown->simGo = cursor;
   cursor->building = object->Find("marker");
   cursor->InitTiles();
@@ -129,6 +132,10 @@ bool CursorBuilding::IsCursorBuildingGeneral() { return shown->isCursorBuildingG
 
 Handle<CursorBuilding> CursorBuilding::Current() {
   return shown->cursorSerialId > 0 ? shown->simGo : Handle<CursorBuilding>();
+}
+
+void CursorBuilding::Recove() {
+  if (const auto cursor = Current()) cursor->OnCencelBtnClick();
 }
 
 void CursorBuilding::Remove() {
@@ -152,6 +159,10 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
   }
   cfgData = std::move(row);
   initPos = realPos;
+  _lastBeBombEvents.clear();
+  _lastBeBuffEvents.clear();
+  // Buildings that take buffs are placed seeing where the buffs of others reach.
+  if (!BuffUtil::IsBuffBuilding(cfgData->ID)) BuffUtil::ShowAllBuffBuildingCursor();
   if (!isTurnCreateOne) shown->initTurnFlag = isTurn;
   pos = GuideStartPosition().value_or(pos);
   DropBuilding::UpdatePrefab(pos);
@@ -243,7 +254,7 @@ void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   for (const char* part : {"spineAnim", "Buildspot", "sprite/BuildF"}) {
     if (const auto node = BuildingGo->Find(part)) node->SetActive(false);
   }
-  LiftAboveTheGround(BuildingGo);
+  SetSortOrder(BuildingGo);
 }
 
 void CursorBuilding::SetTilePos(Vec3 pos) {
@@ -255,7 +266,64 @@ void CursorBuilding::SetTilePos(Vec3 pos) {
   FenceContrller::Instance().UpdateCursorBuilding(Handle<CursorBuilding>(this), pos);
   if (const auto bomb = cfgData ? BuildingBoom_Data::Get(cfgData->ID) : nullptr)
     OnBombSetTilePos(bomb, cell);
+  UpdateBuffStatus();
 }
+
+// A buff building makes the buildings in its reach glow; any other glows itself where a buff
+// would reach it.
+void CursorBuilding::UpdateBuffStatus() {
+  if (!cfgData) return;
+  if (_buffCursors) BuffUtil::RecycleCursor(*std::exchange(_buffCursors, std::nullopt));
+  const auto record = BuildingDataModule()->GetBuilding(sid);
+  const int level = record ? record->level : 1;
+  _buffCursors = BuffUtil::GeneralBindRangeCursor(FarmBuffBindType::Building, cfgData->ID,
+                                                  _preCellPos, turnFlag, level);
+  if (!BuffUtil::IsBuffBuilding(cfgData->ID)) {
+    const bool reached =
+        !Injected<IBuffDataModule>()
+             ->GetBuildingBuffDates(_preCellPos.x, _preCellPos.y, cfgData->ID, turnFlag)
+             .empty();
+    reached ? BuffUtil::ShowBrightness(BuildingGo) : BuffUtil::HideBrightness(BuildingGo);
+    return;
+  }
+  const auto rows = BuffUtil::GetAllFarmBuffDates(FarmBuffBindType::Building, cfgData->ID, level);
+  if (rows.empty()) return;
+  HideBrightness();
+  _lastBeBuffEvents.clear();
+  for (const auto& row : rows) LightBuffTargets(row);
+}
+
+void CursorBuilding::LightBuffTargets(const Ref<FarmBuff_Data>& row) {
+  const auto world = World::Current();
+  const auto cells = BuffUtil::GetBuildingBindAllPoints(cfgData, row, _preCellPos, turnFlag);
+  if (!world || !cells) return;
+  for (const Vec3i cell : *cells) {
+    const auto target = world->GetBuildingEvent(cell);
+    if (!target || !target->model || std::ranges::count(_lastBeBuffEvents, target) > 0) continue;
+    const auto& model = *target->model;
+    if (!BuffUtil::IsCanUseBuffByBuilding(row, false, model.cellPos.x, model.cellPos.y, model.cid,
+                                          model.isTurn, cells))
+      continue;
+    _lastBeBuffEvents.push_back(target);
+    BuffUtil::ShowBrightness(target->GetNode());
+  }
+}
+
+// Ends the glow of the buildings lit as buff targets, last first.
+void CursorBuilding::HideBrightness() {
+  for (auto it = _lastBeBuffEvents.rbegin(); it != _lastBeBuffEvents.rend();) {
+    try {
+      BuffUtil::HideBrightness((*it)->GetNode());
+      ++it;
+    } catch (const std::exception& e) {
+      Log::Debug("{0}.HideBrightness() e={1}", "CursorBuilding", e.what());
+      it = std::make_reverse_iterator(_lastBeBuffEvents.erase(std::next(it).base()));
+    }
+  }
+}
+
+// Lifts the orders of the subtree above the map's.
+void DropBuilding::SetSortOrder(Handle<Node> tran) { LiftAboveTheGround(tran); }
 
 // A bomb shows which buildings it would blow up where it stands.
 void CursorBuilding::OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i cell) {
@@ -319,6 +387,7 @@ void CursorBuilding::OnCancel() {
     TempBuildingData::ReduceFromBox(sid);
   }
   ShowBombLight(false);
+  HideBrightness();
   Remove();
 }
 
@@ -334,6 +403,7 @@ void CursorBuilding::Turn() {
   turnFlag = !turnFlag;
   if (BuildingGo) BuildingGo->SetLocalAngles({0, turnFlag ? 180.0f : 0.0f, 0});
   OnButtonUp();
+  UpdateBuffStatus();
 }
 
 void CursorBuilding::OnCencelBtnClick() {
@@ -376,6 +446,9 @@ void CursorBuilding::OnDisable() {
   shown->isCursorBuildingGeneral = false;
   _lastBeBombEvents.clear();
   _preCellPos = {0, 0, 0};
+  if (_buffCursors) BuffUtil::RecycleCursor(*std::exchange(_buffCursors, std::nullopt));
+  if (cfgData && !BuffUtil::IsBuffBuilding(cfgData->ID)) BuffUtil::HideAllBuffBuildingCursor();
+  HideBrightness();
   if (_btnEntitySerialId >= 1)
     Injected<IEntityService>()->HideEntity(std::exchange(_btnEntitySerialId, 0));
   Game::Sequence()->RemovePlaceholder("");

@@ -40,6 +40,9 @@ class CursorBuilding : public DropBuilding {
   // Whether a building is being made from the cursor just now.
   static bool IsCursorBuildingGeneral();
   static Handle<CursorBuilding> Current();
+  // The shown cursor's cancel button, pressed.
+  static void Recove();
+  bool GetLastDeleteFlag() const { return deleteWhenCancel; }
   // Takes the cursor off the map, recording nothing.
   static void Remove();
   // Puts down the building in hand, where it may stand or back where it was, and picks up the one
@@ -97,6 +100,9 @@ class CursorBuilding : public DropBuilding {
   void ShowBombLight(bool isShow);
   Handle<Node> ButtonBar() const;
   void PlaceButtons(bool withStore);
+  void UpdateBuffStatus();
+  void LightBuffTargets(const Ref<FarmBuff_Data>& row);
+  void HideBrightness();
   void ShowButtonsForGuide(Handle<Node> bar, bool withStore);
 
   std::string sid;
@@ -105,6 +111,8 @@ class CursorBuilding : public DropBuilding {
   int _btnEntitySerialId = 0;
   Vec3i _preCellPos{0, 0, 0};  // Of the last move; (0, 0, 0) for none.
   std::vector<Handle<BuildingEvent>> _lastBeBombEvents;
+  std::vector<Handle<BuildingEvent>> _lastBeBuffEvents;  // Lit as buff targets.
+  std::optional<std::vector<int>> _buffCursors;          // The buff range markers shown.
   Callback<> cancelCb;
 };
 

@@ -39,6 +39,8 @@ class DropBuilding : public baseObject {
   static void SetTapUp(Handle<DropBuilding> cursor);
 
   void InitTiles();
+  // Lifts the sorting orders of the subtree above those of the map.
+  void SetSortOrder(Handle<Node> tran);
   // Lets a finger on the cells drag it.
   void UpdateCollider2D();
   void UpdatePrefab(Vec3 worldPos);

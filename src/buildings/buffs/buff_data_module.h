@@ -38,6 +38,9 @@ class IBuffDataModule {
   // Those whose scope and range take the building in.
   virtual std::vector<Ref<IBuffData>> GetBuildingBuffDates(
       const Ref<BuildingData>& building) const = 0;
+  // Those that would reach a building of that kind standing at the cell.
+  virtual std::vector<Ref<IBuffData>> GetBuildingBuffDates(int x, int y, int cid,
+                                                           bool isTurn) const = 0;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/buffs/buff_effect.h"
+#include "buildings/buffs/buff_util.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -21,6 +22,9 @@ struct PendingBuffs : RefCounted, IBuffDataModule {
   std::vector<Ref<IBuffData>> GetBuildingBuffDates(const Ref<BuildingData>&) const override {
     return {};
   }
+  std::vector<Ref<IBuffData>> GetBuildingBuffDates(int, int, int, bool) const override {
+    return {};
+  }
 };
 
 }  // namespace
@@ -33,6 +37,29 @@ int MathOrderGetCoCount(const Ref<IBuffEffect>&, int count) { return count; }
 int MathIncreaseCountPercentage(const Ref<IBuffEffect>&, const BuffCriteria&, int count) {
   return count;
 }
+
+bool BuffUtil::IsBuffBuilding(int) { return false; }
+void BuffUtil::ShowAllBuffBuildingCursor() {}
+void BuffUtil::HideAllBuffBuildingCursor() {}
+std::optional<std::vector<int>> BuffUtil::GeneralBindRangeCursor(FarmBuffBindType, int, Vec3i, bool,
+                                                                 int) {
+  return std::nullopt;
+}
+void BuffUtil::RecycleCursor(const std::vector<int>&) {}
+std::vector<Ref<FarmBuff_Data>> BuffUtil::GetAllFarmBuffDates(FarmBuffBindType, int, int) {
+  return {};
+}
+std::optional<std::vector<Vec3i>> BuffUtil::GetBuildingBindAllPoints(const Ref<Ground_tile>&,
+                                                                     const Ref<FarmBuff_Data>&,
+                                                                     Vec3i, bool) {
+  return std::vector<Vec3i>{};
+}
+bool BuffUtil::IsCanUseBuffByBuilding(const Ref<FarmBuff_Data>&, bool, int, int, int, bool,
+                                      const std::optional<std::vector<Vec3i>>&) {
+  return false;
+}
+void BuffUtil::ShowBrightness(Handle<Node>) {}
+void BuffUtil::HideBrightness(Handle<Node>) {}
 
 BuffCriteria BuffCriteria::CreateBuffScopeAll() { return {}; }
 BuffCriteria& BuffCriteria::AndBuffScopeEqualTo(int) { return *this; }

@@ -2,6 +2,8 @@
 
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
+#include "buildings/upgrade/building_updata_data_module.h"
+#include "core/game_app.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/sprite.h"
 #include "engine/render/camera.h"
@@ -29,9 +31,11 @@ constexpr ScreenPoint kMiddle{960, 540};
 // The warehouse at its second level, whose step to the third takes five minutes.
 class UpgradeJourney : public Journey {
  protected:
+  explicit UpgradeJourney(int level = 2, int materials = 4) : level(level), materials(materials) {}
+
   void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level = 2;
+    server.Arrange([this](sandbox::Player& farmer) {
+      sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level = level;
     });
     server.SetLevel(3);
     server.Set(sandbox::Items(kPlank, 4));
@@ -66,14 +70,23 @@ class UpgradeJourney : public Journey {
 
   void HandInEveryMaterial() {
     player.Tap(island::kWarehouse);
-    player.WaitFor(std::string(kRows) + "/*[3]/bg/BtnUp");
-    player.Shot("the materials of the third level");
-    for (int row = 0; row < 4; ++row) {
+    player.WaitFor(std::string(kRows) + "/*[" + std::to_string(materials - 1) + "]/bg/BtnUp");
+    player.Shot("the materials of level " + std::to_string(level + 1));
+    for (int row = 0; row < materials; ++row) {
       const std::string handIn = std::string(kRows) + "/*[" + std::to_string(row) + "]/bg/BtnUp";
       player.Tap(handIn);
       player.WaitFor(std::string(kRows) + "/*[" + std::to_string(row) + "]/bg/enoughIcon");
     }
   }
+
+  const int level;
+  const int materials;
+};
+
+// The warehouse at its first level, whose step to the second takes no time.
+class InstantUpgradeJourney : public UpgradeJourney {
+ protected:
+  InstantUpgradeJourney() : UpgradeJourney(1, 3) {}
 };
 
 TEST_F(UpgradeJourney, MaterialsGoInOneByOneAndTheUpgradeCountsDownToTheNextLevel) {
@@ -148,6 +161,23 @@ TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
   EXPECT_TRUE(player.Sees(std::string(kTag) + "/reparingNode/timeFrame/time"));
   EXPECT_EQ(WarehouseLevel(), 2);
   EXPECT_FALSE(WarehouseShows("warehouse_3"));
+}
+
+TEST_F(InstantUpgradeJourney, AFinishThatTheServerKeepsRefusingIsAskedAgainButNeverTakenAsDone) {
+  server.Refuse<protos::FactoryBuildingUpgrade_C>(sandbox::kBadRequest, 1000000);
+  ExpectError("errorCode=1101");
+  ExpectError("errorCode:1101");
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilGone("BuildUp");
+  // Long past the time that an unanswered finish is given.
+  player.Wait(15);
+
+  EXPECT_GT(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_TRUE(GameApp::Resolve<BuildingUpdataDataModuleImp>()->IsInUpgrade(
+      BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
+  EXPECT_FALSE(player.Sees("SkinPopUp"));
+  EXPECT_EQ(WarehouseLevel(), 1);
 }
 
 }  // namespace

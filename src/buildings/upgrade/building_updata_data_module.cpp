@@ -182,14 +182,15 @@ void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool 
 }
 
 void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int errorCode) {
-  const bool retried =
-      _upgradeDict.contains(sid) && errorCode != kNothingToFinish && errorCode != kAlreadyFinished;
-  if (!retried) {
-    // A refusal is an answer: the upgrade must not then be finished as if no word had come.
+  const bool overOnTheServer = errorCode == kNothingToFinish || errorCode == kAlreadyFinished;
+  if (overOnTheServer) {
+    // The server has no upgrade left to finish, so the one shown here ends when its wait is over.
     _upgradeDict.erase(sid);
-    RemoveTimerId(sid);
     return;
   }
+  // Any other refusal is an answer: the upgrade must not then be finished as if no word had come.
+  RemoveTimerId(sid);
+  if (!_upgradeDict.contains(sid)) return;
   const bool storedPay = _upgradeDict.at(sid);
   Log::Error("{0}._ReqUpdateFinish() sid={1}, pay={2} errorCode={3}", Me(), sid, storedPay,
              errorCode);

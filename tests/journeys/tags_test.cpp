@@ -81,9 +81,12 @@ TEST_F(TagJourney, AnObstacleShowsItsPriceForFiveSeconds) {
   player.Tap(island::kWeeds);
   player.WaitFor(kUnlockTag);
   player.Shot("the weeds' price");
+  EXPECT_EQ(player.Reads(kNameText), "Weeds");
   player.Wait(4);
   EXPECT_TRUE(player.Sees(kUnlockTag));
   player.WaitUntilGone(kUnlockTag, 2);
+  // The name plate goes with the price.
+  EXPECT_FALSE(player.Sees(kNamePlate));
 }
 
 TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {

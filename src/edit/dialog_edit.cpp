@@ -17,6 +17,8 @@
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "world/regions/unlock_const.h"
+#include "world/regions/unlock_util.h"
 #include "world/world.h"
 #include "world/world_util.h"
 
@@ -39,11 +41,14 @@ void dialog_edit::InitUI() {
   OnClick("batchBtnPanel/batchConfirm", {this, [this] { OnBatchConfirmBtnClick(); }});
   OnClick("batchBtnPanel/batchCancel", {this, &dialog_edit::OnBatchCancelBtnClick});
   OnClick("building_edit_panel/RecoveryBuilding", {this, &dialog_edit::OnRecoveryBuildingBtnClick});
+  // The eraser and the ground and road painting are tools for developers.
   const auto eraser = OnClick("ModeBtns/EraserBtn", {this, &dialog_edit::OnEraserButtonClick});
   eraser->GetNode()->SetActive(IsGM::Get());
-  // Tools of other features open from here once they exist.
-  for (const char* tool : {"ModeBtns/changeRoadModeBtn", "ModeBtns/SkinBtn"})
-    Find(tool)->SetActive(false);
+  const auto road =
+      OnClick("ModeBtns/changeRoadModeBtn", {this, &dialog_edit::ChangeRoadModeBtnClick});
+  road->GetNode()->SetActive(IsGM::Get());
+  // Skins are chosen in a view of their own, which this island does not have yet.
+  Find("ModeBtns/SkinBtn")->SetActive(false);
   InitBuildingTab();
   const auto panel = Find("building_edit_panel");
   _buildingEditorPanelTargetLocalPos = panel->LocalPosition();
@@ -57,6 +62,7 @@ void dialog_edit::onOpen(const Payload& arg) {
   currentMode = CConst::EditMode::ReadyEdit;
   ChangeEditMode(CConst::EditMode::ReadyEdit);
   Game::UI()->DisplayHud(false);
+  UnlockUtil::RefreshNewFlag(UnlockConst::UnlockID::Edit);
   const bool editing = _editorMode != kViewOnly;
   for (const char* node : {"ModeBtns", "titlePanel"}) Find(node)->SetActive(editing);
   RefreshClearModeBtn();
@@ -240,10 +246,10 @@ void dialog_edit::InitCursorBuildingBtns() {
                                   .turn = {this, &dialog_edit::OnOneBuildingTurnClick},
                                   .remove = {this, &dialog_edit::OnOneBuildingRemoveClick},
                                   .copy = {this, &dialog_edit::OnOneBuildingCopyClick}});
-  _cursorBuilding->setBtnsActionExtention({this, [this] { CopyTowards(CopySide::Left); }},
-                                          {this, [this] { CopyTowards(CopySide::Right); }},
-                                          {this, [this] { CopyTowards(CopySide::Up); }},
-                                          {this, [this] { CopyTowards(CopySide::Down); }});
+  _cursorBuilding->setBtnsActionExtention({this, &dialog_edit::OnOneBuildingCopyClick_Left},
+                                          {this, &dialog_edit::OnOneBuildingCopyClick_Right},
+                                          {this, &dialog_edit::OnOneBuildingCopyClick_Up},
+                                          {this, &dialog_edit::OnOneBuildingCopyClick_Down});
 }
 
 // A developer's copy: the building is put down, and one more of it, without a record yet, is
@@ -258,6 +264,11 @@ void dialog_edit::OnOneBuildingCopyClick() {
   TakeCopy(row, NeighbouringBlock(row, WorldUtil::WorldPos2CellPos(data.pos), data.isTurn),
            data.isTurn);
 }
+
+void dialog_edit::OnOneBuildingCopyClick_Left() { CopyTowards(CopySide::Left); }
+void dialog_edit::OnOneBuildingCopyClick_Right() { CopyTowards(CopySide::Right); }
+void dialog_edit::OnOneBuildingCopyClick_Up() { CopyTowards(CopySide::Up); }
+void dialog_edit::OnOneBuildingCopyClick_Down() { CopyTowards(CopySide::Down); }
 
 void dialog_edit::CopyTowards(CopySide side) {
   if (!_cursorBuilding) return;
@@ -298,11 +309,11 @@ void dialog_edit::Build() {
   ExitFromOneBuildingMode();
 }
 
-void dialog_edit::ExitFromOneBuildingMode() {
+void dialog_edit::ExitFromOneBuildingMode(bool isRefreshPandlDisplay) {
   if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) {
-    ChangeEditMode(CConst::EditMode::ReadyEdit);
+    ChangeEditMode(CConst::EditMode::ReadyEdit, isRefreshPandlDisplay);
   } else if (currentMode == CConst::EditMode::BatchBuilding_OneBuilding) {
-    ChangeEditMode(CConst::EditMode::BatchBuilding);
+    ChangeEditMode(CConst::EditMode::BatchBuilding, isRefreshPandlDisplay);
     RefesBuildingList();
   } else if (currentMode == CConst::EditMode::BackBuilding) {
     RefesBuildingList();

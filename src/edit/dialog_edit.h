@@ -38,7 +38,7 @@ class dialog_edit : public BaseDialog {
   void OnBuildingsOfBoxChanged();
   void InitCursorBuildingBtns();
   void Build();
-  void ExitFromOneBuildingMode();
+  void ExitFromOneBuildingMode(bool isRefreshPandlDisplay = true);
   void OnOneBuildingConfirmClick();
   void PlaceAndTakeTheNext(const Ref<Ground_tile>& row, const CursorBuilding::Data& data,
                            const std::string& nextSid);
@@ -49,6 +49,10 @@ class dialog_edit : public BaseDialog {
   void OnOneBuildingRemoveClick();
   enum class CopySide { Left, Right, Up, Down };
   void OnOneBuildingCopyClick();
+  void OnOneBuildingCopyClick_Left();
+  void OnOneBuildingCopyClick_Right();
+  void OnOneBuildingCopyClick_Up();
+  void OnOneBuildingCopyClick_Down();
   void CopyTowards(CopySide side);
   void TakeCopy(const Ref<Ground_tile>& row, Vec3i cell, bool isTurn);
   void OnBackBtnClick();
@@ -63,6 +67,8 @@ class dialog_edit : public BaseDialog {
   void ChangeBuildingModeBtnClick();
   void clearModeBtnClick();
   void OnEraserButtonClick();
+  // To ground and road painting.
+  void ChangeRoadModeBtnClick();
   void InitBuildingTab();
   void InitBuildingList();
   void OnChangeBuildingSelect(int index);

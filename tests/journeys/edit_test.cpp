@@ -45,6 +45,7 @@ class EditJourney : public Journey {
     player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
     player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
     player.WaitFor("dialog_edit/building_edit_panel");
+    player.Wait(0.6);
   }
 
   // Picks the building up and sets it down on that cell, without confirming.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "buildings/unveiling/building_dispose.h"
+#include "buildings/unveiling/building_tweens.h"
 #include "core/log.h"
 #include "tables/GroundLock.h"
 #include "world/camera_controller.h"
@@ -43,8 +45,14 @@ LockAnims FarmUnlockHelper::DisplayClouds(int id) {
   return FindLockAnims(CConst::TileMapType::Auto, GroundLockCfg::Instance().Get(id));
 }
 
-float FarmUnlockHelper::PlayUnlockAnim(const LockAnims& goList, bool flag, int) {
+float FarmUnlockHelper::PlayUnlockAnim(const LockAnims& goList, bool flag, int regionId) {
   float seconds = kLeastSeconds;
+  // On the island that is unveiled in a sequence, its building tweens play the clouds in turn.
+  if (!flag && BuildingDisposeContext::IsShenlingdao() &&
+      BuildingDisposeContext::IsRegion(regionId) && BuildingTweens::isPending()) {
+    BuildingTweens::current()->SetClouds(goList);
+    return seconds;
+  }
   for (const Handle<ILockAnim>& cover : goList) {
     if (!cover) continue;
     if (flag) {

@@ -3,7 +3,6 @@
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "sdk/analytics/attribution.h"
-#include "sdk/firebase_message_service.h"
 #include "sdk/notifications/notification_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
@@ -33,9 +32,6 @@ void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string&, const std
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }
 Task<std::string> PushMessaging::RequestToken() { co_return "none"; }
 void PushMessaging::Subscribe(const std::string&) {}
-
-void FirebaseMessageService::OnMessageReceived(const PushMessage&) {}
-void FirebaseMessageService::RequestFirebaseMessagingNoticePermission() {}
 
 void SDKServiceImpl::TrackInLoginWithAdjust() {}
 void SDKServiceImpl::TrackInBeforeServerInitializeWithAdjust() {}

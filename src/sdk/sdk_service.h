@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdk/analytics_event.h"
+#include "sdk/native/permission_type.h"
 #include "sdk/third_login.h"
 
 namespace thornvale {
@@ -56,6 +57,8 @@ class ISdkService {
   virtual void OnSetClickTime(int64_t setTime) = 0;
 
   virtual void Logout() = 0;
+  virtual bool HasUserAuthorizedPermission(PermissionType permissionType) = 0;
+  virtual void RequestUserPermission(PermissionType permissionType) = 0;
   virtual int GetObbFileSize() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void SendEmail(const std::string& recipient, const std::string& subject,

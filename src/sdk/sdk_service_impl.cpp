@@ -2,8 +2,10 @@
 
 #include "core/app_version.h"
 #include "core/config_service.h"
+#include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/global_property.h"
 #include "core/log.h"
 #include "core/time_util.h"
 #include "core/timer.h"
@@ -11,6 +13,7 @@
 #include "launch/download_service.h"
 #include "sdk/native/sdk_call.h"
 #include "sdk/native/sdk_interface_server.h"
+#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "util/json.h"
 
@@ -132,6 +135,19 @@ void SDKServiceImpl::SendEmail(const std::string& recipient, const std::string& 
   Device::OpenUrl("mailto:" + recipient + "?subject=" + subject + "&body=" + body);
 }
 
+void SDKServiceImpl::CheckLoginErrorToMail() {
+  errorTimeID = Timer::OpenOneTimerWithSecond(
+      static_cast<float>(CConst::LoginErrorCheckTime()),
+      {this, [this](const Payload&) {
+         if (!GlobalProperty::IsInFirstLoadingProgress()) return;
+         const std::string support = Setting("web", "support_mail");
+         Tip::P3(Game::Localize("Loading_GMMail_Desc"),
+                 {this, [this, support] { SendEmail(support, {}, {}); }},
+                 {this, &SDKServiceImpl::RestartGame}, Game::Localize("Loading_GMMail_Btn_Contact"),
+                 Game::Localize("UI_Server_Retry"));
+       }});
+}
+
 void SDKServiceImpl::ClearLoginErrorToMail() {
   if (Timer::IsTimerOpen(errorTimeID)) Timer::CloseOneTimer(errorTimeID);
   if (Game::UI()->IsOpened(kLoginErrorPopup)) Game::UI()->CloseView(kLoginErrorPopup);
@@ -198,6 +214,14 @@ void SDKServiceImpl::ThirdLoginFail(const std::string& tag) {
 }
 
 void SDKServiceImpl::Logout() { _sdkCall->Logout(); }
+
+bool SDKServiceImpl::HasUserAuthorizedPermission(PermissionType permissionType) {
+  return _sdkCall->HasUserAuthorizedPermission(permissionType);
+}
+
+void SDKServiceImpl::RequestUserPermission(PermissionType permissionType) {
+  _sdkCall->RequestUserPermission(permissionType);
+}
 
 void SDKServiceImpl::OnIsChild(const std::string& data) {
   mChildStatus = data;

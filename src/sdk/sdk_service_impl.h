@@ -86,6 +86,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void SendEmail(const std::string& recipient, const std::string& subject,
                  const std::string& body) override;
   void ClearLoginErrorToMail() override;
+  // Offers help by mail when the first loading takes too long.
+  void CheckLoginErrorToMail();
   void OpenAppleATT() override {}
   void OpenReview() override;
   void OnSetClickTime(int64_t setTime) override;
@@ -95,6 +97,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void ThirdLoginSuccess(const std::string& tag, const LoginResultInfo& info);
   void ThirdLoginFail(const std::string& tag);
   void Logout() override;
+  bool HasUserAuthorizedPermission(PermissionType permissionType) override;
+  void RequestUserPermission(PermissionType permissionType) override;
 
   void OnLoginResult(const std::string& jsonData) override;
   void OnIsChild(const std::string& data) override;

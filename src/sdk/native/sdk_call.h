@@ -8,17 +8,12 @@
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "protos/fwd.h"
+#include "sdk/native/permission_type.h"
 #include "sdk/third_login.h"
 
 namespace thornvale {
 
 struct ShopMall_Purchase;
-
-ENGINE_ENUM(PermissionType, None = 0, Notification = 1, NotificationPost = 2,
-            ExternalStorageWrite = 3);
-
-// The permission that a type stands for; throws for a type that has none.
-std::string GetPermissionKey(PermissionType type);
 
 // Every call from the client to the phone's own modules. What the phone answers later arrives as a
 // text message on SDKInterfaceServer.

@@ -1,0 +1,54 @@
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "core/storage_tag.h"
+#include "sdk/firebase_message_service.h"
+#include "sdk/sdk_service_impl.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using SdkServiceJourney = Journey;
+
+TEST_F(SdkServiceJourney, ASignInWhoseTagIsPendingIsDroppedAndTheFirstHearsTheAnswer) {
+  player.EnterIsland();
+  std::string heard;
+  const auto request = [&](const char* name) {
+    ThirdLoginData login;
+    login.Platform = ThirdPlatform::Google;
+    login.Tag = "BindAccount";
+    login.IsValid = true;
+    login.onFail = {kNoOwner, [&heard, name] { heard += name; }};
+    return login;
+  };
+  Game::Sdk()->ThirdLogin(request("first "));
+  Game::Sdk()->ThirdLogin(request("second "));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(heard, "first ");
+}
+
+TEST_F(SdkServiceJourney, TheNotificationPermissionIsAskedForOnceADevice) {
+  player.EnterIsland();
+  FirebaseMessageService& messages = FirebaseMessageService::Instance();
+  const Ref<ISdkService> sdk = Game::Sdk();
+  Game::Storage()->ConfigureSave(StorageTag::NoticePermission, true);
+  messages.RequestFirebaseMessagingNoticePermission();
+  EXPECT_TRUE(sdk->HasUserAuthorizedPermission(PermissionType::NotificationPost));
+  EXPECT_FALSE(Game::Storage()->ConfigureLoad(StorageTag::NoticePermission, true));
+}
+
+TEST(PermissionKey, NamesEachKindAndRefusesOthers) {
+  EXPECT_EQ(GetPermissionKey(PermissionType::None), "");
+  EXPECT_EQ(GetPermissionKey(PermissionType::NotificationPost),
+            "android.permission.POST_NOTIFICATIONS");
+  EXPECT_THROW(GetPermissionKey(static_cast<PermissionType>(4)), std::invalid_argument);
+}
+
+TEST(BeforeDiscountPrice, RaisesTheAmountInTheStoresTextByTheDiscount) {
+  EXPECT_EQ(GetBeforeDiscountPrice("$4.99", 4'990'000, 200), "$9.98");
+  // Written otherwise, the store's text stays whole and the raised amount follows it.
+  EXPECT_EQ(GetBeforeDiscountPrice("4,99 €", 4'990'000, 200), "4,99 €9.98");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -11,6 +11,7 @@
 #include "buildings/repair/views/repair_building_view.h"
 #include "buildings/skins/building_skin_module.h"
 #include "core/data_manager.h"
+#include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
 #include "guide/guide_data_manager.h"
@@ -179,7 +180,6 @@ void RepairBuildingView::payAssets(AssetsType type, int id, int count, RepairAss
                                    RepairAssets getassets) {
   protos::BuildingRepairTime_C request;
   request.sid = model->sid;
-  request.cid = model->cid;
   request.assets = AssetsToProto(AssetsEntry{type, id, count});
   RepairSteps::Append(request.payAssets, payassets);
   RepairSteps::Append(request.getAssets, getassets);
@@ -288,11 +288,12 @@ void RepairBuildingView::RepairSuccess() {
   PlayCompletion();
   const std::string sid = model->sid;
   Game::Event().Dispatch(LocalMessageType::CC_IS_REPARIING_BUIDING, ReairingCls{sid, true});
-  DelayedCall(kRepairingFlagSeconds, {kNoOwner, [sid] {
-                                        Game::Event().Dispatch(
-                                            LocalMessageType::CC_IS_REPARIING_BUIDING,
-                                            ReairingCls{sid, false});
-                                      }});
+  Timer::CloseOneTimer(std::exchange(_disposable, 0));
+  _disposable = Timer::OpenOneTimerWithSecond(
+      kRepairingFlagSeconds, {kNoOwner, [sid] {
+                                Game::Event().Dispatch(LocalMessageType::CC_IS_REPARIING_BUIDING,
+                                                       ReairingCls{sid, false});
+                              }});
   model = model->DeepCopy();
   const Ref<BuildingModel> copy = model;
   const bool gate = copy->IsRewardAreaGate();
@@ -336,7 +337,10 @@ void RepairBuildingView::SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAs
                          startrepair(timed, PaidInDiamonds(discounted), bought);
                        }};
     offer.JumpAction = {kNoOwner, [] { CloseView(RepairBuildingView::kKey); }};
-    offer.CloseAction = {kNoOwner, [](bool) { CloseView(RepairBuildingView::kKey); }};
+    offer.CloseAction = {this, [this](bool closedByItsButton) {
+                           CloseView(kKey);
+                           if (closedByItsButton) TryPopGoldPropsGift();
+                         }};
     BuyCommonMng::ShowBuyCommonItemUI(offer, -1);
   }
   ShowCompletionEffects();

@@ -96,6 +96,8 @@ class RepairBuildingView : public BasePopup {
   int s_cacheTimer2 = 0;
   // The common pay flow of the local mode is open.
   bool _popBuy = false;
+  // Ends the "repairing" word of the last repair started without its buttons.
+  int _disposable = 0;
   // What lacked while the popup was open, for the offer when it closes.
   PresentNeedItems _needPresent;
   Handle<CurrencyBlank> _enCtl;

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "protos/beach.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/beach/beach_controller.h"
 #include "world/world_controller.h"
 #include "world/world_util.h"
 
@@ -15,6 +17,7 @@ constexpr char kCooldownTag[] = "CDBuildingTagV2";
 constexpr char kUnlockTag[] = "BuildingUnLockTag";
 constexpr char kFeatureLockTag[] = "FarmUnLockTag";
 constexpr char kKegTag[] = "BombCountDownTag";
+constexpr char kBeachTag[] = "BeachTag";
 constexpr ScreenPoint kMiddle{960, 540};
 
 // The tags over the buildings of a new player's island.
@@ -131,6 +134,49 @@ TEST_F(TagJourney, ALitPowderKegCountsDownOverItself) {
   player.Shot("the keg's countdown");
   EXPECT_THAT(player.Reads(std::string(kKegTag) + "/Time"), testing::MatchesRegex("[0-9]"));
   player.WaitUntilGone(kKegTag, 10);
+}
+
+// At level 5 a bottle washes up, which asks for ten coins.
+class BeachTagJourney : public Journey {
+ protected:
+  static constexpr int kBottle = 3;
+  static constexpr int kPrice = 10;
+
+  void SetUp() override {
+    server.SetLevel(5);
+    player.EnterIsland();
+    ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kBottle, bottle));
+  }
+
+  void TapBottle() {
+    BeachController::Instance().TapDownBeachObjFromPos(bottle);
+    player.Step();
+  }
+
+  Vec3i bottle{0};
+};
+
+TEST_F(BeachTagJourney, TheBottleAsksItsPriceForFiveSeconds) {
+  TapBottle();
+  player.WaitFor(std::string(kBeachTag) + "/tagPanel/expendNode/num");
+  player.Shot("the bottle's price");
+  EXPECT_EQ(player.Reads(std::string(kBeachTag) + "/tagPanel/expendNode/num"), "10");
+  EXPECT_FALSE(player.Sees(std::string(kBeachTag) + "/tagPanel/enough"));
+  player.Wait(4.5);
+  EXPECT_TRUE(player.Sees(kBeachTag));
+  player.WaitUntilGone(kBeachTag, 1);
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 0);
+}
+
+TEST_F(BeachTagJourney, ASecondTapPaysForTheBottle) {
+  const int coins = server.Coins();
+  TapBottle();
+  player.WaitFor(kBeachTag);
+  TapBottle();
+  player.WaitUntilGone(kBeachTag, 1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TapBeachItem_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins - kPrice);
 }
 
 }  // namespace

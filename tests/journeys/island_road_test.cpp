@@ -1,0 +1,188 @@
+// A new farmer's first hour, from the agreement to a restart, as one road.
+#include "core/game.h"
+#include "core/game_app.h"
+#include "player/item_data_module.h"
+#include "player/user_data_module.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/regions/region_data_module_impl.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kWheat = 1001;
+constexpr int kHenFood = 1201;
+constexpr int kCowFeed = 1202;
+constexpr int kEgg = 1101;
+constexpr int kWarehouseCid = 801101;
+constexpr int kFlowerbed = 850001;
+constexpr int kWestRegion = 10003;
+constexpr int kFirstLevelExperience = 30;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+// Over the island, away from the workshop's lists.
+constexpr ScreenPoint kOverTheIsland{960, 640};
+
+class IslandRoadJourney : public Journey {
+ protected:
+  int Owned(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
+    });
+  }
+  int WarehouseLevel() {
+    return server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, kWarehouseCid).front()->level;
+    });
+  }
+  static int Level() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
+  static bool RegionIsOpen(int region) {
+    return GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(region);
+  }
+
+  void PlantWheat() {
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE});
+    player.WaitUntilQuiet();
+  }
+  void Reap() {
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE});
+    player.WaitUntilQuiet();
+  }
+  void GrindCowFeed() {
+    player.Tap(kFeedMill);
+    player.WaitFor("PlantView2/Recipe1");
+    player.Drag("PlantView2/Recipe1/ImageIcon", {kOverTheIsland});
+    player.WaitUntilQuiet();
+    player.WaitFor("PlantView2/completeRoot", 120);
+    player.Tap("PlantView2/bgButton");
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("PlantView2");
+  }
+  void FeedAHen() {
+    player.Tap(kCoop);
+    player.WaitFor("FeedCowView/Field1/*[0]");
+    player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("FeedCowView");
+  }
+  void CollectEggs() {
+    player.Tap(kCoop);
+    player.WaitFor("FeedCowView/Field1/*[0]");
+    player.Tap("FeedCowView/Field1/*[0]");
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("FeedCowView");
+  }
+  void SendTheFirstOrder() {
+    player.Tap("FeaturesView/OrderBtn");
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(0.5);
+    player.Tap("OrderView/CompletedBtn");
+    player.WaitUntilGone("OrderView");
+    player.WaitUntilQuiet();
+  }
+  void BuyAFlowerbed() {
+    player.Tap("FeaturesView/BluePrintBtn");
+    player.WaitFor("FarmStoreView/dressToggle");
+    player.Tap("FarmStoreView/dressToggle");
+    player.Wait(0.5);
+    player.Tap("FarmStoreView/Content/*[0]/buyButton");
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(kMeadow);
+    player.Wait(0.5);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitUntilQuiet();
+    // The store offers the next one at once; the player has enough.
+    if (player.Sees("Cur_Btns/recoveBtn")) player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilQuiet();
+  }
+  void UpgradeTheWarehouse() {
+    player.Tap(kWarehouse);
+    player.WaitFor("BuildUp/BtnNoCostOrCostEoughUpLevel");
+    player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+    player.WaitUntilQuiet();
+    player.WaitUntilGone("BuildUp");
+  }
+  void ClearTheWestBoulder() {
+    player.Tap(kWestBoulder);
+    player.WaitFor("BuildingUnLockTag/repair");
+    player.Tap("BuildingUnLockTag/repair");
+    // The boulder takes a few seconds of work.
+    player.Wait(5);
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAfterARestart) {
+  player.EnterIsland();
+  player.Shot("arrived");
+  const int wheat = server.Stock(kWheat);
+
+  PlantWheat();
+  player.Wait(20);
+  Reap();
+  EXPECT_EQ(server.Stock(kWheat), wheat + 5);
+
+  const int cowFeed = server.Stock(kCowFeed);
+  GrindCowFeed();
+  EXPECT_EQ(server.Stock(kCowFeed), cowFeed + 1);
+  ASSERT_GE(server.Stock(kHenFood), 1);
+  const int eggs = server.Stock(kEgg);
+  FeedAHen();
+  player.Wait(60);
+  CollectEggs();
+  EXPECT_EQ(server.Stock(kEgg), eggs + 1);
+
+  const int coinsBeforeTheOrder = server.Coins();
+  SendTheFirstOrder();
+  EXPECT_GT(server.Coins(), coinsBeforeTheOrder);
+
+  // The rest of the first level comes from the next harvest.
+  const int experience = server.Profile()->exp;
+  server.Give(sandbox::Experience(kFirstLevelExperience - 1 - experience));
+  player.Sync();
+  PlantWheat();
+  player.Wait(20);
+  Reap();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Shot("level two");
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Level(), 2);
+
+  const int flowerbeds = Owned(kFlowerbed);
+  BuyAFlowerbed();
+  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+
+  UpgradeTheWarehouse();
+  EXPECT_EQ(WarehouseLevel(), 2);
+
+  ClearTheWestBoulder();
+  player.Shot("the west opened");
+  EXPECT_TRUE(RegionIsOpen(kWestRegion));
+
+  const int coins = server.Coins();
+  player.Restart(10);
+  player.EnterIsland();
+  player.Shot("back again");
+  EXPECT_EQ(Level(), 2);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
+  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_TRUE(RegionIsOpen(kWestRegion));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -444,8 +444,9 @@ void dialog_edit::OnBackBtnClick() {
              ChangeEditMode(CConst::EditMode::ReadyEdit);
              Click("SaveFail_保存失败");
            }},
-          "tip_edit_savebuilding_confirm", "tip_edit_savebuilding_cancel",
-          "tip_edit_savebuilding_tile");
+          Game::Localize("tip_edit_savebuilding_confirm"),
+          Game::Localize("tip_edit_savebuilding_cancel"),
+          Game::Localize("tip_edit_savebuilding_tile"));
 }
 
 void dialog_edit::LeaveEditMode() {

@@ -131,7 +131,7 @@ void dialog_edit::OnBatchCancelBtnClick() {
              hasBatchEdit = false;
              TempBuildingData::CancelHandle({this, [this] { RefesBuildingList(); }});
            }},
-          {}, "15", "16", "tip_dialog_edit_batch_tile");
+          {}, Game::Localize("15"), "16", Game::Localize("tip_dialog_edit_batch_tile"));
 }
 
 void dialog_edit::OnRecoveryBuildingBtnClick() {
@@ -143,7 +143,7 @@ void dialog_edit::OnRecoveryBuildingBtnClick() {
              hasBatchEdit = true;
              Game::Event().Dispatch(LocalMessageType::OnRecoveryAllBuilding, selectBuildingIndex);
            }},
-          {}, "15", "16", "tip_dialog_edit_recovery_tile");
+          {}, Game::Localize("15"), "16", Game::Localize("tip_dialog_edit_recovery_tile"));
 }
 
 }  // namespace thornvale

@@ -126,6 +126,20 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 0);
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   EXPECT_FALSE(OnServer(kCabinCid).stored);
+
+  // Leaving with a change unsaved asks first, and saving sends it.
+  player.Tap(kScarecrow);
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Shot("leaving");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::BuildMoreBuilding_C>()->infos.size(), 1);
+  EXPECT_TRUE(OnServer(kScarecrowCid).stored);
+  EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
 }
 
 }  // namespace

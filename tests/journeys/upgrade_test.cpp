@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "protos/factory.h"
+#include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
@@ -31,14 +32,16 @@ constexpr ScreenPoint kMiddle{960, 540};
 // The warehouse at its second level, whose step to the third takes five minutes.
 class UpgradeJourney : public Journey {
  protected:
-  explicit UpgradeJourney(int level = 2, int materials = 4) : level(level), materials(materials) {}
+  explicit UpgradeJourney(int level = 2, int materials = 4, int planks = 4)
+      : level(level), materials(materials), planks(planks) {}
 
   void SetUp() override {
     server.Arrange([this](sandbox::Player& farmer) {
       sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level = level;
     });
     server.SetLevel(3);
-    server.Set(sandbox::Items(kPlank, 4));
+    server.Set(sandbox::Items(kPlank, planks));
+    server.Set(sandbox::Diamonds(100));
     server.Set(sandbox::Items(kNail, 4));
     server.Set(sandbox::Items(kHinge, 2));
     server.Set(sandbox::Coins(500));
@@ -81,6 +84,13 @@ class UpgradeJourney : public Journey {
 
   const int level;
   const int materials;
+  const int planks;
+};
+
+// Three planks short of the third level, with the diamonds to buy them.
+class ShortOfPlanksJourney : public UpgradeJourney {
+ protected:
+  ShortOfPlanksJourney() : UpgradeJourney(2, 4, 1) {}
 };
 
 // The warehouse at its first level, whose step to the second takes no time.
@@ -161,6 +171,21 @@ TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
   EXPECT_TRUE(player.Sees(std::string(kTag) + "/reparingNode/timeFrame/time"));
   EXPECT_EQ(WarehouseLevel(), 2);
   EXPECT_FALSE(WarehouseShows("warehouse_3"));
+}
+
+TEST_F(ShortOfPlanksJourney, APurchaseThatTheServerRefusesLeavesTheUpgradeButtonWorking) {
+  server.Refuse<protos::PayItem_C>();
+  player.Tap(island::kWarehouse);
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilGone("BuyCommonItemView");
+  EXPECT_TRUE(player.Sees("BuildUp"));
+
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  EXPECT_EQ(server.Stock(kPlank), 0);
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
 }
 
 TEST_F(InstantUpgradeJourney, AFinishThatTheServerKeepsRefusingIsAskedAgainButNeverTakenAsDone) {

@@ -1,5 +1,6 @@
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_update_utils.h"
+#include "buildings/building_utils.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "core/game_app.h"
@@ -7,6 +8,7 @@
 #include "protos/envelope.h"
 #include "sandbox/rules/assets.h"
 #include "tables/BuildUpdate.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -126,6 +128,19 @@ TEST_F(UpgradeAndRepairJourney, ABuildingThatTheServerRemovesTakesItsUpgradeAndR
   Injected<BuildingDataModuleImpl>()->ToRemoveData(0, removes);
   EXPECT_FALSE(Upgrades()->Get("90"));
   EXPECT_FALSE(Repairs()->Get("90"));
+}
+
+TEST_F(UpgradeAndRepairJourney, AnUpgradeWhoseTimerStartsAgainKeepsASingleTag) {
+  player.EnterIsland();
+  auto upgrade = Upgrade(BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0)),
+                         BuildingUpdata::kUpgrading);
+  upgrade->builidngTime = 300;
+  upgrade->buildingUpEndTime = TimeUtil::GetServerSeconds() + 300'000;
+  ServerSends({upgrade});
+  Upgrades()->SetBuildUpdatesInit();
+  Upgrades()->SetBuildUpdatesInit();
+  player.Step();
+  EXPECT_EQ(player.Count("BuildingUpdateTag"), 1);
 }
 
 }  // namespace

@@ -140,6 +140,10 @@ void BuildingUpdataDataModuleImp::SetTimer(const std::string& sid) {
   const int secondsLeft = TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(upgrade->UpdataEndTime));
   const auto building = BuildingUtils::GetBuildingEventBySid(sid);
   if (!building) return;
+  // A tag shown again replaces the old one, which would otherwise be left over the building.
+  if (const auto earlier = _allBuildingUpdateTag.GetOr(sid)) {
+    Injected<IEntityService>()->HideEntity(earlier);
+  }
   _allBuildingUpdateTag[sid] = BuildingUpdateTagLogic::Show(building, upgrade);
   if (secondsLeft <= 0) {
     if (CanRequest(sid)) ReqUpdateFinish(sid, false);

@@ -23,6 +23,9 @@ constexpr int kBeachLevel = 3;
 class OrderJourney : public Journey {
  protected:
   void OpenBoard() {
+    // The HUD's ship button stands over the pier until the map is moved up a little.
+    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+    player.Wait(0.5);
     player.Tap(island::kPier);
     player.WaitFor("OrderView/CompletedBtn");
     player.Wait(0.5);

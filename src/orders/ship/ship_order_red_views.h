@@ -3,12 +3,30 @@
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 
+namespace engine {
+class Text;
+}
+
 namespace thornvale {
 
-// On the lighthouse's bubble while the ship is away.
-class ShipOrderRedTipView : public Component {};
+// On the lighthouse's bubble while the ship is away: the time to its return.
+class ShipOrderRedTipView : public Component {
+ public:
+  int TimeShow() const { return _timeShow; }
+  void TimeShow(int seconds);
 
-// On the lighthouse's bubble while gifts wait.
-class ShipOrderRedReceiveView : public Component {};
+ protected:
+  void Update() override;
+
+ private:
+  Handle<Text> _surPlusTime;
+  int _timeShow = 0;
+};
+
+// On the lighthouse's bubble while gifts wait: a bigger heap of gifts from three on.
+class ShipOrderRedReceiveView : public Component {
+ protected:
+  void OnEnable() override;
+};
 
 }  // namespace thornvale

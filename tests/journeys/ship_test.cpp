@@ -1,0 +1,77 @@
+#include "core/game.h"
+#include "orders/ship/ship_order_data_module.h"
+#include "player/item_data_module.h"
+#include "protos/ship_order.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kShipLevel = 3;
+constexpr int kWheat = 1001;
+constexpr int kCorn = 1002;
+constexpr int kFirstCellCoins = 40;
+constexpr ScreenPoint kBesideTheCards{200, 300};
+
+class ShipJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(kShipLevel);
+    server.Give(sandbox::Items(kWheat, 3));
+    server.Give(sandbox::Items(kCorn, 1));
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+  static Ref<ShipOrderDataModule> Ship() { return Injected<ShipOrderDataModule>(); }
+  static std::string Slot(int index) {
+    return "ShipOrderView/Content/*[" + std::to_string(index) + "]";
+  }
+  void OpenShip() {
+    player.Tap(island::kLighthouse);
+    player.WaitFor("ShipOrderView/Content");
+    player.Wait(1);
+  }
+};
+
+TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
+  ASSERT_TRUE(Ship()->ExistShipOrder());
+  const int wheat = server.Stock(kWheat);
+  OpenShip();
+  EXPECT_EQ(player.Count("ShipOrderView/Content/*"), 4);
+  EXPECT_EQ(player.Count("ShipOrderView/GridContent/*"), 5);
+  EXPECT_EQ(player.Reads("ShipOrderView/SurplusCount"), "1");
+  EXPECT_TRUE(player.Sees(Slot(0) + "/shipmentButton"));
+  EXPECT_FALSE(player.Sees(Slot(1) + "/shipmentButton")) << "one corn of the two";
+  player.Shot("ship");
+
+  player.Tap(Slot(0) + "/shipmentButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), wheat - 3);
+  EXPECT_EQ(Ship()->FullGridCount(), 1);
+  EXPECT_EQ(Ship()->consumableList.size(), 4u) << "the fifth good moved up into the slot";
+  EXPECT_EQ(Ship()->unReceiveGifts.size(), 1u);
+  player.Wait(2);
+  player.Shot("loaded");
+
+  player.Tap("ShipOrderView/CloseBtn");
+  player.WaitUntilGone("ShipOrderView");
+  const int coins = server.Coins();
+  player.Tap(island::kLighthouse);
+  player.WaitFor("ShipOrderRewardView/ItemContent");
+  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kFirstCellCoins);
+  EXPECT_TRUE(Ship()->unReceiveGifts.empty());
+  player.Wait(2);
+  player.Tap(kBesideTheCards);
+  player.Wait(3);
+  player.Shot("rewards");
+  player.Tap(kBesideTheCards);
+  player.WaitUntilGone("ShipOrderRewardView");
+}
+
+}  // namespace
+}  // namespace thornvale

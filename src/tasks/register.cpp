@@ -1,8 +1,12 @@
 #include "core/class_registry.h"
+#include "tasks/main_task_complete.h"
 #include "tasks/views/gameplay_tips.h"
 
 namespace thornvale {
 
-void RegisterTasks(ClassRegistry& registry) { registry.Add<GameplayTips>(); }
+void RegisterTasks(ClassRegistry& registry) {
+  registry.Add<GameplayTips>();
+  registry.Add<MainTaskComplete>();
+}
 
 }  // namespace thornvale

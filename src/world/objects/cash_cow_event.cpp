@@ -19,9 +19,9 @@ constexpr float kVanishDelay = 0.5f;
 }  // namespace
 
 void CashCowEvent::Init() {
-  const Handle<BuildingEvent> building = GetNode()->Get<BuildingEvent>();
-  if (!building) return;
-  cfg = CashCowCfg::Instance().Get(building->Cid);
+  evnet = GetNode()->Get<BuildingEvent>();
+  if (!evnet) return;
+  cfg = CashCowCfg::Instance().Get(evnet->Cid);
   // The upper bound of Range is not drawn.
   if (cfg && CanTapNum < 1) CanTapNum = Random::Range(cfg->TapMin, cfg->TapMax + 1);
 }
@@ -42,11 +42,10 @@ void CashCowEvent::OnPaid() {
 
 void CashCowEvent::Vanish() {
   removeDisposable = 0;
-  const Handle<BuildingEvent> building = GetNode()->Get<BuildingEvent>();
   const Handle<World> world = World::Current();
-  if (!building || !building->model || !world) return;
-  const Vec3i cell = building->model->cellPos;
-  Injected<IBuildingDataModule>()->RemoveData({building->model->sid});
+  if (!evnet || !evnet->model || !world) return;
+  const Vec3i cell = evnet->model->cellPos;
+  Injected<IBuildingDataModule>()->RemoveData({evnet->model->sid});
   world->OnRecoveryBuilding(cell);
   world->HideBuilding(cell);
 }

@@ -6,6 +6,8 @@
 
 namespace thornvale {
 
+class BuildingEvent;
+
 // On a building that pays at each tap, for a random number of taps, and then vanishes.
 class CashCowEvent : public Component {
  public:
@@ -16,6 +18,7 @@ class CashCowEvent : public Component {
   void OnPaid();
   void Vanish();
 
+  Handle<BuildingEvent> evnet;  // The building that it pays for.
   Ref<CashCow_Data> cfg;
   int CanTapNum = 0;
   int removeDisposable = 0;  // The timer of the pending removal.

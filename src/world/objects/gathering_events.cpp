@@ -91,7 +91,7 @@ void CelebrateBuildingEvent::Celebrate() {
     if (level < kAllCelebrateFrom && (at >= ids.size() || ids[at] != kLowLevelElf)) continue;
     const Handle<FarmElf_AI> elf = elves[at];
     elf->StartToCelebrate(GetNode(), buildingModel, FindPointByIndex(int(at)),
-                          {this, [this] { EndGathering(); }},
+                          {this, &CelebrateBuildingEvent::CancelEat},
                           {this, &CelebrateBuildingEvent::EndEat}, kCelebrateState);
     DelayedCall(kHeartsDelay, {this, [this, elf] { ShowHearts(elf->Avatar()); }});
   }
@@ -117,6 +117,8 @@ void CelebrateBuildingEvent::EndEat() {
   Game::Sequence()->Insert(view);
 }
 
+void CelebrateBuildingEvent::CancelEat() { EndGathering(); }
+
 void FoodBuildingEvent::SetModel(Ref<BuildingModel> model) {
   Gather(std::move(model), LocalMessageType::FoodBuildingEat);
 }
@@ -140,7 +142,7 @@ void FoodBuildingEvent::EatFood() {
   if (elves.empty()) return EndEat();
   for (size_t at = 0; at < elves.size(); ++at) {
     elves[at]->StartToEatFood(GetNode(), buildingModel, FindPointByIndex(int(at)),
-                              {this, &FoodBuildingEvent::EndEat},
+                              {this, &FoodBuildingEvent::CancelEat},
                               {this, &FoodBuildingEvent::EndEat});
   }
 }

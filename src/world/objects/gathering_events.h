@@ -37,6 +37,8 @@ class CelebrateBuildingEvent : public GatheringEvent {
   void Celebrate();
   void ShowHearts(Handle<Node> avatar);
   void EndEat();
+  // An elf that was called away: the view waits for the next era.
+  void CancelEat();
 
   Ref<protos::User> m_user_data;
 };
@@ -50,6 +52,8 @@ class FoodBuildingEvent : public GatheringEvent {
  private:
   void EatFood();
   void EndEat();
+  // An elf that was called away still brings the goods.
+  void CancelEat() { EndEat(); }
 
   Ref<protos::FactoryBuildingNewUpdateData_S> fieldUpdateData;
 };

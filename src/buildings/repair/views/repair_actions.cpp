@@ -91,7 +91,7 @@ void Report(const std::string& button, const std::string& parameter) {
 
 }  // namespace
 
-void RepairBuildingView::OnJump(const Row& row) {
+void RepairBuildingView::jumpHandle(const Row& row) {
   if (row.type == AssetsType::Currency) {
     OnClose();
     return Game::DataCurrency()->GoldSkipHandle(AssetsType::Currency);
@@ -125,7 +125,7 @@ void RepairBuildingView::OnHandIn(const Row& row) {
     SelfSetActive(row.tf->Find("bg/enoughIcon"), true);
     GuideDataManager::Instance().SaveBuildingToSubmit(model->cid, row.id);
   } else if (row.price < 1 && row.owned < row.need) {
-    return OnJump(row);
+    return jumpHandle(row);
   } else if (row.price >= 1 && row.diamonds >= row.price) {
     return OnBuyItemNow(row);
   } else if (isEndSumit()) {
@@ -372,11 +372,7 @@ void RepairBuildingView::startrepair(bool ishavetime, RepairAssets payassets,
                                              {kNoOwner,
                                               [moveOn, gate](bool) {
                                                 moveOn();
-                                                if (gate) {
-                                                  Game::Event().Dispatch(
-                                                      LocalMessageType::PLAY_SCREEN_EFFECT,
-                                                      std::string("Prefab/Effect/kaimen"));
-                                                }
+                                                if (gate) PlayGateEffect();
                                               }},
                                              {}, std::move(payassets), std::move(getassets));
   } else {

@@ -217,9 +217,9 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
     if (!_needPresent.items.contains(row.id)) _needPresent.items[row.id] = row.need;
   }
   const Row bound = row;
-  SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { OnJump(bound); }});
-  SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { OnJump(bound); }});
-  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, bound] { OnJump(bound); }});
+  SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { jumpHandle(bound); }});
+  SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { jumpHandle(bound); }});
+  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, bound] { jumpHandle(bound); }});
   SetOnClick(tf->Find<Button>("bg/BtnBuyNow"), {this, [this, bound] {
                                                   if (!GuideRuns()) OnBuyItemNow(bound);
                                                 }});

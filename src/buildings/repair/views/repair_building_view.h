@@ -65,7 +65,7 @@ class RepairBuildingView : public BasePopup {
   std::vector<AssetsEntry> Costs() const;
 
   // The row buttons and the repair button.
-  void OnJump(const Row& row);
+  void jumpHandle(const Row& row);
   void OnHandIn(const Row& row);
   void OnBuyItemNow(const Row& row);
   bool isEndSumit() const;

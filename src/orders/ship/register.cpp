@@ -3,6 +3,7 @@
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "orders/ship/ship_order_red_views.h"
+#include "orders/ship/ship_order_unreceive_item_view.h"
 #include "orders/ship/views/ship_order_grid_item.h"
 #include "orders/ship/views/ship_order_item.h"
 #include "orders/ship/views/ship_order_reward_view.h"
@@ -16,6 +17,7 @@ void RegisterShip(ClassRegistry& registry) {
   registry.Add<ShipOrderBoatView>();
   registry.Add<ShipOrderRedTipView>();
   registry.Add<ShipOrderRedReceiveView>();
+  registry.Add<ShipOrderUnReceiveItemView>();
   registry.Add<ShipOrderView>();
   registry.Add<ShipOrderView_ItemScript>();
   registry.Add<ShipOrderView_GridItemScript>();

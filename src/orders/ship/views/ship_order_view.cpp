@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "buildings/skins/skin_list_view_call_btn.h"
 #include "config/common_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -9,6 +10,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "guide/arrow_helper.h"
+#include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "orders/ship/views/ship_order_grid_item.h"
 #include "orders/ship/views/ship_order_item.h"
@@ -58,7 +60,7 @@ void ShipOrderView::InitUI() {
   if (_handlerTipUI) _handlerTipUI->SetActive(false);
 }
 
-void ShipOrderView::onOpen(const Payload&) {
+void ShipOrderView::onOpen(const Payload& arg) {
   _needPresent = PresentNeedItems{};
   SetOnClick(_closeBtn, {this, &ShipOrderView::onCloseHandle});
   UnlockManager::Instance().RefreshNewFlag(static_cast<int>(UnlockConst::UnlockID::ShipOrder));
@@ -80,6 +82,9 @@ void ShipOrderView::onOpen(const Payload&) {
   _noTimeRoot->SetActive(!_isShowTime);
   _timeShow = -1;
   time = 0;
+  _skinUserType = arg.HasValue() ? SkinUseType::BigShip : SkinUseType::Building;
+  if (const auto skins = Find<SkinListViewCallBtn>("SkinListViewCallBtn"))
+    skins->InitCallBtn(_skinUserType, transform, ShipOrderBuildingView::ShipBuildId, "");
   datamodule->RefreshZeroRed(false);
   datamodule->RefreshArrivedRed(false);
   ShowFirstSendArrow();
@@ -98,7 +103,7 @@ void ShipOrderView::ShowFirstSendArrow() {
   Handle<Node> target;
   for (const auto& [id, slot] : itemScriptDict) {
     if (slot && slot->ConsumableData() && Loadable(*slot->ConsumableData())) {
-      target = slot->Find("shipmentButton");
+      target = slot->Find("Item_info/shipmentButton");
       break;
     }
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "buildings/building_picture.h"
 #include "engine/base/ordered_map.h"
 #include "orders/ship/ship_order_records.h"
 #include "ui/layer_bases.h"
@@ -63,6 +64,7 @@ class ShipOrderView : public BasePopup {
   int _timeShow = 0;
   float time = 0;
   PresentNeedItems _needPresent;
+  SkinUseType _skinUserType = SkinUseType::Building;
 
   Handle<Node> _championRank, _timeRoot, _noTimeRoot, _pointerImage, _content, _gridContent,
       _flyStartRoot, _handlerTipUI;

@@ -74,6 +74,8 @@ class BuildingUnLock : public baseObject {
                                       const Ref<BuildingLock_tile>& row);
 
   Ref<BuildingLock_tile> buildingLockCfgData;
+  // The name of the clear clip among the clips of its animation player.
+  static constexpr char On_Clear_Anim_Name[] = "OnClearAnimName";
 
  protected:
   void OnEnable() override;

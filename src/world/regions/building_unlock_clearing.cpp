@@ -55,7 +55,6 @@ using Type = BuildingLockType;
 
 constexpr char kProgressTag[] = "Prefab/Farm/Tags/BuildingUnLockTag";
 constexpr char kClearClip[] = "Animation/CleanPlant";
-constexpr char kClearClipName[] = "OnClearAnimName";
 constexpr float kHalfSeen = 0.5f;
 constexpr int kLevelTooLow = -1;
 
@@ -278,12 +277,14 @@ void BuildingUnLock::CheckAroundCanRemoveBuilding() {
 void BuildingUnLock::AddAnimationComp() {
   if (_animation || !GetNode()->Find("sprite")) return;
   _animation = GetNode()->GetOrAdd<Animator>();
-  ParseSetting(Setting{"clips", Format("{0}={1}", kClearClipName, kClearClip)}, _animation->clips);
+  ParseSetting(Setting{"clips", Format("{0}={1}", On_Clear_Anim_Name, kClearClip)},
+               _animation->clips);
 }
 
 void BuildingUnLock::PlayClearAnim() {
-  if (!_animation || !_animation->State().empty() || !_animation->HasClip(kClearClipName)) return;
-  _animation->Play(kClearClipName);
+  if (!_animation || !_animation->State().empty() || !_animation->HasClip(On_Clear_Anim_Name))
+    return;
+  _animation->Play(On_Clear_Anim_Name);
   CollectSound();
 }
 

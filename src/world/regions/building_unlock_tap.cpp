@@ -261,8 +261,8 @@ bool BuildingUnLock::IsCanClearLockBuilding() {
     }
   }
   if (around.empty())
-    throw std::runtime_error(
-        Format("Get around point error. center:({0}, {1})", _originCenter.x, _originCenter.y));
+    throw std::runtime_error(Format("Get around point error. center:{0}",
+                                    Format("({0}, {1})", _originCenter.x, _originCenter.y)));
   if (std::ranges::any_of(around, IsOpenSide)) return true;
   Tip::T(Game::Localize("no_collection_around"));
   return false;

@@ -12,6 +12,8 @@ namespace {
 constexpr int kShipLevel = 3;
 constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
+constexpr int kCarrot = 1003;
+constexpr int kFirstOrderGoods = 5;
 constexpr int kFirstCellCoins = 40;
 constexpr ScreenPoint kBesideTheCards{200, 300};
 
@@ -26,6 +28,7 @@ class ShipJourney : public Journey {
     player.WaitUntilQuiet();
   }
   static Ref<ShipOrderDataModule> Ship() { return Injected<ShipOrderDataModule>(); }
+  static int ShipSlots() { return 4; }
   static std::string Slot(int index) {
     return "ShipOrderView/Content/*[" + std::to_string(index) + "]";
   }
@@ -71,6 +74,58 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Shot("rewards");
   player.Tap(kBesideTheCards);
   player.WaitUntilGone("ShipOrderRewardView");
+}
+
+TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCanBeTriedAgain) {
+  server.Give(sandbox::Items(kWheat, 7));
+  server.Give(sandbox::Items(kCorn, 5));
+  server.Give(sandbox::Items(kCarrot, 2));
+  server.Give(sandbox::Diamonds(200));
+  player.Sync();
+  player.WaitUntilQuiet();
+  OpenShip();
+  EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";
+  for (int load = 0; load < kFirstOrderGoods; ++load) {
+    player.Tap(Slot(load % ShipSlots()) + "/shipmentButton");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+  }
+  player.WaitUntilGone("ShipOrderView");
+  EXPECT_FALSE(Ship()->ExistShipOrder());
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), kFirstOrderGoods);
+  EXPECT_GT(Ship()->GetRemainSecond(), 0) << "the ship is away until its return";
+  player.Wait(4);
+  player.Shot("sailed");
+
+  // The gifts of the cells and boxes wait at the lighthouse.
+  player.Tap(island::kLighthouse);
+  player.WaitFor("ShipOrderRewardView/ItemContent");
+  player.Wait(8);
+  player.Tap(kBesideTheCards);
+  player.WaitUntilGone("ShipOrderRewardView");
+
+  const int diamonds = server.Diamonds();
+  const int price = Ship()->GetResetShipOrderPrice();
+  ASSERT_GT(price, 0);
+  player.Tap(island::kLighthouse);
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);
+  EXPECT_NEAR(server.Diamonds(), diamonds - price, 2);
+  ASSERT_TRUE(Ship()->ExistShipOrder());
+  EXPECT_FALSE(Ship()->IsDefaultOrder());
+  player.Wait(4);
+
+  OpenShip();
+  const int first = Ship()->consumableList.front()->id;
+  server.Refuse<protos::TryRemoveConsumable_C>();
+  player.Tap(Slot(0) + "/cancelButton");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Ship()->Get_ConsumableData(first));
+  player.Tap(Slot(0) + "/cancelButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryRemoveConsumable_C>(), 2);
+  EXPECT_FALSE(Ship()->Get_ConsumableData(first)) << "the second try dropped it";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "buildings/blue_print_data_module.h"
+#include "buildings/blueprint/blue_print_view.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/unveiling/building_camera.h"
 #include "buildings/unveiling/building_dispose.h"
@@ -13,6 +14,7 @@ void RegisterBuildings(ClassRegistry& registry) {
   registry.Add<BuildingDataModuleImpl, IBuildingDataModule>();
   registry.Add<WareHouseFullBuildingDataModuleImpl, IWareHouseFullBuildingDataModule>();
   registry.Add<BluePrintDataModuleImpl, IBluePrintDataModule>();
+  registry.Add<BluePrintView>();
 
   registry.Add<BuildingCamera>();
   registry.Add<BuildingDispose>();

@@ -42,7 +42,7 @@ void ShipOrderBuildingView::Init() {
   _orderBoatRoot = Find("BoatRoot");
   Injected<OrderDataModule>()->BigShipRoot = _orderBoatRoot;
   Injected<BeachMarketDataModule>()->BigShipRoot = _orderBoatRoot;
-  _wobblerRoot = Find("WobblerRoot");
+  _orderWobblerRoot = Find("WobblerRoot");
   BindEvent(LocalMessageType::CC_ShipOrderStatusChanged);
   BindEvent(LocalMessageType::EVENT_UPDATE, Sender(Ships()));
   BindEvent(LocalMessageType::BigShip_Skin_Change);
@@ -110,8 +110,8 @@ void ShipOrderBuildingView::CreateWobbler() {
   if (_orderWobblerEntityID >= 1) return;
   _orderWobblerEntityID = ShowDefaultEntity(WobblerPath);
   const Handle<Node> wobbler = EntityNode(_orderWobblerEntityID);
-  if (!wobbler || !_wobblerRoot) return;
-  wobbler->SetParent(_wobblerRoot, Keep::World);
+  if (!wobbler || !_orderWobblerRoot) return;
+  wobbler->SetParent(_orderWobblerRoot, Keep::World);
   wobbler->SetLocalPosition(Vec3(0));
   wobbler->SetLocalScale(1);
 }

@@ -40,7 +40,7 @@ class ShipOrderBuildingView : public BuildingEvent {
   void HideAllBoats();
 
   Handle<Node> _orderBoatRoot;
-  Handle<Node> _wobblerRoot;
+  Handle<Node> _orderWobblerRoot;
   std::vector<int> _orderBoatEntityID;
   int _orderWobblerEntityID = 0;
   Handle<ShipOrderBoatView> _shipOrderBoatView;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "activities/limit_time_activity.h"
 #include "buildings/skins/skin_list_view_call_btn.h"
 #include "config/common_cfg.h"
 #include "core/game.h"
@@ -10,17 +11,23 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "guide/arrow_helper.h"
+#include "orders/ranking/ship_rank_imp.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "orders/ship/views/ship_order_grid_item.h"
 #include "orders/ship/views/ship_order_item.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
+#include "player/user_data_module.h"
+#include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
+#include "tables/Unlock.h"
+#include "ui/common/tips/toast_tip.h"
 #include "ui/view_kit.h"
 #include "world/regions/unlock_manager.h"
+#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 namespace {
@@ -34,6 +41,7 @@ constexpr float kArrowDelaySeconds = 0.2f;
 constexpr float kArrowSeconds = 3;
 constexpr float kTicketArrowSeconds = 2;
 constexpr int kTicketArrowTarget = 1;
+constexpr int kShipRanking = 3;
 
 int Owned(int itemId) { return Game::DataItem()->getItemNumById(itemId); }
 
@@ -46,6 +54,9 @@ bool Loadable(const BigOrder_ConsumableData& consumable) {
 void ShipOrderView::InitUI() {
   datamodule = Injected<ShipOrderDataModule>();
   _championRank = Find("ChampionRank");
+  _championNames = {Find<Text>("UserNameOne"), Find<Text>("UserNameTwo"),
+                    Find<Text>("UserNameThree")};
+  SetOnClick(Find<Button>("ChampionRank"), {this, &ShipOrderView::OnChampionBtnClick});
   _timeText = Find<Text>("TimeText");
   _timeRoot = Find("TimeRoot");
   _noTimeRoot = Find("NoTimeRoot");
@@ -65,8 +76,12 @@ void ShipOrderView::onOpen(const Payload& arg) {
   SetOnClick(_closeBtn, {this, &ShipOrderView::onCloseHandle});
   UnlockManager::Instance().RefreshNewFlag(static_cast<int>(UnlockConst::UnlockID::ShipOrder));
   ClearNewShipFlag();
+  const auto rankUnlock = UnlockUtil::getUnlockDataByID(UnlockConst::UnlockID::ShipOrderRank);
+  _limitLevel = rankUnlock ? rankUnlock->Level : 0;
+  isShipOrderRankUnlock = Injected<IUserDataModule>()->GetSelfUser()->Level >= _limitLevel;
   closeHandlerTipUI();
   ticketId = CommonCfg::Instance().GetInt("ShipOrderView_TicketID");
+  Injected<ILimitTimeActivityImp>()->RefreshScoreCdTime(ActivityType::ShipChampion, 0);
   _championRank->SetActive(false);
   for (const LocalMessageType event :
        {LocalMessageType::CC_TryFinishConsumableRefresh,
@@ -217,6 +232,12 @@ void ShipOrderView::handleEvent(const EventObject& eventObject) {
       return refreshHandlerTipUI(eventObject.m_eventData.As<BigOrder_ConsumableData>());
     case LocalMessageType::ITEM_CHANGED:
       return RefreshGridState();
+    case LocalMessageType::GetChampion_C:
+      closeHandlerTipUI();
+      if (eventObject.m_eventData.GetOr<int>(0) != kShipRanking) return;
+      SetChampionName();
+      _championRank->SetActive(true);
+      return;
     default:
       return;
   }
@@ -302,6 +323,22 @@ void ShipOrderView::assetsButtonHandler() {
 void ShipOrderView::closeHandlerTipUI() {
   selectItemData = nullptr;
   buyconsumeDiamond = 0;
+}
+
+void ShipOrderView::SetChampionName() {
+  const auto& champions = Injected<IShipRankImp>()->ChampionRank();
+  for (size_t place = 0; place < champions.size() && place < _championNames.size(); ++place)
+    SetContent(_championNames.at(place), champions.at(place)->userName);
+}
+
+void ShipOrderView::OnChampionBtnClick() {
+  PlayNormalUIBtnSound();
+  if (!isShipOrderRankUnlock) {
+    ToastTip::CreateTip(Game::Localize("ShipOrderView_RankTip", _limitLevel));
+    return;
+  }
+  Injected<IShipRankImp>()->ReqAllRank();
+  CloseView("TipsPopupSys");
 }
 
 void ShipOrderView::onCloseHandle() {

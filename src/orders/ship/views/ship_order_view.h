@@ -52,6 +52,8 @@ class ShipOrderView : public BasePopup {
   void OnRemoved(const EventObject& eventObject);
   int BoxNumber(int& nextBox, const BigOrder_GridData& cell) const;
   void setPointerPos(float elapseSeconds);
+  void SetChampionName();
+  void OnChampionBtnClick();
 
   Ref<ShipOrderDataModule> datamodule;
   OrderedMap<int, Handle<ShipOrderView_ItemScript>> itemScriptDict;
@@ -60,6 +62,8 @@ class ShipOrderView : public BasePopup {
   Ref<BigOrder_ConsumableData> selectItemData;
   int buyconsumeDiamond = 0;
   int ticketId = 0;
+  int _limitLevel = 0;
+  bool isShipOrderRankUnlock = false;
   bool _isShowTime = false;
   int _timeShow = 0;
   float time = 0;
@@ -69,6 +73,7 @@ class ShipOrderView : public BasePopup {
   Handle<Node> _championRank, _timeRoot, _noTimeRoot, _pointerImage, _content, _gridContent,
       _flyStartRoot, _handlerTipUI;
   Handle<Text> _timeText, _surplusCount;
+  std::vector<Handle<Text>> _championNames;
   Handle<Skeleton> _parrot;
   Handle<Button> _closeBtn;
 };

@@ -6,6 +6,7 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
@@ -36,6 +37,16 @@ struct Orders {
     visit("lastSid", lastSid);
     visit("byId", byId);
   }
+};
+
+// A timed energy offer comes at most once in this many milliseconds.
+constexpr int64_t kEnergyOfferPauseMs = 30 * 60 * 1000;
+
+struct EnergyOffers {
+  static constexpr char kName[] = "energy_offers";
+  int64_t next = 0;  // The millisecond from which the next offer may be made.
+
+  void Fields(auto& visit) { visit("next", next); }
 };
 
 Assets Contents(Player& player, const ShopMall_Purchase& row) {
@@ -100,11 +111,34 @@ void TradeGift(Player& player, const protos::TradeGift_C& request, protos::Trade
   reply.shopId = request.shopId;
 }
 
+// The richest energy offer that the player's level has reached.
+int EnergyOfferFor(Player& player) {
+  const int level = Profile(player).level;
+  int chosen = 0;
+  int chosenLevel = -1;
+  for (const auto& gift : player.Rows<thornvale::ShopMall_ViGift>()) {
+    if (gift->level <= level && gift->level > chosenLevel) {
+      chosen = gift->ID;
+      chosenLevel = gift->level;
+    }
+  }
+  return chosen;
+}
+
+void ShowEnergyOffer(Player& player, const protos::ShowViGift_C&, protos::ShowViGift_S& reply) {
+  int64_t& next = player.Part<EnergyOffers>().next;
+  reply.giftID = EnergyOfferFor(player);
+  reply.canShow = reply.giftID != 0 && player.Now() >= next;
+  if (reply.canShow) next = player.Now() + kEnergyOfferPauseMs;
+  reply.showTimer = next;
+}
+
 const Feature kPurchases("purchases", [](Registry& registry) {
   registry.Route(CreateOrder);
   registry.Route(ConfirmOrder);
   registry.Route(CreateFreeGift);
   registry.Route(TradeGift);
+  registry.Route(ShowEnergyOffer);
 });
 
 }  // namespace

@@ -43,5 +43,6 @@ std::string Attribution::ListingVersion() { return {}; }
 
 void MainAdController::Init() {}
 void MainAdController::OnPurchSuccess() {}
+void MainAdController::OnPurchFail() {}
 
 }  // namespace thornvale

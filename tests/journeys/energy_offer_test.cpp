@@ -1,0 +1,82 @@
+#include "protos/gift.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kOffer[] = "MainPurchView";
+constexpr char kConfirm[] = "MainPurchConfirmView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr double kOfferPauseSeconds = 30 * 60;
+
+class EnergyOfferJourney : public Journey {
+ protected:
+  // Leaves the player with that much energy, as a spend would.
+  void RunDownTo(int energy) {
+    server.Set(sandbox::Energy(energy));
+    player.Sync();
+    player.Step();
+  }
+  int Asks() const { return server.Count<protos::ShowViGift_C>(); }
+};
+
+TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
+  player.EnterIsland();
+  RunDownTo(3);
+  player.WaitFor(kOffer);
+  player.Shot("energy-offer");
+  EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
+
+  player.Tap(std::string(kOffer) + "/AdBtn");
+  player.WaitFor(kConfirm);
+  player.Shot("energy-offer-confirm");
+  EXPECT_TRUE(player.SeesText("50"));
+  EXPECT_TRUE(player.SeesText("$1.99"));
+
+  player.Tap(std::string(kConfirm) + "/BuyBtn");
+  EXPECT_FALSE(player.Sees(kOffer));
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 53);
+}
+
+TEST_F(EnergyOfferJourney, AnOfferLeftUntakenGoesAndTheNextWaitsForTheServersTime) {
+  player.EnterIsland();
+  RunDownTo(3);
+  player.WaitFor(kOffer);
+  player.WaitUntilGone(kOffer, 10);
+  EXPECT_EQ(Asks(), 1);
+
+  RunDownTo(2);
+  player.Wait(60);
+  EXPECT_EQ(Asks(), 1);
+  EXPECT_FALSE(player.Sees(kOffer));
+
+  // Energy came back meanwhile; the ask that the server's time allows waits for a new shortage.
+  player.Wait(kOfferPauseSeconds - 60);
+  RunDownTo(2);
+  player.WaitFor(kOffer, 120);
+  EXPECT_EQ(Asks(), 2);
+}
+
+TEST_F(EnergyOfferJourney, NoOfferIsAskedForWhileEnergyLastsOrWhenTheServerRefuses) {
+  player.EnterIsland();
+  RunDownTo(40);
+  player.Wait(2);
+  EXPECT_EQ(Asks(), 0);
+
+  server.Refuse<protos::ShowViGift_C>();
+  RunDownTo(3);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kOffer));
+  // The refusal ended the ask, so the next one goes out.
+  RunDownTo(2);
+  player.WaitFor(kOffer);
+  EXPECT_EQ(Asks(), 2);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -108,6 +108,18 @@ TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {
   EXPECT_EQ(player.Count(kUnlockTag), 0);
 }
 
+TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
+  player.Tap(island::kWestBoulder);
+  player.WaitFor(kUnlockTag);
+  player.Wait(4.5);
+  EXPECT_TRUE(player.Sees(kUnlockTag));
+  player.WaitUntilGone(kUnlockTag, 1);
+  player.Tap(island::kWestBoulder);
+  player.WaitFor(kUnlockTag);
+  TapCell(island::kWestBoulder);
+  player.WaitFor(std::string(kUnlockTag) + "/repairing");
+}
+
 TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {
   player.Tap(island::kLighthouse);
   player.WaitFor(std::string(kFeatureLockTag) + "/panel/lockPanel/num");

@@ -228,8 +228,16 @@ Task<> BuildingUnLockTagLogic::HideNextFrame() {
 
 void BuildingUnLockTagLogic::OnUpdate(float elapseSeconds, float) {
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("BuyCommonItemView")) return;
+  if (showTagTime <= 0) return ExpireNow();
   showTagTime -= elapseSeconds;
   if (showTagTime <= 0) RemoveTag();
+}
+
+// A removal that has not hidden the tag by the frame after its time ran out ends here, so that an
+// expired tag never lingers on screen with its taps refused.
+void BuildingUnLockTagLogic::ExpireNow() {
+  if (_isAlreadyHideTag) return HideEntity();
+  RemoveTag();
 }
 
 void BuildingUnLockTagLogic::SubscribeEvent(EventSystem& events) {
@@ -251,8 +259,11 @@ void BuildingUnLockTagLogic::OnGuideCameraMove() {
 void BuildingUnLockTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   ++_showVersion;
   ViewBindEntityLogic::OnHide(isShutdown, userData);
+  _isAlreadyHideTag = false;
   only->OnlyBuildingSid.clear();
   clickCb = nullptr;
+  showTagTime = 0;
+  BindHeight = 0;
   cfgData = nullptr;
   Game::Event().Dispatch(LocalMessageType::OnRemoveBuildingLock);
 }

@@ -58,6 +58,7 @@ class BuildingUnLockTagLogic final : public ViewBindEntityLogic<BuildingUnLockTa
   void OnCostChanged();
   void OnGuideCameraMove();
   Task<> HideNextFrame();
+  void ExpireNow();
 
   Ref<BuildingLock_tile> cfgData;
   Callback<> clickCb;

@@ -267,6 +267,9 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kCowFeed), Held(kCowFeed));
   EXPECT_GE(server.Stock(kCowFeed), 1);
+  // The emptied slot's bar starts over.
+  EXPECT_TRUE(player.Sees("PlantView2/idleRoot"));
+  EXPECT_EQ(player.Find("PlantView2/slider")->Get<Image>()->FillAmount(), 0);
 
   Make("Recipe1");
   player.Shot("grinding");

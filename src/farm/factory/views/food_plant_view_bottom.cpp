@@ -232,10 +232,11 @@ void PlantViewResourceBottom::ShowSlot(const Ref<FactoryFieldData>& slot) {
   const std::optional<PropInfo> product = ProductOf(slot);
   const Handle<Node> count = Find("productNumText");
   SelfSetActive(count, false);
+  // An empty slot names no product, and its bar must not keep the fill of what was collected.
+  if (_curBoxState == UnlockState) SetProgress(0);
   if (!product || product->GetCount() <= 0) return;
   SelfSetActive(count, true);
   SetContent(Find<Text>("productNumText/Text"), product->GetCount());
-  if (_curBoxState == UnlockState) SetProgress(0);
   if (IsProducing(_curBoxState)) ShowProducing(slot, product->GetIcon());
   if (IsFinished(_curBoxState)) {
     SetProgress(1);

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "sdk/ads/common_watch_ad_pop.h"
 #include "sdk/offers/main_purch_data_module.h"
 #include "sdk/offers/main_purch_view.h"
 
@@ -8,6 +9,7 @@ void RegisterSdkOffers(ClassRegistry& registry) {
   registry.Add<MainPurchDataModule>();
   registry.Add<MainPurchView>();
   registry.Add<MainPurchConfirmView>();
+  registry.Add<CommonWatchADPop>();
 }
 
 }  // namespace thornvale

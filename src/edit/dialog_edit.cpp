@@ -11,11 +11,15 @@
 #include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "engine/anim/tween.h"
+#include "player/user_side_modules.h"
 #include "sdk/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "social/other_farm_icon.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "ui/view_kit.h"
 #include "world/regions/unlock_const.h"
 #include "world/regions/unlock_util.h"
@@ -27,8 +31,6 @@ namespace {
 
 constexpr char kView[] = "dialog_edit";
 constexpr int kViewOnly = 1;
-constexpr float kPanelSlide = 400;
-constexpr float kPanelSlideSeconds = 0.5f;
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
@@ -50,10 +52,7 @@ void dialog_edit::InitUI() {
   // Skins are chosen in a view of their own, which this island does not have yet.
   Find("ModeBtns/SkinBtn")->SetActive(false);
   InitBuildingTab();
-  const auto panel = Find("building_edit_panel");
-  _buildingEditorPanelTargetLocalPos = panel->LocalPosition();
-  _buildingEditorPanelInitLocalPos = _buildingEditorPanelTargetLocalPos - Vec3(0, kPanelSlide, 0);
-  panel->SetLocalPosition(_buildingEditorPanelInitLocalPos);
+  InitPanelSlides();
 }
 
 void dialog_edit::onOpen(const Payload& arg) {
@@ -65,7 +64,14 @@ void dialog_edit::onOpen(const Payload& arg) {
   UnlockUtil::RefreshNewFlag(UnlockConst::UnlockID::Edit);
   const bool editing = _editorMode != kViewOnly;
   for (const char* node : {"ModeBtns", "titlePanel"}) Find(node)->SetActive(editing);
+  InitBuildingRed();
   RefreshClearModeBtn();
+  OnClick("OtherFarmIcon", {this, &dialog_edit::OnMessageClick});
+  ShowMessageCounts();
+  // Only news from visitors brings it out.
+  Find("OtherFarmIcon")->SetActive(false);
+  BindEvent(LocalMessageType::UserVisitDataRefresh,
+            {this, [this](const EventObject&) { ShowMessageCounts(); }});
   BindEvent(LocalMessageType::OnTapBuildingWhenReadyEditMode, {this, &dialog_edit::OnTapBuilding});
   BindEvent(LocalMessageType::OnTapBuildingWhenBatchBuildingEditMode,
             {this, &dialog_edit::OnTapBuildingInStorageMode});
@@ -84,8 +90,13 @@ void dialog_edit::onOpen(const Payload& arg) {
                                                      return;
                                                    currentMode = mode;
                                                  }});
+  BindEvent(LocalMessageType::EVENT_UPDATE_ADD,
+            {this,
+             [this](const EventObject&) {
+               if (!openOfflineMode) RefesBuildingList();
+             }},
+            BuildingDataModule());
   const auto boxChanged = [this](const EventObject&) { OnBuildingsOfBoxChanged(); };
-  BindEvent(LocalMessageType::EVENT_UPDATE_ADD, {this, boxChanged}, BuildingDataModule());
   BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, {this, boxChanged}, BuildingDataModule());
   BindEvent(LocalMessageType::OnItemsNumChangeEvent, {this, boxChanged});
   BindEvent(LocalMessageType::STARTGUIDE, {this, [this](const EventObject&) { OnBackBtnClick(); }});
@@ -104,53 +115,6 @@ void dialog_edit::ChangeEditMode(CConst::EditMode mode, bool isRefreshPanelDispl
   lastMode = std::exchange(currentMode, mode);
   EditModeManager::Instance().SetMode(mode);
   if (isRefreshPanelDisplay) SetPanelDisplay();
-}
-
-// Which of the dialog's panels each mode shows.
-void dialog_edit::SetPanelDisplay() {
-  using Mode = CConst::EditMode;
-  const bool holding =
-      currentMode == Mode::ReadyEdit_OneBuilding || currentMode == Mode::BatchBuilding_OneBuilding;
-  if (holding && _editorMode == kViewOnly) return;
-  const bool storage = currentMode == Mode::BatchBuilding || currentMode == Mode::BackBuilding;
-  ShowModeButtons(!holding && currentMode != Mode::EraserBuilding);
-  Find("batchBtnPanel")->SetActive(storage);
-  Find("normalBackBtn")->SetActive(!holding);
-  ShowBuildingPanel(storage);
-}
-
-void dialog_edit::ShowModeButtons(bool shown) {
-  Find("ModeBtns")->SetActive(shown && _editorMode != kViewOnly);
-}
-
-// The building panel slides up into view and back below the screen; a building dragged out of its
-// list follows the finger while it goes.
-void dialog_edit::ShowBuildingPanel(bool shown) {
-  const auto panel = Find("building_edit_panel");
-  KillTweens(panel);
-  Find("ModeBtns/clearModeBtn")->SetActive(shown);
-  if (shown) {
-    panel->SetActive(true);
-    TweenLocalMove(panel, _buildingEditorPanelTargetLocalPos, kPanelSlideSeconds)
-        ->SetEase(Ease::OutQuad);
-    return;
-  }
-  if (!panel->ActiveSelf()) return panel->SetLocalPosition(_buildingEditorPanelInitLocalPos);
-  TweenLocalMove(panel, _buildingEditorPanelInitLocalPos, kPanelSlideSeconds)
-      ->SetEase(Ease::OutQuad)
-      ->OnComplete({this, [this, panel] {
-                      if (!IsDraggingOutOfTheBox()) panel->SetActive(false);
-                    }});
-}
-
-// A drag that left the list goes on only while the list's cell is active.
-bool dialog_edit::IsDraggingOutOfTheBox() const {
-  const auto content = BuildingListContent();
-  for (int i = 0; i < content->ChildCount(); ++i) {
-    const auto cell = content->Child(i)->Get<scrollItem>();
-    if (cell && cell->IsDragging()) return true;
-  }
-  return false;
 }
 
 void dialog_edit::RefreshClearModeBtn() {
@@ -226,7 +190,20 @@ void dialog_edit::OnHasTempBuilding(const EventObject& event) {
 }
 
 void dialog_edit::OnBuildingsOfBoxChanged() {
-  if (!IsGM::Get()) RefesBuildingList();
+  if (IsGM::Get()) return;
+  if (!openOfflineMode) RefesBuildingList();
+  RefreshBuildingRed();
+}
+
+void dialog_edit::ShowMessageCounts() {
+  const auto visits = Injected<UserVisitDataModuleImpl>();
+  Find("OtherFarmIcon")
+      ->GetOrAdd<OtherFarmIcon>()
+      ->SetData(visits->NewLikeCount, visits->NewMsgNum);
+}
+
+void dialog_edit::OnMessageClick() {
+  Game::Sequence()->Insert(ShowUIFormChunkSetting("OtherFarmMessageView"));
 }
 
 void dialog_edit::CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid,

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <optional>
+
 #include "core/constants/c_const_enums.h"
 #include "edit/cursor_building.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
+namespace engine {
+class Curve;
+}
+
 namespace thornvale {
+
+class BuildingEditorPanelMoveArg;
 
 // The island's edit mode. From the start a tap picks a building up, and each one that is put down
 // or stored is sent at once; in storage mode the moved and stored buildings wait in one batch,
@@ -59,9 +67,14 @@ class dialog_edit : public BaseDialog {
   void LeaveEditMode();
   void HideSonPanel();
 
+  void InitPanelSlides();
   void SetPanelDisplay();
   void ShowModeButtons(bool shown);
-  void ShowBuildingPanel(bool shown);
+  void MoveRoadEditPanel(bool isActivity, bool changedRoadModeBtnActivity);
+  void MoveBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);
+  void MoveOfflineBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);
+  void ShadeWhileShown(const char* mask, bool changed, float duration, Callback<> afterSlide);
+  void SlideAway(Handle<Node> panel, Vec3 to, float duration, const Curve& ease);
   bool IsDraggingOutOfTheBox() const;
   void RefreshClearModeBtn();
   void ChangeBuildingModeBtnClick();
@@ -73,6 +86,12 @@ class dialog_edit : public BaseDialog {
   void InitBuildingList();
   void OnChangeBuildingSelect(int index);
   void setBuildingSelectTab(int index);
+  void InitBuildingRed();
+  int GetBuildingAllCount(int select) const;
+  // One tab's count, or all of them.
+  void RefreshBuildingRed(std::optional<int> type = std::nullopt);
+  void OnMessageClick();
+  void ShowMessageCounts();
   bool GetExistNotRecoveryBuilding(std::vector<int>& buildingTypes) const;
   void JumpNotRecoverTag(const std::vector<int>& buildingTypes);
   void OnRecoveryBuildingBtnClick();
@@ -80,11 +99,22 @@ class dialog_edit : public BaseDialog {
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;
   int _editorMode = 0;
-  bool hasBatchEdit = false;  // Buildings were changed since the last save.
-  int selectBuildingIndex = 1;
-  Vec3 _buildingEditorPanelInitLocalPos{0, 0, 0};  // Below the screen.
-  Vec3 _buildingEditorPanelTargetLocalPos{
-      0, 0, 0};  // In view.  // The type whose stored buildings are listed.
+  bool hasBatchEdit = false;
+  bool openOfflineMode = false;  // The developer's catalogue stands in for the box.  // Buildings
+                                 // were changed since the last save.
+  int selectBuildingIndex = 1;   // The type whose stored buildings are listed.
+  // Each side panel slides between where its template puts it and its target.
+  Handle<BuildingEditorPanelMoveArg> _buildingEditorPanelMoveArg;
+  Vec3 _buildingEditorPanelInitLocalPos{0, 0, 0};
+  Vec3 _buildingEditorPanelTargetLocalPos{0, 0, 0};
+  Vec3 _ModeBtnsPanelInitLocalPos{0, 0, 0};
+  Vec3 _ModeBtnsPanelTargetLocalPos{0, 0, 0};
+  Handle<BuildingEditorPanelMoveArg> _offlineBuildingEditorPanelMoveArg;
+  Vec3 _offlineBuildingEditorPanelInitLocalPos{0, 0, 0};
+  Vec3 _offlineBuildingEditorPanelTargetLocalPos{0, 0, 0};
+  Handle<BuildingEditorPanelMoveArg> _roadEditPanelMoveArg;
+  Vec3 _roadEditPanelInitLocalPos{0, 0, 0};
+  Vec3 _roadEditPanelTargetLocalPos{0, 0, 0};
   Handle<CursorBuilding> _cursorBuilding;
 };
 

@@ -1,6 +1,8 @@
 // The edit dialog's storage mode: the box of stored buildings by type, and the batch that saves or
 // undoes every building change at once.
 #include "buildings/building_data_module.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
@@ -9,6 +11,7 @@
 #include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "engine/anim/tween.h"
+#include "player/utility.h"
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
@@ -30,6 +33,9 @@ constexpr int kTabCount = static_cast<int>(BuildingType::Prosperity);
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick("dialog_edit", label, ""); }
 
 bool InBox(int cid) { return BuildingDataModule()->GetIdleBuildingsCount(cid) > 0; }
+
+// Inside the tab's corner, where the next tab does not cover it.
+constexpr float kTabBadgeOffset = -18;
 
 }  // namespace
 
@@ -81,6 +87,48 @@ void dialog_edit::RefesBuildingList() {
     AddItem<scrollItem>(scrollItem::kPath, content)
         ->Init(self, content, row, BuildingDataModule()->GetIdleBuildings(row->ID), false);
   }
+  RefreshBuildingRed(selectBuildingIndex);
+}
+
+// Each tab counts the buildings of its type that wait in the box, and the building mode button
+// counts them all. Decorations may stay in the box, so they are not counted.
+void dialog_edit::InitBuildingRed() {
+  if (IsGM::Get()) return;
+  RedManager& reds = RedManager::Instance();
+  RegistRed(RedConst::main_ui_edit, {this, [](const std::string&) { return 0; }});
+  reds.SetRedCallBack(RedConst::main_ui_edit, {this, [this](const RedNode& node) {
+                                                 RedUtil::SetRedNum(
+                                                     Find("ModeBtns/changeBuildingModeBtn"),
+                                                     node.pointNum, 0, 0, 1, true);
+                                               }});
+  for (const BuildingType type : kBuildingTypes) {
+    if (type == BuildingType::DressType) continue;
+    const int t = static_cast<int>(type);
+    const std::string sid = std::to_string(t);
+    RegistRed(RedConst::main_ui_edit_page,
+              {this, [this, t](const std::string&) { return GetBuildingAllCount(t); }}, sid);
+    reds.SetRedCallBack(RedConst::main_ui_edit_page,
+                        {this,
+                         [this, t](const RedNode& node) {
+                           RedUtil::SetRedNum(Find(kTabs)->Child(t - 1), node.pointNum,
+                                              kTabBadgeOffset, 0, 1, true);
+                         }},
+                        sid);
+  }
+}
+
+int dialog_edit::GetBuildingAllCount(int select) const {
+  if (!BuildingListContent() || !Utility::IsSelfCityScene()) return 0;
+  int count = 0;
+  for (const auto& row : TileCfg::Instance().GetBuildingByType(select))
+    count += BuildingDataModule()->GetIdleBuildingsCount(row->ID);
+  return count;
+}
+
+void dialog_edit::RefreshBuildingRed(std::optional<int> type) {
+  if (IsGM::Get()) return;
+  RedManager::Instance().Refresh(RedConst::main_ui_edit_page,
+                                 type ? std::to_string(*type) : std::string());
 }
 
 // Every stored building but a decoration must stand before the island is saved.
@@ -129,7 +177,10 @@ void dialog_edit::OnBatchCancelBtnClick() {
           {this,
            [this] {
              hasBatchEdit = false;
-             TempBuildingData::CancelHandle({this, [this] { RefesBuildingList(); }});
+             TempBuildingData::CancelHandle({this, [this] {
+                                               RefesBuildingList();
+                                               RefreshBuildingRed();
+                                             }});
            }},
           {}, Game::Localize("15"), "16", Game::Localize("tip_dialog_edit_batch_tile"));
 }

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "edit/building_editor_panel_move_arg.h"
 #include "edit/cursor_building.h"
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
@@ -7,6 +8,7 @@
 namespace thornvale {
 
 void RegisterEdit(ClassRegistry& registry) {
+  registry.Add<BuildingEditorPanelMoveArg>();
   registry.Add<CursorBuilding>();
   registry.Add<DropBuildingColliderHelper>();
   registry.Add<dialog_edit_oneBuidling>();

@@ -19,6 +19,9 @@ constexpr Vec2i kScarecrow{27, 140};
 constexpr Vec2i kScarecrowSpot = kFreeCell;
 constexpr Vec2i kBenchSpot{33, 136};
 constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
+constexpr char kHouseTabBadge[] = "dialog_edit/building_edit_panel/front/*[0]/Red_Node__";
+constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Red_Node__";
+constexpr char kBuildingModeBadge[] = "dialog_edit/ModeBtns/changeBuildingModeBtn/Red_Node__";
 
 // Where the server has a building of that kind: its cell, or nothing while it is stored.
 struct Placement {
@@ -75,6 +78,9 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
   player.Shot("stored");
   EXPECT_EQ(player.Reads("buildingList/Viewport/Content/*[0]/ownedNum"), "1");
+  // Decorations may stay in the box, so they are not counted.
+  EXPECT_FALSE(player.Sees(kDecorTabBadge));
+  EXPECT_FALSE(player.Sees(kBuildingModeBadge));
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
 
   player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
@@ -111,6 +117,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   player.Tap(kCabin);
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
   player.Shot("recycled");
+  EXPECT_TRUE(player.Sees(kHouseTabBadge));
   player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
   player.Wait(0.5);
   EXPECT_TRUE(player.SeesText("不能保存"));
@@ -124,6 +131,8 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   player.Wait(0.5);
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_EQ(player.Count("buildingList/Viewport/Content/*"), 0);
+  EXPECT_FALSE(player.Sees(kHouseTabBadge));
+  EXPECT_FALSE(player.Sees(kBuildingModeBadge));
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   EXPECT_FALSE(OnServer(kCabinCid).stored);
 
@@ -140,6 +149,29 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");
+}
+
+TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::BuildingsOfKind(farmer, kCabinCid).front()->idle = 1;
+  });
+  EnterStorageMode();
+  player.Shot("counted");
+  EXPECT_TRUE(player.Sees(kHouseTabBadge));
+  EXPECT_TRUE(player.Sees(kBuildingModeBadge));
+
+  // The box slides away while the house is carried, and back once it stands.
+  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Shot("carried");
+  EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_FALSE(player.Sees(kHouseTabBadge));
+  EXPECT_FALSE(player.Sees(kBuildingModeBadge));
 }
 
 }  // namespace

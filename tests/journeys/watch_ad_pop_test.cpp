@@ -66,11 +66,12 @@ TEST_F(WatchAdPopJourney, PayingTakesTheDiamondsOnlyWhenThePlayerHasThem) {
 
 TEST_F(WatchAdPopJourney, AFreeOfferIsTakenAtOnceWithoutARequest) {
   player.EnterIsland();
+  const int changes = server.Count<protos::CurrencyChanged_C>();
   Offer(0);
   Tap("currencyGreenBtn");
   EXPECT_EQ(paid, 1);
   EXPECT_FALSE(player.Sees(kPop));
-  EXPECT_EQ(server.Count<protos::CurrencyChanged_C>(), 0);
+  EXPECT_EQ(server.Count<protos::CurrencyChanged_C>(), changes);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "dialog_edit_oneBuidling";
+constexpr char kPanel[] = "Prefab/UI/EditView/panel_editOneBuilding";
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
 
@@ -26,8 +27,13 @@ void panel_editOneBuilding::Open(int cid, const std::string& sid, Vec3 pos, Vec3
   OpenView(kView, OneBuildingEdit{cid, sid, pos, realPos, deleteWhenCancel, isTurn});
 }
 
+void dialog_edit_oneBuidling::InitUI() { CenterDownPanel = Find("center_down"); }
+
 void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
   const auto edit = arg.Get<OneBuildingEdit>();
+  const auto panel = AddItem(kPanel, CenterDownPanel);
+  panel->SetLocalPosition({0, 0, 0});
+  panel->SetLocalScale({1, 1, 1});
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::OneBuilding);
   _cursor = CursorBuilding::CreateOne(edit.cid, edit.sid, edit.pos, edit.realPos,
                                       edit.deleteWhenCancel, false, edit.isTurn);

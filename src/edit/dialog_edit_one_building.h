@@ -22,7 +22,7 @@ struct OneBuildingEdit {
 // OneBuildingEdit.
 class dialog_edit_oneBuidling : public BaseDialog {
  protected:
-  void InitUI() override {}
+  void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
 
@@ -35,6 +35,7 @@ class dialog_edit_oneBuidling : public BaseDialog {
   void OnChangeBuilding(const EventObject& event);
 
   Handle<CursorBuilding> _cursor;
+  Handle<Node> CenterDownPanel;  // Holds the panel that tells what to do.
 };
 
 }  // namespace thornvale

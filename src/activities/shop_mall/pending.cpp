@@ -12,6 +12,11 @@ struct PendingShopMall : RefCounted, IShopMallDataModule {
   void OpenInstanceGiftByClick(int, int) override {}
   void OpenNewPresentGift(const PresentNeedItems&) override {}
   void SaveInstanceGiftParamsByGiftId(int) override {}
+  bool HasInstanceGiftByRepairBuilding(int) const override { return false; }
+  std::optional<InstanceGiftParams> GetInstanceGiftParamsByBuildCid(int) const override {
+    return std::nullopt;
+  }
+  void SaveInstanceGiftParam(const InstanceGiftParams&) override {}
 };
 
 // Shortages lead here, so the closed shop says why nothing opens.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "activities/gifts/activity_gift_duplicate_module.h"
 #include "engine/base/ordered_map.h"
 
 namespace thornvale {
@@ -29,6 +32,12 @@ class IShopMallDataModule {
   virtual void OpenNewPresentGift(const PresentNeedItems& needs) = 0;
   // Marks an island's gift bought.
   virtual void SaveInstanceGiftParamsByGiftId(int giftId) = 0;
+  // Whether the player's island sells a gift for repairing a building of that kind.
+  virtual bool HasInstanceGiftByRepairBuilding(int buildingCid) const = 0;
+  // The offer of that gift as the player last saw it on this island, if ever.
+  virtual std::optional<InstanceGiftParams> GetInstanceGiftParamsByBuildCid(
+      int buildingCid) const = 0;
+  virtual void SaveInstanceGiftParam(const InstanceGiftParams& params) = 0;
 };
 
 }  // namespace thornvale

@@ -2,9 +2,11 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/building_picture.h"
+#include "buildings/building_utils.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/repair/repair_building_data_module.h"
@@ -13,6 +15,10 @@
 #include "core/data_manager.h"
 #include "core/timer.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/slider.h"
 #include "guide/guide_service.h"
 #include "hud/views/energy_bars.h"
@@ -25,12 +31,15 @@
 #include "player/expend_discount_data.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
 #include "protos/building.h"
 #include "sdk/sdk_service.h"
 #include "services/localization/localization_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BuildingLock.h"
+#include "tables/Common.h"
 #include "tables/Currency.h"
 #include "tables/Ground.h"
 #include "tables/Item.h"
@@ -57,6 +66,11 @@ constexpr int kDiamondShopTab = 1;
 constexpr int kCoinShopTab = 3;
 constexpr int kEnergyShopTab = 9;
 constexpr char kLacking[] = "<color=#ff6b5c>{0}</color>/{1}";
+constexpr char kInstanceGiftView[] = "ActivityGiftDuplicateView";
+constexpr int kRollRange = 100;
+constexpr int kNewGiftChanceRow = 335;
+constexpr int kSeenGiftChanceRow = 336;
+constexpr float kMagnifierSpeed = 10;
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
@@ -64,6 +78,23 @@ int Diamonds() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di); 
 
 void ShowPrice(const Handle<Text>& label, int price) {
   Game::Data().ExpendDiscount->currencyDiamondDiscount(label, price);
+}
+
+int CommonInt(int row) {
+  const auto item = Common_items::Get(row);
+  return item ? ParseInt(item->value) : 0;
+}
+
+// The magnifier beside a material pulses while it lacks.
+void PulseMagnifier(const Handle<Node>& row, bool lacks) {
+  const auto magnifier = row->Find<Skeleton>("bg/Jump/Fangdajing");
+  if (!magnifier) return;
+  magnifier->speed = kMagnifierSpeed;
+  if (lacks) {
+    magnifier->SetAnimation(0, "animation", true);
+  } else {
+    magnifier->SetEmptyAnimation(0);
+  }
 }
 
 void ShowHudEnergy(bool shown) {
@@ -104,6 +135,7 @@ void RepairBuildingView::onOpen(const Payload& arg) {
                          TryPopGoldPropsGift();
                          OnClose();
                        }});
+  if (!GuideRuns()) OnClick("AllBg", {this, &RepairBuildingView::OnClose});
   GetBuildingGift();
   const bool open = Injected<UserMultipleDataModuleImpl>()->IsMultipleOpen();
   SelfSetActive(Find("EnParticle"), false);
@@ -216,6 +248,7 @@ void RepairBuildingView::FillRow(Row& row, int& lacking, int& total, bool& arrow
     ++lacking;
     if (!_needPresent.items.contains(row.id)) _needPresent.items[row.id] = row.need;
   }
+  PulseMagnifier(tf, lacks);
   const Row bound = row;
   SetOnClick(tf->Find<Button>("bg"), {this, [this, bound] { jumpHandle(bound); }});
   SetOnClick(tf->Find<Button>("bg/Jump"), {this, [this, bound] { jumpHandle(bound); }});
@@ -387,13 +420,66 @@ bool RepairBuildingView::OnBgClick() {
 }
 
 void RepairBuildingView::OnClose() {
-  Injected<IShopMallDataModule>()->OpenNewPresentGift(_needPresent);
+  whetherOpenNewPresent();
   CloseView(kKey);
+}
+
+void RepairBuildingView::whetherOpenNewPresent() {
+  const auto shop = Injected<IShopMallDataModule>();
+  if (model && shop->HasInstanceGiftByRepairBuilding(model->cid)) {
+    try {
+      const auto saved = shop->GetInstanceGiftParamsByBuildCid(model->cid);
+      // A gift that was bought is offered no more, nor is anything else.
+      if (saved && saved->HasBuy) return;
+      OfferInstanceGift();
+    } catch (const std::exception&) {
+      CloseView(kInstanceGiftView);
+    }
+  }
+  Injected<IShopMallDataModule>()->OpenNewPresentGift(_needPresent);
+}
+
+// Offered by chance, at one rate the first time and at another once it was seen; each offer
+// counts up in the saved state.
+void RepairBuildingView::OfferInstanceGift() {
+  const auto shop = Injected<IShopMallDataModule>();
+  const int roll = Random::Range(0, kRollRange);
+  if (auto saved = shop->GetInstanceGiftParamsByBuildCid(model->cid)) {
+    if (roll > CommonInt(kSeenGiftChanceRow)) return;
+    OpenView(kInstanceGiftView, *saved);
+    saved->Num *= 2;
+    return shop->SaveInstanceGiftParam(*saved);
+  }
+  try {
+    InstanceGiftParams fresh{.InstanceID = Injected<IUserDataModule>()->GetSelfUser()->InstanceId,
+                             .BuildCid = model->cid};
+    if (roll > CommonInt(kNewGiftChanceRow)) return;
+    OpenView(kInstanceGiftView, fresh);
+    ++fresh.Num;
+    shop->SaveInstanceGiftParam(fresh);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+  }
+}
+
+void RepairBuildingView::SetViewPos() {
+  const auto building = model ? BuildingManager::GetBuildingEventBySid(model->sid) : nullptr;
+  const auto frame = Find("frame");
+  if (!building || !frame) return;
+  const float height = std::min(BuildingUtils::GetBuildingHeight(building->GetNode()) / 2,
+                                static_cast<float>(Screen::Height() / 2) - frame->Size().y);
+  frame->SetAnchoredPosition({frame->AnchoredPosition().x, height});
+}
+
+void RepairBuildingView::InitialClick(const Handle<Node>& object) {
+  if (const auto image = object ? object->Get<Image>() : nullptr) image->raycastTarget = true;
 }
 
 void RepairBuildingView::onClose() {
   Timer::CloseOneTimerImmediately(std::exchange(s_cacheTimer2, 0));
-  if (const auto close = Find<Button>("BtnClose")) close->onClick.Clear();
+  for (const char* button : {"BtnClose", "AllBg"}) {
+    if (const auto close = Find<Button>(button)) close->onClick.Clear();
+  }
   ShowHudEnergy(true);
   if (_root) UIPool::UnSpawn(std::exchange(_root, nullptr));
   BasePopup::onClose();

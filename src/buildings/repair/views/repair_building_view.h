@@ -33,6 +33,9 @@ class RepairBuildingView : public BasePopup {
   void TryBuyItem(int id, int count, int ownedCount, int diamond);
   void TryBuyCurrency(int id, int count, int ownedCount, int diamond);
   void RepairSuccess();
+  // Lifts the popup's frame to just above the building, within the screen.
+  void SetViewPos();
+  static void InitialClick(const Handle<Node>& object);
 
  protected:
   void InitUI() override {}
@@ -79,6 +82,8 @@ class RepairBuildingView : public BasePopup {
   void PlayCompletion();
   void ShowCompletionEffects();
   void TryPopGoldPropsGift();
+  void whetherOpenNewPresent();
+  void OfferInstanceGift();
 
   // The currency strip.
   void UpdateCurrencyPanel();

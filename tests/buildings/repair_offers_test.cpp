@@ -1,0 +1,98 @@
+#include <optional>
+
+#include "activities/shop_mall/shop_mall_data_module.h"
+#include "core/container.h"
+#include "core/game.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "sandbox/rules/building_records.h"
+#include "tables/Common.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kOldBakery = 842002;
+constexpr int kNewGiftChanceRow = 335;
+constexpr int kSeenGiftChanceRow = 336;
+constexpr char kView[] = "RepairBuildingView";
+
+struct FakeShop : RefCounted, IShopMallDataModule {
+  void OpenInstanceGiftByClick(int, int) override {}
+  void OpenNewPresentGift(const PresentNeedItems&) override { ++presentsOffered; }
+  void SaveInstanceGiftParamsByGiftId(int) override {}
+  bool HasInstanceGiftByRepairBuilding(int cid) const override { return cid == kOldBakery; }
+  std::optional<InstanceGiftParams> GetInstanceGiftParamsByBuildCid(int) const override {
+    return saved;
+  }
+  void SaveInstanceGiftParam(const InstanceGiftParams& params) override { saved = params; }
+
+  std::optional<InstanceGiftParams> saved;
+  int presentsOffered = 0;
+};
+
+// An old bakery whose island sells a gift for its repair.
+class RepairOfferJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y);
+    });
+    player.EnterIsland();
+    Container::Current().RegisterInstance<IShopMallDataModule>(shop);
+  }
+
+  static void Chances(const std::string& fresh, const std::string& seen) {
+    Common_items::Get(kNewGiftChanceRow)->value = fresh;
+    Common_items::Get(kSeenGiftChanceRow)->value = seen;
+  }
+
+  void OpenAndClose() {
+    player.Tap(island::kMeadow);
+    player.WaitFor(std::string(kView) + "/BtnClose");
+    player.Tap(std::string(kView) + "/BtnClose");
+    player.WaitUntilGone(kView);
+  }
+
+  Ref<FakeShop> shop = MakeRef<FakeShop>();
+};
+
+TEST_F(RepairOfferJourney, ClosingWithoutAnOfferKeepsTheSavedStateAndABoughtGiftEndsTheOffers) {
+  struct Case {
+    const char* what;
+    std::optional<InstanceGiftParams> saved;
+    int presentsOffered;
+  };
+  const int island = Injected<IUserDataModule>()->GetSelfUser()->InstanceId;
+  const InstanceGiftParams seen{.InstanceID = island, .BuildCid = kOldBakery, .Num = 3};
+  InstanceGiftParams bought = seen;
+  bought.HasBuy = true;
+  const Case cases[] = {
+      {"never offered, and the roll misses", std::nullopt, 1},
+      {"offered before, and the roll misses", seen, 1},
+      {"bought: nothing more at all", bought, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    shop->saved = c.saved;
+    shop->presentsOffered = 0;
+    Chances(c.saved && c.saved->HasBuy ? "99" : "-1", c.saved && c.saved->HasBuy ? "99" : "-1");
+    OpenAndClose();
+    ASSERT_EQ(shop->saved.has_value(), c.saved.has_value());
+    if (c.saved) EXPECT_EQ(shop->saved->Num, c.saved->Num);
+    EXPECT_EQ(shop->presentsOffered, c.presentsOffered);
+  }
+}
+
+// The gift's own view comes with the island's shop; until then opening it is refused.
+TEST_F(RepairOfferJourney, ASureRollOffersTheIslandsGiftOnClosing) {
+  ExpectError("ActivityGiftDuplicateView");
+  Chances("99", "99");
+  OpenAndClose();
+  EXPECT_EQ(shop->presentsOffered, 1);
+}
+
+}  // namespace
+}  // namespace thornvale

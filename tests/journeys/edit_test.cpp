@@ -172,6 +172,16 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
   EXPECT_FALSE(player.Sees(kHouseTabBadge));
   EXPECT_FALSE(player.Sees(kBuildingModeBadge));
+
+  // Opened again, the dialog counts afresh.
+  player.Tap("dialog_edit/normalBackBtn");
+  player.Wait(0.5);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
+  EXPECT_FALSE(player.Sees(kBuildingModeBadge));
+  EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
 }
 
 }  // namespace

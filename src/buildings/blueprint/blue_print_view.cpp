@@ -37,7 +37,7 @@ std::vector<Expend> ParseExpends(const std::string& text) {
   for (const auto& entry : Split(text, '|')) {
     const auto parts = Split(entry, '_');
     if (parts.size() < 2) continue;
-    const Expend expend{ParseInt(parts[0]), ParseInt(parts[1])};
+    const Expend expend{TryParseInt(parts[0]).value_or(0), TryParseInt(parts[1]).value_or(0)};
     if (expend.id != 0 && expend.count != 0) expends.push_back(expend);
   }
   return expends;

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "sdk/ads/ad_data_module.h"
 #include "sdk/ads/common_watch_ad_pop.h"
 #include "sdk/offers/main_purch_data_module.h"
 #include "sdk/offers/main_purch_view.h"
@@ -10,6 +11,7 @@ void RegisterSdkOffers(ClassRegistry& registry) {
   registry.Add<MainPurchView>();
   registry.Add<MainPurchConfirmView>();
   registry.Add<CommonWatchADPop>();
+  registry.Add<ADDataModule>();
 }
 
 }  // namespace thornvale

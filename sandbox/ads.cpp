@@ -1,0 +1,76 @@
+// The timed ad offer of the HUD: the server counts the rewards of the day and paces the next offer.
+#include "protos/ads.h"
+#include "protos/login_data.h"
+#include "sandbox/server/feature.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+// After a rewarded or missed offer the next one waits this long.
+constexpr int64_t kPauseMs = 60 * 1000;
+// A reward this soon after the previous one is refused as too early.
+constexpr int64_t kShortestGapMs = 5 * 1000;
+constexpr int kTooSoon = 1223;
+
+struct TimedAds {
+  static constexpr char kName[] = "timed_ads";
+  int64_t day = 0;
+  int count = 0;
+  int64_t lastReward = 0;
+  int64_t nextOffer = 0;
+
+  void Fields(auto& visit) {
+    visit("day", day);
+    visit("count", count);
+    visit("lastReward", lastReward);
+    visit("nextOffer", nextOffer);
+  }
+};
+
+TimedAds& Today(Player& player) {
+  TimedAds& ads = player.Part<TimedAds>();
+  const int64_t day = player.Now() / kDayMs;
+  if (ads.day != day) {
+    ads.day = day;
+    ads.count = 0;
+  }
+  return ads;
+}
+
+void ListAtLogin(Player& player, LoginData& login) {
+  const TimedAds& ads = Today(player);
+  if (!login.batch.adDataBean) login.batch.adDataBean = MakeRef<protos::AdDataBean>();
+  auto reply = MakeRef<protos::GetADAllInfo_S>();
+  reply->count = ads.count;
+  reply->cdTimer = ads.nextOffer;
+  login.batch.adDataBean->getADAllInfo = reply;
+}
+
+void RewardOffer(Player& player, const protos::SendADCDTimerEnd_C&,
+                 protos::SendADCDTimerEnd_S& reply) {
+  TimedAds& ads = Today(player);
+  Require(player.Now() - ads.lastReward >= kShortestGapMs, kTooSoon, "an ad reward too soon");
+  ++ads.count;
+  ads.lastReward = player.Now();
+  ads.nextOffer = player.Now() + kPauseMs;
+  reply.count = ads.count;
+  reply.cdTimer = ads.nextOffer;
+}
+
+void MissOffer(Player& player, const protos::SendADCDTimerEndToLong_C&,
+               protos::SendADCDTimerEndToLong_S& reply) {
+  TimedAds& ads = Today(player);
+  ads.nextOffer = player.Now() + kPauseMs;
+  reply.count = ads.count;
+  reply.cdTimer = ads.nextOffer;
+}
+
+const Feature kTimedAds("timed_ads", [](Registry& registry) {
+  registry.Route(RewardOffer);
+  registry.Route(MissOffer);
+  registry.On(ListAtLogin);
+});
+
+}  // namespace
+}  // namespace sandbox

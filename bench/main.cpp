@@ -1,15 +1,22 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "bench/budget.h"
+#include "bench/launch_bench.h"
 
 namespace bench {
 namespace {
 
 std::map<std::string, Limit>& Budgets() {
   static std::map<std::string, Limit> budgets;
+  return budgets;
+}
+
+std::map<std::string, double>& MemoryBudgets() {
+  static std::map<std::string, double> budgets;
   return budgets;
 }
 
@@ -29,6 +36,11 @@ class BestTimes : public benchmark::BenchmarkReporter {
       const Milliseconds time(1000 * run.real_accumulated_time / run.iterations);
       Milliseconds& best = _times.try_emplace(run.run_name.function_name, time).first->second;
       best = std::min(best, time);
+      if (const auto peak = run.counters.find(kPeakMegabytes); peak != run.counters.end()) {
+        double& lowest =
+            _peaks.try_emplace(run.run_name.function_name, peak->second.value).first->second;
+        lowest = std::min(lowest, peak->second.value);
+      }
     }
   }
 
@@ -38,24 +50,44 @@ class BestTimes : public benchmark::BenchmarkReporter {
     for (const auto& [name, limit] : Budgets()) {
       if (_times.contains(name)) met &= JudgeOne(name, limit);
     }
+    for (const auto& [name, megabytes] : MemoryBudgets()) {
+      if (_times.contains(name)) met &= JudgeMemory(name, megabytes);
+    }
     return met;
   }
 
  private:
   bool JudgeOne(const std::string& name, const Limit& limit) const {
-    const auto* rival = std::get_if<std::string>(&limit);
-    if (rival && !_times.contains(*rival)) {
-      fmt::print("{} is measured against {}, which did not run\n", name, *rival);
+    const auto* relative = std::get_if<Relative>(&limit);
+    if (relative && !_times.contains(relative->rival)) {
+      fmt::print("{} is measured against {}, which did not run\n", name, relative->rival);
       return false;
     }
     const Milliseconds time = _times.at(name);
-    const Milliseconds budget = rival ? _times.at(*rival) : std::get<Milliseconds>(limit);
+    const Milliseconds budget =
+        relative ? _times.at(relative->rival) * relative->factor : std::get<Milliseconds>(limit);
+    const std::string against = !relative ? ""
+                                : relative->factor == 1
+                                    ? relative->rival
+                                    : fmt::format("{} x {}", relative->factor, relative->rival);
     fmt::print("{:<4} {:<36} {:9.3f} ms   budget {:9.3f} ms  {}\n", time <= budget ? "ok" : "OVER",
-               name, time.count(), budget.count(), rival ? *rival : "");
+               name, time.count(), budget.count(), against);
     return time <= budget;
   }
 
+  bool JudgeMemory(const std::string& name, double budget) const {
+    if (!_peaks.contains(name)) {
+      fmt::print("{} did not say how much memory it took\n", name);
+      return false;
+    }
+    const double peak = _peaks.at(name);
+    fmt::print("{:<4} {:<36} {:9.1f} MB   budget {:9.1f} MB  at the peak\n",
+               peak <= budget ? "ok" : "OVER", name, peak, budget);
+    return peak <= budget;
+  }
+
   std::map<std::string, Milliseconds> _times;
+  std::map<std::string, double> _peaks;
   bool _failed = false;
 };
 
@@ -65,9 +97,14 @@ bool AddBudget(std::string benchmark, Limit limit) {
   return Budgets().emplace(std::move(benchmark), std::move(limit)).second;
 }
 
+bool AddMemoryBudget(std::string benchmark, double megabytes) {
+  return MemoryBudgets().emplace(std::move(benchmark), megabytes).second;
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == bench::kLaunchOnce) return bench::LaunchOnce();
   std::string defaults[] = {"--benchmark_repetitions=10", "--benchmark_min_time=0.1",
                             "--benchmark_enable_random_interleaving=true"};
   std::vector<char*> arguments(argv, argv + argc);

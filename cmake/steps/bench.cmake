@@ -30,6 +30,9 @@ target_compile_definitions(stock_protocol PRIVATE NDEBUG)
 target_include_directories(stock_protocol SYSTEM PUBLIC ${stock})
 target_link_libraries(stock_protocol PUBLIC protobuf)
 
-add_program(thornvale_bench SOURCES bench/*.cpp USES game sandbox stock_protocol benchmark)
+# The launch is measured as a journey plays it.
+add_program(thornvale_bench
+            SOURCES bench/*.cpp tests/support/journey_*.cpp tests/support/screen_search.cpp
+            USES game sandbox stock_protocol benchmark PkgConfig::TESTING)
 target_include_directories(thornvale_bench PRIVATE ${CMAKE_SOURCE_DIR})
 set_target_properties(thornvale_bench PROPERTIES EXCLUDE_FROM_ALL TRUE)

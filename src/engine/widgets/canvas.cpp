@@ -77,16 +77,26 @@ bool ComesBeforeInTree(const Node* a, const Node* b) {
   return route(a) < route(b);
 }
 
+// Adds the running canvases below `node` that sort by themselves. Only what is active runs, so
+// this looks no further than painting does.
+void AddSortingCanvases(const Node& node, const Node& top, std::vector<Sheet>& sheets) {
+  for (Node* child : node.RawChildren()) {
+    if (!child->ActiveSelf()) continue;
+    for (Component* component : child->RawComponents()) {
+      const auto* canvas = dynamic_cast<const Canvas*>(component);
+      if (canvas && canvas->IsRunning() && canvas->overrideSorting) {
+        sheets.push_back({child, SortKey(*canvas), StateAbove(*child, top)});
+      }
+    }
+    AddSortingCanvases(*child, top, sheets);
+  }
+}
+
 // From back to front.
 std::vector<Sheet> SheetsOf(const Canvas& root) {
-  const Handle<Node> top = root.GetNode();
-  std::vector<Sheet> sheets{{top.get(), SortKey(root), {}}};
-  for (const Handle<Canvas>& canvas : *canvases) {
-    if (!canvas || canvas == &root || !canvas->IsRunning() || !canvas->overrideSorting) continue;
-    const Handle<Node> node = canvas->GetNode();
-    if (node->IsWithin(top))
-      sheets.push_back({node.get(), SortKey(*canvas), StateAbove(*node, *top)});
-  }
+  Node* top = root.GetNode().get();
+  std::vector<Sheet> sheets{{top, SortKey(root), {}}};
+  AddSortingCanvases(*top, *top, sheets);
   std::ranges::sort(sheets, [](const Sheet& a, const Sheet& b) {
     return a.key != b.key ? a.key < b.key : ComesBeforeInTree(a.node, b.node);
   });

@@ -136,6 +136,28 @@ TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
   EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
 }
 
+TEST_F(FactoryJourney, GoodsFinishedWithTheViewClosedAreCollectedFromTheBubble) {
+  OpenDairy();
+  Make("Recipe1");
+  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+  player.WaitUntilQuiet();
+  Make("Recipe1");
+  player.Tap("PlantView2/closeBtn");
+  player.WaitUntilGone("PlantView2");
+  const int cheese = server.Stock(kCheese);
+
+  player.Wait(47);
+  player.WaitUntilQuiet();
+  player.WaitFor("CollectTip/ImageBG");
+  player.Shot("bubble");
+  player.Tap("CollectTip/iconImage");
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Stock(kCheese), cheese);
+  EXPECT_EQ(Held(kCheese), server.Stock(kCheese));
+  EXPECT_FALSE(player.Sees("PlantView2"));
+  EXPECT_FALSE(player.Sees("CollectTip/iconImage"));
+}
+
 TEST_F(FactoryJourney, GoodsThatFinishedWhileThePlayerWasAwayAreEndedAtTheLogin) {
   OpenDairy();
   Make("Recipe1");

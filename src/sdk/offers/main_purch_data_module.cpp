@@ -11,6 +11,7 @@
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "sdk/ads/main_ad_controller.h"
+#include "sdk/offers/main_dm_controller.h"
 #include "ui/ui_service.h"
 #include "util/time_ex.h"
 
@@ -36,7 +37,8 @@ bool MainPurchDataModule::IsShortOfEnergy() { return Energy() < Setting("AD_Rewa
 
 void MainPurchDataModule::subscribeEvents(EventSystem&) {
   BindEvent(protos::ShowViGift_C::kId);
-  BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY, {this, &MainPurchDataModule::OnEnergyChanged});
+  BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY,
+            {this, &MainPurchDataModule::OnCurrencyChanged});
 }
 
 void MainPurchDataModule::ClearAllData(bool) {
@@ -46,13 +48,22 @@ void MainPurchDataModule::ClearAllData(bool) {
   _timer = 0;
   _curGiftID = 0;
   _isReq = false;
+  _lastDiamonds = 0;
 }
 
-void MainPurchDataModule::ShutDown() { ClearAllData(true); }
+void MainPurchDataModule::ShutDown() {
+  ClearAllData(true);
+  MainDmController::Instance().Dispose();
+}
 
-// A spend that leaves the player short is the moment to offer energy.
-void MainPurchDataModule::OnEnergyChanged(const EventObject&) {
-  if (UserDataService->GetSelfUser()) MainAdController::Instance().NoViAndShowView();
+// A spend that leaves the player short of energy is the moment to offer energy; one of diamonds,
+// the moment to offer diamonds.
+void MainPurchDataModule::OnCurrencyChanged(const EventObject&) {
+  if (!UserDataService->GetSelfUser()) return;
+  MainAdController::Instance().NoViAndShowView();
+  const int diamonds = Injected<ICurrencyDataModule>()->GetCurrencyNum(CurrencyType::Di);
+  if (diamonds < _lastDiamonds) MainDmController::Instance().TryTriggerDmGift();
+  _lastDiamonds = diamonds;
 }
 
 void MainPurchDataModule::ReqShowView() {

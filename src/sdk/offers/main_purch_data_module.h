@@ -29,7 +29,7 @@ class MainPurchDataModule : public SystemDataModule {
   static bool IsShortOfEnergy();
 
  private:
-  void OnEnergyChanged(const EventObject& event);
+  void OnCurrencyChanged(const EventObject& event);
   void Ask();
   void AskWhenStillShort();
 
@@ -39,6 +39,8 @@ class MainPurchDataModule : public SystemDataModule {
   int _retryID = 0;
   int _curGiftID = 0;
   bool _isReq = false;
+  // The diamonds held at the last change, so that a spend is told from a gain.
+  int _lastDiamonds = 0;
 };
 
 }  // namespace thornvale

@@ -25,31 +25,50 @@ void MainAdController::NoViAndShowView() {
   Injected<MainPurchDataModule>()->ReqShowView();
 }
 
-void MainPurchView::InitUI() {
-  timeTxt = Find<Text>("time");
-  OnClick("AdBtn", {this, &MainPurchView::OpenConfirm});
-}
+void TimedHudOffer::InitUI() { timeTxt = Find<Text>("time"); }
 
-void MainPurchView::onOpen(const Payload&) {
+void TimedHudOffer::StartCountdown() {
   StopTicker();
-  Display_Time = CommonCfg::Instance().GetInt("Vi_Purch_View_DisplayTime");
-  cfg = CurrentGift();
-  if (!cfg) return CloseView();
   curTime = Display_Time;
-  timeTxt->SetText(Format("{0}s", curTime));
   Tick();
   flag = RegTimerOneWithSecond(kTickSeconds, {this, [this] { Tick(); }}, {}, true);
 }
 
-void MainPurchView::Tick() {
+void TimedHudOffer::Tick() {
   if (curTime < 1) {
     StopTicker();
-    MainAdController::Instance().OnPurchFail();
-    CloseView();
+    OnCountdownOver();
     return;
   }
   timeTxt->SetText(Format("{0}s", curTime));
   --curTime;
+}
+
+void TimedHudOffer::StopTicker() {
+  RemoveOneTimer(flag);
+  flag = 0;
+}
+
+void TimedHudOffer::onClose() {
+  StopTicker();
+  BaseHudCurrency::onClose();
+}
+
+void MainPurchView::InitUI() {
+  TimedHudOffer::InitUI();
+  OnClick("AdBtn", {this, &MainPurchView::OpenConfirm});
+}
+
+void MainPurchView::onOpen(const Payload&) {
+  Display_Time = CommonCfg::Instance().GetInt("Vi_Purch_View_DisplayTime");
+  cfg = CurrentGift();
+  if (!cfg) return CloseView();
+  StartCountdown();
+}
+
+void MainPurchView::OnCountdownOver() {
+  MainAdController::Instance().OnPurchFail();
+  CloseView();
 }
 
 void MainPurchView::OpenConfirm() {
@@ -61,16 +80,6 @@ void MainPurchView::Buy() {
   MainAdController::Instance().buyNum = ViNum;
   Game::Sdk()->Purchase(cfg->purchaseId);
   CloseView();
-}
-
-void MainPurchView::StopTicker() {
-  RemoveOneTimer(flag);
-  flag = 0;
-}
-
-void MainPurchView::onClose() {
-  StopTicker();
-  BaseHudCurrency::onClose();
 }
 
 void MainPurchConfirmView::InitUI() {
@@ -89,6 +98,33 @@ void MainPurchConfirmView::onOpen(const Payload& arg) {
 void MainPurchConfirmView::Buy() {
   if (confirmCb) confirmCb();
   CloseView();
+}
+
+// The length is read when the view is built.
+void MainDmView::InitUI() {
+  TimedHudOffer::InitUI();
+  Display_Time = CommonCfg::Instance().GetInt("DaZuanShi_View_BuyTime");
+  OnClick("Btn", {this, [] { OpenView("MainDmConfirmView"); }});
+}
+
+void MainDmView::onOpen(const Payload&) { StartCountdown(); }
+
+void MainDmConfirmView::InitUI() {
+  OnClick("CloseBtn", {this, [this] { CloseView(); }});
+  OnClick("BuyBtn", {this, &MainDmConfirmView::Buy});
+}
+
+void MainDmConfirmView::onOpen(const Payload&) {
+  _data = ShopMall_ZuanshiGift::Get(CommonCfg::Instance().GetInt("DaZuanShi_View_ID"));
+  if (!_data) return CloseView();
+  Find<Text>("VINum")->SetText(Format("{0}", _data->baseZuanshi));
+  Find<Text>("SignTxt")->SetText(_data->off + "%");
+  Find<Text>("BuyTxt")->SetText(Game::Sdk()->GetSkuPrice(_data->purchaseId));
+}
+
+void MainDmConfirmView::Buy() {
+  CloseView();
+  Game::Sdk()->Purchase(_data->purchaseId, {kNoOwner, [] { BaseUIView::CloseView("MainDmView"); }});
 }
 
 }  // namespace thornvale

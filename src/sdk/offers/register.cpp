@@ -10,6 +10,8 @@ void RegisterSdkOffers(ClassRegistry& registry) {
   registry.Add<MainPurchDataModule>();
   registry.Add<MainPurchView>();
   registry.Add<MainPurchConfirmView>();
+  registry.Add<MainDmView>();
+  registry.Add<MainDmConfirmView>();
   registry.Add<CommonWatchADPop>();
   registry.Add<ADDataModule>();
 }

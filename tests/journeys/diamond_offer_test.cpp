@@ -1,0 +1,66 @@
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kOffer[] = "MainDmView";
+constexpr char kConfirm[] = "MainDmConfirmView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr double kCoolDownSeconds = 600;
+
+class DiamondOfferJourney : public Journey {
+ protected:
+  // Leaves the player with fewer diamonds, as a spend would.
+  void Spend(int diamonds) {
+    server.Set(sandbox::Diamonds(server.Diamonds() - diamonds));
+    player.Sync();
+    player.Step();
+  }
+  bool Offered() {
+    const bool seen = player.Sees(kOffer);
+    if (seen) player.WaitUntilGone(kOffer, 10);
+    return seen;
+  }
+};
+
+TEST_F(DiamondOfferJourney, ASpendOffersDiamondsThatTheStoreSells) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  Spend(10);
+  player.WaitFor(kOffer);
+  player.Tap(std::string(kOffer) + "/Btn");
+  player.WaitFor(kConfirm);
+  player.Shot("diamond-offer-confirm");
+  EXPECT_TRUE(player.SeesText("200"));
+  EXPECT_TRUE(player.SeesText("40%"));
+  EXPECT_TRUE(player.SeesText("$2.99"));
+
+  player.Tap(std::string(kConfirm) + "/BuyBtn");
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 10 + 200);
+  EXPECT_FALSE(player.Sees(kOffer));
+}
+
+TEST_F(DiamondOfferJourney, TheOfferKeepsItsCoolDownAndItsDailyCountAcrossARestart) {
+  player.EnterIsland();
+  Spend(1);
+  EXPECT_TRUE(Offered());
+  Spend(1);
+  EXPECT_FALSE(Offered());
+
+  player.Wait(kCoolDownSeconds);
+  Spend(1);
+  EXPECT_TRUE(Offered());
+
+  player.Restart(kCoolDownSeconds);
+  player.EnterIsland();
+  Spend(1);
+  EXPECT_FALSE(Offered());
+}
+
+}  // namespace
+}  // namespace thornvale

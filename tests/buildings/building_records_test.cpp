@@ -1,9 +1,12 @@
+#include "sandbox/rules/building_records.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "protos/building.h"
 #include "protos/envelope.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -86,6 +89,24 @@ TEST_F(BuildingRecordsJourney, APlacedModelTakesTheSidOfTheFirstMatchOnItsCell) 
   EXPECT_TRUE(model->IsBeingPlaced());
   ServerSends({Entry("7", kBench, 203, 204), Entry("8", kBench, 203, 204)});
   EXPECT_EQ(model->sid, "7");
+}
+
+using BuildingFootprintJourney = Journey;
+
+TEST_F(BuildingFootprintJourney, RedrawingATurnedBuildingSparesTheNeighbourBesideIt) {
+  constexpr int kVilla = 831101;  // Two cells along x and three along y, unless turned.
+  const Vec2i villa = island::kMeadow;
+  const Vec3i neighbour(villa.x - 1, villa.y + 2, 0);  // A cabin, two by two.
+  server.Arrange([&](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kVilla, villa.x, villa.y)->turnFlag = 1;
+    sandbox::AddBuilding(farmer, kCabin, neighbour.x, neighbour.y);
+  });
+  player.EnterIsland();
+
+  World::Current()->GetBuildingEvent(Vec3i(villa, 0))->RedrawFootprint();
+
+  EXPECT_EQ(World::Current()->GetBuildingId(Vec3i(villa.x, villa.y + 2, 0)), kCabin);
+  EXPECT_EQ(World::Current()->GetBuildingId(Vec3i(villa.x + 2, villa.y + 1, 0)), kVilla);
 }
 
 TEST(BuildingRules, CollectClipsGoRoundAndLongNamesBreak) {

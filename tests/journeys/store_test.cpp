@@ -63,7 +63,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.Tap(kMeadow);
   player.Wait(0.5);
   player.Shot("cursor");
-  // The second confirm comes while the first is on its way.
+  // While the first confirm is on its way there is no button for a second one.
   server.Hold<protos::BuildingBuyNew_C>();
   player.Tap("Cur_Btns/confirmBtn");
   player.Wait(0.2);

@@ -10,6 +10,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/repair/repair_building_data_module.h"
+#include "buildings/shop_mall_tabs.h"
 #include "buildings/upgrade/views/popup_multiple.h"
 #include "config/building_lock_cfg.h"
 #include "core/data_manager.h"
@@ -62,9 +63,6 @@ constexpr size_t kRowsOfTheLargerTemplate = 4;
 constexpr int kRewardSlots = 5;
 constexpr int kSkipPanel = 1;
 constexpr int kSkipActivity = 4;
-constexpr int kDiamondShopTab = 1;
-constexpr int kCoinShopTab = 3;
-constexpr int kEnergyShopTab = 9;
 constexpr char kLacking[] = "<color=#ff6b5c>{0}</color>/{1}";
 constexpr char kInstanceGiftView[] = "ActivityGiftDuplicateView";
 constexpr int kRollRange = 100;
@@ -162,10 +160,10 @@ void RepairBuildingView::initWithOpen() {
     if (const auto row = Find(name)) listExpendGo.push_back(row);
   }
   SelfSetActive(Find("AllBg"), false);
-  OnClick("Diamond", {this, [this] { OnClickShop(kDiamondShopTab); }});
-  OnClick("Shop", {this, [this] { OnClickShop(kCoinShopTab); }});
-  OnClick("ViBackground", {this, [this] { OnClickShop(kEnergyShopTab); }});
-  OnClick("ViBackground/Plus", {this, [this] { OnClickShop(kEnergyShopTab); }});
+  OnClick("Diamond", {this, [this] { OnClickShop(ShopMallTab::Diamonds); }});
+  OnClick("Shop", {this, [this] { OnClickShop(ShopMallTab::Coins); }});
+  OnClick("ViBackground", {this, [this] { OnClickShop(ShopMallTab::Energy); }});
+  OnClick("ViBackground/Plus", {this, [this] { OnClickShop(ShopMallTab::Energy); }});
   OnClick("ViBackground/addVimultiple", {this, &RepairBuildingView::AddVimultipleOnClick});
   _enCtl = Find<CurrencyBlank>("En");
   _enSlider = Find<Slider>("EnSlider");

@@ -3,6 +3,7 @@
 #include "activities/gifts/activity_gift_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
+#include "buildings/shop_mall_tabs.h"
 #include "buildings/skins/skin_list_view_call_btn.h"
 #include "buildings/taps/tap_steps.h"
 #include "buildings/upgrade/building_updata_data_module.h"
@@ -53,9 +54,6 @@ constexpr char kLayoutPlain[] = "Prefab/UI/BuildingUpGrade/buildUp_2";
 constexpr size_t kMaterialsOfThePlainLayout = 4;
 constexpr int kWarehouseCid = 801101;
 constexpr int kGoldBrick = 5124006;
-constexpr int kDiamondShopTab = 1;
-constexpr int kCoinShopTab = 3;
-constexpr int kEnergyShopTab = 9;
 constexpr float kGuideArrowSeconds = 3;
 constexpr int kUpgradeButtonBinder = -4;
 constexpr char kChestGuideGroup[] = "dabaoxiang";
@@ -172,10 +170,10 @@ void BuildUp::initWithOpen() {
   OnClick("BtnClose", {this, &BuildUp::OnClose});
   OnClick("BtnUpLevel", {this, &BuildUp::OnBtnUpLevel});
   OnClick("BtnNoCostOrCostEoughUpLevel", {this, &BuildUp::OnBtnUpLevel});
-  OnClick("Diamond", {this, [this] { OnClickShop(kDiamondShopTab); }});
-  OnClick("Shop", {this, [this] { OnClickShop(kCoinShopTab); }});
-  OnClick("ViBackground", {this, [this] { OnClickShop(kEnergyShopTab); }});
-  OnClick("ViBackground/Plus", {this, [this] { OnClickShop(kEnergyShopTab); }});
+  OnClick("Diamond", {this, [this] { OnClickShop(ShopMallTab::Diamonds); }});
+  OnClick("Shop", {this, [this] { OnClickShop(ShopMallTab::Coins); }});
+  OnClick("ViBackground", {this, [this] { OnClickShop(ShopMallTab::Energy); }});
+  OnClick("ViBackground/Plus", {this, [this] { OnClickShop(ShopMallTab::Energy); }});
   StopEnergyPulse(Find("addVimultiple"));
   OnClick("ViBackground/addVimultiple", {this, &BuildUp::AddVimultipleOnClick});
   enCtl = Find<CurrencyBlank>("En");

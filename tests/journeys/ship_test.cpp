@@ -128,5 +128,26 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   EXPECT_FALSE(Ship()->Get_ConsumableData(first)) << "the second try dropped it";
 }
 
+// Slots 0 and 2 of the first ship both ask for wheat.
+TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNowMissing) {
+  server.Set(sandbox::Items(kWheat, 5));
+  server.Give(sandbox::Diamonds(50));
+  player.Sync();
+  OpenShip();
+  EXPECT_TRUE(player.Sees(Slot(2) + "/shipmentButton"));
+  player.Tap(Slot(0) + "/shipmentButton");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(Slot(2) + "/shipmentButton"));
+  player.Tap(Slot(2) + "/currencyButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  EXPECT_EQ(player.Reads("BuyCommonItemView/currencyNumText"), "2") << "two wheat to buy, not none";
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 2);
+  EXPECT_EQ(server.Stock(kWheat), 0);
+  EXPECT_EQ(Ship()->FullGridCount(), 2);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -135,16 +135,16 @@ void ShipOrderView_ItemScript::SetData(Ref<BigOrder_ConsumableData> data) {
   WireIconJump();
   const bool fixed = _shipOrderDataModule && _shipOrderDataModule->IsDefaultOrder();
   cancelButton->GetNode()->SetActive(!fixed);
-  SetButton(0);
-  const int owned = Owned(_consumableData->itemdata->id);
-  const int wanted = _consumableData->itemdata->itemNum;
-  ShowCounts(owned, wanted);
-  const int missing = wanted - owned;
-  buyItemNum = std::max(missing, 0);
+  RedrawStock();
+}
+
+// What is missing and its price follow the stock, which another slot's load may have taken.
+void ShipOrderView_ItemScript::PriceMissing() {
+  buyItemNum = std::max(Missing(), 0);
   const auto row = _consumableData->itemdata->localItemData;
   const int price = row ? row->diamond * buyItemNum : 0;
   consumeDiamond =
-      missing > 0 ? Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, price) : 0;
+      buyItemNum > 0 ? Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, price) : 0;
 }
 
 void ShipOrderView_ItemScript::ShowCounts(int owned, int wanted) {
@@ -180,6 +180,7 @@ void ShipOrderView_ItemScript::RedrawStock() {
   if (!_consumableData || !itemInfo->ActiveSelf()) return;
   ShowCounts(Owned(_consumableData->itemdata->id), _consumableData->itemdata->itemNum);
   SetButton(0);
+  PriceMissing();
 }
 
 void ShipOrderView_ItemScript::shipmentButtonHandler() {

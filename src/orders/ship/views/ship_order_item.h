@@ -47,6 +47,7 @@ class ShipOrderView_ItemScript : public BaseItem {
   void WireButtons();
   void SetData(Ref<BigOrder_ConsumableData> data);
   void ShowCounts(int owned, int wanted);
+  void PriceMissing();
   void WireIconJump();
   void shipmentButtonHandler();
   void ticketButtonHandler();

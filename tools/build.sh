@@ -8,18 +8,24 @@ fail() {
   exit 1
 }
 
+# missing_packages [PACKAGE...]: of those named, or else of tools/packages.txt
 missing_packages() {
   local wanted
-  wanted=$(grep -v '^#' tools/packages.txt | sort -u)
+  if (($#)); then
+    wanted=$(printf '%s\n' "$@" | sort -u)
+  else
+    wanted=$(grep -v '^#' tools/packages.txt | sort -u)
+  fi
   comm -23 <(echo "$wanted") <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' |
     sed -n 's/^installed //p' | sort -u)
 }
 
+# install_packages [PACKAGE...]: installs those named, or else tools/packages.txt, where missing
 install_packages() {
   command -v dpkg-query >/dev/null ||
     fail "this script installs with apt and needs Debian 12; see tools/packages.txt for the list"
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   if ((EUID != 0)); then

@@ -58,7 +58,7 @@ int64_t Clock::UnixMilliseconds() {
 }
 
 int Clock::UtcOffsetSeconds(int64_t unixMilliseconds) {
-  if (state->calendar) return state->calendar->utcOffsetSeconds;
+  if (const auto& calendar = state->calendar) return calendar->utcOffsetSeconds;
   const std::time_t seconds = unixMilliseconds / 1000;
   std::tm local{};
   return localtime_r(&seconds, &local) ? static_cast<int>(local.tm_gmtoff) : 0;

@@ -31,6 +31,7 @@ constexpr int kCoverLayer = 11;
 // Clouds stand on every other cell each way, and overlap.
 constexpr int kCloudSpacing = 2;
 constexpr int kBuyRegion = 1;
+constexpr int kSaleSign = 1091;
 
 struct Regions {
   static constexpr char kName[] = "regions";
@@ -119,22 +120,33 @@ std::vector<Cell> CloudCells(const thornvale::GroundLock_tile& row) {
   return cells;
 }
 
+// A region for sale has a sign on its tag cell, among the clouds.
+std::vector<Cell> SignCells(const thornvale::GroundLock_tile& row) {
+  if (row.LockType != kBuyUnlock) return {};
+  return ParseCells(row.coolDownTagPos);
+}
+
+void Cover(Player& player, Cell cell, int cid) {
+  const auto tile = std::ranges::find_if(player.updates->tile, [&](const auto& one) {
+    return one->x == cell.first && one->y == cell.second;
+  });
+  if (tile == player.updates->tile.end()) return;
+  const auto info = (*tile)->infos.emplace_back(MakeRef<protos::TileInfo>());
+  info->layer = kCoverLayer;
+  info->cid = cid;
+}
+
 // A locked region lies under the clouds that its row names, on the cells' top layer.
 void CoverWithClouds(Player& player, const thornvale::GroundLock_tile& row) {
   const int cloud = engine::ParseInt(row.cloudId);
-  for (const Cell cell : CloudCells(row)) {
-    const auto tile = std::ranges::find_if(player.updates->tile, [&](const auto& one) {
-      return one->x == cell.first && one->y == cell.second;
-    });
-    if (tile == player.updates->tile.end()) continue;
-    const auto info = (*tile)->infos.emplace_back(MakeRef<protos::TileInfo>());
-    info->layer = kCoverLayer;
-    info->cid = cloud;
-  }
+  for (const Cell cell : CloudCells(row)) Cover(player, cell, cloud);
+  for (const Cell cell : SignCells(row)) Cover(player, cell, kSaleSign);
 }
 
 void LiftClouds(Player& player, const thornvale::GroundLock_tile& row) {
-  for (const Cell cell : CloudCells(row)) {
+  std::vector<Cell> covered = CloudCells(row);
+  std::ranges::copy(SignCells(row), std::back_inserter(covered));
+  for (const Cell cell : covered) {
     const auto key = player.removes->tile.emplace_back(MakeRef<protos::TilePK>());
     key->x = cell.first;
     key->y = cell.second;

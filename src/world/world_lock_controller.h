@@ -83,7 +83,7 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   std::vector<int> GetUnlockRegionIds(const Cells& poslist) const;
   bool isGetUnlockCloud(int repairid, const Cells& poslist) const;
 
-  // Marks a tap on locked ground.
+  // Marks a tap on locked ground, or offers the land for sale under it.
   void OnTileClick(Vec3i cell);
 
   // For the developer's zone editor: a cell as "(x, y)", whether the cell is a key point of the
@@ -130,6 +130,7 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   Rows _gridLockCfgDatas;
   Rows _guideLockCfgDates;
   Rows _taskLockCfgDates;
+  Rows _buyLockCfgDatas;  // Regions for sale, drawn like the others until they are bought.
   std::vector<int> listKillBoss;
   mutable std::map<int, KeyCells> _cacheUnlockTileDict;  // Parsed once a row.
   int _cellCount = 0;

@@ -41,6 +41,9 @@ inline constexpr Vec2i kFreeCell{31, 135};
 inline constexpr Vec2i kPath{33, 137};
 inline constexpr Vec2i kPond{25, 133};
 inline constexpr Vec2i kFog{46, 139};
+// Land for sale at the east shore, and the sign that says so.
+inline constexpr Vec2i kForSale{46, 130};
+inline constexpr Vec2i kSaleSign{45, 129};
 inline constexpr Vec2i kSea{19, 129};
 
 }  // namespace thornvale::island

@@ -35,6 +35,10 @@ namespace {
 constexpr int kOpenGround = 10001;
 constexpr int kWestRegion = 10003;
 constexpr int kEastRegion = 10004;
+constexpr int kLandForSale = 10006;
+constexpr int kWood = 1501;
+constexpr int kSaleSign = 1091;
+constexpr int kNoTile = -1;
 constexpr int kBoulder = 860007;
 constexpr Vec3i kWestOfTheBoulder{31, 153, 0};
 
@@ -58,6 +62,14 @@ class RegionJourney : public Journey {
           sandbox::RemoveBuilding(farmer, building->sid);
       }
     });
+  }
+
+  // A slow drag to the left brings the east shore into view.
+  void LookEast() {
+    player.Press(ScreenPoint{1500, 600});
+    player.MoveTo(ScreenPoint{800, 500}, 1);
+    player.Lift();
+    player.Wait(1);
   }
 
   // The regions that RegionUnlock has told of, one list an event.
@@ -286,6 +298,62 @@ TEST_F(RegionJourney, ARegionThatIsNotForSaleCannotBeBought) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::UpdateRuinsTile_C>()->flag, FarmUnLockView::RuinsTileFlag_ADD);
   EXPECT_FALSE(Regions()->IsUnlockRegion(kWestRegion));
+}
+
+TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
+  const auto sign = [] {
+    return World::Current()->GetTileId(World::Layer::Auto, Cell(island::kSaleSign));
+  };
+  EXPECT_EQ(Locks().GridLockMap()[Cell(island::kForSale)], kLandForSale);
+  EXPECT_TRUE(Locks().IsLockTile(Cell(island::kForSale)));
+  EXPECT_EQ(sign(), kSaleSign);
+  LookEast();
+  player.Shot("sign");
+  player.Tap(island::kForSale);
+  player.WaitFor("FarmUnLockView");
+  EXPECT_EQ(player.Reads("FarmUnLockView/ExpendContent/*[0]/num"), "x300");
+  EXPECT_EQ(player.Reads("FarmUnLockView/ExpendContent/*[1]/num"), "x5");
+  player.WaitUntilQuiet();
+  player.Shot("land_for_sale");
+
+  player.Tap("FarmUnLockView/Button");
+  player.WaitUntilGone("FarmUnLockView");
+  player.Wait(2);
+  player.Shot("land_bought");
+  EXPECT_EQ(server.Coins(), 500 - 300);
+  EXPECT_EQ(server.Stock(kWood), 6 - 5);
+  EXPECT_TRUE(Regions()->IsUnlockRegion(kLandForSale));
+  EXPECT_FALSE(Locks().IsLockTile(Cell(island::kForSale)));
+  EXPECT_EQ(sign(), kNoTile);
+
+  player.Restart(60);
+  player.EnterIsland();
+  EXPECT_FALSE(Locks().IsLockTile(Cell(island::kForSale)));
+  EXPECT_EQ(sign(), kNoTile);
+}
+
+TEST_F(RegionJourney, LandForSaleIsNotBoughtWithoutEverythingItCosts) {
+  struct Case {
+    int coins, wood;
+    const char* toast;  // Coins that are lacking are not told of.
+  };
+  LookEast();
+  for (const Case test : {Case{500, 4, "You have too few of item 1501"}, Case{299, 6, nullptr}}) {
+    SCOPED_TRACE(testing::Message() << test.coins << " coins, " << test.wood << " wood");
+    server.Set(sandbox::Coins(test.coins));
+    server.Set(sandbox::Items(kWood, test.wood));
+    player.Sync();
+    player.Tap(island::kForSale);
+    player.WaitFor("FarmUnLockView");
+    player.Tap("FarmUnLockView/Button");
+    player.WaitUntilQuiet();
+    if (test.toast) EXPECT_TRUE(player.SeesText(test.toast));
+    EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);
+    EXPECT_TRUE(player.Sees("FarmUnLockView"));
+    player.Back();
+    player.WaitUntilGone("FarmUnLockView");
+  }
+  EXPECT_TRUE(Locks().IsLockTile(Cell(island::kForSale)));
 }
 
 TEST_F(RegionJourney, ATapOnFogShowsTheRouteFromItsBoulderForAWhile) {

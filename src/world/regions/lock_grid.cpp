@@ -31,6 +31,7 @@ struct Batches {
 constexpr Batches kGridBatches{300, 3000};
 constexpr Batches kGuideBatches{100, 100};
 constexpr Batches kTaskBatches{100, 3000};
+constexpr Batches kBuyBatches{100, 3000};
 
 int CountItems(const std::string& tilePos) {
   return tilePos.empty() ? 0 : static_cast<int>(std::ranges::count(tilePos, '|')) + 1;
@@ -162,7 +163,8 @@ int WorldLockController::GetAllCount(const Rows& rows) const {
 
 int WorldLockController::GetProgressAllCount() const {
   return GetAllCount(_whiteCfgDatas) + GetAllCount(_gridLockCfgDatas) +
-         GetAllCount(_guideLockCfgDates) + GetAllCount(_taskLockCfgDates);
+         GetAllCount(_guideLockCfgDates) + GetAllCount(_taskLockCfgDates) +
+         GetAllCount(_buyLockCfgDatas);
 }
 
 WorldLockController::Rows WorldLockController::Visible(Rows rows) const {
@@ -189,6 +191,7 @@ Task<> WorldLockController::RefreshLockGrid() {
   _gridLockCfgDatas = regions.GetAll(island, Type::GridUnlock);
   _guideLockCfgDates = regions.GetAll(island, Type::GuideUnlock);
   _taskLockCfgDates = regions.GetAll(island, Type::TaskUnLock);
+  _buyLockCfgDatas = regions.GetAll(island, Type::BuyUnLock);
   _whiteCfgRegionId = regions.GetInitGegionId(island, Type::WhiteTile);
   _world = World::Current();
   _gridLockMap = LockMap();
@@ -199,6 +202,7 @@ Task<> WorldLockController::RefreshLockGrid() {
   co_await DrawRegions(Visible(_gridLockCfgDatas), kGridBatches.open, kGridBatches.locked);
   co_await DrawRegions(Visible(_guideLockCfgDates), kGuideBatches.open, kGuideBatches.locked);
   co_await DrawRegions(Visible(_taskLockCfgDates), kTaskBatches.open, kTaskBatches.locked);
+  co_await DrawRegions(Visible(_buyLockCfgDatas), kBuyBatches.open, kBuyBatches.locked);
 }
 
 Task<> WorldLockController::OpenWhiteGround() {

@@ -13,9 +13,11 @@
 #include "tables/GroundLock.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
+#include "world/regions/views/farm_unlock_view.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
 #include "world/world_util.h"
@@ -209,6 +211,10 @@ void WorldLockController::OnTileClick(Vec3i cell) {
       if (row->ShowWay == 0) return;
       Tip::T(Game::Localize("test_no_open"));
       break;
+    case Type::BuyUnLock:
+      // Land for sale offers its price.
+      OpenView<FarmUnLockView>(row->ID);
+      return;
     default:
       return;
   }

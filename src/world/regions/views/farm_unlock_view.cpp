@@ -8,6 +8,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "world/regions/farm_net_helper.h"
 #include "world/regions/ground_lock_cfg.h"
 
 namespace thornvale {
@@ -79,7 +80,11 @@ void FarmUnLockView::SendBuyReq() {
   request.instanceId = cfgData->InstanceId;
   request.cid = {cfgData->RegionId};
   request.flag = RuinsTileFlag_ADD;
-  NetManager::Post(request, {this, [this](const auto&) { CloseView(); }});
+  // The server has opened the region: its fog lifts now, not at the next visit.
+  NetManager::Post(request, {this, [this](const auto&) {
+                               FarmNetHelper::RemoveRuinsTile(cfgData->RegionId);
+                               CloseView();
+                             }});
 }
 
 }  // namespace thornvale

@@ -188,8 +188,10 @@ TEST_F(ShortOfPlanksJourney, APurchaseThatTheServerRefusesLeavesTheUpgradeButton
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
 }
 
-TEST_F(InstantUpgradeJourney, AFinishThatTheServerKeepsRefusingIsAskedAgainButNeverTakenAsDone) {
-  server.Refuse<protos::FactoryBuildingUpgrade_C>(sandbox::kBadRequest, 1000000);
+TEST_F(InstantUpgradeJourney,
+       AFinishThatTheServerKeepsRefusingIsAskedAFewTimesButNeverTakenAsDone) {
+  constexpr int kAsked = 1 + BuildingUpdataDataModuleImp::kFinishRetries;
+  server.Refuse<protos::FactoryBuildingUpgrade_C>(sandbox::kBadRequest, kAsked);
   ExpectError("errorCode=1101");
   ExpectError("errorCode:1101");
   HandInEveryMaterial();
@@ -198,11 +200,18 @@ TEST_F(InstantUpgradeJourney, AFinishThatTheServerKeepsRefusingIsAskedAgainButNe
   // Long past the time that an unanswered finish is given.
   player.Wait(15);
 
-  EXPECT_GT(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), kAsked);
   EXPECT_TRUE(GameApp::Resolve<BuildingUpdataDataModuleImp>()->IsInUpgrade(
       BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
   EXPECT_FALSE(player.Sees("SkinPopUp"));
   EXPECT_EQ(WarehouseLevel(), 1);
+
+  // The next visit asks once more, and the server now takes it.
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), kAsked + 1);
+  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_FALSE(player.Sees(kTag));
 }
 
 }  // namespace

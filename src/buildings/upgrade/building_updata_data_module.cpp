@@ -86,7 +86,7 @@ void BuildingUpdataDataModuleImp::Drop(const std::string& sid) {
   if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
   if (const auto tag = _allBuildingUpdateTag.GetOr(sid))
     Injected<IEntityService>()->HideEntity(tag);
-  _upgradeDict.erase(sid);
+  StopRetrying(sid);
   Forget(sid);
 }
 
@@ -176,7 +176,7 @@ void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool 
   protos::FactoryBuildingUpgrade_C request;
   request.sid = ParseInt(sid);
   request.IsPay = ispay;
-  NetManager::Post(request, {this, [this, sid](const auto&) { _upgradeDict.erase(sid); }},
+  NetManager::Post(request, {this, [this, sid](const auto&) { StopRetrying(sid); }},
                    {this, [this, sid](int errorCode) { OnFinishRefused(sid, errorCode); }});
   const int timeout =
       Timer::OpenOneTimerWithSecond(kReplySeconds, {this, [this, sid] { OnReplyLate(sid); }});
@@ -189,7 +189,7 @@ void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int er
   const bool overOnTheServer = errorCode == kNothingToFinish || errorCode == kAlreadyFinished;
   if (overOnTheServer) {
     // The server has no upgrade left to finish, so the one shown here ends when its wait is over.
-    _upgradeDict.erase(sid);
+    StopRetrying(sid);
     return;
   }
   // Any other refusal is an answer: the upgrade must not then be finished as if no word had come.
@@ -198,7 +198,14 @@ void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int er
   const bool storedPay = _upgradeDict.at(sid);
   Log::Error("{0}._ReqUpdateFinish() sid={1}, pay={2} errorCode={3}", Me(), sid, storedPay,
              errorCode);
+  // A server that keeps refusing would otherwise be asked for ever, as fast as it answers.
+  if (++_finishRetries[sid] > kFinishRetries) return StopRetrying(sid);
   _ReqUpdateFinish(sid, storedPay);
+}
+
+void BuildingUpdataDataModuleImp::StopRetrying(const std::string& sid) {
+  _upgradeDict.erase(sid);
+  _finishRetries.erase(sid);
 }
 
 void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {

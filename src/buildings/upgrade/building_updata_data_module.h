@@ -49,6 +49,8 @@ class BuildingUpdataDataModuleImp
   static constexpr int kNothingToFinish = 2000;
   static constexpr int kAlreadyFinished = 1120;
   static constexpr float kReplySeconds = 10;
+  // How often a refused finish is asked again before the upgrade waits for the next island load.
+  static constexpr int kFinishRetries = 3;
 
   Ref<BuildingUpdata> Get(const std::string& sid) const { return _allBuildUpdatas.GetOr(sid); }
   const OrderedMap<std::string, Ref<BuildingUpdata>>& AllBuildUpdates() const {
@@ -78,6 +80,7 @@ class BuildingUpdataDataModuleImp
   void ReqUpdateFinish(const std::string& sid, bool ispay);
   void _ReqUpdateFinish(const std::string& sid, bool ispay);
   void OnFinishRefused(const std::string& sid, int errorCode);
+  void StopRetrying(const std::string& sid);
   void OnReplyLate(const std::string& sid);
   void RemoveTimerId(const std::string& sid);
   void QuickBuildUpdate(const std::string& sid);
@@ -92,6 +95,7 @@ class BuildingUpdataDataModuleImp
   OrderedMap<std::string, int> _allBuildingUpdateTag;
   OrderedMap<int, std::string> mAllBuildingTimeoutTimerDic;
   OrderedMap<std::string, bool> _upgradeDict;
+  OrderedMap<std::string, int> _finishRetries;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "buildings/building_utils.h"
+#include "engine/render/camera.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -9,6 +11,18 @@
 namespace thornvale {
 namespace {
 
+constexpr char kBarnButton[] = "FeaturesView/WareHouseBtn";
+constexpr int kCloseUpNotches = 7;
+
+// What the player does first to see the building whole.
+enum class Approach {
+  kAsItIs,
+  // The cabin's order bubble hides the beehive until the camera is close.
+  kCloseUp,
+  // The HUD's buttons stand over the pier until the map is raised a little.
+  kRaised,
+};
+
 struct BuildingTap {
   const char* kind;
   Vec2i cell;
@@ -17,6 +31,7 @@ struct BuildingTap {
   bool glides;
   // What the shown label reads, where that tells the kind apart.
   const char* reads = nullptr;
+  Approach approach = Approach::kAsItIs;
 };
 
 constexpr BuildingTap kTaps[] = {
@@ -27,6 +42,11 @@ constexpr BuildingTap kTaps[] = {
     {"market", island::kMarket, "MarketView/RefreshGrid", false},
     {"ruin", island::kRuin, "BuildingUnlockView", true},
     {"decoration", island::kBench, "BuildingTag/backGround/Text", false, "Bench"},
+    // The era track is not open yet, and the cottage says so once it has come near.
+    {"cottage", island::kCottage, "=The island's eras aren't open yet.", true},
+    // A tap empties the full hive, and its honey flies to the barn.
+    {"beehive", island::kBeehive, "HudDropView", false, nullptr, Approach::kCloseUp},
+    {"pier", island::kPier, "OrderView/CompletedBtn", false, nullptr, Approach::kRaised},
 };
 
 class BuildingTapJourney : public Journey, public testing::WithParamInterface<BuildingTap> {
@@ -38,22 +58,50 @@ class BuildingTapJourney : public Journey, public testing::WithParamInterface<Bu
     player.Restart();
     player.WaitUntilQuiet();
   }
+
   static Vec3 CameraAt() { return CameraController::Instance()->GetNode()->Position(); }
   static bool ScreenLocked() { return Injected<IGestureService>()->IsLockScreen(LockType::All); }
+
+  // The middle of the building's picture, where a player taps it.
+  static Handle<Node> PictureOf(Vec2i cell) {
+    return BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0))->FindDeep("locktip");
+  }
+
+  static ScreenPoint OnScreen(const Handle<Node>& node) {
+    const Vec3 point = Camera::Main()->WorldToScreen(node->Position());
+    return {point.x, point.y};
+  }
+
+  void Approach(const BuildingTap& tap) {
+    switch (tap.approach) {
+      case Approach::kAsItIs:
+        return;
+      case Approach::kCloseUp:
+        for (int notch = 0; notch < kCloseUpNotches; ++notch)
+          player.Wheel(OnScreen(PictureOf(tap.cell)), 1);
+        return;
+      case Approach::kRaised:
+        player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+        return;
+    }
+  }
 };
 
 TEST_P(BuildingTapJourney, ATapDoesWhatItsKindDoes) {
   const BuildingTap& tap = GetParam();
+  Approach(tap);
+  player.Wait(1);
   const Vec3 before = CameraAt();
-  player.Tap(tap.cell);
-  if (tap.glides) {
-    player.Step();
-    EXPECT_TRUE(ScreenLocked()) << tap.kind << ": input is held back while the camera glides";
-  }
+  player.Tap(PictureOf(tap.cell));
+  // What the player taps while the camera glides is refused.
+  if (tap.glides) player.Tap(kBarnButton);
   player.WaitFor(tap.shows);
   player.Shot(tap.kind);
   if (tap.reads) EXPECT_EQ(player.Reads(tap.shows), tap.reads);
-  if (tap.glides) EXPECT_GT(glm::distance(CameraAt(), before), 0.1f) << tap.kind;
+  if (tap.glides) {
+    EXPECT_GT(glm::distance(CameraAt(), before), 0.1f) << tap.kind;
+    EXPECT_FALSE(player.Sees("WareHouseView")) << tap.kind;
+  }
   EXPECT_FALSE(ScreenLocked()) << tap.kind;
 }
 

@@ -21,6 +21,7 @@ namespace thornvale {
 namespace {
 
 constexpr int kWarehouse = 801101;
+constexpr int kDairy = 809101;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kHinge = 1505;
@@ -212,6 +213,33 @@ TEST_F(InstantUpgradeJourney,
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), kAsked + 1);
   EXPECT_EQ(WarehouseLevel(), 2);
   EXPECT_FALSE(player.Sees(kTag));
+}
+
+using TopLevelJourney = Journey;
+
+TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
+  // The dairy has a single level, at which it makes a double yield now and then.
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  });
+  player.EnterIsland();
+  player.Tap(island::kMeadow);
+  player.Tap("PlantView2/btnUpLevel");
+  player.WaitFor("BuildUp/FullState");
+  player.Shot("the dairy at its top level");
+  EXPECT_EQ(player.Reads("BuildUp/FullState"), "This building is at its top level.");
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[1]"), "");
+  EXPECT_FALSE(player.Sees("BuildUp/BtnGroup"));
+  EXPECT_FALSE(player.Sees("BuildUp/rightpagenode"));
+
+  // Each of its goods can be chosen, and the arrow goes with the choice.
+  EXPECT_EQ(player.Count("BuildUp/FullGoods/*"), 5);
+  EXPECT_TRUE(player.Sees("BuildUp/FullGoods/*[0]/arrow"));
+  player.Tap("BuildUp/FullGoods/*[2]/bg");
+  EXPECT_TRUE(player.Sees("BuildUp/FullGoods/*[2]/arrow"));
+  EXPECT_FALSE(player.Sees("BuildUp/FullGoods/*[0]/arrow"));
+  EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
 }
 
 }  // namespace

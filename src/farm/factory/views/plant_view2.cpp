@@ -463,7 +463,8 @@ void PlantView2::BuildUp() {
   PlayNormalUIBtnSound();
   Game::Sdk()->ViewButtonClick(kViewName, "mBtnUpLevel_升级按钮", "");
   const Ref<BuildUpdate_data> row = UpLevelData();
-  if (!row || row->NextId == 0) return Tip::T(Game::Localize("factory_max_level"));
+  // At the top level the upgrade popup shows what all the levels have brought.
+  if (!row) return Tip::T(Game::Localize("factory_max_level"));
   if (BuildUpdate_data::Get(row->NextId) && PlayerLevel() < row->NeedPeoLev) {
     Tip::T(Game::Localize("The_times_demand",
                           Injected<IEraUpgradeModule>()->GetEraName(row->NeedPeoLev)));

@@ -21,6 +21,7 @@ void hud_main::RefeshAdViewDisplay() {}
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
 
+Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
 void HudGiftAndActivityView::UpdateOpenStart() {}
 void HudGiftAndActivityView::SetDuplicateIcon() {}
 void HudGiftAndActivityView::StartLoop() {}

@@ -5,12 +5,17 @@
 
 namespace thornvale {
 
+enum class PosType;
+
 // The ranking seasons.
 class IRankingCenterModule {
  public:
   virtual ~IRankingCenterModule() = default;
 
   void DropScore(ActivityType, int /*itemId*/, int /*score*/) {}
+  // Points of that activity earned at a place on the screen or in the world.
+  virtual void DropScore(ActivityType type, int itemId, int score, Vec2 screenOriginPos,
+                         PosType posType) = 0;
   virtual bool IsOpen() const = 0;
   virtual ActivityState GetActivityState(ActivityType type) const = 0;
   bool IsRunningActivityType(ActivityType type) const {

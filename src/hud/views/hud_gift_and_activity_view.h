@@ -14,6 +14,8 @@ class Tween;
 
 namespace thornvale {
 
+class ActivityInfo;
+
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
 // button with a red dot, and a carousel of offers. Each icon stands for one activity or gift and
 // shows itself while it is open.
@@ -26,6 +28,9 @@ class HudGiftAndActivityView : public BaseHud {
   static Vec3 GetHudDropTargetPosition(CConst::SpecialType type);
   static Vec3 GetHudDropTargetPosition(int binderId);
   static bool GiftShowBtnActive();
+  // Where the score of the activity's island flies to: its rank button in the instance column.
+  // Zero when the column has none.
+  Vec3 GetDuplicateIconPosById(const Ref<ActivityInfo>& activityInfo) const;
   // Slides the gift row ("libao") or the activity row ("huodong") and calls back once it is there.
   static void ChangedSlider(bool isOpen, const std::string& sliderType, Callback<> callBack);
 

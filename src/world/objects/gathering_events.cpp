@@ -9,6 +9,7 @@
 #include "guide/guide_service.h"
 #include "protos/factory.h"
 #include "protos/player_records.h"
+#include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/Build.h"
 #include "tables/Ground.h"
@@ -33,14 +34,20 @@ constexpr char kLevelUpView[] = "EraUpgrade2";
 }  // namespace
 
 bool GatheringEvent::BeginGathering() {
-  if (_busy || Game::Guide()->HasGoingGuide()) return false;
-  _busy = true;
+  if (IsGathering() || Game::Guide()->HasGoingGuide()) return false;
+  SetGathering(true);
+  return true;
+}
+
+bool GatheringEvent::EndGathering() {
+  if (!IsGathering()) return false;
+  SetGathering(false);
   return true;
 }
 
 void GatheringEvent::Gather(Ref<BuildingModel> model, LocalMessageType trigger) {
   buildingModel = std::move(model);
-  _busy = false;
+  SetGathering(false);
   BindEvent(trigger);
 }
 
@@ -65,8 +72,12 @@ Handle<Node> GatheringEvent::FindPointByIndex(int index) const {
 }
 
 void GatheringEvent::Dispose() {
-  _busy = false;
+  SetGathering(false);
   buildingModel = nullptr;
+  const Ref<IEntityService> entities = GameApp::Resolve<IEntityService>();
+  if (elfEntityID != 0 && entities && entities->HasEntity(elfEntityID))
+    entities->HideEntity(elfEntityID);
+  elfEntityID = 0;
   KillTweens(this);
   UnAllBindEvent();
 }
@@ -99,7 +110,7 @@ void CelebrateBuildingEvent::Celebrate() {
 
 void CelebrateBuildingEvent::ShowHearts(Handle<Node> avatar) {
   if (!avatar) return;
-  ShowParticleEntity(kHearts, avatar, kHeartsOffset, kHeartsSeconds);
+  elfEntityID = ShowParticleEntity(kHearts, avatar, kHeartsOffset, kHeartsSeconds);
   const Ref<Ground_tile> ground = buildingModel ? Ground_tile::Get(buildingModel->cid) : nullptr;
   if (!ground) return;
   const Vec3i cell = buildingModel->cellPos;

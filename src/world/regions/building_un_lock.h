@@ -128,6 +128,7 @@ class BuildingUnLock : public baseObject {
   static void DropRewards(const Reply& reply, Vec2 origin);
   // Into the warehouse-full boxes on the map.
   static void DropKept(const Reply& reply, Vec2 origin);
+  static void DropDuplicateScore(const Reply& reply);
   void ClickReplaceBuildingEvent();
   static void ReplaceBuildings(const Ref<protos::ReplaceOrnamentBuilding_S>& reply,
                                std::optional<Vec3i> oldCell);

@@ -1,6 +1,8 @@
 // Where the things that a cleared building gives fly to.
 
+#include "activities/activity_info.h"
 #include "activities/activity_type.h"
+#include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/scraps/scraps_data.h"
 #include "buildings/building_event.h"
@@ -9,9 +11,13 @@
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "protos/activity_records.h"
 #include "protos/building.h"
 #include "protos/map_records.h"
 #include "tables/Item.h"
+#include "tables/LimitTimeActivity.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
 #include "ui/ui_service.h"
@@ -30,6 +36,8 @@ constexpr int kScrapsTarget = -11;
 constexpr int kBuildingCard = 5;
 constexpr int kRankingScore = 20;
 constexpr int kBuildingCardView = 1;
+constexpr int kTimeLimitedDuplicate = 2;
+constexpr Vec2 kDuplicateScoreOrigin{5, -2};
 
 Vec2 Flat(Vec3 position) { return {position.x, position.y}; }
 
@@ -45,11 +53,11 @@ Vec3 CommonTarget() {
              : CommonView::GetCommonTargetPosition(kCommonTarget);
 }
 
-void DropScore(const Item_items& item, const protos::Assets& asset) {
+void DropScore(const Item_items& item, const protos::Assets& asset, Vec2 origin) {
   const auto type = static_cast<ActivityType>(item.InstanceId);
   const Injected<IRankingCenterModule> ranking;
   if (ranking->IsRunningActivityType(type))
-    ranking->DropScore(type, asset.AssetsCid, asset.AssetsNum);
+    ranking->DropScore(type, asset.AssetsCid, asset.AssetsNum, origin, PosType::World);
 }
 
 // The papers of the island's scraps activity fly to its icon.
@@ -68,7 +76,7 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
   if (asset.AssetsCid == kBattlePassScore)
     return DropTo(asset, origin, PosType::World,
                   CommonView::GetDropTargetPosition(kBattlePassTarget));
-  if (item->type == kRankingScore) return DropScore(*item, asset);
+  if (item->type == kRankingScore) return DropScore(*item, asset, origin);
   if (IsScrapsPaper(asset))
     return DropTo(asset, {}, PosType::Screen,
                   HudGiftAndActivityView::GetHudDropTargetPosition(kScrapsTarget));
@@ -78,7 +86,42 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
   DropTo(asset, origin, PosType::World, CommonTarget());
 }
 
+int PlayerLevel() {
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  return self ? self->Level : 0;
+}
+
+// The time-limited duplicate of that island, if the player's level has reached it.
+Ref<LimitTimeActivity_LimitTime> DuplicateRow(int instanceId) {
+  for (const auto& row : LimitTimeActivity_LimitTime::All()) {
+    if (row->instanceId == instanceId && row->tpye == kTimeLimitedDuplicate)
+      return PlayerLevel() >= row->UnLockLv ? row : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+// Each running time-limited duplicate takes the clearing's score into its icon on the strip.
+void BuildingUnLock::DropDuplicateScore(const Reply& reply) {
+  if (reply->timeLimitDuplicateScore <= 0) return;
+  const Ref<HudGiftAndActivityView> strip = FindOpenView<HudGiftAndActivityView>();
+  for (const Ref<ActivityInfo>& activity :
+       Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
+    const int instanceId = activity->activityDataInfo->instanceId;
+    if (!DuplicateRow(instanceId) || activity->GetActivityState() != ActivityState::Starting)
+      continue;
+    const Vec3 icon = strip ? strip->GetDuplicateIconPosById(activity) : Vec3(0);
+    const Ref<LimitTimeActivity_ActivityData> data =
+        LimitTimeActivity_ActivityData::Get(instanceId);
+    if (icon == Vec3(0) || !data) continue;
+    protos::Assets score;
+    score.AssetsType = kItemAssets;
+    score.AssetsCid = data->scoreItemId;
+    score.AssetsNum = reply->timeLimitDuplicateScore;
+    DropTo(score, kDuplicateScoreOrigin, PosType::Screen, icon);
+  }
+}
 
 void BuildingUnLock::DropRewards(const Reply& reply, Vec2 origin) {
   for (const auto& asset : reply->dropFlyAssets) {

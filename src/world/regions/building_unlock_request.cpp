@@ -23,6 +23,7 @@
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
+#include "tables/Guide2.h"
 #include "tables/Item.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/drops/drop_helper.h"
@@ -69,6 +70,14 @@ std::vector<Ref<protos::Assets>> RewardOf(const BuildingLock_tile& row) {
     assets.push_back(asset);
   }
   return assets;
+}
+
+// A running guide that belongs to this island, or to any.
+bool IsGuideOfThisIsland() {
+  const Ref<IGuideService> guide = Game::Guide();
+  if (!guide->HasGoingGuide()) return false;
+  const Ref<const Guide2_GuideData> step = guide->GetCurRunningGuideData();
+  return step && (step->TriggerScene == 0 || step->TriggerScene == CurrentIsland());
 }
 
 Vec2 PlaceOf(const Handle<BuildingEvent>& building) {
@@ -244,11 +253,12 @@ void BuildingUnLock::Complete(const Reply& reply) {
   if (!building) return;
   const Ref<BuildingModel> model = building->model;
   const Ref<BuildingLock_tile> row = BuildingLockCfg::Instance().GetById(model->cid);
-  if (Game::Guide()->HasGoingGuide() && _isInGuideCollecting)
+  if (_isInGuideCollecting && IsGuideOfThisIsland())
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_CLICK_BUILDING_TAG);
   DropRewards(reply, PlaceOf(building));
   ReportCollect("完成", true);
   DropKept(reply, PlaceOf(building));
+  DropDuplicateScore(reply);
   RemoveTag();
   const Vec3i cell = model->cellPos;
   const int cid = model->cid;

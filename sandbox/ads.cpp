@@ -1,7 +1,11 @@
-// The timed ad offer of the HUD: the server counts the rewards of the day and paces the next offer.
+// The timed ad offer of the HUD: the server counts the rewards of the day, grants the energy of
+// each and paces the next offer.
 #include "protos/ads.h"
+#include "engine/base/parse.h"
 #include "protos/login_data.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "tables/Common.h"
 
 namespace sandbox {
 namespace {
@@ -13,14 +17,19 @@ constexpr int64_t kPauseMs = 60 * 1000;
 constexpr int64_t kShortestGapMs = 5 * 1000;
 constexpr int kTooSoon = 1223;
 
+constexpr int kRewarded = 1;
+
 struct TimedAds {
   static constexpr char kName[] = "timed_ads";
   int64_t day = 0;
   int count = 0;
   int64_t lastReward = 0;
   int64_t nextOffer = 0;
+  // Unix seconds of the last energy bought for a video.
+  int lastBuyTimes = 0;
 
   void Fields(auto& visit) {
+    visit("lastBuyTimes", lastBuyTimes);
     visit("day", day);
     visit("count", count);
     visit("lastReward", lastReward);
@@ -38,6 +47,13 @@ TimedAds& Today(Player& player) {
   return ads;
 }
 
+int RewardEnergy(Player& player) {
+  for (const auto& row : player.Rows<thornvale::Common_items>()) {
+    if (row->key == "AD_Reward_Currency") return engine::ParseInt(row->value);
+  }
+  return 0;
+}
+
 void ListAtLogin(Player& player, LoginData& login) {
   const TimedAds& ads = Today(player);
   if (!login.batch.adDataBean) login.batch.adDataBean = MakeRef<protos::AdDataBean>();
@@ -52,6 +68,7 @@ void RewardOffer(Player& player, const protos::SendADCDTimerEnd_C&,
   TimedAds& ads = Today(player);
   Require(player.Now() - ads.lastReward >= kShortestGapMs, kTooSoon, "an ad reward too soon");
   ++ads.count;
+  Grant(player, Energy(RewardEnergy(player)));
   ads.lastReward = player.Now();
   ads.nextOffer = player.Now() + kPauseMs;
   reply.count = ads.count;
@@ -66,9 +83,23 @@ void MissOffer(Player& player, const protos::SendADCDTimerEndToLong_C&,
   reply.cdTimer = ads.nextOffer;
 }
 
+void BuyForAd(Player& player, const protos::Ad2BuyCurrency_C& request,
+              protos::Ad2BuyCurrency_S& reply) {
+  TimedAds& ads = player.Part<TimedAds>();
+  if (request.hasReward == kRewarded) ads.lastBuyTimes = static_cast<int>(player.Now() / 1000);
+  reply.lastBuyTimes = ads.lastBuyTimes;
+}
+
+void LastBuy(Player& player, const protos::Ad2BuyCurrencyRefesh_C&,
+             protos::Ad2BuyCurrencyRefesh_S& reply) {
+  reply.lastBuyTimes = player.Part<TimedAds>().lastBuyTimes;
+}
+
 const Feature kTimedAds("timed_ads", [](Registry& registry) {
   registry.Route(RewardOffer);
   registry.Route(MissOffer);
+  registry.Route(BuyForAd);
+  registry.Route(LastBuy);
   registry.On(ListAtLogin);
 });
 

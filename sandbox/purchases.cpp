@@ -5,6 +5,7 @@
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
+#include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
@@ -88,6 +89,7 @@ void ConfirmOrder(Player& player, const protos::ConfirmPayOrder_C& request,
   const Assets contents = Contents(player, *player.Row<ShopMall_Purchase>(order.purchaseId));
   Grant(player, contents);
   order.paid = true;
+  player.Raise(OrderPaid{order.purchaseId});
   reply.result = true;
   reply.assets = ToMessages(contents);
 }

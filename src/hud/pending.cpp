@@ -11,9 +11,6 @@ void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
 
-void hud_main::InitLeftExtend() {}
-void hud_main::OnOpenLeftExtend() {}
-void hud_main::OnCloseLeftExtend() {}
 void hud_main::UpdateExpendDiscount() {}
 void hud_main::UpdateNewPresent() {}
 void hud_main::RefeshAdViewDisplay() {}

@@ -1,8 +1,6 @@
 #include "core/class_registry.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/ads/main_ad_button.h"
-#include "sdk/ads/main_ad_controller.h"
 #include "sdk/analytics/attribution.h"
 #include "sdk/notifications/notification_data_module.h"
 #include "sdk/push_messaging.h"
@@ -41,12 +39,5 @@ void Attribution::Start() {}
 std::string Attribution::InviteId() { return {}; }
 std::string Attribution::StorePageName() { return {}; }
 std::string Attribution::ListingVersion() { return {}; }
-
-void MainAdController::Init() {}
-void MainAdController::OnPurchSuccess() {}
-void MainAdController::OnPurchFail() {}
-
-Ref<MainAdButton> MainAdButton::OfHud() { return MakeRef<MainAdButton>(); }
-void MainAdButton::onOpen(const Ref<ADDataModule>&) {}
 
 }  // namespace thornvale

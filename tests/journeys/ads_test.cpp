@@ -7,8 +7,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kVideo[] = "PopupTipTwoBtn";
-constexpr char kHourCapTip[] = "No more videos for now";
-constexpr char kDayCapTip[] = "That is all the videos for today";
 
 class AdJourney : public Journey {
  protected:
@@ -20,13 +18,6 @@ class AdJourney : public Journey {
     AdManager::TriggerAD(ad);
     player.Step();
   }
-  void Watch() {
-    Ask();
-    player.Tap(std::string(kVideo) + "/ConfirmBtn");
-    player.WaitUntilQuiet();
-  }
-  // Waits out the toasts, so that the next one is seen.
-  void Settle() { player.Wait(4); }
 
   int rewarded = 0;
   int failed = 0;
@@ -52,38 +43,6 @@ TEST_F(AdJourney, AFinishedAdPaysAndAnAbandonedOneNeverDoes) {
   EventSystem::Instance().Dispatch(LocalMessageType::AD_OnAdSuccess);
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(failed, 0);
-}
-
-TEST_F(AdJourney, TheHourlyCapHoldsAcrossARestartUntilItsWindowHasPassed) {
-  player.EnterIsland();
-  for (int ad = 0; ad < 6; ++ad) Watch();
-  EXPECT_EQ(rewarded, 6);
-
-  player.Restart(60);
-  player.EnterIsland();
-  Settle();
-  Ask();
-  EXPECT_FALSE(player.Sees(kVideo));
-  EXPECT_TRUE(player.SeesText(kHourCapTip));
-  EXPECT_EQ(rewarded + failed + closedEarly, 6);
-
-  player.Restart(3600);
-  player.EnterIsland();
-  Watch();
-  EXPECT_EQ(rewarded, 7);
-}
-
-TEST_F(AdJourney, TheDailyCapRefusesTheThirteenthAdOfTheDay) {
-  player.EnterIsland();
-  for (int ad = 0; ad < 6; ++ad) Watch();
-  player.Wait(3600);
-  for (int ad = 0; ad < 6; ++ad) Watch();
-  player.Wait(3600);
-  Settle();
-  Ask();
-  EXPECT_FALSE(player.Sees(kVideo));
-  EXPECT_TRUE(player.SeesText(kDayCapTip));
-  EXPECT_EQ(rewarded, 12);
 }
 
 }  // namespace

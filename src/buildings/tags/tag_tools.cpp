@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/operating/operating_center_view_data.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/ads/ad_vip_data_module.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_service.h"
 
@@ -26,10 +27,6 @@ void PopIn(const Handle<Node>& tag) {
   tween->PlayForward();
 }
 
-void OpenAdVipOffer() {
-  OpenView("OperatingCenterView", OperatingCenterViewData{.uitype = OperatingUIType::OperatingUI,
-                                                          .itemtype = OperatingItemType::ADGiftView,
-                                                          .uiData = std::string("ADVIPView")});
-}
+void OpenAdVipOffer() { ADVIPDataModule::OpenOfferPage({}); }
 
 }  // namespace thornvale::TagTools

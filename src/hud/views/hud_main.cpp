@@ -16,6 +16,7 @@
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "sdk/ads/main_ad_button.h"
 #include "services/sound/sound_service_extension.h"
 #include "social/prosperity/prosperity_data.h"
 #include "tables/AccountHeadIcon.h"
@@ -96,7 +97,7 @@ void hud_main::FindWidgets() {
   downloadProcessNum = Find<Text>("right_up/Download/BkBlock/DownloadProcessNum");
   downloadImageCD = Find<Image>("right_up/Download/BkBlock/DownloadImageCD");
   _battleBtn = Find("right_down/Grid Layout Group/ToBattleBtn");
-  _adButton = Find("MainAdView");
+  _adButton = MakeRef<MainAdButton>();
   const auto binder = RegBinder<ViewBinderhud_main>(transform);
   _prosperityBlock = binder->rtProsperity();
   _prosperityHit = binder->trHit();
@@ -152,7 +153,7 @@ void hud_main::onOpen(const Payload& arg) {
   }
   BindEvent(LocalMessageType::OnTapUnLockTile, Sender(&WorldLockController::Instance()));
   storyDialogViewIsFinish = false;
-  SelfSetActive(_adButton, false);
+  SelfSetActive(Find("MainAdView"), false);
   AddVimultipleOpenShow();
   AddVimultipleShow();
 

@@ -17,6 +17,7 @@ class Tween;
 namespace thornvale {
 
 class CurrencyBlank;
+class MainAdButton;
 class IUserDataModule;
 class UserData;
 
@@ -59,7 +60,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void CallUIFadeHide();
   // Of the energy icon; zero for any other currency.
   Vec3 GetTargetPos(CurrencyType type) const;
-  Handle<Node> adButton() const { return _adButton; }
+  Ref<MainAdButton> adButton() const { return _adButton; }
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
                       const ArrowSetting& setting) override;
 
@@ -155,7 +156,14 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnTestTap();
   void ShowAward(const std::vector<AssetsEntry>& rewards);
 
-  // The left column of offers and buffs.
+  // The left column of offers and buffs, of which the three first that ask to show are shown.
+  struct LeftExtendOrder {
+    int priority = 0;
+    bool active = false;
+    Handle<Node> go;
+  };
+  void SetActive(Handle<Node> go, bool show);
+  void InitLeftExtendOrders();
   void InitLeftExtend();
   void OnOpenLeftExtend();
   void OnCloseLeftExtend();
@@ -192,10 +200,12 @@ class hud_main : public BaseHudCurrency, public IHandleView {
       _exp, _populationText, _prosperityText;
   Handle<Slider> _satisfactionValueProgress, _expProgress;
   Handle<Node> _satisfactionStarRoot, _headRed, _wifiStatusTran, levelBtn, expBgImage,
-      downloadBlock, _leftUp, _rightUp, _prosperityBlock, _prosperityHit, _battleBtn, _adButton;
+      downloadBlock, _leftUp, _rightUp, _prosperityBlock, _prosperityHit, _battleBtn;
   Handle<Image> _satisfactionIcon, expImage, _headIcon, _headFrame, downloadImageCD;
   Handle<Text> downloadProcessNum;
   Handle<Button> _headBtn;
+  Ref<MainAdButton> _adButton;
+  std::vector<LeftExtendOrder> _leftExtendOrders;
 
   // Energy widgets.
   Handle<Slider> _enSlider, _virtualEnSlider;

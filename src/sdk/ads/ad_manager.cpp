@@ -25,26 +25,22 @@ Handle<AdManager>& TheInstance() {
   return instance;
 }
 
-// A cap's window: when it began, in the server's Unix seconds, and the ads started in it.
-struct AdWindow {
-  int64_t start = 0;
-  int count = 0;
-
-  static AdWindow Load(StorageTag tag) {
-    const int64_t now = TimeUtil::GetNowTimeStamp();
-    const auto parts = Split(Game::Storage()->UserLoad(tag, std::to_string(now) + "_0"), '_');
-    if (parts.size() < 2) return {now, 0};
-    return {TryParseLong(parts[0]).value_or(now), TryParseInt(parts[1]).value_or(0)};
-  }
-  void Save(StorageTag tag) const {
-    Game::Storage()->UserSave(tag, std::to_string(start) + "_" + std::to_string(count));
-  }
-  static void Reset(StorageTag tag) { AdWindow{TimeUtil::GetNowTimeStamp(), 0}.Save(tag); }
-};
-
 void Toast(std::string_view key) { Tip::T(Game::Localize(key)); }
 
 }  // namespace
+
+AdWindow AdWindow::Load(StorageTag tag) {
+  const int64_t now = TimeUtil::GetNowTimeStamp();
+  const auto parts = Split(Game::Storage()->UserLoad(tag, std::to_string(now) + "_0"), '_');
+  if (parts.size() < 2) return {now, 0};
+  return {TryParseLong(parts[0]).value_or(now), TryParseInt(parts[1]).value_or(0)};
+}
+
+void AdWindow::Save(StorageTag tag) const {
+  Game::Storage()->UserSave(tag, std::to_string(start) + "_" + std::to_string(count));
+}
+
+void AdWindow::Reset(StorageTag tag) { AdWindow{TimeUtil::GetNowTimeStamp(), 0}.Save(tag); }
 
 Handle<AdManager> AdManager::Instance() { return TheInstance(); }
 

@@ -7,6 +7,18 @@ namespace thornvale {
 
 class AdMax;
 struct EventObject;
+enum class StorageTag : int;
+
+// A cap's window, kept for the player: when it began, in the server's Unix seconds, and the ads
+// started in it.
+struct AdWindow {
+  int64_t start = 0;
+  int count = 0;
+
+  static AdWindow Load(StorageTag tag);
+  void Save(StorageTag tag) const;
+  static void Reset(StorageTag tag);
+};
 
 // What one rewarded ad calls back: the reward was earned, the ad failed, or it closed early.
 struct AdData {

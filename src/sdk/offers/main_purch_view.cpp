@@ -19,12 +19,6 @@ Ref<ShopMall_ViGift> CurrentGift() {
 
 }  // namespace
 
-void MainAdController::NoViAndShowView() {
-  if (!MainPurchDataModule::IsShortOfEnergy()) return;
-  checkFlag = true;
-  Injected<MainPurchDataModule>()->ReqShowView();
-}
-
 void TimedHudOffer::InitUI() { timeTxt = Find<Text>("time"); }
 
 void TimedHudOffer::StartCountdown() {
@@ -76,7 +70,7 @@ void MainPurchView::OpenConfirm() {
 }
 
 void MainPurchView::Buy() {
-  MainAdViewHelper::LastBuyTimes += 60;
+  MainAdViewHelper::TempAddTimes();
   MainAdController::Instance().buyNum = ViNum;
   Game::Sdk()->Purchase(cfg->purchaseId);
   CloseView();

@@ -1,0 +1,15 @@
+#include "activities/ad_vip/ad_vip.h"
+#include "core/class_registry.h"
+#include "sdk/ads/ad_vip_data_module.h"
+#include "sdk/ads/views/advip_view.h"
+#include "sdk/ads/views/main_ad_view.h"
+
+namespace thornvale {
+
+void RegisterSdkAds(ClassRegistry& registry) {
+  registry.Add<ADVIPDataModule, IADVIPImp>();
+  registry.Add<ADVIPView>();
+  registry.Add<MainAdView>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,99 @@
+#include "protos/ads.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kButton[] = "hud_main/MainAdView/AdBtn";
+constexpr char kVideo[] = "PopupTipTwoBtn";
+constexpr char kHourCapTip[] = "No more videos for now";
+constexpr int kRewardEnergy = 10;
+// The seconds that an offer shows.
+constexpr double kOfferSeconds = 5;
+
+class MainAdJourney : public Journey {
+ protected:
+  void WaitForOffer() { player.WaitFor(kButton, 30); }
+  // Takes the next offer and watches its video to the end.
+  void WatchOffer() {
+    WaitForOffer();
+    player.Tap(kButton);
+    player.WaitFor(kVideo);
+    player.Tap(std::string(kVideo) + "/ConfirmBtn");
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(MainAdJourney, TheTopBarOffersEnergyForAVideoAndTheServerGrantsItOnce) {
+  player.EnterIsland();
+  const int energy = server.Energy();
+  WaitForOffer();
+  player.Shot("ad-offer");
+  EXPECT_EQ(player.Reads("hud_main/MainAdView/num"), std::to_string(kRewardEnergy));
+  EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
+
+  player.Tap(kButton);
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kButton));
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
+  EXPECT_EQ(server.Energy(), energy + kRewardEnergy);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/EnText").substr(0, 2), std::to_string(energy + kRewardEnergy));
+}
+
+TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {
+  player.EnterIsland();
+  const int energy = server.Energy();
+  WaitForOffer();
+  player.WaitUntilGone(kButton, kOfferSeconds + 1);
+
+  WaitForOffer();
+  player.Tap(kButton);
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/CancelBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kButton));
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 0);
+  EXPECT_EQ(server.Energy(), energy);
+  WaitForOffer();
+}
+
+TEST_F(MainAdJourney, TheHourlyCapHoldsAcrossARestartUntilItsWindowHasPassed) {
+  player.EnterIsland();
+  const int energy = server.Energy();
+  for (int ad = 0; ad < 6; ++ad) WatchOffer();
+  EXPECT_EQ(server.Energy(), energy + 6 * kRewardEnergy);
+
+  player.Restart(60);
+  player.EnterIsland();
+  WaitForOffer();
+  player.Tap(kButton);
+  player.Step();
+  EXPECT_FALSE(player.Sees(kVideo));
+  EXPECT_TRUE(player.SeesText(kHourCapTip));
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 6);
+
+  player.Restart(3600);
+  player.EnterIsland();
+  WatchOffer();
+  EXPECT_EQ(server.Energy(), energy + 7 * kRewardEnergy);
+}
+
+TEST_F(MainAdJourney, AfterTheTenOffersThatTheServerCountsADayNoneComesUntilTheNextDay) {
+  player.EnterIsland();
+  for (int ad = 0; ad < 6; ++ad) WatchOffer();
+  player.Wait(3600);
+  for (int ad = 0; ad < 4; ++ad) WatchOffer();
+  player.Wait(60);
+  EXPECT_FALSE(player.Sees(kButton));
+
+  player.Restart(24 * 3600);
+  player.EnterIsland();
+  WatchOffer();
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 11);
+}
+
+}  // namespace
+}  // namespace thornvale

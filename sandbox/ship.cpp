@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protos/order_records.h"
+#include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
@@ -26,6 +27,8 @@ constexpr int kShownSlots = 4;
 constexpr int kFirstOrderRow = 1;
 constexpr int kLaterOrderRow = 2;
 constexpr int kTicketFallback = 43020001;
+constexpr int kShipRanking = 3;
+constexpr size_t kChampions = 3;
 
 // The ship: docked with its order, or away until `time`; and the gifts that wait to be received.
 struct Ship {
@@ -35,6 +38,8 @@ struct Ship {
   std::vector<Ref<protos::Assets>> waiting;
   int departures = 0;
   int nextId = 1;
+  // Goods loaded onto ships, the player's score on the ship leaderboard.
+  int loads = 0;
 
   void Fields(auto& visit) {
     visit("package", package);
@@ -42,6 +47,7 @@ struct Ship {
     visit("waiting", waiting);
     visit("departures", departures);
     visit("nextId", nextId);
+    visit("loads", loads);
   }
 };
 
@@ -211,6 +217,7 @@ void Finish(Player& player, const protos::TryFinishConsumable_C& request,
   Pay(player, request.isUseTicket ? Items(TicketItem(player), 1)
                                   : Items(wanted->AssetsCid, wanted->AssetsNum));
   EarnCell(player, package->completeCount++);
+  ++player.Part<Ship>().loads;
   reply.oldId = request.id;
   reply.newId = TakeOff(player, request.id);
   reply.successful = true;
@@ -255,7 +262,43 @@ void Reset(Player& player, const protos::TryResetShipOrder_C&, protos::TryResetS
   Report(player);
 }
 
+// The leaderboard of this server's players: those who have loaded goods onto a ship.
+std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
+  const int loads = player.Part<Ship>().loads;
+  if (loads < 1) return {};
+  const protos::User& profile = Profile(player);
+  auto entry = MakeRef<protos::RankingBean>();
+  entry->userId = player.Uid();
+  entry->userName = profile.name;
+  entry->userHeadPhoto = profile.icon;
+  entry->userHeadFrame = profile.iconB;
+  entry->level = profile.level;
+  entry->totalNumber = loads;
+  entry->ranking = 1;
+  return {entry};
+}
+
+void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {
+  Require(request.rankingType == kShipRanking, kNotFound, "no such leaderboard");
+  reply.rankingType = request.rankingType;
+  reply.duplicateId = request.duplicateId;
+  reply.ranking = Leaderboard(player);
+  for (const auto& entry : reply.ranking) {
+    if (entry->userId == player.Uid()) reply.mySelf = entry;
+  }
+}
+
+void GetChampion(Player& player, const protos::GetChampion_C& request,
+                 protos::GetChampion_S& reply) {
+  Require(request.rankingType == kShipRanking, kNotFound, "no such leaderboard");
+  reply.rankingType = request.rankingType;
+  reply.ranking = Leaderboard(player);
+  if (reply.ranking.size() > kChampions) reply.ranking.resize(kChampions);
+}
+
 const Feature kShip("ship", [](Registry& registry) {
+  registry.Route(GetRanking);
+  registry.Route(GetChampion);
   registry.Route(Refresh);
   registry.Route(Finish);
   registry.Route(Remove);

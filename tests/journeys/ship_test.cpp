@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
+#include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
@@ -10,6 +11,7 @@ namespace thornvale {
 namespace {
 
 constexpr int kShipLevel = 3;
+constexpr int kRankLevel = 5;
 constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr int kCarrot = 1003;
@@ -126,6 +128,36 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryRemoveConsumable_C>(), 2);
   EXPECT_FALSE(Ship()->Get_ConsumableData(first)) << "the second try dropped it";
+}
+
+TEST_F(ShipJourney, TheChampionsLeadToTheLeaderboardWhereEachLoadScoresAPoint) {
+  server.SetLevel(kRankLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenShip();
+  EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
+  EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Nobody yet");
+  player.Tap(Slot(0) + "/shipmentButton");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+
+  player.Tap("ShipOrderView/ChampionRank");
+  player.WaitFor("ShipRankView/RankScroll");
+  player.Wait(1);
+  EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 3);
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/IntegralTxt"), "x1");
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/RankTxt"), "1");
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[1]/NameTxt"), "Nobody yet");
+  EXPECT_FALSE(player.Sees("ShipRankView/RankScroll/Content/*[1]/LevelTxt"))
+      << "a free place has no level";
+  EXPECT_TRUE(player.Sees("ShipRankView/RankScroll/Content/*[0]/Choose"))
+      << "the player's own place";
+  EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem")) << "pinned only once scrolled away";
+  player.Shot("leaderboard");
+  player.Tap("ShipRankView/RankScroll/Content/*[2]");
+  EXPECT_TRUE(player.Sees("ShipRankView")) << "a tap on the board leaves it open";
+  player.Tap("ShipRankView/CloseBtn");
+  player.WaitUntilGone("ShipRankView");
 }
 
 // Slots 0 and 2 of the first ship both ask for wheat.

@@ -86,9 +86,11 @@ void ShipOrderView::onOpen(const Payload& arg) {
   for (const LocalMessageType event :
        {LocalMessageType::CC_TryFinishConsumableRefresh,
         LocalMessageType::CC_TryRemoveConsumableRefresh,
-        LocalMessageType::CC_ShipOrderStatusChanged, LocalMessageType::ShipOrderView_ItemHandler,
-        LocalMessageType::ITEM_CHANGED})
+        LocalMessageType::CC_ShipOrderStatusChanged, LocalMessageType::GetChampion_C,
+        LocalMessageType::ShipOrderView_ItemHandler, LocalMessageType::ITEM_CHANGED})
     BindEvent(event);
+  // The champions lead to the leaderboard, so they are asked for once it is open to the player.
+  if (isShipOrderRankUnlock) Injected<IShipRankImp>()->ReqChamPionInfo();
   InitGrid();
   InitConsumables();
   UpdateSurplus();

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "orders/ranking/leaderboard.h"
+#include "orders/ranking/ship_rank_module.h"
+#include "protos/ranking.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kShown = 4;
+constexpr const char* kNobody = "Nobody yet";
+
+// Places by user id, in the order the server happens to send them.
+Ref<protos::GetRanking_S> List(std::vector<std::pair<int64_t, int>> places, bool withMine = false) {
+  auto reply = MakeRef<protos::GetRanking_S>();
+  for (const auto& [user, place] : places) {
+    auto entry = MakeRef<protos::RankingBean>();
+    entry->userId = user;
+    entry->ranking = place;
+    entry->userName = "player " + std::to_string(user);
+    entry->level = 7;
+    entry->totalNumber = 100 - place;
+    reply->ranking.push_back(entry);
+  }
+  if (withMine) reply->mySelf = reply->ranking.front();
+  return reply;
+}
+
+std::vector<int> Column(const Leaderboard& board, int (ShipRankModule::*of)() const) {
+  std::vector<int> values;
+  for (const auto& row : board.Rows()) values.push_back(((*row).*of)());
+  return values;
+}
+
+using ShipRankingJourney = Journey;
+using testing::ElementsAre;
+
+TEST_F(ShipRankingJourney, AnEmptyListIsAllPlaceholdersAndTheOwnRowComesOnlyWithTheServersOwn) {
+  player.EnterIsland();
+  Leaderboard board("ShipRankTest");
+  board.TakeList(*List({}), kShown);
+  EXPECT_THAT(Column(board, &ShipRankModule::_rank), ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(Column(board, &ShipRankModule::_level), ElementsAre(-1, -1, -1, -1));
+  EXPECT_THAT(Column(board, &ShipRankModule::_totalSource), ElementsAre(0, 0, 0, 0));
+  EXPECT_THAT(Column(board, &ShipRankModule::_lastRank), ElementsAre(-1, -1, -1, -1));
+  EXPECT_EQ(board.Rows().front()->_name(), kNobody);
+  EXPECT_TRUE(board.Rows().front()->IsEmptyPos());
+  EXPECT_EQ(board.Rows().front()->GetHeadIconUrl(), "icon_tou_hei");
+  EXPECT_FALSE(board.Mine());
+
+  board.TakeList(*List({{9, 1}}, true), kShown);
+  ASSERT_TRUE(board.Mine());
+  EXPECT_EQ(board.Mine()->_userid(), 9);
+}
+
+TEST_F(ShipRankingJourney, ALongListInAnyOrderShowsItsFirstPlacesAndKeepsEveryPlaceForTheNext) {
+  player.EnterIsland();
+  Leaderboard board("ShipRankTest");
+  board.TakeList(*List({{16, 6}, {15, 5}, {14, 4}, {13, 3}, {12, 2}, {11, 1}}), kShown);
+  EXPECT_THAT(Column(board, &ShipRankModule::_rank), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(board.LastPlaces().size(), 6u);
+
+  // 11 keeps its place, 12 falls two, 14 climbs three, 17 is new.
+  board.TakeList(*List({{11, 1}, {14, 2}, {13, 3}, {12, 4}, {17, 5}}), 5);
+  EXPECT_THAT(Column(board, &ShipRankModule::_lastRank), ElementsAre(1, 4, 3, 2, -1));
+}
+
+TEST_F(ShipRankingJourney, MissingChampionsAreFilledAndTheStoredPlacesCountAfterThemOnly) {
+  player.EnterIsland();
+  Leaderboard({"ShipRankTest"}).TakeList(*List({{11, 1}, {12, 2}}), kShown);
+
+  Leaderboard later("ShipRankTest");
+  later.TakeList(*List({{12, 1}}), kShown);
+  EXPECT_EQ(later.Rows().front()->_lastRank(), -1) << "the stored places wait for the champions";
+
+  Leaderboard again("ShipRankTest");
+  auto champions = MakeRef<protos::GetChampion_S>();
+  champions->ranking = List({{12, 1}})->ranking;
+  again.TakeChampions(*champions);
+  ASSERT_EQ(again.Champions().size(), 3u);
+  EXPECT_EQ(again.Champions().at(0)->userId, 12);
+  EXPECT_EQ(again.Champions().at(2)->userName, kNobody);
+  EXPECT_EQ(again.Champions().at(2)->ranking, 3);
+  again.TakeList(*List({{11, 1}, {12, 2}}), kShown);
+  EXPECT_THAT(Column(again, &ShipRankModule::_lastRank), ElementsAre(-1, 1, -1, -1))
+      << "12 was first in the list kept from before";
+}
+
+}  // namespace
+}  // namespace thornvale

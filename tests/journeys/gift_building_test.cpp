@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "protos/building.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kApple = 1602;
+constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+constexpr char kTimer[] = "BuildingGiftTag/nodeTimer/txtTimer";
+constexpr char kHurry[] = "BuildingGiftTag/nodeSpeedUp";
+constexpr double kCoolDownSeconds = 120;
+
+using GiftBuildingJourney = Journey;
+
+TEST_F(GiftBuildingJourney, TheAppleTreePaysOutThenCoolsDownUntilItBearsAgain) {
+  player.EnterIsland();
+  const int apples = server.Stock(kApple);
+  player.Tap(kGift);
+  player.WaitFor("RewardView/confirmBtn");
+  player.Shot("the apples");
+  EXPECT_EQ(server.Stock(kApple), apples + 2);
+  player.Tap("RewardView/confirmBtn");
+
+  player.WaitFor(kTimer);
+  player.Shot("cooling down");
+  EXPECT_THAT(player.Reads(kTimer), testing::StartsWith("01M5"));
+  // A tap while it cools down offers to hurry it, and collects nothing.
+  player.Tap(kGift);
+  player.WaitFor(kHurry);
+  player.Shot("hurry");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ReceiveGiftBuilding_C>(), 1);
+
+  player.Wait(kCoolDownSeconds);
+  EXPECT_FALSE(player.Sees(kTimer));
+  player.Tap(kGift);
+  player.WaitFor("RewardView/confirmBtn");
+  EXPECT_EQ(server.Stock(kApple), apples + 4);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -41,6 +41,8 @@ constexpr int kSaleSign = 1091;
 constexpr int kNoTile = -1;
 constexpr int kBoulder = 860007;
 constexpr Vec3i kWestOfTheBoulder{31, 153, 0};
+constexpr Vec3i kUnderWestFog{32, 156, 0};
+constexpr int kCloud = 1090;
 
 Vec3i Cell(Vec2i place) { return {place.x, place.y, 0}; }
 
@@ -163,9 +165,11 @@ TEST_F(RegionJourney, EachUpdateAddsARegionOnceAndTellsOfTheNewOnes) {
   }
 }
 
-TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
+TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindItForGood) {
+  const auto cloud = [] { return World::Current()->GetTileId(World::Layer::Auto, kUnderWestFog); };
   server.Set(sandbox::Energy(20));
   player.Sync();
+  EXPECT_EQ(cloud(), kCloud);
   player.Shot("under_fog");
   // The world's own tap, with all its checks: a tap on the cell does not reach it yet.
   player.Tap(island::kWestBoulder);
@@ -182,11 +186,27 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindIt) {
   EXPECT_EQ(server.Energy(), 15);
   EXPECT_TRUE(Regions()->IsUnlockRegion(kWestRegion));
   EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
+  EXPECT_EQ(cloud(), kNoTile);
   EXPECT_FALSE(Regions()->IsUnlockRegion(kEastRegion));
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
     return sandbox::BuildingsOfKind(farmer, kBoulder).size();
   }),
             2);
+
+  player.Restart(60);
+  player.EnterIsland();
+  EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
+  EXPECT_EQ(cloud(), kNoTile);
+  EXPECT_FALSE(World::Current()->HasBuilding(Cell(island::kWestBoulder)));
+}
+
+TEST_F(RegionJourney, AnObstacleHemmedInOnEverySideRefusesToBeCleared) {
+  player.Tap(island::kEnclosedStump);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("Clear the way to it first"));
+  EXPECT_FALSE(player.Sees("BuildingUnLockTag"));
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
+  EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kEnclosedStump)));
 }
 
 TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {

@@ -1,0 +1,73 @@
+#include "sandbox/rules/assets.h"
+#include "tables/Unlock.h"
+#include "tests/config/replace_table.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using UnlockJourney = Journey;
+
+constexpr char kBarn[] = "FeaturesView/WareHouseBtn";
+constexpr char kBarnLabel[] = "FeaturesView/WareHouseBtn/__UnlockText";
+
+// The features of the sample content, with the barn held back until level 3 and shown from 2.
+void BarnFromLevelThree() {
+  ReplaceTable<Unlock_Data>("ID,Type,Level,Show,ShowTxt,name",
+                            {"102,1,1,0,,unlock_era",
+                             "105,1,1,0,,unlock_profile",
+                             "106,1,1,0,,unlock_build",
+                             "107,1,1,0,,unlock_edit",
+                             "109,1,1,0,,unlock_red_dots",
+                             "111,1,1,0,,unlock_orders",
+                             "112,1,1,0,,unlock_selling",
+                             "115,1,3,2,unlock_ship_soon,unlock_ship",
+                             "116,2,1,0,,unlock_houses",
+                             "117,2,1,0,,unlock_workshops",
+                             "118,2,1,0,,unlock_decorations",
+                             "119,2,1,0,,unlock_special",
+                             "120,2,1,0,,unlock_stored",
+                             "124,1,1,0,,unlock_store",
+                             "125,1,3,2,tip_uiunlock_level,unlock_warehouse",
+                             "142,1,2,0,,unlock_energy_red",
+                             "160,1,1,0,,unlock_notices",
+                             "161,1,8,0,,unlock_energy_multiple",
+                             "140,1,3,0,,unlock_beach_market",
+                             "132,1,5,0,,unlock_ship_rank",
+                             "128,1,2,1,unlock_market_soon,unlock_market"});
+}
+
+// Enough experience for the next level, and the level's news seen.
+void RiseALevel(JourneyServer& server, JourneyPlayer& player, int experience) {
+  server.Give(sandbox::Experience(experience));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView");
+  player.Tap("AccountLevelUpView/=Collect");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.Wait(8);
+  player.WaitUntilQuiet();
+}
+
+TEST_F(UnlockJourney, AFeatureIsHiddenThenGreyWithItsToastThenOpenAsTheLevelRises) {
+  BarnFromLevelThree();
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees(kBarn));
+
+  RiseALevel(server, player, 30);
+  ASSERT_TRUE(player.Sees(kBarn));
+  EXPECT_EQ(player.Reads(kBarnLabel), "Level 3");
+  player.Shot("grey_barn");
+  player.Tap(kBarn);
+  EXPECT_TRUE(player.SeesText("Opens at level 3"));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("WareHouseView"));
+
+  RiseALevel(server, player, 70);
+  EXPECT_FALSE(player.Sees(kBarnLabel));
+  player.Tap(kBarn);
+  player.WaitFor("WareHouseView");
+  player.WaitUntilQuiet();
+}
+
+}  // namespace
+}  // namespace thornvale

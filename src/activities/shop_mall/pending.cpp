@@ -1,4 +1,5 @@
 #include "activities/shop_mall/privilege_cards.h"
+#include "activities/shop_mall/ship_vip_data.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "core/class_registry.h"
@@ -36,9 +37,14 @@ Ref<ShopMall_Data> ShopMallNetHelper::PrevCfg(const Ref<ShopMall_Data>&) { retur
 void ShopMallNetHelper::Refesh() {}
 ShopMallCardModel::ShopMallCardModel(int) {}
 
-bool PrivilegeCards::HasMonthCard(PrivilegeCard) { return false; }
+// Of the cards only the ship VIP is sold yet.
+bool PrivilegeCards::HasMonthCard(PrivilegeCard card) {
+  return card == PrivilegeCard::ShipVip && Injected<IShipVipData>()->HasMonthCard();
+}
 bool PrivilegeCards::IsCanGet(PrivilegeCard) { return false; }
-bool PrivilegeCards::HasUnlock(PrivilegeCard) { return false; }
+bool PrivilegeCards::HasUnlock(PrivilegeCard card) {
+  return card == PrivilegeCard::ShipVip && Injected<IShipVipData>()->HasUnlock();
+}
 
 void RegisterPendingActivitiesShopMall(ClassRegistry& registry) {
   registry.AddNeutral<PendingShopMall, IShopMallDataModule>();

@@ -8,6 +8,7 @@
 #include "orders/ship/views/ship_order_item.h"
 #include "orders/ship/views/ship_order_reward_view.h"
 #include "orders/ship/views/ship_order_view.h"
+#include "orders/ship/views/ship_vip_view.h"
 
 namespace thornvale {
 
@@ -23,6 +24,7 @@ void RegisterShip(ClassRegistry& registry) {
   registry.Add<ShipOrderView_GridItemScript>();
   registry.Add<ShipOrderRewardView>();
   registry.Add<ShipOrderRewardItem>();
+  registry.Add<ShipVipView>();
 }
 
 }  // namespace thornvale

@@ -265,31 +265,50 @@ TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
   EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 0);
 }
 
+// A reply that comes after the countdown, as one that comes during it, clears the ground and
+// tells the island that things were cleared.
 TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
   constexpr int kPowderKeg = 870001;
   constexpr int kBush = 860003;
   constexpr Vec2i kKeg{40, 150};
+  struct Unlocks : EventSubscriber {
+    Unlocks() { BindEvent(LocalMessageType::CC_Unlock_Building); }
+    void handleEvent(const EventObject&) override { ++count; }
+    int count = 0;
+  };
   const auto bushes = [&] {
     return server.Look(
         [&](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kBush).size(); });
   };
   const size_t bushesBefore = bushes();
-  server.Arrange([&](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kBush, kKeg.x - 1, kKeg.y);
-    sandbox::AddBuilding(farmer, kBush, kKeg.x, kKeg.y - 1);
-    sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y);
-  });
-  // A keg that the island holds goes off once the island is shown.
-  player.Restart();
-  player.EnterIsland();
-  player.Wait(3);
-  player.WaitUntilQuiet();
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "a late reply" : "a prompt reply");
+    server.Arrange([&](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kBush, kKeg.x - 1, kKeg.y);
+      sandbox::AddBuilding(farmer, kBush, kKeg.x, kKeg.y - 1);
+      sandbox::AddBuilding(farmer, kPowderKeg, kKeg.x, kKeg.y);
+    });
+    server.Forget();
+    if (late) server.Hold<protos::TryBomb_C>();
+    // A keg that the island holds goes off once the island is shown.
+    player.Quit();
+    player.Launch();
+    const auto unlocks = MakeRef<Unlocks>();
+    player.EnterIsland();
+    player.Wait(3);
+    if (late) {
+      EXPECT_TRUE(World::Current()->HasBuilding(Cell(kKeg)));
+      server.Release();
+    }
+    player.WaitUntilQuiet();
 
-  EXPECT_EQ(server.Only<protos::TryBomb_C>()->tryBombBuildingSids.size(), 2);
-  EXPECT_EQ(bushes(), bushesBefore);
-  EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg)));
-  EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg) - Vec3i(1, 0, 0)));
-  EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kNorthBoulder)));
+    EXPECT_EQ(server.Only<protos::TryBomb_C>()->tryBombBuildingSids.size(), 2);
+    EXPECT_EQ(bushes(), bushesBefore);
+    EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg)));
+    EXPECT_FALSE(World::Current()->HasBuilding(Cell(kKeg) - Vec3i(1, 0, 0)));
+    EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kNorthBoulder)));
+    EXPECT_EQ(unlocks->count, 1);
+  }
 }
 
 TEST(RegionBlast, ASquareOfRangeOneStartsLeftAndGoesRoundClockwise) {

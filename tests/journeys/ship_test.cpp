@@ -110,7 +110,7 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   const int price = Ship()->GetResetShipOrderPrice();
   ASSERT_GT(price, 0);
   player.Tap(island::kLighthouse);
-  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);
   EXPECT_NEAR(server.Diamonds(), diamonds - price, 2);

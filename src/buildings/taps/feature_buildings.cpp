@@ -159,7 +159,7 @@ void LightHouseEvent(Handle<BuildingEvent> building) {
   if (!ship) throw std::runtime_error("Ship order module is invalid.");
   const Handle<ShipOrderBuildingView> harbour = building->Get<ShipOrderBuildingView>();
   if (!harbour) throw std::runtime_error("Ship Order Event is null.");
-  if (harbour->isInAnimation) return;
+  if (harbour->IsInAnimation()) return;
   if (!ship->unReceiveGifts.empty()) {
     ship->TryReceiveItem();
   } else if (!ship->ExistShipOrder()) {

@@ -290,7 +290,7 @@ void FeaturesView::ShipOrderEntry() {
   const auto lighthouse = BuildingDataModule()->GetBuildingByCid(kLighthouse, true);
   if (!lighthouse) return;
   const auto view = BuildingManager::Instance().GetBuildingEventBySid(lighthouse->sid);
-  if (const auto ship = HandleCast<ShipOrderBuildingView>(view); ship && ship->isInAnimation)
+  if (const auto ship = HandleCast<ShipOrderBuildingView>(view); ship && ship->IsInAnimation())
     return;
   if (!ships->ExistShipOrder()) {
     ships->TryResetOrder();

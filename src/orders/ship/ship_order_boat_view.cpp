@@ -38,17 +38,17 @@ Handle<Node> EntityNode(int entityId) {
 }  // namespace
 
 void ShipOrderBoatView::Initialize(Callback<void(bool)> callBack, int buildId, int boatId,
-                                   int orderBoatEntityID, Handle<Node> boatRoot) {
+                                   int orderBoatEntityID_, Handle<Node> boatRoot_) {
   _idleParticle = GetNode()->Find("ship/IdleParticle");
   _runParticle = GetNode()->Find("ship/RunParticle");
   _curState = ShipState::None;
   _callBack = std::move(callBack);
   _buildId = buildId;
   _boatId = boatId;
-  _orderBoatEntityID = orderBoatEntityID;
-  _boatRoot = boatRoot;
+  _orderBoatEntityID = orderBoatEntityID_;
+  _boatRoot = boatRoot_;
   if (_boatRoot) GetNode()->SetPosition(_boatRoot->Position());
-  Injected<OrderDataModule>()->BigBoatEntityID = orderBoatEntityID;
+  Injected<OrderDataModule>()->BigBoatEntityID = orderBoatEntityID_;
 }
 
 float ShipOrderBoatView::PlayAnimation(ShipState state) {
@@ -59,8 +59,9 @@ float ShipOrderBoatView::PlayAnimation(ShipState state) {
   HideTimeline();
   _timelineEntityID = ShowDefaultEntity(std::string(EntityUtilKeys::ShipOrderTimeLine) + name);
   const Handle<Node> holder = EntityNode(_timelineEntityID);
-  const Handle<Timeline> timeline =
+  _timelineDirector =
       holder ? holder->GetInChildren<Timeline>(Include::Inactive) : Handle<Timeline>();
+  const Handle<Timeline> timeline = _timelineDirector;
   PlayShipSkeleton(state == ShipState::Idle);
   if (!timeline) return 0;
   holder->SetParent(GetNode(), Keep::World);
@@ -102,6 +103,7 @@ void ShipOrderBoatView::CheckShipState() {
 }
 
 void ShipOrderBoatView::HideTimeline() {
+  _timelineDirector = {};
   if (_timelineEntityID != 0)
     Injected<IEntityService>()->HideEntity(std::exchange(_timelineEntityID, 0));
 }

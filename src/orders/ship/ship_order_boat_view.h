@@ -4,6 +4,10 @@
 #include "engine/scene/component.h"
 #include "orders/ship/ship_order_records.h"
 
+namespace engine {
+class Timeline;
+}
+
 namespace thornvale {
 
 class BuildingEvent;
@@ -12,8 +16,8 @@ class BuildingEvent;
 // the lighthouse and the ship order module which of these it is doing.
 class ShipOrderBoatView : public Component {
  public:
-  void Initialize(Callback<void(bool)> callBack, int buildId, int boatId, int orderBoatEntityID,
-                  Handle<Node> boatRoot);
+  void Initialize(Callback<void(bool)> callBack, int buildId, int boatId, int orderBoatEntityID_,
+                  Handle<Node> boatRoot_);
   // Plays the state's timeline from its start, and gives its length in seconds.
   float PlayAnimation(ShipState state);
   Task<> PlayEnterAnimation();
@@ -36,6 +40,7 @@ class ShipOrderBoatView : public Component {
   Handle<Node> _idleParticle;
   Handle<Node> _runParticle;
   int _timelineEntityID = 0;
+  Handle<Timeline> _timelineDirector;
   int _buildId = 0;
   int _boatId = 0;
   int _orderBoatEntityID = 0;

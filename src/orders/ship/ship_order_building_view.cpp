@@ -138,7 +138,7 @@ Task<> ShipOrderBuildingView::SailAway() {
   const float seconds = _shipOrderBoatView ? _shipOrderBoatView->PlayOutAnimation() : 0;
   co_await Delay(seconds);
   DestroyBoat(false);
-  isInAnimation = false;
+  _isInAnimation = false;
 }
 
 void ShipOrderBuildingView::handleEvent(const EventObject& eventObject) {

@@ -27,12 +27,11 @@ class ShipOrderBuildingView : public BuildingEvent {
   void DestroyBoat(bool isDispos);
   void CreateWobbler();
   void DestroyWobbler();
-  void OnAnimationStateCallBack(bool moving) { isInAnimation = moving; }
-  bool IsInAnimation() const { return isInAnimation; }
+  void OnAnimationStateCallBack(bool moving) { _isInAnimation = moving; }
+  // The lighthouse tap and the HUD's ship button wait while the ship moves.
+  bool IsInAnimation() const { return _isInAnimation; }
   Handle<ShipOrderBoatView> Boat() const { return _shipOrderBoatView; }
 
-  // The lighthouse tap and the HUD's ship button wait while the ship moves.
-  bool isInAnimation = false;
   int boatId = 0;
 
  private:
@@ -44,6 +43,7 @@ class ShipOrderBuildingView : public BuildingEvent {
   std::vector<int> _orderBoatEntityID;
   int _orderWobblerEntityID = 0;
   Handle<ShipOrderBoatView> _shipOrderBoatView;
+  bool _isInAnimation = false;
   Routines _routines;
 };
 

@@ -4,13 +4,17 @@
 #include <stdexcept>
 
 #include "activities/activity_type.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "core/game_app.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "launch/client_state.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "net/request_data.h"
@@ -22,9 +26,12 @@
 #include "protos/order_records.h"
 #include "protos/ship_order.h"
 #include "services/sound/sound_service_extension.h"
+#include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "world/camera_controller.h"
 #include "world/gesture_service.h"
+#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 namespace {
@@ -34,6 +41,15 @@ constexpr int kTimerMarginSeconds = 5;
 constexpr int kFeatureRedSlots = 4;
 constexpr int64_t kNotLookedAt = -1;
 constexpr const char* kResetSound = "1039";
+constexpr const char* kResetTitle = "title_attention";
+constexpr int kLighthouse = 823101;
+// The ship lies off the lighthouse by this many cells along both axes.
+constexpr int kShipCellOffset = 5;
+
+bool ArrivedFrom(const std::string& state) {
+  return state == ClientState::STATE_LOGIN || state == ClientState::STATE_INSTANCE ||
+         state == ClientState::STATE_INSTANCE2;
+}
 constexpr const char* kDeliverySound = "1042";
 constexpr const char* kRewardView = "ShipOrderRewardView";
 
@@ -269,12 +285,30 @@ int ShipOrderDataModule::GetResetShipOrderPrice() const {
 }
 
 void ShipOrderDataModule::TryResetOrder() {
-  TryTipPayAssets(AssetsEntry::OfCurrency(CurrencyType::Di, GetResetShipOrderPrice()),
-                  {this, [](bool agreed) {
-                     if (!agreed) return;
-                     NetManager::Post(protos::TryResetShipOrder_C(),
-                                      {kNoOwner, [](const auto&) { PlayUISound(kResetSound); }});
-                   }});
+  Tip::PPriceCurrency(CurrencyType::Di, GetResetShipOrderPrice(),
+                      {this,
+                       [](bool agreed) {
+                         if (!agreed) return;
+                         NetManager::Post(
+                             protos::TryResetShipOrder_C(),
+                             {kNoOwner, [](const auto&) { PlayUISound(kResetSound); }});
+                       }},
+                      Game::Localize(kResetTitle));
+}
+
+// Coming home from the login or an island instance, the camera goes to a ship not yet looked at.
+bool ShipOrderDataModule::MoveToShip() const {
+  const Ref<GameApp> app = GameApp::Instance();
+  const Ref<State> before = app->PreviewState();
+  if (before && !ArrivedFrom(before->getName())) return false;
+  if (!ClientState::IsCurrent(ClientState::STATE_BUILDFARM)) return false;
+  if (!UnlockUtil::IsOpen(UnlockConst::UnlockID::ShipOrder) || !ExistShipOrder()) return false;
+  if (_shipState != ShipState::Idle || !HasArrivedRed()) return false;
+  const auto lighthouse = BuildingDataModule()->GetBuildingByCid(kLighthouse, true);
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!lighthouse || !camera) return false;
+  camera->SmoothMove(lighthouse->Cell() + Vec3i(kShipCellOffset, kShipCellOffset, 0), 0);
+  return true;
 }
 
 bool ShipOrderDataModule::HasEnough(const BigOrder_ConsumableData& consumable) const {

@@ -42,6 +42,8 @@ class ShipOrderDataModule : public SyncNetSystemDataModule<protos::ShipOrderData
   void TryReceiveItem();
   // Offers to call the next ship now, for diamonds.
   void TryResetOrder();
+  // Pans to the docked ship when the player comes home to an order not yet looked at.
+  bool MoveToShip() const;
   int GetResetShipOrderPrice() const;
 
   // The lighthouse's bubble: 3 gifts wait, 0 no ship, 2 something can be loaded, else 1.

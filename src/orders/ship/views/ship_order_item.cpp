@@ -187,7 +187,7 @@ void ShipOrderView_ItemScript::shipmentButtonHandler() {
   PlayNormalUIBtnSound();
   if (!_consumableData) return;
   if (consumeDiamond < 1) {
-    Log::Debug("Loading {0}  {1}", _consumableData->itemdata->id,
+    Log::Debug("点击装货按钮 {0}  {1}", _consumableData->itemdata->id,
                _consumableData->itemdata->itemNum);
     return SendTryFinishConsumable_C(false);
   }

@@ -17,7 +17,7 @@ constexpr int kCloseUpNotches = 7;
 // What the player does first to see the building whole.
 enum class Approach {
   kAsItIs,
-  // The cabin's order bubble hides the beehive until the camera is close.
+  // The cabin's order bubble hides the beehive and the apple tree until the camera is close.
   kCloseUp,
   // The HUD's buttons stand over the pier until the map is raised a little.
   kRaised,
@@ -47,6 +47,11 @@ constexpr BuildingTap kTaps[] = {
     // A tap empties the full hive, and its honey flies to the barn.
     {"beehive", island::kBeehive, "HudDropView", false, nullptr, Approach::kCloseUp},
     {"pier", island::kPier, "OrderView/CompletedBtn", false, nullptr, Approach::kRaised},
+    {"house", island::kCabin, "BuildingTag/backGround/Text", false, "Cabin"},
+    {"gift tree", island::kAppleTree, "RewardView/confirmBtn", false, nullptr, Approach::kCloseUp},
+    // The ship and the elves' stall open later, and say at which level.
+    {"lighthouse", island::kLighthouse, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
+    {"beach stall", island::kBeachStall, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
 };
 
 class BuildingTapJourney : public Journey, public testing::WithParamInterface<BuildingTap> {

@@ -129,16 +129,8 @@ void dialog_edit::OnTapBuilding(const EventObject& event) {
   if (!world) return;
   ChangeEditMode(CConst::EditMode::ReadyEdit_OneBuilding);
   const Vec3 tapped = event.Data<Vec3>();
-  const Vec3 position = world->BuildingTargetPos2CenterPos(tapped);
-  const Vec3i origin = world->GetBuildingRealPos(tapped);
-  const bool turned = world->BuildingIsTurn(origin);
-  const int id = world->GetTileId(World::Layer::Building, origin);
-  if (id == -1) return;
-  const std::string sid = BuildingUtils::GetSidByCellpos(origin);
-  world->OnRecoveryBuilding(position, false);
-  if (const auto row = Ground_tile::Get(id)) {
-    CreateCursorBuilding(row, sid, position, origin, turned);
-    // The lifted building leaves nothing pending until it is put down.
+  // The lifted building leaves nothing pending until it is put down.
+  if (LiftBuilding(world, tapped, world->BuildingTargetPos2CenterPos(tapped))) {
     TempBuildingData::Ready();
   }
 }
@@ -150,13 +142,19 @@ void dialog_edit::OnTapBuildingInStorageMode(const EventObject& event) {
   ChangeEditMode(CConst::EditMode::BatchBuilding_OneBuilding);
   hasBatchEdit = true;
   const Vec3 tapped = event.Data<Vec3>();
+  LiftBuilding(world, tapped, tapped);
+}
+
+bool dialog_edit::LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position) {
   const Vec3i origin = world->GetBuildingRealPos(tapped);
   const bool turned = world->BuildingIsTurn(origin);
   const int id = world->GetTileId(World::Layer::Building, origin);
-  if (id == -1) return;
+  if (id == -1) return false;
   const std::string sid = BuildingUtils::GetSidByCellpos(origin);
-  world->OnRecoveryBuilding(tapped, false);
-  if (const auto row = Ground_tile::Get(id)) CreateCursorBuilding(row, sid, tapped, origin, turned);
+  world->OnRecoveryBuilding(position, false);
+  const auto row = Ground_tile::Get(id);
+  if (row) CreateCursorBuilding(row, sid, position, origin, turned);
+  return static_cast<bool>(row);
 }
 
 void dialog_edit::OnChangeBuilding(const EventObject& event) {

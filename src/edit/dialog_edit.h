@@ -14,6 +14,7 @@ class Curve;
 namespace thornvale {
 
 class BuildingEditorPanelMoveArg;
+class World;
 
 // The island's edit mode. From the start a tap picks a building up, and each one that is put down
 // or stored is sent at once; in storage mode the moved and stored buildings wait in one batch,
@@ -39,6 +40,9 @@ class dialog_edit : public BaseDialog {
  private:
   void OnTapBuilding(const EventObject& event);
   void OnTapBuildingInStorageMode(const EventObject& event);
+  // Takes the building at the tapped cell off the map into a cursor at `position`; false when no
+  // building stands there.
+  bool LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position);
   void OnChangeBuilding(const EventObject& event);
   void OnTapBuildingInEraserMode(const EventObject& event);
   void OnBackBuildingChanged(const EventObject& event);

@@ -84,13 +84,7 @@ class BaseItem : public baseObject {
   template <class Cell, class Entries, class... Extra>
   std::vector<Handle<Cell>> FillList(Handle<Node> parent, const std::string& path,
                                      const Entries& entries, const Extra&... extra) {
-    _items.ReleaseUnder(parent);
-    std::vector<Handle<Cell>> cells;
-    for (const auto& entry : entries) {
-      cells.push_back(AddItem<Cell>(path, parent));
-      cells.back()->SetData(entry, extra...);
-    }
-    return cells;
+    return _items.Refill(parent, entries, [&] { return AddItem<Cell>(path, parent); }, extra...);
   }
   void ReleaseItem(Handle<Node> item);
   void ClearAll() { _items.ReleaseAll(); }

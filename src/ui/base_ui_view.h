@@ -111,13 +111,7 @@ class BaseUIView : public Module, public ITabItem {
   template <class Cell, class Entries, class... Extra>
   std::vector<Handle<Cell>> FillList(Handle<Node> parent, const std::string& path,
                                      const Entries& entries, const Extra&... extra) {
-    _items.ReleaseUnder(parent);
-    std::vector<Handle<Cell>> cells;
-    for (const auto& entry : entries) {
-      cells.push_back(AddItem<Cell>(path, parent));
-      cells.back()->SetData(entry, extra...);
-    }
-    return cells;
+    return _items.Refill(parent, entries, [&] { return AddItem<Cell>(path, parent); }, extra...);
   }
   static Handle<Node> GetGoByPool(const std::string& path, Handle<Node> parent);
   const std::vector<Handle<Node>>& ListItem() const { return _items.items(); }

@@ -23,6 +23,19 @@ class PooledItems {
   void Discard(Handle<Node> item);
   void ReleaseUnder(Handle<Node> parent);
   void ReleaseAll();
+  // Returns the items under `parent` and borrows a cell for each entry in their place, in order:
+  // `addCell()` borrows one, which is then given its entry and `extra`.
+  template <class Entries, class AddCell, class... Extra>
+  auto Refill(Handle<Node> parent, const Entries& entries, const AddCell& addCell,
+              const Extra&... extra) {
+    ReleaseUnder(parent);
+    std::vector<decltype(addCell())> cells;
+    for (const auto& entry : entries) {
+      cells.push_back(addCell());
+      cells.back()->SetData(entry, extra...);
+    }
+    return cells;
+  }
 
   const std::vector<Handle<Node>>& items() const { return _items; }
 

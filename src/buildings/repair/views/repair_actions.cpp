@@ -258,30 +258,26 @@ void RepairBuildingView::TryPopGoldPropsGift() {
 
 void RepairBuildingView::TryBuyItem(int id, int count, int ownedCount, int) {
   Tip::CommonItemTip({MakeRef<ItemData>(id, count - ownedCount)},
-                     {this,
-                      [this, id, count, ownedCount] {
-                        Injected<IItemService>()->PayItem(
-                            CurrencyType::Di, ItemCounts{{id, count - ownedCount}},
-                            {this, [this, id, count](bool paid, const ItemCounts&) {
-                               if (paid) payAssets(AssetsType::Item, id, count);
-                             }});
-                      }},
+                     BuyLackWithDiamonds(AssetsType::Item, id, count, ownedCount),
                      {this, &RepairBuildingView::OnClose}, true, 0);
 }
 
 void RepairBuildingView::TryBuyCurrency(int id, int count, int ownedCount, int) {
   OrderedMap<CurrencyType, int> lacking;
   lacking[CurrencyType::Co] = count - ownedCount;
-  Tip::CommonCurrencyTip(lacking,
-                         {this,
-                          [this, id, count, ownedCount] {
-                            Injected<IItemService>()->PayItem(
-                                CurrencyType::Di, ItemCounts{{id, count - ownedCount}},
-                                {this, [this, id, count](bool paid, const ItemCounts&) {
-                                   if (paid) payAssets(AssetsType::Currency, id, count);
-                                 }});
-                          }},
+  Tip::CommonCurrencyTip(lacking, BuyLackWithDiamonds(AssetsType::Currency, id, count, ownedCount),
                          {this, &RepairBuildingView::OnClose}, true, 0);
+}
+
+Callback<> RepairBuildingView::BuyLackWithDiamonds(AssetsType type, int id, int count,
+                                                   int ownedCount) {
+  return {this, [this, type, id, count, ownedCount] {
+            Injected<IItemService>()->PayItem(
+                CurrencyType::Di, ItemCounts{{id, count - ownedCount}},
+                {this, [this, type, id, count](bool paid, const ItemCounts&) {
+                   if (paid) payAssets(type, id, count);
+                 }});
+          }};
 }
 
 void RepairBuildingView::RepairSuccess() {

@@ -74,6 +74,8 @@ class RepairBuildingView : public BasePopup {
   bool isEndSumit() const;
   void payAssets(AssetsType type, int id, int count, RepairAssets payassets = {},
                  RepairAssets getassets = {});
+  // Pays diamonds for what lacks of `count`, then hands in the whole `count`.
+  Callback<> BuyLackWithDiamonds(AssetsType type, int id, int count, int ownedCount);
   void OnRepairBtnClick();
   void SeverRepairSuccess(std::vector<AssetsEntry> notEnoughAssets);
   void LocalRepairSuccess() { SeverRepairSuccess({}); }

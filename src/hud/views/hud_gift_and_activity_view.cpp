@@ -11,7 +11,10 @@
 #include "guide/guide_service.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/activity.h"
 #include "protos/activity_records.h"
+#include "protos/gift.h"
+#include "protos/sign_in.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/Common.h"
@@ -144,7 +147,11 @@ void HudGiftAndActivityView::BindStripEvents() {
                            PlayLevelGiftUnlockAni}) {
     BindEvent(id);
   }
-  for (const EventId reply : {7007, 7009, 5015, 5201}) BindEvent(reply);
+  for (const EventId reply :
+       {protos::GetSignWithSevenDayInfo_C::kId, protos::TrySendRewardWithSign_C::kId,
+        protos::GetAllActivity_C::kId, protos::GetIAPStorer_C::kId}) {
+    BindEvent(reply);
+  }
 }
 
 // An icon that names itself twice, or a child that is no icon, is a fault of the template; the
@@ -425,21 +432,7 @@ void HudGiftAndActivityView::StartCarousel() {
 void HudGiftAndActivityView::handleEvent(const EventObject& event) {
   BaseHud::handleEvent(event);
   using enum LocalMessageType;
-  if (event.Is(7007) || event.Is(7009)) {
-    StartRoutine(HideOrShowSliderBtn(true, kRefreshDelay));
-    return;
-  }
-  if (event.Is(5015)) {
-    UpdateEntryButtons();
-    PlayNormalUIBtnSound();
-    SetIsShowGift(true);
-    StartRoutine(HideOrShowGiftSliderBtn(false, 0));
-    return;
-  }
-  if (event.Is(5201)) {
-    StartRoutine(HideOrShowGiftSliderBtn(true, kRefreshDelay));
-    return;
-  }
+  if (OnReply(event)) return;
   switch (event.Type()) {
     case EVENT_ACCOUNT_LEVEL_UP:
       StartRoutine(HideOrShowSliderBtn(false, 0));
@@ -463,10 +456,7 @@ void HudGiftAndActivityView::handleEvent(const EventObject& event) {
       OnDuplicateEvent(event);
       break;
     case ACTIVITY_REMOVE:
-      UpdateEntryButtons();
-      PlayNormalUIBtnSound();
-      SetIsShowGift(true);
-      StartRoutine(HideOrShowGiftSliderBtn(false, 0));
+      OnActivitiesChanged();
       break;
     case ActivityGiftPayResult:
     case RefreshIceGift:
@@ -500,6 +490,30 @@ void HudGiftAndActivityView::handleEvent(const EventObject& event) {
       OnEntryEvent(event);
       break;
   }
+}
+
+bool HudGiftAndActivityView::OnReply(const EventObject& event) {
+  if (event.Is(protos::GetSignWithSevenDayInfo_C::kId) ||
+      event.Is(protos::TrySendRewardWithSign_C::kId)) {
+    StartRoutine(HideOrShowSliderBtn(true, kRefreshDelay));
+    return true;
+  }
+  if (event.Is(protos::GetAllActivity_C::kId)) {
+    OnActivitiesChanged();
+    return true;
+  }
+  if (event.Is(protos::GetIAPStorer_C::kId)) {
+    StartRoutine(HideOrShowGiftSliderBtn(true, kRefreshDelay));
+    return true;
+  }
+  return false;
+}
+
+void HudGiftAndActivityView::OnActivitiesChanged() {
+  UpdateEntryButtons();
+  PlayNormalUIBtnSound();
+  SetIsShowGift(true);
+  StartRoutine(HideOrShowGiftSliderBtn(false, 0));
 }
 
 // The likes of the player's home win a gift that is shown at once.

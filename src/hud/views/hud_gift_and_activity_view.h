@@ -76,6 +76,9 @@ class HudGiftAndActivityView : public BaseHud {
   void StartCarousel();
   int CarouselPeriod() const;
   void OnChampionRank();
+  // The replies that change what the columns offer; false for any other event.
+  bool OnReply(const EventObject& event);
+  void OnActivitiesChanged();
 
   // The instance column.
   void UpdateOpenStart();

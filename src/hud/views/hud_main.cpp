@@ -126,8 +126,7 @@ void hud_main::CheckEntranceGifts() {
   }
 }
 
-void hud_main::onOpen(const Payload& arg) {
-  const bool fresh = arg.GetOr<bool>(false);
+void hud_main::BindHudEvents() {
   for (const EventId id : {LocalMessageType::EXPLORE_FINISHED,
                            LocalMessageType::EVENT_UPDATE_CURRENCY,
                            LocalMessageType::DirectionGiftTimerRefresh,
@@ -152,6 +151,11 @@ void hud_main::onOpen(const Payload& arg) {
     BindEvent(id);
   }
   BindEvent(LocalMessageType::OnTapUnLockTile, Sender(&WorldLockController::Instance()));
+}
+
+void hud_main::onOpen(const Payload& arg) {
+  const bool fresh = arg.GetOr<bool>(false);
+  BindHudEvents();
   storyDialogViewIsFinish = false;
   SelfSetActive(Find("MainAdView"), false);
   AddVimultipleOpenShow();
@@ -312,10 +316,7 @@ void hud_main::handleEvent(const EventObject& event) {
       ExpValueChanged(_expValue + event.Data<int>());
       break;
     case EVENT_UPDATE_ACCOUNT:
-      if (const auto user = event.m_eventData.As<UserData>()) RefreshHead(*user);
-      if (const auto user = Self()) SetSatisfactionLevelValue(user->SatisfactionLevel);
-      _enCtl->UpdateMaxValue(MaxVigor());
-      _enCtl->Refresh(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
+      OnAccountChanged(event);
       break;
     case CC_RefreshSatisfactionValue:
       if (Self()) {
@@ -330,11 +331,7 @@ void hud_main::handleEvent(const EventObject& event) {
       OnCurrenciesNoAnim(event);
       break;
     case EVENT_ACCOUNT_LEVEL_UP:
-      levelupCheck();
-      RefreshAdGiftData();
-      ScheduleLevelFix();
-      AddVimultipleOpenShow();
-      AddVimultipleHandShow(true);
+      OnLevelUp();
       break;
     case CC_SEND_AUTO_ADD_VI:
       PlayEnIconAnimation(event.Data<int>());
@@ -393,6 +390,21 @@ void hud_main::handleEvent(const EventObject& event) {
       break;
   }
   ScheduleResync();
+}
+
+void hud_main::OnAccountChanged(const EventObject& event) {
+  if (const auto user = event.m_eventData.As<UserData>()) RefreshHead(*user);
+  if (const auto user = Self()) SetSatisfactionLevelValue(user->SatisfactionLevel);
+  _enCtl->UpdateMaxValue(MaxVigor());
+  _enCtl->Refresh(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
+}
+
+void hud_main::OnLevelUp() {
+  levelupCheck();
+  RefreshAdGiftData();
+  ScheduleLevelFix();
+  AddVimultipleOpenShow();
+  AddVimultipleHandShow(true);
 }
 
 void hud_main::setEnActive(bool active) {

@@ -112,6 +112,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void SetProsperNum(int value);
   void ReportGain(int targetId, int gain) const;
   void ApplyPendingDrops();
+  void BindHudEvents();
+  void OnAccountChanged(const EventObject& event);
   void OnCurrencyChanges(const EventObject& event);
   void OnDropLanded(const EventObject& event);
   void OnCurrenciesNoAnim(const EventObject& event);
@@ -129,6 +131,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void RaiseLevelThroughTable(int& value);
   void PlayLevelBarGain(float fraction);
   void FlashExpBackground();
+  void OnLevelUp();
   void ScheduleLevelFix();
   void FixLevel();
   void OnLevelTap();

@@ -40,7 +40,9 @@ class TipControl : public baseObject,
  private:
   void Awake() override { _isUse = _tipData.has_value(); }
   void OnDisable() override;
-  bool OpensOn(TipTrigger trigger) const { return _isUse && _tipData->Trigger == trigger; }
+  bool OpensOn(TipTrigger trigger) const {
+    return _isUse && _tipData && _tipData->Trigger == trigger;
+  }
   void StartAutoClose();
   void OnTouch();
 

@@ -66,6 +66,9 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
   EXPECT_NEAR(server.Diamonds(), diamonds - 10 - price, 1);
   EXPECT_EQ(Stall(0)->Status(), MarketGridStatus::Assets);
   EXPECT_FALSE(player.Sees(Cell(0) + "/Null"));
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
 TEST_F(MarketJourney, TheStallsFillAgainByThemselvesWhenTheirTimeIsUp) {

@@ -53,6 +53,7 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   const Ref<IOrderData> filled = Slot(1);
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");
+  EXPECT_NE(Injected<OrderDataModule>()->SmallBoatEntityID, 0) << "the boat sails";
   // The bar counts the coins as they land, not when the server answers.
   player.WaitFor("HudDropView", 3);
   EXPECT_EQ(ShownCoins(), coins);
@@ -66,6 +67,14 @@ TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) 
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
   EXPECT_NE(Slot(1), filled);
   EXPECT_FALSE(Slot(1)->Consumables().empty());
+
+  // A second send waits for the boat to come back.
+  server.Give(sandbox::Items(kWheat, 5));
+  player.Sync();
+  OpenBoard();
+  EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot/Bg/CountDownIconText"));
+  Send();
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
 TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrder) {
@@ -184,6 +193,9 @@ TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdown
   EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Fullstate);
   EXPECT_EQ(server.Energy(), energy + 5);
   EXPECT_NE(feed->GetFeedOrderTimerID(house), 0);
+  player.Wait(3);
+  const std::string shownEnergy = player.Reads("hud_main/EnText");
+  EXPECT_EQ(shownEnergy.substr(0, shownEnergy.find('/')), std::to_string(server.Energy()));
 
   player.Wait(121);
   EXPECT_EQ(feed->GetFeedOrderState(house), PeoplehouseBuildFState::Hungerstate);

@@ -78,15 +78,18 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.WaitUntilGone("ShipOrderRewardView");
 }
 
-TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCanBeTriedAgain) {
+TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCountsTheLoads) {
+  server.SetLevel(kRankLevel);
   server.Give(sandbox::Items(kWheat, 7));
   server.Give(sandbox::Items(kCorn, 5));
   server.Give(sandbox::Items(kCarrot, 2));
   server.Give(sandbox::Diamonds(200));
-  player.Sync();
+  player.Restart();
   player.WaitUntilQuiet();
   OpenShip();
   EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";
+  EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
+  EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Nobody yet");
   for (int load = 0; load < kFirstOrderGoods; ++load) {
     player.Tap(Slot(load % ShipSlots()) + "/shipmentButton");
     player.WaitUntilQuiet();
@@ -100,11 +103,16 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   player.Shot("sailed");
 
   // The gifts of the cells and boxes wait at the lighthouse.
+  const int coins = server.Coins();
   player.Tap(island::kLighthouse);
   player.WaitFor("ShipOrderRewardView/ItemContent");
   player.Wait(8);
   player.Tap(kBesideTheCards);
   player.WaitUntilGone("ShipOrderRewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 
   const int diamonds = server.Diamonds();
   const int price = Ship()->GetResetShipOrderPrice();
@@ -119,6 +127,23 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   player.Wait(4);
 
   OpenShip();
+  EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Farmer") << "the first of the champions";
+  player.Tap("ShipOrderView/ChampionRank");
+  player.WaitFor("ShipRankView/RankScroll");
+  player.Wait(1);
+  EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 3);
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/IntegralTxt"), "x5");
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/RankTxt"), "1");
+  EXPECT_TRUE(player.Sees("ShipRankView/RankScroll/Content/*[0]/Choose")) << "the own place";
+  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[1]/NameTxt"), "Nobody yet");
+  EXPECT_FALSE(player.Sees("ShipRankView/RankScroll/Content/*[1]/LevelTxt"));
+  EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem")) << "pinned only once scrolled away";
+  player.Shot("leaderboard");
+  player.Tap("ShipRankView/RankScroll/Content/*[2]");
+  EXPECT_TRUE(player.Sees("ShipRankView")) << "a tap on the board leaves it open";
+  player.Tap("ShipRankView/CloseBtn");
+  player.WaitUntilGone("ShipRankView");
+
   const int first = Ship()->consumableList.front()->id;
   server.Refuse<protos::TryRemoveConsumable_C>();
   player.Tap(Slot(0) + "/cancelButton");
@@ -128,36 +153,6 @@ TEST_F(ShipJourney, AFullShipSailsAndTheNextIsCalledForDiamondsAndARefusedDropCa
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryRemoveConsumable_C>(), 2);
   EXPECT_FALSE(Ship()->Get_ConsumableData(first)) << "the second try dropped it";
-}
-
-TEST_F(ShipJourney, TheChampionsLeadToTheLeaderboardWhereEachLoadScoresAPoint) {
-  server.SetLevel(kRankLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
-  OpenShip();
-  EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
-  EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Nobody yet");
-  player.Tap(Slot(0) + "/shipmentButton");
-  player.WaitUntilQuiet();
-  player.Wait(2);
-
-  player.Tap("ShipOrderView/ChampionRank");
-  player.WaitFor("ShipRankView/RankScroll");
-  player.Wait(1);
-  EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 3);
-  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/IntegralTxt"), "x1");
-  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/RankTxt"), "1");
-  EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[1]/NameTxt"), "Nobody yet");
-  EXPECT_FALSE(player.Sees("ShipRankView/RankScroll/Content/*[1]/LevelTxt"))
-      << "a free place has no level";
-  EXPECT_TRUE(player.Sees("ShipRankView/RankScroll/Content/*[0]/Choose"))
-      << "the player's own place";
-  EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem")) << "pinned only once scrolled away";
-  player.Shot("leaderboard");
-  player.Tap("ShipRankView/RankScroll/Content/*[2]");
-  EXPECT_TRUE(player.Sees("ShipRankView")) << "a tap on the board leaves it open";
-  player.Tap("ShipRankView/CloseBtn");
-  player.WaitUntilGone("ShipRankView");
 }
 
 // Slots 0 and 2 of the first ship both ask for wheat.

@@ -116,9 +116,9 @@ void BuildingGiftTagLogic::OnShow(const Ref<BuildingGiftTagData>& data) {
   SetOnClick(Find<Button>("GiftTagParent/GiftButton"),
              {this, &BuildingGiftTagLogic::OnClickGiftIcon});
   SetOnClick(Find<Button>("nodeSpeedUp/btnPower"),
-             {this, [this] { SpeedUp(BuildingGiftSpeedupType::Prop); }});
+             {this, &BuildingGiftTagLogic::OnClickSpeedUpBuyItem});
   SetOnClick(Find<Button>("nodeSpeedUp/btnDiamond"),
-             {this, [this] { SpeedUp(BuildingGiftSpeedupType::Diamond); }});
+             {this, &BuildingGiftTagLogic::OnClickSpeedUpBuyDiamond});
   Game::Event().Listen(LocalMessageType::EVENT_PROSPERITY_UPDATE,
                        {this, &BuildingGiftTagLogic::UpdateView});
   UpdateView();
@@ -199,6 +199,10 @@ void BuildingGiftTagLogic::OnClickGiftIcon() {
   _timerProductView = Timer::OpenOneTimerWithSecond(kSpeedUpPanelSeconds,
                                                     {this, &BuildingGiftTagLogic::CloseSpeedUp});
 }
+
+void BuildingGiftTagLogic::OnClickSpeedUpBuyItem() { SpeedUp(BuildingGiftSpeedupType::Prop); }
+
+void BuildingGiftTagLogic::OnClickSpeedUpBuyDiamond() { SpeedUp(BuildingGiftSpeedupType::Diamond); }
 
 void BuildingGiftTagLogic::UpdateSpeedUp() {
   ShowPrice(Find<Image>("nodeSpeedUp/btnPower/Image (1)"), Find<Text>("nodeSpeedUp/btnPower/Text"),

@@ -28,6 +28,8 @@ class BuildingGiftTagLogic final : public ViewBindEntityLogic<BuildingGiftTagDat
   static void HideBuildingTag(int entitySerialId);
 
   void OnClickGiftIcon();
+  void OnClickSpeedUpBuyItem();
+  void OnClickSpeedUpBuyDiamond();
   void SetIsRepeatedlyClick(bool isRepeatedly);
 
  protected:

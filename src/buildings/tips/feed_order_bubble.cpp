@@ -71,30 +71,41 @@ void Red_FeedOrder::SetData(const std::string& sid) {
   _orderData = order;
   _state = order->AnimState;
   KillTweens(this);
-  Find("taskParent")->SetActive(_state == Hungerstate);
-  Find("countdownParent")->SetActive(_state != Hungerstate);
-  if (_state == Hungerstate) {
-    SetHungerState();
-  } else {
-    ShowNote();
+  switch (_state) {
+    case Hungerstate:
+      return SetHungerState();
+    case Fullstate:
+      return SetFullstate();
+    case Idlestate:
+      return SetIdlestate();
+    case Eatstate:
+      return SetEatstate();
   }
 }
 
 void Red_FeedOrder::SetHungerState() {
+  Find("taskParent")->SetActive(true);
+  Find("countdownParent")->SetActive(false);
   LoadSprite(Find<Image>("taskParent/ItemIcon"), _orderData->FeedOrderInfo->itemId);
   RefreshItemTxt();
 }
 
-void Red_FeedOrder::ShowNote() {
-  const Handle<Text> note = Find<Text>("countdownParent/TimeText");
-  TimerComponent::DeSpawn(note->GetNode());
-  if (_state == Fullstate) {
-    // The timer is the order's, so whatever was shown before is left to run.
-    AddTimerComponent(note->GetNode(), _feedOrderImp->GetFeedOrderTimerID(_sid), false);
-  } else {
-    SetTips(note, _state == Idlestate ? "tip_dailyStrengthIsfull" : "txt_feedorder_imeating");
-  }
+void Red_FeedOrder::SetFullstate() {
+  // The timer is the order's, so whatever was shown before is left to run.
+  AddTimerComponent(ShowNote(), _feedOrderImp->GetFeedOrderTimerID(_sid), false);
+}
+
+void Red_FeedOrder::SetIdlestate() { SetTips(ShowNote()->Get<Text>(), "tip_dailyStrengthIsfull"); }
+
+void Red_FeedOrder::SetEatstate() { SetTips(ShowNote()->Get<Text>(), "txt_feedorder_imeating"); }
+
+Handle<Node> Red_FeedOrder::ShowNote() {
+  Find("taskParent")->SetActive(false);
+  Find("countdownParent")->SetActive(true);
+  const Handle<Node> note = Find("countdownParent/TimeText");
+  TimerComponent::DeSpawn(note);
   DelayedCall(kNoteSeconds, {this, [this] { GetNode()->SetActive(false); }})->SetTarget(this);
+  return note;
 }
 
 void Red_FeedOrder::RefreshItemTxt() {

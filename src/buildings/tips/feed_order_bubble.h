@@ -20,7 +20,11 @@ class Red_FeedOrder : public Component {
 
  private:
   void SetHungerState();
-  void ShowNote();
+  void SetFullstate();
+  void SetIdlestate();
+  void SetEatstate();
+  // The face of a note that goes after a while: its label, emptied.
+  Handle<Node> ShowNote();
   void RefreshItemTxt();
   void OnItemsChanged(const EventObject& event);
   void OnBtnClick();

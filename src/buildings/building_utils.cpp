@@ -298,6 +298,15 @@ std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, boo
       skinUseType == SkinUseType::BigShip ? "prefab/farm/shiporder/" : "prefab/farm/order/", id);
 }
 
+int BuildingUtils::DefaultSkinId(int buildingId, SkinUseType use) {
+  for (const auto& skin : SkinBuilding_Skin::All()) {
+    if (skin->BuildingID == buildingId && skin->UseType == static_cast<int>(use) &&
+        skin->isDefaultSkin == 0)
+      return skin->ID;
+  }
+  return 0;
+}
+
 std::string BuildingUtils::GetIconPath(int cid) {
   return CPath::BuildingImgPath + Ground_tile::Get(cid)->Icon;
 }

@@ -78,6 +78,8 @@ class BuildingUtils {
   static std::string GetBuildingSkinPath(const std::string& sid, bool isTurn, bool isMergeGame,
                                          SkinUseType skinUseType);
   static std::string GetIconPath(int cid);
+  // The skin that a building of that kind wears for that use until another is chosen; 0 for none.
+  static int DefaultSkinId(int buildingId, SkinUseType use);
 
   // The text key of what a tap says to a building whose taps are locked, by its kind of lock; null
   // when it says nothing.

@@ -8,7 +8,6 @@
 
 namespace thornvale {
 
-class ActivityInfo;
 class ILimitTimeActivityImp;
 class IMainTaskModule;
 class IUserDataModule;

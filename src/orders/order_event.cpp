@@ -2,6 +2,7 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
 #include "config/common_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -22,21 +23,11 @@
 namespace thornvale {
 namespace {
 
-constexpr int kSmallShipUse = 2;
 constexpr const char* kBoatPrefabs = "Prefab/Farm/Order/";
 
 const std::vector<LocalMessageType> kPierEvents = {
     LocalMessageType::EVENT_ORDER_COMPLETED, LocalMessageType::OrderUnlock,
     LocalMessageType::CC_GUIDE_FINISH_BOAT_SHOW, LocalMessageType::SmallShip_Skin_Change};
-
-int DefaultBoatSkin() {
-  for (const auto& skin : SkinBuilding_Skin::All()) {
-    if (skin->BuildingID == OrderEvent::ShipBuildId && skin->UseType == kSmallShipUse &&
-        skin->isDefaultSkin == 0)
-      return skin->ID;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -67,7 +58,7 @@ void OrderEvent::CreateBoat() {
   const Ref<BuildingData> pier = BuildingDataModule()->GetBuildingByCid(ShipBuildId, true);
   int skinId = pier ? pier->SkinOtherId() : 0;
   if (skinId == 0) {
-    skinId = DefaultBoatSkin();
+    skinId = BuildingUtils::DefaultSkinId(ShipBuildId, SkinUseType::SmallShip);
     if (pier && skinId != 0) pier->SkinOtherId() = skinId;
   }
   UpdateBoatModel(skinId);

@@ -2,6 +2,7 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
 #include "core/log.h"
 #include "engine/anim/skeleton.h"
 #include "orders/beach_market_data_module.h"
@@ -16,8 +17,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kBigShipUse = 1;
-
 Ref<ShipOrderDataModule> Ships() { return Injected<ShipOrderDataModule>(); }
 
 Handle<Node> EntityNode(int entityId) {
@@ -26,15 +25,6 @@ Handle<Node> EntityNode(int entityId) {
 }
 
 void HideEntity(int entityId) { Injected<IEntityService>()->HideEntity(entityId); }
-
-int DefaultShipSkin() {
-  for (const auto& skin : SkinBuilding_Skin::All()) {
-    if (skin->BuildingID == ShipOrderBuildingView::ShipBuildId && skin->UseType == kBigShipUse &&
-        skin->isDefaultSkin == 0)
-      return skin->ID;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ void ShipOrderBuildingView::CreateBoat(bool isPlayEnterAni) {
   if (!lighthouse) return;
   int skinId = lighthouse->SkinOtherId();
   if (skinId == 0) {
-    skinId = DefaultShipSkin();
+    skinId = BuildingUtils::DefaultSkinId(ShipBuildId, SkinUseType::BigShip);
     lighthouse->SkinOtherId() = skinId;
   }
   UpdateBoatModel(skinId, isPlayEnterAni);

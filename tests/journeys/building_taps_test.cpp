@@ -1,8 +1,7 @@
 #include <string>
 
-#include "buildings/building_utils.h"
-#include "engine/render/camera.h"
 #include "sandbox/rules/assets.h"
+#include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
@@ -12,7 +11,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kBarnButton[] = "FeaturesView/WareHouseBtn";
-constexpr int kCloseUpNotches = 7;
 
 // What the player does first to see the building whole.
 enum class Approach {
@@ -67,24 +65,12 @@ class BuildingTapJourney : public Journey, public testing::WithParamInterface<Bu
   static Vec3 CameraAt() { return CameraController::Instance()->GetNode()->Position(); }
   static bool ScreenLocked() { return Injected<IGestureService>()->IsLockScreen(LockType::All); }
 
-  // The middle of the building's picture, where a player taps it.
-  static Handle<Node> PictureOf(Vec2i cell) {
-    return BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0))->FindDeep("locktip");
-  }
-
-  static ScreenPoint OnScreen(const Handle<Node>& node) {
-    const Vec3 point = Camera::Main()->WorldToScreen(node->Position());
-    return {point.x, point.y};
-  }
-
   void Approach(const BuildingTap& tap) {
     switch (tap.approach) {
       case Approach::kAsItIs:
         return;
       case Approach::kCloseUp:
-        for (int notch = 0; notch < kCloseUpNotches; ++notch)
-          player.Wheel(OnScreen(PictureOf(tap.cell)), 1);
-        return;
+        return CloseUpOn(player, tap.cell);
       case Approach::kRaised:
         player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
         return;

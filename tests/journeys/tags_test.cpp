@@ -2,11 +2,10 @@
 
 #include "protos/beach.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/beach/beach_controller.h"
-#include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -19,16 +18,12 @@ constexpr char kFeatureLockTag[] = "FarmUnLockTag";
 constexpr char kKegTag[] = "BombCountDownTag";
 constexpr char kBeachTag[] = "BeachTag";
 constexpr ScreenPoint kMiddle{960, 540};
+constexpr Vec2i kScarecrow{27, 140};
 
 // The tags over the buildings of a new player's island.
 class TagJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
-
-  // The cottage's order bubble covers the hive, so the tap goes to the cell itself.
-  static void TapCell(Vec2i cell) {
-    WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Vec3i(cell, 0)));
-  }
 };
 
 TEST_F(TagJourney, ANamePlateStandsOverATappedBuildingForTwentySeconds) {
@@ -54,23 +49,24 @@ TEST_F(TagJourney, ThePlateGoesWhenTheCameraMovesOrAnotherBuildingIsTapped) {
 
   player.Tap(island::kBench);
   player.WaitFor(kNameText);
-  TapCell(island::kAppleTree);
-  player.Step();
+  player.Tap(kScarecrow);
   EXPECT_EQ(player.Count(kNamePlate), 1);
-  EXPECT_EQ(player.Reads(kNameText), "Apple Tree");
+  EXPECT_EQ(player.Reads(kNameText), "Scarecrow");
 }
 
 TEST_F(TagJourney, TheWarehouseHasNoNamePlate) {
-  TapCell(island::kWarehouse);
+  player.Tap(island::kWarehouse);
   player.Step();
   player.Step();
   EXPECT_FALSE(player.Sees(kNamePlate));
 }
 
 TEST_F(TagJourney, TheBusyBeehiveTellsHowLongItNeedsForThreeSeconds) {
-  TapCell(island::kBeehive);
+  // The cabin's order bubble hides the hive from afar.
+  CloseUpOn(player, island::kBeehive);
+  player.Tap(PictureOf(island::kBeehive));
   player.WaitUntilQuiet();
-  TapCell(island::kBeehive);
+  player.Tap(PictureOf(island::kBeehive));
   player.WaitFor(std::string(kCooldownTag) + "/TimeTagParent/CountDownTime");
   player.Shot("the busy beehive's countdown");
   EXPECT_THAT(player.Reads(std::string(kCooldownTag) + "/TimeTagParent/CountDownTime"),
@@ -95,8 +91,8 @@ TEST_F(TagJourney, AnObstacleShowsItsPriceForFiveSeconds) {
 TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {
   player.Tap(island::kWeeds);
   player.WaitFor(kUnlockTag);
-  // The tag has popped up over the weeds, so the second tap goes to the cell itself.
-  TapCell(island::kWeeds);
+  // The tag has popped up over the weeds, and takes the second tap.
+  player.Tap(std::string(kUnlockTag) + "/repair");
   // The same template then rings the weeds while they are cleared.
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
   player.Wait(0.2);
@@ -116,7 +112,7 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.WaitUntilGone(kUnlockTag, 1);
   player.Tap(island::kWestBoulder);
   player.WaitFor(kUnlockTag);
-  TapCell(island::kWestBoulder);
+  player.Tap(std::string(kUnlockTag) + "/repair");
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
 }
 

@@ -348,34 +348,7 @@ void PlantView2::SetLeftListView(const std::string& needGoods, const Ref<Goods_g
   for (const AssetsEntry& need : RecipeAssets(needGoods)) {
     ++index;
     const auto cell = AddItem<PlantView2LeftItem>("Prefab/UI/Plant/PlantView2LeftItem", container);
-    cell->SetIcon(need.type, need.id);
-    if (need.type == AssetsType::Currency) {
-      const int needed = need.Is(CurrencyType::Di) ? Game::Data().ExpendDiscount->GetDiscountAfter(
-                                                         CurrencyType::Di, need.count)
-                                                   : need.count;
-      const int owned = Game::DataCurrency()->GetCurrencyNum(static_cast<CurrencyType>(need.id));
-      cell->isEnough = owned >= needed;
-      cell->SetCurrencyText(owned, needed);
-      cell->SetOnClickListener({});
-    } else {
-      const int owned = Game::DataItem()->getItemNumById(need.id);
-      cell->isEnough = owned >= need.count;
-      if (!cell->isEnough) {
-        _needPresent.items[need.id] = need.count - owned;
-        anyShort = true;
-      }
-      cell->SetText(owned, need.count);
-      cell->SetOnClickListener({this, [this, id = need.id] {
-                                  if (!Skip::Helper()->SkipWithItemId(id, true, true, false))
-                                    return;
-                                  DispatchEvent(LocalMessageType::CC_GUIDE_SKIP_FUN_TIP_Close);
-                                  DispatchEvent(LocalMessageType::Skip);
-                                  Game::Sdk()->ViewButtonClick(kViewName, "LeftItem_Click_点击物品",
-                                                               std::to_string(id));
-                                  CloseView();
-                                  DispatchEvent(LocalMessageType::CC_GUIDE_GuideProductState_Open);
-                                }});
-    }
+    if (!ShowIngredient(cell, need)) anyShort = true;
     UIDataBinder::DynamicBindProxy(need.id, gameobject, cell->Find("Flag"));
     UIDataBinder::DynamicBindProxy(-100 * index, gameobject, cell->Find("bgImage"));
     _allLeftItems.push_back(cell);
@@ -390,6 +363,37 @@ void PlantView2::SetLeftListView(const std::string& needGoods, const Ref<Goods_g
     if (cell->GetNode()->ActiveSelf() && goods && cell->Data() == goods) cell->SetRed();
   }
   SelfSetActive(Find("Tips"), anyShort && index <= 2);
+}
+
+// Shows what a recipe takes of one thing beside what the player has. False for an item that the
+// player has too little of, which then joins the offer of what lacks.
+bool PlantView2::ShowIngredient(Handle<PlantView2LeftItem> cell, const AssetsEntry& need) {
+  cell->SetIcon(need.type, need.id);
+  if (need.type == AssetsType::Currency) {
+    const int needed = need.Is(CurrencyType::Di) ? Game::Data().ExpendDiscount->GetDiscountAfter(
+                                                       CurrencyType::Di, need.count)
+                                                 : need.count;
+    const int owned = Game::DataCurrency()->GetCurrencyNum(static_cast<CurrencyType>(need.id));
+    cell->isEnough = owned >= needed;
+    cell->SetCurrencyText(owned, needed);
+    cell->SetOnClickListener({});
+    return true;
+  }
+  const int owned = Game::DataItem()->getItemNumById(need.id);
+  cell->isEnough = owned >= need.count;
+  if (!cell->isEnough) _needPresent.items[need.id] = need.count - owned;
+  cell->SetText(owned, need.count);
+  cell->SetOnClickListener({this, [this, id = need.id] { OnIngredientTapped(id); }});
+  return cell->isEnough;
+}
+
+void PlantView2::OnIngredientTapped(int id) {
+  if (!Skip::Helper()->SkipWithItemId(id, true, true, false)) return;
+  DispatchEvent(LocalMessageType::CC_GUIDE_SKIP_FUN_TIP_Close);
+  DispatchEvent(LocalMessageType::Skip);
+  Game::Sdk()->ViewButtonClick(kViewName, "LeftItem_Click_点击物品", std::to_string(id));
+  CloseView();
+  DispatchEvent(LocalMessageType::CC_GUIDE_GuideProductState_Open);
 }
 
 void PlantView2::SetLeftTime(const Goods_goods& goods) {

@@ -45,6 +45,8 @@ class PlantView2 : public BasePopup {
 
   void SetLeft(Ref<Goods_goods> goods, bool isMustRefresh);
   void SetLeftListView(const std::string& needGoods, const Ref<Goods_goods>& goods);
+  bool ShowIngredient(Handle<PlantView2LeftItem> cell, const AssetsEntry& need);
+  void OnIngredientTapped(int id);
   void SetBottomGoods(const FactoryFields& fieldList);
   void ArrowToLevelup();
   void isScroll(bool enable);

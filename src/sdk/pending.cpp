@@ -2,18 +2,10 @@
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/analytics/attribution.h"
-#include "sdk/notifications/notification_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
-namespace {
-
-struct PendingNotifications : RefCounted, INotificationDataModule {
-  void TryRunningLastNotification() override {}
-};
-
-}  // namespace
 
 void SDKServiceImpl::TrackInServerLog(int, const std::string&, const std::string&,
                                       const std::string&, SendLogToServerType, LogType) {}
@@ -21,10 +13,7 @@ void SDKServiceImpl::TrackInServerActionLog(const std::string&, const std::strin
 
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 
-void RegisterPendingSdk(ClassRegistry& registry) {
-  registry.AddNeutral<PendingNotifications, INotificationDataModule>();
-  registry.AddNeutral<AdGiftInfoBeanModule>();
-}
+void RegisterPendingSdk(ClassRegistry& registry) { registry.AddNeutral<AdGiftInfoBeanModule>(); }
 
 void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string&, const std::string&) {}
 

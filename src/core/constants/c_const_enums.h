@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "engine/base/named_enum.h"
+
 // Kinds and ids whose numbers the config tables and the server share.
 namespace thornvale::CConst {
 
@@ -364,46 +366,17 @@ enum class RoleBigType { AttackRole = 0, FarmRole = 1 };
 
 enum class MapVersion { MyCity = 100000, BatterFlyDuplicate = 200001, StoryDuplicate = 101008 };
 
-enum class NotificationType {
-  Factory = 1,
-  Feed = 2,
-  Farmland = 3,
-  Vi = 4,
-  Pick = 5,
-  PlayGame = 6,
-  SignIn = 7,
-  CargoShip = 8,
-  ExitGame = 9,
-  LimieActivity = 10,
-  Food = 11,
-  TurnTable = 12,
-  CallBack = 13,
-};
+ENGINE_ENUM(NotificationType, Factory = 1, Feed = 2, Farmland = 3, Vi = 4, Pick = 5, PlayGame = 6,
+            SignIn = 7, CargoShip = 8, ExitGame = 9, LimieActivity = 10, Food = 11, TurnTable = 12,
+            CallBack = 13);
 
-enum class NotificationTemplate {
-  FactoryMaxTime = 1,
-  FactoryFirstTime = 2,
-  FarmlandMaxTime = 3,
-  FeedCowMaxTime = 4,
-  FeedCowFirstTime = 5,
-  CurrencyAutoIncrement = 6,
-  SignIn = 7,
-  MergeGame = 8,
-  CargoShipExit = 9,
-  CargoShipReady = 10,
-  GoFishing = 11,
-  ExitGameLessLevel4_1 = 12,
-  ExitGameLessLevel4_2 = 13,
-  ExitGameGreaterLevel4_1 = 14,
-  ExitGameGreaterLevel4_2 = 15,
-  ExitGameGreaterLevel4_3 = 16,
-  ExitGameGreaterLevel4_4 = 17,
-  LimitActivityEnd = 18,
-  LimitActivityStart = 19,
-  TurnTableCanPlay = 20,
-  FoodFinish = 21,
-  CallBack = 22,
-};
+ENGINE_ENUM(NotificationTemplate, FactoryMaxTime = 1, FactoryFirstTime = 2, FarmlandMaxTime = 3,
+            FeedCowMaxTime = 4, FeedCowFirstTime = 5, CurrencyAutoIncrement = 6, SignIn = 7,
+            MergeGame = 8, CargoShipExit = 9, CargoShipReady = 10, GoFishing = 11,
+            ExitGameLessLevel4_1 = 12, ExitGameLessLevel4_2 = 13, ExitGameGreaterLevel4_1 = 14,
+            ExitGameGreaterLevel4_2 = 15, ExitGameGreaterLevel4_3 = 16,
+            ExitGameGreaterLevel4_4 = 17, LimitActivityEnd = 18, LimitActivityStart = 19,
+            TurnTableCanPlay = 20, FoodFinish = 21, CallBack = 22);
 
 enum class PhotoCard { JouneryCard = 1, HeroCard = 2 };
 

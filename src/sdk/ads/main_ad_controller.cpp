@@ -45,17 +45,17 @@ void MainAdController::OnNoViToMainAd(const EventObject& event) {
 }
 
 bool MainAdController::IsFirstAd() const {
-  return Preferences::GetInt(Key("MainAD_FirstAd_key_"), 0) != 1;
+  return Preferences::GetInt(Key(MainAD_FirstAd_key), 0) != 1;
 }
 
-void MainAdController::SetNoFirstAd() { Preferences::SetInt(Key("MainAD_FirstAd_key_"), 1); }
+void MainAdController::SetNoFirstAd() { Preferences::SetInt(Key(MainAD_FirstAd_key), 1); }
 
 float MainAdController::GetProbability() const {
-  return Preferences::GetFloat(Key("MainAD_PurchProbability_key_"), 0);
+  return Preferences::GetFloat(Key(MainAD_PurchProbability_key), 0);
 }
 
 void MainAdController::SetProbability(float probability) {
-  Preferences::SetFloat(Key("MainAD_PurchProbability_key_"), probability);
+  Preferences::SetFloat(Key(MainAD_PurchProbability_key), probability);
 }
 
 void MainAdController::AddProbability(float probability) {
@@ -63,11 +63,11 @@ void MainAdController::AddProbability(float probability) {
 }
 
 int MainAdController::GetPurchLevel() const {
-  return Preferences::GetInt(Key("MainAD_Purch_Level_key_"), MainAdConst::DefaultLevel);
+  return Preferences::GetInt(Key(MainAD_Purch_Level_key), MainAdConst::DefaultLevel);
 }
 
 void MainAdController::SetPurchLevel(int level) {
-  Preferences::SetInt(Key("MainAD_Purch_Level_key_"), level);
+  Preferences::SetInt(Key(MainAD_Purch_Level_key), level);
 }
 
 void MainAdController::AddPurchLevel(int change) {
@@ -76,13 +76,12 @@ void MainAdController::AddPurchLevel(int change) {
                            std::max(gifts.GetMinLevel(), gifts.GetMaxLevel())));
 }
 
-// Unlike the others, this key has no "_" before the player's id.
 int MainAdController::GetDiscountLevel() const {
-  return Preferences::GetInt(Key("MainAD_Purch_Discount_key"), MainAdConst::DefaultDiscout);
+  return Preferences::GetInt(Key(MainAD_Purch_Discount_key), MainAdConst::DefaultDiscout);
 }
 
 void MainAdController::SetDiscountLevel(int step) {
-  Preferences::SetInt(Key("MainAD_Purch_Discount_key"), step);
+  Preferences::SetInt(Key(MainAD_Purch_Discount_key), step);
 }
 
 void MainAdController::AddDiscountLevel(int change) {

@@ -26,6 +26,13 @@ class MainAdController : public RefCounted, public Singleton<MainAdController> {
  public:
   enum class OpenType { AD = 0, Purch = 1 };
 
+  // The device's keys, each followed by the player's id.
+  static constexpr char MainAD_PurchProbability_key[] = "MainAD_PurchProbability_key_";
+  static constexpr char MainAD_FirstAd_key[] = "MainAD_FirstAd_key_";
+  static constexpr char MainAD_Purch_Level_key[] = "MainAD_Purch_Level_key_";
+  // Unlike the others, this one has no "_" before the id.
+  static constexpr char MainAD_Purch_Discount_key[] = "MainAD_Purch_Discount_key";
+
   void Init();
 
   bool IsFirstAd() const;

@@ -355,9 +355,14 @@ TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
   player.WaitUntilQuiet();
   player.Shot("land_for_sale");
 
+  // The land's fog drifts away rather than vanishing.
+  const int clouds = player.Count("cloud");
   player.Tap("FarmUnLockView/Button");
+  player.Wait(0.2);
+  EXPECT_EQ(player.Count("cloud"), clouds);
   player.WaitUntilGone("FarmUnLockView");
   player.Wait(2);
+  EXPECT_LT(player.Count("cloud"), clouds);
   player.Shot("land_bought");
   EXPECT_EQ(server.Coins(), 500 - 300);
   EXPECT_EQ(server.Stock(kWood), 6 - 5);

@@ -17,10 +17,20 @@ constexpr float kCloudDrift = -5;
 constexpr float kCloudSeconds = 1;
 constexpr float kCloudAlpha = 0.1f;
 
-// A copy that plays the way out while the cover itself stays hidden, ready to be put back.
+// The layer that holds the cover's object, or else the object itself.
+Handle<Node> LayerOf(const Handle<Node>& target) {
+  for (Handle<Node> up = target->Parent(); up; up = up->Parent()) {
+    if (up->Get<TileMap>()) return up;
+  }
+  return target->Parent();
+}
+
+// A copy that plays the way out while the cover itself stays hidden, ready to be put back. It
+// stands on the layer, as the ground that opens is drawn again at once and takes the cover's
+// object with it.
 Handle<Node> StandIn(const Handle<Node>& target) {
-  const Handle<Node> copy = Instantiate(target, target->Parent());
-  copy->SetLocalPosition(target->LocalPosition());
+  const Handle<Node> copy = Instantiate(target, LayerOf(target));
+  copy->SetPosition(target->Position());
   copy->SetLocalScale(target->LocalScale());
   target->SetActive(false);
   return copy;
@@ -58,8 +68,9 @@ void CloudInLockPanel::Reset() {
 
 void CloudInLockPanel::PlayUnlockAnim() {
   if (!AnimTarget) return;
+  const float drift = kCloudDrift - AnimTarget->LocalPosition().x;
   const Handle<Node> copy = StandIn(AnimTarget);
-  TweenLocalMoveX(copy, kCloudDrift, kCloudSeconds);
+  TweenLocalMoveX(copy, copy->LocalPosition().x + drift, kCloudSeconds);
   if (const Handle<SpriteRenderer> sprite = copy->Get<SpriteRenderer>()) {
     TweenFade(sprite, kCloudAlpha, kCloudSeconds)->OnComplete({copy, [copy] { copy->Destroy(); }});
   } else {
@@ -79,8 +90,9 @@ void LockMoveAndAlphaAnim::PlayUnlockAnim() {
   if (!AnimTarget) return;
   // The developer's map tool puts covers back, so there the cover itself must stay.
   const bool keep = IsGM::Get();
+  const Vec3 way = targetOffset - AnimTarget->LocalPosition();
   const Handle<Node> target = keep ? StandIn(AnimTarget) : AnimTarget;
-  TweenLocalMove(target, targetOffset, moveTimes)->SetEase(moveCurve);
+  TweenLocalMove(target, target->LocalPosition() + way, moveTimes)->SetEase(moveCurve);
   const Handle<SpriteRenderer> sprite = target->Get<SpriteRenderer>();
   if (AlphaFlag && sprite) TweenFade(sprite, targetAlpha, alphaTimes)->SetEase(alphaCurve);
   if (keep) target->Destroy(GetAnimTimes());

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "core/game.h"
+#include "engine/widgets/recycling_list.h"
 #include "orders/ranking/leaderboard.h"
 #include "orders/ranking/ship_rank_module.h"
+#include "orders/ranking/views/ship_rank_view.h"
 #include "protos/ranking.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -33,8 +39,33 @@ std::vector<int> Column(const Leaderboard& board, int (ShipRankModule::*of)() co
   return values;
 }
 
-using ShipRankingJourney = Journey;
 using testing::ElementsAre;
+
+constexpr int kRankLevel = 5;
+constexpr int kWheat = 1001;
+
+class ShipRankingJourney : public Journey {
+ protected:
+  // The leaderboard as the player reaches it, with the player on it.
+  void OpenLeaderboard() {
+    player.EnterIsland();
+    server.SetLevel(kRankLevel);
+    server.Give(sandbox::Items(kWheat, 3));
+    player.Restart();
+    player.WaitUntilQuiet();
+    player.Tap(island::kLighthouse);
+    player.WaitFor("ShipOrderView/ChampionRank");
+    player.Tap("ShipOrderView/Content/*[0]/shipmentButton");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+    player.Tap("ShipOrderView/ChampionRank");
+    player.WaitFor("ShipRankView/RankScroll");
+    player.Wait(1);
+  }
+  static Handle<RecyclingList> Rows() { return View()->Find<RecyclingList>("RankScroll"); }
+  static Handle<Node> Pinned() { return View()->Find("MineRankItem"); }
+  static Ref<ShipRankView> View() { return FindOpenView<ShipRankView>(); }
+};
 
 TEST_F(ShipRankingJourney, AnEmptyListIsAllPlaceholdersAndTheOwnRowComesOnlyWithTheServersOwn) {
   player.EnterIsland();
@@ -85,6 +116,51 @@ TEST_F(ShipRankingJourney, MissingChampionsAreFilledAndTheStoredPlacesCountAfter
   again.TakeList(*List({{11, 1}, {12, 2}}), kShown);
   EXPECT_THAT(Column(again, &ShipRankModule::_lastRank), ElementsAre(-1, 1, -1, -1))
       << "12 was first in the list kept from before";
+}
+
+TEST_F(ShipRankingJourney, TheOwnRowIsPinnedToTheEdgeThatItWasScrolledPast) {
+  OpenLeaderboard();
+  EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem"));
+  const float lower = Pinned()->LocalPosition().y;
+
+  // Past the upper mark, and on until its cell shows another row.
+  Rows()->SetPosition(0.05f);
+  player.Wait(0.5);
+  ASSERT_TRUE(player.Sees("ShipRankView/MineRankItem")) << "scrolled out above the top";
+  EXPECT_GT(Pinned()->LocalPosition().y, lower);
+  EXPECT_EQ(View()->Find("MainMask")->LocalScale().y, -1) << "the shade upside down";
+  Rows()->SetPosition(1);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("ShipRankView/MineRankItem"));
+  player.Shot("pinned-above");
+
+  Rows()->SetPosition(0);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem"));
+  EXPECT_FALSE(player.Sees("ShipRankView/MainMask"));
+
+  const Handle<Node> pinned = Pinned();
+  Rows()->SetPosition(0.05f);
+  player.Wait(0.5);
+  player.Tap("ShipRankView/CloseBtn");
+  player.WaitUntilGone("ShipRankView");
+  EXPECT_EQ(pinned->LocalPosition().y, lower) << "back below, for the next opening";
+}
+
+TEST_F(ShipRankingJourney, AChosenPlayersTipStaysUpThreeSecondsFromTheLastChoice) {
+  OpenLeaderboard();
+  const auto choose = [] {
+    Game::Event().Dispatch(LocalMessageType::ChooseShipRankItem,
+                           std::pair<int64_t, Vec3>(7, Vec3(0)));
+  };
+  choose();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("ShipRankView/Tip"));
+  choose();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("ShipRankView/Tip")) << "the second choice started the time again";
+  player.Wait(1.5);
+  EXPECT_FALSE(player.Sees("ShipRankView/Tip"));
 }
 
 }  // namespace

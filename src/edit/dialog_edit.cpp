@@ -70,6 +70,10 @@ void dialog_edit::onOpen(const Payload& arg) {
   ShowMessageCounts();
   // Only news from visitors brings it out.
   Find("OtherFarmIcon")->SetActive(false);
+  BindEditEvents();
+}
+
+void dialog_edit::BindEditEvents() {
   BindEvent(LocalMessageType::UserVisitDataRefresh,
             {this, [this](const EventObject&) { ShowMessageCounts(); }});
   BindEvent(LocalMessageType::OnTapBuildingWhenReadyEditMode, {this, &dialog_edit::OnTapBuilding});
@@ -83,13 +87,7 @@ void dialog_edit::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::OnRecoverryBuildingWhenBatchBuildingEdit,
             {this, [this](const EventObject&) { hasBatchEdit = true; }});
   BindEvent(LocalMessageType::DIALOG_HASTEMP_BUILDING, {this, &dialog_edit::OnHasTempBuilding});
-  BindEvent(LocalMessageType::OnEditModeChange, {this, [this](const EventObject& event) {
-                                                   const auto mode = event.Data<CConst::EditMode>();
-                                                   if (mode == CConst::EditMode::OneBuilding &&
-                                                       currentMode == CConst::EditMode::ReadyEdit)
-                                                     return;
-                                                   currentMode = mode;
-                                                 }});
+  BindEvent(LocalMessageType::OnEditModeChange, {this, &dialog_edit::OnEditModeChanged});
   BindEvent(LocalMessageType::EVENT_UPDATE_ADD,
             {this,
              [this](const EventObject&) {
@@ -100,6 +98,13 @@ void dialog_edit::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::EVENT_UPDATE_REDUCE, {this, boxChanged}, BuildingDataModule());
   BindEvent(LocalMessageType::OnItemsNumChangeEvent, {this, boxChanged});
   BindEvent(LocalMessageType::STARTGUIDE, {this, [this](const EventObject&) { OnBackBtnClick(); }});
+}
+
+// A single building lifted from the start leaves the dialog in its starting mode.
+void dialog_edit::OnEditModeChanged(const EventObject& event) {
+  const auto mode = event.Data<CConst::EditMode>();
+  if (mode == CConst::EditMode::OneBuilding && currentMode == CConst::EditMode::ReadyEdit) return;
+  currentMode = mode;
 }
 
 void dialog_edit::onClose() {

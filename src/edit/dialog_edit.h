@@ -38,6 +38,8 @@ class dialog_edit : public BaseDialog {
   void onClose() override;
 
  private:
+  void BindEditEvents();
+  void OnEditModeChanged(const EventObject& event);
   void OnTapBuilding(const EventObject& event);
   void OnTapBuildingInStorageMode(const EventObject& event);
   // Takes the building at the tapped cell off the map into a cursor at `position`; false when no

@@ -17,6 +17,7 @@
 #include "engine/base/text.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "farm/warehouse/warehouse_report.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "instances/instance_data_module.h"
@@ -35,7 +36,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kFreeWarehouseCid = 801101;
 constexpr int kMainIslandType = 1;
 constexpr int kFreeSeconds = 10;
 

@@ -16,6 +16,7 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
@@ -38,10 +39,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWarehouseCid = 801101;
 constexpr int kCottageCid = 800101;
-constexpr int kPaidWarehouseCid = 802101;
-constexpr int kPaidWarehouseBaseCid = 802001;
 constexpr int kWarehouseBoards = 3;
 constexpr int kCottageBoards = 2;
 constexpr float kYJumpDelay = 0.1f;
@@ -232,9 +230,9 @@ void CompleteLocally(const Ref<Completion>& done) {
   guide.SetFactoryInfo(done->model->sid, record ? record->cid : building->cid);
   guide.checkMainTaskStatus(done->model->cid, 0);
   const int repaired = done->buildingLockData->repairBuild;
-  const int boards = repaired == kWarehouseCid ? kWarehouseBoards
-                     : repaired == kCottageCid ? kCottageBoards
-                                               : 0;
+  const int boards = repaired == kFreeWarehouseCid ? kWarehouseBoards
+                     : repaired == kCottageCid     ? kCottageBoards
+                                                   : 0;
   if (boards != 0) {
     guide.CreateOrderData(boards);
     guide.CreateBeachMarketData(boards);

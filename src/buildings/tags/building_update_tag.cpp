@@ -13,6 +13,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/renderer.h"
 #include "farm/factory/factory_data_module.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "guide/guide_service.h"
 #include "player/expend_discount_data.h"
 #include "player/utility.h"
@@ -31,8 +32,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWarehouseCid = 801101;
-constexpr int kPaidWarehouseCid = 802101;
 constexpr int kSpeedUpFormula = 2;
 constexpr int kTickSounds = 3;
 constexpr int64_t kStartSeconds = 4;
@@ -256,7 +255,7 @@ void BuildingUpdateTagLogic::OnUpgradeEnd(const EventObject& event) {
   const auto building = BuildingUtils::GetBuildingEventBySid(_model->sid);
   if (!building) return Log::Debug("BuildingEvent is null _model.Sid {0}", _model->sid);
   if (!building->GetModel()) return Log::Debug("be.GetModel() is null _model.Sid {0}", _model->sid);
-  if (_model->cid == kWarehouseCid || _model->cid == kPaidWarehouseCid) {
+  if (_model->cid == kFreeWarehouseCid || _model->cid == kPaidWarehouseCid) {
     RedManager::Instance().Refresh(RedConst::main_ui_wareHouse);
     RedManager::Instance().Refresh(RedConst::farm_wareHouse);
     Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);

@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/text.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "navigation/skip.h"
@@ -29,8 +30,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWarehouseCid = 801101;
-constexpr int kPaidWarehouseCid = 802101;
 constexpr int kPaidWarehouseRuinCid = 802001;
 constexpr int kOrderBuildingCid = 822101;
 // The time in which the camera gets to a building.
@@ -137,7 +136,7 @@ void Tip::GuideHandle() {
 }
 
 bool Tip::isCanUpWarehouse(Ref<BuildingModel>& model) {
-  model = FindModel(kWarehouseCid);
+  model = FindModel(kFreeWarehouseCid);
   if (!model) return false;
   const auto row = BuildUpdate_data::Get(model->UpgradeRowId());
   return row && row->NextId > 0 &&
@@ -145,7 +144,7 @@ bool Tip::isCanUpWarehouse(Ref<BuildingModel>& model) {
 }
 
 void Tip::SkipAndOpenWareHouse(Ref<BuildingModel> buildingmodel) {
-  PointAtThenOpen(kWarehouseCid, "BuildUp", buildingmodel);
+  PointAtThenOpen(kFreeWarehouseCid, "BuildUp", buildingmodel);
 }
 
 Ref<BuildUpdate_data> Tip::GetNextUpdateDate(Ref<BuildUpdate_data> curdata) {

@@ -15,6 +15,7 @@
 #include "engine/base/parse.h"
 #include "engine/widgets/slider.h"
 #include "farm/factory/factory_data_module.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "hud/views/energy_bars.h"
@@ -52,7 +53,6 @@ namespace {
 constexpr char kLayoutWithGift[] = "Prefab/UI/BuildingUpGrade/buildUp_1";
 constexpr char kLayoutPlain[] = "Prefab/UI/BuildingUpGrade/buildUp_2";
 constexpr size_t kMaterialsOfThePlainLayout = 4;
-constexpr int kWarehouseCid = 801101;
 constexpr int kGoldBrick = 5124006;
 constexpr float kGuideArrowSeconds = 3;
 constexpr int kUpgradeButtonBinder = -4;
@@ -123,12 +123,12 @@ void BuildUp::PointTheGuide() {
     point();
     tasks->iSupgrade = false;
     tasks->architectureId = -1;
-    if (modelData->cid == kWarehouseCid && full && !warned) {
+    if (modelData->cid == kFreeWarehouseCid && full && !warned) {
       Tip::SetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_UpFree);
     }
     return;
   }
-  if (full && modelData->cid == kWarehouseCid && !warned && Tip::isCanUpWarehouse(modelData)) {
+  if (full && modelData->cid == kFreeWarehouseCid && !warned && Tip::isCanUpWarehouse(modelData)) {
     point();
     Tip::SetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_UpFree);
   }

@@ -9,6 +9,7 @@
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "buildings/upgrade/views/build_up.h"
 #include "farm/factory/factory_build_data.h"
+#include "farm/warehouse/warehouse_room.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BuildingGift.h"
@@ -18,12 +19,9 @@
 namespace thornvale {
 namespace {
 
-constexpr int kWarehouseCid = 801101;
-constexpr int kPaidWarehouseCid = 802101;
-
 bool FollowsItsKind(int cid) {
   const int merge = Injected<IMergeGameDataModule>()->MergeGameBuldingCid();
-  return (merge != 0 && cid == merge) || cid == kPaidWarehouseCid || cid == kWarehouseCid;
+  return (merge != 0 && cid == merge) || cid == kPaidWarehouseCid || cid == kFreeWarehouseCid;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/ui_service.h"
 #include "world/objects/boom_utility.h"
 #include "world/regions/farm_net_helper.h"
+#include "world/regions/farm_unlock_helper.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/regions/region_point_util.h"
 #include "world/regions/resend_unlock_manager.h"
@@ -198,6 +199,31 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindItForGood)
   EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
   EXPECT_EQ(cloud(), kNoTile);
   EXPECT_FALSE(World::Current()->HasBuilding(Cell(island::kWestBoulder)));
+}
+
+// A cloud takes a second to drift off and the island a second more to settle; ground without
+// covers says so at once. Put back, the covers stand again.
+TEST_F(RegionJourney, TheCoversOfARegionPlayOffBeforeItsOpeningGoesOn) {
+  constexpr int kOpenGroundRow = 1;
+  constexpr int kWestRow = 2;
+  std::vector<bool> told;
+  const auto record = [&told](bool played) { told.push_back(played); };
+  FarmUnlockHelper::OnPanelUnlock(kOpenGroundRow, {kNoOwner, record});
+  EXPECT_EQ(told, std::vector<bool>{false});
+
+  told.clear();
+  const int clouds = player.Count("cloud");
+  FarmUnlockHelper::OnPanelUnlock(kWestRow, {kNoOwner, record});
+  player.Wait(1.9);
+  EXPECT_TRUE(told.empty());
+  player.Wait(0.2);
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_LT(player.Count("cloud"), clouds);
+
+  FarmUnlockHelper::OnPanelReset(kWestRow);
+  player.Wait(3);
+  EXPECT_EQ(player.Count("cloud"), clouds);
+  EXPECT_EQ(told.size(), 1);
 }
 
 TEST_F(RegionJourney, AnObstacleHemmedInOnEverySideRefusesToBeCleared) {

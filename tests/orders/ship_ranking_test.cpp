@@ -163,5 +163,14 @@ TEST_F(ShipRankingJourney, AChosenPlayersTipStaysUpThreeSecondsFromTheLastChoice
   EXPECT_FALSE(player.Sees("ShipRankView/Tip"));
 }
 
+// Nothing of the game opens the note yet.
+TEST_F(ShipRankingJourney, TheRankingNoteClosesByItsButton) {
+  player.EnterIsland();
+  OpenView("RankingActivityWingView");
+  player.WaitFor("RankingActivityWingView/mailspine");
+  player.Tap("RankingActivityWingView/mailspine");
+  player.WaitUntilGone("RankingActivityWingView");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -2,8 +2,12 @@
 
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "tables/fwd.h"
 
 namespace thornvale {
+
+// The first row of the card table for that kind of card, or null.
+Ref<MonthlyPass_Data> FirstPassOfKind(int type);
 
 // The ship VIP, the privilege card of the orders: it has no gift of the day, and what it gives
 // is only that it is held.

@@ -29,13 +29,6 @@ constexpr const char* kBuyClick = "BuyMonthCard_购买月卡按钮";
 constexpr const char* kCardKindLabel = "月卡类型";
 constexpr const char* kShipVipName = "ShipVip";
 
-Ref<MonthlyPass_Data> RowOfKind(int mcType) {
-  for (const auto& row : MonthlyPass_Data::All()) {
-    if (row->Type == mcType) return row;
-  }
-  return nullptr;
-}
-
 // A level that no table row names is never reached.
 bool LevelReaches(const Ref<IUserDataModule>& user, int unlockId) {
   const auto row = UnlockUtil::getUnlockDataByID(unlockId);
@@ -43,6 +36,13 @@ bool LevelReaches(const Ref<IUserDataModule>& user, int unlockId) {
 }
 
 }  // namespace
+
+Ref<MonthlyPass_Data> FirstPassOfKind(int type) {
+  for (const auto& row : MonthlyPass_Data::All()) {
+    if (row->Type == type) return row;
+  }
+  return nullptr;
+}
 
 void ShipVipModule::Loaded() {
   RedManager::Instance().RegisterRedType(RedConst::Main_ui_Shipvip,
@@ -80,7 +80,7 @@ void ShipVipModule::ReqGetMonthCardReward(int mcType) {
 
 void ShipVipModule::ReqBuyMonthCard(int mcType) {
   if (_isPaying) return;
-  const Ref<MonthlyPass_Data> row = RowOfKind(mcType);
+  const Ref<MonthlyPass_Data> row = FirstPassOfKind(mcType);
   if (!row) return;
   _isPaying = true;
   SdkService->ViewButtonClick(kView, kBuyClick, std::string(kCardKindLabel) + kShipVipName);

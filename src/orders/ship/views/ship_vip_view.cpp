@@ -10,12 +10,7 @@
 
 namespace thornvale {
 
-Ref<MonthlyPass_Data> ShipVipView::_tableData(int type) {
-  for (const auto& row : MonthlyPass_Data::All()) {
-    if (row->Type == type) return row;
-  }
-  return nullptr;
-}
+Ref<MonthlyPass_Data> ShipVipView::_tableData(int type) { return FirstPassOfKind(type); }
 
 void ShipVipView::InitUI() {
   _buyBtn = Find<Button>("BuyBtn");

@@ -2,7 +2,9 @@
 
 #include "core/game.h"
 #include "engine/widgets/recycling_list.h"
+#include "net/net_response_package.h"
 #include "orders/ranking/leaderboard.h"
+#include "orders/ranking/ship_rank_imp.h"
 #include "orders/ranking/ship_rank_module.h"
 #include "orders/ranking/views/ship_rank_view.h"
 #include "protos/ranking.h"
@@ -161,6 +163,30 @@ TEST_F(ShipRankingJourney, AChosenPlayersTipStaysUpThreeSecondsFromTheLastChoice
   EXPECT_TRUE(player.Sees("ShipRankView/Tip")) << "the second choice started the time again";
   player.Wait(1.5);
   EXPECT_FALSE(player.Sees("ShipRankView/Tip"));
+}
+
+TEST_F(ShipRankingJourney, EachLeaderboardTakesOnlyTheListsOfItsOwnTypeAndNoRefusal) {
+  player.EnterIsland();
+  const Injected<IShipRankImp> ships;
+  const Injected<IShipRankImpPros> prosperity;
+  const auto reply = [](int type, int errorCode = 0) {
+    const auto list = List({{11, 1}, {12, 2}}, true);
+    list->rankingType = type;
+    NetResponsePackage package = NetResponsePackage::Of(*list);
+    package.ErrorCode = errorCode;
+    Game::Event().Dispatch(protos::GetRanking_C::kId, package);
+  };
+  reply(19);
+  EXPECT_EQ(prosperity->AllRankInfoLst().size(), 2u);
+  EXPECT_TRUE(ships->AllRankInfoLst().empty());
+  reply(7);
+  reply(3, 1);
+  EXPECT_TRUE(ships->AllRankInfoLst().empty());
+  EXPECT_FALSE(ships->MineRank());
+  reply(3);
+  EXPECT_EQ(ships->AllRankInfoLst().size(), 20u);
+  ASSERT_TRUE(ships->MineRank());
+  player.WaitFor("ShipRankView/RankScroll");
 }
 
 // Nothing of the game opens the note yet.

@@ -378,6 +378,7 @@ TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
   player.WaitFor("FarmUnLockView");
   EXPECT_EQ(player.Reads("FarmUnLockView/ExpendContent/*[0]/num"), "x300");
   EXPECT_EQ(player.Reads("FarmUnLockView/ExpendContent/*[1]/num"), "x5");
+  EXPECT_EQ(player.Reads("FarmUnLockView/ExpendContent/*[2]/num"), "x5");
   player.WaitUntilQuiet();
   player.Shot("land_for_sale");
 
@@ -391,6 +392,7 @@ TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
   EXPECT_LT(player.Count("cloud"), clouds);
   player.Shot("land_bought");
   EXPECT_EQ(server.Coins(), 500 - 300);
+  EXPECT_EQ(server.Diamonds(), 50 - 5);
   EXPECT_EQ(server.Stock(kWood), 6 - 5);
   EXPECT_TRUE(Regions()->IsUnlockRegion(kLandForSale));
   EXPECT_FALSE(Locks().IsLockTile(Cell(island::kForSale)));
@@ -402,15 +404,20 @@ TEST_F(RegionJourney, LandForSaleShowsItsPriceAndIsBoughtOpenForGood) {
   EXPECT_EQ(sign(), kNoTile);
 }
 
+// Wood that is lacking is told of; diamonds lead away to where they are sold; coins say nothing.
 TEST_F(RegionJourney, LandForSaleIsNotBoughtWithoutEverythingItCosts) {
   struct Case {
-    int coins, wood;
-    const char* toast;  // Coins that are lacking are not told of.
+    int coins, diamonds, wood;
+    const char* toast;
+    bool staysOpen;
   };
   LookEast();
-  for (const Case test : {Case{500, 4, "You have too few of item 1501"}, Case{299, 6, nullptr}}) {
-    SCOPED_TRACE(testing::Message() << test.coins << " coins, " << test.wood << " wood");
+  for (const Case test : {Case{500, 50, 4, "You have too few of item 1501", true},
+                          Case{299, 50, 6, nullptr, true}, Case{500, 4, 6, nullptr, false}}) {
+    SCOPED_TRACE(testing::Message() << test.coins << " coins, " << test.diamonds << " diamonds, "
+                                    << test.wood << " wood");
     server.Set(sandbox::Coins(test.coins));
+    server.Set(sandbox::Diamonds(test.diamonds));
     server.Set(sandbox::Items(kWood, test.wood));
     player.Sync();
     player.Tap(island::kForSale);
@@ -419,8 +426,8 @@ TEST_F(RegionJourney, LandForSaleIsNotBoughtWithoutEverythingItCosts) {
     player.WaitUntilQuiet();
     if (test.toast) EXPECT_TRUE(player.SeesText(test.toast));
     EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);
-    EXPECT_TRUE(player.Sees("FarmUnLockView"));
-    player.Back();
+    EXPECT_EQ(player.Sees("FarmUnLockView"), test.staysOpen);
+    if (test.staysOpen) player.Back();
     player.WaitUntilGone("FarmUnLockView");
   }
   EXPECT_TRUE(Locks().IsLockTile(Cell(island::kForSale)));

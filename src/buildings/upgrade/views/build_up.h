@@ -83,6 +83,10 @@ class BuildUp : public BasePopup {
 
   // The material rows.
   int RefreshItem(Material& row, bool& arrowShown);
+  bool ShowHeldAndNeeded(Material& row);
+  bool LockHandIn(Handle<Node> tf, Handle<Node> handIn);
+  static int DiamondsForLack(const Material& row);
+  static void ShowLackArrow(Handle<Node> arrow, bool lacks, bool& arrowShown);
   void ShowPrice(Material& row, int price);
   void payAssets(const Material& row);
   void OnBuyItemNow(const Material& row);

@@ -107,6 +107,49 @@ void BuildUp::RefreshItems(int) {
 
 int BuildUp::RefreshItem(Material& row, bool& arrowShown) {
   const Handle<Node> tf = row.tf;
+  const bool missing = ShowHeldAndNeeded(row);
+  const auto handIn = tf->Find("bg/BtnUp");
+  if (LockHandIn(tf, handIn)) {
+    arrowShown = false;
+    return 0;
+  }
+  SelfSetActive(handIn, false);
+  const auto skip = ItemSkip_Data::Get(row.id);
+  const bool skipsToSource = skip && skip->SkipFunc1 == kSkipToSource;
+  SelfSetActive(tf->Find("bg/BtnSkip"), skipsToSource && missing);
+  SelfSetActive(tf->Find("bg/BtnBuyNow"), !skipsToSource && missing);
+
+  const auto upgrade = Upgrade();
+  const bool handedIn = upgrade && upgrade->ContainAssets(row.id);
+  if (handedIn) {
+    for (const char* hidden : {"bg/BtnSkip", "bg/BtnUp", "bg/BtnBuyNow", "bg/ProcessTxt"}) {
+      SelfSetActive(tf->Find(hidden), false);
+    }
+    SelfSetActive(tf->Find("bg/enoughIcon"), true);
+  }
+  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, id = row.id] { OnSkipClicked(id); }});
+
+  const int price = row.diamond = DiamondsForLack(row);
+  ShowPrice(row, price);
+  ShowLackArrow(tf->Find("bg/ArrowParent"), missing && !handedIn, arrowShown);
+  if (handedIn) {
+    SelfSetActive(handIn, false);
+    SelfSetActive(tf->Find("bg/BtnBuyNow"), false);
+  }
+  if (modelData->isShowHand && missing) {
+    ArrowSetting hand{.DelayedTime = kHandSeconds,
+                      .ArrowAnchor = kHandAnchor,
+                      .Offset_x = kHandOffset.x,
+                      .Offset_y = kHandOffset.y};
+    ArrowHelper::Handle_To_UI_Only(handIn, hand, kKey);
+  }
+  return price;
+}
+
+// The name, icon and count of a material, with the way to where it comes from. True when the
+// player has less than is needed.
+bool BuildUp::ShowHeldAndNeeded(Material& row) {
+  const Handle<Node> tf = row.tf;
   const auto name = tf->Find<Text>("bg/itemName");
   if (row.assetsType == static_cast<int>(AssetsType::Currency)) {
     row.ownedCount = Game::DataCurrency()->GetCurrencyNum(row.id);
@@ -132,8 +175,11 @@ int BuildUp::RefreshItem(Material& row, bool& arrowShown) {
   SelfSetActive(tf->Find("bg/BtnUp/Text"), true);
   SelfSetActive(tf->Find("bg/BtnUp/content"), false);
   SelfSetActive(tf->Find("bg/BtnBuyNow/content"), false);
+  return missing;
+}
 
-  const auto handIn = tf->Find("bg/BtnUp");
+// Below the next level's required level of the player nothing is handed in or bought. True then.
+bool BuildUp::LockHandIn(Handle<Node> tf, Handle<Node> handIn) {
   const auto current = CurrentRow();
   const bool locked =
       NextRow() && Injected<IUserDataModule>()->GetSelfUser()->Level < current->NeedPeoLev;
@@ -143,25 +189,12 @@ int BuildUp::RefreshItem(Material& row, bool& arrowShown) {
   if (locked) {
     SelfSetActive(tf->Find("bg/BtnSkip"), false);
     SelfSetActive(tf->Find("bg/BtnBuyNow"), false);
-    arrowShown = false;
-    return 0;
   }
-  SelfSetActive(handIn, false);
-  const auto skip = ItemSkip_Data::Get(row.id);
-  const bool skipsToSource = skip && skip->SkipFunc1 == kSkipToSource;
-  SelfSetActive(tf->Find("bg/BtnSkip"), skipsToSource && missing);
-  SelfSetActive(tf->Find("bg/BtnBuyNow"), !skipsToSource && missing);
+  return locked;
+}
 
-  const auto upgrade = Upgrade();
-  const bool handedIn = upgrade && upgrade->ContainAssets(row.id);
-  if (handedIn) {
-    for (const char* hidden : {"bg/BtnSkip", "bg/BtnUp", "bg/BtnBuyNow", "bg/ProcessTxt"}) {
-      SelfSetActive(tf->Find(hidden), false);
-    }
-    SelfSetActive(tf->Find("bg/enoughIcon"), true);
-  }
-  SetOnClick(tf->Find<Button>("bg/BtnSkip"), {this, [this, id = row.id] { OnSkipClicked(id); }});
-
+// The diamonds that buy what lacks of a material; 0 when nothing does.
+int BuildUp::DiamondsForLack(const Material& row) {
   int price = 0;
   const int lacking = row.count - row.ownedCount;
   if (row.assetsType == static_cast<int>(AssetsType::Item)) {
@@ -172,11 +205,12 @@ int BuildUp::RefreshItem(Material& row, bool& arrowShown) {
                               static_cast<CurrencyType>(row.id), lacking)
                         : 0;
   }
-  row.diamond = price = std::max(price, 0);
-  ShowPrice(row, price);
+  return std::max(price, 0);
+}
 
-  const auto arrow = tf->Find("bg/ArrowParent");
-  if (!missing || handedIn) {
+// The first lacking material of the popup points its arrow at itself.
+void BuildUp::ShowLackArrow(Handle<Node> arrow, bool lacks, bool& arrowShown) {
+  if (!lacks) {
     SelfSetActive(arrow, false);
   } else if (!arrowShown) {
     SelfSetActive(arrow, true);
@@ -184,18 +218,6 @@ int BuildUp::RefreshItem(Material& row, bool& arrowShown) {
       animator->SetTrigger("ArrowMove");
     arrowShown = true;
   }
-  if (handedIn) {
-    SelfSetActive(handIn, false);
-    SelfSetActive(tf->Find("bg/BtnBuyNow"), false);
-  }
-  if (modelData->isShowHand && missing) {
-    ArrowSetting hand{.DelayedTime = kHandSeconds,
-                      .ArrowAnchor = kHandAnchor,
-                      .Offset_x = kHandOffset.x,
-                      .Offset_y = kHandOffset.y};
-    ArrowHelper::Handle_To_UI_Only(handIn, hand, kKey);
-  }
-  return price;
 }
 
 void BuildUp::ShowPrice(Material& row, int price) {

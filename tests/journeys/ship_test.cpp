@@ -138,6 +138,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[1]/NameTxt"), "Nobody yet");
   EXPECT_FALSE(player.Sees("ShipRankView/RankScroll/Content/*[1]/LevelTxt"));
   EXPECT_FALSE(player.Sees("ShipRankView/MineRankItem")) << "pinned only once scrolled away";
+  EXPECT_FALSE(player.Sees("ShipRankView/RankScroll/Content/*[0]/Visit")) << "visits are closed";
   player.Shot("leaderboard");
   player.Tap("ShipRankView/RankScroll/Content/*[2]");
   EXPECT_TRUE(player.Sees("ShipRankView")) << "a tap on the board leaves it open";

@@ -174,6 +174,20 @@ TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
   EXPECT_FALSE(WarehouseShows("warehouse_3"));
 }
 
+TEST_F(UpgradeJourney, ACardTellsWhatTheNextLevelAddsToStorageAndExperience) {
+  player.Tap(island::kWarehouse);
+  player.Tap("BuildUp/TipBtn");
+  player.WaitFor("BuildUpTip/attr1");
+  player.Shot("what the third level adds");
+  EXPECT_EQ(player.Reads("BuildUpTip/attr1"), "+12.5%");
+  EXPECT_EQ(player.Reads("BuildUpTip/attr2"), "0");
+  EXPECT_EQ(player.Reads("BuildUpTip/attr3"), "+10%");
+  // A tap beside it puts it away, and the popup stays.
+  player.Tap(ScreenPoint{480, 540});
+  player.WaitUntilGone("BuildUpTip");
+  EXPECT_TRUE(player.Sees("BuildUp/TipBtn"));
+}
+
 TEST_F(ShortOfPlanksJourney, APurchaseThatTheServerRefusesLeavesTheUpgradeButtonWorking) {
   server.Refuse<protos::PayItem_C>();
   player.Tap(island::kWarehouse);

@@ -176,6 +176,7 @@ void BuildUp::initWithOpen() {
   OnClick("ViBackground/Plus", {this, [this] { OnClickShop(ShopMallTab::Energy); }});
   StopEnergyPulse(Find("addVimultiple"));
   OnClick("ViBackground/addVimultiple", {this, &BuildUp::AddVimultipleOnClick});
+  OnClick("TipBtn", {this, &BuildUp::OnTipClick});
   enCtl = Find<CurrencyBlank>("En");
   enSlider = Find<Slider>("EnSlider");
   virtualEnSlider = Find<Slider>("VirtualEnSlider");
@@ -390,6 +391,13 @@ void BuildUp::OnClickShop(int tab) {
   OnClose();
   OpenView("ShopMallView", tab);
   Click("GoToShop_商店按钮");
+}
+
+void BuildUp::OnTipClick() {
+  const auto next = NextRow();
+  if (!next) return;
+  PlayNormalUIBtnSound();
+  OpenView("BuildUpTip", BuildUpTipInfo{.clickPos = Find("TipBtn")->Position(), .info = next});
 }
 
 void BuildUp::OnItemsChanged() {

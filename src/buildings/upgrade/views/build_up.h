@@ -75,6 +75,8 @@ class BuildUp : public BasePopup {
   void OnShortfallPaid(bool paid, OrderedMap<CurrencyType, int> currencies);
   void TryUpBuildLevel();
   void OnClickShop(int tab);
+  // What the next level adds to storage time and experience, in a card by the button.
+  void OnTipClick();
   void OnItemsChanged();
   void Click(const std::string& button, const std::string& parameter = {}) const;
   Ref<BuildUpdate_data> CurrentRow() const;

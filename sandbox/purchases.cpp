@@ -90,8 +90,8 @@ void ConfirmOrder(Player& player, const protos::ConfirmPayOrder_C& request,
   Grant(player, contents);
   order.paid = true;
   player.Raise(OrderPaid{order.purchaseId});
+  // The row lists what it gives; the server's list would hold only what it adds, as blind boxes do.
   reply.result = true;
-  reply.assets = ToMessages(contents);
 }
 
 void CreateFreeGift(Player& player, const protos::CreateFreeGift_C& request,
@@ -101,7 +101,6 @@ void CreateFreeGift(Player& player, const protos::CreateFreeGift_C& request,
   const Assets contents = Contents(player, *row);
   Grant(player, contents);
   reply.purchaseId = request.purchaseId;
-  reply.assets = ToMessages(contents);
   reply.status = 1;
 }
 

@@ -11,6 +11,8 @@
 
 namespace thornvale {
 
+class PurchaseResponseBase;
+
 // What the client asks of the platform.
 class ISdkService {
  public:
@@ -73,6 +75,10 @@ class ISdkService {
   // Buys a row of ShopMall_Purchase; the callback runs once what it bought has been shown.
   virtual void Purchase(int purchaseId, Callback<> callBack) = 0;
   virtual void Purchase(int purchaseId) = 0;
+  virtual void Purchase(int purchaseId, Ref<PurchaseResponseBase> response) = 0;
+  // The same, giving the callback the purchase's own JSON read as a T (store/purchase_response.h).
+  template <class T>
+  void Purchase(int purchaseID, Callback<void(T)> act);
   virtual void ThirdPayFailed(int purchaseId) = 0;
   // Buys a row of ShopMall_Trade with the game's currencies; the callback gets the row's id.
   virtual void PurchaseTrade(int tradeId, Callback<void(int)> callBack) = 0;
@@ -82,6 +88,8 @@ class ISdkService {
   virtual std::string GetSkuPrice(int purchaseId) = 0;
   // The price before the row's discount.
   virtual std::string GetBeforeDiscountSkuPrice(int purchaseId) = 0;
+  // The store's name of a row's product, in the store's words where it has them.
+  virtual std::string GetSkuTitle(int purchaseId) = 0;
   virtual int64_t TheLastInsideSid() const = 0;
 };
 

@@ -14,6 +14,8 @@
 namespace thornvale {
 
 class ISdkCall;
+struct AssetsEntry;
+struct BoxRandom;
 struct ShopMall_Purchase;
 
 ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
@@ -132,6 +134,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   // Store purchases and prices.
   void Purchase(int purchaseId, Callback<> callBack) override;
   void Purchase(int purchaseId) override;
+  void Purchase(int purchaseId, Ref<PurchaseResponseBase> response) override;
   void ThirdPaySuccessful(const std::string& orderId, int64_t sid, int purchaseId,
                           const std::string& jsonData);
   void ThirdPayFailed(int purchaseId) override;
@@ -143,6 +146,18 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   std::optional<SkuDetail> GetSkuData(int purchaseID);
   std::string GetSkuPrice(int purchaseID) override;
   std::string GetBeforeDiscountSkuPrice(int purchaseID) override;
+  std::string GetSkuTitle(int purchaseID) override;
+  // Shows what a completed purchase gave, then finishes it.
+  void SendReward(const std::string& orderId, int64_t sid, int purchaseId,
+                  const std::vector<AssetsEntry>& assetsList, const std::string& json,
+                  const std::vector<BoxRandom>& boxRandomList);
+  void SendRewardNew(const std::string& orderId, int64_t sid, int purchaseId,
+                     const std::vector<AssetsEntry>& assetsList, const std::string& json,
+                     const std::vector<BoxRandom>& boxRandomList);
+  // The same with drops that fly to the HUD in place of the reward view.
+  void SendRewardOld(const std::string& orderId, int64_t sid, int purchaseId,
+                     const std::vector<AssetsEntry>& assetsList, const std::string& json,
+                     const std::vector<BoxRandom>& boxRandomList);
   std::string GetLocalPrice(const std::string& productId) const;
   int64_t TheLastInsideSid() const override { return _lastInsideSid; }
 
@@ -153,7 +168,10 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void PurchasePaid(int purchaseID, Ref<ShopMall_Purchase> purchase);
   void OnOrderCreated(int purchaseID, const Ref<protos::CreateOrder_S>& order);
   void ReportPurchase(const std::string& insideOrderId, int purchaseId);
-  void SendReward(const std::string& orderId, int64_t sid, int purchaseId, const std::string& json);
+  // What the server's list adds to the row's contents, and what it announces to gift features.
+  void ShowServerAssets(const ShopMall_Purchase& row, const std::vector<AssetsEntry>& assetsList,
+                        const std::vector<BoxRandom>& boxRandomList,
+                        std::vector<AssetsEntry>& shown);
 
   Ref<ISdkCall> _sdkCall;
   OrderedMap<std::string, ThirdLoginData> thirdLoginDataDic;
@@ -163,7 +181,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   int errorTimeID = 0;
 
   // The callbacks of purchases under way, one for each purchase id.
-  OrderedMap<int, Callback<>> thidPayDataDict;
+  OrderedMap<int, Ref<PurchaseResponseBase>> thidPayDataDict;
   int _lastPurchaseId = 0;
   int64_t _lastInsideSid = 0;
   OrderedMap<std::string, std::string> _productIdAndPriceMap;

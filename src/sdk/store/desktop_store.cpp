@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "net/net_loading.h"
 #include "net/net_manager.h"
+#include "player/assets_extension.h"
 #include "protos/purchase.h"
 #include "sdk/native/sdk_interface_server.h"
 #include "tables/ShopMall.h"
@@ -41,9 +42,12 @@ Ref<ShopMall_Purchase> FindProduct(const std::string& productId) {
 
 std::string PriceText(const ShopMall_Purchase& row) { return row.symbol + row.price; }
 
-void Answer(const Payment& payment, int resultCode) {
+void Answer(const Payment& payment, int resultCode, const std::vector<AssetsEntry>& granted = {}) {
   const auto row = FindProduct(payment.productID);
+  JsonValue assets = JsonValue::array();
+  for (const AssetsEntry& entry : granted) assets.push_back(json::Write(entry));
   const JsonValue result = {{"resultCode", resultCode},
+                            {"assets", assets},
                             {"productId", row ? std::to_string(row->ID) : std::string()},
                             {"insideOrderId", payment.insideOrderId},
                             {"insideSid", payment.insideSid},
@@ -59,7 +63,8 @@ void Confirm(const Payment& payment) {
   NetManager::Post(request,
                    {kNoOwner,
                     [payment](const Ref<protos::ConfirmPayOrder_S>& reply) {
-                      Answer(payment, reply->result ? DesktopStore::kOk : DesktopStore::kError);
+                      Answer(payment, reply->result ? DesktopStore::kOk : DesktopStore::kError,
+                             ProtoToAssets(reply->assets));
                     }},
                    {kNoOwner, [payment](int) { Answer(payment, DesktopStore::kError); }});
 }

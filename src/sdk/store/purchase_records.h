@@ -3,7 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "util/assets_entry.h"
+
 namespace thornvale {
+
+// What one blind box of a purchase turned out to hold.
+struct BoxRandom {
+  int blindBoxId = 0;
+  std::vector<AssetsEntry> assets;
+
+  void Fields(auto& visit) {
+    visit("blindBoxId", blindBoxId);
+    visit("assets", assets);
+  }
+};
 
 // The store's result of one payment.
 struct PurchaseUpdate {
@@ -13,8 +26,13 @@ struct PurchaseUpdate {
   int64_t insideSid = 0;
   std::string orderId;  // The store's own.
   int purchaseState = 0;
+  // What the server granted beyond the row's own contents, and what its blind boxes held.
+  std::vector<AssetsEntry> assets;
+  std::vector<BoxRandom> boxRandomList;
 
   void Fields(auto& visit) {
+    visit("assets", assets);
+    visit("boxRandomList", boxRandomList);
     visit("resultCode", resultCode);
     visit("productId", productId);
     visit("insideOrderId", insideOrderId);

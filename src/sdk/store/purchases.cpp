@@ -14,6 +14,7 @@
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "net/net_loading.h"
 #include "net/net_manager.h"
+#include "player/assets_extension.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/gift.h"
@@ -23,6 +24,7 @@
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
 #include "sdk/store/purchase_records.h"
+#include "sdk/store/purchase_response.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 #include "ui/common/drops/drop_helper.h"
@@ -55,49 +57,6 @@ std::string TwoDecimals(double amount) { return ToText(amount, "F2"); }
 
 bool SwitchOn(SystemInfoType type) { return Injected<SystemConfigInfo>()->QuerySystemIsOpen(type); }
 
-// The items of a box whose kind the reward view shows: items and currencies.
-void AddBoxContents(int boxId, std::vector<AssetsEntry>& shown) {
-  const auto box = ItemBox_Data::Get(boxId);
-  if (!box) return;
-  for (const AssetsEntry& entry : CovertToMultAssets(box->content)) {
-    if (entry.type == AssetsType::Item || entry.type == AssetsType::Currency) {
-      shown.push_back(entry);
-    }
-  }
-}
-
-int FirstPurchaseBonus(const ShopMall_Purchase& row) {
-  if (row.rewardAdd.empty() || Injected<BuildingSkinModule>()->isBuyPurchaseId(row.ID)) return 0;
-  const auto parts = Split(row.rewardAdd, '_');
-  return parts.size() < 3 ? 0 : ReadId(parts[2]);
-}
-
-std::vector<AssetsEntry> RowContents(const ShopMall_Purchase& row) {
-  std::vector<AssetsEntry> shown;
-  if (row.diamond > 0) shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Di, row.diamond));
-  if (row.coin > 0) shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Co, row.coin));
-  if (row.giftid > 0) AddBoxContents(row.giftid, shown);
-  if (row.specialgiftid > 0) {
-    if (const auto special = ShopMall_SpGift::Get(row.specialgiftid)) {
-      AddBoxContents(special->giftid, shown);
-    }
-  }
-  MainAdController& offers = MainAdController::Instance();
-  if (row.viGift > 0 && offers.buyNum > 0) {
-    offers.OnPurchSuccess();
-    shown.push_back(AssetsEntry::OfCurrency(CurrencyType::Vi, offers.buyNum));
-  }
-  if (!row.reward.empty()) {
-    const int bonus = FirstPurchaseBonus(row);
-    for (AssetsEntry entry : CovertToMultAssets(row.reward)) {
-      if (entry.type != AssetsType::Item && entry.type != AssetsType::Currency) continue;
-      entry.count += bonus;
-      shown.push_back(entry);
-    }
-  }
-  return shown;
-}
-
 Ref<ShopMall_Trade> RequireTradeRow(int tradeId) {
   const auto row = ShopMall_Trade::Get(tradeId);
   if (!row) throw std::invalid_argument("You none ShopMall_Trade.id:" + std::to_string(tradeId));
@@ -107,13 +66,17 @@ Ref<ShopMall_Trade> RequireTradeRow(int tradeId) {
 }  // namespace
 
 void SDKServiceImpl::Purchase(int purchaseId, Callback<> callBack) {
+  Purchase(purchaseId, Ref<PurchaseResponseBase>(MakeRef<PurchaseResponse>(std::move(callBack))));
+}
+
+void SDKServiceImpl::Purchase(int purchaseId, Ref<PurchaseResponseBase> response) {
   Log::Guard([&] {
     if (!ShopMall_Purchase::Get(purchaseId)) {
       StartPurchase(purchaseId);
       return;
     }
     // A second purchase of the same row while one is under way keeps the first's callback.
-    if (!thidPayDataDict.contains(purchaseId)) thidPayDataDict[purchaseId] = std::move(callBack);
+    if (!thidPayDataDict.contains(purchaseId)) thidPayDataDict[purchaseId] = std::move(response);
     StartPurchase(purchaseId);
   });
 }
@@ -143,7 +106,8 @@ void SDKServiceImpl::PurchaseFree(int purchaseID) {
                    {this,
                     [this, purchaseID](const Ref<protos::CreateFreeGift_S>& reply) {
                       if (reply->status != 1) return ThirdPayFailed(purchaseID);
-                      SendReward({}, 0, reply->purchaseId, reply->json);
+                      SendReward({}, 0, reply->purchaseId, ProtoToAssets(reply->assets),
+                                 reply->json, {});
                     }},
                    {this, [this, purchaseID](int) { ThirdPayFailed(purchaseID); }});
 }
@@ -180,7 +144,8 @@ void SDKServiceImpl::OnPayUpdate(const std::string& jsonData) {
   const int purchaseId = ReadId(result.productId);
   if (result.resultCode != 0) return ThirdPayFailed(purchaseId);
   Log::Guard([&] {
-    SendReward(result.insideOrderId, result.insideSid, purchaseId, jsonData);
+    SendReward(result.insideOrderId, result.insideSid, purchaseId, result.assets, jsonData,
+               result.boxRandomList);
     Injected<IShopMallDataModule>()->SaveInstanceGiftParamsByGiftId(purchaseId);
   });
   ReportPurchase(result.insideOrderId, purchaseId);
@@ -208,38 +173,16 @@ void SDKServiceImpl::ReportPurchase(const std::string& insideOrderId, int purcha
   mHasReportOrderList.insert(insideOrderId);
 }
 
-void SDKServiceImpl::SendReward(const std::string& orderId, int64_t sid, int purchaseId,
-                                const std::string& json) {
-  const auto row = ShopMall_Purchase::Get(purchaseId);
-  std::vector<RewardTemplate> rewards;
-  if (row) {
-    for (const AssetsEntry& entry : RowContents(*row)) {
-      if (entry.type != AssetsType::JouneryPhotos) rewards.emplace_back(entry);
-    }
-  }
-  const auto finish = [this, orderId, sid, purchaseId, json] {
-    ShopMallNetHelper::Refesh();
-    ThirdPaySuccessful(orderId, sid, purchaseId, json);
-  };
-  if (!rewards.empty()) {
-    OpenView("RewardView", RewardModule(std::move(rewards), {this, finish}));
-    return;
-  }
-  finish();
-  Broadcast(LocalMessageType::PlayNextCardPack);
-  Injected<HeroPhotosShopDataModule>()->PlayOpenCardPack(0, true);
-}
-
 void SDKServiceImpl::ThirdPaySuccessful(const std::string&, int64_t, int purchaseId,
-                                        const std::string&) {
+                                        const std::string& jsonData) {
   _lastInsideSid = 0;
   NetLoading::Hide();
   Tip::T(Game::Localize("10"));
   const auto pending = thidPayDataDict.find(purchaseId);
   if (pending == thidPayDataDict.end()) return;
-  const Callback<> done = std::move(pending->second);
+  const Ref<PurchaseResponseBase> done = std::move(pending->second);
   thidPayDataDict.erase(purchaseId);
-  if (done) done();
+  if (done) done->Invoke(jsonData);
 }
 
 void SDKServiceImpl::ThirdPayFailed(int purchaseId) {
@@ -297,6 +240,12 @@ std::string SDKServiceImpl::GetSkuPrice(int purchaseID) {
   }
   const std::string local = GetLocalPrice(std::to_string(purchaseID));
   return local.empty() ? row->symbol + row->price : local;
+}
+
+std::string SDKServiceImpl::GetSkuTitle(int purchaseID) {
+  if (const auto details = GetSkuData(purchaseID)) return details->price;
+  const auto row = ShopMall_Purchase::Get(purchaseID);
+  return row ? row->symbol + row->price : std::string();
 }
 
 std::string SDKServiceImpl::GetBeforeDiscountSkuPrice(int purchaseID) {

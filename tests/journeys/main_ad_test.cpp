@@ -14,13 +14,16 @@ constexpr double kOfferSeconds = 5;
 class MainAdJourney : public Journey {
  protected:
   void WaitForOffer() { player.WaitFor(kButton, 30); }
-  // Takes the next offer and watches its video to the end.
-  void WatchOffer() {
-    WaitForOffer();
+  // Takes the offer that shows and watches its video to the end.
+  void TakeOffer() {
     player.Tap(kButton);
     player.WaitFor(kVideo);
     player.Tap(std::string(kVideo) + "/ConfirmBtn");
     player.WaitUntilQuiet();
+  }
+  void WatchOffer() {
+    WaitForOffer();
+    TakeOffer();
   }
 };
 
@@ -32,10 +35,7 @@ TEST_F(MainAdJourney, TheTopBarOffersEnergyForAVideoAndTheServerGrantsItOnce) {
   EXPECT_EQ(player.Reads("hud_main/MainAdView/num"), std::to_string(kRewardEnergy));
   EXPECT_TRUE(player.SeesText("5s") || player.SeesText("4s"));
 
-  player.Tap(kButton);
-  player.WaitFor(kVideo);
-  player.Tap(std::string(kVideo) + "/ConfirmBtn");
-  player.WaitUntilQuiet();
+  TakeOffer();
   EXPECT_FALSE(player.Sees(kButton));
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
   EXPECT_EQ(server.Energy(), energy + kRewardEnergy);

@@ -57,15 +57,12 @@ int RollCount(Player& player, const std::string& range) {
   return player.Roll(least, std::max(least, most));
 }
 
+// Every row has some chance.
 template <class Row>
 Ref<Row> Pick(Player& player, const std::vector<Ref<Row>>& rows) {
-  int total = 0;
-  for (const auto& row : rows) total += std::max(row->Weight, 1);
-  int roll = player.Roll(1, std::max(total, 1));
-  for (const auto& row : rows) {
-    if ((roll -= std::max(row->Weight, 1)) <= 0) return row;
-  }
-  return rows.back();
+  std::vector<int> weights;
+  for (const auto& row : rows) weights.push_back(std::max(row->Weight, 1));
+  return rows.at(player.PickWeighted(weights).value_or(rows.size() - 1));
 }
 
 template <class Row>

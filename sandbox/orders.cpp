@@ -132,14 +132,8 @@ int RollQuality(Player& player, const auto& slot) {
     weights.push_back(std::stoi(slot.QualityRate.substr(start, end - start)));
     start = end + 1;
   }
-  int total = 0;
-  for (const int weight : weights) total += weight;
-  if (total <= 0) return kNormal;
-  int roll = player.Roll(1, total);
-  for (size_t quality = 0; quality < weights.size(); ++quality) {
-    if ((roll -= weights[quality]) <= 0) return static_cast<int>(quality);
-  }
-  return kNormal;
+  const std::optional<size_t> quality = player.PickWeighted(weights);
+  return quality ? static_cast<int>(*quality) : kNormal;
 }
 
 template <class Kind>

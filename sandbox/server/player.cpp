@@ -13,6 +13,18 @@ int Player::Roll(int least, int most) {
   return std::uniform_int_distribution(least, most)(_surroundings.chance);
 }
 
+std::optional<size_t> Player::PickWeighted(const std::vector<int>& weights) {
+  int total = 0;
+  for (const int weight : weights) total += weight;
+  if (total <= 0) return std::nullopt;
+  int roll = Roll(1, total);
+  for (size_t place = 0; place < weights.size(); ++place) {
+    roll -= weights[place];
+    if (roll <= 0) return place;
+  }
+  return std::nullopt;
+}
+
 void Player::Save() {
   for (auto& [name, part] : _parts) {
     if (!part.write) continue;

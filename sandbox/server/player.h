@@ -4,9 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "config/rows/local_model_manager.h"
 #include "engine/base/ref.h"
@@ -45,6 +47,9 @@ class Player {
   int64_t NowSeconds() const { return _now / 1000; }
   // From `least` to `most`, both included.
   int Roll(int least, int most);
+  // The place of one of the weights, each as likely as its share of their sum. None, and no chance
+  // drawn, when they sum to nothing.
+  std::optional<size_t> PickWeighted(const std::vector<int>& weights);
 
   // A feature's own state: a struct with `static constexpr char kName[]` and `Fields`. It starts
   // with its defaults, and what is changed in it is saved unless the request is refused.

@@ -177,5 +177,16 @@ TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNow
   EXPECT_EQ(Ship()->FullGridCount(), 2);
 }
 
+// Slot 1 lacks one corn, and the player has no diamond to buy it with.
+TEST_F(ShipJourney, AShortfallOfDiamondsLeadsToTheDiamondsRatherThanToThePurchase) {
+  server.Set(sandbox::Diamonds(0));
+  player.Sync();
+  OpenShip();
+  player.Tap(Slot(1) + "/currencyButton");
+  player.WaitUntilGone("ShipOrderView");
+  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
+  EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -89,7 +89,8 @@ void ShipOrderDataModule::handleEvent(const EventObject& eventObject) {
     return RefreshZeroRed(true);
   }
   if (eventObject.Is(LocalMessageType::ShipOrderState)) {
-    if (eventObject.m_eventData.Is<ShipState>()) _shipState = eventObject.Data<ShipState>();
+    if (!eventObject.m_eventData.Is<ShipState>()) return;
+    _shipState = eventObject.Data<ShipState>();
     return RedManager::Instance().Refresh(RedConst::main_ui_shiporder, "");
   }
   if (eventObject.Is(protos::TryFinishConsumable_C::kId)) PlayUISound(kDeliverySound);

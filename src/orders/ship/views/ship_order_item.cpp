@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/ranking/ranking_center_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "config/common_cfg.h"
 #include "core/data_manager.h"
@@ -17,15 +19,20 @@
 #include "net/net_manager.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/assets_extension.h"
+#include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
 #include "protos/ship_order.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/ActivityIntegral.h"
 #include "tables/Item.h"
 #include "ui/base_ui_view.h"
 #include "ui/common/asset_icons.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/common/tip.h"
 #include "ui/common/tips/toast_tip.h"
+#include "ui/ui_service.h"
 #include "util/text_extensions.h"
 #include "util/widget_extensions.h"
 
@@ -40,6 +47,10 @@ constexpr const char* kNoTicket = "<color=#DF4944>0</color>/1";
 constexpr float kLockedAlpha = 0.6f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kFlyBend = 1.5f;
+constexpr int kBattlePass = static_cast<int>(ActivityType::BattlePass);
+constexpr const char* kBattlePassView = "BattlePassView";
+// The row of the ship leaderboard's points for one load.
+constexpr int kLoadScoreRow = 1002;
 
 int Owned(int itemId) { return Game::DataItem()->getItemNumById(itemId); }
 
@@ -197,9 +208,18 @@ void ShipOrderView_ItemScript::shipmentButtonHandler() {
 
 void ShipOrderView_ItemScript::ticketButtonHandler() {
   if (!_consumableData) return;
-  if (Owned(TicketId()) < 1) return Toast("ACTIVITY_IS_NOT_OPEN");
+  if (Owned(TicketId()) < 1) return OfferTickets();
   _consumableData->IsUsingTicket = true;
   Game::Event().Dispatch(LocalMessageType::ShipOrderView_ItemHandler, _consumableData);
+}
+
+// Tickets are won on the battle pass, so a player without one is led there while it runs.
+void ShipOrderView_ItemScript::OfferTickets() {
+  if (Injected<BattlePassDataModule>()->IsOpen(kBattlePass)) {
+    OpenView(kBattlePassView);
+  } else {
+    Toast("ACTIVITY_IS_NOT_OPEN");
+  }
 }
 
 void ShipOrderView_ItemScript::SendTryFinishConsumable_C(bool isticket) {
@@ -211,11 +231,27 @@ void ShipOrderView_ItemScript::SendTryFinishConsumable_C(bool isticket) {
   request.isUseTicket = isticket;
   NetManager::Post(request, {this, [this](const auto&) { unableSubmit(false); }},
                    {this, [this](int) { unableSubmit(false); }});
+  ScoreTheLoad();
+}
+
+// Each load counts on the ship leaderboard while its season runs.
+void ShipOrderView_ItemScript::ScoreTheLoad() const {
+  const Injected<IRankingCenterModule> ranking;
+  if (!ranking->IsRunningActivityType(ActivityType::ShipChampion)) return;
+  const auto score = ActivityIntegral_Integral::Get(kLoadScoreRow);
+  if (!score) return;
+  const Vec3 place = GetNode()->Position();
+  ranking->DropScore(ActivityType::ShipChampion, score->IntegralItemId, score->Integral,
+                     {place.x, place.y}, PosType::Screen);
 }
 
 void ShipOrderView_ItemScript::currencyButtonHandler() {
   PlayNormalUIBtnSound();
   if (!_consumableData) return;
+  if (!Game::DataCurrency()->IsEnough(CurrencyType::Di, consumeDiamond)) {
+    Tip::CommonDiamondTip(consumeDiamond);
+    return BaseUIView::CloseView(kView);
+  }
   if (requestLock) return Toast("BigOrderMessage_AreSending");
   const AssetsEntry missing = AssetsEntry::OfItem(_consumableData->itemdata->id, buyItemNum);
   unableSubmit(true);

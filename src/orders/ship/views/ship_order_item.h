@@ -51,6 +51,8 @@ class ShipOrderView_ItemScript : public BaseItem {
   void WireIconJump();
   void shipmentButtonHandler();
   void ticketButtonHandler();
+  void OfferTickets();
+  void ScoreTheLoad() const;
   void cancelButtonHandler();
   void unableSubmit(bool value);
   void HideButtons();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The battle pass: a track of levels climbed with the points that other features earn.
+class BattlePassDataModule : public RefCounted {
+ public:
+  // Whether the pass runs and the player may take part; the argument is not used.
+  bool IsOpen(int param = 0) const;
+};
+
+}  // namespace thornvale

@@ -13,10 +13,10 @@
 #include "engine/render/camera.h"
 #include "guide/guide_data_manager.h"
 #include "instances/instance_data_module.h"
-#include "launch/camera_utility.h"
 #include "protos/activity_records.h"
 #include "tables/Instance.h"
 #include "util/text_forms.h"
+#include "world/camera/camera_utility.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/scenes.h"
 #include "engine/render/camera.h"
-#include "launch/camera_utility.h"
+#include "world/camera/camera_utility.h"
 
 namespace thornvale {
 namespace {

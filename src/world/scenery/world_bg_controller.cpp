@@ -6,7 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
-#include "launch/camera_utility.h"
+#include "world/camera/camera_utility.h"
 #include "world/scenery/display_manager.h"
 
 namespace thornvale {

@@ -1,4 +1,4 @@
-#include "launch/camera_utility.h"
+#include "world/camera/camera_utility.h"
 
 #include "core/game.h"
 #include "core/game_app.h"

@@ -44,7 +44,12 @@ class ShipJourney : public Journey {
 TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   ASSERT_TRUE(Ship()->ExistShipOrder());
   const int wheat = server.Stock(kWheat);
-  OpenShip();
+  player.Tap(island::kLighthouse);
+  player.WaitFor("TipCommon", 2);
+  EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Rewards")
+      << "the last cell with gifts shows them";
+  player.WaitFor("ShipOrderView/Content");
+  player.Wait(1);
   EXPECT_EQ(player.Count("ShipOrderView/Content/*"), 4);
   EXPECT_EQ(player.Count("ShipOrderView/GridContent/*"), 5);
   EXPECT_EQ(player.Reads("ShipOrderView/SurplusCount"), "1");

@@ -5,8 +5,8 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/image.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
-#include "ui/common/tips/tip_pop_up.h"
 #include "util/sprite_loading.h"
 #include "util/widget_extensions.h"
 
@@ -60,7 +60,8 @@ void ShipOrderView_GridItemScript::AttachTip(bool isShowTip, Callback<> action) 
   Callback<> onOpen{kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::RefreshShipTips); }};
   TipControlExtension::TipBox(bg_button->GetNode(), TipDirection::Up, kTipTitle, rewards,
                               TipTrigger::Click, onClose, onOpen, TipBg::TipBg1);
-  if (isShowTip) TipListener::Get(bg_button->GetNode())->OnClick.Invoke(bg_button->GetNode());
+  if (!isShowTip) return;
+  if (const auto tip = bg_button->GetNode()->Get<TipControl>()) tip->FunClick();
 }
 
 void ShipOrderView_GridItemScript::Refresh(int boxIndex, Ref<BigOrder_GridData> data,

@@ -52,6 +52,16 @@ void EventSystem::dispatchEvent(const EventObject& event) {
   for (const auto& call : calls) call(event);
 }
 
+size_t EventSystem::LiveSubscriptionCount() const {
+  size_t count = 0;
+  for (const auto& [id, subscriptions] : _subscriptions) {
+    count += std::ranges::count_if(subscriptions, [](const Subscription& subscription) {
+      return subscription.handler.call.IsLive();
+    });
+  }
+  return count;
+}
+
 void EventSystem::Dispatch(EventId id, Payload data, Sender sender) {
   dispatchEvent(EventObject(id, std::move(data), sender));
 }

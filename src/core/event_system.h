@@ -43,6 +43,8 @@ class EventSystem : public Singleton<EventSystem> {
 
   // Whether anything has ever subscribed to the id.
   bool hasEvent(EventId id) const { return _subscriptions.contains(id.value); }
+  // Those whose observer still lives, over all ids; for finding leaks.
+  size_t LiveSubscriptionCount() const;
 
  private:
   struct Subscription {

@@ -31,7 +31,9 @@ void Journey::ReportNewErrors() {
   for (; _errorsRead < player.Errors().size(); ++_errorsRead) {
     const std::string& error = player.Errors()[_errorsRead];
     const auto isInIt = [&](const std::string& expected) { return Contains(error, expected); };
-    if (std::ranges::none_of(_expectedErrors, isInIt)) ++unexpected[error];
+    if (std::ranges::none_of(_expectedErrors, isInIt) &&
+        std::ranges::none_of(_allowedErrors, isInIt))
+      ++unexpected[error];
   }
   for (const auto& [error, times] : unexpected) {
     ADD_FAILURE() << "The client logged (" << times << "x): " << error;

@@ -18,6 +18,8 @@ class Journey : public testing::Test {
  protected:
   // Errors that hold this text are no failure, and at least one must come.
   void ExpectError(std::string text) { _expectedErrors.push_back(std::move(text)); }
+  // Errors that hold this text are no failure, whether or not one comes.
+  void AllowError(std::string text) { _allowedErrors.push_back(std::move(text)); }
 
   void TearDown() override;
 
@@ -28,6 +30,7 @@ class Journey : public testing::Test {
   void ReportNewErrors();
 
   std::vector<std::string> _expectedErrors;
+  std::vector<std::string> _allowedErrors;
   size_t _errorsRead = 0;
 };
 

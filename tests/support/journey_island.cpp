@@ -10,14 +10,10 @@
 #include "world/world_util.h"
 
 namespace thornvale {
-namespace {
-
-bool IslandIsPlayable() {
+bool JourneyPlayer::IslandIsPlayable() {
   return ClientState::IsCurrent(ClientState::STATE_BUILDFARM) && LoginState::LoginIsIndeedOver() &&
          !LoaderBarUI::GetLoaderBar() && !GameApp::Resolve<IInstanceDataModule>()->IsLoadingMap;
 }
-
-}  // namespace
 
 void JourneyPlayer::EnterIsland() {
   if (!IsRunning()) Launch();

@@ -48,11 +48,13 @@ void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
   if (!faults.empty()) std::ofstream(file) << Join(faults, "\n") << '\n';
 }
 
+bool IsOnScreen(Vec2 point) {
+  return point.x >= 0 && point.y >= 0 && point.x <= Screen::Size().x && point.y <= Screen::Size().y;
+}
+
 // `node` is absent for a cell, which any part of the interface covers.
 void RequireUncovered(Vec2 point, const Handle<Node>& node) {
-  if (point.x < 0 || point.y < 0 || point.x > Screen::Size().x || point.y > Screen::Size().y) {
-    throw OutOfReach("it is off the screen");
-  }
+  if (!IsOnScreen(point)) throw OutOfReach("it is off the screen");
   const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
   const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
   if (node && front && (front->IsWithin(node) || node->IsWithin(front))) return;
@@ -174,6 +176,17 @@ Vec2 JourneyPlayer::Locate(const Place& place, Handle<Node>* node) {
     throw OutOfReach(nodes.empty() ? "it is not there" : "it cannot be seen");
   if (node) *node = *visible;
   return screen_search::ScreenCentre(*visible);
+}
+
+std::optional<Vec2> JourneyPlayer::OnScreen(const Place& place) {
+  try {
+    const Vec2 point = Locate(place);
+    return IsOnScreen(point) ? std::optional(point) : std::nullopt;
+  } catch (const OutOfReach&) {
+    return std::nullopt;
+  } catch (const std::logic_error&) {  // There is no map.
+    return std::nullopt;
+  }
 }
 
 Vec2 JourneyPlayer::Aim(const Place& place) {

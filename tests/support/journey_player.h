@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -97,6 +98,9 @@ class JourneyPlayer {
 
   // For the harness.
   bool IsRunning() const { return _client != nullptr; }
+  static bool IslandIsPlayable();
+  // Where the place is on the screen now, if it is there and can be seen; nothing waits.
+  std::optional<Vec2> OnScreen(const Place& place);
   const std::vector<std::string>& Errors() const { return _errors; }
   void ShootNewViews(double openFor = 0);
   std::string DescribeScreen();

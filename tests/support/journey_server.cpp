@@ -50,6 +50,7 @@ class JourneyServer::Wire : public HttpTransport {
  public:
   explicit Wire(JourneyServer& server) : _server(server) {}
   void Start(Ref<HttpTransfer> transfer) override { _server.Carry(transfer); }
+  void Poll() override { _server.DeliverDue(); }
 
  private:
   JourneyServer& _server;
@@ -78,6 +79,7 @@ std::string JourneyServer::GameAddress(int line) {
 std::shared_ptr<HttpTransport> JourneyServer::Connect() {
   Uid();
   _held.clear();
+  _delayed.clear();
   return std::make_shared<Wire>(*this);
 }
 
@@ -148,6 +150,7 @@ void JourneyServer::Intercept(int id, int times, Interceptor interceptor) {
 void JourneyServer::Mend() {
   _interceptions.clear();
   _lineIsCut = {};
+  _lag = nullptr;
 }
 
 sandbox::HttpReply JourneyServer::Refusal(const Send& send, int state) {
@@ -192,11 +195,22 @@ void JourneyServer::Carry(const Ref<HttpTransfer>& transfer) {
     send.outcome = fmt::format("HTTP {}", reply.status);
   }
   _sends.push_back(send);
+  const double lag = _lag ? _lag(send) : 0;
   if (std::ranges::count(_holding, send.id) > 0) {
     _held.push_back({transfer, reply});
+  } else if (lag > 0) {
+    _delayed.push_back({transfer, reply, Now() + static_cast<int64_t>(lag * 1000)});
   } else {
     Finish(*transfer, reply);
   }
+}
+
+void JourneyServer::DeliverDue() {
+  const auto due = std::ranges::stable_partition(
+      _delayed, [&](const HeldReply& delayed) { return delayed.due > Now(); });
+  std::vector<HeldReply> arriving(due.begin(), due.end());
+  _delayed.erase(due.begin(), due.end());
+  for (const HeldReply& delayed : arriving) Finish(*delayed.transfer, delayed.reply);
 }
 
 sandbox::HttpReply JourneyServer::Reach(const Send& send) {

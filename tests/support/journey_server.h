@@ -89,6 +89,10 @@ class JourneyServer {
     _holding.push_back(Request::kId);
   }
   void Release();
+  // Each reply waits for as many seconds of the shared clock as `lag` gives for its send; 0 lets it
+  // through at once. The request is applied at once. What waits counts as traffic, unlike a held
+  // reply, and still comes after Mend.
+  void Delay(std::function<double(const Send&)> lag) { _lag = std::move(lag); }
   // The request is applied, but the connection breaks before the reply.
   template <class Request>
   void Drop(int times = 1) {
@@ -152,6 +156,7 @@ class JourneyServer {
   struct HeldReply {
     Ref<HttpTransfer> transfer;
     sandbox::HttpReply reply;
+    int64_t due = 0;  // For a delayed one.
   };
 
   static void RequireOne(int count, std::string_view name);
@@ -163,6 +168,7 @@ class JourneyServer {
   Send Describe(const HttpRequest& request) const;
   sandbox::HttpReply Reach(const Send& send);
   void Note(const sandbox::Notice& notice);
+  void DeliverDue();
 
   std::atomic<int64_t> _now;
   ScratchFolder _downloads;
@@ -174,6 +180,8 @@ class JourneyServer {
   std::array<bool, 2> _lineIsCut{};
   std::vector<int> _holding;
   std::vector<HeldReply> _held;
+  std::function<double(const Send&)> _lag;
+  std::vector<HeldReply> _delayed;
   std::map<int, bool> _expectedRefusals;  // Whether each has come.
   std::vector<std::string> _problems;
 };

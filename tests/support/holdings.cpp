@@ -1,0 +1,93 @@
+#include "tests/support/holdings.h"
+
+#include <fmt/format.h>
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "core/game.h"
+#include "farm/crops/plant_data_module.h"
+#include "player/currency_data_module.h"
+#include "player/item_data_module.h"
+#include "protos/map_records.h"
+#include "sandbox/crops.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tables/Item.h"
+
+namespace thornvale {
+namespace {
+
+std::string Describe(const protos::Building& building) {
+  return fmt::format("{} at {} {}, level {}{}{}", building.cid, building.x, building.y,
+                     building.level, building.idle == 1 ? ", stored" : "",
+                     building.turnFlag == 1 ? ", turned" : "");
+}
+
+std::string Describe(int cropCid, int64_t start, int64_t end) {
+  return fmt::format("{} from {} to {}", cropCid, start, end);
+}
+
+void Compare(const char* what, const Holdings::Described& client, const Holdings::Described& server,
+             std::vector<std::string>& differences) {
+  Holdings::Described all = client;
+  all.insert(server.begin(), server.end());
+  for (const auto& [key, ignored] : all) {
+    const auto seen = client.find(key);
+    const auto truth = server.find(key);
+    const std::string mine = seen == client.end() ? "nothing" : seen->second;
+    const std::string meant = truth == server.end() ? "nothing" : truth->second;
+    if (mine != meant) {
+      differences.push_back(
+          fmt::format("{} {}: the client has {}, the server {}", what, key, mine, meant));
+    }
+  }
+}
+
+}  // namespace
+
+Holdings Holdings::OfTheClient() {
+  Holdings holdings;
+  for (const auto& [type, num] : Game::DataCurrency()->GetCurrencyData().AllCurrencies())
+    holdings.currencies[std::to_string(static_cast<int>(type))] = std::to_string(num);
+  for (const auto& row : Item_items::All()) {
+    if (const int held = Game::DataItem()->getItemNumById(row->id))
+      holdings.items[std::to_string(row->id)] = std::to_string(held);
+  }
+  const Ref<IPlantDataModule> crops = Injected<IPlantDataModule>();
+  for (const Ref<BuildingData>& building :
+       Injected<IBuildingDataModule>()->GetAllBuildingDates(false)) {
+    holdings.buildings[building->sid] = Describe(*building->ToProtosBuilding());
+    // A plot's own empty record is the client's alone until a planting is sent.
+    const Ref<PlantData> crop = crops->GetData(building->sid);
+    if (crop && crop->isupdateAnim)
+      holdings.plots[building->sid] = Describe(crop->cropCid, crop->startTime, crop->endTime);
+  }
+  return holdings;
+}
+
+Holdings Holdings::OfTheServer(sandbox::Player& player) {
+  Holdings holdings;
+  // The profile holds experience, and the client reads it there.
+  for (const auto& [id, num] : sandbox::AllBalances(player)) {
+    if (id != sandbox::kExperience) holdings.currencies[std::to_string(id)] = std::to_string(num);
+  }
+  for (const auto& [id, num] : sandbox::AllStock(player)) {
+    if (num != 0) holdings.items[std::to_string(id)] = std::to_string(num);
+  }
+  for (const sandbox::Building& building : sandbox::Buildings(player))
+    holdings.buildings[building->sid] = Describe(*building);
+  for (const auto& [sid, crop] : player.Part<sandbox::Plots>().growing)
+    holdings.plots[sid] = Describe(crop->CropCid, crop->st, crop->et);
+  return holdings;
+}
+
+std::vector<std::string> Differences(const Holdings& client, const Holdings& server) {
+  std::vector<std::string> differences;
+  Compare("currency", client.currencies, server.currencies, differences);
+  Compare("item", client.items, server.items, differences);
+  Compare("building", client.buildings, server.buildings, differences);
+  Compare("plot", client.plots, server.plots, differences);
+  return differences;
+}
+
+}  // namespace thornvale

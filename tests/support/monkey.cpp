@@ -1,0 +1,332 @@
+#include "tests/support/monkey.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "core/event_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/control.h"
+#include "tests/support/holdings.h"
+#include "tests/support/screen_search.h"
+#include "tests/support/watchdog.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kActionsBetweenChecks = 250;
+constexpr size_t kActionsRemembered = 12;
+constexpr int kPressesToLeave = 6;
+constexpr int kReopenings = 5;
+constexpr double kLongestWait = 40;
+constexpr double kLongestAbsence = 4 * 3600;
+constexpr std::chrono::seconds kLongestAction(240);
+
+bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
+  const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
+  return !hits.empty() && hits.front().object && hits.front().object->IsWithin(node);
+}
+
+bool UiIsInFrontAt(Vec2 point) {
+  const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
+  return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
+}
+
+bool AViewIsOpen() {
+  const Ref<IUIService> ui = UIManager::Instance();
+  return ui && ui->HaveViewOpen();
+}
+
+}  // namespace
+
+Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed)
+    : _player(player), _server(server), _seed(seed), _random(seed), _networkRandom(seed + 1) {}
+
+void Monkey::Play(int actions) {
+  _watchdog = std::make_unique<Watchdog>(kLongestAction);
+  _player.EnterIsland();
+  TroubleTheNetwork();
+  for (_done = 0; _done < actions; ++_done) {
+    Act();
+    for (const std::string& key : screen_search::OpenViews()) _viewsSeen.insert(key);
+    RequireNoNewFaults();
+    if (Application::QuitRequested()) Restart();
+    if ((_done + 1) % kActionsBetweenChecks == 0) Settle();
+  }
+  Settle();
+  RequireNoGrowthFromReopening();
+  _watchdog.reset();
+  std::cout << fmt::format(
+      "The monkey of seed {} played {} actions, sent {} requests and opened {}\n", _seed, actions,
+      _server.Sends().size(), fmt::join(_viewsSeen, ", "));
+}
+
+void Monkey::Act() {
+  const double roll = Between(0, 1);
+  if (roll < 0.62) return TapSomething();
+  if (roll < 0.74) return DragSomewhere();
+  if (roll < 0.82) {
+    Note("back");
+    return _player.Back();
+  }
+  if (roll < 0.95) return Wait(Between(0.1, 3));
+  if (roll < 0.99) return Wait(Between(3, kLongestWait));
+  Restart();
+}
+
+void Monkey::TapSomething() {
+  const double roll = Between(0, 1);
+  if (roll < 0.6) return TapControl();
+  if (roll < 0.85) return TapBuilding();
+  TapAnywhere();
+}
+
+void Monkey::TapControl() {
+  const std::vector<Handle<Node>> controls = TappableControls();
+  if (controls.empty()) return TapAnywhere();
+  const Handle<Node> control = PickOne(controls);
+  TapAt(control, control->Path(), "the button " + control->Path());
+}
+
+void Monkey::TapBuilding() {
+  const std::vector<Vec2i> buildings = BuildingsOnScreen();
+  if (buildings.empty()) return TapAnywhere();
+  const Vec2i cell = PickOne(buildings);
+  TapAt(cell, cell, fmt::format("the building at {} {}", cell.x, cell.y));
+}
+
+void Monkey::TapAnywhere() {
+  const Place point = RandomPoint();
+  Note("tap at " + point.Describe());
+  _player.Tap(point);
+}
+
+// Opening a view from the island is remembered, for reopening it at the end.
+void Monkey::TapAt(const Place& place, const Place& again, const std::string& what) {
+  const std::optional<Vec2> point = _player.OnScreen(place);
+  if (!point) return TapAnywhere();
+  Note("tap " + what);
+  const bool fromTheIsland = !AViewIsOpen();
+  const std::vector<std::string> before = screen_search::OpenViews();
+  _player.Tap(ScreenPoint{point->x, point->y});
+  if (!fromTheIsland) return;
+  for (const std::string& key : screen_search::OpenViews()) {
+    if (std::ranges::count(before, key) == 0) _openers.try_emplace(key, again);
+  }
+}
+
+void Monkey::DragSomewhere() {
+  const Place from = RandomPoint();
+  std::vector<Place> through;
+  // Seeds, feed and goods are dragged from a panel onto the buildings.
+  const std::vector<Handle<Node>> controls = TappableControls();
+  const std::vector<Vec2i> buildings = BuildingsOnScreen();
+  if (!controls.empty() && !buildings.empty() && Chance(0.5)) {
+    const Handle<Node> control = PickOne(controls);
+    Note("drag " + control->Path() + " over the buildings");
+    const Vec2 start = screen_search::ScreenCentre(control);
+    _player.Press(ScreenPoint{start.x, start.y});
+    for (int stop = 0, stops = static_cast<int>(Between(1, 5)); stop < stops; ++stop) {
+      if (const auto point = _player.OnScreen(PickOne(buildings)))
+        _player.MoveTo(ScreenPoint{point->x, point->y});
+    }
+    return _player.Lift();
+  }
+  for (int stop = 0, stops = static_cast<int>(Between(1, 4)); stop < stops; ++stop)
+    through.push_back(RandomPoint());
+  Note("drag from " + from.Describe());
+  _player.Drag(from, through);
+}
+
+void Monkey::Restart() {
+  const double away = Chance(0.3) ? Between(60, kLongestAbsence) : Between(0, 30);
+  Note(fmt::format("restart after {:.0f} s", away));
+  _player.Restart(away);
+}
+
+void Monkey::Wait(double seconds) {
+  Note(fmt::format("wait {:.1f} s", seconds));
+  _player.Wait(seconds);
+}
+
+void Monkey::TroubleTheNetwork() {
+  _server.Delay([this](const JourneyServer::Send&) { return Lag(); });
+  _server.Intercept(JourneyServer::kAnyRequest, JourneyServer::kAlways,
+                    [this](const JourneyServer::Send&, const auto& pass) { return Trouble(pass); });
+}
+
+// Most replies come; some are lost after the request was applied, some are refused, a few fail.
+sandbox::HttpReply Monkey::Trouble(const std::function<sandbox::HttpReply()>& pass) {
+  const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
+  if (roll < 0.04) {
+    pass();
+    return {sandbox::HttpReply::kCutOff};
+  }
+  if (roll < 0.06) return {sandbox::HttpReply::kCutOff};
+  if (roll < 0.08) return {500, "busy"};
+  return pass();
+}
+
+double Monkey::Lag() {
+  const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
+  if (roll < 0.7) return 0;
+  if (roll < 0.97) return std::uniform_real_distribution(0.05, 3.0)(_networkRandom);
+  return std::uniform_real_distribution(10.0, 25.0)(_networkRandom);
+}
+
+void Monkey::Settle() {
+  Note("settle");
+  _server.Mend();
+  _server.Release();
+  _player.WaitUntil("the island", [] { return JourneyPlayer::IslandIsPlayable(); });
+  _player.WaitUntilQuiet();
+  RequireNoNewFaults();
+  RequireTheServersState();
+  RequireAWayOut();
+  TroubleTheNetwork();
+}
+
+void Monkey::RequireNoNewFaults() {
+  if (_watchdog) _watchdog->Doing(_lastActions.empty() ? "" : _lastActions.back());
+  const std::vector<std::string>& errors = _player.Errors();
+  for (; _errorsSeen < errors.size(); ++_errorsSeen) {
+    const std::string& error = errors[_errorsSeen];
+    if (std::ranges::none_of(kErrorsByDesign,
+                             [&](const char* meant) { return Contains(error, meant); }))
+      Fail("the client logged: " + error);
+  }
+  const std::vector<std::string> problems = _server.Problems();
+  if (problems.size() > _problemsSeen) Fail(problems.at(_problemsSeen));
+}
+
+void Monkey::RequireTheServersState() {
+  const Holdings server =
+      _server.Look([](sandbox::Player& player) { return Holdings::OfTheServer(player); });
+  const std::vector<std::string> wrong = Differences(Holdings::OfTheClient(), server);
+  if (!wrong.empty()) Fail(fmt::format("{}", fmt::join(wrong, "\n")));
+}
+
+// Back, or else a close button, leads from any screen to the island.
+void Monkey::RequireAWayOut() {
+  bool backHelps = true;
+  for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
+    const size_t open = screen_search::OpenViews().size();
+    if (backHelps) {
+      Note("leave by the back key");
+      _player.Back();
+    } else if (const Handle<Node> button = WayOut()) {
+      Note("leave by " + button->Path());
+      const Vec2 point = screen_search::ScreenCentre(button);
+      _player.Tap(ScreenPoint{point.x, point.y});
+    }
+    _player.Wait(1);
+    if (Application::QuitRequested()) Restart();
+    backHelps = backHelps && screen_search::OpenViews().size() < open;
+  }
+  if (AViewIsOpen()) {
+    Fail(fmt::format("no way out of {}", fmt::join(screen_search::OpenViews(), ", ")));
+  }
+}
+
+// A close button, or else one that cancels or agrees: what ends a panel that is in front.
+Handle<Node> Monkey::WayOut() const {
+  const std::vector<Handle<Node>> buttons = TappableControls();
+  for (const char* kind : {"close", "back", "cancel", "confirm", "ok"}) {
+    for (const Handle<Node>& button : buttons) {
+      if (Contains(ToLower(button->name), kind)) return button;
+    }
+  }
+  return {};
+}
+
+// Each view opened from the island opens and closes again and again, with nothing left over.
+void Monkey::RequireNoGrowthFromReopening() {
+  _server.Mend();
+  for (const auto& [key, opener] : _openers) {
+    std::vector<Census> censuses;
+    for (int time = 0; time < kReopenings; ++time) {
+      const std::optional<Vec2> point = _player.OnScreen(opener);
+      if (!point || AViewIsOpen()) break;
+      Note("reopen " + key);
+      _player.Tap(ScreenPoint{point->x, point->y});
+      _player.Wait(1);
+      if (!UIManager::Instance()->IsOpened(key)) break;
+      RequireAWayOut();
+      _player.Wait(1);
+      censuses.push_back(Count());
+    }
+    if (censuses.size() < kReopenings) continue;
+    const auto grows = [&](long Census::* count) {
+      for (size_t i = 2; i < censuses.size(); ++i) {
+        if (censuses[i].*count <= censuses[i - 1].*count) return false;
+      }
+      return true;
+    };
+    const Census& first = censuses[1];
+    const Census& last = censuses.back();
+    if (grows(&Census::objects) || grows(&Census::nodes) || grows(&Census::subscriptions)) {
+      Fail(
+          fmt::format("reopening {} grows the client: {} > {} objects, {} > {} nodes, {} > {} "
+                      "subscriptions",
+                      key, last.objects, first.objects, last.nodes, first.nodes, last.subscriptions,
+                      first.subscriptions));
+    }
+  }
+}
+
+Monkey::Census Monkey::Count() const {
+  return {.objects = RefCounted::LiveCount(),
+          .nodes = static_cast<long>(FindAllInScene<Node>().size()),
+          .subscriptions = static_cast<long>(EventSystem::Instance().LiveSubscriptionCount())};
+}
+
+std::vector<Handle<Node>> Monkey::TappableControls() const {
+  std::vector<Handle<Node>> found;
+  for (const Handle<Control>& control : FindAllInScene<Control>()) {
+    const Handle<Node> node = control->GetNode();
+    if (!control->IsInteractable() || !node->GetInParents<Canvas>() ||
+        !screen_search::IsVisible(node))
+      continue;
+    if (IsFrontAt(node, screen_search::ScreenCentre(node))) found.push_back(node);
+  }
+  return found;
+}
+
+std::vector<Vec2i> Monkey::BuildingsOnScreen() {
+  std::vector<Vec2i> found;
+  const Ref<IBuildingDataModule> island = Injected<IBuildingDataModule>();
+  if (!island || !JourneyPlayer::IslandIsPlayable()) return found;
+  for (const Ref<BuildingData>& building : island->GetAllOnSceneBuildings()) {
+    const Vec2i cell{building->x, building->y};
+    const std::optional<Vec2> point = _player.OnScreen(cell);
+    if (point && !UiIsInFrontAt(*point)) found.push_back(cell);
+  }
+  return found;
+}
+
+Place Monkey::RandomPoint() {
+  return ScreenPoint{static_cast<float>(Between(1, Screen::Size().x - 1)),
+                     static_cast<float>(Between(1, Screen::Size().y - 1))};
+}
+
+void Monkey::Note(std::string action) {
+  if (_lastActions.size() == kActionsRemembered) _lastActions.pop_front();
+  _lastActions.push_back(fmt::format("{}: {}", _done, std::move(action)));
+}
+
+void Monkey::Fail(const std::string& fault) const {
+  throw std::runtime_error(
+      fmt::format("The monkey of seed {}, at action {}: {}\nIts last actions:\n  {}", _seed, _done,
+                  fault, fmt::join(_lastActions, "\n  ")));
+}
+
+}  // namespace thornvale

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/journey_player.h"
+#include "tests/support/journey_server.h"
+#include "tests/support/watchdog.h"
+
+namespace thornvale {
+
+// Plays the game at random, as a careless player on a bad network would, and checks after every
+// action that nothing went wrong. Any fault ends the play with an exception that says what came
+// before it. One seed always plays the same game.
+class Monkey {
+ public:
+  // What the game logs as an error in ordinary play: a tab of the farm store with nothing on it.
+  static constexpr const char* kErrorsByDesign[] = {
+      "FarmStoreView.RefreshNormalView() curSelectIndex",
+      "FarmStoreView.RefreshRollbackView() curSelectIndex"};
+
+  Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed);
+
+  void Play(int actions);
+
+ private:
+  // What can be counted of the client, to see that reopening a view leaves nothing behind.
+  struct Census {
+    long objects = 0;
+    long nodes = 0;
+    long subscriptions = 0;
+  };
+
+  void Act();
+  void TapSomething();
+  void TapControl();
+  void TapBuilding();
+  void TapAnywhere();
+  void DragSomewhere();
+  void Restart();
+  void Wait(double seconds);
+  // `again` finds the same place later.
+  void TapAt(const Place& place, const Place& again, const std::string& what);
+
+  void TroubleTheNetwork();
+  sandbox::HttpReply Trouble(const std::function<sandbox::HttpReply()>& pass);
+  double Lag();
+
+  // Ends the trouble, lets the network fall quiet, and checks what needs calm.
+  void Settle();
+  void RequireNoNewFaults();
+  void RequireTheServersState();
+  void RequireAWayOut();
+  Handle<Node> WayOut() const;
+  void RequireNoGrowthFromReopening();
+  Census Count() const;
+
+  std::vector<Handle<Node>> TappableControls() const;
+  std::vector<Vec2i> BuildingsOnScreen();
+  Place RandomPoint();
+  void Note(std::string action);
+  [[noreturn]] void Fail(const std::string& fault) const;
+
+  bool Chance(double share) { return std::bernoulli_distribution(share)(_random); }
+  double Between(double low, double high) {
+    return std::uniform_real_distribution(low, high)(_random);
+  }
+  template <class T>
+  const T& PickOne(const std::vector<T>& from) {
+    return from.at(std::uniform_int_distribution<size_t>(0, from.size() - 1)(_random));
+  }
+
+  JourneyPlayer& _player;
+  JourneyServer& _server;
+  const uint64_t _seed;
+  std::mt19937_64 _random;
+  std::mt19937_64 _networkRandom;
+  int _done = 0;
+  size_t _errorsSeen = 0;
+  size_t _problemsSeen = 0;
+  std::deque<std::string> _lastActions;
+  // A place that opened each view from the island, for reopening it.
+  std::map<std::string, Place> _openers;
+  std::set<std::string> _viewsSeen;
+  std::unique_ptr<Watchdog> _watchdog;
+};
+
+}  // namespace thornvale

@@ -18,6 +18,7 @@
 #include "sdk/ads/ad_manager.h"
 #include "sdk/sdk_service.h"
 #include "tables/MonthlyPass.h"
+#include "tables/ShopMall.h"
 #include "tables/Unlock.h"
 #include "ui/ui_service.h"
 
@@ -117,9 +118,11 @@ void ADVIPDataModule::ResetAdSuccessCount() {
   if (isHaveVipEntrance() && showAdSuccess >= showvipMax) showAdSuccess = 0;
 }
 
+// A card whose store row is gone is refused by the store at once and never reports a failure, so
+// it must not leave the card's purchase under way.
 void ADVIPDataModule::ReqBuyMonthCard(const Ref<MonthlyPass_Data>& row, const AdData& ad) {
   if (_isPaying || !row) return;
-  _isPaying = true;
+  _isPaying = static_cast<bool>(ShopMall_Purchase::Get(row->PurchaseId));
   SdkService->Purchase(row->PurchaseId, {this, [this, ad] { OnCardBought(ad); }});
 }
 

@@ -136,10 +136,18 @@ void SDKServiceImpl::SendRewardOld(const std::string& orderId, int64_t sid, int 
                                    const std::string& json,
                                    const std::vector<BoxRandom>& boxRandomList) {
   if (const auto row = ShopMall_Purchase::Get(purchaseId)) {
-    std::vector<AssetsEntry> dropped = RowContents(*row);
-    ShowServerAssets(*row, assetsList, boxRandomList, dropped);
-    for (const AssetsEntry& entry : dropped)
+    for (const AssetsEntry& entry : RowContents(*row)) {
       DropHelper::Drop(DropSetting(entry.type, entry.id, entry.count), {});
+    }
+    if (!assetsList.empty() && row->Source == kSourceGiftBox) {
+      Broadcast(LocalMessageType::ActivityGiftBoxResult, assetsList);
+      if (!boxRandomList.empty()) {
+        Broadcast(LocalMessageType::ActivityGiftBoxRandomResult, boxRandomList);
+      }
+    } else if (!assetsList.empty()) {
+      DropHelper::Drop(DropSetting(assetsList), {});
+    }
+    AnnounceGridBoxes(*row, boxRandomList);
   }
   ShopMallNetHelper::Refesh();
   ThirdPaySuccessful(orderId, sid, purchaseId, json);

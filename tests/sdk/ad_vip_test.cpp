@@ -1,0 +1,35 @@
+#include "sdk/ads/ad_vip_data_module.h"
+
+#include "core/game_app.h"
+#include "sdk/ads/ad_manager.h"
+#include "tables/MonthlyPass.h"
+#include "tests/config/replace_table.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+class AdVipTest : public UiTest {
+ protected:
+  AdVipTest() {
+    ReplaceTable<MonthlyPass_Data>("Id,Type,PurchaseId,DurationDays", {"7,6,999999,7"});
+    GameApp::Instance()->StartUpWhenDownload();
+    GameApp::Instance()->LoadedDataModule();
+    // The data modules are set up over some frames.
+    Frames(60);
+  }
+};
+
+TEST_F(AdVipTest, ACardWhoseStoreRowIsGoneCanBeAskedForAgain) {
+  const auto vip = GameApp::Resolve<IADVIPImp>();
+  for (int asked = 0; asked < 2; ++asked) {
+    vip->ReqBuyMonthCard(MonthlyPass_Data::Get(ADVIPDataModule::kSevenDayOffer), {});
+    Frames();
+    EXPECT_TRUE(Game::UI()->IsOpened("PopupTipOneBtn"));
+    BaseUIView::CloseView("PopupTipOneBtn");
+    Frames();
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "core/time_util.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
 #include "protos/order_records.h"
 #include "tests/support/journey.h"
+#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {
@@ -62,17 +65,34 @@ class ShipOrderDataJourney : public Journey {
   // As the server sends it, after the login.
   static void Apply(Ref<protos::ShipOrderInfoPackage> package,
                     std::vector<std::vector<Ref<protos::Assets>>> waiting = {}) {
-    protos::Updates updates;
-    updates.shipOrderData = MakeRef<protos::ShipOrderData>();
-    updates.shipOrderData->time = 0;
-    updates.shipOrderData->infoPackage = std::move(package);
+    auto section = MakeRef<protos::ShipOrderData>();
+    section->infoPackage = std::move(package);
     for (auto& assets : waiting) {
       auto gift = MakeRef<protos::ShipOrderReceiveGift>();
       gift->assets = std::move(assets);
-      updates.shipOrderData->unReceiveGifts.push_back(gift);
+      section->unReceiveGifts.push_back(gift);
     }
-    Ship()->ToUpdateData(0, updates, false, nullptr);
+    Send(section);
   }
+
+  static void Send(Ref<protos::ShipOrderData> section, bool login = false) {
+    protos::Updates updates;
+    updates.shipOrderData = std::move(section);
+    Ship()->ToUpdateData(0, updates, login, nullptr);
+  }
+
+  // A section that hands out coins with this update.
+  static Ref<protos::ShipOrderData> Granting(Ref<protos::ShipOrderInfoPackage> package, int coins) {
+    auto section = MakeRef<protos::ShipOrderData>();
+    section->infoPackage = std::move(package);
+    section->receiveGift = MakeRef<protos::ShipOrderReceiveGift>();
+    section->receiveGift->assets.push_back(Asset(0, kCoins, coins));
+    return section;
+  }
+
+  struct Listener : RefCounted {};
+  Ref<Listener> _listener = MakeRef<Listener>();
+  std::vector<bool> heard;
 };
 
 TEST_F(ShipOrderDataJourney, CellsAreLoadedOpenOrDroppedAndBoxesAreNumberedByTheCellsTheyFind) {
@@ -132,6 +152,30 @@ TEST_F(ShipOrderDataJourney, ADepartureIsCountedAndTheNextShipRaisesTheNewShipFl
   EXPECT_EQ(seen.LastIndex, 2);
   EXPECT_EQ(seen.CurIndex, 3);
   EXPECT_FALSE(seen.IsShowFlag);
+}
+
+TEST_F(ShipOrderDataJourney,
+       OnlyShipsThatComeOrGoAfterTheLoginAreHeardOfAndALeavingOneShowsItsGifts) {
+  Send(MakeRef<protos::ShipOrderData>(), true);
+  EventSystem::Instance().Listen(LocalMessageType::CC_ShipOrderStatusChanged,
+                                 {_listener.get(), [this](const EventObject& event) {
+                                    heard.push_back(event.m_eventData.GetOr<bool>(false));
+                                  }});
+  auto docked = MakeRef<protos::ShipOrderData>();
+  docked->infoPackage = Package({{kWheat, 1}}, 1, 0, {0});
+  docked->time = TimeUtil::GetServerSeconds() + 100'000;
+  Send(docked, true);
+  EXPECT_TRUE(heard.empty()) << "the login's ship was there all along";
+  EXPECT_NEAR(Ship()->GetRemainSecond(), 105, 1) << "asked for a little after the moment";
+
+  Send(MakeRef<protos::ShipOrderData>(), true);
+  Send(Granting(Package({{kWheat, 1}}, 1, 0, {0}), 10));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ShipOrderRewardView")) << "gifts come with the departure, not here";
+  Send(Granting(nullptr, 30));
+  player.WaitFor("ShipOrderRewardView/ItemContent");
+  EXPECT_THAT(heard, ElementsAre(true, false));
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
 }
 
 }  // namespace

@@ -19,23 +19,28 @@ constexpr int kRepairSeconds = 120;
 constexpr int kRewardExperience = 12;
 constexpr char kView[] = "RepairBuildingView";
 constexpr char kTag[] = "BuildingRepairTag";
+constexpr Vec2i kSecondRuin{41, 133};
 
-// An old bakery on the meadow, and what its repair takes.
+// Old bakeries, on the meadow unless told otherwise, and what their repairs take.
 class RepairJourney : public Journey {
  protected:
+  explicit RepairJourney(std::vector<Vec2i> ruins = {island::kMeadow}) : _ruins(std::move(ruins)) {}
+
   void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y);
+    server.Arrange([this](sandbox::Player& farmer) {
+      for (const Vec2i cell : _ruins) {
+        _sids.push_back(sandbox::AddBuilding(farmer, kOldBakery, cell.x, cell.y)->sid);
+      }
     });
-    server.Set(sandbox::Items(kPlank, 3));
-    server.Set(sandbox::Items(kNail, 2));
-    server.Set(sandbox::Coins(100));
+    const int ruins = static_cast<int>(_ruins.size());
+    server.Set(sandbox::Items(kPlank, 3 * ruins));
+    server.Set(sandbox::Items(kNail, 2 * ruins));
+    server.Set(sandbox::Coins(100 * ruins));
     player.EnterIsland();
   }
 
-  static int KindOnTheMeadow() {
-    return World::Current()->GetBuildingId(Vec3i(island::kMeadow, 0));
-  }
+  static int KindAt(Vec2i cell) { return World::Current()->GetBuildingId(Vec3i(cell, 0)); }
+  static int KindOnTheMeadow() { return KindAt(island::kMeadow); }
 
   int ServerKind() {
     return server.Look([](sandbox::Player& farmer) {
@@ -52,6 +57,22 @@ class RepairJourney : public Journey {
     player.Tap(path + "/bg/BtnUp");
     player.WaitUntilQuiet();
   }
+
+  // The last material starts the repair.
+  void StartRepair(Vec2i ruin) {
+    player.Tap(ruin);
+    player.WaitFor(std::string(kView) + "/expend3/bg/BtnUp");
+    for (int row = 1; row <= 3; ++row) HandIn(row);
+    player.WaitUntilGone(kView);
+  }
+
+  const std::vector<Vec2i> _ruins;
+  std::vector<std::string> _sids;
+};
+
+class TwoRuinsJourney : public RepairJourney {
+ protected:
+  TwoRuinsJourney() : RepairJourney({island::kMeadow, kSecondRuin}) {}
 };
 
 TEST_F(RepairJourney, TheMaterialsGoInOneByOneAndTheRuinIsRepairedWhenItsTimeIsUp) {
@@ -95,6 +116,31 @@ TEST_F(RepairJourney, DiamondsCutARepairShort) {
   EXPECT_LT(server.Diamonds(), diamonds);
   EXPECT_EQ(server.Count<protos::BuildingRepair_C>(), 2);
   EXPECT_EQ(KindOnTheMeadow(), kBakery);
+}
+
+// The server is not yet done with the first ruin when its time is up here, and says so twice. In
+// the meantime the second one's completion succeeds: that is no answer for the first.
+TEST_F(TwoRuinsJourney, ARefusedCompletionIsAskedAgainWhenAnotherRuinHasStoodUp) {
+  int refusals = 2;
+  server.Intercept(protos::BuildingRepair_C::kId, JourneyServer::kAlways,
+                   [&](const JourneyServer::Send& send, const auto& pass) {
+                     const auto request =
+                         protos::Parse<protos::BuildingRepair_C>(send.envelope->data->info.value());
+                     if (request->sid != _sids.front() || refusals == 0) return pass();
+                     --refusals;
+                     return JourneyServer::Refusal(send, sandbox::kNotReady);
+                   });
+  StartRepair(island::kMeadow);
+  StartRepair(kSecondRuin);
+  player.Wait(kRepairSeconds);
+  player.WaitUntil("the second bakery", [] { return KindAt(kSecondRuin) == kBakery; });
+  EXPECT_EQ(KindOnTheMeadow(), kOldBakery);
+
+  player.WaitUntil("the first bakery", [] { return KindOnTheMeadow() == kBakery; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(refusals, 0);
+  EXPECT_EQ(server.Count<protos::BuildingRepair_C>(), 4);
+  EXPECT_FALSE(player.Sees(kTag));
 }
 
 }  // namespace

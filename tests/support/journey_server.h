@@ -120,6 +120,8 @@ class JourneyServer {
               [change](const Send&, const auto& pass) { return Rewritten(pass(), change); });
   }
   void Intercept(int id, int times, Interceptor interceptor);
+  // What an interceptor answers to refuse `send` with that error state.
+  static sandbox::HttpReply Refusal(const Send& send, int state);
   // Nothing gets through on line 0 or 1.
   void CutLine(int line) { _lineIsCut.at(line) = true; }
   // Ends all of the above but Hold.
@@ -160,7 +162,6 @@ class JourneyServer {
   };
 
   static void RequireOne(int count, std::string_view name);
-  static sandbox::HttpReply Refusal(const Send& send, int state);
   static sandbox::HttpReply Rewritten(
       const sandbox::HttpReply& reply,
       const std::function<void(protos::Common_response_S&)>& change);

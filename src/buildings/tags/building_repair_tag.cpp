@@ -1,5 +1,7 @@
 #include "buildings/tags/building_repair_tag.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_model.h"
 #include "buildings/red/red_const.h"
@@ -7,6 +9,7 @@
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/repair/repari_building_net_helper.h"
 #include "buildings/tags/scaffold.h"
+#include "buildings/tags/tag_tools.h"
 #include "core/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/sprite.h"
@@ -69,6 +72,7 @@ void BuildingRepairTagLogic::OnShow(const Ref<BuildingRepairTagData>& data) {
   if (sprite && sprite->GetSprite()) spriteSize = sprite->GetSprite()->Size();
   _soundTime = 0;
   tempInt = 0;
+  _completion = nullptr;
 }
 
 void BuildingRepairTagLogic::OnHide(bool isShutdown, const Payload& userData) {
@@ -79,6 +83,7 @@ void BuildingRepairTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   _model = nullptr;
   _cfgData = nullptr;
   _serverData = nullptr;
+  _completion = nullptr;
   _curState = RepairState::None;
   _hadRepairTime = 0;
   lockflag = overFlag = startPlayed = false;
@@ -90,6 +95,10 @@ Vec3 BuildingRepairTagLogic::GetOffset() {
   if (!_mainCamera) _mainCamera = CameraController::Instance()->MainCamera();
   if (!_mainCamera || _mainCamera->orthographicSize <= 0) return Vec3(0);
   return {0, spriteSize.y * kOffsetPerZoom / _mainCamera->orthographicSize, 0};
+}
+
+bool BuildingRepairTagLogic::IsShowing(int serialId) const {
+  return TagTools::Shown<BuildingRepairTagLogic>(serialId) == this;
 }
 
 Handle<SpriteRenderer> BuildingRepairTagLogic::RuinSprite() const {
@@ -152,7 +161,8 @@ void BuildingRepairTagLogic::StartWorks(int secondsLeft) {
   if (secondsLeft > kStartSeconds) return Enter(RepairState::Repairing);
   Enter(RepairState::Start);
   SpineTools::Play(spineNodeFront, SpineNames::Ruins::StartRepair, false,
-                   {this, [this] {
+                   {this, [this, serialId = GetEntity()->Id()] {
+                      if (!IsShowing(serialId)) return;
                       Enter(RepairState::StartOver);
                       if (std::exchange(startPlayed, true)) return;
                       Enter(overFlag ? RepairState::RepairComplate : RepairState::Repairing);
@@ -188,58 +198,80 @@ void BuildingRepairTagLogic::OnCompletion() {
   _timeProgress2->SetFillAmount(0);
   _timeGoRepairingNode->SetActive(false);
   SetActive(_speedUpBtn, false);
-  DelayedCall(kRestoreSeconds, {this, [this] {
-                                  if (isrequestSuccess || !_buildingEvent) return;
-                                  ShowRuin(true);
-                                  HideWorks();
-                                  HideEntity();
+  DelayedCall(kRestoreSeconds, {this, [this, serialId = GetEntity()->Id()] {
+                                  if (IsShowing(serialId)) RestoreRuin();
                                 }});
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_REPAIR_PROGRESS_OVER);
 }
 
+// While the completion is unanswered the ruin shows itself again; the retries go on without it.
+void BuildingRepairTagLogic::RestoreRuin() {
+  if ((_completion && _completion->isrequestSuccess) || !_buildingEvent) return;
+  ShowRuin(true);
+  HideWorks();
+  HideEntity();
+}
+
 void BuildingRepairTagLogic::SendCompletion() {
   if (!_model) return;
-  const std::string sid = _model->sid;
   if (lockflag) {
-    DelayedCall(kUnlockSeconds, {this, [this] {
+    DelayedCall(kUnlockSeconds, {this, [this, serialId = GetEntity()->Id()] {
+                                   if (!IsShowing(serialId)) return;
                                    lockflag = overFlag = false;
                                    _curState = RepairState::RepairComplate;
+                                   Log::Debug("BuildingRepairTagLogic state {0}",
+                                              static_cast<int>(_curState));
                                  }});
     return;
   }
-  DelayedCall(kRetrySeconds, {this, &BuildingRepairTagLogic::CheckRetry});
   Enter(RepairState::RepairComplateOpen);
   lockflag = true;
   PlayUISound("1016");
-  isrequestSuccess = false;
-  RepariBuildingMergeNetHelper::ComplateRepair(_model, {this, [this, sid] { OnCompleted(sid); }},
-                                               {}, {}, {}, RepariBuildingMergeNetHelper::kComplete);
+  _completion = MakeRef<Completion>();
+  _completion->model = _model;
+  _completion->ruinCid = _model->cid;
+  Post(_completion);
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_CLICK_REPAIR_OVER);
 }
 
-void BuildingRepairTagLogic::OnCompleted(const std::string& sid) {
+void BuildingRepairTagLogic::Post(const Ref<Completion>& completion) {
+  DelayedCall(kRetrySeconds, {this, [this, completion] { CheckRetry(completion); }});
+  RepariBuildingMergeNetHelper::ComplateRepair(
+      completion->model, {this, [this, completion] { OnCompleted(completion); }}, {}, {}, {},
+      RepariBuildingMergeNetHelper::kComplete);
+}
+
+void BuildingRepairTagLogic::OnCompleted(const Ref<Completion>& completion) {
   if (Game::Guide()->HasGoingGuide()) {
     Game::Event().Dispatch(LocalMessageType::TASK_UPDATE_READY_STATE);
     Game::Data().LimitTaskState = 0;
     Game::Guide()->Next();
   }
-  isrequestSuccess = true;
-  _serverData = Injected<IRepairBuildingDataModule>()->Get(sid);
+  completion->isrequestSuccess = true;
+  // A late answer to an earlier request for the same ruin is as good.
+  if (!_completion || _completion->model->sid != completion->model->sid) return;
+  _completion->isrequestSuccess = true;
+  _serverData = Injected<IRepairBuildingDataModule>()->Get(completion->model->sid);
   HideWorks();
   HideEntity();
 }
 
-// A check that comes after the tag has gone, or after a success, has nothing to do.
-void BuildingRepairTagLogic::CheckRetry() {
-  if (isrequestSuccess || !_model) return;
+// Asks again for a ruin that is still one, whether or not its tag is still shown.
+void BuildingRepairTagLogic::CheckRetry(const Ref<Completion>& completion) {
+  if (completion->isrequestSuccess) return;
   if (mTryResetCount >= MAX_TRY_COUNT) {
     return Log::Error("BuildingRepairTagLogic: no more tries, state {0}",
                       static_cast<int>(_curState));
   }
   ++mTryResetCount;
-  lockflag = false;
-  _curState = RepairState::Repairing;
-  Enter(RepairState::RepairComplate);
+  if (completion == _completion) {
+    lockflag = false;
+    _curState = RepairState::Repairing;
+    Enter(RepairState::RepairComplate);
+    return Log::Debug("BuildingRepairTagLogic retries, state {0}", static_cast<int>(_curState));
+  }
+  const auto building = BuildingDataModule()->GetBuilding(completion->model->sid);
+  if (building && building->cid == completion->ruinCid) Post(completion);
 }
 
 void BuildingRepairTagLogic::OnSpeedUpClick() {

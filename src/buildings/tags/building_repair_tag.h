@@ -27,7 +27,7 @@ class BuildingRepairTagData final : public ViewBindEntityData {
 
 // Over a ruin whose repair takes time: the time left, a bar and finishing now for diamonds; the
 // works stand in the ruin's place. At the end it asks for the completion, and asks again while no
-// success has come.
+// success has come, also once the tag itself has gone.
 class BuildingRepairTagLogic final : public ViewBindEntityLogic<BuildingRepairTagData> {
  public:
   static constexpr int MAX_TRY_COUNT = 10;
@@ -44,15 +44,26 @@ class BuildingRepairTagLogic final : public ViewBindEntityLogic<BuildingRepairTa
   Vec3 GetOffset() override;
 
  private:
+  // One request to complete a repair, and whether it has succeeded. It outlives the showing that
+  // sent it: the pooled tag may have gone, or moved on to another ruin, by the time it is answered.
+  struct Completion : RefCounted {
+    Ref<BuildingModel> model;
+    int ruinCid = 0;
+    bool isrequestSuccess = false;
+  };
+
+  bool IsShowing(int serialId) const;
   Handle<SpriteRenderer> RuinSprite() const;
   void ShowRuin(bool shown);
   void Countdown();
   void StartWorks(int secondsLeft);
   void Enter(RepairState state);
   void OnCompletion();
+  void RestoreRuin();
   void SendCompletion();
-  void OnCompleted(const std::string& sid);
-  void CheckRetry();
+  void Post(const Ref<Completion>& completion);
+  void OnCompleted(const Ref<Completion>& completion);
+  void CheckRetry(const Ref<Completion>& completion);
   void OnSpeedUpClick();
   void HideWorks();
 
@@ -70,8 +81,8 @@ class BuildingRepairTagLogic final : public ViewBindEntityLogic<BuildingRepairTa
   RepairState _curState = RepairState::None;
   Handle<BuildingEvent> _buildingEvent;
   int _hadRepairTime = 0;
-  // Of this tag's own completion; another ruin's success is no answer for this one.
-  bool isrequestSuccess = false;
+  // The completion that this showing sent, while it is shown.
+  Ref<Completion> _completion;
   int mTryResetCount = 0;
   bool lockflag = false;
   bool overFlag = false;

@@ -15,6 +15,7 @@ constexpr int kRankLevel = 5;
 constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr int kCarrot = 1003;
+constexpr int kTicket = 43020001;
 constexpr int kFirstOrderGoods = 5;
 constexpr int kFirstCellCoins = 40;
 constexpr ScreenPoint kBesideTheCards{200, 300};
@@ -180,6 +181,25 @@ TEST_F(ShipJourney, ALoadThatTakesAnotherSlotsGoodsLeavesThatSlotBuyingWhatIsNow
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 2);
   EXPECT_EQ(server.Stock(kWheat), 0);
   EXPECT_EQ(Ship()->FullGridCount(), 2);
+}
+
+TEST_F(ShipJourney, ATicketLoadsASlotWithoutItsGoodsAndIsCountedSpentOnEverySlotAtOnce) {
+  server.Give(sandbox::Items(kTicket, 1));
+  player.Sync();
+  OpenShip();
+  EXPECT_EQ(player.Reads(Slot(3) + "/ticketNumText"), "1/1");
+  server.Hold<protos::TryFinishConsumable_C>();
+  player.Tap(Slot(1) + "/ticketButton");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads(Slot(3) + "/ticketNumText"), "<color=#DF4944>0</color>/1")
+      << "spent before the server answers";
+  server.Release();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::TryFinishConsumable_C>(), 1);
+  EXPECT_TRUE(server.Only<protos::TryFinishConsumable_C>()->isUseTicket);
+  EXPECT_EQ(server.Stock(kTicket), 0);
+  EXPECT_EQ(server.Stock(kCorn), 1) << "the corn stays in the barn";
+  EXPECT_EQ(Ship()->FullGridCount(), 1);
 }
 
 // Slot 1 lacks one corn, and the player has no diamond to buy it with.

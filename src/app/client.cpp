@@ -25,6 +25,7 @@ void Client::Quit() {
   if (!launcher) return;
   const Task<> quitting = launcher->Quit();
   while (launcher && !quitting.IsDone()) Frame(_realTime ? _runtime.WaitForFrame() : kFrameSeconds);
+  GameLauncher::ShutDown();
   _runtime.Shutdown();
 }
 

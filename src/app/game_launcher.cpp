@@ -184,8 +184,9 @@ Task<> GameLauncher::Quit() {
 
   const double deadline = Clock::RealTime() + kGoodbyeSeconds;
   co_await WaitUntil([&] { return notice.IsDone() || Clock::RealTime() >= deadline; });
-  App().Dispose();
 }
+
+void GameLauncher::ShutDown() { App().Dispose(); }
 
 void GameLauncher::openView(const std::string& viewName) {
   Attempt([&] { ViewModuleManager::Instance().openView(viewName); });

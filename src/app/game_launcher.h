@@ -16,9 +16,12 @@ struct PushMessage;
 // when the window is left, comes back or closes.
 class GameLauncher : public Component, public TcpClientListener {
  public:
-  // Saves, waits up to a second for the server to take the offline notice, and shuts GameApp down.
-  // The frames must go on meanwhile.
+  // Saves and waits up to a second for the server to take the offline notice. The frames must go
+  // on meanwhile.
   Task<> Quit();
+  // Shuts GameApp down, once no frame runs any more: what is left of the last one would otherwise
+  // meet a game without its player.
+  static void ShutDown();
 
   // For callers outside the client.
   static void openView(const std::string& viewName);

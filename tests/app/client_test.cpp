@@ -10,7 +10,9 @@
 #include "core/time_util.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/clock.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scene_graph.h"
+#include "instances/instance_data_module.h"
 #include "net/update_data_manager.h"
 #include "protos/all.h"
 #include "sdk/sdk_service_impl.h"
@@ -144,6 +146,17 @@ TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {
 
   player.Restart();
   EXPECT_EQ(GameApp::Resolve<IStorageService>()->UserLoad<int>("elves"), 3);
+}
+
+// Asks, late in each frame, what only a game with its player can answer.
+struct IslandProbe : Component {
+  void LateUpdate() override { Injected<IInstanceDataModule>()->ExistMajorCity(); }
+};
+
+TEST_F(ClientJourney, TheLastFrameOfAQuitStillHasItsPlayer) {
+  player.EnterIsland();
+  Node::Create("IslandProbe")->Add<IslandProbe>()->GetNode()->KeepAcrossScenes();
+  player.Quit();
 }
 
 TEST_F(ClientJourney, QuittingWaitsOnlyASecondForASilentServer) {

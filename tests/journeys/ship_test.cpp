@@ -58,6 +58,10 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   EXPECT_FALSE(player.Sees(Slot(1) + "/shipmentButton")) << "one corn of the two";
   player.Shot("ship");
 
+  player.Tap("ShipOrderView/ChampionRank");
+  EXPECT_TRUE(player.SeesText("The leaderboard opens at level 5"));
+  EXPECT_EQ(server.Count<protos::GetRanking_C>(), 0);
+
   player.Tap(Slot(0) + "/shipmentButton");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 1);

@@ -89,8 +89,8 @@ void ShipOrderView::onOpen(const Payload& arg) {
         LocalMessageType::CC_ShipOrderStatusChanged, LocalMessageType::GetChampion_C,
         LocalMessageType::ShipOrderView_ItemHandler, LocalMessageType::ITEM_CHANGED})
     BindEvent(event);
-  // The champions lead to the leaderboard, so they are asked for once it is open to the player.
-  if (isShipOrderRankUnlock) Injected<IShipRankImp>()->ReqChamPionInfo();
+  // The champions show from the start; below the leaderboard's level they say when it opens.
+  Injected<IShipRankImp>()->ReqChamPionInfo();
   InitGrid();
   InitConsumables();
   UpdateSurplus();

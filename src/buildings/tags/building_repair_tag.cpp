@@ -97,10 +97,6 @@ Vec3 BuildingRepairTagLogic::GetOffset() {
   return {0, spriteSize.y * kOffsetPerZoom / _mainCamera->orthographicSize, 0};
 }
 
-bool BuildingRepairTagLogic::IsShowing(int serialId) const {
-  return TagTools::Shown<BuildingRepairTagLogic>(serialId) == this;
-}
-
 Handle<SpriteRenderer> BuildingRepairTagLogic::RuinSprite() const {
   const Handle<Node> ruin = _buildingEvent ? _buildingEvent->GetNode() : nullptr;
   if (!ruin || ruin->ChildCount() == 0) return nullptr;
@@ -162,7 +158,7 @@ void BuildingRepairTagLogic::StartWorks(int secondsLeft) {
   Enter(RepairState::Start);
   SpineTools::Play(spineNodeFront, SpineNames::Ruins::StartRepair, false,
                    {this, [this, serialId = GetEntity()->Id()] {
-                      if (!IsShowing(serialId)) return;
+                      if (!TagTools::StillShows(this, serialId)) return;
                       Enter(RepairState::StartOver);
                       if (std::exchange(startPlayed, true)) return;
                       Enter(overFlag ? RepairState::RepairComplate : RepairState::Repairing);
@@ -199,7 +195,7 @@ void BuildingRepairTagLogic::OnCompletion() {
   _timeGoRepairingNode->SetActive(false);
   SetActive(_speedUpBtn, false);
   DelayedCall(kRestoreSeconds, {this, [this, serialId = GetEntity()->Id()] {
-                                  if (IsShowing(serialId)) RestoreRuin();
+                                  if (TagTools::StillShows(this, serialId)) RestoreRuin();
                                 }});
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_REPAIR_PROGRESS_OVER);
 }
@@ -216,7 +212,7 @@ void BuildingRepairTagLogic::SendCompletion() {
   if (!_model) return;
   if (lockflag) {
     DelayedCall(kUnlockSeconds, {this, [this, serialId = GetEntity()->Id()] {
-                                   if (!IsShowing(serialId)) return;
+                                   if (!TagTools::StillShows(this, serialId)) return;
                                    lockflag = overFlag = false;
                                    _curState = RepairState::RepairComplate;
                                    Log::Debug("BuildingRepairTagLogic state {0}",

@@ -52,7 +52,6 @@ class BuildingRepairTagLogic final : public ViewBindEntityLogic<BuildingRepairTa
     bool isrequestSuccess = false;
   };
 
-  bool IsShowing(int serialId) const;
   Handle<SpriteRenderer> RuinSprite() const;
   void ShowRuin(bool shown);
   void Countdown();

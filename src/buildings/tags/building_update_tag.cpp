@@ -6,6 +6,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/tags/scaffold.h"
+#include "buildings/tags/tag_tools.h"
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "core/data_manager.h"
 #include "core/game_app.h"
@@ -134,7 +135,9 @@ void BuildingUpdateTagLogic::ShowPicture(bool shown) {
 
 void BuildingUpdateTagLogic::ShowPictureSoon() {
   if (!spineNodeFront) return ShowPicture(true);
-  DelayedCall(kShowPictureSeconds, {this, [this] { ShowPicture(true); }});
+  DelayedCall(kShowPictureSeconds, {this, [this, serialId = GetEntity()->Id()] {
+                                      if (TagTools::StillShows(this, serialId)) ShowPicture(true);
+                                    }});
 }
 
 void BuildingUpdateTagLogic::OnUpdate(float, float) {
@@ -205,7 +208,9 @@ void BuildingUpdateTagLogic::StartScaffold() {
   SetState(RepairState::Start);
   if (_buildingEvent) _buildingEvent->HideBuildLevel();
   SpineTools::Play(spineNodeFront, SpineNames::Ruins::StartRepair, false,
-                   {this, &BuildingUpdateTagLogic::OnStartPlayed});
+                   {this, [this, serialId = GetEntity()->Id()] {
+                      if (TagTools::StillShows(this, serialId)) OnStartPlayed();
+                    }});
 }
 
 void BuildingUpdateTagLogic::OnStartPlayed() {
@@ -270,7 +275,8 @@ void BuildingUpdateTagLogic::OnUpgradeEnd(const EventObject& event) {
 
 void BuildingUpdateTagLogic::OnChangeComplateOpen() {
   if (lockflag) {
-    DelayedCall(kShowPictureSeconds, {this, [this] {
+    DelayedCall(kShowPictureSeconds, {this, [this, serialId = GetEntity()->Id()] {
+                                        if (!TagTools::StillShows(this, serialId)) return;
                                         _curState = RepairState::RepairComplate;
                                         lockflag = false;
                                       }});
@@ -301,7 +307,8 @@ void BuildingUpdateTagLogic::CreateTempBuilding() {
   if (!IsTimed()) return Rebuild(cell);
   mTimeOutHide = true;
   DelayedCall(kFallbackSeconds,
-              {this, [this, cell] {
+              {this, [this, cell, serialId = GetEntity()->Id()] {
+                 if (!TagTools::StillShows(this, serialId)) return;
                  if (!std::exchange(mTimeOutHide, false)) return;
                  Log::Error("BuildingUpdateTagLogic: the upgrade's end never played");
                  Rebuild(cell);
@@ -310,8 +317,8 @@ void BuildingUpdateTagLogic::CreateTempBuilding() {
 
 void BuildingUpdateTagLogic::ShowCompleteEffect() {
   if (spineNodeFront) SpineTools::Play(spineNodeFront, SpineNames::Ruins::RepairOver, false);
-  DelayedCall(kCompleteSeconds, {this, [this] {
-                                   if (!_model) return;
+  DelayedCall(kCompleteSeconds, {this, [this, serialId = GetEntity()->Id()] {
+                                   if (!TagTools::StillShows(this, serialId) || !_model) return;
                                    Rebuild(_model->cellPos);
                                    mTimeOutHide = false;
                                  }});

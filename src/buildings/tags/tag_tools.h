@@ -18,6 +18,13 @@ Handle<Logic> Shown(int serialId) {
   return entity ? HandleCast<Logic>(entity->Logic()) : nullptr;
 }
 
+// Whether `tag` still shows the showing of that serial id: a pooled tag may have moved on by the
+// time a delay or a reply comes back to it.
+template <class Logic>
+bool StillShows(const Logic* tag, int serialId) {
+  return Shown<Logic>(serialId) == tag;
+}
+
 void HideIfShown(int serialId);
 // Shows the named children of `parent`, and hides its others.
 void ShowOnly(const Handle<Node>& parent, std::initializer_list<std::string_view> names);

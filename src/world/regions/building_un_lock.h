@@ -88,6 +88,7 @@ class BuildingUnLock : public baseObject {
   bool Tap();
   bool MeetsConditions(bool& showTip);
   bool ActOnTap(bool showTip);
+  void ReportNoBubble(int cid) const;
   bool OfferClearing(bool showTip);
   void ShowClearingBubble(bool showTip);
   void OpenCostPopup();

@@ -209,11 +209,14 @@ void BuildingUnLock::OnRingEmptied() {
   OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess}, {this, &BuildingUnLock::RemoveTag});
 }
 
-// After the advert, the unlock goes out; a failed or closed one ends the clearing.
+// After the advert, the unlock goes out, and a refused one ends the clearing; a failed or closed
+// advert calls `giveUp`.
 void BuildingUnLock::UnlockByAdvert(Callback<> giveUp) {
   AdData advert;
-  advert.onSuccess = {
-      this, [this, giveUp] { OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess}, giveUp); }};
+  advert.onSuccess = {this, [this] {
+                        OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess},
+                                     {this, &BuildingUnLock::RemoveTag});
+                      }};
   advert.onFail = {this, [this, giveUp] {
                      Tip::T(Game::Localize("tip_Ad_notready"));
                      _islockBuilding = false;

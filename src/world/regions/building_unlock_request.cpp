@@ -18,6 +18,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
+#include "player/utility.h"
 #include "protos/building.h"
 #include "services/entities/entity_service.h"
 #include "tables/BuildingGift.h"
@@ -214,13 +215,12 @@ void BuildingUnLock::SendUnlockRegionReq() {
 
 void BuildingUnLock::PostUnlockSuccess(const Reply& reply) {
   OnBuildingUnlock(reply);
+  const bool atHome = Utility::IsSelfCityScene();
   const bool later =
-      !Game::Guide()->HasGoingGuide() && (!Injected<IInstanceDataModule>()->ExistMajorCity() ||
-                                          Injected<IInstanceDataModule>()->IsLoadingMap);
+      !Game::Guide()->HasGoingGuide() && (!atHome || Injected<IInstanceDataModule>()->IsLoadingMap);
   if (!later) return Finish(reply);
-  const auto group = Injected<IInstanceDataModule>()->ExistMajorCity()
-                         ? SequenceLineChunkGroupType::Other
-                         : SequenceLineChunkGroupType::FarmState;
+  const auto group =
+      atHome ? SequenceLineChunkGroupType::Other : SequenceLineChunkGroupType::FarmState;
   Game::Sequence()->Insert(
       RunSyncFuncChunkSetting(group, {this, [this, reply] { Finish(reply); }}));
 }

@@ -4,6 +4,7 @@
 #include "buildings/building_event.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
+#include "buildings/gift_building_data.h"
 #include "buildings/tags/bomb_tags.h"
 #include "buildings/tags/building_limited_time_tag.h"
 #include "buildings/tags/building_tip_tag.h"
@@ -20,6 +21,8 @@
 #include "player/row_costs.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "sdk/analytics/app_freeze.h"
+#include "sdk/sdk_service.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/BuildingLock.h"
@@ -62,6 +65,14 @@ bool IsOpenSide(Vec3i cell) {
   return building < 0 || !BuildingLockCfg::Instance().CanUnlock(building);
 }
 
+// A gift building that still has gifts to give stays held back, without a word.
+bool HasGiftsToGive(const std::string& sid) {
+  const Ref<GiftBuildingData> gift = Injected<IBuildingDataModule>()->GetGiftBuildDataBySid(sid);
+  if (!gift || !gift->localGiftBuildInfo) return false;
+  const BuildingGift_MainCity& row = *gift->localGiftBuildInfo;
+  return (!row.BlindBoxID.empty() || !row.Reward.empty()) && gift->GetCollectTimes() < row.Count;
+}
+
 }  // namespace
 
 Handle<BuildingEvent> BuildingUnLock::Building() const { return GetNode()->Get<BuildingEvent>(); }
@@ -97,10 +108,22 @@ bool BuildingUnLock::OnTap() {
   try {
     return Tap();
   } catch (const std::exception& error) {
-    Log::Error("A tap on locked building {0} at ({1}, {2}) failed: {3}",
-               Building() ? Building()->Cid : 0, _originCenter.x, _originCenter.y, error.what());
+    const int cid = Building() && Building()->model ? Building()->model->cid : 0;
+    Log::Error("A tap on locked building {0} at ({1}, {2}) failed: {3}", cid, _originCenter.x,
+               _originCenter.y, error.what());
+    ReportNoBubble(cid);
     return false;
   }
+}
+
+// The player tapped and saw nothing come of it.
+void BuildingUnLock::ReportNoBubble(int cid) const {
+  AE_AppFreeze record;
+  record.AppFreezeType = "点击没有气泡出现";
+  record.BuildingCid = cid;
+  record.CellPos = Format("{0}_{1}_{2}", _originCenter.x, _originCenter.y, _originCenter.z);
+  record.mainTaskId = Injected<IMainTaskModule>()->endAddTaskId;
+  Game::Sdk()->AnalyticsTrigger(record);
 }
 
 bool BuildingUnLock::Tap() {
@@ -310,7 +333,7 @@ bool BuildingUnLock::CheckTaskIsCompleted(const GroundLock_LockPoint& point) {
   if (point.Level < 1 || PlayerLevel() >= point.Level || point.Level == kComingSoon ||
       _isGet == kLevelTooLow)
     return true;
-  UnlockingConditionsView::Show({point.Task, point.Level});
+  if (!HasGiftsToGive(sid)) UnlockingConditionsView::Show({point.Task, point.Level});
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/red/red_manager.h"
+#include "core/log.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"
 #include "tables/Unlock.h"
@@ -70,6 +71,7 @@ void UnlockController::Refresh(Status status, bool anim) {
     RefreshUI(Status::Lock, anim);
     return node->SetActive(false);
   }
+  if (status == Status::Show) Log::Debug("guide complete start active");
   node->SetActive(true);
   if (status == Status::Unlock) return DrawOpen(anim, popIn);
   RefreshUI(status, status == Status::Lock ? popIn : anim);

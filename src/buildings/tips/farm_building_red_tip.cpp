@@ -92,6 +92,10 @@ void FarmBuildingRedTip::GetSpriteHeight() {
   spriteHeight = BuildingUtils::GetBuildingHeight(GetNode());
 }
 
+void FarmBuildingRedTip::GetBuildIdleHeight() {
+  buildIdleHeight = BuildingUtils::GetBuildIdleFHeight(GetNode());
+}
+
 void FarmBuildingRedTip::DisplayRedTip(bool show) {
   if (show) return RedManager::Instance().Refresh(redType);
   SelfSetActive(redTipNode, false);
@@ -193,7 +197,8 @@ void FarmBuildingRedTip::PlaceMutualBubble() {
     }
   } else if (IsOn(BuildIdleF)) {
     if (const Handle<Node> head = FindHead(BuildIdleF)) return pin(head->Position());
-    redMutualObj->SetLocalPosition(Project(BuildIdleF->Position()) + Lift(0, redMutualObj));
+    redMutualObj->SetLocalPosition(Project(BuildIdleF->Position()) +
+                                   Lift(2 * kLiftPerHeight * buildIdleHeight, redMutualObj));
   }
 }
 

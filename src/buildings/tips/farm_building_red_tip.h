@@ -77,6 +77,12 @@ class FarmBuildingRedTip : public Component {
   // The front art of a factory, and of a pasture, by its work and its card slots.
   void workSpine(const Handle<Node>& building, bool working);
   void plantWorkSpine(const Handle<Node>& building, bool working);
+  // Fits the main bubble's background to that many items.
+  void SetBackGroundWidth(int count, float itemWidth);
+  // Takes the help request off the mutual-help bubble, and hides it.
+  void RemoveAirportMutualRedNode();
+  // The idle figure's height, over which the mutual-help bubble floats when it finds no head.
+  void GetBuildIdleHeight();
 
   // The item row's scale at the two ends of the camera's range, and its overlap at the far end.
   Vec2 cameraSizeRange{2.5f, 25};
@@ -158,6 +164,7 @@ class FarmBuildingRedTip : public Component {
 
   Anchor _anchor = Anchor::Building;
   float spriteHeight = 0;
+  float buildIdleHeight = 0;
   Vec3 _mergeRedPos{0};
   Handle<Node> redTipPosObj;
   Handle<Node> _lockTip;

@@ -12,6 +12,8 @@ namespace thornvale {
 class RedNode_AirportMutualNubble : public Component {
  public:
   void SetData(const std::string& sid);
+  // Forgets the request shown.
+  void Remove();
 };
 
 // The rewards for help given.

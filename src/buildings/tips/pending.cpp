@@ -17,6 +17,7 @@ void FarmBuildingRedTip::InitLuckyOarRedNode(const RedTipBinding&) {}
 void FarmBuildingRedTip::InitGathererCamp(const RedTipBinding&) {}
 
 void RedNode_AirportMutualNubble::SetData(const std::string&) {}
+void RedNode_AirportMutualNubble::Remove() {}
 void RedNode_AirportMutualReward::SetData(int) {}
 void RedNode_ElvesBuilding::SetData(int) {}
 void RedNode_ElvesMutual::SetData(const std::string&) {}

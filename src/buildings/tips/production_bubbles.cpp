@@ -241,6 +241,12 @@ void FarmBuildingRedTip::ShowElvesHelp(const RedTipBinding& binding, int count) 
   if (count > 0) redMutualObj->GetOrAdd<RedNode_ElvesMutual>()->SetData(binding.sid);
 }
 
+void FarmBuildingRedTip::SetBackGroundWidth(int count, float itemWidth) {
+  constexpr float kMargin = 30;
+  const Handle<Node> background = redTipNode ? redTipNode->Find("ImageBackGround") : nullptr;
+  if (background) background->SetWidth(count * itemWidth + kMargin);
+}
+
 void FarmBuildingRedTip::InitWareHouse(const RedTipBinding& binding) {
   GetSpriteHeight();
   Bind(binding, &FarmBuildingRedTip::ShowWareHouse);

@@ -116,6 +116,14 @@ void FarmBuildingRedTip::ShowAirportHelp(const RedTipBinding& binding, int count
   redMutualObj->GetOrAdd<RedNode_AirportMutualNubble>()->SetData(binding.sid);
 }
 
+void FarmBuildingRedTip::RemoveAirportMutualRedNode() {
+  const auto request = redMutualObj ? redMutualObj->Get<RedNode_AirportMutualNubble>() : nullptr;
+  if (!request) return;
+  redMutualObj->SetActive(false);
+  request->Remove();
+  request->DestroyNow();
+}
+
 void FarmBuildingRedTip::InitAirportMutualRewardRedNode(const RedTipBinding& binding) {
   Bind(binding, &FarmBuildingRedTip::ShowAirportRewards);
 }

@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::pair<const char*, const char*> kSwitches[] = {
     {"switch_share_reward", "1"},
+    {"switch_open_adjust_event", "1"},
+    {"switch_open_custom_firebase_event", "1"},
+    {"switch_open_fb_event", "1"},
     {"switch_broadcast", "1"},
     {"popup_time_cd", "30"},
     {"popup_clear_cd", "60"},

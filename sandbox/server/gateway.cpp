@@ -35,7 +35,7 @@ protos::Bytes ServerInfo(const Gateway& gateway, const protos::GetServerInfo_C& 
   game->url = gateway.gameAddresses;
   game->remainSecond = SecondsOfMaintenance(gateway, now);
   game->isMaintain = game->remainSecond > 0;
-  game->isOpenLogTrigger = game->isOpenClientPoint = gateway.collectLogs;
+  game->isOpenLogTrigger = game->isOpenClientPoint = game->isOpenTrigger = gateway.collectLogs;
 
   if (reply->state == kForcedUpdate) {
     reply->versionUpdateContent = "A new version of Thornvale is ready. Please update to play on.";
@@ -52,7 +52,7 @@ protos::Bytes Calibration(const Gateway& gateway, int64_t now) {
   reply->ip = gateway.gameAddresses;
   reply->remainSecond = SecondsOfMaintenance(gateway, now);
   reply->isMaintain = reply->remainSecond > 0;
-  reply->isOpenLogTrigger = gateway.collectLogs;
+  reply->isOpenLogTrigger = reply->isOpenTrigger = gateway.collectLogs;
   return protos::Serialize(*reply);
 }
 

@@ -22,7 +22,7 @@ struct Gateway {
   int64_t updateWeakTime = 0;
   int64_t updateMustTime = 0;
   std::string updateReward;
-  // Asks clients for their logs and analytics points.
+  // Asks clients for their logs, analytics points and properties, and attribution events.
   bool collectLogs = false;
 
   // The encoded reply; nothing for a request that is not the gateway's.

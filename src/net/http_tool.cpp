@@ -75,6 +75,7 @@ void HttpTool::Init() {
   BindEvent(LocalMessageType::OnApplicationPause, {this, [this](const EventObject& event) {
                                                      applicationPauseFlag = event.Data<bool>();
                                                    }});
+  isInit = true;
 }
 
 std::string HttpTool::GetHttpsFormat(const std::string& ip, const std::string& port) {

@@ -22,6 +22,8 @@ class HttpTool : public EventSubscriber, public Singleton<HttpTool> {
   // False while requests go to the login gateway.
   bool IsGameServer = false;
   bool applicationPauseFlag = false;
+  // Set once the launch has set the transport up.
+  bool isInit = false;
 
   void Init();
 

@@ -42,6 +42,8 @@ class ISdkService {
   virtual void SetisNewAccount(bool isNewAccount) = 0;
   virtual void ClearLoginErrorToMail() = 0;
   virtual void OpenAppleATT() = 0;
+  virtual void FaceBookEvent(const std::string& eventName, const std::string& args1,
+                             const std::string& srgs2) = 0;
   virtual void ViewButtonClick(const std::string& viewKey, const std::string& buttonName,
                                const std::string& param) = 0;
   virtual void OpenPlantViewEvent(const std::string& step) = 0;

@@ -74,8 +74,13 @@ bool SDKServiceImpl::isNotouchScreen = false;
 void SDKServiceImpl::SetUp() {
   _sdkCall = MakeRef<SdkCall>();
   _sdkCall->Init();
-  SDKInterfaceServer::Init();
+  InitSDK();
+  engine::LogListeners().Add({this, [this](engine::LogKind kind, std::string_view condition) {
+                                OnLogCallBack(kind, condition);
+                              }});
 }
+
+void SDKServiceImpl::InitSDK() { SDKInterfaceServer::Init(); }
 
 void SDKServiceImpl::Loaded() { _sdkCall->GetNotchInfo(); }
 
@@ -92,6 +97,7 @@ void SDKServiceImpl::Update(float, float) {
 }
 
 void SDKServiceImpl::ShutDown() {
+  engine::LogListeners().RemoveAll(this);
   thirdLoginDataDic.clear();
   thidPayDataDict.clear();
   if (_sdkCall) _sdkCall->Clear();
@@ -100,9 +106,11 @@ void SDKServiceImpl::ShutDown() {
 void SDKServiceImpl::handleEvent(const EventObject& event) {
   if (event.Is(LocalMessageType::LoginSuccessful)) {
     Log::Debug("{0} handleEvent: AnalysisModuleInitComplete - LoginSuccessful", getName());
+    ReportProperties();
     RefreshBilling();
   } else if (event.Is(LocalMessageType::AnalysisModuleInitComplete)) {
     Log::Debug("{0} handleEvent: AnalysisModuleInitComplete", getName());
+    ReportProperties();
   } else if (event.Is(LocalMessageType::DownloadFailure) &&
              event.m_eventData.Is<DownloadFailureEventArgs>()) {
     const auto failure = event.m_eventData.GetOr<DownloadFailureEventArgs>();
@@ -168,6 +176,11 @@ void SDKServiceImpl::OnReviewResult(const std::string& jsonData) {
 }
 
 void SDKServiceImpl::PlayCustomVibe() { _sdkCall->PlayCustomVibe(); }
+
+void SDKServiceImpl::FaceBookEvent(const std::string& eventName, const std::string& args1,
+                                   const std::string& srgs2) {
+  _sdkCall->FaceBookEvent(eventName, args1, srgs2);
+}
 
 void SDKServiceImpl::ThirdLogin(ThirdLoginData loginData) {
   Log::Debug("{0} ThirdLogin Platform = {1}", getName(),

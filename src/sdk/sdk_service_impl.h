@@ -1,21 +1,27 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/system_service.h"
+#include "engine/base/log.h"
 #include "engine/base/named_enum.h"
 #include "engine/base/ordered_map.h"
 #include "net/log_server.h"
 #include "protos/fwd.h"
 #include "sdk/sdk_service.h"
+#include "ui/view_layer.h"
 
 namespace thornvale {
 
 class ISdkCall;
 struct AssetsEntry;
 struct BoxRandom;
+struct PropertyMap;
+struct PurchaseUpdate;
 struct ShopMall_Purchase;
 
 ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
@@ -52,6 +58,14 @@ class SDKServiceImpl : public SystemService, public ISdkService {
                                LogType level);
   static void TrackInServerActionLog(const std::string& cond, const std::string& stacktrace,
                                      LogType level = LogType::Log);
+  static void TrackLogError(const std::string& cond, const std::string& stacktrace, LogType level);
+  static void TrackActionLog(SendLogToServerType serverType, const std::string& cond,
+                             const std::string& stacktrace, const std::string& msgNo, int level,
+                             int protoid);
+  // Whether the player is still young enough in the game for detailed logs.
+  static bool IsOpenLog();
+  // One record for every analytics channel of the phone.
+  static void Upload(const std::string& jsonData);
   // One step of the loading progress.
   static void TrackInBeforeServerInitialize(const std::string& progress,
                                             const std::string& msg = {});
@@ -65,6 +79,13 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   // The attribution events of a new and of a returning player's login.
   static void TrackInLoginWithAdjust();
   static void TrackInBeforeServerInitializeWithAdjust();
+  static void TrackUnlockAchieventmrntWithAdjust(const std::string& taskId);
+  static void TrackTurtorialEventWithAdjust(const std::string& desc);
+  static void TrackTaskEventWithAdjust(const std::string& taskId);
+  static void TrackAgeLevelEventWithAdjust(const std::string& level);
+  static void TrackCustomEventWithAdjust(const std::string& enevtId, const std::string& taskId);
+  // An event of the server's choosing, with the entries of a JSON object as its parameters.
+  static void TrackServerEventWithAdjust(const std::string& enevtId, const std::string& args);
   // The preference that says that this version has once reached the island.
   static std::string LoadedSuccessfulKey();
 
@@ -72,6 +93,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   static bool isNotouchScreen;
 
   void SetUp() override;
+  void InitSDK();
   void Loaded() override;
   void subscribeEvents(EventSystem& events) override;
   void Update(float elapseSeconds, float realElapseSeconds) override;
@@ -91,6 +113,8 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   // Offers help by mail when the first loading takes too long.
   void CheckLoginErrorToMail();
   void OpenAppleATT() override {}
+  void FaceBookEvent(const std::string& eventName, const std::string& args1,
+                     const std::string& srgs2) override;
   void OpenReview() override;
   void OnSetClickTime(int64_t setTime) override;
   void PlayCustomVibe() override;
@@ -119,6 +143,10 @@ class SDKServiceImpl : public SystemService, public ISdkService {
 
   // Analytics.
   void AnalyticsTrigger(const AnalyticsEvent& record) override;
+  // Only to the server, with maps kept whole.
+  void AnalyticsTriggerWithOutFireBase(const AnalyticsEvent& record);
+  // The analytics module's part of an event.
+  void SetFireBaseData(const std::string& eventName, const nlohmann::ordered_json& data);
   void WheateDragLog(int stepValue, int wheatid) override;
   void RecodeTapOnBuildingEvent(int state, const std::string& cell, const std::string& tapType,
                                 int buildingId) override;
@@ -130,6 +158,41 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void ViewButtonClick(const std::string& viewKey, const std::string& buttonName,
                        const std::string& param) override;
   void OpenPlantViewEvent(const std::string& step) override;
+
+  // Analytics properties: the builds fill the map that they are given.
+  Task<> SetBaseData(Ref<PropertyMap> data);
+  Task<> SetUserData(Ref<PropertyMap> data);
+  Task<> SetSuperProperties(Ref<PropertyMap> data);
+  nlohmann::ordered_json AnalyticPropertyRefresh_User() const;
+  nlohmann::ordered_json AnalyticPropertyRefresh_Currency();
+  nlohmann::ordered_json AnalyticPropertyRefresh_Item() const;
+  void TrackSet(const nlohmann::ordered_json& data);
+  void TrackSuperProperties(const nlohmann::ordered_json& data);
+  // Builds the properties of the client and the player, and hands them to the analytics module.
+  Task<> ReportProperties();
+  // The coins and diamonds among some assets.
+  static std::vector<Ref<protos::Assets>> GetAssetsInCoAndDi(
+      const std::vector<Ref<protos::Assets>>& assets);
+  static std::vector<Ref<protos::Assets>> GetAssetsInCoAndDi(
+      const std::vector<AssetsEntry>& assets);
+  // The open views of a layer, the top-most first.
+  static std::string GetCurrentPageName(ViewLayer layer);
+  // The score of the running scraps pass, or 0.
+  static int GetScrapsOfPaperItemNum();
+  static int64_t GetTimestamp();
+  static std::string GetOperatingSystem();
+  static std::string GetDeviceType();
+  static std::string GetDeviceModel();
+  static std::string GetVersionNumber();
+  static std::string GetChannelIdentifier();
+  static std::string GetServer();
+  static int GetRanking();
+  static int GetCurrentCopyProgress();
+  static std::string GetCurrentPosition();
+
+  // Attribution.
+  void AdjustTrigger(int status, const PurchaseUpdate& purchaseUpdate, int purchaseId,
+                     int64_t insideSid, const ShopMall_Purchase& data);
 
   // Store purchases and prices.
   void Purchase(int purchaseId, Callback<> callBack) override;
@@ -167,13 +230,17 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   void PurchaseFree(int purchaseID);
   void PurchasePaid(int purchaseID, Ref<ShopMall_Purchase> purchase);
   void OnOrderCreated(int purchaseID, const Ref<protos::CreateOrder_S>& order);
-  void ReportPurchase(const std::string& insideOrderId, int purchaseId);
+  void ReportPurchase(const PurchaseUpdate& result, int purchaseId);
   // What the server's list adds to the row's contents, and what it announces to gift features.
   void ShowServerAssets(const ShopMall_Purchase& row, const std::vector<AssetsEntry>& assetsList,
                         const std::vector<BoxRandom>& boxRandomList,
                         std::vector<AssetsEntry>& shown);
 
+  void OnLogCallBack(engine::LogKind kind, std::string_view condition);
+
   Ref<ISdkCall> _sdkCall;
+  // The attribution service's id of this device, empty until it has answered.
+  mutable std::string adjustAdid;
   OrderedMap<std::string, ThirdLoginData> thirdLoginDataDic;
   bool mIsChild = false;
   std::string mChildStatus;

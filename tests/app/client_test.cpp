@@ -117,7 +117,7 @@ TEST_F(ClientJourney, TheServersSwitchesArriveAndOutlastARefusal) {
   EXPECT_TRUE(switches->QuerySystemIsOpen(SystemInfoType::switch_broadcast));
   EXPECT_FALSE(switches->QuerySystemIsOpen(SystemInfoType::popup_time_cd));
   EXPECT_EQ(switches->QuerySystemValue(SystemInfoType::popup_time_cd), 30);
-  EXPECT_EQ(switches->QuerySystemValue(SystemInfoType::switch_open_fb_event), -1);
+  EXPECT_EQ(switches->QuerySystemValue(SystemInfoType::switch_open_firebase_event), -1);
 }
 
 TEST_F(ClientJourney, OneFailingModuleDoesNotKeepAnUpdateFromTheOthers) {

@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "engine/device/files.h"
+#include "protos/gateway.h"
 #include "protos/purchase.h"
 #include "sdk/sdk_service.h"
 #include "tests/support/journey.h"
@@ -30,6 +31,7 @@ class StorePurchaseJourney : public Journey {
 };
 
 TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
+  server.Gateway().collectLogs = true;
   player.EnterIsland();
   const int diamonds = server.Diamonds();
   Buy(kDiamondPouch);
@@ -48,7 +50,11 @@ TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
   EXPECT_EQ(server.Diamonds(), diamonds + 60);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   EXPECT_EQ(Game::Sdk()->TheLastInsideSid(), 0);
-  EXPECT_NE(PhoneRecords("analytics").find("PayRechargePurchase"), std::string::npos);
+  // The purchase's record goes to the log server alone, with its maps kept whole.
+  const auto points = server.All<protos::SendPointToServer_C>();
+  EXPECT_TRUE(std::ranges::any_of(
+      points, [](const auto& point) { return point->pointKey == "PayRechargePurchase"; }));
+  EXPECT_EQ(PhoneRecords("analytics").find("PayRechargePurchase"), std::string::npos);
 }
 
 TEST_F(StorePurchaseJourney, ACancelledPurchaseGrantsNothingAndTheRowCanBeBoughtAgain) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/prelude.h"
@@ -19,6 +20,8 @@ class ActivityGiftModule : public RefCounted {
 
   // The groups that jumps into the gifts open on.
   std::vector<int> SkipGroup;
+  // The server's record of whether the first purchase has been announced: "1" once it has.
+  std::string mHasSendFirstPurchaseEvent = "0";
 };
 
 }  // namespace thornvale

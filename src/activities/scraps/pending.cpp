@@ -1,5 +1,6 @@
 #include "activities/scraps/scraps_data.h"
 #include "core/class_registry.h"
+#include "protos/activity_records.h"
 
 namespace thornvale {
 namespace {
@@ -14,6 +15,7 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
 }  // namespace
 
 bool ScrapsBattlePassDataModule::IsPopup(const Ref<EnterGame_Popup>&) const { return false; }
+Ref<protos::BattlePassBean> ScrapsBattlePassDataModule::GetData(int) const { return nullptr; }
 
 void RegisterPendingScraps(ClassRegistry& registry) {
   registry.AddNeutral<PendingScrapsDataImpl, IScrapsDataImpl>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "protos/fwd.h"
 #include "tables/ScrapsPaper.h"
 #include "tables/fwd.h"
 
@@ -30,6 +31,8 @@ class ScrapsBattlePassDataModule : public RefCounted {
  public:
   // Whether its view pops up now, at the entry into the game (with its row) or after a region.
   bool IsPopup(const Ref<EnterGame_Popup>& row = nullptr) const;
+  // The pass of a gift group, or null.
+  Ref<protos::BattlePassBean> GetData(int groupId) const;
 };
 
 }  // namespace thornvale

@@ -7,6 +7,9 @@ namespace thornvale {
 int WareHouseFreeDomDataModule::CountDownDays() const { return 0; }
 bool WareHouseFreeDomDataModule::IsOpen() const { return false; }
 bool WareHouseFreeDomDataModule::HaveRed(int) const { return false; }
+bool WareHouseFreeDomDataModule::IsMax() const { return false; }
+int WareHouseFreeDomDataModule::GetWareHouseLimit() const { return 0; }
+int WareHouseFreeDomDataModule::GetFreeNum() const { return 0; }
 
 namespace {
 

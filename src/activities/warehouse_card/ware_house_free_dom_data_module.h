@@ -12,6 +12,11 @@ class WareHouseFreeDomDataModule : public RefCounted {
   bool IsOpen() const;
   // Whether the card has something for the player to look at.
   bool HaveRed(int param) const;
+  // Whether the card is at its top level.
+  bool IsMax() const;
+  // The room that the card's level gives, and the free part of it.
+  int GetWareHouseLimit() const;
+  int GetFreeNum() const;
 };
 
 }  // namespace thornvale

@@ -145,4 +145,19 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return saved;
 }
 
+std::vector<uint8_t> Bitmap::EncodePng() const {
+  // More than a PNG of these pixels can take, even stored without compression.
+  std::vector<uint8_t> bytes(pixels.size() * 8 + static_cast<size_t>(height) + 4096);
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = out && surface && IMG_SavePNG_RW(surface, out, 0) == 0;
+  const Sint64 length = out ? SDL_RWtell(out) : 0;
+  SDL_FreeSurface(surface);
+  if (out) SDL_RWclose(out);
+  if (!saved || length <= 0) return {};
+  bytes.resize(static_cast<size_t>(length));
+  return bytes;
+}
+
 }  // namespace engine

@@ -35,6 +35,8 @@ struct Bitmap {
   // The shape grown by `radius` pixels, in white, on a canvas larger by `radius` on each side.
   Bitmap Grown(int radius) const;
   bool SavePng(const std::filesystem::path& file) const;
+  // The bytes of a PNG file; none when it cannot be made.
+  std::vector<uint8_t> EncodePng() const;
 };
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 // Analytics records become one event each, with the record's fields as its parameters.
+#include <deque>
 #include <map>
+#include <utility>
 
+#include "core/game_app.h"
 #include "core/global_property.h"
 #include "core/log.h"
 #include "engine/device/device.h"
+#include "launch/states/login_state.h"
+#include "net/http_tool.h"
 #include "net/log_server.h"
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
@@ -34,10 +39,33 @@ struct AE_WheatDragLog {
   }
 };
 
+// One step of the way from launch to the island.
+struct LoadingStep {
+  bool isFirst = false;
+  std::string progress_index, progress_msg;
+
+  void Fields(auto& visit) {
+    visit("isFirst", isFirst);
+    visit("progress_index", progress_index);
+    visit("progress_msg", progress_msg);
+  }
+};
+
+// Until the run's first island has loaded.
+struct AE_LoadingProgress : LoadingStep {};
+// Every loading after that.
+struct AE_SwitchLoadingProgress : LoadingStep {};
+
 bool isNewAccount = false;
 // Set once a run, by the analysis module's start report.
 bool analysisModuleInit = false;
 std::string staticAnalyticsDeviceid;
+
+// Steps reported before the log path is ready, oldest first.
+std::deque<std::pair<std::string, std::string>>& LoadingProgressQueue() {
+  static std::deque<std::pair<std::string, std::string>> queue;
+  return queue;
+}
 
 JsonValue ToJson(const Payload& value) {
   if (value.Is<bool>()) return value.GetOr<bool>();
@@ -58,15 +86,61 @@ std::string EventName(std::string recordName) {
   return recordName;
 }
 
-// A map's entries become parameters of their own, named after the field and the key.
-void AddParameter(JsonValue& parameters, const std::string& name, const JsonValue& value) {
-  if (!value.is_object()) {
-    parameters[name] = value;
-    return;
-  }
-  for (const auto& [key, item] : value.items()) {
+// A map's entries become parameters of their own, named after the field and the key; empty ones
+// say nothing and are left out.
+void ParseDictionaryContent(JsonValue& parameters, const std::string& fieldName,
+                            const JsonValue& dictionary) {
+  for (const auto& [key, item] : dictionary.items()) {
     if (item.is_null() || (item.is_string() && item.get<std::string>().empty())) continue;
-    AddParameter(parameters, name + "." + key, item);
+    const std::string name = fieldName + "." + key;
+    if (item.is_object()) {
+      ParseDictionaryContent(parameters, name, item);
+    } else {
+      parameters[name] = item;
+    }
+  }
+}
+
+JsonValue Parameters(const AnalyticsEvent& record, bool flatten) {
+  JsonValue parameters = JsonValue::object();
+  for (const auto& [name, value] : record.parameters) {
+    JsonValue json = ToJson(value);
+    if (flatten && json.is_object()) {
+      ParseDictionaryContent(parameters, name, json);
+    } else {
+      parameters[name] = std::move(json);
+    }
+  }
+  parameters["eventName"] = EventName(record.recordName);
+  return parameters;
+}
+
+JsonValue Converted(const AnalyticsEvent& record, bool flatten) {
+  Log::Debug("------------打点------- {0}  {1}", record.recordName,
+             Parameters(record, false).dump());
+  JsonValue parameters = Parameters(record, flatten);
+  if (GlobalProperty::OpenServerTrigger()) LogServer::ToServerAnalyticsTrigger(parameters);
+  return parameters;
+}
+
+// The analytics module hears of an event a frame after the server, as the phone's does.
+Task<> DeliverNextFrame(Ref<SDKServiceImpl> sdk, std::string eventName, JsonValue parameters) {
+  co_await NextFrame();
+  Log::Guard([&] { sdk->SetFireBaseData(eventName, parameters); });
+}
+
+// The log path is ready once the service is up and the HTTP layer has been set up.
+Ref<ISdkService> LogPath() {
+  const auto sdk = GameApp::Resolve<ISdkService>();
+  return sdk && HttpTool::Instance().isInit ? sdk : nullptr;
+}
+
+void SendLoadingStep(ISdkService& sdk, std::string progress, std::string msg) {
+  LoadingStep step{isNewAccount, std::move(progress), std::move(msg)};
+  if (LoginState::LoginIsIndeedOver()) {
+    sdk.AnalyticsTrigger(AE_SwitchLoadingProgress{std::move(step)});
+  } else {
+    sdk.AnalyticsTrigger(AE_LoadingProgress{std::move(step)});
   }
 }
 
@@ -74,13 +148,31 @@ void AddParameter(JsonValue& parameters, const std::string& name, const JsonValu
 
 void SDKServiceImpl::AnalyticsTrigger(const AnalyticsEvent& record) {
   Log::Guard([&] {
-    JsonValue parameters = JsonValue::object();
-    for (const auto& [name, value] : record.parameters)
-      AddParameter(parameters, name, ToJson(value));
-    parameters["eventName"] = EventName(record.recordName);
-    if (_sdkCall) _sdkCall->Track(parameters.dump());
-    if (GlobalProperty::OpenServerTrigger()) LogServer::ToServerAnalyticsTrigger(parameters);
+    JsonValue parameters = Converted(record, true);
+    DeliverNextFrame(Ref<SDKServiceImpl>(this), EventName(record.recordName),
+                     std::move(parameters));
   });
+}
+
+void SDKServiceImpl::AnalyticsTriggerWithOutFireBase(const AnalyticsEvent& record) {
+  Log::Guard([&] { Converted(record, false); });
+}
+
+void SDKServiceImpl::SetFireBaseData(const std::string&, const JsonValue& data) {
+  if (_sdkCall) _sdkCall->Track(data.dump());
+}
+
+void SDKServiceImpl::TrackInBeforeServerInitialize(const std::string& progress,
+                                                   const std::string& msg) {
+  auto& queue = LoadingProgressQueue();
+  queue.emplace_back(progress, msg);
+  const Ref<ISdkService> sdk = LogPath();
+  if (!sdk) return;
+  while (!queue.empty()) {
+    auto [queuedProgress, queuedMsg] = std::move(queue.front());
+    queue.pop_front();
+    SendLoadingStep(*sdk, std::move(queuedProgress), std::move(queuedMsg));
+  }
 }
 
 void SDKServiceImpl::WheateDragLog(int stepValue, int wheatid) {
@@ -104,10 +196,11 @@ void SDKServiceImpl::SetFireBaseData(const std::string& eventName) {
 void SDKServiceImpl::SetisNewAccount(bool newAccount) { isNewAccount = newAccount; }
 
 std::string SDKServiceImpl::GetDistinctId() const { return _sdkCall->GetDistinctId(); }
+
 std::string SDKServiceImpl::GetAnalyticsDeviceID() const {
-  return _sdkCall->GetAnalyticsDeviceID();
+  if (!staticAnalyticsDeviceid.empty()) return staticAnalyticsDeviceid;
+  return analysisModuleInit ? _sdkCall->GetAnalyticsDeviceID() : std::string();
 }
-std::string SDKServiceImpl::GetAdjustID() const { return {}; }
 
 void SDKServiceImpl::ThinkingAnalyticsInit() {
   Log::Debug("SdkCallStatic InitAnalysisModule DeviceId");
@@ -133,5 +226,7 @@ void SDKServiceImpl::onAnalysisInitSuccess(const std::string&) {
   staticAnalyticsDeviceid = Device::UniqueId();
   Broadcast(LocalMessageType::AnalysisModuleInitComplete, true);
 }
+
+void SDKServiceImpl::Upload(const std::string& jsonData) { SdkCallStatic::Upload(jsonData); }
 
 }  // namespace thornvale

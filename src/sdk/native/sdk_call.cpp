@@ -198,6 +198,12 @@ void SdkCall::TrackFacebook(const std::string& data) {
   WritePhoneRecord("facebook", "Track", data);
 }
 
+void SdkCall::FaceBookEvent(const std::string& eventName, const std::string& args1,
+                            const std::string& srgs2) {
+  const JsonValue event = {{"eventName", eventName}, {"args1", args1}, {"args2", srgs2}};
+  WritePhoneRecord("facebook", "LogEvent", event.dump());
+}
+
 std::string SdkCall::ShareUrl() {
   return Injected<IConfigService>()->GetValue<std::string>("sdk", "share_url");
 }

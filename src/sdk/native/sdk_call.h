@@ -119,6 +119,8 @@ class SdkCall : public ISdkCall {
   void TrackSuperProperties(const std::string& data) override;
   void TrackUmeng(const std::string& data) override;
   void TrackFacebook(const std::string& data) override;
+  void FaceBookEvent(const std::string& eventName, const std::string& args1,
+                     const std::string& srgs2) override;
 
  private:
   // The store page appended to every share.

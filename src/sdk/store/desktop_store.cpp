@@ -46,12 +46,16 @@ void Answer(const Payment& payment, int resultCode, const std::vector<AssetsEntr
   const auto row = FindProduct(payment.productID);
   JsonValue assets = JsonValue::array();
   for (const AssetsEntry& entry : granted) assets.push_back(json::Write(entry));
-  const JsonValue result = {{"resultCode", resultCode},
-                            {"assets", assets},
-                            {"productId", row ? std::to_string(row->ID) : std::string()},
-                            {"insideOrderId", payment.insideOrderId},
-                            {"insideSid", payment.insideSid},
-                            {"purchaseState", resultCode == DesktopStore::kOk ? 1 : 0}};
+  const JsonValue result = {
+      {"resultCode", resultCode},
+      {"assets", assets},
+      {"productId", row ? std::to_string(row->ID) : std::string()},
+      {"insideOrderId", payment.insideOrderId},
+      {"insideSid", payment.insideSid},
+      // The store's own number of a payment that went through.
+      {"orderId",
+       resultCode == DesktopStore::kOk ? "DESKTOP." + payment.insideOrderId : std::string()},
+      {"purchaseState", resultCode == DesktopStore::kOk ? 1 : 0}};
   SDKInterfaceServer::Send("OnPayUpdate", result.dump());
 }
 

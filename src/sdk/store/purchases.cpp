@@ -148,10 +148,11 @@ void SDKServiceImpl::OnPayUpdate(const std::string& jsonData) {
                result.boxRandomList);
     Injected<IShopMallDataModule>()->SaveInstanceGiftParamsByGiftId(purchaseId);
   });
-  ReportPurchase(result.insideOrderId, purchaseId);
+  ReportPurchase(result, purchaseId);
 }
 
-void SDKServiceImpl::ReportPurchase(const std::string& insideOrderId, int purchaseId) {
+void SDKServiceImpl::ReportPurchase(const PurchaseUpdate& result, int purchaseId) {
+  const std::string& insideOrderId = result.insideOrderId;
   if (mHasReportOrderList.contains(insideOrderId)) return;
   const auto row = ShopMall_Purchase::Get(purchaseId);
   const auto self = Injected<IUserDataModule>()->GetSelfUser();
@@ -169,7 +170,13 @@ void SDKServiceImpl::ReportPurchase(const std::string& insideOrderId, int purcha
   record.pay_package_id = row ? std::to_string(row->ID) : "0";
   record.pay_packag_name = row ? Game::Localize(row->name) : "";
   record.pay_first = self && self->isPay == 0;
-  if (!SwitchOn(SystemInfoType::switch_open_firebase_event)) AnalyticsTrigger(record);
+  if (!SwitchOn(SystemInfoType::switch_open_firebase_event)) {
+    AnalyticsTriggerWithOutFireBase(record);
+  }
+  // An order without its row is still counted as reported, so that it is never reported twice.
+  if (row && SwitchOn(SystemInfoType::switch_open_adjust_event)) {
+    AdjustTrigger(1, result, purchaseId, result.insideSid, *row);
+  }
   mHasReportOrderList.insert(insideOrderId);
 }
 

@@ -124,7 +124,8 @@ void FarmNetHelper::RunInstanceFollowUps(int regionId) {
   const Ref<GroundLock_tile> row = GroundLockCfg::Instance().GetCfgDataById(
       GroundLockCfg::Instance().GetPk(CurrentIsland(), regionId));
   if (row) {
-    CheckScrapsOpenByInstanceUnlock(*row, regionId);
+    // A view that cannot be opened keeps back neither the offer nor the gift.
+    Log::Guard([&] { CheckScrapsOpenByInstanceUnlock(*row, regionId); });
     RegionalTriggerGiftByInstanceUnlock(row, regionId);
   }
   const int island = CurrentIsland();

@@ -3,6 +3,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/upgrade/building_updata_data_module.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "protos/envelope.h"
@@ -141,6 +142,38 @@ TEST_F(UpgradeAndRepairJourney, AnUpgradeWhoseTimerStartsAgainKeepsASingleTag) {
   Upgrades()->SetBuildUpdatesInit();
   player.Step();
   EXPECT_EQ(player.Count("BuildingUpdateTag"), 1);
+}
+
+// A finished upgrade's tag goes back to the pool while its fallback for an ending that never
+// plays still waits. The fallback must leave the tag's next showing alone.
+TEST_F(UpgradeAndRepairJourney, APooledUpgradeTagForgetsTheDelaysOfItsLastShowing) {
+  player.EnterIsland();
+  const std::string sid = BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0));
+  const auto start = [&sid] {
+    auto upgrade = Upgrade(sid, BuildingUpdata::kUpgrading);
+    upgrade->builidngTime = 300;
+    upgrade->buildingUpEndTime = TimeUtil::GetServerSeconds() + 300'000;
+    ServerSends({upgrade});
+    Upgrades()->SetBuildUpdatesInit();
+  };
+  const auto end = [&sid] {
+    protos::BuildingUpdate ended;
+    ended.sid = sid;
+    Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, ended);
+  };
+  start();
+  end();
+  player.Wait(2);
+  EXPECT_EQ(player.Count("BuildingUpdateTag"), 0);
+
+  start();
+  player.Wait(2);
+  end();
+  // The first showing's fallback is due now, its second's completion a moment later.
+  player.Wait(1.1);
+  EXPECT_EQ(player.Count("BuildingUpdateTag"), 1);
+  player.Wait(1);
+  EXPECT_EQ(player.Count("BuildingUpdateTag"), 0);
 }
 
 }  // namespace

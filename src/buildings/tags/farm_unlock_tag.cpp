@@ -13,7 +13,7 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
   void OnShow(const Ref<FarmUnLockTagData>& data) override {
     ViewBindEntityLogic::OnShow(data);
     ShowLevel();
-    showTime = SHOW_MAX_TIME;
+    RefeshDisplayTime();
   }
 
   void OnUpdate(float elapseSeconds, float) override {
@@ -30,6 +30,8 @@ class FarmUnLockTagLogic final : public ViewBindEntityLogic<FarmUnLockTagData> {
 
  private:
   static constexpr float SHOW_MAX_TIME = 5;
+
+  void RefeshDisplayTime() { showTime = SHOW_MAX_TIME; }
 
   void ShowLevel() {
     Find<Text>("panel/lockPanel/num")

@@ -1,0 +1,13 @@
+#include "core/class_registry.h"
+#include "sdk/share/game_feed.h"
+#include "sdk/share/share_popups.h"
+
+namespace thornvale {
+
+void RegisterSdkShare(ClassRegistry& registry) {
+  registry.Add<GameFeed>();
+  registry.Add<GameFeedTips>();
+  registry.Add<GameFeedReward>();
+}
+
+}  // namespace thornvale

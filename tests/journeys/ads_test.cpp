@@ -12,9 +12,9 @@ class AdJourney : public Journey {
  protected:
   void Ask() {
     AdData ad;
-    ad.onSuccess = {kNoOwner, [this] { ++rewarded; }};
-    ad.onFail = {kNoOwner, [this] { ++failed; }};
-    ad.onCloseWithoutReward = {kNoOwner, [this] { ++closedEarly; }};
+    ad.successCb = {kNoOwner, [this] { ++rewarded; }};
+    ad.failCb = {kNoOwner, [this] { ++failed; }};
+    ad.adCloseCb = {kNoOwner, [this] { ++closedEarly; }};
     AdManager::TriggerAD(ad);
     player.Step();
   }

@@ -2,6 +2,7 @@
 
 #include "core/game_app.h"
 #include "sdk/ads/ad_manager.h"
+#include "sdk/ads/views/advip_view.h"
 #include "tables/MonthlyPass.h"
 #include "tests/config/replace_table.h"
 #include "tests/ui/ui_test.h"
@@ -27,6 +28,29 @@ TEST_F(AdVipTest, ACardWhoseStoreRowIsGoneCanBeAskedForAgain) {
     Frames();
     EXPECT_TRUE(Game::UI()->IsOpened("PopupTipOneBtn"));
     BaseUIView::CloseView("PopupTipOneBtn");
+    Frames();
+  }
+}
+
+// Only a page that interrupted an ad that allows it may go on to that ad.
+TEST_F(AdVipTest, TheOfferPageGoesOnToAnAdOnlyForARequestThatAllowsIt) {
+  ReplaceTable<MonthlyPass_Data>("Id,Type,PurchaseId,DurationDays", {"7,6,101,7"});
+  const struct {
+    const char* opened;
+    Payload arg;
+    bool continues;
+  } cases[] = {
+      {"by an ad", AdData{}, true},
+      {"by an ad that does not allow it", AdData{.isShowContinue = false}, false},
+      {"for itself", Payload(), false},
+  };
+  for (const auto& page : cases) {
+    OpenView("ADVIPView", page.arg);
+    Frames();
+    const auto view = FindOpenView<ADVIPView>();
+    ASSERT_TRUE(view) << page.opened;
+    EXPECT_EQ(view->Find("continueButton")->ActiveSelf(), page.continues) << page.opened;
+    BaseUIView::CloseView("ADVIPView");
     Frames();
   }
 }

@@ -27,6 +27,6 @@ void PopIn(const Handle<Node>& tag) {
   tween->PlayForward();
 }
 
-void OpenAdVipOffer() { ADVIPDataModule::OpenOfferPage({}); }
+void OpenAdVipOffer() { ADVIPDataModule::OpenOfferPage(AdData{.isShowContinue = false}); }
 
 }  // namespace thornvale::TagTools

@@ -77,13 +77,13 @@ void BoardView<Kind>::SendAdOrder(Ref<Record> order) {
   setSendOrderBtnEnable(true);
   AdData ad;
   ad.isShowContinue = true;
-  ad.onSuccess = {
+  ad.successCb = {
       this, [this, order] {
         SendOrder(order, true);
         Game::Sdk()->AnalyticsTrigger(AE_OrderAD{order->Id(), "OrderADSuccess_广告订单创建成功"});
       }};
-  ad.onFail = {this, &BoardView::EndSend};
-  ad.onCloseWithoutReward = {this, &BoardView::EndSend};
+  ad.failCb = {this, &BoardView::EndSend};
+  ad.adCloseCb = {this, &BoardView::EndSend};
   AdManager::TriggerAD(ad);
 }
 

@@ -70,19 +70,19 @@ bool AdManager::CanShow(bool isNotAdTip) {
 void AdManager::TriggerAD(const AdData& ad) {
   const Injected<IADVIPImp> vip;
   if (vip->isADVIP()) {
-    if (ad.onSuccess) ad.onSuccess();
+    if (ad.successCb) ad.successCb();
     EventSystem::Instance().Dispatch(LocalMessageType::AD_OnAdSuccess);
     return;
   }
   if (vip->isShowADVIP(ad)) return;
   if (CanShow(true)) {
-    Instance()->ShowRewardAd(ad.onSuccess, ad.onFail, ad.onCloseWithoutReward);
+    Instance()->ShowRewardAd(ad.successCb, ad.failCb, ad.adCloseCb);
     vip->ResetAdSuccessCount();
     return;
   }
   vip->CountShowAd();
   vip->ResetAdSuccessCount();
-  if (ad.onFail) ad.onFail();
+  if (ad.failCb) ad.failCb();
 }
 
 void AdManager::ShowRewardAd(Callback<> successCb, Callback<> failCb, Callback<> closeCb) {

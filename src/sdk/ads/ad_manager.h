@@ -20,13 +20,14 @@ struct AdWindow {
   static void Reset(StorageTag tag);
 };
 
-// What one rewarded ad calls back: the reward was earned, the ad failed, or it closed early.
+// What one rewarded ad calls back: the reward was earned, no ad could play or it failed, or it
+// closed early.
 struct AdData {
-  Callback<> onSuccess;
-  Callback<> onFail;
-  Callback<> onCloseWithoutReward;
-  // Whether the player is asked to go on watching before an early close.
-  bool isShowContinue = false;
+  Callback<> successCb;
+  Callback<> failCb;
+  Callback<> adCloseCb;
+  // Whether the ad-VIP offer, opened in place of this ad, may go on to it.
+  bool isShowContinue = true;
 };
 
 // Plays rewarded ads, within a daily and an hourly cap that hold across restarts. It lives on the

@@ -129,7 +129,7 @@ void ADVIPDataModule::ReqBuyMonthCard(const Ref<MonthlyPass_Data>& row, const Ad
 void ADVIPDataModule::OnCardBought(const AdData& ad) {
   _isPaying = false;
   NetManager::Post(protos::GetMonthCardData_C{});
-  if (ad.onSuccess) ad.onSuccess();
+  if (ad.successCb) ad.successCb();
 }
 
 void ADVIPDataModule::TakeCards(const std::vector<Ref<protos::MonthCardData>>& cards) {

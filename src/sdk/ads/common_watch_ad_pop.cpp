@@ -46,11 +46,11 @@ void CommonWatchADPop::onOpen(const Payload& data) {
 // The dialog stays while the ad plays, and after an ad that failed.
 void CommonWatchADPop::WatchAd() {
   AdData ad;
-  ad.onSuccess = {this, [this] {
+  ad.successCb = {this, [this] {
                     if (_watchADCallBack) _watchADCallBack();
                     CloseView();
                   }};
-  ad.onFail = {this, [] {}};
+  ad.failCb = {this, [] {}};
   ad.isShowContinue = true;
   AdManager::TriggerAD(ad);
 }

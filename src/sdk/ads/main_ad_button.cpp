@@ -144,7 +144,7 @@ void MainAdButton::OnClick() {
   MainAdViewHelper::TempAddTimes();
   AdData ad;
   ad.isShowContinue = true;
-  ad.onSuccess = {this, [this] {
+  ad.successCb = {this, [this] {
                     MainAdController::Instance().OnShowAd();
                     NetManager::Post(
                         protos::SendADCDTimerEnd_C{},
@@ -154,14 +154,14 @@ void MainAdButton::OnClick() {
                            SendAdFail();
                          }});
                   }};
-  ad.onFail = {this, [this] {
+  ad.failCb = {this, [this] {
                  Log::Info("main ad view, trigger ad failure! ");
                  HideMe(false);
                }};
-  ad.onCloseWithoutReward = {this, [this] {
-                               Log::Info("main ad view, trigger ad closed! ");
-                               HideMe(false);
-                             }};
+  ad.adCloseCb = {this, [this] {
+                    Log::Info("main ad view, trigger ad closed! ");
+                    HideMe(false);
+                  }};
   AdManager::TriggerAD(ad);
 }
 

@@ -124,9 +124,9 @@ void BeachObjectLogic::ReceiveItems() {
     case BeachKind::Advert: {
       tapFlag = false;
       AdData advert;
-      advert.onSuccess = {this, &BeachObjectLogic::SendReq};
-      advert.onFail = {this, [this] { tapFlag = true; }};
-      advert.onCloseWithoutReward = {this, [this] { tapFlag = true; }};
+      advert.successCb = {this, &BeachObjectLogic::SendReq};
+      advert.failCb = {this, [this] { tapFlag = true; }};
+      advert.adCloseCb = {this, [this] { tapFlag = true; }};
       advert.isShowContinue = true;
       AdManager::TriggerAD(advert);
       return;

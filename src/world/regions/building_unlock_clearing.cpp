@@ -213,19 +213,19 @@ void BuildingUnLock::OnRingEmptied() {
 // advert calls `giveUp`.
 void BuildingUnLock::UnlockByAdvert(Callback<> giveUp) {
   AdData advert;
-  advert.onSuccess = {this, [this] {
+  advert.successCb = {this, [this] {
                         OnPostUnlock({this, &BuildingUnLock::PostUnlockSuccess},
                                      {this, &BuildingUnLock::RemoveTag});
                       }};
-  advert.onFail = {this, [this, giveUp] {
+  advert.failCb = {this, [this, giveUp] {
                      Tip::T(Game::Localize("tip_Ad_notready"));
                      _islockBuilding = false;
                      giveUp();
                    }};
-  advert.onCloseWithoutReward = {this, [this, giveUp] {
-                                   _islockBuilding = false;
-                                   giveUp();
-                                 }};
+  advert.adCloseCb = {this, [this, giveUp] {
+                        _islockBuilding = false;
+                        giveUp();
+                      }};
   AdManager::TriggerAD(advert);
 }
 

@@ -34,7 +34,8 @@ void ADVIPView::InitUI() {
 }
 
 void ADVIPView::onOpen(const Payload& arg) {
-  addata = arg.GetOr<AdData>();
+  // Opened for itself rather than in place of an ad, the page has no ad to go on to.
+  addata = arg.GetOr<AdData>(AdData{.isShowContinue = false});
   selectdata = nullptr;
   ChooseSevenDays();
 }
@@ -91,7 +92,7 @@ void ADVIPView::ContinueToAd() {
   const AdData ad = std::exchange(addata, {});
   CloseHosts();
   CloseView();
-  AdManager::Instance()->ShowRewardAd(ad.onSuccess, ad.onFail, ad.onCloseWithoutReward);
+  AdManager::Instance()->ShowRewardAd(ad.successCb, ad.failCb, ad.adCloseCb);
 }
 
 void ADVIPView::CloseAll() {
@@ -100,7 +101,7 @@ void ADVIPView::CloseAll() {
 }
 
 void ADVIPView::onClose() {
-  if (const Callback<> closed = std::exchange(addata.onCloseWithoutReward, {})) closed();
+  if (const Callback<> closed = std::exchange(addata.adCloseCb, {})) closed();
   addata = {};
   selectdata = nullptr;
   BasePopup::onClose();

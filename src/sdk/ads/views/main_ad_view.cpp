@@ -51,8 +51,8 @@ void MainAdView::OnAdTap() {
   NetManager::Post(protos::SendADCDTimerEnd_C{});
   MainAdViewHelper::TempAddTimes();
   AdData ad;
-  ad.onSuccess = {this, &MainAdView::OnAdRewarded};
-  ad.onFail = {this, [] {}};
+  ad.successCb = {this, &MainAdView::OnAdRewarded};
+  ad.failCb = {this, [] {}};
   AdManager::TriggerAD(ad);
   CloseView();
 }

@@ -235,6 +235,27 @@ TEST_F(RegionJourney, AnObstacleHemmedInOnEverySideRefusesToBeCleared) {
   EXPECT_TRUE(World::Current()->HasBuilding(Cell(island::kEnclosedStump)));
 }
 
+// The weeds under the hemmed-in stump, once cleared, offer the bush beside them at once.
+TEST_F(RegionJourney, ClearingAnObstacleOffersTheOneBesideIt) {
+  constexpr Vec2i kWeeds{24, 147};
+  constexpr Vec2i kBush{23, 148};
+  // A tree in front hides the weeds, so the tap goes to their cell itself.
+  WorldController::Instance()->OnTap(WorldUtil::CellPos2WorldPos(Cell(kWeeds)));
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(3);
+  EXPECT_FALSE(World::Current()->HasBuilding(Cell(kWeeds)));
+  EXPECT_TRUE(player.Sees("BuildingUnLockTag/repair"));
+  player.Shot("next_offered");
+
+  player.Tap("BuildingUnLockTag/repair");
+  player.Wait(3);
+  const auto requests = server.All<protos::BuildingUnLock_C>();
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(Vec2i(requests[0]->x, requests[0]->y), kWeeds);
+  EXPECT_EQ(Vec2i(requests[1]->x, requests[1]->y), kBush);
+}
+
 TEST_F(RegionJourney, TheRuinListsBothOfItsCostsAndIsClearedForThem) {
   server.Set(sandbox::Coins(40));
   player.Sync();

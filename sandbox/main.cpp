@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   app.add_option("--hot-update", settings.gateway.hotUpdateVersion,
                  "Offer this version, from the folder downloads/");
   app.add_flag("--collect-logs", settings.gateway.collectLogs,
-               "Gather clients' logs in client.log");
+               "Ask clients for their logs, analytics and attribution; logs go to client.log");
   app.add_flag("--exit-with-parent", settings.exitWithParent,
                "Stop when the starting process ends");
   CLI11_PARSE(app, argc, argv);

@@ -3,8 +3,13 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/device/files.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "sandbox/rules/profile.h"
+#include "sdk/native/sdk_interface_server.h"
+#include "sdk/share/capture_item.h"
 #include "sdk/share/share_config.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -118,6 +123,38 @@ TEST_F(ShareJourney, LeavingAFixedPictureAsksFirstAndOnlyItsCancelLeaves) {
   player.Tap("GameFeedTips/CancelBtn");
   player.WaitUntilGone("GameFeed");
   EXPECT_FALSE(player.Sees("GameFeedTips"));
+}
+
+TEST_F(ShareJourney, AShareFailureIsToldAndTheViewStaysForAnotherTry) {
+  player.EnterIsland();
+  OpenShare();
+  SDKInterfaceServer::Send("OnShareError", "cancelled");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("The picture could not be shared"));
+  EXPECT_TRUE(player.Sees("GameFeed"));
+}
+
+TEST_F(ShareJourney, AScreenshotClosedFromThePopupLayerIsDeletedAndOneKeptStays) {
+  player.EnterIsland();
+  const auto show = [&](const std::string& name, const char* button) {
+    const auto file = engine::DataFolder() / (name + ".png");
+    std::ofstream(file) << "picture";
+    const Handle<Node> shot = Node::CreateRect(name);
+    const Handle<Node> tap = Node::CreateRect(button, shot);
+    tap->SetSizeDelta({200, 100});
+    tap->Add<Image>();
+    tap->Add<Button>();
+    shot->Add<CaptureItem>()->FilePath = file.string();
+    player.WaitUntilQuiet();
+    player.Tap(name + "/" + button);
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees(name));
+    return std::filesystem::exists(file);
+  };
+  EXPECT_FALSE(show("Capture1", "CloseBtn"));
+  EXPECT_TRUE(show("Capture2", "SaveBtn"));
+  EXPECT_EQ(ReadCapture::getCaptureFileNames(ReadCapture::filePath()),
+            std::vector<std::string>{"Capture2.png"});
 }
 
 TEST(ShareConfig, ReadsOnlyCurrencyRewardsAndNamesFilesByTheirTime) {

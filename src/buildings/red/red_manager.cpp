@@ -80,7 +80,9 @@ bool Lists(const std::vector<int>& ids, int id) { return std::ranges::find(ids, 
 
 RedNode::~RedNode() {
   for (const auto& [name, bySid] : dicChilds) {
-    for (const auto& [sid, child] : bySid) child->parent = nullptr;
+    for (const auto& [sid, child] : bySid) {
+      if (child) child->parent = nullptr;
+    }
   }
 }
 

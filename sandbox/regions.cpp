@@ -238,6 +238,10 @@ bool IsOpenGround(Player& player, int island, int x, int y) {
   return false;
 }
 
+bool Covers(Player& player, const Building& building, int x, int y) {
+  return Covers(player, building, Cell{x, y});
+}
+
 bool IsBuiltOn(Player& player, int x, int y) {
   return std::ranges::any_of(Buildings(player), [&](const Building& building) {
     return Covers(player, building, {x, y});

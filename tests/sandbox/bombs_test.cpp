@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "protos/building.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kPowderKeg = 870001;  // Clears the ring of cells around it.
+constexpr int kBush = 860003;
+
+// What a blast clears is the server's to say, whatever the request names.
+TEST(BlastSandbox, ClearsOnlyWhatLiesWithinTheBombsReach) {
+  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
+                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  protos::TryBomb_C blast;
+  std::string near;
+  std::string far;
+  server.Arrange(client.uid, [&](Player& player) {
+    blast.bombSid = AddBuilding(player, kPowderKeg, 40, 150)->sid;
+    near = AddBuilding(player, kBush, 39, 151)->sid;
+    far = AddBuilding(player, kBush, 42, 150)->sid;
+  });
+  const auto stands = [&](const std::string& sid) {
+    bool found = false;
+    server.Inspect(client.uid, [&](Player& player) { found = bool(FindBuilding(player, sid)); });
+    return found;
+  };
+
+  blast.tryBombBuildingSids = {near, far};
+  EXPECT_EQ(client.Ask(blast)->state, kBadRequest);
+  EXPECT_TRUE(stands(near) && stands(far));
+
+  blast.tryBombBuildingSids = {near};
+  EXPECT_EQ(client.Ask(blast)->state, 0);
+  EXPECT_FALSE(stands(near) || stands(blast.bombSid));
+  EXPECT_TRUE(stands(far));
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -222,6 +222,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
                      const std::vector<AssetsEntry>& assetsList, const std::string& json,
                      const std::vector<BoxRandom>& boxRandomList);
   std::string GetLocalPrice(const std::string& productId) const;
+  void SetFbReportStatus(int status);
   int64_t TheLastInsideSid() const override { return _lastInsideSid; }
 
  private:

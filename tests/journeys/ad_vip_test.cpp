@@ -1,6 +1,12 @@
+#include "core/game.h"
+#include "core/game_app.h"
 #include "protos/ads.h"
 #include "protos/month_card.h"
+#include "sdk/ads/ad_manager.h"
+#include "sdk/ads/ad_vip_data_module.h"
+#include "tables/MonthlyPass.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -78,6 +84,30 @@ TEST_F(AdVipJourney, ACardBoughtInPlaceOfAnAdGrantsThatAdAndSparesThePlayerTheNe
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kVideo));
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), kAdsBeforeOffer + 3);
+}
+
+TEST_F(AdVipJourney, ASkippedAdPaysItsOwnRequestAloneNotAnAdThatEndedUnheard) {
+  EnterAtCardLevel();
+  int unheard = 0;
+  int skipped = 0;
+  AdManager::TriggerAD({.successCb = {kNoOwner, [&] { ++unheard; }}});
+  player.WaitFor(kVideo);
+  // A return to the login closes every view, the video among them, without a word from it.
+  Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel();
+  player.WaitUntilQuiet();
+
+  GameApp::Resolve<IADVIPImp>()->ReqBuyMonthCard(
+      MonthlyPass_Data::Get(ADVIPDataModule::kSevenDayOffer), {});
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  AdManager::TriggerAD({.successCb = {kNoOwner, [&] { ++skipped; }}});
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kVideo));
+  EXPECT_EQ(skipped, 1);
+  EXPECT_EQ(unheard, 0);
 }
 
 TEST_F(AdVipJourney, TheOfferGoesOnToTheAdOrClosesWithoutAReward) {

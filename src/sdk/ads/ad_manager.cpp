@@ -70,6 +70,8 @@ bool AdManager::CanShow(bool isNotAdTip) {
 void AdManager::TriggerAD(const AdData& ad) {
   const Injected<IADVIPImp> vip;
   if (vip->isADVIP()) {
+    // The skip pays this request alone, never an earlier ad that ended unheard.
+    if (const auto manager = Instance()) manager->DropRewardCallbacks();
     if (ad.successCb) ad.successCb();
     EventSystem::Instance().Dispatch(LocalMessageType::AD_OnAdSuccess);
     return;
@@ -131,6 +133,11 @@ void AdManager::DoOverCb(bool successFlag) {
   if (!successFlag && fail) fail();
 }
 
+void AdManager::DropRewardCallbacks() {
+  rewardSuccessCb = {};
+  rewardFailCb = {};
+}
+
 void AdManager::OnAdEvent(const EventObject& event) {
   switch (event.Type()) {
     case LocalMessageType::AD_OnAdOpen:
@@ -160,10 +167,8 @@ void AdManager::OnAdEvent(const EventObject& event) {
 
 void AdManager::OnAdStopped() {
   if (!adIsPlaySuccess) {
-    // An ad closed early pays nothing, then or later: a skip that follows must not find its
-    // reward waiting.
-    rewardSuccessCb = {};
-    rewardFailCb = {};
+    // An ad closed early pays nothing, then or later.
+    DropRewardCallbacks();
     if (const Callback<> close = std::exchange(adCloseCb, {})) close();
     Toast("AD_CloseTip");
   }

@@ -55,6 +55,7 @@ class AdManager : public Component {
   void Start() override;
   void OnAdEvent(const EventObject& event);
   void OnAdStopped();
+  void DropRewardCallbacks();
 
   Ref<AdMax> _adMax;
   bool adIsPlaySuccess = false;

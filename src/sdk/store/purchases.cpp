@@ -211,6 +211,8 @@ void SDKServiceImpl::PurchaseTrade(int tradeId, Callback<void(int)> callBack) {
                              }});
 }
 
+void SDKServiceImpl::SetFbReportStatus(int status) { _sdkCall->SetFbReportStatus(status); }
+
 void SDKServiceImpl::OnConnectBilling(const std::string& state) {
   if (state == "true") RefreshBilling();
 }

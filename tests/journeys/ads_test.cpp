@@ -1,7 +1,9 @@
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/local_message_type.h"
 #include "sdk/ads/ad_manager.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -43,6 +45,22 @@ TEST_F(AdJourney, AFinishedAdPaysAndAnAbandonedOneNeverDoes) {
   EventSystem::Instance().Dispatch(LocalMessageType::AD_OnAdSuccess);
   EXPECT_EQ(rewarded, 1);
   EXPECT_EQ(failed, 0);
+}
+
+TEST_F(AdJourney, AVideoThatTheGameClosesEndsAsOneClosedEarlyAndTheNextIsReady) {
+  player.EnterIsland();
+  Ask();
+  // A return to the login closes every view, the video among them.
+  Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(closedEarly, 1);
+  EXPECT_EQ(rewarded, 0);
+
+  Ask();
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(closedEarly, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "protos/purchase.h"
 #include "sdk/sdk_service.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -19,6 +20,13 @@ class StorePurchaseJourney : public Journey {
  protected:
   void Buy(int purchaseId) {
     Game::Sdk()->Purchase(purchaseId, {kNoOwner, [this] { ++completed; }});
+    player.WaitUntilQuiet();
+  }
+
+  void PayAndCloseTheReward() {
+    player.Tap(std::string(kSheet) + "/ConfirmBtn");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
     player.WaitUntilQuiet();
   }
 
@@ -68,10 +76,7 @@ TEST_F(StorePurchaseJourney, ACancelledPurchaseGrantsNothingAndTheRowCanBeBought
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 0);
 
   Buy(kDiamondPouch);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheReward();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(server.Diamonds(), diamonds + 60);
 }
@@ -84,11 +89,24 @@ TEST_F(StorePurchaseJourney, AnOrderTheServerRefusesEndsThePurchaseSoItCanBeTrie
   EXPECT_TRUE(player.SeesText("The purchase did not go through"));
 
   Buy(kDiamondPouch);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheReward();
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(StorePurchaseJourney, ASheetThatTheGameClosesFailsThePurchaseAndTheNextHasItsOwnCallback) {
+  player.EnterIsland();
+  int interrupted = 0;
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [&] { ++interrupted; }});
+  player.WaitFor(kSheet);
+  // A return to the login closes every view, the sheet among them.
+  Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("The purchase did not go through"));
+
+  Buy(kDiamondPouch);
+  PayAndCloseTheReward();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(interrupted, 0);
 }
 
 TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {

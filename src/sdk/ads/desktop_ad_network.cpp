@@ -1,15 +1,13 @@
 #include "sdk/ads/desktop_ad_network.h"
 
 #include "core/game.h"
+#include "sdk/native/desktop_sheet.h"
 #include "sdk/native/phone_records.h"
-#include "ui/common/tip.h"
-#include "ui/ui_service.h"
 #include "util/json.h"
 
 namespace thornvale {
 namespace {
 
-constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr int kRewardAmount = 1;
 
 }  // namespace
@@ -40,18 +38,18 @@ bool DesktopAdNetwork::IsRewardedAdReady(const std::string& unit) const {
 }
 
 void DesktopAdNetwork::ShowRewardedAd(const std::string& unit) {
-  if (!_loaded.contains(unit) || Game::UI()->IsOpened(kVideo)) {
+  if (!_loaded.contains(unit) || DesktopSheet::IsOpen()) {
     if (listener.displayFailed) listener.displayFailed(-1, Game::Localize("sdk_ad_failed"));
     return;
   }
   _loaded.erase(unit);
-  Tip::P2(Game::Localize("sdk_ad_video"), {this, [this, unit] { Finish(unit); }},
-          {this,
-           [this] {
-             if (listener.hidden) listener.hidden();
-           }},
-          Game::Localize("sdk_ad_finish"), Game::Localize("sdk_ad_close"),
-          Game::Localize("sdk_ad_title"));
+  // A video that the game closes is hidden as one that the player closed.
+  const Callback<> closed = {this, [this] {
+                               if (listener.hidden) listener.hidden();
+                             }};
+  DesktopSheet::Show(Game::Localize("sdk_ad_video"), {this, [this, unit] { Finish(unit); }}, closed,
+                     closed, Game::Localize("sdk_ad_finish"), Game::Localize("sdk_ad_close"),
+                     Game::Localize("sdk_ad_title"));
   if (listener.displayed) listener.displayed();
 }
 

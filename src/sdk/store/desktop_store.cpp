@@ -7,16 +7,13 @@
 #include "net/net_manager.h"
 #include "player/assets_extension.h"
 #include "protos/purchase.h"
+#include "sdk/native/desktop_sheet.h"
 #include "sdk/native/sdk_interface_server.h"
 #include "tables/ShopMall.h"
-#include "ui/common/tip.h"
-#include "ui/ui_service.h"
 #include "util/json.h"
 
 namespace thornvale {
 namespace {
-
-constexpr char kSheet[] = "PopupTipTwoBtn";
 
 struct Payment {
   std::string insideOrderId;
@@ -79,14 +76,14 @@ void DesktopStore::Pay(const std::string& text) {
   const Payment payment = JSON::Decode<Payment>(text);
   const auto row = FindProduct(payment.productID);
   // The sheet shows one payment at a time, and every way out of it answers.
-  if (!row || Game::UI()->IsOpened(kSheet)) return Answer(payment, kError);
+  if (!row || DesktopSheet::IsOpen()) return Answer(payment, kError);
   // The sheet is the store's own, above the game's wait.
   NetLoading::Hide();
   const std::string sheet =
       Game::Localize("sdk_store_sheet", Game::Localize(row->name), PriceText(*row));
-  Tip::P2(sheet, {kNoOwner, [payment] { Confirm(payment); }},
-          {kNoOwner, [payment] { Answer(payment, kUserCanceled); }},
-          Game::Localize("sdk_store_pay"), "16", Game::Localize("sdk_store_title"));
+  const Callback<> cancelled = {kNoOwner, [payment] { Answer(payment, kUserCanceled); }};
+  DesktopSheet::Show(sheet, {kNoOwner, [payment] { Confirm(payment); }}, cancelled, cancelled,
+                     Game::Localize("sdk_store_pay"), "16", Game::Localize("sdk_store_title"));
 }
 
 void DesktopStore::QuerySkuDetails(const std::vector<std::string>& productIds, const std::string&) {

@@ -48,6 +48,23 @@ TEST_F(RegrowthJourney, APastTimeInTheAnswerIsAskedAboutOnceAndNotInALoop) {
   EXPECT_EQ(server.Count<protos::RefreshResource_C>(), 2);
 }
 
+TEST_F(RegrowthJourney, APastTimeForAKindOfGrowthIsAskedAboutOnceAndNotInALoop) {
+  constexpr int kKinds = 4;
+  server.Rewrite<protos::GetPlantGrowthInfo_C>(
+      [](protos::Common_response_S& response) {
+        auto reply = protos::Parse<protos::GetPlantGrowthInfo_S>(*response.data->info);
+        reply->plantData->endTime = 1;
+        response.data->info = protos::Serialize(*reply);
+      },
+      JourneyServer::kAlways);
+  player.EnterIsland();
+  // Each kind asks when its clock runs out, and once more for the time that has passed.
+  player.Wait(16 * 60);
+  EXPECT_EQ(server.Count<protos::GetPlantGrowthInfo_C>(), 2 * kKinds);
+  player.Wait(5 * 60);
+  EXPECT_EQ(server.Count<protos::GetPlantGrowthInfo_C>(), 2 * kKinds);
+}
+
 TEST_F(RegrowthJourney, ADroppedCollectableLandsOnAFreeCellThatTheServerPicked) {
   player.EnterIsland();
   player.Wait(20 * 60);

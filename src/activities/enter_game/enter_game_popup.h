@@ -15,6 +15,8 @@ class IEnterGamePopupImpl {
   virtual bool IsPopped() const = 0;
   virtual Ref<EnterGame_Popup> Popup() const = 0;
   virtual void PopupNext() = 0;
+  // True while the queue runs.
+  virtual bool IsEnabled() const = 0;
 };
 
 // A module that a row of the queue names: it says whether the row's popup is due.

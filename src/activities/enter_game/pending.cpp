@@ -8,6 +8,7 @@ struct PendingEnterGamePopups : RefCounted, IEnterGamePopupImpl {
   bool IsPopped() const override { return false; }
   Ref<EnterGame_Popup> Popup() const override { return nullptr; }
   void PopupNext() override {}
+  bool IsEnabled() const override { return false; }
 };
 
 }  // namespace

@@ -23,8 +23,13 @@ class DirectionGiftDataModule : public RefCounted {
  public:
   // Calls back once it has fetched the gift; never when there is none to be had.
   void TriggerDirectionGift(CurrencyType currency, Callback<> callback);
+  // Opens the operating center on the integral activity when that is open; else, unless `isFront`,
+  // the elf temple.
+  void ShowIntegralActivityView(bool isFront);
 
   bool HasPlayParticalByClose = false;
+  // Until some module has handled the first entry into the farm.
+  bool IsFirstEnterGame = true;
 };
 
 }  // namespace thornvale

@@ -28,6 +28,7 @@ struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
 }  // namespace
 
 void DirectionGiftDataModule::TriggerDirectionGift(CurrencyType, Callback<>) {}
+void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
 void DirectionGiftView::PointChooseIndex(const Ref<DirectionGiftInfo>&) {}
 bool RebateDataModule::IsReceive() const { return false; }
 void RebateDataModule::OpenView(bool, const Payload&) {}

@@ -26,6 +26,7 @@
 #include "tables/KillTime.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
+#include "ui/effects/spine_tools.h"
 #include "util/ui_util.h"
 #include "world/on_tap_down.h"
 #include "world/world_util.h"
@@ -56,8 +57,8 @@ void BeachObjectLogic::OnInitComponent() {
 
 void BeachObjectLogic::OnShow(const Ref<BeachObjectData>& data) {
   EntityLogicOf::OnShow(data);
-  if (const Handle<Skeleton> figure = GetNode()->Get<Skeleton>())
-    figure->SetAnimation(0, IdleSpine, true);
+  const Handle<Skeleton> figure = GetNode()->GetInChildren<Skeleton>();
+  if (figure) figure->SetAnimation(0, IdleSpine, true);
   _beachModel = data->model;
   tapFlag = true;
   _adCallBack.reset();
@@ -66,6 +67,8 @@ void BeachObjectLogic::OnShow(const Ref<BeachObjectData>& data) {
   const bool special = item && item->cid == CommonCfg::Instance().GetInt(kSpecialKind);
   for (const Handle<Renderer>& renderer : GetNode()->GetAllInChildren<Renderer>())
     renderer->sortingLayer = special ? "SeaStar" : "SeaSideSpine";
+  // It moves only while the camera sees it.
+  if (figure) figure->GetNode()->GetOrAdd<AutoHideOrShowSpint>();
   _isInSpine = false;
   OnTapDown::RegisterTapDown(GetNode(), false, {this, &BeachObjectLogic::OnMouseDownCallBack});
 }
@@ -93,7 +96,7 @@ void BeachObjectLogic::OnMouseDownCallBack() {
 }
 
 void BeachObjectLogic::PlayTap() {
-  const Handle<Skeleton> figure = GetNode()->Get<Skeleton>();
+  const Handle<Skeleton> figure = GetNode()->GetInChildren<Skeleton>();
   if (_isInSpine || !figure) return;
   _isInSpine = true;
   figure->SetAnimation(0, TapSpine, false);

@@ -51,9 +51,8 @@ void FreeResDataModule::SetTimer(const protos::FreeResourceAreaRefreshTime& row)
   if (row.refreshTime == 0) return ReqFreashAreaTimer(row.areaId, true);
   const int seconds = SecondsUntilUnixMs(row.refreshTime);
   if (seconds < 1) {
-    if (_askedAt[row.areaId] == row.refreshTime) return;
-    _askedAt[row.areaId] = row.refreshTime;
-    return ReqFreashAreaTimer(row.areaId, false);
+    if (_askedAt.FirstAsk(row.areaId, row.refreshTime)) ReqFreashAreaTimer(row.areaId, false);
+    return;
   }
   CloseTimer(row.areaId);
   const int area = row.areaId;
@@ -112,7 +111,7 @@ void FreeResDataModule::ShutDown() {
   freeResData.clear();
   for (const auto& [area, timer] : freeResTimeData) Timer::CloseOneTimer(timer);
   freeResTimeData.clear();
-  _askedAt.clear();
+  _askedAt.Clear();
 }
 
 bool DailyBuildingBuildingBoxDataModuleImpl::TryCreateBox(int sid, Vec3i cellPos) {
@@ -152,7 +151,10 @@ void CollectGrowthDataModule::StartTimer(const Ref<protos::PlantGrowthData>& pla
     Timer::CloseOneTimerImmediately(running->second);
     collectGrowthTimeDic.erase(running);
   }
-  if (seconds <= 0) return ReqCollectGrowth(type);
+  if (seconds <= 0) {
+    if (_askedAt.FirstAsk(type, plantGrowthData->endTime)) ReqCollectGrowth(type);
+    return;
+  }
   collectGrowthTimeDic[type] =
       Timer::OpenOneTimerWithSecond(float(seconds), {this, [this, type] {
                                                        collectGrowthTimeDic.erase(type);
@@ -196,6 +198,7 @@ void CollectGrowthDataModule::OnAllGrown(const EventObject& event) {
 void CollectGrowthDataModule::ShutDown() {
   for (const auto& [type, timer] : collectGrowthTimeDic) Timer::CloseOneTimerImmediately(timer);
   collectGrowthTimeDic.clear();
+  _askedAt.Clear();
 }
 
 }  // namespace thornvale

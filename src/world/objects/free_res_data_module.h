@@ -10,6 +10,21 @@
 
 namespace thornvale {
 
+// The past times already asked about, by key. The server may answer with the same past time again,
+// and asking at every such answer would never end.
+class PastTimes {
+ public:
+  // True the first time that key comes with that time.
+  bool FirstAsk(int key, int64_t time) {
+    const auto [at, added] = _asked.try_emplace(key, time);
+    return added || std::exchange(at->second, time) != time;
+  }
+  void Clear() { _asked.clear(); }
+
+ private:
+  std::map<int, int64_t> _asked;
+};
+
 class IInstanceDataModule;
 
 // When the free resources of each area of the home island grow back.
@@ -34,8 +49,7 @@ class FreeResDataModule
   Injected<IInstanceDataModule> InstanceDataModule;
   std::vector<Ref<protos::FreeResourceAreaRefreshTime>> freeResData;
   std::map<int, int> freeResTimeData;  // Timer ids by area.
-  // The past times that each area has been asked about already: the server may send one again.
-  std::map<int, int64_t> _askedAt;
+  PastTimes _askedAt;                  // By area.
   Ref<protos::RefreshResourceArea_S> CatchLoginData;
 };
 
@@ -73,6 +87,7 @@ class CollectGrowthDataModule : public SystemDataModule {
   void OnAllGrown(const EventObject& event);
 
   std::map<int, int> collectGrowthTimeDic;  // Timer ids by CollectGrowthType.
+  PastTimes _askedAt;                       // By CollectGrowthType.
 };
 
 }  // namespace thornvale

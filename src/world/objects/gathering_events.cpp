@@ -22,7 +22,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kCelebratingElves[] = "18020|18021";
-constexpr char kLowLevelElf[] = "18021";
+constexpr int kLowLevelElf = 18021;
 constexpr int kAllCelebrateFrom = 3;
 constexpr char kCelebrateState[] = "CasualState";
 constexpr char kHearts[] = "Prefab/Effect/juqing_aixin";
@@ -30,6 +30,12 @@ constexpr float kHeartsDelay = 1;
 constexpr float kHeartsSeconds = 5;
 constexpr Vec3 kHeartsOffset{1.12f, 1.56f, 0};
 constexpr char kLevelUpView[] = "EraUpgrade2";
+
+// Which elf it is goes by its character id, not by its place among the idle ones.
+bool IsLowLevelElf(const Handle<FarmElf_AI>& elf) {
+  const Handle<FarmElfAI_Common> common = elf ? elf->GetNode()->Get<FarmElfAI_Common>() : nullptr;
+  return common && common->sid == kLowLevelElf;
+}
 
 }  // namespace
 
@@ -96,16 +102,18 @@ void CelebrateBuildingEvent::Celebrate() {
   if (!BeginGathering()) return;
   const int level = m_user_data ? m_user_data->level : 0;
   const auto elves = FarmElfAIController::CheckEatAiSModule(kCelebratingElves);
-  if (elves.empty()) return EndEat();
-  const std::vector<std::string> ids = Split(kCelebratingElves, '|');
+  bool anyCame = false;
   for (size_t at = 0; at < elves.size(); ++at) {
-    if (level < kAllCelebrateFrom && (at >= ids.size() || ids[at] != kLowLevelElf)) continue;
     const Handle<FarmElf_AI> elf = elves[at];
+    if (level < kAllCelebrateFrom && !IsLowLevelElf(elf)) continue;
+    anyCame = true;
     elf->StartToCelebrate(GetNode(), buildingModel, FindPointByIndex(int(at)),
                           {this, &CelebrateBuildingEvent::CancelEat},
                           {this, &CelebrateBuildingEvent::EndEat}, kCelebrateState);
     DelayedCall(kHeartsDelay, {this, [this, elf] { ShowHearts(elf->Avatar()); }});
   }
+  // Without an elf to end it, the celebration would hold back every later one.
+  if (!anyCame) EndEat();
 }
 
 void CelebrateBuildingEvent::ShowHearts(Handle<Node> avatar) {

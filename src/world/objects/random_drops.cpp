@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/operating/direction_gift.h"
 #include "config/common_cfg.h"
 #include "core/log.h"
 #include "core/time_util.h"
@@ -117,6 +119,7 @@ void RandomCollectionDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::AlreadyEnterScene, {this, &RandomCollectionDataModule::OnEnterScene});
   BindEvent(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
             {this, &RandomCollectionDataModule::OnLevelUp});
+  BindEvent(LocalMessageType::CC_ENTER_FARMSCENE, {this, &RandomCollectionDataModule::OnEnterFarm});
 }
 
 bool RandomCollectionDataModule::MaySend() const {
@@ -151,6 +154,18 @@ void RandomCollectionDataModule::OnEnterScene() {
 void RandomCollectionDataModule::OnLevelUp() {
   const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
   if (self && std::ranges::count(_limitLevel, self->Level) > 0) _isReq = true;
+}
+
+void RandomCollectionDataModule::OnEnterFarm() {
+  if (_isReq) return;
+  _isReq = true;
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  if (_limitLevel.empty() || !self || self->Level >= _limitLevel.front()) return;
+  if (Injected<IEnterGamePopupImpl>()->IsEnabled()) return;
+  const Ref<DirectionGiftDataModule> gifts = Injected<DirectionGiftDataModule>();
+  if (!gifts->IsFirstEnterGame) return;
+  gifts->IsFirstEnterGame = false;
+  gifts->ShowIntegralActivityView(true);
 }
 
 void RandomCollectionDataModule::SetTime(int dropType, int64_t time) {

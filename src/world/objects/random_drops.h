@@ -39,6 +39,8 @@ class RandomCollectionDataModule : public SystemDataModule {
   void OnSaved(const EventObject& event);
   void OnEnterScene();
   void OnLevelUp();
+  // A player below the first level of the collections hears of the integral activity instead.
+  void OnEnterFarm();
   bool MaySend() const;
 
   Injected<IInstanceDataModule> InstanceDataModule;

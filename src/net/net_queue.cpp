@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game_app.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -15,6 +16,7 @@
 #include "net/prediction/data_cache_provider.h"
 #include "protos/gateway.h"
 #include "sdk/sdk_service_impl.h"
+#include "services/resources/resources_service.h"
 #include "ui/common/tip.h"
 #include "util/device_info.h"
 
@@ -22,6 +24,12 @@ namespace thornvale {
 namespace {
 
 RunLocal<Handle<NetQueue>> instance;
+
+// Before the download is over, only the launch's own notices can show.
+bool ViewsCanOpen() {
+  const auto resources = GameApp::Resolve<IResourcesService>();
+  return resources && resources->CanLoadAssets();
+}
 
 // Meaningless once the client talks to the game server.
 bool IsGatewayCall(int protoId) {
@@ -91,7 +99,7 @@ Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
 
 void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage) {
   Forget(request);
-  if (!errorMessage.empty()) {
+  if (!errorMessage.empty() && ViewsCanOpen()) {
     Guarded("Showing a failed request",
             [&] { Tip::P1("response status code error:" + errorMessage); });
   }

@@ -138,17 +138,26 @@ TEST_F(HudJourney, DiamondsBuyEnergyWhichFliesIntoTheBar) {
   EXPECT_EQ(player.Reads("hud_main/DiText"), "30");
 }
 
-TEST_F(HudJourney, TooFewDiamondsBuyNoEnergy) {
+// Neither too few diamonds nor a bar that is full already buys anything.
+TEST_F(HudJourney, TooFewDiamondsOrAFullBarBuyNoEnergy) {
+  struct Case {
+    int energy;
+    int diamonds;
+    const char* button;
+  };
   GiveCottage();
-  server.Set(sandbox::Energy(30));
-  server.Set(sandbox::Diamonds(3));
-  player.EnterIsland();
-  player.Tap("hud_main/EnIcon");
-  player.Tap("hud_main/buyViButton");
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("BuyCommonItemView"));
-  EXPECT_EQ(server.Count<protos::ConvertCurrencyUseDi_C>(), 0);
-  EXPECT_EQ(server.Energy(), 30);
+  for (const Case& buying :
+       {Case{30, 3, "hud_main/buyViButton"}, Case{999, 50, "hud_main/buyFullViButton"}}) {
+    server.Set(sandbox::Energy(buying.energy));
+    server.Set(sandbox::Diamonds(buying.diamonds));
+    player.Restart();
+    player.Tap("hud_main/EnIcon");
+    player.Tap(buying.button);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("BuyCommonItemView")) << buying.button;
+    EXPECT_EQ(server.Count<protos::ConvertCurrencyUseDi_C>(), 0) << buying.button;
+    EXPECT_EQ(server.Energy(), buying.energy) << buying.button;
+  }
 }
 
 TEST_F(HudJourney, ACostShownEarlyIsTakenOnlyOnce) {

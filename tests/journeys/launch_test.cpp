@@ -176,6 +176,16 @@ TEST_F(LaunchJourney, MaintenanceCountsDownAndThenAsksAgain) {
   EXPECT_FALSE(player.Sees("VersionTip"));
 }
 
+// The game's own popups cannot open before the download, so the launch's notice speaks alone.
+TEST_F(LaunchJourney, AGatewayInTroubleIsToldOfByTheLaunchsOwnNotice) {
+  server.Answer<protos::GetServerInfo_C>(500);
+  player.Launch();
+  player.Wait(2);
+  EXPECT_TRUE(player.SeesText("The server cannot be reached"));
+  EXPECT_FALSE(player.SeesText("response status code error"));
+  EXPECT_EQ(Logins(), 0);
+}
+
 TEST_F(LaunchJourney, AForcedUpdateOffersTheStoreAndGoesNoFurther) {
   server.Gateway().forceUpdate = true;
   player.Launch();

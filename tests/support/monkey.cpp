@@ -27,6 +27,7 @@ constexpr int kActionsBetweenChecks = 250;
 constexpr size_t kActionsRemembered = 12;
 constexpr int kPressesToLeave = 6;
 constexpr int kReopenings = 5;
+constexpr double kIslandPatience = 20;
 constexpr double kLongestWait = 40;
 constexpr double kLongestAbsence = 4 * 3600;
 constexpr std::chrono::seconds kLongestAction(240);
@@ -51,8 +52,25 @@ bool AViewIsOpen() {
 Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed)
     : _player(player), _server(server), _seed(seed), _random(seed), _networkRandom(seed + 1) {}
 
+// The network's trouble calls the monkey, so it ends with it.
+Monkey::~Monkey() { _server.Mend(); }
+
 void Monkey::Play(int actions) {
   _watchdog = std::make_unique<Watchdog>(kLongestAction);
+  try {
+    PlayFor(actions);
+  } catch (const Fault&) {
+    throw;
+  } catch (const std::exception& error) {
+    Fail(error.what());
+  }
+  _watchdog.reset();
+  std::cout << fmt::format(
+      "The monkey of seed {} played {} actions, sent {} requests and opened {}\n", _seed, actions,
+      _server.Sends().size(), fmt::join(_viewsSeen, ", "));
+}
+
+void Monkey::PlayFor(int actions) {
   _player.EnterIsland();
   TroubleTheNetwork();
   for (_done = 0; _done < actions; ++_done) {
@@ -64,10 +82,6 @@ void Monkey::Play(int actions) {
   }
   Settle();
   RequireNoGrowthFromReopening();
-  _watchdog.reset();
-  std::cout << fmt::format(
-      "The monkey of seed {} played {} actions, sent {} requests and opened {}\n", _seed, actions,
-      _server.Sends().size(), fmt::join(_viewsSeen, ", "));
 }
 
 void Monkey::Act() {
@@ -147,10 +161,14 @@ void Monkey::DragSomewhere() {
   _player.Drag(from, through);
 }
 
+// The player comes back to whatever the network allows; the island may take taps to reach.
 void Monkey::Restart() {
   const double away = Chance(0.3) ? Between(60, kLongestAbsence) : Between(0, 30);
   Note(fmt::format("restart after {:.0f} s", away));
-  _player.Restart(away);
+  _player.Quit();
+  _server.SetNow(_server.Now() + static_cast<int64_t>(away * 1000));
+  _player.Launch();
+  _player.Wait(Between(0.5, 5));
 }
 
 void Monkey::Wait(double seconds) {
@@ -187,12 +205,29 @@ void Monkey::Settle() {
   Note("settle");
   _server.Mend();
   _server.Release();
-  _player.WaitUntil("the island", [] { return JourneyPlayer::IslandIsPlayable(); });
+  RequireTheIsland();
+  RequireAWayOut();
   _player.WaitUntilQuiet();
   RequireNoNewFaults();
   RequireTheServersState();
-  RequireAWayOut();
   TroubleTheNetwork();
+}
+
+// Once the network is sound, the island comes back by itself or at a tap on what asks for one.
+void Monkey::RequireTheIsland() {
+  for (int press = 0; press < kPressesToLeave && !JourneyPlayer::IslandIsPlayable(); ++press) {
+    _player.Wait(kIslandPatience);
+    if (JourneyPlayer::IslandIsPlayable()) return;
+    if (const Handle<Node> button = WayOut()) {
+      Note("go on by " + button->Path());
+      const Vec2 point = screen_search::ScreenCentre(button);
+      _player.Tap(ScreenPoint{point.x, point.y});
+    }
+  }
+  if (!JourneyPlayer::IslandIsPlayable()) {
+    Fail(fmt::format("the island does not come back; open are {}",
+                     fmt::join(screen_search::OpenViews(), ", ")));
+  }
 }
 
 void Monkey::RequireNoNewFaults() {
@@ -240,7 +275,7 @@ void Monkey::RequireAWayOut() {
 // A close button, or else one that cancels or agrees: what ends a panel that is in front.
 Handle<Node> Monkey::WayOut() const {
   const std::vector<Handle<Node>> buttons = TappableControls();
-  for (const char* kind : {"close", "back", "cancel", "confirm", "ok"}) {
+  for (const char* kind : {"close", "back", "cancel", "retry", "confirm", "ok", "main"}) {
     for (const Handle<Node>& button : buttons) {
       if (Contains(ToLower(button->name), kind)) return button;
     }
@@ -324,9 +359,8 @@ void Monkey::Note(std::string action) {
 }
 
 void Monkey::Fail(const std::string& fault) const {
-  throw std::runtime_error(
-      fmt::format("The monkey of seed {}, at action {}: {}\nIts last actions:\n  {}", _seed, _done,
-                  fault, fmt::join(_lastActions, "\n  ")));
+  throw Fault(fmt::format("The monkey of seed {}, at action {}: {}\nIts last actions:\n  {}", _seed,
+                          _done, fault, fmt::join(_lastActions, "\n  ")));
 }
 
 }  // namespace thornvale

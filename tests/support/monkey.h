@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,23 +22,30 @@ namespace thornvale {
 // before it. One seed always plays the same game.
 class Monkey {
  public:
-  // What the game logs as an error in ordinary play: a tab of the farm store with nothing on it.
+  // What the game logs as an error in ordinary play, or when a request fails: a tab of the farm
+  // store with nothing on it, an ad's reward that could not be claimed.
   static constexpr const char* kErrorsByDesign[] = {
       "FarmStoreView.RefreshNormalView() curSelectIndex",
-      "FarmStoreView.RefreshRollbackView() curSelectIndex"};
+      "FarmStoreView.RefreshRollbackView() curSelectIndex", "main ad view, click errorCode"};
 
   Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed);
+  Monkey(const Monkey&) = delete;
+  ~Monkey();
 
   void Play(int actions);
 
  private:
   // What can be counted of the client, to see that reopening a view leaves nothing behind.
+  struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
   struct Census {
     long objects = 0;
     long nodes = 0;
     long subscriptions = 0;
   };
 
+  void PlayFor(int actions);
   void Act();
   void TapSomething();
   void TapControl();
@@ -56,6 +64,7 @@ class Monkey {
   // Ends the trouble, lets the network fall quiet, and checks what needs calm.
   void Settle();
   void RequireNoNewFaults();
+  void RequireTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
   Handle<Node> WayOut() const;

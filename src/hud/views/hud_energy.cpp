@@ -167,6 +167,8 @@ void hud_main::CloseViTips() {
 }
 
 void hud_main::commonBuyVi(int diamonds, int energy) {
+  // A bar that is full already has nothing to fill up.
+  if (energy <= 0) return CloseViTips();
   if (!Game::DataCurrency()->IsEnough(CurrencyType::Di, diamonds)) {
     Tip::CommonDiamondTip(diamonds, {this, &hud_main::CloseViTips});
     return;

@@ -32,6 +32,8 @@ class IResourcesService {
   // The hot update is over: assets may be loaded.
   virtual void DownloadSuccessful() = 0;
   virtual void InitAssetBundle() = 0;
+  // Whether that has happened, and the game's own views can open.
+  virtual bool CanLoadAssets() const = 0;
 
   // Tests a full path below either root.
   virtual bool Exists(std::string_view path) const = 0;

@@ -26,6 +26,7 @@ class ResourcesServiceImpl final : public SystemService, public IResourcesServic
 
   void DownloadSuccessful() override;
   void InitAssetBundle() override;
+  bool CanLoadAssets() const override { return _assetsLoader != nullptr; }
 
   bool Exists(std::string_view path) const override;
   const std::vector<uint8_t>& LoadDataBytes(std::string_view path) override;

@@ -233,6 +233,8 @@ void JourneyServer::Note(const sandbox::Notice& notice) {
   if (const auto expected = _expectedRefusals.find(notice.state);
       expected != _expectedRefusals.end()) {
     expected->second = true;
+  } else if (_refusalsAllowed && notice.kind == sandbox::Notice::Kind::Refusal) {
+    _refusals.push_back(notice.text);
   } else {
     _problems.push_back("The sandbox: " + notice.text);
   }

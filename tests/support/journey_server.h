@@ -130,6 +130,10 @@ class JourneyServer {
   // A refusal by the sandbox's own rules fails the journey, unless it is expected; then it must
   // come.
   void ExpectRefusal(int state) { _expectedRefusals.emplace(state, false); }
+  // For a player who races the replies: the sandbox's refusals are no failure, only told in
+  // Refusals. Its faults still fail the journey.
+  void AllowRefusals() { _refusalsAllowed = true; }
+  const std::vector<std::string>& Refusals() const { return _refusals; }
 
   // Maintenance, forced and hot updates, and whether logs are collected.
   sandbox::Gateway& Gateway() { return _backend.gateway; }
@@ -185,6 +189,8 @@ class JourneyServer {
   std::vector<HeldReply> _delayed;
   std::map<int, bool> _expectedRefusals;  // Whether each has come.
   std::vector<std::string> _problems;
+  bool _refusalsAllowed = false;
+  std::vector<std::string> _refusals;
 };
 
 }  // namespace thornvale

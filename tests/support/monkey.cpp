@@ -65,12 +65,16 @@ void Monkey::Play(int actions) {
     Fail(error.what());
   }
   _watchdog.reset();
+  std::map<std::string, int> refusals;
+  for (const std::string& refusal : _server.Refusals()) ++refusals[refusal];
   std::cout << fmt::format(
-      "The monkey of seed {} played {} actions, sent {} requests and opened {}\n", _seed, actions,
-      _server.Sends().size(), fmt::join(_viewsSeen, ", "));
+      "The monkey of seed {} played {} actions, sent {} requests, opened {}, and was refused {}\n",
+      _seed, actions, _server.Sends().size(), fmt::join(_viewsSeen, ", "), refusals);
 }
 
 void Monkey::PlayFor(int actions) {
+  // A player who taps on while a reply is late asks for what the server has since ruled out.
+  _server.AllowRefusals();
   _player.EnterIsland();
   TroubleTheNetwork();
   for (_done = 0; _done < actions; ++_done) {

@@ -239,12 +239,19 @@ void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool,
   }
 }
 
-// Adding nothing is how the server is asked for every balance.
+// Adding nothing is how the server is asked for every balance. A balance that moved while the
+// question was out came from a newer reply than the answer, which may be a resend's old one.
 void CurrencyDataModuleImpl::RequestAllBalances() {
   _recharge->Check();
+  const CurrencyAmounts asked = _currencyData.AllCurrencies();
   NetManager::Post(ChangeRequest(false, {}),
-                   {this, [this](const Ref<protos::CurrencyChanged_S>& reply) {
-                      SwitchInstanceGetBaseRes(reply->newCurrency);
+                   {this, [this, asked](const Ref<protos::CurrencyChanged_S>& reply) {
+                      CurrencyList unmoved = reply->newCurrency;
+                      std::erase_if(unmoved, [&](const Ref<protos::Currency>& balance) {
+                        const auto type = static_cast<CurrencyType>(balance->type);
+                        return _currencyData.AllCurrencies().GetOr(type) != asked.GetOr(type);
+                      });
+                      SwitchInstanceGetBaseRes(unmoved);
                     }});
 }
 

@@ -81,6 +81,19 @@ TEST_F(PlayerJourney, EnergyRefillsOnTheServersScheduleAndStopsAtTheCap) {
   EXPECT_EQ(Held(Vi), 15);
 }
 
+// The balances asked for on entering the island may come back after a newer reply, as the answer
+// to a resend does; a balance that moved meanwhile keeps the newer figure.
+TEST_F(PlayerJourney, BalancesThatComeLateDoNotUndoANewerChange) {
+  server.Hold<protos::CurrencyChanged_C>();
+  player.EnterIsland();
+  ASSERT_EQ(server.HeldCount(), 1);
+  server.Give(sandbox::Energy(5));
+  player.Sync();
+  server.Release();
+  player.Wait(1);
+  EXPECT_EQ(Held(Vi), server.Energy());
+}
+
 TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
   player.EnterIsland();
   server.Give(sandbox::Experience(35));

@@ -1,6 +1,9 @@
 #include "sdk/ads/ad_vip_data_module.h"
 
+#include "core/event_system.h"
 #include "core/game_app.h"
+#include "net/net_response_package.h"
+#include "protos/month_card.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/views/advip_view.h"
 #include "tables/MonthlyPass.h"
@@ -30,6 +33,27 @@ TEST_F(AdVipTest, ACardWhoseStoreRowIsGoneCanBeAskedForAgain) {
     BaseUIView::CloseView("PopupTipOneBtn");
     Frames();
   }
+}
+
+TEST_F(AdVipTest, TheNextPlayerDoesNotInheritTheLastOnesCard) {
+  // The server's list of cards, as the login and the card request bring it.
+  const auto listCards = [](bool withCard) {
+    protos::GetMonthCardData_S reply;
+    if (withCard) {
+      const auto card = MakeRef<protos::MonthCardData>();
+      card->monthCardType = ADVIPDataModule::kCardType;
+      card->day = 7;
+      reply.monthCardData.push_back(card);
+    }
+    EventSystem::Instance().Dispatch(protos::GetMonthCardData_C::kId,
+                                     NetResponsePackage::Of(reply));
+  };
+  const auto vip = GameApp::Resolve<ADVIPDataModule>();
+  listCards(true);
+  ASSERT_TRUE(vip->isADVIP());
+  vip->ClearAllData(false);
+  listCards(false);
+  EXPECT_FALSE(vip->isADVIP());
 }
 
 // Only a page that interrupted an ad that allows it may go on to that ad.

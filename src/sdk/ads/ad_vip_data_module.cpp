@@ -58,7 +58,11 @@ void ADVIPDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
 }
 
-void ADVIPDataModule::ClearAllData(bool) { _isPaying = false; }
+// The next login brings the card again, and the next player may hold none.
+void ADVIPDataModule::ClearAllData(bool) {
+  _isPaying = false;
+  _advipcarddata = nullptr;
+}
 
 void ADVIPDataModule::ShutDown() { _isPaying = false; }
 

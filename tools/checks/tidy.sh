@@ -1,5 +1,7 @@
 # run clang-tidy's bugprone and coroutine checks over src/ and sandbox/ (or the files that match)
 
+# The whole tree takes clang-tidy close to three hours of one core; a pattern narrows it.
+
 install_packages clang-tidy-19
 build quick
 output=build/quick/tidy.txt

@@ -12,6 +12,7 @@
 #include "protos/map_records.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
+#include "tables/BuildingLock.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -310,6 +311,28 @@ TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
   UnlockingConditionsView::Show({"", 1});
   player.WaitFor("UnlockingConditionsView");
   EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 0);
+}
+
+TEST_F(RegionJourney, ARuinThatWaitsForALevelSaysWhichAndLeadsToTheLevels) {
+  constexpr int kOldBakery = 842002;
+  constexpr int kNeededLevel = 3;
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kOldBakery, island::kMeadow.x, island::kMeadow.y);
+  });
+  player.Quit();
+  player.Launch();
+  player.EnterIsland();
+  BuildingLock_tile::Get(kOldBakery)->repairNeedLevel = kNeededLevel;
+
+  player.Tap(island::kMeadow);
+  player.WaitFor("UnlockNoticeView/skipToExpButton");
+  EXPECT_EQ(player.Reads("UnlockNoticeView/tileText"), "The bakery can be rebuilt at level 3");
+  EXPECT_FALSE(player.Sees("RepairBuildingView"));
+  player.WaitUntilQuiet();
+  player.Shot("unlock_notice");
+  player.Tap("UnlockNoticeView/skipToExpButton");
+  player.WaitFor("LevelShowView");
+  EXPECT_FALSE(player.Sees("UnlockNoticeView"));
 }
 
 // A reply that comes after the countdown, as one that comes during it, clears the ground and

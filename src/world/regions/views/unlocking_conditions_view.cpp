@@ -1,5 +1,7 @@
 #include "world/regions/views/unlocking_conditions_view.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
@@ -34,8 +36,10 @@ std::string TargetName(int targetId) {
   return std::to_string(targetId);
 }
 
+// Among the running tasks of this island, or of none.
 bool IsRunning(int taskId) {
-  return Injected<IMainTaskModule>()->GetWipMainTask(taskId) != nullptr;
+  return std::ranges::any_of(Injected<IMainTaskModule>()->GetWipMainTaskGroup(),
+                             [taskId](const Ref<IMainTask>& task) { return task->Id() == taskId; });
 }
 
 }  // namespace

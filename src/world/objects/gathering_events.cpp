@@ -145,10 +145,11 @@ void FoodBuildingEvent::SetModel(Ref<BuildingModel> model) {
 void FoodBuildingEvent::handleEvent(const EventObject& event) {
   if (!event.Is(LocalMessageType::FoodBuildingEat)) return;
   const auto reply = event.m_eventData.As<protos::FactoryBuildingNewUpdateData_S>();
-  if (!reply) return;
+  const auto info = reply ? reply->factoryBuildingInfos : nullptr;
+  // Another building's goods are not this one's to fly, even while its elves still eat.
+  if (!info || !buildingModel || info->building_sid != buildingModel->sid) return;
   fieldUpdateData = reply;
-  const auto& info = reply->factoryBuildingInfos;
-  if (info && buildingModel && info->building_sid == buildingModel->sid) EatFood();
+  EatFood();
 }
 
 void FoodBuildingEvent::EatFood() {

@@ -23,6 +23,7 @@ void WishingWellItem::FindParts() {
   soldOutRoot = Find("SoldOut");
   iconImg = Find<Image>("Full/Icon");
   countTex = Find<Text>("Full/Count");
+  pricePill = Find("Full/Price");
   currencyImg = Find<Image>("CurrencyIcon");
   currencyCountTex = Find<Text>("CurrencyCount");
   lockCurrencyImg = Find<Image>("LockCurrencyIcon");
@@ -51,8 +52,8 @@ void WishingWellItem::SetLive(bool live) {
 }
 
 void WishingWellItem::SetWishItemActive(bool active) {
-  for (const Handle<Node>& part : {iconImg->GetNode(), countTex->GetNode(), currencyImg->GetNode(),
-                                   currencyCountTex->GetNode()})
+  // The price's plate goes with its figures, so that a slot still to be revealed shows nothing.
+  for (const Handle<Node>& part : {iconImg->GetNode(), countTex->GetNode(), pricePill})
     part->SetActive(active);
 }
 

@@ -29,7 +29,7 @@ class WishingWellItem : public BaseItem {
   void OnBtnClicked();
   void OnBought(const EventObject& event);
 
-  Handle<Node> fullRoot, nullRoot, lockRoot, soldOutRoot;
+  Handle<Node> fullRoot, nullRoot, lockRoot, soldOutRoot, pricePill;
   Handle<Image> iconImg, currencyImg, lockCurrencyImg;
   Handle<Text> countTex, currencyCountTex, lockCurrencyCountTex;
   Handle<Button> mainBtn;

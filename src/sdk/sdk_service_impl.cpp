@@ -39,19 +39,6 @@ struct LoginAnswer : LoginResultInfo {
   }
 };
 
-struct NotchInfo {
-  bool hasNotch = false;
-  int left = 0, right = 0, top = 0, bottom = 0;
-
-  void Fields(auto& visit) {
-    visit("hasNotch", hasNotch);
-    visit("left", left);
-    visit("right", right);
-    visit("top", top);
-    visit("bottom", bottom);
-  }
-};
-
 struct AE_DownloadFailuer {
   std::string Tag, DownloadPath, DownloadUri, ErrorMessage;
 
@@ -242,7 +229,10 @@ void SDKServiceImpl::OnIsChild(const std::string& data) {
 }
 
 void SDKServiceImpl::OnGetNotchInfoResult(const std::string& json) {
-  const NotchInfo notch = JSON::Decode<NotchInfo>(json);
+  GetNotchInfoResult(JSON::Decode<NotchInfo>(json));
+}
+
+void SDKServiceImpl::GetNotchInfoResult(const NotchInfo& notch) {
   isNotouchScreen = notch.hasNotch;
   if (!notch.hasNotch) return Log::Warning("水滴屏 NO");
   Log::Warning("水滴屏 YES");

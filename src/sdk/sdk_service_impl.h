@@ -45,6 +45,20 @@ struct SkuDetail {
   }
 };
 
+// Where the screen's cut-out leaves room, as the phone measures the edges of the usable area.
+struct NotchInfo {
+  bool hasNotch = false;
+  int left = 0, right = 0, top = 0, bottom = 0;
+
+  void Fields(auto& visit) {
+    visit("hasNotch", hasNotch);
+    visit("left", left);
+    visit("right", right);
+    visit("top", top);
+    visit("bottom", bottom);
+  }
+};
+
 // The crossed-out price: the amount taken out of the store's text and put back raised by the
 // discount, which is a percentage.
 std::string GetBeforeDiscountPrice(const std::string& priceStr, int64_t price_micros, int disCount);
@@ -131,6 +145,7 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   bool IsChild() const { return mIsChild; }
   bool IsFinishGetChildStatus() const { return mChildStatus != "UNINTIAL"; }
   void OnGetNotchInfoResult(const std::string& json) override;
+  void GetNotchInfoResult(const NotchInfo& notchInfo);
   void OnReviewResult(const std::string& jsonData) override;
   void OnShareSuccess(const std::string& jsonData) override;
   void OnShareError(const std::string& jsonData) override;

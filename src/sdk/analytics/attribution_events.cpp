@@ -39,9 +39,7 @@ std::string PurchaseToken(int status) {
 
 // Attribution is off while the server says so, once the settings can say what the server said.
 bool AttributionOpen() {
-  static Ref<IConfigService> StaticConfigService;
-  if (!StaticConfigService) StaticConfigService = GameApp::Resolve<IConfigService>();
-  return !StaticConfigService || GlobalProperty::OpenTrigger();
+  return !GameApp::Resolve<IConfigService>() || GlobalProperty::OpenTrigger();
 }
 
 Ref<UserData> SelfUser() {

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "world/objects/building_eff.h"
 #include "world/objects/free_res_data_module.h"
 #include "world/objects/random_drops.h"
 
@@ -10,6 +11,7 @@ void RegisterMapObjects(ClassRegistry& registry) {
   registry.Add<CollectGrowthDataModule>();
   registry.Add<RandomCollectionDataModule>();
   registry.Add<RandomDropDataModel>();
+  registry.Add<BuildingEff>();
 }
 
 }  // namespace thornvale

@@ -78,6 +78,18 @@ float Painter::PixelScale() const {
   return std::max(glm::length(_toTarget.xAxis), glm::length(_toTarget.yAxis));
 }
 
+std::optional<Rect> Painter::PaintedSince(size_t mark, const Affine& placement) const {
+  const std::vector<DrawList::Point>& points = _list.points;
+  if (mark >= points.size()) return std::nullopt;
+  Vec2 low(points[mark].x, points[mark].y);
+  Vec2 high = low;
+  for (size_t i = mark + 1; i < points.size(); ++i) {
+    low = glm::min(low, Vec2(points[i].x, points[i].y));
+    high = glm::max(high, Vec2(points[i].x, points[i].y));
+  }
+  return (_worldToTarget * placement).Inverse().Apply(Rect::FromMinMax(low, high));
+}
+
 void Painter::FillRect(const Rect& rect, Color color) { DrawTexture(nullptr, rect, color); }
 
 void Painter::DrawTexture(const Ref<Texture>& texture, const Rect& rect, Color color,

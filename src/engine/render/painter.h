@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,11 @@ class Painter {
   Rect VisibleRect() const;
   // Target pixels to one local unit: the size at which to rasterize text.
   float PixelScale() const;
+  // A mark for PaintedSince.
+  size_t PointCount() const { return _list.points.size(); }
+  // The box, in the space that `placement` leads from to the world, around what was painted since
+  // the mark. None if nothing was.
+  std::optional<Rect> PaintedSince(size_t mark, const Affine& placement) const;
 
   void FillRect(const Rect& rect, Color color);
   void DrawTexture(const Ref<Texture>& texture, const Rect& rect, Color color = {1, 1, 1, 1},

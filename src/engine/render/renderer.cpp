@@ -15,13 +15,18 @@ Ref<Material> Renderer::OwnMaterial() {
   return material;
 }
 
-void Renderer::Enrol() {
+Renderer* Renderer::PaintedBy() const {
   for (const Node* node = GetNode().get(); node; node = node->RawParent()) {
-    for (const Component* component : node->RawComponents()) {
-      const auto* other = dynamic_cast<const Renderer*>(component);
-      if (other && other != this && other->PaintsItsTree()) return RenderIndex::Get().Remove(*this);
+    for (Component* component : node->RawComponents()) {
+      auto* other = dynamic_cast<Renderer*>(component);
+      if (other && other != this && other->PaintsItsTree()) return other;
     }
   }
+  return nullptr;
+}
+
+void Renderer::Enrol() {
+  if (PaintedBy()) return RenderIndex::Get().Remove(*this);
   RenderIndex::Get().Add(*this);
 }
 
@@ -39,7 +44,9 @@ std::vector<DrawOrder> Renderer::DrawOrders() const {
 }
 
 void Renderer::BoundsChanged() {
-  if (_slot >= 0) RenderIndex::Get().MarkStale(*this);
+  if (_slot >= 0) return RenderIndex::Get().MarkStale(*this);
+  if (!IsRunning()) return;
+  if (Renderer* painter = PaintedBy()) painter->BoundsChanged();
 }
 
 void Renderer::OnAttach() { _sequence = RenderIndex::Get().NextSequence(); }

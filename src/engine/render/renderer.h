@@ -54,11 +54,13 @@ class Renderer : public Component {
   Ref<Material> OwnMaterial();
   // One that paints the renderers below it itself, as a canvas does, hides them from cameras.
   virtual bool PaintsItsTree() const { return false; }
+  // The one above that paints this one, if any.
+  Renderer* PaintedBy() const;
   // Asked of each camera that sees its layer.
   virtual bool IsShownBy(const Camera&) const { return true; }
 
  protected:
-  // Call when LocalBounds would answer differently.
+  // Call when LocalBounds would answer differently. One painted by another changes its bounds.
   void BoundsChanged();
   void OnAttach() override;
   void OnEnable() override;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -70,6 +72,103 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 windowSize) {
     default:
       return std::nullopt;
   }
+}
+
+// An upright, unturned quad of one colour, which SDL copies far quicker than it draws two
+// triangles without a display.
+struct PlainCopy {
+  SDL_FRect target;
+  SDL_Rect source;
+  SDL_RendererFlip flip;
+  Pixel color;
+};
+
+bool SameColor(Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// A whole number of texels, or none.
+std::optional<int> Texels(float uv, int size) {
+  const float texels = uv * size;
+  const float whole = std::round(texels);
+  return std::abs(texels - whole) < 1e-3f ? std::optional(static_cast<int>(whole)) : std::nullopt;
+}
+
+// The six points of a quad as the painter lists them, its corners a, b, c, then a, c, d.
+std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, SDL_Texture* texture) {
+  const DrawList::Point &a = p[0], &b = p[1], &c = p[2], &d = p[5];
+  if (!SameColor(p[3].color, a.color) || p[3].x != a.x || p[3].y != a.y || p[3].u != a.u ||
+      p[3].v != a.v || p[4].x != c.x || p[4].y != c.y || p[4].u != c.u || p[4].v != c.v) {
+    return std::nullopt;
+  }
+  const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+  const bool unturned = a.v == b.v && b.u == c.u && c.v == d.v && d.u == a.u;
+  if (!upright || !unturned || a.x == b.x || a.y == d.y) return std::nullopt;
+  if (!SameColor(b.color, a.color) || !SameColor(c.color, a.color) || !SameColor(d.color, a.color)) {
+    return std::nullopt;
+  }
+  PlainCopy copy{.target = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x),
+                            std::abs(c.y - a.y)},
+                 .source = {},
+                 .flip = SDL_FLIP_NONE,
+                 .color = a.color};
+  if (!texture) return copy;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const auto u0 = Texels(std::min(a.u, c.u), width), u1 = Texels(std::max(a.u, c.u), width);
+  const auto v0 = Texels(std::min(a.v, c.v), height), v1 = Texels(std::max(a.v, c.v), height);
+  if (!u0 || !u1 || !v0 || !v1 || *u0 < 0 || *v0 < 0 || *u1 > width || *v1 > height) {
+    return std::nullopt;
+  }
+  copy.source = {*u0, *v0, *u1 - *u0, *v1 - *v0};
+  const bool mirrored = (c.u - a.u) * (c.x - a.x) < 0;
+  const bool upsideDown = (c.v - a.v) * (c.y - a.y) < 0;
+  copy.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
+                                            (upsideDown ? SDL_FLIP_VERTICAL : 0));
+  return copy;
+}
+
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const PlainCopy& copy) {
+  const Pixel color = copy.color;
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer, &copy.target);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (copy.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+  } else {
+    SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, 0, nullptr, copy.flip);
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Point* first,
+                   size_t count) {
+  if (count == 0) return;
+  constexpr int kStride = sizeof(DrawList::Point);
+  SDL_RenderGeometryRaw(renderer, texture, &first->x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->u,
+                        kStride, static_cast<int>(count), nullptr, 0, 0);
+}
+
+// Quads that are plain copies are copied, and the triangles between them drawn as they come.
+void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Point* points,
+               size_t count) {
+  size_t pending = 0;
+  size_t at = 0;
+  while (at < count) {
+    const auto copy = at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
+    if (!copy) {
+      at += 3;
+      continue;
+    }
+    DrawTriangles(renderer, texture, points + pending, at - pending);
+    DrawCopy(renderer, texture, *copy);
+    pending = at += 6;
+  }
+  DrawTriangles(renderer, texture, points + pending, count - pending);
 }
 
 }  // namespace
@@ -158,20 +257,15 @@ void Window::Present(const DrawList& list) {
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, 255);
   SDL_RenderClear(renderer);
   for (const DrawList::Batch& batch : list.batches) {
-    const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
+    const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     const auto [left, top, right, bottom] = batch.clip;
     const SDL_Rect clip{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer, &clip);
-
-    constexpr int kStride = sizeof(DrawList::Point);
-    const DrawList::Point& first = list.points[batch.first];
-    SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u,
-                          kStride, static_cast<int>(batch.count), nullptr, 0, 0);
+    DrawBatch(renderer, texture, list.points.data() + batch.first, batch.count);
   }
   SDL_RenderPresent(renderer);
 }

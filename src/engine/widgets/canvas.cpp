@@ -150,6 +150,33 @@ void HitTree(Vec2 point, Node& node, CanvasState state, bool isTop, std::vector<
   }
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+  return Rect::FromMinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// Widens `box` by the graphics and renderers of the tree below `node`, in the space that `toCanvas`
+// leads to. False when one of them has no bounds.
+bool AddTreeBounds(const Node& node, const Affine& toCanvas, std::optional<Rect>& box) {
+  for (Component* component : node.RawComponents()) {
+    if (!component->IsRunning()) continue;
+    std::optional<Rect> drawn;
+    if (dynamic_cast<Graphic*>(component)) {
+      drawn = node.LocalRect();
+    } else if (const auto* renderer = dynamic_cast<Renderer*>(component)) {
+      if (dynamic_cast<const Canvas*>(renderer)) continue;
+      drawn = renderer->LocalBounds();
+      if (!drawn) return false;
+    }
+    if (!drawn) continue;
+    const Rect placed = (toCanvas * node.WorldTransform()).Apply(*drawn);
+    box = box ? Union(*box, placed) : placed;
+  }
+  for (const Node* child : node.RawChildren()) {
+    if (child->ActiveSelf() && !AddTreeBounds(*child, toCanvas, box)) return false;
+  }
+  return true;
+}
+
 Handle<Camera> CameraOf(Handle<Node> node) {
   const Handle<Canvas> canvas = node->GetInParents<Canvas>();
   return canvas ? canvas->WorldCamera() : Camera::Main();
@@ -199,7 +226,28 @@ void Canvas::FitAllToScreen() {
 
 void Canvas::Paint(Painter& painter) {
   if (!IsRoot()) return;
+  const size_t mark = painter.PointCount();
   for (const Sheet& sheet : SheetsOf(*this)) PaintTree(painter, *sheet.node, sheet.state, true);
+  if (!camera) KeepPainted(painter.PaintedSince(mark, GetNode()->WorldTransform()));
+}
+
+// What spills over its rectangle, as a long label may, widens the bounds once it is painted.
+void Canvas::KeepPainted(std::optional<Rect> painted) {
+  if (!painted || (_painted && Union(*_painted, *painted) == *_painted)) return;
+  _painted = _painted ? Union(*_painted, *painted) : *painted;
+  BoundsChanged();
+}
+
+void Canvas::ContentChanged() {
+  if (const Handle<Canvas> root = RootCanvas(); !root->camera) root->BoundsChanged();
+}
+
+std::optional<Rect> Canvas::LocalBounds() const {
+  if (camera) return std::nullopt;
+  const Node& node = *GetNode();
+  std::optional<Rect> box = _painted;
+  if (!AddTreeBounds(node, node.WorldTransform().Inverse(), box)) return std::nullopt;
+  return box.value_or(node.LocalRect());
 }
 
 void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {

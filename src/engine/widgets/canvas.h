@@ -36,12 +36,22 @@ class Canvas : public Renderer, public HitProvider {
 
   void Paint(Painter& painter) override;
   bool PaintsItsTree() const override { return true; }
+  // Of one in the world: the box around its graphics and all that it has painted, which may
+  // spill over them. One that fills a camera's view has none.
+  std::optional<Rect> LocalBounds() const override;
+  // Told by what it draws when that moves, grows or appears.
+  void ContentChanged();
   bool IsShownBy(const Camera& other) const override { return !camera || camera == &other; }
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
 
  protected:
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  void KeepPainted(std::optional<Rect> painted);
+
+  std::optional<Rect> _painted;  // In its own space, all that it has painted.
 };
 
 // Chooses the size in canvas units of the root canvas on its node.

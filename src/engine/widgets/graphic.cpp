@@ -13,4 +13,8 @@ bool Graphic::Covers(Vec2 local) const {
 
 void Graphic::OnAttach() { GetNode()->MakeRect(); }
 
+void Graphic::TellCanvas() const {
+  if (const Handle<Canvas> canvas = GetCanvas()) canvas->ContentChanged();
+}
+
 }  // namespace engine

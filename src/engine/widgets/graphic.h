@@ -36,6 +36,14 @@ class Graphic : public Component {
 
  protected:
   void OnAttach() override;
+  // A canvas in the world is culled by the box around its graphics.
+  void OnEnable() override { TellCanvas(); }
+  void OnMoved() override { TellCanvas(); }
+  void OnRectChanged() override { TellCanvas(); }
+  void OnParentChanged() override { TellCanvas(); }
+
+ private:
+  void TellCanvas() const;
 };
 
 }  // namespace engine

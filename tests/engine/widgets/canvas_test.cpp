@@ -1,3 +1,4 @@
+#include "engine/render/scene_drawing.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "tests/engine/widgets/widget_test.h"
@@ -83,6 +84,33 @@ TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
     EXPECT_GT(PixelAt(inside).r, 100) << EnumName(fill);
     EXPECT_EQ(PixelAt(outside).r, 0) << EnumName(fill);
   }
+}
+
+// The camera sees the world from (31.1, -2) to (48.9, 8).
+TEST_F(CanvasTest, OneInTheWorldIsDrawnWhileWhatItDrawsIsInView) {
+  Show("<Node/>");
+  const Handle<Node> bubble = SpawnXml(R"(
+      <Canvas size="0 0" scale="0.01" pos="40 3">
+        <Image name="Plate" size="100 100"/>
+        <Image name="Far" size="100 100" pos="1500 0" active="false"/>
+        <Text name="Label" text="a label far longer than its box" fontSize="60" size="10 10"
+              wrap="false" shrink="false"/>
+      </Canvas>)");
+  const auto seen = [&] {
+    runtime.Step();
+    DrawScreen(Screen::Width(), Screen::Height());
+    return bubble->Get<Canvas>()->IsVisible();
+  };
+  EXPECT_TRUE(seen());
+  // Only the end of the label, which spills over its box, stays in view.
+  bubble->SetPosition({29.6f, 3, 0});
+  EXPECT_TRUE(seen());
+  bubble->SetPosition({60, 3, 0});
+  EXPECT_FALSE(seen());
+  bubble->Find("Far")->SetActive(true);
+  EXPECT_FALSE(seen());
+  bubble->Find("Far")->SetAnchoredPosition({-1500, 0});
+  EXPECT_TRUE(seen());
 }
 
 }  // namespace

@@ -102,14 +102,15 @@ std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, SDL_Texture* text
   const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
   const bool unturned = a.v == b.v && b.u == c.u && c.v == d.v && d.u == a.u;
   if (!upright || !unturned || a.x == b.x || a.y == d.y) return std::nullopt;
-  if (!SameColor(b.color, a.color) || !SameColor(c.color, a.color) || !SameColor(d.color, a.color)) {
+  if (!SameColor(b.color, a.color) || !SameColor(c.color, a.color) ||
+      !SameColor(d.color, a.color)) {
     return std::nullopt;
   }
-  PlainCopy copy{.target = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x),
-                            std::abs(c.y - a.y)},
-                 .source = {},
-                 .flip = SDL_FLIP_NONE,
-                 .color = a.color};
+  PlainCopy copy{
+      .target = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)},
+      .source = {},
+      .flip = SDL_FLIP_NONE,
+      .color = a.color};
   if (!texture) return copy;
   int width = 0, height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);

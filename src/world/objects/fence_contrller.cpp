@@ -147,6 +147,8 @@ void FenceObject::UpdateFence(std::optional<Vec3i> extra) {
   const Handle<Node> node = GetNode();
   for (int at = node->ChildCount() - 1; at >= 0; --at) node->Child(at)->Destroy();
   if (piece) Instantiate(piece, node)->SetLocalPosition(Vec3(0));
+  // The new piece draws in its cell's turn, as the one before it did.
+  BuildingUtils::TrySetBuilding2TileMapSortingOrder(building->model->cellPos, 1, 1, node);
   building->BindTap();
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
 #include "ui/ui_service.h"
+#include "world/on_tap_down.h"
 
 namespace thornvale {
 namespace {
@@ -279,7 +280,7 @@ void Monkey::RequireAWayOut() {
 // A close button, or else one that cancels or agrees: what ends a panel that is in front.
 Handle<Node> Monkey::WayOut() const {
   const std::vector<Handle<Node>> buttons = TappableControls();
-  for (const char* kind : {"close", "back", "cancel", "retry", "confirm", "ok", "main"}) {
+  for (const char* kind : {"close", "back", "cancel", "recove", "retry", "confirm", "ok", "main"}) {
     for (const Handle<Node>& button : buttons) {
       if (Contains(ToLower(button->name), kind)) return button;
     }
@@ -328,15 +329,19 @@ Monkey::Census Monkey::Count() const {
           .subscriptions = static_cast<long>(EventSystem::Instance().LiveSubscriptionCount())};
 }
 
+// The widgets, and the buttons that ride on the map, that a tap would reach now.
 std::vector<Handle<Node>> Monkey::TappableControls() const {
   std::vector<Handle<Node>> found;
+  const auto takeIfInFront = [&](const Handle<Node>& node) {
+    if (screen_search::IsVisible(node) && IsFrontAt(node, screen_search::ScreenCentre(node)))
+      found.push_back(node);
+  };
   for (const Handle<Control>& control : FindAllInScene<Control>()) {
-    const Handle<Node> node = control->GetNode();
-    if (!control->IsInteractable() || !node->GetInParents<Canvas>() ||
-        !screen_search::IsVisible(node))
-      continue;
-    if (IsFrontAt(node, screen_search::ScreenCentre(node))) found.push_back(node);
+    if (control->IsInteractable() && control->GetNode()->GetInParents<Canvas>())
+      takeIfInFront(control->GetNode());
   }
+  for (const Handle<WorldGameObject>& button : FindAllInScene<WorldGameObject>())
+    takeIfInFront(button->GetNode());
   return found;
 }
 

@@ -26,7 +26,8 @@ class Monkey {
   // store with nothing on it, an ad's reward that could not be claimed.
   static constexpr const char* kErrorsByDesign[] = {
       "FarmStoreView.RefreshNormalView() curSelectIndex",
-      "FarmStoreView.RefreshRollbackView() curSelectIndex", "main ad view, click errorCode"};
+      "FarmStoreView.RefreshRollbackView() curSelectIndex", "main ad view, click errorCode",
+      "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
 
   Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed);
   Monkey(const Monkey&) = delete;

@@ -29,6 +29,7 @@ constexpr size_t kActionsRemembered = 12;
 constexpr int kPressesToLeave = 6;
 constexpr int kReopenings = 5;
 constexpr double kIslandPatience = 20;
+constexpr int kPointsToTry = 30;
 constexpr double kLongestWait = 40;
 constexpr double kLongestAbsence = 4 * 3600;
 constexpr std::chrono::seconds kLongestAction(240);
@@ -77,6 +78,7 @@ void Monkey::PlayFor(int actions) {
   // A player who taps on while a reply is late asks for what the server has since ruled out.
   _server.AllowRefusals();
   _player.EnterIsland();
+  for (const std::string& key : screen_search::OpenViews()) _viewsAtHome.insert(key);
   TroubleTheNetwork();
   for (_done = 0; _done < actions; ++_done) {
     Act();
@@ -267,6 +269,8 @@ void Monkey::RequireAWayOut() {
       Note("leave by " + button->Path());
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
+    } else {
+      TapBeside();
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();
@@ -274,6 +278,27 @@ void Monkey::RequireAWayOut() {
   }
   if (AViewIsOpen()) {
     Fail(fmt::format("no way out of {}", fmt::join(screen_search::OpenViews(), ", ")));
+  }
+}
+
+// Some panels go at a tap beside them: on the island or the HUD, though not on a button.
+void Monkey::TapBeside() {
+  const auto ui = UIManager::Instance();
+  for (int attempt = 0; attempt < kPointsToTry; ++attempt) {
+    const auto point = std::get<ScreenPoint>(RandomPoint().where);
+    const std::vector<Hit> hits = PointerDispatcher::Current().HitTest({point.x, point.y});
+    const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
+    // What catches the taps beside a popup is a part of it.
+    const bool isBeside = front && front->name.starts_with("popupBlock");
+    const auto isOnIt = [&](const std::string& key) {
+      return !isBeside && !_viewsAtHome.contains(key) && front &&
+             front->IsWithin(ui->GetOpenedView(key));
+    };
+    if (front &&
+        (front->GetInParents<Control>() || std::ranges::any_of(screen_search::OpenViews(), isOnIt)))
+      continue;
+    Note(fmt::format("leave by a tap beside, at {:.0f} {:.0f}", point.x, point.y));
+    return _player.Tap(point);
   }
 }
 

@@ -69,6 +69,7 @@ class Monkey {
   void RequireTheServersState();
   void RequireAWayOut();
   Handle<Node> WayOut() const;
+  void TapBeside();
   void RequireNoGrowthFromReopening();
   Census Count() const;
 
@@ -99,6 +100,7 @@ class Monkey {
   // A place that opened each view from the island, for reopening it.
   std::map<std::string, Place> _openers;
   std::set<std::string> _viewsSeen;
+  std::set<std::string> _viewsAtHome;
   std::unique_ptr<Watchdog> _watchdog;
 };
 

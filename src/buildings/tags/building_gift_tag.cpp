@@ -191,6 +191,8 @@ void BuildingGiftTagLogic::SetIsRepeatedlyClick(bool isRepeatedly) {
 }
 
 void BuildingGiftTagLogic::OnClickGiftIcon() {
+  // Its building may have been stored away since; the tag goes after it.
+  if (!Data()->BuildingEvent) return HideEntity();
   if (!m_isRepeatedlyClick) return;
   if (!giftBuildingData->ExistCD() || !giftBuildingData->AbleSpeedup()) return Collect(Data());
   CloseSpeedUp();

@@ -37,6 +37,23 @@ struct AE_CropAction {
   }
 };
 
+// A planting drag has ended: how many plots it planted, and where the pointer let go.
+struct AE_Crop_FinishedAction {
+  std::string ActionName = "种植";
+  int cropId = 0;
+  int Count = 0;
+  std::string CellPos;
+  std::string ScreenPosition;
+
+  void Fields(auto& visit) {
+    visit("ActionName", ActionName);
+    visit("cropId", cropId);
+    visit("Count", Count);
+    visit("CellPos", CellPos);
+    visit("ScreenPosition", ScreenPosition);
+  }
+};
+
 struct AE_PlantSuccess {
   std::vector<std::string> plantItems;
 

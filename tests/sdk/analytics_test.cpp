@@ -11,6 +11,7 @@
 #include "sandbox/rules/profile.h"
 #include "sdk/sdk_service.h"
 #include "sdk/sdk_service_impl.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "util/json.h"
 
@@ -110,6 +111,24 @@ TEST_F(AnalyticsJourney, NothingGoesToTheLogServerOnceTheServerSaysNo) {
   EXPECT_TRUE(std::ranges::any_of(Calls("analytics", "Track"), [](const JsonValue& data) {
     return data["eventName"] == "button_click" && data["button_name"] == "bell";
   }));
+}
+
+TEST_F(AnalyticsJourney, APlantingDragReportsThePlotsItPlantedAndWhereItLetGo) {
+  player.EnterIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.WaitUntilQuiet();
+  std::vector<JsonValue> drags;
+  for (const JsonValue& data : Calls("analytics", "Track")) {
+    if (data["eventName"] == "Crop_FinishedAction") drags.push_back(data);
+  }
+  ASSERT_EQ(drags.size(), 1u);
+  EXPECT_EQ(drags[0]["ActionName"], "种植");
+  EXPECT_EQ(drags[0]["Count"], 3);
+  EXPECT_EQ(drags[0]["CellPos"], "30_139");
+  EXPECT_NE(drags[0]["cropId"], 0);
 }
 
 TEST_F(AnalyticsJourney, ThePlayersPropertiesReachTheAnalyticsModuleAfterTheLogin) {

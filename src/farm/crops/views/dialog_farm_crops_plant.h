@@ -49,6 +49,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   void CreateDragIcon(const Ref<Crop_Crop>& crop);
   void RemoveDragIcon();
   void FinishDrag();
+  void ReportPlantingDrag(const FarmCropsItem& seed) const;
 
   std::vector<Seed> _allCropsEntities;
   std::vector<Ref<Crop_Crop>> _islandCrops;
@@ -56,6 +57,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   int _curBatch = -1;
   Handle<PlantView2RightItemIcon> _dragRightItemIcon;
   Vec2 _dragScreenMousePos{};
+  Vec2 _lastDragPoint{};
   bool _drag = false;  // The pointer has gone far enough to plant.
   bool _showsCardSlots = false;
 };

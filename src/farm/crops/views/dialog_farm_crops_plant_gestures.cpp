@@ -59,6 +59,7 @@ void DialogFarmCropsPlant::OnSeedBeginDrag(Seed seed, Vec2 point) {
 
 void DialogFarmCropsPlant::OnSeedDrag(Seed seed, Vec2 point) {
   if (seed->Lock) return;
+  _lastDragPoint = point;
   if (_drag && _dragRightItemIcon) {
     const Handle<Node> icon = _dragRightItemIcon->GetNode();
     icon->SetPosition(UIUtil::ScreenPos2WorldPos(point, Game::UI()->GetCanvas()));
@@ -75,6 +76,7 @@ void DialogFarmCropsPlant::OnSeedDrag(Seed seed, Vec2 point) {
 
 void DialogFarmCropsPlant::OnSeedEndDrag(Seed seed) {
   if (!_drag) return;
+  ReportPlantingDrag(*seed);
   FinishDrag();
   LogGuideStep(DragStep::End, *seed);
   CloseView();
@@ -97,6 +99,16 @@ void DialogFarmCropsPlant::OnSeedDoubleClick(Seed seed) {
   if (!plot) return;
   plot->Plant(seed->Data, true);
   if (!InGuide()) DoubleClickTempPlantData::ToServerAfterPause();
+}
+
+// Sent before the plantings go to the server, which empties the list of them.
+void DialogFarmCropsPlant::ReportPlantingDrag(const FarmCropsItem& seed) const {
+  const Vec3i cell = WorldUtil::WorldPos2CellPos(WorldUtil::Screen2WorldPos(_lastDragPoint));
+  Game::Sdk()->AnalyticsTrigger(AE_Crop_FinishedAction{
+      .cropId = seed.Data->ID,
+      .Count = TempPlantData::GetCount(),
+      .CellPos = Format("{0}_{1}", cell.x, cell.y),
+      .ScreenPosition = Format("{0}_{1}", _lastDragPoint.x, _lastDragPoint.y)});
 }
 
 void DialogFarmCropsPlant::CreateDragIcon(const Ref<Crop_Crop>& crop) {

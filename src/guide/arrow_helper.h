@@ -27,8 +27,8 @@ struct ArrowSetting {
   int arrowDataId = 0;  // The row of the arrow's look; 0 for the usual one.
 };
 
-// The side of its target that an arrow points from.
-enum class ArrowDir { DirUp = 0, DirDown = 1, DirLeft = 2, DirRight = 3 };
+// The side of its target that an arrow points from; Center stands on it.
+enum class ArrowDir { Center = 0, DirUp = 1, DirDown = 2, DirLeft = 3, DirRight = 4 };
 
 // A view that the guide's arrow can point into, at the first of the named nodes that shows.
 class IHandleView {

@@ -50,6 +50,11 @@ struct AE_DownloadFailuer {
   }
 };
 
+// A link written without its scheme is taken for a web page.
+std::string AsWebAddress(const std::string& link) {
+  return link.find("://") == std::string::npos ? "https://" + link : link;
+}
+
 std::string Setting(std::string_view section, std::string_view key) {
   return Injected<IConfigService>()->GetValue<std::string>(section, key);
 }
@@ -159,7 +164,7 @@ void SDKServiceImpl::OnReviewResult(const std::string& jsonData) {
   Log::Debug("OnReviewResult {0}", jsonData);
   if (mLastOpenTime < 1 || TimeUtil::GetServerSeconds() - mLastOpenTime > kReviewAnswerMs) return;
   const std::string page = Setting("google", "googleplay_comment");
-  if (!page.empty()) Device::OpenUrl(page);
+  if (!page.empty()) Device::OpenUrl(AsWebAddress(page));
 }
 
 void SDKServiceImpl::PlayCustomVibe() { _sdkCall->PlayCustomVibe(); }

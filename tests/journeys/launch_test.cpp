@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/scene/screen.h"
+#include "engine/widgets/slider.h"
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
@@ -58,9 +59,12 @@ TEST_F(SmokeJourney, AFirstRunLeadsThroughTheAgreementAndAGuestLoginToTheIsland)
 
   player.Tap("UserAgreementView/Confirm");
   player.WaitUntilGone("UserAgreementView");
-  const std::string before = player.Reads("LoadingView/Title");
+  const auto loadingBar = [&] { return player.Find("LoadingView/Slider")->Get<Slider>()->Value(); };
+  const float before = loadingBar();
+  const std::string percentBefore = player.Reads("LoadingView/Title");
   player.Wait(0.5);
-  EXPECT_NE(player.Reads("LoadingView/Title"), before);
+  EXPECT_GT(loadingBar(), before);
+  EXPECT_NE(player.Reads("LoadingView/Title"), percentBefore);
   player.Shot("loading");
 
   player.EnterIsland();
@@ -192,6 +196,8 @@ TEST_F(LaunchJourney, AForcedUpdateOffersTheStoreAndGoesNoFurther) {
   EXPECT_THAT(player.Reads("VersionTip/Describe"), HasSubstr("new version"));
   player.Shot("forced");
   player.Tap("VersionTip/=Update/..");
+  EXPECT_THAT(ReadWholeFile(player.DataFolder() / "phone" / "store.jsonl").value_or(""),
+              HasSubstr("market://details?id="));
   player.Wait(20);
   EXPECT_FALSE(player.Sees("UserAgreementView"));
   EXPECT_EQ(Logins(), 0);
@@ -228,6 +234,9 @@ TEST_F(LaunchJourney, WithNoServerThePlayerIsToldSo) {
   player.Launch();
   player.WaitFor("Tip", 30);
   player.Shot("no_server");
+  // The gateway is asked again and again, and meanwhile the player is offered a restart.
+  EXPECT_TRUE(player.SeesText("The connection is unsteady. Restart the game?"));
+  EXPECT_EQ(Logins(), 0);
 }
 
 TEST_F(LaunchJourney, AnUnreadableServerInfoShowsATipThatQuits) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/device/files.h"
 #include "protos/gateway.h"
 #include "protos/purchase.h"
@@ -107,6 +108,28 @@ TEST_F(StorePurchaseJourney, ASheetThatTheGameClosesFailsThePurchaseAndTheNextHa
   PayAndCloseTheReward();
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(interrupted, 0);
+}
+
+TEST_F(StorePurchaseJourney, AnOrderAnsweredAfterAReturnToTheLoginEndsThereAndFreesTheRow) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  int earlier = 0;
+  server.Hold<protos::CreateOrder_C>();
+  Game::Sdk()->Purchase(kDiamondPouch, {kNoOwner, [&] { ++earlier; }});
+  player.Step();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  server.Release();
+  player.WaitFor(kSheet);
+  // The island closes the late sheet, and so the purchase that opened it.
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees(kSheet));
+
+  Buy(kDiamondPouch);
+  PayAndCloseTheReward();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(earlier, 0);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
 }
 
 TEST_F(StorePurchaseJourney, AFreeRowSkipsTheStore) {

@@ -112,6 +112,8 @@ TEST_F(LaunchJourney, ASecondRunLogsTheSamePlayerInByATokenThatIsInNoLogOrPrefer
     if (!Contains(bytes, first.Token) && !Contains(bytes, second.Token)) continue;
     ++filesWithToken;
     EXPECT_THAT(file.path().filename().string(), HasSubstr("secret"));
+    const auto othersMay = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    EXPECT_EQ(file.status().permissions() & othersMay, std::filesystem::perms::none);
   }
   EXPECT_EQ(filesWithToken, 1);
   EXPECT_FALSE(Contains(log, first.Token) || Contains(log, second.Token));

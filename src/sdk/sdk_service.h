@@ -13,6 +13,16 @@ namespace thornvale {
 
 class PurchaseResponseBase;
 
+// The steps of a seed drag, as WheateDragLog reports them.
+enum class WheateHandlerEnum {
+  OnPointDown = 0,
+  OnBeginDrag = 1,
+  OnDrag = 2,
+  OnEndDrag = 3,
+  OnPointUp = 4,
+  OnDoubleClick = 5
+};
+
 // What the client asks of the platform.
 class ISdkService {
  public:

@@ -285,7 +285,7 @@ void World::OnCropPlantEvent(const Payload& ob) {
   const Handle<FarmEvent> farm = plot->GetNode()->Get<FarmEvent>();
   if (!farm || farm->HasCrop()) return;
   if (Game::Guide()->HasGoingGuide()) {
-    Game::Sdk()->WheateDragLog(2, crop->ID);
+    Game::Sdk()->WheateDragLog(static_cast<int>(WheateHandlerEnum::OnDrag), crop->ID);
   } else {
     cropSidList.push_back(sid);
   }

@@ -24,18 +24,16 @@ namespace {
 constexpr float DragDistance = 30;
 constexpr int kPlotsOfTheGuide = 6;
 
-enum class DragStep { Down = 0, Begin = 1, End = 3, Up = 4, DoubleClick = 5 };
-
 bool InGuide() { return Game::Guide()->HasGoingGuide(); }
 
-void LogGuideStep(DragStep step, const FarmCropsItem& seed) {
+void LogGuideStep(WheateHandlerEnum step, const FarmCropsItem& seed) {
   if (InGuide()) Game::Sdk()->WheateDragLog(static_cast<int>(step), seed.Data->ID);
 }
 
 }  // namespace
 
 void DialogFarmCropsPlant::OnSeedDown(Seed seed) {
-  LogGuideStep(DragStep::Down, *seed);
+  LogGuideStep(WheateHandlerEnum::OnPointDown, *seed);
   PlayUISound("1004");
   UpdateLeftPanel(seed->Data);
   RemoveDragIcon();
@@ -44,7 +42,7 @@ void DialogFarmCropsPlant::OnSeedDown(Seed seed) {
 
 void DialogFarmCropsPlant::OnSeedBeginDrag(Seed seed, Vec2 point) {
   CloseView(kGuideHandView);
-  LogGuideStep(DragStep::Begin, *seed);
+  LogGuideStep(WheateHandlerEnum::OnBeginDrag, *seed);
   if (Item_items::Get(seed->Data->ID)) {
     Game::Sdk()->AnalyticsTrigger(AE_Drop{.drop_id = "FarmPlant_农场",
                                           .drop_name = IdAndName(seed->Data->ID),
@@ -78,7 +76,7 @@ void DialogFarmCropsPlant::OnSeedEndDrag(Seed seed) {
   if (!_drag) return;
   ReportPlantingDrag(*seed);
   FinishDrag();
-  LogGuideStep(DragStep::End, *seed);
+  LogGuideStep(WheateHandlerEnum::OnEndDrag, *seed);
   CloseView();
 }
 
@@ -87,11 +85,11 @@ void DialogFarmCropsPlant::OnSeedUp(Seed seed) {
     WorkNodeView_UIAnimation2::PlayUiAnimation("Prefab/UI/Guide/YinDao_xiaoshou",
                                                "YinDao_xiaoshou_zhongshou");
   }
-  LogGuideStep(DragStep::Up, *seed);
+  LogGuideStep(WheateHandlerEnum::OnPointUp, *seed);
 }
 
 void DialogFarmCropsPlant::OnSeedDoubleClick(Seed seed) {
-  LogGuideStep(DragStep::DoubleClick, *seed);
+  LogGuideStep(WheateHandlerEnum::OnDoubleClick, *seed);
   if (seed->Lock || _buildingSid == CConst::FARM_STORE_SIMUL_SID) return;
   const Ref<BuildingData> tapped = BuildingDataModule()->GetBuilding(_buildingSid);
   if (!tapped) return;

@@ -44,9 +44,16 @@ bool UiIsInFrontAt(Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
 }
 
+// A dialog, a popup or what blocks the screen; the HUD's own offers come and go by themselves.
 bool AViewIsOpen() {
-  const Ref<IUIService> ui = UIManager::Instance();
-  return ui && ui->HaveViewOpen();
+  const auto ui = UIManager::Instance();
+  if (!ui) return false;
+  const auto isInTheWay = [&](const std::string& key) {
+    const Handle<Node> view = ui->GetOpenedView(key);
+    return view && (view->IsWithin(ui->DialogNode()) || view->IsWithin(ui->PopupNode()) ||
+                    view->IsWithin(ui->BlockerNode()));
+  };
+  return std::ranges::any_of(screen_search::OpenViews(), isInTheWay);
 }
 
 }  // namespace
@@ -305,7 +312,8 @@ void Monkey::TapBeside() {
 // A close button, or else one that cancels or agrees: what ends a panel that is in front.
 Handle<Node> Monkey::WayOut() const {
   const std::vector<Handle<Node>> buttons = TappableControls();
-  for (const char* kind : {"close", "back", "cancel", "recove", "retry", "confirm", "ok", "main"}) {
+  for (const char* kind :
+       {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main"}) {
     for (const Handle<Node>& button : buttons) {
       if (Contains(ToLower(button->name), kind)) return button;
     }

@@ -1,6 +1,7 @@
 #include "activities/activity_info.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "engine/render/particles.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
@@ -92,6 +93,24 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   EXPECT_EQ(ShownCoins(), before + 100);
   player.Wait(4);
   EXPECT_EQ(ShownCoins(), server.Coins());
+}
+
+// The burst of stars at the level is drawn to the star's scale, not to the world's, which would
+// cover the screen.
+TEST_F(HudJourney, ExperienceThatLandsSparklesAtTheLevelStarInItsOwnSize) {
+  player.EnterIsland();
+  server.Give(sandbox::Experience(5));
+  player.Sync();
+  DropHelper::Drop(DropSetting(CurrencyType::Ex, 5), {});
+  player.WaitUntil("the experience to land",
+                   [&] { return player.Reads("hud_main/Exp_Text") == "5/30"; });
+  const Handle<Node> star = player.Find("hud_main/Level");
+  const auto bursts = star->GetAllInChildren<Particles>();
+  ASSERT_FALSE(bursts.empty());
+  player.Shot("sparkles");
+  for (const Handle<Particles>& burst : bursts) {
+    EXPECT_EQ(burst->GetNode()->WorldScale(), star->WorldScale());
+  }
 }
 
 // Reopened as it was, the bar shows what it showed; opened fresh, what the server holds.

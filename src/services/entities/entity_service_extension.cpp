@@ -31,7 +31,8 @@ int ShowParticleEntity(const std::string& particlePath, const Handle<Node>& pare
                        Vec3 localPosition, float duration) {
   const int id = ShowParticleEntity(particlePath, duration);
   const Handle<Node> node = kEntities->GetEntity(id)->GetNode();
-  node->SetParent(parent);
+  // The effect is made to the scale of what it stands on, which for a button is not the world's.
+  node->SetParent(parent, Keep::Local);
   node->SetLocalPosition(localPosition);
   return id;
 }

@@ -121,6 +121,7 @@ void FarmCow_CowItemScript::ShowState(bool transition) {
       return Animate("idle");
     case CowState::UnlockState:
       SetTips(Find<Text>("UnlockText"), "79", ItemCfg::Instance().GetName(farmdata->AnimalFoodId));
+      LoadSprite(Find<Image>("hungryFoodImage"), farmdata->AnimalFoodId);
       SelfSetActive(Find("UnlockText"), false);
       return Animate("idle");
     case CowState::FeedState:

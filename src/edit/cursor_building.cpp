@@ -6,6 +6,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
+#include "config/tile_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/serializable_data.h"
@@ -13,6 +14,7 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/template.h"
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
@@ -237,12 +239,21 @@ void CursorBuilding::OnBuildinBack() {
   Remove();
 }
 
+// A fence carries the piece that joins the fences beside the cell; anything else its own art.
+Handle<Node> CursorBuilding::SpawnArt(Vec3i cellPos) const {
+  if (TileCfg::Instance().IsFence(cfgData->ID)) {
+    const Handle<Node> piece = FenceContrller::Instance().GetPrefabByCellPos(cfgData->ID, cellPos);
+    return piece ? Instantiate(piece, GetNode()) : Handle<Node>();
+  }
+  const std::string key = sid.find(kSimulatedSid) != std::string::npos ? KindKey(*cfgData) : sid;
+  return Injected<IResourcesService>()->SpawnAsset(
+      BuildingUtils::GetBuildingPath(key, turnFlag, false), GetNode());
+}
+
 void CursorBuilding::UpdatePrefab(Vec3i cellPos) {
   if (cellPos == preRefeshCellPos || !cfgData) return;
   preRefeshCellPos = cellPos;
-  const std::string key = sid.find(kSimulatedSid) != std::string::npos ? KindKey(*cfgData) : sid;
-  const auto art = Injected<IResourcesService>()->SpawnAsset(
-      BuildingUtils::GetBuildingPath(key, turnFlag, false), GetNode());
+  const auto art = SpawnArt(cellPos);
   if (!art) return;
   if (BuildingGo) BuildingGo->Destroy();
   BuildingGo = art;

@@ -95,6 +95,7 @@ class CursorBuilding : public DropBuilding {
   void DoLiftCurveAnim();
   std::optional<Vec3> GuideStartPosition() const;
   void ShowGuideArrow(Handle<Node> bar);
+  Handle<Node> SpawnArt(Vec3i cellPos) const;
   void OnBombSetTilePos(const Ref<BuildingBoom_Data>& bomb, Vec3i cell);
   // Outlines the buildings that the bomb would reach, or takes the outline away.
   void ShowBombLight(bool isShow);

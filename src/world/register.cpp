@@ -1,12 +1,15 @@
 #include "core/class_registry.h"
 #include "world/camera/audio_listener_in_camera_scale.h"
 #include "world/input/gesture_service_impl.h"
+#include "world/objects/fence_contrller.h"
 
 namespace thornvale {
 
 void RegisterWorld(ClassRegistry& registry) {
   registry.Add<GestureServiceImpl, IGestureService>();
   registry.Add<AudioListenerInCameraScale>();
+  registry.Add<FenceTile>();
+  registry.Add<FenceObject>();
 }
 
 }  // namespace thornvale

@@ -1,4 +1,8 @@
+#include "buildings/building_utils.h"
+#include "edit/cursor_building.h"
 #include "engine/scene/node.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/support/journey.h"
 #include "tests/ui/ui_test.h"
 #include "world/objects/fence_contrller.h"
 
@@ -40,6 +44,57 @@ TEST_F(FenceTileTest, EachSetOfNeighboursHasItsOwnPiece) {
 
   kind->listTile.push_back({Dir::Four, Node::Create("Again")});
   EXPECT_THROW(kind->Init(), std::runtime_error);
+}
+
+// The picket fence of a new island runs along the path by the pond and turns its corner there.
+class FenceJourney : public Journey {
+ protected:
+  // The piece that a fence shows, named by the sides that it joins: LeftUp, LeftDown, RightDown and
+  // RightUp.
+  static std::string PieceAt(Vec2i cell) {
+    const Handle<Node> fence = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
+    if (!fence || fence->ChildCount() != 1) return "none";
+    const std::string name = fence->Child(0)->name;
+    return name.substr(0, name.find("(Clone)"));
+  }
+
+  void LookAtTheFence() {
+    player.Press(ScreenPoint{1450, 340});
+    player.MoveTo(ScreenPoint{1450, 560}, 1.5);
+    player.Wait(0.5);
+    player.Lift();
+    CloseUpOn(player, {24, 136});
+  }
+};
+
+TEST_F(FenceJourney, TheFenceOfANewIslandJoinsUpRoundItsCorner) {
+  player.EnterIsland();
+  LookAtTheFence();
+  player.Shot("fence");
+  // The bush beside the fence is no fence.
+  EXPECT_EQ(PieceAt({22, 136}), "0001");
+  EXPECT_EQ(PieceAt({23, 136}), "0101");
+  EXPECT_EQ(PieceAt({25, 136}), "0101");
+  EXPECT_EQ(PieceAt({26, 136}), "0110");
+  EXPECT_EQ(PieceAt({26, 135}), "1000");
+}
+
+TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItWhileItIsCarried) {
+  player.EnterIsland();
+  LookAtTheFence();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+  player.WaitFor("dialog_edit/building_edit_panel");
+  player.Wait(0.6);
+  player.Tap(Vec2i{22, 136});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(Vec2i{27, 136});
+  player.Wait(0.3);
+  player.Shot("carried");
+  // The corner shows the carried fence as if it stood there already, and the carried one the
+  // corner.
+  EXPECT_EQ(PieceAt({26, 136}), "0111");
+  EXPECT_TRUE(CursorBuilding::Current()->GetNode()->FindDeep("0100(Clone)"));
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ class FenceJourney : public Journey {
   // RightUp.
   static std::string PieceAt(Vec2i cell) {
     const Handle<Node> fence = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
-    if (!fence || fence->ChildCount() != 1) return "none";
-    const std::string name = fence->Child(0)->name;
+    if (!fence) return "none";
+    // One that was put down by hand is the piece itself until it picks another.
+    const std::string name = (fence->ChildCount() == 1 ? fence->Child(0) : fence)->name;
     return name.substr(0, name.find("(Clone)"));
   }
 
@@ -79,7 +80,7 @@ TEST_F(FenceJourney, TheFenceOfANewIslandJoinsUpRoundItsCorner) {
   EXPECT_EQ(PieceAt({26, 135}), "1000");
 }
 
-TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItWhileItIsCarried) {
+TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItThereAndLeavesItsOldNeighbour) {
   player.EnterIsland();
   LookAtTheFence();
   player.Tap("CommonView/ChangedModeBtn");
@@ -88,6 +89,7 @@ TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItWhileItIsCarried) {
   player.Wait(0.6);
   player.Tap(Vec2i{22, 136});
   player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(1);  // Until it has been lifted.
   player.Tap(Vec2i{27, 136});
   player.Wait(0.3);
   player.Shot("carried");
@@ -95,6 +97,14 @@ TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItWhileItIsCarried) {
   // corner.
   EXPECT_EQ(PieceAt({26, 136}), "0111");
   EXPECT_TRUE(CursorBuilding::Current()->GetNode()->FindDeep("0100(Clone)"));
+
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Shot("moved");
+  // The fence it left has lost that side.
+  EXPECT_EQ(PieceAt({23, 136}), "0001");
+  EXPECT_EQ(PieceAt({26, 136}), "0111");
+  EXPECT_EQ(PieceAt({27, 136}), "0100");
 }
 
 }  // namespace

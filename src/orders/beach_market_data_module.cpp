@@ -91,7 +91,7 @@ void BeachMarketDataModule::LocalOrderUpdate(const Ref<protos::OrderElves>& tran
 Task<bool> BeachMarketDataModule::TryCompletedOrderElves(int orderId) {
   IsOrderTaskInteractable = false;
   const Ref<BeachMarketData> order = FindOrder(orderId);
-  if (!order) {
+  if (!order || IsEnding(orderId)) {
     IsOrderTaskInteractable = true;
     co_return false;
   }

@@ -24,7 +24,8 @@ class BeachMarketDataModule : public DeliveryBoard<BeachOrders> {
   void Init();
   std::string GetPopMessage() const { return {}; }
 
-  // Sent even while the boat is out or goods are short: the server decides.
+  // Sent even while the boat is out or goods are short: the server decides. Only an order that is
+  // being filled or deleted is refused here.
   Task<bool> TryCompletedOrderElves(int orderId);
   Task<bool> TryDelOrderElves(int orderId);
   void TryRestoreOrderElves(int orderId, bool isUseDiamond, Callback<void(bool, int)> callBack) {

@@ -77,6 +77,8 @@ void DeliveryBoard<Kind>::ClearAllData(bool) {
   LastOrderId = 0;
   for (const auto& [id, order] : _allOrders.entries()) RefCast<Record>(order)->Dispose();
   _allOrders.Clear();
+  _filling.clear();
+  _deleting.clear();
   if constexpr (kOwnsBoat) RedManager::Instance().UnRegister(RedConst::order_monthcard_rednum);
 }
 
@@ -233,18 +235,24 @@ Task<bool> DeliveryBoard<Kind>::SendCompletion(Ref<Record> order) {
     request.uid = SelfUid();
     request.orderId = order->Id();
     request.existAd = ExistAd();
-    NetManager::Post(request,
-                     {this,
-                      [this, result](const Ref<typename Kind::CompleteRequest::Reply>& reply) {
-                        LastSelectIndex = 0;
-                        LastOrderId = 0;
-                        result.SetResult(reply->result);
-                        _tween.Cancel();
-                      }},
-                     {this, [this, result] {
-                        result.SetResult(false);
-                        _tween.Cancel();
-                      }});
+    // The order stays being filled until the server answers, even after the time-out.
+    const int orderId = order->Id();
+    _filling.insert(orderId);
+    NetManager::Post(
+        request,
+        {this,
+         [this, result, orderId](const Ref<typename Kind::CompleteRequest::Reply>& reply) {
+           _filling.erase(orderId);
+           LastSelectIndex = 0;
+           LastOrderId = 0;
+           result.SetResult(reply->result);
+           _tween.Cancel();
+         }},
+        {this, [this, result, orderId] {
+           _filling.erase(orderId);
+           result.SetResult(false);
+           _tween.Cancel();
+         }});
   } else {
     GuideDataManager::Instance().checkMainTaskStatus(0, 0);
     GuideDataManager::Instance().CreateHardCodeOrderData();
@@ -265,17 +273,20 @@ Task<bool> DeliveryBoard<Kind>::SendCompletion(Ref<Record> order) {
 template <class Kind>
 Task<bool> DeliveryBoard<Kind>::SendDelete(int orderId) {
   const Ref<Record> order = FindOrder(orderId);
-  if (!order || order->IsWaitRefreshing()) co_return false;
+  if (!order || order->IsWaitRefreshing() || IsEnding(orderId)) co_return false;
   typename Kind::DeleteRequest request;
   request.uid = SelfUid();
   request.orderId = orderId;
+  _deleting.insert(orderId);
   // A refused delete answers false, so that the button that asked works again.
   const auto reply = co_await NetManager::Ask(request);
+  _deleting.erase(orderId);
   co_return reply && reply->result;
 }
 
 template <class Kind>
 void DeliveryBoard<Kind>::TryDeleteOrder(Ref<IRecord> orderData) {
+  if (IsEnding(orderData->Id())) return;
   if (orderData->AdOrder())
     SdkService->AnalyticsTrigger(AE_OrderAD{orderData->Id(), "AdOrderDelete_广告订单删除"});
   SendDelete(orderData->Id());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,13 @@ class DeliveryBoard : public SyncNetSystemDataModule<typename Kind::Section> {
   bool HasMonthCard() const;
   int GetRedCountCallBack(const std::string&) const { return _boatLocalData.Item2; }
 
+  // Whether the server has yet to answer a request that fills or deletes the order of that id.
+  // Neither may follow the other meanwhile: the server deals the slot a new order under the same
+  // id, which a late delete would take away, and a deleted order cannot be filled.
+  bool IsFilling(int orderId) const { return _filling.contains(orderId); }
+  bool IsDeleting(int orderId) const { return _deleting.contains(orderId); }
+  bool IsEnding(int orderId) const { return IsFilling(orderId) || IsDeleting(orderId); }
+
   void TryDeleteOrder(Ref<IRecord> orderData);
   // The boat's reward needs no request; the board opens after it.
   Task<> ReceiveOrderReward() { co_return; }
@@ -119,6 +127,8 @@ class DeliveryBoard : public SyncNetSystemDataModule<typename Kind::Section> {
   BoatLocalData _boatLocalData;
   // Ends a completion that the server leaves unanswered.
   Task<> _tween;
+  std::set<int> _filling;
+  std::set<int> _deleting;
 };
 
 }  // namespace thornvale

@@ -55,7 +55,7 @@ Task<bool> OrderDataModule::TryCompletedOrder(int orderId) {
   IsOrderTaskInteractable = false;
   const Ref<OrderData> order = FindOrder(orderId);
   const bool fillable = !HasDeliverOrder() && order && !order->IsWaitRefreshing() &&
-                        order->OrderStatus().Get() == OrderStatus::Completed;
+                        !IsEnding(orderId) && order->OrderStatus().Get() == OrderStatus::Completed;
   const bool filled = fillable && co_await SendCompletion(order);
   IsOrderTaskInteractable = true;
   co_return filled;

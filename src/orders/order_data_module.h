@@ -26,7 +26,8 @@ class OrderDataModule : public DeliveryBoard<PierOrders> {
  public:
   std::string GetPopMessage() const;
 
-  // Refused without a request while the boat is out, or the order waits or lacks goods.
+  // Refused without a request while the boat is out, or the order waits, lacks goods, or is
+  // being filled or deleted.
   Task<bool> TryCompletedOrder(int orderId);
   Task<bool> TryDelOrder(int orderId) { return SendDelete(orderId); }
   void TryRestoreOrder(int orderId, bool isUseDiamond, Callback<void(bool, int)> callBack) {

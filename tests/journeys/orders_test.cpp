@@ -116,6 +116,50 @@ TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
   EXPECT_TRUE(player.Sees("OrderView/OrderTakeRoot"));
 }
 
+// A delete takes the order off the board as it goes: until the server answers, the order can be
+// neither sent nor deleted once more.
+TEST_F(OrderJourney, AnOrderOnItsWayToBeDeletedCanNeitherBeSentNorDeletedAgain) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  OpenBoard();
+  server.Hold<protos::TryDelOrder_C>();
+  player.Tap("OrderView/DeleteOrderBtn");
+  player.Wait(0.5);
+  player.Shot("deleting");
+  player.Tap("OrderView/DeleteOrderBtn");
+  player.Tap("OrderView/CompletedBtn");
+  player.Wait(0.5);
+  server.Release();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 1);
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 0);
+  EXPECT_TRUE(Slot(1)->IsWaitRefreshing());
+  EXPECT_TRUE(player.Sees("OrderView/OrderDelRoot/Time"));
+}
+
+// The server deals a filled order's slot a new order under the same id, which a delete sent before
+// the answer would take away unseen.
+TEST_F(OrderJourney, AnOrderOnItsWayToBeFilledCannotBeDeleted) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 2));
+  player.Sync();
+  OpenBoard();
+  server.Hold<protos::TryCompletedOrder_C>();
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  OpenBoard();
+  ASSERT_EQ(Injected<OrderDataModule>()->LastOrderId, 1);
+  player.Tap("OrderView/DeleteOrderBtn");
+  server.Release();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(server.Count<protos::TryDelOrder_C>(), 0);
+  EXPECT_FALSE(Slot(1)->IsWaitRefreshing());
+}
+
 // The second order asks for three wheat, of which two are held; buying the third makes the first
 // order, of two wheat, the board's choice again, but the order tapped is the one that goes.
 TEST_F(OrderJourney, MissingGoodsAreBoughtWithDiamondsAndThenTheOrderTappedGoes) {

@@ -481,6 +481,7 @@ void BoardView<Kind>::OnUpdate(float, float) {
 
 template <class Kind>
 void BoardView<Kind>::UpdateOrderState() {
+  UpdateOrderButtons();
   if constexpr (kBeach) {
     if (!_orderNow) return Log::Error(getName() + " UpdateOrderState: _orderNow is null");
   } else if (_orderNow && _orderNow->IsWaitRefreshing()) {
@@ -496,6 +497,23 @@ void BoardView<Kind>::UpdateOrderState() {
   if (kBeach) setSendOrderBtnEnable(!out);
   SetContent(txtDeliverState, _orders->GetDeliverStateDesc());
   imageAdIcon->SetActive(_orderNow && !out && _orderNow->AdOrder());
+}
+
+// An order on its way to the server, to be filled or deleted, can be neither sent nor deleted
+// until the answer. The send button stays open while its own send is under way, to say so. The
+// buttons change only with the order's state, so that a guide's lock on them holds.
+template <class Kind>
+void BoardView<Kind>::UpdateOrderButtons() {
+  const int selected = _orderNow ? _orderNow->Id() : 0;
+  ShowOrderButtons({_orders->IsDeleting(selected), _orders->IsEnding(selected)});
+}
+
+template <class Kind>
+void BoardView<Kind>::ShowOrderButtons(std::pair<bool, bool> ending) {
+  if (ending == _shownEnding) return;
+  _shownEnding = ending;
+  _orderTake_Btn->interactable = !ending.first;
+  _deleteOrder_Btn->interactable = !ending.second;
 }
 
 template <class Kind>
@@ -611,7 +629,10 @@ void BoardView<Kind>::OnClickRefresh() {
 template <class Kind>
 void BoardView<Kind>::OnDeletOrderClicked() {
   for (const auto& cell : _scroller->Cells()) {
-    if (cell && cell->IsBig()) return cell->OnClickDelete();
+    if (cell && cell->IsBig()) {
+      cell->OnClickDelete();
+      return UpdateOrderButtons();
+    }
   }
 }
 
@@ -661,6 +682,8 @@ void BoardView<Kind>::onClose() {
   _scroller->Dispose();
   _allOrderConsumables.clear();
   _orderNow = nullptr;
+  // The view is kept for its next opening, which starts with the buttons on.
+  ShowOrderButtons({false, false});
   RedManager::Instance().RemoveCallBack(RedConst::order_monthcard_rednum);
   if (!GuideRuns() && !isItemSkip()) CloseView("WorkNodeView_ArrowGuide2");
   if constexpr (kBeach) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "activities/shop_mall/shop_mall_data_module.h"
@@ -75,6 +76,8 @@ class BoardView : public BasePopup {
   void ShowRewards(const Ref<Record>& order);
   void UpdateRefreshInfo();
   void UpdateOrderState();
+  void UpdateOrderButtons();
+  void ShowOrderButtons(std::pair<bool, bool> ending);
   void setSendOrderBtnEnable(bool grey);
   void OnCanReceiveStatusChanged(std::pair<bool, Ref<Record>> status);
   void OnOrderDataAdd(int orderId, Ref<Record> order);
@@ -112,6 +115,9 @@ class BoardView : public BasePopup {
   int _timerTalk = 0;
   PresentNeedItems _needPresent;
   int64_t _needPresentTime = -1;
+  // Whether the selected order is being deleted, and whether filled or deleted, as its buttons
+  // show it.
+  std::pair<bool, bool> _shownEnding{false, false};
   // The beach market's countdown to its next refresh; it outlives the view.
   int _timer = 0;
 

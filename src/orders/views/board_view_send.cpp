@@ -62,6 +62,7 @@ void BoardView<Kind>::OnTakeBtnClicked() {
     if (kBeach) Log::Debug("OnTakeBtnClicked _orderNow is null");
     return;
   }
+  if (_orders->IsDeleting(order->Id())) return;
   PlayUISound("1005");
   if (order->AdOrder()) {
     const Injected<IADVIPImp> vip;

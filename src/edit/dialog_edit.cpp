@@ -429,6 +429,13 @@ void dialog_edit::OnBackBtnClick() {
           Game::Localize("tip_edit_savebuilding_tile"));
 }
 
+// A building in hand goes back as its cancel button would send it; otherwise back leaves the tool,
+// and from the start the dialog.
+void dialog_edit::OnEscape() {
+  if (_cursorBuilding) return OnOneBuildingCancelClick();
+  OnBackBtnClick();
+}
+
 void dialog_edit::LeaveEditMode() {
   ChangeEditMode(CConst::EditMode::Normal);
   CloseView();

@@ -31,6 +31,8 @@ class dialog_edit : public BaseDialog {
   // Saves the batch; false when the box still holds buildings that must stand.
   bool OnBatchConfirmBtnClick();
   void OnBatchCancelBtnClick();
+  // The back key, which does not close the dialog at once.
+  void OnEscape() override;
 
  protected:
   void InitUI() override;
@@ -105,9 +107,8 @@ class dialog_edit : public BaseDialog {
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;
   int _editorMode = 0;
-  bool hasBatchEdit = false;
-  bool openOfflineMode = false;  // The developer's catalogue stands in for the box.  // Buildings
-                                 // were changed since the last save.
+  bool hasBatchEdit = false;     // Buildings were changed since the last save.
+  bool openOfflineMode = false;  // The developer's catalogue stands in for the box.
   int selectBuildingIndex = 1;   // The type whose stored buildings are listed.
   // Each side panel slides between where its template puts it and its target.
   Handle<BuildingEditorPanelMoveArg> _buildingEditorPanelMoveArg;

@@ -21,6 +21,10 @@ struct OneBuildingEdit {
 // One building, picked up by a long press, moved with the cursor and sent alone. Its argument is a
 // OneBuildingEdit.
 class dialog_edit_oneBuidling : public BaseDialog {
+ public:
+  // The back key cancels, as the cursor's cancel button does.
+  void OnEscape() override { OnCancel(); }
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

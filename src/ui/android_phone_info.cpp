@@ -6,8 +6,10 @@
 #include "guide/guide_service.h"
 #include "player/utility.h"
 #include "sdk/sdk_service.h"
+#include "ui/base_ui_view.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "ui/view_lists.h"
 #include "ui/view_records.h"
 
 namespace thornvale {
@@ -26,7 +28,20 @@ void AndroidPhoneInfo::FingerAction() {
 void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
-  if (!Game::UI()->CloseLastView()) OfferToQuit();
+  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor()) OfferToQuit();
+}
+
+// The island's editor, say, is left by its own way back, not by quitting the game.
+bool AndroidPhoneInfo::PassToAnOpenEditor() {
+  const Ref<IUIService> ui = Game::UI();
+  for (const std::string_view key : ViewLists::ANSWER_ANDROID_BACK) {
+    if (!ui->IsOpened(std::string(key))) continue;
+    if (const Ref<BaseUIView> view = ui->GetVmByName(std::string(key))) {
+      view->OnEscape();
+      return true;
+    }
+  }
+  return false;
 }
 
 void AndroidPhoneInfo::OfferToQuit() {

@@ -12,6 +12,7 @@ class AndroidPhoneInfo : public Component {
   void Update() override;
   static void FingerAction();
   static void CheckAndroidBackBtn();
+  static bool PassToAnOpenEditor();
   static void OfferToQuit();
 };
 

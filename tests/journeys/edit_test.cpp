@@ -18,6 +18,8 @@ constexpr Vec2i kCabinSpot = kMeadow;
 constexpr Vec2i kScarecrow{27, 140};
 constexpr Vec2i kScarecrowSpot = kFreeCell;
 constexpr Vec2i kBenchSpot{33, 136};
+// Where the cancel button of a building carried there lies beyond the screen's edge.
+constexpr ScreenPoint kSeaAtTheCorner{90, 250};
 constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
 constexpr char kHouseTabBadge[] = "dialog_edit/building_edit_panel/front/*[0]/Red_Node__";
 constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Red_Node__";
@@ -52,7 +54,7 @@ class EditJourney : public Journey {
   }
 
   // Picks the building up and sets it down on that cell, without confirming.
-  void Carry(Vec2i from, Vec2i to) {
+  void Carry(Vec2i from, const Place& to) {
     player.Tap(from);
     player.WaitFor("Cur_Btns/confirmBtn");
     player.Tap(to);
@@ -182,6 +184,45 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
   EXPECT_FALSE(player.Sees(kBuildingModeBadge));
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+}
+
+// Back is the editor's way out, also with a building carried off to the sea, where its buttons may
+// lie beyond the screen: first the building goes home, then the editor closes.
+TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  Carry(kCabin, kSeaAtTheCorner);
+  player.Shot("at-sea");
+  EXPECT_FALSE(player.OnScreen("Cur_Btns/recoveBtn"));
+  EXPECT_FALSE(player.Sees("dialog_edit/normalBackBtn"));
+
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("Cur_Btns/recoveBtn"));
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
+  EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+
+  player.Back();
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
+}
+
+// Picked up by a long press, a building goes back at the back key, and nothing is sent.
+TEST_F(EditJourney, BackPutsALongPressedBuildingBack) {
+  player.EnterIsland();
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Tap(kSeaAtTheCorner);
+  player.Wait(0.3);
+  player.Back();
+  player.WaitUntilGone("dialog_edit_oneBuidling");
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
 }
 
 }  // namespace

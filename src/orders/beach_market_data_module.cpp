@@ -116,12 +116,6 @@ Task<> BeachMarketDataModule::ShowStageReward(std::vector<AssetsEntry> stageAsse
   OpenView("RewardView", RewardModule(stageAssets, {}, true));
 }
 
-Task<bool> BeachMarketDataModule::TryDelOrderElves(int orderId) {
-  const bool deleted = co_await SendDelete(orderId);
-  _isBirdNeedSad = true;
-  co_return deleted;
-}
-
 void BeachMarketDataModule::Init() {
   const Handle<World> world = World::Current();
   beggingBuilding = world ? world->GetBuildingGameObject(kBeggingBuilding) : Handle<Node>();

@@ -27,7 +27,8 @@ class BeachMarketDataModule : public DeliveryBoard<BeachOrders> {
   // Sent even while the boat is out or goods are short: the server decides. Only an order that is
   // being filled or deleted is refused here.
   Task<bool> TryCompletedOrderElves(int orderId);
-  Task<bool> TryDelOrderElves(int orderId);
+  // Once answered, the bird looks sad.
+  Task<bool> TryDelOrderElves(int orderId) { return SendDelete(orderId); }
   void TryRestoreOrderElves(int orderId, bool isUseDiamond, Callback<void(bool, int)> callBack) {
     SendRestore(orderId, isUseDiamond, std::move(callBack));
   }
@@ -56,6 +57,7 @@ class BeachMarketDataModule : public DeliveryBoard<BeachOrders> {
 
  protected:
   void UpdateData(const Ref<protos::OrderElves>& transData, bool hasLoginSyncAllData) override;
+  void OnDeleteAnswered() override { _isBirdNeedSad = true; }
 
  private:
   void RestartRefreshTimer(int64_t nextRefreshTime);

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/anim/skeleton.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
 #include "orders/order_data_module.h"
@@ -9,6 +10,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -295,6 +297,24 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_TRUE(player.Sees("BeachMarketView"));
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), Format("{0}/30", beach->CurPoint()));
   player.Shot("beach_market_sent");
+}
+
+TEST_F(OrderJourney, TheBeachMarketsBirdLooksSadOnceAnOrderIsDeleted) {
+  player.EnterIsland();
+  server.SetLevel(kBeachLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/DeleteOrderBtn");
+  player.Wait(0.5);
+  player.Tap("BeachMarketView/DeleteOrderBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryDelOrderElves_C>(), 1);
+  player.Tap("BeachMarketView/closeButton");
+  const Handle<Skeleton> bird = World::Current()
+                                    ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
+                                    ->FindDeep<Skeleton>("spine");
+  player.WaitUntil("the bird looks sad", [&] { return bird->AnimationName() == "sad"; }, 10);
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ SequenceLineChunkGroupType CelebrationGroup() {
                                     : SequenceLineChunkGroupType::FarmState;
 }
 
+// The level-up dialog's collect has flown the currencies into the HUD, which counted them as they
+// landed; this second flight of theirs only shows them, for the server granted them once.
 void DropRewards(const AccountLevelUp_Data& row) {
   for (const auto& [type, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardCurrencies)) {
-    DropHelper::Drop(DropSetting(static_cast<CurrencyType>(type), count));
+    DropSetting currency(static_cast<CurrencyType>(type), count);
+    currency.IsOnlyShow = true;
+    DropHelper::Drop(currency);
   }
   for (const auto& [id, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardItem)) {
     DropHelper::Drop(DropSetting(id, count));

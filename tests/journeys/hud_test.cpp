@@ -36,6 +36,31 @@ class HudJourney : public Journey {
     });
   }
   int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
+  struct Figures {
+    int coins = 0, diamonds = 0, energy = 0;
+    Figures Max(const Figures& other) const {
+      return {std::max(coins, other.coins), std::max(diamonds, other.diamonds),
+              std::max(energy, other.energy)};
+    }
+    bool operator==(const Figures&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+      return out << figures.coins << " coins, " << figures.diamonds << " diamonds, "
+                 << figures.energy << " energy";
+    }
+  };
+  Figures ServerFigures() { return {server.Coins(), server.Diamonds(), server.Energy()}; }
+  // The energy reads "now/most".
+  Figures ShownFigures() {
+    return {ShownCoins(), std::stoi(player.Reads("hud_main/DiText")),
+            std::stoi(player.Reads("hud_main/EnText"))};
+  }
+  // As a return from another island does, as it was or fresh.
+  void Reopen(bool fresh) {
+    Game::UI()->CloseView("hud_main");
+    player.Wait(0.5);
+    OpenView("hud_main", fresh);
+    player.Wait(0.5);
+  }
   void LandDrops() {
     player.WaitFor("HudDropView", 3);
     player.WaitUntilGone("HudDropView", 10);
@@ -61,21 +86,32 @@ TEST_F(HudJourney, TheTopBarShowsTheServersFigures) {
   EXPECT_FALSE(player.Sees("hud_main/EmBtn"));
 }
 
+// The dialog's rewards fly into the bar and the level-up flies them again after it, but the server
+// granted them once: no figure passes the server's while they fly, nor after them, when the bar
+// comes back with its own figures rather than the counters' catching up.
 TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
   player.EnterIsland();
   server.Give(sandbox::Experience(35));
   player.Sync();
   player.WaitFor("AccountLevelUpView/CollectBtn");
+  const Figures before = ShownFigures();
   player.Tap("AccountLevelUpView/CollectBtn");
-  player.WaitUntilGone("AccountLevelUpView");
-  LandDrops();
-  player.Wait(4);
+  Figures most = before;
+  for (int sample = 0; sample < 80; ++sample) {
+    player.Wait(0.1);
+    most = most.Max(ShownFigures());
+  }
   player.Shot("level two");
+  const Figures granted = ServerFigures();
+  EXPECT_GT(granted.coins, before.coins);
+  EXPECT_GT(granted.energy, before.energy);
+  EXPECT_EQ(most, granted);
   EXPECT_EQ(player.Reads("hud_main/LevelValue"), "2");
   EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"), "35%");
   EXPECT_EQ(player.Reads("hud_main/Exp_Text"), "35/100");
-  EXPECT_EQ(ShownCoins(), server.Coins());
-  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+
+  Reopen(false);
+  EXPECT_EQ(ShownFigures(), granted);
 }
 
 TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
@@ -121,15 +157,9 @@ TEST_F(HudJourney, TheBarComesBackAsItWasUnlessOpenedFresh) {
   player.Sync();
   // Past the counters' own catching up, which the shown values do not follow.
   player.Wait(4);
-  const auto reopen = [&](bool fresh) {
-    Game::UI()->CloseView("hud_main");
-    player.Wait(0.5);
-    OpenView("hud_main", fresh);
-    player.Wait(0.5);
-  };
-  reopen(false);
+  Reopen(false);
   EXPECT_EQ(ShownCoins(), before);
-  reopen(true);
+  Reopen(true);
   EXPECT_EQ(ShownCoins(), before + 100);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/device/preferences.h"
 #include "engine/device/protected_store.h"
 #include "net/net_manager.h"
+#include "net/net_tips.h"
 #include "protos/login.h"
 #include "sdk/analytics/attribution.h"
 #include "sdk/firebase_message_service.h"
@@ -183,6 +184,11 @@ void LoginHelper::OnFail(int code) {
   const auto error = ErrorCode_Data::Get(code);
   Tip::T(error ? Game::Localize(error->Describe) : Format("未知问题 ErrorCode = {0}", code));
   SDKServiceImpl::TrackInBeforeServerInitialize("1901");
+  OfferRestart();
+}
+
+void LoginHelper::OfferRestart() {
+  Tip::P1(Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"), &NetTips::RestartGame);
 }
 
 void LoginCore::Start() { OpenView("LoginView"); }

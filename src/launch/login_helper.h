@@ -21,7 +21,10 @@ class LoginHelper {
   static Task<> LoginByToken(AutoUserInfo info, LoggedIn callBack);
   static void LoginByThird(const AutoUserInfo& info, LoggedIn callBack);
   static Task<> LoginByDeviceID(LoggedIn callBack);
+  // Shows the failure and offers to start again: the loading screen has nothing else to tap.
   static void OnFail(int code);
+  // The server cannot be reached; the player may start again.
+  static void OfferRestart();
 
   // A request with what every login tells of the device; `caller` names who asks in the log.
   static Ref<protos::LoginByAuth_C> AuthRequest(int platformId, const std::string& id,

@@ -133,6 +133,21 @@ TEST_F(LaunchJourney, ARejectedTokenFallsBackToTheGuestLogin) {
   EXPECT_NE(AutoUserInfo::Load().Token, forged.Token);
 }
 
+// Else the loading screen would wait for ever, with nothing to tap.
+TEST_F(LaunchJourney, ALoginThatFailsEveryWayOffersToTryAgain) {
+  player.EnterIsland();
+  server.Answer<protos::LoginByToken_C>(500);
+  server.Answer<protos::LoginByAuth_C>(500);
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("the offer", [&] { return player.SeesText("The server cannot be reached"); });
+  player.Shot("login_failed");
+
+  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.EnterIsland();
+  EXPECT_EQ(server.Count<protos::LoginByToken_C>(), 2);
+}
+
 TEST_F(LaunchJourney, AReturnToTheLoginFetchesThePlayersDataAgain) {
   CountArrivals();
   player.EnterIsland();

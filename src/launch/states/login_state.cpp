@@ -25,7 +25,6 @@
 #include "launch/views/user_agreement_view.h"
 #include "net/http_tool.h"
 #include "net/net_manager.h"
-#include "net/net_tips.h"
 #include "net/request_data.h"
 #include "protos/gateway.h"
 #include "protos/login.h"
@@ -34,7 +33,6 @@
 #include "sdk/sdk_service.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/sound/sound_service_extension.h"
-#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "util/path_helper.h"
 
@@ -47,10 +45,6 @@ constexpr int kMaintenanceTries = 4;
 
 void Step(const std::string& step) { SDKServiceImpl::TrackInBeforeServerInitialize(step); }
 void Note(const std::string& line) { SDKServiceImpl::TrackInServerActionLog("loginState", line); }
-
-void OfferRestart() {
-  Tip::P1(Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"), &NetTips::RestartGame);
-}
 
 void ForgetLastLogin() {
   GameApp::Instance()->ClearData();
@@ -78,7 +72,7 @@ Task<bool> CheckAnalyticsDeviceID() {
     co_return true;
   }
   Log::Warning("LoginState CheckAnalyticsDeviceID checkCount > MaxCheckAnalyticsDeviceIDNum ");
-  OfferRestart();
+  LoginHelper::OfferRestart();
   co_return false;
 }
 
@@ -210,7 +204,7 @@ Task<> LoginState::Login(Attempt attempt) {
   if (const auto server = co_await NetManager::Ask(request))
     co_return LongInToGame(attempt, *server.reply, false);
   Note("gameserver is maintaining2...");
-  OfferRestart();
+  LoginHelper::OfferRestart();
 }
 
 void LoginState::LongInToGame(const Attempt& attempt,

@@ -5,6 +5,7 @@
 #include "edit/building_editor_panel_move_arg.h"
 #include "edit/dialog_edit.h"
 #include "edit/scroll_item.h"
+#include "edit/temp_building_data.h"
 #include "engine/anim/tween.h"
 
 namespace thornvale {
@@ -95,7 +96,8 @@ void dialog_edit::InitPanelSlides() {
 void dialog_edit::SetPanelDisplay() {
   if (currentMode == Mode::ReadyEdit_OneBuilding && _editorMode == kViewOnly) return;
   const Layout layout = LayoutOf(currentMode, openOfflineMode, IsGM::Get());
-  ShowModeButtons(layout.modeBtns);
+  // The tools would drop the changes that wait to be saved, so those hide them.
+  ShowModeButtons(layout.modeBtns && !TempBuildingData::HasChange());
   Find("batchBtnPanel")->SetActive(layout.batchBtns);
   Find("normalBackBtn")->SetActive(layout.backBtn);
   if (layout.road) MoveRoadEditPanel(layout.road->isActivity, layout.road->changed);

@@ -186,6 +186,24 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
 }
 
+// The building tool empties the batch, so it stays out of reach while anything waits to be saved.
+TEST_F(EditJourney, TheToolsStayHiddenWhileABuildingWaitsInTheBox) {
+  EnterStorageMode();
+  player.Tap(kScarecrow);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Tap("Cur_Btns/removeBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
+
+  player.Tap("dialog_edit/batchBtnPanel/batchCancel");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
+}
+
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may
 // lie beyond the screen: first the building goes home, then the editor closes.
 TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {

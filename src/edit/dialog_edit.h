@@ -82,6 +82,7 @@ class dialog_edit : public BaseDialog {
   void MoveBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);
   void MoveOfflineBuildingEditPanel(bool isActivity, bool changedBuildingModeBtnActivity);
   void ShadeWhileShown(const char* mask, bool changed, float duration, Callback<> afterSlide);
+  void SlideIn(Handle<Node> panel);
   void SlideAway(Handle<Node> panel, Vec3 to, float duration, const Curve& ease);
   bool IsDraggingOutOfTheBox() const;
   void RefreshClearModeBtn();

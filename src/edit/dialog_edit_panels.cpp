@@ -7,6 +7,7 @@
 #include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
 
 namespace thornvale {
 namespace {
@@ -127,7 +128,7 @@ void dialog_edit::MoveRoadEditPanel(bool isActivity, bool changedRoadModeBtnActi
   ShadeWhileShown("roadMaskImage", changedRoadModeBtnActivity, duration, {});
   const Curve& ease = _buildingEditorPanelMoveArg->Curve;
   if (isActivity) {
-    panel->SetActive(true);
+    SlideIn(panel);
     TweenLocalMove(panel, _roadEditPanelTargetLocalPos, duration)->SetEase(ease);
     return;
   }
@@ -141,7 +142,7 @@ void dialog_edit::MoveBuildingEditPanel(bool isActivity, bool changedBuildingMod
   ShadeWhileShown("buildingMaskImage", changedBuildingModeBtnActivity, arg.Duration,
                   {this, [this] { RefreshBuildingRed(); }});
   if (isActivity) {
-    panel->SetActive(true);
+    SlideIn(panel);
     Find("ModeBtns/clearModeBtn")->SetActive(true);
     TweenLocalMove(panel, _buildingEditorPanelTargetLocalPos, arg.Duration)->SetEase(arg.Curve);
     TweenLocalMove(Find("ModeBtns"), _ModeBtnsPanelTargetLocalPos, arg.Duration)
@@ -161,7 +162,7 @@ void dialog_edit::MoveOfflineBuildingEditPanel(bool isActivity,
   KillTweens(panel);
   ShadeWhileShown("buildingMaskImage", changedBuildingModeBtnActivity, own.Duration, {});
   if (isActivity) {
-    panel->SetActive(true);
+    SlideIn(panel);
     TweenLocalMove(panel, _offlineBuildingEditorPanelInitLocalPos, own.Duration)
         ->SetEase(own.Curve);
     TweenLocalMove(Find("ModeBtns"), _ModeBtnsPanelTargetLocalPos, own.Duration)
@@ -174,10 +175,17 @@ void dialog_edit::MoveOfflineBuildingEditPanel(bool isActivity,
   SlideAway(panel, _buildingEditorPanelInitLocalPos, own.Duration, own.Curve);
 }
 
+void dialog_edit::SlideIn(Handle<Node> panel) {
+  panel->SetActive(true);
+  panel->GetOrAdd<CanvasGroup>()->blocksRaycasts = true;
+}
+
 // A panel that is already away is only put in its place. One whose list a building is being
-// dragged out of stays active, so that the drag goes on.
+// dragged out of stays active, so that the drag goes on. On its way out it takes no taps: a tool
+// of the mode just left would act in the next.
 void dialog_edit::SlideAway(Handle<Node> panel, Vec3 to, float duration, const Curve& ease) {
   if (!panel->ActiveSelf()) return panel->SetLocalPosition(to);
+  panel->GetOrAdd<CanvasGroup>()->blocksRaycasts = false;
   TweenLocalMove(panel, to, duration)->SetEase(ease)->OnComplete({this, [this, panel] {
                                                                     if (!IsDraggingOutOfTheBox())
                                                                       panel->SetActive(false);

@@ -204,6 +204,21 @@ TEST_F(EditJourney, TheToolsStayHiddenWhileABuildingWaitsInTheBox) {
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
 }
 
+// On its way out the box takes no taps: what its buttons stored from the start would be left
+// behind.
+TEST_F(EditJourney, TheBoxTakesNoTapsAsItSlidesAway) {
+  EnterStorageMode();
+  player.Back();
+  player.Wait(0.1);
+  const std::optional<Vec2> button =
+      player.OnScreen("dialog_edit/building_edit_panel/RecoveryBuilding");
+  ASSERT_TRUE(button);
+  player.Tap(ScreenPoint{button->x, button->y});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+  EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel"));
+}
+
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may
 // lie beyond the screen: first the building goes home, then the editor closes.
 TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {

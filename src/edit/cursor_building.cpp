@@ -232,10 +232,12 @@ bool CursorBuilding::IsCanCancel() const {
          (world && world->CheckCanCreateBuild(initPos, WorldUtil::Extent(*cfgData, turnFlag)));
 }
 
+// Back on its cell, the building is no longer counted among the stored ones.
 void CursorBuilding::OnBuildinBack() {
   if (InGuide()) return;
-  if (const auto world = World::Current(); world && !deleteWhenCancel)
-    world->SetBuildingTile(sid, cfgData, initPos, turnFlag, false);
+  const auto world = World::Current();
+  if (world && !deleteWhenCancel && world->SetBuildingTile(sid, cfgData, initPos, turnFlag, false))
+    TempBuildingData::ReduceFromBox(sid);
   Remove();
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
@@ -42,6 +44,14 @@ class EditJourney : public Journey {
       if (kind.empty()) return Placement{};
       return Placement{kind.front()->idle != 0, {kind.front()->x, kind.front()->y}};
     });
+  }
+
+  static bool StoredOnTheClient(int cid) {
+    for (const Ref<BuildingData>& building :
+         Injected<IBuildingDataModule>()->GetAllBuildingDates(false)) {
+      if (building->cid == cid) return building->IsIdle();
+    }
+    return false;
   }
 
   void EnterStorageMode() {
@@ -217,6 +227,25 @@ TEST_F(EditJourney, TheBoxTakesNoTapsAsItSlidesAway) {
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel"));
+}
+
+// A building that cannot stand where it was carried goes home when another is picked up, and is
+// not counted among the stored ones.
+TEST_F(EditJourney, ABuildingSentHomeByPickingAnotherIsNotLeftInTheBox) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  Carry(kCabin, kPond);
+  player.Tap(kScarecrow);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
+  EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
 }
 
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may

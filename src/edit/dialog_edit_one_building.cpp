@@ -46,6 +46,8 @@ void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
 // Another building tapped while one is in hand: the first is put down, the other picked up.
 void dialog_edit_oneBuidling::OnChangeBuilding(const EventObject& event) {
   _cursor = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
+  // A cancel of the next one drops what waits, so the first goes now.
+  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
   DropBuilding::SetTapUp(_cursor);
   Wire();
 }

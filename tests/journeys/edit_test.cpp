@@ -248,6 +248,40 @@ TEST_F(EditJourney, ABuildingSentHomeByPickingAnotherIsNotLeftInTheBox) {
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
 }
 
+// From the start each building that is put down is sent at once, also one put down by picking up
+// another.
+TEST_F(EditJourney, ABuildingPutDownByPickingAnotherIsSent) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(BuildingAt(kScarecrowSpot), kScarecrowCid);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+}
+
+TEST_F(EditJourney, ABuildingPutDownByLongPressingAnotherIsSent) {
+  player.EnterIsland();
+  player.LongPress(kScarecrow, 3);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Tap(kScarecrowSpot);
+  player.Wait(0.3);
+  player.Tap(kBench);
+  player.Wait(0.3);
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("dialog_edit_oneBuidling");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+}
+
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may
 // lie beyond the screen: first the building goes home, then the editor closes.
 TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {

@@ -159,6 +159,21 @@ TEST_F(StoreJourney, AStoredBuildingIsPutBackForNothingAndSentAsABatch) {
             0);
 }
 
+TEST_F(StoreJourney, AStoredFenceIsListedByItsName) {
+  constexpr int kFenceCid = 850007;
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::AddBuilding(farmer, kFenceCid, 0, 0)->idle = 1; });
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/rollbackToggle");
+  player.Tap("FarmStoreView/rollbackToggle");
+  player.Wait(0.5);
+  player.Shot("stored_fence");
+
+  EXPECT_EQ(player.Reads("FarmStoreView/Content/*[0]/nameText"), "Picket Fence");
+  EXPECT_EQ(player.Reads("FarmStoreView/Content/*[0]/ownNumber"), "1");
+}
+
 TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   player.EnterIsland();
   server.Set(sandbox::Coins(5));

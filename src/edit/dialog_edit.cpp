@@ -20,6 +20,7 @@
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "world/regions/unlock_const.h"
 #include "world/regions/unlock_util.h"
@@ -33,6 +34,17 @@ constexpr char kView[] = "dialog_edit";
 constexpr int kViewOnly = 1;
 
 void Click(const std::string& label) { Game::Sdk()->ViewButtonClick(kView, label, ""); }
+
+// Such as one of the editor's own questions, which is answered before the editor moves on.
+bool APopupIsInFront() {
+  const Ref<IUIService> ui = Game::UI();
+  for (const Handle<Node>& layer : {ui->PopupNode(), ui->BlockerNode()}) {
+    for (const Handle<Node>& view : layer->Children()) {
+      if (view->ActiveSelf()) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -435,6 +447,7 @@ void dialog_edit::OnBackBtnClick() {
 // A building in hand goes back as its cancel button would send it; otherwise back leaves the tool,
 // and from the start the dialog.
 void dialog_edit::OnEscape() {
+  if (APopupIsInFront()) return;
   if (_cursorBuilding) return OnOneBuildingCancelClick();
   OnBackBtnClick();
 }

@@ -307,6 +307,18 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
 }
 
+// A question of the editor's in front keeps the back key, so the storage tool is not left under it.
+TEST_F(EditJourney, BackWaitsForTheEditorsQuestion) {
+  EnterStorageMode();
+  player.Tap("dialog_edit/building_edit_panel/RecoveryBuilding");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("PopupTipTwoBtn/ConfirmBtn"));
+  EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+}
+
 // Picked up by a long press, a building goes back at the back key, and nothing is sent.
 TEST_F(EditJourney, BackPutsALongPressedBuildingBack) {
   player.EnterIsland();

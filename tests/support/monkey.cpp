@@ -19,6 +19,7 @@
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
 #include "ui/ui_service.h"
+#include "world/gesture_service.h"
 #include "world/on_tap_down.h"
 
 namespace thornvale {
@@ -54,6 +55,12 @@ bool AViewIsOpen() {
                     view->IsWithin(ui->BlockerNode()));
   };
   return std::ranges::any_of(screen_search::OpenViews(), isInTheWay);
+}
+
+// On the island, and not fading out of it: a restart locks the screen until it is at the login.
+bool IslandIsSettled() {
+  const Ref<IGestureService> gestures = Injected<IGestureService>();
+  return JourneyPlayer::IslandIsPlayable() && gestures && !gestures->IsLockScreen(LockType::All);
 }
 
 }  // namespace
@@ -221,6 +228,8 @@ void Monkey::Settle() {
   _server.Release();
   RequireTheIsland();
   RequireAWayOut();
+  // A way out may have been a restart, which goes back through the login.
+  RequireTheIsland();
   _player.WaitUntilQuiet();
   RequireNoNewFaults();
   RequireTheServersState();
@@ -229,16 +238,16 @@ void Monkey::Settle() {
 
 // Once the network is sound, the island comes back by itself or at a tap on what asks for one.
 void Monkey::RequireTheIsland() {
-  for (int press = 0; press < kPressesToLeave && !JourneyPlayer::IslandIsPlayable(); ++press) {
+  for (int press = 0; press < kPressesToLeave && !IslandIsSettled(); ++press) {
     _player.Wait(kIslandPatience);
-    if (JourneyPlayer::IslandIsPlayable()) return;
+    if (IslandIsSettled()) return;
     if (const Handle<Node> button = WayOut()) {
       Note("go on by " + button->Path());
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
     }
   }
-  if (!JourneyPlayer::IslandIsPlayable()) {
+  if (!IslandIsSettled()) {
     Fail(fmt::format("the island does not come back; open are {}",
                      fmt::join(screen_search::OpenViews(), ", ")));
   }

@@ -270,6 +270,21 @@ TEST_F(FarmJourney, ARefusedPlantingLeavesThePlotsAndTheCoinsAsTheServerHasThem)
   player.WaitFor("DialogFarmCropsPlant");
 }
 
+// Back while the camera glides to a plot offers to quit; the seeds come up behind the offer, and
+// once it is closed, back puts them away too.
+TEST_F(FarmJourney, SeedsThatComeUpBehindTheOfferToQuitGoAtTheBackKey) {
+  player.EnterIsland();
+  player.Tap(kPlotD);
+  player.Back();
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
+  player.WaitUntilGone("Popup_tip_twoBtnOneX");
+  player.Back();
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_TRUE(player.Sees("hud_main/Level"));
+}
+
 // Each plot of a sweep must find room beside the harvest that the sweep has gathered so far.
 TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
   constexpr int kEgg = 1101;

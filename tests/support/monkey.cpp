@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
 
 #include "buildings/building_data.h"
@@ -45,17 +47,21 @@ bool UiIsInFrontAt(Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->GetInParents<Canvas>();
 }
 
-// A dialog, a popup or what blocks the screen; the HUD's own offers come and go by themselves.
-bool AViewIsOpen() {
+// Dialogs, popups and what blocks the screen; the HUD's own offers come and go by themselves.
+std::vector<std::string> ViewsInTheWay() {
   const auto ui = UIManager::Instance();
-  if (!ui) return false;
+  if (!ui) return {};
   const auto isInTheWay = [&](const std::string& key) {
     const Handle<Node> view = ui->GetOpenedView(key);
     return view && (view->IsWithin(ui->DialogNode()) || view->IsWithin(ui->PopupNode()) ||
                     view->IsWithin(ui->BlockerNode()));
   };
-  return std::ranges::any_of(screen_search::OpenViews(), isInTheWay);
+  std::vector<std::string> keys = screen_search::OpenViews();
+  std::erase_if(keys, std::not_fn(isInTheWay));
+  return keys;
 }
+
+bool AViewIsOpen() { return !ViewsInTheWay().empty(); }
 
 // On the island, and not fading out of it: a restart locks the screen until it is at the login.
 bool IslandIsSettled() {
@@ -278,6 +284,7 @@ void Monkey::RequireAWayOut() {
   bool backHelps = true;
   for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
     const size_t open = screen_search::OpenViews().size();
+    const std::vector<std::string> before = ViewsInTheWay();
     if (backHelps) {
       Note("leave by the back key");
       _player.Back();
@@ -290,7 +297,10 @@ void Monkey::RequireAWayOut() {
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();
-    backHelps = backHelps && screen_search::OpenViews().size() < open;
+    // A view that came in meanwhile, as one that waited for the server, has not met back yet.
+    const auto isNew = [&](const std::string& key) { return std::ranges::count(before, key) == 0; };
+    backHelps = std::ranges::any_of(ViewsInTheWay(), isNew) ||
+                (backHelps && screen_search::OpenViews().size() < open);
   }
   if (AViewIsOpen()) {
     Fail(fmt::format("no way out of {}", fmt::join(screen_search::OpenViews(), ", ")));
@@ -318,11 +328,11 @@ void Monkey::TapBeside() {
   }
 }
 
-// A close button, or else one that cancels or agrees: what ends a panel that is in front.
+// A close button, or else one that cancels, agrees or collects: what ends a panel that is in front.
 Handle<Node> Monkey::WayOut() const {
   const std::vector<Handle<Node>> buttons = TappableControls();
   for (const char* kind :
-       {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main"}) {
+       {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
       if (Contains(ToLower(button->name), kind)) return button;
     }

@@ -22,6 +22,8 @@ TEST_F(GiftBuildingJourney, TheAppleTreePaysOutThenCoolsDownUntilItBearsAgain) {
   player.Shot("the apples");
   EXPECT_EQ(server.Stock(kApple), apples + 2);
   player.Tap("RewardView/confirmBtn");
+  // The pictures that follow are of the tree, once the apples have flown to the barn.
+  player.WaitUntilGone("HudDropView");
 
   player.WaitFor(kTimer);
   player.Shot("cooling down");

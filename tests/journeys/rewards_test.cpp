@@ -2,6 +2,8 @@
 #include "engine/widgets/text.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
+#include "tables/Item.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/hud_drop_view.h"
@@ -9,6 +11,7 @@
 #include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -66,6 +69,44 @@ TEST_F(RewardJourney, TheWarehouseCountStartsLowAndClimbsAsGoodsLand) {
   WaitForDrops();
   EXPECT_EQ(coins->landed, 100);
   EXPECT_EQ(calls, 3);
+}
+
+// However the camera is zoomed, and whether it starts on the island or on the interface, a drop
+// flies at its icon's size on the HUD.
+TEST_F(RewardJourney, ADropFliesAtItsIconsSizeWhereverItStarts) {
+  constexpr ScreenPoint kMiddle{960, 540};
+  const Vec2 onIsland(WorldUtil::CellPos2WorldPos(Vec3i(island::kCottage, 0)));
+  const Vec2 onHud(player.Find("hud_main/Level")->Position());
+  const struct {
+    const char* start;
+    std::function<void()> zoom;
+    DropSetting drop;
+  } cases[] = {
+      {"the HUD's own start", [] {}, DropSetting(kWheat, 1)},
+      {"a button", [] {}, DropSetting(kWheat, 1).From(onHud)},
+      {"the island", [] {}, DropSetting(kWheat, 1).From(onIsland, PosType::World)},
+      {"the island zoomed in", [&] { player.Wheel(kMiddle, 3); },
+       DropSetting(kWheat, 1).From(onIsland, PosType::World)},
+      {"the island zoomed out", [&] { player.Pinch(kMiddle, 600, 100); },
+       DropSetting(kWheat, 1).From(onIsland, PosType::World)},
+  };
+  const float iconScale = Item_items::Get(kWheat)->dropScale;
+  for (const auto& [start, zoom, drop] : cases) {
+    zoom();
+    player.Wait(1);
+    DropHelper::Drop(drop, Count());
+    // Past the hop, in the flight itself.
+    player.Wait(0.6);
+    const float canvasScale = Game::UI()->Canvas()->WorldScale().x;
+    int flying = 0;
+    for (const Handle<Node>& icon : player.Find("HudDropView/ItemRoot")->Children()) {
+      if (!icon->ActiveInTree()) continue;
+      ++flying;
+      EXPECT_NEAR(icon->WorldScale().x / canvasScale, iconScale, 0.01f) << "from " << start;
+    }
+    EXPECT_EQ(flying, 1) << "from " << start;
+    WaitForDrops();
+  }
 }
 
 TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {

@@ -109,6 +109,22 @@ TEST_F(RewardJourney, ADropFliesAtItsIconsSizeWhereverItStarts) {
   }
 }
 
+// A building that is won rises at its icon's size, and only then shrinks into the store button.
+TEST_F(RewardJourney, AWonBuildingRisesAtItsIconsSize) {
+  constexpr int kFlowerbed = 850001;
+  DropHelper::Drop(DropSetting(AssetsType::Item, kFlowerbed, 1), Count());
+  // Past its hop and its rise, while it waits to leave.
+  player.Wait(0.9);
+  player.Shot("a building won");
+  const Handle<Node> building = player.Find("HudDropView/ItemRoot/*[0]");
+  const float canvasScale = Game::UI()->Canvas()->WorldScale().x;
+  EXPECT_NEAR(building->WorldScale().x / canvasScale, Item_items::Get(kFlowerbed)->dropScale,
+              0.01f);
+  EXPECT_GT(Item_items::Get(kFlowerbed)->dropScale, 0);
+  WaitForDrops();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {
   constexpr int kUnknown = 999999;
   DropHelper::Drop(DropSetting({AssetsEntry::OfCurrency(CurrencyType::Co, 40),

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/game.h"
 #include "engine/widgets/text.h"
 #include "player/item_data.h"
@@ -15,6 +17,9 @@
 
 namespace thornvale {
 namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
 
 constexpr int kWheat = 1001;
 constexpr int kPlank = 1503;
@@ -42,6 +47,15 @@ class RewardJourney : public Journey {
     player.WaitFor("HudDropView", 6);
     player.WaitUntilGone("HudDropView", 10);
     player.Wait(0.1);
+  }
+  // The scale of each icon in flight to the warehouse or a button, against the interface's.
+  std::vector<float> FlyingScales() {
+    const float canvasScale = Game::UI()->Canvas()->WorldScale().x;
+    std::vector<float> scales;
+    for (const Handle<Node>& icon : player.Find("HudDropView/ItemRoot")->Children()) {
+      if (icon->ActiveInTree()) scales.push_back(icon->WorldScale().x / canvasScale);
+    }
+    return scales;
   }
 
   const std::vector<AssetsEntry> prize = {AssetsEntry::OfCurrency(CurrencyType::Co, 120),
@@ -97,14 +111,7 @@ TEST_F(RewardJourney, ADropFliesAtItsIconsSizeWhereverItStarts) {
     DropHelper::Drop(drop, Count());
     // Past the hop, in the flight itself.
     player.Wait(0.6);
-    const float canvasScale = Game::UI()->Canvas()->WorldScale().x;
-    int flying = 0;
-    for (const Handle<Node>& icon : player.Find("HudDropView/ItemRoot")->Children()) {
-      if (!icon->ActiveInTree()) continue;
-      ++flying;
-      EXPECT_NEAR(icon->WorldScale().x / canvasScale, iconScale, 0.01f) << "from " << start;
-    }
-    EXPECT_EQ(flying, 1) << "from " << start;
+    EXPECT_THAT(FlyingScales(), ElementsAre(FloatNear(iconScale, 0.01f))) << "from " << start;
     WaitForDrops();
   }
 }
@@ -116,11 +123,9 @@ TEST_F(RewardJourney, AWonBuildingRisesAtItsIconsSize) {
   // Past its hop and its rise, while it waits to leave.
   player.Wait(0.9);
   player.Shot("a building won");
-  const Handle<Node> building = player.Find("HudDropView/ItemRoot/*[0]");
-  const float canvasScale = Game::UI()->Canvas()->WorldScale().x;
-  EXPECT_NEAR(building->WorldScale().x / canvasScale, Item_items::Get(kFlowerbed)->dropScale,
-              0.01f);
-  EXPECT_GT(Item_items::Get(kFlowerbed)->dropScale, 0);
+  const float iconScale = Item_items::Get(kFlowerbed)->dropScale;
+  EXPECT_GT(iconScale, 0);
+  EXPECT_THAT(FlyingScales(), ElementsAre(FloatNear(iconScale, 0.01f)));
   WaitForDrops();
   EXPECT_EQ(calls, 1);
 }

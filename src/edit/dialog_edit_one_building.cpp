@@ -88,6 +88,12 @@ void dialog_edit_oneBuidling::OnCancel() {
   CloseView();
 }
 
+// Without a building in hand there is nothing to put back.
+void dialog_edit_oneBuidling::OnEscape() {
+  if (!_cursor) return CloseView();
+  OnCancel();
+}
+
 // A square building turns where it stands; any other is picked up again, turned.
 void dialog_edit_oneBuidling::OnTurn() {
   if (!_cursor) return;

@@ -23,7 +23,7 @@ struct OneBuildingEdit {
 class dialog_edit_oneBuidling : public BaseDialog {
  public:
   // The back key cancels, as the cursor's cancel button does.
-  void OnEscape() override { OnCancel(); }
+  void OnEscape() override;
 
  protected:
   void InitUI() override;

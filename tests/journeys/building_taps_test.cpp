@@ -87,6 +87,8 @@ TEST_P(BuildingTapJourney, ATapDoesWhatItsKindDoes) {
   // What the player taps while the camera glides is refused.
   if (tap.glides) player.Tap(kBarnButton);
   player.WaitFor(tap.shows);
+  // The picture is of what the tap opened once it has settled, not of its opening pop.
+  player.Wait(0.5);
   player.Shot(tap.kind);
   if (tap.reads) EXPECT_EQ(player.Reads(tap.shows), tap.reads);
   if (tap.glides) {

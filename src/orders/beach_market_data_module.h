@@ -27,7 +27,7 @@ class BeachMarketDataModule : public DeliveryBoard<BeachOrders> {
   // Sent even while the boat is out or goods are short: the server decides. Only an order that is
   // being filled or deleted is refused here.
   Task<bool> TryCompletedOrderElves(int orderId);
-  // Once answered, the bird looks sad.
+  // Once the server answers, the bird looks sad.
   Task<bool> TryDelOrderElves(int orderId) { return SendDelete(orderId); }
   void TryRestoreOrderElves(int orderId, bool isUseDiamond, Callback<void(bool, int)> callBack) {
     SendRestore(orderId, isUseDiamond, std::move(callBack));

@@ -281,7 +281,7 @@ Task<bool> DeliveryBoard<Kind>::SendDelete(int orderId) {
   // A refused delete answers false, so that the button that asked works again.
   const auto reply = co_await NetManager::Ask(request);
   _deleting.erase(orderId);
-  OnDeleteAnswered();
+  if (reply) OnDeleteAnswered();
   co_return reply && reply->result;
 }
 

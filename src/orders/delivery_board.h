@@ -113,7 +113,7 @@ class DeliveryBoard : public SyncNetSystemDataModule<typename Kind::Section> {
   // Posts a completion and answers the server's result, or false after a while without one.
   Task<bool> SendCompletion(Ref<Record> order);
   Task<bool> SendDelete(int orderId);
-  // The server has answered a delete, whatever it said.
+  // The server has answered a delete, whatever its result; a failed request is no answer.
   virtual void OnDeleteAnswered() {}
   void SendRestore(int orderId, bool isUseDiamond, Callback<void(bool, int)> callBack);
   Task<std::pair<bool, int>> SendRestore(int orderId, bool isUseDiamond);

@@ -41,6 +41,23 @@ class OrderJourney : public Journey {
   static Ref<IOrderData> Slot(int id) {
     return Injected<OrderDataModule>()->AllOrders().entries().at(id);
   }
+  // Deletes the beach market's selected order and closes the market; gives the begging bird.
+  Handle<Skeleton> DeleteOnTheBeach() {
+    player.EnterIsland();
+    server.SetLevel(kBeachLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+    player.Tap(island::kBeachStall);
+    player.WaitFor("BeachMarketView/DeleteOrderBtn");
+    player.Wait(0.5);
+    player.Tap("BeachMarketView/DeleteOrderBtn");
+    player.WaitUntilQuiet();
+    EXPECT_EQ(server.Count<protos::TryDelOrderElves_C>(), 1);
+    player.Tap("BeachMarketView/closeButton");
+    return World::Current()
+        ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
+        ->FindDeep<Skeleton>("spine");
+  }
 };
 
 TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) {
@@ -300,21 +317,20 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
 }
 
 TEST_F(OrderJourney, TheBeachMarketsBirdLooksSadOnceAnOrderIsDeleted) {
-  player.EnterIsland();
-  server.SetLevel(kBeachLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
-  player.Tap(island::kBeachStall);
-  player.WaitFor("BeachMarketView/DeleteOrderBtn");
-  player.Wait(0.5);
-  player.Tap("BeachMarketView/DeleteOrderBtn");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::TryDelOrderElves_C>(), 1);
-  player.Tap("BeachMarketView/closeButton");
-  const Handle<Skeleton> bird = World::Current()
-                                    ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
-                                    ->FindDeep<Skeleton>("spine");
+  const Handle<Skeleton> bird = DeleteOnTheBeach();
   player.WaitUntil("the bird looks sad", [&] { return bird->AnimationName() == "sad"; }, 10);
+}
+
+// A delete that fails throws nothing away.
+TEST_F(OrderJourney, TheBeachMarketsBirdDoesNotLookSadWhenADeleteFails) {
+  server.Refuse<protos::TryDelOrderElves_C>();
+  const Handle<Skeleton> bird = DeleteOnTheBeach();
+  bool sad = false;
+  for (int sample = 0; sample < 100; ++sample) {
+    player.Wait(0.1);
+    sad = sad || bird->AnimationName() == "sad";
+  }
+  EXPECT_FALSE(sad);
 }
 
 }  // namespace

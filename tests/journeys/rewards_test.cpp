@@ -118,16 +118,18 @@ TEST_F(RewardJourney, ADropFliesAtItsIconsSizeWhereverItStarts) {
 
 // A building that is won rises at its icon's size, and only then shrinks into the store button.
 TEST_F(RewardJourney, AWonBuildingRisesAtItsIconsSize) {
-  constexpr int kFlowerbed = 850001;
-  DropHelper::Drop(DropSetting(AssetsType::Item, kFlowerbed, 1), Count());
-  // Past its hop and its rise, while it waits to leave.
-  player.Wait(0.9);
-  player.Shot("a building won");
-  const float iconScale = Item_items::Get(kFlowerbed)->dropScale;
-  EXPECT_GT(iconScale, 0);
-  EXPECT_THAT(FlyingScales(), ElementsAre(FloatNear(iconScale, 0.01f)));
-  WaitForDrops();
-  EXPECT_EQ(calls, 1);
+  constexpr int kFlowerbed = 850001, kFence = 850007, kBenchBlueprint = 850103;
+  for (const int building : {kFlowerbed, kFence, kBenchBlueprint}) {
+    DropHelper::Drop(DropSetting(AssetsType::Item, building, 1), Count());
+    // Past its hop and its rise, while it waits to leave.
+    player.Wait(0.9);
+    if (building == kFlowerbed) player.Shot("a building won");
+    const float iconScale = Item_items::Get(building)->dropScale;
+    EXPECT_GT(iconScale, 0) << building;
+    EXPECT_THAT(FlyingScales(), ElementsAre(FloatNear(iconScale, 0.01f))) << building;
+    WaitForDrops();
+  }
+  EXPECT_EQ(calls, 3);
 }
 
 TEST_F(RewardJourney, AnEntryThatHasNoRowIsLeftOutAndTheRestFly) {

@@ -70,6 +70,8 @@ Task<> GameApp::QuitGameToLogin(bool isFirstQuit) {
   }
   if (locked) Log::Guard([] { Resolve<IGestureService>()->UnlockScreen(LockType::All); });
   activeState(ClientState::STATE_LOGIN);
+  // The return is over: a connection lost after the next login may be offered a reconnect again.
+  NetManager::IsClosing() = false;
 }
 
 }  // namespace thornvale

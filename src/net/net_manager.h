@@ -83,7 +83,8 @@ class NetManager : public LogServer, public PingProbe {
 
   // Forgets what belonged to the last login.
   static void Reset();
-  // Set once the server has turned this client away for good.
+  // Set while the client returns to the login, and once the server has turned it away, until the
+  // restart. While it is set, a lost connection is offered no reconnect.
   static bool& IsClosing();
 
   // Up to era level 2, and up to level 3; both also hold before the login.

@@ -4,6 +4,7 @@
 
 #include "core/auto_user_info.h"
 #include "core/class_registry.h"
+#include "core/constants/c_const.h"
 #include "core/game_app.h"
 #include "core/global_property.h"
 #include "core/synced_data_module.h"
@@ -11,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/device/curl_transport.h"
 #include "net/envelope.h"
+#include "net/error_code.h"
 #include "net/http_tool.h"
 #include "net/login_batch.h"
 #include "net/net_loading.h"
@@ -73,6 +75,15 @@ class RequestJourney : public Journey {
   void Post(const Change& request) {
     NetManager::Post(request, {witness.get(), &Witness::OnReply},
                      {witness.get(), &Witness::OnError});
+  }
+  // Pings that go unanswered that many times tell of a lost connection; the last one's answer
+  // would take the offer away again.
+  void LoseTheConnection() {
+    server.Drop<protos::Ping>(CConst::No_Net_Times + 1);
+    for (int i = 0; i < CConst::No_Net_Times; ++i) NetManager::Ping();
+    player.WaitUntilQuiet();
+    NetManager::Ping();
+    player.WaitUntilQuiet();
   }
   void ListenFor(int id) { EventSystem::Instance().Listen(id, {witness.get(), &Witness::OnEvent}); }
   std::vector<int> LinesUsed() {
@@ -248,6 +259,30 @@ TEST_F(RequestJourney, UnansweredPingsShowTheSpinnerUntilOneIsAnswered) {
   EXPECT_FALSE(player.Sees("NetLoading"));
   EXPECT_EQ(NetManager::HasNetNumber(), 0);
   EXPECT_LT(NetManager::PingRequestTime(), 91);
+}
+
+// A restart that the offer starts goes back through the login, and the next lost connection is
+// offered a reconnect again.
+TEST_F(RequestJourney, ALostConnectionIsOfferedAReconnectAgainAfterAReturnToTheLogin) {
+  for (int login = 0; login < 2; ++login) {
+    LoseTheConnection();
+    ASSERT_TRUE(player.SeesText("The connection was lost.")) << "after login " << login + 1;
+
+    player.Tap("Tip/MainBtn");
+    player.WaitFor("LoadingView");
+    player.EnterIsland();
+  }
+  EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 2);
+}
+
+// Only the store can help a client whose version is refused.
+TEST_F(RequestJourney, AfterARefusedVersionALostConnectionIsOfferedNoReconnect) {
+  server.Answer<Change>(ErrorCode::kVersionRefusedStatus);
+  Post(Coins(5));
+  player.WaitFor("VersionTip");
+  LoseTheConnection();
+  EXPECT_FALSE(player.SeesText("The connection was lost."));
+  EXPECT_TRUE(player.Sees("VersionTip"));
 }
 
 TEST_F(RequestJourney, TheLoginBatchIsHandedOnOnceForEachLogin) {

@@ -285,6 +285,20 @@ TEST_F(RequestJourney, AfterARefusedVersionALostConnectionIsOfferedNoReconnect) 
   EXPECT_TRUE(player.Sees("VersionTip"));
 }
 
+// A request that waits for its reply locks nothing: the back key's question still takes taps.
+TEST_F(RequestJourney, APopupTakesTapsWhileAReplyWaits) {
+  server.Hold<Change>();
+  Post(Coins(5));
+  player.Back();
+  player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
+  player.WaitUntilGone("Popup_tip_twoBtnOneX", 1);
+  EXPECT_THAT(witness->heard, ElementsAre());
+
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_THAT(witness->heard, ElementsAre("reply"));
+}
+
 TEST_F(RequestJourney, TheLoginBatchIsHandedOnOnceForEachLogin) {
   RequestData::RequestLoginReqData();
   player.WaitUntilQuiet();

@@ -220,23 +220,42 @@ void CurrencyDataModuleImpl::ShutDown() {
   _recharge->Stop();
 }
 
-void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData) {
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
-  _currencyData.UpdateData(changes);
-  if (!hasLoginSyncAllData) AfterChange(changes);
-}
+// A reply's changes are taken with its time, below.
+void CurrencyDataModuleImpl::UpdateData(const CurrencyList&, bool) {}
 
-// Changes are taken from every reply, but totals only from one newer than the last.
-void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool,
+// A reply of the server carries each balance after its changes, and a balance is taken only from a
+// reply newer than the last that carried it. A reply that comes late is older: its changes are in
+// that balance already and are not counted again. A predicted reply has no time and only adds.
+void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData,
                                         const Ref<protos::Common_response_S>& response) {
   if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
-  if (!response || serverTime >= response->unixTime) return;
-  serverTime = response->unixTime;
+  const int64_t time = response ? response->unixTime : 0;
+  if (time < 1) return TakeChanges(changes, hasLoginSyncAllData);
+  const CurrencyList newer = NewerThanTheirBalances(changes, time);
+  TakeChanges(newer, hasLoginSyncAllData);
   OrderedMap<int, Ref<protos::Currency>> latest;
-  for (const auto& change : changes) latest[change->type] = change;
-  if (_currencyData.FixUpdateCurrencyData(latest.Values())) {
-    Broadcast(LocalMessageType::UpdateRefreshHudCurrencies, changes);
+  for (const auto& change : newer) {
+    latest[change->type] = change;
+    _balanceTimes[change->type] = time;
   }
+  if (_currencyData.FixUpdateCurrencyData(latest.Values())) {
+    Broadcast(LocalMessageType::UpdateRefreshHudCurrencies, newer);
+  }
+}
+
+CurrencyList CurrencyDataModuleImpl::NewerThanTheirBalances(const CurrencyList& changes,
+                                                            int64_t time) const {
+  CurrencyList newer;
+  for (const auto& change : changes) {
+    if (_balanceTimes.GetOr(change->type) < time) newer.push_back(change);
+  }
+  return newer;
+}
+
+void CurrencyDataModuleImpl::TakeChanges(const CurrencyList& changes, bool hasLoginSyncAllData) {
+  if (changes.empty()) return;
+  _currencyData.UpdateData(changes);
+  if (!hasLoginSyncAllData) AfterChange(changes);
 }
 
 // Adding nothing is how the server is asked for every balance. A balance that moved while the

@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "net/net_manager.h"
 #include "player/all_owner.h"
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
@@ -24,6 +25,7 @@
 #include "tables/Currency.h"
 #include "tables/EnterGame.h"
 #include "tests/config/replace_table.h"
+#include "tests/sandbox/wire_client.h"
 #include "tests/support/journey.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -92,6 +94,23 @@ TEST_F(PlayerJourney, BalancesThatComeLateDoNotUndoANewerChange) {
   server.Release();
   player.Wait(1);
   EXPECT_EQ(Held(Vi), server.Energy());
+}
+
+// A slow reply comes after a newer one, whose balance already counts the slow one's change.
+TEST_F(PlayerJourney, AReplyThatComesLateIsNotCountedTwice) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  int sends = 0;
+  server.Delay([&](const JourneyServer::Send& send) {
+    return send.id == protos::CurrencyChanged_C::kId && ++sends == 1 ? 2.0 : 0.0;
+  });
+  NetManager::Post(sandbox::Gift({{sandbox::kCoins, 12}}));
+  NetManager::Post(sandbox::Gift({{sandbox::kCoins, 5}}));
+  player.Wait(1);
+  EXPECT_EQ(Held(Co), coins + 17);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 17);
+  EXPECT_EQ(Held(Co), coins + 17);
 }
 
 TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {

@@ -11,6 +11,7 @@
 #include "services/resources/resource_service_extension.h"
 #include "tables/Ground.h"
 #include "util/widget_extensions.h"
+#include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_util.h"
 
@@ -40,27 +41,49 @@ void DropBuilding::UpdateCollider2D() {
   colliderHelper->Init(Handle<DropBuilding>(this));
 }
 
+void DropBuildingColliderHelper::Init(Handle<DropBuilding> owner) {
+  parent = std::move(owner);
+  _cameraController = CameraController::Instance();
+}
+
 void DropBuildingColliderHelper::Release() { downFlag = false; }
 
-bool DropBuildingColliderHelper::IsUnderPointer() const {
+bool DropBuildingColliderHelper::ClickMe() const {
   const auto box = Get<BoxCollider>();
   return box && box->Contains(Vec2(WorldUtil::Screen2WorldPos(Input::PointerPosition())));
 }
 
+void DropBuildingColliderHelper::SetDown() {
+  downFlag = true;
+  oriMousePos = WorldUtil::Screen2WorldPos(Input::PointerPosition());
+  oriPos = parent->CurrentPos();
+  parent->OnButtonTap();
+}
+
+// A finger that slides onto the cells takes the building as one put down on them; the building
+// follows from the next frame on.
 void DropBuildingColliderHelper::Update() {
-  if (!parent) return;
-  if (Input::PointerWentDown() && IsUnderPointer()) {
-    downFlag = true;
-    oriMousePos = WorldUtil::Screen2WorldPos(Input::PointerPosition());
-    oriPos = parent->CurrentPos();
-    parent->OnButtonTap();
-  } else if (downFlag && Input::PointerHeld()) {
-    const Vec3 now = WorldUtil::Screen2WorldPos(Input::PointerPosition());
-    parent->OnButtonDown(oriPos + (now - oriMousePos));
-  } else if (downFlag && !Input::PointerHeld()) {
-    downFlag = false;
-    parent->OnButtonUp();
+  if (!parent || Input::TouchCount() == 0) return;
+  const TouchPhase phase = Input::GetTouch(0).phase;
+  if (phase == TouchPhase::Began && ClickMe()) SetDown();
+  if (!downFlag) {
+    if (phase == TouchPhase::Moved && ClickMe()) SetDown();
+    return;
   }
+  if (phase == TouchPhase::Moved) Drag();
+  if (phase == TouchPhase::Ended) {
+    parent->OnButtonUp();
+    downFlag = false;
+  }
+}
+
+// The camera moves first, so that the building stays under the finger as the map slides.
+void DropBuildingColliderHelper::Drag() {
+  if (_cameraController) _cameraController->MoveCameraToIncludePosition();
+  const Vec3 delta = WorldUtil::Screen2WorldPos(Input::PointerPosition()) - oriMousePos;
+  if (delta.x == 0 && delta.y == 0) return;
+  parent->OnButtonDown(
+      Vec3(oriPos.x + delta.x, oriPos.y + delta.y, parent->GetNode()->Position().z));
 }
 
 void DropBuilding::InitTiles() {

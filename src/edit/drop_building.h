@@ -7,20 +7,27 @@
 
 namespace thornvale {
 
+class CameraController;
 class DropBuilding;
 
-// Follows a finger that was put down on the cursor's cells, and drags the cursor along.
+// Follows a finger that was put down on the cursor's cells, and drags the cursor along; near the
+// screen's edge the camera follows the finger.
 class DropBuildingColliderHelper : public Component {
  public:
-  void Init(Handle<DropBuilding> owner) { parent = std::move(owner); }
+  void Init(Handle<DropBuilding> owner);
   void Release();
+  // Whether the pointer is on this helper's cells.
+  bool ClickMe() const;
+  // Starts a press where the pointer is.
+  void SetDown();
 
  protected:
   void Update() override;
 
  private:
-  bool IsUnderPointer() const;
+  void Drag();
 
+  Handle<CameraController> _cameraController;
   Handle<DropBuilding> parent;
   bool downFlag = false;
   Vec3 oriMousePos{0, 0, 0};

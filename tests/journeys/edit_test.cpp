@@ -6,6 +6,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/camera_controller.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -22,6 +23,7 @@ constexpr Vec2i kScarecrowSpot = kFreeCell;
 constexpr Vec2i kBenchSpot{33, 136};
 // Where the cancel button of a building carried there lies beyond the screen's edge.
 constexpr ScreenPoint kSeaAtTheCorner{90, 250};
+constexpr ScreenPoint kTheScreensLeftEdge{12, 400};
 constexpr char kDecorTab[] = "dialog_edit/building_edit_panel/front/*[2]/*[0]";
 constexpr char kHouseTabBadge[] = "dialog_edit/building_edit_panel/front/*[0]/Red_Node__";
 constexpr char kDecorTabBadge[] = "dialog_edit/building_edit_panel/front/*[2]/Red_Node__";
@@ -305,6 +307,29 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
+}
+
+// Dragged to the screen's corner, a building takes the camera along, so that its buttons come into
+// view and its cancel can be tapped.
+TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  const Vec3 cameraBefore = CameraController::Instance()->GetNode()->Position();
+  player.Press(kCabin);
+  player.MoveTo(kTheScreensLeftEdge, 0.5);
+  player.Lift();
+  player.Wait(0.5);
+  player.Shot("followed");
+  EXPECT_GT(glm::distance(CameraController::Instance()->GetNode()->Position(), cameraBefore), 1);
+  ASSERT_TRUE(player.OnScreen("Cur_Btns/recoveBtn"));
+
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
+  EXPECT_FALSE(StoredOnTheClient(kCabinCid));
 }
 
 // A question of the editor's in front keeps the back key, so the storage tool is not left under it.

@@ -382,6 +382,9 @@ void dialog_edit::OnOneBuildingCancelClick() {
   Click("OnOneBuildingCancelClick_单个建筑取消点击");
   _cursorBuilding->OnCancel();
   _cursorBuilding = nullptr;
+  // Back where the server has it, a building moved on its own leaves nothing to save, and the
+  // tools that a pending change hides come back.
+  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) TempBuildingData::Clear();
   ExitFromOneBuildingMode();
 }
 

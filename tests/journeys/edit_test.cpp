@@ -301,6 +301,7 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
 
   player.Back();
   player.WaitUntilGone("dialog_edit");

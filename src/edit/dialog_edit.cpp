@@ -177,9 +177,12 @@ bool dialog_edit::LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position) 
 void dialog_edit::OnChangeBuilding(const EventObject& event) {
   if (!_cursorBuilding) return;
   _cursorBuilding = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
-  // From the start there is no batch to save: the building put down goes as its confirm sends it.
-  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding)
+  // From the start there is no batch to save: the building put down goes as its confirm sends it,
+  // and the one picked up is recorded afresh, as one tapped from the start is.
+  if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) {
     TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+    TempBuildingData::Ready();
+  }
   DropBuilding::SetTapUp(_cursorBuilding);
   InitCursorBuildingBtns();
 }

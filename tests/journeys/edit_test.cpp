@@ -269,6 +269,26 @@ TEST_F(EditJourney, ABuildingPutDownByPickingAnotherIsSent) {
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
 }
 
+// The next one, confirmed while the first is still on its way, is sent as well.
+TEST_F(EditJourney, ABuildingPutDownByPickingAnotherDoesNotHoldUpTheNext) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  server.Hold<protos::BuildMoreBuilding_C>();
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.3);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.3);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kMeadow}));
+}
+
 TEST_F(EditJourney, ABuildingPutDownByLongPressingAnotherIsSent) {
   player.EnterIsland();
   player.LongPress(kScarecrow, 3);
@@ -282,6 +302,21 @@ TEST_F(EditJourney, ABuildingPutDownByLongPressingAnotherIsSent) {
   player.WaitUntilQuiet();
   EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
+
+  // Moved and confirmed while the scarecrow's move is still on its way, the bench is sent too.
+  server.Hold<protos::BuildMoreBuilding_C>();
+  player.LongPress(kScarecrowSpot, 3);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kMeadow);
+  player.Wait(0.3);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilGone("dialog_edit_oneBuidling");
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kMeadow}));
 }
 
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may

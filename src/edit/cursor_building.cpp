@@ -140,6 +140,10 @@ void CursorBuilding::Recove() {
   if (const auto cursor = Current()) cursor->OnCencelBtnClick();
 }
 
+void CursorBuilding::PutBackTheOneInHand() {
+  if (const auto cursor = Current()) cursor->PutBack();
+}
+
 void CursorBuilding::Remove() {
   if (shown->cursorSerialId <= 0) return;
   Injected<IEntityService>()->HideEntity(std::exchange(shown->cursorSerialId, 0));
@@ -389,7 +393,10 @@ void CursorBuilding::OnBuild() {
 }
 
 void CursorBuilding::OnCancel() {
-  if (InGuide()) return;
+  if (!InGuide()) PutBack();
+}
+
+void CursorBuilding::PutBack() {
   if (deleteWhenCancel) {
     TempBuildingData::Recovery(sid, initPos, true);
   } else {

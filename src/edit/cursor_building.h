@@ -45,12 +45,16 @@ class CursorBuilding : public DropBuilding {
   bool GetLastDeleteFlag() const { return deleteWhenCancel; }
   // Takes the cursor off the map, recording nothing.
   static void Remove();
+  static void PutBackTheOneInHand();
   // Puts down the building in hand, where it may stand or back where it was, and picks up the one
   // at that place.
   static Handle<CursorBuilding> ChangeNewBuilding(Vec3 worldPos);
 
   void OnBuild();
   void OnCancel();
+  // Sends the building back as a cancel does, also while a guide runs: for an editor that closes
+  // with the building in hand.
+  void PutBack();
   void OnRemove();
   // Back where it was, with no test of the place.
   void OnBuildinBack();

@@ -482,9 +482,10 @@ void dialog_edit::clearModeBtnClick() {
 
 void dialog_edit::OnEraserButtonClick() { ChangeEditMode(CConst::EditMode::EraserBuilding); }
 
+// Whatever takes the cursor away, a building in hand goes back as its cancel would send it.
 void dialog_edit::HideSonPanel() {
+  if (std::exchange(_cursorBuilding, nullptr)) CursorBuilding::PutBackTheOneInHand();
   CursorBuilding::Remove();
-  _cursorBuilding = nullptr;
 }
 
 }  // namespace thornvale

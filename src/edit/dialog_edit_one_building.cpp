@@ -55,8 +55,8 @@ void dialog_edit_oneBuidling::OnChangeBuilding(const EventObject& event) {
 }
 
 void dialog_edit_oneBuidling::onClose() {
+  if (std::exchange(_cursor, nullptr)) CursorBuilding::PutBackTheOneInHand();
   CursorBuilding::Remove();
-  _cursor = nullptr;
   Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::Normal);
   BaseDialog::onClose();
 }

@@ -6,6 +6,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 
@@ -366,6 +367,32 @@ TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
   player.WaitFor("dialog_edit/normalBackBtn");
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+}
+
+// Every view closes at a return to the login; a building carried then goes home as its cancel would
+// send it, rather than being counted in the box while the server has it standing.
+TEST_F(EditJourney, ABuildingCarriedWhenTheEditorIsClosedGoesHome) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  Carry(kCabin, kFreeCell);
+  Injected<IUIService>()->CloseAllViewIgnoreHudAndLevelUpPanel();
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_FALSE(player.Sees("Cur_Btns/recoveBtn"));
+  EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
+  EXPECT_FALSE(StoredOnTheClient(kCabinCid));
+
+  player.LongPress(kBench, 3);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  player.Tap(kBenchSpot);
+  player.Wait(0.3);
+  Injected<IUIService>()->CloseAllViewIgnoreHudAndLevelUpPanel();
+  player.WaitUntilGone("dialog_edit_oneBuidling");
+  EXPECT_EQ(BuildingAt(kBench), kBenchCid);
+  EXPECT_FALSE(StoredOnTheClient(kBenchCid));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
+  EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
 }
 
 // A question of the editor's in front keeps the back key, so the storage tool is not left under it.

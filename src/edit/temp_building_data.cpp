@@ -173,6 +173,11 @@ void TempBuildingData::CancelHandle(Callback<>) {
     world->OnRecoveryBuilding(handle.CellPos, true);
     const auto record = BuildingDataModule()->GetBuilding(sid);
     if (!record) continue;
+    // One that its record has in the box, taken out and put down, goes back into the box.
+    if (record->Cell() == Vec3i(0, 0, 0)) {
+      BuildingDataModule()->TempRecovery(sid);
+      continue;
+    }
     BuildingDataModule()->TempUse(sid);
     world->OnRecoveryBuilding(record->Cell(), true);
     world->SetBuildingTile(record, true);

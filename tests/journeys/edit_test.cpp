@@ -199,6 +199,31 @@ TEST_F(EditJourney, AStoredHouseIsCountedUntilItStandsAgain) {
   EXPECT_FALSE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
 }
 
+// Taken out of the box and put down by picking up another, a house is a change that undo asks
+// about and takes back.
+TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto cabin = sandbox::BuildingsOfKind(farmer, kCabinCid).front();
+    cabin->idle = 1;
+    cabin->x = cabin->y = 0;
+  });
+  EnterStorageMode();
+  player.Drag("buildingList/Viewport/Content/*[0]", {kFreeCell, kCabinSpot});
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(kScarecrow);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchCancel");
+  player.Tap("dialog_edit/batchBtnPanel/batchCancel");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kCabinSpot), -1);
+  EXPECT_TRUE(StoredOnTheClient(kCabinCid));
+  EXPECT_TRUE(OnServer(kCabinCid).stored);
+}
+
 // The building tool empties the batch, so it stays out of reach while anything waits to be saved.
 TEST_F(EditJourney, TheToolsStayHiddenWhileABuildingWaitsInTheBox) {
   EnterStorageMode();

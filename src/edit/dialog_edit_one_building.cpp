@@ -45,6 +45,10 @@ void dialog_edit_oneBuidling::onOpen(const Payload& arg) {
 
 // Another building tapped while one is in hand: the first is put down, the other picked up.
 void dialog_edit_oneBuidling::OnChangeBuilding(const EventObject& event) {
+  // One that can neither stand where it is nor go home stays in hand.
+  const auto held = CursorBuilding::Current();
+  if (held && !held->IsCanCancel() && !held->SetTilesState())
+    return Tip::TL("tip_building_unableplace");
   _cursor = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
   // A cancel of the next one drops what waits, so the first goes now; the next is recorded afresh,
   // so that its own confirm is sent although the first is still on its way.

@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "config/item_cfg.h"
+#include "core/constants/c_const_enums.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "farm/factory/goods_catalogue.h"
+#include "player/views/account_level_up_view.h"
+#include "services/localization/localization_service.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/AccountLevelUp.h"
+#include "tables/BeachMarket.h"
+#include "tables/Blueprint.h"
+#include "tables/Build.h"
+#include "tables/BuildingGift.h"
+#include "tables/Crop.h"
+#include "tables/Currency.h"
+#include "tables/FarmStore.h"
+#include "tables/Goods.h"
+#include "tables/Ground.h"
+#include "tables/Item.h"
+#include "tables/ItemBox.h"
+#include "tables/Market.h"
+#include "tables/Order.h"
+#include "tables/ShipOrder.h"
+#include "tests/services/services_test.h"
+#include "util/assets_entry.h"
+#include "util/string_extension.h"
+
+// The sample content read as the game reads it: each row that names a row of another table, a
+// text or a sprite finds it there.
+namespace thornvale {
+namespace {
+
+using CConst::BuildingType;
+using testing::IsEmpty;
+
+// What one row lacks, as "Table id: what".
+using Gaps = std::vector<std::string>;
+
+struct Reference {
+  std::string_view what;
+  std::function<Gaps()> gaps;
+};
+
+std::string Gap(std::string_view table, int id, std::string_view missing) {
+  return Format("{0} {1}: {2}", table, id, missing);
+}
+
+bool IsItem(int id) { return static_cast<bool>(Item_items::Get(id)); }
+
+// A reward or cost entry finds the row that the reward cells show it by.
+bool Exists(const AssetsEntry& entry) {
+  switch (entry.type) {
+    case AssetsType::Currency:
+      return static_cast<bool>(Currency_currency::Get(entry.id));
+    case AssetsType::Item:
+      return IsItem(entry.id);
+    case AssetsType::Building:
+      return static_cast<bool>(Ground_tile::Get(entry.id));
+    case AssetsType::ItemBox:
+      return static_cast<bool>(ItemBox_Data::Get(entry.id));
+    default:
+      return true;
+  }
+}
+
+template <class Row>
+Gaps EachRow(std::string_view table, std::function<void(const Row&, Gaps&)> check) {
+  Gaps gaps;
+  for (const auto& row : Row::All()) check(*row, gaps);
+  for (std::string& gap : gaps) gap = Format("{0} {1}", table, gap);
+  return gaps;
+}
+
+// The entries of a "type_id_count|..." cell that have no row.
+void MissingAssets(int id, const std::vector<AssetsEntry>& entries, Gaps& gaps) {
+  for (const AssetsEntry& entry : entries) {
+    if (!Exists(entry)) gaps.push_back(Format("{0}: {1} {2}", id, EnumName(entry.type), entry.id));
+  }
+}
+
+void MissingItem(int id, int item, Gaps& gaps) {
+  if (item != 0 && !IsItem(item)) gaps.push_back(Format("{0}: item {1}", id, item));
+}
+
+// The items of an "id_count|..." cell.
+void MissingItems(int id, const std::string& cell, Gaps& gaps) {
+  for (const auto& [item, count] : AccountLevelUpView::GetRewardDataPiece(cell)) {
+    MissingItem(id, item, gaps);
+  }
+}
+
+// The buildings that the editor's box and the store's tab of stored buildings list.
+bool CanBeStored(const Ground_tile& tile) {
+  constexpr BuildingType kListed[] = {BuildingType::PeopleHouse,  BuildingType::BuildType,
+                                      BuildingType::DressType,    BuildingType::SpecialType,
+                                      BuildingType::Special2Type, BuildingType::Prosperity};
+  return tile.IsCanMove == 1 &&
+         std::ranges::count(kListed, static_cast<BuildingType>(tile.buildingType)) > 0;
+}
+
+const std::vector<Reference>& TableReferences() {
+  static const std::vector<Reference> references = {
+      {"a store row is a building with an item row",
+       [] {
+         return EachRow<FarmStore_Level>("FarmStore_Level", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.ID, row.ID, gaps);
+           if (!Ground_tile::Get(row.ID)) gaps.push_back(Format("{0}: tile", row.ID));
+         });
+       }},
+      {"a building that can be stored has an item row",
+       [] {
+         return EachRow<Ground_tile>("Ground_tile", [](const auto& row, Gaps& gaps) {
+           if (CanBeStored(row)) MissingItem(row.ID, row.ID, gaps);
+         });
+       }},
+      {"a crop is an item",
+       [] {
+         return EachRow<Crop_Crop>(
+             "Crop_Crop", [](const auto& row, Gaps& gaps) { MissingItem(row.ID, row.ID, gaps); });
+       }},
+      {"a factory makes goods that have rows",
+       [] {
+         return EachRow<Build_buliding>("Build_buliding", [](const auto& row, Gaps& gaps) {
+           for (const std::string& goods : Split(row.Producible, '|')) {
+             if (!Goods_goods::Get(ParseInt(goods)))
+               gaps.push_back(Format("{0}: goods {1}", row.bulidId, goods));
+           }
+         });
+       }},
+      {"goods are made of items and give items",
+       [] {
+         return EachRow<Goods_goods>("Goods_goods", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.DefineID, row.ItemID, gaps);
+           MissingAssets(row.DefineID, RecipeAssets(row.Needgoods), gaps);
+           MissingAssets(row.DefineID, RecipeAssets(row.Reward), gaps);
+         });
+       }},
+      {"a level gives items and currencies that have rows",
+       [] {
+         return EachRow<AccountLevelUp_Data>(
+             "AccountLevelUp_Data", [](const auto& row, Gaps& gaps) {
+               MissingItems(row.id, row.RewardItem, gaps);
+               for (const auto& [currency, count] :
+                    AccountLevelUpView::GetRewardDataPiece(row.RewardCurrencies)) {
+                 if (!Currency_currency::Get(currency))
+                   gaps.push_back(Format("{0}: currency {1}", row.id, currency));
+               }
+             });
+       }},
+      {"a gift building gives and costs what has rows",
+       [] {
+         return EachRow<BuildingGift_MainCity>(
+             "BuildingGift_MainCity", [](const auto& row, Gaps& gaps) {
+               MissingAssets(row.id, CovertToMultAssets(row.Reward), gaps);
+               MissingAssets(row.id, CovertToMultAssets(row.otherCost), gaps);
+             });
+       }},
+      {"a box holds what has rows",
+       [] {
+         return EachRow<ItemBox_Data>("ItemBox_Data", [](const auto& row, Gaps& gaps) {
+           MissingAssets(row.ID, CovertToMultAssets(row.content), gaps);
+         });
+       }},
+      {"an item that is a box has a box row",
+       [] {
+         return EachRow<Item_items>("Item_items", [](const auto& row, Gaps& gaps) {
+           if (ItemCfg::Instance().ItemIsBox(row.id) && !ItemBox_Data::Get(row.id))
+             gaps.push_back(Format("{0}: box", row.id));
+         });
+       }},
+      {"an order asks for items",
+       [] {
+         return EachRow<Order_Consumables_Normal>(
+             "Order_Consumables_Normal",
+             [](const auto& row, Gaps& gaps) { MissingItem(row.id, row.ItemId, gaps); });
+       }},
+      {"a first order asks for an item",
+       [] {
+         return EachRow<Order_Default>("Order_Default", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.id, row.Consumables, gaps);
+         });
+       }},
+      {"a beach order asks for items",
+       [] {
+         return EachRow<BeachMarket_Consumables_Normal>(
+             "BeachMarket_Consumables_Normal",
+             [](const auto& row, Gaps& gaps) { MissingItem(row.id, row.ItemId, gaps); });
+       }},
+      {"a ship asks for items",
+       [] {
+         return EachRow<ShipOrder_Default>("ShipOrder_Default", [](const auto& row, Gaps& gaps) {
+           MissingItems(row.id, row.Consumables, gaps);
+         });
+       }},
+      {"the market sells items",
+       [] {
+         return EachRow<Market_Item>("Market_Item", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.id, row.ItemId, gaps);
+         });
+       }},
+      {"the market's boxes hold items",
+       [] {
+         return EachRow<Market_ItemBox>("Market_ItemBox", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.id, row.ItemId, gaps);
+         });
+       }},
+      {"a blueprint makes an item of items",
+       [] {
+         return EachRow<Blueprint_buliding>("Blueprint_buliding", [](const auto& row, Gaps& gaps) {
+           MissingItem(row.Id, row.itemid, gaps);
+           MissingItems(row.Id, row.itemExpends, gaps);
+         });
+       }},
+  };
+  return references;
+}
+
+class ContentReferences : public ServicesTest {
+ protected:
+  Injected<ILocalizationService> texts;
+};
+
+TEST_F(ContentReferences, EachRowFindsTheRowsItNames) {
+  for (const Reference& reference : TableReferences()) {
+    EXPECT_THAT(reference.gaps(), IsEmpty()) << reference.what;
+  }
+}
+
+TEST_F(ContentReferences, EachItemHasItsNameDescriptionAndIcon) {
+  Gaps gaps;
+  for (const auto& item : Item_items::All()) {
+    for (const std::string& key : {item->name, item->describe}) {
+      if (!key.empty() && !texts->HasRawString(key))
+        gaps.push_back(Gap("Item_items", item->id, key));
+    }
+    if (!ResourceServiceExtension::LoadSprite(item->icon))
+      gaps.push_back(Gap("Item_items", item->id, item->icon));
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace thornvale

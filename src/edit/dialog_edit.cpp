@@ -176,8 +176,11 @@ bool dialog_edit::LiftBuilding(Handle<World> world, Vec3 tapped, Vec3 position) 
 
 void dialog_edit::OnChangeBuilding(const EventObject& event) {
   if (!_cursorBuilding) return;
-  // The building in hand is put down where it may stand, else sent home.
-  if (_cursorBuilding->SetTilesState()) hasBatchEdit = true;
+  // The building in hand is put down where it may stand, else sent home; one that can do neither
+  // stays in hand.
+  const bool putDown = _cursorBuilding->SetTilesState();
+  if (!putDown && !_cursorBuilding->IsCanCancel()) return Tip::TL("tip_building_unableplace");
+  if (putDown) hasBatchEdit = true;
   _cursorBuilding = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
   // From the start there is no batch to save: the building put down goes as its confirm sends it,
   // and the one picked up is recorded afresh, as one tapped from the start is.

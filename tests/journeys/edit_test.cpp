@@ -348,26 +348,45 @@ TEST_F(EditJourney, ABuildingPutDownByLongPressingAnotherIsSent) {
 
 // A house turned in hand that can neither stand where it is nor go home stays in hand when
 // another is tapped, instead of vanishing.
-TEST_F(EditJourney, ALongPressedHouseThatCannotGoHomeStaysInHand) {
-  constexpr int kLongHouseCid = 831101;  // Two cells by three.
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::AddBuilding(farmer, kLongHouseCid, kMeadow.x, kMeadow.y);
-    // Where the house's home would reach once it is turned.
-    sandbox::AddBuilding(farmer, kBenchCid, kMeadow.x + 2, kMeadow.y + 1);
-  });
-  player.EnterIsland();
+class HouseThatCannotGoHomeJourney : public EditJourney {
+ protected:
+  static constexpr int kLongHouseCid = 831101;  // Two cells by three.
+
+  void SetUp() override {
+    EditJourney::SetUp();
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kLongHouseCid, kMeadow.x, kMeadow.y);
+      // Where the house's home would reach once it is turned.
+      sandbox::AddBuilding(farmer, kBenchCid, kMeadow.x + 2, kMeadow.y + 1);
+    });
+    player.EnterIsland();
+  }
+
+  void TurnItCarryItToThePondAndTapAnother() {
+    player.WaitFor("Cur_Btns/turnBtn");
+    player.Tap("Cur_Btns/turnBtn");
+    player.Wait(0.3);
+    player.Tap(kPond);
+    player.Wait(0.3);
+    player.Tap(kScarecrow);
+    player.Wait(0.3);
+    EXPECT_TRUE(player.SeesText(Game::Localize("tip_building_unableplace")));
+    EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
+    EXPECT_TRUE(player.Sees("Cur_Btns/turnBtn"));
+    EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  }
+};
+
+TEST_F(HouseThatCannotGoHomeJourney, StaysInHandWhenLongPressed) {
   player.LongPress(kMeadow, 3);
-  player.WaitFor("Cur_Btns/turnBtn");
-  player.Tap("Cur_Btns/turnBtn");
-  player.Wait(0.3);
-  player.Tap(kPond);
-  player.Wait(0.3);
-  player.Tap(kScarecrow);
-  player.Wait(0.3);
-  EXPECT_TRUE(player.SeesText(Game::Localize("tip_building_unableplace")));
-  EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
-  EXPECT_TRUE(player.Sees("Cur_Btns/turnBtn"));
-  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  TurnItCarryItToThePondAndTapAnother();
+}
+
+TEST_F(HouseThatCannotGoHomeJourney, StaysInHandInTheEditor) {
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kMeadow);
+  TurnItCarryItToThePondAndTapAnother();
 }
 
 // Back is the editor's way out, also with a building carried off to the sea, where its buttons may

@@ -46,9 +46,7 @@ struct Reference {
   std::function<Gaps()> gaps;
 };
 
-std::string Gap(std::string_view table, int id, std::string_view missing) {
-  return Format("{0} {1}: {2}", table, id, missing);
-}
+std::string RowName(std::string_view table, int id) { return Format("{0} {1}", table, id); }
 
 bool IsItem(int id) { return static_cast<bool>(Item_items::Get(id)); }
 
@@ -220,6 +218,34 @@ const std::vector<Reference>& TableReferences() {
   return references;
 }
 
+// A row as the player sees it: the keys of its texts and the sprites of its pictures.
+struct Shown {
+  std::string row;
+  std::vector<std::string> texts;
+  std::vector<std::string> sprites;
+};
+
+std::vector<Shown> ShownRows() {
+  std::vector<Shown> rows;
+  for (const auto& item : Item_items::All()) {
+    rows.push_back({RowName("Item_items", item->id), {item->name, item->describe}, {item->icon}});
+  }
+  for (const auto& currency : Currency_currency::All()) {
+    rows.push_back({RowName("Currency_currency", currency->id),
+                    {currency->DisplayName, currency->Description},
+                    {currency->ImageUrl}});
+  }
+  for (const auto& box : ItemBox_Data::All()) {
+    rows.push_back({RowName("ItemBox_Data", box->ID), {box->name}, {box->Icon}});
+  }
+  // A building that is won is named in its tip.
+  for (const auto& tile : Ground_tile::All()) {
+    if (tile->buildingType != 0)
+      rows.push_back({RowName("Ground_tile", tile->ID), {tile->Name, tile->BuildingDesc}, {}});
+  }
+  return rows;
+}
+
 class ContentReferences : public ServicesTest {
  protected:
   Injected<ILocalizationService> texts;
@@ -231,15 +257,15 @@ TEST_F(ContentReferences, EachRowFindsTheRowsItNames) {
   }
 }
 
-TEST_F(ContentReferences, EachItemHasItsNameDescriptionAndIcon) {
+TEST_F(ContentReferences, EachShownRowHasItsTextsAndPictures) {
   Gaps gaps;
-  for (const auto& item : Item_items::All()) {
-    for (const std::string& key : {item->name, item->describe}) {
-      if (!key.empty() && !texts->HasRawString(key))
-        gaps.push_back(Gap("Item_items", item->id, key));
+  for (const Shown& row : ShownRows()) {
+    for (const std::string& key : row.texts) {
+      if (!key.empty() && !texts->HasRawString(key)) gaps.push_back(row.row + ": " + key);
     }
-    if (!ResourceServiceExtension::LoadSprite(item->icon))
-      gaps.push_back(Gap("Item_items", item->id, item->icon));
+    for (const std::string& sprite : row.sprites) {
+      if (!ResourceServiceExtension::LoadSprite(sprite)) gaps.push_back(row.row + ": " + sprite);
+    }
   }
   EXPECT_THAT(gaps, IsEmpty());
   EXPECT_THAT(TakeErrors(), IsEmpty());

@@ -43,7 +43,8 @@ bool CancelTouches() {
   return true;
 }
 
-// False when the change must wait for the next frame, because it would hide a press or a release.
+// False when the change must wait for the next frame, because it would hide a press, a move or a
+// release.
 bool Apply(const Touch& change) {
   if (change.phase == TouchPhase::Canceled) return CancelTouches();
   auto& touches = state->touches;
@@ -54,6 +55,8 @@ bool Apply(const Touch& change) {
     return true;
   }
   if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
+  // A release right after a move waits, so that a quick flick still shows one frame of moving.
+  if (touch->phase == TouchPhase::Moved && change.phase == TouchPhase::Ended) return false;
   touch->delta += change.position - touch->position;
   touch->position = change.position;
   touch->phase = change.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;

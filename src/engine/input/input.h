@@ -61,7 +61,7 @@ class Input {
   static const std::vector<Keystroke>& Keystrokes();
 
   // The one door for the window and for tests. What comes in shows from the next frame on; a finger
-  // that goes down and up between two frames is spread over two.
+  // that goes down, moves and comes up between two frames is spread over three.
   static void InjectDown(Vec2 position, int fingerId = 0);
   static void InjectMove(Vec2 position, int fingerId = 0);
   static void InjectUp(Vec2 position, int fingerId = 0);

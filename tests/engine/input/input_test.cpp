@@ -1,0 +1,76 @@
+#include "engine/input/input.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+// The first finger's phase in each frame, as a letter: Began, Moved, Stationary, Ended, Canceled;
+// a dot for a frame without it.
+std::string PhasesOver(Runtime& runtime, int frames) {
+  std::string phases;
+  for (int frame = 0; frame < frames; ++frame) {
+    runtime.Step();
+    phases += Input::TouchCount() == 0 ? '.' : "BMSEC"[static_cast<int>(Input::GetTouch(0).phase)];
+  }
+  return phases;
+}
+
+// What the window hands over between two frames shows one change of the finger a frame, so that
+// what polls the touches sees each press, move and release.
+TEST(InputTest, WhatComesInBetweenTwoFramesIsSpreadOverAsManyAsItNeeds) {
+  struct Case {
+    const char* name;
+    std::function<void()> inject;
+    const char* phases;
+  };
+  const Case cases[] = {
+      {"a tap", [] { Input::InjectDown({10, 10}), Input::InjectUp({10, 10}); }, "BE.."},
+      {"a flick",
+       [] {
+         Input::InjectDown({10, 10});
+         Input::InjectMove({200, 10});
+         Input::InjectUp({200, 10});
+       },
+       "BME."},
+      {"moves that add up",
+       [] {
+         Input::InjectDown({10, 10});
+         Input::InjectMove({100, 10});
+         Input::InjectMove({200, 10});
+         Input::InjectUp({200, 10});
+       },
+       "BME."},
+      {"a tap after a hover",
+       [] { Input::InjectMove({50, 50}), Input::InjectDown({10, 10}), Input::InjectUp({10, 10}); },
+       "BE.."},
+      {"a cancel", [] { Input::InjectDown({10, 10}), Input::InjectCancel(); }, "BC.."},
+  };
+  for (const Case& c : cases) {
+    Runtime runtime;
+    c.inject();
+    EXPECT_EQ(PhasesOver(runtime, 4), c.phases) << c.name;
+  }
+}
+
+TEST(InputTest, AFlickMovesTheWholeWayBeforeItsRelease) {
+  Runtime runtime;
+  Input::InjectDown({10, 10});
+  Input::InjectMove({100, 10});
+  Input::InjectMove({200, 10});
+  Input::InjectUp({210, 10});
+  runtime.StepFrames(2);
+  EXPECT_EQ(Input::GetTouch(0).delta, Vec2(190, 0));
+  EXPECT_TRUE(Input::PointerHeld());
+  runtime.Step();
+  EXPECT_TRUE(Input::PointerWentUp());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(210, 10));
+  EXPECT_EQ(Input::GetTouch(0).delta, Vec2(10, 0));
+}
+
+}  // namespace
+}  // namespace engine

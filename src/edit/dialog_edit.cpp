@@ -434,7 +434,8 @@ void dialog_edit::OnBackBtnClick() {
   HideSonPanel();
   if (currentMode == CConst::EditMode::ReadyEdit) return LeaveEditMode();
   if (!TempBuildingData::HasChange()) return ChangeEditMode(CConst::EditMode::ReadyEdit);
-  Tip::P2(Game::Localize("tip_edit_savebuilding_tip"),
+  // Its close button keeps everything pending and the tool open.
+  Tip::P3(Game::Localize("tip_edit_savebuilding_tile"),
           {this,
            [this] {
              if (!OnBatchConfirmBtnClick()) return;
@@ -452,7 +453,7 @@ void dialog_edit::OnBackBtnClick() {
            }},
           Game::Localize("tip_edit_savebuilding_confirm"),
           Game::Localize("tip_edit_savebuilding_cancel"),
-          Game::Localize("tip_edit_savebuilding_tile"));
+          Game::Localize("tip_edit_savebuilding_tip"));
 }
 
 // A building in hand goes back as its cancel button would send it; otherwise back leaves the tool,

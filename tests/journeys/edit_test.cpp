@@ -152,13 +152,22 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   EXPECT_FALSE(OnServer(kCabinCid).stored);
 
-  // Leaving with a change unsaved asks first, and saving sends it.
+  // Leaving with a change unsaved asks first; closing the question keeps the change, and saving
+  // sends it.
   player.Tap(kScarecrow);
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.Tap("dialog_edit/normalBackBtn");
-  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("Popup_tip_twoBtnOneX/CloseBtn");
   player.Shot("leaving");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
+  player.WaitUntilGone("Popup_tip_twoBtnOneX");
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm"));
+  EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
+  EXPECT_EQ(BuildingAt(kScarecrow), -1);
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitFor("Popup_tip_twoBtnOneX/ConfirmBtn");
+  player.Tap("Popup_tip_twoBtnOneX/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::BuildMoreBuilding_C>()->infos.size(), 1);
   EXPECT_TRUE(OnServer(kScarecrowCid).stored);

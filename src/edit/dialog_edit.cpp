@@ -180,7 +180,13 @@ void dialog_edit::OnChangeBuilding(const EventObject& event) {
   // stays in hand.
   const bool putDown = _cursorBuilding->SetTilesState();
   if (!putDown && !_cursorBuilding->IsCanCancel()) return Tip::TL("tip_building_unableplace");
-  if (putDown) hasBatchEdit = true;
+  if (putDown) {
+    _cursorBuilding->OnBuild();
+    hasBatchEdit = true;
+  } else {
+    // Home as its cancel sends it: turned as it was, landing with its bounce.
+    _cursorBuilding->OnCancel();
+  }
   _cursorBuilding = CursorBuilding::ChangeNewBuilding(event.Data<Vec3>());
   // From the start there is no batch to save: the building put down goes as its confirm sends it,
   // and the one picked up is recorded afresh, as one tapped from the start is.

@@ -391,6 +391,34 @@ TEST_F(HouseThatCannotGoHomeJourney, StaysInHandWhenLongPressed) {
   TurnItCarryItToThePondAndTapAnother();
 }
 
+// Sent home by picking up another, a house turned in hand goes back as it stood, as its cancel
+// would put it, and the server keeps it unturned.
+TEST_F(EditJourney, AHouseTurnedInHandGoesHomeUnturnedWhenAnotherIsPicked) {
+  constexpr int kLongHouseCid = 831101;  // Two cells by three.
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kLongHouseCid, kMeadow.x, kMeadow.y);
+  });
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kMeadow);
+  player.WaitFor("Cur_Btns/turnBtn");
+  player.Tap("Cur_Btns/turnBtn");
+  player.Wait(0.3);
+  player.Tap(kPond);
+  player.Wait(0.3);
+  player.Tap(kScarecrow);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  EXPECT_EQ(BuildingAt(kMeadow), kLongHouseCid);
+  EXPECT_FALSE(World::Current()->BuildingIsTurn({kMeadow.x, kMeadow.y, 0}));
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilQuiet();
+  const int turned = server.Look([](sandbox::Player& farmer) {
+    return sandbox::BuildingsOfKind(farmer, kLongHouseCid).front()->turnFlag;
+  });
+  EXPECT_EQ(turned, 0);
+}
+
 TEST_F(HouseThatCannotGoHomeJourney, StaysInHandInTheEditor) {
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");

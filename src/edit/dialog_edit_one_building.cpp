@@ -61,8 +61,15 @@ void dialog_edit_oneBuidling::OnChangeBuilding(const EventObject& event) {
 void dialog_edit_oneBuidling::onClose() {
   if (std::exchange(_cursor, nullptr)) CursorBuilding::PutBackTheOneInHand();
   CursorBuilding::Remove();
-  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, CConst::EditMode::Normal);
+  ReturnToTheModeBefore();
   BaseDialog::onClose();
+}
+
+// Unless something else has changed the mode meanwhile, as a map made ready sets it.
+void dialog_edit_oneBuidling::ReturnToTheModeBefore() {
+  const EditModeManager& modes = EditModeManager::Instance();
+  if (modes.CurrentMode() != CConst::EditMode::OneBuilding) return;
+  Game::Event().Dispatch(LocalMessageType::OnEditModeChange, modes.LastMode());
 }
 
 void dialog_edit_oneBuidling::Wire() {

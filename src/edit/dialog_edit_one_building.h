@@ -32,6 +32,7 @@ class dialog_edit_oneBuidling : public BaseDialog {
 
  private:
   void Wire();
+  void ReturnToTheModeBefore();
   void OnConfirm();
   void OnCancel();
   void OnTurn();

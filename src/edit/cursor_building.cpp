@@ -180,6 +180,7 @@ void CursorBuilding::Init(const std::string& _sid, Ref<Ground_tile> row, Vec3 po
                                                            cfgData->Icon));
   }
   SetTilesState();
+  StartColorChange();
 }
 
 // A guide step may name the cell where the building starts.

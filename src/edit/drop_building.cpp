@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "engine/base/clock.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -18,7 +17,12 @@
 namespace thornvale {
 namespace {
 
-constexpr float kPulseLow = 0.55f;
+// The picture's alpha swings between these bounds by one step every interval.
+constexpr float kPulseLow = 0.4f;
+constexpr float kPulseHigh = 0.8f;
+constexpr float kPulseStep = 0.05f;
+constexpr float kPulseStart = 0.1f;
+constexpr double kPulseInterval = 0.1;
 
 Ref<Sprite> MarkerSprite(bool free) {
   return ResourceServiceExtension::LoadSprite(free ? DropBuilding::GreenTilePathName
@@ -140,14 +144,38 @@ bool DropBuilding::MarkersAreFree() const {
          });
 }
 
-// The picture breathes, so that the player sees it is not yet put down.
-void DropBuilding::Update() {
-  if (!BuildingGo) return;
-  _alpha += targetA * static_cast<float>(Clock::DeltaTime()) * 6;
-  if (_alpha >= 1 || _alpha <= kPulseLow) targetA = -targetA;
-  _alpha = std::clamp(_alpha, kPulseLow, 1.0f);
-  for (const auto& renderer : BuildingGo->GetAllInChildren<SpriteRenderer>()) {
-    renderer->color.a = _alpha;
+Handle<Node> DropBuilding::colorAlphaTarget() const { return BuildingGo; }
+
+// The shadows are the art's own children named for one; they fade with the picture.
+std::vector<Handle<SpriteRenderer>> DropBuilding::ShadowRenderers() const {
+  std::vector<Handle<SpriteRenderer>> shadows;
+  if (!BuildingGo) return shadows;
+  for (const auto& child : BuildingGo->Children()) {
+    const auto renderer = child->Get<SpriteRenderer>();
+    if (renderer && child->name.find("shadow") != std::string::npos) shadows.push_back(renderer);
+  }
+  return shadows;
+}
+
+void DropBuilding::StartColorChange() {
+  _colorChange.Cancel();
+  _colorChange = StartRoutine(ColorChange());
+}
+
+// The picture breathes, so that the player sees it is not yet put down. The art is looked up on
+// every step, since moving the building to another cell may change it.
+Task<> DropBuilding::ColorChange() {
+  targetA = kPulseStart;
+  while (BuildingGo) {
+    const auto target = BuildingGo->GetInChildren<SpriteRenderer>();
+    if (!target) co_return;
+    const float a = target->color.a;
+    if (a > kPulseHigh) targetA = -kPulseStep;
+    if (a < kPulseLow) targetA = kPulseStep;
+    const Color pulsed{1, 1, 1, a + targetA};
+    target->color = pulsed;
+    for (const auto& shadow : ShadowRenderers()) shadow->color = pulsed;
+    co_await Delay(kPulseInterval);
   }
 }
 

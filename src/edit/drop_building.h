@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 
@@ -60,12 +61,17 @@ class DropBuilding : public baseObject {
   virtual void OnButtonDown(Vec3 targetPos) { SetTilePos(targetPos); }
   virtual void OnButtonUp() {}
 
+  // Starts the pulse of the picture anew.
+  void StartColorChange();
+  // What the pulse fades.
+  Handle<Node> colorAlphaTarget() const;
+
   Vec3 CurrentPos() const { return currentPos; }
   // The cell under the first marker: where the building stands.
   Vec3i AnchorCell() const;
 
  protected:
-  void Update() override;
+  Task<> ColorChange();
   // The cells of the footprint from the anchor, by the turn.
   std::vector<Vec3i> FootprintCells() const;
   bool MarkersAreFree() const;
@@ -81,7 +87,9 @@ class DropBuilding : public baseObject {
   Handle<DropBuildingColliderHelper> colliderHelper;
 
  private:
-  float _alpha = 1;
+  std::vector<Handle<SpriteRenderer>> ShadowRenderers() const;
+
+  Task<> _colorChange;
 };
 
 }  // namespace thornvale

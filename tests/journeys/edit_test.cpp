@@ -3,6 +3,8 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "edit/cursor_building.h"
+#include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
@@ -454,6 +456,32 @@ TEST_F(EditJourney, BackPutsACarriedBuildingHomeAndThenLeavesTheEditor) {
 
 // Dragged to the screen's corner, a building takes the camera along, so that its buttons come into
 // view and its cancel can be tapped.
+// A carried building's picture fades in and out within its bounds.
+TEST_F(EditJourney, ACarriedBuildingPulsesBetweenItsBounds) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  const auto art = CursorBuilding::Current()->colorAlphaTarget();
+  ASSERT_TRUE(art);
+  const auto picture = art->GetInChildren<SpriteRenderer>();
+  ASSERT_TRUE(picture);
+  // It starts opaque and fades into the swing.
+  player.Wait(1.5);
+  float lowest = 1;
+  float highest = 0;
+  for (int step = 0; step < 40; ++step) {
+    player.Wait(0.1);
+    lowest = std::min(lowest, picture->color.a);
+    highest = std::max(highest, picture->color.a);
+  }
+  EXPECT_GE(lowest, 0.35f);
+  EXPECT_LT(lowest, 0.45f);
+  EXPECT_LE(highest, 0.85f);
+  EXPECT_GT(highest, 0.75f);
+}
+
 TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");

@@ -482,6 +482,24 @@ TEST_F(EditJourney, ACarriedBuildingPulsesBetweenItsBounds) {
   EXPECT_GT(highest, 0.75f);
 }
 
+// Whatever stands beside it, a carried building draws over it.
+TEST_F(EditJourney, ACarriedBuildingDrawsAboveItsNeighbours) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kCabin);
+  player.WaitFor("Cur_Btns/recoveBtn");
+  const auto neighbour = World::Current()->GetBuildingGameObject(kScarecrowCid);
+  ASSERT_TRUE(neighbour);
+  int neighbourTop = 0;
+  for (const auto& renderer : neighbour->GetAllInChildren<SpriteRenderer>(Include::Inactive))
+    neighbourTop = std::max(neighbourTop, renderer->sortingOrder);
+  const auto carried =
+      CursorBuilding::Current()->colorAlphaTarget()->GetAllInChildren<SpriteRenderer>();
+  ASSERT_FALSE(carried.empty());
+  for (const auto& renderer : carried) EXPECT_GT(renderer->sortingOrder, neighbourTop);
+}
+
 TEST_F(EditJourney, ABuildingDraggedToTheEdgeTakesTheCameraAlong) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");

@@ -24,12 +24,23 @@ constexpr float kPulseStep = 0.05f;
 constexpr float kPulseStart = 0.1f;
 constexpr double kPulseInterval = 0.1;
 
+Ref<Sprite> _greentile;
+Ref<Sprite> _redtile;
+
+Ref<Sprite> CachedSprite(Ref<Sprite>& cache, const char* path) {
+  if (!cache) cache = ResourceServiceExtension::LoadSprite(path);
+  return cache;
+}
+
 Ref<Sprite> MarkerSprite(bool free) {
-  return ResourceServiceExtension::LoadSprite(free ? DropBuilding::GreenTilePathName
-                                                   : DropBuilding::RedTilePathName);
+  return free ? DropBuilding::GreenTile() : DropBuilding::RedTile();
 }
 
 }  // namespace
+
+Ref<Sprite> DropBuilding::GreenTile() { return CachedSprite(_greentile, GreenTilePathName); }
+
+Ref<Sprite> DropBuilding::RedTile() { return CachedSprite(_redtile, RedTilePathName); }
 
 void DropBuilding::SetTapUp(Handle<DropBuilding> cursor) {
   if (!cursor) return;

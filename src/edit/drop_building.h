@@ -43,6 +43,10 @@ class DropBuilding : public baseObject {
   static constexpr char GreenTilePathName[] = "Atlas/Cursor%Cursor.green";
   static constexpr char RedTilePathName[] = "Atlas/Cursor%Cursor.red";
 
+  // The marker sprites, loaded on first use.
+  static Ref<Sprite> GreenTile();
+  static Ref<Sprite> RedTile();
+
   // Ends a press on it.
   static void SetTapUp(Handle<DropBuilding> cursor);
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 250;
 constexpr size_t kActionsRemembered = 12;
-constexpr int kPressesToLeave = 6;
+constexpr int kPressesToLeave = 8;
 constexpr int kReopenings = 5;
 constexpr double kIslandPatience = 20;
 constexpr int kPointsToTry = 30;
@@ -282,14 +282,18 @@ void Monkey::RequireTheServersState() {
 // Back, or else a close button, leads from any screen to the island.
 void Monkey::RequireAWayOut() {
   bool backHelps = true;
+  // A question's close button may keep the panel behind it open, so its other answers come next.
+  std::set<std::string> tried;
   for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
     const size_t open = screen_search::OpenViews().size();
     const std::vector<std::string> before = ViewsInTheWay();
+    std::string tapped;
     if (backHelps) {
       Note("leave by the back key");
       _player.Back();
-    } else if (const Handle<Node> button = WayOut()) {
-      Note("leave by " + button->Path());
+    } else if (const Handle<Node> button = WayOut(tried)) {
+      tapped = button->Path();
+      Note("leave by " + tapped);
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
     } else {
@@ -297,6 +301,7 @@ void Monkey::RequireAWayOut() {
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();
+    if (!tapped.empty()) tried.insert(tapped);
     // A view that came in meanwhile, as one that waited for the server, has not met back yet.
     const auto isNew = [&](const std::string& key) { return std::ranges::count(before, key) == 0; };
     backHelps = std::ranges::any_of(ViewsInTheWay(), isNew) ||
@@ -329,12 +334,14 @@ void Monkey::TapBeside() {
 }
 
 // A close button, or else one that cancels, agrees or collects: what ends a panel that is in front.
-Handle<Node> Monkey::WayOut() const {
+Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
   const std::vector<Handle<Node>> buttons = TappableControls();
   for (const char* kind :
        {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
-      if (Contains(ToLower(button->name), kind)) return button;
+      if (!Contains(ToLower(button->name), kind)) continue;
+      if (kind == std::string_view("close") && tried.contains(button->Path())) continue;
+      return button;
     }
   }
   return {};

@@ -68,7 +68,8 @@ class Monkey {
   void RequireTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
-  Handle<Node> WayOut() const;
+  // Skips the close buttons whose paths are in `tried`.
+  Handle<Node> WayOut(const std::set<std::string>& tried = {}) const;
   void TapBeside();
   void RequireNoGrowthFromReopening();
   Census Count() const;

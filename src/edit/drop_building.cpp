@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game.h"
+#include "engine/base/run_local.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
@@ -24,12 +25,13 @@ constexpr float kPulseStep = 0.05f;
 constexpr float kPulseStart = 0.1f;
 constexpr double kPulseInterval = 0.1;
 
-Ref<Sprite> _greentile;
-Ref<Sprite> _redtile;
+// Kept for one run of the client, whose resources they belong to.
+RunLocal<Ref<Sprite>> _greentile;
+RunLocal<Ref<Sprite>> _redtile;
 
-Ref<Sprite> CachedSprite(Ref<Sprite>& cache, const char* path) {
-  if (!cache) cache = ResourceServiceExtension::LoadSprite(path);
-  return cache;
+Ref<Sprite> CachedSprite(RunLocal<Ref<Sprite>>& cache, const char* path) {
+  if (!*cache) *cache = ResourceServiceExtension::LoadSprite(path);
+  return *cache;
 }
 
 Ref<Sprite> MarkerSprite(bool free) {

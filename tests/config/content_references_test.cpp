@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include "config/item_cfg.h"
 #include "core/constants/c_const_enums.h"
@@ -92,6 +94,18 @@ void MissingItems(int id, const std::string& cell, Gaps& gaps) {
   }
 }
 
+// The rows of a table whose `cell` names one item, or an "id_count|..." list of them.
+template <class Row, class Id, class Cell>
+Gaps ItemsNamedBy(std::string_view table, Id Row::* id, Cell Row::* cell) {
+  return EachRow<Row>(table, [=](const Row& row, Gaps& gaps) {
+    if constexpr (std::is_same_v<Cell, std::string>) {
+      MissingItems(row.*id, row.*cell, gaps);
+    } else {
+      MissingItem(row.*id, row.*cell, gaps);
+    }
+  });
+}
+
 // The buildings that the editor's box and the store's tab of stored buildings list.
 bool CanBeStored(const Ground_tile& tile) {
   constexpr BuildingType kListed[] = {BuildingType::PeopleHouse,  BuildingType::BuildType,
@@ -173,40 +187,27 @@ const std::vector<Reference>& TableReferences() {
        }},
       {"an order asks for items",
        [] {
-         return EachRow<Order_Consumables_Normal>(
-             "Order_Consumables_Normal",
-             [](const auto& row, Gaps& gaps) { MissingItem(row.id, row.ItemId, gaps); });
+         return ItemsNamedBy("Order_Consumables_Normal", &Order_Consumables_Normal::id,
+                             &Order_Consumables_Normal::ItemId);
        }},
       {"a first order asks for an item",
        [] {
-         return EachRow<Order_Default>("Order_Default", [](const auto& row, Gaps& gaps) {
-           MissingItem(row.id, row.Consumables, gaps);
-         });
+         return ItemsNamedBy("Order_Default", &Order_Default::id, &Order_Default::Consumables);
        }},
       {"a beach order asks for items",
        [] {
-         return EachRow<BeachMarket_Consumables_Normal>(
-             "BeachMarket_Consumables_Normal",
-             [](const auto& row, Gaps& gaps) { MissingItem(row.id, row.ItemId, gaps); });
+         return ItemsNamedBy("BeachMarket_Consumables_Normal", &BeachMarket_Consumables_Normal::id,
+                             &BeachMarket_Consumables_Normal::ItemId);
        }},
       {"a ship asks for items",
        [] {
-         return EachRow<ShipOrder_Default>("ShipOrder_Default", [](const auto& row, Gaps& gaps) {
-           MissingItems(row.id, row.Consumables, gaps);
-         });
+         return ItemsNamedBy("ShipOrder_Default", &ShipOrder_Default::id,
+                             &ShipOrder_Default::Consumables);
        }},
       {"the market sells items",
-       [] {
-         return EachRow<Market_Item>("Market_Item", [](const auto& row, Gaps& gaps) {
-           MissingItem(row.id, row.ItemId, gaps);
-         });
-       }},
+       [] { return ItemsNamedBy("Market_Item", &Market_Item::id, &Market_Item::ItemId); }},
       {"the market's boxes hold items",
-       [] {
-         return EachRow<Market_ItemBox>("Market_ItemBox", [](const auto& row, Gaps& gaps) {
-           MissingItem(row.id, row.ItemId, gaps);
-         });
-       }},
+       [] { return ItemsNamedBy("Market_ItemBox", &Market_ItemBox::id, &Market_ItemBox::ItemId); }},
       {"a blueprint makes an item of items",
        [] {
          return EachRow<Blueprint_buliding>("Blueprint_buliding", [](const auto& row, Gaps& gaps) {

@@ -44,6 +44,16 @@ class EditJourney : public Journey {
  protected:
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
+  // With a building in hand: turn it, carry it to the pond, and pick up the scarecrow.
+  void TurnItCarryItToThePondAndTapTheScarecrow() {
+    player.WaitFor("Cur_Btns/turnBtn");
+    player.Tap("Cur_Btns/turnBtn");
+    player.Wait(0.3);
+    player.Tap(kPond);
+    player.Wait(0.3);
+    player.Tap(kScarecrow);
+  }
+
   Placement OnServer(int cid) {
     return server.Look([cid](sandbox::Player& farmer) {
       const auto kind = sandbox::BuildingsOfKind(farmer, cid);
@@ -374,12 +384,7 @@ class HouseThatCannotGoHomeJourney : public EditJourney {
   }
 
   void TurnItCarryItToThePondAndTapAnother() {
-    player.WaitFor("Cur_Btns/turnBtn");
-    player.Tap("Cur_Btns/turnBtn");
-    player.Wait(0.3);
-    player.Tap(kPond);
-    player.Wait(0.3);
-    player.Tap(kScarecrow);
+    TurnItCarryItToThePondAndTapTheScarecrow();
     player.Wait(0.3);
     EXPECT_TRUE(player.SeesText(Game::Localize("tip_building_unableplace")));
     EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
@@ -404,12 +409,7 @@ TEST_F(EditJourney, AHouseTurnedInHandGoesHomeUnturnedWhenAnotherIsPicked) {
   player.Tap("CommonView/ChangedModeBtn");
   player.WaitFor("dialog_edit/normalBackBtn");
   player.Tap(kMeadow);
-  player.WaitFor("Cur_Btns/turnBtn");
-  player.Tap("Cur_Btns/turnBtn");
-  player.Wait(0.3);
-  player.Tap(kPond);
-  player.Wait(0.3);
-  player.Tap(kScarecrow);
+  TurnItCarryItToThePondAndTapTheScarecrow();
   player.WaitFor("Cur_Btns/recoveBtn");
   EXPECT_EQ(BuildingAt(kMeadow), kLongHouseCid);
   EXPECT_FALSE(World::Current()->BuildingIsTurn({kMeadow.x, kMeadow.y, 0}));

@@ -32,6 +32,13 @@ class OrderJourney : public Journey {
     player.WaitFor("OrderView/CompletedBtn");
     player.Wait(0.5);
   }
+  // The first order asks for two wheat, which the warehouse then holds.
+  void OpenBoardWithTheFirstOrderFillable() {
+    player.EnterIsland();
+    server.Give(sandbox::Items(kWheat, 2));
+    player.Sync();
+    OpenBoard();
+  }
   void Send() {
     player.Tap("OrderView/CompletedBtn");
     player.WaitUntilQuiet();
@@ -61,10 +68,7 @@ class OrderJourney : public Journey {
 };
 
 TEST_F(OrderJourney, AFilledOrderPaysAsItsRewardsLandAndANewOrderTakesItsPlace) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 2));
-  player.Sync();
-  OpenBoard();
+  OpenBoardWithTheFirstOrderFillable();
   player.Shot("board");
   // The first order asks for two wheat, which are in the warehouse.
   EXPECT_EQ(player.Reads("OrderView/Currency1Value"), "14");
@@ -138,10 +142,7 @@ TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {
 // A delete takes the order off the board as it goes: until the server answers, the order can be
 // neither sent nor deleted once more.
 TEST_F(OrderJourney, AnOrderOnItsWayToBeDeletedCanNeitherBeSentNorDeletedAgain) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 2));
-  player.Sync();
-  OpenBoard();
+  OpenBoardWithTheFirstOrderFillable();
   server.Hold<protos::TryDelOrder_C>();
   player.Tap("OrderView/DeleteOrderBtn");
   player.Wait(0.5);
@@ -161,10 +162,7 @@ TEST_F(OrderJourney, AnOrderOnItsWayToBeDeletedCanNeitherBeSentNorDeletedAgain) 
 // The server deals a filled order's slot a new order under the same id, which a delete sent before
 // the answer would take away unseen.
 TEST_F(OrderJourney, AnOrderOnItsWayToBeFilledCannotBeDeleted) {
-  player.EnterIsland();
-  server.Give(sandbox::Items(kWheat, 2));
-  player.Sync();
-  OpenBoard();
+  OpenBoardWithTheFirstOrderFillable();
   server.Hold<protos::TryCompletedOrder_C>();
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");

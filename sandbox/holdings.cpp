@@ -5,6 +5,7 @@
 #include "protos/item.h"
 #include "protos/map_tools.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"
@@ -74,6 +75,21 @@ void BuyCurrency(Player& player, const protos::ConvertCurrencyUseDi_C& request,
   reply.currencyValue = request.number;
 }
 
+// Coins bought on the way through a planting drag, for the diamonds the client showed.
+void BuyCoinsForDiamonds(Player& player, const protos::CurrencyChangedUseDi_C& request,
+                         protos::CurrencyChangedUseDi_S& reply) {
+  Assets goods;
+  for (const auto& entry : request.content) goods.push_back(Currency(entry->type, entry->num));
+  BuyForDiamonds(player, {Diamonds(request.useDi)}, goods);
+  reply.result = true;
+  reply.diValue = request.useDi;
+  for (const auto& [type, balance] : AllBalances(player)) {
+    const auto entry = reply.newCurrency.emplace_back(MakeRef<protos::Currency>());
+    entry->type = type;
+    entry->num = entry->totalNum = balance;
+  }
+}
+
 void BuyItems(Player& player, const protos::PayItem_C& request, protos::PayItem_S& reply) {
   Require(request.currencyType == kDiamonds, kBadRequest, "items are sold for diamonds");
   Assets price;
@@ -135,6 +151,7 @@ const Feature kHoldings("holdings", [](Registry& registry) {
   registry.Route(ChangeCurrencies);
   registry.Route(ChangeItems);
   registry.Route(BuyCurrency);
+  registry.Route(BuyCoinsForDiamonds);
   registry.Route(BuyItems);
   registry.Route(UseItem);
   registry.Route(UseItems);

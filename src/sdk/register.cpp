@@ -7,7 +7,7 @@
 namespace thornvale {
 
 void RegisterSdk(ClassRegistry& registry) {
-  registry.Add<SDKServiceImpl, ISdkService>();
+  registry.Add<SDKServiceImpl, ISdkService>(1000);
   registry.Add<SDKInterfaceServer>();
   registry.Add<EventModule>();
   registry.Add<ServerLogServiceImpl, IServerLogService>();

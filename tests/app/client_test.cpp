@@ -14,6 +14,10 @@
 #include "engine/scene/scene_graph.h"
 #include "instances/instance_data_module.h"
 #include "net/update_data_manager.h"
+#include "orders/ship/ship_order_data_module.h"
+#include "player/currency_data_module_impl.h"
+#include "player/item_data_module_impl.h"
+#include "player/user_data_module_impl.h"
 #include "protos/all.h"
 #include "sdk/sdk_service_impl.h"
 #include "tests/support/journey.h"
@@ -132,6 +136,26 @@ TEST_F(ClientJourney, OneFailingModuleDoesNotKeepAnUpdateFromTheOthers) {
   UpdateDataManager::Instance().NetUpdate(1, updates, false, nullptr);
 
   EXPECT_EQ(GameApp::Resolve<RepairWatcher>()->updates, 1);
+}
+
+template <class T>
+ptrdiff_t PlaceOf(const std::vector<Ref<SyncedDataModule>>& modules) {
+  return std::ranges::find_if(modules, [](const auto& m) { return bool(RefCast<T>(m)); }) -
+         modules.begin();
+}
+
+TEST_F(ClientJourney, TheShipOrdersStartEarlyAndThePlayerLate) {
+  player.EnterIsland();
+  const auto& modules = GameApp::Instance()->AllSyncNetDataModule();
+  const auto items = PlaceOf<ItemDataModuleImpl>(modules);
+  const auto ships = PlaceOf<ShipOrderDataModule>(modules);
+  const auto user = PlaceOf<UserDataModuleImpl>(modules);
+  const auto currencies = PlaceOf<CurrencyDataModuleImpl>(modules);
+
+  EXPECT_EQ(items, 0);
+  EXPECT_EQ(ships, 1);
+  EXPECT_GT(user, currencies);
+  EXPECT_LT(user, std::ssize(modules));
 }
 
 TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {

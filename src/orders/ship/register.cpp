@@ -13,7 +13,7 @@
 namespace thornvale {
 
 void RegisterShip(ClassRegistry& registry) {
-  registry.Add<ShipOrderDataModule>();
+  registry.Add<ShipOrderDataModule>(3);
   registry.Add<ShipOrderBuildingView>();
   registry.Add<ShipOrderBoatView>();
   registry.Add<ShipOrderRedTipView>();

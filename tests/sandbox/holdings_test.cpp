@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "protos/currency.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+protos::CurrencyChangedUseDi_C CoinsForDiamonds(int coins, int diamonds) {
+  protos::CurrencyChangedUseDi_C request;
+  request.useDi = diamonds;
+  const auto entry = request.content.emplace_back(engine::MakeRef<protos::Currency>());
+  entry->type = kCoins;
+  entry->num = coins;
+  return request;
+}
+
+// A planting drag that has run out of coins buys the rest with diamonds before it plants.
+TEST(HoldingsSandbox, SellsCoinsForNoFewerDiamondsThanTheyAreWorth) {
+  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
+                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  int coins = 0;
+  int diamonds = 0;
+  const auto balances = [&] {
+    server.Inspect(client.uid, [&](Player& player) {
+      coins = Balance(player, kCoins);
+      diamonds = Balance(player, kDiamonds);
+    });
+  };
+  balances();
+  const int coinsBefore = coins;
+  const int diamondsBefore = diamonds;
+
+  EXPECT_EQ(client.Ask(CoinsForDiamonds(3, 0))->state, kBadRequest);
+  EXPECT_EQ(client.Ask(CoinsForDiamonds(3, diamondsBefore + 1))->state, kNotEnoughDiamonds);
+  balances();
+  EXPECT_EQ(coins, coinsBefore);
+
+  const auto bought = client.Ask(CoinsForDiamonds(3, 1));
+  ASSERT_EQ(bought->state, 0);
+  const auto reply = protos::Parse<protos::CurrencyChangedUseDi_S>(bought->data->info.value());
+  EXPECT_TRUE(reply->result);
+  balances();
+  EXPECT_EQ(coins, coinsBefore + 3);
+  EXPECT_EQ(diamonds, diamondsBefore - 1);
+  EXPECT_EQ(TotalOf(bought, kCoins), coins);
+}
+
+}  // namespace
+}  // namespace sandbox

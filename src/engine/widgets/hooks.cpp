@@ -4,6 +4,7 @@
 #include "engine/base/run_local.h"
 #include "engine/scene/frame.h"
 #include "engine/widgets/dropdown.h"
+#include "engine/widgets/hole_veil.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/recycling_list.h"
@@ -30,6 +31,7 @@ void InstallWidgets() {
   RegisterComponent<ClipMask>("ClipMask");
   RegisterComponent<Image>("Image");
   RegisterComponent<RawImage>("RawImage");
+  RegisterComponent<HoleVeil>("HoleVeil");
   RegisterComponent<Text>("Text");
   RegisterComponent<WorldText>("WorldText");
   RegisterComponent<Button>("Button");

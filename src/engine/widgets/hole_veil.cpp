@@ -1,0 +1,97 @@
+#include "engine/widgets/hole_veil.h"
+
+#include <algorithm>
+#include <numbers>
+#include <vector>
+
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kEllipseSteps = 64;
+
+// Where the ray from the box's centre at this angle leaves the box.
+Vec2 OnBoxEdge(const Rect& box, float angle) {
+  const Vec2 half = box.size() / 2.f;
+  const Vec2 ray(std::cos(angle), std::sin(angle));
+  const float tx = std::abs(ray.x) > 1e-6f ? half.x / std::abs(ray.x) : 1e30f;
+  const float ty = std::abs(ray.y) > 1e-6f ? half.y / std::abs(ray.y) : 1e30f;
+  return box.center() + ray * std::min(tx, ty);
+}
+
+Vec2 OnEllipse(const Rect& box, float angle) {
+  return box.center() + Vec2(std::cos(angle), std::sin(angle)) * (box.size() / 2.f);
+}
+
+// Angles around the box, with its corners among them, so that each step stays on one edge.
+std::vector<float> AnglesAround(const Rect& box) {
+  std::vector<float> angles;
+  for (int step = 0; step <= kEllipseSteps; ++step) {
+    angles.push_back(2 * std::numbers::pi_v<float> * static_cast<float>(step) / kEllipseSteps);
+  }
+  const float corner = std::atan2(box.height, box.width);
+  for (const float angle :
+       {corner, std::numbers::pi_v<float> - corner, std::numbers::pi_v<float> + corner,
+        2 * std::numbers::pi_v<float> - corner}) {
+    angles.push_back(angle);
+  }
+  std::ranges::sort(angles);
+  return angles;
+}
+
+}  // namespace
+
+std::optional<Rect> HoleVeil::HoleRect() const {
+  if (!hole || !hole->ActiveInTree()) return std::nullopt;
+  const Rect world = hole->WorldRect();
+  const Vec2 a(GetNode()->WorldToLocal(Vec3(world.min(), 0)));
+  const Vec2 b(GetNode()->WorldToLocal(Vec3(world.max(), 0)));
+  return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+}
+
+bool HoleVeil::InHole(Vec2 local) const {
+  const std::optional<Rect> box = HoleRect();
+  if (!box || !box->Contains(local)) return false;
+  if (!round) return true;
+  const Vec2 half = box->size() / 2.f;
+  if (half.x <= 0 || half.y <= 0) return false;
+  const Vec2 unit = (local - box->center()) / half;
+  return glm::dot(unit, unit) < 1;
+}
+
+bool HoleVeil::Covers(Vec2 local) const { return Graphic::Covers(local) && !InHole(local); }
+
+void HoleVeil::Paint(Painter& painter) {
+  if (color.a <= 0) return;
+  const Rect whole = GetNode()->LocalRect();
+  const std::optional<Rect> found = HoleRect();
+  const Rect box = found ? found->Intersection(whole) : Rect{};
+  if (box.width <= 0 || box.height <= 0) return painter.FillRect(whole, color);
+  const auto fill = [&](Vec2 min, Vec2 max) {
+    if (max.x > min.x && max.y > min.y) painter.FillRect(Rect::FromMinMax(min, max), color);
+  };
+  fill(whole.min(), {whole.max().x, box.y});
+  fill({whole.x, box.max().y}, whole.max());
+  fill({whole.x, box.y}, {box.x, box.max().y});
+  fill({box.max().x, box.y}, {whole.max().x, box.max().y});
+  if (round) PaintAroundEllipse(painter, *found);
+}
+
+// Fills the corners of the box that lie outside the ellipse inscribed in it.
+void HoleVeil::PaintAroundEllipse(Painter& painter, const Rect& box) const {
+  const std::vector<float> angles = AnglesAround(box);
+  std::vector<Vertex> triangles;
+  for (size_t i = 1; i < angles.size(); ++i) {
+    const Vec2 e0 = OnEllipse(box, angles[i - 1]), e1 = OnEllipse(box, angles[i]);
+    const Vec2 b0 = OnBoxEdge(box, angles[i - 1]), b1 = OnBoxEdge(box, angles[i]);
+    for (const Vec2 corner : {e0, b0, b1, e0, b1, e1}) {
+      triangles.push_back({.position = corner, .color = color});
+    }
+  }
+  painter.PushClip(GetNode()->LocalRect());
+  painter.DrawTriangles(nullptr, triangles);
+  painter.PopClip();
+}
+
+}  // namespace engine

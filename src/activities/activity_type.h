@@ -20,7 +20,13 @@ ENGINE_ENUM(ActivityType, Unknow = -1, QuenloLibrary = 1, Duplicate = 2, Rebate1
             GoldExclusiveGift = 56, DezaActivity = 57, DartActivity = 58, FaneActivity = 59,
             LimitTimePowerActivity = 60, ValentineDay = 100, EasterDay = 101);
 
-// Starting means running; Showing, ended but still shown.
-enum class ActivityState { Starting = 1, Showing, DelayShow, Delaying, Close };
+// The phase of an activity. None is that of an activity whose phase has not been decided yet;
+// Starting means running; Showing, ended but still shown; DelayShow, in the window that offers the
+// delayed run; Delaying, in that run; Close, not started yet or over.
+enum class ActivityState { None = 0, Starting = 1, Showing, DelayShow, Delaying, Close };
+
+// The kinds of activity that a player registers for, and their phases.
+ENGINE_ENUM(RegistActivityType, AccountTask = 2);
+enum class RegistActivityState { Starting = 1, Close = 2 };
 
 }  // namespace thornvale

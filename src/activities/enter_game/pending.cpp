@@ -5,10 +5,14 @@ namespace thornvale {
 namespace {
 
 struct PendingEnterGamePopups : RefCounted, IEnterGamePopupImpl {
-  bool IsPopped() const override { return false; }
+  bool IsEnabled() const override { return true; }
+  bool FirstTime() const override { return false; }
+  Ref<EnterGame_PopupType> PopupType() const override { return nullptr; }
   Ref<EnterGame_Popup> Popup() const override { return nullptr; }
-  void PopupNext() override {}
-  bool IsEnabled() const override { return false; }
+  bool PopupNext() override { return true; }
+  bool HasTimes(const Ref<EnterGame_Popup>&, const std::string&) override { return false; }
+  void Interrupt() override {}
+  bool IsGuidePriority() const override { return false; }
 };
 
 }  // namespace

@@ -19,9 +19,6 @@ ENGINE_ENUM(ActivityIconKey, None = 0, BoatChampion = 1, ShipChampion = 2, Angli
             HomeLike = 18, ShareIcon = 19, RankingActivity = 20, DuplicateButterfly = 200001,
             DuplicateShenling = 201001, DuplicateEMAMA = 202001, DuplicateNanGua = 203001);
 
-// The kinds of activity that a player registers for.
-ENGINE_ENUM(RegistActivityType, AccountTask = 2);
-
 // What a HUD layer asks of each entrance that it hosts: whether it is open and wants a red dot. The
 // host initializes it when it opens, asks every half second and disposes it when it closes.
 class IIconView {

@@ -20,6 +20,8 @@ class FarmElfAIController {
   static std::vector<Handle<FarmElf_AI>> CheckEatAiSModule(const std::string& characterIds);
   // A free elf that does that kind of work (a CharacterStatic_AI row), or none.
   static Handle<FarmElf_AI> CheckAIModel(int effType);
+  // Shows or hides a character of an island instance.
+  static void SetRoleDisplay(int instanceId, int roleId, bool show);
 };
 
 }  // namespace thornvale

@@ -18,6 +18,7 @@ std::vector<Handle<FarmElf_AI>> FarmElfAIController::CheckEatAiSModule(const std
   return {};
 }
 Handle<FarmElf_AI> FarmElfAIController::CheckAIModel(int) { return {}; }
+void FarmElfAIController::SetRoleDisplay(int, int, bool) {}
 void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }
 void FarmElfController::Dispose() {}

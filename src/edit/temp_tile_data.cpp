@@ -62,10 +62,10 @@ void ReportRoads(const OrderedMap<int, int>& cellsByKind) {
     const auto row = Ground_tile::Get(cid);
     if (!row) continue;
     const int pieces = cells / std::max(row->Row * row->Col, 1);
-    tasks->Trigger(MainTaskTriggerType::BuildRoad, {cid, pieces});
+    tasks->Trigger(TaskType::BuildRoad, {cid, pieces});
     total += pieces;
   }
-  tasks->Trigger(MainTaskTriggerType::BuildRoad, {0, total});
+  tasks->Trigger(TaskType::BuildRoad, {0, total});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 namespace thornvale {
 
 enum class SequenceLineChunkGroupType;
+struct EnterGame_Popup;
 struct Guide2_GuideData;
 
 // Runs the guides.
@@ -42,6 +43,13 @@ class IGuideService {
   virtual std::optional<int> GetAvailableBuildingID() const = 0;
   // Moves on when the current step may be skipped, and says so.
   virtual bool CheckCurGuideCanFinished() = 0;
+  // Whether the guide was saved to run, as a task's change asks.
+  virtual bool IsSaveGuide(int id) const;
+  // Drops the guides that wait on a task that has gone.
+  virtual void TryRemoveGuide(int taskId);
+  virtual void ForceStopCurRunningGuide();
+  // The guide's own row of the popups after a login.
+  virtual bool IsPopup(const Ref<EnterGame_Popup>& row);
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/analyse_data_module.h"
+#include "guide/arrow_helper.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
@@ -66,6 +67,9 @@ bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
 
+bool ArrowHelper::Handle_To_Ground_Only(int, const ArrowSetting&, bool, bool) { return false; }
+void ArrowHelper::Handle_To_Ground_Only(Vec3, const ArrowSetting&, bool, bool) {}
+
 bool FlowchartHelper::IsFlowchart() { return false; }
 bool FlowchartHelper::IsMovieModel() { return false; }
 void FlowchartHelper::Spawn(const std::string&, Callback<> completed) {
@@ -75,6 +79,13 @@ void FlowchartHelper::Delete(const std::string&) {}
 int64_t& FlowchartHelper::mFlowchartTime() {
   static constinit RunLocal<int64_t> time;
   return *time;
+}
+
+void ArrowHelper::Handle_To_UI_Only(const std::string&, int, const ArrowSetting&) {}
+void ArrowHelper::Handle_UI_To_Ground(const std::string&, int, int, const ArrowSetting&) {}
+std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
+  static constinit RunLocal<std::vector<ArrowSetting>> settings;
+  return *settings;
 }
 
 void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
@@ -92,6 +103,8 @@ void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency
 
 void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
 
+void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
+
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
 void GuideDataManager::SaveBuildingToSubmit(int, int) {}
 void GuideDataManager::UpdateBuildingByRepair(const Ref<protos::Building>&) {}
@@ -101,6 +114,10 @@ void GuideDataManager::CreateBeachMarketData(int) {}
 bool GuideDataManager::CookTaskFinish() const { return true; }
 bool IGuideService::ActivityGuide() const { return true; }
 bool IGuideService::QueneExistBridgeGuide() const { return false; }
+bool IGuideService::IsSaveGuide(int) const { return false; }
+void IGuideService::TryRemoveGuide(int) {}
+void IGuideService::ForceStopCurRunningGuide() {}
+bool IGuideService::IsPopup(const Ref<EnterGame_Popup>&) { return false; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 void GuideDataManager::CreateHardCodeOrderData() {}

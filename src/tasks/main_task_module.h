@@ -4,21 +4,28 @@
 #include <string>
 #include <vector>
 
+#include "core/payload.h"
 #include "core/prelude.h"
+#include "engine/base/observable.h"
+#include "protos/fwd.h"
 #include "tasks/main_task.h"
 
 namespace thornvale {
 
-enum class MainTaskGuideParam { BuildingStore = 1, Farm = 2, Plant = 3, BuildingUpgrade = 4 };
-// The kinds of game event that move main tasks on.
-enum class MainTaskTriggerType { BuildRoad = 14, ClickBuilding = 49 };
-
-// The chain of main tasks. Lists of tasks are ids joined by "|".
+// The chain of main tasks, which the server keeps. Lists of tasks are ids joined by "|".
 class IMainTaskModule {
  public:
   using Tasks = std::vector<Ref<IMainTask>>;
+  using RunningTasks = engine::ObservableList<Ref<IMainTask>>;
 
   virtual ~IMainTaskModule() = default;
+
+  // The random tasks and the guide's local mode hand their records to the same path as the
+  // server's.
+  virtual void RandomTaskInterface(const std::vector<Ref<protos::Task>>& records,
+                                   bool hasLoginSyncAllData) = 0;
+  virtual void LocalHandleTaskInfo(const std::vector<Ref<protos::Task>>& records,
+                                   bool hasLoginSyncAllData) = 0;
 
   // Whether the task, or each of them, is in the list of completed ones.
   bool IsCompleteTask(int taskId) const;
@@ -37,7 +44,7 @@ class IMainTaskModule {
 
   Ref<IMainTask> GetMainTaskById(int taskId) const;
   Ref<IMainTask> GetWipMainTask(int id) const { return GetMainTaskById(id); }
-  Tasks GetMainTaskByType(int taskType) const;
+  Tasks GetMainTaskByType(TaskType taskType) const;
   // Those that run on the island on show, or on any.
   Tasks GetWipMainTaskGroup() const;
   std::vector<int> GetWipMainTaskIds() const;
@@ -48,26 +55,54 @@ class IMainTaskModule {
   // How far an island's tasks have come, in percent; 0 and 100 only for none and all.
   int GetInstanceTask(int instanceId) const;
   int GetInstanceTask(int instanceId, int& completeNum, int& allNum) const;
+  // The running tasks of every island, in arrival order; the task strip follows its changes.
+  const RunningTasks& AllInstanceMainTasks() const { return _wipAllInstanceMainTasks; }
+  RunningTasks& AllInstanceMainTasks() { return _wipAllInstanceMainTasks; }
 
-  // Takes the id that a task has left for the view that it leads to.
+  // Asks the server to finish a running task whatever its counts. Throws for an id below 1.
+  virtual void ForceCompletedRunningTask(int taskId) = 0;
+  // Asks the server for the task. Throws for an id below 1.
+  virtual void ForceTakeMainTask(int taskId) = 0;
+  virtual void TriggerTakeTaskWithGuide(const std::vector<int>& taskIds) = 0;
+
+  // Takes the id that a task has left for the view that it leads to; none while a guide runs.
   virtual std::optional<int> GetGuideParam(MainTaskGuideParam key) = 0;
   // Leaves an id for the view that opens next; it lasts ten seconds.
   virtual void SetGuideParam(MainTaskGuideParam key, int value) = 0;
+  // Seconds that a new player has spent before the guide ended.
   virtual int GetLastGuideTime() const = 0;
-  // Applies the updates that were held back while the loading bar was up.
+  // Applies the updates that were held back while the loading bar or the popups were up.
   virtual void UpdateData() = 0;
   // Feeds an event to the running tasks of its kind.
-  virtual void Trigger(MainTaskTriggerType type, const std::vector<int>& params) = 0;
+  virtual void Trigger(TaskType type, const std::vector<Payload>& params) = 0;
+
+  // Plays a task's front dialog on the strip's line, and then lets the task count.
+  virtual void PlayDialog(Ref<IMainTask> task, int dialogId) = 0;
+  // The same at once, for a tap on the task's cell.
+  virtual void PlayDialogSync(Ref<IMainTask> task, int dialogId) = 0;
+  // Front dialogs wait there while a gift view is open.
+  virtual void SetMFrontDialogQueue(Ref<IMainTask> task) = 0;
+  virtual void SetAfterDialogQueue(Ref<IMainTask> task) = 0;
+  virtual void PlayMFrontDialogQueue() = 0;
+  virtual void PlayAfterDialogQueue() = 0;
+  // A story dialog has ended.
+  virtual void PassInstanceDialogPatFace(int dialogId) = 0;
+  virtual bool HasAfterGuide(const Ref<IMainTask>& task) const = 0;
 
   int endAddTaskId = 0;  // The last task that the server added.
-  // A task's go-to asks the building of that kind to point at its upgrade.
+  // A go-to has left a hint; the view that opens next points at `architectureId` and resets both.
   bool iSupgrade = false;
   int architectureId = -1;
-  virtual void PlayDialog(int dialogId) = 0;
+  // The task window follows the strip while the strip slides.
+  bool isMaintaskWindowFollow = false;
+  // How many tasks the last local-mode pass added.
+  int OnceAppendTaskCount = 0;
+  // A task whose front dialog the level gift view plays.
+  Ref<IMainTask> _Level2Guide;
 
  protected:
   std::vector<int> _allCompletedTask;
-  Tasks _wipAllInstanceMainTasks;
+  RunningTasks _wipAllInstanceMainTasks;
 };
 
 }  // namespace thornvale

@@ -2,23 +2,10 @@
 #include "tasks/era_upgrade_extensions.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/era_upgrade_module.h"
-#include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
-namespace {
-
-struct PendingMainTasks : RefCounted, IMainTaskModule {
-  std::optional<int> GetGuideParam(MainTaskGuideParam) override { return {}; }
-  void SetGuideParam(MainTaskGuideParam, int) override {}
-  int GetLastGuideTime() const override { return 0; }
-  void UpdateData() override {}
-  void Trigger(MainTaskTriggerType, const std::vector<int>&) override {}
-  void PlayDialog(int) override {}
-};
-
-}  // namespace
 
 bool EraUpgradeImpl::GetPauseShowUI() const { return false; }
 std::string EraUpgradeExtensions::GetEraName(const AgeLevelUp_Data&) { return {}; }
@@ -42,7 +29,6 @@ class EraUpgradeView : public BaseToast {
 
 void RegisterPendingTasks(ClassRegistry& registry) {
   registry.AddNeutral<PendingEras, IEraUpgradeModule>();
-  registry.AddNeutral<PendingMainTasks, IMainTaskModule>();
   registry.AddNeutral<EraUpgradeImpl>();
   registry.Add<EraUpgradeView>();
 }

@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "tasks/main_task_complete.h"
+#include "tasks/main_task_module_impl.h"
 #include "tasks/views/gameplay_tips.h"
 
 namespace thornvale {
@@ -7,6 +8,7 @@ namespace thornvale {
 void RegisterTasks(ClassRegistry& registry) {
   registry.Add<GameplayTips>();
   registry.Add<MainTaskComplete>();
+  registry.Add<MainTaskModule, IMainTaskModule>(-2);
 }
 
 }  // namespace thornvale

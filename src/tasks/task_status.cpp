@@ -107,14 +107,14 @@ Ref<IMainTask> IMainTaskModule::GetMainTaskById(int taskId) const {
   return nullptr;
 }
 
-IMainTaskModule::Tasks IMainTaskModule::GetMainTaskByType(int taskType) const {
-  Tasks tasks = _wipAllInstanceMainTasks;
+IMainTaskModule::Tasks IMainTaskModule::GetMainTaskByType(TaskType taskType) const {
+  Tasks tasks = _wipAllInstanceMainTasks.items();
   std::erase_if(tasks, [&](const auto& task) { return task->TaskType() != taskType; });
   return tasks;
 }
 
 IMainTaskModule::Tasks IMainTaskModule::GetWipMainTaskGroup() const {
-  Tasks tasks = _wipAllInstanceMainTasks;
+  Tasks tasks = _wipAllInstanceMainTasks.items();
   std::erase_if(
       tasks, [&](const auto& task) { return !IsOnThisIsland(GetTaskBelongInstance(task->Id())); });
   return tasks;

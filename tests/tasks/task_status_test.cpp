@@ -5,34 +5,17 @@
 #include "protos/task_records.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_complete.h"
-#include "tasks/main_task_module.h"
+#include "tasks/main_task_module_impl.h"
+#include "tasks/main_task_storage.h"
 #include "tests/config/replace_table.h"
 
 namespace thornvale {
 namespace {
 
-struct RunningTask : RefCounted, IMainTask {
-  RunningTask(int id, MainTaskStatus status) : id(id), status(status) {}
-  int Id() const override { return id; }
-  int TaskType() const override { return 1; }
-  MainTaskStatus Status() const override { return status; }
-  int FrontDialog() const override { return 0; }
-  const engine::OrderedMap<int, int>& TotalCount() const override { return counts; }
-  int id;
-  MainTaskStatus status;
-  engine::OrderedMap<int, int> counts;
-};
-
-struct Tasks : RefCounted, IMainTaskModule {
-  std::optional<int> GetGuideParam(MainTaskGuideParam) override { return {}; }
-  void SetGuideParam(MainTaskGuideParam, int) override {}
-  int GetLastGuideTime() const override { return 0; }
-  void UpdateData() override {}
-  void Trigger(MainTaskTriggerType, const std::vector<int>&) override {}
-  void PlayDialog(int) override {}
-
+struct Tasks : MainTaskModule {
   void Run(int id, MainTaskStatus status) {
-    _wipAllInstanceMainTasks.push_back(MakeRef<RunningTask>(id, status));
+    const MainTaskStorage storage{.TaskId = id, .Status = status};
+    _wipAllInstanceMainTasks.Add(MakeRef<MainTask>(storage, nullptr, nullptr));
   }
   const std::vector<int>& Completed() const { return _allCompletedTask; }
 };
@@ -62,7 +45,7 @@ TEST_F(TaskStatus, AnIslandsShareCountsOnlyItsOwnTasks) {
 }
 
 TEST_F(TaskStatus, ACompletedTaskOutranksItsRunningRecord) {
-  ReplaceTable<MainTask_Data>("id,TaskLimt", {"11,", "12,11"});
+  ReplaceTable<MainTask_Data>("id,TaskSort,TaskLimt", {"5,1,", "11,1,", "12,1,11"});
   tasks->SetCompleteTaskList({5});
   tasks->Run(5, MainTaskStatus::Wip);
   tasks->Run(11, MainTaskStatus::Wip);

@@ -12,6 +12,7 @@
 #include "engine/anim/animator.h"
 #include "protos/task_records.h"
 #include "services/resources/resources_service.h"
+#include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
@@ -242,7 +243,7 @@ void BuildingTweens::PlayComplete() {
 void BuildingTweens::PlayDislog() {
   Log::Debug("{0}.PlayDislog() tasks.Count={1}", kName, tasks.size());
   for (const auto& task : std::exchange(tasks, {}))
-    Injected<IMainTaskModule>()->PlayDialog(task->FrontDialog());
+    Injected<IMainTaskModule>()->PlayDialog(task, task->MainTaskData()->FrontDialog);
 }
 
 }  // namespace thornvale

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "engine/base/ordered_map.h"
 #include "engine/base/signal.h"
@@ -74,6 +76,52 @@ class ObservableMap {
 
  private:
   OrderedMap<Key, Value> _entries;
+};
+
+// A list that tells its listeners of each item added, removed or replaced, with its position.
+template <class T>
+class ObservableList {
+ public:
+  const std::vector<T>& items() const { return _items; }
+  auto begin() const { return _items.begin(); }
+  auto end() const { return _items.end(); }
+  size_t size() const { return _items.size(); }
+  bool empty() const { return _items.empty(); }
+  const T& operator[](size_t index) const { return _items.at(index); }
+
+  void Add(T item) {
+    _items.push_back(item);
+    onAdded.Invoke(_items.size() - 1, item);
+  }
+
+  bool Remove(const T& item) {
+    for (size_t i = 0; i < _items.size(); ++i) {
+      if (!(_items[i] == item)) continue;
+      const T removed = _items[i];
+      _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(i));
+      onRemoved.Invoke(i, removed);
+      return true;
+    }
+    return false;
+  }
+
+  void Replace(size_t index, T item) {
+    const T old = std::exchange(_items.at(index), item);
+    onReplaced.Invoke(index, old, item);
+  }
+
+  void Clear() {
+    _items.clear();
+    onCleared.Invoke();
+  }
+
+  Signal<size_t, T> onAdded;
+  Signal<size_t, T> onRemoved;
+  Signal<size_t, T, T> onReplaced;  // The old item, then the new one.
+  Signal<> onCleared;
+
+ private:
+  std::vector<T> _items;
 };
 
 }  // namespace engine

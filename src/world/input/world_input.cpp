@@ -269,8 +269,7 @@ void WorldController::ReportBuildingTap(Vec3i cell) {
     if (building->model->IsSimulationBuilding()) {
       Raise(LocalMessageType::LimitedTimeUnlockTap, building->model->cid);
     } else {
-      GameApp::Resolve<IMainTaskModule>()->Trigger(MainTaskTriggerType::ClickBuilding,
-                                                   {building->model->cid});
+      GameApp::Resolve<IMainTaskModule>()->Trigger(TaskType::ClickBuilding, {building->model->cid});
     }
   }
   RecordBuildingTap(TapOutcome::OnBuilding, cell, -1, "click");

@@ -45,6 +45,26 @@ TEST(Observable, TellsThePresentValueAndThenOnlyChanges) {
   EXPECT_THAT(heard, ElementsAre(1, 2, 3));
 }
 
+TEST(Observable, ListTellsEachChangeWithItsPosition) {
+  ObservableList<int> tasks;
+  std::vector<std::string> heard;
+  tasks.onAdded.Add(
+      {kNoOwner, [&](size_t at, int id) { heard.push_back(Format("+{0}@{1}", id, at)); }});
+  tasks.onRemoved.Add(
+      {kNoOwner, [&](size_t at, int id) { heard.push_back(Format("-{0}@{1}", id, at)); }});
+  tasks.onReplaced.Add({kNoOwner, [&](size_t at, int old, int id) {
+                          heard.push_back(Format("{0}>{1}@{2}", old, id, at));
+                        }});
+  tasks.Add(5);
+  tasks.Add(7);
+  tasks.Replace(0, 9);
+  EXPECT_TRUE(tasks.Remove(7));
+  EXPECT_FALSE(tasks.Remove(7));
+  EXPECT_THAT(heard, ElementsAre("+5@0", "+7@1", "5>9@0", "-7@1"));
+  EXPECT_THAT(tasks.items(), ElementsAre(9));
+  EXPECT_THROW(tasks.Replace(3, 1), std::out_of_range);
+}
+
 TEST(Format, FillsFieldsInTheirStyles) {
   const std::tuple<const char*, FormatArg, const char*> cases[] = {
       {"{0} {{x}} {0}", "a", "a {x} a"},

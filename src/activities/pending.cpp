@@ -1,5 +1,4 @@
 #include "activities/activity_info.h"
-#include "activities/come_back/leave_return_reward_data_module.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/invitation/invitation_data_impl.h"
@@ -104,7 +103,6 @@ void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
   registry.AddNeutral<PendingInvitations, InvitationDataImpl>();
   registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
-  registry.AddNeutral<LeaveReturnRewardDataModule>();
   registry.AddNeutral<ActivityGiftDuplicateModule>();
 }
 

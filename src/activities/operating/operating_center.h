@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 #include "activities/operating/operating_center_view_data.h"
+#include "core/prelude.h"
 #include "tables/fwd.h"
 
 namespace thornvale {
@@ -16,6 +17,24 @@ class IOperatingCenterImp {
   virtual std::vector<Entry> AllGiftActivity() const = 0;
   // The row of one entry; null when the hub has none.
   virtual Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType itemType) const = 0;
+};
+
+// A feature that the hub shows as one of its entries: whether it runs, and whether it waits for the
+// player.
+class IOperatingCenterDataImp {
+ public:
+  virtual ~IOperatingCenterDataImp() = default;
+  virtual bool IsOpen(int param) const = 0;
+  virtual bool HaveRed(int param) const = 0;
+};
+
+// A page that the hub or a collection hosts, asked before its host closes.
+class IOperatingCenterSubview {
+ public:
+  virtual ~IOperatingCenterSubview() = default;
+  // False while the page finishes something first; it runs `onClose` itself when done.
+  virtual bool OnCloseBtn(Callback<> onClose) = 0;
+  virtual bool IsBusying() const = 0;
 };
 
 }  // namespace thornvale

@@ -6,7 +6,9 @@ namespace thornvale {
 
 enum class OperatingUIType { OperatingUI = 0 };
 enum class OperatingItemType {
+  Sign = 8,
   SignTryo = 9,
+  ActivityDailyTask = 14,
   AdSignReward = 13,
   ActivityGift = 21,
   BlindBoxActivity = 22,

@@ -1,0 +1,366 @@
+#include "activities/sign_in/views/sign_calendar_view.h"
+
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/sign_in/action_sequence.h"
+#include "activities/sign_in/sign_data_module.h"
+#include "activities/sign_in/sign_factory.h"
+#include "activities/sign_in/sign_utility.h"
+#include "activities/sign_in/views/sign_item_views.h"
+#include "core/event_object.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "core/serializable_data.h"
+#include "core/timer.h"
+#include "core/zero_refresh_data_module.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/slider.h"
+#include "guide/arrow_helper.h"
+#include "guide/guide_service.h"
+#include "net/net_response_package.h"
+#include "protos/sign_in.h"
+#include "tables/DaySign.h"
+#include "tables/OperatingCenter.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDays = 7;
+constexpr float kArrowDelay = 4;
+constexpr float kOpenScale = 0.3f;
+constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
+constexpr char kDaysFormat[] = "sign_days_format";
+constexpr float kDimAlpha = 0.01f;
+constexpr float kDimmedAlpha = 0.5f;
+constexpr float kFadedAlpha = 0.01f;
+
+void SetAlphaOf(Handle<Node> node, float alpha) {
+  if (const auto image = node ? node->Get<Image>() : nullptr) {
+    Color color = image->color;
+    color.a = alpha;
+    image->color = color;
+  }
+}
+
+}  // namespace
+
+void SignCalendarView::InitUI() {
+  _signItemLst.clear();
+  for (int i = 1; i <= kDays; ++i) {
+    const Handle<Node> day = Find("Day" + std::to_string(i));
+    if (!day) continue;
+    AddCell(day);
+    UIDataBinder::DynamicBindProxy(i, gameobject, day);
+  }
+  _timerObj = Find("TimerTxt");
+  if (const auto progress = Find("ProgressRoot")) {
+    _stageRewardBar = progress->GetOrAdd<SignStageRewardBar>();
+    _stageRewardBar->Init(*this);
+  }
+  _actionGroup = MakeRef<thornvale::ActionGroup>();
+}
+
+void SignCalendarView::onOpen(const Payload&) {
+  BindEvent(protos::GetSignWithSevenDayInfo_C::kId, {this, [this] { RefreshUI(); }});
+  BindEvent(protos::TrySendRewardWithSign_C::kId, {this, &SignCalendarView::OnClaimed});
+  RefreshUI();
+  if (GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped()) PlayOpen();
+}
+
+void SignCalendarView::onClose() {
+  CloseTimer();
+  BaseDialog::onClose();
+}
+
+float SignCalendarView::Tuning(std::string_view key, float fallback) const {
+  return SerializableData::GetFloat(gameobject, key, fallback);
+}
+
+void SignCalendarView::PlayOpen() {
+  gameobject->SetLocalScale(kOpenScale);
+  TweenScale(gameobject, 1.0f, Tuning("openViewScale", kOpenScale));
+}
+
+void SignCalendarView::RefreshUI() {
+  _flying = false;
+  _onClose = nullptr;
+  BeforeRefresh();
+  if (!ShowsCalendar()) return;
+  const auto& calendar = _dataModule->SignData();
+  const auto& days = calendar->signInGridDates;
+  for (size_t i = 0; i < days.size() && i < _signItemLst.size(); ++i) {
+    if (!days[i]) continue;
+    _signItemLst[i]->SetData(days[i], calendar->type);
+    if (days[i]->state == static_cast<int>(SignDataModule::SignState::CanSignIn)) {
+      MarkClaimable(static_cast<int>(i), days[i]);
+    }
+  }
+  AfterFill();
+  AddTimerComponent(_timerObj, GameApp::Resolve<ZeroRefreshDataModule>()->ZeroTimerID());
+  if (_stageRewardBar) _stageRewardBar->SetData(calendar->stageSignDay);
+  if (!Game::Guide()->HasGoingGuide()) LoopTimer();
+}
+
+void SignCalendarView::LoopTimer() {
+  CloseTimer();
+  if (_dataModule->GetSignIndex() == -1) return;
+  _timerId =
+      Timer::OpenOneTimerWithSecond(_interval, {this, [this](const Payload&) { ShowHint(); }});
+}
+
+// The hints repeat while a day stays claimable, later ones after the arrow's own delay too.
+void SignCalendarView::ShowHint() {
+  LoopTimer();
+  if (_flying) return;
+  ArrowHelper::Handle_To_UI_Only(getName(), _dataModule->GetSignIndex(),
+                                 ArrowSetting::DelayedTimeSetting(kArrowDelay));
+  if (_interval == IntervalDefault) _interval += kArrowDelay;
+}
+
+void SignCalendarView::CloseTimer() {
+  if (_timerId) Timer::CloseOneTimer(std::exchange(_timerId, 0));
+}
+
+void SignCalendarView::OnClaimed(const EventObject& event) {
+  _flying = false;
+  if (!event.m_eventData.Is<NetResponsePackage>()) return;
+  if (const auto reply =
+          event.Data<NetResponsePackage>().GetData<protos::TrySendRewardWithSign_S>()) {
+    PlayAnim(*reply);
+  }
+}
+
+// The day comes from the server: one that this calendar does not show plays nothing.
+void SignCalendarView::PlayAnim(const protos::TrySendRewardWithSign_S& reply) {
+  Log::Debug("{0}.PlayAnim() gridIndex={1}", getName(), reply.gridIndex);
+  if (!ShowsCalendar()) return;
+  const int index = reply.gridIndex - 1;
+  if (index < 0 || index >= static_cast<int>(_signItemLst.size())) return;
+  const auto calendar = _dataModule->SignData();
+  if (!_dataModule->GetDataModel(calendar->type, reply.gridIndex)) return;
+  _flying = true;
+  const auto copy = MakeRef<protos::TrySendRewardWithSign_S>(reply);
+  _signItemLst[index]->ClickAni({this, [this, copy, index] { PlayAction(copy, index); }});
+}
+
+bool SignCalendarView::OnCloseBtn(Callback<> onClose) {
+  _onClose = std::move(onClose);
+  if (_flying) return false;
+  const int day = _dataModule->GetSignIndex();
+  if (day == -1) return true;
+  _flying = true;
+  _dataModule->ReqSendReward(day, {this, [this](int) { _flying = false; }});
+  return false;
+}
+
+void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, int index) {
+  _flying = true;
+  const auto calendar = _dataModule->SignData();
+  const int fromDays = calendar->stageSignDay;
+  const int signDays = fromDays + 1;
+  const auto cell = _signItemLst[index]->GetReward();
+  const auto bar =
+      _stageRewardBar ? _stageRewardBar->GetReward(signDays) : SignStageRewardBar::Targets{};
+  CloseTimer();
+  CloseView(kArrowView);
+
+  const auto row = _dataModule->GetDataModel(calendar->type, reply->gridIndex);
+  const AssetsEntry reward = SignUtility::GetAsset(row);
+  const Handle<Node> root = gameobject;
+  const Handle<Node> dim = SignFactory::GetPrefabByPool(SignFactory::ItemBgPath, root);
+  const Handle<Node> flying =
+      SignFactory::GetPrefabByPool(SignFactory::GetPrefabPath(reward), root);
+  const Handle<Node> tick = SignFactory::GetPrefabByPool(SignFactory::CompletePath, root);
+  const Handle<Node> stage = bar.stageImage
+                                 ? SignFactory::GetPrefabByPool(SignFactory::TemplatePath, root)
+                                 : Handle<Node>();
+  const Vec2 canvas = UIUtil::GetCanvasSize();
+  dim->SetSizeDelta(canvas * 2.0f);
+  for (const auto& node : {dim, flying, tick, stage}) SelfSetActive(node, false);
+
+  const auto flyingIcon = ViewTools::FindByPath(flying, "Icon");
+  const auto flyingCount = ViewTools::FindByPath(flying, "Count");
+  if (flyingIcon && cell.awardIcon) {
+    LoadSprite(flyingIcon->Get<Image>(), cell.awardIconName);
+    flyingIcon->SetSizeDelta(cell.awardIcon->GetNode()->SizeDelta());
+  }
+  if (flyingCount) {
+    flyingCount->Get<Text>()->SetText(std::to_string(reward.count));
+    SelfSetActive(flyingCount, reward.count > 1);
+  }
+  Vec3 stageFrom{};
+  if (stage) {
+    const auto stageIcon = ViewTools::FindByPath(stage, "Icon");
+    if (stageIcon) {
+      stageIcon->Get<Image>()->sprite = bar.stageImage->sprite;
+      stageIcon->SetSizeDelta(bar.stageImage->GetNode()->SizeDelta());
+    }
+    SelfSetActive(ViewTools::FindByPath(stage, "Count"), false);
+    stageFrom = bar.stageImage->GetNode()->Position();
+  }
+  const auto dayView = PopopRewardUI::GetParams(*reply);
+  const Payload stageModule = PopopRewardUI::GetRewardModule(*reply);
+
+  const int allDays = _dataModule->GetAllDays(1);
+  const int nextDays = _dataModule->GetNextDays(1);
+  // No stage rows leave the track empty rather than divide by nothing.
+  const float fromValue = allDays > 0 ? static_cast<float>(fromDays) / allDays : 0;
+  const float toValue = allDays > 0 ? static_cast<float>(signDays) / allDays : 0;
+
+  SetAlphaOf(dim, kDimAlpha);
+  SelfSetActive(dim, true);
+  const Vec3 iconAt = cell.awardIcon ? cell.awardIcon->GetNode()->Position() : Vec3{};
+  flying->SetPosition(iconAt);
+  SelfSetActive(flying, true);
+
+  const float jump = Tuning("receiveRewardJump", 1);
+  const float jumpScale = Tuning("receiveRewardScale", 1.2f);
+  const float stay = Tuning("receiveRewardStay", 0.5f);
+  const float fade = Tuning("receiveRewardFade", 0.2f);
+  const float tickMove = Tuning("completeIconMove", 0.5f);
+  const float sliderMove = Tuning("sliderValueMove", 0.25f);
+  const float closeStay = Tuning("closeViewStay", 1);
+  const float stageScale = Tuning("stageRewardScale", 2);
+  const float stageMove = Tuning("stageRewardMove", 0.5f);
+  const float stageStay = Tuning("stageRewardStay", 0.5f);
+
+  const Vec3 centre = root->Position();
+  _actionGroup->Clear();
+  _actionGroup
+      ->Add<Waiting>(0.0f, Callback<>{flying,
+                                      [flying, dim, centre, jump, jumpScale] {
+                                        TweenJump(flying, centre, 0.5f, 3, jump);
+                                        TweenScale(flying, jumpScale, jump);
+                                        if (const auto image = dim->Get<Image>()) {
+                                          Color to = image->color;
+                                          to.a = kDimmedAlpha;
+                                          TweenColor(image, to, jump);
+                                        }
+                                      }})
+      ->Add<Waiting>(jump)
+      ->Add<Waiting>(stay,
+                     Callback<>{flying,
+                                [flyingIcon, flyingCount, fade] {
+                                  for (const auto& part : {flyingCount, flyingIcon}) {
+                                    for (const auto& image : part ? part->GetAllInChildren<Image>()
+                                                                  : std::vector<Handle<Image>>{}) {
+                                      Color to = image->color;
+                                      to.a = kFadedAlpha;
+                                      TweenColor(image, to, fade);
+                                    }
+                                    for (const auto& text : part ? part->GetAllInChildren<Text>()
+                                                                 : std::vector<Handle<Text>>{}) {
+                                      Color to = text->color;
+                                      to.a = kFadedAlpha;
+                                      TweenColor(text, to, fade);
+                                    }
+                                  }
+                                }})
+      ->Add<Waiting>(fade);
+  if (dayView) _actionGroup->Add<PopopRewardUI>(*dayView);
+  _actionGroup
+      ->Add<Waiting>(
+          0.0f, Callback<>{tick,
+                           [dim, flying, tick, cell, bar, tickMove] {
+                             SelfSetActive(dim, false);
+                             SelfSetActive(flying, false);
+                             if (!cell.completeIcon || !bar.valueImage) return;
+                             const Handle<Node> from = cell.completeIcon->GetNode();
+                             tick->SetPosition(from->Position());
+                             tick->SetSizeDelta(from->SizeDelta());
+                             SelfSetActive(tick, true);
+                             SelfSetActive(from->Parent(), true);
+                             TweenMove(tick, bar.valueImage->GetNode()->Position(), tickMove);
+                             TweenSizeDelta(tick, bar.valueImage->GetNode()->SizeDelta(), tickMove);
+                           }})
+      ->Add<Waiting>(tickMove)
+      ->Add<Waiting>(0.0f, Callback<>{tick,
+                                      [tick, bar, fromDays, nextDays] {
+                                        SelfSetActive(tick, false);
+                                        SetTips(bar.valueText, kDaysFormat, fromDays, nextDays);
+                                      }})
+      ->Add<FillSlider>(bar.expSlider, fromValue, toValue,
+                        sliderMove > 0 ? std::abs(toValue - fromValue) / sliderMove : 0.0f)
+      ->Add<Waiting>(0.0f, Callback<>{this, [this, bar, signDays, nextDays] {
+                                        SetTips(bar.valueText, kDaysFormat, signDays, nextDays);
+                                        _dataModule->SetLastDays(signDays);
+                                        if (_stageRewardBar) _stageRewardBar->SetData(signDays);
+                                      }});
+  if (stage) {
+    _actionGroup
+        ->Add<Waiting>(0.0f, Callback<>{stage,
+                                        [stage, stageFrom, centre, stageScale, stageMove] {
+                                          stage->SetPosition(stageFrom);
+                                          SelfSetActive(stage, true);
+                                          TweenMove(stage, centre, stageMove);
+                                          TweenScale(stage, stageScale, stageMove);
+                                        }})
+        ->Add<Waiting>(stageMove, Callback<>{stage, [stage] { SelfSetActive(stage, false); }})
+        ->Add<Waiting>(stageStay);
+    if (stageModule.HasValue()) _actionGroup->Add<PopopRewardUI>("RewardView", stageModule);
+  } else {
+    _actionGroup->Add<Waiting>(closeStay);
+  }
+  _actionGroup->OnComplete({this, &SignCalendarView::EndAction})->Start();
+}
+
+void SignCalendarView::EndAction() {
+  _flying = false;
+  if (const auto onClose = std::exchange(_onClose, nullptr)) onClose();
+}
+
+bool SignView::ShowsCalendar() const { return _dataModule->IsSign(); }
+
+void SignView::InitUI() {
+  SignCalendarView::InitUI();
+  _lvEff = Find("ui-7qiandao-1");
+  _lv7Eff = Find("ui-7qiandao-2");
+}
+
+void SignView::AddCell(Handle<Node> day) {
+  const auto cell = day->GetOrAdd<SignItemView>();
+  cell->Init();
+  _signItemLst.push_back(cell);
+}
+
+void SignView::BeforeRefresh() {
+  SelfSetActive(_lvEff, false);
+  SelfSetActive(_lv7Eff, false);
+}
+
+// With several claimable days the highlight ends on the last of them.
+void SignView::MarkClaimable(int cell, const Ref<protos::SignInGridData>& day) {
+  _tempObj = day->index < kDays ? _lvEff : _lv7Eff;
+  if (!_tempObj) return;
+  const Handle<Node> under = _signItemLst[cell]->GetNode();
+  _tempObj->SetParent(under, Keep::Local);
+  _tempObj->SetSiblingIndex(0);
+  if (day->index < kDays) {
+    _tempObj->SetLocalPosition({0, 0, 0});
+    _tempObj->SetLocalScale(1);
+  }
+  SelfSetActive(_tempObj, true);
+}
+
+bool SignTyroView::ShowsCalendar() const { return _dataModule->IsTyroSign(); }
+
+void SignTyroView::InitUI() {
+  SignCalendarView::InitUI();
+  _titleTxt = Find("TitleTxt");
+}
+
+void SignTyroView::AddCell(Handle<Node> day) {
+  const auto cell = day->GetOrAdd<SignTyroItemView>();
+  cell->Init();
+  _signItemLst.push_back(cell);
+}
+
+void SignTyroView::AfterFill() {
+  const auto hub = Injected<IOperatingCenterImp>();
+  const auto row = hub ? hub->GetTableDataSingle(OperatingItemType::SignTryo) : nullptr;
+  SetTips(_titleTxt ? _titleTxt->Get<Text>() : Handle<Text>(), row ? row->name : "sign_tyro_title");
+}
+
+}  // namespace thornvale

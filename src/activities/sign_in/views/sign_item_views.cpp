@@ -1,0 +1,151 @@
+#include "activities/sign_in/views/sign_item_views.h"
+
+#include "activities/sign_in/sign_data_module.h"
+#include "activities/sign_in/sign_factory.h"
+#include "activities/sign_in/sign_utility.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
+#include "protos/sign_in.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/DaySign.h"
+#include "ui/common/tip.h"
+#include "ui/common/tips/tip_control_extension.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+using DayState = SignDataModule::SignState;
+
+constexpr float kEffectFadeSeconds = 2;
+constexpr Color kTyroDayColor = Color::FromHex(0x4F3B9A);
+
+bool Is(int state, DayState wanted) { return state == static_cast<int>(wanted); }
+
+}  // namespace
+
+void SignDayCell::Init() {
+  _maskBg = Find("MaskBg");
+  _enableBg = Find("EnableBg");
+  _awardIcon = Find<Image>("Content/Icon");
+  _awardTxt = Find<Text>("Content/AwardTxt");
+  _maskBgImage = Find<Image>("MaskBg");
+  _maskArrow = Find<Image>("MaskBg/Arrow");
+  if (const auto button = Find<Button>("Content")) {
+    SetOnClick(button, {this, [this] { OnSignBtnClick(); }});
+  }
+}
+
+int SignDayCell::State() const { return _signData ? _signData->state : 0; }
+
+void SignDayCell::SetData(const Ref<protos::SignInGridData>& data, int type) {
+  _signData = data;
+  _signBean = _dataModule->GetDataModel(type, data->index);
+  ShowState(data->state);
+  if (_signBean) {
+    if (const auto icon = SignUtility::GetIcon(_signBean)) LoadSprite(_awardIcon, *icon);
+    if (_awardTxt) _awardTxt->SetText(" " + SignUtility::GetCount(_signBean).value_or(""));
+    ShowTip();
+  }
+  ShowDay(Game::Localize("txt_sign_day", data->index));
+}
+
+void SignDayCell::OnSignBtnClick() {
+  PlayNormalUIBtnSound();
+  if (Is(State(), DayState::CanSignIn)) _dataModule->ReqSendReward(_signData->index);
+}
+
+void SignDayCell::ClickAni(Callback<> callback) {
+  for (const auto& image : {_maskBgImage, _maskArrow}) {
+    if (!image) continue;
+    SelfSetActive(image->GetNode(), true);
+    image->color = kWhite;
+  }
+  if (const auto effect = HighlightEffect()) {
+    effect->SetActive(true);
+    const auto group = effect->GetOrAdd<CanvasGroup>();
+    TweenField(group, &CanvasGroup::alpha, 0.0f, kEffectFadeSeconds);
+  }
+  if (callback) callback();
+}
+
+SignDayCell::ClaimParts SignDayCell::GetReward() const {
+  return {_awardIcon, _signBean ? SignUtility::GetIcon(_signBean).value_or("") : "", _maskArrow};
+}
+
+void SignDayCell::SetBinder(int id, Handle<Node> view) {
+  UIDataBinder::DynamicBindProxy(id, view, GetNode());
+}
+
+void SignItemView::Init() {
+  SignDayCell::Init();
+  _dayTxt1 = Find<Text>("NormalBg/DayNum");
+  _dayTxt2 = Find<Text>("EnableBg/DayNum");
+}
+
+void SignItemView::ShowState(int state) {
+  SelfSetActive(_maskBg, Is(state, DayState::SignIn));
+  SelfSetActive(_enableBg, Is(state, DayState::CanSignIn));
+}
+
+void SignItemView::ShowTip() {
+  if (_awardIcon) SignFactory::TipBox(_awardIcon->GetNode(), _signBean, State());
+}
+
+void SignItemView::ShowDay(const std::string& text) {
+  for (const auto& label : {_dayTxt1, _dayTxt2}) {
+    if (label) label->SetText(text);
+  }
+}
+
+// The view places the highlight under the claimable cell.
+Handle<Node> SignItemView::HighlightEffect() const {
+  if (const auto effect = Find("ui-7qiandao-1")) return effect;
+  return Find("ui-7qiandao-2");
+}
+
+void SignTyroItemView::Init() {
+  SignDayCell::Init();
+  _normalBg = Find("NormalBg");
+  _tipTxt = Find<Text>("NormalBg/DayNum");
+  _tipIcon = Find("TipBtn");
+}
+
+void SignTyroItemView::ShowState(int state) {
+  SelfSetActive(_maskBg, Is(state, DayState::SignIn));
+  SelfSetActive(HighlightEffect(), Is(state, DayState::CanSignIn));
+  SelfSetActive(_normalBg, true);
+  SelfSetActive(_enableBg, Is(state, DayState::CanSignIn));
+  _dayColor = Is(state, DayState::CanSignIn) ? kWhite : kTyroDayColor;
+}
+
+void SignTyroItemView::ShowTip() {
+  if (!_tipIcon || SignUtility::HasBlindBox(_signBean)) return;
+  const AssetsEntry reward = SignUtility::GetAsset(_signBean);
+  TipControlExtension::TipItems(_tipIcon, TipDirection::Up, reward, TipTrigger::Pressed);
+}
+
+void SignTyroItemView::ShowDay(const std::string& text) {
+  if (!_tipTxt) return;
+  _tipTxt->SetText(text);
+  _tipTxt->color = _dayColor;
+}
+
+Handle<Node> SignTyroItemView::HighlightEffect() const {
+  const Handle<Node> node = GetNode();
+  return node && node->ChildCount() > 0 ? node->Child(0) : Handle<Node>();
+}
+
+void SignTyroItemView::OnSignBtnClick() {
+  if (Is(State(), DayState::Lock)) {
+    PlayNormalUIBtnSound();
+    Tip::T(Game::Localize("signTyrolock_" + std::to_string(_signData->index)));
+    return;
+  }
+  SignDayCell::OnSignBtnClick();
+}
+
+void SignTyroItemView::OnUnlockBtnClick() { Tip::T(Game::Localize("btn_signtyro_sign_2")); }
+
+}  // namespace thornvale

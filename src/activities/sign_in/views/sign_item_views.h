@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+#include "protos/fwd.h"
+#include "tables/fwd.h"
+#include "ui/base_item.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+class SignDataModule;
+
+// One day of a calendar, on its node "Day1" to "Day7": its reward, its state, its tip, and the
+// claim at a tap while it is claimable.
+class SignDayCell : public baseObject {
+ public:
+  struct ClaimParts {
+    Handle<engine::Image> awardIcon;
+    std::string awardIconName;
+    Handle<engine::Image> completeIcon;
+  };
+
+  // Finds the cell's parts, once it is on its node.
+  virtual void Init();
+  void SetData(const Ref<protos::SignInGridData>& data, int type);
+  virtual void OnSignBtnClick();
+  // The cell's part of the claim animation; `callback` runs at once.
+  void ClickAni(Callback<> callback);
+  ClaimParts GetReward() const;
+  void SetBinder(int id, Handle<Node> view);
+  int State() const;
+
+ protected:
+  virtual void ShowState(int state) = 0;
+  virtual void ShowTip() = 0;
+  virtual void ShowDay(const std::string& text) = 0;
+  virtual Handle<Node> HighlightEffect() const = 0;
+
+  Injected<SignDataModule> _dataModule;
+  Handle<Node> _maskBg;
+  Handle<Node> _enableBg;
+  Handle<engine::Image> _awardIcon;
+  Handle<engine::Text> _awardTxt;
+  Handle<engine::Image> _maskBgImage;
+  Handle<engine::Image> _maskArrow;
+  Ref<protos::SignInGridData> _signData;
+  Ref<DaySign_Data> _signBean;
+};
+
+// A day of the seven-day calendar.
+class SignItemView final : public SignDayCell {
+ public:
+  void Init() override;
+
+ private:
+  void ShowState(int state) override;
+  void ShowTip() override;
+  void ShowDay(const std::string& text) override;
+  Handle<Node> HighlightEffect() const override;
+
+  Handle<engine::Text> _dayTxt1;
+  Handle<engine::Text> _dayTxt2;
+};
+
+// A day of the newbie calendar; a locked day says when it opens.
+class SignTyroItemView final : public SignDayCell {
+ public:
+  void Init() override;
+  void OnSignBtnClick() override;
+  void OnUnlockBtnClick();
+
+ private:
+  void ShowState(int state) override;
+  void ShowTip() override;
+  void ShowDay(const std::string& text) override;
+  Handle<Node> HighlightEffect() const override;
+
+  Handle<Node> _normalBg;
+  Handle<engine::Text> _tipTxt;
+  Handle<Node> _tipIcon;
+  Color _dayColor;
+};
+
+}  // namespace thornvale

@@ -18,6 +18,11 @@ void Rename(Player& player, const protos::Rename_C& request, protos::Rename_S& r
   ReportProfile(player);
 }
 
+// The account keeps its uid and sign-ins, and all else begins again.
+void ResetAccount(Player& player, const protos::ReSetAccount_C&, protos::ReSetAccount_S&) {
+  player.StartAfresh();
+}
+
 // The sample island has no era tasks, so the level that opens features follows the account's.
 void OpenFeatures(Player& player, LevelReached& reached) {
   Profile(player).ageLevel = std::max(Profile(player).ageLevel, reached.level);
@@ -26,6 +31,7 @@ void OpenFeatures(Player& player, LevelReached& reached) {
 
 const Feature kAccount("account", [](Registry& registry) {
   registry.Route(Rename);
+  registry.Route(ResetAccount);
   registry.On(OpenFeatures, Order::First);
 });
 

@@ -35,6 +35,14 @@ void Player::Save() {
   }
 }
 
+void Player::StartAfresh() {
+  _surroundings.store.DeleteParts(_uid);
+  _parts.clear();
+  Raise(NewPlayer{});
+  updates = MakeRef<protos::Updates>();
+  removes = MakeRef<protos::Removes>();
+}
+
 nlohmann::json Player::Load(const std::string& name, LoadedPart& part) {
   part.saved = _surroundings.store.LoadPart(_uid, name).value_or("null");
   return nlohmann::json::parse(part.saved);

@@ -93,6 +93,8 @@ class Player {
 
   // Writes the parts that have changed; the server does this when a request succeeds.
   void Save();
+  // Forgets every part and begins as a new player under the same uid, with nothing to tell.
+  void StartAfresh();
 
  private:
   struct LoadedPart {

@@ -151,6 +151,10 @@ void Store::SavePart(int64_t uid, const std::string& name, const std::string& va
   Query(_database, "INSERT OR REPLACE INTO parts VALUES (?, ?, ?)", uid, name, value).Run();
 }
 
+void Store::DeleteParts(int64_t uid) {
+  Query(_database, "DELETE FROM parts WHERE uid = ?", uid).Run();
+}
+
 std::optional<std::string> Store::FindOutcome(const RequestKey& key) {
   return Query(_database, "SELECT reply FROM outcomes WHERE uid = ? AND sn = ? AND msg_no = ?",
                key.uid, key.sn, key.msgNo)

@@ -49,6 +49,7 @@ class Store {
 
   std::optional<std::string> LoadPart(int64_t uid, const std::string& name);
   void SavePart(int64_t uid, const std::string& name, const std::string& value);
+  void DeleteParts(int64_t uid);
 
   std::optional<std::string> FindOutcome(const RequestKey& key);
   void SaveOutcome(const RequestKey& key, const std::string& reply);

@@ -1,6 +1,5 @@
 #include "core/class_registry.h"
 #include "guide/analyse_data_module.h"
-#include "guide/arrow_helper.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
@@ -67,9 +66,6 @@ bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
 
-bool ArrowHelper::Handle_To_Ground_Only(int, const ArrowSetting&, bool, bool) { return false; }
-void ArrowHelper::Handle_To_Ground_Only(Vec3, const ArrowSetting&, bool, bool) {}
-
 bool FlowchartHelper::IsFlowchart() { return false; }
 bool FlowchartHelper::IsMovieModel() { return false; }
 void FlowchartHelper::Spawn(const std::string&, Callback<> completed) {
@@ -79,13 +75,6 @@ void FlowchartHelper::Delete(const std::string&) {}
 int64_t& FlowchartHelper::mFlowchartTime() {
   static constinit RunLocal<int64_t> time;
   return *time;
-}
-
-void ArrowHelper::Handle_To_UI_Only(const std::string&, int, const ArrowSetting&) {}
-void ArrowHelper::Handle_UI_To_Ground(const std::string&, int, int, const ArrowSetting&) {}
-std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
-  static constinit RunLocal<std::vector<ArrowSetting>> settings;
-  return *settings;
 }
 
 void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
@@ -102,8 +91,6 @@ void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&)
 void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>&) {}
 
 void GuideDataManager::SaveItemToLocal(const std::vector<Ref<protos::Item>>&) {}
-
-void ArrowHelper::Handle_To_UI_Only(Handle<Node>, const ArrowSetting&, const std::string&) {}
 
 bool GuideDataManager::GetSubmit(int, int) const { return false; }
 void GuideDataManager::SaveBuildingToSubmit(int, int) {}

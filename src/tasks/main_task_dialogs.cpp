@@ -15,10 +15,10 @@
 #include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module_impl.h"
+#include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"
-#include "world/regions/building_un_lock.h"
 
 namespace thornvale {
 namespace {
@@ -131,8 +131,9 @@ void MainTaskModule::PassInstanceDialogPatFace(int dialogId) {
   const int instanceId = instances->InstanceId();
   const Ref<LimitTimeActivity_ActivityData> row = LimitTimeActivity_ActivityData::Get(instanceId);
   if (!row || row->EndDialogue != dialogId) return;
-  OpenView("GetCustomOrBuildingView",
-           GetCustomOrBuildingViewData{.funtype = 0, .instanceid = instanceId});
+  OpenView(
+      "GetCustomOrBuildingView",
+      GetCustomOrBuildingViewData{.funtype = GetFunType::PassInstance, .instanceid = instanceId});
 }
 
 void MainTaskModule::TryRunGuideByTaskChanged(bool isFrontGuide, int taskId) {

@@ -15,10 +15,12 @@
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/common/level_show_view.h"
 #include "ui/common/rewards/fly_reward_view.h"
+#include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/common/rewards/open_chest_box_view.h"
 #include "ui/common/rewards/popup_reward_view.h"
 #include "ui/common/rewards/reward_cells.h"
 #include "ui/common/rewards/reward_views.h"
+#include "ui/common/tips/account_reset_view.h"
 #include "ui/common/tips/item_tips.h"
 #include "ui/common/tips/mask_tips.h"
 #include "ui/common/tips/press_tip_views.h"
@@ -40,6 +42,7 @@ void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<ConfirmBuy>();
   registry.Add<CurrencyCommonView>();
   registry.Add<FlyRewardView>();
+  registry.Add<GetCustomOrBuildingView>();
   registry.Add<HudDropView>();
   registry.Add<ItemTip>();
   registry.Add<JouneryPhotoPackageRewardView>();
@@ -65,6 +68,7 @@ void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<SkipFunTip>();
   registry.Add<SwitchNumView>();
   registry.Add<TipsPopupAccountTaskSpineView>();
+  registry.Add<TipsPopupAccountResetView>();
   registry.Add<TipsPopupAccountTaskView>();
   registry.Add<TipsPopupIconView>();
   registry.Add<TipsPopupSys>();

@@ -46,6 +46,7 @@ Task<> RevealCell(RewardItemViewData cell, float delay, Callback<void(Handle<Nod
   SelfSetActive(cell.effectobj, true);
   if (cell.itemTransform) onShown(cell.itemTransform);
   Grow(cell.iconobj, kIconSeconds);
+  SelfSetActive(cell.endShowObj, true);
   Grow(cell.endShowObj, kIconSeconds);
   if (!cell.iconobj) co_return;
   co_await DelayReal(kIconSeconds + kCaptionDelaySeconds);

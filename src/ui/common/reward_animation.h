@@ -15,7 +15,7 @@ namespace thornvale {
 struct RewardItemViewData {
   Handle<Node> effectobj;      // The sparkle.
   Handle<Node> iconobj;        // Pops in.
-  Handle<Node> endShowObj;     // Pops in with the icon.
+  Handle<Node> endShowObj;     // Shows and pops in with the icon.
   Handle<Node> itemTransform;  // The whole cell.
   Handle<Node> endShowObj2;    // Shows a little later.
 };

@@ -20,14 +20,6 @@ class BuildingModel;
 class BuildingUnlockingTagLogic;
 class GiftBuildingData;
 
-// What the building-card view shows: a card of the building `buildingcid`, or the prize of the
-// island instance `instanceid` that has been passed.
-struct GetCustomOrBuildingViewData {
-  int funtype = 0;
-  int buildingcid = 0;
-  int instanceid = 0;
-};
-
 // The data of CC_IS_REPARIING_BUIDING: a repair has begun or ended elsewhere.
 struct ReairingCls {
   std::string sid;

@@ -20,6 +20,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
+#include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/ui_service.h"
 #include "util/assets_entry.h"
 #include "world/regions/building_un_lock.h"
@@ -35,7 +36,6 @@ constexpr int kCommonTarget = -2;
 constexpr int kScrapsTarget = -11;
 constexpr int kBuildingCard = 5;
 constexpr int kRankingScore = 20;
-constexpr int kBuildingCardView = 1;
 constexpr int kTimeLimitedDuplicate = 2;
 constexpr Vec2 kDuplicateScoreOrigin{5, -2};
 
@@ -81,8 +81,9 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
     return DropTo(asset, {}, PosType::Screen,
                   HudGiftAndActivityView::GetHudDropTargetPosition(kScrapsTarget));
   if (item->type == kBuildingCard)
-    OpenView("GetCustomOrBuildingView",
-             GetCustomOrBuildingViewData{.funtype = kBuildingCardView, .buildingcid = item->id});
+    OpenView(
+        "GetCustomOrBuildingView",
+        GetCustomOrBuildingViewData{.funtype = GetFunType::GetBuilding, .buildingcid = item->id});
   DropTo(asset, origin, PosType::World, CommonTarget());
 }
 

@@ -1,0 +1,441 @@
+#include "guide/arrow_helper.h"
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_manager.h"
+#include "buildings/building_utils.h"
+#include "core/timer.h"
+#include "engine/anim/tween.h"
+#include "engine/base/run_local.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
+#include "hud/views/common_view.h"
+#include "player/user_data_module.h"
+#include "ui/common/tip.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+#include "world/camera_controller.h"
+#include "world/regions/region_point_util.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kCameraSeconds = 0.5f;
+constexpr int kGenieWishBuilding = 835101;
+constexpr int kGenieWishBinder = -51;
+constexpr int kGenieWishBinderAb = -40;
+constexpr int kTimeLimitBinder = -4;
+constexpr char kCommonView[] = "CommonView";
+constexpr char kMainTaskWindowView[] = "MainTaskWindowView";
+
+RunLocal<int> animationTimer;
+
+Handle<Node> ViewObject(const std::string& key) {
+  const Ref<IUIService> ui = Game::UI();
+  return ui->IsOpened(key) ? ui->GetOpenedView(key) : nullptr;
+}
+
+// The binder on the view's object, else the first among its children.
+Handle<UIDataBinder> BinderOf(Handle<Node> view) {
+  if (!view) return nullptr;
+  if (const auto binder = view->Get<UIDataBinder>()) return binder;
+  const auto found = view->GetAllInChildren<UIDataBinder>(Include::Inactive);
+  return found.empty() ? nullptr : found.front();
+}
+
+Handle<Node> BoundNode(const std::string& key, int binderId) {
+  const auto binder = BinderOf(ViewObject(key));
+  return binder ? binder->FindByID(binderId) : nullptr;
+}
+
+bool AmongTheTags(Handle<Node> view) {
+  const Ref<IUIService> ui = Game::UI();
+  const Handle<Node> parent = view ? view->Parent() : nullptr;
+  return parent && (parent == ui->PendNode() || parent == ui->TagsNode());
+}
+
+void CloseArrowView() { Game::UI()->CloseView(ArrowHelper::kViewKey); }
+
+bool PopupCovers() {
+  const Ref<IUIService> ui = Game::UI();
+  for (const Handle<Node>& layer : {ui->ToastNode(), ui->PopupNode()}) {
+    if (layer && layer->ChildCount() > 0) return true;
+  }
+  return false;
+}
+
+// Selects the building as a tap would and points at it, once the camera has arrived.
+void PointAtBuildingOnArrival(Vec3i cell, Vec3 posWorld, ArrowSetting setting, bool isLogin) {
+  if (isLogin && PopupCovers()) return;
+  BuildingUtils::SetBuildingTapState(cell);
+  ArrowHelper::Handle_To_Ground_Only(posWorld, setting, std::nullopt, false);
+}
+
+void ShowRegionPoints(Vec3i cell, float seconds) {
+  RegionPointUtil::Hide(cell);
+  RegionPointUtil::Show(cell, seconds);
+}
+
+}  // namespace
+
+std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
+  static constinit RunLocal<std::vector<ArrowSetting>> settings;
+  return *settings;
+}
+
+void ArrowHelper::ClosePendingTimer() {
+  if (*animationTimer != 0 && Timer::IsTimerOpen(*animationTimer)) {
+    Timer::CloseOneTimerImmediately(*animationTimer, true);
+  }
+  *animationTimer = 0;
+}
+
+void ArrowHelper::ArmCloseTimer(const ArrowSetting& setting) {
+  if (setting.DelayedTime <= 0) return;
+  *animationTimer =
+      Timer::OpenOneTimerWithSecond(setting.DelayedTime, {kNoOwner, [] { CloseArrowView(); }});
+}
+
+Ref<BaseUIView> ArrowHelper::OpenViewUGUI(const std::string& uiName) {
+  return uiName.empty() ? nullptr : OpenView(uiName);
+}
+
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(const ArrowSetting& setting) {
+  if (setting.arrowDataId != 0) return CreateArrowView(setting.arrowDataId);
+  return CreateArrowView(setting.Type(), setting.Dir(), setting.isShowParticle,
+                         setting.isShowShadow);
+}
+
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(ArrowType type, ArrowDir dir,
+                                                           bool isShowParticle, bool isShowShadow) {
+  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  if (view) view->SetArrowType(type, dir, isShowParticle, isShowShadow);
+  return view;
+}
+
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(int arrowDataId) {
+  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  if (view) view->SetArrowType(arrowDataId);
+  return view;
+}
+
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(const Ref<const Arrow_Data>& row) {
+  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  if (view) view->SetArrowType(row);
+  return view;
+}
+
+Vec2 ArrowHelper::UI_Pos(Handle<Node> node) { return node ? UI_Pos(node->Position()) : Vec2(0); }
+
+Vec2 ArrowHelper::UI_Pos(Vec3 world) { return UIUtil::WorldPos2CanvasPosWithCamera(world); }
+
+Vec3i ArrowHelper::GetCellPosByBuildingId(int id) {
+  const Handle<World> world = World::Current();
+  return world ? world->GetCellPosByBuildingId(id) : Vec3i(0);
+}
+
+void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
+                                    const ArrowSetting& setting) {
+  ClosePendingTimer();
+  const auto view = CreateArrowView(setting);
+  const Handle<Node> object = ViewObject(viewKey);
+  if (object && view) {
+    const auto binder = BinderOf(object);
+    const Handle<Node> target = binder ? binder->FindByID(binderId) : nullptr;
+    if (!target) {
+      Log::Debug(fmt::format("binder is null. name:{}. binder id :{}", viewKey, binderId));
+      return CloseArrowView();
+    }
+    const Vec3 offset(setting.Offset(), 0);
+    view->SetArrowAnchorPos(setting.Offset());
+    if (AmongTheTags(object)) {
+      view->CanvasRealTimeUpdate(target, offset);
+    } else if (viewKey == kMainTaskWindowView) {
+      view->RealTimeUpdateByGameObject(target, offset, 1);
+    } else {
+      view->RealTimeUpdate(target->Position(), offset, 1);
+    }
+    view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), target);
+    if (!setting.IsStatic) {
+      view->StartArrowAnimation_Color();
+      const Vec3 at(view->ArrowAnchorPos(), 0);
+      view->StartArrowAnimation_Fixed(at, at, setting.Anchor());
+    }
+  }
+  ArmCloseTimer(setting);
+}
+
+void ArrowHelper::Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& setting,
+                                    const std::string& viewName) {
+  ClosePendingTimer();
+  const auto view = CreateArrowView(setting);
+  if (!view) return;
+  if (!target) {
+    Log::Debug(fmt::format("binder is null. name:{}. to :{}", viewName, "none"));
+    return CloseArrowView();
+  }
+  view->SetArrowAnchorPos(setting.Offset());
+  view->RealTimeUpdate(target->Position(), Vec3(setting.Offset(), 0), 1);
+  view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), target);
+  if (!setting.IsStatic) {
+    view->StartArrowAnimation_Color();
+    const Vec3 at(view->ArrowAnchorPos(), 0);
+    view->StartArrowAnimation_Fixed(at, at, setting.Anchor());
+  }
+  ArmCloseTimer(setting);
+}
+
+// The pointer slides, over and over, between two points of the canvas; the view stands still.
+void ArrowHelper::SlideBetween(Vec2 from, Vec2 to, const ArrowSetting& setting) {
+  const auto view = CreateArrowView(setting);
+  if (!view) return;
+  view->SetArrowAnchorPos(from);
+  view->StartArrowAnimation_Color();
+  view->StartArrowAnimation_Any(Vec3(from, 0), Vec3(to, 0));
+}
+
+void ArrowHelper::Handle_UI_To_UI(const std::string& viewKey, int fromBinderId, int toBinderId,
+                                  const ArrowSetting& setting) {
+  ClosePendingTimer();
+  ArrowSetting own = setting;
+  own.isShowParticle = false;
+  const Vec2 from = UI_Pos(BoundNode(viewKey, fromBinderId)) + own.Offset();
+  const Vec2 to = UI_Pos(BoundNode(viewKey, toBinderId));
+  SlideBetween(from, to, own);
+}
+
+bool ArrowHelper::Handle_To_UI(const std::string& viewKey, const std::string& nodeName) {
+  return Handle_To_UI(viewKey, std::vector{nodeName}, ArrowSetting::DelayedTimeSetting(4));
+}
+
+bool ArrowHelper::Handle_To_UI(const std::string& viewKey,
+                               const std::vector<std::string>& nodeNames) {
+  return Handle_To_UI(viewKey, nodeNames, ArrowSetting::DelayedTimeSetting(4));
+}
+
+bool ArrowHelper::Handle_To_UI(const std::string& viewKey, const std::string& nodeName,
+                               const ArrowSetting& setting) {
+  return Handle_To_UI(viewKey, std::vector{nodeName}, setting);
+}
+
+bool ArrowHelper::Handle_To_UI(const std::string& viewKey,
+                               const std::vector<std::string>& nodeNames,
+                               const ArrowSetting& setting) {
+  const Ref<IUIService> ui = Game::UI();
+  if (!ui->IsOpened(viewKey)) return false;
+  const Ref<BaseUIView> view = ui->GetVmByName(viewKey);
+  auto* handler = dynamic_cast<IHandleView*>(view.get());
+  return handler && handler->Handle_To_Node(nodeNames, setting);
+}
+
+bool ArrowHelper::Handle_To_TimeLimitBtn() {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+  setting.SetOffset({40, 40});
+  Handle_To_UI_Only(kCommonView, kTimeLimitBinder, setting);
+  return true;
+}
+
+bool ArrowHelper::Handle_To_Common_GenieWishBtn() {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+  setting.SetOffset({40, 40});
+  Handle_To_UI_Only(kCommonView, kGenieWishBinder, setting);
+  return true;
+}
+
+bool ArrowHelper::Handle_To_GenieWishBtn() {
+  const BuildingList wells = Injected<IBuildingDataModule>()->GetBuildingsByCid(kGenieWishBuilding);
+  if (wells.empty()) {
+    const int binderId =
+        Injected<IUserDataModule>()->AbVersion > 0 ? kGenieWishBinderAb : kGenieWishBinder;
+    Tip::CommonMaskTip(CommonView::GetCommonTargetPosition(binderId));
+    ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+    setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+    setting.SetOffset({50, 50});
+    Handle_To_UI_Only(kCommonView, binderId, setting);
+    return true;
+  }
+  const Vec3i cell = wells.front()->Cell();
+  CameraController::Instance()->SmoothMove(
+      cell, kCameraSeconds, {kNoOwner, [cell] {
+                               ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+                               setting.SetOffset({0, 50});
+                               Handle_To_Ground_Only(WorldUtil::CellPos2WorldPos(cell), setting,
+                                                     std::nullopt, false);
+                             }});
+  return true;
+}
+
+void ArrowHelper::MathBuildingArrow(ArrowSetting& setting, Vec3& posWorld, Vec3i cell) {
+  if (setting.Type() != ArrowType::Building) return;
+  const std::string sid = BuildingUtils::GetSidByCellpos(cell);
+  const bool simulated = !sid.empty() && Injected<IBuildingDataModule>()->IsSimulationBuilding(sid);
+  const Handle<Node> building = BuildingManager::GetBuildingGoByCellPos(cell);
+  if (!building) return;
+  const Handle<Node> mark = building->FindDeep(simulated ? "locktip" : "arrowpos");
+  setting.ArrowType = simulated ? ArrowSetting::kBigArrow : ArrowSetting::kHand;
+  if (mark) {
+    posWorld = mark->Position();
+  } else {
+    setting.SetOffset({0, BuildingUtils::GetBuildingHeight(building) * 0.25f});
+  }
+}
+
+void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
+                                        std::optional<bool> isShowShadow, bool) {
+  ClosePendingTimer();
+  if (setting.itemId > 0) {
+    auto& caches = ArrowSettingCaches();
+    caches.push_back(setting);
+    if (setting.DelayedTime > 0) {
+      Timer::OpenOneTimerWithSecond(setting.DelayedTime,
+                                    {kNoOwner, [setting] {
+                                       auto& left = ArrowSettingCaches();
+                                       if (const auto kept = std::ranges::find(left, setting);
+                                           kept != left.end())
+                                         left.erase(kept);
+                                     }});
+    }
+  }
+  const Vec3i cell = WorldUtil::WorldPos2CellPos(posWorld);
+  MathBuildingArrow(setting, posWorld, cell);
+  const Handle<World> world = World::Current();
+  setting.isShowShadow = isShowShadow.value_or(world && world->IsLockTile(cell));
+  const auto view = CreateArrowView(setting);
+  if (!view) return;
+  view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), nullptr);
+  const Handle<CameraController> camera = CameraController::Instance();
+  setting.SetOffset(setting.Offset() * (camera ? camera->MainCameraRatio() : 1.f));
+  const Vec3 offset(setting.Offset(), 0);
+  view->SetArrowLocalPos(offset);
+  if (!setting.IsStatic) {
+    view->StartArrowAnimation_Color();
+    view->StartArrowAnimation_Fixed(offset, offset, setting.Anchor());
+  }
+  view->RealTimeUpdate(posWorld, offset, 0);
+  ArmCloseTimer(setting);
+  if (setting.IsShowRegionPoint) ShowRegionPoints(cell, setting.DelayedTime);
+}
+
+bool ArrowHelper::Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
+                                        bool isLogin) {
+  ClosePendingTimer();
+  const Vec3i cell = GetCellPosByBuildingId(cid);
+  if (cell == Vec3i(0)) return false;
+  const Vec3 center = BuildingUtils::GetBuildingCenterWorldPos(cell, cid);
+  Vec3 posWorld = center + Vec3(setting.Offset(), 0);
+  ArrowSetting own = setting;
+  MathBuildingArrow(own, posWorld, cell);
+  own.IsShowRegionPoint = false;
+  if (isMoveToBuilding) {
+    CameraController::Instance()->SmoothMove(
+        center, kCameraSeconds, {kNoOwner, [cell, posWorld, own, isLogin] {
+                                   PointAtBuildingOnArrival(cell, posWorld, own, isLogin);
+                                 }});
+  } else {
+    Handle_To_Ground_Only(posWorld, own, std::nullopt, false);
+  }
+  ShowRegionPoints(cell, own.DelayedTime);
+  return true;
+}
+
+bool ArrowHelper::Handle_To_Ground_OnlyByCellPos(int cid, Vec3i cell, const ArrowSetting& setting,
+                                                 bool isMoveToBuilding) {
+  if (!BuildingUtils::GetBuildingGoByCellPos(cell)) {
+    return Handle_To_Ground_Only(cid, setting, isMoveToBuilding, false);
+  }
+  ClosePendingTimer();
+  if (cell == Vec3i(0)) return false;
+  const Vec3 center = BuildingUtils::GetBuildingCenterWorldPos(cell, cid);
+  Vec3 posWorld = center + Vec3(setting.Offset(), 0);
+  ArrowSetting own = setting;
+  MathBuildingArrow(own, posWorld, cell);
+  own.IsShowRegionPoint = false;
+  if (isMoveToBuilding) {
+    CameraController::Instance()->SmoothMove(
+        center, kCameraSeconds, {kNoOwner, [cell, posWorld, own] {
+                                   PointAtBuildingOnArrival(cell, posWorld, own, false);
+                                 }});
+  } else {
+    Handle_To_Ground_Only(posWorld, own, std::nullopt, false);
+  }
+  ShowRegionPoints(cell, own.DelayedTime);
+  return true;
+}
+
+void ArrowHelper::Handle_Ground_To_Ground(int cid, const ArrowSetting& setting) {
+  ClosePendingTimer();
+  const Vec2 p(UIUtil::CellPos2CanvasPos(GetCellPosByBuildingId(cid), Game::UI()->GetCanvas()));
+  SlideBetween(p + setting.Offset(), p, setting);
+}
+
+void ArrowHelper::Handle_UI_To_Ground(const std::string& viewKey, int binderId, int cid,
+                                      const ArrowSetting& setting) {
+  ClosePendingTimer();
+  const Vec2 from = UI_Pos(BoundNode(viewKey, binderId)) + setting.Offset();
+  const Vec3i cell = GetCellPosByBuildingId(cid);
+  const Vec2 to(UIUtil::WorldPos2CanvasPos(BuildingUtils::GetBuildingCenterWorldPos(cell, cid),
+                                           Game::UI()->GetCanvas()));
+  SlideBetween(from, to, setting);
+}
+
+void ArrowHelper::Handle_UI_To_GroundByPos(const std::string& viewKey, int binderId, int cid,
+                                           Vec3i cell, const ArrowSetting& setting) {
+  if (!BuildingUtils::GetBuildingGoByCellPos(cell)) {
+    return Handle_UI_To_Ground(viewKey, binderId, cid, setting);
+  }
+  ClosePendingTimer();
+  const Vec2 from = UI_Pos(BoundNode(viewKey, binderId)) + setting.Offset();
+  const Vec2 to(UIUtil::WorldPos2CanvasPos(BuildingUtils::GetBuildingCenterWorldPos(cell, cid),
+                                           Game::UI()->GetCanvas()));
+  SlideBetween(from, to, setting);
+}
+
+void ArrowHelper::Handle_To_GameObject3D_Only(const std::string& name,
+                                              const ArrowSetting& setting) {
+  ClosePendingTimer();
+  Handle<Node> object = Node::FindInScene(name);
+  if (!object) {
+    std::string bare = name;
+    for (size_t at; (at = bare.find("(Clone)")) != std::string::npos;) bare.erase(at, 7);
+    object = Node::FindInScene(bare);
+  }
+  if (!object) return;
+  const Vec3 world = object->Position() + Vec3(setting.Offset(), 0);
+  const auto view = CreateArrowView(setting);
+  if (!view) return;
+  const bool onInterface = object->IsWithin(Game::UI()->Canvas());
+  if (onInterface && AmongTheTags(object->Parent())) {
+    view->SetArrowAnchorPos(setting.Offset());
+    view->CanvasRealTimeUpdate(object, Vec3(setting.Offset(), 0));
+  } else if (onInterface) {
+    view->SetArrowAnchorPos(UI_Pos(world));
+  } else {
+    view->SetArrowAnchorPos(setting.Offset());
+    view->RealTimeUpdate(world, Vec3(0), 0);
+  }
+  view->StartArrowAnimation_Color();
+  const Vec3 at(view->ArrowAnchorPos(), 0);
+  view->StartArrowAnimation_Fixed(at, at, setting.Anchor());
+}
+
+void HandHelper::Handle_To_GameObject3D_Only(const std::string&) { CreateHandView(); }
+void HandHelper::Handle_UI_To_Ground(const std::string&, int, int) { CreateHandView(); }
+void HandHelper::Handle_Ground_To_Ground(int) { CreateHandView(); }
+void HandHelper::Handle_To_Ground_Only(int, ArrowAnchors, float) { CreateHandView(); }
+void HandHelper::Handle_UI_To_UI(const std::string&, int, int) { CreateHandView(); }
+
+void HandHelper::Handle_To_UI_Only(const std::string&, int, ArrowAnchors, float delayedTime) {
+  CreateHandView();
+  if (delayedTime > 0) {
+    DelayedCall(delayedTime, {kNoOwner, [] { CloseArrowView(); }});
+  }
+}
+
+// The hand has no view of its own yet: the guide shows its hands through the arrow view.
+Ref<WorkNodeView_HandGuide2> HandHelper::CreateHandView() { return nullptr; }
+
+}  // namespace thornvale

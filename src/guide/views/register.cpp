@@ -1,0 +1,11 @@
+#include "core/class_registry.h"
+#include "guide/views/work_node_view_arrow_guide2.h"
+
+namespace thornvale {
+
+void RegisterGuideViews(ClassRegistry& registry) {
+  registry.Add<WorkNodeView_ArrowGuide2>();
+  registry.Add<WorkNodeView_HandGuide2>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,263 @@
+#include "guide/views/work_node_view_arrow_guide2.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "tables/Arrow.h"
+#include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kSlideSeconds = 1.5f;
+constexpr float kHandSlideSeconds = 1;
+constexpr float kHandShift = 100;
+constexpr std::array kParts = {"Root/Arrow", "Root/Hand", "Root/Hand2/Hand2", "Root/Hand3/Hand3",
+                               "Root/BigArrow"};
+
+const char* PartOf(ArrowType type) {
+  switch (type) {
+    case ArrowType::Arrow:
+      return "Root/Arrow";
+    case ArrowType::Hand:
+    case ArrowType::BigHand:
+      return "Root/Hand";
+    case ArrowType::LongPressHand:
+      return "Root/Hand3/Hand3";
+    case ArrowType::BigArrow:
+      return "Root/BigArrow";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void WorkNodeView_ArrowGuide2::onOpen(const Payload&) {
+  SetArrowType(ArrowType::Hand, ArrowDir::Center, false, false);
+  BindEvent(LocalMessageType::CC_GUIDE_HIDE_ARROW);
+  if (Game::UI()->IsOpened("WorkNodeView_StoryDialogView2")) gameobject->SetActive(false);
+}
+
+void WorkNodeView_ArrowGuide2::handleEvent(const EventObject& event) {
+  BaseToast::handleEvent(event);
+  if (event.Is(LocalMessageType::CC_GUIDE_HIDE_ARROW) && gameobject) {
+    gameobject->SetActive(false);
+  }
+}
+
+void WorkNodeView_ArrowGuide2::onClose() {
+  RemoveFollowers();
+  if (mArrow) KillTweens(mArrow);
+  mArrow = nullptr;
+  if (_animator) _animator->SetEnabled(false);
+  _animator = nullptr;
+  if (gameobject) gameobject->SetActive(true);
+  DispatchEvent(LocalMessageType::ViewCloseAddVimultipleHandShow);
+  BaseToast::onClose();
+}
+
+void WorkNodeView_ArrowGuide2::RemoveFollowers() {
+  if (!gameobject) return;
+  if (const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2Mono>()) follower->DestroyNow();
+  if (const auto follower = gameobject->Get<WorkNodeView_ArrowGuide2WorldMono>()) {
+    follower->DestroyNow();
+  }
+  gameobject->SetLocalPosition(Vec3(0));
+}
+
+void WorkNodeView_ArrowGuide2::SetArrowType(ArrowType type, ArrowDir dir, bool, bool) {
+  for (const char* part : kParts) {
+    if (const Handle<Node> node = Find(part)) node->SetActive(false);
+  }
+  if (const char* part = PartOf(type)) {
+    mArrow = Find(part);
+    if (mArrow) mArrow->SetActive(true);
+    if (mArrow && type != ArrowType::BigHand && type != ArrowType::LongPressHand) {
+      SetArrowLocalDir(Vec3(0));
+    }
+    if (type == ArrowType::BigArrow && mArrow) SelfSetActive(mArrow->Find("Shadow"), false);
+  }
+  for (const auto& animator : gameobject->GetAllInChildren<engine::Animator>()) {
+    animator->SetEnabled(false);
+  }
+  if (const Handle<Node> hand = Find("Root/Hand")) KillTweens(hand);
+  _animator = mArrow ? mArrow->Get<engine::Animator>() : nullptr;
+  _arrowType = type;
+  _arrowDir = dir;
+}
+
+void WorkNodeView_ArrowGuide2::SetArrowType(int arrayDataId) {
+  const auto row = Arrow_Data::Get(arrayDataId);
+  if (!row) {
+    Log::Error(fmt::format("{}.SetArrowType() arrayDataId:{}, the arrowData is null", getName(),
+                           arrayDataId));
+    return;
+  }
+  SetArrowType(row);
+}
+
+void WorkNodeView_ArrowGuide2::SetArrowType(const Ref<const Arrow_Data>& row) {
+  if (!row) return Log::Error(getName() + ".SetArrowType() the arrowData is null");
+  SetArrowType(static_cast<ArrowType>(row->ArrowType), static_cast<ArrowDir>(row->ArrowDir), false,
+               false);
+}
+
+void WorkNodeView_ArrowGuide2::SetArrowGuide_Pos_Dir_4UI(Vec2 p, ArrowAnchors direction,
+                                                         Handle<Node> target) {
+  if (!mArrow) return;
+  const Vec2 half = target ? target->Size() / 2.f : Vec2(0);
+  switch (direction) {
+    case ArrowAnchors::DirUp:
+      return SetArrowAnchorPos({p.x, p.y + half.y});
+    case ArrowAnchors::DirDown:
+      SetArrowLocalDir(Vec3(0));
+      return SetArrowAnchorPos({p.x, p.y - half.y});
+    case ArrowAnchors::DirLeft:
+      return SetArrowAnchorPos({p.x - half.x, p.y});
+    case ArrowAnchors::DirRight:
+      return SetArrowAnchorPos({p.x + half.x, p.y});
+    default:
+      return;
+  }
+}
+
+// The first row of Arrow_Type for the pointer's kind and turn names its clip.
+std::string WorkNodeView_ArrowGuide2::StateNameFor() const {
+  for (const auto& row : Arrow_Type::All()) {
+    if (row->ArrowType == static_cast<int>(_arrowType) &&
+        row->ArrowDir == static_cast<int>(_arrowDir)) {
+      return row->StateName;
+    }
+  }
+  return {};
+}
+
+void WorkNodeView_ArrowGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {
+  if (!mArrow) return;
+  KillTweens(mArrow);
+  mArrow->SetLocalPosition(from);
+  TweenLocalMove(mArrow, to, kSlideSeconds)->SetLoops(-1, LoopType::Restart);
+  const std::string state = StateNameFor();
+  if (!state.empty() && _animator) {
+    _animator->SetEnabled(true);
+    _animator->Play(state, 0.f);
+    _animator->speed = 0;
+  }
+}
+
+void WorkNodeView_ArrowGuide2::StartArrowAnimation_Fixed(Vec3 from, Vec3, ArrowAnchors) {
+  if (!mArrow) return;
+  mArrow->SetLocalPosition(from);
+  if (!_animator) return;
+  _animator->SetEnabled(true);
+  _animator->speed = 1;
+  const std::string state = StateNameFor();
+  if (!state.empty()) _animator->Play(state, 0.f);
+}
+
+void WorkNodeView_ArrowGuide2::RealTimeUpdate(Vec3 posWorld, Vec3 offset, int flag) {
+  const auto follower = gameobject->GetOrAdd<WorkNodeView_ArrowGuide2Mono>();
+  follower->view = Ref<WorkNodeView_ArrowGuide2>(this);
+  follower->posWorld = posWorld;
+  follower->_offset = offset;
+  follower->_flag = flag != 0;
+  follower->mTargetGameobject = nullptr;
+}
+
+void WorkNodeView_ArrowGuide2::RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset,
+                                                          int flag) {
+  RealTimeUpdate(target ? target->Position() : Vec3(0), offset, flag);
+  gameobject->Get<WorkNodeView_ArrowGuide2Mono>()->mTargetGameobject = target;
+}
+
+void WorkNodeView_ArrowGuide2::CanvasRealTimeUpdate(Handle<Node> target, Vec3) {
+  const auto follower = gameobject->GetOrAdd<WorkNodeView_ArrowGuide2WorldMono>();
+  follower->view = Ref<WorkNodeView_ArrowGuide2>(this);
+  follower->target = target;
+}
+
+Vec2 WorkNodeView_ArrowGuide2::ArrowAnchorPos() const {
+  return mArrow ? mArrow->AnchoredPosition() : Vec2(0);
+}
+void WorkNodeView_ArrowGuide2::SetArrowAnchorPos(Vec2 position) {
+  if (mArrow) mArrow->SetAnchoredPosition(position);
+}
+Vec3 WorkNodeView_ArrowGuide2::ArrowLocalPos() const {
+  return mArrow ? mArrow->LocalPosition() : Vec3(0);
+}
+void WorkNodeView_ArrowGuide2::SetArrowLocalPos(Vec3 position) {
+  if (mArrow) mArrow->SetLocalPosition(position);
+}
+void WorkNodeView_ArrowGuide2::SetArrowLocalDir(Vec3 euler) {
+  if (mArrow) mArrow->SetLocalAngles(euler);
+}
+
+void WorkNodeView_ArrowGuide2Mono::LateUpdate() {
+  if (mTargetGameobject) posWorld = mTargetGameobject->Position();
+  if (!view) return;
+  const Handle<Node> node = GetNode();
+  if (_flag) {
+    node->SetLocalPosition(Vec3(UIUtil::WorldPos2CanvasPosWithCamera(posWorld), 0));
+  } else {
+    node->SetLocalPosition(UIUtil::WorldPos2CanvasPos(posWorld, Game::UI()->GetCanvas()) + _offset);
+  }
+}
+
+void WorkNodeView_ArrowGuide2WorldMono::LateUpdate() {
+  if (!view || !target) return;
+  const Vec3 at = target->Position();
+  GetNode()->SetPosition({at.x, at.y, GetNode()->Position().z});
+}
+
+void WorkNodeView_HandGuide2::InitUI() {
+  const Handle<Node> first = gameobject->ChildCount() > 0 ? gameobject->Child(0) : nullptr;
+  mArrow = first ? first->Get<Image>() : nullptr;
+}
+
+void WorkNodeView_HandGuide2::onClose() {
+  BaseToast::onClose();
+  if (gameobject) gameobject->DestroyNow();
+  mArrow = nullptr;
+}
+
+Vec2 WorkNodeView_HandGuide2::Pos() const {
+  return mArrow ? mArrow->GetNode()->AnchoredPosition() : Vec2(0);
+}
+void WorkNodeView_HandGuide2::SetPos(Vec2 position) {
+  if (mArrow) mArrow->GetNode()->SetAnchoredPosition(position);
+}
+
+void WorkNodeView_HandGuide2::StartArrowAnimation_Color() {
+  if (!mArrow) return;
+  mArrow->color = Color(1, 1, 1, 0);
+  TweenFade(mArrow, 1, 1)->SetLoops(-1, LoopType::Restart);
+}
+
+void WorkNodeView_HandGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {
+  if (!mArrow) return;
+  mArrow->GetNode()->SetLocalPosition(from);
+  TweenLocalMove(mArrow->GetNode(), to, kHandSlideSeconds)->SetLoops(-1, LoopType::Restart);
+}
+
+void WorkNodeView_HandGuide2::StartArrowAnimation_Fixed(Vec3 from, Vec3 to,
+                                                        ArrowAnchors direction) {
+  Vec3 start = from;
+  switch (direction) {
+    case ArrowAnchors::DirUp:
+      start.y -= kHandShift;
+      break;
+    case ArrowAnchors::DirLeft:
+      start.x -= kHandShift;
+      break;
+    case ArrowAnchors::DirRight:
+      start.x += kHandShift;
+      break;
+    default:
+      start.y += kHandShift;
+      break;
+  }
+  StartArrowAnimation_Any(start, to);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "guide/arrow_helper.h"
+#include "ui/layer_bases.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace thornvale {
+
+struct Arrow_Data;
+
+// The guide's one pointer: an arrow or a hand of five kinds beside its target, which it follows.
+class WorkNodeView_ArrowGuide2 : public BaseToast {
+ public:
+  static constexpr char kRoot[] = "Root";
+
+  void SetArrowType(ArrowType type, ArrowDir dir, bool isShowParticle, bool isShowShadow);
+  void SetArrowType(int arrayDataId);
+  void SetArrowType(const Ref<const Arrow_Data>& row);
+  // Puts the pointer on the chosen side of the target, half the target's size away.
+  void SetArrowGuide_Pos_Dir_4UI(Vec2 canvasPos, ArrowAnchors direction, Handle<Node> target);
+  void StartArrowAnimation_Color() {}
+  // The pointer slides from one place to the other, over and over.
+  void StartArrowAnimation_Any(Vec3 from, Vec3 to);
+  // The pointer plays its pointing clip where it stands.
+  void StartArrowAnimation_Fixed(Vec3 from, Vec3 to, ArrowAnchors direction);
+  // Follows a point of the interface (flag 1) or of the map (flag 0, plus the offset).
+  void RealTimeUpdate(Vec3 posWorld, Vec3 offset, int flag);
+  void RealTimeUpdateByGameObject(Handle<Node> target, Vec3 offset, int flag);
+  // Stands where the node stands, every frame.
+  void CanvasRealTimeUpdate(Handle<Node> target, Vec3 offset);
+
+  Vec2 ArrowAnchorPos() const;
+  void SetArrowAnchorPos(Vec2 position);
+  Vec3 ArrowLocalPos() const;
+  void SetArrowLocalPos(Vec3 position);
+  void SetArrowLocalDir(Vec3 euler);
+  ArrowType CurrentType() const { return _arrowType; }
+  Handle<Node> Pointer() const { return mArrow; }
+
+ protected:
+  void InitUI() override {}
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  void handleEvent(const EventObject& event) override;
+
+ private:
+  std::string StateNameFor() const;
+  void RemoveFollowers();
+
+  Handle<Node> mArrow;
+  Handle<engine::Animator> _animator;
+  ArrowType _arrowType = ArrowType::None;
+  ArrowDir _arrowDir = ArrowDir::Center;
+};
+
+// Moves the arrow view with a point of the interface or of the map.
+class WorkNodeView_ArrowGuide2Mono : public Component {
+ public:
+  Ref<WorkNodeView_ArrowGuide2> view;
+  Vec3 posWorld{0};
+  Vec3 _offset{0};
+  bool _flag = false;  // True: a point of the interface; false: of the map.
+  Handle<Node> mTargetGameobject;
+
+ private:
+  void LateUpdate() override;
+};
+
+// Keeps the arrow view where a node of the interface is.
+class WorkNodeView_ArrowGuide2WorldMono : public Component {
+ public:
+  Ref<WorkNodeView_ArrowGuide2> view;
+  Handle<Node> target;
+
+ private:
+  void LateUpdate() override;
+};
+
+// A hand pointer of its own; nothing opens it yet.
+class WorkNodeView_HandGuide2 : public BaseToast {
+ public:
+  Vec2 Pos() const;
+  void SetPos(Vec2 position);
+  Handle<Image> Arrow() const { return mArrow; }
+  void StartArrowAnimation_Color();
+  void StartArrowAnimation_Any(Vec3 from, Vec3 to);
+  void StartArrowAnimation_Fixed(Vec3 from, Vec3 to, ArrowAnchors direction);
+  void SetArrowGuide_Pos_Dir_4UI(Vec2, ArrowAnchors) {}
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload&) override {}
+  void onClose() override;
+
+ private:
+  Handle<Image> mArrow;
+};
+
+}  // namespace thornvale

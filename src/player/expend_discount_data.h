@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/abstract_data_module.h"
@@ -13,6 +15,8 @@ class Text;
 }  // namespace engine
 
 namespace thornvale {
+
+enum class LocalMessageType : int32_t;
 
 // The timed discounts that the server has granted: `Game::Data().ExpendDiscount`.
 class ExpendDiscountData : public AbstractDataModule {
@@ -53,6 +57,8 @@ class ExpendDiscountData : public AbstractDataModule {
   void RemovePurchaseBuff(DiscountKey type) { purchaseBuffIdDic.erase(type.type); }
   // Where the popup keeps the DateTime at which the player asked not to be reminded.
   static std::string ReminderKey(ExpendDiscountType type);
+  // The event that announces the changes of each type.
+  static std::span<const std::pair<ExpendDiscountType, LocalMessageType>> DiscountEvents();
 
  private:
   static void DispatchEventByType(ExpendDiscountType type);

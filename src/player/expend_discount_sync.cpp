@@ -54,6 +54,10 @@ void CollectForLogin(const Ref<ExpendDiscountInfo>& discount) {
 
 }  // namespace
 
+std::span<const std::pair<ExpendDiscountType, Event>> ExpendDiscountData::DiscountEvents() {
+  return kEvents;
+}
+
 std::string ExpendDiscountData::ReminderKey(ExpendDiscountType type) {
   return Format("{0}_{1}", StorageTag::ExpendDiscountStorageTag, type);
 }

@@ -1,0 +1,81 @@
+#include "core/data_manager.h"
+#include "core/game.h"
+#include "player/expend_discount_data.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDiscountAsset = 7;
+constexpr int kDiamondDiscount = 2001;  // A fifth off, improved to two fifths by 2002.
+constexpr int kImproved = 2002;
+constexpr char kView[] = "ExpendDiscountView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+
+class DiscountJourney : public Journey {
+ protected:
+  void Grant(int minutes) {
+    server.Give(sandbox::Asset{kDiscountAsset, kDiamondDiscount, minutes});
+    player.Sync();
+  }
+
+  std::string Reads(const std::string& name) {
+    return player.Reads(std::string(kView) + "/" + name);
+  }
+
+  int HeldDiscount() {
+    const auto running = Game::Data().ExpendDiscount->GetActiveDiscountInfo(ExpendDiscountType::Di);
+    return running.empty() ? 0 : running.front()->GetId();
+  }
+};
+
+TEST_F(DiscountJourney, AGrantedDiscountIsAnnouncedAndItsImprovementIsBoughtInTheStore) {
+  player.EnterIsland();
+  Grant(60);
+  player.WaitFor(std::string(kView) + "/TiggerBuffRoot");
+  player.Shot("a diamond discount granted");
+  EXPECT_EQ(Reads("triggerDiscountTxt"), "-20%");
+  EXPECT_EQ(Reads("bg_title"), "Cheaper diamond prices");
+
+  player.Tap(std::string(kView) + "/trigger_improveBtn");
+  EXPECT_EQ(Reads("improve_beforeText"), "-20%");
+  EXPECT_EQ(Reads("improve_afterText"), "-40%");
+  EXPECT_EQ(Reads("improve_addText"), "+20%");
+  EXPECT_EQ(Reads("improveBtnText"), "$1.99");
+  player.Tap(std::string(kView) + "/improveBtn");
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  player.Shot("the discount improved");
+
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(HeldDiscount(), kImproved);
+  EXPECT_EQ(Reads("improveBtnText"), "Bought");
+  EXPECT_EQ(player.Count(kView), 1);
+}
+
+TEST_F(DiscountJourney, AnEndedDiscountOffersItsRenewalWhichTheStoreSells) {
+  player.EnterIsland();
+  Grant(1);
+  player.WaitFor(std::string(kView) + "/TiggerBuffRoot");
+  player.Tap(std::string(kView) + "/close");
+  player.Wait(61);
+  player.WaitFor(std::string(kView) + "/RenewBuffRoot");
+  player.Shot("a discount to renew");
+  EXPECT_EQ(Reads("renewTimeText"), "+2 days");
+  EXPECT_EQ(Reads("rewardNumText"), "20");
+  EXPECT_EQ(Reads("renewBtnTxt"), "$0.99");
+
+  player.Tap(std::string(kView) + "/renewBtn");
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_EQ(HeldDiscount(), kDiamondDiscount);
+}
+
+}  // namespace
+}  // namespace thornvale

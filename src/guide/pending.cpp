@@ -5,7 +5,7 @@
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
 #include "guide/views/work_node_view_ui_animation2.h"
-#include "guide/work_flow_service.h"
+#include "guide/work_flow.h"
 #include "guide/work_node_view_define.h"
 #include "protos/factory.h"
 
@@ -32,13 +32,31 @@ struct PendingGuides : RefCounted, IGuideService {
   bool CheckGuideIsStart(const std::string&) const override { return true; }
   std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
   bool CheckCurGuideCanFinished() override { return false; }
-};
-
-struct PendingWorkFlows : RefCounted, IWorkFlowService {
-  Ref<WorkFlow> ForkDialog(int, EventId eventId, std::vector<Payload>) override {
-    EventSystem::Instance().Dispatch(eventId);
-    return MakeRef<WorkFlow>();
-  }
+  std::optional<int> GetAvailableBossID() const override { return std::nullopt; }
+  std::optional<int> GetAvailableFlagID() const override { return std::nullopt; }
+  std::optional<int> GetAvailableElfID() const override { return std::nullopt; }
+  bool StartGuide(const std::string&, SequenceLineChunkGroupType) override { return false; }
+  bool StartPanelGuide(int) override { return false; }
+  bool StartPanelGuide(const std::string&) override { return false; }
+  void ForceRunGuide(int) override {}
+  void ForceRunGuide(const std::string&) override {}
+  bool HasGuideGroup(const std::string&) const override { return false; }
+  bool ExistPanelGuide(const std::string&) const override { return false; }
+  bool CanStartGuide(int) const override { return false; }
+  bool CanStartGuide(const std::string&) const override { return false; }
+  bool IsCanStartByActivity(const Guide2_GuideData&) const override { return true; }
+  bool IsRunningGuideGroup(const std::string&) const override { return false; }
+  bool GetCurRunningTypeIsEmptyType() const override { return true; }
+  bool IsSaveGuide(int) const override { return false; }
+  bool OnlySaveGuide(int) override { return false; }
+  void SaveNext() override {}
+  void StopCurRunningGuide() override {}
+  void ForceStopCurRunningGuide() override {}
+  void JoinGuideInCur(int) override {}
+  void SetSiKuLaGuideState() override {}
+  void TryRemoveGuide(int) override {}
+  Ref<WorkFlow> CurRunningGuide() const override { return nullptr; }
+  bool IsPopup(const Ref<EnterGame_Popup>&) override { return false; }
 };
 
 }  // namespace
@@ -82,10 +100,6 @@ void WorkNodeView_UIAnimation2::PlayUiAnimation(const std::string&, const std::s
 
 Task<> SplashView::PlayVideo() { return {}; }
 
-void WorkFlow::Start() {
-  EventSystem::Instance().Dispatch(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
-}
-
 void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&) {}
 
 void GuideDataManager::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>&) {}
@@ -101,10 +115,6 @@ void GuideDataManager::CreateBeachMarketData(int) {}
 bool GuideDataManager::CookTaskFinish() const { return true; }
 bool IGuideService::ActivityGuide() const { return true; }
 bool IGuideService::QueneExistBridgeGuide() const { return false; }
-bool IGuideService::IsSaveGuide(int) const { return false; }
-void IGuideService::TryRemoveGuide(int) {}
-void IGuideService::ForceStopCurRunningGuide() {}
-bool IGuideService::IsPopup(const Ref<EnterGame_Popup>&) { return false; }
 void GuideDataManager::UpdateTileData(int) {}
 void GuideDataManager::SaveRegionData(const protos::UnlockTile&) {}
 void GuideDataManager::CreateHardCodeOrderData() {}
@@ -115,7 +125,6 @@ void GuideDataManager::UpdateCurrencyDataByExpendInfo(const ExpendInfo&) {}
 void GuideDataManager::RemoveBuildings(const std::vector<std::string>&) {}
 
 void RegisterPendingGuide(ClassRegistry& registry) {
-  registry.AddNeutral<PendingWorkFlows, IWorkFlowService>();
   registry.AddNeutral<PendingGuides, IGuideService>();
 }
 

@@ -34,6 +34,31 @@ struct FakeGuide : RefCounted, IGuideService {
   bool StartGuide(int, SequenceLineChunkGroupType) override { return false; }
   bool StartGuide(const std::string&) override { return false; }
   bool CheckGuideIsStart(const std::string&) const override { return true; }
+  std::optional<int> GetAvailableBossID() const override { return std::nullopt; }
+  std::optional<int> GetAvailableFlagID() const override { return std::nullopt; }
+  std::optional<int> GetAvailableElfID() const override { return std::nullopt; }
+  bool StartGuide(const std::string&, SequenceLineChunkGroupType) override { return false; }
+  bool StartPanelGuide(int) override { return false; }
+  bool StartPanelGuide(const std::string&) override { return false; }
+  void ForceRunGuide(int) override {}
+  void ForceRunGuide(const std::string&) override {}
+  bool HasGuideGroup(const std::string&) const override { return false; }
+  bool ExistPanelGuide(const std::string&) const override { return false; }
+  bool CanStartGuide(int) const override { return false; }
+  bool CanStartGuide(const std::string&) const override { return false; }
+  bool IsCanStartByActivity(const Guide2_GuideData&) const override { return true; }
+  bool IsRunningGuideGroup(const std::string&) const override { return false; }
+  bool GetCurRunningTypeIsEmptyType() const override { return true; }
+  bool IsSaveGuide(int) const override { return false; }
+  bool OnlySaveGuide(int) override { return false; }
+  void SaveNext() override {}
+  void StopCurRunningGuide() override {}
+  void ForceStopCurRunningGuide() override {}
+  void JoinGuideInCur(int) override {}
+  void SetSiKuLaGuideState() override {}
+  void TryRemoveGuide(int) override {}
+  Ref<WorkFlow> CurRunningGuide() const override { return nullptr; }
+  bool IsPopup(const Ref<EnterGame_Popup>&) override { return false; }
 };
 
 }  // namespace thornvale

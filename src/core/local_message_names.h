@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/local_message_type.h"
+
+namespace thornvale {
+
+// The names of LocalMessageType in order, written by the build from its header.
+const std::vector<std::string_view>& LocalMessageNames();
+
+// The client's own event of that name; none for a name that it lacks.
+std::optional<LocalMessageType> FindLocalMessageType(std::string_view name);
+// The same, and an unknown name throws std::invalid_argument.
+LocalMessageType ParseLocalMessageType(std::string_view name);
+
+}  // namespace thornvale

@@ -1,0 +1,10 @@
+#include "core/class_registry.h"
+#include "guide/workflow/work_flow_service_impl.h"
+
+namespace thornvale {
+
+void RegisterGuide(ClassRegistry& registry) {
+  registry.Add<WorkFlowServiceImpl, IWorkFlowService>();
+}
+
+}  // namespace thornvale

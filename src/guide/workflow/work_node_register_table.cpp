@@ -1,0 +1,30 @@
+// The one list of the kinds of work node: the type of a guide row names one of these ids. A kind
+// that is not listed fails its guide's fork with "Do not have register id".
+#include "guide/nodes/flow_control_nodes.h"
+#include "guide/nodes/wait_nodes.h"
+#include "guide/workflow/work_flow_service_impl.h"
+
+namespace thornvale {
+
+WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
+  return {
+      {24, MakeWorkNode<WorkNode_Action_WaitEvent2>},
+      {25, MakeWorkNode<WorkNode_Action_WaitTime2>},
+      {41, MakeWorkNode<WorkNode_Action_AvailableBuilding2>},
+      {42, MakeWorkNode<WorkNode_Action_AvailableBoss2>},
+      {43, MakeWorkNode<WorkNode_Action_AvailableFlag2>},
+      {98, MakeWorkNode<WorkNode_Action_SendEvent2>},
+      {99, MakeWorkNode<WorkNode_Action_DestroyGameObject2>},
+      {100, MakeWorkNode<WorkNode_Action_DestroyWorkFlowSelf2>},
+      {101, MakeWorkNode<WorkNode_Action_Empty2>},
+      {102, MakeWorkNode<WorkNode_Action_ClickAnyPosition>},
+      {999, MakeWorkNode<WorkNode_Action_WaitChooseEvent2>},
+      {1000, MakeWorkNode<WorkNode_Parallel>},
+      {1001, MakeWorkNode<WorkNode_ParallelSelector>},
+      {1002, MakeWorkNode<WorkNode_Sequence>},
+      {1003, MakeWorkNode<WorkNode_Action>},
+      {1004, MakeWorkNode<WorkNode_Action_CallBack>},
+  };
+}
+
+}  // namespace thornvale

@@ -13,7 +13,11 @@ struct FakeGuide : RefCounted, IGuideService {
     return guide;
   }
   std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
-  bool CheckCurGuideCanFinished() override { return false; }
+  bool CheckCurGuideCanFinished() override {
+    canFinishAsked = true;
+    return false;
+  }
+  bool canFinishAsked = false;
 
   bool HasGoingGuide() const override { return isRunning; }
   bool CheckGuideIsCompleted(int) const override { return true; }

@@ -59,4 +59,21 @@ bool Approximately(float a, float b) {
                                     std::numeric_limits<float>::denorm_min() * 8);
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2 / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float change = current - target;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  float result = target + (change + temp) * decay;
+  // It never passes the target.
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = 0;
+  }
+  return result;
+}
+
 }  // namespace engine

@@ -105,6 +105,10 @@ inline int RoundToInt(double value) { return TruncateToInt(std::nearbyint(value)
 
 bool Approximately(float a, float b);
 
+// Moves `current` towards `target` as a critically damped spring that settles in about
+// `smoothTime`; `velocity` carries its speed from one call to the next.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+
 }  // namespace engine
 
 // Cells are used as keys.

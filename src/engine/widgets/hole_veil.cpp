@@ -42,15 +42,19 @@ std::vector<float> AnglesAround(const Rect& box) {
 
 }  // namespace
 
-std::optional<Rect> HoleVeil::HoleRect() const {
-  if (!hole || !hole->ActiveInTree()) return std::nullopt;
-  const Rect world = hole->WorldRect();
+std::optional<Rect> HoleVeil::RectOf(Handle<Node> node) const {
+  if (!node || !node->ActiveInTree()) return std::nullopt;
+  const Rect world = node->WorldRect();
   const Vec2 a(GetNode()->WorldToLocal(Vec3(world.min(), 0)));
   const Vec2 b(GetNode()->WorldToLocal(Vec3(world.max(), 0)));
   return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 bool HoleVeil::InHole(Vec2 local) const {
+  if (tapHole) {
+    const std::optional<Rect> box = RectOf(tapHole);
+    return box && box->Contains(local);
+  }
   const std::optional<Rect> box = HoleRect();
   if (!box || !box->Contains(local)) return false;
   if (!round) return true;

@@ -6,29 +6,34 @@ namespace engine {
 
 // A plain colour over its rectangle but for a hole, the rectangle of another node (or the ellipse
 // inside it when `round`). Taps inside the hole pass through to what lies beneath; the rest of the
-// rectangle stops them. Without a hole it covers all.
+// rectangle stops them. Without a hole it covers all. When the taps that pass must keep to another
+// place than the hole that shows, `tapHole` names it: a hole still closing in, a circle around a
+// button.
 //
 //   <HoleVeil anchor="stretch" color="#000000b0" hole="Spot"/>
 class HoleVeil : public Graphic {
  public:
   Handle<Node> hole;
+  Handle<Node> tapHole;
   bool round = false;
 
   void Fields(auto& visit) {
     Graphic::Fields(visit);
     visit("hole", hole);
+    visit("tapHole", tapHole);
     visit("round", round);
   }
 
-  // The hole in this node's space, cut to its rectangle; none without a live hole.
-  std::optional<Rect> HoleRect() const;
-  // Whether a point of this node's space lies in the hole.
+  // The hole in this node's space; none without a live hole.
+  std::optional<Rect> HoleRect() const { return RectOf(hole); }
+  // Whether taps at a point of this node's space pass.
   bool InHole(Vec2 local) const;
 
   void Paint(Painter& painter) override;
   bool Covers(Vec2 local) const override;
 
  private:
+  std::optional<Rect> RectOf(Handle<Node> node) const;
   void PaintAroundEllipse(Painter& painter, const Rect& box) const;
 };
 

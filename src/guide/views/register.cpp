@@ -1,11 +1,14 @@
 #include "core/class_registry.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "guide/views/work_node_view_hole_mask2.h"
 
 namespace thornvale {
 
 void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_ArrowGuide2>();
   registry.Add<WorkNodeView_HandGuide2>();
+  registry.Add<WorkNodeView_HoleMask2>();
+  registry.Add<WorkNodeView_CommonMask2>();
 }
 
 }  // namespace thornvale

@@ -123,5 +123,19 @@ TEST(Random, RepeatsWithItsSeedAndStaysInRange) {
   EXPECT_THAT(std::set(numbers.begin(), numbers.end()), ElementsAre(-1, 0, 1));
 }
 
+TEST(SmoothDamp, SettlesOnItsTargetWithoutPassingIt) {
+  for (const auto& [from, to] : {std::pair(1000.f, 100.f), std::pair(0.f, 50.f)}) {
+    float value = from, velocity = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      const float next = SmoothDamp(value, to, velocity, 0.5f, 1 / 60.f);
+      EXPECT_LE(std::abs(next - to), std::abs(value - to));
+      value = next;
+    }
+    EXPECT_NEAR(value, to, 0.5f);
+  }
+  float velocity = 0;
+  EXPECT_NEAR(SmoothDamp(10, 0, velocity, 0.5f, 1000), 0, 1e-3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -74,5 +74,14 @@ TEST_F(HoleVeilTest, ARoundHoleIsTheEllipseInItsBox) {
   EXPECT_EQ(PixelAt({390, 42}), (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(HoleVeilTest, TapsKeepToTheirOwnHoleWhenOneIsNamed) {
+  Handle<Node> button = SpawnXml(R"(<Node name="Button" size="40 40" pos="300 0"/>)", root);
+  veil->tapHole = button;
+  runtime.Step();
+  EXPECT_EQ(FrontAt({300, 0}), "Target");
+  EXPECT_EQ(FrontAt({380, 0}), "Veil");
+  EXPECT_EQ(PixelAt({380, 0}), (Pixel{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine

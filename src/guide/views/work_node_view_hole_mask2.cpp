@@ -1,0 +1,161 @@
+#include "guide/views/work_node_view_hole_mask2.h"
+
+#include "core/timer.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/hole_veil.h"
+#include "guide/guide_service.h"
+#include "guide/pointers/hole_mask.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+Handle<Node> RootCanvasOf(Handle<Node> node) {
+  const Handle<engine::Canvas> canvas = node->GetInParents<engine::Canvas>();
+  return canvas ? canvas->RootCanvas()->GetNode() : Game::UI()->Canvas();
+}
+
+}  // namespace
+
+std::optional<std::pair<Vec2, Vec2>> WorkNodeView_HoleMask2::CalculateUI_PosAndSize(
+    Handle<Node> rect) {
+  if (!rect) return std::nullopt;
+  const Vec2 position(RootCanvasOf(rect)->WorldToLocal(rect->Position()));
+  return std::pair(position, rect->Size());
+}
+
+bool WorkNodeView_HoleMask2::IncludeRect(Handle<Node> rect, Vec2 clickPosInScreen) {
+  const auto placed = CalculateUI_PosAndSize(rect);
+  if (!placed) return false;
+  const auto [p, s] = *placed;
+  const Vec2 point = engine::ScreenToLocal(RootCanvasOf(rect), clickPosInScreen);
+  return Rect{p.x - s.x / 2, p.y - s.y / 2, s.x, s.y}.Contains(point);
+}
+
+bool WorkNodeView_HoleMask2::IncludeRect(Vec2 clickPosInScreen) const {
+  return IncludeRect(_maskAni, clickPosInScreen);
+}
+
+void WorkNodeView_HoleMask2::InitUI() {
+  _maskAni = Find("MaskAniHole");
+  _mask = Find("ScreenMaskHole");
+  _otherPositionBtn = Find<Button>("Mask/Image");
+  _outlineOnMask = Find("Farm");
+  _maskImage = Find<engine::HoleVeil>("Mask/Image");
+  if (const auto mask = Find<HoleMask>("Mask/Image")) mask->hole = _mask;
+}
+
+void WorkNodeView_HoleMask2::onOpen(const Payload&) {
+  gameobject->SetAsFirstSibling();
+  gameobject->SetActive(true);
+  for (const Handle<Node>& hole : {_maskAni, _mask}) {
+    hole->SetLocalPosition(Vec3(0));
+    hole->SetSize(Vec2(DEFAULT_SIZE_DELTA));
+  }
+  OnClick("Mask/Image", {this, &WorkNodeView_HoleMask2::OnBtnClicked});
+  BindEvent(LocalMessageType::CC_GUIDE_HIDE_ARROW);
+}
+
+void WorkNodeView_HoleMask2::handleEvent(const EventObject& event) {
+  BaseToast::handleEvent(event);
+  if (event.Is(LocalMessageType::CC_GUIDE_HIDE_ARROW) && gameobject) gameobject->SetActive(false);
+}
+
+void WorkNodeView_HoleMask2::onClose() {
+  Timer::CloseOneTimer(_timer);
+  _timer = 0;
+  if (_maskAni) KillTweens(_maskAni);
+  CanvasRealTimeUpdate(nullptr, Vec3(0));
+  _otherPositionBtn->onClick.Clear();
+  BaseToast::onClose();
+}
+
+void WorkNodeView_HoleMask2::PlaceHoles(Vec3 world) {
+  for (const Handle<Node>& hole : {_maskAni, _mask}) hole->SetPosition(world);
+}
+
+void WorkNodeView_HoleMask2::CutMaskHole(bool isHole, Vec2 centerInCanvas, float width,
+                                         float height, float delayedTime) {
+  const Handle<Node> canvas = Game::UI()->Canvas();
+  PlaceHoles(canvas ? canvas->LocalToWorld(Vec3(centerInCanvas, 0)) : Vec3(centerInCanvas, 0));
+  _outlineOnMask->SetActive(isHole);
+  CanvasRealTimeUpdate(nullptr, Vec3(0));
+  SizeHole(isHole, width, height, delayedTime);
+}
+
+void WorkNodeView_HoleMask2::CutMaskHole(bool isHole, Handle<Node> centerInCanvas, float width,
+                                         float height, float delayedTime) {
+  if (centerInCanvas) PlaceHoles(centerInCanvas->Position());
+  _outlineOnMask->SetActive(isHole);
+  CanvasRealTimeUpdate(centerInCanvas, Vec3(0));
+  SizeHole(isHole, width, height, delayedTime);
+}
+
+// A square hole is at least MIN_SIZE_DELTA wide; another keeps the target's rectangle.
+void WorkNodeView_HoleMask2::SizeHole(bool isHole, float width, float height, float delayedTime) {
+  const float side = std::max({width, height, MIN_SIZE_DELTA});
+  const Vec2 target = isHole ? Vec2(side) : Vec2(width, height);
+  _mask->SetSize(target);
+  Timer::CloseOneTimer(_timer);
+  _timer = 0;
+  KillTweens(_maskAni);
+  if (delayedTime <= 0) return _maskAni->SetSize(target);
+  _maskAni->SetSize(Vec2(DEFAULT_SIZE_DELTA));
+  _timer = Timer::OpenOneTimerWithSecond(delayedTime, {this, [this, target] { CloseIn(target); }});
+}
+
+void WorkNodeView_HoleMask2::CloseIn(Vec2 target) {
+  _timer = 0;
+  TweenValue(0.f, 1.f, MOVE_TIME,
+             {this,
+              [this, target](float t) {
+                const Vec2 full(DEFAULT_SIZE_DELTA);
+                _maskAni->SetSize(full + Clamp01(t) * (target - full));
+              }})
+      ->SetEase(Ease::Linear);
+}
+
+void WorkNodeView_HoleMask2::OnBtnClicked() {
+  Game::Guide()->CheckCurGuideCanFinished();
+  if (_timer != 0) {
+    const int timer = std::exchange(_timer, 0);
+    Timer::CloseOneTimerImmediately(timer, true);
+    return;
+  }
+  CloseView();
+}
+
+void WorkNodeView_HoleMask2::SetPos(Vec3 pos) { PlaceHoles(pos); }
+
+void WorkNodeView_HoleMask2::CanvasRealTimeUpdate(Handle<Node> trans, Vec3) {
+  if (!_mask) return;
+  const auto follower = _mask->GetOrAdd<WorkNodeView_HoleMaskWorldMono>();
+  follower->target = trans;
+  follower->view = trans ? Ref<WorkNodeView_HoleMask2>(this) : nullptr;
+}
+
+float WorkNodeView_HoleMask2::Alpha() const { return _maskImage->color.a; }
+
+void WorkNodeView_HoleMask2::SetAlpha(float alpha) { _maskImage->color = kBlack.WithAlpha(alpha); }
+
+void WorkNodeView_HoleMaskWorldMono::LateUpdate() {
+  if (view && target) view->SetPos(target->Position());
+}
+
+void WorkNodeView_CommonMask2::onOpen(const Payload&) { gameobject->KeepAcrossScenes(); }
+
+Handle<Image> WorkNodeView_CommonMask2::Veil() const {
+  return gameobject->ChildCount() > 0 ? gameobject->Child(0)->Get<Image>() : nullptr;
+}
+
+float WorkNodeView_CommonMask2::Alpha() const {
+  const auto veil = Veil();
+  return veil ? veil->color.a : 0;
+}
+
+void WorkNodeView_CommonMask2::SetAlpha(float alpha) {
+  if (const auto veil = Veil()) veil->color = kBlack.WithAlpha(alpha);
+}
+
+}  // namespace thornvale

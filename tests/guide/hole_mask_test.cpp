@@ -1,0 +1,104 @@
+#include "guide/pointers/hole_mask.h"
+
+#include "engine/assets/template.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
+#include "guide/views/work_node_view_hole_mask2.h"
+#include "tests/ui/fake_guide.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+class HoleMaskTest : public UiTest {
+ protected:
+  HoleMaskTest() {
+    target = SpawnXml(R"(<Image name="Target" size="100 40" pos="300 -200" with="Button"/>)",
+                      Game::UI()->DialogNode());
+    target->Get<Button>()->onClick.Add({kNoOwner, [this] { ++clicks; }});
+    mask = OpenView<WorkNodeView_HoleMask2>();
+    Frames();
+  }
+  Vec2 HoleSize() const { return mask->Find("MaskAniHole")->Size(); }
+  Vec2 Beside() const { return ScreenRect(target).center() + Vec2(0, 200); }
+
+  Ref<FakeGuide> guide = FakeGuide::Install();
+  Handle<Node> target;
+  Ref<WorkNodeView_HoleMask2> mask;
+  int clicks = 0;
+};
+
+TEST_F(HoleMaskTest, OnlyATapInsideTheHoleReachesTheControlBeneath) {
+  mask->CutMaskHole(true, target, 100, 40, 0);
+  Frames();
+  Tap(target);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(mask->IsOpen());
+  Tap(Beside());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(guide->canFinishAsked);
+}
+
+TEST_F(HoleMaskTest, ASquareHoleIsAtLeastItsSmallestSideAndARectangleKeepsItsShape) {
+  for (const auto& [isHole, size, hole] : {std::tuple(true, Vec2(100, 40), Vec2(150, 150)),
+                                           std::tuple(true, Vec2(300, 120), Vec2(300, 300)),
+                                           std::tuple(false, Vec2(300, 120), Vec2(300, 120))}) {
+    mask->CutMaskHole(isHole, target, size.x, size.y, 0);
+    EXPECT_EQ(HoleSize(), hole);
+    EXPECT_EQ(mask->Find("Farm")->ActiveSelf(), isHole);
+  }
+}
+
+TEST_F(HoleMaskTest, AHoleWithADelayLeavesTheScreenLitAndThenClosesIn) {
+  mask->CutMaskHole(true, target, 100, 40, 2);
+  Wait(1.9f);
+  EXPECT_EQ(HoleSize(), Vec2(10000));
+  Wait(0.5f);
+  EXPECT_GT(HoleSize().x, 150);
+  EXPECT_LT(HoleSize().x, 10000);
+  Wait(0.5f);
+  EXPECT_EQ(HoleSize(), Vec2(150));
+}
+
+TEST_F(HoleMaskTest, ATapBesideStartsTheClosingInAndThenClosesTheMask) {
+  mask->CutMaskHole(true, target, 100, 40, 5);
+  Tap(Beside());
+  EXPECT_TRUE(mask->IsOpen());
+  Wait(1);
+  EXPECT_EQ(HoleSize(), Vec2(150));
+  Tap(Beside());
+  Frames(2);
+  EXPECT_FALSE(mask->IsOpen());
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(HoleMaskTest, TheEdgesOfTheHole) {
+  mask->CutMaskHole(false, target, 100, 40, 0);
+  Frames();
+  const Rect hole = ScreenRect(mask->Find("MaskAniHole"));
+  EXPECT_TRUE(mask->IncludeRect(hole.min()));
+  EXPECT_FALSE(mask->IncludeRect(hole.max()));
+  EXPECT_TRUE(mask->IncludeRect({hole.x, hole.center().y}));
+  EXPECT_FALSE(mask->IncludeRect({hole.max().x + 0.01f, hole.center().y}));
+}
+
+TEST_F(HoleMaskTest, APressBesideReleasedInTheHoleIsHandedOnWhenAsked) {
+  mask->CutMaskHole(true, target, 100, 40, 0);
+  Frames();
+  const Vec2 inside = ScreenRect(target).center();
+  Input::InjectDown(Beside());
+  Frames();
+  Input::InjectMove(inside);
+  Frames();
+  Input::InjectUp(inside);
+  Frames(2);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(HoleMask::mInputs().empty());
+  HoleMask::ExecuteEventFunctions();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(HoleMask::mInputs().empty());
+  EXPECT_TRUE(HoleMask::ExecuteEventFunctions());
+}
+
+}  // namespace
+}  // namespace thornvale

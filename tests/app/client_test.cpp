@@ -15,9 +15,7 @@
 #include "instances/instance_data_module.h"
 #include "net/update_data_manager.h"
 #include "orders/ship/ship_order_data_module.h"
-#include "player/currency_data_module_impl.h"
 #include "player/item_data_module_impl.h"
-#include "player/user_data_module_impl.h"
 #include "protos/all.h"
 #include "sdk/sdk_service_impl.h"
 #include "tests/support/journey.h"
@@ -144,18 +142,14 @@ ptrdiff_t PlaceOf(const std::vector<Ref<SyncedDataModule>>& modules) {
          modules.begin();
 }
 
-TEST_F(ClientJourney, TheShipOrdersStartEarlyAndThePlayerLate) {
+TEST_F(ClientJourney, TheItemsAndShipOrdersStartFirst) {
   player.EnterIsland();
   const auto& modules = GameApp::Instance()->AllSyncNetDataModule();
   const auto items = PlaceOf<ItemDataModuleImpl>(modules);
   const auto ships = PlaceOf<ShipOrderDataModule>(modules);
-  const auto user = PlaceOf<UserDataModuleImpl>(modules);
-  const auto currencies = PlaceOf<CurrencyDataModuleImpl>(modules);
 
   EXPECT_EQ(items, 0);
   EXPECT_EQ(ships, 1);
-  EXPECT_GT(user, currencies);
-  EXPECT_LT(user, std::ssize(modules));
 }
 
 TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -25,12 +26,27 @@ struct OpenDevice {
 
 RunLocal<std::shared_ptr<OpenDevice>> device;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library that SDL loads prints each failure of the
+// open to the terminal; the one line of Open says it instead. The library stays loaded, as SDL
+// loads the same one.
+void QuietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+  if (!alsa) return;
+  const auto setHandler =
+      reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(&IgnoreAlsaError);
+}
+
 Uint8 ToByte(float level) { return static_cast<Uint8>(RoundToInt(Clamp01(level) * 255)); }
 
 }  // namespace
 
 bool Speakers::Open() {
   if (IsOpen()) return true;
+  QuietenAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
       Mix_AllocateChannels(kChannelCount);

@@ -1,0 +1,124 @@
+#include "activities/online_reward/views/online_reward_icon.h"
+
+#include "activities/online_reward/online_reward_data_module.h"
+#include "core/event_system.h"
+#include "core/game.h"
+#include "guide/guide_service.h"
+#include "protos/online_reward.h"
+#include "services/sound/sound_service_extension.h"
+#include "ui/common/asset_icons.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "util/time_ex.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kReadyText[] = "10030";
+
+}  // namespace
+
+void OnlineRewardIcon::FindParts() {
+  const Handle<Node> node = GetNode();
+  icon = node->FindDeep<Image>("icon");
+  count = node->FindDeep<Text>("count");
+  progress = node->FindDeep<Image>("progress");
+  timerComponent = node->FindDeep<Text>("timerComponent");
+  mainBtn = node->FindDeep<Button>("mainBtn");
+  animator = node->FindDeep("animator");
+}
+
+bool OnlineRewardIcon::IsOpen() const { return OnlineRewardImp->IsOpen(); }
+
+void OnlineRewardIcon::Initialize(BaseHud& baseView) {
+  ActivityIconBaseView::Initialize(baseView);
+  FindParts();
+  mainBtn->onClick.Clear();
+  mainBtn->onClick.Add({this, &OnlineRewardIcon::OnOnlineRewardBtnClick});
+  SetOnlineRewardTime();
+  SetOnlineRewardInfo();
+  if (GetNode()->ActiveInTree()) StartCounting();
+}
+
+void OnlineRewardIcon::Dispose() {
+  _counting = false;
+  ActivityIconBaseView::Dispose();
+}
+
+void OnlineRewardIcon::SubscribeEvents(EventSystem& events) {
+  for (const EventId id :
+       {EventId(LocalMessageType::RefreshOnlineTime), EventId(protos::GetOnlineRewardInfo_C::kId),
+        EventId(protos::GetOnlineReward_C::kId)}) {
+    events.subscribeEvent(id, this);
+  }
+}
+
+void OnlineRewardIcon::UnSubscribeEvents(EventSystem& events) { events.UnsubscribeAll(this); }
+
+void OnlineRewardIcon::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::RefreshOnlineTime)) {
+    if (mainBtn && !mainBtn->GetNode()->ActiveSelf()) {
+      SelfSetActive(mainBtn->GetNode(), true);
+      StartCounting();
+    }
+    return;
+  }
+  SetOnlineRewardInfo();
+}
+
+void OnlineRewardIcon::ShowWait() {
+  const bool ready = OnlineRewardImp->CurProgress() == 1;
+  SelfSetActive(animator, ready);
+  if (ready) {
+    timerComponent->SetText(Game::Localize(kReadyText));
+  } else {
+    timerComponent->SetText(ToTimeShowForSecond(OnlineRewardImp->OnLineTime()));
+  }
+}
+
+void OnlineRewardIcon::SetOnlineRewardTime() {
+  if (!OnlineRewardImp->IsOpen()) {
+    SelfSetActive(mainBtn->GetNode(), false);
+    return;
+  }
+  ShowWait();
+  if (progress) progress->SetFillAmount(OnlineRewardImp->CurProgress());
+  SelfSetActive(mainBtn->GetNode(), true);
+}
+
+void OnlineRewardIcon::SetOnlineRewardInfo() {
+  const bool open = OnlineRewardImp->IsOpen();
+  if (open) {
+    const AssetsEntry reward = CovertToAssets(OnlineRewardImp->Reward());
+    if (reward.type == AssetsType::Currency || reward.type == AssetsType::Item) {
+      LoadSprite(icon, reward.type, reward.id);
+      if (count) count->SetText(std::to_string(reward.count));
+    }
+    ShowWait();
+  }
+  SelfSetActive(mainBtn->GetNode(), open);
+}
+
+// The count goes on only while the icon lives; a second start adds no second count.
+void OnlineRewardIcon::StartCounting() {
+  if (std::exchange(_counting, true)) return;
+  StartRoutine(CountSeconds());
+}
+
+Task<> OnlineRewardIcon::CountSeconds() {
+  while (_counting) {
+    co_await Delay(1);
+    if (!_counting || !OnlineRewardImp->IsStartTime()) break;
+    OnlineRewardImp->SetOnlineTime();
+    SetOnlineRewardTime();
+  }
+  _counting = false;
+}
+
+void OnlineRewardIcon::OnOnlineRewardBtnClick() {
+  if (Game::Guide()->HasGoingGuide()) return;
+  PlayNormalUIBtnSound();
+  OnlineRewardImp->ReqGetOnlineReward();
+}
+
+}  // namespace thornvale

@@ -31,11 +31,10 @@ int FirstGroupOf(Player& player, int signType) {
 
 bool ClaimedToday(Player& player, const SignIn& sign) { return sign.lastClaimDay >= Today(player); }
 
-// A new player starts on the newbie calendar; a finished one goes on to the seven-day calendar.
+// A finished calendar gives way to the seven-day one on the next day.
 SignIn& Calendar(Player& player) {
   SignIn& sign = player.Part<SignIn>();
-  if (sign.group == 0) sign.group = FirstGroupOf(player, kTyro);
-  if (sign.claimed >= kDaysInCalendar && !ClaimedToday(player, sign)) {
+  if (sign.group != 0 && sign.claimed >= kDaysInCalendar && !ClaimedToday(player, sign)) {
     sign.group = FirstGroupOf(player, kSevenDay);
     sign.claimed = 0;
   }
@@ -48,8 +47,10 @@ int StateOf(Player& player, const SignIn& sign, int day) {
   return kLocked;
 }
 
+// None before the player has reached the calendar's level.
 Ref<protos::SignInData> Describe(Player& player) {
   SignIn& sign = Calendar(player);
+  if (sign.group == 0) return nullptr;
   auto data = MakeRef<protos::SignInData>();
   data->type = sign.group;
   data->stageSignDay = sign.stageSignDay;
@@ -86,6 +87,7 @@ void SendCalendar(Player& player, const protos::GetSignWithSevenDayInfo_C&,
 void Claim(Player& player, const protos::TrySendRewardWithSign_C& request,
            protos::TrySendRewardWithSign_S& reply) {
   SignIn& sign = Calendar(player);
+  Require(sign.group != 0, kLocked, "no calendar runs");
   Require(StateOf(player, sign, request.signDay) == kClaimable, kBadRequest,
           "that day cannot be claimed");
   const auto row = DayRow(player, sign.group, request.signDay);
@@ -104,8 +106,16 @@ void Claim(Player& player, const protos::TrySendRewardWithSign_C& request,
   }
 }
 
+// The newbie calendar starts when the player reaches its level.
+void StartCalendar(Player& player, LevelReached&) {
+  SignIn& sign = player.Part<SignIn>();
+  if (sign.group == 0 && Profile(player).ageLevel >= kCalendarLevel) {
+    sign.group = FirstGroupOf(player, kTyro);
+  }
+}
+
 void SendAtLogin(Player& player, LoginData& login) {
-  if (Profile(player).ageLevel < kCalendarLevel) return;
+  if (Profile(player).ageLevel < kCalendarLevel || player.Part<SignIn>().group == 0) return;
   auto info = MakeRef<protos::GetSignWithSevenDayInfo_S>();
   info->signInData = Describe(player);
   login.batch.signDataBean->getSignWithSevenDayInfo = info;
@@ -114,6 +124,7 @@ void SendAtLogin(Player& player, LoginData& login) {
 const Feature kSignIn("sign_in", [](Registry& registry) {
   registry.Route(SendCalendar);
   registry.Route(Claim);
+  registry.On(StartCalendar);
   registry.On(SendAtLogin);
 });
 

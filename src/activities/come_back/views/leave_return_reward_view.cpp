@@ -43,7 +43,8 @@ void LeaveReturnRewardView::ShowBackground() {
   AddItem(kBackgroundFolder + row->rewardBg, Find("bgRoot"));
 }
 
-// The rewards fill the cells of "RewardRoot" in order, and the last discount buff shows apart.
+// The rewards fill the cells of "RewardRoot" in order, and the last discount buff shows apart. The
+// template's cells are hidden until a reward fills them.
 void LeaveReturnRewardView::ShowRewards() {
   const Handle<Node> cells = Find("RewardRoot");
   const protos::Assets* buff = nullptr;
@@ -56,6 +57,7 @@ void LeaveReturnRewardView::ShowRewards() {
     }
     if (!cells || next >= cells->ChildCount()) continue;
     const Handle<Node> cell = cells->Child(next++);
+    cell->SetActive(true);
     LoadSprite(cell->FindDeep<Image>("icon"), static_cast<AssetsType>(asset->AssetsType),
                asset->AssetsCid);
     cell->FindDeep<Text>("num")->SetText(std::to_string(asset->AssetsNum));

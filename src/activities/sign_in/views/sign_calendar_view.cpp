@@ -72,6 +72,8 @@ void SignCalendarView::onOpen(const Payload&) {
 void SignCalendarView::onClose() {
   CloseTimer();
   BaseDialog::onClose();
+  const auto chain = GameApp::Resolve<IEnterGamePopupImpl>();
+  if (chain->IsPopped()) chain->PopupNext();
 }
 
 float SignCalendarView::Tuning(std::string_view key, float fallback) const {
@@ -153,6 +155,10 @@ bool SignCalendarView::OnCloseBtn(Callback<> onClose) {
   _flying = true;
   _dataModule->ReqSendReward(day, {this, [this](int) { _flying = false; }});
   return false;
+}
+
+bool SignCalendarView::OnBgClick() {
+  return OnCloseBtn({this, [this] { CloseView(); }});
 }
 
 void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, int index) {

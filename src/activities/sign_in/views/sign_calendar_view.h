@@ -25,6 +25,8 @@ class SignCalendarView : public BaseDialog,
   Handle<Node> Item(const std::string& name) const override { return GetDict(name); }
   bool OnCloseBtn(Callback<> onClose) override;
   bool IsBusying() const override { return _flying; }
+  // Its own close button asks as a host's would: a claimable day is claimed before it closes.
+  bool OnBgClick() override;
   void ResetFlying() { _flying = false; }
   void RefreshUI();
 

@@ -1,0 +1,107 @@
+#include "protos/sign_in.h"
+#include "activities/enter_game/enter_game_popup.h"
+#include "core/game_app.h"
+#include "protos/gift.h"
+#include "sandbox/come_back.h"
+#include "sandbox/sign_in.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kGift[] = "LeaveReturnRewardView";
+constexpr char kCalendar[] = "SignTyroView";
+constexpr int kCalendarLevel = 3;
+constexpr int kTyroGroup = 1;
+constexpr int kGiftRow = 1;
+// The gift's row pays 500 coins, 20 energy and 10 wheat; the first day pays 100 coins.
+constexpr int kGiftCoins = 500;
+constexpr int kDayOneCoins = 100;
+
+class SignInJourney : public Journey {
+ protected:
+  // A player who has reached the newbie calendar, whose first day waits.
+  void ReachTheCalendar(bool withGift) {
+    server.SetLevel(kCalendarLevel);
+    server.Arrange([withGift](sandbox::Player& farmer) {
+      farmer.Part<sandbox::SignIn>().group = kTyroGroup;
+      if (withGift) farmer.Part<sandbox::ComeBack>().waiting = kGiftRow;
+    });
+  }
+  bool ChainRuns() { return GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped(); }
+  int DaysClaimed() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::SignIn>().claimed; });
+  }
+};
+
+TEST_F(SignInJourney, TheComeBackGiftAndTheNewbieCalendarOpenAfterTheLoginAndEachPaysOnce) {
+  ReachTheCalendar(true);
+  const int coins = server.Coins();
+  player.EnterIsland();
+  player.WaitFor(kGift);
+  player.Shot("come-back gift");
+  EXPECT_TRUE(player.SeesText("Welcome back!"));
+  EXPECT_TRUE(ChainRuns());
+
+  player.Tap(std::string(kGift) + "/BuyBtn");
+  player.WaitFor(kCalendar);
+  EXPECT_EQ(server.Count<protos::LeaveReturnGiftGet_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kGiftCoins);
+  EXPECT_EQ(
+      server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::ComeBack>().waiting; }),
+      0);
+
+  // Closing the calendar with a day to claim claims it first.
+  player.Tap(std::string(kCalendar) + "/closeBtn");
+  player.WaitUntilGone(kCalendar);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(ChainRuns());
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  EXPECT_EQ(DaysClaimed(), 1);
+  EXPECT_EQ(server.Coins(), coins + kGiftCoins + kDayOneCoins);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+
+  // Within the cool-down a new login shows neither again.
+  player.Restart(10);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kGift));
+  EXPECT_FALSE(player.Sees(kCalendar));
+  EXPECT_EQ(server.Count<protos::LeaveReturnGiftGet_C>(), 1);
+}
+
+TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
+  ReachTheCalendar(false);
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  player.Wait(1);
+  player.Shot("newbie calendar");
+  const std::string day = std::string(kCalendar) + "/Day1/Content";
+  server.Hold<protos::TrySendRewardWithSign_C>();
+  player.Tap(day);
+  player.Tap(day);
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  server.Release();
+  player.Wait(4);
+  player.Shot("newbie calendar claimed");
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Day1/MaskBg"));
+  EXPECT_EQ(DaysClaimed(), 1);
+
+  player.Tap(day);
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  // The next day is locked until tomorrow, and says so.
+  player.Tap(std::string(kCalendar) + "/Day2/Content");
+  player.Wait(0.3);
+  EXPECT_TRUE(player.SeesText("This gift opens tomorrow."));
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+
+  player.Tap(std::string(kCalendar) + "/closeBtn");
+  player.WaitUntilGone(kCalendar);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(ChainRuns());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -40,6 +40,10 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   // The local data waits to be sent to the server.
   bool NeedWaitSyn = false;
 
+  // The guides' progress as the device keeps it, and one group's saved there.
+  std::vector<std::pair<std::string, int>> InitGuideData();
+  void SaveGuideData2Local(const std::string& group, int index);
+
   // The main task that ends the beginner guide.
   static constexpr int GuideEndTaskId = 50010008;
   void SaveUserData2Local(const std::vector<Ref<protos::User>>& records);

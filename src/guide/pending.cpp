@@ -10,58 +10,9 @@
 #include "protos/factory.h"
 
 namespace thornvale {
-namespace {
-
-struct PendingGuides : RefCounted, IGuideService {
-  bool HasGoingGuide() const override { return false; }
-  bool CheckGuideIsCompleted(int) const override { return true; }
-  Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
-  void InitLocalGuideData() override {}
-  void ClearAllData() override {}
-  int JumpReturnPoint() override { return 0; }
-  bool StartEnterGameGuide() override { return false; }
-  bool StartGuide(int) override { return false; }
-  bool CheckGuideIsStart(int) const override { return true; }
-  void SetQuenGuideSate(bool) override {}
-  void Next() override {}
-  bool CheckGuideIsCompleted(const std::string&) const override { return true; }
-  std::string GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME() const override { return {}; }
-  void SaveGuide(int) override {}
-  bool StartGuide(int, SequenceLineChunkGroupType) override { return false; }
-  bool StartGuide(const std::string&) override { return false; }
-  bool CheckGuideIsStart(const std::string&) const override { return true; }
-  std::optional<int> GetAvailableBuildingID() const override { return std::nullopt; }
-  bool CheckCurGuideCanFinished() override { return false; }
-  std::optional<int> GetAvailableBossID() const override { return std::nullopt; }
-  std::optional<int> GetAvailableFlagID() const override { return std::nullopt; }
-  std::optional<int> GetAvailableElfID() const override { return std::nullopt; }
-  bool StartGuide(const std::string&, SequenceLineChunkGroupType) override { return false; }
-  bool StartPanelGuide(int) override { return false; }
-  bool StartPanelGuide(const std::string&) override { return false; }
-  void ForceRunGuide(int) override {}
-  void ForceRunGuide(const std::string&) override {}
-  bool HasGuideGroup(const std::string&) const override { return false; }
-  bool ExistPanelGuide(const std::string&) const override { return false; }
-  bool CanStartGuide(int) const override { return false; }
-  bool CanStartGuide(const std::string&) const override { return false; }
-  bool IsCanStartByActivity(const Guide2_GuideData&) const override { return true; }
-  bool IsRunningGuideGroup(const std::string&) const override { return false; }
-  bool GetCurRunningTypeIsEmptyType() const override { return true; }
-  bool IsSaveGuide(int) const override { return false; }
-  bool OnlySaveGuide(int) override { return false; }
-  void SaveNext() override {}
-  void StopCurRunningGuide() override {}
-  void ForceStopCurRunningGuide() override {}
-  void JoinGuideInCur(int) override {}
-  void SetSiKuLaGuideState() override {}
-  void TryRemoveGuide(int) override {}
-  Ref<WorkFlow> CurRunningGuide() const override { return nullptr; }
-  bool IsPopup(const Ref<EnterGame_Popup>&) override { return false; }
-};
-
-}  // namespace
-
 bool GuideDataManager::CheckLocalTaskInfo() const { return true; }
+std::vector<std::pair<std::string, int>> GuideDataManager::InitGuideData() { return {}; }
+void GuideDataManager::SaveGuideData2Local(const std::string&, int) {}
 void GuideDataManager::SaveFactoryData2Local(
     const std::vector<Ref<protos::FactoryBuildingNewData>>&) {}
 Ref<protos::FactoryBuildingNewUpdateData_S> GuideDataManager::BuildingHandle(int, int, int,
@@ -123,10 +74,6 @@ void GuideDataManager::SaveOrder2Local(const Ref<protos::Order>&) {}
 bool GuideDataManager::CanGetReward() { return false; }
 void GuideDataManager::UpdateCurrencyDataByExpendInfo(const ExpendInfo&) {}
 void GuideDataManager::RemoveBuildings(const std::vector<std::string>&) {}
-
-void RegisterPendingGuide(ClassRegistry& registry) {
-  registry.AddNeutral<PendingGuides, IGuideService>();
-}
 
 void WorkNodeViewDefine::AddCanvasLayer(Handle<Node>) {}
 

@@ -1,10 +1,12 @@
 #include "core/class_registry.h"
+#include "guide/service/guide_service_impl.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
 namespace thornvale {
 
 void RegisterGuide(ClassRegistry& registry) {
   registry.Add<WorkFlowServiceImpl, IWorkFlowService>();
+  registry.Add<GuideServiceImpl, IGuideService>();
 }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "sandbox/guide.h"
 #include "sandbox/rules/profile.h"
 
 namespace thornvale {
@@ -83,8 +84,12 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
   return std::make_shared<Wire>(*this);
 }
 
+// A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it.
 int64_t JourneyServer::Uid() {
-  if (_uid == 0) _uid = _backend.AddPlayer();
+  if (_uid == 0) {
+    _uid = _backend.AddPlayer();
+    _backend.Arrange(_uid, sandbox::PassBeginnerGuide);
+  }
   return _uid;
 }
 

@@ -2,7 +2,9 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/game_app.h"
 #include "protos/gift.h"
+#include "protos/online_reward.h"
 #include "sandbox/come_back.h"
+#include "sandbox/online_reward.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/journey.h"
 
@@ -101,6 +103,38 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   player.WaitUntilGone(kCalendar);
   player.WaitUntilQuiet();
   EXPECT_FALSE(ChainRuns());
+}
+
+using OnlineRewardJourney = Journey;
+
+// The first step pays 50 coins after 300 seconds online.
+TEST_F(OnlineRewardJourney, TheLadderRefusesAnEarlyClaimWithItsHintAndPaysOnceItsTimeIsReached) {
+  constexpr char kClock[] = "CommonView/OnlineReward/mainBtn";
+  server.SetLevel(kCalendarLevel);
+  player.EnterIsland();
+  player.WaitFor(kClock);
+  player.Shot("online clock");
+  player.Tap(kClock);
+  player.Wait(0.3);
+  EXPECT_TRUE(player.SeesText("Stay a little longer to collect this gift."));
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 0);
+
+  const int coins = server.Coins();
+  player.Wait(300);
+  EXPECT_EQ(player.Reads("CommonView/OnlineReward/timerComponent"), "Collect");
+  player.Tap(kClock);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 50);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(server.Look(
+                [](sandbox::Player& farmer) { return farmer.Part<sandbox::OnlineReward>().step; }),
+            2);
+  // The next step waits from where the first ended.
+  player.Tap(kClock);
+  player.Wait(0.3);
+  EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 1);
 }
 
 }  // namespace

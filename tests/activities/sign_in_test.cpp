@@ -1,0 +1,197 @@
+#include "protos/sign_in.h"
+#include "activities/sign_in/action_sequence.h"
+#include "activities/sign_in/sign_data_module.h"
+#include "activities/sign_in/sign_utility.h"
+#include "activities/sign_in/views/sign_calendar_view.h"
+#include "activities/sign_in/views/sign_stage_reward_bar.h"
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "net/net_response_package.h"
+#include "tables/DaySign.h"
+#include "tables/EnterGame.h"
+#include "tests/config/replace_table.h"
+#include "tests/ui/ui_test.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+using State = SignDataModule::SignState;
+
+class SignInTest : public UiTest {
+ protected:
+  SignInTest() {
+    ReplaceTable<DaySign_Type>("ID,SignType", {"1,1", "2,2"});
+    ReplaceTable<DaySign_Data>("ID,GroupID,DayID,Reward",
+                               {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5"});
+    ReplaceTable<DaySign_Stage>("ID,GroupID,Days,Rewards",
+                                {"1,1,3,0_1_100", "2,1,7,0_2_10", "3,1,14,0_2_30"});
+    GameApp::Instance()->StartUpWhenDownload();
+    GameApp::Instance()->LoadedDataModule();
+    Frames(60);
+  }
+
+  Ref<SignDataModule> Module() { return GameApp::Resolve<SignDataModule>(); }
+
+  // The server's calendar of that group, with the days in those states.
+  void SendCalendar(int group, std::vector<State> days, int stageSignDay = 0) {
+    protos::GetSignWithSevenDayInfo_S reply;
+    reply.signInData = MakeRef<protos::SignInData>();
+    reply.signInData->type = group;
+    reply.signInData->stageSignDay = stageSignDay;
+    for (size_t i = 0; i < days.size(); ++i) {
+      auto day = MakeRef<protos::SignInGridData>();
+      day->index = static_cast<int>(i) + 1;
+      day->state = static_cast<int>(days[i]);
+      reply.signInData->signInGridDates.push_back(day);
+    }
+    EventSystem::Instance().Dispatch(protos::GetSignWithSevenDayInfo_C::kId,
+                                     NetResponsePackage::Of(reply));
+  }
+
+  static Ref<EnterGame_Popup> Row(int dataParam) {
+    auto row = MakeRef<EnterGame_Popup>();
+    row->data_param = dataParam;
+    return row;
+  }
+};
+
+TEST_F(SignInTest, ACalendarAnswersTheQueueForItsOwnKindOrForAnyKind) {
+  const struct {
+    int group;
+    int dataParam;
+    bool popsUp;
+  } cases[] = {
+      {1, 1, true},  {1, 2, false}, {1, 0, true},  {1, 5, false}, {2, 2, true},
+      {2, 1, false}, {9, 1, false}, {9, 2, false}, {9, 0, true},
+  };
+  for (const auto& c : cases) {
+    SendCalendar(c.group, {State::SignIn, State::CanSignIn, State::Lock});
+    EXPECT_EQ(Module()->IsPopup(Row(c.dataParam)), c.popsUp)
+        << "group " << c.group << ", data_param " << c.dataParam;
+  }
+  EXPECT_FALSE(Module()->IsOpen(0));
+  SendCalendar(1, {State::SignIn, State::SignIn, State::Lock});
+  EXPECT_FALSE(Module()->IsPopup(Row(0)));
+}
+
+TEST_F(SignInTest, ClaimableDaysAreCountedAndTheGoldDayNeedsSixDays) {
+  SendCalendar(1, {State::SignIn, State::CanSignIn, State::CanSignIn, State::Lock, State::SignIn});
+  EXPECT_EQ(Module()->GetSignIndex(), 2);
+  EXPECT_EQ(Module()->IsRed("noSid"), 2);
+  EXPECT_FALSE(Module()->HasSignFisish());
+  EXPECT_FALSE(Module()->HasGetRewardGold());
+  SendCalendar(1, std::vector<State>(6, State::SignIn));
+  EXPECT_TRUE(Module()->HasGetRewardGold());
+  EXPECT_TRUE(Module()->HasSignFisish());
+  EXPECT_EQ(Module()->GetSignIndex(), -1);
+  EXPECT_FALSE(Module()->HaveRed(0));
+}
+
+TEST_F(SignInTest, TheNextStageIsTheFirstAheadOrTheLastOfTheTable) {
+  const struct {
+    int signedDays;
+    int next;
+  } cases[] = {{0, 3}, {3, 7}, {7, 14}, {14, 14}, {20, 14}};
+  for (const auto& c : cases) {
+    SendCalendar(1, {State::Lock}, c.signedDays);
+    EXPECT_EQ(Module()->GetNextDays(1), c.next) << c.signedDays;
+  }
+  EXPECT_EQ(Module()->GetAllDays(1), 14);
+  EXPECT_EQ(Module()->GetAllDays(5), 0);
+  EXPECT_EQ(Module()->GetStageModel(1, 7)->ID, 2);
+  EXPECT_FALSE(Module()->GetStageModel(5, 7));
+  EXPECT_EQ(Module()->GetDataModel(1, 2)->ID, 2);
+}
+
+TEST_F(SignInTest, TheTrackGivesEachStageAnEqualShare) {
+  const auto& rows = DaySign_Stage::All();
+  const struct {
+    int days;
+    float value;
+  } cases[] = {{0, 0}, {2, 2.0f / 9}, {3, 1.0f / 3}, {5, 0.5f}, {14, 1}, {20, 1}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(SignStageRewardBar::GetSliderValue(rows, c.days), c.value) << c.days;
+  }
+  EXPECT_EQ(SignStageRewardBar::GetSliderValue({}, 5), 0);
+}
+
+TEST_F(SignInTest, RewardTextsReadTheirItemsAndRanges) {
+  EXPECT_EQ(SignUtility::ClampValue("5"), 5);
+  EXPECT_EQ(SignUtility::ClampValue(""), 0);
+  for (int draw = 0; draw < 20; ++draw) {
+    const int ranged = SignUtility::ClampValue("5-8");
+    EXPECT_TRUE(ranged >= 5 && ranged < 8) << ranged;
+    const int unparsed = SignUtility::ClampValue("x-8");
+    EXPECT_TRUE(unparsed >= 0 && unparsed < 8) << unparsed;
+  }
+  const auto assets = SignUtility::CovertToProtoAssets("1_1001_3|0_2_50|1_1001");
+  ASSERT_EQ(assets.size(), 3u);
+  EXPECT_EQ(assets[0]->AssetsCid, 1001);
+  EXPECT_EQ(assets[1]->AssetsNum, 50);
+  EXPECT_EQ(assets[2]->AssetsNum, 0);
+  EXPECT_EQ(SignUtility::GetCount(DaySign_Data::Get(2)), "5-8");
+  auto box = MakeRef<DaySign_Data>();
+  box->BlindBoxID = " 307 ";
+  EXPECT_EQ(SignUtility::GetCount(box), "1");
+  EXPECT_EQ(SignUtility::GetAsset(box).type, AssetsType::ItemBox);
+  EXPECT_TRUE(SignUtility::IsEmpty("  "));
+}
+
+// A reply for a day that the open calendar does not hold plays nothing and breaks nothing.
+TEST_F(SignInTest, AClaimForADayOutsideTheCalendarPlaysNothing) {
+  SendCalendar(1, {State::CanSignIn, State::Lock});
+  OpenView("SignTyroView");
+  Frames(5);
+  const auto view = FindOpenView<SignTyroView>();
+  ASSERT_TRUE(view);
+  for (const int day : {0, 9, -3}) {
+    protos::TrySendRewardWithSign_S reply;
+    reply.gridIndex = day;
+    EventSystem::Instance().Dispatch(protos::TrySendRewardWithSign_C::kId,
+                                     NetResponsePackage::Of(reply));
+    Frames(2);
+    EXPECT_FALSE(view->IsBusying()) << day;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+class ActionGroupTest : public UiTest {
+ protected:
+  Callback<> Note(std::string what) {
+    return {kNoOwner, [this, what] { heard += what; }};
+  }
+  std::string heard;
+};
+
+TEST_F(ActionGroupTest, StepsRunInTurnAndTheCompletionAfterTheLast) {
+  const auto group = MakeRef<ActionGroup>();
+  group->Add<Waiting>(0.0f, Note("a"))
+      ->Add<Waiting>(1.0f)
+      ->Add<MoveItem>(Handle<Node>(), Vec3{}, Vec3{}, 1.0f)
+      ->Add<Waiting>(0.0f, Note("b"))
+      ->OnComplete(Note("done"));
+  group->Start();
+  EXPECT_EQ(heard, "a");
+  // Starting again while a step runs changes nothing.
+  group->Start();
+  Wait(0.5f);
+  EXPECT_EQ(heard, "a");
+  Wait(0.7f);
+  EXPECT_EQ(heard, "abdone");
+}
+
+TEST_F(ActionGroupTest, StoppingRunsTheCompletionOnlyWhileAStepRuns) {
+  const auto group = MakeRef<ActionGroup>();
+  group->OnComplete(Note("done"));
+  group->Stop(true);
+  EXPECT_EQ(heard, "");
+  group->Add<Waiting>(5.0f)->Add<Waiting>(0.0f, Note("never"));
+  group->Start();
+  group->Stop(true);
+  EXPECT_EQ(heard, "done");
+  EXPECT_FALSE(group->IsRunning());
+}
+
+}  // namespace
+}  // namespace thornvale

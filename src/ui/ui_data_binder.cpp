@@ -41,6 +41,13 @@ void UIDataBinder::DynamicUnBindProxy(int id, Handle<Node> ui, Handle<Node> valu
                 [&](const Binder& binder) { return binder.mID == id && binder.mObj == value; });
 }
 
+Handle<UIDataBinder> FindViewBinder(Handle<Node> view) {
+  if (!view) return nullptr;
+  if (const Handle<UIDataBinder> own = view->Get<UIDataBinder>()) return own;
+  const auto found = view->GetAllInChildren<UIDataBinder>(Include::Inactive);
+  return found.empty() ? nullptr : found.front();
+}
+
 std::vector<Handle<Node>> FindGoByBinderData(Handle<Node> root) {
   std::vector<Handle<Node>> nodes;
   if (const Handle<UIDataBinder> registry = root->Get<UIDataBinder>()) {

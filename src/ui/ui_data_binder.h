@@ -48,6 +48,9 @@ class UIDataBinder : public Component {
   bool _allButtons = false;  // Also binds every button of the template, as -1, -2 and so on.
 };
 
+// The registry on a view's object, else the first one among its children.
+Handle<UIDataBinder> FindViewBinder(Handle<Node> view);
+
 // The nodes bound on `root`, in order; none when it has no registry.
 std::vector<Handle<Node>> FindGoByBinderData(Handle<Node> root);
 

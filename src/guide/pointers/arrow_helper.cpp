@@ -37,16 +37,8 @@ Handle<Node> ViewObject(const std::string& key) {
   return ui->IsOpened(key) ? ui->GetOpenedView(key) : nullptr;
 }
 
-// The binder on the view's object, else the first among its children.
-Handle<UIDataBinder> BinderOf(Handle<Node> view) {
-  if (!view) return nullptr;
-  if (const auto binder = view->Get<UIDataBinder>()) return binder;
-  const auto found = view->GetAllInChildren<UIDataBinder>(Include::Inactive);
-  return found.empty() ? nullptr : found.front();
-}
-
 Handle<Node> BoundNode(const std::string& key, int binderId) {
-  const auto binder = BinderOf(ViewObject(key));
+  const auto binder = FindViewBinder(ViewObject(key));
   return binder ? binder->FindByID(binderId) : nullptr;
 }
 
@@ -142,7 +134,7 @@ void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
   const auto view = CreateArrowView(setting);
   const Handle<Node> object = ViewObject(viewKey);
   if (object && view) {
-    const auto binder = BinderOf(object);
+    const auto binder = FindViewBinder(object);
     const Handle<Node> target = binder ? binder->FindByID(binderId) : nullptr;
     if (!target) {
       Log::Debug(fmt::format("binder is null. name:{}. binder id :{}", viewKey, binderId));

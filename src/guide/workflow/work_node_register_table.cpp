@@ -1,6 +1,8 @@
 // The one list of the kinds of work node: the type of a guide row names one of these ids. A kind
 // that is not listed fails its guide's fork with "Do not have register id".
+#include "guide/nodes/arrow_nodes.h"
 #include "guide/nodes/flow_control_nodes.h"
+#include "guide/nodes/mask_nodes.h"
 #include "guide/nodes/wait_nodes.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
@@ -8,11 +10,19 @@ namespace thornvale {
 
 WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
   return {
+      {4, MakeWorkNode<WorkNode_Action_CommonMask2Open>},
+      {5, MakeWorkNode<WorkNode_Action_CommonMask2Close>},
+      {6, MakeWorkNode<WorkNode_Action_HoleMask2Open>},
+      {7, MakeWorkNode<WorkNode_Action_HoleMask2Close>},
+      {8, MakeWorkNode<WorkNode_Action_ArrowGuide2Open>},
+      {9, MakeWorkNode<WorkNode_Action_ArrowGuide2Close>},
       {24, MakeWorkNode<WorkNode_Action_WaitEvent2>},
       {25, MakeWorkNode<WorkNode_Action_WaitTime2>},
       {41, MakeWorkNode<WorkNode_Action_AvailableBuilding2>},
       {42, MakeWorkNode<WorkNode_Action_AvailableBoss2>},
       {43, MakeWorkNode<WorkNode_Action_AvailableFlag2>},
+      {44, MakeWorkNode<WorkNode_Action_HandGuide2Open>},
+      {45, MakeWorkNode<WorkNode_Action_HandGuide2Close>},
       {98, MakeWorkNode<WorkNode_Action_SendEvent2>},
       {99, MakeWorkNode<WorkNode_Action_DestroyGameObject2>},
       {100, MakeWorkNode<WorkNode_Action_DestroyWorkFlowSelf2>},

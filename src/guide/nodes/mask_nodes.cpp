@@ -1,0 +1,115 @@
+#include "guide/nodes/mask_nodes.h"
+
+#include "core/log.h"
+#include "engine/base/format.h"
+#include "guide/nodes/work_node_action_world_map2.h"
+#include "guide/pointers/hole_mask.h"
+#include "guide/views/work_node_view_hole_mask2.h"
+#include "tables/Guide2.h"
+#include "ui/ui_data_binder.h"
+#include "ui/ui_service.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCommonMaskView[] = "WorkNodeView_CommonMask2";
+constexpr char kHoleMaskView[] = "WorkNodeView_HoleMask2";
+constexpr int kGroundHole = 1;
+
+}  // namespace
+
+void WorkNode_Action_CommonMask2Open::OnStart() {
+  WorkNode_Action_UI2::OnStart();
+  if (const auto view = RefCast<WorkNodeView_CommonMask2>(OpenViewUGUI(kCommonMaskView))) {
+    view->SetAlpha(FormatColor(TableData()->CommonMaskAlpha));
+  }
+}
+
+WorkFlowStatus WorkNode_Action_CommonMask2Close::OnUpdate() {
+  CloseViewUGUI(kCommonMaskView);
+  return WorkFlowStatus::Success;
+}
+
+WorkFlowStatus WorkNode_Action_HoleMask2Close::OnUpdate() {
+  CloseViewUGUI(kHoleMaskView);
+  return WorkFlowStatus::Success;
+}
+
+bool WorkNode_Action_HoleMask2Open::IsGroundHole() const {
+  return TableData()->HoleMaskType == kGroundHole;
+}
+
+void WorkNode_Action_HoleMask2Open::OnStart() {
+  WorkNode_Action_UI2::OnStart();
+  ShowMask();
+}
+
+bool WorkNode_Action_HoleMask2Open::ShowMask() {
+  mView = RefCast<WorkNodeView_HoleMask2>(OpenViewUGUI(kHoleMaskView));
+  if (!mView) return false;
+  const Ref<const Guide2_GuideData> row = TableData();
+  if (IsGroundHole()) {
+    HandleGroundCell(mView, row->HoleMaskID);
+  } else {
+    HandleUI(mView, row->HoleMaskID);
+  }
+  mView->SetAlpha(FormatColor(row->HoleMaskAlpha));
+  return true;
+}
+
+Vec3i WorkNode_Action_HoleMask2Open::GetCellPosByBuildingId(int buildID) {
+  const Handle<World> world = World::Current();
+  return world ? world->GetCellPosByBuildingId(buildID) : Vec3i(0);
+}
+
+std::tuple<Vec2, float, float> WorkNode_Action_HoleMask2Open::CalculateCutByCellPos(Vec3i cell) {
+  const std::optional<GuideBuildingPlace> place =
+      WorkNode_Action_WorldMap2::CalculateBuildingInfoByCellPos(cell);
+  if (!place) return {Vec2(0), 0.f, 0.f};
+  const Vec2 cutPos(place->uiPos.x, place->uiPos.y + place->cutHeight * 0.5f);
+  return {cutPos, place->cutWidth, place->cutHeight};
+}
+
+void WorkNode_Action_HoleMask2Open::HandleGroundCell(const Ref<WorkNodeView_HoleMask2>& view,
+                                                     int holeID) {
+  const auto [cutPos, cutWidth, cutHeight] = CalculateCutByCellPos(GetCellPosByBuildingId(holeID));
+  view->CutMaskHole(true, cutPos, cutWidth, cutHeight, TableData()->SwitchMaskDuration);
+}
+
+void WorkNode_Action_HoleMask2Open::HandleUI(const Ref<WorkNodeView_HoleMask2>& view, int holeID) {
+  const Handle<Node> object = GetUGUIView(TableData()->HoleMaskUIName).object;
+  const Handle<UIDataBinder> binder = object ? object->Get<UIDataBinder>() : nullptr;
+  const Handle<Node> node = binder ? binder->FindByID(holeID) : nullptr;
+  if (!node) return;
+  const Vec2 size = WorkNodeView_HoleMask2::CalculateUI_PosAndSize(node)->second;
+  view->CutMaskHole(true, node, size.x, size.y, TableData()->SwitchMaskDuration);
+}
+
+bool WorkNode_Action_HoleMask2Open::TapReachesBuilding(Vec2 screenPoint) const {
+  const Handle<World> world = World::Current();
+  return world && world->OnTapBuilding(WorldUtil::Screen2WorldPos(screenPoint));
+}
+
+// A mask that never opened leaves nothing to tap, so the step goes on; one closed by a tap beside
+// its hole comes back, so that only the guided tap moves the guide on.
+WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
+  if (!mView) {
+    Log::Warning(Format("The guide's hole mask did not open. id:{0}", ID()));
+    return WorkFlowStatus::Success;
+  }
+  if (!mView->IsOpen() && !ShowMask()) return WorkFlowStatus::Success;
+  const std::optional<Vec2> released = OnUpdateInputPosition();
+  if (!released || !mView->IncludeRect(*released)) return WorkFlowStatus::Running;
+  if (IsGroundHole() && !TapReachesBuilding(*released)) return WorkFlowStatus::Running;
+  HoleMask::ExecuteEventFunctions();
+  return WorkFlowStatus::Success;
+}
+
+void WorkNode_Action_HoleMask2Open::OnReset() {
+  WorkNode_Action_UI2::OnReset();
+  mView = nullptr;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <tuple>
+
+#include "guide/nodes/work_node_action_ui2.h"
+
+namespace thornvale {
+
+class WorkNodeView_HoleMask2;
+
+// Darkens the screen evenly with the row's alpha; finishes at its first update.
+class WorkNode_Action_CommonMask2Open final : public WorkNode_Action_UI2 {
+ public:
+  void OnStart() override;
+  WorkFlowStatus OnUpdate() override { return WorkFlowStatus::Success; }
+};
+
+class WorkNode_Action_CommonMask2Close final : public WorkNode_Action_UI2 {
+ public:
+  WorkFlowStatus OnUpdate() override;
+};
+
+// Darkens the screen but for a hole over the row's widget or building, and finishes when the
+// player taps inside the hole.
+class WorkNode_Action_HoleMask2Open final : public WorkNode_Action_UI2 {
+ public:
+  void OnStart() override;
+  WorkFlowStatus OnUpdate() override;
+
+  void HandleGroundCell(const Ref<WorkNodeView_HoleMask2>& view, int holeID);
+  void HandleUI(const Ref<WorkNodeView_HoleMask2>& view, int holeID);
+  static Vec3i GetCellPosByBuildingId(int buildID);
+  // The hole's centre in the canvas and its size; all 0 without a building on the cell.
+  static std::tuple<Vec2, float, float> CalculateCutByCellPos(Vec3i cell);
+
+ protected:
+  void OnReset() override;
+
+ private:
+  // Opens the mask and cuts the row's hole; false when the mask does not open.
+  bool ShowMask();
+  bool IsGroundHole() const;
+  bool TapReachesBuilding(Vec2 screenPoint) const;
+
+  Ref<WorkNodeView_HoleMask2> mView;
+};
+
+class WorkNode_Action_HoleMask2Close final : public WorkNode_Action_UI2 {
+ public:
+  WorkFlowStatus OnUpdate() override;
+};
+
+}  // namespace thornvale

@@ -43,6 +43,8 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   // The guides' progress as the device keeps it, and one group's saved there.
   std::vector<std::pair<std::string, int>> InitGuideData();
   void SaveGuideData2Local(const std::string& group, int index);
+  // Makes a main task of the guide on the device.
+  void GetTaskInfo(int taskId);
 
   // The main task that ends the beginner guide.
   static constexpr int GuideEndTaskId = 50010008;

@@ -50,7 +50,10 @@ void WorkNode_Action_WaitEvent2::OnStart() {
   _listening = true;
 }
 
-bool WorkNode_Action_WaitEvent2::ExistMainTask() const { return false; }
+bool WorkNode_Action_WaitEvent2::ExistMainTask() const {
+  const std::optional<int> task = TryParseInt(TableData()->SendEventParams);
+  return task && MainTaskStripShows(*task);
+}
 
 void WorkNode_Action_WaitEvent2::handleEvent(const EventObject& event) {
   if (!event.Is(mEvent)) return;

@@ -19,6 +19,7 @@
 #include "tables/Build.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
+#include "tasks/views/main_task_view.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
 
@@ -39,6 +40,11 @@ bool NoBuildingOnCell(const std::string& param) {
   const Vec3i cell(ParseInt(parts[0]), ParseInt(parts[1]), 0);
   const Handle<World> world = World::Current();
   return !world || !world->GetBuildingEvent(cell);
+}
+
+bool TaskOnStrip(const std::string& param) {
+  const std::optional<int> task = TryParseInt(param);
+  return task && WorkNode_Action_FunctionBase2::MainTaskStripShows(*task);
 }
 
 bool NoFeedOrder(const std::string&) { return !Injected<IFeedOrderImp>()->IsExistOrder(); }
@@ -98,6 +104,7 @@ const std::map<std::string, Condition, std::less<>>& Conditions() {
       {"closeview", ViewIsClosed},
       {"plantjoin", [](const std::string&) { return EveryPlot(true); }},
       {"plantreap", [](const std::string&) { return EveryPlot(false); }},
+      {"task", TaskOnStrip},
       {"factoryjoin", FactoryProducesForGuide},
       {"factoryspeed", FactoryHasGuideSlots},
       {"factoryget", FactoryGuideSlotsEmpty},
@@ -221,6 +228,19 @@ bool WorkNode_Action_FunctionBase2::HasCrop(Vec3i cell) {
   const Handle<Node> building = world ? world->GetBuildingGameObject(cell) : nullptr;
   const Handle<FarmEvent> farm = building ? building->Get<FarmEvent>() : nullptr;
   return farm && farm->HasCrop();
+}
+
+// The strip is found by its view's key, as every view is, and known for one by its class's name.
+bool WorkNode_Action_FunctionBase2::MainTaskStripShows(int taskId) {
+  constexpr char kStrip[] = "MainTaskView";
+  const Ref<IUIService> ui = Game::UI();
+  if (!ui->IsOpened(kStrip)) return false;
+  const Ref<BaseUIView> view = ui->GetVmByName(kStrip);
+  if (!view) return false;
+  const BaseUIView& shown = *view;
+  if (ShortTypeName(typeid(shown)) != kStrip) return false;
+  const auto& strip = static_cast<const MainTaskView&>(shown);
+  return std::ranges::count(strip.Grids(), taskId) > 0;
 }
 
 void WorkNode_Action_FunctionBase2::Listen(EventId id) {

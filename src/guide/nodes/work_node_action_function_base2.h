@@ -43,6 +43,8 @@ class WorkNode_Action_FunctionBase2 : public WorkNode_Action, public EventObserv
   static std::vector<std::string> SplitString(const std::string& src, char c);
   // Whether the plot on that cell grows a crop.
   static bool HasCrop(Vec3i cell);
+  // Whether the open main task strip shows that task among those the guide points at.
+  static bool MainTaskStripShows(int taskId);
 
   void handleEvent(const EventObject&) override {}
 

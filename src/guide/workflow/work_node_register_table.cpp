@@ -1,8 +1,10 @@
 // The one list of the kinds of work node: the type of a guide row names one of these ids. A kind
 // that is not listed fails its guide's fork with "Do not have register id".
 #include "guide/nodes/arrow_nodes.h"
+#include "guide/nodes/camera_nodes.h"
 #include "guide/nodes/flow_control_nodes.h"
 #include "guide/nodes/mask_nodes.h"
+#include "guide/nodes/view_nodes.h"
 #include "guide/nodes/wait_nodes.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
@@ -16,18 +18,32 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {7, MakeWorkNode<WorkNode_Action_HoleMask2Close>},
       {8, MakeWorkNode<WorkNode_Action_ArrowGuide2Open>},
       {9, MakeWorkNode<WorkNode_Action_ArrowGuide2Close>},
+      {10, MakeWorkNode<WorkNode_Action_UIShow2>},
+      {11, MakeWorkNode<WorkNode_Action_UIClose2>},
+      {12, MakeWorkNode<WorkNode_Action_MoveToBuilding2>},
+      {13, MakeWorkNode<WorkNode_Action_MoveToGroundCell2>},
       {24, MakeWorkNode<WorkNode_Action_WaitEvent2>},
       {25, MakeWorkNode<WorkNode_Action_WaitTime2>},
+      {32, MakeWorkNode<WorkNode_Action_UIActivePart2>},
+      {33, MakeWorkNode<WorkNode_Action_UIUnActivePart2>},
+      {36, MakeWorkNode<WorkNode_Action_UIEnableInteraction2>},
+      {37, MakeWorkNode<WorkNode_Action_UIDisEnableInteraction2>},
+      {38, MakeWorkNode<WorkNode_Action_TouchTask2>},
+      {39, MakeWorkNode<WorkNode_Action_MoveToBoss2>},
+      {40, MakeWorkNode<WorkNode_Action_EnableOrDisEnableCollider2>},
       {41, MakeWorkNode<WorkNode_Action_AvailableBuilding2>},
       {42, MakeWorkNode<WorkNode_Action_AvailableBoss2>},
       {43, MakeWorkNode<WorkNode_Action_AvailableFlag2>},
       {44, MakeWorkNode<WorkNode_Action_HandGuide2Open>},
       {45, MakeWorkNode<WorkNode_Action_HandGuide2Close>},
+      {46, MakeWorkNode<WorkNode_Action_GameObjectIsActive2>},
       {98, MakeWorkNode<WorkNode_Action_SendEvent2>},
       {99, MakeWorkNode<WorkNode_Action_DestroyGameObject2>},
       {100, MakeWorkNode<WorkNode_Action_DestroyWorkFlowSelf2>},
       {101, MakeWorkNode<WorkNode_Action_Empty2>},
       {102, MakeWorkNode<WorkNode_Action_ClickAnyPosition>},
+      {103, MakeWorkNode<WorkNode_Action_OpenHudGiftSlider>},
+      {104, MakeWorkNode<WorkNode_Action_CloseHudGiftSlider>},
       {999, MakeWorkNode<WorkNode_Action_WaitChooseEvent2>},
       {1000, MakeWorkNode<WorkNode_Parallel>},
       {1001, MakeWorkNode<WorkNode_ParallelSelector>},

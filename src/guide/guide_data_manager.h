@@ -45,6 +45,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   void SaveGuideData2Local(const std::string& group, int index);
   // Makes a main task of the guide on the device.
   void GetTaskInfo(int taskId);
+  // Whether the device keeps crops, and ripens those of the plots given.
+  bool IsExitFarming() const;
+  void UpdateFarmState(const std::vector<std::string>& plotSids);
 
   // The main task that ends the beginner guide.
   static constexpr int GuideEndTaskId = 50010008;

@@ -14,6 +14,8 @@ bool GuideDataManager::CheckLocalTaskInfo() const { return true; }
 std::vector<std::pair<std::string, int>> GuideDataManager::InitGuideData() { return {}; }
 void GuideDataManager::SaveGuideData2Local(const std::string&, int) {}
 void GuideDataManager::GetTaskInfo(int) {}
+bool GuideDataManager::IsExitFarming() const { return false; }
+void GuideDataManager::UpdateFarmState(const std::vector<std::string>&) {}
 void GuideDataManager::SaveFactoryData2Local(
     const std::vector<Ref<protos::FactoryBuildingNewData>>&) {}
 Ref<protos::FactoryBuildingNewUpdateData_S> GuideDataManager::BuildingHandle(int, int, int,

@@ -4,6 +4,7 @@
 #include "guide/nodes/camera_nodes.h"
 #include "guide/nodes/flow_control_nodes.h"
 #include "guide/nodes/mask_nodes.h"
+#include "guide/nodes/request_nodes.h"
 #include "guide/nodes/view_nodes.h"
 #include "guide/nodes/wait_nodes.h"
 #include "guide/workflow/work_flow_service_impl.h"
@@ -37,6 +38,9 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {44, MakeWorkNode<WorkNode_Action_HandGuide2Open>},
       {45, MakeWorkNode<WorkNode_Action_HandGuide2Close>},
       {46, MakeWorkNode<WorkNode_Action_GameObjectIsActive2>},
+      {47, MakeWorkNode<WorkNode_Action_FarmSpeedUpPlant2>},
+      {52, MakeWorkNode<WorkNode_Action_AddItem>},
+      {54, MakeWorkNode<WorkNode_Action_GuideAddItem>},
       {98, MakeWorkNode<WorkNode_Action_SendEvent2>},
       {99, MakeWorkNode<WorkNode_Action_DestroyGameObject2>},
       {100, MakeWorkNode<WorkNode_Action_DestroyWorkFlowSelf2>},
@@ -50,6 +54,10 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {1002, MakeWorkNode<WorkNode_Sequence>},
       {1003, MakeWorkNode<WorkNode_Action>},
       {1004, MakeWorkNode<WorkNode_Action_CallBack>},
+      {2000, MakeWorkNode<WorkNode_Action_ReplaceBuilding>},
+      {2001, MakeWorkNode<WorkNode_Action_AutoUnlockLevelTag>},
+      {2002, MakeWorkNode<WorkNode_Action_FarmSpeedUp>},
+      {2003, MakeWorkNode<WorkNode_Action_OpenGround>},
   };
 }
 

@@ -15,6 +15,8 @@ bool SkipHelper::GotoWareHouse() { return false; }
 bool SkipHelper::SkipToBuilding(int, bool) { return false; }
 bool SkipHelper::SkipToPopulationHouseRuin() { return false; }
 bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
+bool SkipHelper::SkipBuildingWithBuildingTag(int, bool, bool) { return false; }
+bool SkipHelper::SkipBuildingWithBuildingID(int, bool, bool) { return false; }
 std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<BuildingData>> buildings) {
   return buildings;
 }

@@ -25,6 +25,9 @@ class SkipHelper : public RefCounted {
   // To the nearest building that houses people; false when the player has none.
   bool SkipToPopulationHouseRuin();
   bool SkipMajorCityBuildingCanUpLvCostBagMat();
+  // To the nearest building with that tag, or with that id; false when there is none.
+  bool SkipBuildingWithBuildingTag(int tag, bool includeSimulation, bool tips);
+  bool SkipBuildingWithBuildingID(int cid, bool includeSimulation, bool tips);
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
 };

@@ -84,6 +84,7 @@ void Begin(Player& player, const protos::FactoryBuildingUpTime_C& request,
   if (request.assets) {
     HandIn(player, *upgrade, *row, *request.assets);
   } else {
+    player.Raise(UpgradeStarting{building});
     Start(player, *upgrade, *row);
   }
   reply.buildingUpdate = upgrade;
@@ -103,6 +104,7 @@ void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
   upgrades.erase(found);
   ++building->level;
   ReportBuilding(player, building);
+  player.Raise(BuildingUpgraded{building});
   reply.buildingUpdate = MakeRef<protos::BuildingUpdate>();
   reply.buildingUpdate->sid = sid;
   reply.buildingUpdate->cid = building->cid;

@@ -18,6 +18,14 @@ struct BuildingAdded {
 struct BuildingRemoved {
   Building building;
 };
+// Raised before a building's upgrade starts, so that a feature may refuse it; and once an upgrade
+// has raised the building's level.
+struct UpgradeStarting {
+  Building building;
+};
+struct BuildingUpgraded {
+  Building building;
+};
 
 // Those of the island that the player is on, oldest first.
 std::vector<Building> Buildings(Player& player);

@@ -1,4 +1,6 @@
 #include "core/class_registry.h"
+#include "tasks/era/views/era_upgrade_view.h"
+#include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_complete.h"
 #include "tasks/main_task_module_impl.h"
 #include "tasks/views/gameplay_tips.h"
@@ -9,6 +11,9 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<GameplayTips>();
   registry.Add<MainTaskComplete>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
+  registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
+  registry.Add<EraUpgradeView>();
+  registry.Add<EraUpgrade2>();
 }
 
 }  // namespace thornvale

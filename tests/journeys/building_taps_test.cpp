@@ -40,8 +40,7 @@ constexpr BuildingTap kTaps[] = {
     {"market", island::kMarket, "MarketView/RefreshGrid", false},
     {"ruin", island::kRuin, "BuildingUnlockView", true},
     {"decoration", island::kBench, "BuildingTag/backGround/Text", false, "Bench"},
-    // The era track is not open yet, and the cottage says so once it has come near.
-    {"cottage", island::kCottage, "=The island's eras aren't open yet.", true},
+    {"cottage", island::kCottage, "EraUpgradeView/UpgradeButton", true},
     // A tap empties the full hive, and its honey flies to the barn.
     {"beehive", island::kBeehive, "HudDropView", false, nullptr, Approach::kCloseUp},
     {"pier", island::kPier, "OrderView/CompletedBtn", false, nullptr, Approach::kRaised},

@@ -136,6 +136,10 @@ Ref<GestureRecognizer> GestureServiceImpl::FindGesture(const std::type_info& kin
 }
 
 void GestureServiceImpl::OnGesture(GestureRecognizer& gesture) {
+  // A tap that begins while the world is locked is not the world's, even when a view that it
+  // closes lifts the lock before the finger does.
+  if (IsLockWorld && Is<TapRecognizer>(gesture) && gesture.State() == GestureState::Possible)
+    _tapLandedOnUI = true;
   if (IsLockWorld || gesture.State() == GestureState::Failed) return;
   if (Is<TapRecognizer>(gesture)) return OnTap(gesture);
   if (WorldIsClosed()) return;

@@ -1,0 +1,262 @@
+#include "tasks/era/views/era_upgrade_view.h"
+
+#include <algorithm>
+
+#include "engine/anim/animator.h"
+#include "engine/base/clock.h"
+#include "guide/arrow_helper.h"
+#include "guide/guide_service.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "protos/task_records.h"
+#include "tables/AgeLevelUp.h"
+#include "tasks/era_upgrade_extensions.h"
+#include "tasks/era_upgrade_module.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/common/tip.h"
+#include "ui/common/tips/tip_control.h"
+#include "ui/common/tips/tip_control_extension.h"
+#include "ui/view_kit.h"
+#include "util/ui_util.h"
+#include "world/gesture_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kNoReceive = 1;
+constexpr int kLocked = 99;
+constexpr int kHide = 100;
+// While this guided task runs, the tasks after it wait.
+constexpr int kGuideTask = 50010005;
+constexpr int kEnergy = 8;
+constexpr int kDiamonds = 2;
+constexpr int kShownItem = 43013026;
+constexpr char kUpgradeState[] = "button_era";
+constexpr float kHandDelay = 0.2f;
+constexpr float kHandSeconds = 3.3f;
+
+Ref<IEraUpgradeModule> Eras() { return Injected<IEraUpgradeModule>(); }
+
+int OwnLevel() {
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  return self ? self->Level : 0;
+}
+
+int StateOrder(int state) {
+  switch (state) {
+    case kNoReceive:
+      return 0;
+    case 0:
+      return 1;
+    case kLocked:
+      return 2;
+    case kHide:
+      return 3;
+    default:
+      return 4;
+  }
+}
+
+template <class Cell>
+std::vector<Cell> CellsUnder(Handle<Node> root) {
+  std::vector<Cell> cells;
+  if (!root) return cells;
+  for (const Handle<Node>& child : root->Children()) cells.emplace_back(child);
+  return cells;
+}
+
+template <class Cell>
+void ShowUnlockCells(std::vector<Cell>& cells, const Ref<AgeLevelUp_Data>& era) {
+  if (cells.empty() || !era) return;
+  cells[0].SetData(era, true);
+  if (cells.size() < 2) return;
+  if (era->UnlockBuildingId < 1) {
+    cells[1].SetDefault();
+  } else {
+    cells[1].SetData(era, false);
+  }
+}
+
+bool IsShownReward(const AssetsEntry& reward, bool withDiamonds) {
+  if (reward.type == AssetsType::Currency)
+    return reward.id == kEnergy || (withDiamonds && reward.id == kDiamonds);
+  return reward.type == AssetsType::Item && reward.id == kShownItem;
+}
+
+}  // namespace
+
+void EraUpgradeView::InitUI() {
+  _eraUnlockItems = CellsUnder<EraUnlockItem>(Find("UnlockRoot"));
+  _eraRewardItems = CellsUnder<EraRewardItem>(Find("RewardRoot"));
+  _eraTaskItems = CellsUnder<EraTaskItem>(Find("TaskRoot"));
+  SelfSetActive(Find("Hand"), false);
+  OnClick("MaskImage", [] { TipControl::CloseTip(); });
+  OnClick("CloseButton", {this, [this] { CloseView(); }});
+  OnClick("UpgradeButton", {this, &EraUpgradeView::OnUpgradeClick});
+}
+
+void EraUpgradeView::onOpen(const Payload&) {
+  _eraData = Eras()->GetEraData(0);
+  if (!_eraData) return CloseView();
+  ShowTitle();
+  ShowUnlocks();
+  ShowRewards();
+  const bool guideLocked = ShowTasks();
+  ShowUpgradeButton();
+  BindEvent(LocalMessageType::TouchScreen, {this, [] { TipControl::CloseTip(); }});
+  Game::UI()->DisplayHud(false);
+  Injected<IGestureService>()->LockScreen(LockType::OnlyWorld);
+  if (!guideLocked && _eraData->id == 1) StartRoutine(PointAtUpgrade());
+}
+
+void EraUpgradeView::ShowTitle() {
+  SetContent(Find<Text>("NextTitleText"), EraUpgradeExtensions::GetEraName(*_eraData));
+  TipControlExtension::TipTitleAndContent(Find("TitleTipsButton"), TipDirection::Down,
+                                          EraUpgradeExtensions::GetEraUpgradeTitle(*_eraData),
+                                          EraUpgradeExtensions::GetEraUpgradeDesc(_eraData));
+  UIUtil::RebuildLayoutForce(Find("TitleRoot"));
+}
+
+void EraUpgradeView::ShowUnlocks() { ShowUnlockCells(_eraUnlockItems, _eraData); }
+
+void EraUpgradeView::ShowRewards() {
+  const std::vector<AssetsEntry> rewards = EraUpgradeExtensions::GetRewards(*_eraData);
+  for (size_t index = 0; index < _eraRewardItems.size(); ++index) {
+    if (index < rewards.size()) {
+      _eraRewardItems[index].SetData(rewards[index]);
+    } else {
+      _eraRewardItems[index].Hide();
+    }
+  }
+  UIUtil::RebuildLayoutForce(Find("RewardRoot"));
+}
+
+// The lock is drawn by the cell alone: the records stay as the server sent them, so that the era
+// can still be upgraded once they are done.
+bool EraUpgradeView::ShowTasks() {
+  std::vector<Ref<protos::AgeTaskList>> tasks = Eras()->taskList();
+  std::ranges::stable_sort(tasks, {}, [](const auto& task) { return StateOrder(task->taskState); });
+  bool guideLock = false;
+  size_t cell = 0;
+  for (const Ref<protos::AgeTaskList>& task : tasks) {
+    if (cell >= _eraTaskItems.size()) break;
+    const Ref<AgeLevelUp_Task> row = Eras()->GetEraTask(task->taskId);
+    if (row && task->taskState != kHide) {
+      _eraTaskItems[cell].SetData(task, row, guideLock);
+    } else {
+      _eraTaskItems[cell].SetDefault();
+    }
+    ++cell;
+    if (task->taskId == kGuideTask && task->taskState == kNoReceive) guideLock = true;
+  }
+  for (; cell < _eraTaskItems.size(); ++cell) _eraTaskItems[cell].SetDefault();
+  return guideLock;
+}
+
+void EraUpgradeView::ShowUpgradeButton() {
+  _upgradable = Eras()->EraUpgradable();
+  const Handle<Button> button = Find<Button>("UpgradeButton");
+  SetGray(button, !_upgradable, true);
+  button->GetNode()->SetLocalAngles(Vec3(0));
+  if (const Handle<Animator> animator = button->GetNode()->Get<Animator>()) {
+    animator->SetEnabled(_upgradable);
+    if (_upgradable) animator->Play(kUpgradeState);
+  }
+}
+
+Task<> EraUpgradeView::PointAtUpgrade() {
+  co_await DelayReal(kHandDelay);
+  const Handle<Node> hand = Find("Hand");
+  SelfSetActive(hand, true);
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+  setting.SetOffset({-20, 0});
+  ArrowHelper::Handle_To_UI_Only(hand, setting, "new BP");
+  co_await DelayReal(kHandSeconds);
+  SelfSetActive(hand, false);
+}
+
+void EraUpgradeView::OnUpgradeClick() {
+  if (_upgradable) {
+    Eras()->EraUpgrade();
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_MAINHOMEUPDATE);
+    return CloseView();
+  }
+  if (OwnLevel() != 1 || !Game::Guide()->HasGoingGuide())
+    return Tip::TL("Exl_AccountLevelUp_Tips_UpgradeFailed");
+  const double now = Clock::RealTime();
+  if (_lastTime >= 0 && now - _lastTime < upgradeInterval) return;
+  _lastTime = now;
+  Eras()->EraUpgrade2();
+}
+
+void EraUpgradeView::onClose() {
+  const Handle<Node> hand = Find("Hand");
+  if (hand && hand->ActiveSelf()) Game::UI()->CloseView(ArrowHelper::kViewKey);
+  Game::UI()->DisplayHud(true);
+  Injected<IGestureService>()->UnlockScreen(LockType::OnlyWorld);
+  BasePopup::onClose();
+}
+
+void EraUpgrade2::InitUI() {
+  _eraUnlockItems = CellsUnder<EraUnlockItem2>(Find("UnlockRoot"));
+  _eraRewardItems = CellsUnder<EraRewardItem>(Find("RewardRoot"));
+  OnClick("ReceiveButton", {this, &EraUpgrade2::OnReceive});
+}
+
+void EraUpgrade2::onOpen(const Payload&) {
+  _received = false;
+  _eraData = Eras()->GetPreEraData(0);
+  _nextEraData = Eras()->GetEraData(0);
+  if (!_eraData || !_nextEraData) return CloseView();
+  SetContent(Find<Text>("TitleText"), EraUpgradeExtensions::GetEraName(*_nextEraData));
+  UIUtil::RebuildLayoutForce(Find("TitleRoot"));
+  ShowUnlockCells(_eraUnlockItems, _eraData);
+  std::vector<AssetsEntry> shown;
+  std::ranges::copy_if(EraUpgradeExtensions::GetRewards(*_eraData), std::back_inserter(shown),
+                       [](const AssetsEntry& reward) { return IsShownReward(reward, true); });
+  for (size_t index = 0; index < _eraRewardItems.size(); ++index) {
+    if (index < shown.size()) {
+      _eraRewardItems[index].SetData(shown[index]);
+    } else {
+      _eraRewardItems[index].Hide();
+    }
+  }
+  UIUtil::RebuildLayoutForce(Find("RewardGroup"));
+}
+
+// The server granted the rewards with the level; here they only fly, diamonds excepted.
+void EraUpgrade2::OnReceive() {
+  if (_received) return;
+  _received = true;
+  std::vector<AssetsEntry> flown;
+  std::ranges::copy_if(EraUpgradeExtensions::GetRewards(*_eraData), std::back_inserter(flown),
+                       [](const AssetsEntry& reward) { return IsShownReward(reward, false); });
+  std::vector<Handle<Node>> icons;
+  for (size_t index = 0; index < flown.size() && index < _eraRewardItems.size(); ++index)
+    icons.push_back(_eraRewardItems[index].Icon());
+  UIUtil::HideAllExceptTargets(gameobject, icons,
+                               {this, [this, flown, icons] {
+                                  for (size_t index = 0; index < icons.size(); ++index) {
+                                    DropSetting drop(flown[index].type, flown[index].id,
+                                                     flown[index].count, true);
+                                    DropHelper::Drop(drop.From(Vec2(icons[index]->Position())));
+                                  }
+                                  StartRoutine(CloseSoon());
+                                }});
+}
+
+Task<> EraUpgrade2::CloseSoon() {
+  co_await DelayReal(1);
+  CloseView();
+}
+
+void EraUpgrade2::onClose() {
+  UIUtil::RestoreAllExceptTargets();
+  BasePopup::onClose();
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_VIEW_ERA_LEVEL_UP, OwnLevel());
+  EventSystem::Instance().Dispatch(LocalMessageType::PlayLevelGiftUnlockAni);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,91 @@
+#include "protos/factory.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "EraUpgradeView";
+constexpr char kReward[] = "EraUpgrade2";
+constexpr int kWheat = 1001;
+
+class EraJourney : public Journey {
+ protected:
+  void OpenTheCottage() {
+    player.Tap(island::kCottage);
+    player.WaitFor(std::string(kView) + "/UpgradeButton");
+    player.Wait(0.5);
+  }
+
+  std::string Task(int cell, const std::string& node) {
+    return std::string(kView) + "/TaskRoot/*[" + std::to_string(cell) + "]/" + node;
+  }
+
+  void DoTheFirstEra() {
+    server.Give(sandbox::Items(kWheat, 5));
+    server.Give(sandbox::Coins(100));
+    player.Sync();
+  }
+};
+
+TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone) {
+  player.EnterIsland();
+  OpenTheCottage();
+  player.Shot("the first era");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/NextTitleText"), "Seedling Age · 1");
+  EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/5");
+  EXPECT_EQ(player.Reads(Task(1, "ProgressText")), "0/100");
+  EXPECT_FALSE(player.Sees(Task(2, "IconImage")));
+
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  EXPECT_TRUE(player.SeesText("Finish the era's tasks first."));
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 0);
+
+  server.Give(sandbox::Items(kWheat, 3));
+  player.Sync();
+  player.Tap(std::string(kView) + "/CloseButton");
+  OpenTheCottage();
+  EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "3/5");
+}
+
+TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGates) {
+  player.EnterIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant/Seed3/Lock");
+  player.Back();
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  DoTheFirstEra();
+  const int diamonds = server.Diamonds();
+
+  OpenTheCottage();
+  EXPECT_TRUE(player.Sees(Task(0, "CompleteImage")));
+  EXPECT_TRUE(player.Sees(Task(1, "CompleteImage")));
+  player.Shot("the era's tasks done");
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitUntilGone(kView, 2);
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
+  player.Wait(6);
+  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+  player.Wait(1);
+  player.Shot("a new era");
+  EXPECT_EQ(player.Reads(std::string(kReward) + "/TitleText"), "Harvest Age · 2");
+  EXPECT_EQ(server.Profile()->ageLevel, 2);
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant/Seed3");
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant/Seed3/Lock"));
+  player.Back();
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  OpenTheCottage();
+  EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
+}  // namespace
+}  // namespace thornvale

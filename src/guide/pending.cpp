@@ -4,7 +4,6 @@
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
-#include "guide/views/work_node_view_ui_animation2.h"
 #include "guide/work_flow.h"
 #include "guide/work_node_view_define.h"
 #include "protos/factory.h"
@@ -50,7 +49,6 @@ int64_t& FlowchartHelper::mFlowchartTime() {
 }
 
 void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
-void WorkNodeView_UIAnimation2::PlayUiAnimation(const std::string&, const std::string&) {}
 
 Task<> SplashView::PlayVideo() { return {}; }
 

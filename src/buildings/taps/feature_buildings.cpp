@@ -164,8 +164,8 @@ void LightHouseEvent(Handle<BuildingEvent> building) {
     ship->TryReceiveItem();
   } else if (!ship->ExistShipOrder()) {
     ship->TryResetOrder();
-  } else if (!Game::Guide()->HasGoingGuide() ||
-             Game::Guide()->GetCurRunningGuideData()->ID != kShipGuideStep) {
+  } else if (const auto step = Game::Guide()->GetCurRunningGuideData();
+             !Game::Guide()->HasGoingGuide() || !step || step->ID != kShipGuideStep) {
     QueueView("ShipOrderView");
   }
 }

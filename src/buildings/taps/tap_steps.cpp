@@ -24,8 +24,11 @@ void OpenInTurn(const std::string& key, Payload param, std::string tag) {
   }
 }
 
+// Between its rows a running guide has no row of its own.
 std::string RunningGuideGroup() {
-  return Game::Guide()->HasGoingGuide() ? Game::Guide()->GetCurRunningGuideData()->Group : "";
+  const auto step =
+      Game::Guide()->HasGoingGuide() ? Game::Guide()->GetCurRunningGuideData() : nullptr;
+  return step ? step->Group : "";
 }
 
 void RememberZoom() {

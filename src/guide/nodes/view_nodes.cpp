@@ -3,9 +3,14 @@
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
 #include "engine/base/parse.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "guide/guide_data_manager.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 #include "player/utility.h"
 #include "tables/Guide2.h"
 #include "tasks/main_task_module.h"
@@ -22,6 +27,10 @@ namespace {
 // The views whose widgets a guide locks, when its row names none.
 constexpr const char* kHudViews[] = {"hud_main", "FeaturesView", "CommonView",
                                      "HudGiftAndActivityView", "MainTaskView"};
+
+// The animation's buttons wait this long, so that a tap meant for what came before misses them.
+constexpr float kButtonsAfter = 2;
+constexpr float kButtonPulse = 0.7f;
 
 }  // namespace
 
@@ -165,6 +174,107 @@ void WorkNode_Action_TouchTask2::OnReset() {
   WorkNode_Action_FunctionBase2::OnReset();
   StopListening(LocalMessageType::CC_ADD_TASK_WITH_LOGIC);
   if (std::exchange(_locked, false)) Injected<IGestureService>()->UnlockScreen(LockType::OnlyWorld);
+}
+
+// The guide's animations.
+
+void WorkNode_Action_UIShow2OpenAnimationCommon::OnStart() {
+  WorkNode_Action_UI2::OnStart();
+  CreateView();
+  DispatchEvent(LocalMessageType::CC_GUIDE_FEED_START);
+}
+
+std::pair<Ref<WorkNodeView_UIAnimation2>, Handle<Node>>
+WorkNode_Action_UIShow2OpenAnimationCommon::CreateView() {
+  const Ref<IUIService> ui = Game::UI();
+  constexpr const char* kView = WorkNodeView_UIAnimation2::kKey;
+  if (ui->IsOpened(kView)) {
+    const auto view = RefCast<WorkNodeView_UIAnimation2>(ui->GetVmByName(kView));
+    const Handle<Node> root = view ? view->transform : nullptr;
+    return {view, root && root->ChildCount() > 0 ? root->Child(0) : nullptr};
+  }
+  const Ref<const Guide2_GuideData> row = TableData();
+  const auto view = RefCast<WorkNodeView_UIAnimation2>(OpenViewUGUI(kView));
+  if (!view) return {};
+  const Handle<Node> child = view->SetChild(row->UIAnimation_UIName);
+  view->PlayAnimation(row->UIAnimation_AnimationName);
+  return {view, child};
+}
+
+void WorkNode_Action_UIShow2OpenAnimation::OnStart() {
+  WorkNode_Action_UIShow2OpenAnimationCommon::OnStart();
+  DispatchEvent(LocalMessageType::EVENT_GUIDE_START_ACTION, ID());
+  Listen(LocalMessageType::CC_MoveDragOut);
+  const auto [view, child] = CreateView();
+  ui = view;
+  mStatus = WorkFlowStatus::Running;
+  if (child) {
+    bgButton = child->Get<Button>();
+    if (!bgButton && child->ChildCount() > 0) bgButton = child->Child(0)->Get<Button>();
+    if (bgButton) {
+      bgButton->interactable = false;
+      bgButton->onClick.Add({this, &WorkNode_Action_UIShow2OpenAnimation::Dismiss});
+    }
+    if (child->ChildCount() > 0) {
+      Handle<Node> button = child->Child(0)->Find("Button");
+      if (!button) button = child->Find("Button");
+      if (button) {
+        btn = button->Get<Button>();
+        if (btn) {
+          btn->interactable = false;
+          btn->onClick.Add({this, &WorkNode_Action_UIShow2OpenAnimation::Dismiss});
+        }
+        canvasGroup = button->Get<CanvasGroup>();
+        if (canvasGroup) canvasGroup->alpha = 0;
+      }
+    }
+  }
+  time_ = kButtonsAfter;
+  isShowBtn = false;
+}
+
+WorkFlowStatus WorkNode_Action_UIShow2OpenAnimation::OnUpdate() {
+  time_ -= Clock::DeltaTime();
+  if (time_ > 0) return mStatus;
+  if (!isShowBtn) ShowButtons();
+  if (btn && btn->interactable && OnUpdateInputPosition()) {
+    CloseViewUGUI(WorkNodeView_UIAnimation2::kKey);
+    mStatus = WorkFlowStatus::Success;
+  }
+  return mStatus;
+}
+
+void WorkNode_Action_UIShow2OpenAnimation::ShowButtons() {
+  isShowBtn = true;
+  if (canvasGroup) TweenFade(canvasGroup, 1, kButtonPulse)->SetLoops(-1, LoopType::Yoyo);
+  if (btn) btn->interactable = true;
+  if (bgButton) bgButton->interactable = true;
+}
+
+void WorkNode_Action_UIShow2OpenAnimation::Dismiss() {
+  DispatchEvent(LocalMessageType::CC_GUIDE_FEED_START);
+  CloseViewUGUI(WorkNodeView_UIAnimation2::kKey);
+  mStatus = WorkFlowStatus::Success;
+}
+
+void WorkNode_Action_UIShow2OpenAnimation::handleEvent(const EventObject& event) {
+  if (!event.Is(LocalMessageType::CC_MoveDragOut)) return;
+  CloseViewUGUI(WorkNodeView_UIAnimation2::kKey);
+  mStatus = WorkFlowStatus::Success;
+}
+
+void WorkNode_Action_UIShow2OpenAnimation::OnReset() {
+  WorkNode_Action_UIShow2OpenAnimationCommon::OnReset();
+  StopListening(LocalMessageType::CC_MoveDragOut);
+  mStatus = WorkFlowStatus::Running;
+  ui = nullptr;
+  bgButton = btn = nullptr;
+  canvasGroup = nullptr;
+}
+
+void WorkNode_Action_UIShow2CloseAnimationCommon::OnStart() {
+  WorkNode_Action_UI2::OnStart();
+  CloseViewUGUI(WorkNodeView_UIAnimation2::kKey);
 }
 
 }  // namespace thornvale

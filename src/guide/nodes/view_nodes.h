@@ -4,6 +4,11 @@
 
 #include "guide/nodes/work_node_action_ui2.h"
 
+namespace engine {
+class Button;
+class CanvasGroup;
+}  // namespace engine
+
 namespace thornvale {
 
 // Opens the row's UIName; only the task tip gets the row.
@@ -78,5 +83,52 @@ class WorkNode_Action_TouchTask2 final : public WorkNode_Action_FunctionBase2 {
   WorkFlowStatus status = WorkFlowStatus::Success;
   bool _locked = false;
 };
+
+class WorkNodeView_UIAnimation2;
+
+// Plays the row's animation over the screen and goes on at once.
+class WorkNode_Action_UIShow2OpenAnimationCommon : public WorkNode_Action_UI2 {
+ public:
+  void OnStart() override;
+  WorkFlowStatus OnUpdate() override { return WorkFlowStatus::Success; }
+
+ protected:
+  // The open animation view, or a new one playing the row's template; with its first child.
+  std::pair<Ref<WorkNodeView_UIAnimation2>, Handle<Node>> CreateView();
+};
+
+// The same, held until the player dismisses it: its buttons come alive after two seconds.
+class WorkNode_Action_UIShow2OpenAnimation final
+    : public WorkNode_Action_UIShow2OpenAnimationCommon {
+ public:
+  void OnStart() override;
+  WorkFlowStatus OnUpdate() override;
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void OnReset() override;
+
+ private:
+  void ShowButtons();
+  void Dismiss();
+
+  Ref<WorkNodeView_UIAnimation2> ui;
+  Handle<Button> bgButton;
+  Handle<Button> btn;
+  Handle<CanvasGroup> canvasGroup;
+  WorkFlowStatus mStatus = WorkFlowStatus::Running;
+  float time_ = 0;
+  bool isShowBtn = false;
+};
+
+// Closes the animation.
+class WorkNode_Action_UIShow2CloseAnimationCommon : public WorkNode_Action_UI2 {
+ public:
+  void OnStart() override;
+  WorkFlowStatus OnUpdate() override { return WorkFlowStatus::Success; }
+};
+
+class WorkNode_Action_UIShow2CloseAnimation final
+    : public WorkNode_Action_UIShow2CloseAnimationCommon {};
 
 }  // namespace thornvale

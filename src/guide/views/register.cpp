@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_hole_mask2.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 
 namespace thornvale {
 
@@ -9,6 +10,8 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_HandGuide2>();
   registry.Add<WorkNodeView_HoleMask2>();
   registry.Add<WorkNodeView_CommonMask2>();
+  registry.Add<WorkNodeView_UIAnimation2>();
+  registry.Add<GuideInDaoXiaoShou>();
 }
 
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/event_system.h"
+#include "engine/scene/node.h"
 #include "guide/nodes/work_node_action_function_base2.h"
 #include "guide/workflow/guide_work_flow_engines.h"
 #include "guide/workflow/work_flow_service_impl.h"
@@ -223,6 +224,25 @@ TEST_F(WorkFlowTest, ParallelGroupsEndByTheirOwnRule) {
     test.group->OnStart();
     EXPECT_EQ(test.group->OnUpdate(), test.result);
   }
+}
+
+TEST_F(WorkFlowTest, SharedParamsKeepValuesAsTextAndObjectsApart) {
+  WorkFlowSharedParams params;
+  params.SetInt("count", 5);
+  params.SetVector3("place", {1, 2.5f, -3});
+  const Handle<Node> object = Node::Create("Thing");
+  params.SetGameObject("count", object);
+  EXPECT_EQ(params.GetInt("count"), 5);
+  EXPECT_EQ(params.GetString("count"), "5");
+  EXPECT_EQ(params.GetString("place"), "1,2.5,-3");
+  EXPECT_EQ(params.GetVector3("place"), Vec3(1, 2.5f, -3));
+  EXPECT_EQ(params.GetGameObject("count"), object);
+  EXPECT_EQ(params.GetInt("none"), WorkFlowSharedParams::kMissingInt);
+  EXPECT_EQ(params.GetVector3("none"), Vec3(WorkFlowSharedParams::kMissingFloat));
+  params.Clear();
+  EXPECT_FALSE(params.GetString("count"));
+  EXPECT_FALSE(params.GetGameObject("count"));
+  object->DestroyNow();
 }
 
 }  // namespace

@@ -23,9 +23,12 @@
 #include "protos/guide.h"
 #include "protos/login.h"
 #include "social/other_build_farm_state_param.h"
+#include "tables/AccountLevelUp.h"
+#include "tables/GroundLock.h"
 #include "tables/Guide2.h"
 #include "tables/Instance.h"
 #include "tables/MainTask.h"
+#include "tables/Unlock.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
@@ -322,6 +325,27 @@ void GuideServiceImpl::TryRemoveGuide(int taskId) {
   if (const Ref<const Guide2_GuideData> row = RowOf(task->AfterGuide)) {
     _guideProgress.erase(row->Group);
   }
+}
+
+bool GuideServiceImpl::CheckDressUp() const {
+  constexpr int kDressUpUnlock = 143;
+  const Ref<Unlock_Data> unlock = Unlock_Data::Get(kDressUpUnlock);
+  const Ref<UserData> user = Injected<IUserDataModule>()->GetSelfUser();
+  return unlock && user && user->Level >= unlock->Level;
+}
+
+bool GuideServiceImpl::IsMainLevelOrGroundLockGuide(int id) const {
+  const Ref<const Guide2_GuideData> row = RowOf(id);
+  return row && IsMainLevelOrGroundLockGuide(row->Group);
+}
+
+bool GuideServiceImpl::IsMainLevelOrGroundLockGuide(const std::string& group) const {
+  const std::optional<int> first = FirstId(group);
+  if (!first) return false;
+  const auto starts = [&](const auto& rows) {
+    return std::ranges::any_of(rows, [&](const auto& row) { return row->Guide == *first; });
+  };
+  return starts(AccountLevelUp_Data::All()) || starts(GroundLock_tile::All());
 }
 
 // Whether a guide may start.

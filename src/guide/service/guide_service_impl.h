@@ -78,6 +78,13 @@ class GuideServiceImpl final : public SystemService, public IGuideService {
   bool QueneExistBridgeGuide() const override;
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
 
+  const std::string& OnlyFarmSid() const { return onlyFarmSid; }
+  // Whether the player's level opens dressing up.
+  bool CheckDressUp() const;
+  // Whether a level-up or a region of locked ground starts the guide.
+  bool IsMainLevelOrGroundLockGuide(int id) const;
+  bool IsMainLevelOrGroundLockGuide(const std::string& group) const;
+
   // Progress as the login reply gives it, and the group index of the table.
   void InitGuideData(const protos::LoginResponseData& login);
   // Every group's progress: 0 not started, a saved row id, -1 finished.

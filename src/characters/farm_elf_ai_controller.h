@@ -20,6 +20,9 @@ class FarmElfAIController {
   static std::vector<Handle<FarmElf_AI>> CheckEatAiSModule(const std::string& characterIds);
   // A free elf that does that kind of work (a CharacterStatic_AI row), or none.
   static Handle<FarmElf_AI> CheckAIModel(int effType);
+  // Hides every farm character while a story scene plays, and shows them again.
+  static void HideAllAi();
+  static void ShowAllAi();
   // Shows or hides a character of an island instance.
   static void SetRoleDisplay(int instanceId, int roleId, bool show);
 };

@@ -18,6 +18,8 @@ std::vector<Handle<FarmElf_AI>> FarmElfAIController::CheckEatAiSModule(const std
   return {};
 }
 Handle<FarmElf_AI> FarmElfAIController::CheckAIModel(int) { return {}; }
+void FarmElfAIController::HideAllAi() {}
+void FarmElfAIController::ShowAllAi() {}
 void FarmElfAIController::SetRoleDisplay(int, int, bool) {}
 void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }

@@ -8,6 +8,8 @@ namespace thornvale {
 class Analyse_DataModule {
  public:
   static void SaveAnalyzeUIEnterCount(const std::string& viewName);
+  // Counts a dialogue line as seen.
+  static void SaveAnalyzeDialogID(int dialogId);
 };
 
 }  // namespace thornvale

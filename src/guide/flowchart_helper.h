@@ -17,6 +17,8 @@ class FlowchartHelper {
   static void Delete(const std::string& path);
   // When the sequence line last saw a scene playing, on the server's clock; 0 for long ago.
   static int64_t& mFlowchartTime();
+  // On while a dialogue line may start a scene of its own.
+  static bool& mIsShowFunguns();
 };
 
 }  // namespace thornvale

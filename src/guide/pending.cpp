@@ -3,8 +3,10 @@
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
+#include "guide/timeline_manager.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow.h"
+#include "guide/work_flow_farm_elf_controller.h"
 #include "guide/work_node_view_define.h"
 #include "protos/factory.h"
 
@@ -48,7 +50,23 @@ int64_t& FlowchartHelper::mFlowchartTime() {
   return *time;
 }
 
+bool& FlowchartHelper::mIsShowFunguns() {
+  static constinit RunLocal<bool> showing;
+  return *showing;
+}
+
 void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
+void Analyse_DataModule::SaveAnalyzeDialogID(int) {}
+
+void TimelineManager::CreateUITimeLine(const std::string&, float, Callback<> onClose, bool) {
+  if (onClose) onClose();
+}
+void TimelineManager::CreateTimeLine(const std::string&, float, Callback<> onClose, Vec3) {
+  if (onClose) onClose();
+}
+
+void WorkFlowFarmElfController::ShowLeadAni() {}
+void WorkFlowFarmElfController::HideLeadAni() {}
 
 Task<> SplashView::PlayVideo() { return {}; }
 

@@ -2,6 +2,7 @@
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "guide/views/work_node_view_ui_animation2.h"
+#include "guide/views/work_node_view_story_dialog_view2.h"
 
 namespace thornvale {
 
@@ -12,6 +13,9 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_CommonMask2>();
   registry.Add<WorkNodeView_UIAnimation2>();
   registry.Add<GuideInDaoXiaoShou>();
+  registry.Add<WorkNodeView_StoryDialogView2>();
+  registry.Add<WorkNodeView_StoryDialogView2Mono>();
+  registry.Add<WorkNodeView_StoryDialogView2Animator>();
 }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "guide/nodes/mask_nodes.h"
 #include "guide/nodes/request_nodes.h"
 #include "guide/nodes/view_nodes.h"
+#include "guide/nodes/story_dialog_nodes.h"
 #include "guide/nodes/wait_nodes.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
@@ -13,6 +14,7 @@ namespace thornvale {
 
 WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
   return {
+      {1, MakeWorkNode<WorkNode_Action_StoryDialog2Open>},
       {4, MakeWorkNode<WorkNode_Action_CommonMask2Open>},
       {5, MakeWorkNode<WorkNode_Action_CommonMask2Close>},
       {6, MakeWorkNode<WorkNode_Action_HoleMask2Open>},
@@ -23,12 +25,15 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {11, MakeWorkNode<WorkNode_Action_UIClose2>},
       {12, MakeWorkNode<WorkNode_Action_MoveToBuilding2>},
       {13, MakeWorkNode<WorkNode_Action_MoveToGroundCell2>},
+      {23, MakeWorkNode<WorkNode_Action_StoryDialog2Close>},
       {24, MakeWorkNode<WorkNode_Action_WaitEvent2>},
       {25, MakeWorkNode<WorkNode_Action_WaitTime2>},
       {27, MakeWorkNode<WorkNode_Action_UIShow2OpenAnimation>},
       {28, MakeWorkNode<WorkNode_Action_UIShow2CloseAnimation>},
       {32, MakeWorkNode<WorkNode_Action_UIActivePart2>},
       {33, MakeWorkNode<WorkNode_Action_UIUnActivePart2>},
+      {34, MakeWorkNode<WorkNode_Action_StoryDialog2OpenBlend>},
+      {35, MakeWorkNode<WorkNode_Action_StoryDialog2CloseBlend>},
       {36, MakeWorkNode<WorkNode_Action_UIEnableInteraction2>},
       {37, MakeWorkNode<WorkNode_Action_UIDisEnableInteraction2>},
       {38, MakeWorkNode<WorkNode_Action_TouchTask2>},
@@ -52,6 +57,7 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {102, MakeWorkNode<WorkNode_Action_ClickAnyPosition>},
       {103, MakeWorkNode<WorkNode_Action_OpenHudGiftSlider>},
       {104, MakeWorkNode<WorkNode_Action_CloseHudGiftSlider>},
+      {134, MakeWorkNode<WorkNode_Action_StoryDialog2OpenJustBtnBlend>},
       {999, MakeWorkNode<WorkNode_Action_WaitChooseEvent2>},
       {1000, MakeWorkNode<WorkNode_Parallel>},
       {1001, MakeWorkNode<WorkNode_ParallelSelector>},

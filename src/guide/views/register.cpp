@@ -1,8 +1,9 @@
 #include "core/class_registry.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_hole_mask2.h"
-#include "guide/views/work_node_view_ui_animation2.h"
 #include "guide/views/work_node_view_story_dialog_view2.h"
+#include "guide/views/work_node_view_story_tip_view2.h"
+#include "guide/views/work_node_view_ui_animation2.h"
 
 namespace thornvale {
 
@@ -14,6 +15,9 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_UIAnimation2>();
   registry.Add<GuideInDaoXiaoShou>();
   registry.Add<WorkNodeView_StoryDialogView2>();
+  registry.Add<WorkNodeView_StoryTipView2>();
+  registry.Add<WorkNodeView_TaskTipView>();
+  registry.Add<WorkNodeView_SwitchMask2>();
   registry.Add<WorkNodeView_StoryDialogView2Mono>();
   registry.Add<WorkNodeView_StoryDialogView2Animator>();
 }

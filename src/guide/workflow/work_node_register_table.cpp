@@ -5,8 +5,9 @@
 #include "guide/nodes/flow_control_nodes.h"
 #include "guide/nodes/mask_nodes.h"
 #include "guide/nodes/request_nodes.h"
-#include "guide/nodes/view_nodes.h"
 #include "guide/nodes/story_dialog_nodes.h"
+#include "guide/nodes/tip_nodes.h"
+#include "guide/nodes/view_nodes.h"
 #include "guide/nodes/wait_nodes.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
@@ -15,6 +16,8 @@ namespace thornvale {
 WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
   return {
       {1, MakeWorkNode<WorkNode_Action_StoryDialog2Open>},
+      {2, MakeWorkNode<WorkNode_Action_SwitchMask2Open>},
+      {3, MakeWorkNode<WorkNode_Action_SwitchMask2Close>},
       {4, MakeWorkNode<WorkNode_Action_CommonMask2Open>},
       {5, MakeWorkNode<WorkNode_Action_CommonMask2Close>},
       {6, MakeWorkNode<WorkNode_Action_HoleMask2Open>},
@@ -46,6 +49,8 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {45, MakeWorkNode<WorkNode_Action_HandGuide2Close>},
       {46, MakeWorkNode<WorkNode_Action_GameObjectIsActive2>},
       {47, MakeWorkNode<WorkNode_Action_FarmSpeedUpPlant2>},
+      {48, MakeWorkNode<WorkNode_Action_StoryTip2Open>},
+      {49, MakeWorkNode<WorkNode_Action_StoryTip2Close>},
       {50, MakeWorkNode<WorkNode_Action_UIShow2OpenAnimationCommon>},
       {51, MakeWorkNode<WorkNode_Action_UIShow2CloseAnimationCommon>},
       {52, MakeWorkNode<WorkNode_Action_AddItem>},

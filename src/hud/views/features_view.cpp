@@ -75,7 +75,9 @@ constexpr CConst::BuildingType kFarmStoreTypes[] = {
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
+// A guide that points at a button waits for what the button opens, so during one it opens at once.
 void QueueView(const std::string& key, const std::string& tag = {}) {
+  if (GuideRuns()) return void(thornvale::OpenView(key));
   ShowUIFormChunkSetting step(key);
   step.Tagged(tag);
   Game::Sequence()->Insert(step);

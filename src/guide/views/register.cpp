@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "guide/views/work_node_view_arrow_guide_merge_game.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "guide/views/work_node_view_story_dialog_view2.h"
 #include "guide/views/work_node_view_story_tip_view2.h"
@@ -10,6 +11,7 @@ namespace thornvale {
 void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_ArrowGuide2>();
   registry.Add<WorkNodeView_HandGuide2>();
+  registry.Add<WorkNodeView_ArrowGuide_MergeGame>();
   registry.Add<WorkNodeView_HoleMask2>();
   registry.Add<WorkNodeView_CommonMask2>();
   registry.Add<WorkNodeView_UIAnimation2>();

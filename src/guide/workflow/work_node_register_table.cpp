@@ -2,6 +2,7 @@
 // that is not listed fails its guide's fork with "Do not have register id".
 #include "guide/nodes/arrow_nodes.h"
 #include "guide/nodes/camera_nodes.h"
+#include "guide/nodes/drag_guide_nodes.h"
 #include "guide/nodes/flow_control_nodes.h"
 #include "guide/nodes/mask_nodes.h"
 #include "guide/nodes/request_nodes.h"
@@ -31,8 +32,12 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {23, MakeWorkNode<WorkNode_Action_StoryDialog2Close>},
       {24, MakeWorkNode<WorkNode_Action_WaitEvent2>},
       {25, MakeWorkNode<WorkNode_Action_WaitTime2>},
+      {26, MakeWorkNode<WorkNode_Action_PutoutFireGuide>},
       {27, MakeWorkNode<WorkNode_Action_UIShow2OpenAnimation>},
       {28, MakeWorkNode<WorkNode_Action_UIShow2CloseAnimation>},
+      {29, MakeWorkNode<WorkNode_Action_BuildDragGuide2>},
+      {30, MakeWorkNode<WorkNode_Action_FeedCowView2DragFertilizer>},
+      {31, MakeWorkNode<WorkNode_Action_FeedCowView2DragMilk>},
       {32, MakeWorkNode<WorkNode_Action_UIActivePart2>},
       {33, MakeWorkNode<WorkNode_Action_UIUnActivePart2>},
       {34, MakeWorkNode<WorkNode_Action_StoryDialog2OpenBlend>},
@@ -54,6 +59,7 @@ WorkNodeRegisterTable WorkFlowServiceImpl::RegisterAllTable() {
       {50, MakeWorkNode<WorkNode_Action_UIShow2OpenAnimationCommon>},
       {51, MakeWorkNode<WorkNode_Action_UIShow2CloseAnimationCommon>},
       {52, MakeWorkNode<WorkNode_Action_AddItem>},
+      {53, MakeWorkNode<WorkNode_Action_MergeGame>},
       {54, MakeWorkNode<WorkNode_Action_GuideAddItem>},
       {98, MakeWorkNode<WorkNode_Action_SendEvent2>},
       {99, MakeWorkNode<WorkNode_Action_DestroyGameObject2>},

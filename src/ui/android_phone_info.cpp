@@ -1,6 +1,7 @@
 #include "ui/android_phone_info.h"
 
 #include "core/game.h"
+#include "engine/base/run_local.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "guide/guide_service.h"
@@ -13,6 +14,34 @@
 #include "ui/view_records.h"
 
 namespace thornvale {
+namespace {
+
+struct HeldPanels {
+  int last = 0;
+  std::vector<std::pair<int, Callback<>>> open;
+};
+RunLocal<HeldPanels> panels;
+
+}  // namespace
+
+int BackKeyPanels::Hold(Callback<> close) {
+  panels->open.emplace_back(++panels->last, std::move(close));
+  return panels->last;
+}
+
+void BackKeyPanels::Release(int held) {
+  std::erase_if(panels->open, [held](const auto& panel) { return panel.first == held; });
+}
+
+bool BackKeyPanels::CloseNewest() {
+  auto& open = panels->open;
+  std::erase_if(open, [](const auto& panel) { return !panel.second.IsLive(); });
+  if (open.empty()) return false;
+  const Callback<> close = open.back().second;
+  open.pop_back();
+  close();
+  return true;
+}
 
 void AndroidPhoneInfo::Update() {
   FingerAction();
@@ -28,7 +57,9 @@ void AndroidPhoneInfo::FingerAction() {
 void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
-  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor()) OfferToQuit();
+  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor() && !BackKeyPanels::CloseNewest()) {
+    OfferToQuit();
+  }
 }
 
 // The island's editor, say, is left by its own way back, not by quitting the game.

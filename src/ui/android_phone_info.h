@@ -5,6 +5,17 @@
 
 namespace thornvale {
 
+// What the back key closes once no view is left to close, newest first: a panel that is no view,
+// such as the price buttons that a tag opens over the island.
+class BackKeyPanels {
+ public:
+  // While the panel is open; `close` closes it. Hand the number back once it is closed.
+  static int Hold(Callback<> close);
+  static void Release(int held);
+  // False when no panel is open.
+  static bool CloseNewest();
+};
+
 // Announces each new touch of one finger, and answers the back key. It sits on the interface's
 // root.
 class AndroidPhoneInfo : public Component {

@@ -77,7 +77,7 @@ void UIServiceImpl::FinishClose(Showing& showing) {
   const std::string& key = showing.key;
   showing.isOver = true;
   _open.erase(key);
-  std::erase(_curStack, showing.view);
+  std::erase_if(_curStack, [&](const Ref<Showing>& entry) { return entry->view == showing.view; });
   std::erase_if(_autoCloseViewModules,
                 [&](const auto& entry) { return entry.view == showing.view; });
   _backdrops.Destroy(key);
@@ -119,7 +119,7 @@ void UIServiceImpl::OnSceneUnloaded() {
 
 bool UIServiceImpl::CloseLastView() {
   if (_curStack.empty()) return false;
-  const Ref<BaseUIView> top = _curStack.back();
+  const Ref<BaseUIView> top = _curStack.back()->view;
   top->OnEscape();
   return true;
 }

@@ -80,6 +80,8 @@ class UIServiceImpl : public SystemService, public IUIService {
     Ref<BaseUIView> view;
     ViewModuleParam param;
     Handle<Node> instance;
+    // Counts the openings, so that the back stack keeps their order.
+    uint64_t openedAs = 0;
     bool isClosing = false;
     bool isOver = false;
   };
@@ -115,7 +117,10 @@ class UIServiceImpl : public SystemService, public IUIService {
   Backdrops _backdrops;
   std::map<std::string, KnownView> _allViewModules;
   OrderedMap<std::string, Ref<Showing>> _open;
-  std::vector<Ref<BaseUIView>> _curStack;  // What the back key goes through, the newest last.
+  // What the back key goes through, the newest last. A view joins it once it has opened, in the
+  // place of its opening, so that one opened over it meanwhile stays above it.
+  std::vector<Ref<Showing>> _curStack;
+  uint64_t _openings = 0;
   std::vector<AutoClose> _autoCloseViewModules;
   std::map<ViewPos, Vec3> _viewPosDic;
   int64_t mLastUpdateTime = 0;

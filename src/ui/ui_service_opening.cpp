@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "core/class_registry.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -71,6 +72,7 @@ Ref<BaseUIView> UIServiceImpl::OpenInternal(const std::string& key, const ViewMo
   showing->view = view;
   showing->param = known.param;
   showing->instance = instance;
+  showing->openedAs = ++_openings;
   Show(showing, arg);
   SendEventOnAniOver(showing);
   return view;
@@ -139,7 +141,12 @@ Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {
   // On the stack before it is announced, so that a view opened in answer lies above it.
   const bool goesBack = !ViewLists::Has(ViewLists::IGNORE_ANDROID_BACK, showing->key) &&
                         !IsHudLayer(showing->param.layer);
-  if (goesBack && !showing->isOver) _curStack.push_back(showing->view);
+  if (goesBack && !showing->isOver) {
+    const auto place =
+        std::ranges::upper_bound(_curStack, showing->openedAs, {},
+                                 [](const Ref<Showing>& entry) { return entry->openedAs; });
+    _curStack.insert(place, showing);
+  }
   if (!ViewLists::Has(ViewLists::IGNORE_SEND_EVENT_UI, showing->key)) {
     Broadcast(LocalMessageType::EVENT_OPEN_VIEW, showing->key);
   }

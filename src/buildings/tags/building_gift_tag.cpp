@@ -10,6 +10,7 @@
 #include "player/assets_extension.h"
 #include "player/item_data_module.h"
 #include "services/entities/entity_util_keys.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
@@ -200,6 +201,7 @@ void BuildingGiftTagLogic::OnClickGiftIcon() {
   UpdateSpeedUp();
   _timerProductView = Timer::OpenOneTimerWithSecond(kSpeedUpPanelSeconds,
                                                     {this, &BuildingGiftTagLogic::CloseSpeedUp});
+  _backKeyHold = BackKeyPanels::Hold({this, &BuildingGiftTagLogic::CloseSpeedUp});
 }
 
 void BuildingGiftTagLogic::OnClickSpeedUpBuyItem() { SpeedUp(BuildingGiftSpeedupType::Prop); }
@@ -215,6 +217,7 @@ void BuildingGiftTagLogic::UpdateSpeedUp() {
 
 void BuildingGiftTagLogic::CloseSpeedUp() {
   Timer::CloseOneTimer(std::exchange(_timerProductView, 0));
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
   Find("nodeSpeedUp")->SetActive(false);
 }
 

@@ -49,6 +49,7 @@ class BuildingGiftTagLogic final : public ViewBindEntityLogic<BuildingGiftTagDat
 
   Ref<GiftBuildingData> giftBuildingData;
   int _timerProductView = 0;
+  int _backKeyHold = 0;
   float showTagTime = 0;
   int countdown = 0;
   bool m_isRepeatedlyClick = true;

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "sandbox/rules/history.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr char kQuitOffer[] = "Popup_tip_twoBtnOneX";
+// Corn, which grows long enough to be looked at.
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed2";
+
+enum class Answer {
+  kClosesIt,
+  // The view stays: it is kept off the back stack, or the back key does nothing on this screen.
+  kIgnoresIt,
+};
+
+// What is on top when the back key is pressed, and how the player gets there. A new view joins
+// the table with a row of its own.
+struct BackCase {
+  const char* top;
+  void (*open)(JourneyPlayer&, JourneyServer&);
+  Answer answer = Answer::kClosesIt;
+};
+
+void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
+  player.EnterIsland();
+  OpenView(key);
+}
+
+void Tapped(JourneyPlayer& player, Vec2i cell) {
+  player.EnterIsland();
+  player.Tap(cell);
+}
+
+void GrowingCrop(JourneyPlayer& player, JourneyServer& server) {
+  // A new farmer's first crops ripen at once.
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 10); });
+  Tapped(player, kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA});
+  player.WaitUntilQuiet();
+  player.Tap(kPlotA);
+}
+
+// The apple tree regrows after its apples are picked, and a tap offers to hurry it.
+void HurryingTheAppleTree(JourneyPlayer& player, JourneyServer&) {
+  constexpr char kGift[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+  player.EnterIsland();
+  player.Tap(kGift);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("HudDropView");
+  player.WaitFor("BuildingGiftTag/nodeTimer/txtTimer");
+  player.Tap(kGift);
+}
+
+void PrivacyOnTheAgreement(JourneyPlayer& player, JourneyServer&) {
+  player.Launch();
+  player.Tap("UserAgreementView/Privacy");
+}
+
+void PrivacyFromAbout(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  OpenView("AboutGameView");
+  player.Tap("AboutGameView/Privacy");
+}
+
+void TwoButtons(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  Tip::P2("Sell the wheat?", {});
+}
+
+void OneButton(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  Tip::P1("The well is dry.", {});
+}
+
+void APrice(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  Tip::PPriceCurrency(CurrencyType::Di, 5, {});
+}
+
+void APurchase(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  Tip::ConfirmBuy(CurrencyType::Co, "20", true, {});
+}
+
+void TheOfferToQuit(JourneyPlayer& player, JourneyServer&) {
+  player.EnterIsland();
+  player.Back();
+}
+
+// Opens the view by its key, as the features that lead to it do.
+#define OPENED(key) [](JourneyPlayer& player, JourneyServer&) { OpenedOnTheIsland(player, key); }
+#define ON_THE_ISLAND(key) \
+  BackCase { key, OPENED(key) }
+
+const BackCase kCases[] = {
+    ON_THE_ISLAND("AboutGameView"),
+    ON_THE_ISLAND("AccountDeletionView"),
+    ON_THE_ISLAND("ADVIPView"),
+    ON_THE_ISLAND("BluePrintView"),
+    ON_THE_ISLAND("BuyCommonItemView"),
+    ON_THE_ISLAND("BuyCommonView"),
+    ON_THE_ISLAND("CommonMaskEffTip"),
+    ON_THE_ISLAND("CommonMaskTip"),
+    ON_THE_ISLAND("dialog_edit"),
+    ON_THE_ISLAND("dialog_farm_reap"),
+    ON_THE_ISLAND("FarmStoreNoPoepleView"),
+    ON_THE_ISLAND("FarmStoreView"),
+    ON_THE_ISLAND("GameFeed"),
+    ON_THE_ISLAND("GameFeedReward"),
+    ON_THE_ISLAND("GameFeedTips"),
+    ON_THE_ISLAND("HistoryView"),
+    ON_THE_ISLAND("JouneryPhotoPackageRewardView"),
+    ON_THE_ISLAND("LevelShowView"),
+    ON_THE_ISLAND("MainDmConfirmView"),
+    ON_THE_ISLAND("OfficeSupport"),
+    ON_THE_ISLAND("OpenChestBoxView"),
+    ON_THE_ISLAND("OrderView"),
+    ON_THE_ISLAND("PopUpCommonView_1Icon1Text"),
+    ON_THE_ISLAND("PopupTipTwoBtn2"),
+    ON_THE_ISLAND("PrivacyView"),
+    ON_THE_ISLAND("RankingActivityWingView"),
+    ON_THE_ISLAND("RareRewardView"),
+    ON_THE_ISLAND("RewardView"),
+    ON_THE_ISLAND("RewardView1"),
+    ON_THE_ISLAND("SelectItemView"),
+    ON_THE_ISLAND("SelectServerView"),
+    ON_THE_ISLAND("ShipOrderRewardView"),
+    ON_THE_ISLAND("ShipOrderView"),
+    ON_THE_ISLAND("ShipRankView"),
+    ON_THE_ISLAND("ShipVipView"),
+    ON_THE_ISLAND("SwitchNumView"),
+    ON_THE_ISLAND("TipsMandatoryUpdateView_1"),
+    ON_THE_ISLAND("UnlockNoticeView"),
+    ON_THE_ISLAND("WareHouseExceedView"),
+    ON_THE_ISLAND("WareHouseView"),
+    ON_THE_ISLAND("WishingWellView"),
+    // The market explains itself at the first visit, over its own view.
+    {"MarketViewTips", OPENED("MarketView")},
+    {"DialogFarmCropsPlant", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kPlotA); }},
+    {"dialog_farm_grow", &GrowingCrop},
+    {"PlantView2", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kFeedMill); }},
+    {"FeedCowView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kCoop); }},
+    {"BuildUp", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kWarehouse); }},
+    {"BuildingUnlockView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kRuin); }},
+    {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
+    {"AgreementView", &PrivacyFromAbout},
+    {"PopupTipPriceCurrency", &APrice},
+    {"ConfirmBuy", &APurchase},
+    // Kept off the back stack: the back key offers to quit over them.
+    {"PopupTipOneBtn", &OneButton, Answer::kIgnoresIt},
+    {"PopupTipTwoBtn", &TwoButtons, Answer::kIgnoresIt},
+    {kQuitOffer, &TheOfferToQuit, Answer::kIgnoresIt},
+    {"AccountLevelUpView", OPENED("AccountLevelUpView"), Answer::kIgnoresIt},
+    {"MainDmView", OPENED("MainDmView"), Answer::kIgnoresIt},
+    {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
+    {"TipsMandatoryUpdateView", OPENED("TipsMandatoryUpdateView"), Answer::kIgnoresIt},
+    // Before the island the back key does nothing.
+    {"UserAgreementView", [](JourneyPlayer& player, JourneyServer&) { player.Launch(); },
+     Answer::kIgnoresIt},
+    {"UserAgreementView/PageText", &PrivacyOnTheAgreement, Answer::kIgnoresIt},
+};
+
+class BackKeyJourney : public Journey, public testing::WithParamInterface<BackCase> {
+ protected:
+  // A guide's arrow over a view goes with it.
+  static std::vector<std::string> ViewsBut(std::vector<std::string> views, const std::string& key) {
+    std::erase_if(views, [&](const std::string& view) {
+      return view == key || view.starts_with("WorkNodeView_");
+    });
+    return views;
+  }
+};
+
+TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
+  const BackCase& test = GetParam();
+  test.open(player, server);
+  player.WaitFor(test.top);
+  // A view joins the back stack once it has opened.
+  player.Wait(1);
+  const std::vector<std::string> before = screen_search::OpenViews();
+  player.Back();
+  player.Wait(1);
+  const std::vector<std::string> after = screen_search::OpenViews();
+
+  if (test.answer == Answer::kIgnoresIt) {
+    EXPECT_TRUE(player.Sees(test.top));
+    for (const std::string& view : before) EXPECT_THAT(after, testing::Contains(view));
+  } else {
+    EXPECT_FALSE(player.Sees(test.top));
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(ViewsBut(before, test.top)));
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<BackCase>& info) {
+  std::string name = info.param.top;
+  std::ranges::replace_if(
+      name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachView, BackKeyJourney, testing::ValuesIn(kCases), CaseName);
+
+}  // namespace
+}  // namespace thornvale

@@ -153,6 +153,19 @@ TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
   EXPECT_TRUE(WithinEdges());
 }
 
+// A slow machine may see the finger's whole way in one frame.
+TEST_F(FarmJourney, ADragThatArrivesInOneFrameStillPansTheCamera) {
+  player.EnterIsland();
+  player.Wait(2);
+  const Vec3 start = CameraAt();
+  const Handle<engine::Camera> view = Camera()->MainCamera();
+  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({760, 540}).x;
+  player.Press(kMiddle);
+  player.MoveTo(ScreenPoint{760, 540}, 0);
+  EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f);
+  player.Lift();
+}
+
 TEST_F(FarmJourney, TheHomeIslandOpensOnItsFirstViewEachTime) {
   player.EnterIsland();
   player.Wait(2);

@@ -42,6 +42,21 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
   EXPECT_TRUE(player.SeesText("Flower Bed"));
 }
 
+// A tab with nothing on it says so, and is no error.
+TEST_F(StoreJourney, EveryTabOpensAndAnEmptyOneSaysSo) {
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/HorizontalScroll_RandomSize");
+  int empty = 0;
+  for (const char* tab : {"peopleToggle", "buildToggle", "dressToggle", "specialToggle",
+                          "prosperityToggle", "rollbackToggle"}) {
+    player.Tap(std::string("FarmStoreView/") + tab);
+    player.Wait(0.5);
+    empty += player.Sees("FarmStoreView/NoItemDescText");
+  }
+  EXPECT_GT(empty, 0);
+}
+
 TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) {
   player.EnterIsland();
   const int coins = server.Coins();

@@ -22,12 +22,9 @@ namespace thornvale {
 // before it. One seed always plays the same game.
 class Monkey {
  public:
-  // What the game logs as an error in ordinary play, or when a request fails: a tab of the farm
-  // store with nothing on it, an ad's reward that could not be claimed.
+  // What the game logs as an error when a request fails: an ad's reward that could not be claimed.
   static constexpr const char* kErrorsByDesign[] = {
-      "FarmStoreView.RefreshNormalView() curSelectIndex",
-      "FarmStoreView.RefreshRollbackView() curSelectIndex", "main ad view, click errorCode",
-      "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
+      "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
 
   Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed);
   Monkey(const Monkey&) = delete;

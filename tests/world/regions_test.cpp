@@ -456,7 +456,7 @@ TEST_F(RegionJourney, LandForSaleIsNotBoughtWithoutEverythingItCosts) {
     bool staysOpen;
   };
   LookEast();
-  for (const Case test : {Case{500, 50, 4, "You have too few of item 1501", true},
+  for (const Case test : {Case{500, 50, 4, "Some materials are still missing.", true},
                           Case{299, 50, 6, nullptr, true}, Case{500, 4, 6, nullptr, false}}) {
     SCOPED_TRACE(testing::Message() << test.coins << " coins, " << test.diamonds << " diamonds, "
                                     << test.wood << " wood");

@@ -388,7 +388,9 @@ void CameraController::SpeedDecay() {
   SetSpeedMax();
   if (glm::length(tempSpeed) < kStill) {
     Speed = tempSpeed = Vec3(0);
-    prevMousePos = Vec2(0);
+    // A finger that is down keeps its place, so that a move which one slow frame takes whole
+    // still takes the camera along.
+    prevMousePos = touchDownFlag ? Input::PointerPosition() : Vec2(0);
   }
 }
 

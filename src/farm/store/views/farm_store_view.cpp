@@ -332,7 +332,8 @@ void FarmStoreView::ShowStoreList() {
   Find("NoItemDescText")->SetActive(storelevelList.empty());
   List()->Clear();
   if (storelevelList.empty()) {
-    Log::Error("{0}.RefreshNormalView() curSelectIndex={1}, Count={2}", kView, curSelectIndex, 0);
+    // An empty tab says so on the screen; it is no fault.
+    Log::Debug("{0}.RefreshNormalView() curSelectIndex={1}, Count={2}", kView, curSelectIndex, 0);
   } else {
     List()->Show(static_cast<int>(storelevelList.size()), {this, &FarmStoreView::FillCell});
   }
@@ -365,7 +366,7 @@ void FarmStoreView::ShowStoredBuildings(bool prosperity) {
   Find("NoItemDescText")->SetActive(groundlist.empty());
   List()->Clear();
   if (groundlist.empty()) {
-    Log::Error("{0}.RefreshRollbackView() curSelectIndex={1}, Count={2}, bln={3}", kView,
+    Log::Debug("{0}.RefreshRollbackView() curSelectIndex={1}, Count={2}, bln={3}", kView,
                curSelectIndex, 0, !prosperity);
   } else {
     List()->Show(static_cast<int>(groundlist.size()), {this, &FarmStoreView::FillCell});

@@ -23,16 +23,9 @@ void ResetAccount(Player& player, const protos::ReSetAccount_C&, protos::ReSetAc
   player.StartAfresh();
 }
 
-// The sample island has no era tasks, so the level that opens features follows the account's.
-void OpenFeatures(Player& player, LevelReached& reached) {
-  Profile(player).ageLevel = std::max(Profile(player).ageLevel, reached.level);
-  ReportProfile(player);
-}
-
 const Feature kAccount("account", [](Registry& registry) {
   registry.Route(Rename);
   registry.Route(ResetAccount);
-  registry.On(OpenFeatures, Order::First);
 });
 
 }  // namespace

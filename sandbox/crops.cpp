@@ -6,6 +6,7 @@
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/Crop.h"
 #include "tables/Item.h"
@@ -38,6 +39,7 @@ void PlantOne(Player& player, const protos::PlantCrop& wanted) {
           "the plot is in use");
   CountHistory(player, "Plant");
   player.updates->plantcrop.push_back(crop);
+  player.Raise(CropPlanted{crop->CropCid});
 }
 
 void Plant(Player& player, const protos::Plant_Plant_C& request, protos::Plant_Plant_S&) {
@@ -56,8 +58,9 @@ void Reap(Player& player, const protos::Plant_Reap_C& request, protos::Plant_Rea
   for (const std::string& sid : request.sids) {
     const Ref<protos::PlantCrop> crop = RequireCrop(player, sid);
     Require(crop->et * 1000 <= player.Now() + kGraceMilliseconds, kNotReady, "not ripe");
-    Grant(player,
-          Items(crop->CropCid, std::stoi(player.Row<Crop_Crop>(crop->CropCid)->ReapProduce)));
+    const int harvest = std::stoi(player.Row<Crop_Crop>(crop->CropCid)->ReapProduce);
+    Grant(player, Items(crop->CropCid, harvest));
+    player.Raise(CropReaped{crop->CropCid, harvest});
     Grant(player, Experience(player.Row<thornvale::Item_items>(crop->CropCid)->exp));
     player.Part<Plots>().growing.erase(sid);
     player.removes->plantcrop.push_back(sid);

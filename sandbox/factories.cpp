@@ -8,6 +8,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/Build.h"
 #include "tables/BuildUpdate.h"
@@ -228,6 +229,9 @@ struct Job {
     const Assets yield = Yield(*goods, seed);
     Grant(player, yield);
     for (const auto& asset : ToMessages(yield)) reply.assets.push_back(asset);
+    for (const Asset& asset : yield) {
+      if (asset.kind == kItemAsset) player.Raise(GoodsCollected{asset.cid, asset.num});
+    }
     slot->cow_state = kFree;
     slot->item_id = 0;
     slot->start_date = slot->end_date = 0;

@@ -9,6 +9,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "tables/BeachMarket.h"
@@ -274,6 +275,7 @@ void Complete(Player& player, const protos::TryCompletedOrder_C& request,
   const auto order = Fill<PierKind>(player, request.orderId, request.existAd);
   Grant(player, Experience(order->rewardExp));
   Grant(player, Coins(order->rewardCoin));
+  player.Raise(OrderFilled{request.orderId});
   reply.orderId = request.orderId;
   reply.result = true;
 }

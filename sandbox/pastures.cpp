@@ -6,6 +6,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/Farm.h"
 #include "tables/Item.h"
@@ -61,6 +62,7 @@ Assets Collect(Player& player, const Farm_FarmData& farm, Animal& animal) {
   const Assets yield = {Items(farm.ProductGoodId, farm.ProductGoodNum),
                         Experience(experience * farm.ProductGoodNum)};
   Grant(player, yield);
+  player.Raise(GoodsCollected{farm.ProductGoodId, farm.ProductGoodNum});
   return yield;
 }
 

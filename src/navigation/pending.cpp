@@ -17,6 +17,7 @@ bool SkipHelper::SkipToPopulationHouseRuin() { return false; }
 bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
 bool SkipHelper::SkipBuildingWithBuildingTag(int, bool, bool) { return false; }
 bool SkipHelper::SkipBuildingWithBuildingID(int, bool, bool) { return false; }
+bool SkipHelper::SkipFarmWithItemId(int, bool) { return false; }
 std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<BuildingData>> buildings) {
   return buildings;
 }

@@ -28,6 +28,8 @@ class SkipHelper : public RefCounted {
   // To the nearest building with that tag, or with that id; false when there is none.
   bool SkipBuildingWithBuildingTag(int tag, bool includeSimulation, bool tips);
   bool SkipBuildingWithBuildingID(int cid, bool includeSimulation, bool tips);
+  // To a crop plot where the crop can be planted.
+  bool SkipFarmWithItemId(int itemId, bool tips);
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
 };

@@ -4,11 +4,15 @@
 #include "tasks/main_task_complete.h"
 #include "tasks/main_task_module_impl.h"
 #include "tasks/views/gameplay_tips.h"
+#include "tasks/views/main_task_grid.h"
+#include "tasks/views/main_task_view.h"
 
 namespace thornvale {
 
 void RegisterTasks(ClassRegistry& registry) {
   registry.Add<GameplayTips>();
+  registry.Add<MainTaskView>();
+  registry.Add<MainTaskGrid>();
   registry.Add<MainTaskComplete>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();

@@ -34,7 +34,8 @@ class Observable {
     listener(_value);
   }
 
-  Signal<T> onChanged;
+  // Listening changes nothing, so a listener may subscribe through a const reference.
+  mutable Signal<T> onChanged;
 
  private:
   T _value{};
@@ -69,10 +70,10 @@ class ObservableMap {
     onCleared.Invoke();
   }
 
-  Signal<Key, Value> onAdded;
-  Signal<Key, Value, Value> onReplaced;  // The old value, then the new one.
-  Signal<Key, Value> onRemoved;
-  Signal<> onCleared;
+  mutable Signal<Key, Value> onAdded;
+  mutable Signal<Key, Value, Value> onReplaced;  // The old value, then the new one.
+  mutable Signal<Key, Value> onRemoved;
+  mutable Signal<> onCleared;
 
  private:
   OrderedMap<Key, Value> _entries;

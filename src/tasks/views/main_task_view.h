@@ -12,6 +12,7 @@ class MainTaskGrid;
 class ScrollRectDecorator;
 class SequenceLineChunkGroup;
 class SequenceLineChunkSetting;
+struct Guide2_GuideData;
 
 // The strip of running main tasks down the island's left edge. Every move of its cells is a step
 // of its own group on the sequence line, so they play one after another and wait for popups.
@@ -63,14 +64,23 @@ class MainTaskView : public BaseHud {
   void onClose() override;
 
  private:
-  friend class MainTaskViewSteps;
+  using Steps = std::vector<Ref<SequenceLineChunkSetting>>;
+  // The reply to the finish of a building's upgrade.
+  static constexpr int kBuildingUpgradeReply = 1306;
 
+  void SubscribeToTasks();
+  void BindEvents();
+  void ReleaseCells();
   bool IsBelongToInstance(int taskId) const;
   static bool IsCommonTask(int taskId);
+  // The position of the task's cell in the list; -1 without one.
+  int PositionOf(int taskId) const;
   int GetIndexByTaskId(int taskId) const;
   int GetRealIndexByTaskId(int taskId) const;
   int CalibrationIndex(int index) const;
   int GetIndexByTrans(Handle<Node> tran) const;
+  int SlotIndexOf(int taskId) const;
+  Handle<Node> ScrollContent() const;
   float Jump(int index, float scrollerOffset, float cellOffset, float bottom);
   Task<> JumpAsync(int index);
   bool CheckCanPauseSequenceLine(const std::string& viewName) const;
@@ -78,8 +88,10 @@ class MainTaskView : public BaseHud {
   void OnViewClosed(const std::string& viewName);
 
   void CreateTaskGridFromInit();
+  static void SeatIn(Handle<MainTaskGrid> cell, Handle<Node> slot);
   Handle<Node> CreatePlaceholder(int taskId);
   Handle<Node> CreateGrid(Ref<IMainTask> task, Handle<Node> parent, bool isInsert, int index);
+  void InsertCell(Handle<MainTaskGrid> cell, bool isInsert, int index);
   void SetGrids();
   void SortGrids();
   void ScheduleSort(float delay);
@@ -88,6 +100,10 @@ class MainTaskView : public BaseHud {
   void UpdateScrollRectDescorator();
   void RefreshDefaultPosX();
   void OnCellBeClicked(Ref<IMainTask> task, Vec2 pos, Handle<Node> tran);
+  bool GuideHoldsTaps() const;
+  bool IsRepeatTap(int taskId);
+  bool FrontDialogPending(const IMainTask& task) const;
+  void OpenWindowAtCell(const Ref<IMainTask>& task, Vec2 pos, Handle<Node> slot);
   void FinishByTap(const Ref<IMainTask>& task);
   void OnEnterFarmScene();
 
@@ -95,10 +111,12 @@ class MainTaskView : public BaseHud {
   void OnTaskAdd(Ref<IMainTask> task);
   void OnTaskRemove(Ref<IMainTask> task);
   void OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
+  void StartTaskStory(const Ref<IMainTask>& task, bool mayKeepForLevelGift);
   void PlayFrontDialog(const Ref<IMainTask>& task);
-  std::vector<Ref<SequenceLineChunkSetting>> InternalRmGrid(Ref<IMainTask> task, bool isReplace);
-  Task<> RmTaskGrid(int index);
+  Steps InternalRmGrid(Ref<IMainTask> task, bool isReplace);
+  Task<> RmTaskGrid(int index, bool alreadyGone = false);
   Task<> AddCellOnTop(Ref<IMainTask> task);
+  Task<> MoveCellToTop(Ref<IMainTask> task);
   Task<> ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
   Task<> TakeOffCell(int taskId, bool isReplace, bool setGrids);
   void DropReward(const Ref<IMainTask>& task);
@@ -108,11 +126,14 @@ class MainTaskView : public BaseHud {
   void DisconnectAllGridParent();
   void ConnectAllGridParent(bool isAdd, int index);
   void RemoveAndAddFirstGrid(Handle<MainTaskGrid> cell);
-  void StartTaskGuide(int guideId, std::vector<Ref<SequenceLineChunkSetting>>* steps);
+  void StartTaskGuide(int guideId, Steps* steps);
+  void LockForInstanceGuide(const Guide2_GuideData& guide);
+  void ReleaseOneLock();
+  void ReleaseLocks();
   void ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task, Handle<Node> at,
                       bool clickOpen);
   void Queue(const SequenceLineChunkSetting& step);
-  void ReleaseLocks();
+  void QueueWindow(const SequenceLineChunkSetting& step);
 
   // The idle arrow beside the strip.
   void ResetGuideArrowCountDown(GuideTaskConditionType conditiontype, bool isreset);
@@ -148,8 +169,6 @@ class MainTaskView : public BaseHud {
   bool sortOnece = false;
   int mTaskViewClickCount = 0;
   int _screenLocks = 0;
-  // The subscriptions to the module's list, which end with each closing.
-  Owner _cd;
 
   float _guideArrowDuration = 5;
   int _guideArrowTimer = 0;

@@ -1,0 +1,300 @@
+// The main tasks: handed out along their level and task limits, counted from what the player does,
+// and finished with their reward, by the server or, for the kinds that the client finishes, when it
+// asks. A completed task never comes back.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "protos/login.h"
+#include "protos/task.h"
+#include "protos/task_records.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/server/events.h"
+#include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
+#include "tables/MainTask.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::MainTask_Data;
+
+enum Notice : int { kDelete = -1, kUpdate = 0, kAdd = 1, kReplace = 2 };
+enum Kind : int {
+  kPlanting = 1,
+  kGetItem = 2,
+  kProcessedGoods = 8,
+  kBuildBuilding = 10,
+  kOrder = 11,
+  kBuildingUpgrade = 22,
+  kBuildLevelUpTo = 44,
+};
+
+// The kinds whose progress only the client sees; its request to finish is their report.
+constexpr int kReportedByClient[] = {13, 14, 17, 29, 49, 55, 156, 998, 999};
+// The kinds that are finished when the client asks; the server finishes all others.
+constexpr int kFinishedByClient[] = {8, 9, 10, 13, 14, 17, 29, 49, 55, 156, 998, 999};
+
+bool Among(const auto& kinds, int kind) {
+  return std::ranges::find(kinds, kind) != std::end(kinds);
+}
+
+struct RunningTask {
+  int id = 0;
+  std::map<int, int> reached;  // By target id.
+
+  void Fields(auto& visit) {
+    visit("id", id);
+    visit("reached", reached);
+  }
+};
+
+struct Chain {
+  static constexpr char kName[] = "tasks";
+  std::vector<RunningTask> running;
+  std::vector<int> completed;
+
+  void Fields(auto& visit) {
+    visit("running", running);
+    visit("completed", completed);
+  }
+};
+
+Chain& ChainOf(Player& player) { return player.Part<Chain>(); }
+
+std::vector<std::pair<int, int>> Targets(const MainTask_Data& row) {
+  std::vector<std::pair<int, int>> targets;
+  const auto ids = engine::Split(row.TargetId, '|');
+  const auto counts = engine::Split(row.TargetCount, '|');
+  for (size_t i = 0; i < ids.size() && i < counts.size(); ++i) {
+    targets.emplace_back(engine::ParseInt(ids[i]), engine::ParseInt(counts[i]));
+  }
+  return targets;
+}
+
+Assets RewardOf(const MainTask_Data& row) {
+  Assets reward = ParseAssets(row.RewardCurrency, kCurrencyAsset);
+  for (const Asset& item : ParseAssets(row.RewardItems, kItemAsset)) reward.push_back(item);
+  return reward;
+}
+
+Ref<protos::Task> Record(Player& player, const RunningTask& task, int notice) {
+  const auto row = player.Row<MainTask_Data>(task.id);
+  const auto record = MakeRef<protos::Task>();
+  record->taskId = task.id;
+  record->noticeClient = notice;
+  for (const auto& [target, need] : Targets(*row)) {
+    const auto desc = [&](int num) {
+      const auto item = MakeRef<protos::ItemDesc>();
+      item->itemType = row->TaskType;
+      item->itemId = target;
+      item->num = num;
+      return item;
+    };
+    record->needItems.push_back(desc(need));
+    const auto reached = task.reached.find(target);
+    record->completeItems.push_back(desc(reached == task.reached.end() ? 0 : reached->second));
+  }
+  record->reward = ToMessages(RewardOf(*row));
+  return record;
+}
+
+bool IsCompleted(Player& player, int id) {
+  return std::ranges::find(ChainOf(player).completed, id) != ChainOf(player).completed.end();
+}
+
+bool IsRunning(Player& player, int id) {
+  return std::ranges::any_of(ChainOf(player).running,
+                             [id](const RunningTask& task) { return task.id == id; });
+}
+
+bool LimitsMet(Player& player, const MainTask_Data& row) {
+  if (row.LevelLimt > Profile(player).ageLevel || row.InstanceID != 0) return false;
+  for (const std::string& before : engine::Split(row.TaskLimt, '|')) {
+    if (!before.empty() && !IsCompleted(player, engine::ParseInt(before))) return false;
+  }
+  return true;
+}
+
+// The rows that may start now and have not.
+std::vector<int> Due(Player& player) {
+  std::vector<int> due;
+  for (const auto& row : player.Rows<MainTask_Data>()) {
+    // The era's own tasks are the era track's.
+    if (row->TaskSort != 2 || row->IsAgeTask == 1) continue;
+    if (IsCompleted(player, row->id) || IsRunning(player, row->id)) continue;
+    if (LimitsMet(player, *row)) due.push_back(row->id);
+  }
+  return due;
+}
+
+bool Met(Player& player, const RunningTask& task) {
+  const auto row = player.Row<MainTask_Data>(task.id);
+  if (Among(kReportedByClient, row->TaskType)) return true;
+  return std::ranges::all_of(Targets(*row), [&](const auto& target) {
+    const auto reached = task.reached.find(target.first);
+    return reached != task.reached.end() && reached->second >= target.second;
+  });
+}
+
+// The task goes with its reward; the tasks that were waiting for it come in its place.
+void Finish(Player& player, int id) {
+  auto& running = ChainOf(player).running;
+  const auto found = std::ranges::find(running, id, &RunningTask::id);
+  const RunningTask done = *found;
+  running.erase(found);
+  ChainOf(player).completed.push_back(id);
+  Grant(player, RewardOf(*player.Row<MainTask_Data>(id)));
+  const std::vector<int> next = Due(player);
+  for (const int nextId : next) running.push_back({.id = nextId});
+  auto& records = player.updates->Task;
+  if (next.size() == 1) {
+    const auto record = Record(player, running.back(), kReplace);
+    record->replaceTaskId = id;
+    records.push_back(record);
+  } else {
+    records.push_back(Record(player, done, kDelete));
+    for (const int nextId : next) records.push_back(Record(player, {.id = nextId}, kAdd));
+  }
+  const auto completed = MakeRef<protos::CompletedTask>();
+  completed->taskIdList = ChainOf(player).completed;
+  player.updates->completedTask = completed;
+}
+
+void CountMain(Player& player, TaskProgress& progress) {
+  for (RunningTask& task : ChainOf(player).running) {
+    const auto row = player.Row<MainTask_Data>(task.id);
+    if (row->TaskType != progress.kind) continue;
+    bool changed = false;
+    for (const auto& [target, need] : Targets(*row)) {
+      if (target != 0 && target != progress.target) continue;
+      int& reached = task.reached[target];
+      reached = std::min(need, reached + progress.amount);
+      changed = true;
+    }
+    if (changed) player.updates->Task.push_back(Record(player, task, kUpdate));
+  }
+}
+
+// What the player did, as progress of the kinds of task that it counts for.
+void OnPlanted(Player& player, CropPlanted& planted) {
+  player.Raise(TaskProgress{kPlanting, planted.cropCid, 1});
+}
+void OnReaped(Player& player, CropReaped& reaped) {
+  player.Raise(TaskProgress{kGetItem, reaped.cropCid, reaped.count});
+}
+void OnCollected(Player& player, GoodsCollected& collected) {
+  player.Raise(TaskProgress{kGetItem, collected.itemId, collected.count});
+  player.Raise(TaskProgress{kProcessedGoods, collected.itemId, collected.count});
+}
+void OnOrderFilled(Player& player, OrderFilled&) { player.Raise(TaskProgress{kOrder, 0, 1}); }
+void OnBuilt(Player& player, BuildingAdded& added) {
+  player.Raise(TaskProgress{kBuildBuilding, added.building->cid, 1});
+}
+void OnUpgraded(Player& player, BuildingUpgraded& upgraded) {
+  player.Raise(TaskProgress{kBuildingUpgrade, upgraded.building->cid, 1});
+  player.Raise(TaskProgress{kBuildLevelUpTo, upgraded.building->cid, 1});
+}
+
+// The kinds that the server finishes are finished as soon as they are met.
+void FinishMet(Player& player, BeforeReply&) {
+  for (bool finished = true; finished;) {
+    finished = false;
+    for (const RunningTask& task : ChainOf(player).running) {
+      const auto row = player.Row<MainTask_Data>(task.id);
+      if (Among(kFinishedByClient, row->TaskType) || !Met(player, task)) continue;
+      Finish(player, task.id);
+      finished = true;
+      break;
+    }
+  }
+}
+
+void TryFinish(Player& player, const protos::TaskTryFinish_C& request,
+               protos::TaskTryFinish_S& reply) {
+  const auto& running = ChainOf(player).running;
+  const auto task = std::ranges::find(running, request.taskId, &RunningTask::id);
+  Require(task != running.end(), kNotFound, "the task is not running");
+  const auto row = player.Row<MainTask_Data>(request.taskId);
+  Require(request.force || Among(kFinishedByClient, row->TaskType), kBadRequest,
+          "the server finishes this task");
+  Require(Met(player, *task), kNotReady, "the task's targets are not met");
+  Finish(player, request.taskId);
+  reply.result = true;
+}
+
+void AllCompleted(Player& player, const protos::GetAllCompletedTask_C&,
+                  protos::GetAllCompletedTask_S& reply) {
+  reply.taskIds = ChainOf(player).completed;
+}
+
+void TryGet(Player& player, const protos::TaskTryGet_C& request, protos::TaskTryGet_S& reply) {
+  reply.result = false;
+  for (const int id : request.taskId) {
+    const auto row = player.FindRow<MainTask_Data>(id);
+    if (!row || IsCompleted(player, id) || IsRunning(player, id)) continue;
+    if (!request.force && !LimitsMet(player, *row)) continue;
+    ChainOf(player).running.push_back({.id = id});
+    player.updates->Task.push_back(Record(player, {.id = id}, kAdd));
+    reply.result = true;
+  }
+}
+
+void CheckTask(Player&, const protos::CheckTaskFungas_C& request,
+               protos::CheckTaskFungas_S& reply) {
+  reply.taskId = request.taskId;
+  reply.result = true;
+}
+
+void StartChain(Player& player, NewPlayer&) {
+  for (const int id : Due(player)) ChainOf(player).running.push_back({.id = id});
+}
+
+void ShowChain(Player& player, Login& login) {
+  login.data.allCompletedTasks = ChainOf(player).completed;
+  for (const RunningTask& task : ChainOf(player).running) {
+    player.updates->Task.push_back(Record(player, task, kAdd));
+  }
+}
+
+// A new era may open tasks that waited for its level.
+void HandOutNewlyDue(Player& player, BeforeReply&) {
+  for (const int id : Due(player)) {
+    ChainOf(player).running.push_back({.id = id});
+    player.updates->Task.push_back(Record(player, {.id = id}, kAdd));
+  }
+}
+
+const Feature kTasks("tasks", [](Registry& registry) {
+  registry.Route(TryFinish);
+  registry.Route(TryGet);
+  registry.Route(AllCompleted);
+  registry.Route(CheckTask);
+  registry.On(StartChain, Order::Last);
+  registry.On(ShowChain);
+  registry.On(OnPlanted);
+  registry.On(OnReaped);
+  registry.On(OnCollected);
+  registry.On(OnOrderFilled);
+  registry.On(OnBuilt);
+  registry.On(OnUpgraded);
+  registry.On(CountMain);
+  registry.On(FinishMet);
+  registry.On(HandOutNewlyDue);
+});
+
+}  // namespace
+
+std::vector<int> CompletedTasks(Player& player) { return ChainOf(player).completed; }
+
+std::vector<int> RunningTasks(Player& player) {
+  std::vector<int> ids;
+  for (const RunningTask& task : ChainOf(player).running) ids.push_back(task.id);
+  return ids;
+}
+
+}  // namespace sandbox

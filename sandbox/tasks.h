@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+// One step of progress for the tasks of a kind, toward `target` (0 in a task counts any target).
+struct TaskProgress {
+  int kind;
+  int target;
+  int amount;
+};
+
+std::vector<int> CompletedTasks(Player& player);
+std::vector<int> RunningTasks(Player& player);
+
+}  // namespace sandbox

@@ -1,0 +1,128 @@
+#include "tasks/handlers/task_kinds.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace thornvale {
+namespace {
+
+using T = TaskType;
+using G = MainTaskGuideParam;
+namespace count = task_counting;
+namespace go = task_goto;
+namespace ready = task_ready;
+
+// Kinds that the server counts and whose go-to is a building of the target's kind.
+bool ToTargetBuilding(KindTaskHandler&, int id) { return go::ToBuilding(id, true); }
+
+}  // namespace
+
+const std::vector<TaskKind>& TaskKinds() {
+  static const std::vector<TaskKind> kinds = {
+      {T::Planting, count::AddAmount, go::Planting, nullptr, G::Farm},
+      {T::GetItem, count::AddAmount, go::GetItem},
+      {T::ExploreStart, count::AddOne, go::HudArrow},
+      {T::ExploreCompleted, count::AddOne, go::HudArrow},
+      {T::BossCompleted, count::MarkDone, go::Nowhere},
+      {T::UnlockTileMap, count::MarkDone, go::Nowhere},
+      {T::ElvesUpgrade, count::AddOne, go::HudArrow},
+      {T::ProcessedGoods, count::AddOne, go::ProcessedGoods, nullptr, G::Plant},
+      {T::Feed, count::AddOne, go::Feed},
+      {T::BuildBuilding, count::AddOne, go::BuildBuilding, nullptr, G::BuildingStore},
+      {T::Order, count::OrderDelivered, go::Order, ready::Order},
+      {T::Ruin, count::FirstTargetZero, go::StandingBuilding, ready::Ruin, G::BuildingStore},
+      {T::PutoutFire, count::FirstTargetZero, go::FireBuilding},
+      {T::BuildRoad, count::AddAmount, go::BuildRoad},
+      {T::UnlockBuild, count::AddOne, ToTargetBuilding, ready::UnlockBuild},
+      {T::Population, count::NotCounted, go::PopulationHouse, nullptr, G::BuildingStore},
+      {T::IslandFinished, count::AnyOrThis, go::IslandBoat},
+      {T::FindBuilding, nullptr, ToTargetBuilding},
+      {T::CollectType, nullptr, go::Nowhere, ready::CollectType},
+      {T::FeedOrder, nullptr, go::PopulationHouse},
+      {T::SatisfactionLevel, nullptr, go::Nowhere},
+      {T::BuildingUpgrade, nullptr, go::StandingBuilding, ready::BuildingUpgrade,
+       G::BuildingUpgrade},
+      {T::LinkBuildingRuin, nullptr, ToTargetBuilding},
+      {T::ShipOrder, nullptr, go::ShipOrder},
+      {T::AskForTask, nullptr, go::Nowhere},
+      {T::InstanceFinished, nullptr, go::Nowhere},
+      {T::MergeGameTask, nullptr, go::Nowhere},
+      {T::MineTask, nullptr, go::Nowhere},
+      {T::BalloonFinished, count::AddOne, go::Nowhere},
+      {T::EnterInstance, nullptr, go::Nowhere},
+      {T::Achievement, nullptr, go::EraBuilding, nullptr, G::Achievement},
+      {T::BeachItemTap, nullptr, go::Nowhere},
+      {T::CurrencyAdd, nullptr, go::CurrencyAdd, nullptr, G::None, nullptr, go::OffersCurrencyGoTo},
+      {T::CurrencyRemove},
+      {T::ItemRemove, nullptr, go::Nowhere},
+      {T::Elves, nullptr, go::Nowhere},
+      {T::QuenloLibrary, nullptr, go::Nowhere},
+      {T::HeroUpgradeCount, nullptr, go::Nowhere},
+      {T::HeroUpgradeTarget, nullptr, go::Nowhere},
+      {T::HeroStarUpgradeCount, nullptr, go::Nowhere},
+      {T::HeroStarUpgradeTarget, nullptr, go::Nowhere},
+      {T::ChangedName, nullptr, go::EraBuilding},
+      {T::CreateItem, nullptr, go::ProcessedGoods},
+      {T::BuildLevelUpTo, nullptr, ToTargetBuilding, ready::BuildLevelUpTo, G::BuildingUpgrade},
+      {T::BuildingPackage, nullptr, go::Nowhere},
+      {T::BuildingMonster, nullptr, ToTargetBuilding},
+      {T::BuildingCollectRope, nullptr, ToTargetBuilding},
+      {T::GetBuild, nullptr, go::Nowhere},
+      {T::ClickBuilding, count::AddOne, go::ClickBuilding},
+      {T::VisitOther, nullptr, go::Nowhere},
+      {T::VisitLike, nullptr, go::Nowhere},
+      {T::VisitComment, nullptr, go::Nowhere},
+      {T::WatchAD, nullptr, go::Nowhere},
+      {T::SignAD, nullptr, go::Nowhere},
+      {T::OpenFrame, count::ViewOpened, go::ViewKey},
+      {T::SiKuLaTask, nullptr, go::Nowhere},
+      {T::MarketWilling, nullptr, go::Nowhere},
+      {T::ScrapsCollectType, nullptr, go::Nowhere, ready::CollectType},
+      {T::BuildGiftType, nullptr, go::StandingBuilding},
+      {T::EnteryActivity, nullptr, go::Nowhere},
+      {T::ActivityTimeLimit, nullptr, go::Nowhere},
+      {T::ActivityFishType, nullptr, go::Nowhere},
+      {T::ActivityFishCount, nullptr, go::Nowhere},
+      {T::ActivityFishByOne, nullptr, go::Nowhere},
+      {T::ActivityQuenLibraryScore, nullptr, go::Nowhere},
+      {T::ActivityQuenLibraryRanking, nullptr, go::Nowhere},
+      {T::HolidayPutBuilding, count::LengthOnly, go::Nowhere},
+      {T::OpenRankUI, count::LengthOnly, go::Nowhere},
+      {T::OpenUIFinishTask, count::LengthOnly, go::ViewKey},
+      {T::ClickTaskIcon, count::AddOne, go::Nowhere},
+  };
+  return kinds;
+}
+
+KindTaskHandler::KindTaskHandler(TaskType type) {
+  const auto& kinds = TaskKinds();
+  const auto found = std::ranges::find(kinds, type, &TaskKind::type);
+  if (found == kinds.end()) throw std::invalid_argument("no handler for " + EnumName(type));
+  _kind = &*found;
+  _hasCanGoto = _kind->goTo != nullptr;
+}
+
+bool KindTaskHandler::HasCanGoto() const {
+  if (_kind->offersGoTo) return _kind->offersGoTo(*this);
+  return _hasCanGoto;
+}
+
+bool KindTaskHandler::GotoTip(int id) { return _kind->goTo && _kind->goTo(*this, id); }
+
+bool KindTaskHandler::IsReadyToComplete() const { return _kind->ready && _kind->ready(*this); }
+
+std::pair<MainTaskGuideParam, int> KindTaskHandler::CacheGuideParam() const {
+  return {_kind->hint, _kind->hintValue ? _kind->hintValue(*this) : 0};
+}
+
+void KindTaskHandler::DoTrigger(const std::vector<Payload>& params) {
+  if (_kind->counting) _kind->counting(*this, params);
+}
+
+std::optional<std::pair<int, int>> KindTaskHandler::FirstTarget() const {
+  const Ref<MainTask>& task = Task();
+  if (!task || task->TotalCount().empty()) return std::nullopt;
+  return *task->TotalCount().begin();
+}
+
+}  // namespace thornvale

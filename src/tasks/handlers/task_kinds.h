@@ -1,0 +1,112 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "tasks/task_handler.h"
+
+namespace thornvale {
+
+class KindTaskHandler;
+
+// How events count for a kind of task, where its go-to leads, and when it is ready.
+struct TaskKind {
+  using Counting = void (*)(KindTaskHandler& handler, const std::vector<Payload>& params);
+  using GoTo = bool (*)(KindTaskHandler& handler, int id);
+  using Ready = bool (*)(const KindTaskHandler& handler);
+
+  TaskType type = TaskType::None;
+  Counting counting = nullptr;  // None: the server counts.
+  GoTo goTo = nullptr;          // None: no go-to.
+  Ready ready = nullptr;        // None: never ready by one action.
+  MainTaskGuideParam hint = MainTaskGuideParam::None;
+  // A hint whose value is not the target id.
+  int (*hintValue)(const KindTaskHandler& handler) = nullptr;
+  // A go-to that is offered only for some tasks.
+  bool (*offersGoTo)(const KindTaskHandler& handler) = nullptr;
+};
+
+// The kinds that have a handler, in the order of TaskType.
+const std::vector<TaskKind>& TaskKinds();
+
+// The handler of every kind: it follows its kind's row of TaskKinds.
+class KindTaskHandler : public BaseTaskHandler {
+ public:
+  explicit KindTaskHandler(TaskType type);
+
+  bool HasCanGoto() const override;
+  bool GotoTip(int id) override;
+  bool IsReadyToComplete() const override;
+  TaskType Kind() const { return _kind->type; }
+
+  // What the kinds' rules use of the base.
+  using BaseTaskHandler::FixBuildingCheckError;
+  using BaseTaskHandler::GetCurrentCount;
+  using BaseTaskHandler::IEnumerableTargetCount;
+  using BaseTaskHandler::IscheckTaskBuildInFog;
+  using BaseTaskHandler::Row;
+  using BaseTaskHandler::SetCurrentCount;
+  // The first target and its required count; none without targets.
+  std::optional<std::pair<int, int>> FirstTarget() const;
+
+ protected:
+  std::pair<MainTaskGuideParam, int> CacheGuideParam() const override;
+  void DoTrigger(const std::vector<Payload>& params) override;
+
+ private:
+  const TaskKind* _kind;
+};
+
+template <TaskType kType>
+class TaskKindHandler final : public KindTaskHandler {
+ public:
+  TaskKindHandler() : KindTaskHandler(kType) {}
+};
+
+// The rules of the kinds, by Part of the game that they lead to.
+namespace task_counting {
+void AddAmount(KindTaskHandler& handler, const std::vector<Payload>& params);
+void AddOne(KindTaskHandler& handler, const std::vector<Payload>& params);
+void MarkDone(KindTaskHandler& handler, const std::vector<Payload>& params);
+void AnyOrThis(KindTaskHandler& handler, const std::vector<Payload>& params);
+void FirstTargetZero(KindTaskHandler& handler, const std::vector<Payload>& params);
+void ViewOpened(KindTaskHandler& handler, const std::vector<Payload>& params);
+void OrderDelivered(KindTaskHandler& handler, const std::vector<Payload>& params);
+void LengthOnly(KindTaskHandler& handler, const std::vector<Payload>& params);
+void NotCounted(KindTaskHandler& handler, const std::vector<Payload>& params);
+}  // namespace task_counting
+
+namespace task_ready {
+bool BuildingUpgrade(const KindTaskHandler& handler);
+bool BuildLevelUpTo(const KindTaskHandler& handler);
+bool UnlockBuild(const KindTaskHandler& handler);
+bool Ruin(const KindTaskHandler& handler);
+bool CollectType(const KindTaskHandler& handler);
+bool Order(const KindTaskHandler& handler);
+}  // namespace task_ready
+
+namespace task_goto {
+// To a building of the kind, or to the store that sells it.
+bool ToBuilding(int cid, bool toStore);
+bool Planting(KindTaskHandler& handler, int id);
+bool GetItem(KindTaskHandler& handler, int id);
+bool ProcessedGoods(KindTaskHandler& handler, int id);
+bool BuildBuilding(KindTaskHandler& handler, int id);
+bool Order(KindTaskHandler& handler, int id);
+bool StandingBuilding(KindTaskHandler& handler, int id);
+bool BuildRoad(KindTaskHandler& handler, int id);
+bool ClickBuilding(KindTaskHandler& handler, int id);
+bool PopulationHouse(KindTaskHandler& handler, int id);
+bool Feed(KindTaskHandler& handler, int id);
+bool ShipOrder(KindTaskHandler& handler, int id);
+bool CurrencyAdd(KindTaskHandler& handler, int id);
+bool OffersCurrencyGoTo(const KindTaskHandler& handler);
+bool ViewKey(KindTaskHandler& handler, int id);
+bool EraBuilding(KindTaskHandler& handler, int id);
+bool HudArrow(KindTaskHandler& handler, int id);
+bool FireBuilding(KindTaskHandler& handler, int id);
+bool IslandBoat(KindTaskHandler& handler, int id);
+bool Nowhere(KindTaskHandler& handler, int id);
+}  // namespace task_goto
+
+}  // namespace thornvale

@@ -1,0 +1,500 @@
+// How the strip's cells move as the task list changes: a new cell slides in at the top, a finished
+// one flies its reward to the HUD and leaves, a replaced one is swapped in place, and one that has
+// become ready moves up. Every move is a step of the strip's own group on the sequence line.
+#include <algorithm>
+
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/limit_time_activity.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "core/timer.h"
+#include "engine/anim/tween.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "tables/CharacterStatic.h"
+#include "tables/Guide2.h"
+#include "tables/MainTask.h"
+#include "tasks/era_upgrade_impl.h"
+#include "tasks/main_task_module.h"
+#include "tasks/views/main_task_grid.h"
+#include "tasks/views/main_task_view.h"
+#include "tasks/views/main_task_window_param.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "ui/tween/ui_tweener.h"
+#include "ui/ui_service.h"
+#include "world/gesture_service.h"
+
+namespace thornvale {
+namespace {
+
+using Kind = SequenceLineChunkGroupType;
+using Steps = std::vector<Ref<SequenceLineChunkSetting>>;
+
+constexpr char kWindow[] = "MainTaskWindowView";
+constexpr int kLevelGiftDialog = 40011250;
+constexpr int kSilentTask = 700006;
+constexpr int kUnflownItem = 43040300;
+constexpr int kWindowOpenedByTap[] = {50010001, 50010008};
+constexpr float kEnterEventDelay = 0.01f;
+
+bool PopupShowing() {
+  const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
+  return popups && popups->IsPopped() && popups->Popup();
+}
+
+bool BelowTarget(const IMainTask& task) {
+  const auto& counts = task.TargetCount().entries();
+  const auto& totals = task.TotalCount();
+  if (counts.empty() || totals.empty()) return false;
+  return counts.begin()->second < totals.begin()->second;
+}
+
+Ref<SequenceLineChunkSetting> AsyncStep(Callback<Task<>()> run, std::string tag) {
+  const auto step = MakeRef<RunAsyncFuncChunkSetting>(Kind::NewTask, std::move(run));
+  step->Tagged(std::move(tag));
+  return step;
+}
+
+Ref<SequenceLineChunkSetting> SyncStep(Callback<> run, std::string tag) {
+  const auto step = MakeRef<RunSyncFuncChunkSetting>(Kind::NewTask, std::move(run));
+  step->Tagged(std::move(tag));
+  return step;
+}
+
+Ref<SequenceLineChunkSetting> EventStep(LocalMessageType id, std::string tag) {
+  return SyncStep({kNoOwner, [id] { Game::Event().Dispatch(id); }}, std::move(tag));
+}
+
+float LongestTween(Handle<Node> node) {
+  float longest = 0;
+  if (!node) return longest;
+  for (const Handle<UITweener>& tween : node->GetAll<UITweener>()) {
+    longest = std::max(longest, tween->delay + tween->duration);
+  }
+  return longest;
+}
+
+void Replay(Handle<Node> node) {
+  if (!node) return;
+  for (const Handle<UITweener>& tween : node->GetAll<UITweener>()) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+}
+
+}  // namespace
+
+void MainTaskView::ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task, Handle<Node> at,
+                                  bool clickOpen) {
+  const int id = task->Id();
+  QueueWindow(
+      ShowUIFormChunkSetting(
+          kWindow, MainTaskWindowParam(cell, task, at,
+                                       CheckTaskGuide(task->MainTaskData()->LevelLimt), clickOpen))
+          .Forced()
+          .Tagged(Format("Show Task Panel:{0}", id)));
+}
+
+void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task) {
+  const auto module = Injected<IMainTaskModule>();
+  const int dialog = task->MainTaskData()->FrontDialog;
+  if (PopupShowing() || Injected<EraUpgradeImpl>()->GetPauseShowUI()) {
+    module->SetMFrontDialogQueue(task);
+  } else {
+    module->PlayDialog(task, dialog);
+  }
+}
+
+// The front dialog that a new or replacing task plays, now or once the popups let it.
+void MainTaskView::StartTaskStory(const Ref<IMainTask>& task, bool mayKeepForLevelGift) {
+  const Ref<MainTask_Data> row = task->MainTaskData();
+  if (row->FrontGuide > 0 && BelowTarget(*task)) StartTaskGuide(row->FrontGuide, nullptr);
+  if (task->HasDialog() && BelowTarget(*task)) {
+    if (mayKeepForLevelGift && row->FrontDialog == kLevelGiftDialog) {
+      Injected<IMainTaskModule>()->_Level2Guide = task;
+    } else if (task->Id() != kSilentTask && row->FrontDialog > 0) {
+      PlayFrontDialog(task);
+    }
+  } else if (row->InstanceID > 0 && BelowTarget(*task) && row->FrontDialog > 0 &&
+             !Injected<ILimitTimeActivityImp>()->isOpenActivitysid(task->instanceSid())) {
+    PlayFrontDialog(task);
+  }
+}
+
+void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
+  if (!IsBelongToInstance(task->Id())) return;
+  try {
+    ResetGuideArrowCountDown(GuideTaskConditionType::TaskProcessType, false);
+    Queue(
+        RunAsyncFuncChunkSetting(Kind::NewTask, {this, [this, task] { return AddCellOnTop(task); }})
+            .Tagged(Format("Task Add Func {0}", task->Id())));
+    const Ref<MainTask_Data> row = task->MainTaskData();
+    if (task->TaskSort() == TaskSort::DialogTask) {
+      if (task->TaskType() == TaskType::ClickTaskIcon && row->FrontGuide > 0 &&
+          BelowTarget(*task)) {
+        StartTaskGuide(row->FrontGuide, nullptr);
+      }
+      return;
+    }
+    if (task->TaskSort() != TaskSort::TargetTask) return;
+    StartTaskStory(task, true);
+    const auto module = Injected<IMainTaskModule>();
+    if (module->OnceAppendTaskCount <= 1) {
+      if (_grids.size() > 1 && _grids[1] && _grids[1]->MainTaskID() == task->Id()) {
+        _defaultPos->SetAnchoredPosition({0, _defaultPos->AnchoredPosition().y + 100});
+      }
+      const bool byTap = std::ranges::count(kWindowOpenedByTap, task->Id()) > 0;
+      const int id = task->Id();
+      ShowUIFormChunkSetting window(kWindow);
+      window.WithParamFrom({this, [this, task, id, byTap] {
+                              return Payload(MainTaskWindowParam(
+                                  GetMainTaskGrid(id), task, _defaultPos,
+                                  CheckTaskGuide(task->MainTaskData()->LevelLimt), byTap));
+                            }});
+      QueueWindow(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
+    }
+    --module->OnceAppendTaskCount;
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    Injected<IGestureService>()->UnlockScreen(LockType::All);
+  }
+}
+
+Task<> MainTaskView::AddCellOnTop(Ref<IMainTask> task) {
+  _isScrollLock = true;
+  co_await JumpAsync(0);
+  DisconnectAllGridParent();
+  const Handle<Node> slot = CreatePlaceholder(task->Id());
+  co_await NextFrame();
+  ConnectAllGridParent(false, 0);
+  CreateGrid(task, slot, false, 0);
+  PlayEnterAniWithGrid(task->Id(), GetMainTaskGrid(task->Id()));
+  _isScrollLock = false;
+}
+
+void MainTaskView::OnTaskRemove(Ref<IMainTask> task) {
+  if (!IsBelongToInstance(task->Id())) return;
+  try {
+    ResetGuideArrowCountDown(task->Id() == repairBridgeTaskId
+                                 ? GuideTaskConditionType::AllType
+                                 : GuideTaskConditionType::TaskProcessType,
+                             false);
+    for (const auto& step : InternalRmGrid(task, false)) Queue(*step);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+  }
+}
+
+void MainTaskView::OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask) {
+  if (!IsBelongToInstance(oldTask->Id())) return;
+  try {
+    ResetGuideArrowCountDown(GuideTaskConditionType::TaskProcessType, false);
+    for (const auto& step : InternalRmGrid(oldTask, true)) Queue(*step);
+    Queue(RunAsyncFuncChunkSetting(
+              Kind::NewTask,
+              {this, [this, oldTask, newTask] { return ReplaceCell(oldTask, newTask); }})
+              .Tagged(Format("Task Replace {0}", newTask->Id())));
+    StartTaskStory(newTask, false);
+    if (Game::Guide()->HasGoingGuide()) {
+      Log::Warning("MainTaskView OnTaskAdd GuideService.HasGoingGuide not show MainTaskWindowView");
+      return;
+    }
+    const int id = newTask->Id();
+    ShowUIFormChunkSetting window(kWindow);
+    window.WithParamFrom({this, [this, newTask, id] {
+                            return Payload(MainTaskWindowParam(
+                                GetMainTaskGrid(id), newTask, GetGrid(id),
+                                CheckTaskGuide(newTask->MainTaskData()->LevelLimt), false));
+                          }});
+    QueueWindow(window.Forced().Tagged(Format("Show Task Panel:{0}", id)));
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    Injected<IGestureService>()->UnlockScreen(LockType::All);
+  }
+}
+
+// The new cell takes the old one's place, in a slot of its own there.
+Task<> MainTaskView::ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask) {
+  const int position = PositionOf(oldTask->Id());
+  const int at = std::max(position, 0);
+  co_await RmTaskGrid(position, position < 0);
+  _isScrollLock = true;
+  co_await DelayReal(_moveTime);
+  CreatePlaceholder(newTask->Id())->SetSiblingIndex(at);
+  CreateGrid(newTask, ScrollContent()->Child(at), true, at);
+  PlayEnterAniWithGrid(newTask->Id(), GetMainTaskGrid(newTask->Id()));
+  _isScrollLock = false;
+}
+
+Steps MainTaskView::InternalRmGrid(Ref<IMainTask> task, bool isReplace) {
+  Steps steps;
+  const int id = task->Id();
+  try {
+    const Ref<MainTask_Data> row = task->MainTaskData();
+    if (task->TaskSort() == TaskSort::DialogTask) {
+      steps.push_back(
+          AsyncStep({this, [this, id, isReplace] { return TakeOffCell(id, isReplace, false); }},
+                    Format("Task Rm {0}", id)));
+      steps.push_back(EventStep(LocalMessageType::CC_GUIDE_CLICK_MAIN_TASK_DIALOG_TASK_COMPLETED,
+                                Format("click main task dialog task completed {0}", id)));
+    } else {
+      steps.push_back(AsyncStep({this, [this, id] { return JumpAsync(SlotIndexOf(id)); }}, ""));
+      steps.push_back(SyncStep({this, [this, task] { DropReward(task); }},
+                               Format("task reward drop  {0}", id)));
+      if (task->Status() == MainTaskStatus::Completed) CheckHeroRewards(*task);
+      steps.push_back(
+          AsyncStep({this, [this, id, isReplace] { return TakeOffCell(id, isReplace, false); }},
+                    Format("task rm {0}", id)));
+      steps.push_back(EventStep(LocalMessageType::CC_GUIDE_MAIN_TASK_WAITING_TASK_FINISH,
+                                Format("main task finished {0}", id)));
+    }
+    if (row->AfterDialog > 0) {
+      const int dialog = row->AfterDialog;
+      steps.push_back(SyncStep({kNoOwner,
+                                [dialog, id] {
+                                  Game::Sequence()->Insert(DialogChunkSetting(dialog).Tagged(
+                                      Format("Task after dialog {0}", id)));
+                                }},
+                               Format("Task after dialog {0}", id)));
+      steps.push_back(EventStep(LocalMessageType::MAIN_TASK_FONT_DIALOG_OVER,
+                                Format("task dialog over {0}", id)));
+    }
+    if (row->AfterGuide >= 1) {
+      if (row->isTaskGuideRepeat == 1 && Game::Guide()->IsSaveGuide(row->AfterGuide)) {
+        Log::Debug("MainTaskView the after guide {0} of task {1} was saved", row->AfterGuide, id);
+      } else {
+        StartTaskGuide(row->AfterGuide, &steps);
+      }
+    }
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    Injected<IGestureService>()->UnlockScreen(LockType::All);
+  }
+  return steps;
+}
+
+int MainTaskView::SlotIndexOf(int taskId) const {
+  const int position = PositionOf(taskId);
+  if (position < 0) return 0;
+  const Handle<MainTaskGrid>& cell = _grids[position];
+  return cell ? GetIndexByTrans(cell->GetNode()->Parent()) : 0;
+}
+
+// Takes the cell off, unless a replacing cell is to take its place, and lets the others close up.
+Task<> MainTaskView::TakeOffCell(int taskId, bool isReplace, bool setGrids) {
+  const int position = GetIndexByTaskId(taskId);
+  _isScrollLock = true;
+  co_await JumpAsync(SlotIndexOf(taskId));
+  if (!isReplace) {
+    co_await RmTaskGrid(position, PositionOf(taskId) < 0);
+    DisconnectAllGridParent();
+    co_await NextFrame();
+    ConnectAllGridParent(false, position);
+    if (setGrids) SetGrids();
+  }
+  _isScrollLock = false;
+}
+
+void MainTaskView::DropReward(const Ref<IMainTask>& task) {
+  if (task->Status() != MainTaskStatus::Completed) return;
+  const int position = SlotIndexOf(task->Id());
+  const Handle<Node> content = ScrollContent();
+  const Handle<Node> from =
+      position < content->ChildCount() ? content->Child(position) : _defaultPos;
+  const Vec3 start = from->Position() + Vec3(_dropOffset, 0);
+  std::vector<AssetsEntry> flown;
+  for (const AssetsEntry& reward : task->Reward()) {
+    if (reward.type == AssetsType::Currency) flown.push_back(reward);
+    if (reward.type == AssetsType::Item && reward.id != kUnflownItem) flown.push_back(reward);
+  }
+  if (flown.empty()) return;
+  DropSetting drop(flown);
+  drop.IsTaskAssets = true;
+  // The slot is a node of the interface.
+  DropHelper::Drop(drop.From(Vec2(start), PosType::Screen));
+}
+
+void MainTaskView::CheckHeroRewards(const IMainTask& task) {
+  for (const AssetsEntry& reward : task.Reward()) {
+    if (reward.type != AssetsType::Hero) continue;
+    const Ref<CharacterStatic_Data> row = CharacterStatic_Data::Get(reward.id);
+    if (!row) throw std::runtime_error(Format("Character is null. id :'{0}'", reward.id));
+    if (row->Type < 0 || row->Type > 2) {
+      throw std::runtime_error(Format("Type is not support. type:'{0}'", row->Type));
+    }
+  }
+}
+
+// Takes the cell at that position off the strip, with its exit animation.
+Task<> MainTaskView::RmTaskGrid(int index, bool alreadyGone) {
+  if (alreadyGone || index < 0 || index >= static_cast<int>(_grids.size())) {
+    if (!alreadyGone) Log::Warning(" _grids. allCount:{0} Count:{1}", _grids.size(), index);
+    co_return;
+  }
+  const Handle<MainTaskGrid> cell = _grids[index];
+  const int taskId = cell ? cell->MainTaskID() : 0;
+  if (cell) cell->Dispose();
+  _grids.erase(_grids.begin() + index);
+  if (!cell) {
+    UpdateScrollRectDescorator();
+    std::erase(_guideGrids, taskId);
+    co_await NextFrame();
+    resetTime = static_cast<float>(Clock::RealTime());
+    co_return;
+  }
+  const Handle<Node> slot = cell->GetNode()->Parent();
+  cell->GetNode()->SetParent(_taskTempRoot, Keep::World);
+  UpdateScrollRectDescorator();
+  co_await PlayExitAniWithGrid(cell);
+  if (cell) cell->GetNode()->Destroy();
+  if (slot && slot != _taskTempRoot) {
+    std::erase(_allPlaceholder, slot);
+    slot->Destroy();
+  }
+  const auto copy = std::ranges::find(_guideGrids, taskId);
+  if (copy != _guideGrids.end()) _guideGrids.erase(copy);
+  co_await NextFrame();
+  UpdateScrollRectDescorator();
+  resetTime = static_cast<float>(Clock::RealTime());
+}
+
+void MainTaskView::PlayEnterAniWithGrid(int taskId, Handle<MainTaskGrid> cell) {
+  if (!cell) return;
+  Replay(cell->GetNode()->FindDeep("OpenAni"));
+  Timer::OpenOneTimerWithSecond(
+      kEnterEventDelay, {this, [this, taskId](const Payload&) {
+                           Game::Event().Dispatch(LocalMessageType::CC_GUIDE_ADD_MAIN_TASK, taskId);
+                           _guideGrids.push_back(taskId);
+                         }});
+  resetTime = static_cast<float>(Clock::RealTime());
+}
+
+Task<> MainTaskView::PlayExitAniWithGrid(Handle<MainTaskGrid> cell) {
+  const Handle<Node> closing = cell ? cell->GetNode()->FindDeep("CloseAni") : Handle<Node>();
+  Replay(closing);
+  co_await DelayReal(LongestTween(closing));
+  resetTime = static_cast<float>(Clock::RealTime());
+}
+
+void MainTaskView::DisconnectAllGridParent() {
+  for (const Handle<MainTaskGrid>& cell : _grids) {
+    if (!cell) continue;
+    KillTweens(cell->GetNode());
+    cell->GetNode()->SetParent(_taskTempRoot, Keep::World);
+  }
+}
+
+// The cells go back to the slots in order; those above `index` glide there.
+void MainTaskView::ConnectAllGridParent(bool isAdd, int index) {
+  const int last = static_cast<int>(_grids.size()) - (isAdd ? 2 : 1);
+  const Handle<Node> content = ScrollContent();
+  for (int i = 0; i <= last && i < content->ChildCount(); ++i) {
+    const Handle<MainTaskGrid>& cell = _grids[i];
+    if (!cell) continue;
+    const Handle<Node> slot = content->Child(i);
+    KillTweens(cell->GetNode());
+    cell->GetNode()->SetParent(slot, Keep::World);
+    slot->name = Format("MainTask [{0}]", cell->MainTaskID());
+    if (index < 1 || i < index) TweenLocalMove(cell->GetNode(), {}, _moveTime);
+  }
+  SetGrids();
+}
+
+void MainTaskView::UpdateGridReadyState() {
+  if (_isShowTaskMove) {
+    Log::Warning("MainTaskView UpdateGridReadyState() called _isShowTaskMoveing!");
+    return;
+  }
+  const auto module = Injected<IMainTaskModule>();
+  std::vector<Handle<MainTaskGrid>> moving;
+  for (const Handle<MainTaskGrid>& cell : _grids) {
+    if (!cell) continue;
+    if (!module->IsCompleteTask(cell->MainTaskID()) && cell->IsReadyTrigger()) {
+      if (GetIndexByTaskId(cell->MainTaskID()) < 1) {
+        Log::Debug("MainTaskView task {0} is ready and first already", cell->MainTaskID());
+      } else {
+        moving.push_back(cell);
+      }
+    }
+    cell->UpdateReadyEffect();
+  }
+  if (moving.empty()) return;
+  _isShowTaskMove = true;
+  for (const Handle<MainTaskGrid>& cell : moving) RemoveAndAddFirstGrid(cell);
+}
+
+void MainTaskView::RemoveAndAddFirstGrid(Handle<MainTaskGrid> cell) {
+  const Ref<IMainTask> task = cell->MainTask();
+  const int id = task->Id();
+  Queue(RunAsyncFuncChunkSetting(Kind::NewTask,
+                                 {this, [this, id] { return TakeOffCell(id, false, true); }})
+            .Tagged(Format("Task Rm {0}", id)));
+  Queue(
+      RunAsyncFuncChunkSetting(Kind::NewTask, {this, [this, task] { return MoveCellToTop(task); }})
+          .Tagged(Format("Task Add Func {0}", id)));
+  if (Game::Guide()->HasGoingGuide()) {
+    Log::Warning(
+        "MainTaskView RemoveAndAddFirstGrid GuideService.HasGoingGuide not show "
+        "MainTaskWindowView");
+    return;
+  }
+  ShowTaskWindow(cell, task, _defaultPos, false);
+}
+
+Task<> MainTaskView::MoveCellToTop(Ref<IMainTask> task) {
+  co_await AddCellOnTop(task);
+  _isShowTaskMove = false;
+}
+
+void MainTaskView::StartTaskGuide(int guideId, Steps* steps) {
+  if (guideId < 1) return Log::Warning("MainTaskView StartTaskGuide guideId <= 0");
+  const Ref<Guide2_GuideData> guide = Guide2_GuideData::Get(guideId);
+  if (!guide)
+    return Log::Warning("MainTaskView StartTaskGuide guideData is null guideId = {0}", guideId);
+  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) LockForInstanceGuide(*guide);
+  const Callback<> start = {this, [this, guideId] {
+                              ReleaseOneLock();
+                              Game::Guide()->StartGuide(guideId);
+                            }};
+  if (steps) {
+    steps->push_back(SyncStep(start, Format("start task guide {0}", guideId)));
+    return;
+  }
+  Game::Sequence()->Insert(
+      RunSyncFuncChunkSetting(
+          {this, [this, start,
+                  guideId] { Queue(*SyncStep(start, Format("start task guide {0}", guideId))); }})
+          .Tagged(Format("queue task guide {0}", guideId)));
+}
+
+// Away from the main island a guide's first steps must not be tapped past.
+void MainTaskView::LockForInstanceGuide(const Guide2_GuideData& guide) {
+  Injected<IGestureService>()->LockScreen(LockType::All, 0);
+  ++_screenLocks;
+  Ref<Guide2_GuideData> step = Guide2_GuideData::Get(guide.ID);
+  bool longGuide = true;
+  for (int i = 0; i < 3 && longGuide; ++i) {
+    longGuide = step && step->nextId != -1;
+    if (longGuide) step = Guide2_GuideData::Get(step->nextId);
+  }
+  if (longGuide) {
+    Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel(true);
+    if (Game::UI()->IsOpened("AccountLevelUpView")) CloseView("AccountLevelUpView");
+  }
+  Timer::OpenOneTimerWithSecond(MainTaskLockTime,
+                                {this, [this](const Payload&) { ReleaseOneLock(); }});
+}
+
+void MainTaskView::ReleaseOneLock() {
+  if (_screenLocks <= 0) return;
+  --_screenLocks;
+  Injected<IGestureService>()->UnlockScreen(LockType::All);
+}
+
+void MainTaskView::ReleaseLocks() {
+  while (_screenLocks > 0) ReleaseOneLock();
+}
+
+}  // namespace thornvale

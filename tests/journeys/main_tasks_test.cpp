@@ -1,0 +1,62 @@
+#include "protos/task.h"
+#include "sandbox/tasks.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kPlantWheat = 10001;
+constexpr int kHarvestWheat = 10002;
+constexpr int kPlantingReward = 20;
+constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+
+class MainTaskJourney : public Journey {
+ protected:
+  std::vector<int> Completed() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
+  }
+  std::vector<int> Running() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::RunningTasks(farmer); });
+  }
+  std::string FirstCount() { return player.Reads(std::string(kFirstCell) + "/CountTmp"); }
+  void PlantThreeWheat() {
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Shot("first task");
+  EXPECT_EQ(FirstCount(), "0/3");
+  EXPECT_EQ(Running(), std::vector{kPlantWheat});
+
+  const int coins = server.Coins();
+  PlantThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("next task");
+
+  EXPECT_EQ(Completed(), std::vector{kPlantWheat});
+  EXPECT_EQ(Running(), std::vector{kHarvestWheat});
+  EXPECT_EQ(FirstCount(), "0/3");
+  // Three seeds at a coin each, and the task's reward once.
+  EXPECT_EQ(server.Coins(), coins - 3 + kPlantingReward);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(server.Count<protos::TaskTryFinish_C>(), 0) << "the server finishes a planting task";
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(FirstCount(), "0/3");
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

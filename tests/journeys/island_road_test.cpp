@@ -39,7 +39,7 @@ class IslandRoadJourney : public Journey {
       return sandbox::BuildingsOfKind(farmer, kWarehouseCid).front()->level;
     });
   }
-  static int Level() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
+  static int Level() { return Injected<IUserDataModule>()->GetSelfUser()->ExpLevel; }
   static bool RegionIsOpen(int region) {
     return GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(region);
   }

@@ -10,7 +10,7 @@ using namespace island;
 
 constexpr int kPlantWheat = 10001;
 constexpr int kHarvestWheat = 10002;
-constexpr int kPlantingReward = 20;
+constexpr int kPlantingReward = 2;
 constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 
@@ -38,6 +38,7 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   EXPECT_EQ(FirstCount(), "0/3");
   EXPECT_EQ(Running(), std::vector{kPlantWheat});
 
+  const int diamonds = server.Diamonds();
   const int coins = server.Coins();
   PlantThreeWheat();
   player.Wait(3);
@@ -47,9 +48,10 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   EXPECT_EQ(Completed(), std::vector{kPlantWheat});
   EXPECT_EQ(Running(), std::vector{kHarvestWheat});
   EXPECT_EQ(FirstCount(), "0/3");
-  // Three seeds at a coin each, and the task's reward once.
-  EXPECT_EQ(server.Coins(), coins - 3 + kPlantingReward);
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  // The task's reward, once, and three seeds at a coin each.
+  EXPECT_EQ(server.Diamonds(), diamonds + kPlantingReward);
+  EXPECT_EQ(server.Coins(), coins - 3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
   EXPECT_EQ(server.Count<protos::TaskTryFinish_C>(), 0) << "the server finishes a planting task";
 
   player.Restart();

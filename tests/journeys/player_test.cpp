@@ -113,7 +113,8 @@ TEST_F(PlayerJourney, AReplyThatComesLateIsNotCountedTwice) {
   EXPECT_EQ(Held(Co), coins + 17);
 }
 
-TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
+// The account level pays its rewards; features open with the era, which the cottage moves.
+TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndPaysItsReward) {
   player.EnterIsland();
   server.Give(sandbox::Experience(35));
   player.Sync();
@@ -127,7 +128,8 @@ TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndOpensFeatures) {
   player.WaitUntilGone("HudDropView");
   EXPECT_EQ(Held(Co), 650);
   EXPECT_EQ(Held(Ex), 5);
-  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 2);
+  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 2);
+  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 1);
 
   server.Rewrite<protos::Login_C>(
       [](protos::Common_response_S& reply) { reply.updates->user.at(0)->isLevelUp = true; });

@@ -1,4 +1,5 @@
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
@@ -37,13 +38,13 @@ void BarnFromLevelThree() {
                              "128,1,2,1,unlock_market_soon,unlock_market"});
 }
 
-// Enough experience for the next level, and the level's news seen.
-void RiseALevel(JourneyServer& server, JourneyPlayer& player, int experience) {
-  server.Give(sandbox::Experience(experience));
+// The next era, as the cottage's upgrade brings it; features open with the era's level.
+void RiseAnEra(JourneyServer& server, JourneyPlayer& player) {
+  server.Arrange([](sandbox::Player& farmer) {
+    ++sandbox::Profile(farmer).ageLevel;
+    sandbox::ReportProfile(farmer).isAgeLevelUp = true;
+  });
   player.Sync();
-  player.WaitFor("AccountLevelUpView");
-  player.Tap("AccountLevelUpView/=Collect");
-  player.WaitUntilGone("AccountLevelUpView");
   player.Wait(8);
   player.WaitUntilQuiet();
 }
@@ -53,7 +54,7 @@ TEST_F(UnlockJourney, AFeatureIsHiddenThenGreyWithItsToastThenOpenAsTheLevelRise
   player.EnterIsland();
   EXPECT_FALSE(player.Sees(kBarn));
 
-  RiseALevel(server, player, 30);
+  RiseAnEra(server, player);
   ASSERT_TRUE(player.Sees(kBarn));
   EXPECT_EQ(player.Reads(kBarnLabel), "Level 3");
   player.Shot("grey_barn");
@@ -62,7 +63,7 @@ TEST_F(UnlockJourney, AFeatureIsHiddenThenGreyWithItsToastThenOpenAsTheLevelRise
   player.Wait(1);
   EXPECT_FALSE(player.Sees("WareHouseView"));
 
-  RiseALevel(server, player, 70);
+  RiseAnEra(server, player);
   EXPECT_FALSE(player.Sees(kBarnLabel));
   player.Tap(kBarn);
   player.WaitFor("WareHouseView");

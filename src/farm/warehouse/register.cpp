@@ -3,11 +3,13 @@
 #include "farm/warehouse/views/ware_house_exceed_view.h"
 #include "farm/warehouse/views/ware_house_up_level.h"
 #include "farm/warehouse/views/ware_house_view.h"
+#include "farm/warehouse/views/warehouse_gift_view.h"
 
 namespace thornvale {
 
 void RegisterWarehouse(ClassRegistry& registry) {
   registry.Add<WareHouseView>();
+  registry.Add<WarehouseGiftView>();
   registry.Add<WareHouseToggle>();
   registry.Add<WareHouseView_ItemScript>();
   registry.Add<WareHouseGotoItem>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/payload.h"
+
 namespace thornvale {
 
 // The elves' gift activity.
@@ -8,6 +10,7 @@ class IElfGiftDataModule {
   virtual ~IElfGiftDataModule() = default;
 
   virtual bool IsElfGiftScore(int itemId) const = 0;
+  virtual void OpenView(bool sequence, const Payload& param) = 0;
 };
 
 }  // namespace thornvale

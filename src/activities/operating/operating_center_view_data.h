@@ -11,6 +11,8 @@ enum class OperatingItemType {
   ActivityDailyTask = 14,
   AdSignReward = 13,
   ActivityGift = 21,
+  Threegridactivity = 23,
+  Sixgridactivity = 24,
   BlindBoxActivity = 22,
   IceGiftNewView = 42,
   BlindBoxActivity_Hero = 46,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/activity_type.h"
+#include "core/payload.h"
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -11,6 +12,8 @@ class ElfTempleDataModule : public RefCounted {
   bool GetIsUnlock(ActivityType activityType) const;
   // The last threshold is still ahead.
   bool IsNotMax() const;
+  // Its view, now or through the sequence line.
+  void OpenView(bool sequence, const Payload& param);
 };
 
 }  // namespace thornvale

@@ -10,6 +10,7 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
   bool IsOpen(int) const override { return false; }
   bool IsDouble(int) const override { return false; }
   std::pair<std::string, int> GetViewParam(int) const override { return {}; }
+  void OpenView(int) override {}
 };
 
 }  // namespace

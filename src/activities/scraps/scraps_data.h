@@ -24,6 +24,7 @@ class IScrapsDataImpl {
   virtual bool IsDouble(int buildingCid) const = 0;
   // The view that shows the island's papers, and its argument; no key without an activity.
   virtual std::pair<std::string, int> GetViewParam(int instanceId) const = 0;
+  virtual void OpenView(int instanceId) = 0;
 };
 
 // The battle passes of the scraps-paper activities.

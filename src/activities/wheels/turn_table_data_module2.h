@@ -5,7 +5,7 @@
 namespace thornvale {
 
 // From where the wheel is opened.
-enum class TurnTableEnterType { BuildingClickType };
+enum class TurnTableEnterType { BuildingClickType, Calendar = 5 };
 
 // The prize wheel.
 class ITurnTableDataModule2 {

@@ -38,6 +38,7 @@ void InstallWidgets() {
   RegisterComponent<Toggle>("Toggle");
   RegisterComponent<ToggleGroup>("ToggleGroup");
   RegisterComponent<Slider>("Slider");
+  RegisterComponent<RangeSlider>("RangeSlider");
   RegisterComponent<Scrollbar>("Scrollbar");
   RegisterComponent<InputField>("InputField");
   RegisterComponent<Dropdown>("Dropdown");

@@ -60,6 +60,22 @@ void Slider::Show() {
   }
 }
 
+void RangeSlider::SetLowValue(float low) {
+  _low = std::min(Part(low), _high);
+  Show();
+}
+
+void RangeSlider::SetHighValue(float high) {
+  _high = std::max(Part(high), _low);
+  Show();
+}
+
+void RangeSlider::Show() {
+  if (fillRect) AnchorBetween(*fillRect, 0, _low, _high);
+  if (lowHandleRect) AnchorBetween(*lowHandleRect, 0, _low, _low);
+  if (highHandleRect) AnchorBetween(*highHandleRect, 0, _high, _high);
+}
+
 void Scrollbar::SetValue(float value) {
   const float before = _value;
   SetValueSilently(value);

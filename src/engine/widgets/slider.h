@@ -53,6 +53,38 @@ class Slider : public Control, public DragHandler {
   float _value = 0;
 };
 
+// A span between two values of 0 to 1 across its track, such as the days an event runs: the fill
+// covers the span, and the low and high handles stand at its ends.
+class RangeSlider : public Component {
+ public:
+  Handle<Node> fillRect;
+  Handle<Node> lowHandleRect;
+  Handle<Node> highHandleRect;
+
+  void Fields(auto& visit) {
+    visit("fillRect", fillRect);
+    visit("lowHandleRect", lowHandleRect);
+    visit("highHandleRect", highHandleRect);
+    visit("low", _low);
+    visit("high", _high);
+  }
+
+  float LowValue() const { return _low; }
+  float HighValue() const { return _high; }
+  // Each is kept within 0 to 1 and on its side of the other.
+  void SetLowValue(float low);
+  void SetHighValue(float high);
+
+ protected:
+  void OnEnable() override { Show(); }
+
+ private:
+  void Show();
+
+  float _low = 0;
+  float _high = 1;
+};
+
 // A handle that covers a part of its parent. The value is 0 at the left or the bottom.
 class Scrollbar : public Control, public DragHandler {
  public:

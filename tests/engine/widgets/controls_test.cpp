@@ -69,6 +69,25 @@ TEST_F(ControlTest, ASliderFollowsTheFingerWithinItsRange) {
   EXPECT_EQ(node->Get<Slider>()->Value(), 1);
 }
 
+TEST_F(ControlTest, ARangeSliderCoversItsSpanAndKeepsItsEndsInOrder) {
+  const auto node = Show(R"(<Node size="1000 40" with="RangeSlider" fillRect="FillArea/Fill"
+                                  highHandleRect="HandleSlideArea/Handle2">
+                              <Node name="FillArea" anchor="stretch"><Image name="Fill"/></Node>
+                              <Node name="HandleSlideArea" anchor="stretch"><Node name="Handle2"/></Node>
+                            </Node>)");
+  const auto range = node->Get<RangeSlider>();
+  range->SetHighValue(0.671f);
+  range->SetLowValue(0.267f);
+  const auto fill = node->Find("FillArea/Fill");
+  EXPECT_FLOAT_EQ(fill->AnchorMin().x, 0.267f);
+  EXPECT_FLOAT_EQ(fill->AnchorMax().x, 0.671f);
+  EXPECT_FLOAT_EQ(node->Find("HandleSlideArea/Handle2")->AnchorMin().x, 0.671f);
+  range->SetLowValue(0.9f);
+  EXPECT_FLOAT_EQ(range->LowValue(), 0.671f);
+  range->SetHighValue(-1);
+  EXPECT_FLOAT_EQ(range->HighValue(), 0.671f);
+}
+
 TEST_F(ControlTest, AFieldIsEditedFromATapUntilReturn) {
   const auto node = Show(R"(<Input hint="Name" limit="4"/>)");
   const auto field = node->Get<InputField>();

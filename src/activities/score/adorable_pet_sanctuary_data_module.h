@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/payload.h"
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The pet sanctuary's activity.
+class AdorablePetSanctuaryDataModule : public RefCounted {
+ public:
+  // Its view, now or through the sequence line.
+  void OpenView(bool sequence, const Payload& param);
+};
+
+}  // namespace thornvale

@@ -1,0 +1,273 @@
+#include "hud/calendar/calendar_entries.h"
+
+#include "activities/activity_type.h"
+#include "engine/base/text.h"
+#include "hud/calendar/activity_calender_module.h"
+#include "instances/table_extension.h"
+#include "protos/activity_records.h"
+#include "tables/BattlePass.h"
+#include "tables/Champion.h"
+#include "tables/ElvesSanctuary.h"
+#include "tables/FestivalActivity.h"
+#include "tables/GongGeGiftBag.h"
+#include "tables/HolidayActivity.h"
+#include "tables/Instance.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/LotteryTicket.h"
+#include "tables/PhotoCard.h"
+#include "tables/RebatePitcher.h"
+#include "tables/ScrapsPaper.h"
+#include "tables/TimeLimitDuplicate.h"
+#include "tables/TurnTable.h"
+#include "util/string_extension.h"
+
+namespace thornvale::CalendarEntries {
+namespace {
+
+using Texts = std::optional<std::pair<std::string, std::string>>;
+using Type = ActivityType;
+
+Ref<LimitTimeActivity_ChangeBg> ChangeBg(const protos::ActivityInfo& info) {
+  for (const auto& row : LimitTimeActivity_ChangeBg::All()) {
+    if (row->ActivityType == info.activityType && row->BgId == info.show) return row;
+  }
+  return nullptr;
+}
+
+bool IsChampionKind(int type) {
+  return type == 1 || (type >= 7 && type <= 9) || type == 11 || type == 12 || type == 25 ||
+         (type >= 27 && type <= 33) || type == 35 || (type >= 50 && type <= 53);
+}
+
+// Each row of the table whose group matches adds the assets of one of its cells.
+template <class Row, class Match, class Cell>
+void AddRows(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, Match match,
+             Cell cell) {
+  for (const auto& row : Row::All()) {
+    if (match(*row)) calendar.MergeAllAssets(into, CovertToMultAssets(cell(*row)));
+  }
+}
+
+void AddChampion(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int type) {
+  for (const auto& row : Champion_Data::All()) {
+    if (row->Type != type) continue;
+    for (const auto& piece : Split(row->GroupReward, ';')) {
+      calendar.MergeAllAssets(into, CovertToMultAssets(piece));
+    }
+  }
+  AddRows<Champion_TimeLimit>(
+      calendar, into, [type](const auto& row) { return row.Type == type; },
+      [](const auto& row) { return row.RewardItemTeam; });
+}
+
+// The first row with the greatest threshold gives the rebate's currency and amount.
+void AddRebate(const IActivityCalender& calendar, std::vector<AssetsEntry>& into) {
+  Ref<RebatePitcher_data> best;
+  for (const auto& row : RebatePitcher_data::All()) {
+    if (!best || row->HigherValue > best->HigherValue) best = row;
+  }
+  if (!best) return;
+  const auto config = RebatePitcher_config::Get(best->GroupId);
+  if (!config) return;
+  calendar.MergeAllAssets(into, {{AssetsType::Currency, config->Currency, best->HigherValue}});
+}
+
+// Entries of the replaced item become the replacement, their count multiplied.
+void Replace(std::vector<AssetsEntry>& list) {
+  for (const auto& rule : ScrapsPaper_RewardReplaceConfig::All()) {
+    for (AssetsEntry& entry : list) {
+      if (entry.id != rule->ItemId) continue;
+      entry = {static_cast<AssetsType>(rule->ReplaceType), rule->ReplaceId,
+               entry.count * rule->ReplaceCoe};
+    }
+  }
+}
+
+// The pass's record names no tag of its own, so the rewards of its first tag are shown.
+void AddInstancePass(const IActivityCalender& calendar, std::vector<AssetsEntry>& into, int group) {
+  for (const auto& row : ScrapsPaper_BpData::All()) {
+    if (row->Gid != group) continue;
+    auto free = CovertToMultAssets(row->RewardItems_1);
+    auto paid = CovertToMultAssets(row->PayRewardItems_1);
+    Replace(free);
+    Replace(paid);
+    calendar.MergeAllAssets(into, free);
+    calendar.MergeAllAssets(into, paid);
+  }
+  if (const auto config = ScrapsPaper_BpConfig::Get(group)) {
+    calendar.MergeAllAssets(into, CovertToMultAssets(config->smallReward));
+    calendar.MergeAllAssets(into, CovertToMultAssets(config->finalRewardItems));
+  }
+}
+
+}  // namespace
+
+Texts RowNameAndIcon(const protos::ActivityInfo& info,
+                     const Ref<LimitTimeActivity_LimitTime>& config) {
+  const int group = info.giftGroupId;
+  switch (static_cast<Type>(info.activityType)) {
+    case Type::Duplicate:
+      if (const auto row = Instance_Data::Get(info.instanceId); row && config) {
+        return std::pair{TableExtension::Title(*row), config->descIcon1};
+      }
+      return std::nullopt;
+    case Type::ElfTemple:
+      if (const auto row = ElvesSanctuary_Config::Get(group))
+        return std::pair{row->name, row->ActivityIcon};
+      return std::nullopt;
+    case Type::Scraps:
+      if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->CupBG};
+      return std::nullopt;
+    case Type::BattlePass:
+      if (const auto row = BattlePass_Config::Get(group)) return std::pair{row->name, row->Icon};
+      return std::nullopt;
+    case Type::JouneryPhotosCard:
+      if (const auto row = PhotoCard_Config::Get(group); row && config) {
+        return std::pair{config->name, row->Icon};
+      }
+      return std::nullopt;
+    case Type::FestivalActivity:
+      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
+        return std::pair{row->Title, row->GiftIcon};
+      }
+      return std::nullopt;
+    case Type::CopyBp:
+      if (const auto row = ScrapsPaper_ThemeConfig::Get(info.show)) {
+        return std::pair{row->tileDesc, row->CupBG};
+      }
+      return std::nullopt;
+    default:
+      if (config) return std::pair{config->name, config->descIcon1};
+      return std::nullopt;
+  }
+}
+
+Texts TitleAndDesc(const protos::ActivityInfo& info,
+                   const Ref<LimitTimeActivity_LimitTime>& config) {
+  const int group = info.giftGroupId;
+  switch (static_cast<Type>(info.activityType)) {
+    case Type::ElfTemple:
+      if (const auto row = ElvesSanctuary_Config::Get(group))
+        return std::pair{row->name, row->Tip2};
+      return std::nullopt;
+    case Type::Scraps:
+      if (const auto row = ChangeBg(info)) return std::pair{row->tileDesc, row->ActivityDesc};
+      return std::nullopt;
+    case Type::BattlePass:
+      if (const auto row = BattlePass_Config::Get(group)) return std::pair{row->name, row->TipDesc};
+      return std::nullopt;
+    case Type::FestivalActivity:
+      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
+        return std::pair{row->Title, row->Desc};
+      }
+      return std::nullopt;
+    case Type::CopyBp:
+      if (const auto row = ScrapsPaper_BpConfig::Get(group))
+        return std::pair{row->name, row->TipDesc};
+      return std::nullopt;
+    default:
+      if (config) return std::pair{config->name, config->desc1};
+      return std::nullopt;
+  }
+}
+
+std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
+                                 const protos::ActivityInfo& info) {
+  std::vector<AssetsEntry> rewards;
+  const int type = info.activityType;
+  const int g = info.giftGroupId;
+  const auto inGroup = [g](int id) { return id == g; };
+  if (IsChampionKind(type)) {
+    AddChampion(calendar, rewards, type);
+    return rewards;
+  }
+  switch (static_cast<Type>(type)) {
+    case Type::Duplicate:
+      AddRows<TimeLimitDuplicate_Ranking>(
+          calendar, rewards, [&info](const auto& row) { return row.DupID == info.instanceId; },
+          [](const auto& row) { return row.Reward; });
+      break;
+    case Type::Rebate1:
+    case Type::Rebate2:
+    case Type::Rebate3:
+      AddRebate(calendar, rewards);
+      break;
+    case Type::ElfTemple:
+      AddRows<ElvesSanctuary_Data>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
+          [](const auto& row) { return row.RewardItemTeam; });
+      break;
+    case Type::CurrencyToScore:
+      AddRows<ElvesSanctuary_ScoreData>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
+          [](const auto& row) { return row.Item; });
+      AddRows<ElvesSanctuary_ScoreReward>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupID); },
+          [](const auto& row) { return row.Reward; });
+      break;
+    case Type::THREE_GIFT:
+    case Type::SIX_GIFT:
+      AddRows<GongGeGiftBag_Data>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GID); },
+          [](const auto& row) { return row.itemContent; });
+      break;
+    case Type::Scraps:
+      AddRows<ScrapsPaper_ScoreData>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
+          [](const auto& row) { return row.Item; });
+      AddRows<ScrapsPaper_ScoreReward>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupID); },
+          [](const auto& row) { return row.Reward; });
+      break;
+    case Type::Holiday:
+      AddRows<HolidayActivity_RewardGroups>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.NewUserRewards; });
+      break;
+    case Type::Christmas:
+    case Type::FestivalActivity:
+      AddRows<FestivalActivity_StageReward_Stage>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.Reward; });
+      AddRows<FestivalActivity_Reward_Stage>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.Reward; });
+      break;
+    case Type::TurnTable:
+    case Type::TurnTable42:
+      AddRows<TurnTable_Grid>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.Assets; });
+      break;
+    case Type::BattlePass:
+      AddRows<BattlePass_Data>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.Gid); },
+          [](const auto& row) { return row.RewardItems; });
+      if (const auto config = BattlePass_Config::Get(g)) {
+        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->smallReward));
+        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->finalRewardItems));
+      }
+      break;
+    case Type::LotteryTicket:
+      AddRows<LotteryTicket_Grid>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.Assets; });
+      break;
+    case Type::JouneryPhotosCard:
+      if (const auto config = PhotoCard_Config::Get(g)) {
+        calendar.MergeAllAssets(rewards, CovertToMultAssets(config->FinallyReward));
+      }
+      AddRows<PhotoCard_Theme>(
+          calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
+          [](const auto& row) { return row.Reward; });
+      break;
+    case Type::CopyBp:
+      AddInstancePass(calendar, rewards, g);
+      break;
+    default:
+      break;
+  }
+  return rewards;
+}
+
+}  // namespace thornvale::CalendarEntries

@@ -1,0 +1,87 @@
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "hud/calendar/activity_calender_module.h"
+#include "hud/calendar/views/activity_calendar_view.h"
+#include "net/net_response_package.h"
+#include "protos/activity.h"
+#include "protos/activity_records.h"
+#include "tables/LimitTimeActivity.h"
+#include "tests/config/replace_table.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+class ActivityCalendarTest : public UiTest {
+ protected:
+  ActivityCalendarTest() {
+    ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,name",
+                                              {"1,2,202001,a", "2,2,201001,b", "3,7,0,c"});
+    GameApp::Instance()->StartUpWhenDownload();
+    GameApp::Instance()->LoadedDataModule();
+    Frames(60);
+    calendar = GameApp::Resolve<ActivityCalenderModule>();
+  }
+  Ref<ActivityCalenderModule> calendar;
+};
+
+TEST_F(ActivityCalendarTest, RewardsMergeByKindAndIdInTheOrderTheyFirstCame) {
+  std::vector<AssetsEntry> merged{{AssetsType::Item, 5, 1}, {AssetsType::Currency, 5, 3}};
+  calendar->MergeAllAssets(merged, {{AssetsType::Item, 5, 2}, {AssetsType::Item, 6, 1}});
+  const std::vector<AssetsEntry> expected{
+      {AssetsType::Item, 5, 3}, {AssetsType::Currency, 5, 3}, {AssetsType::Item, 6, 1}};
+  EXPECT_EQ(merged, expected);
+}
+
+TEST_F(ActivityCalendarTest, AnInstanceBelowOneTakesTheFirstRowOfTheType) {
+  EXPECT_EQ(calendar->GetConfigByType(2, 0)->id, 1);
+  EXPECT_EQ(calendar->GetConfigByType(2, 201001)->id, 2);
+  EXPECT_FALSE(calendar->GetConfigByType(2, 203001));
+  EXPECT_FALSE(calendar->GetConfigByType(44, 0));
+}
+
+TEST_F(ActivityCalendarTest, AnEmptyReplyKeepsTheList) {
+  protos::GetAllActivityCalendar_S reply;
+  reply.ActivityInfos.push_back(MakeRef<protos::ActivityInfo>());
+  EventSystem::Instance().Dispatch(protos::GetAllActivityCalendar_C::kId,
+                                   NetResponsePackage::Of(reply));
+  reply.ActivityInfos.clear();
+  EventSystem::Instance().Dispatch(protos::GetAllActivityCalendar_C::kId,
+                                   NetResponsePackage::Of(reply));
+  EXPECT_EQ(calendar->ActivityInfos().size(), 1u);
+}
+
+TEST_F(ActivityCalendarTest, ABarSpansTheColumnsOfItsDays) {
+  constexpr int kDay = 86400;
+  const int today = 1'000'000'000;
+  std::vector<int> times;
+  for (int column = -2; column <= 4; ++column) times.push_back(today + column * kDay);
+  const struct {
+    int64_t start, end;
+    int startIdx, endIdx, variant;
+  } cases[] = {
+      {today - 10 * kDay, today + 10 * kDay, 0, 7, 2},
+      {today - 2 * kDay, today - kDay + 5, 0, 2, 1},
+      {today - 10 * kDay, today - 9 * kDay, 0, 0, 1},
+      {today + kDay, today + 2 * kDay, 3, 5, 3},
+      {today + 10, today + 2 * kDay + 10, 2, 5, 2},
+  };
+  for (const auto& c : cases) {
+    const auto span = ActivityCalendarScrollCell::SpanOf(times, c.start, c.end);
+    EXPECT_EQ(span.startIdx, c.startIdx) << c.start - today;
+    EXPECT_EQ(span.endIdx, c.endIdx) << c.end - today;
+    EXPECT_EQ(span.Variant(), c.variant) << c.start - today;
+  }
+}
+
+TEST_F(ActivityCalendarTest, AShuffleKeepsEveryHint) {
+  std::vector<std::string> none;
+  EXPECT_TRUE(ActivityCalenderModule::RandomArray(none).empty());
+  std::vector<std::string> hints{"a", "b", "c", "d"};
+  auto shuffled = ActivityCalenderModule::RandomArray(hints);
+  std::ranges::sort(shuffled);
+  EXPECT_EQ(shuffled, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+}  // namespace
+}  // namespace thornvale

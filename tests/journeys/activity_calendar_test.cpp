@@ -1,0 +1,84 @@
+#include "sandbox/activity_calendar.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "core/storage_tag.h"
+#include "core/time_util.h"
+#include "protos/activity.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kActivityCenter = 43050394;
+constexpr int kCalendarLevel = 3;
+constexpr int kHoliday = 22;
+constexpr int kLotteryTicket = 36;
+constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+constexpr char kCalendar[] = "ActivityCalendarView";
+
+class ActivityCalendarJourney : public Journey {
+ protected:
+  // The fair has run since yesterday and ends tomorrow; the tickets come in two days for a day.
+  void ArrangeCalendar() {
+    server.SetLevel(kCalendarLevel);
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
+      auto& entries = farmer.Part<sandbox::ActivityCalendar>().entries;
+      const int64_t now = farmer.Now();
+      entries.push_back({.activityType = kHoliday,
+                         .startTime = now - kDayMs,
+                         .endTime = now + kDayMs,
+                         .giftGroupId = 1});
+      entries.push_back({.activityType = kLotteryTicket,
+                         .startTime = now + 2 * kDayMs,
+                         .endTime = now + 3 * kDayMs,
+                         .giftGroupId = 1});
+    });
+  }
+  std::string Row(int row, const std::string& part) {
+    return std::string(kCalendar) + "/MessageScrollbar/Content/*[" + std::to_string(row) + "]/" +
+           part;
+  }
+};
+
+TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActivitysDetails) {
+  ArrangeCalendar();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap(island::kMeadow);
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  player.Shot("activity calendar");
+  EXPECT_TRUE(player.SeesText("Harvest fair"));
+  EXPECT_TRUE(player.SeesText("Tickets"));
+  EXPECT_GE(Game::Storage()->UserLoad(StorageTag::ActivityCalendar, 0),
+            TimeUtil::GetNowTimeStamp());
+
+  player.Tap(Row(0, "Btn"));
+  player.Wait(0.3);
+  player.Shot("activity details");
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips"));
+  EXPECT_TRUE(player.SeesText("Bring in your crops for the fair's prizes."));
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn"));
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward1"));
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Reward3"));
+
+  player.Tap(std::string(kCalendar) + "/CloseTips");
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips"));
+  player.Tap(Row(1, "Btn"));
+  player.Wait(0.3);
+  EXPECT_TRUE(player.SeesText("Collect tickets and try your luck for prizes."));
+  EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn"));
+
+  player.Tap(std::string(kCalendar) + "/ButtonTalk");
+  player.Wait(0.3);
+  EXPECT_TRUE(player.SeesText("The harvest fair is on: every crop counts!"));
+  player.Tap(std::string(kCalendar) + "/CloseBtn");
+  player.WaitUntilGone(kCalendar);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -18,6 +18,8 @@ bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
 bool SkipHelper::SkipBuildingWithBuildingTag(int, bool, bool) { return false; }
 bool SkipHelper::SkipBuildingWithBuildingID(int, bool, bool) { return false; }
 bool SkipHelper::SkipFarmWithItemId(int, bool) { return false; }
+std::vector<int> SkipHelper::GetSkipBuildingsCidByItemId(int) { return {}; }
+bool SkipHelper::GetIsBuildingByItemId(int, Ref<Build_buliding>&) { return false; }
 std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<BuildingData>> buildings) {
   return buildings;
 }

@@ -9,6 +9,7 @@ namespace thornvale {
 
 class BuildingData;
 class ItemData;
+struct Build_buliding;
 
 // Takes the player to where things are got.
 class SkipHelper : public RefCounted {
@@ -28,6 +29,10 @@ class SkipHelper : public RefCounted {
   // To the nearest building with that tag, or with that id; false when there is none.
   bool SkipBuildingWithBuildingTag(int tag, bool includeSimulation, bool tips);
   bool SkipBuildingWithBuildingID(int cid, bool includeSimulation, bool tips);
+  // The buildings that give the item, by id.
+  std::vector<int> GetSkipBuildingsCidByItemId(int itemId);
+  // Whether a factory makes the item, and its row.
+  bool GetIsBuildingByItemId(int itemId, Ref<Build_buliding>& row);
   // To a crop plot where the crop can be planted.
   bool SkipFarmWithItemId(int itemId, bool tips);
   // Nearest to the cell under the camera first; one being placed counts as far away.

@@ -13,6 +13,9 @@ constexpr int kHarvestWheat = 10002;
 constexpr int kPlantingReward = 2;
 constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr int kVisitCottage = 10003;
+constexpr int kMakeFeed = 10004;
 
 class MainTaskJourney : public Journey {
  protected:
@@ -27,6 +30,12 @@ class MainTaskJourney : public Journey {
     player.Tap(kPlotA);
     player.WaitFor("DialogFarmCropsPlant");
     player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+  }
+  void ReapThreeWheat() {
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
     player.WaitUntilQuiet();
   }
 };
@@ -58,6 +67,33 @@ TEST_F(MainTaskJourney, PlantingWheatFinishesTheFirstTaskOnceAndTheNextSlidesIn)
   player.WaitUntilQuiet();
   EXPECT_EQ(FirstCount(), "0/3");
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
+}
+
+TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOnce) {
+  player.EnterIsland();
+  PlantThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  // A new player's first crops are ripe at once, so the harvest can be done now.
+  EXPECT_TRUE(player.Sees(std::string(kFirstCell) + "/nodeEffect"));
+  player.Shot("harvest ready");
+
+  ReapThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Running(), std::vector{kVisitCottage});
+  EXPECT_EQ(FirstCount(), "0/1");
+
+  player.Tap(kCottage);
+  player.Wait(1);
+  player.Back();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TaskTryFinish_C>(), 1);
+  EXPECT_EQ(server.Only<protos::TaskTryFinish_C>()->taskId, kVisitCottage);
+  EXPECT_EQ(Running(), std::vector{kMakeFeed});
+  EXPECT_EQ(FirstCount(), "0/1");
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool ToTargetBuilding(KindTaskHandler&, int id) { return go::ToBuilding(id, true
 const std::vector<TaskKind>& TaskKinds() {
   static const std::vector<TaskKind> kinds = {
       {T::Planting, count::AddAmount, go::Planting, nullptr, G::Farm},
-      {T::GetItem, count::AddAmount, go::GetItem},
+      {T::GetItem, count::AddAmount, go::GetItem, ready::GetItem},
       {T::ExploreStart, count::AddOne, go::HudArrow},
       {T::ExploreCompleted, count::AddOne, go::HudArrow},
       {T::BossCompleted, count::MarkDone, go::Nowhere},
@@ -62,7 +62,7 @@ const std::vector<TaskKind>& TaskKinds() {
       {T::HeroStarUpgradeCount, nullptr, go::Nowhere},
       {T::HeroStarUpgradeTarget, nullptr, go::Nowhere},
       {T::ChangedName, nullptr, go::EraBuilding},
-      {T::CreateItem, nullptr, go::ProcessedGoods},
+      {T::CreateItem, nullptr, go::ProcessedGoods, ready::CreateItem},
       {T::BuildLevelUpTo, nullptr, ToTargetBuilding, ready::BuildLevelUpTo, G::BuildingUpgrade},
       {T::BuildingPackage, nullptr, go::Nowhere},
       {T::BuildingMonster, nullptr, ToTargetBuilding},

@@ -83,6 +83,8 @@ bool UnlockBuild(const KindTaskHandler& handler);
 bool Ruin(const KindTaskHandler& handler);
 bool CollectType(const KindTaskHandler& handler);
 bool Order(const KindTaskHandler& handler);
+bool GetItem(const KindTaskHandler& handler);
+bool CreateItem(const KindTaskHandler& handler);
 }  // namespace task_ready
 
 namespace task_goto {

@@ -6,11 +6,21 @@
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/mine_red_manager.h"
+#include "buildings/tips/red_tip_data.h"
 #include "core/container.h"
+#include "core/game.h"
+#include "farm/crops/farm_event.h"
+#include "farm/factory/factory_data_module.h"
+#include "guide/guide_service.h"
+#include "navigation/skip.h"
 #include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/expend_info.h"
 #include "player/item_data_module.h"
+#include "player/prop_info.h"
+#include "player/row_costs.h"
+#include "tables/Build.h"
+#include "tables/Goods.h"
 #include "tables/MainTask.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/handlers/task_kinds.h"
@@ -19,6 +29,7 @@ namespace thornvale::task_ready {
 namespace {
 
 constexpr int kEraBuilding = 800101;
+constexpr int kCropPlot = 43050004;
 constexpr int kRepairable = 2;
 
 Ref<IBuildingDataModule> Buildings() { return GameApp::Resolve<IBuildingDataModule>(); }
@@ -45,6 +56,90 @@ std::optional<bool> WalkBuildings(const KindTaskHandler& handler, const Building
 }
 
 }  // namespace
+
+namespace {
+
+// How many times the goods' costs are held; none when the goods cost nothing.
+std::optional<int> TimesAffordable(const Goods_goods& goods) {
+  std::optional<int> times;
+  for (const PropInfo& cost : GetExpendInfoList(goods)) {
+    if (cost.GetCount() < 1) continue;
+    const int held = cost.GetCountHave() / cost.GetCount();
+    times = times ? std::min(*times, held) : held;
+  }
+  return times;
+}
+
+bool MakesItem(const Goods_goods& goods, int item) {
+  const std::optional<PropInfo> made = GetRewardInfo(goods);
+  return made && made->GetPropId() == item;
+}
+
+// The buildings that give the item must all be unlocked, or it cannot be had.
+bool SourcesUnlocked(int item) {
+  for (const int cid : Skip::Helper()->GetSkipBuildingsCidByItemId(item)) {
+    const Ref<BuildingData> building = Buildings()->GetBuildingByCid(cid, true);
+    if (building && !building->GetUnlockExpend().GetLackAssets().empty()) return false;
+  }
+  return true;
+}
+
+// Starting from what is asked, as the rule has it: a factory whose goods cost nothing is ready.
+bool FactoryHasEnough(int item, int need) {
+  Ref<Build_buliding> factory;
+  if (!Skip::Helper()->GetIsBuildingByItemId(item, factory) || !factory) return false;
+  int have = need;
+  for (const Ref<BuildingData>& building : Buildings()->GetBuildingsByCid(factory->bulidId)) {
+    for (const Ref<Goods_goods>& goods : building->GetProduceGoods(true)) {
+      if (!MakesItem(*goods, item)) continue;
+      if (const std::optional<int> times = TimesAffordable(*goods)) have = *times;
+    }
+    if (have >= need) return true;
+    for (const RedTipFactoryData& done :
+         Injected<IFactoryDataModule>()->GetFullStateIdBySid(building->sid)) {
+      if (done.PropInfo_ && done.PropInfo_->GetPropId() == item && ++have >= need) return true;
+    }
+  }
+  return false;
+}
+
+int RipeOnPlots(int item) {
+  int ripe = 0;
+  for (const Ref<BuildingData>& plot : Buildings()->GetBuildingsByCid(kCropPlot, false)) {
+    const Handle<FarmEvent> farm = FarmEvent::BySid(plot->sid);
+    if (farm && farm->IsRipe() && farm->GetCropItemId() == item) ripe += farm->GetCropItemCount();
+  }
+  return ripe;
+}
+
+}  // namespace
+
+bool GetItem(const KindTaskHandler& handler) {
+  const std::optional<int> need = WholeNumber(handler, &MainTask_Data::TargetCount);
+  if (!need) return false;
+  const int item = FirstTargetId(handler);
+  if (!SourcesUnlocked(item)) return false;
+  return FactoryHasEnough(item, *need) || RipeOnPlots(item) >= *need;
+}
+
+bool CreateItem(const KindTaskHandler& handler) {
+  if (Game::Guide()->HasGoingGuide()) return true;
+  const std::optional<int> need = WholeNumber(handler, &MainTask_Data::TargetCount);
+  if (!need) return false;
+  const int item = FirstTargetId(handler);
+  const int current = handler.GetCurrentCount(item);
+  Ref<Build_buliding> factory;
+  if (!Skip::Helper()->GetIsBuildingByItemId(item, factory) || !factory) return false;
+  int made = 0;
+  for (const Ref<BuildingData>& building : Buildings()->GetBuildingsByCid(factory->bulidId)) {
+    for (const Ref<Goods_goods>& goods : building->GetProduceGoods(true)) {
+      if (!MakesItem(*goods, item) || goods->BuildILev > building->level) continue;
+      if (const std::optional<int> times = TimesAffordable(*goods)) made = *times;
+      if (made + current >= *need) return true;
+    }
+  }
+  return false;
+}
 
 bool BuildingUpgrade(const KindTaskHandler& handler) {
   const std::optional<int> cid = WholeNumber(handler, &MainTask_Data::TargetId);

@@ -1,7 +1,11 @@
 #include "guide/nodes/mask_nodes.h"
 
+#include "core/game.h"
 #include "core/log.h"
 #include "engine/base/format.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/canvas.h"
 #include "guide/nodes/work_node_action_world_map2.h"
 #include "guide/pointers/hole_mask.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -64,12 +68,23 @@ Vec3i WorkNode_Action_HoleMask2Open::GetCellPosByBuildingId(int buildID) {
   return world ? world->GetCellPosByBuildingId(buildID) : Vec3i(0);
 }
 
+// The building's picture as the camera shows it, in the canvas's units: the hole stands on what
+// the player sees at any zoom.
 std::tuple<Vec2, float, float> WorkNode_Action_HoleMask2Open::CalculateCutByCellPos(Vec3i cell) {
-  const std::optional<GuideBuildingPlace> place =
-      WorkNode_Action_WorldMap2::CalculateBuildingInfoByCellPos(cell);
-  if (!place) return {Vec2(0), 0.f, 0.f};
-  const Vec2 cutPos(place->uiPos.x, place->uiPos.y + place->cutHeight * 0.5f);
-  return {cutPos, place->cutWidth, place->cutHeight};
+  const GuideBuildingAt at = WorkNode_Action_WorldMap2::CalculateWorld(cell);
+  const Handle<Node> holder = at.gameObject ? at.gameObject->Find("sprite") : nullptr;
+  const Handle<SpriteRenderer> picture = holder ? holder->GetInChildren<SpriteRenderer>() : nullptr;
+  const std::optional<Rect> bounds = picture ? picture->LocalBounds() : std::nullopt;
+  const Handle<Camera> camera = Camera::Main();
+  if (!bounds || !camera) return {Vec2(0), 0.f, 0.f};
+  const Handle<Node> canvas = Game::UI()->Canvas();
+  const auto toCanvas = [&](Vec2 local) {
+    const Vec3 world = picture->GetNode()->LocalToWorld(Vec3(local, 0));
+    return engine::ScreenToLocal(canvas, Vec2(camera->WorldToScreen(world)));
+  };
+  const Vec2 low = toCanvas(bounds->min()), high = toCanvas(bounds->max());
+  const Vec2 size = glm::abs(high - low);
+  return {(low + high) / 2.f, size.x, size.y};
 }
 
 void WorkNode_Action_HoleMask2Open::HandleGroundCell(const Ref<WorkNodeView_HoleMask2>& view,

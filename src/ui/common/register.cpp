@@ -24,6 +24,7 @@
 #include "ui/common/tips/item_tips.h"
 #include "ui/common/tips/mask_tips.h"
 #include "ui/common/tips/press_tip_views.h"
+#include "ui/common/tips/reward_tips.h"
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_pop_up.h"
 #include "ui/common/tips/ui_bubble.h"
@@ -62,6 +63,7 @@ void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<PopupUpdateTip>();
   registry.Add<Popup_tip_notice>();
   registry.Add<Popup_tip_twoBtnOneX>();
+  registry.Add<RankingActivityRewardTips>();
   registry.Add<RareRewardView>();
   registry.Add<RewardView>();
   registry.Add<RewardView1>();

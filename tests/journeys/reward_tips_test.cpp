@@ -1,0 +1,54 @@
+#include "ui/common/tips/reward_tips.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHost[] = "RankingActivityRewardTips";
+
+class RewardTipsJourney : public Journey {
+ protected:
+  void SetUp() override { player.EnterIsland(); }
+
+  std::string Path(const std::string& node) { return std::string(kHost) + "/" + node; }
+};
+
+TEST_F(RewardTipsJourney, ABubbleListsThePrizeAndATappedEntryTellsWhatItIsUntilItCloses) {
+  RewardTips::Open<RewardTipsParams>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                     std::string("0_1_100|0_2_5|1_1001_3"), 5);
+  player.Wait(0.5);
+  player.Shot("a prize's bubble");
+  EXPECT_EQ(player.Count(Path("ItemRoot/*")), 3);
+  EXPECT_EQ(player.Reads(Path("ItemRoot/*[1]/Count")), "5");
+
+  player.Tap(Path("ItemRoot/*[2]"));
+  player.Wait(0.5);
+  player.Shot("what an entry is");
+  EXPECT_TRUE(player.Sees(Path("DescRoot2")));
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(Path("Tips2")));
+  EXPECT_TRUE(player.Sees(Path("TipsRoot")));
+  player.WaitUntilGone(kHost, 3);
+}
+
+TEST_F(RewardTipsJourney, ACloseOrASingleCardPackPutsTheBubbleAway) {
+  RewardTips::Open<RewardTipsParams>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                     std::string("0_1_100"), 0);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(kHost));
+  RewardTips::Open<RewardTipsParams>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                     std::vector<AssetsEntry>{{AssetsType::JouneryPhotos, 1, 1}},
+                                     0);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kHost));
+  RewardTips::Open<RewardTips2Params>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                      std::string("item_wheat_desc"), 0);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(Path("DescRoot2")));
+  RewardTips::Close();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kHost));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -257,7 +257,7 @@ void WorkNode_Action_FeedCowView2DragMilk::handleEvent(const EventObject& event)
   const auto view = RefCast<FeedCowView>(UI::GetUGUIView(kFeedCowView).module);
   if (!view || Counted(mList, event.m_eventData.GetOr<int>())) return;
   ++count;
-  if (count > 2) CloseArrow();
+  if (count > 2) CloseArrowGuide();
   if (count < countItems) {
     mStatus = WorkFlowStatus::Running;
     return;
@@ -265,6 +265,8 @@ void WorkNode_Action_FeedCowView2DragMilk::handleEvent(const EventObject& event)
   mStatus = WorkFlowStatus::Success;
   view->CollectGoodsToServer();
 }
+
+void WorkNode_Action_FeedCowView2DragMilk::CloseArrowGuide() { CloseArrow(); }
 
 void WorkNode_Action_FeedCowView2DragMilk::OnReset() {
   WorkNode_Action_FunctionBase2::OnReset();

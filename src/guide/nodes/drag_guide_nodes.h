@@ -79,6 +79,7 @@ class WorkNode_Action_FeedCowView2DragMilk final : public WorkNode_Action_Functi
   WorkFlowStatus OnUpdate() override;
   void handleEvent(const EventObject& event) override;
   bool AddData();
+  void CloseArrowGuide();
 
  protected:
   void OnReset() override;

@@ -6,6 +6,7 @@
 #include "buildings/building_utils.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
+#include "engine/base/format.h"
 #include "engine/base/run_local.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "hud/views/common_view.h"
@@ -30,7 +31,7 @@ constexpr int kTimeLimitBinder = -4;
 constexpr char kCommonView[] = "CommonView";
 constexpr char kMainTaskWindowView[] = "MainTaskWindowView";
 
-RunLocal<int> animationTimer;
+RunLocal<int> s_AnimationTimer;
 
 Handle<Node> ViewObject(const std::string& key) {
   const Ref<IUIService> ui = Game::UI();
@@ -78,15 +79,15 @@ std::vector<ArrowSetting>& ArrowHelper::ArrowSettingCaches() {
 }
 
 void ArrowHelper::ClosePendingTimer() {
-  if (*animationTimer != 0 && Timer::IsTimerOpen(*animationTimer)) {
-    Timer::CloseOneTimerImmediately(*animationTimer, true);
+  if (*s_AnimationTimer != 0 && Timer::IsTimerOpen(*s_AnimationTimer)) {
+    Timer::CloseOneTimerImmediately(*s_AnimationTimer, true);
   }
-  *animationTimer = 0;
+  *s_AnimationTimer = 0;
 }
 
 void ArrowHelper::ArmCloseTimer(const ArrowSetting& setting) {
   if (setting.DelayedTime <= 0) return;
-  *animationTimer =
+  *s_AnimationTimer =
       Timer::OpenOneTimerWithSecond(setting.DelayedTime, {kNoOwner, [] { CloseArrowView(); }});
 }
 
@@ -137,7 +138,7 @@ void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
     const auto binder = FindViewBinder(object);
     const Handle<Node> target = binder ? binder->FindByID(binderId) : nullptr;
     if (!target) {
-      Log::Debug(fmt::format("binder is null. name:{}. binder id :{}", viewKey, binderId));
+      Log::Debug(Format("binder is null. name:{0}. binder id :{1}", viewKey, binderId));
       return CloseArrowView();
     }
     const Vec3 offset(setting.Offset(), 0);
@@ -165,7 +166,7 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& set
   const auto view = CreateArrowView(setting);
   if (!view) return;
   if (!target) {
-    Log::Debug(fmt::format("binder is null. name:{}. to :{}", viewName, "none"));
+    Log::Debug(Format("binder is null. name:{0}. to :{1}", viewName, "none"));
     return CloseArrowView();
   }
   view->SetArrowAnchorPos(setting.Offset());

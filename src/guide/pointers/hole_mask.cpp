@@ -170,8 +170,8 @@ void NewGuide::Start() {
   }
   if (!guideTemplate) return;
   guideObject = Instantiate(guideTemplate, GetNode());
-  const auto buttons = guideObject->GetAllInChildren<engine::Button>();
-  if (!buttons.empty()) buttons.front()->onClick.Add({this, &NewGuide::OnGuidClick});
+  guidBtn = guideObject->GetInChildren<engine::Button>();
+  if (guidBtn) guidBtn->onClick.Add({this, &NewGuide::OnGuidClick});
 }
 
 void NewGuide::OnGuidClick() {

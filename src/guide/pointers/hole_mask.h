@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 
 namespace engine {
+class Button;
 class CanvasGroup;
 class HoleVeil;
 class Image;
@@ -130,6 +131,7 @@ class NewGuide : public Component {
 
   Handle<engine::CanvasGroup> canvasGroup;
   Handle<Node> guideObject;
+  Handle<engine::Button> guidBtn;
 };
 
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #include "guide/views/work_node_view_arrow_guide2.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "tables/Arrow.h"
 #include "ui/view_kit.h"
@@ -51,7 +52,9 @@ void WorkNodeView_ArrowGuide2::onClose() {
   if (mArrow) KillTweens(mArrow);
   mArrow = nullptr;
   if (_animator) _animator->SetEnabled(false);
+  if (_spineGraphic) _spineGraphic->SetEnabled(false);
   _animator = nullptr;
+  _spineGraphic = nullptr;
   if (gameobject) gameobject->SetActive(true);
   DispatchEvent(LocalMessageType::ViewCloseAddVimultipleHandShow);
   BaseToast::onClose();
@@ -67,6 +70,7 @@ void WorkNodeView_ArrowGuide2::RemoveFollowers() {
 }
 
 void WorkNodeView_ArrowGuide2::SetArrowType(ArrowType type, ArrowDir dir, bool, bool) {
+  if (type == ArrowType::Hand && _spineGraphic) _spineGraphic->SetEnabled(true);
   for (const char* part : kParts) {
     if (const Handle<Node> node = Find(part)) node->SetActive(false);
   }
@@ -74,7 +78,7 @@ void WorkNodeView_ArrowGuide2::SetArrowType(ArrowType type, ArrowDir dir, bool, 
     mArrow = Find(part);
     if (mArrow) mArrow->SetActive(true);
     if (mArrow && type != ArrowType::BigHand && type != ArrowType::LongPressHand) {
-      SetArrowLocalDir(Vec3(0));
+      ArrowLocalDir(Vec3(0));
     }
     if (type == ArrowType::BigArrow && mArrow) SelfSetActive(mArrow->Find("Shadow"), false);
   }
@@ -83,6 +87,7 @@ void WorkNodeView_ArrowGuide2::SetArrowType(ArrowType type, ArrowDir dir, bool, 
   }
   if (const Handle<Node> hand = Find("Root/Hand")) KillTweens(hand);
   _animator = mArrow ? mArrow->Get<engine::Animator>() : nullptr;
+  _spineGraphic = mArrow ? mArrow->Get<engine::Skeleton>() : nullptr;
   _arrowType = type;
   _arrowDir = dir;
 }
@@ -90,8 +95,8 @@ void WorkNodeView_ArrowGuide2::SetArrowType(ArrowType type, ArrowDir dir, bool, 
 void WorkNodeView_ArrowGuide2::SetArrowType(int arrayDataId) {
   const auto row = Arrow_Data::Get(arrayDataId);
   if (!row) {
-    Log::Error(fmt::format("{}.SetArrowType() arrayDataId:{}, the arrowData is null", getName(),
-                           arrayDataId));
+    Log::Error(Format("{0}.SetArrowType() arrayDataId:{1}, the arrowData is null", getName(),
+                      arrayDataId));
     return;
   }
   SetArrowType(row);
@@ -111,7 +116,7 @@ void WorkNodeView_ArrowGuide2::SetArrowGuide_Pos_Dir_4UI(Vec2 p, ArrowAnchors di
     case ArrowAnchors::DirUp:
       return SetArrowAnchorPos({p.x, p.y + half.y});
     case ArrowAnchors::DirDown:
-      SetArrowLocalDir(Vec3(0));
+      ArrowLocalDir(Vec3(0));
       return SetArrowAnchorPos({p.x, p.y - half.y});
     case ArrowAnchors::DirLeft:
       return SetArrowAnchorPos({p.x - half.x, p.y});
@@ -139,21 +144,33 @@ void WorkNodeView_ArrowGuide2::StartArrowAnimation_Any(Vec3 from, Vec3 to) {
   mArrow->SetLocalPosition(from);
   TweenLocalMove(mArrow, to, kSlideSeconds)->SetLoops(-1, LoopType::Restart);
   const std::string state = StateNameFor();
-  if (!state.empty() && _animator) {
+  if (state.empty()) return;
+  if (_animator) {
     _animator->SetEnabled(true);
     _animator->Play(state, 0.f);
     _animator->speed = 0;
+  }
+  // A figure holds the first frame of its pointing while it slides.
+  if (_spineGraphic) {
+    _spineGraphic->SetToSetupPose();
+    _spineGraphic->SetAnimation(0, state, false)->speed = 0;
   }
 }
 
 void WorkNodeView_ArrowGuide2::StartArrowAnimation_Fixed(Vec3 from, Vec3, ArrowAnchors) {
   if (!mArrow) return;
   mArrow->SetLocalPosition(from);
-  if (!_animator) return;
-  _animator->SetEnabled(true);
-  _animator->speed = 1;
+  if (_animator) {
+    _animator->SetEnabled(true);
+    _animator->speed = 1;
+  }
   const std::string state = StateNameFor();
-  if (!state.empty()) _animator->Play(state, 0.f);
+  if (state.empty()) return;
+  if (_animator) _animator->Play(state, 0.f);
+  if (_spineGraphic) {
+    _spineGraphic->SetToSetupPose();
+    _spineGraphic->SetAnimation(0, state, true);
+  }
 }
 
 void WorkNodeView_ArrowGuide2::RealTimeUpdate(Vec3 posWorld, Vec3 offset, int flag) {
@@ -189,7 +206,7 @@ Vec3 WorkNodeView_ArrowGuide2::ArrowLocalPos() const {
 void WorkNodeView_ArrowGuide2::SetArrowLocalPos(Vec3 position) {
   if (mArrow) mArrow->SetLocalPosition(position);
 }
-void WorkNodeView_ArrowGuide2::SetArrowLocalDir(Vec3 euler) {
+void WorkNodeView_ArrowGuide2::ArrowLocalDir(Vec3 euler) {
   if (mArrow) mArrow->SetLocalAngles(euler);
 }
 

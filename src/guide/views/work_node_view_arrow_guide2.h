@@ -5,7 +5,8 @@
 
 namespace engine {
 class Animator;
-}
+class Skeleton;
+}  // namespace engine
 
 namespace thornvale {
 
@@ -36,7 +37,8 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   void SetArrowAnchorPos(Vec2 position);
   Vec3 ArrowLocalPos() const;
   void SetArrowLocalPos(Vec3 position);
-  void SetArrowLocalDir(Vec3 euler);
+  // The pointer's turn, in degrees.
+  void ArrowLocalDir(Vec3 euler);
   ArrowType CurrentType() const { return _arrowType; }
   Handle<Node> Pointer() const { return mArrow; }
 
@@ -52,6 +54,7 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
 
   Handle<Node> mArrow;
   Handle<engine::Animator> _animator;
+  Handle<engine::Skeleton> _spineGraphic;
   ArrowType _arrowType = ArrowType::None;
   ArrowDir _arrowDir = ArrowDir::Center;
 };

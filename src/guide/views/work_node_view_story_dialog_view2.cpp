@@ -19,10 +19,14 @@ namespace thornvale {
 namespace {
 
 constexpr char kTextBox[] = "Root/DownTextAndBtnParent/ImageArrow/TextBGFixed";
-constexpr char kShortNames[] = "Root/DownTextAndBtnParent/ImageArrow/GameObjectShortName/";
+constexpr char kShortNameLeft[] =
+    "Root/DownTextAndBtnParent/ImageArrow/GameObjectShortName/ImageShortNameLeft";
+constexpr char kShortNameRight[] =
+    "Root/DownTextAndBtnParent/ImageArrow/GameObjectShortName/ImageShortNameRight";
 constexpr float kCameraShake = 3;
 constexpr float kDialogShake = 10;
 constexpr float kShakeDelay = 0.5f;
+constexpr float kCrossFadeSeconds = 0.25f;
 
 std::vector<std::string> SplitIds(const std::string& text) { return engine::Split(text, '|'); }
 
@@ -259,8 +263,8 @@ void WorkNodeView_StoryDialogView2::SetSymbol(const std::string& flag) {
 }
 
 void WorkNodeView_StoryDialogView2::SetShortName(int characterId, const std::string& name) {
-  const Handle<Node> left = Find(std::string(kShortNames) + "ImageShortNameLeft");
-  const Handle<Node> right = Find(std::string(kShortNames) + "ImageShortNameRight");
+  const Handle<Node> left = Find(kShortNameLeft);
+  const Handle<Node> right = Find(kShortNameRight);
   const Ref<Character_PropertyData> character = Character_PropertyData::Get(characterId);
   if (!character) {
     SelfSetActive(left, false);
@@ -361,14 +365,24 @@ void WorkNodeView_StoryDialogView2Mono::Shake(Handle<Node> target, float rangeX,
 
 void WorkNodeView_StoryDialogView2Animator::PlayLoop(const std::string& name) {
   mIsLoop = true;
-  if (const auto animator = GetNode()->Get<engine::Animator>()) animator->CrossFade(name, 0.25f);
+  ForceCrossFade(GetNode()->Get<engine::Animator>(), name, kCrossFadeSeconds, 0, std::nullopt);
 }
 
 void WorkNodeView_StoryDialogView2Animator::PlayOnceTime(const std::string& name,
                                                          Callback<> finish) {
   mIsLoop = false;
   mFinishOnceTime = std::move(finish);
-  if (const auto animator = GetNode()->Get<engine::Animator>()) animator->CrossFade(name, 0.25f);
+  ForceCrossFade(GetNode()->Get<engine::Animator>(), name, kCrossFadeSeconds, 0, std::nullopt);
+}
+
+// A fade under way is finished first, so that the new one starts from a still pose.
+void WorkNodeView_StoryDialogView2Animator::ForceCrossFade(Handle<engine::Animator> machine,
+                                                           const std::string& name,
+                                                           float transitionDuration, int,
+                                                           std::optional<float> normalizedTime) {
+  if (!machine) return;
+  if (machine->IsInTransition()) machine->Play(machine->State());
+  machine->CrossFade(name, transitionDuration, normalizedTime);
 }
 
 void WorkNodeView_StoryDialogView2Animator::Update() {

@@ -105,6 +105,9 @@ class WorkNodeView_StoryDialogView2Animator : public Component {
  public:
   void PlayLoop(const std::string& name);
   void PlayOnceTime(const std::string& name, Callback<> finish);
+  static void ForceCrossFade(Handle<engine::Animator> machine, const std::string& name,
+                             float transitionDuration, int layer,
+                             std::optional<float> normalizedTime);
 
  private:
   void Update() override;

@@ -58,7 +58,7 @@ Ref<const Guide2_GuideData> RowOf(int id) { return Guide2_GuideData::Get(id); }
 
 }  // namespace
 
-void GuideServiceImpl::Loaded() {}
+void GuideServiceImpl::Loaded() { _activity = true; }
 
 void GuideServiceImpl::ShutDown() {
   _guideDic.clear();

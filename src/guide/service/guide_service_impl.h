@@ -76,6 +76,8 @@ class GuideServiceImpl final : public SystemService, public IGuideService {
   void TryRemoveGuide(int taskId) override;
   Ref<WorkFlow> CurRunningGuide() const override;
   bool QueneExistBridgeGuide() const override;
+  // Guides are always on: loading the service switches them on for good.
+  bool ActivityGuide() const override { return _activity; }
   bool IsPopup(const Ref<EnterGame_Popup>& row) override;
 
   const std::string& OnlyFarmSid() const { return onlyFarmSid; }
@@ -133,6 +135,7 @@ class GuideServiceImpl final : public SystemService, public IGuideService {
   Ref<GuideWorkFlowEngine> _curGuideWorkFlow;
   int _recordStartID = -99999;
   bool guideState = false;
+  bool _activity = false;
   bool SikuLaState = false;
   std::string onlyFarmSid;
 };

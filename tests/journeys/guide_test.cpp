@@ -1,16 +1,22 @@
 #include "protos/guide.h"
 #include "core/game.h"
+#include "engine/widgets/button.h"
+#include "farm/crops/plant_data_module.h"
 #include "guide/guide_service.h"
 #include "guide/service/guide_service_impl.h"
+#include "protos/farm.h"
+#include "protos/order.h"
 #include "sandbox/guide.h"
 #include "tables/Guide2.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
 
+using namespace island;
 using Progress = std::map<std::string, int>;
 
 class GuideJourney : public Journey {
@@ -88,6 +94,89 @@ TEST_F(TappedGuideJourney, APlayerPastTheBeginnerGuideNeverMeetsIt) {
   EXPECT_FALSE(GuideRuns());
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   EXPECT_EQ(server.Count<protos::GuideBeginner_C>(), 0);
+}
+
+// The first guide of the sample content, as a new player meets it.
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr int kWheat = 1001;
+
+class FirstGuideJourney : public GuideJourney {
+ protected:
+  // The plot that the guide's hole shows.
+  static Vec2i GuidedPlot() {
+    const Vec3i cell = World::Current()->GetCellPosByBuildingId(kCropPlotCid);
+    return {cell.x, cell.y};
+  }
+  void GoOnTalking() {
+    player.WaitFor("WorkNodeView_StoryDialogView2/TextContent");
+    player.Tap("WorkNodeView_StoryDialogView2/FullScreenBtn");
+    player.Wait(0.5);
+  }
+};
+
+TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
+  BeNew();
+  player.EnterIsland();
+  WaitForStep(1001);
+  player.Shot("welcome");
+  // The HUD does nothing while the guide speaks.
+  EXPECT_FALSE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  GoOnTalking();
+  WaitForStep(1002);
+  GoOnTalking();
+
+  // A dark mask with a hole over a plot; only a tap inside it reaches the island.
+  WaitForStep(1005);
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Shot("hole on a plot");
+  player.Tap(ScreenPoint{300, 300});
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
+  player.Tap(GuidedPlot());
+  player.WaitFor("DialogFarmCropsPlant");
+  EXPECT_EQ(ServerProgress()["initguide"], 1006) << "the drag is a point to come back to";
+  player.Wait(1);
+  player.Shot("seed drag");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+
+  // The crops ripen, and the sickle reaps them.
+  const int wheat = server.Stock(kWheat);
+  WaitForStep(1008);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Tap(GuidedPlot());
+  player.WaitFor("dialog_farm_reap");
+  player.Wait(1);
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1010);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
+  EXPECT_EQ(server.Stock(kWheat), wheat + 6);
+
+  // The hand and a hole on the order button, and the board's first order sent.
+  GoOnTalking();
+  WaitForStep(1014);
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.Shot("hand on the order button");
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/CompletedBtn");
+  WaitForStep(1019);
+  player.Wait(0.5);
+  player.Shot("the first order");
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  WaitForStep(1021);
+  GoOnTalking();
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  EXPECT_EQ(ServerProgress()["initguide"], -1);
+  EXPECT_EQ(ClientProgress()["initguide"], -1);
+  // The HUD works again.
+  EXPECT_TRUE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView");
 }
 
 }  // namespace

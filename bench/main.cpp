@@ -6,6 +6,7 @@
 
 #include "bench/budget.h"
 #include "bench/launch_bench.h"
+#include "bench/window_bench.h"
 
 namespace bench {
 namespace {
@@ -105,6 +106,9 @@ bool AddMemoryBudget(std::string benchmark, double megabytes) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == bench::kLaunchOnce) return bench::LaunchOnce();
+  if (argc == 2 && std::string_view(argv[1]) == bench::kMeasureInAWindow) {
+    return bench::MeasureInAWindow();
+  }
   std::string defaults[] = {"--benchmark_repetitions=10", "--benchmark_min_time=0.1",
                             "--benchmark_enable_random_interleaving=true"};
   std::vector<char*> arguments(argv, argv + argc);

@@ -1,11 +1,9 @@
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <vector>
 
 #include "bench/budget.h"
+#include "bench/sdl_alone.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_drawing.h"
@@ -124,82 +122,23 @@ void DrawAFrame(benchmark::State& state) {
 }
 BUDGET(DrawAFrame, Times(1.5, "DrawTheSameWithSdlAlone"));
 
-// The rectangle of one quad of the list, two triangles, as SDL alone would draw it.
-struct Copy {
-  Texture* texture;  // None fills the rectangle with `color`.
-  SDL_Color color;
-  SDL_FRect target;
-};
-
-std::vector<Copy> Copies(const DrawList& list) {
-  std::vector<Copy> copies;
-  for (const DrawList::Batch& batch : list.batches) {
-    for (size_t quad = batch.first; quad + 6 <= batch.first + batch.count; quad += 6) {
-      const DrawList::Point* corner = &list.points[quad];
-      const auto [left, right] = std::minmax({corner[0].x, corner[1].x, corner[2].x, corner[5].x});
-      const auto [top, bottom] = std::minmax({corner[0].y, corner[1].y, corner[2].y, corner[5].y});
-      const Pixel color = corner[0].color;
-      copies.push_back({batch.texture.get(),
-                        {color.r, color.g, color.b, color.a},
-                        {left, top, right - left, bottom - top}});
-    }
+// The frames of a pan in a window, as SDL alone would draw their sprites.
+SdlFrames RecordedPan() {
+  SdlFrames frames;
+  PanningIsland island(1, InAWindow());
+  for (int i = 0; i < kFramesInAPan; ++i) {
+    island.MoveOn();
+    island.runtime.Step();
+    frames.Add(DrawScreen(Screen::Width(), Screen::Height()));
   }
-  return copies;
+  return frames;
 }
-
-// The frames of a pan in a window, as rectangles, and the pictures that they draw.
-struct RecordedPan {
-  RecordedPan() {
-    PanningIsland island(1, InAWindow());
-    for (int i = 0; i < kFramesInAPan; ++i) {
-      island.MoveOn();
-      island.runtime.Step();
-      const DrawList list = DrawScreen(Screen::Width(), Screen::Height());
-      size = {list.width, list.height};
-      for (const DrawList::Batch& batch : list.batches) {
-        if (batch.texture) pictures.try_emplace(batch.texture.get(), batch.texture->Pixels());
-      }
-      frames.push_back(Copies(list));
-    }
-  }
-
-  Vec2i size{0};
-  std::vector<std::vector<Copy>> frames;
-  std::map<Texture*, Bitmap> pictures;
-};
 
 // What SDL alone takes to draw the sprites of the same pan, one texture copy for each.
 void DrawTheSameWithSdlAlone(benchmark::State& state) {
-  const RecordedPan pan;
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, pan.size.x, pan.size.y, 0);
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  std::map<Texture*, SDL_Texture*> textures;
-  for (const auto& [texture, pixels] : pan.pictures) {
-    SDL_Texture* upload = textures[texture] = SDL_CreateTexture(
-        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-    SDL_UpdateTexture(upload, nullptr, pixels.pixels.data(), pixels.width * 4);
-    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  size_t frame = 0;
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    for (const Copy& copy : pan.frames[frame++ % pan.frames.size()]) {
-      if (copy.texture) {
-        SDL_RenderCopyF(renderer, textures.at(copy.texture), nullptr, &copy.target);
-      } else {
-        SDL_SetRenderDrawColor(renderer, copy.color.r, copy.color.g, copy.color.b, copy.color.a);
-        SDL_RenderFillRectF(renderer, &copy.target);
-      }
-    }
-    SDL_RenderPresent(renderer);
-  }
-  for (const auto& [_, texture] : textures) SDL_DestroyTexture(texture);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  const SdlFrames pan = RecordedPan();
+  SdlAlone sdl(pan, 0);
+  for (auto _ : state) sdl.DrawNext();
 }
 BENCHMARK(DrawTheSameWithSdlAlone);
 

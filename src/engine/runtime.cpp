@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,7 @@ namespace engine {
 namespace {
 
 constexpr int kMostFixedStepsInAFrame = 20;
+constexpr int kDefaultFrameRate = 60;
 
 // Each system registers its components and takes its turns in the frame.
 void InstallSystems() {
@@ -101,14 +103,21 @@ void Runtime::RunFixedSteps() {
   }
 }
 
+// Frames are due at fixed steps of the target rate, so that a slow one is made up by the next
+// sleeping less. One that comes later than a whole frame starts the steps afresh: the run never
+// hurries to catch up, and never draws faster than the rate.
 float Runtime::WaitForFrame() {
   const int rate = Application::TargetFrameRate();
-  const double frame = 1.0 / (rate > 0 ? rate : 60);
-  if (_lastFrameAt == 0) _lastFrameAt = SteadySeconds() - frame;
-  std::this_thread::sleep_for(
-      std::chrono::duration<double>(_lastFrameAt + frame - SteadySeconds()));
+  const double frame = 1.0 / (rate > 0 ? rate : kDefaultFrameRate);
   const double now = SteadySeconds();
-  return static_cast<float>(now - std::exchange(_lastFrameAt, now));
+  if (_lastFrameAt == 0) _lastFrameAt = _nextFrameAt = now - frame;
+  _nextFrameAt += frame;
+  if (_nextFrameAt < now - frame) _nextFrameAt = now;
+  if (_nextFrameAt > now) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(_nextFrameAt - now));
+  }
+  const double woke = SteadySeconds();
+  return static_cast<float>(woke - std::exchange(_lastFrameAt, woke));
 }
 
 void Runtime::Run() {

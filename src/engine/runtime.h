@@ -52,6 +52,7 @@ class Runtime {
 
   std::unique_ptr<Window> _window;
   double _lastFrameAt = 0;
+  double _nextFrameAt = 0;
   float _fixedDebt = 0;
   bool _paused = false;
   bool _focused = true;

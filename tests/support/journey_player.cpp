@@ -78,7 +78,8 @@ void JourneyPlayer::Launch() {
   Note("launch");
   Quit();
   _client = std::make_unique<Client>(
-      ClientOptions{.dataFolder = DataFolder(),
+      ClientOptions{.runtime = {.window = window, .title = "Thornvale"},
+                    .dataFolder = DataFolder(),
                     .settings = {JourneyServer::ClientSettings() + settings},
                     .prepare = {kNoOwner, [this] { Prepare(); }}});
 }

@@ -48,6 +48,8 @@ class JourneyPlayer {
   std::function<void()> prepare;
   // Milliseconds by which the device's clock is ahead of the server's. Set it before the launch.
   int64_t deviceClockError = 0;
+  // Whether the next launch draws in a real window, as the bench's cases in a window do.
+  bool window = false;
 
   // Starts the client and no more.
   void Launch();
@@ -98,6 +100,7 @@ class JourneyPlayer {
 
   // For the harness.
   bool IsRunning() const { return _client != nullptr; }
+  Client& client() { return *_client; }
   static bool IslandIsPlayable();
   // Where the place is on the screen now, if it is there and can be seen; nothing waits.
   std::optional<Vec2> OnScreen(const Place& place);

@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/damage.h"
 #include "engine/scene/screen.h"
 
 namespace engine {
 namespace {
+
+// Past this share of the screen, painting it all again costs less than finding what to paint.
+constexpr float kMostToPaintAgain = 0.6f;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -154,22 +159,71 @@ void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList:
                         kStride, static_cast<int>(count), nullptr, 0, 0);
 }
 
-// Quads that are plain copies are copied, and the triangles between them drawn as they come.
+bool Touches(const SDL_Rect* area, const DrawList::Point* points, size_t count) {
+  if (!area) return true;
+  float left = points[0].x, right = left, top = points[0].y, bottom = top;
+  for (size_t i = 1; i < count; ++i) {
+    left = std::min(left, points[i].x), right = std::max(right, points[i].x);
+    top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
+  }
+  return right + 1 >= area->x && left - 1 <= area->x + area->w && bottom + 1 >= area->y &&
+         top - 1 <= area->y + area->h;
+}
+
+// Quads that are plain copies are copied, and the runs of triangles between them drawn as they
+// come; of both, given an area, only those that touch it. Each is drawn alike either way, so that
+// what is painted again in an area meets what was left outside it.
 void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Point* points,
-               size_t count) {
-  size_t pending = 0;
+               size_t count, const SDL_Rect* area) {
+  size_t run = 0;
   size_t at = 0;
   while (at < count) {
     const auto copy = at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
-    if (!copy) {
-      at += 3;
+    const size_t size = copy ? 6 : 3;
+    const bool touches = Touches(area, points + at, size);
+    if (!copy && touches) {
+      at += size;
       continue;
     }
-    DrawTriangles(renderer, texture, points + pending, at - pending);
-    DrawCopy(renderer, texture, *copy);
-    pending = at += 6;
+    DrawTriangles(renderer, texture, points + run, at - run);
+    if (copy && touches) DrawCopy(renderer, texture, *copy);
+    run = at += size;
   }
-  DrawTriangles(renderer, texture, points + pending, count - pending);
+  DrawTriangles(renderer, texture, points + run, count - run);
+}
+
+SDL_Rect ToRect(const DrawList::Clip& clip) {
+  return {clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+}
+
+// What changes the window's picture without a change in what is drawn.
+bool LosesPicture(const SDL_WindowEvent& event) {
+  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN;
+}
+
+// Paints a mark in each of a few frames, and reads them all back after the last. Where the driver
+// swaps between buffers, or clears them, some are lost.
+bool KeepsPicture(SDL_Renderer* renderer) {
+  constexpr int kFrames = 4;
+  constexpr Uint32 kMark = 0xff0000ff;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const SDL_Rect mark{frame * 2, 0, 1, 1};
+    SDL_RenderFillRect(renderer, &mark);
+    SDL_RenderPresent(renderer);
+  }
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const SDL_Rect mark{frame * 2, 0, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(renderer, &mark, SDL_PIXELFORMAT_RGBA8888, &pixel, 4) != 0 ||
+        pixel != kMark) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -183,6 +237,13 @@ struct Window::Device {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // The list last shown, which holds its textures, so that none can be freed and another made in
+  // its place unnoticed.
+  DrawList shown;
+  bool showsList = false;
+  // Whether the picture stays in the window's buffer from one frame to the next, so that only what
+  // changes need be painted again. Not every driver keeps it.
+  bool keepsPicture = false;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -207,6 +268,7 @@ Window::Window(const std::string& title, int width, int height) {
   if (!_device->window) Fail();
   _device->renderer = SDL_CreateRenderer(_device->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!_device->renderer) Fail();
+  _device->keepsPicture = KeepsPicture(_device->renderer);
   ReportSize();
 }
 
@@ -225,6 +287,7 @@ void Window::PumpEvents() {
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type == SDL_WINDOWEVENT) {
       const int what = event.window.event;
+      if (LosesPicture(event.window)) _device->showsList = false;
       if (what == SDL_WINDOWEVENT_MINIMIZED) minimizedChanged.Invoke(true);
       if (what == SDL_WINDOWEVENT_RESTORED) minimizedChanged.Invoke(false);
       if (what == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged.Invoke(true);
@@ -252,23 +315,45 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
   return upload->texture;
 }
 
-void Window::Present(const DrawList& list) {
+void Window::Present(DrawList list) {
+  std::optional<Damage> damage;
+  if (_device->showsList) {
+    // A texture's upload goes when its pixels change.
+    damage.emplace(_device->shown, list, [](const Texture& texture) { return !!texture.uploaded; });
+    if (damage->IsEmpty()) return;
+    if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
+  }
+  if (damage) {
+    for (const DrawList::Clip& rect : damage->Rects()) {
+      const SDL_Rect area = ToRect(rect);
+      Paint(list, &area);
+    }
+  } else {
+    Paint(list, nullptr);
+  }
+  SDL_RenderPresent(_device->renderer);
+  _device->shown = std::move(list);
+  _device->showsList = true;
+}
+
+void Window::Paint(const DrawList& list, const SDL_Rect* area) {
   SDL_Renderer* renderer = _device->renderer;
-  SDL_RenderSetClipRect(renderer, nullptr);
+  const SDL_Rect whole{0, 0, list.width, list.height};
+  SDL_RenderSetClipRect(renderer, area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, 255);
-  SDL_RenderClear(renderer);
+  SDL_RenderFillRect(renderer, area ? area : &whole);
   for (const DrawList::Batch& batch : list.batches) {
+    SDL_Rect clip = ToRect(batch.clip);
+    if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
     SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
     const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
-    const auto [left, top, right, bottom] = batch.clip;
-    const SDL_Rect clip{left, top, right - left, bottom - top};
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, texture, list.points.data() + batch.first, batch.count);
+    DrawBatch(renderer, texture, list.points.data() + batch.first, batch.count, area);
   }
-  SDL_RenderPresent(renderer);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/base/signal.h"
 #include "engine/render/draw_list.h"
 
+struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
@@ -20,7 +21,8 @@ class Window {
   Signal<bool> focusChanged;
 
   void PumpEvents();
-  void Present(const DrawList& list);
+  // Shows the list, unless it would paint what the window shows already.
+  void Present(DrawList list);
 
  private:
   struct Device;
@@ -28,6 +30,8 @@ class Window {
 
   void ReportSize();
   SDL_Texture* Uploaded(Texture& texture);
+  // Everything, or only what touches the area.
+  void Paint(const DrawList& list, const SDL_Rect* area);
 
   std::shared_ptr<Device> _device;
 };

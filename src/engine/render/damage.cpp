@@ -1,0 +1,155 @@
+#include "engine/render/damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+using Point = DrawList::Point;
+using Batch = DrawList::Batch;
+
+// A triangle of a list, with what it is drawn with.
+struct Shape {
+  const Point* points;
+  const Batch* batch;
+
+  bool operator==(const Shape& other) const {
+    return batch->texture.get() == other.batch->texture.get() && batch->clip == other.batch->clip &&
+           batch->additive == other.batch->additive &&
+           std::memcmp(points, other.points, 3 * sizeof(Point)) == 0;
+  }
+};
+
+size_t HashOf(const Shape& shape) {
+  const std::string_view bytes(reinterpret_cast<const char*>(shape.points), 3 * sizeof(Point));
+  return std::hash<std::string_view>()(bytes) ^
+         std::hash<const void*>()(shape.batch->texture.get());
+}
+
+std::vector<Shape> ShapesOf(const DrawList& list) {
+  std::vector<Shape> shapes;
+  shapes.reserve(list.points.size() / 3);
+  for (const Batch& batch : list.batches) {
+    for (size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      shapes.push_back({&list.points[i], &batch});
+    }
+  }
+  return shapes;
+}
+
+}  // namespace
+
+Damage::Damage(const DrawList& before, const DrawList& after,
+               const std::function<bool(const Texture&)>& unchanged)
+    : _width(after.width),
+      _height(after.height),
+      _columns((after.width + kSquare - 1) / kSquare),
+      _rows((after.height + kSquare - 1) / kSquare),
+      _squares(static_cast<size_t>(std::max(_columns * _rows, 0))) {
+  const bool sameTarget = before.width == after.width && before.height == after.height &&
+                          std::memcmp(&before.background, &after.background, sizeof(Pixel)) == 0;
+  if (!sameTarget) {
+    MarkAll();
+    CollectRects();
+    return;
+  }
+  const std::vector<Shape> old = ShapesOf(before);
+  std::unordered_multimap<size_t, size_t> oldByHash;
+  oldByHash.reserve(old.size());
+  for (size_t i = 0; i < old.size(); ++i) oldByHash.emplace(HashOf(old[i]), i);
+  std::vector<bool> matched(old.size());
+
+  // A shape that is drawn as before, where it was, and after the same shapes as before, paints the
+  // same pixels; the others paint again where they are and where they were.
+  size_t lastKept = 0;
+  bool keptAny = false;
+  for (const Shape& shape : ShapesOf(after)) {
+    const bool fresh = !shape.batch->texture || unchanged(*shape.batch->texture);
+    std::optional<size_t> twin;
+    if (fresh) {
+      const auto [first, last] = oldByHash.equal_range(HashOf(shape));
+      for (auto it = first; it != last; ++it) {
+        if (matched[it->second] || !(old[it->second] == shape)) continue;
+        if (!twin || it->second < *twin) twin = it->second;
+      }
+    }
+    if (twin) matched[*twin] = true;
+    if (twin && (!keptAny || *twin > lastKept)) {
+      lastKept = *twin;
+      keptAny = true;
+      continue;
+    }
+    Mark(after, static_cast<size_t>(shape.points - after.points.data()), *shape.batch);
+  }
+  for (size_t i = 0; i < old.size(); ++i) {
+    if (matched[i]) continue;
+    Mark(before, static_cast<size_t>(old[i].points - before.points.data()), *old[i].batch);
+  }
+  CollectRects();
+}
+
+// Filtering reaches half a texel beyond a shape's edge, so its box grows by a pixel.
+void Damage::Mark(const DrawList& list, size_t first, const DrawList::Batch& batch) {
+  const Point* p = &list.points[first];
+  const float left = std::min({p[0].x, p[1].x, p[2].x}) - 1;
+  const float right = std::max({p[0].x, p[1].x, p[2].x}) + 1;
+  const float top = std::min({p[0].y, p[1].y, p[2].y}) - 1;
+  const float bottom = std::max({p[0].y, p[1].y, p[2].y}) + 1;
+  if (!std::isfinite(left + right + top + bottom)) return MarkAll();
+  if (right < batch.clip.left || left > batch.clip.right || bottom < batch.clip.top ||
+      top > batch.clip.bottom) {
+    return;
+  }
+  const auto square = [](float at, int high) {
+    return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(high))) / kSquare;
+  };
+  const int x0 = square(std::max(left, static_cast<float>(batch.clip.left)), _width - 1);
+  const int x1 = square(std::min(right, static_cast<float>(batch.clip.right)), _width - 1);
+  const int y0 = square(std::max(top, static_cast<float>(batch.clip.top)), _height - 1);
+  const int y1 = square(std::min(bottom, static_cast<float>(batch.clip.bottom)), _height - 1);
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) _squares[static_cast<size_t>(y * _columns + x)] = true;
+  }
+}
+
+void Damage::MarkAll() { _squares.assign(_squares.size(), true); }
+
+// Runs of marked squares along each row, joined with the same run of the row above.
+void Damage::CollectRects() {
+  for (int y = 0; y < _rows; ++y) {
+    std::vector<DrawList::Clip> row;
+    for (int x = 0; x < _columns; ++x) {
+      if (!_squares[static_cast<size_t>(y * _columns + x)]) continue;
+      const int start = x;
+      while (x + 1 < _columns && _squares[static_cast<size_t>(y * _columns + x + 1)]) ++x;
+      row.push_back({start * kSquare, y * kSquare, std::min((x + 1) * kSquare, _width),
+                     std::min((y + 1) * kSquare, _height)});
+    }
+    for (DrawList::Clip& run : row) {
+      const auto same = std::ranges::find_if(_rects, [&](const DrawList::Clip& rect) {
+        return rect.left == run.left && rect.right == run.right && rect.bottom == run.top;
+      });
+      if (same != _rects.end()) {
+        same->bottom = run.bottom;
+      } else {
+        _rects.push_back(run);
+      }
+    }
+  }
+}
+
+float Damage::Share() const {
+  if (_width <= 0 || _height <= 0) return 0;
+  double area = 0;
+  for (const DrawList::Clip& rect : _rects) {
+    area += double(rect.right - rect.left) * (rect.bottom - rect.top);
+  }
+  return static_cast<float>(area / (double(_width) * _height));
+}
+
+}  // namespace engine

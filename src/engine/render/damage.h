@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// Where on its target one list paints otherwise than the list before it, as upright rectangles
+// that do not overlap, on a grid of squares of `kSquare` pixels. Empty where nothing changes.
+class Damage {
+ public:
+  static constexpr int kSquare = 32;
+
+  // `unchanged` tells whether a texture still holds the pixels that it held for `before`.
+  Damage(const DrawList& before, const DrawList& after,
+         const std::function<bool(const Texture&)>& unchanged);
+
+  const std::vector<DrawList::Clip>& Rects() const { return _rects; }
+  bool IsEmpty() const { return _rects.empty(); }
+  // The share of the target to paint again, from 0 to 1.
+  float Share() const;
+
+ private:
+  void Mark(const DrawList& list, size_t first, const DrawList::Batch& batch);
+  void MarkAll();
+  void CollectRects();
+
+  int _width, _height;
+  int _columns, _rows;
+  std::vector<bool> _squares;
+  std::vector<DrawList::Clip> _rects;
+};
+
+}  // namespace engine

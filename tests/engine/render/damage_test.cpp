@@ -1,0 +1,101 @@
+#include "engine/render/damage.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 256;
+constexpr int kSquare = Damage::kSquare;
+
+struct Quad {
+  float x, y, size;
+  int texture = 0;  // Of the two below, or none.
+  uint8_t red = 255;
+};
+
+DrawList ListOf(const std::vector<Quad>& quads, const std::vector<Ref<Texture>>& textures) {
+  DrawList list{.width = kSide, .height = kSide, .background = {0, 0, 0, 255}};
+  for (const Quad& quad : quads) {
+    const Pixel color{quad.red, 0, 0, 255};
+    const float l = quad.x, t = quad.y, r = quad.x + quad.size, b = quad.y + quad.size;
+    const DrawList::Point a{l, t, color, 0, 0}, bb{r, t, color, 1, 0}, c{r, b, color, 1, 1},
+        d{l, b, color, 0, 1};
+    list.batches.push_back({.texture = quad.texture ? textures.at(quad.texture - 1) : nullptr,
+                            .clip = {0, 0, kSide, kSide},
+                            .additive = false,
+                            .first = list.points.size(),
+                            .count = 6});
+    list.points.insert(list.points.end(), {a, bb, c, a, c, d});
+  }
+  return list;
+}
+
+bool Covers(const Damage& damage, int x, int y) {
+  for (const DrawList::Clip& rect : damage.Rects()) {
+    if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) return true;
+  }
+  return false;
+}
+
+struct Case {
+  const char* what;
+  std::vector<Quad> before, after;
+  std::vector<std::pair<int, int>> damaged, untouched;  // Pixels.
+};
+
+TEST(DamageTest, PaintsAgainOnlyWhereTheListsDiffer) {
+  const Quad still{10, 10, 20}, far{200, 200, 20}, other{10, 150, 20};
+  const Case cases[] = {
+      {"nothing changed", {still, far}, {still, far}, {}, {{20, 20}, {210, 210}}},
+      {"a quad moved", {still, far}, {still, {200, 100, 20}}, {{210, 210}, {210, 110}}, {{20, 20}}},
+      {"a quad came between",
+       {still, far},
+       {still, other, far},
+       {{20, 160}},
+       {{20, 20}, {210, 210}}},
+      {"a quad went", {still, other, far}, {still, far}, {{20, 160}}, {{20, 20}, {210, 210}}},
+      {"a colour changed", {still, far}, {{10, 10, 20, 0, 9}, far}, {{20, 20}}, {{210, 210}}},
+      {"two quads changed places in the order",
+       {{10, 10, 20}, {20, 20, 20, 0, 7}, far},
+       {{20, 20, 20, 0, 7}, {10, 10, 20}, far},
+       {{25, 25}},
+       {{210, 210}}},
+  };
+  for (const Case& each : cases) {
+    const Damage damage(ListOf(each.before, {}), ListOf(each.after, {}),
+                        [](const Texture&) { return true; });
+    EXPECT_EQ(damage.IsEmpty(), each.damaged.empty()) << each.what;
+    for (const auto [x, y] : each.damaged) EXPECT_TRUE(Covers(damage, x, y)) << each.what;
+    for (const auto [x, y] : each.untouched) EXPECT_FALSE(Covers(damage, x, y)) << each.what;
+  }
+}
+
+TEST(DamageTest, PaintsAgainWhatAChangedTextureDraws) {
+  const std::vector<Ref<Texture>> textures = {MakeRef<Texture>(Bitmap(4, 4)),
+                                              MakeRef<Texture>(Bitmap(4, 4))};
+  const DrawList list = ListOf({{10, 10, 20, 1}, {200, 200, 20, 2}}, textures);
+  const Damage damage(list, list,
+                      [&](const Texture& texture) { return &texture != textures[0].get(); });
+  EXPECT_TRUE(Covers(damage, 20, 20));
+  EXPECT_FALSE(Covers(damage, 210, 210));
+}
+
+TEST(DamageTest, ANewTargetIsPaintedWhole) {
+  DrawList before = ListOf({{10, 10, 20}}, {});
+  DrawList after = before;
+  after.background = {0, 0, 255, 255};
+  const Damage damage(before, after, [](const Texture&) { return true; });
+  EXPECT_FLOAT_EQ(damage.Share(), 1);
+  EXPECT_TRUE(Covers(damage, kSide - 1, kSide - 1));
+}
+
+TEST(DamageTest, RectsKeepToTheSquaresTouched) {
+  const Damage damage(ListOf({}, {}), ListOf({{kSquare + 4.0f, 4, 8}}, {}),
+                      [](const Texture&) { return true; });
+  ASSERT_EQ(damage.Rects().size(), 1u);
+  EXPECT_EQ(damage.Rects()[0], (DrawList::Clip{kSquare, 0, 2 * kSquare, kSquare}));
+}
+
+}  // namespace
+}  // namespace engine

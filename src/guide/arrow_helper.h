@@ -154,8 +154,12 @@ class ArrowHelper {
 
  private:
   static void ClosePendingTimer();
+  static bool PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setting,
+                              bool isMoveToBuilding, bool isLogin);
   static void ArmCloseTimer(const ArrowSetting& setting);
   static void SlideBetween(Vec2 from, Vec2 to, const ArrowSetting& setting);
+  static void SlideToBuilding(const std::string& viewKey, int binderId, int cid, Vec3i cell,
+                              const ArrowSetting& setting);
 };
 
 // The same placements for a hand view of its own, which nothing draws yet: they show nothing.

@@ -1,6 +1,7 @@
 #include "guide/pointers/hole_mask.h"
 
 #include "engine/assets/template.h"
+#include "engine/device/preferences.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -98,6 +99,58 @@ TEST_F(HoleMaskTest, APressBesideReleasedInTheHoleIsHandedOnWhenAsked) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(HoleMask::mInputs().empty());
   EXPECT_TRUE(HoleMask::ExecuteEventFunctions());
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+class HolePartsTest : public UiTest {};
+
+TEST_F(HolePartsTest, TheCircleShrinksOntoEachTargetInTurnAndPassesTapsOnIt) {
+  const Handle<Node> veil = SpawnXml(R"(<Node name="Veil" anchor="stretch">
+                                          <Image name="One" size="100 100" pos="-300 0"/>
+                                          <Image name="Two" size="60 60" pos="300 0"/>
+                                        </Node>)",
+                                     Game::UI()->ToastNode());
+  const auto circle = veil->Add<CircleShaderController>();
+  circle->Targets = {veil->Find<Image>("One"), veil->Find<Image>("Two")};
+  circle->ChangeTarget();
+  EXPECT_EQ(circle->Target, circle->Targets[0]);
+  EXPECT_GT(circle->CurrentRadius(), 900) << "a fresh hole starts as large as the screen";
+  Wait(3);
+  EXPECT_NEAR(circle->CurrentRadius(), circle->Radius(), 1);
+  EXPECT_NEAR(circle->Radius(), std::sqrt(2.f) * 50, 1);
+  const auto pass = veil->Get<EventPenetrate>();
+  EXPECT_FALSE(pass->IsRaycastLocationValid(ScreenRect(veil->Find("One")).center()));
+  EXPECT_TRUE(pass->IsRaycastLocationValid(ScreenRect(veil->Find("Two")).center()));
+  circle->ChangeTarget();
+  circle->ChangeTarget();
+  EXPECT_EQ(circle->Target, circle->Targets[0]) << "one more than there are wraps to the first";
+}
+
+TEST_F(HolePartsTest, TheBeginnersOverlayShowsAtEachStartAndIsRememberedOnlyOnItsButton) {
+  const Handle<Node> root = SpawnXml(R"(<Node name="Screen" anchor="stretch">
+                                          <Image name="Back" anchor="stretch"/>
+                                          <Node name="Overlay" active="false">
+                                            <Button name="Got" text="0"/>
+                                          </Node>
+                                        </Node>)",
+                                     Game::UI()->ToastNode());
+  const auto guide = root->Add<NewGuide>();
+  guide->bgObject = root->Find("Back");
+  guide->guideTemplate = root->Find("Overlay");
+  Frames(2);
+  EXPECT_EQ(Preferences::GetInt(NewGuide::kPreference, 0), 0);
+  const Handle<Node> shown = root->Child(root->ChildCount() - 1);
+  ASSERT_NE(shown, root->Find("Overlay"));
+  Tap(shown->FindDeep("Got"));
+  Frames(2);
+  EXPECT_EQ(guide->isFirstTime, 1);
+  EXPECT_EQ(Preferences::GetInt(NewGuide::kPreference, 0), 1);
+  EXPECT_FLOAT_EQ(root->Find("Back")->Get<engine::CanvasGroup>()->alpha, 1);
 }
 
 }  // namespace

@@ -223,19 +223,25 @@ bool ArrowHelper::Handle_To_UI(const std::string& viewKey,
   return handler && handler->Handle_To_Node(nodeNames, setting);
 }
 
-bool ArrowHelper::Handle_To_TimeLimitBtn() {
-  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
+namespace {
+
+// A pointer turned to the right beside a button of the home buttons' view.
+void PointAtCommonButton(int binderId, float seconds, Vec2 offset) {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(seconds);
   setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
-  setting.SetOffset({40, 40});
-  Handle_To_UI_Only(kCommonView, kTimeLimitBinder, setting);
+  setting.SetOffset(offset);
+  ArrowHelper::Handle_To_UI_Only(kCommonView, binderId, setting);
+}
+
+}  // namespace
+
+bool ArrowHelper::Handle_To_TimeLimitBtn() {
+  PointAtCommonButton(kTimeLimitBinder, 4, {40, 40});
   return true;
 }
 
 bool ArrowHelper::Handle_To_Common_GenieWishBtn() {
-  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);
-  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
-  setting.SetOffset({40, 40});
-  Handle_To_UI_Only(kCommonView, kGenieWishBinder, setting);
+  PointAtCommonButton(kGenieWishBinder, 3, {40, 40});
   return true;
 }
 
@@ -245,10 +251,7 @@ bool ArrowHelper::Handle_To_GenieWishBtn() {
     const int binderId =
         Injected<IUserDataModule>()->AbVersion > 0 ? kGenieWishBinderAb : kGenieWishBinder;
     Tip::CommonMaskTip(CommonView::GetCommonTargetPosition(binderId));
-    ArrowSetting setting = ArrowSetting::DelayedTimeSetting(4);
-    setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
-    setting.SetOffset({50, 50});
-    Handle_To_UI_Only(kCommonView, binderId, setting);
+    PointAtCommonButton(binderId, 4, {50, 50});
     return true;
   }
   const Vec3i cell = wells.front()->Cell();
@@ -316,7 +319,22 @@ void ArrowHelper::Handle_To_Ground_Only(Vec3 posWorld, ArrowSetting setting,
 bool ArrowHelper::Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bool isMoveToBuilding,
                                         bool isLogin) {
   ClosePendingTimer();
-  const Vec3i cell = GetCellPosByBuildingId(cid);
+  return PointAtBuilding(cid, GetCellPosByBuildingId(cid), setting, isMoveToBuilding, isLogin);
+}
+
+bool ArrowHelper::Handle_To_Ground_OnlyByCellPos(int cid, Vec3i cell, const ArrowSetting& setting,
+                                                 bool isMoveToBuilding) {
+  if (!BuildingUtils::GetBuildingGoByCellPos(cell)) {
+    return Handle_To_Ground_Only(cid, setting, isMoveToBuilding, false);
+  }
+  ClosePendingTimer();
+  return PointAtBuilding(cid, cell, setting, isMoveToBuilding, false);
+}
+
+// Points at the building on the cell, after the camera has come to it when asked; the route to the
+// cell shows at once.
+bool ArrowHelper::PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setting,
+                                  bool isMoveToBuilding, bool isLogin) {
   if (cell == Vec3i(0)) return false;
   const Vec3 center = BuildingUtils::GetBuildingCenterWorldPos(cell, cid);
   Vec3 posWorld = center + Vec3(setting.Offset(), 0);
@@ -335,30 +353,6 @@ bool ArrowHelper::Handle_To_Ground_Only(int cid, const ArrowSetting& setting, bo
   return true;
 }
 
-bool ArrowHelper::Handle_To_Ground_OnlyByCellPos(int cid, Vec3i cell, const ArrowSetting& setting,
-                                                 bool isMoveToBuilding) {
-  if (!BuildingUtils::GetBuildingGoByCellPos(cell)) {
-    return Handle_To_Ground_Only(cid, setting, isMoveToBuilding, false);
-  }
-  ClosePendingTimer();
-  if (cell == Vec3i(0)) return false;
-  const Vec3 center = BuildingUtils::GetBuildingCenterWorldPos(cell, cid);
-  Vec3 posWorld = center + Vec3(setting.Offset(), 0);
-  ArrowSetting own = setting;
-  MathBuildingArrow(own, posWorld, cell);
-  own.IsShowRegionPoint = false;
-  if (isMoveToBuilding) {
-    CameraController::Instance()->SmoothMove(
-        center, kCameraSeconds, {kNoOwner, [cell, posWorld, own] {
-                                   PointAtBuildingOnArrival(cell, posWorld, own, false);
-                                 }});
-  } else {
-    Handle_To_Ground_Only(posWorld, own, std::nullopt, false);
-  }
-  ShowRegionPoints(cell, own.DelayedTime);
-  return true;
-}
-
 void ArrowHelper::Handle_Ground_To_Ground(int cid, const ArrowSetting& setting) {
   ClosePendingTimer();
   const Vec2 p(UIUtil::CellPos2CanvasPos(GetCellPosByBuildingId(cid), Game::UI()->GetCanvas()));
@@ -368,8 +362,12 @@ void ArrowHelper::Handle_Ground_To_Ground(int cid, const ArrowSetting& setting) 
 void ArrowHelper::Handle_UI_To_Ground(const std::string& viewKey, int binderId, int cid,
                                       const ArrowSetting& setting) {
   ClosePendingTimer();
+  SlideToBuilding(viewKey, binderId, cid, GetCellPosByBuildingId(cid), setting);
+}
+
+void ArrowHelper::SlideToBuilding(const std::string& viewKey, int binderId, int cid, Vec3i cell,
+                                  const ArrowSetting& setting) {
   const Vec2 from = UI_Pos(BoundNode(viewKey, binderId)) + setting.Offset();
-  const Vec3i cell = GetCellPosByBuildingId(cid);
   const Vec2 to(UIUtil::WorldPos2CanvasPos(BuildingUtils::GetBuildingCenterWorldPos(cell, cid),
                                            Game::UI()->GetCanvas()));
   SlideBetween(from, to, setting);
@@ -381,10 +379,7 @@ void ArrowHelper::Handle_UI_To_GroundByPos(const std::string& viewKey, int binde
     return Handle_UI_To_Ground(viewKey, binderId, cid, setting);
   }
   ClosePendingTimer();
-  const Vec2 from = UI_Pos(BoundNode(viewKey, binderId)) + setting.Offset();
-  const Vec2 to(UIUtil::WorldPos2CanvasPos(BuildingUtils::GetBuildingCenterWorldPos(cell, cid),
-                                           Game::UI()->GetCanvas()));
-  SlideBetween(from, to, setting);
+  SlideToBuilding(viewKey, binderId, cid, cell, setting);
 }
 
 void ArrowHelper::Handle_To_GameObject3D_Only(const std::string& name,

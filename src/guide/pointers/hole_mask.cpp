@@ -170,6 +170,7 @@ void NewGuide::Start() {
   }
   if (!guideTemplate) return;
   guideObject = Instantiate(guideTemplate, GetNode());
+  guideObject->SetActive(true);
   guidBtn = guideObject->GetInChildren<engine::Button>();
   if (guidBtn) guidBtn->onClick.Add({this, &NewGuide::OnGuidClick});
 }

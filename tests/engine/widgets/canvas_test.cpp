@@ -6,18 +6,8 @@
 namespace engine {
 namespace {
 
-class CanvasTest : public WidgetTest {
- protected:
-  // Points are canvas units from the centre.
-  std::string FrontAt(Vec2 point) {
-    const auto hits = PointerDispatcher::Current().HitTest(LocalToScreen(canvas, point));
-    return hits.empty() ? "" : hits.front().object->name;
-  }
-  Pixel PixelAt(Vec2 point) {
-    const Vec2i at = LocalToScreen(canvas, point);
-    return runtime.Picture().At(at.x, Screen::Height() - at.y);
-  }
-};
+// Points are canvas units from the centre.
+using CanvasTest = WidgetTest;
 
 TEST_F(CanvasTest, KeepsTheReferenceInViewOnEveryScreen) {
   Show("<Node/>");

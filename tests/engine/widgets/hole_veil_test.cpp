@@ -21,14 +21,6 @@ class HoleVeilTest : public WidgetTest {
     veil = root->FindDeep<HoleVeil>("Veil");
     root->Find<Button>("Target")->onClick.Add({kNoOwner, [this] { ++clicks; }});
   }
-  std::string FrontAt(Vec2 point) {
-    const auto hits = PointerDispatcher::Current().HitTest(LocalToScreen(canvas, point));
-    return hits.empty() ? "" : hits.front().object->name;
-  }
-  Pixel PixelAt(Vec2 point) {
-    const Vec2i at = LocalToScreen(canvas, point);
-    return runtime.Picture().At(at.x, Screen::Height() - at.y);
-  }
 
   Handle<Node> root;
   Handle<HoleVeil> veil;

@@ -6,7 +6,9 @@
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/render/scene_drawing.h"
 #include "engine/runtime.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 
 namespace engine {
@@ -52,6 +54,17 @@ class WidgetTest : public testing::Test {
     runtime.StepFrames(1 + holdFrames);
     Input::InjectUp(from + travel);
     runtime.Step();
+  }
+
+  // The name of the front object at a point of the canvas, in units from its centre; empty for
+  // none.
+  std::string FrontAt(Vec2 point) {
+    const auto hits = PointerDispatcher::Current().HitTest(LocalToScreen(canvas, point));
+    return hits.empty() ? "" : hits.front().object->name;
+  }
+  Pixel PixelAt(Vec2 point) {
+    const Vec2i at = LocalToScreen(canvas, point);
+    return runtime.Picture().At(at.x, Screen::Height() - at.y);
   }
 
   // In canvas units from the bottom left of the parent.

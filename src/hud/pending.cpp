@@ -11,10 +11,6 @@ void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
 
-void hud_main::UpdateExpendDiscount() {}
-void hud_main::UpdateNewPresent() {}
-void hud_main::RefeshAdViewDisplay() {}
-
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
 

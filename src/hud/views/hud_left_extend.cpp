@@ -1,9 +1,18 @@
 // The column of offers under the head of the top bar.
 #include <algorithm>
 
+#include "activities/gifts/new_present.h"
+#include "core/data_manager.h"
+#include "core/game.h"
 #include "core/log.h"
+#include "core/storage_service.h"
+#include "core/storage_tag.h"
+#include "core/timer.h"
 #include "hud/views/hud_main.h"
+#include "player/expend_discount_data.h"
 #include "sdk/ads/main_ad_button.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/CostDiscount.h"
 #include "tables/Hud.h"
 #include "ui/view_kit.h"
 
@@ -13,10 +22,43 @@ namespace {
 constexpr int kLastColumnRow = 103;
 constexpr int kShownAtOnce = 3;
 
+// The buff icons in their order; each shows the kind at its place in ascending order of value.
+constexpr const char* kBuffIcons[] = {"ExpendDiscountDiamondIcon",
+                                      "ExpendDiscountOrderBuffIcon",
+                                      "ExpendDiscountFactoryBuffBuffIcon",
+                                      "ExpendDiscountFarmBuffIcon",
+                                      "ExpendDiscountRankScoreBuffBuffIcon",
+                                      "ExpendDiscountActivityLevelRankScoreBuffIcon",
+                                      "ExpendDiscountAdventureEnhancementBuffIcon",
+                                      "ExpendDiscountLevelEntranceBuffIcon",
+                                      "ExpendDiscountDayRewardBuffIcon",
+                                      "ExpendDiscountRewardBoxBuffIcon",
+                                      "ExpendDiscountLevelStageRewardBuffIcon",
+                                      "ExpendDiscountPhotoAlbumCardSetBuffIcon"};
+constexpr int kBuffKinds[] = {2, 101, 102, 201, 202, 301, 400, 401, 402, 403, 404, 405};
+constexpr int kEnergy = static_cast<int>(ExpendDiscountType::Vi);
+
+ExpendDiscountData& Discounts() { return *Game::Data().ExpendDiscount; }
+
 }  // namespace
 
 void hud_main::InitLeftExtend() {
+  _newPresent = Find("newPresent");
+  expendDiscount = Find("expendDiscount");
+  ExpendDiscountIconList.clear();
+  for (const char* name : kBuffIcons) ExpendDiscountIconList.push_back(Find(name));
   _adButton->OnActive = {this, &hud_main::SetActive};
+  OnClick("expendDiscount/bg", {this, [this] { OnClickExpendDiscount(kEnergy); }});
+  for (size_t k = 0; k < ExpendDiscountIconList.size(); ++k) {
+    const Handle<Node> icon = ExpendDiscountIconList[k];
+    const auto button =
+        icon ? ViewTools::FindByPath(icon, "diamondDiscountButton") : Handle<Node>();
+    if (!button) continue;
+    const int kind = kBuffKinds[k];
+    SetOnClick(button->GetOrAdd<Button>(), {this, [this, kind] { OnClickExpendDiscount(kind); }});
+  }
+  SetOnClickWithAudio(Find<Button>("goldPropGift/bg"), {this, &hud_main::OnClickGoldProps});
+  OnClick("newPresentBtn", {this, &hud_main::newPresentClick});
   InitLeftExtendOrders();
 }
 
@@ -48,6 +90,75 @@ void hud_main::OnOpenLeftExtend() {
     Log::Warning("{0}", error.what());
   }
 }
+
+// The energy discount takes part in the column's rule; its countdown hides it at the end.
+void hud_main::UpdateExpendDiscount() {
+  if (_timerExpendVi) RemoveOneTimer(std::exchange(_timerExpendVi, 0));
+  const float seconds = Discounts().GetTimerEndSecond(kEnergy);
+  if (seconds <= 0) {
+    SetActive(expendDiscount, false);
+  } else {
+    SetActive(expendDiscount, true);
+    if (const auto picture = Find<Image>("expendDiscount/bg (1)")) picture->raycastTarget = false;
+    _timerExpendVi = RegTimerOneWithSecond(Find("expendDiscount/Text"), seconds,
+                                           {this, [this](const Payload&) {
+                                              _timerExpendVi = 0;
+                                              SetActive(expendDiscount, false);
+                                            }});
+  }
+  UpdateNewExpendDiscount();
+}
+
+// The buff icons show by themselves, outside the column's rule.
+void hud_main::UpdateNewExpendDiscount() {
+  for (const int timer : std::exchange(_timerExpendList, {})) RemoveOneTimer(timer);
+  for (size_t k = 0; k < ExpendDiscountIconList.size(); ++k) {
+    const Handle<Node> icon = ExpendDiscountIconList[k];
+    if (!icon) continue;
+    const float seconds = Discounts().GetTimerEndSecond(kBuffKinds[k]);
+    icon->SetActive(seconds > 0);
+    if (seconds <= 0) continue;
+    if (const auto skin = CostDiscount_skin::Get(kBuffKinds[k])) {
+      LoadSprite(ViewTools::FindByPath(icon, "buffIcon")->Get<Image>(), skin->leftIcon);
+    }
+    _timerExpendList.push_back(
+        RegTimerOneWithSecond(ViewTools::FindByPath(icon, "diamondDiscountText"), seconds,
+                              {icon, [icon](const Payload&) { icon->SetActive(false); }}));
+  }
+}
+
+void hud_main::OnClickExpendDiscount(int kind) {
+  const auto running = Discounts().GetActiveDiscountInfo(ExpendDiscountType::All);
+  if (running.empty()) return;
+  std::vector<ExpendDiscountViewData> pages;
+  for (const auto& discount : running) {
+    pages.push_back(
+        {.OpenType = ExpendDiscountViewOpenType::clickIconType, .discountinfo = discount});
+  }
+  if (kind > 0) {
+    const auto chosen = std::ranges::find_if(
+        running, [kind](const auto& discount) { return discount->GetCurrencyType() == kind; });
+    if (chosen != running.end()) Discounts().SetViewSelectId((*chosen)->GetId());
+  }
+  OpenView("ExpendDiscountView", pages);
+}
+
+void hud_main::OnClickGoldProps() { OpenView("GoldPropsGiftView"); }
+
+void hud_main::UpdateNewPresent() { SelfSetActive(_newPresent, false); }
+
+void hud_main::OnCoolDownHandler() {
+  if (_coolDownTime) Timer::CloseOneTimer(std::exchange(_coolDownTime, 0));
+  SelfSetActive(_newPresent, false);
+}
+
+void hud_main::newPresentClick() {
+  const auto present = Game::Storage()->UserLoad<NewPresentParams>(StorageTag::NewPresentSaveGift);
+  if (present.GiftId >= 1) OpenView("NewPresentView", present);
+}
+
+// The ad offer asks for a refresh of nothing a minute; no one starts it.
+void hud_main::RefeshAdViewDisplay() {}
 
 void hud_main::OnCloseLeftExtend() {
   _leftExtendOrders.clear();

@@ -370,8 +370,10 @@ void hud_main::handleEvent(const EventObject& event) {
       UpdateProsperity(false);
       break;
     case NewPresentCoolDown:
-    case NewPresentCoolDownClose:
       UpdateNewPresent();
+      break;
+    case NewPresentCoolDownClose:
+      OnCoolDownHandler();
       break;
     case UpdateRefreshHudCurrencies:
       OnCurrencyTotals(event);

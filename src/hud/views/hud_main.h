@@ -171,7 +171,12 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnOpenLeftExtend();
   void OnCloseLeftExtend();
   void UpdateExpendDiscount();
+  void UpdateNewExpendDiscount();
+  void OnClickExpendDiscount(int kind);
+  void OnClickGoldProps();
   void UpdateNewPresent();
+  void newPresentClick();
+  void OnCoolDownHandler();
   void RefeshAdViewDisplay();
 
   // Energy (hud_energy.cpp).
@@ -209,6 +214,12 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   Handle<Button> _headBtn;
   Ref<MainAdButton> _adButton;
   std::vector<LeftExtendOrder> _leftExtendOrders;
+  Handle<Node> expendDiscount;
+  std::vector<Handle<Node>> ExpendDiscountIconList;
+  int _timerExpendVi = 0;
+  std::vector<int> _timerExpendList;
+  Handle<Node> _newPresent;
+  int _coolDownTime = 0;
 
   // Energy widgets.
   Handle<Slider> _enSlider, _virtualEnSlider;

@@ -387,7 +387,14 @@ void MainTaskView::CreateTaskGridFromInit() {
 void MainTaskView::SeatIn(Handle<MainTaskGrid> cell, Handle<Node> slot) {
   if (!cell || !slot) return;
   cell->GetNode()->SetParent(slot, Keep::Local);
-  cell->GetNode()->SetLocalPosition({});
+  Centre(cell->GetNode());
+}
+
+// A cell is anchored at the middle of what holds it.
+void MainTaskView::Centre(Handle<Node> cell) {
+  cell->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  cell->SetPivot({0.5f, 0.5f});
+  cell->SetAnchoredPosition({});
 }
 
 Handle<Node> MainTaskView::ScrollContent() const { return Find("TaskRoot/Viewport/Content"); }
@@ -408,7 +415,7 @@ Handle<Node> MainTaskView::CreatePlaceholder(int taskId) {
 Handle<Node> MainTaskView::CreateGrid(Ref<IMainTask> task, Handle<Node> parent, bool isInsert,
                                       int index) {
   const Handle<Node> node = Instantiate(_template, parent, Keep::Local);
-  node->SetLocalPosition({});
+  Centre(node);
   node->SetActive(true);
   const Handle<MainTaskGrid> cell = node->GetOrAdd<MainTaskGrid>();
   cell->Init(gameobject, task, {this, &MainTaskView::OnCellBeClicked}, {});
@@ -487,7 +494,7 @@ void MainTaskView::CheckGrids() {
 
 void MainTaskView::ResetGrids() {
   for (const Handle<MainTaskGrid>& cell : _grids) {
-    if (cell && cell->GetNode()->Parent() != _taskTempRoot) cell->GetNode()->SetLocalPosition({});
+    if (cell && cell->GetNode()->Parent() != _taskTempRoot) Centre(cell->GetNode());
   }
 }
 

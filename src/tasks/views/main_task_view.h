@@ -89,6 +89,7 @@ class MainTaskView : public BaseHud {
 
   void CreateTaskGridFromInit();
   static void SeatIn(Handle<MainTaskGrid> cell, Handle<Node> slot);
+  static void Centre(Handle<Node> cell);
   Handle<Node> CreatePlaceholder(int taskId);
   Handle<Node> CreateGrid(Ref<IMainTask> task, Handle<Node> parent, bool isInsert, int index);
   void InsertCell(Handle<MainTaskGrid> cell, bool isInsert, int index);

@@ -396,8 +396,9 @@ void MainTaskView::ConnectAllGridParent(bool isAdd, int index) {
     const Handle<Node> slot = content->Child(i);
     KillTweens(cell->GetNode());
     cell->GetNode()->SetParent(slot, Keep::World);
+    cell->GetNode()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     slot->name = Format("MainTask [{0}]", cell->MainTaskID());
-    if (index < 1 || i < index) TweenLocalMove(cell->GetNode(), {}, _moveTime);
+    if (index < 1 || i < index) TweenAnchoredMove(cell->GetNode(), {}, _moveTime);
   }
   SetGrids();
 }

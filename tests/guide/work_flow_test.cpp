@@ -226,6 +226,26 @@ TEST_F(WorkFlowTest, ParallelGroupsEndByTheirOwnRule) {
   }
 }
 
+// A story's skip passes every plain line and lands on the nodes that end the flow.
+TEST_F(WorkFlowTest, ASkipPassesThePlainLinesAndRunsTheFlowToItsEnd) {
+  ReplaceTable<StoryDialogue_Data>("ID,nextId",
+                                   {"600,601", "601,602", "602,603", "603,604", "604,-1"});
+  table[34] = MakeWorkNode<Probe>;
+  const auto story = MakeRef<FunctionGuideWorkFlowEngine>();
+  story->SetStoryDialogId(600);
+  story->SetRegisterAllTable(table);
+  const Ref<WorkFlow> flow = story->Fork();
+  ASSERT_EQ(flow->Root()->Count(), 7);
+  flow->Start();
+  EXPECT_EQ(flow->GetCanSkipIndex(), 4);
+  EXPECT_EQ(flow->GetCanSkipId(2), 602);
+  EXPECT_EQ(flow->GetCanSkipId(5), 0);
+  flow->AutoSkipTo();
+  EXPECT_EQ(flow->CurrentNode()->Name, "[NotifyNode]");
+  Frames(2);
+  EXPECT_TRUE(flow->IsDestroyed());
+}
+
 TEST_F(WorkFlowTest, SharedParamsKeepValuesAsTextAndObjectsApart) {
   WorkFlowSharedParams params;
   params.SetInt("count", 5);

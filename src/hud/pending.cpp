@@ -13,6 +13,10 @@ void FeaturesView::InitHostedButtons() {}
 
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
 Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
+void HudGiftAndActivityView::Handle_To_DuplicateBtn(const std::string&) {}
+bool HudGiftAndActivityView::Handle_To_DuplicateActivityContent(const std::string&) {
+  return false;
+}
 
 Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
 void HudGiftAndActivityView::UpdateOpenStart() {}

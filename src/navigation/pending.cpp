@@ -18,6 +18,13 @@ bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
 bool SkipHelper::SkipBuildingWithBuildingTag(int, bool, bool) { return false; }
 bool SkipHelper::SkipBuildingWithBuildingID(int, bool, bool) { return false; }
 bool SkipHelper::SkipFarmWithItemId(int, bool) { return false; }
+bool SkipHelper::SkipSimulationBuilding(int, bool) { return false; }
+bool SkipHelper::SkipBanchWithItemID(int, bool) { return false; }
+bool SkipHelper::SkipBuildingWithExpendID(int, bool, bool) { return false; }
+bool SkipHelper::SkipFight(int, bool) { return false; }
+bool SkipHelper::SkipToElves(bool) { return false; }
+bool SkipHelper::HandleSkipForWatchAd(bool) { return false; }
+bool SkipHelper::SkipToAdSign() { return false; }
 std::vector<int> SkipHelper::GetSkipBuildingsCidByItemId(int) { return {}; }
 bool SkipHelper::GetIsBuildingByItemId(int, Ref<Build_buliding>&) { return false; }
 std::vector<Ref<BuildingData>> SkipHelper::SortBuilding(std::vector<Ref<BuildingData>> buildings) {

@@ -35,6 +35,17 @@ class SkipHelper : public RefCounted {
   bool GetIsBuildingByItemId(int itemId, Ref<Build_buliding>& row);
   // To a crop plot where the crop can be planted.
   bool SkipFarmWithItemId(int itemId, bool tips);
+  // To a building being placed, of that kind.
+  bool SkipSimulationBuilding(int cid, bool tips);
+  // To a beach object that gives the item.
+  bool SkipBanchWithItemID(int itemId, bool tips);
+  // To a building that spends the item.
+  bool SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips);
+  // To the fight of that boss.
+  bool SkipFight(int bossId, bool tips);
+  bool SkipToElves(bool tips);
+  bool HandleSkipForWatchAd(bool tips);
+  bool SkipToAdSign();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
 };

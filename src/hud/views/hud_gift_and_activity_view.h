@@ -33,6 +33,9 @@ class HudGiftAndActivityView : public BaseHud {
   Vec3 GetDuplicateIconPosById(const Ref<ActivityInfo>& activityInfo) const;
   // Slides the gift row ("libao") or the activity row ("huodong") and calls back once it is there.
   static void ChangedSlider(bool isOpen, const std::string& sliderType, Callback<> callBack);
+  // The guide's arrow at the island button of that name, or at the entry of the activity column.
+  static void Handle_To_DuplicateBtn(const std::string& buttonName);
+  static bool Handle_To_DuplicateActivityContent(const std::string& entryName);
 
   bool IsShow() const { return _isShow; }
   bool IsShowGift() const { return _isShowGift; }

@@ -1,22 +1,36 @@
 // Where a task's go-to takes the player: a building on the map, the farm store, a view.
+#include "activities/operating/operating_center_view_data.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "config/farm_store_cfg.h"
 #include "core/constants/c_const.h"
+#include "core/data_manager.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/random.h"
+#include "farm/factory/factory_data_module_impl.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
+#include "guide/guide_service.h"
+#include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
+#include "player/utility.h"
+#include "social/prosperity/prosperity_data.h"
+#include "tables/BuildingGift.h"
 #include "tables/Farm.h"
 #include "tables/FarmStore.h"
+#include "tables/GroundLock.h"
 #include "tables/MainTask.h"
 #include "tasks/handlers/task_kinds.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
+#include "world/regions/ground_lock_cfg.h"
+#include "world/regions/region_data_module.h"
+#include "world/world_util.h"
 
 namespace thornvale::task_goto {
 namespace {
@@ -171,43 +185,293 @@ bool IslandBoat(KindTaskHandler&, int) {
 
 bool Nowhere(KindTaskHandler&, int) { return false; }
 
+// The ground lock's tag cell of a region of this island: "x_y" of its coolDownTagPos.
+std::optional<Vec3i> RegionTagCell(int regionId, Ref<GroundLock_tile>* row) {
+  const auto found = GroundLockCfg::Instance().GetCfgDataById(
+      Injected<IInstanceDataModule>()->InstanceId(), regionId);
+  if (!found) return std::nullopt;
+  if (row) *row = found;
+  const std::vector<std::string> parts = Split(found->coolDownTagPos, '_');
+  if (parts.size() != 2) return std::nullopt;
+  const auto x = TryParseInt(parts[0]);
+  const auto y = TryParseInt(parts[1]);
+  if (!x || !y) return std::nullopt;
+  return Vec3i(*x, *y, 0);
+}
+
+bool UnlockTileMap(KindTaskHandler& handler, int id) {
+  Ref<GroundLock_tile> row;
+  const std::optional<Vec3i> cell = RegionTagCell(id, &row);
+  if (!cell || Injected<IRegionDataModule>()->IsUnlockRegion(row->RegionId)) {
+    handler.FixBuildingCheckError();
+    return false;
+  }
+  const Vec3i at = *cell;
+  CameraController::Instance()->SmoothMove(
+      WorldUtil::CellPos2WorldPos(at), 0.5f,
+      {kNoOwner, [at] {
+         ArrowSetting setting = ArrowSetting::DelayedTimeSetting(2);
+         setting.ArrowType = ArrowSetting::kBigArrow;
+         const Vec3 tip = BuildingUtils::GetBuildingLockTipPoint(at);
+         const bool noTip = glm::dot(tip, tip) < 1e-10f;
+         const Vec3 point = noTip ? WorldUtil::CellPos2WorldPos(at) : tip;
+         if (noTip) setting.SetOffset({0, 100});
+         ArrowHelper::Handle_To_Ground_Only(point, setting, true, false);
+       }});
+  return true;
+}
+
+// The placed one of a linked group that comes last.
+bool LinkBuildingRuin(KindTaskHandler&, int id) {
+  const RepairChain chain = Injected<IBuildingDataModule>()->IsLinkBuilding(id);
+  if (!chain.linked) return false;
+  for (auto cid = chain.chain.rbegin(); cid != chain.chain.rend(); ++cid) {
+    if (!IsPlaced(*cid)) continue;
+    ArrowAtBuilding(*cid, ArrowSetting::BuildingSetting(0));
+    return true;
+  }
+  Tip::T(Game::Localize("Exl_ErrorCode_NOT_FIND_OBJECT"));
+  return false;
+}
+
+bool BuildingCollectRope(KindTaskHandler& handler, int id) {
+  if (const Ref<BuildingData> building = OwnBuilding(id)) {
+    GlideToBuilding(*building);
+    return true;
+  }
+  if (!Skip::Helper()->SkipWithItemId(id, true, false, false)) handler.FixBuildingCheckError();
+  if (handler.Kind() != TaskType::BuildingCollectRope || !handler.Row()) return true;
+  for (const Ref<BuildingGift_MainCity>& gift : BuildingGift_MainCity::All()) {
+    if (gift->id < 1 || gift->Reward.find(std::to_string(id)) == std::string::npos) continue;
+    if (!OwnBuilding(gift->id)) handler.FixBuildingCheckError();
+    break;
+  }
+  return true;
+}
+
+// Buildings that are placed from the player's store.
+bool FromStorage(KindTaskHandler& handler, int id) {
+  if (handler.Kind() == TaskType::HolidayPutBuilding) {
+    OpenView("FarmStoreView", SkipFarmStoreData(CConst::Rollback(), id));
+    return true;
+  }
+  const bool stored = Injected<IBuildingDataModule>()->HasIdleBuildings(id);
+  if (DataManager::Instance().Prosperity->IsProsperityBuild(id)) {
+    if (stored) {
+      handler.FixBuildingCheckError();
+      return false;
+    }
+    OpenView("ProsperityView", id);
+    return true;
+  }
+  OpenView("FarmStoreView", SkipFarmStoreData(CConst::Rollback(), id));
+  if (!stored) handler.FixBuildingCheckError();
+  return true;
+}
+
+bool UnlockBuild(KindTaskHandler& handler, int id) {
+  if (id == 0) {
+    static constexpr int kTags[] = {1, 2, 4};  // Grass, stone and wood.
+    const int tag = kTags[Random::Range(0, static_cast<int>(std::size(kTags)))];
+    if (Skip::Helper()->SkipBuildingWithBuildingTag(tag, true, true)) return true;
+    handler.FixBuildingCheckError();
+    return false;
+  }
+  if (ArrowAtBuilding(id, ArrowSetting::BuildingSetting(0))) return true;
+  Tip::TL("tip_farm_collectitem_notinscene");
+  handler.FixBuildingCheckError();
+  return false;
+}
+
+bool CollectType(KindTaskHandler& handler, int id) {
+  if (Skip::Helper()->SkipBuildingWithBuildingTag(id, true, true)) return true;
+  Tip::TL("tip_farm_collectitem_notinscene");
+  handler.FixBuildingCheckError();
+  return false;
+}
+
+// A navigator answer, with a re-check when it finds nothing.
+bool Rechecked(KindTaskHandler& handler, bool found) {
+  if (!found) handler.FixBuildingCheckError();
+  return found;
+}
+
+bool FindBuilding(KindTaskHandler& handler, int id) {
+  return Rechecked(handler, Skip::Helper()->SkipSimulationBuilding(id, true));
+}
+bool BuildingMonster(KindTaskHandler& handler, int id) {
+  return Rechecked(handler, ToBuilding(id, true));
+}
+bool BossFight(KindTaskHandler& handler, int id) {
+  return Rechecked(handler, Skip::Helper()->SkipFight(id, true));
+}
+bool MergeGame(KindTaskHandler&, int) { return ToBuilding(43080017, false); }
+bool Mine(KindTaskHandler&, int) { return ToBuilding(43080009, false); }
+bool Balloon(KindTaskHandler&, int) { return ToBuilding(43050256, false); }
+bool BeachItem(KindTaskHandler&, int id) { return Skip::Helper()->SkipBanchWithItemID(id, true); }
+bool ItemRemove(KindTaskHandler&, int id) {
+  return Skip::Helper()->SkipBuildingWithExpendID(id, true, true);
+}
+bool LevelUpTo(KindTaskHandler&, int id) {
+  return Skip::Helper()->SkipBuildingWithBuildingID(id, true, true);
+}
+bool Elves(KindTaskHandler&, int) { return Skip::Helper()->SkipToElves(true); }
+bool WatchAd(KindTaskHandler&, int) { return Skip::Helper()->HandleSkipForWatchAd(true); }
+bool SignAd(KindTaskHandler&, int) { return Skip::Helper()->SkipToAdSign(); }
+
+bool CreateItem(KindTaskHandler& handler, int id) {
+  const Ref<MainTask_Data> row = handler.Row();
+  if (!row) return Skip::Helper()->SkipWithItemId(id, true, true, false);
+  if (const std::optional<int> item = TryParseInt(row->TargetId)) {
+    FactoryDataModuleImpl::itemId() = *item;
+  }
+  return Skip::Helper()->SkipWithItemId(id, false, true, false);
+}
+
+// An arrow at a button of a HUD view.
+bool ViewArrow(const char* view, int bind) {
+  ArrowHelper::Handle_To_UI_Only(view, bind, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+  return true;
+}
+bool Elfs(KindTaskHandler&, int) { return ViewArrow(kFeaturesView, 1005); }
+bool Library(KindTaskHandler&, int) { return ViewArrow("CommonView", -2); }
+bool Heroes(KindTaskHandler&, int) {
+  return Utility::IsMajorCityScene() ? ViewArrow(kFeaturesView, -9) : ViewArrow("CommonView", -3);
+}
+bool Satisfaction(KindTaskHandler&, int) {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(kArrowSeconds);
+  setting.ArrowAnchor = static_cast<int>(ArrowAnchors::DirRight);
+  setting.SetOffset({25, 0});
+  ArrowHelper::Handle_To_UI_Only("hud_main", 1, setting);
+  return true;
+}
+bool Islands(KindTaskHandler&, int) {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(2);
+  setting.ArrowType = ArrowSetting::kHand;
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
+  setting.SetOffset({50, 50});
+  ArrowHelper::Handle_To_UI_Only("CommonView", -1, setting);
+  return true;
+}
+bool TaskIcon(KindTaskHandler&, int) { return ViewArrow("HudGiftAndActivityView", -100); }
+bool Market(KindTaskHandler&, int) {
+  if (Game::Guide()->HasGoingGuide()) return false;
+  OpenView("MarketView");
+  return true;
+}
+bool EntryOfInstance(KindTaskHandler&, int id) {
+  OpenView("InstanceEntryView", id);
+  return true;
+}
+
+namespace {
+
+constexpr char kHudViews[][16] = {"FeaturesView", "CommonView", "hud_main"};
+constexpr float kArrowAfterOpening = 0.2f;
+
+bool IsHudView(const std::string& key) {
+  return std::ranges::any_of(kHudViews, [&](const char* hud) { return key == hud; });
+}
+
+void LogNotABinder(const KindTaskHandler& handler, const std::string& arg) {
+  Log::Error("{0}.GotoTip() bindKey:{1} is not int type!", EnumName(handler.Kind()) + "Handler",
+             arg);
+}
+
+// A key of two parts: the view, and a bound widget or the view's argument.
+bool GoToViewWithArgument(KindTaskHandler& handler, const std::string& key, const std::string& arg,
+                          const Callback<bool()>& recheck) {
+  const std::optional<int> bind = TryParseInt(arg);
+  const bool finishesItself = handler.Kind() == TaskType::OpenUIFinishTask;
+  if (key == "HudGiftAndActivityView") {
+    if (bind) return ViewArrow(key.c_str(), *bind);
+    HudGiftAndActivityView::Handle_To_DuplicateBtn(arg);
+    return true;
+  }
+  if (IsHudView(key)) {
+    if (!bind) {
+      LogNotABinder(handler, arg);
+      return recheck();
+    }
+    if (key == "CommonView" && *bind == (finishesItself ? -4 : -40)) {
+      finishesItself ? ArrowHelper::Handle_To_TimeLimitBtn()
+                     : ArrowHelper::Handle_To_GenieWishBtn();
+      return true;
+    }
+    return ViewArrow(key.c_str(), *bind);
+  }
+  if (key == "OperatingCenterView") {
+    if (bind) {
+      OpenView(key, static_cast<OperatingItemType>(*bind));
+    } else {
+      LogNotABinder(handler, arg);
+      recheck();
+    }
+    return true;
+  }
+  if (!bind) {
+    OpenView(key, arg);
+    return true;
+  }
+  if (Game::UI()->IsOpened(key)) return ViewArrow(key.c_str(), *bind);
+  OpenView(key);
+  const std::string view = key;
+  const int binder = *bind;
+  DelayedCall(kArrowAfterOpening, {kNoOwner, [view, binder] { ViewArrow(view.c_str(), binder); }});
+  return true;
+}
+
+}  // namespace
+
 // The row's UIKey: a view key, and maybe "_" and one argument.
 bool ViewKey(KindTaskHandler& handler, int) {
   const Ref<MainTask_Data> row = handler.Row();
   if (!row) return false;
-  const bool recheck = handler.Kind() == TaskType::OpenFrame;
-  const auto fail = [&] {
-    if (recheck) handler.FixBuildingCheckError();
-    return false;
-  };
+  const std::string name = EnumName(handler.Kind()) + "Handler";
+  // Only a view that is itself the task's target asks the server to check again.
+  const Callback<bool()> recheck = {kNoOwner, [&handler] {
+                                      if (handler.Kind() == TaskType::OpenFrame) {
+                                        handler.FixBuildingCheckError();
+                                      }
+                                      return false;
+                                    }};
   try {
     const std::string key = Trim(row->UIKey);
     if (key.empty()) {
-      Log::Warning("{0}.GotoTip(): TaskId:{1}, UIKey is null or empty!", EnumName(handler.Kind()),
-                   row->id);
-      return fail();
+      Log::Error("{0}.GotoTip(): TaskId:{1}, UIKey is null or empty!", name, row->id);
+      return recheck();
+    }
+    if (handler.Kind() == TaskType::OpenUIFinishTask && key == "InstanceEntryView") {
+      OpenView(key, row->TargetId);
     }
     const std::vector<std::string> parts = Split(key, '_');
-    if (parts.front().empty()) return fail();
-    const auto ui = Game::UI();
+    if (parts.front().empty()) {
+      Log::Error("{0}.GotoTip(): TaskId:{1}, uiKey is null or empty!", name, row->id);
+      return recheck();
+    }
     if (parts.size() == 1) {
-      if (!ui->IsOpened(parts[0])) OpenView(parts[0]);
+      if (!Game::UI()->IsOpened(parts[0])) OpenView(parts[0]);
       return true;
     }
-    const std::optional<int> bind = TryParseInt(parts[1]);
-    if (!bind) {
-      OpenView(parts[0], parts[1]);
-      return true;
-    }
-    if (!ui->IsOpened(parts[0])) OpenView(parts[0]);
-    ArrowHelper::Handle_To_UI_Only(parts[0], *bind,
-                                   ArrowSetting::DelayedTimeSetting(kArrowSeconds));
-    return true;
+    return GoToViewWithArgument(handler, parts[0], parts[1], recheck);
   } catch (const std::exception& error) {
-    Log::Warning("{0}.GotoTip() taskId:{1} error:{2}", EnumName(handler.Kind()), row->id,
-                 error.what());
-    return fail();
+    Log::Error("{0}.GotoTip() taskId:{1} error:{2}", name, row->id, error.what());
+    return recheck();
   }
+}
+
+bool RankingActivity(KindTaskHandler&, int) {
+  try {
+    return HudGiftAndActivityView::Handle_To_DuplicateActivityContent("RankingActivityIcon");
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool LibraryScore(KindTaskHandler&, int) {
+  HudGiftAndActivityView::ChangedSlider(
+      true, "huodong", {kNoOwner, [] { ViewArrow("HudGiftAndActivityView", -4); }});
+  return true;
 }
 
 bool HudArrow(KindTaskHandler&, int) {

@@ -8,6 +8,7 @@
 namespace thornvale {
 
 class KindTaskHandler;
+struct GroundLock_tile;
 
 // How events count for a kind of task, where its go-to leads, and when it is ready.
 struct TaskKind {
@@ -85,9 +86,12 @@ bool CollectType(const KindTaskHandler& handler);
 bool Order(const KindTaskHandler& handler);
 bool GetItem(const KindTaskHandler& handler);
 bool CreateItem(const KindTaskHandler& handler);
+bool UnlockTileMap(const KindTaskHandler& handler);
 }  // namespace task_ready
 
 namespace task_goto {
+// The cell of the lock's tag of a region of the island on show; none without its row or cell.
+std::optional<Vec3i> RegionTagCell(int regionId, Ref<GroundLock_tile>* row = nullptr);
 // To a building of the kind, or to the store that sells it.
 bool ToBuilding(int cid, bool toStore);
 bool Planting(KindTaskHandler& handler, int id);
@@ -108,6 +112,35 @@ bool EraBuilding(KindTaskHandler& handler, int id);
 bool HudArrow(KindTaskHandler& handler, int id);
 bool FireBuilding(KindTaskHandler& handler, int id);
 bool IslandBoat(KindTaskHandler& handler, int id);
+bool UnlockTileMap(KindTaskHandler& handler, int id);
+bool LinkBuildingRuin(KindTaskHandler& handler, int id);
+bool BuildingCollectRope(KindTaskHandler& handler, int id);
+bool FromStorage(KindTaskHandler& handler, int id);
+bool UnlockBuild(KindTaskHandler& handler, int id);
+bool CollectType(KindTaskHandler& handler, int id);
+bool FindBuilding(KindTaskHandler& handler, int id);
+bool BuildingMonster(KindTaskHandler& handler, int id);
+bool BossFight(KindTaskHandler& handler, int id);
+bool MergeGame(KindTaskHandler& handler, int id);
+bool Mine(KindTaskHandler& handler, int id);
+bool Balloon(KindTaskHandler& handler, int id);
+bool BeachItem(KindTaskHandler& handler, int id);
+bool ItemRemove(KindTaskHandler& handler, int id);
+bool LevelUpTo(KindTaskHandler& handler, int id);
+bool Elves(KindTaskHandler& handler, int id);
+bool WatchAd(KindTaskHandler& handler, int id);
+bool SignAd(KindTaskHandler& handler, int id);
+bool CreateItem(KindTaskHandler& handler, int id);
+bool Elfs(KindTaskHandler& handler, int id);
+bool Library(KindTaskHandler& handler, int id);
+bool Heroes(KindTaskHandler& handler, int id);
+bool Satisfaction(KindTaskHandler& handler, int id);
+bool Islands(KindTaskHandler& handler, int id);
+bool TaskIcon(KindTaskHandler& handler, int id);
+bool Market(KindTaskHandler& handler, int id);
+bool EntryOfInstance(KindTaskHandler& handler, int id);
+bool RankingActivity(KindTaskHandler& handler, int id);
+bool LibraryScore(KindTaskHandler& handler, int id);
 bool Nowhere(KindTaskHandler& handler, int id);
 }  // namespace task_goto
 

@@ -9,6 +9,7 @@
 #include "buildings/tips/red_tip_data.h"
 #include "core/container.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "farm/crops/farm_event.h"
 #include "farm/factory/factory_data_module.h"
 #include "guide/guide_service.h"
@@ -24,6 +25,7 @@
 #include "tables/MainTask.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/handlers/task_kinds.h"
+#include "world/world.h"
 
 namespace thornvale::task_ready {
 namespace {
@@ -195,6 +197,24 @@ bool CollectType(const KindTaskHandler& handler) {
   }
   if (asset && asset->type != AssetsType::Currency) return false;
   return Injected<ICurrencyDataModule>()->GetCurrencyNum(CurrencyType::Vi) >= energy * *need;
+}
+
+// The building that guards the region can be unlocked with what is held.
+bool UnlockTileMap(const KindTaskHandler& handler) {
+  if (!WholeNumber(handler, &MainTask_Data::TargetCount)) return false;
+  const int region = FirstTargetId(handler);
+  const std::optional<Vec3i> cell = task_goto::RegionTagCell(region);
+  const Handle<World> world = World::Current();
+  const int guard = cell && world ? world->GetBuildingId(*cell) : 0;
+  if (guard == 0) {
+    Log::Error("{0}.IsReadyToComplete() targetId:{1} buildingId:{2}", "UnlockTileMapHandler",
+               region, guard);
+    return false;
+  }
+  const auto enough = [](const Ref<BuildingData>& building) { return building->IsUnlockEnough(); };
+  BuildingList guards = Buildings()->GetBuildingsByTagId(guard);
+  if (guards.empty()) guards = Buildings()->GetBuildingsByCid(guard);
+  return std::ranges::any_of(guards, enough);
 }
 
 bool Order(const KindTaskHandler& handler) {

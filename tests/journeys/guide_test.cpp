@@ -1,4 +1,6 @@
 #include "protos/guide.h"
+#include <fstream>
+
 #include "core/game.h"
 #include "engine/widgets/button.h"
 #include "farm/crops/plant_data_module.h"
@@ -15,6 +17,9 @@
 
 namespace thornvale {
 namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
 
 using namespace island;
 using Progress = std::map<std::string, int>;
@@ -33,6 +38,13 @@ class GuideJourney : public Journey {
     const auto guides = RefCast<GuideServiceImpl>(GameApp::Resolve<IGuideService>());
     for (const auto& [group, index] : guides->Progress()) progress[group] = index;
     return progress;
+  }
+  // What the phone would have sent away as analytics.
+  std::vector<std::string> AnalyticsLines() {
+    std::ifstream file(player.DataFolder() / "phone/analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
   }
   static bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
   static int CurrentStep() {
@@ -171,6 +183,8 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  // Each step is counted, told in words.
+  EXPECT_THAT(AnalyticsLines(), Contains(HasSubstr(R"("guild_dic.StoryDialogID":"1001_Welcome)")));
   EXPECT_EQ(ServerProgress()["initguide"], -1);
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   // The HUD works again.

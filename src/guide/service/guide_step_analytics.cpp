@@ -1,4 +1,6 @@
 // The analytics record of each guide step, in readable form.
+#include <map>
+
 #include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/scene/node.h"
@@ -21,7 +23,7 @@ struct AE_guide {
   int step_id = 0;
   int guide_type = 0;
   std::string guide_group;
-  OrderedMap<std::string, std::string> guild_dic;
+  std::map<std::string, std::string> guild_dic;
 
   void Fields(auto& visit) {
     visit("step_id", step_id);
@@ -116,8 +118,8 @@ std::optional<std::string> XYZ(const std::string& text, char separator, bool wit
   return out;
 }
 
-OrderedMap<std::string, std::string> Describe(const Guide2_GuideData& row) {
-  OrderedMap<std::string, std::string> entries;
+std::map<std::string, std::string> Describe(const Guide2_GuideData& row) {
+  std::map<std::string, std::string> entries;
   const auto put = [&](const char* key, std::optional<std::string> value) {
     if (value) entries[key] = std::move(*value);
   };

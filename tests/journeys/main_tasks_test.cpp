@@ -1,7 +1,9 @@
 #include "protos/task.h"
 #include "sandbox/tasks.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -94,6 +96,32 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   EXPECT_EQ(Running(), std::vector{kMakeFeed});
   EXPECT_EQ(FirstCount(), "0/1");
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// A second account in the same run starts from its own tasks, not from what the first completed.
+TEST_F(MainTaskJourney, AnAccountStartedAfreshBeginsTheChainAgain) {
+  player.EnterIsland();
+  PlantThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
+
+  OpenView("AboutGameView");
+  player.Wait(1);
+  player.Tap("AboutGameView/ResetGame");
+  player.Wait(1);
+  player.Tap("TipsPopupAccountResetView/CancelBtn");
+  player.WaitFor("UserAgreementView");
+  player.Tap("UserAgreementView/Confirm");
+  player.WaitFor("hud_main/CoText");
+  player.WaitUntilQuiet();
+
+  EXPECT_FALSE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
+  player.WaitUntil("the new account's first task", [] {
+    return Injected<IMainTaskModule>()->GetTaskStatus(kPlantWheat) == MainTaskStatus::Wip;
+  });
+  EXPECT_EQ(Running(), std::vector{kPlantWheat});
+  EXPECT_EQ(FirstCount(), "0/3");
 }
 
 }  // namespace

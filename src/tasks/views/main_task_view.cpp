@@ -146,6 +146,11 @@ void MainTaskView::SubscribeToTasks() {
   tasks.onReplaced.Add({this, [this](size_t, Ref<IMainTask> oldTask, Ref<IMainTask> newTask) {
                           OnTaskReplace(oldTask, newTask);
                         }});
+  // A new login empties the list: the cells of the account before go with it.
+  tasks.onCleared.Add({this, [this] {
+                         ReleaseCells();
+                         _guideGrids.clear();
+                       }});
 }
 
 void MainTaskView::BindEvents() {
@@ -226,6 +231,7 @@ void MainTaskView::onClose() {
   tasks.onAdded.RemoveAll(this);
   tasks.onRemoved.RemoveAll(this);
   tasks.onReplaced.RemoveAll(this);
+  tasks.onCleared.RemoveAll(this);
   ALREADY_SHOW_TASK_Id().clear();
   if (_sequenceLineChunkGroup) Game::Sequence()->RecycleGroup(_sequenceLineChunkGroup);
   _sequenceLineChunkGroup = nullptr;

@@ -246,6 +246,17 @@ TEST_F(WorkFlowTest, ASkipPassesThePlainLinesAndRunsTheFlowToItsEnd) {
   EXPECT_TRUE(flow->IsDestroyed());
 }
 
+TEST_F(WorkFlowTest, TheTableKnowsEveryKindOfStepAndNoOther) {
+  const WorkNodeRegisterTable all = WorkFlowServiceImpl::RegisterAllTable();
+  EXPECT_EQ(all.size(), 63u);
+  EXPECT_FALSE(all.contains(14));
+  const Ref<WorkNode> dialog = all.at(34)();
+  const Ref<WorkNode> buttonsOnly = all.at(134)();
+  const WorkNode& one = *dialog;
+  const WorkNode& other = *buttonsOnly;
+  EXPECT_NE(typeid(one), typeid(other));
+}
+
 TEST_F(WorkFlowTest, SharedParamsKeepValuesAsTextAndObjectsApart) {
   WorkFlowSharedParams params;
   params.SetInt("count", 5);

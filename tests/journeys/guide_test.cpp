@@ -1,6 +1,7 @@
 #include "protos/guide.h"
 #include <fstream>
 
+#include "activities/activity_info.h"
 #include "core/game.h"
 #include "engine/widgets/button.h"
 #include "farm/crops/plant_data_module.h"
@@ -13,6 +14,7 @@
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/sequence/sequence_line_service.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -106,6 +108,34 @@ TEST_F(TappedGuideJourney, APlayerPastTheBeginnerGuideNeverMeetsIt) {
   EXPECT_FALSE(GuideRuns());
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   EXPECT_EQ(server.Count<protos::GuideBeginner_C>(), 0);
+}
+
+// A guide that belongs to the activities of the home island.
+class ActivityGuideJourney : public GuideJourney {
+ protected:
+  ActivityGuideJourney() {
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type",
+                                     {"911,912,0,initguide,0,102", "912,-1,0,initguide,0,102"});
+    };
+  }
+};
+
+// Once the activity it belongs to changes, the guide ends as a stop would: what waited for it goes
+// on and the HUD works again.
+TEST_F(ActivityGuideJourney, AChangeOfItsActivityEndsTheGuideAndGivesTheHudBack) {
+  BeNew();
+  player.EnterIsland();
+  WaitForStep(911);
+  EXPECT_FALSE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  Game::Event().Dispatch(LocalMessageType::LimitActivityStateChange, MakeRef<ActivityInfo>());
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerProgress()["initguide"], -1);
+  EXPECT_EQ(Game::Sequence()->Count(), 0) << "the line does not wait for the guide";
+  EXPECT_TRUE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView");
 }
 
 // The first guide of the sample content, as a new player meets it.

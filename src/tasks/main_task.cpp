@@ -53,6 +53,13 @@ int BattlePassCoefficient() {
 
 }  // namespace
 
+bool IsBelowTarget(const IMainTask& task) {
+  const auto& counts = task.TargetCount().entries();
+  const auto& totals = task.TotalCount();
+  if (counts.empty() || totals.empty()) return false;
+  return counts.begin()->second < totals.begin()->second;
+}
+
 MainTask::MainTask(const MainTaskStorage& storage, Factory factory, const protos::Task* task) {
   _row = MainTask_Data::Get(storage.TaskId);
   if (!_row) Fail("taskData is null. id:{0}", storage.TaskId);

@@ -65,6 +65,9 @@ class IMainTask {
   virtual bool IsRewardBPTask() const = 0;
 };
 
+// The first target is short of what it asks for; a task without targets is not.
+bool IsBelowTarget(const IMainTask& task);
+
 // One running task: its row, status, counts, reward and handler. Configuration errors throw.
 class MainTask : public RefCounted, public IMainTask {
  public:

@@ -36,15 +36,16 @@ constexpr int kCheckEnteringFarm = 11;
 constexpr int kGuidePopup = 9;
 
 bool IsOpen(const char* key) { return Game::UI()->IsOpened(key); }
-bool PopupShowing() {
-  const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
-  return popups && popups->IsPopped() && popups->Popup();
-}
 int OpenInstanceSid(const IMainTask& task) {
   return Injected<ILimitTimeActivityImp>()->GetOpenInstanceSid(task.MainTaskData()->InstanceID);
 }
 
 }  // namespace
+
+bool MainTaskModule::PopupShowing() {
+  const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
+  return popups && popups->IsPopped() && popups->Popup();
+}
 
 void MainTaskModule::PlayDialog(Ref<IMainTask> task, int dialogId) {
   if (!task) return;
@@ -214,7 +215,7 @@ void MainTaskModule::UpdateGuideTime(float now) {
 void MainTaskModule::UpdateDialog(float now) {
   if (now < _dialogTime + 1) return;
   _dialogTime = now;
-  if (!m_FrontDialogQueue.empty() && !PopupShowing()) PlayMFrontDialogQueue();
+  if (!m_FrontDialogQueue.empty() && !MainTaskModule::PopupShowing()) PlayMFrontDialogQueue();
 }
 
 void MainTaskModule::UpdateAfterDialog(float now) {

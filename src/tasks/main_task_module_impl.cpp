@@ -37,7 +37,8 @@ constexpr int kOnceOnlyTasks = 100001;
 
 bool LoadingBarShown() { return static_cast<bool>(LoaderBarUI::GetLoaderBar()); }
 bool StripOpen() { return Game::UI()->IsOpened(kStripView); }
-bool PopupShowing() {
+// The chain of popups after the login has yet to end; task records wait for it.
+bool ChainRunning() {
   const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
   return popups && popups->IsPopped();
 }
@@ -136,7 +137,7 @@ void MainTaskModule::UpdateData(const std::vector<Ref<protos::Task>>& records,
 }
 
 bool MainTaskModule::CanApply() const {
-  return !_updateData.empty() && !LoadingBarShown() && StripOpen() && !PopupShowing();
+  return !_updateData.empty() && !LoadingBarShown() && StripOpen() && !ChainRunning();
 }
 
 void MainTaskModule::UpdateData() {

@@ -48,6 +48,8 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
   static Task<bool> AsyncTryFinishTask(Ref<IMainTask> task);
   // The handler of that kind, bound to no task yet; null for None and for a kind without one.
   static Ref<ITaskHandler> CreateTaskHandler(TaskType taskType);
+  // A popup of the chain after the login is showing.
+  static bool PopupShowing();
 
   // Applies or holds the records, as the strip and the popups allow.
   void UpdateData(const std::vector<Ref<protos::Task>>& records, bool hasLoginSyncAllData) override;

@@ -77,14 +77,6 @@ std::string TitleOf(const MainTask_Data& row) {
                         TryParseInt(row.TargetCount).value_or(0));
 }
 
-// The first target is short of what it asks for.
-bool BelowTarget(const IMainTask& task) {
-  const auto& counts = task.TargetCount().entries();
-  const auto& totals = task.TotalCount();
-  if (counts.empty() || totals.empty()) return false;
-  return counts.begin()->second < totals.begin()->second;
-}
-
 }  // namespace
 
 Handle<Node>& MainTaskView::DefaultPos() { return shared->defaultPos; }
@@ -601,7 +593,7 @@ void MainTaskView::OnEnterFarmScene() {
     if (!IsBelongToInstance(task->Id())) break;
     if (task->TaskSort() == TaskSort::DialogTask) continue;
     const Ref<MainTask_Data> row = task->MainTaskData();
-    if (task->HasDialog() && BelowTarget(*task)) {
+    if (task->HasDialog() && IsBelowTarget(*task)) {
       module->PlayDialog(task, row->FrontDialog);
     } else if (row->InstanceID < 1 || activities->isOpenActivitysid(task->instanceSid()) ||
                task->HasDialog()) {

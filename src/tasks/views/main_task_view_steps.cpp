@@ -15,7 +15,7 @@
 #include "tables/Guide2.h"
 #include "tables/MainTask.h"
 #include "tasks/era_upgrade_impl.h"
-#include "tasks/main_task_module.h"
+#include "tasks/main_task_module_impl.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
 #include "tasks/views/main_task_window_param.h"
@@ -38,18 +38,6 @@ constexpr int kSilentTask = 700006;
 constexpr int kUnflownItem = 43040300;
 constexpr int kWindowOpenedByTap[] = {50010001, 50010008};
 constexpr float kEnterEventDelay = 0.01f;
-
-bool PopupShowing() {
-  const auto popups = GameApp::Resolve<IEnterGamePopupImpl>();
-  return popups && popups->IsPopped() && popups->Popup();
-}
-
-bool BelowTarget(const IMainTask& task) {
-  const auto& counts = task.TargetCount().entries();
-  const auto& totals = task.TotalCount();
-  if (counts.empty() || totals.empty()) return false;
-  return counts.begin()->second < totals.begin()->second;
-}
 
 Ref<SequenceLineChunkSetting> AsyncStep(Callback<Task<>()> run, std::string tag) {
   const auto step = MakeRef<RunAsyncFuncChunkSetting>(Kind::NewTask, std::move(run));
@@ -100,7 +88,7 @@ void MainTaskView::ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task
 void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task) {
   const auto module = Injected<IMainTaskModule>();
   const int dialog = task->MainTaskData()->FrontDialog;
-  if (PopupShowing() || Injected<EraUpgradeImpl>()->GetPauseShowUI()) {
+  if (MainTaskModule::PopupShowing() || Injected<EraUpgradeImpl>()->GetPauseShowUI()) {
     module->SetMFrontDialogQueue(task);
   } else {
     module->PlayDialog(task, dialog);
@@ -110,14 +98,14 @@ void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task) {
 // The front dialog that a new or replacing task plays, now or once the popups let it.
 void MainTaskView::StartTaskStory(const Ref<IMainTask>& task, bool mayKeepForLevelGift) {
   const Ref<MainTask_Data> row = task->MainTaskData();
-  if (row->FrontGuide > 0 && BelowTarget(*task)) StartTaskGuide(row->FrontGuide, nullptr);
-  if (task->HasDialog() && BelowTarget(*task)) {
+  if (row->FrontGuide > 0 && IsBelowTarget(*task)) StartTaskGuide(row->FrontGuide, nullptr);
+  if (task->HasDialog() && IsBelowTarget(*task)) {
     if (mayKeepForLevelGift && row->FrontDialog == kLevelGiftDialog) {
       Injected<IMainTaskModule>()->_Level2Guide = task;
     } else if (task->Id() != kSilentTask && row->FrontDialog > 0) {
       PlayFrontDialog(task);
     }
-  } else if (row->InstanceID > 0 && BelowTarget(*task) && row->FrontDialog > 0 &&
+  } else if (row->InstanceID > 0 && IsBelowTarget(*task) && row->FrontDialog > 0 &&
              !Injected<ILimitTimeActivityImp>()->isOpenActivitysid(task->instanceSid())) {
     PlayFrontDialog(task);
   }
@@ -133,7 +121,7 @@ void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
     const Ref<MainTask_Data> row = task->MainTaskData();
     if (task->TaskSort() == TaskSort::DialogTask) {
       if (task->TaskType() == TaskType::ClickTaskIcon && row->FrontGuide > 0 &&
-          BelowTarget(*task)) {
+          IsBelowTarget(*task)) {
         StartTaskGuide(row->FrontGuide, nullptr);
       }
       return;

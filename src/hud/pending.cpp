@@ -18,6 +18,11 @@ bool HudGiftAndActivityView::Handle_To_DuplicateActivityContent(const std::strin
   return false;
 }
 
+bool HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(const std::string&,
+                                                                             int) {
+  return false;
+}
+
 Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
 void HudGiftAndActivityView::UpdateOpenStart() {}
 void HudGiftAndActivityView::SetDuplicateIcon() {}

@@ -6,6 +6,7 @@
 #include "tasks/views/gameplay_tips.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
+#include "tasks/views/main_task_window_view.h"
 
 namespace thornvale {
 
@@ -13,6 +14,7 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<GameplayTips>();
   registry.Add<MainTaskView>();
   registry.Add<MainTaskGrid>();
+  registry.Add<MainTaskWindowView>();
   registry.Add<MainTaskComplete>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/constants/c_const_enums.h"
@@ -28,6 +29,10 @@ class HudGiftAndActivityView : public BaseHud {
   static Vec3 GetHudDropTargetPosition(CConst::SpecialType type);
   static Vec3 GetHudDropTargetPosition(int binderId);
   static bool GiftShowBtnActive();
+  // Points the guide's hand at the button of that name on the island's duplicate icon; false when
+  // the strip is not open or the button not shown.
+  static bool Handle_To_DuplicateActivityContentScrapsIconBtn(const std::string& buttonName,
+                                                              int instanceId);
   // Where the score of the activity's island flies to: its rank button in the instance column.
   // Zero when the column has none.
   Vec3 GetDuplicateIconPosById(const Ref<ActivityInfo>& activityInfo) const;

@@ -1,0 +1,69 @@
+#include "engine/widgets/canvas.h"
+#include "protos/task.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
+constexpr char kWindow[] = "MainTaskWindowView";
+constexpr ScreenPoint kOpenGround{1300, 700};
+
+class TaskWindowJourney : public Journey {
+ protected:
+  std::string Window(const std::string& node) { return std::string(kWindow) + "/" + node; }
+
+  // The strip shows a new player's first task in its window by itself.
+  void EnterAndSeeTheFirstTask() {
+    player.EnterIsland();
+    player.WaitFor(Window("Find"));
+    player.Wait(0.5);
+  }
+};
+
+TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntilATapElsewhere) {
+  EnterAndSeeTheFirstTask();
+  player.Shot("the first task's window");
+  EXPECT_EQ(player.Reads(Window("Title")), "Plant 3 Wheat");
+  EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
+  EXPECT_EQ(player.Reads(Window("RewardRoot1/Text (1)")), "+2");
+  EXPECT_FALSE(player.Sees(Window("RightRoot2")));
+  const Rect cell = ScreenRect(player.Find(kFirstCell));
+  const Rect window = ScreenRect(player.Find(Window("TipCommon_1")));
+  EXPECT_GE(window.x, cell.x + cell.width);
+
+  player.Tap(kOpenGround);
+  player.WaitUntilGone(kWindow, 2);
+  player.Tap(kFirstCell);
+  player.WaitFor(Window("Find"));
+  EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
+}
+
+// The third task asks for a visit to the cottage. Its go-to asks the way of the navigation, which
+// finds none yet, so the server is asked to check the task again.
+TEST_F(TaskWindowJourney, ItsTargetAsksTheWayAndAGoToThatFindsNoneHasTheTaskCheckedAgain) {
+  player.EnterIsland();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag("DialogFarmCropsPlant/Seed1", {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(island::kPlotA);
+  player.WaitFor("dialog_farm_reap");
+  player.Drag("dialog_farm_reap/Scroll View/*[0]",
+              {island::kPlotA, island::kPlotB, island::kPlotC});
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  player.Tap(kFirstCell);
+  player.WaitFor(Window("Find"));
+  EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/1");
+  player.Tap(Window("Find"));
+  player.WaitUntilGone(kWindow, 2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

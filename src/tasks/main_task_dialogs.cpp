@@ -15,6 +15,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 #include "tasks/main_task_module_impl.h"
+#include "tasks/random_task_data_model.h"
 #include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -147,6 +148,7 @@ void MainTaskModule::TryRunGuideByTaskChanged(bool isFrontGuide, int taskId) {
 }
 
 void MainTaskModule::TryRemoveGuideByTaskChanged(int taskId) {
+  Injected<RandomTaskDataModel>()->TryRemoveTask(taskId);
   const auto guides = Game::Guide();
   guides->TryRemoveGuide(taskId);
   const Ref<MainTask_Data> row = MainTask_Data::Get(taskId);

@@ -3,6 +3,7 @@
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_complete.h"
 #include "tasks/main_task_module_impl.h"
+#include "tasks/random_task_data_model.h"
 #include "tasks/views/gameplay_tips.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_view.h"
@@ -16,6 +17,7 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<MainTaskGrid>();
   registry.Add<MainTaskWindowView>();
   registry.Add<MainTaskComplete>();
+  registry.Add<RandomTaskDataModel>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
   registry.Add<EraUpgradeView>();

@@ -17,6 +17,8 @@ class IOperatingCenterImp {
   virtual std::vector<Entry> AllGiftActivity() const = 0;
   // The row of one entry; null when the hub has none.
   virtual Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType itemType) const = 0;
+  // How many red points the hub's entry of that kind shows.
+  virtual int GetRedPointNum(OperatingItemType itemType) const = 0;
 };
 
 // A feature that the hub shows as one of its entries: whether it runs, and whether it waits for the

@@ -23,6 +23,7 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
 struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
   std::vector<Entry> AllGiftActivity() const override { return {}; }
   Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType) const override { return nullptr; }
+  int GetRedPointNum(OperatingItemType) const override { return 0; }
 };
 
 }  // namespace

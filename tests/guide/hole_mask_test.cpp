@@ -3,6 +3,8 @@
 #include "engine/assets/template.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "tests/ui/fake_guide.h"
@@ -151,6 +153,42 @@ TEST_F(HolePartsTest, TheBeginnersOverlayShowsAtEachStartAndIsRememberedOnlyOnIt
   EXPECT_EQ(guide->isFirstTime, 1);
   EXPECT_EQ(Preferences::GetInt(NewGuide::kPreference, 0), 1);
   EXPECT_FLOAT_EQ(root->Find("Back")->Get<engine::CanvasGroup>()->alpha, 1);
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+TEST_F(HoleMaskTest, AMaskClosedAndOpenedAgainAtOnceKeepsItsNewHole) {
+  mask->CutMaskHole(true, target, 100, 40, 0);
+  Frames();
+  mask->CloseView();
+  const auto again = OpenView<WorkNodeView_HoleMask2>();
+  again->CutMaskHole(true, target, 100, 40, 0);
+  Frames(30);
+  EXPECT_TRUE(again->IsOpen());
+  EXPECT_EQ(again->Find("MaskAniHole")->Size(), Vec2(150));
+  EXPECT_GT(again->Alpha(), 0.3f);
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+TEST_F(HoleMaskTest, TheVeilDarkensAllButTheHole) {
+  SpawnXml(R"(<Image name="White" anchor="stretch" color="#ffffff"/>)", Game::UI()->DialogNode())
+      ->SetAsFirstSibling();
+  mask->CutMaskHole(true, target, 100, 40, 0);
+  mask->SetAlpha(180 / 255.f);
+  Wait(1);
+  const auto picture = runtime.Picture();
+  const Vec2 beside = Beside();
+  const auto pixel = picture.At(RoundToInt(beside.x), Screen::Height() - RoundToInt(beside.y));
+  EXPECT_LT(pixel.r, 100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "guide/nodes/request_nodes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/game.h"
@@ -35,17 +36,20 @@ int RegionOf(const Guide2_GuideData& row, const char* error) {
 
 }  // namespace
 
-// A step without a reward to ask for ends at once, rather than hold the guide for ever.
 void WorkNode_Action_AddItem::OnStart() {
   WorkNode_Action_FunctionBase2::OnStart();
   _status = WorkFlowStatus::Running;
-  const std::string& assets = TableData()->AddAssets;
-  const AssetsEntry first = CovertToAssets(assets);
-  if (assets.empty() || (IsNothing(first) && static_cast<int>(first.type) == 0)) {
+  if (!NeedsReward()) {
     _status = WorkFlowStatus::Success;
     return;
   }
   RequestReward();
+}
+
+bool WorkNode_Action_AddItem::NeedsReward() const {
+  const std::string& assets = TableData()->AddAssets;
+  const AssetsEntry first = CovertToAssets(assets);
+  return !assets.empty() && !(IsNothing(first) && static_cast<int>(first.type) == 0);
 }
 
 void WorkNode_Action_AddItem::RequestReward() {
@@ -60,21 +64,13 @@ void WorkNode_Action_AddItem::RequestReward() {
                    {this, [this](int) { _status = WorkFlowStatus::Success; }});
 }
 
-void WorkNode_Action_GuideAddItem::OnStart() {
-  WorkNode_Action_FunctionBase2::OnStart();
-  _status = WorkFlowStatus::Running;
+// The reward was granted before when the player holds an item of it.
+bool WorkNode_Action_GuideAddItem::NeedsReward() const {
   const std::string& assets = TableData()->AddAssets;
-  if (assets.empty()) {
-    _status = WorkFlowStatus::Success;
-    return;
-  }
-  for (const AssetsEntry& asset : CoverToMultassetsT(assets)) {
-    if (asset.type == AssetsType::Item && Game::DataItem()->getItemNumById(asset.id) > 0) {
-      _status = WorkFlowStatus::Success;
-      return;
-    }
-  }
-  RequestReward();
+  if (assets.empty()) return false;
+  return std::ranges::none_of(CoverToMultassetsT(assets), [](const AssetsEntry& asset) {
+    return asset.type == AssetsType::Item && Game::DataItem()->getItemNumById(asset.id) > 0;
+  });
 }
 
 void WorkNode_Action_ReplaceBuilding::OnStart() {

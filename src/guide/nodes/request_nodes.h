@@ -12,6 +12,10 @@ class WorkNode_Action_AddItem : public WorkNode_Action_FunctionBase2 {
   WorkFlowStatus OnUpdate() override { return _status; }
 
  protected:
+  // Whether there is a reward to ask for; a step without one ends at once.
+  virtual bool NeedsReward() const;
+
+ private:
   void RequestReward();
 
   WorkFlowStatus _status = WorkFlowStatus::Success;
@@ -19,8 +23,8 @@ class WorkNode_Action_AddItem : public WorkNode_Action_FunctionBase2 {
 
 // The same, unless the player holds an item of the reward already.
 class WorkNode_Action_GuideAddItem final : public WorkNode_Action_AddItem {
- public:
-  void OnStart() override;
+ protected:
+  bool NeedsReward() const override;
 };
 
 // Replaces the two ornaments of the beginner's island.

@@ -213,6 +213,8 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
+  // The free ripening is asked for once, though the guide's end goes over its step again.
+  EXPECT_EQ(server.Count<protos::PlantSpeedUpWithGuide_C>(), 1);
   // Each step is counted, told in words.
   EXPECT_THAT(AnalyticsLines(), Contains(HasSubstr(R"("guild_dic.StoryDialogID":"1001_Welcome)")));
   EXPECT_EQ(ServerProgress()["initguide"], -1);

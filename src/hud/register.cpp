@@ -5,6 +5,7 @@
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "hud/views/hud_main.h"
+#include "hud/views/hud_main_bag.h"
 #include "hud/views/hud_main_component.h"
 
 namespace thornvale {
@@ -17,6 +18,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<FeaturesView>();
   registry.Add<CommonView>();
   registry.Add<HudMainComponent>();
+  registry.Add<hud_main_Bag>();
 }
 
 }  // namespace thornvale

@@ -153,6 +153,15 @@ TEST_F(SignInTest, AClaimForADayOutsideTheCalendarPlaysNothing) {
     Frames(2);
     EXPECT_FALSE(view->IsBusying()) << day;
   }
+  // A day that it holds plays until the chain has shown the track fill.
+  EventSystem::Instance().Dispatch(
+      protos::TrySendRewardWithSign_C::kId,
+      NetResponsePackage::Of(*SignUtility::GetTrySendRewardWithSign_S(1, 1, 0)));
+  Frames(2);
+  EXPECT_TRUE(view->IsBusying());
+  Wait(4);
+  EXPECT_FALSE(view->IsBusying());
+  EXPECT_EQ(Module()->GetLastDays(), 1);
   EXPECT_TRUE(errors.empty());
 }
 

@@ -1,3 +1,4 @@
+#include "activities/operating/direction_gift_icon.h"
 #include "activities/operating/direction_gift_view.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_gift.h"
@@ -31,6 +32,11 @@ struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
 void DirectionGiftDataModule::TriggerDirectionGift(CurrencyType, Callback<>) {}
 void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
 void DirectionGiftView::PointChooseIndex(const Ref<DirectionGiftInfo>&) {}
+// No directional gift exists yet, so the icon reports itself hidden.
+void DirectionGiftIcon::Refresh(bool) {
+  if (OnActive) OnActive(GetNode(), false);
+}
+void DirectionGiftIcon::PlayParticle() {}
 bool RebateDataModule::IsReceive() const { return false; }
 void RebateDataModule::OpenView(bool, const Payload&) {}
 

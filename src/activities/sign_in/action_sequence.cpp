@@ -21,6 +21,20 @@ void Hide(const Handle<Node>& item) {
 
 }  // namespace
 
+Ref<Tween> FadeGraphics(Handle<Node> node, float alpha, float seconds) {
+  Ref<Tween> first;
+  const auto fade = [&](auto graphic) {
+    Color faded = graphic->color;
+    faded.a = alpha;
+    const auto tween = TweenColor(graphic, faded, seconds);
+    if (!first) first = tween;
+  };
+  if (!node) return first;
+  for (const auto& text : node->GetAllInChildren<Text>()) fade(text);
+  for (const auto& image : node->GetAllInChildren<Image>()) fade(image);
+  return first;
+}
+
 void ActionSequence::Stop(bool complete) {
   if (complete && onComplete) onComplete();
   if (const auto tween = std::exchange(tweener, nullptr)) tween->Kill();
@@ -74,15 +88,9 @@ FadeItem::FadeItem(Handle<Node> item, float duration) : item(std::move(item)), d
 void FadeItem::Start() {
   if (!item) return OnComplete();
   item->SetActive(true);
-  const auto fade = [this](auto graphic) {
-    Color faded = graphic->color;
-    faded.a = kFadedAlpha;
-    const auto tween = TweenColor(graphic, faded, duration);
-    if (!tweener) tweener = tween->OnComplete({this, [this] { OnComplete(); }});
-  };
-  for (const auto& text : item->GetAllInChildren<Text>()) fade(text);
-  for (const auto& image : item->GetAllInChildren<Image>()) fade(image);
-  if (!tweener) OnComplete();
+  tweener = FadeGraphics(item, kFadedAlpha, duration);
+  if (!tweener) return OnComplete();
+  tweener->OnComplete({this, [this] { OnComplete(); }});
 }
 
 void FadeItem::OnComplete() {

@@ -17,14 +17,25 @@ class Tween;
 
 namespace thornvale {
 
+// Tweens the colour of every active text and picture on the node and below it to that alpha, and
+// gives the first tween, or none when there is nothing to fade.
+Ref<engine::Tween> FadeGraphics(Handle<engine::Node> node, float alpha, float seconds);
+
+// A step of a chain, made with its arguments and then told to start.
+class IActionSequence {
+ public:
+  virtual ~IActionSequence() = default;
+  virtual void Start() = 0;
+};
+
 // One timed step of a chain: it is told to start and reports its own end.
-class ActionSequence : public RefCounted {
+class ActionSequence : public RefCounted, public IActionSequence {
  public:
   // False when its arguments were unusable; such a step is never queued.
   bool available = true;
   Callback<> onComplete;
 
-  virtual void Start() = 0;
+  void Start() override = 0;
   virtual void Stop(bool complete);
 
  protected:

@@ -27,6 +27,9 @@ std::optional<std::string> GetIcon(const Ref<DaySign_Data>& day);
 std::optional<std::string> GetCount(const Ref<DaySign_Data>& day);
 AssetsEntry GetAsset(const Ref<DaySign_Data>& day);
 bool HasBlindBox(const Ref<DaySign_Data>& day);
+// A claim's reply made from the tables, to try the claim's animation without a server.
+Ref<protos::TrySendRewardWithSign_S> GetTrySendRewardWithSign_S(int groupId, int dayId,
+                                                                int stageId);
 
 }  // namespace SignUtility
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "activities/gifts/new_present.h"
+#include "activities/operating/direction_gift_icon.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/log.h"
@@ -35,7 +36,19 @@ constexpr const char* kBuffIcons[] = {"ExpendDiscountDiamondIcon",
                                       "ExpendDiscountRewardBoxBuffIcon",
                                       "ExpendDiscountLevelStageRewardBuffIcon",
                                       "ExpendDiscountPhotoAlbumCardSetBuffIcon"};
-constexpr int kBuffKinds[] = {2, 101, 102, 201, 202, 301, 400, 401, 402, 403, 404, 405};
+using Buff = ViewExpendDiscountType;
+constexpr Buff kBuffKinds[] = {Buff::Di,
+                               Buff::FarmBuff,
+                               Buff::FactoryBuff,
+                               Buff::RankScoreBuff,
+                               Buff::ActivityLevelRankScoreBuff,
+                               Buff::OrderBuff,
+                               Buff::AdventureEnhancementBuff,
+                               Buff::LevelEntranceBuff,
+                               Buff::DayRewardBuff,
+                               Buff::RewardBoxBuff,
+                               Buff::LevelStageRewardBuff,
+                               Buff::PhotoAlbumCardSetBuff};
 constexpr int kEnergy = static_cast<int>(ExpendDiscountType::Vi);
 
 ExpendDiscountData& Discounts() { return *Game::Data().ExpendDiscount; }
@@ -44,6 +57,13 @@ ExpendDiscountData& Discounts() { return *Game::Data().ExpendDiscount; }
 
 void hud_main::InitLeftExtend() {
   _newPresent = Find("newPresent");
+  _newPresentText = Find("newPresentText");
+  _newPresentBtn = Find("newPresentBtn");
+  _newPresentImg = Find<Image>("newPresentIcon");
+  if (const auto gifts = Find("DirectionGiftIconView")) {
+    _directionGiftIcon = gifts->GetOrAdd<DirectionGiftIcon>();
+    _directionGiftIcon->OnActive = {this, &hud_main::SetActive};
+  }
   expendDiscount = Find("expendDiscount");
   ExpendDiscountIconList.clear();
   for (const char* name : kBuffIcons) ExpendDiscountIconList.push_back(Find(name));
@@ -54,7 +74,7 @@ void hud_main::InitLeftExtend() {
     const auto button =
         icon ? ViewTools::FindByPath(icon, "diamondDiscountButton") : Handle<Node>();
     if (!button) continue;
-    const int kind = kBuffKinds[k];
+    const int kind = static_cast<int>(kBuffKinds[k]);
     SetOnClick(button->GetOrAdd<Button>(), {this, [this, kind] { OnClickExpendDiscount(kind); }});
   }
   SetOnClickWithAudio(Find<Button>("goldPropGift/bg"), {this, &hud_main::OnClickGoldProps});
@@ -85,7 +105,9 @@ void hud_main::SetActive(Handle<Node> go, bool show) {
 void hud_main::OnOpenLeftExtend() {
   try {
     _adButton->InitUI(Find("MainAdView"));
+    // The list is built before the gift icon reports, so that its report is not lost.
     if (_leftExtendOrders.empty()) InitLeftExtendOrders();
+    if (_directionGiftIcon) _directionGiftIcon->Refresh(true);
   } catch (const std::exception& error) {
     Log::Warning("{0}", error.what());
   }
@@ -115,10 +137,11 @@ void hud_main::UpdateNewExpendDiscount() {
   for (size_t k = 0; k < ExpendDiscountIconList.size(); ++k) {
     const Handle<Node> icon = ExpendDiscountIconList[k];
     if (!icon) continue;
-    const float seconds = Discounts().GetTimerEndSecond(kBuffKinds[k]);
+    const int kind = static_cast<int>(kBuffKinds[k]);
+    const float seconds = Discounts().GetTimerEndSecond(kind);
     icon->SetActive(seconds > 0);
     if (seconds <= 0) continue;
-    if (const auto skin = CostDiscount_skin::Get(kBuffKinds[k])) {
+    if (const auto skin = CostDiscount_skin::Get(kind)) {
       LoadSprite(ViewTools::FindByPath(icon, "buffIcon")->Get<Image>(), skin->leftIcon);
     }
     _timerExpendList.push_back(

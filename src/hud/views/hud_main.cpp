@@ -1,5 +1,7 @@
 #include "hud/views/hud_main.h"
 
+#include "activities/operating/direction_gift_icon.h"
+
 #include "account/head_icon_data_module.h"
 #include "activities/operating/direction_gift.h"
 #include "core/container.h"
@@ -346,8 +348,10 @@ void hud_main::handleEvent(const EventObject& event) {
       OnBeforehand(event);
       break;
     case RefreshDirectionIcon:
+      if (_directionGiftIcon) _directionGiftIcon->Refresh(true);
+      break;
     case EVENT_PLAY_PARTICAL:
-      RefeshAdViewDisplay();
+      if (_directionGiftIcon) _directionGiftIcon->PlayParticle();
       break;
     case RefreshOperatingCenterUI:
     case EVENT_ADGIFT_RED_POINT:

@@ -16,6 +16,24 @@ class Tween;
 
 namespace thornvale {
 
+class DirectionGiftIcon;
+
+// The kinds of buff that the column under the head counts down, with the values of their discounts.
+enum class ViewExpendDiscountType {
+  Di = 2,
+  OrderBuff = 301,
+  FactoryBuff = 102,
+  FarmBuff = 101,
+  RankScoreBuff = 201,
+  ActivityLevelRankScoreBuff = 202,
+  AdventureEnhancementBuff = 400,
+  LevelEntranceBuff = 401,
+  DayRewardBuff = 402,
+  RewardBoxBuff = 403,
+  LevelStageRewardBuff = 404,
+  PhotoAlbumCardSetBuff = 405
+};
+
 class CurrencyBlank;
 class MainAdButton;
 class IUserDataModule;
@@ -160,6 +178,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void ShowAward(const std::vector<AssetsEntry>& rewards);
 
   // The left column of offers and buffs, of which the three first that ask to show are shown.
+
   struct LeftExtendOrder {
     int priority = 0;
     bool active = false;
@@ -218,7 +237,9 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   std::vector<Handle<Node>> ExpendDiscountIconList;
   int _timerExpendVi = 0;
   std::vector<int> _timerExpendList;
-  Handle<Node> _newPresent;
+  Handle<DirectionGiftIcon> _directionGiftIcon;
+  Handle<Node> _newPresent, _newPresentText, _newPresentBtn;
+  Handle<Image> _newPresentImg;
   int _coolDownTime = 0;
 
   // Energy widgets.

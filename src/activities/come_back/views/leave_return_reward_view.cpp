@@ -14,7 +14,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kBackgroundFolder[] = "Prefab/UI/LeaveReturnReward/";
+constexpr char _shopItemPath[] = "Prefab/UI/LeaveReturnReward/";
 constexpr int kDiscountBuff = static_cast<int>(AssetsType::DiscountBuff);
 
 }  // namespace
@@ -40,7 +40,7 @@ void LeaveReturnRewardView::onOpen(const Payload& arg) {
 void LeaveReturnRewardView::ShowBackground() {
   const auto row = LeaveReturnReward_Data::Get(returnGiftdata->returnRewardId);
   if (!row) return;
-  AddItem(kBackgroundFolder + row->rewardBg, Find("bgRoot"));
+  AddItem(_shopItemPath + row->rewardBg, Find("bgRoot"));
 }
 
 // The rewards fill the cells of "RewardRoot" in order, and the last discount buff shows apart. The
@@ -74,10 +74,9 @@ void LeaveReturnRewardView::ShowBuff(const protos::Assets& buff) {
   Find<Text>("buffTime")->SetText(std::to_string(buff.AssetsNum));
   const int discount = config ? config->discount : 100;
   const int off = 100 - discount;
-  const std::string percent = "<size=20>%</size>";
   Find<Text>("discountTxt")
-      ->SetText(off < 0 ? "x" + std::to_string(discount) + percent
-                        : "-" + std::to_string(off) + percent);
+      ->SetText(off < 0 ? Format("x{0}<size=20>%</size>", discount)
+                        : Format("-{0}<size=20>%</size>", off));
 }
 
 void LeaveReturnRewardView::ClaimAndClose() {

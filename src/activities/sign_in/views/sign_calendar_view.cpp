@@ -166,7 +166,7 @@ void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, in
   const auto calendar = _dataModule->SignData();
   const int fromDays = calendar->stageSignDay;
   const int signDays = fromDays + 1;
-  const auto cell = _signItemLst[index]->GetReward();
+  const auto cell = _signItemLst[index]->ClaimTargets();
   const auto bar =
       _stageRewardBar ? _stageRewardBar->GetReward(signDays) : SignStageRewardBar::Targets{};
   CloseTimer();
@@ -246,24 +246,11 @@ void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, in
                                         }
                                       }})
       ->Add<Waiting>(jump)
-      ->Add<Waiting>(stay,
-                     Callback<>{flying,
-                                [flyingIcon, flyingCount, fade] {
-                                  for (const auto& part : {flyingCount, flyingIcon}) {
-                                    for (const auto& image : part ? part->GetAllInChildren<Image>()
-                                                                  : std::vector<Handle<Image>>{}) {
-                                      Color to = image->color;
-                                      to.a = kFadedAlpha;
-                                      TweenColor(image, to, fade);
-                                    }
-                                    for (const auto& text : part ? part->GetAllInChildren<Text>()
-                                                                 : std::vector<Handle<Text>>{}) {
-                                      Color to = text->color;
-                                      to.a = kFadedAlpha;
-                                      TweenColor(text, to, fade);
-                                    }
-                                  }
-                                }})
+      ->Add<Waiting>(stay, Callback<>{flying,
+                                      [flyingIcon, flyingCount, fade] {
+                                        FadeGraphics(flyingCount, kFadedAlpha, fade);
+                                        FadeGraphics(flyingIcon, kFadedAlpha, fade);
+                                      }})
       ->Add<Waiting>(fade);
   if (dayView) _actionGroup->Add<PopopRewardUI>(*dayView);
   _actionGroup

@@ -7,11 +7,16 @@
 #include "engine/widgets/canvas.h"
 #include "protos/sign_in.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/CharacterStatic.h"
 #include "tables/DaySign.h"
+#include "tables/ItemBox.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
@@ -32,9 +37,8 @@ void SignDayCell::Init() {
   _awardTxt = Find<Text>("Content/AwardTxt");
   _maskBgImage = Find<Image>("MaskBg");
   _maskArrow = Find<Image>("MaskBg/Arrow");
-  if (const auto button = Find<Button>("Content")) {
-    SetOnClick(button, {this, [this] { OnSignBtnClick(); }});
-  }
+  _claimButton = Find<Button>("Content");
+  SetOnClick(_claimButton, {this, [this] { OnSignBtnClick(); }});
 }
 
 int SignDayCell::State() const { return _signData ? _signData->state : 0; }
@@ -70,8 +74,46 @@ void SignDayCell::ClickAni(Callback<> callback) {
   if (callback) callback();
 }
 
-SignDayCell::ClaimParts SignDayCell::GetReward() const {
+SignDayCell::ClaimParts SignDayCell::ClaimTargets() const {
   return {_awardIcon, _signBean ? SignUtility::GetIcon(_signBean).value_or("") : "", _maskArrow};
+}
+
+void SignDayCell::GetReward() {
+  if (!_signBean) return;
+  const AssetsEntry reward = SignUtility::GetAsset(_signBean);
+  switch (reward.type) {
+    case AssetsType::Currency:
+    case AssetsType::Item:
+      DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count).From(DropOrigin()), {});
+      break;
+    case AssetsType::Building:
+      if (DropsBuilding()) {
+        DropHelper::Drop(DropSetting(reward.type, reward.id, reward.count).From(DropOrigin()), {});
+      }
+      break;
+    case AssetsType::Hero:
+      SetHero(reward.id);
+      break;
+    case AssetsType::ItemBox:
+      SetBoxAnim(reward.id);
+      break;
+    default:
+      break;
+  }
+}
+
+void SignDayCell::SetHero(int id) {
+  const auto hero = CharacterStatic_Data::Get(id);
+  if (!hero) throw std::runtime_error(Format("Character is null. id :'{0}'", id));
+  if (hero->Type == 0 || hero->Type == 2)
+    OpenView("GetElfView", std::pair<int, Callback<>>(id, {}));
+}
+
+void SignDayCell::SetBoxAnim(int id) {
+  const auto box = ItemBox_Data::Get(id);
+  if (!box) return;
+  OpenChestBoxExtension::OpenChestBoxViewNoQue(DropOrigin(), CovertToMultAssets(box->content), {},
+                                               {});
 }
 
 void SignDayCell::SetBinder(int id, Handle<Node> view) {
@@ -97,6 +139,10 @@ void SignItemView::ShowDay(const std::string& text) {
   for (const auto& label : {_dayTxt1, _dayTxt2}) {
     if (label) label->SetText(text);
   }
+}
+
+Vec2 SignItemView::DropOrigin() const {
+  return _awardIcon ? Vec2(_awardIcon->GetNode()->Position()) : Vec2{};
 }
 
 // The view places the highlight under the claimable cell.
@@ -132,6 +178,8 @@ void SignTyroItemView::ShowDay(const std::string& text) {
   _tipTxt->color = _dayColor;
 }
 
+Vec2 SignTyroItemView::DropOrigin() const { return Vec2(GetNode()->Position()); }
+
 Handle<Node> SignTyroItemView::HighlightEffect() const {
   const Handle<Node> node = GetNode();
   return node && node->ChildCount() > 0 ? node->Child(0) : Handle<Node>();
@@ -140,7 +188,7 @@ Handle<Node> SignTyroItemView::HighlightEffect() const {
 void SignTyroItemView::OnSignBtnClick() {
   if (Is(State(), DayState::Lock)) {
     PlayNormalUIBtnSound();
-    Tip::T(Game::Localize("signTyrolock_" + std::to_string(_signData->index)));
+    Tip::T(Game::Localize(Format("signTyrolock_{0}", _signData->index)));
     return;
   }
   SignDayCell::OnSignBtnClick();

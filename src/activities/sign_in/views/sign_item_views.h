@@ -31,7 +31,11 @@ class SignDayCell : public baseObject {
   virtual void OnSignBtnClick();
   // The cell's part of the claim animation; `callback` runs at once.
   void ClickAni(Callback<> callback);
-  ClaimParts GetReward() const;
+  ClaimParts ClaimTargets() const;
+  // Plays the day's reward by itself, without the server.
+  void GetReward();
+  void SetHero(int id);
+  void SetBoxAnim(int id);
   void SetBinder(int id, Handle<Node> view);
   int State() const;
 
@@ -40,6 +44,9 @@ class SignDayCell : public baseObject {
   virtual void ShowTip() = 0;
   virtual void ShowDay(const std::string& text) = 0;
   virtual Handle<Node> HighlightEffect() const = 0;
+  // Where the day's reward flies from.
+  virtual Vec2 DropOrigin() const = 0;
+  virtual bool DropsBuilding() const = 0;
 
   Injected<SignDataModule> _dataModule;
   Handle<Node> _maskBg;
@@ -48,6 +55,8 @@ class SignDayCell : public baseObject {
   Handle<engine::Text> _awardTxt;
   Handle<engine::Image> _maskBgImage;
   Handle<engine::Image> _maskArrow;
+  Handle<Button> _claimButton;
+  Handle<Node> _effectObj;
   Ref<protos::SignInGridData> _signData;
   Ref<DaySign_Data> _signBean;
 };
@@ -62,6 +71,8 @@ class SignItemView final : public SignDayCell {
   void ShowTip() override;
   void ShowDay(const std::string& text) override;
   Handle<Node> HighlightEffect() const override;
+  Vec2 DropOrigin() const override;
+  bool DropsBuilding() const override { return false; }
 
   Handle<engine::Text> _dayTxt1;
   Handle<engine::Text> _dayTxt2;
@@ -73,12 +84,15 @@ class SignTyroItemView final : public SignDayCell {
   void Init() override;
   void OnSignBtnClick() override;
   void OnUnlockBtnClick();
+  void SetSkillAndOccupation() {}
 
  private:
   void ShowState(int state) override;
   void ShowTip() override;
   void ShowDay(const std::string& text) override;
   Handle<Node> HighlightEffect() const override;
+  Vec2 DropOrigin() const override;
+  bool DropsBuilding() const override { return true; }
 
   Handle<Node> _normalBg;
   Handle<engine::Text> _tipTxt;

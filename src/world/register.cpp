@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "world/camera/audio_listener_in_camera_scale.h"
+#include "world/camera/perspective_camera.h"
 #include "world/input/gesture_service_impl.h"
 #include "world/objects/fence_contrller.h"
 
@@ -8,6 +9,7 @@ namespace thornvale {
 void RegisterWorld(ClassRegistry& registry) {
   registry.Add<GestureServiceImpl, IGestureService>();
   registry.Add<AudioListenerInCameraScale>();
+  registry.Add<PerspectiveCamera>();
   registry.Add<FenceTile>();
   registry.Add<FenceObject>();
 }

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/run_local.h"
 #include "engine/render/scene_drawing.h"
@@ -55,17 +56,29 @@ Rect Camera::ViewRect() const { return ViewRect(Aspect()); }
 
 Rect Camera::ViewRect(float aspect) const {
   const Vec2 center(GetNode()->Position());
-  const Vec2 reach(orthographicSize * aspect, orthographicSize);
+  const float halfHeight = HalfHeightAt(farClipPlane);
+  const Vec2 reach(halfHeight * aspect, halfHeight);
   return Rect::FromMinMax(center - reach, center + reach);
+}
+
+float Camera::HalfHeightAt(float distance) const {
+  if (orthographic) return orthographicSize;
+  return distance * std::tan(glm::radians(fieldOfView) / 2);
+}
+
+bool Camera::Reaches(float distance) const {
+  return orthographic || (distance >= nearClipPlane && distance <= farClipPlane);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {
   const Vec3 offset = world - GetNode()->Position();
-  return {Vec2(offset) / Vec2(Aspect(), 1) / (2 * orthographicSize) + 0.5f, offset.z};
+  const float height = 2 * HalfHeightAt(offset.z);
+  if (!(height != 0)) return {0.5f, 0.5f, offset.z};
+  return {Vec2(offset) / Vec2(Aspect(), 1) / height + 0.5f, offset.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
-  const Vec2 offset = (Vec2(viewport) - 0.5f) * Vec2(Aspect(), 1) * (2 * orthographicSize);
+  const Vec2 offset = (Vec2(viewport) - 0.5f) * Vec2(Aspect(), 1) * (2 * HalfHeightAt(viewport.z));
   return GetNode()->Position() + Vec3(offset, viewport.z);
 }
 
@@ -77,7 +90,11 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
   return ViewportToWorld(screen / Vec3(PixelSize(), 1));
 }
 
-Vec3 Camera::ScreenToGround(Vec2 screen) const { return {Vec2(ScreenToWorld({screen, 0})), 0}; }
+// A perspective camera's ray through the point meets the plane as far in front as the plane is.
+Vec3 Camera::ScreenToGround(Vec2 screen) const {
+  const float distance = orthographic ? 0 : -GetNode()->Position().z;
+  return {Vec2(ScreenToWorld({screen, distance})), 0};
+}
 
 Ref<Texture> Camera::Capture(int width, int height) {
   RunFrameHooks(FramePhase::Layout);

@@ -8,11 +8,17 @@
 
 namespace engine {
 
-// An upright orthographic view centred on its node. Cameras draw in the order of `depth`, each
-// over the last; the first one's background fills the screen.
+// An upright view centred on its node, looking along z. Cameras draw in the order of `depth`,
+// each over the last; the first one's background fills the screen. An orthographic camera shows
+// everything at one scale; a perspective one shows each renderer the smaller the farther its node
+// is in front of it, and nothing nearer than `nearClipPlane` or farther than `farClipPlane`.
 class Camera : public Component {
  public:
   float orthographicSize = 5;  // Half the height of the view, in world units.
+  bool orthographic = true;
+  float fieldOfView = 60;  // Degrees from the bottom of the view to its top.
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
   float depth = 0;
   Color background{0, 0, 0, 1};
   LayerBits cullingMask = kAllLayers;
@@ -22,6 +28,10 @@ class Camera : public Component {
 
   void Fields(auto& visit) {
     visit("orthographicSize", orthographicSize);
+    visit("orthographic", orthographic);
+    visit("fieldOfView", fieldOfView);
+    visit("nearClipPlane", nearClipPlane);
+    visit("farClipPlane", farClipPlane);
     visit("depth", depth);
     visit("background", background);
     visit("main", isMain);
@@ -37,8 +47,13 @@ class Camera : public Component {
 
   Vec2 PixelSize() const;
   float Aspect() const;
-  Rect ViewRect() const;  // In world units.
+  // In world units; of a perspective camera, as far as it sees.
+  Rect ViewRect() const;
   Rect ViewRect(float aspect) const;
+  // Half the height of what it shows at that distance in front of it, in world units.
+  float HalfHeightAt(float distance) const;
+  // Whether a node at that distance in front of it can be seen.
+  bool Reaches(float distance) const;
   bool Sees(int layer) const { return (cullingMask & LayerBit(layer)) != 0; }
   // A screen point's z is its distance in front of the camera.
   Vec3 WorldToScreen(Vec3 world) const;

@@ -15,21 +15,37 @@
 namespace engine {
 namespace {
 
+// From the world to the target's pixels, for what lies so far in front of the camera.
+Affine ToTarget(const Camera& camera, const DrawList& list, float distance) {
+  const float scale = list.height / (2 * camera.HalfHeightAt(distance));
+  const Vec2 center(camera.GetNode()->Position());
+  return {{scale, 0},
+          {0, -scale},
+          Vec2(-center.x, center.y) * scale + Vec2(list.width, list.height) / 2.0f};
+}
+
+float DistanceOf(const Camera& camera, const Renderer& renderer) {
+  return renderer.GetNode()->Position().z - camera.GetNode()->Position().z;
+}
+
 void PaintView(const Camera& camera, DrawList& list) {
-  if (list.width <= 0 || list.height <= 0 || !(camera.orthographicSize > 0)) return;
+  if (list.width <= 0 || list.height <= 0 || !(camera.HalfHeightAt(camera.farClipPlane) > 0)) {
+    return;
+  }
   const Rect view = camera.ViewRect(static_cast<float>(list.width) / list.height);
-  const float scale = list.height / view.height;
-  const Affine toTarget{{scale, 0}, {0, -scale}, Vec2(-view.x, view.max().y) * scale};
+  const Affine flat = ToTarget(camera, list, 0);
 
   std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
   for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {
-    if (renderer->IsShownBy(camera)) sorted.emplace_back(renderer->DrawOrders(), renderer);
+    if (!camera.Reaches(DistanceOf(camera, *renderer)) || !renderer->IsShownBy(camera)) continue;
+    sorted.emplace_back(renderer->DrawOrders(), renderer);
   }
   std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
 
   for (const auto& [keys, renderer] : sorted) {
     Guarded("painting", [&] {
-      Painter painter(list, toTarget);
+      Painter painter(
+          list, camera.orthographic ? flat : ToTarget(camera, list, DistanceOf(camera, *renderer)));
       painter.SetTransform(renderer->GetNode()->WorldTransform());
       painter.SetMaterial(renderer->material);
       renderer->Paint(painter);

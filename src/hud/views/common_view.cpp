@@ -120,6 +120,7 @@ void CommonView::InitUI() {
   _photoBtn = Find<Button>("PhotoBtn");
   _photo.Find(*this);
   _treasureBtn = Find<Button>("TreasureBtn");
+  _worldMapBtn = Find<Button>("WorldMapBtn");
   _settingsBtn = Find<Button>("Up/Mask/Empty/GmBtn");
   _cacheHidePosition.clear();
   for (const auto& [group, offset] : {std::pair{_rightDownRoot, kDropOffset},
@@ -157,6 +158,8 @@ void CommonView::onOpen(const Payload&) {
   SelfSetActive(_upRoot, IInstanceDataModule::StoryDuplicate_PartUIIsHiden());
   refreshPhotoCardIcon();
   refreshTreasureIcon();
+  SelfSetActive(_worldMapBtn ? _worldMapBtn->GetNode() : Handle<Node>(),
+                IsViewBuilt("WorldMapView"));
   if (Injected<IInstanceDataModule>()->InstanceId() != kMainIsland) {
     mHasFinishDuplicateGuide = true;
     Game::Guide()->SaveGuide(kInstanceGuide);
@@ -229,12 +232,13 @@ void CommonView::WireButtons() {
                            thornvale::OpenView("JouneryPhotosMainView");
                          }});
   SetOnClick(_treasureBtn, {this, [] { thornvale::OpenView("TreasureGiftView"); }});
+  SetOnClick(_worldMapBtn, {this, [] { thornvale::OpenView("WorldMapView"); }});
 }
 
 void CommonView::UnwireButtons() {
   for (const Handle<Button>& button :
        {_duplicateShowBtn, _mailBtn, _changedModeBtn, _settingsBtn, _wareHouseBtn, _petsBtn,
-        _showIcon, _hideIcon, _messageBtn, _photoBtn, _treasureBtn}) {
+        _showIcon, _hideIcon, _messageBtn, _photoBtn, _treasureBtn, _worldMapBtn}) {
     SetOnClick(button, {});
   }
 }

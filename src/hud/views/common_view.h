@@ -84,7 +84,7 @@ class CommonView : public BaseHud, public IHandleView {
   Handle<Node> _upRoot, _leftDownRoot, _rightDownRoot, _emptyTran, _leftRed, _bindRedTip,
       _wareHouseProgressRoot;
   Handle<Button> _duplicateShowBtn, _mailBtn, _changedModeBtn, _wareHouseBtn, _petsBtn, _showIcon,
-      _hideIcon, _messageBtn, _photoBtn, _treasureBtn, _settingsBtn;
+      _hideIcon, _messageBtn, _photoBtn, _treasureBtn, _settingsBtn, _worldMapBtn;
   Handle<Node> mDuplicateShowBtn_Dark, mDuplicateShowBtn_Txt, mDuplicateShowBtn_lock,
       mDuplicateShowBtn_FX;
   PhotoAlbumButton _photo;

@@ -8,6 +8,7 @@
 #include "world/regions/views/farm_unlock_view.h"
 #include "world/regions/views/unlock_notice_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
+#include "world/regions/views/world_map_view.h"
 
 namespace thornvale {
 
@@ -23,6 +24,7 @@ void RegisterRegions(ClassRegistry& registry) {
   registry.Add<UnlockNoticeView>();
   registry.Add<UnlockingConditionsView>();
   registry.Add<UnlockingConditionsChild>();
+  registry.Add<WorldMapView>();
   registry.Add<CloudInLockPanel>();
   registry.Add<LockMoveAndAlphaAnim>();
 }

@@ -170,5 +170,29 @@ TEST_F(RenderTest, ParticlesAreBornLiveAndEnd) {
   EXPECT_FALSE(stream->IsAlive());
 }
 
+int CountOf(const Bitmap& picture, Pixel pixel) {
+  return static_cast<int>(std::ranges::count_if(picture.pixels, [&](Pixel at) {
+    return at.r == pixel.r && at.g == pixel.g && at.b == pixel.b && at.a == pixel.a;
+  }));
+}
+
+// At 90 degrees, the view is as high as it is far: 20 units at 10 in front of the camera.
+TEST_F(RenderTest, APerspectiveCameraShowsTheFarSmallerAndNothingOutsideItsPlanes) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  camera->farClipPlane = 100;
+  const auto box = Box(kRed);
+  const auto nearBy = [&](float z) {
+    box->GetNode()->SetPosition({0, 0, z});
+    return CountOf(runtime.Picture(), kRedPixel);
+  };
+  EXPECT_EQ(nearBy(0), 5 * 5);
+  EXPECT_EQ(nearBy(-5), 10 * 10);
+  EXPECT_EQ(nearBy(-9.9f), 0);
+  EXPECT_EQ(nearBy(95), 0);
+  EXPECT_NEAR(camera->ScreenToGround({75, 50}).x, 5, 1e-4);
+  EXPECT_NEAR(camera->WorldToScreen({5, 0, 0}).x, 75, 1e-4);
+}
+
 }  // namespace
 }  // namespace engine

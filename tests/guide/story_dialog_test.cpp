@@ -1,6 +1,9 @@
 #include "guide/views/work_node_view_story_dialog_view2.h"
 
+#include "core/event_system.h"
+#include "guide/nodes/story_dialog_nodes.h"
 #include "guide/work_flow_service.h"
+#include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
 #include "tests/config/replace_table.h"
 #include "tests/ui/fake_guide.h"
@@ -95,6 +98,34 @@ TEST_F(StoryDialogTest, TheButtonsOfALineAreCaptionedAsWritten) {
     EXPECT_EQ(view->Find("TalkOne")->ActiveSelf(), *left != '\0') << config;
     EXPECT_EQ(view->Find("TalkTwo")->ActiveSelf(), *right != '\0') << config;
   }
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// A line played on its own, as a guide's row of the first kind plays it.
+TEST_F(StoryDialogTest, ALineOnItsOwnEndsOnATapAndOnTheEndOfItsScene) {
+  auto row = MakeRef<Guide2_GuideData>();
+  row->ID = 8001;
+  row->nextId = -1;
+  row->StoryDialogID = 1001;
+  const auto line = MakeRef<WorkNode_Action_StoryDialog2Open>();
+  line->Data.push_back(Payload(row));
+  line->OnStart();
+  Frames(2);
+  EXPECT_EQ(line->OnUpdate(), WorkFlowStatus::Running);
+  TapDialog();
+  EXPECT_EQ(line->OnUpdate(), WorkFlowStatus::Success);
+  line->OnEnd();
+
+  line->OnStart();
+  Frames(2);
+  EventSystem::Instance().Dispatch(LocalMessageType::EVENT_FLOWCHART_END);
+  EXPECT_EQ(line->OnUpdate(), WorkFlowStatus::Success);
+  line->OnEnd();
 }
 
 }  // namespace

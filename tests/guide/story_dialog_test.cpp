@@ -130,3 +130,20 @@ TEST_F(StoryDialogTest, ALineOnItsOwnEndsOnATapAndOnTheEndOfItsScene) {
 
 }  // namespace
 }  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+TEST_F(StoryDialogTest, TypingShowsARichTextSpanInOneStep) {
+  const auto view = OpenView<WorkNodeView_StoryDialogView2>();
+  const auto text = view->Find<Text>("TextContent");
+  view->SetTextSlowly("a<color=#ff0000>bc</color>d", {});
+  EXPECT_EQ(text->GetText(), "a");
+  Wait(0.06f);
+  EXPECT_EQ(text->GetText(), "a<color=#ff0000>bc</color>");
+  Wait(0.05f);
+  EXPECT_EQ(text->GetText(), "a<color=#ff0000>bc</color>d");
+}
+
+}  // namespace
+}  // namespace thornvale

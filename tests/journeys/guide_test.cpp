@@ -10,6 +10,7 @@
 #include "protos/farm.h"
 #include "protos/order.h"
 #include "sandbox/guide.h"
+#include "tables/AccountLevelUp.h"
 #include "tables/Guide2.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
@@ -108,6 +109,40 @@ TEST_F(TappedGuideJourney, APlayerPastTheBeginnerGuideNeverMeetsIt) {
   EXPECT_FALSE(GuideRuns());
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   EXPECT_EQ(server.Count<protos::GuideBeginner_C>(), 0);
+}
+
+// The level's own guide waits behind the beginner guide that comes back after a restart.
+class QueuedGuideJourney : public TappedGuideJourney {
+ protected:
+  QueuedGuideJourney() {
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>(
+          "ID,nextId,returnId,Group,TriggerScene,type",
+          {"901,902,0,initguide,-1,102", "902,903,902,initguide,-1,102",
+           "903,-1,0,initguide,-1,102", "931,932,0,levelone,-1,102", "932,-1,0,levelone,-1,102"});
+      ReplaceTable<AccountLevelUp_Data>("id,ExpToNextLevel,MaxVigor,Guide", {"1,30,60,931"});
+    };
+  }
+};
+
+TEST_F(QueuedGuideJourney, AGuideStartedWhileAnotherRunsWaitsAndThenRuns) {
+  BeNew();
+  player.EnterIsland();
+  WaitForStep(901);
+  TapAnywhere();
+  WaitForStep(902);
+  player.Restart();
+  WaitForStep(902);
+  EXPECT_EQ(ServerProgress()["levelone"], 931) << "a queued guide saves its first step at once";
+  TapAnywhere();
+  WaitForStep(903);
+  TapAnywhere();
+  WaitForStep(931);
+  TapAnywhere();
+  WaitForStep(932);
+  TapAnywhere();
+  player.WaitUntil("the guides' end", [] { return !GuideRuns(); });
+  EXPECT_EQ(ServerProgress(), (Progress{{"initguide", -1}, {"levelone", -1}}));
 }
 
 // A guide that belongs to the activities of the home island.

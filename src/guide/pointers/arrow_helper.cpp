@@ -51,6 +51,15 @@ bool AmongTheTags(Handle<Node> view) {
 
 void CloseArrowView() { Game::UI()->CloseView(ArrowHelper::kViewKey); }
 
+// The pointer on the setting's side of a widget, pointing where it stands unless it is still.
+void PlaceBeside(WorkNodeView_ArrowGuide2& view, Handle<Node> target, const ArrowSetting& setting) {
+  view.SetArrowGuide_Pos_Dir_4UI(view.ArrowAnchorPos(), setting.Anchor(), target);
+  if (setting.IsStatic) return;
+  view.StartArrowAnimation_Color();
+  const Vec3 at(view.ArrowAnchorPos(), 0);
+  view.StartArrowAnimation_Fixed(at, at, setting.Anchor());
+}
+
 bool PopupCovers() {
   const Ref<IUIService> ui = Game::UI();
   for (const Handle<Node>& layer : {ui->ToastNode(), ui->PopupNode()}) {
@@ -150,12 +159,7 @@ void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
     } else {
       view->RealTimeUpdate(target->Position(), offset, 1);
     }
-    view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), target);
-    if (!setting.IsStatic) {
-      view->StartArrowAnimation_Color();
-      const Vec3 at(view->ArrowAnchorPos(), 0);
-      view->StartArrowAnimation_Fixed(at, at, setting.Anchor());
-    }
+    PlaceBeside(*view, target, setting);
   }
   ArmCloseTimer(setting);
 }
@@ -171,12 +175,7 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& set
   }
   view->SetArrowAnchorPos(setting.Offset());
   view->RealTimeUpdate(target->Position(), Vec3(setting.Offset(), 0), 1);
-  view->SetArrowGuide_Pos_Dir_4UI(view->ArrowAnchorPos(), setting.Anchor(), target);
-  if (!setting.IsStatic) {
-    view->StartArrowAnimation_Color();
-    const Vec3 at(view->ArrowAnchorPos(), 0);
-    view->StartArrowAnimation_Fixed(at, at, setting.Anchor());
-  }
+  PlaceBeside(*view, target, setting);
   ArmCloseTimer(setting);
 }
 

@@ -101,6 +101,23 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
+// The apple tree's bubble would lie over the buttons of a cursor beside it.
+TEST_F(StoreJourney, TheTagsOverTheIslandMakeWayForABoughtBuilding) {
+  constexpr char kAppleBubble[] = "BuildingGiftTag/GiftTagParent/GiftButton";
+  player.EnterIsland();
+  player.WaitFor(kAppleBubble);
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/dressToggle");
+  player.Tap("FarmStoreView/dressToggle");
+  player.Wait(0.5);
+  player.Tap("FarmStoreView/Content/*[0]/buyButton");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  EXPECT_FALSE(player.Sees(kAppleBubble));
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilGone("Cur_Btns");
+  player.WaitFor(kAppleBubble);
+}
+
 TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenDraggedToItsNewPlace) {
   constexpr int kBenchCid = 850003;
   player.EnterIsland();

@@ -54,9 +54,10 @@ constexpr int kIslandRemoved = 1;
 
 int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
-// The offset is from the top of the building.
+// The offset is from the top of the building. The tag hangs where the building's bubble does, so
+// it goes on the bubbles' layer, over them.
 void ShowUnlockTag(Handle<BuildingEvent> building, UnlockID feature, Vec2 offset) {
-  const auto tag = MakeRef<FarmUnLockTagData>(building->GetNode(), ViewLayer::Tags);
+  const auto tag = MakeRef<FarmUnLockTagData>(building->GetNode(), ViewLayer::Pend);
   tag->UnlockID = static_cast<int>(feature);
   tag->Offset = {offset.x, offset.y + BuildingUtils::GetBuildingHeight(building->GetNode()), 0};
   ShowFarmUnLockTag(tag);

@@ -57,6 +57,13 @@ void BackToLastMode() {
                          EditModeManager::Instance().LastMode());
 }
 
+// The tags over the buildings go with the HUD, as in the island's editor, so that none lies over
+// the cursor's buttons.
+void ShowHud(bool show) {
+  Game::UI()->DisplayHud(show);
+  Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, show);
+}
+
 }  // namespace
 
 void FarmStoreBuilding::SetData(CurrencyType currencyType, int currencyNum, int ownedCount,
@@ -108,7 +115,7 @@ void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFir
   lastPos = position;
   InitCursorBuildingBtns();
   _cursorBuilding->SetTilesState();
-  Game::UI()->DisplayHud(false);
+  ShowHud(false);
 }
 
 void FarmStoreBuilding::InitCursorBuildingBtns() {
@@ -143,7 +150,7 @@ void FarmStoreBuilding::OnCancel() {
   _cursorBuilding = nullptr;
   Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
   BackToLastMode();
-  Game::UI()->DisplayHud(true);
+  ShowHud(true);
   Click("FarmStoreCancelk_取消");
 }
 
@@ -171,7 +178,7 @@ void FarmStoreBuilding::OnRemove() {
   _cursorBuilding = nullptr;
   BackToLastMode();
   Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
-  Game::UI()->DisplayHud(true);
+  ShowHud(true);
   Click("FarmStoreItemRemove_移除");
 }
 
@@ -223,7 +230,7 @@ void FarmStoreBuilding::SendStorePurchase() {
   }
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
   BackToLastMode();
-  Game::UI()->DisplayHud(true);
+  ShowHud(true);
 }
 
 void FarmStoreBuilding::PostStorePurchase(Ref<protos::BuildingBuyNew_C> request, int cid) {
@@ -279,7 +286,7 @@ void FarmStoreBuilding::PayWithItem() {
   }
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
   BackToLastMode();
-  Game::UI()->DisplayHud(true);
+  ShowHud(true);
   NetManager::Post(
       request,
       {this,
@@ -338,7 +345,7 @@ void FarmStoreBuilding::PlaceStoredBuilding(const Ref<Ground_tile>& row) {
 
 void FarmStoreBuilding::Finish() {
   BackToLastMode();
-  Game::UI()->DisplayHud(true);
+  ShowHud(true);
 }
 
 }  // namespace thornvale

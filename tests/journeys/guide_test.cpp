@@ -12,6 +12,7 @@
 #include "sandbox/guide.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/Guide2.h"
+#include "tables/StoryDialogue.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -143,6 +144,36 @@ TEST_F(QueuedGuideJourney, AGuideStartedWhileAnotherRunsWaitsAndThenRuns) {
   TapAnywhere();
   player.WaitUntil("the guides' end", [] { return !GuideRuns(); });
   EXPECT_EQ(ServerProgress(), (Progress{{"initguide", -1}, {"levelone", -1}}));
+}
+
+// A line with two replies, each of which leads on to a branch of the guide.
+class ChoiceGuideJourney : public GuideJourney {
+ protected:
+  ChoiceGuideJourney() {
+    player.prepare = [] {
+      ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type,StoryDialogID",
+                                     {"941,0,0,initguide,-1,34,1201", "951,952,0,initguide,-1,35,0",
+                                      "952,-1,0,initguide,-1,102,0", "961,-1,0,initguide,-1,35,0"});
+      ReplaceTable<StoryDialogue_Data>(
+          "ID,nextId,guideID,characterID,speaklimbsAnimation,msg",
+          {"1201,1202|1203,0,1001,idle,guide_story_1002", "1202,-1,951,1001,idle,guide_dialog_tap",
+           "1203,-1,961,1001,idle,guide_dialog_skip"});
+    };
+  }
+};
+
+TEST_F(ChoiceGuideJourney, TheReplyChosenRunsItsBranchOfTheGuide) {
+  BeNew();
+  player.EnterIsland();
+  player.WaitFor("WorkNodeView_StoryDialogView2/TalkOne");
+  player.Wait(1);
+  player.Shot("two replies");
+  player.Tap("WorkNodeView_StoryDialogView2/TalkOne");
+  WaitForStep(952);
+  player.WaitUntilGone("WorkNodeView_StoryDialogView2");
+  player.Tap(ScreenPoint{960, 540});
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  EXPECT_EQ(ServerProgress()["initguide"], -1);
 }
 
 // A guide that belongs to the activities of the home island.

@@ -1,4 +1,6 @@
 #include "core/class_registry.h"
+#include "tasks/daily/activity_daily_task_data.h"
+#include "tasks/daily/views/activity_daily_task_view.h"
 #include "tasks/era/views/era_upgrade_view.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_complete.h"
@@ -18,6 +20,9 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<MainTaskWindowView>();
   registry.Add<MainTaskComplete>();
   registry.Add<RandomTaskDataModel>();
+  registry.Add<ActivityDailyTaskDataModuleImpl, IActivityDailyTaskDataModule>();
+  registry.Add<ActivityDailyTaskModule>();
+  registry.Add<ActivityDailyTaskView>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
   registry.Add<EraUpgradeView>();

@@ -1,0 +1,59 @@
+#include "core/game.h"
+#include "engine/widgets/slider.h"
+#include "protos/daily_task.h"
+#include "sandbox/rules/assets.h"
+#include "tasks/daily/activity_daily_task_data.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kActivity = 1;
+constexpr int kWheat = 1001;
+constexpr char kView[] = "ActivityDailyTaskView";
+
+class DailyTaskJourney : public Journey {
+ protected:
+  Ref<ActivityDailyData> AskForThePage() {
+    EventSystem::Instance().Dispatch(LocalMessageType::RequestActivityDaliyTask, kActivity);
+    player.WaitUntilQuiet();
+    return Injected<IActivityDailyTaskDataModule>()->GetDailyDataById(kActivity);
+  }
+  std::string View(const std::string& node) { return std::string(kView) + "/" + node; }
+};
+
+TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
+  player.EnterIsland();
+  Ref<ActivityDailyData> page = AskForThePage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->tasklist.size(), 2u);
+  EXPECT_EQ(page->maxScore, 30);
+
+  server.Give(sandbox::Items(kWheat, 5));
+  player.Sync();
+  page = AskForThePage();
+  OpenView(kView, page);
+  player.Wait(1);
+  player.Shot("a finished daily task");
+  EXPECT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
+  EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
+  EXPECT_FALSE(player.Sees(View("*[1]/getButton")));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(View("oneKeyGetBtn"));
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
+  EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
+  EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
+
+  // The first box opens at ten points.
+  player.Tap(View("rewardParent/*[1]/iconBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+}
+
+}  // namespace
+}  // namespace thornvale

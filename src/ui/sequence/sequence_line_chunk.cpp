@@ -140,10 +140,13 @@ class GuideChunk final : public ChunkOf<GuideChunkSetting> {
   }
 
  private:
+  // A guide stopped while it waited for its turn has ended already.
   void Start() override {
+    const Ref<WorkFlow>& flow = _setting->WorkFlow;
+    if (!flow || flow->IsDestroyed()) return Complete();
     BindEvent(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
     Broadcast(LocalMessageType::ClearAllWork);
-    _setting->WorkFlow->Start();
+    flow->Start();
   }
 };
 

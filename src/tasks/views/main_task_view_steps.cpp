@@ -374,14 +374,14 @@ void MainTaskView::DisconnectAllGridParent() {
   }
 }
 
-// The cells go back to the slots in order; those above `index` glide there.
+// The cells go back to the slots, the first made for the first cell; those above `index` glide
+// there. SetGrids then orders the slots as the cells.
 void MainTaskView::ConnectAllGridParent(bool isAdd, int index) {
   const int last = static_cast<int>(_grids.size()) - (isAdd ? 2 : 1);
-  const Handle<Node> content = ScrollContent();
-  for (int i = 0; i <= last && i < content->ChildCount(); ++i) {
+  for (int i = 0; i <= last && i < static_cast<int>(_allPlaceholder.size()); ++i) {
     const Handle<MainTaskGrid>& cell = _grids[i];
-    if (!cell) continue;
-    const Handle<Node> slot = content->Child(i);
+    const Handle<Node>& slot = _allPlaceholder[i];
+    if (!cell || !slot) continue;
     KillTweens(cell->GetNode());
     cell->GetNode()->SetParent(slot, Keep::World);
     cell->GetNode()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

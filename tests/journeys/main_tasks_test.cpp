@@ -1,4 +1,6 @@
+#include "protos/envelope.h"
 #include "protos/task.h"
+#include "protos/task_records.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
@@ -96,6 +98,30 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   EXPECT_EQ(Running(), std::vector{kMakeFeed});
   EXPECT_EQ(FirstCount(), "0/1");
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// A record that cannot be applied is reported, and the records after it in its batch still apply.
+TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
+  constexpr int kNotRunning = 10012;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ExpectError("wip main task is null");
+  server.Rewrite<protos::LoginLog_C>([](protos::Common_response_S& reply) {
+    const auto replace = MakeRef<protos::Task>();
+    replace->taskId = kVisitCottage;
+    replace->noticeClient = static_cast<int>(TaskNotice::Replace);
+    replace->replaceTaskId = kNotRunning;
+    const auto add = MakeRef<protos::Task>();
+    add->taskId = kMakeFeed;
+    add->noticeClient = static_cast<int>(TaskNotice::Add);
+    reply.updates->Task = {replace, add};
+  });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Injected<IMainTaskModule>()->GetMainTaskById(kMakeFeed));
+  EXPECT_FALSE(Injected<IMainTaskModule>()->GetMainTaskById(kVisitCottage));
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
 }
 
 // A second account in the same run starts from its own tasks, not from what the first completed.

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "protos/task.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "sandbox/tasks.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kPlantWheat = 10001;
+constexpr int kHarvestWheat = 10002;
+constexpr int kVisitCottage = 10003;
+constexpr int kWheat = 1001;
+
+// The server finishes what it counts, takes a finish only for a task that is met, and never
+// hands out a completed task again.
+TEST(TaskSandbox, TasksAreFinishedOnlyWhenMetAndNeverComeBack) {
+  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
+                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  const auto running = [&] {
+    std::vector<int> ids;
+    server.Inspect(client.uid, [&](Player& player) { ids = RunningTasks(player); });
+    return ids;
+  };
+  EXPECT_EQ(running(), std::vector{kPlantWheat});
+
+  protos::TaskTryFinish_C finish;
+  finish.taskId = kPlantWheat;
+  EXPECT_EQ(client.Ask(finish)->state, kBadRequest) << "the server finishes a planting task";
+  finish.force = true;
+  EXPECT_EQ(client.Ask(finish)->state, kNotReady) << "not even forced while short";
+
+  server.Arrange(client.uid, [](Player& player) {
+    for (int i = 0; i < 3; ++i) player.Raise(CropPlanted{kWheat});
+  });
+  client.Ask(protos::GetAllCompletedTask_C());
+  EXPECT_EQ(running(), std::vector{kHarvestWheat});
+
+  protos::TaskTryGet_C take;
+  take.taskId = {kPlantWheat};
+  take.force = true;
+  const auto taken = client.Ask(take);
+  EXPECT_EQ(taken->state, 0);
+  EXPECT_EQ(running(), std::vector{kHarvestWheat});
+
+  server.Arrange(client.uid, [](Player& player) { player.Raise(CropReaped{kWheat, 3}); });
+  client.Ask(protos::GetAllCompletedTask_C());
+  ASSERT_EQ(running(), std::vector{kVisitCottage});
+  // A tap is seen by the client alone, so its finish is the report.
+  finish.taskId = kVisitCottage;
+  finish.force = false;
+  EXPECT_EQ(client.Ask(finish)->state, 0);
+  EXPECT_EQ(client.Ask(finish)->state, kNotFound);
+}
+
+}  // namespace
+}  // namespace sandbox

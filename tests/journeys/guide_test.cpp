@@ -291,5 +291,24 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.WaitFor("WareHouseView");
 }
 
+// The seeds come back after a drag that missed plots, and the field is sent once, when it is full.
+TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
+  BeNew();
+  player.EnterIsland();
+  GoOnTalking();
+  GoOnTalking();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Tap(GuidedPlot());
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  player.Drag(kSeed, {kPlotB, kPlotC, kPlotD});
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("DialogFarmCropsPlant"));
+  EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 0);
+  player.Drag(kSeed, {kPlotA, kPlotE, kPlotF});
+  WaitForStep(1008);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -146,6 +146,9 @@ void WorkNode_Action_BuildDragGuide2::NextOnReapForGuideEvent(Vec3i) {
 
 // The crop dialog stays up while plots are left: a player who closes it gets it back.
 void WorkNode_Action_BuildDragGuide2::_OnUpdate_LogicUI() {
+  // The dialog that a tap on a plot opens may come once the camera has glided there, after the
+  // step began.
+  if (mUICurrent.empty()) mUICurrent = _OnStart_LogicUI();
   if (mUICurrent.empty()) return;
   Vec3i cell;
   if (mUICurrent == UI_FarmPlantView && HasAllCrop(cell)) return;

@@ -47,7 +47,9 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   ArrangeCalendar();
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap(island::kMeadow);
+  // Until it is seen today, the centre's bubble says that the calendar waits.
+  ASSERT_TRUE(player.Sees("clickImage"));
+  player.Tap("clickImage");
   player.WaitFor(kCalendar);
   player.Wait(0.5);
   player.Shot("activity calendar");
@@ -78,6 +80,10 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   EXPECT_TRUE(player.SeesText("The harvest fair is on: every crop counts!"));
   player.Tap(std::string(kCalendar) + "/CloseBtn");
   player.WaitUntilGone(kCalendar);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("clickImage"));
+  player.Tap(island::kMeadow);
+  player.WaitFor(kCalendar);
 }
 
 }  // namespace

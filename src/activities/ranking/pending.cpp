@@ -10,6 +10,7 @@ struct PendingRankingCenterModule : RefCounted, IRankingCenterModule {
   bool IsOpen() const override { return false; }
   ActivityState GetActivityState(ActivityType) const override { return ActivityState::Close; }
   int GetBuildingPopupState() const override { return 0; }
+  int GetBuildingSpineClip() const override { return 1; }
   void DropScore(ActivityType, int, int, Vec2, PosType) override {}
 };
 

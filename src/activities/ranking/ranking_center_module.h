@@ -23,6 +23,8 @@ class IRankingCenterModule {
   }
   // 0 without exchanges today, 2 when the player can pay for one, else 1.
   virtual int GetBuildingPopupState() const = 0;
+  // Which idle clip the magic pot plays: 2 while there is something to exchange.
+  virtual int GetBuildingSpineClip() const = 0;
 };
 
 }  // namespace thornvale

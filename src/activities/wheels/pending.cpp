@@ -15,6 +15,7 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
 struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
   bool HasTurn() const override { return false; }
   void OpenTurnTableView(TurnTableEnterType) override {}
+  bool GetIsUnlock(int) const override { return false; }
 };
 
 }  // namespace

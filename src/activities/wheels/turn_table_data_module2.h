@@ -5,7 +5,7 @@
 namespace thornvale {
 
 // From where the wheel is opened.
-enum class TurnTableEnterType { BuildingClickType, Calendar = 5 };
+enum class TurnTableEnterType { BuildingClickType, BuildingRedClickType, Calendar = 5 };
 
 // The prize wheel.
 class ITurnTableDataModule2 {
@@ -15,6 +15,8 @@ class ITurnTableDataModule2 {
   // It is open, and the player can pay for a turn.
   virtual bool HasTurn() const = 0;
   virtual void OpenTurnTableView(TurnTableEnterType enterType) = 0;
+  // The player's level has opened the wheel of that activity.
+  virtual bool GetIsUnlock(int activityType) const = 0;
 };
 
 }  // namespace thornvale

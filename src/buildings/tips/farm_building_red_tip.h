@@ -150,6 +150,17 @@ class FarmBuildingRedTip : public Component {
   void ShowInstanceDelete(const RedTipBinding& binding, int count);
   void EndCountdown();
   void ShowTransmitScene(const RedTipBinding& binding, int count);
+  void ShowActivityCenter(const RedTipBinding& binding, int count);
+  void ShowTurnTable(const RedTipBinding& binding, int count);
+  void ShowTreasureGiftPot(const RedTipBinding& binding, int count);
+  void ShowBattleTurntable(const RedTipBinding& binding, int count);
+  void ShowHoliday(const RedTipBinding& binding, int count);
+  void ShowChristmas(const RedTipBinding& binding, int count);
+  void ShowValentine(const RedTipBinding& binding, int count);
+  void ShowMaill(const RedTipBinding& binding, int count);
+  void ShowMagicPot(const RedTipBinding& binding, int count);
+  void ShowLuckyOar(const RedTipBinding& binding, int count);
+  void ShowGathererCamp(const RedTipBinding& binding, int count);
 
   // Of the latest binding.
   std::string redType;

@@ -4,17 +4,12 @@
 
 namespace thornvale {
 
-void FarmBuildingRedTip::InitActivityCenterRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitTurnTableRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitTreasureGiftPotRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitChristmasInstanceRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitValentineInstanceRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitMaillInstanceRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitMagicPotRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitLuckyOarRedNode(const RedTipBinding&) {}
-void FarmBuildingRedTip::InitGathererCamp(const RedTipBinding&) {}
+void RedTipNodeBattleTurntableBuilding::RefresData(Handle<Node>) {}
+void RedTipNodeChristmasBuilding::RefresData() {}
+void RedTipNodeValentineBuilding::RefresData(Handle<Node>) {}
+void RedTipNodeMaillBuilding::RefresData(Handle<Node>) {}
+void RedTipNodeLuckyOarBuilding::RefresData(Handle<Node>) {}
+void RedNode_Holidaybuilding::SetCountDown() {}
 
 void RedNode_AirportMutualNubble::SetData(const std::string&) {}
 void RedNode_AirportMutualNubble::Remove() {}

@@ -12,6 +12,34 @@ class RedNode_BallonDuplicate : public Component {
   void SetCountDown();
 };
 
+// The faces of the bubbles over the buildings of festivals, the mail and the lucky oar, each drawn
+// from its building.
+class RedTipNodeBattleTurntableBuilding : public Component {
+ public:
+  void RefresData(Handle<Node> building);
+};
+class RedTipNodeChristmasBuilding : public Component {
+ public:
+  void RefresData();
+};
+class RedTipNodeValentineBuilding : public Component {
+ public:
+  void RefresData(Handle<Node> building);
+};
+class RedTipNodeMaillBuilding : public Component {
+ public:
+  void RefresData(Handle<Node> building);
+};
+class RedTipNodeLuckyOarBuilding : public Component {
+ public:
+  void RefresData(Handle<Node> building);
+};
+// The holiday building's countdown to its next gift.
+class RedNode_Holidaybuilding : public Component {
+ public:
+  void SetCountDown();
+};
+
 // Opens the view that its building's row names.
 class RedNpcTipNode : public Component {
  public:

@@ -1,0 +1,224 @@
+// The bubbles of the buildings that belong to activities and festivals.
+#include "activities/activity_type.h"
+#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/limit_time_activity.h"
+#include "activities/lucky_oar/lucky_oar_data_impl.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "activities/ranking/ranking_center_module.h"
+#include "activities/wheels/turn_table_data_module2.h"
+#include "buildings/building_event.h"
+#include "buildings/red/red_util.h"
+#include "buildings/tips/farm_building_red_tip.h"
+#include "buildings/tips/special_building_bubbles.h"
+#include "core/game.h"
+#include "engine/widgets/button.h"
+#include "guide/guide_service.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "ui/effects/spine_tools.h"
+#include "ui/ui_service.h"
+#include "util/node_extensions.h"
+#include "util/widget_extensions.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kCalendarLevel = 3;
+constexpr int kReady = 2;
+constexpr int kWaiting = 1;
+constexpr int kExchangeClip = 2;
+constexpr int kTurnTable = static_cast<int>(ActivityType::TurnTable);
+
+bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+
+void OpenCalendar() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  if (!GuideRuns() && user && user->Level >= kCalendarLevel) OpenView("ActivityCalendarView");
+}
+
+void OpenTurnTable() {
+  if (!GuideRuns()) {
+    Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingRedClickType);
+  }
+}
+
+bool TurnTableRuns() {
+  return Injected<ITurnTableDataModule2>()->GetIsUnlock(kTurnTable) &&
+         Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable, 0) ==
+             ActivityState::Starting;
+}
+
+Handle<Node> BuildingNode(const RedTipBinding& binding) {
+  return binding.building ? binding.building->GetNode() : Handle<Node>();
+}
+
+Handle<Node> BuildingPart(const RedTipBinding& binding, std::string_view path) {
+  const Handle<Node> building = BuildingNode(binding);
+  return building ? building->Find(path) : Handle<Node>();
+}
+
+template <class Face, class... Args>
+void RefreshFace(const Handle<Node>& bubble, const Args&... args) {
+  if (const auto face = bubble->GetOrAdd<Face>()) face->RefresData(args...);
+}
+
+}  // namespace
+
+void FarmBuildingRedTip::InitActivityCenterRedNode(const RedTipBinding& binding) {
+  GetSpriteHeight();
+  Bind(binding, &FarmBuildingRedTip::ShowActivityCenter);
+}
+
+void FarmBuildingRedTip::ShowActivityCenter(const RedTipBinding&, int count) {
+  if (Create(redTipNode, RedUtil::SetRedNodeActivityCenter)) {
+    SetOnClick(redTipNode->Find<Button>("clickImage"), &OpenCalendar);
+  }
+  redTipNode->SetActive(count > 0 && GetNode()->ActiveInTree());
+}
+
+void FarmBuildingRedTip::InitTurnTableRedNode(const RedTipBinding& binding) {
+  GetSpriteHeight();
+  Bind(binding, &FarmBuildingRedTip::ShowTurnTable);
+}
+
+// While the wheel is closed the building shows what a free turn would look like.
+void FarmBuildingRedTip::ShowTurnTable(const RedTipBinding& binding, int count) {
+  if (Create(redTipNode, RedUtil::SetRedNodeActivityCenter)) {
+    SetOnClick(redTipNode->Find<Button>("clickImage"), &OpenTurnTable);
+  }
+  const bool runs = TurnTableRuns();
+  SelfSetActive(BuildingPart(binding, "EffNode/freeEffNode"), !runs);
+  redTipNode->SetActive(runs && count > 0);
+}
+
+void FarmBuildingRedTip::InitTreasureGiftPotRedNode(const RedTipBinding& binding) {
+  GetSpriteHeight();
+  Bind(binding, &FarmBuildingRedTip::ShowTreasureGiftPot);
+}
+
+void FarmBuildingRedTip::ShowTreasureGiftPot(const RedTipBinding&, int count) {
+  if (Create(redTipNode, RedUtil::SetRedNodeActivityCenter)) {
+    SetOnClick(redTipNode->Find<Button>("clickImage"), [] { OpenView("TreasureGiftView"); });
+  }
+  redTipNode->SetActive(count > 0 && GetNode()->ActiveInTree());
+}
+
+void FarmBuildingRedTip::BattleTurntableInstanceRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowBattleTurntable);
+}
+
+void FarmBuildingRedTip::ShowBattleTurntable(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::SetBattleTurntableBuilding);
+  redTipNode->SetActive(count > 0);
+  if (count > 0) RefreshFace<RedTipNodeBattleTurntableBuilding>(redTipNode, BuildingNode(binding));
+}
+
+void FarmBuildingRedTip::HolidayBudingRed(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowHoliday);
+}
+
+// A closed grid gift hides the bubble at a tap rather than open its page.
+void FarmBuildingRedTip::ShowHoliday(const RedTipBinding& binding, int count) {
+  if (Create(redTipNode, RedUtil::SetHolidayBuilding)) {
+    SetOnClick(redTipNode->Find<Button>("bgButton"),
+               {this, [this] {
+                  if (!Injected<GridGiftDataModule>()->HasActivity22Open()) {
+                    redTipNode->SetActive(false);
+                    return;
+                  }
+                  OpenView(
+                      "OperatingCenterView",
+                      OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity});
+                }});
+  }
+  SelfSetActive(BuildingPart(binding, "sprite/sprite1"), count == kReady);
+  SelfSetActive(BuildingPart(binding, "Fx"), count == kReady);
+  SelfSetActive(BuildingPart(binding, "sprite/sprite2"), count != kReady);
+  redTipNode->SetActive(count > 0);
+  if (count < 1) return;
+  SelfSetActive(redTipNode->Find("getParent"), count == kReady);
+  SelfSetActive(redTipNode->Find("timeParent"), count == kWaiting);
+  SelfSetActive(BuildingPart(binding, "Food"), count == kReady);
+  if (count == kWaiting) redTipNode->GetOrAdd<RedNode_Holidaybuilding>()->SetCountDown();
+}
+
+void FarmBuildingRedTip::InitChristmasInstanceRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowChristmas);
+}
+
+void FarmBuildingRedTip::ShowChristmas(const RedTipBinding&, int count) {
+  Create(redTipNode, RedUtil::SetChristmasBuilding);
+  redTipNode->SetActive(count > 0);
+  if (count > 0) RefreshFace<RedTipNodeChristmasBuilding>(redTipNode);
+}
+
+void FarmBuildingRedTip::InitValentineInstanceRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowValentine);
+}
+
+void FarmBuildingRedTip::ShowValentine(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::SetValentineBuilding);
+  redTipNode->SetActive(count > 0);
+  if (count > 0) RefreshFace<RedTipNodeValentineBuilding>(redTipNode, BuildingNode(binding));
+}
+
+void FarmBuildingRedTip::InitMaillInstanceRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowMaill);
+}
+
+void FarmBuildingRedTip::ShowMaill(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::SetMaillBuilding);
+  redTipNode->SetActive(count > 0);
+  if (count > 0) RefreshFace<RedTipNodeMaillBuilding>(redTipNode, BuildingNode(binding));
+}
+
+void FarmBuildingRedTip::InitMagicPotRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowMagicPot);
+}
+
+// The pot's idle follows the ranking's exchanges whatever the count.
+void FarmBuildingRedTip::ShowMagicPot(const RedTipBinding& binding, int count) {
+  Create(redTipNode, RedUtil::SetMagicPotBuilding);
+  if (const auto spine = BuildingPart(binding, "spine")) {
+    const bool exchanging =
+        Injected<IRankingCenterModule>()->GetBuildingSpineClip() == kExchangeClip;
+    SpineTools::Play(spine, exchanging ? "Idle2" : "Idle1", true);
+  }
+  redTipNode->SetActive(count > 0);
+  if (count <= 0) return;
+  if (const auto button = redTipNode->Find("clickBtn")) {
+    SetOnClick(button->GetOrAdd<Button>(), [] { OpenView("ScoreExchangeView"); });
+  }
+  SelfSetActive(redTipNode->Find("completeRoot"), count == kReady);
+  SelfSetActive(redTipNode->Find("normalRoot"), count == kWaiting);
+}
+
+void FarmBuildingRedTip::InitLuckyOarRedNode(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowLuckyOar);
+}
+
+void FarmBuildingRedTip::ShowLuckyOar(const RedTipBinding& binding, int) {
+  Create(redTipNode, RedUtil::SetLuckyOarBuilding);
+  redTipNode->SetActive(Injected<ILuckyOarDataImpl>()->IsActivityOpenAndLevelEnough());
+  RefreshFace<RedTipNodeLuckyOarBuilding>(redTipNode, BuildingNode(binding));
+}
+
+void FarmBuildingRedTip::InitGathererCamp(const RedTipBinding& binding) {
+  Bind(binding, &FarmBuildingRedTip::ShowGathererCamp);
+}
+
+// The count picks the face: idle, collecting, or ready to be received.
+void FarmBuildingRedTip::ShowGathererCamp(const RedTipBinding&, int count) {
+  Create(redTipNode, RedUtil::SetGathererCampBuilding);
+  const char* faces[] = {"Image/IdleImage", "Image/CollectingImage", "Image/ReceivableImage"};
+  const int shown = count <= 0 ? 0 : count == 1 ? 1 : 2;
+  for (int face = 0; face < 3; ++face) {
+    const Handle<Node> button = redTipNode->Find(faces[face]);
+    SelfSetActive(button, face == shown);
+    if (face == shown && button) {
+      SetOnClick(button->GetOrAdd<Button>(), [] { OpenView("GathererCampView"); });
+    }
+  }
+}
+
+}  // namespace thornvale

@@ -12,6 +12,7 @@ void SkipHelper::SkipWithCurrency(CurrencyType) {}
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 void SkipHelper::SkipGodKeyAndProp(const std::vector<int>&) {}
 bool SkipHelper::GotoWareHouse() { return false; }
+void SkipHelper::SkipWithConsumeVi() {}
 bool SkipHelper::SkipToBuilding(int, bool) { return false; }
 bool SkipHelper::SkipToPopulationHouseRuin() { return false; }
 bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }

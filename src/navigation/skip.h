@@ -21,6 +21,8 @@ class SkipHelper : public RefCounted {
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   bool GotoWareHouse();
+  // To a place where energy is spent.
+  void SkipWithConsumeVi();
   // To the nearest building of that kind, or to the store that sells it; false when neither.
   bool SkipToBuilding(int cid, bool isNeedToBuildingShop);
   // To the nearest building that houses people; false when the player has none.

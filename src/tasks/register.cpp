@@ -5,6 +5,8 @@
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_complete.h"
 #include "tasks/main_task_module_impl.h"
+#include "tasks/power/limit_time_power_activity.h"
+#include "tasks/power/limit_time_power_icon.h"
 #include "tasks/random_task_data_model.h"
 #include "tasks/views/gameplay_tips.h"
 #include "tasks/views/main_task_grid.h"
@@ -23,6 +25,10 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<ActivityDailyTaskDataModuleImpl, IActivityDailyTaskDataModule>();
   registry.Add<ActivityDailyTaskModule>();
   registry.Add<ActivityDailyTaskView>();
+  registry.Add<LimitTimePowerActivityDataImpl>();
+  registry.Add<LimitTimePowerActivityDataModule>();
+  registry.Add<LimitTimePowerActivityWindowView>();
+  registry.Add<LimitTimePowerIcon>();
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
   registry.Add<EraUpgradeView>();

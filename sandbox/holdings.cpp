@@ -37,6 +37,17 @@ Asset DiamondsForCurrency(int count, int perDiamond) {
       static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(perDiamond))));
 }
 
+// Every currency's balance, as the replies that change currencies list them.
+std::vector<Ref<protos::Currency>> Balances(Player& player) {
+  std::vector<Ref<protos::Currency>> balances;
+  for (const auto& [type, balance] : AllBalances(player)) {
+    const auto entry = balances.emplace_back(MakeRef<protos::Currency>());
+    entry->type = type;
+    entry->num = entry->totalNum = balance;
+  }
+  return balances;
+}
+
 // These replies tell of a shortage themselves, so it is no refusal.
 bool PayOrGrant(Player& player, bool pay, const Assets& assets) {
   if (pay && !CanPay(player, assets)) return false;
@@ -49,11 +60,7 @@ void ChangeCurrencies(Player& player, const protos::CurrencyChanged_C& request,
   Assets assets;
   for (const auto& entry : request.content) assets.push_back(Currency(entry->type, entry->num));
   reply.isSuccessful = PayOrGrant(player, request.isPay, assets);
-  for (const auto& [type, balance] : AllBalances(player)) {
-    const auto entry = reply.newCurrency.emplace_back(MakeRef<protos::Currency>());
-    entry->type = type;
-    entry->num = entry->totalNum = balance;
-  }
+  reply.newCurrency = Balances(player);
 }
 
 void ChangeItems(Player& player, const protos::AddOrRmItem_C& request,
@@ -83,11 +90,7 @@ void BuyCoinsForDiamonds(Player& player, const protos::CurrencyChangedUseDi_C& r
   BuyForDiamonds(player, {Diamonds(request.useDi)}, goods);
   reply.result = true;
   reply.diValue = request.useDi;
-  for (const auto& [type, balance] : AllBalances(player)) {
-    const auto entry = reply.newCurrency.emplace_back(MakeRef<protos::Currency>());
-    entry->type = type;
-    entry->num = entry->totalNum = balance;
-  }
+  reply.newCurrency = Balances(player);
 }
 
 void BuyItems(Player& player, const protos::PayItem_C& request, protos::PayItem_S& reply) {

@@ -100,6 +100,19 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
+// A new player who makes no progress for a while is pointed at the task list; a view hides it.
+TEST_F(MainTaskJourney, AQuietNewPlayerIsPointedAtTheTasks) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("MainTaskView/ArrowAni"));
+  player.Wait(14);
+  EXPECT_TRUE(player.Sees("MainTaskView/ArrowAni"));
+  player.Shot("pointed at the tasks");
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView");
+  EXPECT_FALSE(player.Sees("MainTaskView/ArrowAni"));
+}
+
 // A record that cannot be applied is reported, and the records after it in its batch still apply.
 TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
   constexpr int kNotRunning = 10012;

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/device/http.h"
+#include "engine/flow/flowchart.h"
 #include "engine/input/input.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/window.h"
@@ -32,6 +33,7 @@ void InstallSystems() {
   InstallAnimation();
   InstallWidgets();
   InstallAudio();
+  InstallFlowcharts();
   AddFrameHook(FramePhase::Poll, &Http::Poll);
 }
 

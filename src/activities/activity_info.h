@@ -90,6 +90,7 @@ class ActivityInfo : public RefCounted {
 
   ActivityState _activityState = ActivityState::None;
   ActivityDataInfo _activityDataInfo;
+  bool _disposed = false;
 };
 
 namespace ActivityInfoEx {

@@ -31,14 +31,10 @@ void HudGiftAndActivityView::StopLoop() {}
 void HudGiftAndActivityView::DisposeDuplicateIcons() {}
 void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
 
-void HudGiftAndActivityView::BindEntryButtons() {}
-void HudGiftAndActivityView::UnbindEntryButtons() {}
 void HudGiftAndActivityView::RegisterEntryReds() {}
 void HudGiftAndActivityView::UnregisterEntryReds() {}
 void HudGiftAndActivityView::RegisterEntryActivities() {}
 void HudGiftAndActivityView::UnregisterEntryActivities() {}
-bool HudGiftAndActivityView::IsEntryOpen() const { return false; }
-void HudGiftAndActivityView::UpdateEntryButtons() {}
 void HudGiftAndActivityView::UpdateBattlePass() {}
 void HudGiftAndActivityView::UpdateTurnTable() {}
 void HudGiftAndActivityView::UpdateLotteryTicket() {}

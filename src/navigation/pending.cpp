@@ -5,6 +5,7 @@
 namespace thornvale {
 
 Ref<SkipHelper> Skip::Helper() { return MakeRef<SkipHelper>(); }
+bool Skip::ByActivity(ActivityType, int, bool, bool) { return false; }
 bool SkipHelper::SkipWithItemId(int, bool, bool, bool) { return false; }
 Task<> SkipHelper::SkipToMainTask(int) { co_return; }
 

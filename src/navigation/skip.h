@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "util/assets_entry.h"
 
@@ -55,6 +56,10 @@ class SkipHelper : public RefCounted {
 class Skip {
  public:
   static Ref<SkipHelper> Helper();
+  // To the activity's own view or place; false when it leads nowhere. `includeSimulation` lets it
+  // lead to a building that is not built yet.
+  static bool ByActivity(ActivityType type, int instanceId, bool showSkipTip,
+                         bool includeSimulation);
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

@@ -112,9 +112,13 @@ TEST_F(StripJourney, ASliderCallsBackOnceItIsWhereItWasAsked) {
   EXPECT_EQ(calls, 3) << "a row that is out already calls back at once";
 }
 
-TEST_F(StripJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneLocks) {
+// The activity registry reads the rows at the login, so they are replaced before it.
+using StripRowsJourney = Journey;
+
+TEST_F(StripRowsJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneLocks) {
   ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv",
                                             {"1,14,0,0", "2,14,0,3", "3,14,7,0"});
+  player.EnterIsland();
   EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 0));
   EXPECT_TRUE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 7));
   EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 9));

@@ -11,6 +11,7 @@ struct PendingRankingCenterModule : RefCounted, IRankingCenterModule {
   ActivityState GetActivityState(ActivityType) const override { return ActivityState::Close; }
   int GetBuildingPopupState() const override { return 0; }
   int GetBuildingSpineClip() const override { return 1; }
+  bool IsTodayActivityType(ActivityType) const override { return false; }
   void DropScore(ActivityType, int, int, Vec2, PosType) override {}
 };
 

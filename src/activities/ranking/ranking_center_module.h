@@ -21,6 +21,8 @@ class IRankingCenterModule {
   bool IsRunningActivityType(ActivityType type) const {
     return GetActivityState(type) == ActivityState::Starting;
   }
+  // Whether the champion ranking of that type is the one that runs today.
+  virtual bool IsTodayActivityType(ActivityType type) const = 0;
   // 0 without exchanges today, 2 when the player can pay for one, else 1.
   virtual int GetBuildingPopupState() const = 0;
   // Which idle clip the magic pot plays: 2 while there is something to exchange.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/base/callback.h"
@@ -31,6 +32,10 @@ class Signal {
         return;
       }
     }
+  }
+
+  bool Contains(const Listener& listener) const {
+    return std::ranges::find(_listeners, listener) != _listeners.end();
   }
 
   void RemoveAll(const Owner& owner) {

@@ -107,6 +107,7 @@ void HudGiftAndActivityView::onOpen(const Payload&) {
   RegisterEntryReds();
   StartLoop();
   RegisterEntryActivities();
+  UpdateEntryButtons();
   StartCarousel();
   RefreshIcon();
   ShowLevelGiftCondition();
@@ -454,6 +455,7 @@ void HudGiftAndActivityView::handleEvent(const EventObject& event) {
     case RegistActivityTimer:
       StartRoutine(HideOrShowSliderBtn(true, kRefreshDelay));
       OnDuplicateEvent(event);
+      UpdateEntryButtons();
       break;
     case ACTIVITY_REMOVE:
       OnActivitiesChanged();

@@ -113,7 +113,7 @@ class HudGiftAndActivityView : public BaseHud {
   void ShowLevelGiftCondition();
   void OnEntryEvent(const EventObject& event);
 
-  Handle<Button> _showBtn, _hideBtn, _giftShowBtn, _giftHideBtn;
+  Handle<Button> _showBtn, _hideBtn, _giftShowBtn, _giftHideBtn, _activityCenterBtn;
   Handle<Node> _iconRoot, _activityRoot, _redNode, _gitIconRoot, _giftRoot, _giftRedNode,
       _operatingCenterBtn, _activityCollection, _carouselRoot, _heroGiftBtn, _levelGift;
   bool _isShow = false, _isShowGift = false;

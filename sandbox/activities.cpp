@@ -1,0 +1,75 @@
+// The time-limited activities: a schedule from the tables, counted from the player's first login
+// and sent whole at every chance, as the client replaces its registry with each list it gets.
+#include "protos/activity.h"
+#include "protos/login.h"
+#include "protos/ranking.h"
+#include "sandbox/server/feature.h"
+#include "tables/LimitTimeActivity.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kMs = 1000;
+
+struct ActivitySchedule {
+  static constexpr char kName[] = "activities";
+  // The instant from which the schedule counts, in milliseconds.
+  int64_t from = 0;
+
+  void Fields(auto& visit) { visit("from", from); }
+};
+
+int64_t ScheduleStart(Player& player) {
+  auto& schedule = player.Part<ActivitySchedule>();
+  if (schedule.from == 0) schedule.from = player.Now();
+  return schedule.from;
+}
+
+// The activities of the schedule until their show time has passed; the batch is the row's id.
+std::vector<Ref<protos::ActivityInfo>> Scheduled(Player& player) {
+  const int64_t from = ScheduleStart(player);
+  std::vector<Ref<protos::ActivityInfo>> list;
+  for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
+    const auto activity = MakeRef<protos::ActivityInfo>();
+    activity->activityType = row->tpye;
+    activity->icon = row->id;
+    activity->instanceId = row->instanceId;
+    activity->startTime = from + row->startAfter * kMs;
+    activity->endTime = activity->startTime + row->lasts * kMs;
+    activity->showTime = activity->endTime + row->showFor * kMs;
+    activity->giftGroupId = row->giftGroupId;
+    activity->show = row->show;
+    if (activity->showTime > player.Now()) list.push_back(activity);
+  }
+  return list;
+}
+
+void ListAtLogin(Player& player, Login& login) { login.data.ActivityData = Scheduled(player); }
+
+void SendAll(Player& player, const protos::GetAllActivity_C&, protos::GetAllActivity_S& reply) {
+  reply.ActivityInfos = Scheduled(player);
+}
+
+// A start asks for the activity again: the answer is the whole list.
+void Refresh(Player& player, const protos::RefreshActivity_C&, protos::RefreshActivity_S&) {
+  player.updates->ActivityData = Scheduled(player);
+}
+
+void End(Player&, const protos::UserActivityEnd_C& request, protos::UserActivityEnd_S& reply) {
+  reply.activityType = request.activityType;
+  reply.batch = request.batch;
+  reply.instanceId = request.instanceId;
+}
+
+const Feature kActivities("activities", [](Registry& registry) {
+  registry.On(ListAtLogin);
+  registry.Route(SendAll);
+  registry.Route(Refresh);
+  registry.Route(End);
+  // The activities of the schedule have no tasks and no rewards of their own.
+  registry.Acknowledge<protos::delActivityTasks_C>();
+  registry.Acknowledge<protos::getAllReward_C>();
+});
+
+}  // namespace
+}  // namespace sandbox

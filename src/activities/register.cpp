@@ -1,0 +1,22 @@
+#include "activities/activity_btn_state.h"
+#include "activities/activity_info_sync_module.h"
+#include "activities/center/activity_center_view.h"
+#include "activities/limit_time_activity_data_module.h"
+#include "activities/limit_time_activity_manager.h"
+#include "activities/regist_activity_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterActivities(ClassRegistry& registry) {
+  registry.Add<LimitTimeActivityDataModule, ILimitTimeActivityImp>();
+  registry.Add<LimitTimeActivityManager, ILimitTimeActivityMag>();
+  registry.Add<ActivityInfoSyncModule>(-2);
+  registry.Add<RegistActivityDataModule, IRegistActivityImp>();
+  registry.Add<ActivityBtnState>();
+  registry.Add<ActivityCenterView>();
+  registry.Add<ActivityCenterView_ActivityItem>();
+  registry.Add<ActivityCenterView_DescItem>();
+}
+
+}  // namespace thornvale

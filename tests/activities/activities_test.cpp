@@ -1,0 +1,77 @@
+#include "activities/limit_time_activity.h"
+#include "core/container.h"
+#include "protos/all.h"
+#include "tables/LimitTimeActivity.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kEntrance[] = "HudGiftAndActivityView/ActivityCenterBtn";
+constexpr ActivityType kFestival = ActivityType::FestivalActivity;
+// Seafood day, which started earlier, has the first card.
+std::string Card(const char* part) {
+  return std::string("ActivityCenterView/Content/*[1]/") + part;
+}
+
+using ActivityJourney = Journey;
+
+ActivityState StateOf(ActivityType type) {
+  return Injected<ILimitTimeActivityImp>()->GetActivityState(type, 0);
+}
+
+// The sample festival opens a minute after the first login and lasts ten.
+TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCountdownUntilItEnds) {
+  player.EnterIsland();
+  EXPECT_EQ(StateOf(kFestival), ActivityState::Close);
+  EXPECT_FALSE(player.Sees(kEntrance));
+
+  player.WaitFor(kEntrance, 70);
+  EXPECT_EQ(StateOf(kFestival), ActivityState::Starting);
+  player.Sync();
+  ASSERT_EQ(server.Count<protos::RefreshActivity_C>(), 1);
+  const auto refreshed = server.Only<protos::RefreshActivity_C>()->param.at(0);
+  EXPECT_EQ(refreshed->activityType, static_cast<int>(kFestival));
+  EXPECT_EQ(refreshed->batch, 101);
+
+  player.Tap(kEntrance);
+  player.WaitFor(Card("timeText"));
+  EXPECT_EQ(player.Reads(Card("activityNameText")), "Lantern Festival");
+  const std::string countdown = player.Reads(Card("timeText"));
+  player.Wait(2);
+  EXPECT_NE(player.Reads(Card("timeText")), countdown);
+  player.Shot("center");
+  player.Tap(Card("fangButton"));
+  player.WaitFor(Card("suoButton"), 2);
+  player.Shot("card unfolded");
+  player.Tap(Card("suoButton"));
+  player.WaitFor(Card("fangButton"), 2);
+  player.Back();
+  player.WaitUntilGone("ActivityCenterView", 2);
+
+  server.Forget();
+  player.WaitUntilGone(kEntrance, 610);
+  player.Sync();
+  EXPECT_EQ(StateOf(kFestival), ActivityState::Close);
+  EXPECT_EQ(server.Only<protos::delActivityTasks_C>()->batch, 101);
+  EXPECT_GE(server.Count<protos::GetAllActivity_C>(), 1);
+}
+
+// Until the festival has opened, the center lists it as what comes first, and then lucky day.
+TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
+  player.EnterIsland();
+  const auto names = [&] {
+    std::vector<std::string> listed;
+    for (const auto& activity : Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
+      listed.push_back(activity->localActivityData->name);
+    }
+    return listed;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name"}));
+  player.Wait(65);
+  EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name",
+                                               "act_luckyday_name"}));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,5 +1,7 @@
 // The time-limited activities: a schedule from the tables, counted from the player's first login
 // and sent whole at every chance, as the client replaces its registry with each list it gets.
+#include "sandbox/activities.h"
+
 #include "protos/activity.h"
 #include "protos/login.h"
 #include "protos/ranking.h"
@@ -25,34 +27,17 @@ int64_t ScheduleStart(Player& player) {
   return schedule.from;
 }
 
-// The activities of the schedule until their show time has passed; the batch is the row's id.
-std::vector<Ref<protos::ActivityInfo>> Scheduled(Player& player) {
-  const int64_t from = ScheduleStart(player);
-  std::vector<Ref<protos::ActivityInfo>> list;
-  for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
-    const auto activity = MakeRef<protos::ActivityInfo>();
-    activity->activityType = row->tpye;
-    activity->icon = row->id;
-    activity->instanceId = row->instanceId;
-    activity->startTime = from + row->startAfter * kMs;
-    activity->endTime = activity->startTime + row->lasts * kMs;
-    activity->showTime = activity->endTime + row->showFor * kMs;
-    activity->giftGroupId = row->giftGroupId;
-    activity->show = row->show;
-    if (activity->showTime > player.Now()) list.push_back(activity);
-  }
-  return list;
+void ListAtLogin(Player& player, Login& login) {
+  login.data.ActivityData = ScheduledActivities(player);
 }
 
-void ListAtLogin(Player& player, Login& login) { login.data.ActivityData = Scheduled(player); }
-
 void SendAll(Player& player, const protos::GetAllActivity_C&, protos::GetAllActivity_S& reply) {
-  reply.ActivityInfos = Scheduled(player);
+  reply.ActivityInfos = ScheduledActivities(player);
 }
 
 // A start asks for the activity again: the answer is the whole list.
 void Refresh(Player& player, const protos::RefreshActivity_C&, protos::RefreshActivity_S&) {
-  player.updates->ActivityData = Scheduled(player);
+  player.updates->ActivityData = ScheduledActivities(player);
 }
 
 void End(Player&, const protos::UserActivityEnd_C& request, protos::UserActivityEnd_S& reply) {
@@ -72,4 +57,24 @@ const Feature kActivities("activities", [](Registry& registry) {
 });
 
 }  // namespace
+
+// The activities of the schedule until their show time has passed; the batch is the row's id.
+std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
+  const int64_t from = ScheduleStart(player);
+  std::vector<Ref<protos::ActivityInfo>> list;
+  for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
+    const auto activity = MakeRef<protos::ActivityInfo>();
+    activity->activityType = row->tpye;
+    activity->icon = row->id;
+    activity->instanceId = row->instanceId;
+    activity->startTime = from + row->startAfter * kMs;
+    activity->endTime = activity->startTime + row->lasts * kMs;
+    activity->showTime = activity->endTime + row->showFor * kMs;
+    activity->giftGroupId = row->giftGroupId;
+    activity->show = row->show;
+    if (activity->showTime > player.Now()) list.push_back(activity);
+  }
+  return list;
+}
+
 }  // namespace sandbox

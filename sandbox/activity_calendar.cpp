@@ -2,6 +2,8 @@
 // whenever the client asks.
 #include "sandbox/activity_calendar.h"
 
+#include "sandbox/activities.h"
+
 #include "protos/activity.h"
 #include "protos/activity_records.h"
 #include "protos/login_data.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kCalendarLevel = 3;
 
+// What is arranged for the player, then the schedule's activities.
 void Describe(Player& player, protos::GetAllActivityCalendar_S& reply) {
   for (const CalendarEntry& entry : player.Part<ActivityCalendar>().entries) {
     auto info = MakeRef<protos::ActivityInfo>();
@@ -25,6 +28,8 @@ void Describe(Player& player, protos::GetAllActivityCalendar_S& reply) {
     info->show = entry.show;
     reply.ActivityInfos.push_back(info);
   }
+  for (const auto& scheduled : ScheduledActivities(player))
+    reply.ActivityInfos.push_back(scheduled);
 }
 
 void SendCalendar(Player& player, const protos::GetAllActivityCalendar_C&,

@@ -13,14 +13,6 @@ namespace {
 
 constexpr int64_t kMs = 1000;
 
-struct ActivitySchedule {
-  static constexpr char kName[] = "activities";
-  // The instant from which the schedule counts, in milliseconds.
-  int64_t from = 0;
-
-  void Fields(auto& visit) { visit("from", from); }
-};
-
 int64_t ScheduleStart(Player& player) {
   auto& schedule = player.Part<ActivitySchedule>();
   if (schedule.from == 0) schedule.from = player.Now();
@@ -58,7 +50,8 @@ const Feature kActivities("activities", [](Registry& registry) {
 
 }  // namespace
 
-// The activities of the schedule until their show time has passed; the batch is the row's id.
+// The activities of the schedule until their show time has passed, the batch being the row's id,
+// and those announced besides them.
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
   const int64_t from = ScheduleStart(player);
   std::vector<Ref<protos::ActivityInfo>> list;
@@ -73,6 +66,9 @@ std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
     activity->giftGroupId = row->giftGroupId;
     activity->show = row->show;
     if (activity->showTime > player.Now()) list.push_back(activity);
+  }
+  for (const auto& activity : player.Part<ActivitySchedule>().announced) {
+    if (std::max(activity->showTime, activity->endTime) > player.Now()) list.push_back(activity);
   }
   return list;
 }

@@ -8,6 +8,20 @@
 
 namespace sandbox {
 
+// The player's activities: those of the schedule, counted from `from`, and any announced besides
+// them, with their own instants.
+struct ActivitySchedule {
+  static constexpr char kName[] = "activities";
+  // The instant from which the schedule counts, in milliseconds; 0 until the first login.
+  int64_t from = 0;
+  std::vector<Ref<protos::ActivityInfo>> announced;
+
+  void Fields(auto& visit) {
+    visit("from", from);
+    visit("announced", announced);
+  }
+};
+
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player);
 
 }  // namespace sandbox

@@ -1,3 +1,4 @@
+#include "sandbox/activities.h"
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "protos/all.h"
@@ -71,6 +72,30 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   player.Wait(65);
   EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name",
                                                "act_luckyday_name"}));
+}
+
+// Each activity asks for its own tasks to go, also when two end in the same second.
+TEST_F(ActivityJourney, ActivitiesThatEndTogetherEachDropTheirTasks) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& [type, batch] : {std::pair{44, 201}, {32, 202}}) {
+      const auto activity = MakeRef<protos::ActivityInfo>();
+      activity->activityType = type;
+      activity->icon = batch;
+      activity->startTime = farmer.Now() - 1000;
+      activity->endTime = farmer.Now() + 30'000;
+      farmer.Part<sandbox::ActivitySchedule>().announced.push_back(activity);
+    }
+  });
+  player.EnterIsland();
+  EXPECT_EQ(server.Count<protos::delActivityTasks_C>(), 0);
+  player.Wait(35);
+  player.Sync();
+  std::vector<int> dropped;
+  for (const auto& request : server.All<protos::delActivityTasks_C>()) {
+    dropped.push_back(request->batch);
+  }
+  std::ranges::sort(dropped);
+  EXPECT_EQ(dropped, (std::vector<int>{201, 202}));
 }
 
 }  // namespace

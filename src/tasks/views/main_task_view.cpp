@@ -15,6 +15,7 @@
 #include "instances/instance_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/factory.h"
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Guide2.h"
@@ -158,13 +159,14 @@ void MainTaskView::BindEvents() {
         LocalMessageType::AdjustMainTaskView}) {
     BindEvent(id);
   }
-  BindEvent(EventId(kBuildingUpgradeReply));
+  // A finished upgrade may make other tasks ready; its reply comes under the request's id.
+  BindEvent(EventId(protos::FactoryBuildingUpgrade_C::kId));
 }
 
 void MainTaskView::handleEvent(const EventObject& event) {
   BaseHud::handleEvent(event);
   using L = LocalMessageType;
-  if (event.m_eventId == kBuildingUpgradeReply) return UpdateGridReadyState();
+  if (event.m_eventId == protos::FactoryBuildingUpgrade_C::kId) return UpdateGridReadyState();
   switch (event.Type()) {
     case L::EVENT_UPDATE_CURRENCY:
     case L::ITEM_CHANGED:

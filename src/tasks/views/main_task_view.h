@@ -65,8 +65,6 @@ class MainTaskView : public BaseHud {
 
  private:
   using Steps = std::vector<Ref<SequenceLineChunkSetting>>;
-  // The reply to the finish of a building's upgrade.
-  static constexpr int kBuildingUpgradeReply = 1306;
 
   void SubscribeToTasks();
   void BindEvents();

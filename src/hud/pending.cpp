@@ -26,8 +26,6 @@ bool HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(con
 Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
 void HudGiftAndActivityView::UpdateOpenStart() {}
 void HudGiftAndActivityView::SetDuplicateIcon() {}
-void HudGiftAndActivityView::StartLoop() {}
-void HudGiftAndActivityView::StopLoop() {}
 void HudGiftAndActivityView::DisposeDuplicateIcons() {}
 void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
 

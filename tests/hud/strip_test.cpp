@@ -112,6 +112,24 @@ TEST_F(StripJourney, ASliderCallsBackOnceItIsWhereItWasAsked) {
   EXPECT_EQ(calls, 3) << "a row that is out already calls back at once";
 }
 
+TEST_F(StripJourney, TheColumnTurnsItsOrderOverEveryFewSeconds) {
+  const auto strip = Open();
+  const Handle<Node> column = strip->Find("DuplicateActivityContent");
+  for (const char* name : {"A", "B", "C"}) Node::CreateRect(name, column)->SetSize({100, 100});
+  const auto order = [&] {
+    std::string names;
+    for (const auto& child : column->Children()) {
+      if (child->name.size() == 1) names += child->name;
+    }
+    return names;
+  };
+  EXPECT_EQ(order(), "ABC");
+  player.Wait(5.1);
+  EXPECT_EQ(order(), "CBA");
+  player.Wait(5);
+  EXPECT_EQ(order(), "ABC");
+}
+
 // The activity registry reads the rows at the login, so they are replaced before it.
 using StripRowsJourney = Journey;
 

@@ -92,6 +92,8 @@ class HudGiftAndActivityView : public BaseHud {
   void UpdateOpenStart();
   void SetDuplicateIcon();
   void StartLoop();
+  void ScheduleLoop();
+  void LoopIndex();
   void StopLoop();
   void DisposeDuplicateIcons();
   void OnDuplicateEvent(const EventObject& event);
@@ -121,6 +123,7 @@ class HudGiftAndActivityView : public BaseHud {
   Vec2 _cacheOriginSliderPosition{}, _cacheOriginGiftSliderPosition{};
   float _refreshInternal = 0;
   int loopIntervalTime = 5;
+  Ref<Tween> _loopTween;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
   std::vector<Hosted<IIconView>> _allGiftIconViews;
   std::vector<Hosted<IIconView>> _namedIcons;

@@ -7,6 +7,7 @@
 #include "farm/crops/plant_data_module.h"
 #include "guide/guide_service.h"
 #include "guide/service/guide_service_impl.h"
+#include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "protos/order.h"
 #include "sandbox/guide.h"
@@ -194,7 +195,9 @@ TEST_F(ActivityGuideJourney, AChangeOfItsActivityEndsTheGuideAndGivesTheHudBack)
   player.EnterIsland();
   WaitForStep(911);
   EXPECT_FALSE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
-  Game::Event().Dispatch(LocalMessageType::LimitActivityStateChange, MakeRef<ActivityInfo>());
+  const auto activity = MakeRef<ActivityInfo>();
+  activity->activityDataInfo = MakeRef<protos::ActivityInfo>();
+  Game::Event().Dispatch(LocalMessageType::LimitActivityStateChange, activity);
   player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
   player.WaitUntilQuiet();
   EXPECT_EQ(ServerProgress()["initguide"], -1);

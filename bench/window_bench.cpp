@@ -1,6 +1,7 @@
 // The client in a real window of the reference size, on the display that ./check bench starts, and
 // beside each case SDL alone drawing the same sprites in the same kind of window at the same rate.
-// Their times are processor time a second: a budget of 250 ms is a quarter of a core.
+// The agreement screen's time is processor time a second, so that 250 ms is a quarter of a core;
+// the island's is processor time a frame, which stays fair where neither holds the rate.
 
 #include "bench/window_bench.h"
 
@@ -171,12 +172,14 @@ const Figures& Measured() {
     double value = 0;
     while (std::fscanf(run, "%63s %lf", name, &value) == 2) read[name] = value;
     if (pclose(run) != 0) read.clear();
+    for (const auto& [figure, amount] : read)
+      fmt::print("in a window: {} {:.3f}\n", figure, amount);
     return read;
   }();
   return figures;
 }
 
-// One case of the run: its processor time a second, once it held its rate.
+// One case of the run: its processor time a second, or once it held its rate, a frame.
 void Report(benchmark::State& state, const std::string& name, bool paced = true) {
   const Figures& figures = Measured();
   for (auto _ : state) {
@@ -190,7 +193,8 @@ void Report(benchmark::State& state, const std::string& name, bool paced = true)
       state.SkipWithError(fmt::format("{:.1f} frames a second of {:.0f}", rate, target).c_str());
       break;
     }
-    state.SetIterationTime(figures.at(name + "_cores"));
+    const double cores = figures.at(name + "_cores");
+    state.SetIterationTime(paced ? cores / rate : cores);
     state.counters["frames_a_second"] = rate;
     if (figures.contains(name + "_peak_MB"))
       state.counters[kPeakMegabytes] = figures.at(name + "_peak_MB");

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/clear_corners.h"
 #include "engine/render/damage.h"
 #include "engine/scene/screen.h"
 
@@ -173,20 +174,25 @@ bool Touches(const SDL_Rect* area, const DrawList::Point* points, size_t count) 
 // Quads that are plain copies are copied, and the runs of triangles between them drawn as they
 // come; of both, given an area, only those that touch it. Each is drawn alike either way, so that
 // what is painted again in an area meets what was left outside it.
-void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Point* points,
-               size_t count, const SDL_Rect* area) {
+// A quad that shows a whole picture with clear corners covers only what is not clear, which draws
+// the same pixels for less.
+void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const ClearCorners& corners,
+               const DrawList::Point* points, size_t count, const SDL_Rect* area) {
   size_t run = 0;
   size_t at = 0;
   while (at < count) {
-    const auto copy = at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
-    const size_t size = copy ? 6 : 3;
+    const auto trimmed = at + 6 <= count ? TrimmedQuad(points + at, corners) : std::nullopt;
+    const auto copy =
+        !trimmed && at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
+    const size_t size = trimmed || copy ? 6 : 3;
     const bool touches = Touches(area, points + at, size);
-    if (!copy && touches) {
+    if (!trimmed && !copy && touches) {
       at += size;
       continue;
     }
     DrawTriangles(renderer, texture, points + run, at - run);
-    if (copy && touches) DrawCopy(renderer, texture, *copy);
+    if (touches && trimmed) DrawTriangles(renderer, texture, trimmed->data(), trimmed->size());
+    if (touches && copy) DrawCopy(renderer, texture, *copy);
     run = at += size;
   }
   DrawTriangles(renderer, texture, points + run, count - run);
@@ -254,6 +260,7 @@ struct Window::Upload {
 
   std::weak_ptr<Device> device;
   SDL_Texture* texture = nullptr;
+  ClearCorners corners;
 };
 
 Window::Window(const std::string& title, int width, int height) {
@@ -310,6 +317,7 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
                                       SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
   if (upload->texture) {
     SDL_UpdateTexture(upload->texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    upload->corners = ClearCorners::Of(bitmap);
   }
   texture.uploaded = upload;
   return upload->texture;
@@ -348,11 +356,14 @@ void Window::Paint(const DrawList& list, const SDL_Rect* area) {
     if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
     SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
     if (batch.texture && !texture) continue;
+    static const ClearCorners kNone;
+    const ClearCorners& corners =
+        texture ? static_cast<Upload*>(batch.texture->uploaded.get())->corners : kNone;
     const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, texture, list.points.data() + batch.first, batch.count, area);
+    DrawBatch(renderer, texture, corners, list.points.data() + batch.first, batch.count, area);
   }
 }
 

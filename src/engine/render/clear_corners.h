@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+// How much of each corner of a picture is clear, so that a quad that shows it whole need cover
+// only the octagon within: an island tile is a diamond, a disc a circle. Each cut is the line
+// s + t = cut from its corner, s and t running from 0 to 1 across and down the picture towards the
+// middle; clear pixels near an opaque one stay inside, for filtering reaches them.
+struct ClearCorners {
+  std::array<float, 4> cuts{};  // Top left, top right, bottom right, bottom left.
+
+  static ClearCorners Of(const Bitmap& bitmap);
+  bool IsEmpty() const { return cuts == std::array<float, 4>{}; }
+};
+
+// The triangles of the octagon, if the six points are a quad in the painter's order that shows
+// the whole picture in one colour.
+std::optional<std::array<DrawList::Point, 18>> TrimmedQuad(const DrawList::Point* quad,
+                                                           const ClearCorners& corners);
+
+}  // namespace engine

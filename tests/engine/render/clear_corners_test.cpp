@@ -1,0 +1,76 @@
+#include "engine/render/clear_corners.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace engine {
+namespace {
+
+constexpr int kSide = 64;
+constexpr float kReach = 4.0f / kSide;  // Two pixels across and two down.
+
+Bitmap Painted(const std::function<bool(float s, float t)>& opaque) {
+  Bitmap bitmap(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (opaque((x + 0.5f) / kSide, (y + 0.5f) / kSide)) bitmap.At(x, y) = {255, 255, 255, 255};
+    }
+  }
+  return bitmap;
+}
+
+TEST(ClearCornersTest, CutsWhatIsClearAndKeepsRoomForFiltering) {
+  struct Case {
+    const char* what;
+    std::function<bool(float, float)> opaque;
+    float least, most;  // Of every cut: as near the opaque pixels as filtering lets it come.
+  };
+  const Case cases[] = {
+      {"a tile's diamond",
+       [](float s, float t) { return std::abs(s - 0.5f) + std::abs(t - 0.5f) < 0.5f; },
+       0.5f - kReach, 0.5f - kReach + 0.02f},
+      {"a disc", [](float s, float t) { return std::hypot(s - 0.5f, t - 0.5f) < 0.5f; },
+       1 - std::sqrt(0.5f) - kReach - 0.02f, 1 - std::sqrt(0.5f) - kReach + 0.02f},
+      {"a full square", [](float, float) { return true; }, 0, 0},
+      {"only its bottom row", [](float, float t) { return t > 0.98f; }, 0, 0},
+      {"nothing", [](float, float) { return false; }, 0, 0},
+  };
+  for (const Case& each : cases) {
+    for (const float cut : ClearCorners::Of(Painted(each.opaque)).cuts) {
+      EXPECT_GE(cut, each.least) << each.what;
+      EXPECT_LE(cut, each.most) << each.what;
+    }
+  }
+}
+
+DrawList::Point At(float x, float y, float u, float v) {
+  return {x, y, {255, 255, 255, 255}, u, v};
+}
+
+TEST(ClearCornersTest, AWholePictureBecomesItsOctagonAndOtherQuadsStay) {
+  const ClearCorners diamond{{0.5f, 0.5f, 0.5f, 0.5f}};
+  const auto a = At(0, 0, 0, 0), b = At(100, 0, 1, 0), c = At(100, 50, 1, 1), d = At(0, 50, 0, 1);
+  const DrawList::Point quad[] = {a, b, c, a, c, d};
+  const auto trimmed = TrimmedQuad(quad, diamond);
+  ASSERT_TRUE(trimmed);
+  float area = 0;
+  for (size_t i = 0; i < trimmed->size(); i += 3) {
+    const auto& p = *trimmed;
+    area += std::abs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) -
+                     (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) /
+            2;
+  }
+  EXPECT_FLOAT_EQ(area, 100 * 50 / 2.0f);
+  EXPECT_FLOAT_EQ((*trimmed)[1].u, 0.5f);  // The diamond's top, half way along.
+  EXPECT_FLOAT_EQ((*trimmed)[1].x, 50);
+
+  const DrawList::Point part[] = {a, At(100, 0, 0.5f, 0),  At(100, 50, 0.5f, 1),
+                                  a, At(100, 50, 0.5f, 1), d};
+  EXPECT_FALSE(TrimmedQuad(part, diamond));
+  EXPECT_FALSE(TrimmedQuad(quad, ClearCorners{}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "activities/activity_type.h"
@@ -10,15 +12,43 @@ namespace thornvale {
 
 class BuildingData;
 class ItemData;
+class ISkipByFuncFactory;
 struct Build_buliding;
+struct Farm_FarmData;
+
+// A building that a search may take the player to, and how near it is.
+struct BuildingDistanceGroup {
+  int Cid = 0;
+  std::string Sid;
+  int X = 0;
+  int Y = 0;
+  float Distance = 0;  // Smaller is better.
+  Vec3i ArrowPos{};    // Where to point; the zero cell when the search has no point of its own.
+
+  Vec3i Cell() const { return {X, Y, 0}; }
+};
 
 // Takes the player to where things are got.
 class SkipHelper : public RefCounted {
  public:
+  SkipHelper();
+  ~SkipHelper() override;
+
   bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
+  // The item's own places, as its ItemSkip_Data row lists them.
+  bool SkipByExcelData(int itemId);
+  // Runs one configured kind of jump with its parameter.
+  bool SkipBySkipFuncType(int itemId, int skipFuncType, const std::string& param,
+                          const std::vector<std::string>& history, int max);
   // Opens the main tasks at that task; done once it shows.
   Task<> SkipToMainTask(int taskId);
-  void SkipWithCurrency(CurrencyType currency);
+  // Always true: a building that gives the currency, else the shortage popup.
+  bool SkipWithCurrency(CurrencyType currency);
+  // The cid of the lock building gone to, 0 when none.
+  int SkipBuildingLockWithCurrencyId(CurrencyType currency);
+  int SkipBuildingLockWithItemId(int itemId, bool includeSimulation);
+  // A lock building or beach object that gives the item.
+  bool SkipCollectWithItemId(int itemId);
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   bool GotoWareHouse();
@@ -26,6 +56,13 @@ class SkipHelper : public RefCounted {
   void SkipWithConsumeVi();
   // To the nearest building of that kind, or to the store that sells it; false when neither.
   bool SkipToBuilding(int cid, bool isNeedToBuildingShop);
+  bool SkipToBuilding(int cid, bool isNeedToBuildingShop, int itemId);
+  // To the building itself; when `isTapPos`, it is tapped for the player on arrival.
+  bool SkipToBuilding(const std::string& buildingSid, bool isTapPos);
+  // The building store at the offer of that building, or of the lock building it is repaired from.
+  void SkipToFarmStore(int id);
+  // The first lock building of the repair chain that ends in that building.
+  static int GetOriginalBuildingId(int id);
   // To the nearest building that houses people; false when the player has none.
   bool SkipToPopulationHouseRuin();
   bool SkipMajorCityBuildingCanUpLvCostBagMat();
@@ -36,8 +73,10 @@ class SkipHelper : public RefCounted {
   std::vector<int> GetSkipBuildingsCidByItemId(int itemId);
   // Whether a factory makes the item, and its row.
   bool GetIsBuildingByItemId(int itemId, Ref<Build_buliding>& row);
-  // To a crop plot where the crop can be planted.
-  bool SkipFarmWithItemId(int itemId, bool tips);
+  // To the factory or pasture that makes the item: its cid, or -1.
+  int SkipBuildingWithItemId(int itemId, bool isNeedToBuildingShop);
+  // To a crop plot where the crop can be planted, or reaped when `isReap`.
+  void SkipFarmWithItemId(int itemId, bool isReap);
   // To a building being placed, of that kind.
   bool SkipSimulationBuilding(int cid, bool tips);
   // To a beach object that gives the item.
@@ -51,6 +90,29 @@ class SkipHelper : public RefCounted {
   bool SkipToAdSign();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
+  // The ranked candidates of the last search.
+  const std::vector<BuildingDistanceGroup>& Candidates() const { return _cacheBuildingDistance; }
+
+  // Crop plots in the order they are offered for planting, or for reaping that crop.
+  static void SortFarmWithPlant(int itemId, std::vector<std::string>& farmSids);
+  static void SortFarmWithReap(int itemId, std::vector<std::string>& farmSids);
+
+  int GetSkipNum() const { return 0; }
+  void SaveSkipNum();
+
+ private:
+  void Sort(const std::vector<Ref<BuildingData>>& buildings);
+  void Sort(std::vector<BuildingDistanceGroup>& candidates) const;
+  // Ranks the buildings and goes to the nearest; false with the tip when it is not on the map.
+  bool GoToNearest(const std::vector<Ref<BuildingData>>& buildings, bool tips);
+  bool SkipToBuildingShop(int cid, bool isNeedToBuildingShop);
+  bool SkipWithSeed(int itemId);
+  bool SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, bool rankTask);
+  bool SkipToBeachSource(int itemId, bool tips);
+  bool SkipByExcelPass(int itemId, int max, bool& ended);
+
+  std::unique_ptr<ISkipByFuncFactory> _skipByFuncFactory;
+  std::vector<BuildingDistanceGroup> _cacheBuildingDistance;
 };
 
 class Skip {

@@ -10,6 +10,8 @@ class IElfGiftDataModule {
   virtual ~IElfGiftDataModule() = default;
 
   virtual bool IsElfGiftScore(int itemId) const = 0;
+  // Whether the item is one that the elves' gift hands out.
+  virtual bool IsElfGiftItem(int itemId) const = 0;
   virtual void OpenView(bool sequence, const Payload& param) = 0;
 };
 

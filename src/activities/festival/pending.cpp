@@ -18,6 +18,7 @@ struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModu
 
 struct PendingElfGift : RefCounted, IElfGiftDataModule {
   bool IsElfGiftScore(int) const override { return false; }
+  bool IsElfGiftItem(int) const override { return false; }
   void OpenView(bool, const Payload&) override {}
 };
 

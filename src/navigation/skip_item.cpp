@@ -1,0 +1,206 @@
+#include <array>
+
+#include "activities/festival/elf_gift_data_module.h"
+#include "activities/limit_time_activity.h"
+#include "activities/scraps/scraps_data.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
+#include "config/crop_cfg.h"
+#include "config/kill_time_cfg.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "engine/base/parse.h"
+#include "farm/factory/factory_data_module.h"
+#include "farm/pasture/feed_cow_data_module.h"
+#include "instances/instance_data_module.h"
+#include "navigation/skip.h"
+#include "navigation/skip_funcs.h"
+#include "navigation/skip_moves.h"
+#include "player/item_const.h"
+#include "player/item_type.h"
+#include "player/item_util.h"
+#include "tables/Build.h"
+#include "tables/Farm.h"
+#include "tables/ItemSkip.h"
+#include "tasks/main_task_module.h"
+#include "ui/common/tip.h"
+#include "world/beach/beach_controller.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kSlots = 6;
+constexpr std::array kScrapsItems = {5116213, 5116214};
+constexpr int kScrapsExplorerItem = 5116212;
+
+struct SkipSlot {
+  std::string limit;
+  int func = 0;
+  std::string param;
+};
+
+std::array<SkipSlot, kSlots> Slots(const ItemSkip_Data& row) {
+  return {{{row.SkipLimit1, row.SkipFunc1, row.SkipParam1},
+           {row.SkipLimit2, row.SkipFunc2, row.SkipParam2},
+           {row.SkipLimit3, row.SkipFunc3, row.SkipParam3},
+           {row.SkipLimit4, row.SkipFunc4, row.SkipParam4},
+           {row.SkipLimit5, row.SkipFunc5, row.SkipParam5},
+           {row.SkipLimit6, row.SkipFunc6, row.SkipParam6}}};
+}
+
+// The number of the last slot that names a jump; 1 when none does.
+int LastConfiguredSlot(const std::array<SkipSlot, kSlots>& slots) {
+  for (int slot = kSlots; slot > 1; --slot) {
+    if (slots[slot - 1].func != 0) return slot;
+  }
+  return 1;
+}
+
+// A slot waits for its main task to be completed.
+bool IsLimited(const SkipSlot& slot) {
+  const std::optional<int> task = TryParseInt(slot.limit);
+  return task && Injected<IMainTaskModule>()->GetTaskStatus(*task) != MainTaskStatus::Completed;
+}
+
+bool IsElfGiftRunning(bool isElfGift) {
+  return isElfGift && Injected<ILimitTimeActivityImp>()->GetActivityState(
+                          ActivityType::ElfGift, 0) == ActivityState::Starting;
+}
+
+void NoMajorCityTip(int itemId, bool rankTask) {
+  if (rankTask) {
+    skip_moves::TipKey("GO_OTHER_LEVE_FIND");
+  } else if (itemId == kScrapsExplorerItem) {
+    skip_moves::TipKey("ui_describe_islandExplorer");
+  } else {
+    skip_moves::TipKey("NOT_MAJOR_CITY");
+  }
+}
+
+}  // namespace
+
+bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask) {
+  if (std::ranges::find(kScrapsItems, itemId) != kScrapsItems.end()) {
+    const auto instances = Injected<IInstanceDataModule>();
+    Injected<IScrapsDataImpl>()->OpenView(instances->GetMainInstanceId(instances->InstanceId()));
+    return false;
+  }
+  if (skip_moves::GuideHoldsJumps()) return true;
+  if (ItemConst::IsGoldProp(itemId)) {
+    Tip::ItemNotEnough(itemId, 5);
+    return true;
+  }
+  return SkipByGeneralChain(itemId, useItemSkip, tips, rankTask);
+}
+
+bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, bool rankTask) {
+  const bool isElfGift = Injected<IElfGiftDataModule>()->IsElfGiftItem(itemId);
+  const bool elfGiftRunning = IsElfGiftRunning(isElfGift);
+  if (!isElfGift && useItemSkip && SkipByExcelData(itemId)) return true;
+  bool closingTips = true;
+  if (ItemUtil::GetType(itemId) == ItemType::FishBait) {
+    if (SkipToElves(tips)) return true;
+    closingTips = false;
+  }
+  if (SkipBuildingWithItemId(itemId, !isElfGift) != -1) return true;
+  if (SkipBuildingLockWithItemId(itemId, !elfGiftRunning) > 0) return true;
+  if (elfGiftRunning && SkipByExcelData(itemId)) return true;
+  if (CropCfg::Instance().Get(itemId)) {
+    SkipFarmWithItemId(itemId, true);
+    return true;
+  }
+  closingTips = closingTips && tips;
+  if (!KillTimeCfg::Instance().GetByRewardItem(itemId).empty())
+    return SkipToBeachSource(itemId, closingTips);
+  if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
+    const Ref<BuildingData> building =
+        Injected<IBuildingDataModule>()->GetBuildingByCid(itemId, true);
+    if (!building) {
+      if (tips) skip_moves::TipKey("lxb_tiaozhuan_01");
+      return false;
+    }
+    skip_moves::GlideAndPoint(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), itemId),
+                              ArrowSetting::BuildingSetting(0));
+    return true;
+  }
+  if (closingTips) NoMajorCityTip(itemId, rankTask);
+  return false;
+}
+
+bool SkipHelper::SkipToBeachSource(int itemId, bool tips) {
+  for (const int beach : KillTimeCfg::Instance().GetByRewardItem(itemId)) {
+    Vec3i cell;
+    if (!BeachController::Instance().GetBeachObjCellPos(beach, cell)) continue;
+    ArrowSetting setting = ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds);
+    setting.Offset_y = 50;
+    skip_moves::GlideAndPoint(cell, setting);
+    return true;
+  }
+  if (tips) skip_moves::TipKey("lxb_tiaozhuan_08");
+  return false;
+}
+
+bool SkipHelper::SkipByExcelData(int itemId) {
+  const Ref<ItemSkip_Data> row = ItemSkip_Data::Get(itemId);
+  if (!row) return false;
+  const std::array<SkipSlot, kSlots> slots = Slots(*row);
+  bool ended = false;
+  if (SkipByExcelPass(itemId, LastConfiguredSlot(slots), ended)) return true;
+  if (ended) return false;
+  if (SkipCollectWithItemId(itemId)) return true;
+  if (SkipBuildingWithItemId(itemId, true) != -1) return true;
+  return SkipByExcelPass(itemId, -1, ended);
+}
+
+// One walk over the slots; `ended` tells that an empty slot stopped it before the last.
+bool SkipHelper::SkipByExcelPass(int itemId, int max, bool& ended) {
+  const std::array<SkipSlot, kSlots> slots = Slots(*ItemSkip_Data::Get(itemId));
+  std::vector<std::string> history;
+  for (int index = 1; index <= kSlots; ++index) {
+    const SkipSlot& slot = slots[index - 1];
+    try {
+      if (slot.func == 0) {
+        ended = true;
+        return false;
+      }
+      if (IsLimited(slot)) continue;
+      history.push_back(slot.param);
+      if (SkipBySkipFuncType(itemId, slot.func, slot.param, history, max)) return true;
+    } catch (const std::exception& error) {
+      Log::Error("Skp invoke error item id : '{0}' index : '{1}' message : '{2}'", itemId, index,
+                 error.what());
+    }
+  }
+  return false;
+}
+
+bool SkipHelper::GetIsBuildingByItemId(int itemId, Ref<Build_buliding>& row) {
+  row = Injected<IFactoryDataModule>()->GetBuildCidByItemid(itemId);
+  return row != nullptr;
+}
+
+int SkipHelper::SkipBuildingWithItemId(int itemId, bool isNeedToBuildingShop) {
+  int cid = 0;
+  if (const auto factory = Injected<IFactoryDataModule>()->GetBuildCidByItemid(itemId)) {
+    cid = factory->bulidId;
+  } else if (const auto pasture = Injected<IFeedCowDataModule>()->GetFarmDataByItemid(itemId)) {
+    cid = pasture->FarmId;
+  }
+  if (cid == 0) return -1;
+  return SkipToBuilding(cid, isNeedToBuildingShop, itemId) ? cid : -1;
+}
+
+std::vector<int> SkipHelper::GetSkipBuildingsCidByItemId(int itemId) {
+  std::vector<int> cids;
+  const Ref<ItemSkip_Data> row = ItemSkip_Data::Get(itemId);
+  if (!row) return cids;
+  for (const SkipSlot& slot : Slots(*row)) {
+    if (slot.func != static_cast<int>(SkipFuncType::SkipBuilding)) continue;
+    if (const std::optional<int> cid = TryParseInt(slot.param)) cids.push_back(*cid);
+  }
+  return cids;
+}
+
+}  // namespace thornvale

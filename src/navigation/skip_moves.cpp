@@ -1,0 +1,64 @@
+#include "navigation/skip_moves.h"
+
+#include "core/game.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "tables/Guide2.h"
+#include "ui/common/tip.h"
+#include "world/camera_controller.h"
+#include "world/world_controller.h"
+#include "world/world_util.h"
+
+namespace thornvale::skip_moves {
+namespace {
+
+constexpr char kTaskForceGuide[] = "taskForceGuide";
+
+}  // namespace
+
+Vec3i CameraCell() {
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!camera || !camera->MainCamera()) return {};
+  return WorldUtil::WorldPos2CellPos(camera->MainCamera()->GetNode()->Position());
+}
+
+void GlideTo(Vec3 world, Callback<> arrived) {
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!camera) return;
+  camera->SmoothMove(world, kGlideSeconds, std::move(arrived), true);
+}
+
+void GlideAndPoint(Vec3 world, const ArrowSetting& setting) {
+  GlideTo(world, {kNoOwner, [world, setting] {
+                    ArrowHelper::Handle_To_Ground_Only(world, setting, std::nullopt, false);
+                  }});
+}
+
+void GlideAndPoint(Vec3i cell, const ArrowSetting& setting) {
+  GlideAndPoint(WorldUtil::CellPos2WorldPos(cell), setting);
+}
+
+void GlideAndTap(Vec3i cell) {
+  const Vec3 world = WorldUtil::CellPos2WorldPos(cell);
+  GlideTo(world, {kNoOwner, [world] {
+                    if (const Handle<WorldController> controller = WorldController::Instance())
+                      controller->OnTap(world);
+                  }});
+}
+
+void TipKey(const std::string& key) { Tip::T(Game::Localize(key)); }
+
+void NotPlacedTip(bool tips) {
+  if (!tips) return;
+  TipKey(Injected<IInstanceDataModule>()->ExistMajorCity() ? "lxb_tiaozhuan_02"
+                                                           : "lxb_tiaozhuan_03");
+}
+
+bool GuideHoldsJumps() {
+  const auto guide = Game::Guide();
+  if (!guide || !guide->HasGoingGuide()) return false;
+  const auto running = guide->GetCurRunningGuideData();
+  return !running || running->Group != kTaskForceGuide;
+}
+
+}  // namespace thornvale::skip_moves

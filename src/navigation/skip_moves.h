@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "guide/arrow_helper.h"
+
+namespace thornvale {
+
+// How the navigator moves the camera and points once it is there.
+namespace skip_moves {
+
+inline constexpr float kGlideSeconds = 0.5f;
+inline constexpr float kArrowSeconds = 4;
+
+// The cell under the camera's centre.
+Vec3i CameraCell();
+// Glides the camera to a place and runs `arrived` there.
+void GlideTo(Vec3 world, Callback<> arrived = {});
+// Glides to the cell and shows the arrow at it.
+void GlideAndPoint(Vec3i cell, const ArrowSetting& setting);
+void GlideAndPoint(Vec3 world, const ArrowSetting& setting);
+// Glides to the cell and taps it for the player, which opens what a finger tap there would.
+void GlideAndTap(Vec3i cell);
+// The tip of a chosen building that is not on the map.
+void NotPlacedTip(bool tips);
+// While a guide other than the forced task guide runs, a jump does nothing.
+bool GuideHoldsJumps();
+void TipKey(const std::string& key);
+
+}  // namespace skip_moves
+}  // namespace thornvale

@@ -1,0 +1,101 @@
+#include "engine/render/camera.h"
+#include "guide/arrow_helper.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWheat = 1001;
+constexpr int kChickenFeed = 1201;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
+constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
+
+class NavigationJourney : public Journey {
+ protected:
+  void OpenBoard() {
+    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+    player.Wait(0.5);
+    player.Tap(island::kPier);
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(0.5);
+  }
+  // The first two orders ask for wheat, the third for chicken feed.
+  void ChooseOrder(int index) {
+    player.Tap("OrderView/OrderRoot/Cells/*[" + std::to_string(index) + "]");
+    player.Wait(0.5);
+  }
+  void Plant(Vec2i plot) {
+    player.Tap(plot);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Wait(1);
+    player.Drag(kSeed, {plot});
+    player.WaitUntilQuiet();
+  }
+  // How far the cell shows from the middle of the screen, in pixels.
+  float FromMiddle(Vec2i cell) {
+    const std::optional<Vec2> at = player.OnScreen(cell);
+    if (!at) return 1e9f;
+    return std::hypot(at->x - 960, at->y - 540);
+  }
+  // The item that the building arrow shown last leads on to.
+  static int ArrowItem() {
+    const auto& settings = ArrowHelper::ArrowSettingCaches();
+    return settings.empty() ? 0 : settings.back().itemId;
+  }
+};
+
+TEST_F(NavigationJourney, AnOrderLackingWheatGoesToRipeWheatBeforeTheEmptyPlots) {
+  player.EnterIsland();
+  server.Set(sandbox::Items(kWheat, 0));
+  player.Sync();
+  Plant(island::kPlotF);
+  player.Wait(30);
+  OpenBoard();
+  ChooseOrder(0);
+  server.Forget();
+  player.Tap(kFirstNeed);
+  player.WaitUntilGone("OrderView");
+  player.Wait(1);
+  player.Shot("ripe wheat");
+
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_EQ(ArrowItem(), kWheat);
+  EXPECT_LT(FromMiddle(island::kPlotF), FromMiddle(island::kPlotA));
+  EXPECT_TRUE(server.Sends().empty());
+}
+
+TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPlot) {
+  player.EnterIsland();
+  server.Set(sandbox::Items(kWheat, 0));
+  player.Sync();
+  OpenBoard();
+  ChooseOrder(0);
+  player.Tap(kFirstNeed);
+  player.WaitUntilGone("OrderView");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_EQ(ArrowItem(), kWheat);
+  EXPECT_LT(FromMiddle(island::kPlotA), 200);
+}
+
+TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
+  player.EnterIsland();
+  server.Set(sandbox::Items(kChickenFeed, 0));
+  player.Sync();
+  OpenBoard();
+  ChooseOrder(2);
+  player.Tap(kFirstNeed);
+  player.WaitUntilGone("OrderView");
+  player.Wait(1);
+  player.Shot("feed mill");
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -8,6 +8,7 @@
 #include "protos/daily_task.h"
 #include "protos/task_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/ActivityDailyTask.h"
 
@@ -23,15 +24,7 @@ constexpr int kCurrencyAdd = 33;
 // The entry of every activity together, which the red dot reads.
 constexpr int kAllActivities = 0;
 
-struct Progress {
-  int curNum = 0;
-  int state = kRunning;
-
-  void Fields(auto& visit) {
-    visit("curNum", curNum);
-    visit("state", state);
-  }
-};
+using Progress = CountedTask;
 
 struct Page {
   std::map<int, Progress> tasks;

@@ -10,6 +10,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/MainTask.h"
@@ -24,21 +25,12 @@ constexpr int kCottage = 800101;
 constexpr int kPartial = 0;
 constexpr int kWhole = 1;
 constexpr int kDone = 0;
-constexpr int kRunning = 1;
 // The kinds of era task that this server counts.
 constexpr int kGetItem = 2;
 constexpr int kBuildBuilding = 10;
 constexpr int kCurrencyAdd = 33;
 
-struct Progress {
-  int curNum = 0;
-  int state = kRunning;
-
-  void Fields(auto& visit) {
-    visit("curNum", curNum);
-    visit("state", state);
-  }
-};
+using Progress = CountedTask;
 
 struct EraTasks {
   static constexpr char kName[] = "era_tasks";

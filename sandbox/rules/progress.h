@@ -22,4 +22,15 @@ struct OrderFilled {
   int orderId;
 };
 
+// A counted task's count toward its target, and its state in the numbers of the feature's records.
+struct CountedTask {
+  int curNum = 0;
+  int state = 1;
+
+  void Fields(auto& visit) {
+    visit("curNum", curNum);
+    visit("state", state);
+  }
+};
+
 }  // namespace sandbox

@@ -16,6 +16,7 @@
 #include "tables/ActivityCycleTask.h"
 #include "tables/EnterGame.h"
 #include "tasks/views/main_task_view.h"
+#include "tasks/views/main_task_window_view.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -24,30 +25,7 @@ namespace {
 constexpr char kName[] = "LimitTimePowerActivityWindowView";
 constexpr float kDefaultAutoClose = 0.1f;
 constexpr int64_t kFollowEveryMs = 200;
-constexpr float kLeftmostAnchor = -1100;
-constexpr float kClampedAnchor = -1000;
-constexpr float kNotchShift = 30;
 constexpr float kBelowTheStrip = 270;
-
-float OffsetXFor(int screenWidth) {
-  switch (screenWidth) {
-    case 1920:
-    case 2340:
-      return 105;
-    case 2400:
-      return 106;
-    case 2560:
-      return 102;
-    case 3045:
-      return 130;
-    case 3120:
-      return 125;
-    case 3200:
-      return 112;
-    default:
-      return 110;
-  }
-}
 
 }  // namespace
 
@@ -68,15 +46,13 @@ Payload LimitTimePowerActivityDataModule::GetPopupParam(const Ref<EnterGame_Popu
 }
 
 void LimitTimePowerActivityWindowView::SetXYOffset() {
-  XYOffset = {OffsetXFor(Screen::Width()), -100};
-  if (!SDKServiceImpl::isNotouchScreen) return;
-  XYOffset.x -= kNotchShift;
-  Log::Warning("水滴屏 适配 Screen.width = {0}", Screen::Width());
+  XYOffset = MainTaskWindowView::OffsetBesideTheStrip();
+  if (SDKServiceImpl::isNotouchScreen)
+    Log::Warning("水滴屏 适配 Screen.width = {0}", Screen::Width());
 }
 
 float LimitTimePowerActivityWindowView::AnchorX() const {
-  const float x = MainTaskView::DefaultPosX();
-  return x < kLeftmostAnchor ? kClampedAnchor : x;
+  return MainTaskWindowView::StripAnchorX();
 }
 
 void LimitTimePowerActivityWindowView::InitUI() {

@@ -81,10 +81,18 @@ void MainTaskWindowView::InitUI() {
   FindNodes();
 }
 
-void MainTaskWindowView::SetXYOffset() {
-  XYOffset = {OffsetXFor(Screen::Width()), -100};
-  if (SDKServiceImpl::isNotouchScreen) XYOffset.x -= kNotchShift;
+Vec2 MainTaskWindowView::OffsetBesideTheStrip() {
+  Vec2 offset{OffsetXFor(Screen::Width()), -100};
+  if (SDKServiceImpl::isNotouchScreen) offset.x -= kNotchShift;
+  return offset;
 }
+
+float MainTaskWindowView::StripAnchorX() {
+  const float x = MainTaskView::DefaultPosX();
+  return x < kLeftmostAnchor ? kClampedAnchor : x;
+}
+
+void MainTaskWindowView::SetXYOffset() { XYOffset = OffsetBesideTheStrip(); }
 
 void MainTaskWindowView::FindNodes() {
   _window = Find("Window");
@@ -156,10 +164,7 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   EventSystem::Instance().Dispatch(LocalMessageType::CloseLimitTimePowerWindowView);
 }
 
-float MainTaskWindowView::AnchorX() const {
-  const float x = MainTaskView::DefaultPosX();
-  return x < kLeftmostAnchor ? kClampedAnchor : x;
-}
+float MainTaskWindowView::AnchorX() const { return StripAnchorX(); }
 
 // Beside the task's cell, or at the point given; the strip's offset counts only at the opening.
 Vec2 MainTaskWindowView::Placement(bool withActivityOffset) const {

@@ -27,6 +27,9 @@ class MainTaskWindowView : public BaseHudCurrency {
   static constexpr char CLOSE_NAME[] = "UI_MainTaskWindow_OnClose";
 
   void CloseWindow2();
+  // Beside the strip: the offset for the screen's width, less a notch's, and the strip's anchor.
+  static Vec2 OffsetBesideTheStrip();
+  static float StripAnchorX();
   // The go-to of a plain target, and that of a resource target.
   void OnFindBtnClicked(int id);
   void OnFindBtnClicked2(int id);

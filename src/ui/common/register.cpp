@@ -25,6 +25,7 @@
 #include "ui/common/tips/mask_tips.h"
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/reward_tips.h"
+#include "ui/common/tips/time_line_view.h"
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_pop_up.h"
 #include "ui/common/tips/ui_bubble.h"
@@ -70,6 +71,7 @@ void RegisterCommonPopups(ClassRegistry& registry) {
   registry.Add<SkipFunTip>();
   registry.Add<SwitchNumView>();
   registry.Add<TipsPopupAccountTaskSpineView>();
+  registry.Add<TimeLineView>();
   registry.Add<TipsPopupAccountResetView>();
   registry.Add<TipsPopupAccountTaskView>();
   registry.Add<TipsPopupIconView>();

@@ -11,6 +11,7 @@
 #include "engine/widgets/slider.h"
 #include "player/expend_discount_data.h"
 #include "protos/daily_task.h"
+#include "sdk/sdk_service.h"
 #include "tables/ActivityDailyTask.h"
 #include "tables/Item.h"
 #include "tables/KillTime.h"
@@ -28,6 +29,7 @@ namespace {
 
 using enum ActivityDailyState;
 
+constexpr char kViewName[] = "ActivityDailyTaskView";
 constexpr int kActivityBackgroundFrom = 200000;
 constexpr uint32_t kNameColor = 0x95653b;
 constexpr char kShortColor[] = "<color=#df4742ff>{0}</color>";
@@ -60,6 +62,14 @@ std::string TargetName(const ActivityDailyTaskVO& task) {
     }
   }
   return key.empty() ? key : Game::Localize(key);
+}
+
+// One request claims every finished task of the activity.
+void ClaimTasksOf(int activityId) {
+  const auto request = MakeRef<protos::GetDailyTaskReward_C>();
+  request->getType = 0;
+  request->activityId = activityId;
+  EventSystem::Instance().Dispatch(LocalMessageType::RequestGetTask, request);
 }
 
 }  // namespace
@@ -180,11 +190,18 @@ void ActivityDailyTaskView::SetTaskData(const TaskCell& cell) {
   SelfSetActive(node->FindDeep("getButton"), task.taskstate == UnReceive);
   SelfSetActive(node->FindDeep("skipButton"), task.taskstate == UnFinished);
   SelfSetActive(node->FindDeep("completeFlag"), task.taskstate == GetState);
-  SetOnClick(node->FindDeep<Button>("getButton"), {this, &ActivityDailyTaskView::ClaimAll});
   const Ref<ActivityDailyTaskVO> shown = cell.task;
-  SetOnClick(node->FindDeep<Button>("skipButton"), {this, [this, shown] {
-                                                      if (shown->GoToTip()) CloseView();
-                                                    }});
+  SetOnClick(node->FindDeep<Button>("getButton"),
+             {this, [shown] {
+                Game::Sdk()->ViewButtonClick(kViewName, "TaskGetBtnClick_领取任务奖励按钮", "");
+                ClaimTasksOf(shown->localDailyTaskData->ActivityID);
+              }});
+  SetOnClick(node->FindDeep<Button>("skipButton"),
+             {this, [shown] {
+                Game::UI()->CloseAllViewIgnoreHudAndLevelUpPanel();
+                shown->GoToTip();
+                Game::Sdk()->ViewButtonClick(kViewName, "TaskSkipBtnClick_任务跳转按钮", "");
+              }});
   SetGray(cell, task.taskstate == GetState);
 }
 
@@ -232,12 +249,7 @@ void ActivityDailyTaskView::SetRewardData(const RewardCell& cell) {
              {this, [this, shown] { ClaimBox(shown); }});
 }
 
-void ActivityDailyTaskView::ClaimAll() {
-  const auto request = MakeRef<protos::GetDailyTaskReward_C>();
-  request->getType = 0;
-  request->activityId = dailydata->activityid;
-  EventSystem::Instance().Dispatch(LocalMessageType::RequestGetTask, request);
-}
+void ActivityDailyTaskView::ClaimAll() { ClaimTasksOf(dailydata->activityid); }
 
 // A box that is not ready ignores the tap, and shows only its tip.
 void ActivityDailyTaskView::ClaimBox(const Ref<ActivityDailyRewardVO>& box) {

@@ -11,8 +11,6 @@ void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
 
-Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType) { return {}; }
-Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int) { return {}; }
 void HudGiftAndActivityView::Handle_To_DuplicateBtn(const std::string&) {}
 bool HudGiftAndActivityView::Handle_To_DuplicateActivityContent(const std::string&) {
   return false;

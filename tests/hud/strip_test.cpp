@@ -130,6 +130,19 @@ TEST_F(StripJourney, TheColumnTurnsItsOrderOverEveryFewSeconds) {
   EXPECT_EQ(order(), "ABC");
 }
 
+TEST_F(StripJourney, RewardsAimAtTheBoundNodesOfTheStripAndAnUnknownSpecialIsRefused) {
+  const auto strip = Open();
+  player.Wait(0.1);
+  EXPECT_EQ(HudGiftAndActivityView::GetHudDropTargetPosition(-8),
+            strip->Find("ColumnTop")->Position());
+  EXPECT_EQ(HudGiftAndActivityView::GetHudDropTargetPosition(-77), Vec3(0));
+  EXPECT_EQ(HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType::ActivityHideBtn),
+            strip->Find("HideBtn")->Position());
+  EXPECT_THROW(
+      HudGiftAndActivityView::GetHudDropTargetPosition(static_cast<CConst::SpecialType>(6)),
+      std::out_of_range);
+}
+
 // The activity registry reads the rows at the login, so they are replaced before it.
 using StripRowsJourney = Journey;
 

@@ -40,9 +40,8 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
   EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
 }
 
-// The third task asks for a visit to the cottage. Its go-to asks the way of the navigation, which
-// finds none yet, so the server is asked to check the task again.
-TEST_F(TaskWindowJourney, ItsTargetAsksTheWayAndAGoToThatFindsNoneHasTheTaskCheckedAgain) {
+// The third task asks for a visit to the cottage, and its window leads there.
+TEST_F(TaskWindowJourney, ItsTargetLeadsToTheBuildingAndPointsAtIt) {
   player.EnterIsland();
   player.Tap(island::kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
@@ -61,8 +60,10 @@ TEST_F(TaskWindowJourney, ItsTargetAsksTheWayAndAGoToThatFindsNoneHasTheTaskChec
   EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/1");
   player.Tap(Window("Find"));
   player.WaitUntilGone(kWindow, 2);
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
+  player.Wait(1);
+  player.Shot("led to the cottage");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 0);
 }
 
 }  // namespace

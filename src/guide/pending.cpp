@@ -1,6 +1,5 @@
 #include "core/class_registry.h"
 #include "guide/analyse_data_module.h"
-#include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "guide/timeline_manager.h"
@@ -38,22 +37,6 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
-
-bool FlowchartHelper::IsFlowchart() { return false; }
-bool FlowchartHelper::IsMovieModel() { return false; }
-void FlowchartHelper::Spawn(const std::string&, Callback<> completed) {
-  if (completed) completed();
-}
-void FlowchartHelper::Delete(const std::string&) {}
-int64_t& FlowchartHelper::mFlowchartTime() {
-  static constinit RunLocal<int64_t> time;
-  return *time;
-}
-
-bool& FlowchartHelper::mIsShowFunguns() {
-  static constinit RunLocal<bool> showing;
-  return *showing;
-}
 
 void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
 void Analyse_DataModule::SaveAnalyzeDialogID(int) {}

@@ -49,8 +49,8 @@ void FlowchartBlock::Run() {
       LogError(std::string(command->GetNode()->name) + ": " + error.what());
       _continuedWhileEntering = command->_executing;
     }
-    if (!self) return;
     _entering = false;
+    if (!self || !IsExecuting()) return;  // Destroyed or stopped by its command.
     if (!_continuedWhileEntering) return;
     if (command && command->_executing) {
       command->_executing = false;

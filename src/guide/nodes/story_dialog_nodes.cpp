@@ -145,7 +145,7 @@ void WorkNode_Action_StoryDialog2Open::StartRoleAct() {
     }
     if (IsFungusPrefab()) {
       _flowchart = DialogueRow()->FungusPrefabPath;
-      FlowchartHelper::Spawn(_flowchart, {});
+      FlowchartHelper::Spawn(_flowchart, true, {});
       FarmElfAIController::HideAllAi();
       WorkFlowFarmElfController::ShowLeadAni();
     }

@@ -1,0 +1,20 @@
+#include "core/class_registry.h"
+#include "guide/story/fungus_data_module.h"
+#include "guide/story/story_commands.h"
+
+namespace thornvale {
+
+void RegisterStory(ClassRegistry& registry) {
+  registry.Add<FungusDataModule>();
+  registry.Add<CameraMoveCmd>();
+  registry.Add<CameraScaleCmd>();
+  registry.Add<FlowchartEndCmd>();
+  registry.Add<SendEventCmd>();
+  registry.Add<PlayMusicCmd>();
+  registry.Add<ActiveBuildingCmd>();
+  registry.Add<OpenViewCmd>();
+  registry.Add<SpawnEffectCmd>();
+  registry.Add<SpawnTimeLineCmd>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "guide/flowchart_helper.h"
+#include "guide/guide_service.h"
+#include "sandbox/guide.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kShoreBakery = 842003;
+constexpr int kStump = 860005;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
+constexpr int kRepairSeconds = 120;
+constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
+constexpr char kRepairView[] = "RepairBuildingView";
+
+// The shore bakery, ready to be repaired; its repair is followed by the baker's story.
+class StoryJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kShoreBakery, island::kMeadow.x, island::kMeadow.y);
+    });
+    server.Set(sandbox::Items(kPlank, 3));
+    server.Set(sandbox::Items(kNail, 2));
+    server.Set(sandbox::Coins(100));
+    player.EnterIsland();
+  }
+
+  void RepairTheBakery() {
+    player.Tap(island::kMeadow);
+    for (int row = 1; row <= 3; ++row) {
+      const std::string button = std::string(kRepairView) + "/expend" + std::to_string(row);
+      player.WaitFor(button + "/bg/BtnUp");
+      player.Tap(button + "/bg/BtnUp");
+      player.WaitUntilQuiet();
+    }
+    player.Wait(kRepairSeconds);
+  }
+
+  std::string Line() { return player.Reads(std::string(kDialog) + "/TextContent"); }
+  void TapTheDialog() {
+    player.Tap(std::string(kDialog) + "/FullScreenBtn");
+    player.Wait(0.3);
+  }
+
+  static bool StumpShows() {
+    const Handle<Node> stump = World::Current()->GetBuildingGameObject(kStump);
+    return stump && stump->ActiveInTree();
+  }
+  // How many cells the camera's centre is from that one.
+  static int CameraOff(Vec2i cell) {
+    const Vec3i at =
+        WorldUtil::WorldPos2CellPos(CameraController::Instance()->GetNode()->Position());
+    return std::max(std::abs(at.x - cell.x), std::abs(at.y - cell.y));
+  }
+
+  int ServerProgress() {
+    return server.Look([](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::GuideProgress>().groups["bakerystory"];
+    });
+  }
+};
+
+TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfterAReload) {
+  ASSERT_TRUE(StumpShows());
+  RepairTheBakery();
+
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  EXPECT_EQ(Line(), "Smell that? The shore bakery bakes bread again!");
+  EXPECT_TRUE(Game::Guide()->HasGoingGuide());
+  player.Shot("the baker's first line");
+  TapTheDialog();
+
+  player.WaitUntil("the scene", [] { return FlowchartHelper::IsFlowchart(); });
+  EXPECT_TRUE(FlowchartHelper::IsMovieModel());
+  EXPECT_TRUE(player.Sees("MovieView"));
+  EXPECT_FALSE(player.Sees(kDialog));
+  player.Wait(1.5);
+  player.Shot("the camera over the bakery");
+  EXPECT_LE(CameraOff({34, 134}), 1);
+  player.WaitUntil("the camera over the stump",
+                   [] { return CameraOff(island::kEnclosedStump) <= 1; });
+  player.WaitUntil("the stump taken", [] { return !StumpShows(); });
+  player.Shot("the stump taken");
+
+  player.WaitFor(std::string(kDialog) + "/TextContent");
+  EXPECT_FALSE(FlowchartHelper::IsFlowchart());
+  player.WaitUntilGone("MovieView", 2);
+  EXPECT_EQ(Line(), "The baker took that old stump for the ovens. One less thing in the way!");
+  TapTheDialog();
+  player.WaitUntilGone(kDialog);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Game::Guide()->HasGoingGuide());
+  EXPECT_EQ(ServerProgress(), -1);
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(StumpShows()) << "the scene's change outlasts it";
+  EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "the story is told once";
+  EXPECT_FALSE(player.Sees(kDialog));
+  player.Shot("after a reload");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -56,9 +56,9 @@ bool SkipHelper::SkipToBuilding(int cid, bool isNeedToBuildingShop) {
     return true;
   }
   if (ArrowTo(base)) return true;
+  // A building that no lock building stands for is offered in the store all the same.
   const Ref<BuildingLock_tile> lock = BuildingLock_tile::Get(base);
-  if (!lock) return false;
-  if (lock->repairBuild > 0 && ArrowTo(lock->repairBuild)) return true;
+  if (lock && lock->repairBuild > 0 && ArrowTo(lock->repairBuild)) return true;
   return SkipToBuildingShop(cid, isNeedToBuildingShop);
 }
 

@@ -1,5 +1,7 @@
+#include "core/game.h"
 #include "engine/render/camera.h"
 #include "guide/arrow_helper.h"
+#include "navigation/skip.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kWheat = 1001;
 constexpr int kChickenFeed = 1201;
+constexpr int kCheese = 1302;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
@@ -95,6 +98,29 @@ TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
   player.Shot("feed mill");
   EXPECT_TRUE(player.Sees(kArrow));
   EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+}
+
+TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kCheese, true, true, false));
+  player.WaitFor("FarmStoreView");
+  player.Shot("dairy offer");
+}
+
+// Experience is what the ruin gives when it is cleared; energy no lock building gives.
+TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheShortageOpens) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Ex));
+  player.WaitFor("BuildingUnlockView");
+  player.Shot("lock building tapped");
+  player.Back();
+  player.WaitUntilGone("BuildingUnlockView");
+
+  EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Vi));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText(Game::Localize("shop_closed_energy")));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCount
   player.WaitFor(kEntrance, 70);
   EXPECT_EQ(StateOf(kFestival), ActivityState::Starting);
   player.Sync();
+  player.Shot("entrance");
   ASSERT_EQ(server.Count<protos::RefreshActivity_C>(), 1);
   const auto refreshed = server.Only<protos::RefreshActivity_C>()->param.at(0);
   EXPECT_EQ(refreshed->activityType, static_cast<int>(kFestival));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,7 @@ class HudGiftAndActivityView : public BaseHud {
   float _refreshInternal = 0;
   int loopIntervalTime = 5;
   Ref<Tween> _loopTween;
+  std::optional<Vec3> _columnHome;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
   std::vector<Hosted<IIconView>> _allGiftIconViews;
   std::vector<Hosted<IIconView>> _namedIcons;

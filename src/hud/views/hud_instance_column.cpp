@@ -105,8 +105,12 @@ Vec3 HudGiftAndActivityView::GetHudDropTargetPosition(int binderId) {
   return topPosition;
 }
 
+// The column goes back to where the template puts it.
 void HudGiftAndActivityView::StartLoop() {
-  if (const auto column = Find("DuplicateActivityContent")) column->SetLocalPosition(Vec3(0));
+  if (const auto column = Find(kColumn)) {
+    if (!_columnHome) _columnHome = column->LocalPosition();
+    column->SetLocalPosition(*_columnHome);
+  }
   ScheduleLoop();
 }
 
@@ -118,7 +122,7 @@ void HudGiftAndActivityView::ScheduleLoop() {
 
 // While a guide runs the order stays, so that nothing moves under its arrow.
 void HudGiftAndActivityView::LoopIndex() {
-  const auto column = Find("DuplicateActivityContent");
+  const auto column = Find(kColumn);
   if (column && !Game::Guide()->HasGoingGuide()) {
     const std::vector<Handle<Node>> children = column->Children();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {

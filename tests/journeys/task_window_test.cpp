@@ -1,5 +1,8 @@
 #include "engine/widgets/canvas.h"
 #include "protos/task.h"
+#include "protos/task_records.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/player.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -9,6 +12,9 @@ namespace {
 constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr ScreenPoint kOpenGround{1300, 700};
+constexpr int kUpgradeWarehouse = 60001;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
 
 class TaskWindowJourney : public Journey {
  protected:
@@ -64,6 +70,30 @@ TEST_F(TaskWindowJourney, ItsTargetLeadsToTheBuildingAndPointsAtIt) {
   player.Shot("led to the cottage");
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
   EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 0);
+}
+
+// A picked task to upgrade the warehouse lists what the upgrade costs, owned and needed.
+TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
+  player.EnterIsland();
+  server.Give(sandbox::Items(kPlank, 5));
+  server.Set(sandbox::Items(kNail, 1));
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto picked = MakeRef<protos::RandomTask>();
+    picked->taskId = kUpgradeWarehouse;
+    picked->state = 1;
+    farmer.updates->randomTask.push_back(picked);
+  });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kOpenGround);
+  player.Wait(1);
+  player.Tap("MainTaskView/Content/*[0]");
+  player.WaitFor(Window("ItemRoot2"));
+  player.Wait(0.5);
+  player.Shot("an upgrade's materials");
+  EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
+  EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
 }
 
 }  // namespace

@@ -5,14 +5,11 @@ namespace thornvale {
 bool Skip::ByActivity(ActivityType, int, bool, bool) { return false; }
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 void SkipHelper::SkipGodKeyAndProp(const std::vector<int>&) {}
-Task<> SkipHelper::SkipToMainTask(int) { co_return; }
 bool SkipHelper::GotoWareHouse() { return false; }
 void SkipHelper::SkipWithConsumeVi() {}
-bool SkipHelper::SkipToPopulationHouseRuin() { return false; }
 bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
 bool SkipHelper::SkipBanchWithItemID(int, bool) { return false; }
 bool SkipHelper::SkipFight(int, bool) { return false; }
-bool SkipHelper::SkipToElves(bool) { return false; }
 bool SkipHelper::HandleSkipForWatchAd(bool) { return false; }
 bool SkipHelper::SkipToAdSign() { return false; }
 

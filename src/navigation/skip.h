@@ -41,7 +41,7 @@ class SkipHelper : public RefCounted {
   bool SkipBySkipFuncType(int itemId, int skipFuncType, const std::string& param,
                           const std::vector<std::string>& history, int max);
   // Opens the main tasks at that task; done once it shows.
-  Task<> SkipToMainTask(int taskId);
+  Task<bool> SkipToMainTask(int taskId);
   // Always true: a building that gives the currency, else the shortage popup.
   bool SkipWithCurrency(CurrencyType currency);
   // The cid of the lock building gone to, 0 when none.

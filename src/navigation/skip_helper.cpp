@@ -22,13 +22,6 @@ constexpr float kSimulationPenalty = 100000.0f;
 constexpr char kNoSuchBuilding[] = "shenlingdao_notice01";
 constexpr char kSimulationNotPlaced[] = "lxb_tiaozhuan_04";
 
-float CellDistance(int x, int y, Vec3i camera) {
-  const int dx = x - camera.x;
-  const int dy = y - camera.y;
-  const int dz = camera.z;
-  return std::sqrt(static_cast<float>(dx * dx + dy * dy + dz * dz));
-}
-
 bool IsPlaced(const BuildingDistanceGroup& candidate) {
   return candidate.X != 0 || candidate.Y != 0;
 }
@@ -55,11 +48,12 @@ void SkipHelper::Sort(const std::vector<Ref<BuildingData>>& buildings) {
   _cacheBuildingDistance.clear();
   const Vec3i camera = skip_moves::CameraCell();
   for (const Ref<BuildingData>& building : buildings) {
-    _cacheBuildingDistance.push_back({.Cid = building->cid,
-                                      .Sid = building->sid,
-                                      .X = building->x,
-                                      .Y = building->y,
-                                      .Distance = CellDistance(building->x, building->y, camera)});
+    _cacheBuildingDistance.push_back(
+        {.Cid = building->cid,
+         .Sid = building->sid,
+         .X = building->x,
+         .Y = building->y,
+         .Distance = skip_moves::CellDistance(building->Cell(), camera)});
   }
   Sort(_cacheBuildingDistance);
 }

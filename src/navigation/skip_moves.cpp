@@ -1,5 +1,7 @@
 #include "navigation/skip_moves.h"
 
+#include <cmath>
+
 #include "core/game.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
@@ -20,6 +22,12 @@ Vec3i CameraCell() {
   const Handle<CameraController> camera = CameraController::Instance();
   if (!camera || !camera->MainCamera()) return {};
   return WorldUtil::WorldPos2CellPos(camera->MainCamera()->GetNode()->Position());
+}
+
+float CellDistance(Vec3i cell, Vec3i camera) {
+  const Vec3i offset = cell - camera;
+  return std::sqrt(
+      static_cast<float>(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z));
 }
 
 void GlideTo(Vec3 world, Callback<> arrived) {

@@ -15,6 +15,8 @@ inline constexpr float kArrowSeconds = 4;
 
 // The cell under the camera's centre.
 Vec3i CameraCell();
+// How far apart two cells are, z included.
+float CellDistance(Vec3i cell, Vec3i camera);
 // Glides the camera to a place and runs `arrived` there.
 void GlideTo(Vec3 world, Callback<> arrived = {});
 // Glides to the cell and shows the arrow at it.

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "activities/festival/elf_gift_data_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
@@ -103,15 +101,12 @@ int SkipHelper::SkipBuildingLockWithItemId(int itemId, bool includeSimulation) {
       const Handle<BuildingEvent> building = BuildingManager::GetBuildingEventByCellPos(cell);
       if (!building || !MayGiveItem(*building->model, isElfGift)) continue;
       const Vec3i at = building->model->cellPos;
-      const Vec3i offset = cell - camera;
-      _cacheBuildingDistance.push_back(
-          {.Cid = building->model->cid,
-           .Sid = building->model->sid,
-           .X = at.x,
-           .Y = at.y,
-           .Distance = std::sqrt(
-               static_cast<float>(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z)),
-           .ArrowPos = ArrowCell(*building)});
+      _cacheBuildingDistance.push_back({.Cid = building->model->cid,
+                                        .Sid = building->model->sid,
+                                        .X = at.x,
+                                        .Y = at.y,
+                                        .Distance = skip_moves::CellDistance(cell, camera),
+                                        .ArrowPos = ArrowCell(*building)});
     }
   }
   if (_cacheBuildingDistance.empty()) return 0;

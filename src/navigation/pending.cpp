@@ -2,7 +2,6 @@
 
 namespace thornvale {
 
-bool Skip::ByActivity(ActivityType, int, bool, bool) { return false; }
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 void SkipHelper::SkipGodKeyAndProp(const std::vector<int>&) {}
 bool SkipHelper::GotoWareHouse() { return false; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/prelude.h"
 #include "core/singleton.h"
+#include "engine/scene/node.h"
 
 namespace thornvale {
 
@@ -9,6 +11,8 @@ class FishGroupController : public Singleton<FishGroupController> {
  public:
   void Initialize();
   void Dispose();
+  // The school of fish on the water; none while no fishing runs.
+  Handle<Node> GetFishGroupGo() const;
 };
 
 }  // namespace thornvale

@@ -4,5 +4,6 @@ namespace thornvale {
 
 void FishGroupController::Initialize() {}
 void FishGroupController::Dispose() {}
+Handle<Node> FishGroupController::GetFishGroupGo() const { return {}; }
 
 }  // namespace thornvale

@@ -1,5 +1,4 @@
 #include "core/class_registry.h"
-#include "guide/analyse_data_module.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "guide/timeline_manager.h"
@@ -37,9 +36,6 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
-
-void Analyse_DataModule::SaveAnalyzeUIEnterCount(const std::string&) {}
-void Analyse_DataModule::SaveAnalyzeDialogID(int) {}
 
 void TimelineManager::CreateUITimeLine(const std::string&, float, Callback<> onClose, bool) {
   if (onClose) onClose();

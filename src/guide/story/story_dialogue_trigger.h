@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+
+namespace thornvale {
+
+struct StoryDialogueTrigger_Data;
+class WorkFlow;
+
+// The kinds of event that a trigger row names as its source.
+struct AOPDelegateClassCondition {
+  static constexpr int TypeRole = 1;
+  static constexpr int TypeBuildingEnter = 2;
+  static constexpr int TypeUIEnter = 3;
+  static constexpr int TypeTime = 4;
+  static constexpr int TypeLevel = 5;
+  static constexpr int TypeBossKilled = 6;
+};
+
+// Steps a trigger's watch over its dialogue; kept across scene loads.
+class AOPDelegateClassMono : public Component {};
+
+// Lets a game event play the story dialogue whose trigger row its conditions choose, then runs
+// the continuation: what would have run without a story. While a guide runs, or when no row
+// qualifies, the continuation runs at once.
+class AOPDelegateClass4StoryDialogue : public RefCounted {
+ public:
+  using AOPDelegateAction = Callback<>;
+
+  Ref<AOPDelegateClass4StoryDialogue> SetBossKilledID(int bossID);
+  Ref<AOPDelegateClass4StoryDialogue> SetLevel(int level);
+  Ref<AOPDelegateClass4StoryDialogue> SetBuildingEnterID(int buildingID);
+  Ref<AOPDelegateClass4StoryDialogue> SetUIEnterName(const std::string& uiName);
+
+  // Searches every row by its conditions.
+  void InvokeAuto(AOPDelegateAction action);
+  // Searches the rows of the source set above.
+  void InvokeManual(AOPDelegateAction action);
+
+  // Whether the row's conditions hold now, for this trigger's source.
+  bool IsFullCondition(const StoryDialogueTrigger_Data& row) const;
+  int CurrentTriggerID() const { return mCurrentTriggerID; }
+
+ private:
+  Ref<const StoryDialogueTrigger_Data> IncludeAuto() const;
+  Ref<const StoryDialogueTrigger_Data> IncludeManual() const;
+  void Play(const Ref<const StoryDialogueTrigger_Data>& row, AOPDelegateAction action);
+  Task<> OnTaskWorkFlow(Ref<WorkFlow> flow, AOPDelegateAction action);
+  void Finish(AOPDelegateAction action);
+  void StartRoutine(Task<> routine);
+  void StopAllRoutines();
+  Ref<AOPDelegateClass4StoryDialogue> Self() { return Ref<AOPDelegateClass4StoryDialogue>(this); }
+
+  int mStoryDialogueID = -1;
+  int mCurrentTriggerID = -1;
+  int mCurrentSrcType = -1;
+  int mCurrentSrcID = -1;
+  std::string mCurrentSrcName;
+  int bossIDSetting = -1;
+  Handle<AOPDelegateClassMono> mMono;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "core/game.h"
+#include "guide/analyse_data_module.h"
+#include "guide/guide_service.h"
+#include "guide/story/story_dialogue_trigger.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "protos/story.h"
+#include "tables/Guide2.h"
+#include "tables/StoryDialogueTrigger.h"
+#include "tests/config/replace_table.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
+constexpr int kBoss = 7;
+
+// Trigger rows for the player's level, tried by a won boss battle: the battle's result view is the
+// continuation that each must reach.
+class StoryTriggerJourney : public Journey {
+ protected:
+  StoryTriggerJourney() {
+    player.prepare = [] {
+      // 11 needs the last line of the first dialogue seen; 12 names a dialogue that is missing; 13
+      // plays the first dialogue after boss 7; 14 after any boss, once hud_main has opened twice.
+      ReplaceTable<StoryDialogueTrigger_Data>(
+          "ID,TriggerCondition_BossKilled,TriggerCondition_PreTask,StoryDialogueID,"
+          "TriggerCondition_Level,TriggerCondition_UIEnter",
+          {"11,0,1004,1004,1,", "12,8,,99999,1,", "13,7,,1001,1,", "14,0,,1004,1,hud_main|2"});
+      // A guide of one step that waits for a tap.
+      ReplaceTable<Guide2_GuideData>("ID,nextId,returnId,Group,TriggerScene,type",
+                                     {"901,-1,0,waitguide,-1,102"});
+    };
+    player.EnterIsland();
+  }
+
+  void WinBoss(int boss) {
+    MakeRef<AOPDelegateClass4StoryDialogue>()->SetBossKilledID(boss)->InvokeAuto(
+        {kNoOwner, [this] { ++resultsShown; }});
+    player.Wait(0.5);
+  }
+  void TapThroughTheDialog() {
+    while (player.Sees(std::string(kDialog) + "/FullScreenBtn")) {
+      player.Tap(std::string(kDialog) + "/FullScreenBtn");
+      player.Wait(0.5);
+    }
+    player.WaitUntilQuiet();
+  }
+
+  void StartAGuide() {
+    ASSERT_TRUE(Game::Guide()->StartGuide("waitguide"));
+    player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); });
+  }
+
+  int resultsShown = 0;
+};
+
+TEST_F(StoryTriggerJourney, AWonBossPlaysTheFirstQualifyingDialogueAndThenShowsItsResult) {
+  ASSERT_EQ(Injected<IUserDataModule>()->GetSelfUser()->Level, 1);
+  WinBoss(kBoss);
+  ASSERT_TRUE(player.Sees(kDialog)) << "row 11 waits for its line; row 13 plays";
+  EXPECT_EQ(resultsShown, 0) << "the result waits for the story";
+  TapThroughTheDialog();
+  EXPECT_EQ(resultsShown, 1);
+  EXPECT_EQ(server.Only<protos::SaveTrigger_C>()->cid, 13);
+
+  // The line that row 11 needs has been seen now.
+  WinBoss(kBoss);
+  TapThroughTheDialog();
+  EXPECT_EQ(resultsShown, 2);
+  EXPECT_EQ(server.All<protos::SaveTrigger_C>().back()->cid, 11);
+}
+
+TEST_F(StoryTriggerJourney, AStoryThatCannotPlayOrAGuideThatRunsLeavesTheResultToShowAtOnce) {
+  ExpectError("story trigger 12 names the missing dialogue 99999");
+  WinBoss(8);
+  EXPECT_EQ(resultsShown, 1) << "the missing dialogue of row 12 still lets the result show";
+  EXPECT_FALSE(player.Sees(kDialog));
+  EXPECT_EQ(server.Count<protos::SaveTrigger_C>(), 0);
+
+  StartAGuide();
+  WinBoss(kBoss);
+  EXPECT_EQ(resultsShown, 2) << "no story while a guide runs";
+  EXPECT_EQ(server.Count<protos::SaveTrigger_C>(), 0);
+}
+
+TEST_F(StoryTriggerJourney, ViewsAndLinesAreCountedOutsideGuidesOnly) {
+  const int opened = Analyse_DataModule::GetAnalyzeUIEnterCount("hud_main");
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeUIEnterCount("HUD_MAIN"), 0) << "names are exact";
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeBuildingEnterCount(815101), 0);
+
+  AnalyseBean bean;
+  for (const int id : {5, 7, 5})
+    AnalyseBean::Add2ID({id, AnalyseBean::Get4ID(id, bean.DialogList) + 1}, bean.DialogList);
+  ASSERT_EQ(bean.DialogList.size(), 2);
+  EXPECT_EQ(bean.DialogList[0].id, 7);
+  EXPECT_EQ(bean.DialogList[1].id, 5);
+  EXPECT_EQ(bean.DialogList[1].count, 2);
+
+  Analyse_DataModule::SaveAnalyzeUIEnterCount("hud_main");
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeUIEnterCount("hud_main"), opened + 1);
+  StartAGuide();
+  Analyse_DataModule::SaveAnalyzeUIEnterCount("hud_main");
+  EXPECT_EQ(Analyse_DataModule::GetAnalyzeUIEnterCount("hud_main"), opened + 1);
+}
+
+}  // namespace
+}  // namespace thornvale

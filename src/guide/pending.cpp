@@ -1,7 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
-#include "guide/timeline_manager.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow.h"
 #include "guide/work_flow_farm_elf_controller.h"
@@ -36,13 +35,6 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
-
-void TimelineManager::CreateUITimeLine(const std::string&, float, Callback<> onClose, bool) {
-  if (onClose) onClose();
-}
-void TimelineManager::CreateTimeLine(const std::string&, float, Callback<> onClose, Vec3) {
-  if (onClose) onClose();
-}
 
 void WorkFlowFarmElfController::ShowLeadAni() {}
 void WorkFlowFarmElfController::HideLeadAni() {}

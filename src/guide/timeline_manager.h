@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/prelude.h"
@@ -11,8 +12,16 @@ class TimelineManager {
  public:
   static void CreateUITimeLine(const std::string& path, float duration, Callback<> onClose,
                                bool canSkip);
+  // A duration of 0 plays the whole timeline. Without canSkip false a skip button is offered.
   static void CreateTimeLine(const std::string& path, float duration, Callback<> onClose,
                              Vec3 center = Vec3(0));
+  static void CreateTimeLine(const std::string& path, float duration, Callback<> onClose,
+                             std::optional<bool> canSkip, Vec3 center);
+  // Closes the one that plays: the music comes back, the close is called, the entity goes.
+  static void OnTimeLimeClose();
+  static void OnSkipBtnClick() { OnTimeLimeClose(); }
+  // Whether the music was muted before the timeline muted it.
+  static bool IsMuteBgmSound();
 };
 
 }  // namespace thornvale

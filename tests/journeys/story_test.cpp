@@ -3,9 +3,11 @@
 #include "core/game.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
+#include "guide/timeline_manager.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "services/sound/sound_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
@@ -109,6 +111,39 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "the story is told once";
   EXPECT_FALSE(player.Sees(kDialog));
   player.Shot("after a reload");
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+using TimelineJourney = Journey;
+
+TEST_F(TimelineJourney, ATimelineMutesTheMusicOffersItsSkipAndClosesAfterItsLength) {
+  player.EnterIsland();
+  const Ref<ISoundService> sound = Injected<ISoundService>();
+  int closed = 0;
+  TimelineManager::CreateTimeLine("Prefab/TimeLine/xiaochuan_come", 2,
+                                  {kNoOwner, [&closed] { ++closed; }});
+  player.Wait(0.5);
+  EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
+  EXPECT_TRUE(player.Sees("TimeLineView"));
+  player.Wait(2);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(sound->IsMute(SoundGroup::Bgm));
+  player.WaitUntilGone("TimeLineView", 2);
+
+  // One that cannot be skipped, started while the music was off, leaves it off.
+  sound->Mute(SoundGroup::Bgm, true);
+  TimelineManager::CreateTimeLine("Prefab/TimeLine/xiaochuan_come", 1,
+                                  {kNoOwner, [&closed] { ++closed; }}, false, Vec3(0));
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("TimeLineView"));
+  player.Wait(1);
+  EXPECT_EQ(closed, 2);
+  EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void SpawnTimeLineCmd::Enter() {
       TimelineManager::CreateUITimeLine(path, _duration, close, _isSkip);
       break;
     case FungusTimeLineType::World:
-      TimelineManager::CreateTimeLine(path, _duration, close, worldTimelinePosition);
+      TimelineManager::CreateTimeLine(path, _duration, close, _isSkip, worldTimelinePosition);
       break;
     default:
       throw std::out_of_range("the timeline's type is out of range");

@@ -53,12 +53,12 @@ int PlayerLevel() {
   return user ? user->Level : 0;
 }
 
-Ref<HudGiftAndActivityView> OpenStrip() {
+}  // namespace
+
+Ref<HudGiftAndActivityView> HudGiftAndActivityView::OpenStrip() {
   if (!Game::UI()->IsOpened(kKey)) return nullptr;
   return RefCast<HudGiftAndActivityView>(Game::UI()->GetVmByName(kKey));
 }
-
-}  // namespace
 
 void HudGiftAndActivityView::InitUI() {
   _showBtn = Find<Button>("ShowBtn");

@@ -56,6 +56,9 @@ class HudGiftAndActivityView : public BaseHud {
   void handleEvent(const EventObject& event) override;
 
  private:
+  // The strip, while it is open.
+  static Ref<HudGiftAndActivityView> OpenStrip();
+
   // An icon of the template, and the contract that it keeps.
   template <class Contract>
   struct Hosted {

@@ -13,7 +13,6 @@
 namespace thornvale {
 namespace {
 
-constexpr char kStrip[] = "HudGiftAndActivityView";
 constexpr char kColumn[] = "DuplicateActivityContent";
 constexpr int kColumnTop = -8;
 constexpr int kColumnBottom = -9;
@@ -22,11 +21,6 @@ constexpr int kUnlockRewards = -11;
 constexpr int kScrapsIcon = 91;
 constexpr int kTicketBtn = 92;
 constexpr float kTolerance = 0.01f;
-
-Ref<HudGiftAndActivityView> OpenStrip() {
-  if (!Game::UI()->IsOpened(kStrip)) return nullptr;
-  return RefCast<HudGiftAndActivityView>(Game::UI()->GetVmByName(kStrip));
-}
 
 Handle<Node> Bound(const Handle<UIDataBinder>& binder, int id) {
   for (const Binder& bound : binder->Binders()) {

@@ -3,7 +3,6 @@
 #include "guide/guide_service.h"
 #include "guide/views/splash_view.h"
 #include "guide/work_flow.h"
-#include "guide/work_flow_farm_elf_controller.h"
 #include "guide/work_node_view_define.h"
 #include "protos/factory.h"
 
@@ -35,9 +34,6 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
-
-void WorkFlowFarmElfController::ShowLeadAni() {}
-void WorkFlowFarmElfController::HideLeadAni() {}
 
 Task<> SplashView::PlayVideo() { return {}; }
 

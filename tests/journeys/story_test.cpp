@@ -84,6 +84,10 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   TapTheDialog();
 
   player.WaitUntil("the scene", [] { return FlowchartHelper::IsFlowchart(); });
+  const Handle<Node> bakery = World::Current()->GetBuildingGameObject(Vec3i(island::kMeadow, 0));
+  ASSERT_TRUE(bakery);
+  const Handle<Node> puff = bakery->Find("jianzhushengji(Clone)");
+  EXPECT_TRUE(puff) << "the story line's effect plays on the bakery";
   EXPECT_TRUE(FlowchartHelper::IsMovieModel());
   EXPECT_TRUE(player.Sees("MovieView"));
   EXPECT_FALSE(player.Sees(kDialog));
@@ -93,6 +97,7 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   player.WaitUntil("the camera over the stump",
                    [] { return CameraOff(island::kEnclosedStump) <= 1; });
   player.WaitUntil("the stump taken", [] { return !StumpShows(); });
+  EXPECT_FALSE(puff) << "the effect is gone after its three seconds";
   player.Shot("the stump taken");
 
   player.WaitFor(std::string(kDialog) + "/TextContent");

@@ -1,11 +1,13 @@
 #include "core/class_registry.h"
 #include "guide/story/fungus_data_module.h"
 #include "guide/story/story_commands.h"
+#include "guide/work_flow_farm_elf_controller.h"
 
 namespace thornvale {
 
 void RegisterStory(ClassRegistry& registry) {
   registry.Add<FungusDataModule>();
+  registry.Add<WorkFlowBuildingEffects>();
   registry.Add<CameraMoveCmd>();
   registry.Add<CameraScaleCmd>();
   registry.Add<FlowchartEndCmd>();

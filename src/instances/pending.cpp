@@ -17,6 +17,11 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
 
 void TimeLimitDuplicateDataModule::TriggerIntegralBuildingGuide(int) {}
 
+Ref<TimeLimitDuplicateAwardViewData> TimeLimitDuplicateDataModule::RequestTaskRewards(
+    const Ref<LimitTimeActivity_ActivityData>&) {
+  return nullptr;
+}
+
 void RegisterPendingInstances(ClassRegistry& registry) {
   registry.AddNeutral<TimeLimitDuplicateDataModule>();
 }

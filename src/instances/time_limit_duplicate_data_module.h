@@ -17,9 +17,30 @@ struct TimeLimitDuplicateDelayViewData {
   Ref<Instance_Data> instanceData;
 };
 
+// The face that "TimeLimitDuplicateAwardView" opens on.
+enum class DuplicateEntryType { TaskRewards = 0, GroupRankings = 1 };
+
+// What the award view shows of one map of a duplicate.
+class TimeLimitDuplicateAwardViewData : public RefCounted {
+ public:
+  Ref<LimitTimeActivity_ActivityData> localAcitivityData;
+  int curinstanceid = 0;
+};
+
+// The argument of "TimeLimitDuplicateAwardView"; a progress above 0 scrolls to the first gift
+// not yet claimed.
+struct TimeLimitDuplicateAwardArgs {
+  DuplicateEntryType type = DuplicateEntryType::TaskRewards;
+  Ref<TimeLimitDuplicateAwardViewData> data;
+  float progress = 0;
+};
+
 // The islands that are open for a limited time.
 class TimeLimitDuplicateDataModule : public RefCounted {
  public:
+  // The task face's data of the duplicate's current map; may ask the server for it.
+  Ref<TimeLimitDuplicateAwardViewData> RequestTaskRewards(
+      const Ref<LimitTimeActivity_ActivityData>& activityData);
   void UpdateFinishData(const std::vector<Ref<protos::InstanceFinishRewardBean>>& rewards,
                         bool isLogin);
   // Points at the next building of the island's score, once a factory of that kind has started.

@@ -1,5 +1,7 @@
 // Where a task's go-to takes the player: a building on the map, the farm store, a view.
+#include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/scura/time_limit_activity_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
@@ -14,8 +16,10 @@
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
+#include "heroes/role_list_view_param.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "instances/instance_data_module.h"
+#include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
 #include "player/utility.h"
 #include "social/prosperity/prosperity_data.h"
@@ -23,10 +27,15 @@
 #include "tables/Farm.h"
 #include "tables/FarmStore.h"
 #include "tables/GroundLock.h"
+#include "tables/Instance.h"
+#include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
+#include "tables/TimeLimitDuplicate.h"
 #include "tasks/handlers/task_kinds.h"
+#include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "world/beach/fish_group_controller.h"
 #include "world/camera_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
@@ -359,8 +368,89 @@ bool Market(KindTaskHandler&, int) {
   OpenView("MarketView");
   return true;
 }
-bool EntryOfInstance(KindTaskHandler&, int id) {
+
+bool InstanceFinished(KindTaskHandler& handler, int id) {
+  handler.TryFinish();
+  int level = 0;
+  std::string refusal;
+  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsUnlockInstance(id, level, refusal)) {
+    Tip::T(refusal);
+    return false;
+  }
+  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
+  const int island = id != 0 ? id : Injected<ILimitTimeActivityImp>()->GetInstanceId();
+  if (island < 1) {
+    OpenView("InstanceEntryView");
+  } else {
+    OpenView("InstanceEntryView", island);
+  }
+  return true;
+}
+
+bool EntryOfInstance(KindTaskHandler& handler, int id) {
+  handler.TryFinish();
   OpenView("InstanceEntryView", id);
+  return true;
+}
+
+// The main island of the duplicate on show; the island itself when it has none.
+int ShownMainInstance() {
+  const int shown = Injected<IInstanceDataModule>()->InstanceId();
+  const Ref<Instance_Data> island = Instance_Data::Get(shown);
+  return island ? island->MainInstance : 0;
+}
+
+void OpenDuplicateAward(int mainInstance, float progress) {
+  const Ref<TimeLimitDuplicateAwardViewData> rewards =
+      GameApp::Resolve<TimeLimitDuplicateDataModule>()->RequestTaskRewards(
+          LimitTimeActivity_ActivityData::Get(mainInstance));
+  OpenView("TimeLimitDuplicateAwardView",
+           TimeLimitDuplicateAwardArgs{DuplicateEntryType::TaskRewards, rewards, progress});
+}
+
+// A building that a duplicate's progress gives: its award view, else the duplicate's HUD button.
+bool DuplicateReward(KindTaskHandler& handler, int) {
+  const Ref<MainTask_Data> row = handler.Row();
+  if (!row) return false;
+  const int duplicate = ShownMainInstance();
+  const std::string target = Trim(row->TargetId);
+  const bool fromProgress =
+      !target.empty() &&
+      std::ranges::any_of(TimeLimitDuplicate_ProgressReward::All(), [&](const auto& gift) {
+        return gift->DupID == duplicate && gift->Reward.find(target) != std::string::npos;
+      });
+  if (fromProgress) {
+    OpenDuplicateAward(duplicate, 1.0f);
+    return true;
+  }
+  ArrowSetting setting =
+      ArrowSetting::Create(ArrowType::Hand, ArrowDir::Center, ArrowAnchors::Center);
+  setting.DelayedTime = 3;
+  ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", duplicate * 10, setting);
+  return true;
+}
+
+bool FishGroup(KindTaskHandler&, int) {
+  const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
+  if (!fish) return false;
+  const Vec3 at = fish->Position();
+  CameraController::Instance()->SmoothMove(at, 0.5f, {kNoOwner, [at] {
+                                                        ArrowHelper::Handle_To_Ground_Only(
+                                                            at, ArrowSetting::DelayedTimeSetting(4),
+                                                            std::nullopt, false);
+                                                      }});
+  return true;
+}
+
+bool Scura(KindTaskHandler&, int) {
+  if (Game::Guide()->HasGoingGuide()) return false;
+  if (!GameApp::Resolve<TimeLimitActivityModule>()->IsOpen()) return false;
+  OpenView("ScuraActivityView");
+  return true;
+}
+
+bool HeroStars(KindTaskHandler&, int id) {
+  OpenView("RoleListView", RoleLisrViewParam(id, false, true));
   return true;
 }
 
@@ -441,6 +531,10 @@ bool ViewKey(KindTaskHandler& handler, int) {
       Log::Error("{0}.GotoTip(): TaskId:{1}, UIKey is null or empty!", name, row->id);
       return recheck();
     }
+    if (handler.Kind() == TaskType::OpenUIFinishTask && key == "TimeLimitDuplicateAwardView") {
+      OpenDuplicateAward(ShownMainInstance(), 0);
+      return true;
+    }
     if (handler.Kind() == TaskType::OpenUIFinishTask && key == "InstanceEntryView") {
       OpenView(key, row->TargetId);
     }
@@ -481,3 +575,17 @@ bool HudArrow(KindTaskHandler&, int) {
 }
 
 }  // namespace thornvale::task_goto
+
+namespace thornvale {
+
+void KindTaskHandler::TryFinish() {
+  const Ref<MainTask_Data> row = Row();
+  if (!row) return;
+  const std::optional<int> id = TryParseInt(row->TargetId);
+  const Ref<Instance_Data> island = id ? Instance_Data::Get(*id) : nullptr;
+  if (island && Injected<IMainTaskModule>()->IsCompleteTask(island->FinishTask)) {
+    FixBuildingCheckError();
+  }
+}
+
+}  // namespace thornvale

@@ -39,6 +39,8 @@ class KindTaskHandler : public BaseTaskHandler {
   bool GotoTip(int id) override;
   bool IsReadyToComplete() const override;
   TaskType Kind() const { return _kind->type; }
+  // The finish test of a task on an island: a re-check once the island's finishing task is done.
+  void TryFinish();
 
   // What the kinds' rules use of the base.
   using BaseTaskHandler::FixBuildingCheckError;
@@ -139,6 +141,11 @@ bool Islands(KindTaskHandler& handler, int id);
 bool TaskIcon(KindTaskHandler& handler, int id);
 bool Market(KindTaskHandler& handler, int id);
 bool EntryOfInstance(KindTaskHandler& handler, int id);
+bool InstanceFinished(KindTaskHandler& handler, int id);
+bool DuplicateReward(KindTaskHandler& handler, int id);
+bool FishGroup(KindTaskHandler& handler, int id);
+bool Scura(KindTaskHandler& handler, int id);
+bool HeroStars(KindTaskHandler& handler, int id);
 bool RankingActivity(KindTaskHandler& handler, int id);
 bool LibraryScore(KindTaskHandler& handler, int id);
 bool Nowhere(KindTaskHandler& handler, int id);

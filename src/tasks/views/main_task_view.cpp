@@ -13,14 +13,19 @@
 #include "guide/guide_service.h"
 #include "hud/views/hud_layer_parts.h"
 #include "instances/instance_data_module.h"
+#include "instances/time_limit_duplicate_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/factory.h"
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Guide2.h"
+#include "tables/Instance.h"
+#include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"
 #include "tasks/era_upgrade_impl.h"
+#include "tasks/handlers/task_kinds.h"
+#include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_grid.h"
 #include "tasks/views/main_task_window_param.h"
@@ -573,6 +578,22 @@ void MainTaskView::OpenWindowAtCell(const Ref<IMainTask>& task, Vec2 pos, Handle
   QueueWindow(step.Tagged(Format("Show Task Panel:{0}", task->Id())));
 }
 
+// A task on a time-limited island: its finish test, and the duplicate's rewards asked for.
+void MainTaskView::AskForDuplicateRewards(const Ref<IMainTask>& task) {
+  const std::optional<int> target = TryParseInt(task->MainTaskData()->TargetId);
+  if (!target) return;
+  const int current = Injected<IInstanceDataModule>()->GetCurrentInstanceIdInGroup(*target);
+  const Ref<Instance_Data> island = Instance_Data::Get(current);
+  const Ref<LimitTimeActivity_ActivityData> activity =
+      island ? LimitTimeActivity_ActivityData::Get(island->MainInstance) : nullptr;
+  if (!activity) return;
+  if (const auto running = RefCast<MainTask>(task)) {
+    const auto handler = RefCast<KindTaskHandler>(running->TaskHandler());
+    if (handler && handler->Kind() == TaskType::ActivityTimeLimit) handler->TryFinish();
+  }
+  GameApp::Resolve<TimeLimitDuplicateDataModule>()->RequestTaskRewards(activity);
+}
+
 // Some kinds are done by the tap itself.
 void MainTaskView::FinishByTap(const Ref<IMainTask>& task) {
   switch (task->TaskType()) {
@@ -581,6 +602,8 @@ void MainTaskView::FinishByTap(const Ref<IMainTask>& task) {
     case TaskType::EnteryActivity:
       OpenView("InstanceEntryView", TryParseInt(task->MainTaskData()->TargetId).value_or(0));
       return;
+    case TaskType::ActivityTimeLimit:
+      return AskForDuplicateRewards(task);
     default:
       return;
   }

@@ -103,6 +103,7 @@ class MainTaskView : public BaseHud {
   bool IsRepeatTap(int taskId);
   bool FrontDialogPending(const IMainTask& task) const;
   void OpenWindowAtCell(const Ref<IMainTask>& task, Vec2 pos, Handle<Node> slot);
+  void AskForDuplicateRewards(const Ref<IMainTask>& task);
   void FinishByTap(const Ref<IMainTask>& task);
   void OnEnterFarmScene();
 

@@ -1,0 +1,12 @@
+#include "activities/scura/time_limit_activity_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+bool TimeLimitActivityModule::IsOpen() const { return false; }
+
+void RegisterPendingScura(ClassRegistry& registry) {
+  registry.AddNeutral<TimeLimitActivityModule>();
+}
+
+}  // namespace thornvale

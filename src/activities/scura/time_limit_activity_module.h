@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+// The Scura activity: its daily order board, and whether its islands are open to the player.
+class TimeLimitActivityModule : public RefCounted {
+ public:
+  // Whether the activity runs and is open to the player.
+  bool IsOpen() const;
+  // Whether the player's level opens the island (0: the running duplicate's); when not, `content`
+  // says why, ready to show.
+  bool IsUnlockInstance(int instanceId, int& unlockLevel, std::string& content) const;
+};
+
+}  // namespace thornvale

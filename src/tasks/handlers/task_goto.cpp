@@ -21,6 +21,7 @@
 #include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
+#include "navigation/skip_moves.h"
 #include "player/utility.h"
 #include "social/prosperity/prosperity_data.h"
 #include "tables/BuildingGift.h"
@@ -433,12 +434,7 @@ bool DuplicateReward(KindTaskHandler& handler, int) {
 bool FishGroup(KindTaskHandler&, int) {
   const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
   if (!fish) return false;
-  const Vec3 at = fish->Position();
-  CameraController::Instance()->SmoothMove(at, 0.5f, {kNoOwner, [at] {
-                                                        ArrowHelper::Handle_To_Ground_Only(
-                                                            at, ArrowSetting::DelayedTimeSetting(4),
-                                                            std::nullopt, false);
-                                                      }});
+  skip_moves::GlideAndPoint(fish->Position(), ArrowSetting::DelayedTimeSetting(kArrowSeconds));
   return true;
 }
 

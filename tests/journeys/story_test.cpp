@@ -1,15 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "core/storage_service.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
+#include "guide/story/fungus_data_module.h"
 #include "guide/timeline_manager.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/json.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_util.h"
@@ -116,6 +121,23 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "the story is told once";
   EXPECT_FALSE(player.Sees(kDialog));
   player.Shot("after a reload");
+}
+
+TEST_F(StoryJourney, SavedSceneChangesComeBackInTheirOrderAndABrokenOneIsPassed) {
+  const auto record = [](std::string name, const char* show) {
+    return SavedStoryCommand{{{"buildingCid", std::to_string(kStump)}, {"isShow", show}}, name};
+  };
+  const int island = Injected<IUserDataModule>()->GetSelfUser()->InstanceId;
+  Game::Storage()->UserSave(StorageTag::Fungus,
+                            std::map<int, std::vector<SavedStoryCommand>>{
+                                {island,
+                                 {record("NoSuchCmd", "True"), record("ActiveBuildingCmd", "True"),
+                                  record("ActiveBuildingCmd", "False")}},
+                                {island + 1, {record("ActiveBuildingCmd", "True")}}});
+  ExpectError("FungusDataModule read cmd error:no story command NoSuchCmd");
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(StumpShows()) << "the last change saved for this island wins";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ struct Settings {
   int logPort = Listener::kAnyPort;
   int maintenanceSeconds = 0;
   bool exitWithParent = false;
+  std::vector<int64_t> developers;
   Gateway gateway;
 };
 
@@ -85,6 +86,7 @@ void Serve(const Settings& settings) {
     return request.path.starts_with("/Client/") ? handle(request) : HttpReply{404};
   });
   server.gateway = settings.gateway;
+  server.developers.insert(settings.developers.begin(), settings.developers.end());
   server.gateway.gameAddresses = first.Address() + "|" + second.Address();
   server.gateway.downloadAddress = first.Address() + (Server::kDownloadsPath + 1);
   server.gateway.maintenanceUntil = WallClock() + int64_t{settings.maintenanceSeconds} * 1000;
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
                "Ask clients for their logs, analytics and attribution; logs go to client.log");
   app.add_flag("--exit-with-parent", settings.exitWithParent,
                "Stop when the starting process ends");
+  app.add_option("--developer", settings.developers,
+                 "A player, by uid, whose developer requests are granted (none by default)");
   CLI11_PARSE(app, argc, argv);
   try {
     sandbox::Serve(settings);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -30,6 +31,7 @@ struct Surroundings {
   const Registry& registry;
   thornvale::LocalModelManager& tables;
   std::mt19937& chance;
+  const std::set<int64_t>& developers;
 };
 
 // One player, for the length of one request.
@@ -42,6 +44,8 @@ class Player {
   Ref<protos::Removes> removes = MakeRef<protos::Removes>();
 
   int64_t Uid() const { return _uid; }
+  // Whether the sandbox lists this player as a developer.
+  bool IsDeveloper() const { return _surroundings.developers.contains(_uid); }
   // Milliseconds since the Unix epoch.
   int64_t Now() const { return _now; }
   int64_t NowSeconds() const { return _now / 1000; }

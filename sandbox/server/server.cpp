@@ -295,7 +295,8 @@ void Server::RevokeToken(int64_t uid) {
 }
 
 Player Server::Open(int64_t uid) {
-  return Player({_store, _registry, _tables, _chance}, uid, std::max(_now, _options.clock()));
+  return Player({_store, _registry, _tables, _chance, developers}, uid,
+                std::max(_now, _options.clock()));
 }
 
 void Server::AttachUntold(Player& player) const {

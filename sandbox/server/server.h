@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 
 #include "sandbox/server/exchange.h"
@@ -44,8 +45,10 @@ class Server {
 
   explicit Server(Options options);
 
-  // Set it before clients come, or from the only thread.
+  // Set these before clients come, or from the only thread.
   Gateway gateway;
+  // The players whose developer requests are granted; every other player's are refused.
+  std::set<int64_t> developers;
 
   // The id of the reply to a request whose route does not say otherwise.
   static int UsualReplyId(int requestId);

@@ -42,6 +42,8 @@ class JourneyServer {
   void Give(const sandbox::Asset& asset);
   // Makes the held amount just so: `server.Set(sandbox::Coins(0))`.
   void Set(const sandbox::Asset& asset);
+  // Grants this player's developer requests, as the sandbox's --developer does.
+  void ListAsDeveloper() { _backend.developers.insert(Uid()); }
   // Both the account level and the one that opens features.
   void SetLevel(int level);
 

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/storage_service.h"
 #include "devtools/debug_console.h"
+#include "devtools/is_gm.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
@@ -56,6 +57,7 @@ void InitializeConfig() {
     config->LoadConfig(file);
   }
   CConst::LoginErrorCheckTime() = config->GetValue<int>("main", "LoginErrorCheckTimer");
+  IsGM::ReadSetting();
   const bool debug = config->GetValue<bool>("main", "debug");
   if (debug) DebugConsole::Start();
   Attribution::Start();

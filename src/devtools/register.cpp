@@ -1,0 +1,12 @@
+#include "core/class_registry.h"
+#include "devtools/views/gm_view.h"
+#include "devtools/views/test_view.h"
+
+namespace thornvale {
+
+void RegisterDevtools(ClassRegistry& registry) {
+  registry.Add<TestView>();
+  registry.Add<GmView>();
+}
+
+}  // namespace thornvale

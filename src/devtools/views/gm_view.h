@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+// The developers' panel: grants of items and currencies, the initial map's save and the map
+// display options kept on the device. Only the test view of developer mode opens it.
+class GmView : public BasePopup {
+ public:
+  static constexpr char kInstanceIdKey[] = "PrefsKey_InstanceId_Editor";
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+
+ private:
+  void GrantItem();
+  void GrantEveryItem();
+  void GrantCurrency();
+  void ConfirmSaveMap();
+  void SaveMap();
+  void ShowLockTile(bool on);
+  void SetGridBottom(bool on);
+  void SetPlayerView(bool on);
+  void SetFreeCamera(bool on);
+  void BindToggle(const char* path, void (GmView::*action)(bool));
+  void ShowToggle(const char* path, const char* key);
+};
+
+}  // namespace thornvale

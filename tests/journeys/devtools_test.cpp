@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "protos/map_tools.h"
+#include "sandbox/server/refusal.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kGoldBrick = 5124006;
+
+class DevtoolsJourney : public Journey {
+ protected:
+  void TurnOnDeveloperMode() { player.settings = "[main]\ndeveloper = true\n"; }
+
+  void GrantGoldBricks(int count) {
+    player.Tap("left_up/EmBtn");
+    player.Shot("test view");
+    player.Tap("GmBtn");
+    player.Tap("ItemIdText");
+    player.Type(std::to_string(kGoldBrick));
+    player.Tap("ItemNum");
+    player.Type(std::to_string(count));
+    player.Shot("developer panel");
+    player.Tap("GetItemPanel/Button");
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(DevtoolsJourney, WithTheSwitchOffNoDeveloperControlShows) {
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees("left_up/EmBtn"));
+  EXPECT_EQ(server.Count<protos::Cmd_C>(), 0);
+}
+
+TEST_F(DevtoolsJourney, TheDeveloperPanelGrantsItemsToADeveloperOnly) {
+  TurnOnDeveloperMode();
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  GrantGoldBricks(10);
+  EXPECT_EQ(server.Only<protos::Cmd_C>()->args, std::vector<std::string>{"item 5124006 10"});
+  EXPECT_EQ(server.Stock(kGoldBrick), 10);
+  EXPECT_TRUE(player.SeesText("增加5124006道具10个"));
+}
+
+TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
+  server.ExpectRefusal(sandbox::kLocked);
+  TurnOnDeveloperMode();
+  player.EnterIsland();
+  GrantGoldBricks(10);
+  EXPECT_EQ(server.Count<protos::Cmd_C>(), 1);
+  EXPECT_EQ(server.Stock(kGoldBrick), 0);
+  EXPECT_FALSE(player.SeesText("增加5124006道具10个"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -4,9 +4,7 @@ namespace thornvale {
 
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 void SkipHelper::SkipGodKeyAndProp(const std::vector<int>&) {}
-bool SkipHelper::GotoWareHouse() { return false; }
 void SkipHelper::SkipWithConsumeVi() {}
-bool SkipHelper::SkipMajorCityBuildingCanUpLvCostBagMat() { return false; }
 bool SkipHelper::SkipBanchWithItemID(int, bool) { return false; }
 bool SkipHelper::SkipFight(int, bool) { return false; }
 bool SkipHelper::HandleSkipForWatchAd(bool) { return false; }

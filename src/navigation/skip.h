@@ -66,6 +66,7 @@ class SkipHelper : public RefCounted {
   // To the nearest building that houses people; false when the player has none.
   bool SkipToPopulationHouseRuin();
   bool SkipMajorCityBuildingCanUpLvCostBagMat();
+  bool SkipMajorCityBuildingCanProductionCostBagMat();
   // To the nearest building with that tag, or with that id; false when there is none.
   bool SkipBuildingWithBuildingTag(int tag, bool includeSimulation, bool tips);
   bool SkipBuildingWithBuildingID(int cid, bool includeSimulation, bool tips);

@@ -296,13 +296,15 @@ TEST_F(WarehouseGuideJourney, AFullWarehouseShowsEachWayToMakeRoomOnceAndThenSay
   Tip::SetWareHouseOverGuide(WarehouseOver_Order);
   EXPECT_TRUE(player.SeesText(Game::Localize("bangcang_piaozi_02")));
 
-  // The steps are remembered, and after them there is nothing else to point at.
+  // The steps are remembered; after them it says so, and the camera takes the player to a
+  // building whose next level can be paid now and opens its upgrade.
   player.Restart();
   player.WaitUntilQuiet();
   full();
   player.Shot("full");
   EXPECT_TRUE(player.SeesText(Game::Localize("tip_warehouseIsFull")));
-  EXPECT_FALSE(player.Sees("BuildUp") || player.Sees("WareHouseView") || player.Sees("OrderView"));
+  EXPECT_FALSE(player.Sees("WareHouseView") || player.Sees("OrderView"));
+  player.WaitFor("BuildUp");
   EXPECT_EQ(heard, "guided guided guided ");
 }
 

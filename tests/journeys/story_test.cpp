@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kShoreBakery = 842003;
 constexpr int kStump = 860005;
+constexpr int kFlowerbed = 850001;
+constexpr Vec3i kFlowerCell{32, 134, 0};  // The weeds by the bakery.
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kRepairSeconds = 120;
@@ -103,6 +105,8 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
                    [] { return CameraOff(island::kEnclosedStump) <= 1; });
   player.WaitUntil("the stump taken", [] { return !StumpShows(); });
   EXPECT_FALSE(puff) << "the effect is gone after its three seconds";
+  player.WaitUntil("the flowers",
+                   [] { return World::Current()->GetBuildingId(kFlowerCell) == kFlowerbed; });
   player.Shot("the stump taken");
 
   player.WaitFor(std::string(kDialog) + "/TextContent");
@@ -118,6 +122,8 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   player.Restart();
   player.WaitUntilQuiet();
   EXPECT_FALSE(StumpShows()) << "the scene's change outlasts it";
+  EXPECT_NE(World::Current()->GetBuildingId(kFlowerCell), kFlowerbed)
+      << "the flowers were for the day";
   EXPECT_FALSE(Game::Guide()->HasGoingGuide()) << "the story is told once";
   EXPECT_FALSE(player.Sees(kDialog));
   player.Shot("after a reload");

@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/story/fungus_data_module.h"
+#include "guide/story/replace_commands.h"
 #include "guide/story/story_commands.h"
 #include "guide/work_flow_farm_elf_controller.h"
 
@@ -17,6 +18,7 @@ void RegisterStory(ClassRegistry& registry) {
   registry.Add<OpenViewCmd>();
   registry.Add<SpawnEffectCmd>();
   registry.Add<SpawnTimeLineCmd>();
+  registry.Add<ReplaceBuildingCmd>();
 }
 
 }  // namespace thornvale

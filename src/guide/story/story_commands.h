@@ -16,7 +16,7 @@ class StoryCommand : public engine::FlowchartCommand {
   // Goes on once that many seconds of real time have passed.
   void ContinueAfter(float seconds);
 
- private:
+ protected:
   void OnEnter() final;
 };
 

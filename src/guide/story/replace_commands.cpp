@@ -1,0 +1,159 @@
+#include "guide/story/replace_commands.h"
+
+#include <set>
+
+#include "buildings/building_event.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/format.h"
+#include "engine/base/text.h"
+#include "engine/scene/node.h"
+#include "instances/instance_data_module.h"
+#include "net/request_data.h"
+#include "services/entities/entity_service_extension.h"
+#include "tables/Ground.h"
+#include "ui/common/drops/drop_helper.h"
+#include "util/string_extension.h"
+#include "util/tools.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAlwaysTurned = 52017259;
+constexpr float kEffectSeconds = 3;
+constexpr float kAfterEndSeconds = 0.5f;
+
+std::string EffectFolder() {
+  std::string folder = ReplaceCmd::SPrefabEffectPath;
+  folder.erase(0, std::string_view("_Resources").size());
+  while (!folder.empty() && folder.front() == '/') folder.erase(0, 1);
+  return folder;
+}
+
+}  // namespace
+
+void ReplaceCmd::Enter() {
+  RealEffectPath = EffectFolder() + "/" + effectPath;
+  OnEnter(ParseAllReplaceBuilding());
+}
+
+std::string ReplaceCmd::ParseAllReplaceBuilding() {
+  if (groups.empty()) {
+    Continue();
+    Log::Error("ReplaceCmd. Message:group is null!");
+    return {};
+  }
+  std::vector<std::string> cells;
+  std::set<std::string> seen;
+  for (const Group& group : groups) {
+    for (const Vector4Int& grid : group.grids) {
+      std::string cell = Format("{0}_{1}_{2}_{3}", grid.x, grid.y, grid.z, grid.w);
+      if (!seen.insert(cell).second) {
+        Continue();
+        Log::Error(Format("Already Grid. x:{0}  y:{1}", grid.x, grid.y));
+        return {};
+      }
+      cells.push_back(std::move(cell));
+    }
+  }
+  return Join(cells, "|");
+}
+
+void ReplaceCmd::SpawnEffect(int x, int y) {
+  ShowParticleEntity(RealEffectPath, WorldUtil::CellPos2WorldPos(Vec3i(x, y, 0)), kEffectSeconds);
+}
+
+void ReplaceBuildingCmd::OnEnter(const std::string&) { StartRoutine(Replace()); }
+
+ReplaceBuildingCmd::Index ReplaceBuildingCmd::CreateIndex() {
+  Index map;
+  for (const Group& group : groups) {
+    for (const Vector4Int& grid : group.grids) {
+      const Info info{grid.x, grid.y, grid.x == 0 && grid.y == 0 ? 0 : grid.z, grid.w, {}};
+      if (!map.emplace(std::pair(info.x, info.y), info).second) {
+        Continue();
+        Log::Error(Format("Already Grid. x:{0}  y:{1} id:{2}", info.x, info.y, info.cid));
+        return map;
+      }
+    }
+  }
+  return map;
+}
+
+Task<> ReplaceBuildingCmd::Replace() {
+  _appendSatisfaction = 0;
+  _allBuildingPosition.clear();
+  if (!isWaitEnd) Continue();
+  const Index map = CreateIndex();
+  if (map.empty()) {
+    if (isWaitEnd) Continue();
+    co_return;
+  }
+  float longest = 0;
+  for (const Group& group : groups) {
+    const std::optional<float> delay = TryToFloat(group.delayTime);
+    if (!delay) {
+      Continue();
+      Log::Error("DelayTime error. Message:" + group.delayTime);
+      break;
+    }
+    longest = std::max(longest, *delay);
+    StartRoutine(ReplaceBuilding(*delay, group.grids, map));
+  }
+  co_await Delay(longest + waitTime);
+  DelayedCall(kAfterEndSeconds,
+              {kNoOwner, [] {
+                 Game::Event().Dispatch(LocalMessageType::CC_RepaireFinishedBuilding);
+                 RequestData::RequestGiftBuildingInfo(
+                     GameApp::Resolve<IInstanceDataModule>()->InstanceId());
+               }});
+  if (isWaitEnd) Continue();
+  ShowSatisfaction();
+}
+
+Task<> ReplaceBuildingCmd::ReplaceBuilding(float delayTime, std::vector<Vector4Int> grids,
+                                           Index map) {
+  if (delayTime > 0) {
+    co_await Delay(delayTime);
+  } else {
+    co_await NextFrame();
+  }
+  try {
+    for (const Vector4Int& grid : grids) ReplaceBuilding(grid.x, grid.y, map);
+  } catch (const std::exception& error) {
+    Log::Error(ErrorPrefix() + error.what());
+  }
+}
+
+void ReplaceBuildingCmd::ReplaceBuilding(int x, int y, Index& map) {
+  const auto found = map.find({x, y});
+  if (found == map.end()) return;
+  Info& info = found->second;
+  const Handle<World> world = World::Current();
+  const Vec3i cell(x, y, 0);
+  if (const auto standing = world->GetBuildingEvent(cell)) info.sid = standing->Sid;
+  world->OnRecoveryBuilding(cell, info.cid > 0);
+  if (info.cid < 1) return;
+  const Ref<Ground_tile> row = Ground_tile::Get(info.cid);
+  if (!row) return;
+  Log::Warning("sid:{0}", info.cid);
+  const bool turned = info.cid == kAlwaysTurned || info.isTurn > 0;
+  world->SetBuildingTileByManual(info.sid, row, cell, turned, true);
+  if (row->Satisfaction > 0) {
+    _appendSatisfaction += row->Satisfaction;
+    _allBuildingPosition.push_back(WorldUtil::CellPos2WorldPos(cell));
+  }
+  SpawnEffect(x, y);
+}
+
+// A display only: the satisfaction itself comes with the island's data.
+void ReplaceBuildingCmd::ShowSatisfaction() const {
+  if (_appendSatisfaction <= 0) return;
+  DropSetting drop(CurrencyType::Satisfaction, _appendSatisfaction);
+  DropHelper::Drop(drop.From(Tools::GetCenterPoint(_allBuildingPosition), PosType::World), {});
+}
+
+}  // namespace thornvale

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "guide/story/story_commands.h"
+
+namespace thornvale {
+
+ENGINE_ENUM(OptionType, NO, SYNC);
+
+// One cell of a replacement: x, y on the island, z the Ground_tile row (0 only clears), w > 0
+// turned.
+struct Vector4Int {
+  int x = 0;
+  int y = 0;
+  int z = 0;
+  int w = 0;
+  OptionType SYNC = OptionType::NO;
+
+  void Fields(auto& visit) {
+    visit("x", x);
+    visit("y", y);
+    visit("z", z);
+    visit("w", w);
+    visit("SYNC", SYNC);
+  }
+};
+
+// What the replacing commands share: groups of cells, each group after its own delay.
+class ReplaceCmd : public StoryCommand {
+ public:
+  static constexpr const char* SPrefabEffectPath = "_Resources/Prefab/Effect";
+
+  struct Group {
+    std::string delayTime;
+    std::vector<Vector4Int> grids;
+
+    void Fields(auto& visit) {
+      visit("delayTime", delayTime);
+      visit("grids", grids);
+    }
+  };
+
+  void Fields(auto& visit) {
+    visit("effectPath", effectPath);
+    visit("waitTime", waitTime);
+    visit("groups", groups);
+  }
+
+  std::string effectPath;
+  float waitTime = 0;
+  std::vector<Group> groups;
+
+  // Every cell as "x_y_z_w", joined by "|"; empty, with the error logged, for no groups or a
+  // repeated cell.
+  std::string ParseAllReplaceBuilding();
+  void SpawnEffect(int x, int y);
+
+ protected:
+  using StoryCommand::OnEnter;
+  void Enter() final;
+  virtual void OnEnter(const std::string& allInfo) = 0;
+
+  std::string RealEffectPath;
+};
+
+// Replaces buildings cell by cell, with their jump and an effect, and shows the satisfaction that
+// the new ones bring.
+class ReplaceBuildingCmd : public ReplaceCmd, public IFungusSerialize {
+ public:
+  void Fields(auto& visit) {
+    ReplaceCmd::Fields(visit);
+    visit("isWaitEnd", isWaitEnd);
+  }
+
+  bool isWaitEnd = false;
+
+  StoryCommandState Serialize() const override { return {}; }
+  void UnSerialize(const StoryCommandState&) override {}
+  void DoSerialize() override {}
+  std::string FullName() const override { return "ReplaceBuildingCmd"; }
+
+ protected:
+  using ReplaceCmd::OnEnter;
+  void OnEnter(const std::string& allGround) override;
+  std::string ErrorPrefix() const override { return "ReplaceBuildingCmd Error: "; }
+
+ private:
+  struct Info {
+    int x = 0;
+    int y = 0;
+    int cid = 0;
+    int isTurn = 0;
+    std::string sid;
+  };
+  using Index = std::map<std::pair<int, int>, Info>;
+
+  Task<> Replace();
+  Index CreateIndex();
+  Task<> ReplaceBuilding(float delayTime, std::vector<Vector4Int> grids, Index map);
+  void ReplaceBuilding(int x, int y, Index& map);
+  void ShowSatisfaction() const;
+
+  int _appendSatisfaction = 0;
+  std::vector<Vec3> _allBuildingPosition;
+};
+
+}  // namespace thornvale

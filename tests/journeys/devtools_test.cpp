@@ -54,5 +54,25 @@ TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
   EXPECT_FALSE(player.SeesText("增加5124006道具10个"));
 }
 
+// A field that is not a whole number sends nothing and says so.
+TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
+  TurnOnDeveloperMode();
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.Tap("left_up/EmBtn");
+  player.Tap("GmBtn");
+  player.Tap("InstanceIdText");
+  player.Type("3x");
+  player.Tap("GotoInstance");
+  EXPECT_TRUE(player.SeesText("请输入正确的数字 . : 3x"));
+  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.Tap("mapVersion");
+  player.Type("a");
+  player.Tap("saveMap");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  EXPECT_TRUE(player.SeesText("input content isn't int value val = [1a]"));
+  EXPECT_EQ(server.Count<protos::SaveInitMap_C>(), 0);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,22 +4,34 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
+#include "core/constants/c_const.h"
 #include "core/constants/const_string.h"
+#include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "engine/device/preferences.h"
+#include "engine/render/tile_asset.h"
+#include "engine/render/tile_map.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "guide/analyse_data_module.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "launch/client_state.h"
+#include "launch/farm_state_param.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
+#include "protos/island.h"
 #include "protos/map_tools.h"
+#include "social/other_build_farm_state_param.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "world/map/world_mgr.h"
 #include "world/regions/unlock_util.h"
 #include "world/world.h"
+#include "world/world_controller.h"
 
 namespace thornvale {
 namespace {
@@ -63,6 +75,16 @@ void GmView::InitUI() {
   OnClick("Bg/GetItemPanel/getAll", {this, &GmView::GrantEveryItem});
   OnClick("Bg/CurrencyPanel/GetCurrencyButton", {this, &GmView::GrantCurrency});
   OnClick("Bg/saveMap", {this, &GmView::ConfirmSaveMap});
+  OnClick("Bg/CreatNewMap", {this, &GmView::ClearMap});
+  OnClick("Bg/Panel/GetTileStr", {this, &GmView::ListLockedCells});
+  OnClick("Bg/Panel/ClearTile", {this, &GmView::ClearLockedLayer});
+  OnClick("Bg/saveIsLandMapData", {this, &GmView::ConfirmSaveIslandMap});
+  OnClick("GotoInstance", {this, &GmView::GotoInstance});
+  OnClick("UnlockBigReigon", {this, &GmView::UnlockBigRegion});
+  OnClick("GuideBtn", {this, &GmView::RunGuide});
+  OnClick("NpcInstance", {this, &GmView::VisitNpc});
+  OnClick("FunBtn2", {this, [] { Tip::P1("功能2"); }});
+  OnClick("FunBtn3", {this, [] { Tip::P1("功能3"); }});
   BindToggle("Bg/showLockTile", &GmView::ShowLockTile);
   BindToggle("Bg/IsGridBottom", &GmView::SetGridBottom);
   BindToggle("Bg/IsPlayer", &GmView::SetPlayerView);
@@ -154,6 +176,80 @@ void GmView::SaveMap() {
                       Tip::T("警告 = " + text);
                       Log::Debug("<color=yellow>{0}</color>", text);
                     }});
+}
+
+void GmView::ClearMap() {
+  if (const Handle<World> world = World::Current())
+    WorldMgr::CreateNewMap(world->GetRootMap(), true);
+}
+
+// The cells of the locked-ground layer that hold tile 1013, as "x_y" joined by "|".
+void GmView::ListLockedCells() {
+  std::string cells;
+  const Handle<World> world = World::Current();
+  const Handle<TileMap> locked = world ? world->GetTileMap(CConst::TileMapType::Locked) : nullptr;
+  for (int x = CConst::TileLimitXMin; locked && x < CConst::TileLimitXMax; ++x) {
+    for (int y = CConst::TileLimitYMin; y < CConst::TileLimitYMax; ++y) {
+      const Ref<TileAsset> tile = locked->GetTile({x, y, 0});
+      if (tile && tile->name == "1013") cells += Format("{0}_{1}|", x, y);
+    }
+  }
+  if (!cells.empty()) cells.pop_back();
+  Find<InputField>("InputTleStr")->SetText(cells);
+}
+
+void GmView::ClearLockedLayer() {
+  const Handle<World> world = World::Current();
+  if (const Handle<TileMap> locked =
+          world ? world->GetTileMap(CConst::TileMapType::Locked) : nullptr)
+    locked->Clear();
+  if (const Handle<WorldController> controller = WorldController::Instance())
+    controller->ClearCache();
+}
+
+void GmView::ConfirmSaveIslandMap() {
+  Tip::P2("二次确认,再误操作自己背锅", {this, &GmView::SaveIslandMap}, {}, "保存", "关闭");
+}
+
+void GmView::SaveIslandMap() {
+  const std::optional<int> version = FieldNumber(*this, "Bg/mapVersion");
+  if (!version) return;
+  protos::SaveIslandMap_C request;
+  request.bversion = *version;
+  NetManager::Post(
+      request, {kNoOwner, [](const Ref<protos::SaveIslandMap_S>&) { Tip::T("更新岛地图成功"); }});
+}
+
+std::optional<int> GmView::AskNumber(const char* field) {
+  const std::string text = FieldText(*this, field);
+  const std::optional<int> number = TryParseInt(text);
+  if (!number) Tip::P1("请输入正确的数字 . : " + text);
+  return number;
+}
+
+void GmView::GotoInstance() {
+  if (const std::optional<int> id = AskNumber("InstanceIdText"))
+    Injected<IInstanceDataModule>()->TrySwitchInstance(*id);
+}
+
+void GmView::UnlockBigRegion() {
+  if (const std::optional<int> id = AskNumber("BigRegionText"))
+    Injected<IInstanceDataModule>()->TryForceUnlockBigRegion(*id);
+}
+
+void GmView::RunGuide() {
+  if (const std::optional<int> id = AskNumber("Guide"))
+    Injected<IGuideService>()->ForceRunGuide(*id);
+}
+
+void GmView::VisitNpc() {
+  const std::optional<int> npc = AskNumber("NpcText");
+  if (!npc) return;
+  const OtherBuildFarmStateParam visit{.IsNpc = *npc != 0, .NpcId = *npc};
+  DispatchEvent(LocalMessageType::CC_SKIPOTHERFARM, visit);
+  FarmStateParam param = FarmStateParam::Create(false, true);
+  param.CustomData = visit;
+  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
 }
 
 void GmView::ShowLockTile(bool on) {

@@ -24,6 +24,17 @@ class GmView : public BasePopup {
   void SetGridBottom(bool on);
   void SetPlayerView(bool on);
   void SetFreeCamera(bool on);
+  void ClearMap();
+  void ListLockedCells();
+  void ClearLockedLayer();
+  void ConfirmSaveIslandMap();
+  void SaveIslandMap();
+  void GotoInstance();
+  void UnlockBigRegion();
+  void RunGuide();
+  void VisitNpc();
+  // The whole number in the field, else a popup that asks for one.
+  std::optional<int> AskNumber(const char* field);
   void BindToggle(const char* path, void (GmView::*action)(bool));
   void ShowToggle(const char* path, const char* key);
 };

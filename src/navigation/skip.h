@@ -51,6 +51,10 @@ class SkipHelper : public RefCounted {
   bool SkipCollectWithItemId(int itemId);
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
+  // Offers the gold-props gift for a gold prop that is lacking.
+  void SkipGoldProp(int itemId, int itemNum);
+  // The feature list's search, else another way to the item, else a tip that there is none.
+  void GotoFeature(int itemId);
   bool GotoWareHouse();
   // To a place where energy is spent.
   void SkipWithConsumeVi();

@@ -89,7 +89,7 @@ bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool ra
   }
   if (skip_moves::GuideHoldsJumps()) return true;
   if (ItemConst::IsGoldProp(itemId)) {
-    Tip::ItemNotEnough(itemId, 5);
+    SkipGoldProp(itemId, 5);
     return true;
   }
   return SkipByGeneralChain(itemId, useItemSkip, tips, rankTask);

@@ -1,6 +1,8 @@
 #include "protos/envelope.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
@@ -20,6 +22,11 @@ constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kVisitCottage = 10003;
 constexpr int kMakeFeed = 10004;
+constexpr int kUpgradeWarehouse = 60001;
+constexpr int kPickedVisit = 60002;
+constexpr int kPlank = 1503;
+constexpr int kNail = 1504;
+constexpr ScreenPoint kOpenGround{1300, 700};
 
 class MainTaskJourney : public Journey {
  protected:
@@ -28,6 +35,25 @@ class MainTaskJourney : public Journey {
   }
   std::vector<int> Running() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::RunningTasks(farmer); });
+  }
+  // Whether the cell in that place of the strip shows the task, by the name of its slot.
+  bool CellShows(int place, int taskId) {
+    const std::string slot = player.Find(Format("MainTaskView/Content/*[{0}]", place))->name;
+    return slot.find(std::to_string(taskId)) != std::string::npos;
+  }
+  // A task that the server picks for the player beside the chain.
+  void Pick(int taskId) {
+    server.Arrange([taskId](sandbox::Player& farmer) {
+      const auto picked = MakeRef<protos::RandomTask>();
+      picked->taskId = taskId;
+      picked->state = 1;
+      farmer.updates->randomTask.push_back(picked);
+    });
+    player.Sync();
+    player.Wait(3);
+    player.WaitUntilQuiet();
+    player.Tap(kOpenGround);
+    player.Wait(1);
   }
   std::string FirstCount() { return player.Reads(std::string(kFirstCell) + "/CountTmp"); }
   void PlantThreeWheat() {
@@ -98,6 +124,30 @@ TEST_F(MainTaskJourney, RipeWheatLightsTheHarvestAndATapOnTheCottageIsFinishedOn
   EXPECT_EQ(Running(), std::vector{kMakeFeed});
   EXPECT_EQ(FirstCount(), "0/1");
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// A task that the player can finish now leaves its place and slides in at the top of the strip.
+TEST_F(MainTaskJourney, ATaskThatBecomesReadyMovesToTheTopOfTheStrip) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Set(sandbox::Items(kPlank, 2));
+  server.Set(sandbox::Items(kNail, 1));
+  Pick(kUpgradeWarehouse);
+  Pick(kPickedVisit);
+  ASSERT_TRUE(CellShows(0, kPickedVisit));
+  ASSERT_TRUE(CellShows(1, kUpgradeWarehouse));
+  EXPECT_FALSE(player.Sees("MainTaskView/Content/*[1]/nodeEffect"));
+
+  server.Give(sandbox::Items(kNail, 1));
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("the ready upgrade on top");
+  EXPECT_TRUE(CellShows(0, kUpgradeWarehouse));
+  EXPECT_TRUE(CellShows(1, kPickedVisit));
+  EXPECT_TRUE(CellShows(2, kPlantWheat));
+  EXPECT_TRUE(player.Sees(std::string(kFirstCell) + "/nodeEffect"));
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 3);
 }
 
 // A new player who makes no progress for a while is pointed at the task list; a view hides it.

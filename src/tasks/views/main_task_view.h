@@ -111,8 +111,8 @@ class MainTaskView : public BaseHud {
   void OnTaskAdd(Ref<IMainTask> task);
   void OnTaskRemove(Ref<IMainTask> task);
   void OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);
-  void StartTaskStory(const Ref<IMainTask>& task, bool mayKeepForLevelGift);
-  void PlayFrontDialog(const Ref<IMainTask>& task);
+  void StartTaskStory(const Ref<IMainTask>& task, bool isAdd);
+  void PlayFrontDialog(const Ref<IMainTask>& task, bool eraMayPause);
   Steps InternalRmGrid(Ref<IMainTask> task, bool isReplace);
   Task<> RmTaskGrid(int index, bool alreadyGone = false);
   Task<> AddCellOnTop(Ref<IMainTask> task);

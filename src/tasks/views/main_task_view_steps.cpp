@@ -85,29 +85,31 @@ void MainTaskView::ShowTaskWindow(Handle<MainTaskGrid> cell, Ref<IMainTask> task
           .Tagged(Format("Show Task Panel:{0}", id)));
 }
 
-void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task) {
+// Kept for later while a login popup shows, or, when `eraMayPause`, while the era pauses the views.
+void MainTaskView::PlayFrontDialog(const Ref<IMainTask>& task, bool eraMayPause) {
   const auto module = Injected<IMainTaskModule>();
-  const int dialog = task->MainTaskData()->FrontDialog;
-  if (MainTaskModule::PopupShowing() || Injected<EraUpgradeImpl>()->GetPauseShowUI()) {
+  const bool paused = eraMayPause && Injected<EraUpgradeImpl>()->GetPauseShowUI();
+  if (MainTaskModule::PopupShowing() || paused) {
     module->SetMFrontDialogQueue(task);
   } else {
-    module->PlayDialog(task, dialog);
+    module->PlayDialog(task, task->MainTaskData()->FrontDialog);
   }
 }
 
-// The front dialog that a new or replacing task plays, now or once the popups let it.
-void MainTaskView::StartTaskStory(const Ref<IMainTask>& task, bool mayKeepForLevelGift) {
+// The front guide and dialog that a new or replacing task starts, now or once the popups let it.
+// Only a new task may wait for the level gift, and only a new task 700006 stays silent.
+void MainTaskView::StartTaskStory(const Ref<IMainTask>& task, bool isAdd) {
   const Ref<MainTask_Data> row = task->MainTaskData();
   if (row->FrontGuide > 0 && IsBelowTarget(*task)) StartTaskGuide(row->FrontGuide, nullptr);
   if (task->HasDialog() && IsBelowTarget(*task)) {
-    if (mayKeepForLevelGift && row->FrontDialog == kLevelGiftDialog) {
+    if (isAdd && row->FrontDialog == kLevelGiftDialog) {
       Injected<IMainTaskModule>()->_Level2Guide = task;
-    } else if (task->Id() != kSilentTask && row->FrontDialog > 0) {
-      PlayFrontDialog(task);
+    } else if ((!isAdd || task->Id() != kSilentTask) && row->FrontDialog > 0) {
+      PlayFrontDialog(task, isAdd);
     }
   } else if (row->InstanceID > 0 && IsBelowTarget(*task) && row->FrontDialog > 0 &&
              !Injected<ILimitTimeActivityImp>()->isOpenActivitysid(task->instanceSid())) {
-    PlayFrontDialog(task);
+    PlayFrontDialog(task, false);
   }
 }
 

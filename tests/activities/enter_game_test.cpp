@@ -1,0 +1,60 @@
+#include "activities/enter_game/enter_game_popup.h"
+#include "core/container.h"
+#include "sandbox/sign_in.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCalendar[] = "SignTyroView";
+constexpr char kGift[] = "LeaveReturnRewardView";
+constexpr int kCalendarLevel = 3;
+constexpr int kTyroGroup = 1;
+constexpr double kYearSeconds = 365.0 * 24 * 60 * 60;
+
+class EnterGameJourney : public Journey {
+ protected:
+  // A player who has reached the newbie calendar, whose first day waits.
+  void ReachTheCalendar() {
+    server.SetLevel(kCalendarLevel);
+    server.Arrange(
+        [](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = kTyroGroup; });
+  }
+  bool ChainRuns() { return Injected<IEnterGamePopupImpl>()->IsPopped(); }
+  void CloseTheCalendar() {
+    player.Tap(std::string(kCalendar) + "/closeBtn");
+    player.WaitUntilGone(kCalendar);
+    player.WaitUntilQuiet();
+  }
+};
+
+// The calendar's row may show once a day: on the same date of the next year it shows again,
+// after the gift that a year away has earned.
+TEST_F(EnterGameJourney, ARowOfOnceADayShowsAgainOnTheSameDateAYearLater) {
+  ReachTheCalendar();
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  EXPECT_TRUE(ChainRuns());
+  CloseTheCalendar();
+  EXPECT_FALSE(ChainRuns());
+
+  player.Restart(kYearSeconds);
+  player.WaitFor(kGift, 30);
+  EXPECT_FALSE(player.Sees(kCalendar));
+  player.Tap(std::string(kGift) + "/BuyBtn");
+  player.WaitFor(kCalendar);
+  EXPECT_TRUE(ChainRuns());
+  CloseTheCalendar();
+  EXPECT_FALSE(ChainRuns());
+}
+
+// A new player is at level 1, where the chain ends at once and holds nothing back.
+TEST_F(EnterGameJourney, TheChainEndsAtOnceForANewPlayer) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(ChainRuns());
+  EXPECT_FALSE(player.Sees(kCalendar));
+}
+
+}  // namespace
+}  // namespace thornvale

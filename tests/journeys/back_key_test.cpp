@@ -95,6 +95,18 @@ void APurchase(JourneyPlayer& player, JourneyServer&) {
   Tip::ConfirmBuy(CurrencyType::Co, "20", true, {});
 }
 
+// Once the market's explanation over it is closed.
+void TheMarket(JourneyPlayer& player, JourneyServer&) {
+  OpenedOnTheIsland(player, "MarketView");
+  player.WaitFor("MarketViewTips");
+  player.Wait(1);
+  player.Back();
+  player.WaitUntilGone("MarketViewTips");
+}
+
+// The task strip shows a new player's first task in a window by itself.
+void TheFirstTask(JourneyPlayer& player, JourneyServer&) { player.EnterIsland(); }
+
 void TheOfferToQuit(JourneyPlayer& player, JourneyServer&) {
   player.EnterIsland();
   player.Back();
@@ -116,6 +128,7 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("CommonMaskTip"),
     ON_THE_ISLAND("dialog_edit"),
     ON_THE_ISLAND("dialog_farm_reap"),
+    ON_THE_ISLAND("DownloadView"),
     ON_THE_ISLAND("FarmStoreNoPoepleView"),
     ON_THE_ISLAND("FarmStoreView"),
     ON_THE_ISLAND("GameFeed"),
@@ -149,6 +162,8 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("WishingWellView"),
     // The market explains itself at the first visit, over its own view.
     {"MarketViewTips", OPENED("MarketView")},
+    {"MarketView", &TheMarket},
+
     {"DialogFarmCropsPlant", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kPlotA); }},
     {"dialog_farm_grow", &GrowingCrop},
     {"PlantView2", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kFeedMill); }},
@@ -166,6 +181,9 @@ const BackCase kCases[] = {
     {"AccountLevelUpView", OPENED("AccountLevelUpView"), Answer::kIgnoresIt},
     {"MainDmView", OPENED("MainDmView"), Answer::kIgnoresIt},
     {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
+    {"InstanceFunctionView", OPENED("InstanceFunctionView"), Answer::kIgnoresIt},
+    // On the layer of the HUD, off the back stack; a tap beside it closes it.
+    {"MainTaskWindowView", &TheFirstTask, Answer::kIgnoresIt},
     {"TipsMandatoryUpdateView", OPENED("TipsMandatoryUpdateView"), Answer::kIgnoresIt},
     // Before the island the back key does nothing.
     {"UserAgreementView", [](JourneyPlayer& player, JourneyServer&) { player.Launch(); },

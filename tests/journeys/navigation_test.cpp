@@ -105,6 +105,7 @@ TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {
   player.WaitUntilQuiet();
   EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kCheese, true, true, false));
   player.WaitFor("FarmStoreView");
+  player.Wait(1.5);
   player.Shot("dairy offer");
 }
 

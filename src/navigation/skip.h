@@ -13,6 +13,7 @@ namespace thornvale {
 class BuildingData;
 class ItemData;
 class ISkipByFuncFactory;
+enum class BuildingLockType;
 struct Build_buliding;
 struct Farm_FarmData;
 
@@ -92,6 +93,10 @@ class SkipHelper : public RefCounted {
   bool SkipFight(int bossId, bool tips);
   bool SkipToElves(bool tips);
   bool HandleSkipForWatchAd(bool tips);
+  // To a lock building of that kind that stands on the island.
+  bool SkipBuildingLockWithLockType(BuildingLockType lockType);
+  // To a beach object that plays an ad.
+  bool SkipToBeachAD();
   bool SkipToAdSign();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);

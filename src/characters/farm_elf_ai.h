@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "engine/scene/component.h"
@@ -13,6 +14,12 @@ class BuildingModel;
 class FarmElfAI_Common : public Component {
  public:
   int sid = 0;
+};
+
+// A character's wish for items, tapped to hand them over while one of its tasks runs.
+class FarmElfAi_AskForTask : public Component {
+ public:
+  std::vector<int> taskIDs;
 };
 
 // The behaviour of a farm elf.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class FarmElfAIController {
   // Hides every farm character while a story scene plays, and shows them again.
   static void HideAllAi();
   static void ShowAllAi();
+  // The characters on the map: from a character's config id to its entity's serial id.
+  static const std::map<int, int>& ModelDic();
   // Shows or hides a character of an island instance.
   static void SetRoleDisplay(int instanceId, int roleId, bool show);
 };

@@ -18,6 +18,10 @@ std::vector<Handle<FarmElf_AI>> FarmElfAIController::CheckEatAiSModule(const std
   return {};
 }
 Handle<FarmElf_AI> FarmElfAIController::CheckAIModel(int) { return {}; }
+const std::map<int, int>& FarmElfAIController::ModelDic() {
+  static const std::map<int, int> kNone;
+  return kNone;
+}
 void FarmElfAIController::HideAllAi() {}
 void FarmElfAIController::ShowAllAi() {}
 void FarmElfAIController::SetRoleDisplay(int, int, bool) {}

@@ -5,6 +5,8 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "config/farm_store_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/data_manager.h"
@@ -23,6 +25,7 @@
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
 #include "player/utility.h"
+#include "services/entities/entity_service.h"
 #include "social/prosperity/prosperity_data.h"
 #include "tables/BuildingGift.h"
 #include "tables/Farm.h"
@@ -194,6 +197,24 @@ bool IslandBoat(KindTaskHandler&, int) {
 }
 
 bool Nowhere(KindTaskHandler&, int) { return false; }
+
+// The elves that ask for this task's items: the camera goes to each, and a hand points at it.
+bool ElvesAsking(KindTaskHandler& handler, int) {
+  const Ref<MainTask_Data> row = handler.Row();
+  if (!row) return false;
+  const auto entities = Injected<IEntityService>();
+  for (const auto& [character, serial] : FarmElfAIController::ModelDic()) {
+    const Handle<Entity> elf = entities->GetEntity(serial);
+    if (!elf) continue;
+    for (const Handle<FarmElfAi_AskForTask>& wish :
+         elf->GetNode()->GetAllInChildren<FarmElfAi_AskForTask>(Include::Inactive)) {
+      if (std::ranges::count(wish->taskIDs, row->id) == 0) continue;
+      skip_moves::GlideAndPoint(elf->GetNode()->Position(),
+                                ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+    }
+  }
+  return false;
+}
 
 // The ground lock's tag cell of a region of this island: "x_y" of its coolDownTagPos.
 std::optional<Vec3i> RegionTagCell(int regionId, Ref<GroundLock_tile>* row) {

@@ -41,7 +41,7 @@ const std::vector<TaskKind>& TaskKinds() {
        G::BuildingUpgrade},
       {T::LinkBuildingRuin, nullptr, go::LinkBuildingRuin},
       {T::ShipOrder, nullptr, go::ShipOrder},
-      {T::AskForTask, nullptr, go::Nowhere},
+      {T::AskForTask, nullptr, go::ElvesAsking},
       {T::InstanceFinished, nullptr, go::InstanceFinished},
       {T::MergeGameTask, nullptr, go::MergeGame},
       {T::MineTask, nullptr, go::Mine},

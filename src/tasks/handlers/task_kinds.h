@@ -149,6 +149,7 @@ bool HeroStars(KindTaskHandler& handler, int id);
 bool RankingActivity(KindTaskHandler& handler, int id);
 bool LibraryScore(KindTaskHandler& handler, int id);
 bool Nowhere(KindTaskHandler& handler, int id);
+bool ElvesAsking(KindTaskHandler& handler, int id);
 }  // namespace task_goto
 
 }  // namespace thornvale

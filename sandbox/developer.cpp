@@ -44,7 +44,21 @@ void Command(Player& player, const protos::Cmd_C& request, protos::Cmd_S&) {
   for (const std::string& command : request.args) RunCommand(player, command);
 }
 
-// The map saves and the whole-server mail need a server that keeps maps and other players' mail.
+// The developer's mails, kept as sent: the sandbox has no other players to deliver them to.
+struct SentMail {
+  static constexpr char kName[] = "developer_mail";
+  std::vector<Ref<protos::SendMailInfo>> sent;
+
+  void Fields(auto& visit) { visit("sent", sent); }
+};
+
+void SendMail(Player& player, const protos::SendMailByGm_C& request, protos::SendMailByGm_S&) {
+  RequireDeveloper(player);
+  Require(request.infos && !request.infos->receiver.empty(), kBadRequest, "no receiver");
+  player.Part<SentMail>().sent.push_back(request.infos);
+}
+
+// The map saves need a server that keeps the maps of every island version.
 template <class Request, class Reply>
 void NotKeptHere(Player& player, const Request&, Reply&) {
   RequireDeveloper(player);
@@ -56,7 +70,7 @@ const Feature kDeveloper("developer", [](Registry& registry) {
   registry.Route(NotKeptHere<protos::SaveInitMap_C, protos::SaveInitMap_S>);
   registry.Route(NotKeptHere<protos::SaveIslandMap_C, protos::SaveIslandMap_S>);
   registry.Route(NotKeptHere<protos::LoadIslandMap_C, protos::LoadIslandMap_S>);
-  registry.Route(NotKeptHere<protos::SendMailByGm_C, protos::SendMailByGm_S>);
+  registry.Route(SendMail);
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "devtools/views/gm_mail_view.h"
 #include "devtools/views/gm_view.h"
 #include "devtools/views/test_view.h"
 
@@ -7,6 +8,8 @@ namespace thornvale {
 void RegisterDevtools(ClassRegistry& registry) {
   registry.Add<TestView>();
   registry.Add<GmView>();
+  registry.Add<GMMailView>();
+  registry.Add<GMMailHistoryItem>();
 }
 
 }  // namespace thornvale

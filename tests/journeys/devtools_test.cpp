@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "protos/mail.h"
 #include "protos/map_tools.h"
 #include "sandbox/server/refusal.h"
 #include "tests/support/journey.h"
@@ -72,6 +73,32 @@ TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   EXPECT_TRUE(player.SeesText("input content isn't int value val = [1a]"));
   EXPECT_EQ(server.Count<protos::SaveInitMap_C>(), 0);
+}
+
+TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {
+  TurnOnDeveloperMode();
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.Tap("left_up/EmBtn");
+  player.Tap("GmMailBtn");
+  player.Tap("SendTo");
+  player.Tap("SendTo/=指定Uid");
+  player.Tap("IDList");
+  player.Type("1|2|");
+  player.Tap("BtnPre");
+  EXPECT_TRUE(player.SeesText("发送玩家ID格式错误，必须是Long"));
+  EXPECT_FALSE(player.Sees("preview"));
+
+  player.Tap("IDList");
+  player.Type("3");
+  player.Tap("BtnPre");
+  player.Shot("mail preview");
+  EXPECT_TRUE(player.Sees("preview"));
+  player.Tap("BtnSend");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SendMailByGm_C>()->infos->receiver, "1|2|3");
+  EXPECT_EQ(player.Count("HistoryContent/GMMailHistoryItem(Clone)"), 1);
+  player.Shot("mail history");
 }
 
 }  // namespace

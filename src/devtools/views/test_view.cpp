@@ -7,14 +7,15 @@
 namespace thornvale {
 
 void TestView::InitUI() {
-  OnClick("GmBtn", {this, &TestView::OpenGmPanel});
+  OnClick("GmBtn", {this, [this] { OpenPanel("GmView"); }});
+  OnClick("GmMailBtn", {this, [this] { OpenPanel("GMMailView"); }});
   OnClick("test401", {this, [] { Tip::T("功能没了 别摁"); }});
 }
 
-void TestView::OpenGmPanel() {
+void TestView::OpenPanel(const char* key) {
   if (!IsGM::Get()) return;
   CloseView();
-  OpenView("GmView");
+  OpenView(key);
 }
 
 }  // namespace thornvale

@@ -11,7 +11,8 @@ class TestView : public BasePopup {
   void onOpen(const Payload&) override {}
 
  private:
-  void OpenGmPanel();
+  // Opens one of the developer panels in place of this view.
+  void OpenPanel(const char* key);
 };
 
 }  // namespace thornvale

@@ -3,7 +3,6 @@
 namespace thornvale {
 
 bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
-bool SkipHelper::SkipFight(int, bool) { return false; }
 bool SkipHelper::SkipToAdSign() { return false; }
 
 }  // namespace thornvale

@@ -91,6 +91,10 @@ class SkipHelper : public RefCounted {
   bool SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips);
   // To the fight of that boss.
   bool SkipFight(int bossId, bool tips);
+  // To a building of that tile family, built ones first.
+  bool SkipByGroundTile(int sameId);
+  // To the nearest building whose tile row carries the tag, else to the first of its kinds.
+  bool SkipBuildingByBuildTag(const std::string& buildTag);
   bool SkipToElves(bool tips);
   bool HandleSkipForWatchAd(bool tips);
   // To a lock building of that kind that stands on the island.

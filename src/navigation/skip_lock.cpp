@@ -1,0 +1,77 @@
+#include <algorithm>
+
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
+#include "core/game.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "navigation/skip.h"
+#include "navigation/skip_moves.h"
+#include "tables/BuildingLock.h"
+#include "tables/Ground.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+// The fight's boss ids of a lock building; any boss matches an id of 0.
+bool NamesBoss(const std::string& typeParam, int bossId) {
+  return std::ranges::any_of(Split(typeParam, '_'), [bossId](const std::string& part) {
+    const std::optional<int> id = TryParseInt(part);
+    return id && (bossId == 0 || *id == bossId);
+  });
+}
+
+}  // namespace
+
+bool SkipHelper::SkipFight(int bossId, bool tips) {
+  for (const auto& row : BuildingLock_tile::All()) {
+    if (row->typeParam.empty() || !NamesBoss(row->typeParam, bossId)) continue;
+    if (ArrowHelper::Handle_To_Ground_Only(row->ID, ArrowSetting::BuildingSetting(0), true, false))
+      return true;
+  }
+  if (tips) skip_moves::TipKey("lxb_tiaozhuan_07");
+  return false;
+}
+
+bool SkipHelper::SkipByGroundTile(int sameId) {
+  if (skip_moves::GuideHoldsJumps()) return true;
+  const auto buildings = Injected<IBuildingDataModule>();
+  std::vector<int> kinds;
+  for (const auto& tile : Ground_tile::All()) {
+    if (tile->same == sameId) kinds.push_back(tile->ID);
+  }
+  for (const bool includeSimulation : {false, true}) {
+    for (const int cid : kinds) {
+      const Ref<BuildingData> building = buildings->GetBuildingByCid(cid, includeSimulation);
+      if (!building) continue;
+      skip_moves::GlideAndPoint(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), cid),
+                                ArrowSetting::BuildingSetting(0));
+      return true;
+    }
+  }
+  skip_moves::TipKey("lxb_tiaozhuan_01");
+  return false;
+}
+
+bool SkipHelper::SkipBuildingByBuildTag(const std::string& buildTag) {
+  const auto buildings = Injected<IBuildingDataModule>();
+  std::vector<Ref<BuildingData>> placed;
+  std::vector<int> unplaced;
+  for (const auto& tile : Ground_tile::All()) {
+    if (!WorldUtility::ContainsTag(tile, buildTag)) continue;
+    if (const Ref<BuildingData> building = buildings->GetBuildingByCid(tile->ID, true)) {
+      placed.push_back(building);
+    } else {
+      unplaced.push_back(tile->ID);
+    }
+  }
+  Sort(placed);
+  for (const BuildingDistanceGroup& candidate : std::vector(_cacheBuildingDistance)) {
+    if (SkipToBuilding(candidate.Cid, false)) return true;
+  }
+  return std::ranges::any_of(unplaced, [this](int cid) { return SkipToBuilding(cid, false); });
+}
+
+}  // namespace thornvale

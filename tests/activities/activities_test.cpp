@@ -99,5 +99,30 @@ TEST_F(ActivityJourney, ActivitiesThatEndTogetherEachDropTheirTasks) {
   EXPECT_EQ(dropped, (std::vector<int>{201, 202}));
 }
 
+// When the offer of a delayed run is over the server is asked again; should it not answer, the
+// activity moves on by itself rather than stay in the offer.
+TEST_F(ActivityJourney, AnActivityWhoseOfferEndsMovesOnWhenTheServerCannotSayMore) {
+  constexpr ActivityType kValentine = ActivityType::ValentineDay;
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto activity = MakeRef<protos::ActivityInfo>();
+    activity->activityType = static_cast<int>(kValentine);
+    activity->icon = 301;
+    activity->startTime = farmer.Now() - 1000;
+    activity->endTime = farmer.Now() + 600'000;
+    activity->delayShowTime = farmer.Now() + 20'000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(activity);
+  });
+  player.EnterIsland();
+  const auto phase = [] {
+    return Injected<ILimitTimeActivityImp>()->GetActivityInfo(kValentine, 0)->RealState();
+  };
+  EXPECT_EQ(phase(), ActivityState::DelayShow);
+  server.Refuse<protos::GetAllActivity_C>(sandbox::kBadRequest, 10);
+  player.Wait(25);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::delActivityTasks_C>()->batch, 301);
+  EXPECT_EQ(phase(), ActivityState::Starting);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,5 +1,8 @@
 #include "tasks/views/main_task_grid.h"
 
+#include "activities/activity_info.h"
+#include "activities/limit_time_activity.h"
+#include "activities/scraps/scraps_data.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/animator.h"
@@ -7,10 +10,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "protos/task.h"
+#include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/MainTask.h"
+#include "tables/ScrapsPaper.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_view.h"
@@ -25,7 +31,34 @@ constexpr float kWatchdogSeconds = 5;
 constexpr int kDuplicateUnlockTask = 50030050;
 constexpr int kActivityUnlockTask = 50050018;
 
+constexpr int kScrapsIsland = 3;
+
 std::string ProgressText(int count, int total) { return Format("{0}/{1}", count, total); }
+
+std::optional<std::string> CupOfTheme(int themeId) {
+  const Ref<ScrapsPaper_ThemeConfig> theme = ScrapsPaper_ThemeConfig::Get(themeId);
+  return theme ? std::optional(theme->CupBG) : std::nullopt;
+}
+
+// A scraps task on a scraps island shows the cup of the battle pass's skin, or of the island's
+// paper theme; none leaves the icon as it is.
+std::optional<std::string> ScrapsCup(const MainTask_Data& row) {
+  const Ref<Instance_Data> island =
+      Instance_Data::Get(Injected<IInstanceDataModule>()->InstanceId());
+  if (!island || island->InstanceType != kScrapsIsland) return std::nullopt;
+  const Ref<ScrapsPaper_Config> config = ScrapsPaper_Config::Get(island->MainInstance);
+  if (!config) return std::nullopt;
+  if (config->BpGroupId != 0) {
+    const Ref<ActivityInfo> pass =
+        Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0);
+    return pass ? CupOfTheme(pass->ActivityData().showSkinId) : std::nullopt;
+  }
+  const Ref<ScrapsPaperData> paper =
+      Injected<IScrapsDataImpl>()->GetPaperData(island->MainInstance);
+  const std::optional<std::string> cup =
+      paper && paper->configData ? CupOfTheme(paper->configData->DefaultTheme) : std::nullopt;
+  return cup ? cup : std::optional(row.ImageUrl);
+}
 
 }  // namespace
 
@@ -76,6 +109,11 @@ void MainTaskGrid::Init(Handle<Node> parent, Ref<IMainTask> mainTask, Clicked be
 void MainTaskGrid::ShowIcon() {
   const Ref<MainTask_Data> row = _mainTask->MainTaskData();
   const Handle<Image> icon = Find<Image>("Root/Mask/Icon");
+  if (_mainTask->TaskType() == TaskType::ScrapsCollectType) {
+    const std::optional<std::string> cup = ScrapsCup(*row);
+    if (cup && !cup->empty()) LoadSprite(icon, *cup);
+    return;
+  }
   if (!row->ImageUrl.empty()) {
     LoadSprite(icon, row->ImageUrl);
     return;

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
+#include "devtools/views/filtrate_view.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "net/net_manager.h"
@@ -98,6 +99,7 @@ void GMMailView::InitUI() {
   OnClick("BtnSave", {this, &GMMailView::Save});
   OnClick("BtnCancelPreView", {this, &GMMailView::HidePreview});
   OnClick("BtnClose", {this, [this] { CloseView(); }});
+  OnClick("FiltrateBtn", {this, &GMMailView::ShowFilters});
 }
 
 void GMMailView::onOpen(const Payload&) {
@@ -182,6 +184,7 @@ Ref<protos::SendMailInfo> GMMailView::BuildMail() const {
   mail->senderTime = Field(*this, "SendTime")->GetText();
   mail->outTime = Field(*this, "LastTime")->GetText();
   mail->sendAll = _isAll;
+  mail->filtrateItems = _filtrateItems;
   for (const AssetsEntry& entry : CoverToMultassetsT(Field(*this, "Items")->GetText())) {
     const auto asset = MakeRef<protos::Assets>();
     asset->AssetsType = static_cast<int>(entry.type);
@@ -239,6 +242,7 @@ void GMMailView::LoadMail(const Ref<protos::SendMailInfo>& mail) {
   curSendMailInfo = mail;
   _titleDict = FromLanguages(mail->title);
   _bodyDict = FromLanguages(mail->content);
+  _filtrateItems = mail->filtrateItems;
   _titleOrder.clear();
   for (const auto& [language, title] : _titleDict) _titleOrder.push_back(language);
   Find<Dropdown>("Language")->SetValueSilently(0);
@@ -250,6 +254,14 @@ void GMMailView::LoadMail(const Ref<protos::SendMailInfo>& mail) {
   _sendToDict[kind] = mail->receiver;
   Find<Dropdown>("SendTo")->SetValueSilently(kind);
   ChooseSendTo(kind);
+}
+
+void GMMailView::ShowFilters() {
+  const Handle<Node> panel = Find("FiltrateView");
+  const Handle<FiltrateView> filters = panel->GetOrAdd<FiltrateView>();
+  filters->Dispose();
+  panel->SetActive(true);
+  filters->Initialize(&_filtrateItems);
 }
 
 void GMMailHistoryItem::SetData(const MailDataHistory& entry) {

@@ -35,12 +35,14 @@ class GMMailView : public BasePopup {
   void Save();
   void AddToHistory(const std::string& label);
   void LoadHistory();
+  void ShowFilters();
 
   std::map<int, std::string> _titleDict;
   std::map<int, std::string> _bodyDict;
   std::vector<int> _titleOrder;  // The languages in the order their titles were first stored.
   std::map<int, std::string> _sendToDict;
   bool _isAll = true;
+  std::vector<Ref<protos::FiltrateItem>> _filtrateItems;
   Ref<protos::SendMailInfo> curSendMailInfo;
 };
 

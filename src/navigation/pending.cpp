@@ -2,7 +2,6 @@
 
 namespace thornvale {
 
-bool SkipHelper::SkipInstanceItemABJump(const Ref<ItemData>&) { return false; }
 bool SkipHelper::SkipToAdSign() { return false; }
 
 }  // namespace thornvale

@@ -50,7 +50,9 @@ class SkipHelper : public RefCounted {
   int SkipBuildingLockWithItemId(int itemId, bool includeSimulation);
   // A lock building or beach object that gives the item.
   bool SkipCollectWithItemId(int itemId);
+  // Inside an instance, the sources of its duplicate's region first.
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
+  bool DuplicateSkipHandle(int unlockRegionId, int itemId);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   // Offers the gold-props gift for a gold prop that is lacking.
   void SkipGoldProp(int itemId, int itemNum);

@@ -291,6 +291,13 @@ const Feature kTasks("tasks", [](Registry& registry) {
 
 std::vector<int> CompletedTasks(Player& player) { return ChainOf(player).completed; }
 
+void PickTask(Player& player, int taskId) {
+  const auto picked = MakeRef<protos::RandomTask>();
+  picked->taskId = taskId;
+  picked->state = kAdd;
+  player.updates->randomTask.push_back(picked);
+}
+
 std::vector<int> RunningTasks(Player& player) {
   std::vector<int> ids;
   for (const RunningTask& task : ChainOf(player).running) ids.push_back(task.id);

@@ -15,5 +15,7 @@ struct TaskProgress {
 
 std::vector<int> CompletedTasks(Player& player);
 std::vector<int> RunningTasks(Player& player);
+// The server picks a task for the player beside the chain, as a random task to take.
+void PickTask(Player& player, int taskId);
 
 }  // namespace sandbox

@@ -43,12 +43,7 @@ class MainTaskJourney : public Journey {
   }
   // A task that the server picks for the player beside the chain.
   void Pick(int taskId) {
-    server.Arrange([taskId](sandbox::Player& farmer) {
-      const auto picked = MakeRef<protos::RandomTask>();
-      picked->taskId = taskId;
-      picked->state = 1;
-      farmer.updates->randomTask.push_back(picked);
-    });
+    server.Arrange([taskId](sandbox::Player& farmer) { sandbox::PickTask(farmer, taskId); });
     player.Sync();
     player.Wait(3);
     player.WaitUntilQuiet();

@@ -109,6 +109,20 @@ TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {
   player.Shot("dairy offer");
 }
 
+// The dairy is not built; the history holds a view's place and then the feed mill, which is.
+TEST_F(NavigationJourney, ABuildingPlaceFallsBackOnTheBuildingsTriedBeforeAndPassesOverViews) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  const std::vector<std::string> history = {"FeaturesView_-5", "807101", "809101"};
+  EXPECT_FALSE(skip->SkipBySkipFuncType(kCheese, 2, "809101", history, 4)) << "too few tried";
+  EXPECT_TRUE(skip->SkipBySkipFuncType(kCheese, 2, "809101", history, 3));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_THROW(skip->SkipBySkipFuncType(kCheese, 2, "mill", {"mill"}, -1), std::invalid_argument);
+  EXPECT_THROW(skip->SkipBySkipFuncType(kCheese, 9, "807101", {"807101"}, -1), std::out_of_range);
+}
+
 // Experience is what the ruin gives when it is cleared; energy no lock building gives.
 TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheShortageOpens) {
   player.EnterIsland();

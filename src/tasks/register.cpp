@@ -21,7 +21,7 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<MainTaskGrid>();
   registry.Add<MainTaskWindowView>();
   registry.Add<MainTaskComplete>();
-  registry.Add<RandomTaskDataModel>();
+  registry.Add<RandomTaskDataModel>(-3);
   registry.Add<ActivityDailyTaskDataModuleImpl, IActivityDailyTaskDataModule>();
   registry.Add<ActivityDailyTaskModule>();
   registry.Add<ActivityDailyTaskView>();

@@ -18,6 +18,8 @@
 #include "player/item_data_module_impl.h"
 #include "protos/all.h"
 #include "sdk/sdk_service_impl.h"
+#include "tasks/main_task_module_impl.h"
+#include "tasks/random_task_data_model.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -142,7 +144,7 @@ ptrdiff_t PlaceOf(const std::vector<Ref<SyncedDataModule>>& modules) {
          modules.begin();
 }
 
-TEST_F(ClientJourney, TheItemsAndShipOrdersStartFirst) {
+TEST_F(ClientJourney, TheItemsAndShipOrdersStartFirstAndTheRandomTasksAfterTheMainOnes) {
   player.EnterIsland();
   const auto& modules = GameApp::Instance()->AllSyncNetDataModule();
   const auto items = PlaceOf<ItemDataModuleImpl>(modules);
@@ -150,6 +152,8 @@ TEST_F(ClientJourney, TheItemsAndShipOrdersStartFirst) {
 
   EXPECT_EQ(items, 0);
   EXPECT_EQ(ships, 1);
+  EXPECT_GT(PlaceOf<RandomTaskDataModel>(modules), PlaceOf<MainTaskModule>(modules));
+  EXPECT_LT(PlaceOf<RandomTaskDataModel>(modules), std::ssize(modules));
 }
 
 TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {

@@ -14,9 +14,7 @@ class OnlineRewardTest : public UiTest {
  protected:
   OnlineRewardTest() {
     ReplaceTable<OnlineReward_Data>("ID,Time,RewardID", {"1,300,0_1_50", "2,900,0_8_10"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(60);
+    StartDataModules();
     ladder = GameApp::Resolve<OnLineRewardDataModule>();
     ladder->OnLoginCallBack();
   }

@@ -26,9 +26,7 @@ class SignInTest : public UiTest {
                                {"1,1,1,0_1_100", "2,1,2,1_1001_5-8", "3,1,3,0_2_5", "4,9,1,0_1_5"});
     ReplaceTable<DaySign_Stage>("ID,GroupID,Days,Rewards",
                                 {"1,1,3,0_1_100", "2,1,7,0_2_10", "3,1,14,0_2_30"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(60);
+    StartDataModules();
   }
 
   Ref<SignDataModule> Module() { return GameApp::Resolve<SignDataModule>(); }

@@ -44,9 +44,7 @@ class FactoryFixture : public UiTest {
         "ID,bulidId,level,GainBuff",
         {"8091011,809101,1,1_0_0.5_0.5|2_0_0.1_0.1", "8091013,809101,3,2_0_0.15_0.15|2_0_bad"});
     ReplaceTable<Build_buliding>("bulidId,Producible", {"1,6|7|6", "2,5|999", "809101,1|2|3"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(3);
+    StartDataModules();
     const auto dairy = MakeRef<protos::Building>();
     dairy->sid = kSid;
     dairy->cid = kDairy;

@@ -17,9 +17,7 @@ class ActivityCalendarTest : public UiTest {
   ActivityCalendarTest() {
     ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,name",
                                               {"1,2,202001,a", "2,2,201001,b", "3,7,0,c"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(60);
+    StartDataModules();
     calendar = GameApp::Resolve<ActivityCalenderModule>();
   }
   Ref<ActivityCalenderModule> calendar;

@@ -17,10 +17,7 @@ class AdVipTest : public UiTest {
  protected:
   AdVipTest() {
     ReplaceTable<MonthlyPass_Data>("Id,Type,PurchaseId,DurationDays", {"7,6,999999,7"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    // The data modules are set up over some frames.
-    Frames(60);
+    StartDataModules();
   }
 };
 

@@ -11,12 +11,7 @@ namespace {
 
 class NotificationSettingViewTest : public UiTest {
  protected:
-  NotificationSettingViewTest() {
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    // The data modules are set up over some frames.
-    Frames(60);
-  }
+  NotificationSettingViewTest() { StartDataModules(); }
   static bool IsOn() {
     return *Notifications()->NotificationStatus().entries().Find(NotificationType::CallBack);
   }

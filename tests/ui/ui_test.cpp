@@ -43,6 +43,14 @@ UiTest::~UiTest() {
   EXPECT_EQ(errors, std::vector<std::string>());
 }
 
+void UiTest::StartDataModules() {
+  GameApp::Instance()->StartUpWhenDownload();
+  const Task<> loading = GameApp::Instance()->LoadedDataModule();
+  constexpr int kMostFrames = 1000;
+  for (int frame = 0; frame < kMostFrames && !loading.IsDone(); ++frame) Frames();
+  ASSERT_TRUE(loading.IsDone()) << "the data modules are still loading";
+}
+
 void UiTest::Wait(float seconds) {
   const float step = seconds > 10 ? 0.25f : 1.0f / 60;
   runtime.StepFrames(CeilToInt(seconds / step), step);

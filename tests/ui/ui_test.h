@@ -20,6 +20,9 @@ class UiTest : public ::testing::Test {
   ~UiTest() override;
 
   void Frames(int count = 1) { runtime.StepFrames(count); }
+  // Starts the services and the data modules as a download's end does, and steps frames until
+  // every module is set up and loaded: they are spread over frames, more as there are more.
+  void StartDataModules();
   void Wait(float seconds);
   // Through hit testing, so that whatever covers the place takes the tap.
   void Tap(Vec2 screenPoint);

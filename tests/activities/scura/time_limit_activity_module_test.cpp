@@ -16,9 +16,7 @@ class ScuraIslandsTest : public UiTest {
  protected:
   ScuraIslandsTest() {
     ReplaceTable<Instance_Data>("Id,Level", {"201001,4", "202001,6"});
-    GameApp::Instance()->StartUpWhenDownload();
-    GameApp::Instance()->LoadedDataModule();
-    Frames(2);
+    StartDataModules();
     Container::Current().RegisterInstance<IUserDataModule>(users);
   }
   Ref<FakeUsers> users = MakeRef<FakeUsers>();

@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "devtools/views/gm_mail_view.h"
 #include "devtools/views/gm_view.h"
+#include "devtools/views/graphic_view.h"
 #include "devtools/views/test_view.h"
 
 namespace thornvale {
@@ -10,6 +11,7 @@ void RegisterDevtools(ClassRegistry& registry) {
   registry.Add<GmView>();
   registry.Add<GMMailView>();
   registry.Add<GMMailHistoryItem>();
+  registry.Add<GraphicView>();
 }
 
 }  // namespace thornvale

@@ -101,5 +101,28 @@ TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {
   player.Shot("mail history");
 }
 
+TEST_F(DevtoolsJourney, CellMarkersAreNumberedOnceEachAndForgottenOnClosing) {
+  TurnOnDeveloperMode();
+  player.EnterIsland();
+  for (int opening = 0; opening < 2; ++opening) {
+    player.Tap("left_up/EmBtn");
+    player.Tap("GraphicBtn");
+    player.Tap("InputField");
+    player.Type("40_130_9");
+    player.Tap("GraphicView/Button");
+    EXPECT_EQ(player.Reads("RedRoot/40_130"), "1");
+    const std::optional<Vec2> marker = player.OnScreen(std::string("RedRoot/40_130"));
+    const std::optional<Vec2> cell = player.OnScreen(Vec2i(40, 130));
+    ASSERT_TRUE(marker && cell);
+    // The marker stands at the cell's own point, within half a cell of its middle.
+    EXPECT_LT(glm::distance(*marker, *cell), 24);
+    player.Tap("GraphicView/Button");
+    EXPECT_TRUE(player.SeesText("已经有对应坐标的值了: 1"));
+    player.Shot("cell markers");
+    player.Tap("GraphicView/Close");
+  }
+  ExpectError("已经有对应坐标的值了: 1");
+}
+
 }  // namespace
 }  // namespace thornvale

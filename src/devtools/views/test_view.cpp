@@ -9,6 +9,7 @@ namespace thornvale {
 void TestView::InitUI() {
   OnClick("GmBtn", {this, [this] { OpenPanel("GmView"); }});
   OnClick("GmMailBtn", {this, [this] { OpenPanel("GMMailView"); }});
+  OnClick("GraphicBtn", {this, [this] { OpenPanel("GraphicView"); }});
   OnClick("test401", {this, [] { Tip::T("功能没了 别摁"); }});
 }
 

@@ -12,7 +12,17 @@ constexpr int kGoldBrick = 5124006;
 
 class DevtoolsJourney : public Journey {
  protected:
-  void TurnOnDeveloperMode() { player.settings = "[main]\ndeveloper = true\n"; }
+  // With `developer` the sandbox lists the player as one.
+  void EnterAsDeveloper(bool developer = true) {
+    player.settings = "[main]\ndeveloper = true\n";
+    if (developer) server.ListAsDeveloper();
+    player.EnterIsland();
+  }
+  // Opens one of the panels from the HUD's test view.
+  void OpenPanel(const char* button) {
+    player.Tap("left_up/EmBtn");
+    player.Tap(button);
+  }
 
   void GrantGoldBricks(int count) {
     player.Tap("left_up/EmBtn");
@@ -36,9 +46,7 @@ TEST_F(DevtoolsJourney, WithTheSwitchOffNoDeveloperControlShows) {
 }
 
 TEST_F(DevtoolsJourney, TheDeveloperPanelGrantsItemsToADeveloperOnly) {
-  TurnOnDeveloperMode();
-  server.ListAsDeveloper();
-  player.EnterIsland();
+  EnterAsDeveloper();
   GrantGoldBricks(10);
   EXPECT_EQ(server.Only<protos::Cmd_C>()->args, std::vector<std::string>{"item 5124006 10"});
   EXPECT_EQ(server.Stock(kGoldBrick), 10);
@@ -47,8 +55,7 @@ TEST_F(DevtoolsJourney, TheDeveloperPanelGrantsItemsToADeveloperOnly) {
 
 TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
   server.ExpectRefusal(sandbox::kLocked);
-  TurnOnDeveloperMode();
-  player.EnterIsland();
+  EnterAsDeveloper(false);
   GrantGoldBricks(10);
   EXPECT_EQ(server.Count<protos::Cmd_C>(), 1);
   EXPECT_EQ(server.Stock(kGoldBrick), 0);
@@ -57,11 +64,8 @@ TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
 
 // A field that is not a whole number sends nothing and says so.
 TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
-  TurnOnDeveloperMode();
-  server.ListAsDeveloper();
-  player.EnterIsland();
-  player.Tap("left_up/EmBtn");
-  player.Tap("GmBtn");
+  EnterAsDeveloper();
+  OpenPanel("GmBtn");
   player.Tap("InstanceIdText");
   player.Type("3x");
   player.Tap("GotoInstance");
@@ -76,11 +80,8 @@ TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
 }
 
 TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {
-  TurnOnDeveloperMode();
-  server.ListAsDeveloper();
-  player.EnterIsland();
-  player.Tap("left_up/EmBtn");
-  player.Tap("GmMailBtn");
+  EnterAsDeveloper();
+  OpenPanel("GmMailBtn");
   player.Tap("SendTo");
   player.Tap("SendTo/=指定Uid");
   player.Tap("IDList");
@@ -102,11 +103,9 @@ TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {
 }
 
 TEST_F(DevtoolsJourney, CellMarkersAreNumberedOnceEachAndForgottenOnClosing) {
-  TurnOnDeveloperMode();
-  player.EnterIsland();
+  EnterAsDeveloper(false);
   for (int opening = 0; opening < 2; ++opening) {
-    player.Tap("left_up/EmBtn");
-    player.Tap("GraphicBtn");
+    OpenPanel("GraphicBtn");
     player.Tap("InputField");
     player.Type("40_130_9");
     player.Tap("GraphicView/Button");

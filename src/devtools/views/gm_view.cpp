@@ -13,6 +13,7 @@
 #include "engine/render/tile_map.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
+#include "farm/crops/farm_utils.h"
 #include "guide/analyse_data_module.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
@@ -20,6 +21,7 @@
 #include "launch/farm_state_param.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
+#include "protos/building.h"
 #include "protos/island.h"
 #include "protos/map_tools.h"
 #include "social/other_build_farm_state_param.h"
@@ -29,6 +31,7 @@
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 #include "world/map/world_mgr.h"
+#include "world/regions/ground_lock_cfg.h"
 #include "world/regions/unlock_util.h"
 #include "world/world.h"
 #include "world/world_controller.h"
@@ -82,6 +85,7 @@ void GmView::InitUI() {
   OnClick("GotoInstance", {this, &GmView::GotoInstance});
   OnClick("UnlockBigReigon", {this, &GmView::UnlockBigRegion});
   OnClick("GuideBtn", {this, &GmView::RunGuide});
+  OnClick("UnlockSmallReigon", {this, &GmView::AddRuinsTiles});
   OnClick("NpcInstance", {this, &GmView::VisitNpc});
   OnClick("FunBtn2", {this, [] { Tip::P1("功能2"); }});
   OnClick("FunBtn3", {this, [] { Tip::P1("功能3"); }});
@@ -240,6 +244,28 @@ void GmView::UnlockBigRegion() {
 void GmView::RunGuide() {
   if (const std::optional<int> id = AskNumber("Guide"))
     Injected<IGuideService>()->ForceRunGuide(*id);
+}
+
+// The reply redraws the region's cells, found before it comes, and closes the panel if still open.
+void GmView::AddRuinsTiles() {
+  const std::optional<int> region = AskNumber("smallRegionText");
+  if (!region) return;
+  const int instance = Injected<IInstanceDataModule>()->InstanceId();
+  protos::UpdateRuinsTile_C request;
+  request.cid = {*region};
+  request.flag = 0;
+  request.instanceId = instance;
+  const std::vector<Vec3i> cells = GroundLockCfg::Instance().Get(instance, *region);
+  const Rect rect = cells.empty() ? Rect{} : FarmUtils::GetRect(cells);
+  NetManager::Post(request, {this, [this, cells, rect](const Ref<protos::UpdateRuinsTile_S>&) {
+                               Log::Info("add ruins success");
+                               if (IsOpen()) CloseView();
+                               const Handle<World> world = World::Current();
+                               if (!world) return;
+                               world->ClearAndUpdateBuilding(cells, false);
+                               world->ClearAndUpdateTile(rect);
+                               world->ClearSimGrid();
+                             }});
 }
 
 void GmView::VisitNpc() {

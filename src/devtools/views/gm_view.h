@@ -32,6 +32,7 @@ class GmView : public BasePopup {
   void GotoInstance();
   void UnlockBigRegion();
   void RunGuide();
+  void AddRuinsTiles();
   void VisitNpc();
   // The whole number in the field, else a popup that asks for one.
   std::optional<int> AskNumber(const char* field);

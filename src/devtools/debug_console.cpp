@@ -92,7 +92,9 @@ void ConsoleToScreen::Update() {
   _label->shrink = false;
   _label->truncate = true;
   _label->richText = false;
-  _label->SetFontSize(static_cast<float>(std::max(10, fontSize)));
+  // The font size counts in the reference space too.
+  const float scale = top->Size().y / kHeight;
+  _label->SetFontSize(static_cast<float>(std::max(10, fontSize)) * scale);
   ShowText();
 }
 

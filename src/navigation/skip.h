@@ -104,6 +104,15 @@ class SkipHelper : public RefCounted {
   // To a beach object that plays an ad.
   bool SkipToBeachAD();
   bool SkipToAdSign();
+  // Where vigor is got on the home island; the Have ones tell in advance whether there is one.
+  bool SkipStrengthTree();
+  bool SkipStrength();
+  bool SkipStrengthRewardBox();
+  bool HaveStrengthTree();
+  bool HaveViRewardBoxTree();
+  bool HavePeopleHouseStrength();
+  // To a house whose feed order the player can deliver, else to the last busy house.
+  bool CurrencyCommonJumpPeopleHouse();
   // Nearest to the cell under the camera first; one being placed counts as far away.
   std::vector<Ref<BuildingData>> SortBuilding(std::vector<Ref<BuildingData>> buildings);
   // The ranked candidates of the last search.
@@ -126,6 +135,7 @@ class SkipHelper : public RefCounted {
   bool SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, bool rankTask);
   bool SkipToBeachSource(int itemId, bool tips);
   bool SkipByExcelPass(int itemId, int max, bool& ended);
+  bool SkipPeopleHouseStrength();
 
   std::unique_ptr<ISkipByFuncFactory> _skipByFuncFactory;
   std::vector<BuildingDistanceGroup> _cacheBuildingDistance;

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "guide/arrow_helper.h"
 #include "navigation/skip.h"
+#include "protos/farm.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -12,6 +13,7 @@ namespace thornvale {
 namespace {
 
 constexpr int kWheat = 1001;
+constexpr int kCorn = 1002;
 constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
@@ -136,6 +138,41 @@ TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheSh
   EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Vi));
   player.Wait(0.5);
   EXPECT_TRUE(player.SeesText(Game::Localize("shop_closed_energy")));
+}
+
+// The sample island has no tree or reward box that gives energy, only the hungry cabin, whose
+// meal the player can deliver once the warehouse holds it.
+TEST_F(NavigationJourney, EnergyLeadsToTheHungryCabinAndNotToTreesOrBoxesTheIslandLacks) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  EXPECT_FALSE(skip->HaveStrengthTree());
+  EXPECT_FALSE(skip->SkipStrengthTree());
+  EXPECT_FALSE(skip->HaveViRewardBoxTree());
+  EXPECT_FALSE(skip->SkipStrengthRewardBox());
+  EXPECT_FALSE(skip->SkipStrength());
+
+  ASSERT_TRUE(skip->HavePeopleHouseStrength());
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(0.5);
+  ASSERT_GT(FromMiddle(island::kCabin), 200);
+  EXPECT_TRUE(skip->CurrencyCommonJumpPeopleHouse()) << "the last hungry house, food or not";
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kCabin), 200);
+  EXPECT_TRUE(player.Sees(kArrow));
+  player.Shot("hungry cabin");
+
+  server.Give(sandbox::Items(kWheat, 10));
+  server.Give(sandbox::Items(kCorn, 10));
+  player.Sync();
+  player.WaitUntilQuiet();
+  player.Drag(ScreenPoint{1500, 900}, {ScreenPoint{1100, 700}});
+  player.Wait(1);
+  ASSERT_GT(FromMiddle(island::kCabin), 200);
+  EXPECT_TRUE(skip->CurrencyCommonJumpPeopleHouse());
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kCabin), 200);
+  EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 0) << "a jump feeds no one";
 }
 
 }  // namespace

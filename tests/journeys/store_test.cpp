@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "core/game.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
@@ -16,6 +18,8 @@ using namespace island;
 
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedPrice = 10;
+// The houses of people that the sample island may have.
+const std::set<int> kHouseCids = {830101, 831101};
 
 class StoreJourney : public Journey {
  protected:
@@ -25,6 +29,15 @@ class StoreJourney : public Journey {
     return server.Look([cid](sandbox::Player& farmer) {
       return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
     });
+  }
+
+  // Asks for the bakery, which wants more people than the island has.
+  void AskForTheBakery() {
+    player.EnterIsland();
+    OpenView("FarmStoreView");
+    player.WaitFor("FarmStoreView/Content");
+    player.Tap("FarmStoreView/=Bakery/../buyButton");
+    player.WaitFor("FarmStoreNoPoepleView/GotoBtn");
   }
 };
 
@@ -145,16 +158,25 @@ TEST_F(StoreJourney, ALongPressLiftsABuildingThatIsThenDraggedToItsNewPlace) {
 }
 
 TEST_F(StoreJourney, TooFewPeopleLeadToTheHousesThatWouldHoldThem) {
-  player.EnterIsland();
-  OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/Content");
-  player.Tap("FarmStoreView/=Bakery/../buyButton");
-  player.WaitFor("FarmStoreNoPoepleView/GotoBtn");
+  AskForTheBakery();
   player.Shot("no people");
   EXPECT_EQ(player.Reads("FarmStoreNoPoepleView/NeedNum"), "5");
   EXPECT_FALSE(player.Sees("FarmStoreView"));
 
-  // With no house on the island to go to, the store opens again.
+  // The island's house is shown, with the arrow over it.
+  player.Tap("FarmStoreNoPoepleView/GotoBtn");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));
+  EXPECT_FALSE(player.Sees("FarmStoreView"));
+}
+
+TEST_F(StoreJourney, TooFewPeopleWithNoHouseToGoToOpenTheStoreAgain) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& building : sandbox::Buildings(farmer)) {
+      if (kHouseCids.contains(building->cid)) sandbox::RemoveBuilding(farmer, building->sid);
+    }
+  });
+  AskForTheBakery();
   player.Tap("FarmStoreNoPoepleView/GotoBtn");
   player.WaitFor("FarmStoreView/Content");
   EXPECT_FALSE(player.Sees("FarmStoreNoPoepleView"));

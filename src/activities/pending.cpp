@@ -12,6 +12,9 @@ struct PendingLotteryTickets : RefCounted, ILotteryTicketDataImpl {
   Ref<protos::LotteryTicketBean> GetTicketBean(int) const override { return nullptr; }
   bool IsActivityOpenAndLevelEnough() const override { return false; }
   bool IsIncludeInstance(int) const override { return false; }
+  bool IsRunning(int) const override { return false; }
+  int GetRed(const std::string&, int) const override { return 0; }
+  std::string EnterIcon(int) const override { return {}; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {

@@ -27,16 +27,8 @@ void HudGiftAndActivityView::SetDuplicateIcon() {}
 void HudGiftAndActivityView::DisposeDuplicateIcons() {}
 void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
 
-void HudGiftAndActivityView::RegisterEntryReds() {}
-void HudGiftAndActivityView::UnregisterEntryReds() {}
-void HudGiftAndActivityView::RegisterEntryActivities() {}
-void HudGiftAndActivityView::UnregisterEntryActivities() {}
-void HudGiftAndActivityView::UpdateBattlePass() {}
-void HudGiftAndActivityView::UpdateTurnTable() {}
-void HudGiftAndActivityView::UpdateLotteryTicket() {}
 void HudGiftAndActivityView::UpdateDezaActivity() {}
 void HudGiftAndActivityView::DezaOpenTips() {}
-void HudGiftAndActivityView::ShowLevelGiftCondition() {}
 void HudGiftAndActivityView::OnEntryEvent(const EventObject&) {}
 
 }  // namespace thornvale

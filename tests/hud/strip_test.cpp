@@ -1,6 +1,8 @@
 #include "hud/strip/icon_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
+#include "protos/all.h"
+#include "sandbox/activities.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
@@ -153,6 +155,31 @@ TEST_F(StripRowsJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneL
   EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 0));
   EXPECT_TRUE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 7));
   EXPECT_FALSE(ActivityIconBaseView::IsUnlock(ActivityType::ElfTemple, 9));
+}
+
+// The second wheel's entry follows the server's activity: it shows with its countdown while the
+// wheel runs and hides when it ends; the entries of features that do not run stay hidden.
+TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
+  ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv", {"1,42,0,0"});
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto wheel = MakeRef<protos::ActivityInfo>();
+    wheel->activityType = static_cast<int>(ActivityType::TurnTable42);
+    wheel->icon = 401;
+    wheel->startTime = farmer.Now() - 1000;
+    wheel->endTime = farmer.Now() + 20'000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(wheel);
+  });
+  player.EnterIsland();
+  const auto strip = OpenView<HudGiftAndActivityView>();
+  player.Wait(0.5);
+  const Handle<Node> entry = strip->Find("turnTableBtn42");
+  EXPECT_TRUE(entry->ActiveSelf());
+  EXPECT_FALSE(entry->Find("Text")->Get<Text>()->GetText().empty());
+  for (const char* closed : {"turnTableBtn", "battlePassBtn", "LotteryTicketBtn", "shuiguanBtn"}) {
+    EXPECT_FALSE(strip->Find(closed)->ActiveSelf()) << closed;
+  }
+  player.Wait(25);
+  EXPECT_FALSE(entry->ActiveSelf());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -9,6 +11,10 @@ class BattlePassDataModule : public RefCounted {
  public:
   // Whether the pass runs and the player may take part; the argument is not used.
   bool IsOpen(int param = 0) const;
+  // What waits for the player on the pass.
+  int GetRed() const;
+  // The entrance's icon of the current pass; empty while there is none.
+  std::string CurrentIcon() const;
 };
 
 }  // namespace thornvale

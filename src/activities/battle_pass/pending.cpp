@@ -4,6 +4,8 @@
 namespace thornvale {
 
 bool BattlePassDataModule::IsOpen(int) const { return false; }
+int BattlePassDataModule::GetRed() const { return 0; }
+std::string BattlePassDataModule::CurrentIcon() const { return {}; }
 
 void RegisterPendingBattlePass(ClassRegistry& registry) {
   registry.AddNeutral<BattlePassDataModule>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 #include "protos/fwd.h"
 
@@ -12,6 +14,11 @@ class ILotteryTicketDataImpl {
   // The player's current ticket (0), or that of an island; null when there is none.
   virtual Ref<protos::LotteryTicketBean> GetTicketBean(int instanceId) const = 0;
   virtual bool IsActivityOpenAndLevelEnough() const = 0;
+  // The draw of that island (0: the player's own) runs.
+  virtual bool IsRunning(int instanceId) const = 0;
+  virtual int GetRed(const std::string& sid, int instanceId) const = 0;
+  // The entrance's icon of the current ticket's group; empty when its row is missing.
+  virtual std::string EnterIcon(int instanceId) const = 0;
   // Whether the running draw takes part on that island.
   virtual bool IsIncludeInstance(int instanceId) const = 0;
 };

@@ -39,6 +39,10 @@ void DirectionGiftIcon::Refresh(bool) {
 void DirectionGiftIcon::PlayParticle() {}
 bool RebateDataModule::IsReceive() const { return false; }
 void RebateDataModule::OpenView(bool, const Payload&) {}
+void RebateDataModule::CloseView() {}
+std::optional<RebateDataModule::Config> RebateDataModule::ConfigData() const { return {}; }
+bool RebateDataModule::IsOpen(int) const { return false; }
+int RebateDataModule::GetRed(const std::string&) const { return 0; }
 
 void RegisterPendingOperating(ClassRegistry& registry) {
   registry.AddNeutral<PendingDirectionGifts, IDirectionGiftImp>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/payload.h"
 
 namespace thornvale {
@@ -10,6 +13,15 @@ class RebateDataModule : public RefCounted {
   // Whether there is something to collect.
   bool IsReceive() const;
   void OpenView(bool sequence, const Payload& param);
+  void CloseView();
+  // The running rebate's activity and entrance icon; none while no rebate is configured.
+  struct Config {
+    int ActivityType = 0;
+    std::string enterIcon;
+  };
+  std::optional<Config> ConfigData() const;
+  bool IsOpen(int param) const;
+  int GetRed(const std::string& sid) const;
 };
 
 }  // namespace thornvale

@@ -13,6 +13,7 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
 };
 
 struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
+  bool IsOpen() const override { return false; }
   bool HasTurn() const override { return false; }
   void OpenTurnTableView(TurnTableEnterType) override {}
   bool GetIsUnlock(int) const override { return false; }

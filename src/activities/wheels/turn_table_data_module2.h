@@ -12,6 +12,8 @@ class ITurnTableDataModule2 {
  public:
   virtual ~ITurnTableDataModule2() = default;
 
+  // The wheel's activity runs and the player may take part.
+  virtual bool IsOpen() const = 0;
   // It is open, and the player can pay for a turn.
   virtual bool HasTurn() const = 0;
   virtual void OpenTurnTableView(TurnTableEnterType enterType) = 0;

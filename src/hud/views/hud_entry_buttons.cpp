@@ -1,13 +1,42 @@
-// The plain entry buttons of the strip's column, which show while their activities run.
+// The plain entry buttons of the strip's column, which show while their activities run, and the
+// level gift, which advertises the reward of the next level.
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
+#include "activities/lottery/lottery_ticket_data.h"
+#include "activities/operating/rebate_data_module.h"
+#include "activities/wheels/turn_table_data_module2.h"
+#include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
+#include "core/storage_service.h"
+#include "guide/guide_service.h"
 #include "hud/views/hud_gift_and_activity_view.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/AgeLevelUp.h"
+#include "tables/OperatingCenter.h"
+#include "ui/common/tip.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kActivityCenter[] = "ActivityCenterView";
+constexpr char kBattlePassView[] = "BattlePassView";
+constexpr char kLevelGiftShown[] = "UI_Show_Level_Gift";
+constexpr char kTurnTableSid[] = "24";
+constexpr char kTurnTable42Sid[] = "42";
+constexpr Color kLevelGiftOutline = Color::FromBytes(82, 42, 0);
+
+bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+RedManager& Reds() { return RedManager::Instance(); }
+
+int PlayerLevel() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user ? user->Level : 0;
+}
 
 // An activity of the center runs and the player may take part.
 bool AnyCenterActivityRuns() {
@@ -18,7 +47,75 @@ bool AnyCenterActivityRuns() {
   });
 }
 
+std::optional<RebateDataModule::Config> RunningRebate() {
+  const auto rebate = Injected<RebateDataModule>();
+  const auto config = rebate->ConfigData();
+  if (!config) return {};
+  const auto row = OperatingCenter_Data::Get(config->ActivityType);
+  return rebate->IsOpen(row ? row->Params : 0) ? config : std::nullopt;
+}
+
+bool TurnTable42Runs() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::TurnTable42) !=
+         ActivityState::Close;
+}
+
+bool LotteryRuns() { return Injected<ILotteryTicketDataImpl>()->IsRunning(0); }
+
+// Both wheels count the grid offer of the wheel first, then a turn the player can pay for.
+int TurnTableRed(const std::string&) {
+  if (Injected<GridGiftDataModule>()->GetRedNum(kTurnTableSid) >= 1) return 1;
+  return Injected<ITurnTableDataModule2>()->HasTurn() ? 1 : 0;
+}
+
+int RebateRed(const std::string&) { return Injected<RebateDataModule>()->GetRed(""); }
+int BattlePassRed(const std::string&) { return Injected<BattlePassDataModule>()->GetRed(); }
+int LotteryRed(const std::string&) {
+  return LotteryRuns() && Injected<ILotteryTicketDataImpl>()->GetRed("", 0) > 0 ? 1 : 0;
+}
+
+// Shows the countdown of that timer on the button's "Text"; nothing for no timer.
+void CountDown(const Handle<Node>& button, int timerId) {
+  const Handle<Node> text = button ? button->Find("Text") : nullptr;
+  if (text && timerId > 0) AddTimerComponent(text, timerId);
+}
+
+int RegistryTimer(ActivityType type) {
+  return Injected<ILimitTimeActivityImp>()->ActivityTimeID(type, 0);
+}
+
+void LoadIcon(const Handle<Node>& button, const char* child, const std::string& icon) {
+  const Handle<Node> node = button && !icon.empty() ? button->Find(child) : nullptr;
+  if (const auto image = node ? node->Get<Image>() : nullptr) LoadSprite(image, icon);
+}
+
 }  // namespace
+
+// The red paths of the entries, with their counts and the sid each registers under.
+struct HudGiftAndActivityView::EntryRed {
+  const char* path;
+  const char* sid;
+  RedManager::RedNum count;
+  const char* button;
+  void (HudGiftAndActivityView::*update)();
+  bool updateFirst;
+};
+
+const std::vector<HudGiftAndActivityView::EntryRed>& HudGiftAndActivityView::EntryReds() {
+  static const std::vector<EntryRed> reds = {
+      {RedConst::Main_Ui_Rebate_Center, RedManager::kNoSid, &RebateRed, "shuiguanBtn",
+       &HudGiftAndActivityView::UpdateRebate, true},
+      {RedConst::Main_Ui_BattlePass_Center, RedManager::kNoSid, &BattlePassRed, "battlePassBtn",
+       &HudGiftAndActivityView::UpdateBattlePass, true},
+      {RedConst::Main_Ui_TurnTable_Center, kTurnTableSid, &TurnTableRed, "turnTableBtn",
+       &HudGiftAndActivityView::UpdateTurnTable, true},
+      {RedConst::Main_Ui_TurnTable42_Center, kTurnTable42Sid, &TurnTableRed, "turnTableBtn42",
+       &HudGiftAndActivityView::UpdateTurnTable42, true},
+      {RedConst::Main_Ui_LotteryTicket_Center, RedManager::kNoSid, &LotteryRed, "LotteryTicketBtn",
+       &HudGiftAndActivityView::UpdateLotteryTicket, false},
+  };
+  return reds;
+}
 
 void HudGiftAndActivityView::BindEntryButtons() {
   _activityCenterBtn = Find<Button>("ActivityCenterBtn");
@@ -26,14 +123,176 @@ void HudGiftAndActivityView::BindEntryButtons() {
                                     PlayNormalUIBtnSound();
                                     OpenView(kActivityCenter);
                                   }});
+  SetEntryClick("shuiguanBtn", [] {
+    if (!GuideRuns()) Injected<RebateDataModule>()->OpenView(false, {});
+  });
+  SetEntryClick("battlePassBtn", [] {
+    if (!GuideRuns()) OpenView(kBattlePassView);
+  });
+  AddEntryClick("turnTableBtn", [] {
+    Injected<ITurnTableDataModule2>()->OpenTurnTableView(TurnTableEnterType::BuildingClickType);
+  });
+  AddEntryClick("turnTableBtn42", [] { OpenView("TurnTableView42"); });
+  AddEntryClick("LotteryTicketBtn", [] {
+    if (Injected<ILotteryTicketDataImpl>()->GetTicketBean(0)) OpenView("LotteryTicketView");
+  });
+  if (const auto levelGift = Find<Button>("levelgift")) {
+    SetOnClick(levelGift, {this, &HudGiftAndActivityView::OnLevelGiftClick});
+  }
 }
 
-void HudGiftAndActivityView::UnbindEntryButtons() { SetOnClick(_activityCenterBtn, {}); }
+// The rebate and the battle pass replace what the template put on their buttons.
+void HudGiftAndActivityView::SetEntryClick(const char* name, void (*open)()) {
+  if (const auto button = Find<Button>(name)) SetOnClick(button, {this, open});
+}
 
-bool HudGiftAndActivityView::IsEntryOpen() const { return false; }
+void HudGiftAndActivityView::AddEntryClick(const char* name, void (*open)()) {
+  if (const auto button = Find<Button>(name)) button->onClick.Add({this, open});
+}
+
+void HudGiftAndActivityView::UnbindEntryButtons() {
+  SetOnClick(_activityCenterBtn, {});
+  for (const EntryRed& red : EntryReds()) {
+    if (const auto button = Find<Button>(red.button)) SetOnClick(button, {});
+  }
+  if (const auto levelGift = Find<Button>("levelgift")) SetOnClick(levelGift, {});
+}
+
+void HudGiftAndActivityView::RegisterEntryReds() {
+  for (const EntryRed& red : EntryReds()) {
+    Reds().RegisterRedType(red.path, red.count, red.sid);
+    Reds().SetRedCallBack(red.path,
+                          {this,
+                           [this, &red](const RedNode& node) {
+                             if (red.updateFirst) (this->*red.update)();
+                             OnEntryRed(red, node);
+                             if (!red.updateFirst) (this->*red.update)();
+                           }},
+                          red.sid);
+  }
+}
+
+void HudGiftAndActivityView::OnEntryRed(const EntryRed& red, const RedNode& node) {
+  const Handle<Node> button = Find(red.button);
+  const Handle<Node> root = button ? button->Find("RedRoot") : nullptr;
+  if (root) RedUtil::SetRedNum(root, node.pointNum, 0, 0, 1, true);
+  if (red.update == &HudGiftAndActivityView::UpdateBattlePass) {
+    CountDown(button, RegistryTimer(ActivityType::BattlePass));
+  }
+}
+
+void HudGiftAndActivityView::UnregisterEntryReds() {
+  for (const EntryRed& red : EntryReds()) {
+    Reds().RemoveCallBack(red.path, red.sid);
+    Reds().UnRegister(red.path, red.sid);
+  }
+}
+
+void HudGiftAndActivityView::RegisterEntryActivities() {
+  const auto registry = Injected<ILimitTimeActivityImp>();
+  registry->RegistActivity(ActivityType::TurnTable, Find("turnTableBtn"),
+                           {this, &HudGiftAndActivityView::OnTurnTableState});
+  registry->RegistActivity(ActivityType::TurnTable42, Find("turnTableBtn42"),
+                           {this, &HudGiftAndActivityView::OnTurnTable42State});
+  registry->RegistActivity(ActivityType::BattlePass, Find("battlePassBtn"),
+                           {this, &HudGiftAndActivityView::OnBattlePassState});
+}
+
+void HudGiftAndActivityView::UnregisterEntryActivities() {
+  const auto registry = Injected<ILimitTimeActivityImp>();
+  registry->UnRegisterActivity(ActivityType::TurnTable, Find("turnTableBtn"),
+                               {this, &HudGiftAndActivityView::OnTurnTableState});
+  registry->UnRegisterActivity(ActivityType::TurnTable42, Find("turnTableBtn42"),
+                               {this, &HudGiftAndActivityView::OnTurnTable42State});
+  registry->UnRegisterActivity(ActivityType::BattlePass, Find("battlePassBtn"),
+                               {this, &HudGiftAndActivityView::OnBattlePassState});
+}
+
+void HudGiftAndActivityView::OnTurnTableState(ActivityState) { UpdateTurnTable(); }
+void HudGiftAndActivityView::OnTurnTable42State(ActivityState) { UpdateTurnTable42(); }
+void HudGiftAndActivityView::OnBattlePassState(ActivityState) { UpdateBattlePass(); }
+
+bool HudGiftAndActivityView::IsEntryOpen() const {
+  return RunningRebate() || Injected<BattlePassDataModule>()->IsOpen(26) ||
+         Injected<ITurnTableDataModule2>()->IsOpen() || TurnTable42Runs() || LotteryRuns();
+}
 
 void HudGiftAndActivityView::UpdateEntryButtons() {
   if (_activityCenterBtn) SelfSetActive(_activityCenterBtn->GetNode(), AnyCenterActivityRuns());
+  for (const EntryRed& red : EntryReds()) (this->*red.update)();
+  UpdateDezaActivity();
+}
+
+// Shows the button exactly while it is open; false when it is closed.
+bool HudGiftAndActivityView::ShowEntry(const char* name, bool open) {
+  SelfSetActive(Find(name), open);
+  return open;
+}
+
+void HudGiftAndActivityView::UpdateRebate() {
+  const auto config = RunningRebate();
+  if (!ShowEntry("shuiguanBtn", config.has_value())) {
+    Injected<RebateDataModule>()->CloseView();
+    return;
+  }
+  const Handle<Node> button = Find("shuiguanBtn");
+  LoadIcon(button, "TemplateActivityIcon", config->enterIcon);
+  CountDown(button, RegistryTimer(static_cast<ActivityType>(config->ActivityType)));
+}
+
+void HudGiftAndActivityView::UpdateBattlePass() {
+  const auto pass = Injected<BattlePassDataModule>();
+  if (!ShowEntry("battlePassBtn", pass->IsOpen(26))) {
+    if (Game::UI()->IsOpened(kBattlePassView)) CloseView(kBattlePassView);
+    return;
+  }
+  LoadIcon(Find("battlePassBtn"), "activityIcon", pass->CurrentIcon());
+}
+
+void HudGiftAndActivityView::UpdateTurnTable() {
+  if (ShowEntry("turnTableBtn", Injected<ITurnTableDataModule2>()->IsOpen())) {
+    CountDown(Find("turnTableBtn"), RegistryTimer(ActivityType::TurnTable));
+  }
+}
+
+void HudGiftAndActivityView::UpdateTurnTable42() {
+  if (ShowEntry("turnTableBtn42", TurnTable42Runs())) {
+    CountDown(Find("turnTableBtn42"), RegistryTimer(ActivityType::TurnTable42));
+  }
+}
+
+void HudGiftAndActivityView::UpdateLotteryTicket() {
+  if (!ShowEntry("LotteryTicketBtn", LotteryRuns())) return;
+  const Handle<Node> button = Find("LotteryTicketBtn");
+  LoadIcon(button, "ActivityIcon", Injected<ILotteryTicketDataImpl>()->EnterIcon(0));
+  if (const auto activity =
+          Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::LotteryTicket, 0)) {
+    CountDown(button, activity->ActivityData().timerID);
+  }
+}
+
+// Before the sequence has played the template's text stays at level 2; after it, or from level 3
+// on, it names the next level.
+void HudGiftAndActivityView::ShowLevelGiftCondition() {
+  const Handle<Node> timer = _levelGift ? _levelGift->Find("TimerText") : nullptr;
+  const auto text = timer ? timer->Get<Text>() : nullptr;
+  if (!text) return;
+  const bool shown = Game::Storage()->UserLoad<bool>(kLevelGiftShown, false);
+  const int next = PlayerLevel() + 1;
+  if (!shown && next == 3) return;
+  text->SetText("<size=25>" + Game::Localize("dengjilibao_rukou_btn", next) + "</size>");
+  text->color = kWhite;
+  text->outlineColor = kLevelGiftOutline;
+  timer->SetActive(true);
+}
+
+void HudGiftAndActivityView::OnLevelGiftClick() {
+  if (GuideRuns()) {
+    Tip::T(Game::Localize("TaskCompleteTip"));
+    return;
+  }
+  const auto row = AgeLevelUp_Data::Get(PlayerLevel());
+  if (!row || !row->LevelReward.empty()) OpenView("LevelGiftPreview");
 }
 
 }  // namespace thornvale

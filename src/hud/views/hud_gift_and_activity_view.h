@@ -17,6 +17,8 @@ class Tween;
 namespace thornvale {
 
 class ActivityInfo;
+class RedNode;
+enum class ActivityState;
 
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
 // button with a red dot, and a carousel of offers. Each icon stands for one activity or gift and
@@ -103,7 +105,11 @@ class HudGiftAndActivityView : public BaseHud {
   void OnDuplicateEvent(const EventObject& event);
 
   // The entry buttons beside the rows.
+  struct EntryRed;
+  static const std::vector<EntryRed>& EntryReds();
   void BindEntryButtons();
+  void AddEntryClick(const char* name, void (*open)());
+  void SetEntryClick(const char* name, void (*open)());
   void UnbindEntryButtons();
   void RegisterEntryReds();
   void UnregisterEntryReds();
@@ -111,12 +117,20 @@ class HudGiftAndActivityView : public BaseHud {
   void UnregisterEntryActivities();
   bool IsEntryOpen() const;
   void UpdateEntryButtons();
+  bool ShowEntry(const char* name, bool open);
+  void OnEntryRed(const EntryRed& red, const RedNode& node);
+  void OnTurnTableState(ActivityState state);
+  void OnTurnTable42State(ActivityState state);
+  void OnBattlePassState(ActivityState state);
+  void UpdateRebate();
   void UpdateBattlePass();
+  void UpdateTurnTable42();
   void UpdateTurnTable();
   void UpdateLotteryTicket();
   void UpdateDezaActivity();
   void DezaOpenTips();
   void ShowLevelGiftCondition();
+  void OnLevelGiftClick();
   void OnEntryEvent(const EventObject& event);
 
   Handle<Button> _showBtn, _hideBtn, _giftShowBtn, _giftHideBtn, _activityCenterBtn;

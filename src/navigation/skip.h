@@ -148,6 +148,9 @@ class Skip {
   // lead to a building that is not built yet.
   static bool ByActivity(ActivityType type, int instanceId, bool showSkipTip,
                          bool includeSimulation);
+  // To a factory whose locked production slot diamonds open, or away from home to a ruin task of
+  // the island on show; false when there is neither.
+  static bool SkipToConsumeDi();
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

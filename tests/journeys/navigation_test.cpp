@@ -175,5 +175,18 @@ TEST_F(NavigationJourney, EnergyLeadsToTheHungryCabinAndNotToTreesOrBoxesTheIsla
   EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 0) << "a jump feeds no one";
 }
 
+// No factory of the sample island has a production slot still locked, so diamonds lead nowhere
+// on the home island, and say nothing of a ruin there.
+TEST_F(NavigationJourney, DiamondsAtHomeLeadOnlyToALockedSlotAndSayNothingWithoutOne) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const float before = FromMiddle(island::kFeedMill);
+  EXPECT_FALSE(Skip::SkipToConsumeDi());
+  player.Wait(1);
+  EXPECT_FALSE(Skip::hintUnlockCardSlot());
+  EXPECT_FALSE(player.SeesText(Game::Localize("sikila_quzhucheng_1")));
+  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before) << "the camera stays";
+}
+
 }  // namespace
 }  // namespace thornvale

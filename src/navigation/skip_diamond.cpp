@@ -1,0 +1,59 @@
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "farm/factory/factory_data_module.h"
+#include "instances/instance_data_module.h"
+#include "navigation/skip.h"
+#include "navigation/skip_moves.h"
+#include "tables/MainTask.h"
+#include "tasks/main_task.h"
+#include "tasks/main_task_module.h"
+
+namespace thornvale {
+namespace {
+
+// The buildings with a production slot still locked, without those the map no longer has.
+std::vector<Ref<BuildingData>> LockedSlotBuildings() {
+  const auto buildings = Injected<IBuildingDataModule>();
+  std::vector<Ref<BuildingData>> found;
+  for (const std::string& sid : Injected<IFactoryDataModule>()->GetLockGridBuilding()) {
+    if (Ref<BuildingData> building = buildings->GetBuildingBySid(sid, false)) {
+      found.push_back(std::move(building));
+    } else {
+      Log::Error("Skip.SkipToConsumeDi() buildingSid={0}", sid);
+    }
+  }
+  return found;
+}
+
+bool ToLockedSlot() {
+  std::vector<Ref<BuildingData>> buildings = LockedSlotBuildings();
+  if (buildings.empty()) return false;
+  const auto skip = Skip::Helper();
+  buildings = skip->SortBuilding(std::move(buildings));
+  if (!skip->SkipToBuilding(buildings.front()->sid, true)) return false;
+  Skip::hintUnlockCardSlot() = true;
+  return true;
+}
+
+// Away from the home island, diamonds go into clearing a ruin of the island on show.
+bool ToRuinTask() {
+  const int instance = Injected<IInstanceDataModule>()->InstanceId();
+  for (const Ref<IMainTask>& task :
+       Injected<IMainTaskModule>()->GetMainTaskByType(TaskType::Ruin)) {
+    if (task->IsReadyToComplete() || task->MainTaskData()->InstanceID != instance) continue;
+    task->GotoTip(0);
+    return true;
+  }
+  skip_moves::TipKey("sikila_quzhucheng_1");
+  return false;
+}
+
+}  // namespace
+
+bool Skip::SkipToConsumeDi() {
+  return Injected<IInstanceDataModule>()->ExistMajorCity() ? ToLockedSlot() : ToRuinTask();
+}
+
+}  // namespace thornvale

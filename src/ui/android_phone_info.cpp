@@ -51,6 +51,7 @@ void AndroidPhoneInfo::Update() {
 void AndroidPhoneInfo::FingerAction() {
   if (Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began) {
     Game::Event().Dispatch(LocalMessageType::EDITOR_GM_MODULE_CHANGE);
+    Game::Event().Dispatch(LocalMessageType::TouchScreen);
   }
 }
 

@@ -1,7 +1,10 @@
 // What the harness knows of the game itself: the way to the island, and where its cells are.
 #include "core/constants/c_const.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "core/storage_service.h"
 #include "engine/render/camera.h"
+#include "guide/manual/manual_guide.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
@@ -20,7 +23,15 @@ void JourneyPlayer::EnterIsland() {
   WaitUntil("the island", [this] { return Sees("UserAgreementView") || IslandIsPlayable(); });
   if (Sees("UserAgreementView")) Tap("UserAgreementView/Confirm");
   WaitUntil("the island", IslandIsPlayable);
+  if (firstTimeHintsSeen) MarkFirstTimeHintsSeen();
   WaitUntilQuiet();
+}
+
+void JourneyPlayer::MarkFirstTimeHintsSeen() {
+  for (const char* hint :
+       {FarmBuildingProductArguments::GuideKey, FarmBuildingHarvestArguments::GuideKey,
+        LivestockBuildingProductArguments::GuideKey})
+    Game::Storage()->UserSave(hint, 1);
 }
 
 // The middle of the cell's diamond, as the island's camera sees it now.

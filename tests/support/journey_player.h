@@ -50,6 +50,9 @@ class JourneyPlayer {
   int64_t deviceClockError = 0;
   // Whether the next launch draws in a real window, as the bench's cases in a window do.
   bool window = false;
+  // Whether the island's first-time hands count as seen, which keeps them out of journeys that are
+  // about something else.
+  bool firstTimeHintsSeen = true;
 
   // Starts the client and no more.
   void Launch();
@@ -113,6 +116,7 @@ class JourneyPlayer {
   Vec2 CellOnScreen(Vec2i cell);
 
   void Prepare();
+  void MarkFirstTimeHintsSeen();
   int64_t TrueTime() const;
   void Note(std::string action);
   bool NetworkIsIdle() const;

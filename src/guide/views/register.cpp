@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "guide/manual/manual_guide.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_arrow_guide_merge_game.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -16,6 +17,7 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_CommonMask2>();
   registry.Add<WorkNodeView_UIAnimation2>();
   registry.Add<GuideInDaoXiaoShou>();
+  registry.Add<ManualGuideScript>();
   registry.Add<WorkNodeView_StoryDialogView2>();
   registry.Add<WorkNodeView_StoryTipView2>();
   registry.Add<WorkNodeView_TaskTipView>();

@@ -1,0 +1,110 @@
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "guide/manual/manual_guide.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "tests/ui/fake_guide.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr char kHand[] = "DialogFarmCropsPlant/GuideHand/*[0]";
+
+class ManualHintsJourney : public Journey {
+ protected:
+  bool HandShows() { return player.Sees(kHand); }
+  Ref<BuildingDispatchInfo> Jumped(int cid, int searchTimes, bool dispatched = false) {
+    const auto info = MakeRef<BuildingDispatchInfo>();
+    info->buildingCid = cid;
+    info->searchTimes = searchTimes;
+    info->dispatched = dispatched;
+    ManualGuide::AddInfo(info);
+    return info;
+  }
+};
+
+TEST_F(ManualHintsJourney, TheSowingHandShowsOnTheFirstPlantingOnlyAndGoesAtATouch) {
+  player.firstTimeHintsSeen = false;
+  player.EnterIsland();
+  ASSERT_TRUE(FarmBuildingProductArguments::NeedGuide(0));
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  EXPECT_TRUE(HandShows());
+  player.Shot("sowing-hand");
+  EXPECT_EQ(Game::Storage()->UserLoad<int>(FarmBuildingProductArguments::GuideKey), 1);
+
+  player.Tap(ScreenPoint{960, 200});
+  player.Wait(0.3);
+  EXPECT_FALSE(HandShows());
+  EXPECT_FALSE(FarmBuildingProductArguments::NeedGuide(0));
+
+  player.Back();
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(0.5);
+  EXPECT_FALSE(HandShows());
+}
+
+TEST_F(ManualHintsJourney, NoHintIsDueWhileAGuideRuns) {
+  player.firstTimeHintsSeen = false;
+  player.EnterIsland();
+  Jumped(803101, 1);
+  const Ref<FakeGuide> guide = FakeGuide::Install();
+  for (const bool due :
+       {FarmBuildingProductArguments::NeedGuide(0), FarmBuildingHarvestArguments::NeedGuide(0),
+        LivestockBuildingProductArguments::NeedGuide(0),
+        FactoryBuildingProductArguments::NeedGuide(803101),
+        FactoryBuildingDispatchArguments::NeedGuide(803101)})
+    EXPECT_FALSE(due);
+  guide->isRunning = false;
+  EXPECT_TRUE(FactoryBuildingProductArguments::NeedGuide(803101));
+  EXPECT_TRUE(FactoryBuildingDispatchArguments::NeedGuide(803101));
+  EXPECT_FALSE(FactoryBuildingProductArguments::NeedGuide(818101));
+}
+
+TEST_F(ManualHintsJourney, AFactoryShowsItsDragAsOftenAsItsCountAllows) {
+  player.EnterIsland();
+  FactoryBuildingProductArguments arguments;
+  arguments.buildingId = 803101;
+  const Ref<IManualGuide> guide = ManualGuide::Generate(arguments);
+  ASSERT_TRUE(guide);
+  guide->Start();
+  player.Tap(ScreenPoint{960, 200});
+  player.Tap(ScreenPoint{960, 200});
+  EXPECT_EQ(Game::Storage()->UserLoad<int>("803101_product_times"), 2);
+  EXPECT_FALSE(FactoryBuildingProductArguments::NeedGuide(803101));
+  guide->Stop();
+}
+
+TEST_F(ManualHintsJourney, TheSeedJumpFactPassesFromTheDispatchHintToTheHeroChoice) {
+  player.EnterIsland();
+  Jumped(803101, 1);
+  const auto newer = Jumped(804101, 1);
+  EXPECT_FALSE(FactoryBuildingDispatchArguments::NeedGuide(803101));
+  ASSERT_TRUE(FactoryBuildingDispatchArguments::NeedGuide(804101));
+
+  const Ref<IManualGuide> dispatch = ManualGuide::Generate(FactoryBuildingDispatchArguments());
+  dispatch->Start();
+  EXPECT_FALSE(ManualGuide::GetInfo<BuildingDispatchInfo>());
+  EXPECT_TRUE(BuildingCardSlotSelectArguments::NeedGuide(804101));
+  const Ref<IManualGuide> select = ManualGuide::Generate(BuildingCardSlotSelectArguments());
+  select->Start();
+  EXPECT_FALSE(ManualGuide::GetInfo<BuildingCardSlotInfo>());
+  select->Stop();
+  dispatch->Stop();
+
+  // From the second jump on the card slot hints give way.
+  Jumped(804101, 2, true);
+  EXPECT_FALSE(BuildingCardSlotDetailsArguments::NeedGuide(804101));
+  EXPECT_FALSE(ManualGuide::GetInfo<BuildingDispatchInfo>());
+  Jumped(804101, 1, true);
+  EXPECT_TRUE(BuildingCardSlotDetailsArguments::NeedGuide(804101));
+  EXPECT_FALSE(ManualGuide::Generate(ManualGuideArguments()));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -29,6 +29,5 @@ void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
 
 void HudGiftAndActivityView::UpdateDezaActivity() {}
 void HudGiftAndActivityView::DezaOpenTips() {}
-void HudGiftAndActivityView::OnEntryEvent(const EventObject&) {}
 
 }  // namespace thornvale

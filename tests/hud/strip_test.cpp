@@ -1,3 +1,4 @@
+#include "core/game.h"
 #include "hud/strip/icon_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
@@ -143,6 +144,15 @@ TEST_F(StripJourney, RewardsAimAtTheBoundNodesOfTheStripAndAnUnknownSpecialIsRef
   EXPECT_THROW(
       HudGiftAndActivityView::GetHudDropTargetPosition(static_cast<CConst::SpecialType>(6)),
       std::out_of_range);
+}
+
+// The rebate's score is announced by bringing its button to the top of the column before it flies.
+TEST_F(StripJourney, TheRebatesScoreBringsItsButtonToTheTopOfTheColumn) {
+  const auto strip = Open();
+  player.Wait(0.5);
+  Game::Event().Dispatch(LocalMessageType::ShuiGuan_FlyRebateScore, 3);
+  player.Wait(1.5);
+  EXPECT_EQ(strip->Find("DuplicateActivityContent")->Children().front()->name, "shuiguanBtn");
 }
 
 // The activity registry reads the rows at the login, so they are replaced before it.

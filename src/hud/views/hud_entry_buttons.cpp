@@ -10,6 +10,8 @@
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "core/storage_service.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "guide/guide_service.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
@@ -17,8 +19,13 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/OperatingCenter.h"
+#include "tasks/era_upgrade_impl.h"
+#include "tasks/main_task_module.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/rewards/fly_reward_view.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -29,6 +36,12 @@ constexpr char kLevelGiftShown[] = "UI_Show_Level_Gift";
 constexpr char kTurnTableSid[] = "24";
 constexpr char kTurnTable42Sid[] = "42";
 constexpr Color kLevelGiftOutline = Color::FromBytes(82, 42, 0);
+constexpr char kColumn[] = "DuplicateActivityContent";
+constexpr int kRebateScoreItem = 52047999;
+constexpr Vec2 kRebateFlightFrame{25, 45};
+constexpr float kRebateFlightLeft = 2;
+
+void PauseEraViews(bool pause) { Injected<EraUpgradeImpl>()->SetPauseShowUI(pause); }
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 RedManager& Reds() { return RedManager::Instance(); }
@@ -293,6 +306,107 @@ void HudGiftAndActivityView::OnLevelGiftClick() {
   }
   const auto row = AgeLevelUp_Data::Get(PlayerLevel());
   if (!row || !row->LevelReward.empty()) OpenView("LevelGiftPreview");
+}
+
+void HudGiftAndActivityView::OnEntryEvent(const EventObject& event) {
+  using enum LocalMessageType;
+  switch (event.Type()) {
+    case ACTIVITY_BattlePass_REMOVE:
+      UpdateBattlePass();
+      break;
+    case ACTIVITY_TurnTable_REMOVE:
+      UpdateTurnTable();
+      break;
+    case ACTIVITY_LotteryTicket_REMOVE:
+      UpdateLotteryTicket();
+      break;
+    case ACTIVITY_Deza_REMOVE:
+    case DezaDataInit:
+    case DezaDataEnd:
+      UpdateDezaActivity();
+      break;
+    case DezaDataRefresh:
+      DezaOpenTips();
+      break;
+    case ShuiGuan_FlyRebateScore:
+      ShuiGuanFlyRebateScore(event.Data<int>());
+      break;
+    case PlayLevelGiftUnlockAni:
+      PlayLevelGiftUnlock();
+      break;
+    default:
+      break;
+  }
+}
+
+// The score flies from just left of the rebate button, brought to the top of the column, to it.
+void HudGiftAndActivityView::ShuiGuanFlyRebateScore(int itemCound) {
+  const Handle<Node> button = Find("shuiguanBtn");
+  const Handle<Node> column = Find(kColumn);
+  if (!button || !column) return;
+  button->SetParent(column);
+  button->SetAsFirstSibling();
+  DelayedCall(1, {this, [this, itemCound] {
+                    const Handle<Node> target = Find("shuiguanBtn");
+                    if (!target) return;
+                    const Vec3 at = target->Position();
+                    DropSetting drop(AssetsType::PetSanctuaryScore, kRebateScoreItem, itemCound);
+                    drop.From(Vec2(UIUtil::CheckPos(at - Vec3(kRebateFlightLeft, 0, 0),
+                                                    kRebateFlightFrame)),
+                              PosType::Screen);
+                    drop.flyEndPos = Vec2(at);
+                    drop.jumpDirection = TipDirection::Up;
+                    DropHelper::Drop(drop, {});
+                  }});
+}
+
+// The lock falls away, the text comes back naming the next level, and the reward flies out.
+void HudGiftAndActivityView::PlayLevelGiftUnlock() {
+  PauseEraViews(true);
+  const bool shown = Game::Storage()->UserLoad<bool>(kLevelGiftShown, false);
+  if (shown) {
+    DelayedCall(1, {this, &HudGiftAndActivityView::OpenLevelGiftReward});
+    return;
+  }
+  Game::Storage()->UserSave(kLevelGiftShown, true);
+  DelayedCall(1, {this, [this] {
+                    if (const auto animator = _levelGift ? _levelGift->Get<Animator>() : nullptr) {
+                      animator->Play("levelgift");
+                    }
+                  }});
+  DelayedCall(2.25f, {this, [this] { ShowLevelGiftParts(false); }});
+  DelayedCall(3.75f, {this, [this] {
+                        ShowLevelGiftCondition();
+                        ShowLevelGiftParts(true);
+                      }});
+  DelayedCall(1.5f, {this, &HudGiftAndActivityView::OpenLevelGiftReward});
+}
+
+void HudGiftAndActivityView::ShowLevelGiftParts(bool show) {
+  if (!_levelGift) return;
+  SelfSetActive(_levelGift->Find("icon_dark"), show);
+  SelfSetActive(_levelGift->Find("TimerText"), show);
+  if (!show) SelfSetActive(_levelGift->Find("lock"), false);
+}
+
+void HudGiftAndActivityView::OpenLevelGiftReward() {
+  if (GuideRuns()) {
+    PauseEraViews(false);
+    return;
+  }
+  const auto row = AgeLevelUp_Data::Get(PlayerLevel() - 1);
+  if (row && row->LevelReward.empty()) {
+    PauseEraViews(false);
+    Injected<IMainTaskModule>()->PlayMFrontDialogQueue();
+    return;
+  }
+  const Handle<Node> bright = _levelGift ? _levelGift->Find("icon_bright") : nullptr;
+  const auto image = bright ? bright->Get<Image>() : nullptr;
+  const Vec3 start =
+      _levelGift ? Vec3(UIUtil::WorldPos2CanvasPosWithCamera(_levelGift->Position()), 0) : Vec3(0);
+  OpenView("FlyRewardView", FlyRewardViewData(image ? image->sprite : nullptr, start,
+                                              FlyRewardViewData::EffectType::ShowType,
+                                              {this, [] { OpenView("LevelGiftView"); }}));
 }
 
 }  // namespace thornvale

@@ -131,6 +131,10 @@ class HudGiftAndActivityView : public BaseHud {
   void DezaOpenTips();
   void ShowLevelGiftCondition();
   void OnLevelGiftClick();
+  void ShuiGuanFlyRebateScore(int itemCound);
+  void PlayLevelGiftUnlock();
+  void ShowLevelGiftParts(bool show);
+  void OpenLevelGiftReward();
   void OnEntryEvent(const EventObject& event);
 
   Handle<Button> _showBtn, _hideBtn, _giftShowBtn, _giftHideBtn, _activityCenterBtn;

@@ -12,9 +12,6 @@ void CommonView::RefreshGenieWishScore() {}
 void FeaturesView::InitHostedButtons() {}
 
 void HudGiftAndActivityView::Handle_To_DuplicateBtn(const std::string&) {}
-bool HudGiftAndActivityView::Handle_To_DuplicateActivityContent(const std::string&) {
-  return false;
-}
 
 bool HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(const std::string&,
                                                                              int) {
@@ -22,10 +19,8 @@ bool HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(con
 }
 
 Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
-void HudGiftAndActivityView::UpdateOpenStart() {}
 void HudGiftAndActivityView::SetDuplicateIcon() {}
 void HudGiftAndActivityView::DisposeDuplicateIcons() {}
-void HudGiftAndActivityView::OnDuplicateEvent(const EventObject&) {}
 
 void HudGiftAndActivityView::UpdateDezaActivity() {}
 void HudGiftAndActivityView::DezaOpenTips() {}

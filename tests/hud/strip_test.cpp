@@ -155,6 +155,23 @@ TEST_F(StripJourney, TheRebatesScoreBringsItsButtonToTheTopOfTheColumn) {
   EXPECT_EQ(strip->Find("DuplicateActivityContent")->Children().front()->name, "shuiguanBtn");
 }
 
+// The guide points only at an entry of the column that shows, and brings it to the top first.
+TEST_F(StripJourney, TheGuidePointsOnlyAtAShownEntryOfTheColumn) {
+  EXPECT_FALSE(HudGiftAndActivityView::Handle_To_DuplicateActivityContent("ActivityCenterBtn"));
+  const auto strip = Open();
+  player.Wait(0.5);
+  const Handle<Node> column = strip->Find("DuplicateActivityContent");
+  EXPECT_FALSE(HudGiftAndActivityView::Handle_To_DuplicateActivityContent("shuiguanBtn"));
+  EXPECT_FALSE(strip->Handle_To_Node({"shuiguanBtn", "battlePassBtn"}, ArrowSetting::Default()));
+
+  column->Find("battlePassBtn")->SetActive(true);
+  EXPECT_TRUE(HudGiftAndActivityView::Handle_To_DuplicateActivityContent("battlePassBtn"));
+  EXPECT_TRUE(strip->Handle_To_Node({"shuiguanBtn", "battlePassBtn"}, ArrowSetting::Default()));
+  EXPECT_EQ(column->Children().front()->name, "battlePassBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(Game::UI()->IsOpened(ArrowHelper::kViewKey));
+}
+
 // The activity registry reads the rows at the login, so they are replaced before it.
 using StripRowsJourney = Journey;
 

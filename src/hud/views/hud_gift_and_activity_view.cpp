@@ -93,6 +93,7 @@ void HudGiftAndActivityView::InitUI() {
 void HudGiftAndActivityView::onOpen(const Payload&) {
   loopIntervalTime = SerializableData::GetInt(transform, "loopIntervalTime", 5);
   RegisterActivityIcons();
+  InitIslandOpen();
   UpdateOpenStart();
   SetDuplicateIcon();
   RegisterGiftIcons();

@@ -6,6 +6,7 @@
 
 #include "core/constants/c_const_enums.h"
 #include "engine/base/ordered_map.h"
+#include "guide/arrow_helper.h"
 #include "hud/strip/icon_view.h"
 #include "ui/layer_bases.h"
 
@@ -23,7 +24,7 @@ enum class ActivityState;
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
 // button with a red dot, and a carousel of offers. Each icon stands for one activity or gift and
 // shows itself while it is open.
-class HudGiftAndActivityView : public BaseHud {
+class HudGiftAndActivityView : public BaseHud, public IHandleView {
  public:
   static constexpr float SliderOffset = 80;
   static constexpr float RefreshInternal = 0.5f;
@@ -44,6 +45,9 @@ class HudGiftAndActivityView : public BaseHud {
   // The guide's arrow at the island button of that name, or at the entry of the activity column.
   static void Handle_To_DuplicateBtn(const std::string& buttonName);
   static bool Handle_To_DuplicateActivityContent(const std::string& entryName);
+
+  bool Handle_To_Node(const std::vector<std::string>& nodeNames,
+                      const ArrowSetting& setting) override;
 
   bool IsShow() const { return _isShow; }
   bool IsShowGift() const { return _isShowGift; }
@@ -95,7 +99,10 @@ class HudGiftAndActivityView : public BaseHud {
   void OnActivitiesChanged();
 
   // The instance column.
+  void InitIslandOpen();
   void UpdateOpenStart();
+  void PlayIslandOpen();
+  bool To_DuplicateActivityContent(const std::string& entryName);
   void SetDuplicateIcon();
   void StartLoop();
   void ScheduleLoop();

@@ -3,9 +3,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
+#include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "hud/views/hud_gift_and_activity_view.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "tasks/main_task_module.h"
+#include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "ui/view_layer.h"
@@ -21,6 +28,31 @@ constexpr int kUnlockRewards = -11;
 constexpr int kScrapsIcon = 91;
 constexpr int kTicketBtn = 92;
 constexpr float kTolerance = 0.01f;
+constexpr char kKey[] = "HudGiftAndActivityView";
+constexpr char kIslandOpen[] = "island_open";
+// The guide that introduces the islands' activities.
+constexpr int ACTIVITY_OPEN = 12;
+constexpr int kIntroducedLevel = 3;
+constexpr int kIslandTasks[] = {50050018, 50030004};
+constexpr int kContentArrow = 11002;
+
+int PlayerLevel() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user ? user->Level : 0;
+}
+
+bool IslandsIntroducedByTasks() {
+  const auto tasks = Injected<IMainTaskModule>();
+  return std::ranges::all_of(
+      kIslandTasks, [&](int id) { return tasks->GetTaskStatus(id) == MainTaskStatus::Completed; });
+}
+
+ArrowSetting ContentArrow() {
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);
+  setting.arrowDataId = kContentArrow;
+  setting.SetOffset({-50, 0});
+  return setting;
+}
 
 Handle<Node> Bound(const Handle<UIDataBinder>& binder, int id) {
   for (const Binder& bound : binder->Binders()) {
@@ -129,6 +161,86 @@ void HudGiftAndActivityView::LoopIndex() {
 void HudGiftAndActivityView::StopLoop() {
   if (_loopTween) _loopTween->Kill();
   _loopTween = nullptr;
+}
+
+// The marker covers the column until the islands' activities have been introduced; from level 4
+// they count as introduced.
+void HudGiftAndActivityView::InitIslandOpen() {
+  const auto guide = Game::Guide();
+  bool introduced = guide->CheckGuideIsCompleted(ACTIVITY_OPEN);
+  if (!introduced && PlayerLevel() > kIntroducedLevel) {
+    guide->OnlySaveGuide(ACTIVITY_OPEN);
+    introduced = true;
+  }
+  const Handle<Node> marker = Find(kIslandOpen);
+  SelfSetActive(marker, !introduced);
+  if (const auto button = marker ? marker->Get<Button>() : nullptr) {
+    SetOnClick(button, {this, [] { Tip::T(Game::Localize("jiesuo_piaozi_1")); }});
+  }
+}
+
+void HudGiftAndActivityView::UpdateOpenStart() {
+  const Handle<Node> marker = Find(kIslandOpen);
+  if (!marker || !marker->ActiveSelf()) return;
+  if (PlayerLevel() > kIntroducedLevel || IslandsIntroducedByTasks()) SelfSetActive(marker, false);
+}
+
+void HudGiftAndActivityView::PlayIslandOpen() {
+  const auto guide = Game::Guide();
+  if (guide->CheckGuideIsCompleted(ACTIVITY_OPEN)) return;
+  guide->OnlySaveGuide(ACTIVITY_OPEN);
+  const Handle<Node> marker = Find(kIslandOpen);
+  if (const auto animator = marker ? marker->Get<Animator>() : nullptr) animator->Play(kIslandOpen);
+  DelayedCall(1.25f, {this, [this] {
+                        SelfSetActive(Find(kIslandOpen), false);
+                        DelayedCall(1, {this, [this] { SelfSetActive(Find(kIslandOpen), false); }});
+                      }});
+}
+
+void HudGiftAndActivityView::OnDuplicateEvent(const EventObject& event) {
+  if (event.Type() == LocalMessageType::PlayActivityUnlockAni) PlayIslandOpen();
+}
+
+bool HudGiftAndActivityView::Handle_To_DuplicateActivityContent(const std::string& entryName) {
+  const auto strip = OpenStrip();
+  return strip && strip->To_DuplicateActivityContent(entryName);
+}
+
+// Scrolls the column until the entry is in sight and points at it once it has settled.
+bool HudGiftAndActivityView::To_DuplicateActivityContent(const std::string& entryName) {
+  const Handle<Node> column = Find(kColumn);
+  const Handle<Node> entry = column ? column->Find(entryName) : nullptr;
+  if (!entry || !entry->ActiveInTree() || entry->Parent() != column) return false;
+  const Handle<Node> scroll = Find("Scroll View");
+  if (scroll && scroll->Size().y < column->Size().y) {
+    const float y = std::abs(entry->AnchoredPosition().y) - entry->Size().y / 2;
+    column->SetAnchoredPosition({column->AnchoredPosition().x, y});
+  }
+  RebuildLayout(column);
+  DelayedCall(0.5f, {this, [entry, entryName] {
+                       if (!entry) return;
+                       if (entryName == "RankingActivityIcon")
+                         Tip::CommonMaskTip(entry->Position());
+                       ArrowHelper::Handle_To_UI_Only(entry, ContentArrow(), kKey);
+                     }});
+  ScheduleLoop();
+  return true;
+}
+
+bool HudGiftAndActivityView::Handle_To_Node(const std::vector<std::string>& nodeNames,
+                                            const ArrowSetting& setting) {
+  const Handle<Node> column = Find(kColumn);
+  if (!column) return false;
+  for (const std::string& name : nodeNames) {
+    const Handle<Node> node = column->Find(name);
+    if (!node || !node->ActiveInTree()) continue;
+    node->SetAsFirstSibling();
+    column->SetAnchoredPosition({0, 0});
+    RebuildLayout(column);
+    ArrowHelper::Handle_To_UI_Only(node, setting, kKey);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace thornvale

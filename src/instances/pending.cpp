@@ -17,6 +17,10 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
 
 void TimeLimitDuplicateDataModule::TriggerIntegralBuildingGuide(int) {}
 
+bool TimeLimitDuplicateDataModule::IsFinishRewardReceived(const Instance_Data&) const {
+  return false;
+}
+
 Ref<TimeLimitDuplicateAwardViewData> TimeLimitDuplicateDataModule::RequestTaskRewards(
     const Ref<LimitTimeActivity_ActivityData>&) {
   return nullptr;

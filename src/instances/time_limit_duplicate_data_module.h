@@ -45,6 +45,8 @@ class TimeLimitDuplicateDataModule : public RefCounted {
                         bool isLogin);
   // Points at the next building of the island's score, once a factory of that kind has started.
   void TriggerIntegralBuildingGuide(int buildingCid);
+  // Whether the reward for finishing that instance has been taken.
+  bool IsFinishRewardReceived(const Instance_Data& instance) const;
 };
 
 }  // namespace thornvale

@@ -53,6 +53,12 @@ class SkipHelper : public RefCounted {
   // Inside an instance, the sources of its duplicate's region first.
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   bool DuplicateSkipHandle(int unlockRegionId, int itemId);
+  // On the island of a special duplicate, where its materials come from, else a tip; elsewhere
+  // false.
+  bool SpecialDuplicateMaterialsSkip(int itemId);
+  // A building the item's places name, a gift building, the pet sanctuary, or the finish rewards
+  // of the duplicates running.
+  bool SpecialDuplicateMaterialsSkip2(int itemId);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   // Offers the gold-props gift for a gold prop that is lacking.
   void SkipGoldProp(int itemId, int itemNum);
@@ -136,6 +142,7 @@ class SkipHelper : public RefCounted {
   bool SkipToBeachSource(int itemId, bool tips);
   bool SkipByExcelPass(int itemId, int max, bool& ended);
   bool SkipPeopleHouseStrength();
+  bool ToConfiguredBuilding(int itemId);
 
   std::unique_ptr<ISkipByFuncFactory> _skipByFuncFactory;
   std::vector<BuildingDistanceGroup> _cacheBuildingDistance;

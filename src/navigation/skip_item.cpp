@@ -114,6 +114,7 @@ bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, boo
   closingTips = closingTips && tips;
   if (!KillTimeCfg::Instance().GetByRewardItem(itemId).empty())
     return SkipToBeachSource(itemId, closingTips);
+  if (SpecialDuplicateMaterialsSkip(itemId)) return true;
   if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
     const Ref<BuildingData> building =
         Injected<IBuildingDataModule>()->GetBuildingByCid(itemId, true);

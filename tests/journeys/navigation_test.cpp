@@ -188,5 +188,22 @@ TEST_F(NavigationJourney, DiamondsAtHomeLeadOnlyToALockedSlotAndSayNothingWithou
   EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before) << "the camera stays";
 }
 
+// Chicken feed's place names the feed mill, which stands on the island; cheese's names the dairy,
+// which does not, and then nothing else is searched.
+TEST_F(NavigationJourney, ADuplicateMaterialGoesToTheBuildingItsPlaceNamesAndOnlyThere) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  EXPECT_FALSE(skip->SpecialDuplicateMaterialsSkip(kChickenFeed)) << "not a duplicate's island";
+  EXPECT_FALSE(skip->SpecialDuplicateMaterialsSkip2(kCheese));
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(1);
+  ASSERT_GT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_TRUE(skip->SpecialDuplicateMaterialsSkip2(kChickenFeed));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_FALSE(player.SeesText(Game::Localize("Map_No_Find_Materials")));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/activity_type.h"
 #include "core/payload.h"
 #include "core/prelude.h"
 
@@ -10,6 +11,9 @@ class AdorablePetSanctuaryDataModule : public RefCounted {
  public:
   // Its view, now or through the sequence line.
   void OpenView(bool sequence, const Payload& param);
+  bool GetIsUnlock(ActivityType activityType) const;
+  // Whether its score can still grow.
+  bool IsNotMax() const;
 };
 
 }  // namespace thornvale

@@ -10,6 +10,8 @@ bool ElfTempleDataModule::IsNotMax() const { return false; }
 void ElfTempleDataModule::OpenView(bool, const Payload&) {}
 void CurrencyToScoreDataModule::OpenView(bool, const Payload&) {}
 void AdorablePetSanctuaryDataModule::OpenView(bool, const Payload&) {}
+bool AdorablePetSanctuaryDataModule::GetIsUnlock(ActivityType) const { return false; }
+bool AdorablePetSanctuaryDataModule::IsNotMax() const { return false; }
 
 void RegisterPendingScore(ClassRegistry& registry) {
   registry.AddNeutral<ElfTempleDataModule>();

@@ -1,7 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
-#include "guide/views/splash_view.h"
 #include "guide/work_flow.h"
 #include "guide/work_node_view_define.h"
 #include "protos/factory.h"
@@ -34,8 +33,6 @@ void GuideDataManager::ParseServerTaskData(const std::vector<int>&,
 bool GuideDataManager::GetBPlantWheatAgain() const { return false; }
 void GuideDataManager::ResetSynStatus() {}
 void GuideDataManager::UpdateTileDataByRunTile(const std::vector<Ref<protos::Tile>>&) {}
-
-Task<> SplashView::PlayVideo() { return {}; }
 
 void GuideDataManager::SaveUserData2Local(const std::vector<Ref<protos::User>>&) {}
 

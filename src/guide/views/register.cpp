@@ -1,5 +1,8 @@
 #include "core/class_registry.h"
 #include "guide/manual/manual_guide.h"
+#include "guide/views/splash_view.h"
+#include "guide/views/story_over_view.h"
+#include "guide/views/type_text_component.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_arrow_guide_merge_game.h"
 #include "guide/views/work_node_view_hole_mask2.h"
@@ -18,6 +21,9 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_UIAnimation2>();
   registry.Add<GuideInDaoXiaoShou>();
   registry.Add<ManualGuideScript>();
+  registry.Add<SplashView>();
+  registry.Add<TypeTextComponent>();
+  registry.Add<StoryOverView>();
   registry.Add<WorkNodeView_StoryDialogView2>();
   registry.Add<WorkNodeView_StoryTipView2>();
   registry.Add<WorkNodeView_TaskTipView>();

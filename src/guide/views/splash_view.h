@@ -8,8 +8,15 @@ namespace thornvale {
 // The logo at the start of the game.
 class SplashView : public Component {
  public:
+  void Fields(auto& visit) {
+    visit("iconImg", iconImg);
+    visit("bgImg", bgImg);
+  }
   // Ends when it has faded out.
   Task<> PlayVideo();
+
+  Handle<Image> iconImg;
+  Handle<Image> bgImg;
 };
 
 }  // namespace thornvale

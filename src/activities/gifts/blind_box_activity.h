@@ -9,6 +9,8 @@ class IBlindBoxActivityImp {
 
   // Whether the player has yet to get it.
   virtual bool IsReveive() const = 0;
+  // Its activity runs and the player may take part.
+  virtual bool IsShow() const = 0;
 };
 
 }  // namespace thornvale

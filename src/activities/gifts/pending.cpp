@@ -10,6 +10,7 @@ namespace {
 
 struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
   bool IsReveive() const override { return false; }
+  bool IsShow() const override { return false; }
 };
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/ordered_map.h"
+#include "ui/layer_bases.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+// Five offers behind one frame, with a column of tabs: the activity gift, the first-purchase gift,
+// the blind box, and the three- and six-grid offers. Each tab opens its page as a view of its own;
+// the frame keeps which page is current, also across openings.
+class ActivityCollectionView : public BasePopup {
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  void handleEvent(const EventObject& event) override;
+
+ private:
+  // False when that page is up already; otherwise closes the current page and marks the tab.
+  bool CommonHandler(const std::string& viewName, const Handle<Button>& button);
+  void OpenCenterView(const std::string& viewName);
+  void OnTab(const std::string& viewName);
+  void RefreshThreeRed();
+  void RefreshSixRed();
+  void RefreshTabs();
+  void CloseAll();
+
+  std::string curopenView;
+  std::string name;
+  OrderedMap<std::string, Handle<Button>> _allViewModuleName;
+};
+
+}  // namespace thornvale

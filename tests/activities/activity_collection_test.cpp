@@ -21,6 +21,7 @@ TEST_F(ActivityCollectionJourney, TheTabOfThePageAskedForIsMarked) {
   EXPECT_FALSE(view->Find("BlindBoxActivityBtn")->ActiveSelf());
   EXPECT_FALSE(view->Find("Three_Red_Node__")->ActiveSelf());
   EXPECT_EQ(view->Find<Text>("threeNum")->GetText(), "0");
+  player.Shot("collection");
   view->CloseView();
   player.Wait(0.5);
 

@@ -202,6 +202,7 @@ TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
   const Handle<Node> entry = strip->Find("turnTableBtn42");
   EXPECT_TRUE(entry->ActiveSelf());
   EXPECT_FALSE(entry->Find("Text")->Get<Text>()->GetText().empty());
+  player.Shot("wheel");
   for (const char* closed : {"turnTableBtn", "battlePassBtn", "LotteryTicketBtn", "shuiguanBtn"}) {
     EXPECT_FALSE(strip->Find(closed)->ActiveSelf()) << closed;
   }

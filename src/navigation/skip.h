@@ -17,6 +17,9 @@ enum class BuildingLockType;
 struct Build_buliding;
 struct Farm_FarmData;
 
+// Where a player who wants to watch an ad was sent.
+enum class WatchAdJump { None = 0, AdBuilding = 1, BeachAd = 2, ViSupply = 4 };
+
 // A building that a search may take the player to, and how near it is.
 struct BuildingDistanceGroup {
   int Cid = 0;
@@ -110,6 +113,9 @@ class SkipHelper : public RefCounted {
   // To a beach object that plays an ad.
   bool SkipToBeachAD();
   bool SkipToAdSign();
+  bool SkipToAdGift();
+  // To an ad building or the beach's ad, else the page of the energy that ads supply.
+  WatchAdJump HandleSkipFroWatchAdNew();
   // Where vigor is got on the home island; the Have ones tell in advance whether there is one.
   bool SkipStrengthTree();
   bool SkipStrength();
@@ -142,6 +148,7 @@ class SkipHelper : public RefCounted {
   bool SkipToBeachSource(int itemId, bool tips);
   bool SkipByExcelPass(int itemId, int max, bool& ended);
   bool SkipPeopleHouseStrength();
+  bool SkipToViSupply();
   bool ToConfiguredBuilding(int itemId);
 
   std::unique_ptr<ISkipByFuncFactory> _skipByFuncFactory;
@@ -158,6 +165,8 @@ class Skip {
   // To a factory whose locked production slot diamonds open, or away from home to a ruin task of
   // the island on show; false when there is neither.
   static bool SkipToConsumeDi();
+  // To a place where an ad is watched, or the ad itself at once when there is none.
+  static void ToWatchAd();
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

@@ -1,3 +1,4 @@
+#include "activities/operating/operating_center_view_data.h"
 #include "buildings/building_data_module.h"
 #include "config/building_lock_cfg.h"
 #include "config/kill_time_cfg.h"
@@ -5,7 +6,10 @@
 #include "core/log.h"
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
+#include "sdk/ads/ad_sign_reward_data_module.h"
+#include "sdk/ads/vi_supply_data_module.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
 #include "world/world.h"
 
@@ -15,6 +19,33 @@ namespace {
 constexpr int kVigor = static_cast<int>(CurrencyType::Vi);
 constexpr int kAdBeachType = 2;
 constexpr float kBeachArrowHeight = 50;
+constexpr int kAdSignKind = 1;
+
+void OpenOperatingPage(OperatingItemType item, const char* page) {
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{.itemtype = item, .uiData = std::string(page)});
+}
+
+bool Guarded(bool (*open)()) {
+  try {
+    return open();
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    return false;
+  }
+}
+
+bool ToAdGift() {
+  if (!Injected<AdSignRewardDataModule>()->IsAdGiftCanReceive()) return false;
+  OpenOperatingPage(OperatingItemType::ADGiftView, "AdGiftView");
+  return true;
+}
+
+bool ToViSupply() {
+  if (Injected<ViSupplyDataModule>()->LeftGetAdNum() < 1) return false;
+  OpenOperatingPage(OperatingItemType::ADGiftView, "ViSupplyView");
+  return true;
+}
 
 }  // namespace
 
@@ -50,11 +81,30 @@ bool SkipHelper::SkipToBeachAD() {
   return false;
 }
 
+bool SkipHelper::SkipToAdSign() {
+  const auto sign = Injected<AdSignRewardDataModule>();
+  if (!sign->IsCanReceive() || !sign->IsOpen(kAdSignKind)) return false;
+  OpenOperatingPage(OperatingItemType::AdSignReward, "AdSignRewardView");
+  return true;
+}
+
+bool SkipHelper::SkipToAdGift() { return Guarded(ToAdGift); }
+
+bool SkipHelper::SkipToViSupply() { return Guarded(ToViSupply); }
+
 bool SkipHelper::HandleSkipForWatchAd(bool tips) {
-  if (SkipBuildingLockWithLockType(BuildingLockType::Ad) || SkipToBeachAD() || SkipToAdSign())
+  if (SkipBuildingLockWithLockType(BuildingLockType::Ad) || SkipToBeachAD() || SkipToAdSign() ||
+      SkipToAdGift())
     return true;
   if (tips) Tip::TL("Exl_guanggao_zhuanshibai");
   return false;
+}
+
+WatchAdJump SkipHelper::HandleSkipFroWatchAdNew() {
+  if (SkipBuildingLockWithLockType(BuildingLockType::Ad)) return WatchAdJump::AdBuilding;
+  if (SkipToBeachAD()) return WatchAdJump::BeachAd;
+  if (SkipToViSupply()) return WatchAdJump::ViSupply;
+  return WatchAdJump::None;
 }
 
 }  // namespace thornvale

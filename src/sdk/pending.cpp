@@ -1,14 +1,26 @@
 #include "core/class_registry.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
+#include "sdk/ads/ad_sign_reward_data_module.h"
+#include "sdk/ads/vi_supply_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
 
 void AdGiftInfoBeanModule::RequestAllInfo() {}
+void AdGiftInfoBeanModule::RequestAd() {}
 
-void RegisterPendingSdk(ClassRegistry& registry) { registry.AddNeutral<AdGiftInfoBeanModule>(); }
+bool AdSignRewardDataModule::IsCanReceive() const { return false; }
+bool AdSignRewardDataModule::IsOpen(int) const { return false; }
+bool AdSignRewardDataModule::IsAdGiftCanReceive() const { return false; }
+int ViSupplyDataModule::LeftGetAdNum() const { return 0; }
+
+void RegisterPendingSdk(ClassRegistry& registry) {
+  registry.AddNeutral<AdGiftInfoBeanModule>();
+  registry.AddNeutral<AdSignRewardDataModule>();
+  registry.AddNeutral<ViSupplyDataModule>();
+}
 
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }
 Task<std::string> PushMessaging::RequestToken() { co_return "none"; }

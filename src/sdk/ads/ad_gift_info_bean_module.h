@@ -9,6 +9,8 @@ class AdGiftInfoBeanModule : public RefCounted {
  public:
   // Asks the server again for every ad gift and its count.
   void RequestAllInfo();
+  // Claims the reward of the ad just watched.
+  void RequestAd();
 };
 
 }  // namespace thornvale

@@ -201,24 +201,29 @@ void HudGiftAndActivityView::UnregisterEntryReds() {
   }
 }
 
+// The wheels' and the pass's buttons follow their activities through the registry.
+std::vector<HudGiftAndActivityView::EntryActivity> HudGiftAndActivityView::EntryActivities() {
+  return {{ActivityType::TurnTable,
+           Find("turnTableBtn"),
+           {this, &HudGiftAndActivityView::OnTurnTableState}},
+          {ActivityType::TurnTable42,
+           Find("turnTableBtn42"),
+           {this, &HudGiftAndActivityView::OnTurnTable42State}},
+          {ActivityType::BattlePass,
+           Find("battlePassBtn"),
+           {this, &HudGiftAndActivityView::OnBattlePassState}}};
+}
+
 void HudGiftAndActivityView::RegisterEntryActivities() {
-  const auto registry = Injected<ILimitTimeActivityImp>();
-  registry->RegistActivity(ActivityType::TurnTable, Find("turnTableBtn"),
-                           {this, &HudGiftAndActivityView::OnTurnTableState});
-  registry->RegistActivity(ActivityType::TurnTable42, Find("turnTableBtn42"),
-                           {this, &HudGiftAndActivityView::OnTurnTable42State});
-  registry->RegistActivity(ActivityType::BattlePass, Find("battlePassBtn"),
-                           {this, &HudGiftAndActivityView::OnBattlePassState});
+  for (const auto& [type, node, callback] : EntryActivities()) {
+    Injected<ILimitTimeActivityImp>()->RegistActivity(type, node, callback);
+  }
 }
 
 void HudGiftAndActivityView::UnregisterEntryActivities() {
-  const auto registry = Injected<ILimitTimeActivityImp>();
-  registry->UnRegisterActivity(ActivityType::TurnTable, Find("turnTableBtn"),
-                               {this, &HudGiftAndActivityView::OnTurnTableState});
-  registry->UnRegisterActivity(ActivityType::TurnTable42, Find("turnTableBtn42"),
-                               {this, &HudGiftAndActivityView::OnTurnTable42State});
-  registry->UnRegisterActivity(ActivityType::BattlePass, Find("battlePassBtn"),
-                               {this, &HudGiftAndActivityView::OnBattlePassState});
+  for (const auto& [type, node, callback] : EntryActivities()) {
+    Injected<ILimitTimeActivityImp>()->UnRegisterActivity(type, node, callback);
+  }
 }
 
 void HudGiftAndActivityView::OnTurnTableState(ActivityState) { UpdateTurnTable(); }

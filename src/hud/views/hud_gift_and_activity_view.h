@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_type.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/base/ordered_map.h"
 #include "guide/arrow_helper.h"
@@ -19,7 +20,6 @@ namespace thornvale {
 
 class ActivityInfo;
 class RedNode;
-enum class ActivityState;
 
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
 // button with a red dot, and a carousel of offers. Each icon stands for one activity or gift and
@@ -120,6 +120,12 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   void UnbindEntryButtons();
   void RegisterEntryReds();
   void UnregisterEntryReds();
+  struct EntryActivity {
+    ActivityType type;
+    Handle<Node> node;
+    Callback<void(ActivityState)> callback;
+  };
+  std::vector<EntryActivity> EntryActivities();
   void RegisterEntryActivities();
   void UnregisterEntryActivities();
   bool IsEntryOpen() const;

@@ -165,6 +165,10 @@ class Skip {
   // To a factory whose locked production slot diamonds open, or away from home to a ruin task of
   // the island on show; false when there is neither.
   static bool SkipToConsumeDi();
+  // To the nearest box or ad spot that gives energy, else to the running time-limited duplicate.
+  static bool SkipToGainVi();
+  // Opens the entry of the time-limited duplicate that runs; false when none does.
+  static bool SkipToLimitTimeDuplicate();
   // To a place where an ad is watched, or the ad itself at once when there is none.
   static void ToWatchAd();
   // Set when the player is sent to a factory to spend diamonds on a slot.

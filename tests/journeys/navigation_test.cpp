@@ -224,5 +224,17 @@ TEST_F(NavigationJourney, WatchingAnAdWithNowhereToGoPlaysItAtOnce) {
   EXPECT_TRUE(player.SeesText(Game::Localize("Exl_guanggao_zhuanshibai")));
 }
 
+// Neither an energy box nor a treasure box nor an ad spot stands on the sample island, and no
+// time-limited duplicate runs.
+TEST_F(NavigationJourney, EnergyWithNoBoxOnTheIslandSaysAnEventIsComing) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Skip::SkipToLimitTimeDuplicate());
+  EXPECT_FALSE(Skip::SkipToGainVi());
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText(Game::Localize("quanxin_huodongfuben_jijiangkaiqi")));
+  player.Shot("no energy box");
+}
+
 }  // namespace
 }  // namespace thornvale

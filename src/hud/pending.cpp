@@ -22,7 +22,6 @@ Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) c
 void HudGiftAndActivityView::SetDuplicateIcon() {}
 void HudGiftAndActivityView::DisposeDuplicateIcons() {}
 
-void HudGiftAndActivityView::UpdateDezaActivity() {}
 void HudGiftAndActivityView::DezaOpenTips() {}
 
 }  // namespace thornvale

@@ -210,5 +210,16 @@ TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
   EXPECT_FALSE(entry->ActiveSelf());
 }
 
+// The entries keep their clicks when the strip is opened again on the same object.
+TEST_F(StripJourney, AReopenedStripKeepsTheClicksOfItsEntries) {
+  const auto strip = Open();
+  Reopen(strip);
+  const auto center = strip->Find<Button>("ActivityCenterBtn");
+  center->GetNode()->SetActive(true);
+  player.Tap(center->GetNode());
+  player.Wait(0.5);
+  EXPECT_TRUE(Game::UI()->IsOpened("ActivityCenterView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 // The plain entry buttons of the strip's column, which show while their activities run, and the
 // level gift, which advertises the reward of the next level.
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/deza/deza_activity_module.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/lottery_ticket_data.h"
@@ -76,12 +77,17 @@ bool TurnTable42Runs() {
 bool LotteryRuns() { return Injected<ILotteryTicketDataImpl>()->IsRunning(0); }
 
 // Both wheels count the grid offer of the wheel first, then a turn the player can pay for.
+bool DezaRuns() { return Injected<DeZaActivityModule>()->IsOpen(-1); }
+
 int TurnTableRed(const std::string&) {
   if (Injected<GridGiftDataModule>()->GetRedNum(kTurnTableSid) >= 1) return 1;
   return Injected<ITurnTableDataModule2>()->HasTurn() ? 1 : 0;
 }
 
 int RebateRed(const std::string&) { return Injected<RebateDataModule>()->GetRed(""); }
+int DezaRed(const std::string&) {
+  return DezaRuns() && Injected<DeZaActivityModule>()->GetRed() > 0 ? 1 : 0;
+}
 int BattlePassRed(const std::string&) { return Injected<BattlePassDataModule>()->GetRed(); }
 int LotteryRed(const std::string&) {
   return LotteryRuns() && Injected<ILotteryTicketDataImpl>()->GetRed("", 0) > 0 ? 1 : 0;
@@ -126,6 +132,8 @@ const std::vector<HudGiftAndActivityView::EntryRed>& HudGiftAndActivityView::Ent
        &HudGiftAndActivityView::UpdateTurnTable42, true},
       {RedConst::Main_Ui_LotteryTicket_Center, RedManager::kNoSid, &LotteryRed, "LotteryTicketBtn",
        &HudGiftAndActivityView::UpdateLotteryTicket, false},
+      {RedConst::Main_Ui_DezaActivity_Center, RedManager::kNoSid, &DezaRed, "DezaActivityBtn",
+       &HudGiftAndActivityView::UpdateDezaActivity, false},
   };
   return reds;
 }
@@ -148,6 +156,9 @@ void HudGiftAndActivityView::BindEntryButtons() {
   AddEntryClick("turnTableBtn42", [] { OpenView("TurnTableView42"); });
   AddEntryClick("LotteryTicketBtn", [] {
     if (Injected<ILotteryTicketDataImpl>()->GetTicketBean(0)) OpenView("LotteryTicketView");
+  });
+  AddEntryClick("DezaActivityBtn", [] {
+    if (DezaRuns()) OpenView("DeZaActivityView");
   });
   if (const auto levelGift = Find<Button>("levelgift")) {
     SetOnClick(levelGift, {this, &HudGiftAndActivityView::OnLevelGiftClick});
@@ -232,13 +243,13 @@ void HudGiftAndActivityView::OnBattlePassState(ActivityState) { UpdateBattlePass
 
 bool HudGiftAndActivityView::IsEntryOpen() const {
   return RunningRebate() || Injected<BattlePassDataModule>()->IsOpen(26) ||
-         Injected<ITurnTableDataModule2>()->IsOpen() || TurnTable42Runs() || LotteryRuns();
+         Injected<ITurnTableDataModule2>()->IsOpen() || TurnTable42Runs() || LotteryRuns() ||
+         DezaRuns();
 }
 
 void HudGiftAndActivityView::UpdateEntryButtons() {
   if (_activityCenterBtn) SelfSetActive(_activityCenterBtn->GetNode(), AnyCenterActivityRuns());
   for (const EntryRed& red : EntryReds()) (this->*red.update)();
-  UpdateDezaActivity();
 }
 
 // Shows the button exactly while it is open; false when it is closed.
@@ -287,6 +298,15 @@ void HudGiftAndActivityView::UpdateLotteryTicket() {
           Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::LotteryTicket, 0)) {
     CountDown(button, activity->ActivityData().timerID);
   }
+}
+
+void HudGiftAndActivityView::UpdateDezaActivity() {
+  if (!ShowEntry("DezaActivityBtn", DezaRuns())) return;
+  DezaOpenTips();
+  const auto deza = Injected<DeZaActivityModule>();
+  const Handle<Node> button = Find("DezaActivityBtn");
+  LoadIcon(button, "ActivityIcon", deza->EnterIcon());
+  CountDown(button, deza->endTimerid);
 }
 
 // Before the sequence has played the template's text stays at level 2; after it, or from level 3

@@ -78,7 +78,6 @@ void HudGiftAndActivityView::InitUI() {
   _levelGift = Find("levelgift");
   _cacheOriginSliderPosition = Vec2(_iconRoot->LocalPosition());
   _cacheOriginGiftSliderPosition = Vec2(_gitIconRoot->LocalPosition());
-  BindEntryButtons();
   for (const Handle<Node>& entrance : {_operatingCenterBtn, _activityCollection}) {
     Handle<Component> component;
     if (auto* icon = ContractOf<IIconView>(entrance, component)) icon->Initialize(*this);
@@ -92,6 +91,8 @@ void HudGiftAndActivityView::InitUI() {
 
 void HudGiftAndActivityView::onOpen(const Payload&) {
   loopIntervalTime = SerializableData::GetInt(transform, "loopIntervalTime", 5);
+  // Their clicks are released at each close, so each opening binds them again.
+  BindEntryButtons();
   RegisterActivityIcons();
   InitIslandOpen();
   UpdateOpenStart();

@@ -3,6 +3,7 @@
 
 #include "activities/activity_info.h"
 #include "core/game.h"
+#include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/guide_service.h"
@@ -219,6 +220,28 @@ class FirstGuideJourney : public GuideJourney {
     const Vec3i cell = World::Current()->GetCellPosByBuildingId(kCropPlotCid);
     return {cell.x, cell.y};
   }
+  // A drag whose moves, a few pixels apart as a mouse reports them, all come between two frames,
+  // as a window hands over a quick one.
+  void DragInOneFrame(const Place& from, const std::vector<Place>& through) {
+    constexpr float kPixelsApart = 8;
+    const auto at = [&](const Place& place) {
+      const auto point = player.OnScreen(place);
+      if (!point) throw std::runtime_error(place.Describe() + " is not on the screen");
+      return *point;
+    };
+    Vec2 finger = at(from);
+    Input::InjectDown(finger);
+    for (const Place& place : through) {
+      const Vec2 to = at(place);
+      const int moves = std::max(1, static_cast<int>(glm::distance(finger, to) / kPixelsApart));
+      for (int move = 1; move <= moves; ++move) {
+        Input::InjectMove(glm::mix(finger, to, static_cast<float>(move) / moves));
+      }
+      finger = to;
+    }
+    Input::InjectUp(finger);
+    player.Wait(0.5);
+  }
   void GoOnTalking() {
     player.WaitFor("WorkNodeView_StoryDialogView2/TextContent");
     player.Tap("WorkNodeView_StoryDialogView2/FullScreenBtn");
@@ -292,6 +315,27 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   EXPECT_TRUE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView");
+}
+
+TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
+  BeNew();
+  player.EnterIsland();
+  GoOnTalking();
+  GoOnTalking();
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Tap(GuidedPlot());
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  DragInOneFrame(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Tap(GuidedPlot());
+  player.WaitFor("dialog_farm_reap");
+  player.Wait(1);
+  DragInOneFrame(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1010);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
 }
 
 // The seeds come back after a drag that missed plots, and the field is sent once, when it is full.

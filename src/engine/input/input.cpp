@@ -57,6 +57,9 @@ bool Apply(const Touch& change) {
   if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
   // A release right after a move waits, so that a quick flick still shows one frame of moving.
   if (touch->phase == TouchPhase::Moved && change.phase == TouchPhase::Ended) return false;
+  if (touch->phase == TouchPhase::Moved && change.phase == TouchPhase::Moved) {
+    touch->passed.push_back(touch->position);
+  }
   touch->delta += change.position - touch->position;
   touch->position = change.position;
   touch->phase = change.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;
@@ -68,6 +71,7 @@ void AdvanceTouches() {
   for (Touch& touch : state->touches) {
     touch.phase = TouchPhase::Stationary;
     touch.delta = {};
+    touch.passed.clear();
   }
   while (!state->injected.empty() && Apply(state->injected.front())) state->injected.pop_front();
   if (!state->touches.empty()) state->pointer = state->touches.front().position;

@@ -16,6 +16,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{};
   Vec2 delta{};
+  // The points that the finger moved through in this frame before `position`, oldest first: a
+  // window may hand over several moves between two frames.
+  std::vector<Vec2> passed;
 };
 
 // Escape is also the phone's back key.

@@ -88,14 +88,27 @@ void PointerDispatcher::Follow(const Touch& touch) {
 
   const bool cancelled = !_enabled || touch.phase == TouchPhase::Canceled;
   if (!cancelled) {
-    event.hit = FrontHit(touch.position);
-    Hover(pointer, event.hit.object);
-    began ? Press(pointer) : Drag(event);
+    // Each point passed is a step of its own, so that a drag crosses what lay between.
+    Vec2 from = touch.position - touch.delta;
+    for (const Vec2 point : touch.passed) {
+      Reach(pointer, point, point - from, false);
+      from = point;
+    }
+    Reach(pointer, touch.position, touch.position - from, began);
   }
   if (cancelled || touch.phase == TouchPhase::Ended) {
     Release(pointer, cancelled);
     _pointers.erase(touch.fingerId);
   }
+}
+
+void PointerDispatcher::Reach(Pointer& pointer, Vec2 position, Vec2 delta, bool began) {
+  PointerEvent& event = pointer.event;
+  event.position = position;
+  event.delta = delta;
+  event.hit = FrontHit(position);
+  Hover(pointer, event.hit.object);
+  began ? Press(pointer) : Drag(event);
 }
 
 void PointerDispatcher::Hover(Pointer& pointer, Handle<Node> object) {

@@ -78,6 +78,7 @@ class PointerDispatcher {
   Hit FrontHit(Vec2 screenPoint);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
+  void Reach(Pointer& pointer, Vec2 position, Vec2 delta, bool began);
   void Scroll();
   static void Hover(Pointer& pointer, Handle<Node> object);
   static void Drag(PointerEvent& event);

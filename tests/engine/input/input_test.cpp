@@ -65,11 +65,13 @@ TEST(InputTest, AFlickMovesTheWholeWayBeforeItsRelease) {
   Input::InjectUp({210, 10});
   runtime.StepFrames(2);
   EXPECT_EQ(Input::GetTouch(0).delta, Vec2(190, 0));
+  EXPECT_EQ(Input::GetTouch(0).passed, std::vector{Vec2(100, 10)});
   EXPECT_TRUE(Input::PointerHeld());
   runtime.Step();
   EXPECT_TRUE(Input::PointerWentUp());
   EXPECT_EQ(Input::PointerPosition(), Vec2(210, 10));
   EXPECT_EQ(Input::GetTouch(0).delta, Vec2(10, 0));
+  EXPECT_TRUE(Input::GetTouch(0).passed.empty());
 }
 
 }  // namespace

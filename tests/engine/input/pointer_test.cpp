@@ -90,6 +90,19 @@ TEST_F(PointerTest, OthersAreEnteredDuringADrag) {
   EXPECT_EQ(Drag(0, 2), "cow.enter food.begin food.drag food.end cow.exit ");
 }
 
+// A window hands over every move since the last frame at once; a quick drag still crosses each.
+TEST_F(PointerTest, ADragPassesOverEachPointThatCameInOneFrame) {
+  Listen<Drags>(Box("seed", 0));
+  Listen<Hovers>(Box("plot", 2));
+  Input::InjectDown(At(0));
+  Input::InjectMove(At(1));
+  Input::InjectMove(At(2));
+  Input::InjectMove(At(4));
+  Input::InjectUp(At(4));
+  runtime.StepFrames(4);
+  EXPECT_EQ(notes, "seed.begin seed.drag plot.enter seed.drag plot.exit seed.drag seed.end ");
+}
+
 TEST_F(PointerTest, AHandlerMayDestroyItsNode) {
   const auto bubble = Box("bubble", 0);
   Listen<Presses>(bubble)->destroys = true;

@@ -70,6 +70,12 @@ class SkipHelper : public RefCounted {
   bool GotoWareHouse();
   // To a place where energy is spent.
   void SkipWithConsumeVi();
+  // The prize wheel, else a factory producing or with a locked slot, which is tapped on arrival.
+  bool SkipWithConsumeDi();
+  // Offers the gold-props gift of the gold keys; always true.
+  bool SkipWithConsumeGoldKey();
+  // Where diamonds are earned: the Scura activity, the battle pass, else a source of diamonds.
+  bool SkipToActivityNeedDi();
   // To the nearest building of that kind, or to the store that sells it; false when neither.
   bool SkipToBuilding(int cid, bool isNeedToBuildingShop);
   bool SkipToBuilding(int cid, bool isNeedToBuildingShop, int itemId);

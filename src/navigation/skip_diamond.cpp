@@ -1,6 +1,10 @@
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/scura/time_limit_activity_module.h"
+#include "activities/wheels/turn_table_data_module2.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "core/local_message_type.h"
 #include "core/log.h"
 #include "farm/factory/factory_data_module.h"
 #include "instances/instance_data_module.h"
@@ -9,9 +13,31 @@
 #include "tables/MainTask.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
+
+constexpr int kDiamondWheelGroup = 2431;
+constexpr int kGoldKey = 43013026;
+constexpr int kGoldKeysOffered = 5;
+constexpr int kBattlePass = 26;
+constexpr int kDiamondItem = 2;
+
+bool ToFirstFactory(const std::vector<std::string>& sids) {
+  return !sids.empty() && Skip::Helper()->SkipToBuilding(sids.front(), true);
+}
+
+bool ScuraPaysDiamonds() {
+  try {
+    const auto scura = Injected<TimeLimitActivityModule>();
+    return scura->IsOpen() && scura->HasStageReward(CurrencyType::Di);
+  } catch (const std::exception& error) {
+    Log::FirebaseException(error);
+    return false;
+  }
+}
 
 // The buildings with a production slot still locked, without those the map no longer has.
 std::vector<Ref<BuildingData>> LockedSlotBuildings() {
@@ -51,6 +77,36 @@ bool ToRuinTask() {
 }
 
 }  // namespace
+
+bool SkipHelper::SkipWithConsumeDi() {
+  if (Injected<ITurnTableDataModule2>()->IsOpenGroup(kDiamondWheelGroup)) {
+    OpenView("TurnTableView2");
+    return true;
+  }
+  const auto factories = Injected<IFactoryDataModule>();
+  return ToFirstFactory(factories->CreatingProduceBuilding()) ||
+         ToFirstFactory(factories->GetLockGridBuilding());
+}
+
+bool SkipHelper::SkipWithConsumeGoldKey() {
+  Tip::ItemNotEnough(kGoldKey, kGoldKeysOffered);
+  return true;
+}
+
+bool SkipHelper::SkipToActivityNeedDi() {
+  if (ScuraPaysDiamonds()) {
+    OpenView("ScuraActivityView");
+    return true;
+  }
+  const auto pass = Injected<BattlePassDataModule>();
+  if (pass->IsOpen(kBattlePass) && pass->IsHaveDiamondReward()) {
+    OpenView("BattlePassView");
+    return true;
+  }
+  if (!SkipCollectWithItemId(kDiamondItem)) return false;
+  Game::Event().Dispatch(LocalMessageType::Skip);
+  return true;
+}
 
 bool Skip::SkipToConsumeDi() {
   return Injected<IInstanceDataModule>()->ExistMajorCity() ? ToLockedSlot() : ToRuinTask();

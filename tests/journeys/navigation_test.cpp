@@ -186,6 +186,10 @@ TEST_F(NavigationJourney, DiamondsAtHomeLeadOnlyToALockedSlotAndSayNothingWithou
   EXPECT_FALSE(Skip::hintUnlockCardSlot());
   EXPECT_FALSE(player.SeesText(Game::Localize("sikila_quzhucheng_1")));
   EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before) << "the camera stays";
+  EXPECT_FALSE(Skip::Helper()->SkipWithConsumeDi()) << "no wheel, and no factory at work";
+  EXPECT_FALSE(Skip::Helper()->SkipToActivityNeedDi());
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before);
 }
 
 // Chicken feed's place names the feed mill, which stands on the island; cheese's names the dairy,

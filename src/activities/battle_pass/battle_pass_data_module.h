@@ -15,6 +15,8 @@ class BattlePassDataModule : public RefCounted {
   int GetRed() const;
   // The entrance's icon of the current pass; empty while there is none.
   std::string CurrentIcon() const;
+  // A reward in diamonds waits to be taken on the pass.
+  bool IsHaveDiamondReward() const;
 };
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 namespace thornvale {
 
 bool TimeLimitActivityModule::IsOpen() const { return false; }
+bool TimeLimitActivityModule::HasStageReward(CurrencyType) const { return false; }
 
 void RegisterPendingScura(ClassRegistry& registry) {
   registry.AddNeutral<TimeLimitActivityModule>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -11,6 +12,8 @@ class TimeLimitActivityModule : public RefCounted {
  public:
   // Whether the activity runs and is open to the player.
   bool IsOpen() const;
+  // Whether a stage of the activity rewards that currency.
+  bool HasStageReward(CurrencyType currency) const;
   // Whether the player's level opens the island (0: the running duplicate's); when not, `content`
   // says why, ready to show.
   bool IsUnlockInstance(int instanceId, int& unlockLevel, std::string& content) const;

@@ -17,6 +17,7 @@ struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
   bool HasTurn() const override { return false; }
   void OpenTurnTableView(TurnTableEnterType) override {}
   bool GetIsUnlock(int) const override { return false; }
+  bool IsOpenGroup(int) const override { return false; }
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ class ITurnTableDataModule2 {
   virtual void OpenTurnTableView(TurnTableEnterType enterType) = 0;
   // The player's level has opened the wheel of that activity.
   virtual bool GetIsUnlock(int activityType) const = 0;
+  // The wheel runs with the prizes of that group.
+  virtual bool IsOpenGroup(int group) const = 0;
 };
 
 }  // namespace thornvale

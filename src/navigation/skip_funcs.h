@@ -4,20 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/c_const_enums.h"
+
 namespace thornvale {
 
 // The kinds of place that an ItemSkip_Data slot names.
-enum class SkipFuncType {
-  None = 0,
-  CustomSkipPanel = 1,
-  SkipBuilding = 2,
-  SkipUI = 3,
-  SkipOpenActivityUI = 4,
-  SkipOnlyBuilding = 5,
-  SkipOpenUI = 6,
-  SkipBuildingByTag = 7,
-  SkipOpenInstanceEntryView = 8,
-};
+using SkipFuncType = CConst::SkipFuncType;
 
 // One kind of configured jump. `history` holds the parameters of the slots tried so far, this
 // one's included; `max` is how many there must be before a building jump falls back on them.

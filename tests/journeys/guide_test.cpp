@@ -247,6 +247,21 @@ class FirstGuideJourney : public GuideJourney {
     player.Tap("WorkNodeView_StoryDialogView2/FullScreenBtn");
     player.Wait(0.5);
   }
+  // A new player, past the welcome, with the seeds open on the guided plot.
+  void MeetTheSeeds() {
+    BeNew();
+    player.EnterIsland();
+    GoOnTalking();
+    GoOnTalking();
+    OpenOnTheGuidedPlot("DialogFarmCropsPlant");
+  }
+  void OpenTheSickle() { OpenOnTheGuidedPlot("dialog_farm_reap"); }
+  void OpenOnTheGuidedPlot(const std::string& view) {
+    player.WaitFor("WorkNodeView_HoleMask2");
+    player.Tap(GuidedPlot());
+    player.WaitFor(view);
+    player.Wait(1);
+  }
 };
 
 TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
@@ -318,21 +333,11 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
 }
 
 TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
-  BeNew();
-  player.EnterIsland();
-  GoOnTalking();
-  GoOnTalking();
-  player.WaitFor("WorkNodeView_HoleMask2");
-  player.Tap(GuidedPlot());
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  MeetTheSeeds();
   DragInOneFrame(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
-  player.WaitFor("WorkNodeView_HoleMask2");
-  player.Tap(GuidedPlot());
-  player.WaitFor("dialog_farm_reap");
-  player.Wait(1);
+  OpenTheSickle();
   DragInOneFrame(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 6u);
@@ -340,14 +345,7 @@ TEST_F(FirstGuideJourney, AQuickSweepPlantsAndReapsEveryPlotItCrosses) {
 
 // The seeds come back after a drag that missed plots, and the field is sent once, when it is full.
 TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
-  BeNew();
-  player.EnterIsland();
-  GoOnTalking();
-  GoOnTalking();
-  player.WaitFor("WorkNodeView_HoleMask2");
-  player.Tap(GuidedPlot());
-  player.WaitFor("DialogFarmCropsPlant");
-  player.Wait(1);
+  MeetTheSeeds();
   player.Drag(kSeed, {kPlotB, kPlotC, kPlotD});
   player.Wait(1);
   EXPECT_TRUE(player.Sees("DialogFarmCropsPlant"));

@@ -13,6 +13,7 @@
 #include "guide/guide_service.h"
 #include "guide/views/work_node_view_ui_animation2.h"
 #include "instances/instance_data_module.h"
+#include "services/resources/ui_util_keys.h"
 #include "ui/common/asset_icons.h"
 #include "ui/ui_pool.h"
 #include "ui/ui_service.h"
@@ -20,7 +21,6 @@
 namespace thornvale {
 namespace {
 
-constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr char kCardSlotView[] = "BuildingCardSlotView";
 constexpr char kCardSlotSelectView[] = "BuildingCardSlotSelectView";
 constexpr char kFactoryView[] = "PlantView2";
@@ -80,7 +80,7 @@ class ArrowHandler : public Handler<Arguments> {
   ~ArrowHandler() override { KillArrow(); }
   void Stop() override {
     if (_guideTween) {
-      Game::UI()->CloseView(kArrowView);
+      Game::UI()->CloseView(UiUtilKeys::KeyWorkNodeView_ArrowGuide2);
       KillArrow();
     }
     Handler<Arguments>::Stop();

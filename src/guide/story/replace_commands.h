@@ -86,7 +86,6 @@ class ReplaceBuildingCmd : public ReplaceCmd, public IFungusSerialize {
  protected:
   using ReplaceCmd::OnEnter;
   void OnEnter(const std::string& allGround) override;
-  std::string ErrorPrefix() const override { return "ReplaceBuildingCmd Error: "; }
 
  private:
   struct Info {

@@ -1,12 +1,14 @@
 #include "guide/story/story_commands.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "buildings/skins/building_book_view.h"
 #include "core/game.h"
 #include "core/local_message_names.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"
+#include "engine/base/errors.h"
 #include "engine/scene/node.h"
 #include "guide/flowchart_helper.h"
 #include "guide/timeline_manager.h"
@@ -40,6 +42,8 @@ void StoryCommand::OnEnter() {
     Continue();
   }
 }
+
+std::string StoryCommand::ErrorPrefix() const { return ShortTypeName(typeid(*this)) + " Error: "; }
 
 void StoryCommand::ContinueAfter(float seconds) {
   DelayedCall(seconds, {this, &StoryCommand::Continue});

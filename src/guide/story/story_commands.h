@@ -12,7 +12,8 @@ namespace thornvale {
 class StoryCommand : public engine::FlowchartCommand {
  protected:
   virtual void Enter() = 0;
-  virtual std::string ErrorPrefix() const = 0;
+  // What its logged errors begin with: the command's class name, unless it says otherwise.
+  virtual std::string ErrorPrefix() const;
   // Goes on once that many seconds of real time have passed.
   void ContinueAfter(float seconds);
 
@@ -35,7 +36,6 @@ class CameraMoveCmd : public StoryCommand {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "CameraMoveCmd Error: "; }
 };
 
 // The camera zooms to an orthographic size.
@@ -53,14 +53,12 @@ class CameraScaleCmd : public StoryCommand {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "CameraScaleCmd Error: "; }
 };
 
 // Tells the story line that the scene is over.
 class FlowchartEndCmd : public StoryCommand {
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "FlowchartEndCmd Error: "; }
 };
 
 // Raises one of the client's events by its name.
@@ -84,7 +82,6 @@ class PlayMusicCmd : public StoryCommand {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "PlayMusicCmd Error: "; }
 };
 
 // Shows or hides a building, and keeps it so for later visits.
@@ -107,7 +104,6 @@ class ActiveBuildingCmd : public StoryCommand, public IFungusSerialize {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "ActiveBuildingCmd Error: "; }
 };
 
 // Opens the building book on a building's page.
@@ -124,7 +120,6 @@ class OpenViewCmd : public StoryCommand, public IFungusSerialize {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "OpenViewCmd Error: "; }
 };
 
 // A particle effect for a while, in the world or on a story elf.
@@ -178,7 +173,6 @@ class SpawnTimeLineCmd : public StoryCommand {
 
  protected:
   void Enter() override;
-  std::string ErrorPrefix() const override { return "SpawnTimeLineCmd Error: "; }
 };
 
 }  // namespace thornvale

@@ -18,6 +18,7 @@
 #include "guide/guide_service.h"
 #include "net/net_response_package.h"
 #include "protos/sign_in.h"
+#include "services/resources/ui_util_keys.h"
 #include "tables/DaySign.h"
 #include "tables/OperatingCenter.h"
 #include "ui/ui_data_binder.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kDays = 7;
 constexpr float kArrowDelay = 4;
 constexpr float kOpenScale = 0.3f;
-constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr char kDaysFormat[] = "sign_days_format";
 constexpr float kDimAlpha = 0.01f;
 constexpr float kDimmedAlpha = 0.5f;
@@ -170,7 +170,7 @@ void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, in
   const auto bar =
       _stageRewardBar ? _stageRewardBar->GetReward(signDays) : SignStageRewardBar::Targets{};
   CloseTimer();
-  CloseView(kArrowView);
+  CloseView(UiUtilKeys::KeyWorkNodeView_ArrowGuide2);
 
   const auto row = _dataModule->GetDataModel(calendar->type, reply->gridIndex);
   const AssetsEntry reward = SignUtility::GetAsset(row);

@@ -6,6 +6,8 @@
 #include "protos/gateway.h"
 #include "protos/purchase.h"
 #include "sdk/sdk_service.h"
+#include "sdk/store/purchase_records.h"
+#include "sdk/store/purchase_response.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -64,6 +66,46 @@ TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
   EXPECT_TRUE(std::ranges::any_of(
       points, [](const auto& point) { return point->pointKey == "PayRechargePurchase"; }));
   EXPECT_EQ(PhoneRecords("analytics").find("PayRechargePurchase"), std::string::npos);
+}
+
+// What an offer's feature decodes from the store's answer: its own keys and its blind boxes.
+struct OfferOutcome {
+  int giftId = 0;
+  std::vector<BoxRandom> boxRandomList;
+
+  void Fields(auto& visit) {
+    visit("giftId", giftId);
+    visit("boxRandomList", boxRandomList);
+  }
+};
+
+TEST_F(StorePurchaseJourney, TheServersResultAndDrawsOfAnOfferReachItsFeatureWithTheStoresAnswer) {
+  player.EnterIsland();
+  server.Rewrite<protos::ConfirmPayOrder_C>([](protos::Common_response_S& response) {
+    const auto reply = protos::Parse<protos::ConfirmPayOrder_S>(*response.data->info);
+    reply->json = R"({"giftId": 7, "resultCode": 99})";
+    auto box = MakeRef<protos::BlindBoxAssets>();
+    box->blindBoxId = 3;
+    auto coins = MakeRef<protos::Assets>();
+    coins->AssetsType = 0;
+    coins->AssetsCid = 1;
+    coins->AssetsNum = 40;
+    box->assets.push_back(coins);
+    reply->boxRandomList.push_back(box);
+    response.data->info = protos::Serialize(*reply);
+  });
+  std::optional<OfferOutcome> outcome;
+  Game::Sdk()->Purchase<OfferOutcome>(kDiamondPouch,
+                                      {kNoOwner, [&](OfferOutcome got) { outcome = got; }});
+  player.WaitUntilQuiet();
+  PayAndCloseTheReward();
+
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->giftId, 7);
+  ASSERT_EQ(outcome->boxRandomList.size(), 1u);
+  EXPECT_EQ(outcome->boxRandomList[0].blindBoxId, 3);
+  ASSERT_EQ(outcome->boxRandomList[0].assets.size(), 1u);
+  EXPECT_EQ(outcome->boxRandomList[0].assets[0].count, 40);
 }
 
 TEST_F(StorePurchaseJourney, ACancelledPurchaseGrantsNothingAndTheRowCanBeBoughtAgain) {

@@ -39,20 +39,39 @@ Ref<ShopMall_Purchase> FindProduct(const std::string& productId) {
 
 std::string PriceText(const ShopMall_Purchase& row) { return row.symbol + row.price; }
 
-void Answer(const Payment& payment, int resultCode, const std::vector<AssetsEntry>& granted = {}) {
-  const auto row = FindProduct(payment.productID);
+JsonValue AssetsJson(const std::vector<Ref<protos::Assets>>& granted) {
   JsonValue assets = JsonValue::array();
-  for (const AssetsEntry& entry : granted) assets.push_back(json::Write(entry));
-  const JsonValue result = {
-      {"resultCode", resultCode},
-      {"assets", assets},
-      {"productId", row ? std::to_string(row->ID) : std::string()},
-      {"insideOrderId", payment.insideOrderId},
-      {"insideSid", payment.insideSid},
-      // The store's own number of a payment that went through.
-      {"orderId",
-       resultCode == DesktopStore::kOk ? "DESKTOP." + payment.insideOrderId : std::string()},
-      {"purchaseState", resultCode == DesktopStore::kOk ? 1 : 0}};
+  for (const AssetsEntry& entry : ProtoToAssets(granted)) assets.push_back(json::Write(entry));
+  return assets;
+}
+
+// The offer's own result comes first, so that the store's keys win over any of the same name.
+JsonValue OfferResult(const protos::ConfirmPayOrder_S& reply) {
+  JsonValue result = JsonValue::object();
+  if (!reply.json.empty()) {
+    result = JsonValue::parse(reply.json, nullptr, false);
+    if (!result.is_object()) result = JsonValue::object();
+  }
+  JsonValue boxes = JsonValue::array();
+  for (const auto& box : reply.boxRandomList) {
+    boxes.push_back({{"blindBoxId", box->blindBoxId}, {"assets", AssetsJson(box->assets)}});
+  }
+  result["assets"] = AssetsJson(reply.assets);
+  result["boxRandomList"] = boxes;
+  return result;
+}
+
+void Answer(const Payment& payment, int resultCode, JsonValue result = JsonValue::object()) {
+  const auto row = FindProduct(payment.productID);
+  result.update(
+      JsonValue{{"resultCode", resultCode},
+                {"productId", row ? std::to_string(row->ID) : std::string()},
+                {"insideOrderId", payment.insideOrderId},
+                {"insideSid", payment.insideSid},
+                // The store's own number of a payment that went through.
+                {"orderId", resultCode == DesktopStore::kOk ? "DESKTOP." + payment.insideOrderId
+                                                            : std::string()},
+                {"purchaseState", resultCode == DesktopStore::kOk ? 1 : 0}});
   SDKInterfaceServer::Send("OnPayUpdate", result.dump());
 }
 
@@ -64,8 +83,8 @@ void Confirm(const Payment& payment) {
   NetManager::Post(request,
                    {kNoOwner,
                     [payment](const Ref<protos::ConfirmPayOrder_S>& reply) {
-                      Answer(payment, reply->result ? DesktopStore::kOk : DesktopStore::kError,
-                             ProtoToAssets(reply->assets));
+                      if (!reply->result) return Answer(payment, DesktopStore::kError);
+                      Answer(payment, DesktopStore::kOk, OfferResult(*reply));
                     }},
                    {kNoOwner, [payment](int) { Answer(payment, DesktopStore::kError); }});
 }

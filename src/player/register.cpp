@@ -18,7 +18,7 @@ namespace thornvale {
 void RegisterPlayer(ClassRegistry& registry) {
   registry.Add<ItemServiceImpl, IItemService>();
   registry.Add<ItemDataModuleImpl, IItemDataModule>(10);
-  registry.Add<UserDataModuleImpl, IUserDataModule>();
+  registry.Add<UserDataModuleImpl, IUserDataModule>(-1);
   registry.Add<CurrencyDataModuleImpl, ICurrencyDataModule>();
   registry.Add<HistoryDataModuleImpl, IHistoryDataModule>();
   registry.Add<ExpendDiscountDataModuleImpl>();

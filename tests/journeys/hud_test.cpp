@@ -88,9 +88,11 @@ TEST_F(HudJourney, TheTopBarShowsTheServersFigures) {
 
 // The dialog's rewards fly into the bar and the level-up flies them again after it, but the server
 // granted them once: no figure passes the server's while they fly, nor after them, when the bar
-// comes back with its own figures rather than the counters' catching up.
+// comes back with its own figures rather than the counters' catching up. The player's record is
+// taken after the currencies, and the energy counter jumps to the balance as it comes.
 TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
   player.EnterIsland();
+  const Figures start = ShownFigures();
   server.Give(sandbox::Experience(35));
   player.Sync();
   player.WaitFor("AccountLevelUpView/CollectBtn");
@@ -104,7 +106,7 @@ TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
   player.Shot("level two");
   const Figures granted = ServerFigures();
   EXPECT_GT(granted.coins, before.coins);
-  EXPECT_GT(granted.energy, before.energy);
+  EXPECT_GT(granted.energy, start.energy);
   EXPECT_EQ(most, granted);
   EXPECT_EQ(player.Reads("hud_main/LevelValue"), "2");
   EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"), "35%");

@@ -1,3 +1,4 @@
+#include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss_battle_data_module.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_manager.h"
@@ -17,11 +18,14 @@ void GameBattle_Cache::ResponseData(int, Ref<protos::Updates>, bool,
 
 void GameBattle_Cache::SyncData(int) {}
 
+void BattleBossSelectedDataModule::UpdatemDicSelectedPlayer() {}
+
 void GameManager::GameInit() {}
 void GameManager::GameDispose() {}
 
 void RegisterPendingBattle(ClassRegistry& registry) {
   registry.AddNeutral<PendingBossBattles, IBossBattleDataModule>();
+  registry.AddNeutral<BattleBossSelectedDataModule>();
 }
 
 }  // namespace thornvale

@@ -1,15 +1,72 @@
 #pragma once
 
-#include "core/prelude.h"
+#include <string>
+#include <vector>
+
+#include "heroes/base_character_data.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
-// One of the player's heroes, with its present stats.
-class PlayerData : public RefCounted {
+struct Character_PropertyData;
+struct Character_StarUp;
+struct SkillVO;
+
+// A hero, or any fighter: its numbers derived from a Character_PropertyData row, its star level
+// and its skills.
+class PlayerData : public BaseCharacterData {
  public:
-  float m_attackVal = 0;
-  float m_cur_hp = 0;
-  float m_max_hp = 0;
+  PlayerData() = default;
+  explicit PlayerData(const Ref<Character_PropertyData>& row) { UpdateValueCommon(row); }
+
+  // Null for a missing row; else a record with the skills' bonuses.
+  static Ref<PlayerData> InstantiatePlayerDataByID(const Ref<Character_PropertyData>& row);
+
+  CConst::CharacterType CharacterType() const override { return CConst::CharacterType::Hero; }
+  int StarLevel() const override;
+  // Also reads what the next star costs.
+  void StarLevel(int value) override;
+
+  void UpdateValueCommon(const Ref<Character_PropertyData>& row);
+  // Derives the numbers again from a row, without the skills' bonuses.
+  void UpdatePlayerData(const Ref<Character_PropertyData>& row);
+  void SkillDataInit(const Character_PropertyData& row);
+
+  int Professional() const { return _professionalValue; }
+  int Concentration() const { return _concentrationValue; }
+  // The combat power.
+  int FightingValue() const;
+
+  int m_id = 0;           // The row's ID.
+  int m_nextLevelId = 0;  // The row's LevelUPNext: negative at the top level.
+  std::string m_icon;
+  std::string SquareIcon;
+  std::string m_model;
+  int m_AttackType = 0;
+  int m_Type = 0;
+  int m_Hit = 0;
+  int m_Critical = 0;
+  int m_Evasion = 0;
+  int bigskill = 0;
+  float m_distanceAttack = 0.5f;
+  float m_attackVal = 10;
+  float m_defenseVal = 10;
+  int m_alienType = 0;
+  float m_max_hp = 100;
+  float m_cur_hp = 100;
+  std::vector<std::string> skillIds;
+  std::vector<Ref<SkillVO>> skillvoList;
+  // What the next star costs.
+  std::vector<AssetsEntry> itemdataList;
+  Ref<Character_PropertyData> localpropertydata;
+  Ref<Character_StarUp> characterStarUp;
+
+ private:
+  void ApplyStarBonus();
+
+  mutable int _starLevel = 0;  // Negative: the card's first star, read when asked.
+  int _professionalValue = 0;
+  int _concentrationValue = 0;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,166 @@
+#include "heroes/player_data.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/skill_vo.h"
+#include "config/common_cfg.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "tables/Character.h"
+#include "tables/CharacterStatic.h"
+#include "tables/Skill.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+enum class BonusStat { Atk = 1, Hp = 2, Def = 3, Hit = 4, Cri = 5, Dge = 6 };
+
+// A skill's bonus list: "type_amount" joined by ",".
+template <class Apply>
+void ForEachBonus(std::string_view text, Apply apply) {
+  if (text.empty()) return;
+  for (const std::string& item : Split(text, ',')) {
+    const std::vector<std::string> parts = Split(item, '_');
+    if (parts.size() < 2) throw FormatError("a skill bonus without '_': " + item);
+    apply(static_cast<BonusStat>(ParseInt(parts[0])), parts[1]);
+  }
+}
+
+}  // namespace
+
+Ref<PlayerData> PlayerData::InstantiatePlayerDataByID(const Ref<Character_PropertyData>& row) {
+  if (!row) return nullptr;
+  auto hero = MakeRef<PlayerData>(row);
+  hero->SkillDataInit(*row);
+  return hero;
+}
+
+int PlayerData::StarLevel() const {
+  if (_starLevel >= 0) return _starLevel;
+  const auto card = CharacterStatic_Data::Get(CardID);
+  _starLevel = card ? card->InitStar : 0;
+  return _starLevel;
+}
+
+void PlayerData::StarLevel(int value) {
+  _starLevel = value;
+  const int card = localpropertydata ? localpropertydata->CardID : CardID;
+  characterStarUp = Character_StarUp::Get(card * 100 + value);
+  itemdataList.clear();
+  if (characterStarUp && !characterStarUp->UpStar_NeedItems.empty())
+    itemdataList = CoverToMultassetsT(characterStarUp->UpStar_NeedItems);
+}
+
+void PlayerData::UpdateValueCommon(const Ref<Character_PropertyData>& row) {
+  localpropertydata = row;
+  m_id = row->ID;
+  m_model = row->modelId;
+  m_nextLevelId = row->LevelUPNext;
+  Level(row->Level);
+  m_AttackType = row->AttackType;
+  m_Type = row->Type;
+  m_attackVal = static_cast<float>(row->Attack);
+  m_max_hp = m_cur_hp = static_cast<float>(row->Hp);
+  m_defenseVal = static_cast<float>(row->Defense);
+  m_Hit = row->Hit;
+  m_Critical = row->Critical;
+  m_Evasion = row->Evasion;
+  m_alienType = row->AlienType;
+  bigskill = TryParseInt(row->SkillId).value_or(0);
+  CardID = row->CardID;
+  m_distanceAttack = row->AttackDistance;
+  m_icon = row->Icon;
+  SquareIcon = row->SquareIcon;
+  _professionalValue = row->Professional;
+  _concentrationValue = row->Concentration;
+  ApplyStarBonus();
+  skillIds = Split(row->SkillIds, '|', EmptyParts::kSkip);
+  for (const std::string& id : skillIds) skillvoList.push_back(MakeRef<SkillVO>(ParseInt(id)));
+}
+
+// "Character_Star_AddPro" is a_b_p_c: the share of attack, of hit points, and the professional and
+// concentration points that each star adds.
+void PlayerData::ApplyStarBonus() {
+  const std::vector<std::string> shares =
+      Split(CommonCfg::Instance().Get("Character_Star_AddPro"), '_');
+  if (shares.size() < 4) throw FormatError("Character_Star_AddPro needs four numbers");
+  const float stars = static_cast<float>(StarLevel());
+  m_attackVal += ParseFloat(shares[0]) * (m_attackVal * stars);
+  m_max_hp += ParseFloat(shares[1]) * (m_max_hp * stars);
+  m_cur_hp = m_max_hp;
+  _professionalValue += static_cast<int>(ParseFloat(shares[2]) * stars);
+  _concentrationValue += static_cast<int>(ParseFloat(shares[3]) * stars);
+}
+
+void PlayerData::UpdatePlayerData(const Ref<Character_PropertyData>& row) {
+  skillvoList.clear();
+  UpdateValueCommon(row);
+}
+
+void PlayerData::SkillDataInit(const Character_PropertyData& row) {
+  for (const std::string& id : Split(row.SkillIds, '|', EmptyParts::kSkip)) {
+    const auto skill = Skill_unitskillresult::Get(ParseInt(id));
+    if (!skill || skill->skilltype != 0) continue;
+    ForEachBonus(skill->pro_addRate, [this](BonusStat stat, const std::string& amount) {
+      const float rate = ParseFloat(amount);
+      switch (stat) {
+        case BonusStat::Atk:
+          m_attackVal += rate * m_attackVal;
+          break;
+        case BonusStat::Hp:
+          m_max_hp += rate * m_max_hp;
+          m_cur_hp += rate * m_cur_hp;
+          break;
+        case BonusStat::Def:
+          m_defenseVal += rate * m_defenseVal;
+          break;
+        case BonusStat::Hit:
+          m_Hit += static_cast<int>(std::floor(rate * m_Hit));
+          break;
+        case BonusStat::Cri:
+          m_Critical += static_cast<int>(std::floor(rate * m_Critical));
+          break;
+        case BonusStat::Dge:
+          m_Evasion += static_cast<int>(std::floor(rate * m_Evasion));
+          break;
+      }
+    });
+    ForEachBonus(skill->pro_addValue, [this](BonusStat stat, const std::string& text) {
+      const int amount = ParseInt(text);
+      switch (stat) {
+        case BonusStat::Atk:
+          m_attackVal += amount;
+          break;
+        case BonusStat::Hp:
+          m_max_hp += amount;
+          m_cur_hp += amount;
+          break;
+        case BonusStat::Def:
+          m_defenseVal += amount;
+          break;
+        case BonusStat::Hit:
+          m_Hit += amount;
+          break;
+        case BonusStat::Cri:
+          m_Critical += amount;
+          break;
+        case BonusStat::Dge:
+          m_Evasion += amount;
+          break;
+      }
+    });
+  }
+}
+
+int PlayerData::FightingValue() const {
+  const float defense = 1 - (m_defenseVal - 100) / (m_defenseVal + 2000);
+  const float power =
+      localpropertydata->Coefficient *
+      (m_attackVal * ((m_max_hp / defense) * static_cast<float>(m_Critical + 1)) / 100);
+  if (!std::isfinite(power)) return std::numeric_limits<int>::min();
+  return static_cast<int>(power);
+}
+
+}  // namespace thornvale

@@ -7,6 +7,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "sandbox/guide.h"
+#include "sandbox/mail.h"
 #include "sandbox/rules/profile.h"
 
 namespace thornvale {
@@ -84,11 +85,13 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
   return std::make_shared<Wire>(*this);
 }
 
-// A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it.
+// A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it,
+// and has no mail until the journey sends some.
 int64_t JourneyServer::Uid() {
   if (_uid == 0) {
     _uid = _backend.AddPlayer();
     _backend.Arrange(_uid, sandbox::PassBeginnerGuide);
+    _backend.Arrange(_uid, sandbox::EmptyMailbox);
   }
   return _uid;
 }

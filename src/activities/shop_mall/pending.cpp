@@ -45,6 +45,7 @@ bool PrivilegeCards::IsCanGet(PrivilegeCard) { return false; }
 bool PrivilegeCards::HasUnlock(PrivilegeCard card) {
   return card == PrivilegeCard::ShipVip && Injected<IShipVipData>()->HasUnlock();
 }
+void PrivilegeCards::SetHasShowMailIcon(PrivilegeCard, bool) {}
 
 void RegisterPendingActivitiesShopMall(ClassRegistry& registry) {
   registry.AddNeutral<PendingShopMall, IShopMallDataModule>();

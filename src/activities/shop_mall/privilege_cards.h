@@ -15,6 +15,8 @@ class PrivilegeCards {
   static bool IsCanGet(PrivilegeCard card);
   // The card is on sale to this player.
   static bool HasUnlock(PrivilegeCard card);
+  // Set by the mailbox while it holds an untaken mail of the card, which the card's view points to.
+  static void SetHasShowMailIcon(PrivilegeCard card, bool show);
 };
 
 }  // namespace thornvale

@@ -163,10 +163,9 @@ void BuildingEvent::OnRefreshMailBuildingSpineState() {
   const Handle<Skeleton> figure = postman->Get<Skeleton>();
   if (!delivers || !figure) return;
   const auto mails = Injected<IMailDataModule>()->GetAllMailList();
-  if (std::ranges::any_of(
-          mails, [](const auto& mail) { return !mail->Assets.empty() && !mail->HasTake; })) {
+  if (std::ranges::any_of(mails, [](const auto& mail) { return HasUnclaimedAssets(*mail); })) {
     Loop(figure, "idle1");
-  } else if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->HasRead; })) {
+  } else if (std::ranges::any_of(mails, [](const auto& mail) { return !mail->HasRead(); })) {
     SpineTools::Play(postman, "Received message", false,
                      {this, [figure] { Loop(figure, "idle1"); }});
   } else {

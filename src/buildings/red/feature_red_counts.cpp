@@ -114,7 +114,7 @@ int MaillBuildingRed(const std::string&) {
   const auto guides = Game::Guide();
   if (!guides->CheckGuideIsCompleted(guides->GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME())) return 0;
   return std::ranges::any_of(Injected<IMailDataModule>()->GetAllMailList(), [](const auto& mail) {
-    return (!mail->Assets.empty() && !mail->HasTake) || !mail->HasRead;
+    return HasUnclaimedAssets(*mail) || !mail->HasRead();
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "account/mail/mail_data.h"
 #include "core/constants/const_string.h"
 #include "core/game.h"
 #include "core/storage_service.h"
@@ -65,15 +66,6 @@ std::map<int, std::string> FromLanguages(const std::string& text) {
     if (const std::optional<int> id = TryParseInt(language)) texts[*id] = value;
   }
   return texts;
-}
-
-// The language's text, else English, else the first.
-std::string InLanguage(const std::string& text, int language) {
-  const std::map<int, std::string> texts = FromLanguages(text);
-  for (const int wanted : {language, kEnglish}) {
-    if (texts.contains(wanted)) return texts.at(wanted);
-  }
-  return texts.empty() ? "" : texts.begin()->second;
 }
 
 std::string AssetsText(const std::vector<Ref<protos::Assets>>& assets) {
@@ -200,8 +192,9 @@ void GMMailView::ShowPreview(const protos::SendMailInfo& mail) {
   Find("preview")->SetActive(true);
   for (const auto& [path, language] : {std::pair{"MailInfoEn/MailInfo", kEnglish},
                                        std::pair{"MailInfoCn/MailInfo", kSimpleChinese}}) {
-    Find<Text>(path)->SetText(Format("{0}\n{1}\nGM", InLanguage(mail.title, language),
-                                     InLanguage(mail.content, language)));
+    Find<Text>(path)->SetText(Format("{0}\n{1}\nGM",
+                                     ParseLanguage(mail.title, static_cast<Language>(language)),
+                                     ParseLanguage(mail.content, static_cast<Language>(language))));
   }
   Find<Text>("SendPreTxt")->SetText("收信人:" + mail.receiver + "\n开始时间：" + mail.senderTime);
 }

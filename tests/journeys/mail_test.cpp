@@ -1,0 +1,115 @@
+#include "protos/mail.h"
+#include "account/mail/go_to_https.h"
+#include "protos/player_records.h"
+#include "sandbox/mail.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kMailButton[] = "CommonView/MailBtn";
+constexpr char kMailDot[] = "CommonView/MailBtn/Red_Node__";
+
+class MailJourney : public Journey {
+ protected:
+  // A mail in English and Chinese, with coins and diamonds attached, or none.
+  void SendMail(const std::string& title, bool withGifts, int64_t sentAgo = 0) {
+    server.Arrange([=](sandbox::Player& farmer) {
+      auto mail = MakeRef<protos::Mail>();
+      mail->tp = 2;
+      mail->title = R"({"2":")" + title + R"(","1":"邮件 )" + title + R"("})";
+      mail->content = "Hello from the harbour.";
+      mail->time = farmer.Now() - sentAgo;
+      if (withGifts)
+        mail->assets = sandbox::ToMessages({sandbox::Coins(300), sandbox::Diamonds(7)});
+      sandbox::SendMail(farmer, mail);
+    });
+  }
+  sandbox::Mailbox Mailbox() {
+    return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Mailbox>(); });
+  }
+  int ShownCoins() { return std::stoi(player.Reads("hud_main/CoText")); }
+};
+
+TEST_F(MailJourney, ALoginMailIsReadOnTheServerAndItsGiftsAreClaimedOnce) {
+  SendMail("Welcome", true);
+  player.EnterIsland();
+  EXPECT_TRUE(player.Sees(kMailDot));
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/MailInfo/HasMail");
+  EXPECT_EQ(player.Reads("MailView/mailInfoTitle"), "Welcome");
+  EXPECT_EQ(player.Count("MailView/ItemList/Content/*"), 2);
+  player.WaitUntilQuiet();
+  player.Shot("a mail with gifts");
+  EXPECT_TRUE(Mailbox().mails.begin()->second->read);
+  EXPECT_FALSE(player.Sees(kMailDot));
+  EXPECT_FALSE(player.Sees("MailView/BtnAllDelete"));
+
+  player.Tap("MailView/BtnAllReceive");
+  player.WaitUntilGone("MailView");
+  player.WaitUntilQuiet();
+  player.Wait(4);
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_EQ(server.Diamonds(), diamonds + 7);
+  EXPECT_EQ(ShownCoins(), server.Coins());
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+  EXPECT_TRUE(Mailbox().mails.begin()->second->take);
+
+  // Opened again, the taken gifts are grey and cannot be claimed twice.
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/MailInfo/HasMail");
+  EXPECT_FALSE(player.Sees("MailView/BtnReceive"));
+  EXPECT_TRUE(player.Sees("MailView/BtnAllDelete"));
+  EXPECT_EQ(server.Count<protos::ReceiveMail_C>(), 1);
+}
+
+TEST_F(MailJourney, UnreadMailsComeFirstAndReadOnesAreDeletedAfterAsking) {
+  SendMail("Older", false, 60'000);
+  SendMail("Newer", false);
+  SendMail("Gift", true);
+  player.EnterIsland();
+  player.Tap(kMailButton);
+  player.WaitFor("MailView/MailInfo/HasMail");
+  // Unread ones without gifts first, the newest of them on top.
+  EXPECT_EQ(player.Reads("MailView/MailListContent/*[0]/mailTitle"), "Newer");
+  EXPECT_EQ(player.Reads("MailView/MailListContent/*[1]/mailTitle"), "Older");
+  EXPECT_EQ(player.Reads("MailView/MailListContent/*[2]/mailTitle"), "Gift");
+  player.Tap("MailView/MailListContent/*[2]");
+  player.WaitUntilQuiet();
+  player.Tap("MailView/BtnReceive");
+  player.WaitUntilQuiet();
+  player.Wait(3);
+
+  // Two are read and hold nothing more; the unread one stays.
+  player.Tap("MailView/BtnAllDelete");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::DeleteMail_C>()->sids.size(), 2);
+  EXPECT_EQ(Mailbox().mails.size(), 1);
+  EXPECT_EQ(player.Count("MailView/MailListContent/*"), 1);
+}
+
+TEST(MailLinks, EveryWebAddressOfATextIsFoundOnce) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases = {
+      {R"(<a href="https://a.test/x">go</a> and <a>https://a.test/x</a>)", {"https://a.test/x"}},
+      {R"(see href=" http://b.test " or href="HTTPS://c.test" or href="ftp://d")",
+       {"http://b.test"}},
+      {R"(HREF="https://e.test")", {}},
+      {"<a> https://f.test/\nnext </a>", {"https://f.test/\nnext"}},
+      {"nothing here", {}},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(GoToHttps::GetAllHttpStr(each.text, "<a>", "</a>"), each.found) << each.text;
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -150,7 +150,8 @@ void MineEvent(Handle<BuildingEvent> building) {
   if (!mine->IsCanEnterTheMine()) {
     QueueView("RoleMineRecoverPickaxView");
   } else {
-    QueueView(mine->MineStatus() == 1 ? "RoleMineView" : "RoleMineSelectLayerView");
+    QueueView(mine->MineStatus() == MineStatus::Running ? "RoleMineView"
+                                                        : "RoleMineSelectLayerView");
   }
 }
 

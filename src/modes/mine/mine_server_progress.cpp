@@ -1,0 +1,80 @@
+// The requests of a mine run. The server keeps the run; the client sends the whole grid.
+#include <stdexcept>
+
+#include "core/local_message_type.h"
+#include "engine/base/format.h"
+#include "modes/mine/mine_data_module_impl.h"
+#include "modes/mine/mine_protobuf_helper.h"
+#include "net/net_manager.h"
+#include "protos/mine.h"
+
+namespace thornvale {
+
+void MineDataModuleImpl::subscribeEvents(EventSystem&) {
+  BindEvent(LocalMessageType::CC_LoginSuccessful, {this, [this] { GetCunningMineInternal(); }});
+}
+
+Task<> MineDataModuleImpl::GetCunningMineInternal() {
+  const auto reply = co_await NetManager::Ask(protos::getCurRunningMine_C());
+  if (reply && reply->mineData)
+    InitWithStorage(MineProtobufHelper::Protobuf2Storage(reply->mineData));
+}
+
+void MineDataModuleImpl::RequireRunning(const char* error) const {
+  if (!IsRunning()) throw std::runtime_error(error);
+}
+
+Task<bool> MineDataModuleImpl::CreateNewMine(int layer) {
+  if (layer < 1) throw std::invalid_argument(Format("number is {0}.", layer));
+  if (IsRunning()) throw std::runtime_error("cur status is running.");
+  protos::createNewMine_C request;
+  request.layer = layer;
+  const auto reply = co_await NetManager::Ask(request);
+  const auto storage = reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData) : std::nullopt;
+  InitWithStorage(storage);
+  co_return storage.has_value();
+}
+
+Task<bool> MineDataModuleImpl::TrySaveProgress() {
+  RequireRunning("Status is none.but you try save progress.");
+  protos::saveProgress_C request;
+  request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
+  const auto reply = co_await NetManager::Ask(request);
+  co_return reply && reply->successful;
+}
+
+// The old layer's cells are shut down before the new layer is loaded.
+Task<bool> MineDataModuleImpl::ReplaceLayer(std::optional<MineStorage> storage) {
+  if (!storage) co_return false;
+  DropGrid();
+  InitWithStorage(storage);
+  co_return true;
+}
+
+Task<bool> MineDataModuleImpl::TryEnterNextLayer() {
+  RequireRunning("Status is none.but you try enter next.");
+  protos::enterNextMine_C request;
+  request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
+  const auto reply = co_await NetManager::Ask(request);
+  co_return co_await ReplaceLayer(reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData)
+                                        : std::nullopt);
+}
+
+Task<bool> MineDataModuleImpl::TryResetCurLayer() {
+  RequireRunning("Status is none.but you try reset layer.");
+  const auto reply = co_await NetManager::Ask(protos::resetCurMine_C());
+  co_return co_await ReplaceLayer(reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData)
+                                        : std::nullopt);
+}
+
+Task<bool> MineDataModuleImpl::TryEndProgress() {
+  RequireRunning("Status is none.but you try end progress.");
+  protos::endProgress_C request;
+  request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
+  const auto reply = co_await NetManager::Ask(request);
+  if (!reply || !reply->successful) co_return false;
+  DropGrid();
+  co_return true;
+}
+
+}  // namespace thornvale

@@ -7,6 +7,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/vigor_credit.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"
 
@@ -58,8 +59,16 @@ bool PayOrGrant(Player& player, bool pay, const Assets& assets) {
 void ChangeCurrencies(Player& player, const protos::CurrencyChanged_C& request,
                       protos::CurrencyChanged_S& reply) {
   Assets assets;
-  for (const auto& entry : request.content) assets.push_back(Currency(entry->type, entry->num));
-  reply.isSuccessful = PayOrGrant(player, request.isPay, assets);
+  int vigor = 0;
+  int diamonds = 0;
+  for (const auto& entry : request.content) {
+    assets.push_back(Currency(entry->type, entry->num));
+    if (entry->type == kEnergy) vigor += entry->num;
+    if (entry->type == kDiamonds) diamonds += entry->num;
+  }
+  reply.isSuccessful =
+      (request.isPay || ClaimVigor(player, vigor)) && PayOrGrant(player, request.isPay, assets);
+  if (reply.isSuccessful && request.isPay) OweBoughtVigor(player, diamonds);
   reply.newCurrency = Balances(player);
 }
 
@@ -68,6 +77,7 @@ void ChangeItems(Player& player, const protos::AddOrRmItem_C& request,
   Assets assets;
   for (const auto& entry : request.item) assets.push_back(Items(entry->cid, entry->num));
   reply.successful = PayOrGrant(player, !request.isAdd, assets);
+  if (reply.successful && !request.isAdd) OweFoodVigor(player, assets);
 }
 
 void BuyCurrency(Player& player, const protos::ConvertCurrencyUseDi_C& request,

@@ -10,6 +10,7 @@ void RegisterWorld(ClassRegistry& registry) {
   registry.Add<GestureServiceImpl, IGestureService>();
   registry.Add<AudioListenerInCameraScale>();
   registry.Add<PerspectiveCamera>();
+  registry.Add<ExclusiveCamera>();
   registry.Add<FenceTile>();
   registry.Add<FenceObject>();
 }

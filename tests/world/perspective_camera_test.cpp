@@ -68,5 +68,30 @@ TEST_F(PerspectiveCameraTest, IsOnWhileAnythingUsesItAndKnownByTheLatestOfItsNam
   EXPECT_FALSE(PerspectiveCamera::dressObjects().contains("Dress"));
 }
 
+// The close-up of a figure: flat, and known apart from the perspective cameras of the same name.
+TEST_F(PerspectiveCameraTest, TheExclusiveCameraDrawsTheNinthLayerFlat) {
+  const auto perspective = Node::Create("Dress")->Add<PerspectiveCamera>();
+  const auto flat = Node::Create("Dress")->Add<ExclusiveCamera>();
+  Frames(1);
+  const Handle<Camera> camera = flat->Get<Camera>();
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(camera->orthographic);
+  EXPECT_EQ(camera->orthographicSize, flat->size);
+  EXPECT_EQ(camera->nearClipPlane, ExclusiveCamera::kNearClipPlane);
+  EXPECT_EQ(camera->cullingMask, LayerBit(DressCamera::kLayer));
+  EXPECT_EQ(camera->target, flat->texture());
+  EXPECT_EQ(flat->GetNode()->LocalPosition(), ExclusiveCamera::kPlace);
+  EXPECT_EQ(ExclusiveCamera::dressObjects().at("Dress"), flat);
+  EXPECT_EQ(PerspectiveCamera::dressObjects().at("Dress"), perspective);
+
+  // A later user switches it on again after more releases than uses.
+  flat->clearAUse();
+  flat->clearAUse();
+  EXPECT_EQ(flat->countUse, -2);
+  EXPECT_FALSE(flat->GetNode()->ActiveSelf());
+  flat->addAUse();
+  EXPECT_TRUE(flat->GetNode()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace thornvale

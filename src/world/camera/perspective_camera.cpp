@@ -1,5 +1,7 @@
 #include "world/camera/perspective_camera.h"
 
+#include <algorithm>
+
 #include "engine/base/run_local.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -7,46 +9,53 @@
 namespace thornvale {
 namespace {
 
-RunLocal<std::map<std::string, Handle<PerspectiveCamera>>> named;
+template <class Kind>
+using Named = std::map<std::string, Handle<Kind>>;
+
+RunLocal<Named<PerspectiveCamera>> perspective;
+RunLocal<Named<ExclusiveCamera>> exclusive;
+
+template <class Kind>
+void Enter(Named<Kind>& named, Kind& camera) {
+  named[camera.GetNode()->name] = &camera;
+}
+
+// An earlier camera of the name has been replaced already and takes nothing out.
+template <class Kind>
+void TakeOut(Named<Kind>& named, Kind& camera) {
+  const auto mine = std::ranges::find_if(
+      named, [&](const auto& entry) { return entry.second == Handle<Kind>(&camera); });
+  if (mine != named.end()) named.erase(mine);
+}
 
 }  // namespace
 
 const std::map<std::string, Handle<PerspectiveCamera>>& PerspectiveCamera::dressObjects() {
-  return *named;
+  return *perspective;
 }
 
-void PerspectiveCamera::Awake() {
-  _texture = MakeRef<Texture>(Bitmap(RoundToInt(wh.x), RoundToInt(wh.y)));
-  (*named)[GetNode()->name] = this;
+void PerspectiveCamera::Enroll() { Enter(*perspective, *this); }
+void PerspectiveCamera::Leave() { TakeOut(*perspective, *this); }
+
+void PerspectiveCamera::Configure(Camera& camera) {
+  camera.orthographic = false;
+  camera.fieldOfView = kFieldOfView;
+  camera.nearClipPlane = kNearClipPlane;
+  camera.farClipPlane = kFarClipPlane;
 }
 
-void PerspectiveCamera::Start() {
-  const Handle<Camera> camera = GetNode()->Add<Camera>();
-  camera->SetEnabled(false);
-  camera->background = {0, 0, 0, 0};
-  camera->cullingMask = LayerBit(kLayer);
-  camera->orthographic = false;
-  camera->fieldOfView = kFieldOfView;
-  camera->nearClipPlane = kNearClipPlane;
-  camera->farClipPlane = kFarClipPlane;
-  camera->target = _texture;
-  camera->SetEnabled(true);
-  GetNode()->SetLocalPosition(kPlace);
+const std::map<std::string, Handle<ExclusiveCamera>>& ExclusiveCamera::dressObjects() {
+  return *exclusive;
 }
 
-void PerspectiveCamera::OnDestroy() {
-  const auto mine = std::ranges::find_if(
-      *named, [&](const auto& entry) { return entry.second == Handle<PerspectiveCamera>(this); });
-  if (mine != named->end()) named->erase(mine);
-}
+void ExclusiveCamera::Enroll() { Enter(*exclusive, *this); }
+void ExclusiveCamera::Leave() { TakeOut(*exclusive, *this); }
 
-void PerspectiveCamera::addAUse() {
-  ++countUse;
-  GetNode()->SetActive(true);
-}
-
-void PerspectiveCamera::clearAUse() {
-  if (--countUse < 1) GetNode()->SetActive(false);
+void ExclusiveCamera::Configure(Camera& camera) {
+  camera.orthographic = true;
+  camera.orthographicSize = size;
+  camera.nearClipPlane = kNearClipPlane;
+  camera.farClipPlane = kFarClipPlane;
 }
 
 }  // namespace thornvale

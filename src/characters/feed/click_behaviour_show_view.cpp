@@ -1,0 +1,44 @@
+#include "characters/feed/click_behaviour_show_view.h"
+
+#include "characters/feed/elf_feed_target.h"
+#include "guide/guide_service.h"
+#include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kCameraSeconds = 0.5f;
+
+}  // namespace
+
+void ClickBehaviourShowView::Init(Handle<Node> target, int id) {
+  _foodBtn = OnClick("Center/FoodBtn", {this, &ClickBehaviourShowView::OnFoodBtn});
+  _targetTran = target;
+  _farmElfInstanceId = id;
+  Follow();
+}
+
+void ClickBehaviourShowView::Follow() {
+  if (!_targetTran) return;
+  GetNode()->SetLocalPosition(
+      UIUtil::WorldPos2CanvasPos(_targetTran->Position(), Game::UI()->GetCanvas()));
+}
+
+void ClickBehaviourShowView::OnFoodBtn() {
+  if (!_targetTran || Game::Guide()->HasGoingGuide()) return;
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!camera) return;
+  const ElfFeedTarget target{_targetTran, _farmElfInstanceId};
+  camera->SmoothMove(_targetTran->Position(), kCameraSeconds,
+                     {this, [target] { OpenView("ElfFeedView", target); }}, true);
+}
+
+void ClickBehaviourShowView::Dispose() {
+  _targetTran = {};
+  if (_foodBtn) _foodBtn->onClick.Clear();
+  _farmElfInstanceId = 0;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/base_item.h"
+
+namespace thornvale {
+
+// The food button that hangs over a tapped farm elf: it centres the camera on the elf and opens
+// ElfFeedView.
+class ClickBehaviourShowView : public baseUI {
+ public:
+  static constexpr char kTemplate[] = "Prefab/UI/Farm/Elf/ClickBehaviourShowView";
+
+  void Init(Handle<Node> target, int id);
+  void Dispose();
+
+ private:
+  void LateUpdate() override { Follow(); }
+  void Follow();
+  void OnFoodBtn();
+
+  Handle<Button> _foodBtn;
+  Handle<Node> _targetTran;
+  int _farmElfInstanceId = 0;
+};
+
+}  // namespace thornvale

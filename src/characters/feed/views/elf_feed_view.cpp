@@ -1,0 +1,110 @@
+#include "characters/feed/views/elf_feed_view.h"
+
+#include <stdexcept>
+
+#include "characters/feed/elf_feed_target.h"
+#include "characters/feed/views/elf_feed_grid.h"
+#include "characters/feed/vigor_food.h"
+#include "core/serializable_data.h"
+#include "guide/guide_service.h"
+#include "player/currency_data_module.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
+#include "player/item_type.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/view_kit.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+
+bool ElfFeedView::CheckCanShowThisItem(int id) { return VigorOf(id) > 0; }
+
+void ElfFeedView::InitUI() {
+  SetContent(Find<Text>("Tip"), Game::Localize("ui_elffeedview_tip"));
+  SetContent(Find<Text>("FeedText"), Game::Localize("ui_elffeedview_feedbtn"));
+  _grid = Find<ElfFeedScrollerView>("FoodRoot");
+  if (!_grid) _grid = Find("FoodRoot")->GetOrAdd<ElfFeedScrollerView>();
+}
+
+void ElfFeedView::onOpen(const Payload& arg) {
+  if (!arg.Is<ElfFeedTarget>()) throw std::invalid_argument("param is null");
+  const auto target = arg.Get<ElfFeedTarget>();
+  _targetTran = target.elf;
+  _farmElfInstanceId = target.id;
+  _offset = SerializableData::GetVector(gameobject, "Offset", DEFAULT_OFFSET);
+  _grid->SetupCellTemplate();
+  _grid->OnCellClicked({this, &ElfFeedView::OnGridClicked});
+  _grid->SetBaseView(gameobject);
+  if (!UpdateAllItem()) _grid->SelectView(-1);
+  OnClick("FeedBtn", {this, [this] { OnFeedBtnClicked(); }});
+  BindEvent(LocalMessageType::ITEM_CHANGED, {this, &ElfFeedView::OnItemsChanged});
+  Follow();
+}
+
+void ElfFeedView::OnUpdate(float, float) { Follow(); }
+
+void ElfFeedView::Follow() {
+  if (!_targetTran) return;
+  transform->SetLocalPosition(
+      UIUtil::WorldPos2CanvasPos(_targetTran->Position() + _offset, Game::UI()->GetCanvas()));
+}
+
+bool ElfFeedView::UpdateAllItem() {
+  _allCanUseItem.clear();
+  for (const Ref<ItemData>& item : Game::DataItem()->getItemListByType(ItemType::Food)) {
+    if (item->itemNum > 0 && CheckCanShowThisItem(item->id)) _allCanUseItem.push_back(item);
+  }
+  SelfSetActive(Find("Tip"), _allCanUseItem.empty());
+  _grid->SetData(_allCanUseItem);
+  return !_allCanUseItem.empty();
+}
+
+void ElfFeedView::OnItemsChanged() {
+  if (!UpdateAllItem()) _grid->SelectView(-1);
+}
+
+void ElfFeedView::OnGridClicked(int index, Vec2, int) {
+  Game::Guide()->Next();
+  _grid->SelectView(index);
+}
+
+Ref<ItemData> ElfFeedView::SelectedItem() const {
+  const int index = _grid->GetSelectIndex();
+  if (index < 0 || index >= std::ssize(_allCanUseItem)) return nullptr;
+  return _allCanUseItem.at(index);
+}
+
+// The food goes first and the vigor after, as two requests. Should the vigor be refused, the food
+// is handed back, so that a failed feeding costs nothing.
+Task<> ElfFeedView::OnFeedBtnClicked() {
+  const Ref<ItemData> item = SelectedItem();
+  if (!item) co_return;
+  const int itemId = item->id;
+  const int elfId = _farmElfInstanceId;
+  const Handle<Node> elf = _targetTran;
+  if (!co_await Game::DataItem()->RemoveItem(itemId, 1)) co_return;
+  const int value = VigorOf(itemId);
+  if (!co_await Game::DataCurrency()->AddCurrency(CurrencyType::Vi, value)) {
+    Game::DataItem()->AddItem(itemId, 1, {});
+    co_return;
+  }
+  DropSetting drop(CurrencyType::Vi, value);
+  if (elf) {
+    const Vec3 from = elf->Position();
+    drop.From(Vec2(from.x, from.y), PosType::World);
+  }
+  DropHelper::Drop(drop);
+  Game::Guide()->Next();
+  Game::Event().Dispatch(LocalMessageType::CC_EAT_ITEM, elfId);
+}
+
+void ElfFeedView::onClose() {
+  BasePopup::onClose();
+  _grid->Dispose();
+  if (const Handle<Button> button = Find<Button>("FeedBtn")) button->onClick.Clear();
+  if (Game::UI()->IsOpened("SwitchNumView")) Game::UI()->CloseView("SwitchNumView");
+  _allCanUseItem.clear();
+  _farmElfInstanceId = 0;
+}
+
+}  // namespace thornvale

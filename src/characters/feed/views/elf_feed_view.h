@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class ElfFeedScrollerView;
+class ItemData;
+
+// The popup beside a farm elf that feeds it one food which gives vigor. Opened with an
+// ElfFeedTarget.
+class ElfFeedView : public BasePopup {
+ public:
+  static constexpr Vec3 DEFAULT_OFFSET{3, 1, 0};
+
+  // True when there is something to eat.
+  bool UpdateAllItem();
+  static bool CheckCanShowThisItem(int id);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void onClose() override;
+
+ private:
+  void OnGridClicked(int index, Vec2 position, int itemId);
+  Task<> OnFeedBtnClicked();
+  void Follow();
+  void OnItemsChanged();
+  Ref<ItemData> SelectedItem() const;
+
+  Handle<ElfFeedScrollerView> _grid;
+  Handle<Node> _targetTran;
+  int _farmElfInstanceId = 0;
+  Vec3 _offset = DEFAULT_OFFSET;
+  std::vector<Ref<ItemData>> _allCanUseItem;
+};
+
+}  // namespace thornvale

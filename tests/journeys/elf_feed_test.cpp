@@ -1,0 +1,103 @@
+#include "characters/feed/elf_feed_target.h"
+#include "core/event_system.h"
+#include "core/game.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "protos/currency.h"
+#include "protos/item.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/holdings.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kTea = 1701;   // 5 vigor.
+constexpr int kCake = 1702;  // 15 vigor.
+constexpr int kElfId = 60001;
+
+class ElfFeedJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Give(sandbox::Items(kTea, 1));
+    server.Give(sandbox::Items(kCake, 2));
+    server.Set(sandbox::Energy(20));
+    player.EnterIsland();
+    EventSystem::Instance().Listen(LocalMessageType::CC_EAT_ITEM,
+                                   {_listener.get(), [this](const EventObject& event) {
+                                      eaten.push_back(event.Data<int>());
+                                    }});
+  }
+
+  void OpenBesideAnElf() {
+    elf = Node::Create("Elf");
+    // On the ground a little left of the middle of the screen, so that the view beside it is seen.
+    elf->SetPosition(engine::Camera::Main()->ScreenToGround({600, 440}));
+    OpenView("ElfFeedView", ElfFeedTarget{elf, kElfId});
+    player.WaitFor("ElfFeedView/FoodRoot");
+  }
+
+  void ExpectTheServerAgrees() {
+    const auto wrong = server.Look([](sandbox::Player& farmer) {
+      return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
+    });
+    EXPECT_TRUE(wrong.empty()) << wrong.front();
+  }
+
+  struct Listener : RefCounted {};
+  Ref<Listener> _listener = MakeRef<Listener>();
+  Handle<Node> elf;
+  std::vector<int> eaten;
+};
+
+TEST_F(ElfFeedJourney, FeedingSpendsOneFoodAndAddsItsVigorOnTheHudAndTheServer) {
+  OpenBesideAnElf();
+  player.Shot("foods");
+  EXPECT_EQ(player.Count("ElfFeedView/FoodRoot/ElfFeedGrid"), 2);
+  EXPECT_FALSE(player.Sees("ElfFeedView/Tip"));
+
+  player.Tap("ElfFeedView/FoodRoot/ElfFeedGrid[1]/Image");
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Stock(kCake), 1);
+  EXPECT_EQ(server.Stock(kTea), 1);
+  EXPECT_EQ(server.Energy(), 35);
+  player.Wait(3);  // The vigor flies to the HUD.
+  EXPECT_EQ(player.Reads("hud_main/EnText"), "35/60");
+  EXPECT_EQ(eaten, std::vector<int>{kElfId});
+  ExpectTheServerAgrees();
+}
+
+TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {
+  OpenBesideAnElf();
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kTea), 0);
+  EXPECT_EQ(player.Count("ElfFeedView/FoodRoot/ElfFeedGrid"), 1);
+
+  player.Tap("ElfFeedView/FeedBtn");
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 20 + 5 + 15 + 15);
+  EXPECT_TRUE(player.Sees("ElfFeedView/Tip"));
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 55);
+  ExpectTheServerAgrees();
+}
+
+// Should the vigor be refused after the food went, the food comes back.
+TEST_F(ElfFeedJourney, AFoodWhoseVigorIsRefusedIsGivenBack) {
+  OpenBesideAnElf();
+  server.Refuse<protos::CurrencyChanged_C>();
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kTea), 1);
+  EXPECT_EQ(server.Energy(), 20);
+  EXPECT_TRUE(eaten.empty());
+}
+
+}  // namespace
+}  // namespace thornvale

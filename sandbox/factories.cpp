@@ -5,6 +5,7 @@
 
 #include "protos/factory.h"
 #include "protos/login_data.h"
+#include "sandbox/buffs.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
@@ -101,7 +102,8 @@ bool DrawsDouble(double chance, int64_t seed) {
 }
 
 int64_t Duration(Player& player, const protos::Building& building, const Goods_goods& goods) {
-  const double seconds = goods.NeedTime * (1 - Benefit(player, building, kSpeedUpBenefit));
+  const float buffed = BuffedSeconds(player, building, static_cast<float>(goods.NeedTime));
+  const double seconds = buffed * (1 - Benefit(player, building, kSpeedUpBenefit));
   return int64_t{1000} * static_cast<int64_t>(seconds);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+
+#include "protos/map_records.h"
+#include "sandbox/server/player.h"
+
+// Farm buffs: those that a building of a buff kind carries while it stands, and timed ones that
+// end by themselves. The client is told of each as it comes (status 1), moves (0) and ends (2).
+namespace sandbox {
+
+struct Buffs {
+  static constexpr char kName[] = "buffs";
+  std::map<int, Ref<protos::Buff>> bySid;
+  int lastSid = 0;
+
+  void Fields(auto& visit) {
+    visit("bySid", bySid);
+    visit("lastSid", lastSid);
+  }
+};
+
+// A buff of that FarmBuff_Data row over the whole island that the player is on, for `seconds`
+// (0: until further notice). Gives its sid.
+int GrantBuff(Player& player, int cid, int seconds);
+
+// What the buffs in force on the building make of a duration in seconds, as the client reckons it.
+float BuffedSeconds(Player& player, const protos::Building& building, float seconds);
+
+}  // namespace sandbox

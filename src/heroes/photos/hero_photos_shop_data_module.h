@@ -9,6 +9,8 @@ class HeroPhotosShopDataModule : public RefCounted {
  public:
   // Goes on with the next pack that waits to be opened.
   void PlayOpenCardPack(int count, bool callback);
+  // Asks for the shop's points and exchanges; the reply opens the shop.
+  void RequestPhotoShopData();
 };
 
 }  // namespace thornvale

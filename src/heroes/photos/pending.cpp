@@ -7,6 +7,7 @@ namespace thornvale {
 void JouneryPhotosShop::TipControl::SetTip(const TipData&) {}
 void JouneryPhotosShop::TipControl::CloseTip() {}
 void HeroPhotosShopDataModule::PlayOpenCardPack(int, bool) {}
+void HeroPhotosShopDataModule::RequestPhotoShopData() {}
 
 void RegisterPendingPhotos(ClassRegistry& registry) {
   registry.AddNeutral<HeroPhotosShopDataModule>();

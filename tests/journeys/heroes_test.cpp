@@ -1,0 +1,81 @@
+#include "sandbox/heroes.h"
+#include "protos/hero.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kSmallBook = 43021601;  // 50 experience.
+constexpr int kFennel = 23101;  // The first hero of the list: a farm worker of the best quality.
+
+class HeroJourney : public Journey {
+ protected:
+  void OpenHeroList() {
+    player.EnterIsland();
+    player.Tap("FeaturesView/PetsBtn");
+    player.WaitFor("RoleListView");
+  }
+
+  Ref<protos::Hero> ServerHero(int card) {
+    return server.Look([card](sandbox::Player& farmer) {
+      for (const auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
+        if (hero->cardId == card) return hero->Clone();
+      }
+      return Ref<protos::Hero>();
+    });
+  }
+};
+
+TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
+  OpenHeroList();
+  player.Shot("hero list");
+
+  EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 4);
+  EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Fennel");
+  EXPECT_EQ(player.Reads("RoleListView/lv_allText"), "Lv.1/10");
+  EXPECT_TRUE(player.Sees("RoleListView/FarmRolePropertyRoot"));
+  EXPECT_EQ(player.Reads("RoleListView/workText"), "13%");
+  EXPECT_EQ(player.Reads("RoleListView/workAddText"), "1%");
+
+  player.Tap("RoleListView/RoleScrol/Viewport/Content/*[3]");
+  EXPECT_TRUE(player.Sees("RoleListView/AttackRolePropertyRoot"));
+  EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Sorrel");
+}
+
+TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {
+  server.Give(sandbox::Items(kSmallBook, 3));
+  OpenHeroList();
+  player.Tap("RoleListView/propNodeParent/*[0]/Icon");
+  player.Tap("RoleListView/propNodeParent/*[0]/Icon");
+  player.WaitUntilQuiet();
+  player.Shot("a level up");
+
+  EXPECT_EQ(server.Count<protos::HeroAddExp_C>(), 2);
+  const auto hero = ServerHero(kFennel);
+  EXPECT_EQ(hero->level, 2);
+  EXPECT_EQ(hero->exp, 0);
+  EXPECT_EQ(hero->cid, kFennel * 1000 + 2);
+  EXPECT_EQ(server.Stock(kSmallBook), 1);
+  EXPECT_EQ(player.Reads("RoleListView/lv_allText"), "Lv.2/10");
+  EXPECT_EQ(player.Reads("RoleListView/propNodeParent/*[0]/Count"), "1");
+  EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
+}
+
+TEST_F(HeroJourney, ReadingToTheTopSpendsNoBookBeyondTheNeed) {
+  // Level 1 to 10 needs 100 + 150 + ... + 500 = 2700: four small books and exactly ten great ones.
+  server.Give(sandbox::Items(kSmallBook, 4));
+  server.Give(sandbox::Items(43021603, 20));
+  OpenHeroList();
+  player.Tap("RoleListView/upLevButton");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(ServerHero(kFennel)->level, 10);
+  EXPECT_EQ(server.Stock(kSmallBook), 0);
+  EXPECT_EQ(server.Stock(43021603), 10);
+  EXPECT_EQ(player.Reads("RoleListView/workAddText"), "MAX");
+  EXPECT_TRUE(player.Sees("RoleListView/LevelMaxTipText"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "buildings/buffs/buff_cursor_view.h"
+#include "buildings/buffs/buff_data_module.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
+#include "edit/cursor_building.h"
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
 #include "protos/building.h"
@@ -21,6 +26,9 @@ constexpr int kMilk = 1102;
 constexpr int kBusyDay = 1002;  // Mills, dairies and bakeries work 25 % faster.
 constexpr int kBusyDaySeconds = 120;
 constexpr ScreenPoint kIsland{960, 640};
+constexpr int kFountain = 850006;  // Speeds up the factories within two cells of it by 10 %.
+constexpr Vec2i kFarFromTheDairy{26, 130};
+constexpr char kFountainRange[] = "[Cursor Building id:1001]";
 
 class BuffJourney : public Journey {
  protected:
@@ -79,6 +87,93 @@ TEST_F(BuffJourney, ATwoMinuteBuffShortensTheDairysTimeUntilItsEndIsAskedForAndC
   player.Tap("PlantView2/Recipe2/ImageIcon");
   player.Tap("PlantView2/Recipe1/ImageIcon");
   EXPECT_THAT(player.Reads("PlantView2/TextTimeLeft"), HasSubstr(">45<"));
+}
+
+class BuffRangeJourney : public BuffJourney {
+ protected:
+  void SetUp() override {
+    BuffJourney::SetUp();
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+      sandbox::AddBuilding(farmer, kFountain, island::kFreeCell.x, island::kFreeCell.y);
+    });
+    player.EnterIsland();
+  }
+
+  void EnterTheEditor() {
+    player.Tap("CommonView/ChangedModeBtn");
+    player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+    player.WaitFor("dialog_edit/building_edit_panel");
+    player.Wait(0.6);
+  }
+
+  static bool Glows(Vec2i cell) {
+    const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
+    return building && building->GetInChildren<BuffRendererBrightness>();
+  }
+
+  static bool InHandGlows() {
+    const auto cursor = CursorBuilding::Current();
+    return cursor && cursor->GetNode()->GetInChildren<BuffRendererBrightness>();
+  }
+
+  static int DairysSpeedUp() {
+    const auto dairy = BuildingDataModule()->GetBuildingByCid(kDairy);
+    return Injected<IBuffDataModule>()
+        ->GetBuildingEffectAndCardSlotRoleEffect(dairy->sid)
+        ->GetSpeedUp(BuffCriteria::CreateBuffScopeAll());
+  }
+
+  static size_t MarkedCells() {
+    const auto range = Node::FindInScene(kFountainRange);
+    return range ? range->Get<BuffCursorView>()->Points().size() : 0;
+  }
+};
+
+TEST_F(BuffRangeJourney, AFountainInHandShowsItsRangeAndLightsTheDairyItWouldReach) {
+  EXPECT_EQ(DairysSpeedUp(), 10);
+  EnterTheEditor();
+  player.Tap(island::kFreeCell);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Shot("the fountain in hand");
+  EXPECT_EQ(MarkedCells(), 32);  // Two rings around its two by two cells.
+  EXPECT_TRUE(Glows(island::kMeadow));
+
+  // Carried off it reaches the dairy no more.
+  player.Tap(kFarFromTheDairy);
+  player.Wait(0.5);
+  EXPECT_EQ(MarkedCells(), 32);
+  EXPECT_FALSE(Glows(island::kMeadow));
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(MarkedCells(), 0);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.Wait(0.5);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(DairysSpeedUp(), 0);
+  const auto moved = server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Buffs>().bySid.begin()->second->cellPos->x;
+  });
+  EXPECT_EQ(moved, kFarFromTheDairy.x);
+}
+
+TEST_F(BuffRangeJourney, AnotherBuildingInHandShowsTheFountainsRangeAndGlowsWhereItWouldBeReached) {
+  EnterTheEditor();
+  player.Tap(island::kMeadow);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  player.Shot("the dairy in the fountain's reach");
+  EXPECT_EQ(MarkedCells(), 32);
+  EXPECT_TRUE(InHandGlows());
+  player.Tap(kFarFromTheDairy);
+  player.Wait(0.5);
+  EXPECT_FALSE(InHandGlows());
+  player.Tap("Cur_Btns/recoveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(MarkedCells(), 0);
 }
 
 }  // namespace

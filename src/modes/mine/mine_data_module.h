@@ -47,6 +47,8 @@ class IMineDataModule {
   virtual const std::vector<int>& StorageLayer() const = 0;
   // While a run is going, or with a full stock of pickaxes.
   virtual bool IsCanEnterTheMine() const = 0;
+  // The full stock at the player's level.
+  virtual int MaxPickax() const = 0;
 
   // The paid dig. False for a cell that cannot be dug; throws for a point outside the grid.
   virtual bool TapMineGrid(MinePoint point) = 0;

@@ -48,9 +48,14 @@ MineStatus MineDataModuleImpl::MineStatus() const {
 
 bool MineDataModuleImpl::IsCanEnterTheMine() const {
   if (IsRunning()) return true;
+  const int most = MaxPickax();
+  return most > 0 && Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax) >= most;
+}
+
+int MineDataModuleImpl::MaxPickax() const {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
   const auto row = user ? AccountLevelUp_Data::Get(user->ExpLevel) : nullptr;
-  return row && Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax) >= row->MaxPickax;
+  return row ? row->MaxPickax : 0;
 }
 
 Ref<MineGridData> MineDataModuleImpl::GetMineGridData(MinePoint point) const {

@@ -28,6 +28,7 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   thornvale::MineStatus MineStatus() const override;
   const std::vector<int>& StorageLayer() const override { return _storageLayer; }
   bool IsCanEnterTheMine() const override;
+  int MaxPickax() const override;
 
   using IMineDataModule::DestroyMineGridByTool;
   using IMineDataModule::GetMineGridData;

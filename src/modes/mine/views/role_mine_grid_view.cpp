@@ -1,0 +1,208 @@
+#include "modes/mine/views/role_mine_grid_view.h"
+
+#include <stdexcept>
+
+#include "engine/base/random.h"
+#include "services/resources/resource_service_extension.h"
+#include "tables/ItemBox.h"
+#include "tables/Mine.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/common/rewards/open_chest_box_extension.h"
+#include "ui/view_kit.h"
+#include "util/assets_entry.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kAtlas[] = "Atlas/MineCover/";
+constexpr int kCoverSprites = 3;
+constexpr Color kCanNotTapColor{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kCanTapColor{1, 1, 1, 1};
+
+std::string CoverSprite(const std::string& name) { return kAtlas + name; }
+
+}  // namespace
+
+void BaseRoleMineGridView::SetRootScale(float x, float y) {
+  CoverIcon = Find<Image>("CoverIcon");
+  CoverRoot = Find("CoverRoot");
+  ContainRoot = Find("ContainRoot");
+  AssetsIcon = Find<Image>("AssetsIcon");
+  Find("Root")->SetLocalScale(Vec3(x, y, 1));
+}
+
+void BaseRoleMineGridView::Init(Ref<thornvale::MineGridData> mineGridData, MineGridClick callBack,
+                                MineGridViewLookup lookup) {
+  _mineGridData = std::move(mineGridData);
+  _callBack = std::move(callBack);
+  _getViewByPointFunc = std::move(lookup);
+  InitContain();
+  InitCoverSprite();
+  SelfSetActive(CoverRoot, !_mineGridData->IsUnlock());
+  OnClick(".", {this, [this] {
+                  if (_callBack && _mineGridData) _callBack(_mineGridData);
+                }});
+  ActivityHighToolLight(false);
+  RefreshTapStatus();
+}
+
+void BaseRoleMineGridView::InitContain() {
+  const MineGridType kind = _mineGridData->GridTypeInternal;
+  SelfSetActive(Find("Export"), kind == MineGridType::ExportGrid);
+  SelfSetActive(Find("Assets"), kind == MineGridType::ItemGrid);
+  SelfSetActive(Find("Storage"), kind == MineGridType::StorageGrid);
+  SelfSetActive(Find("Npc"), kind == MineGridType::NpcGrid);
+  DoInitContain();
+  _isContainSomething = _mineGridData->IsContainAssets();
+  SelfSetActive(ContainRoot, _mineGridData->IsUnlock() && _isContainSomething);
+}
+
+void BaseRoleMineGridView::InitCoverSprite() {
+  LoadSprite(CoverIcon,
+             CoverSprite("frame_mine_" + std::to_string(Random::Range(1, kCoverSprites + 1))));
+}
+
+void BaseRoleMineGridView::DoTapStatusChanged(MineGridTapStatus tapStatus) {
+  switch (tapStatus) {
+    case MineGridTapStatus::Lock:
+      CoverIcon->color = kCanNotTapColor;
+      return;
+    case MineGridTapStatus::CanTap:
+      CoverIcon->color = kCanTapColor;
+      return;
+    case MineGridTapStatus::Unlocked:
+      return;
+  }
+  throw std::out_of_range("tapStatus");
+}
+
+void BaseRoleMineGridView::SetCoverHint(const std::string& sprite, bool keepWhenMissing) {
+  const std::string path = CoverSprite(sprite);
+  if (ResourceServiceExtension::IsSpritePathRegistered(path)) {
+    LoadSprite(CoverIcon, path);
+  } else if (!keepWhenMissing) {
+    CoverIcon->sprite = nullptr;
+  }
+}
+
+void BaseRoleMineGridView::ActivityHighToolLight(bool activity) {
+  SelfSetActive(Find("ToolLight"), activity);
+}
+
+Vec2 BaseRoleMineGridView::ScreenPosition() const { return Vec2(GetNode()->Position()); }
+
+void BaseRoleMineGridView::RoleMiningToSelf() {
+  SelfSetActive(CoverRoot, false);
+  if (_isContainSomething) SelfSetActive(ContainRoot, true);
+  if (_mineGridData->DustValue > 0) {
+    DropHelper::Drop(
+        DropSetting(CurrencyType::Dust, _mineGridData->DustValue).From(ScreenPosition()), {});
+  }
+  RefreshSelfAndSurroundGridView();
+}
+
+void BaseRoleMineGridView::RefreshSelfAndSurroundGridView() {
+  for (const MinePoint side : _mineGridData->Point.Surrounded()) {
+    if (const auto view = _getViewByPointFunc(side)) view->RefreshTapStatus();
+  }
+}
+
+void BaseRoleMineGridView::ShutDown() {
+  UnAllBindEvent();
+  _mineGridData = nullptr;
+  _callBack = {};
+  _getViewByPointFunc = {};
+  _isContainSomething = false;
+}
+
+void ItemRoleMineGridView::DoInitContain() {
+  const MineAssets assets = MineGridData()->Assets;
+  if (assets.IsNone()) return;
+  if (assets.type == MineItemType::Currency) {
+    LoadSprite(AssetsIcon, static_cast<CurrencyType>(assets.id));
+  } else {
+    LoadSprite(AssetsIcon, assets.id);
+  }
+  _cacheAssets = assets;
+}
+
+// A closed cell beside the open floor hints at what it holds.
+void ItemRoleMineGridView::DoTapStatusChanged(MineGridTapStatus tapStatus) {
+  BaseRoleMineGridView::DoTapStatusChanged(tapStatus);
+  if (tapStatus != MineGridTapStatus::CanTap) return;
+  const MineAssets assets = MineGridData()->Assets;
+  switch (assets.type) {
+    case MineItemType::Item:
+      return SetCoverHint(std::to_string(assets.id), true);
+    case MineItemType::Currency:
+      return SetCoverHint(EnumName(static_cast<CurrencyType>(assets.id)), true);
+    case MineItemType::Box:
+      return;
+  }
+  throw std::out_of_range("assetsType");
+}
+
+void ItemRoleMineGridView::RoleMoveToSelf() {
+  if (!MineGridData()->IsContainAssets()) return;
+  MineGridData()->DelAssets();
+  SelfSetActive(ContainRoot, false);
+  const MineAssets assets = std::exchange(_cacheAssets, {});
+  const Vec2 from = ScreenPosition();
+  switch (assets.type) {
+    case MineItemType::Currency:
+      if (!assets.IsNone()) {
+        DropHelper::Drop(DropSetting(static_cast<CurrencyType>(assets.id), assets.count).From(from),
+                         {});
+      }
+      return;
+    case MineItemType::Item:
+      DropHelper::Drop(DropSetting(assets.id, assets.count).From(from), {});
+      return;
+    case MineItemType::Box: {
+      OpenChestBoxExtension::OpenChestBoxView(
+          {0, 0}, CoverToMultassetsT(ItemBox_Data::Get(assets.id)->content));
+      return;
+    }
+  }
+}
+
+void ItemRoleMineGridView::ShutDown() {
+  BaseRoleMineGridView::ShutDown();
+  _cacheAssets = {};
+}
+
+void ExportRoleMineGridView::DoTapStatusChanged(MineGridTapStatus tapStatus) {
+  BaseRoleMineGridView::DoTapStatusChanged(tapStatus);
+  if (tapStatus == MineGridTapStatus::CanTap) SetCoverHint("Export", true);
+}
+
+// The storage's picture keeps its size whatever the cell's scale.
+void StorageRoleMineGridView::DoTapStatusChanged(MineGridTapStatus tapStatus) {
+  BaseRoleMineGridView::DoTapStatusChanged(tapStatus);
+  const Vec3 scale = Find("Root")->LocalScale();
+  Find("Storage")->SetLocalScale(Vec3(1 / scale.x, 1 / scale.y, 1));
+}
+
+void StoneRoleMineGridView::InitCoverSprite() { LoadSprite(CoverIcon, CoverSprite("Stone")); }
+
+void StoneRoleMineGridView::DoTapStatusChanged(MineGridTapStatus) {
+  CoverIcon->color = kCanTapColor;
+}
+
+void StoneRoleMineGridView::Light(bool isLight) { SelfSetActive(Find("StoneLight"), isLight); }
+
+void NpcRoleMineGridView::DoInitContain() {
+  const Ref<MineNpcData> npc = MineGridData()->Npc;
+  if (!npc) return;
+  const Handle<Node> talkTag = Find("TalkTag");
+  npc->TalkedProperty().onChanged.Add(
+      {this, [talkTag](bool isTalked) { SelfSetActive(talkTag, !isTalked); }});
+  SelfSetActive(talkTag, !npc->IsTalked());
+}
+
+Handle<Node> NpcRoleMineGridView::GetMcAvatar() const { return Find("NpcAvatar"); }
+
+}  // namespace thornvale

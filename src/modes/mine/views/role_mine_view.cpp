@@ -1,0 +1,269 @@
+#include "modes/mine/views/role_mine_view.h"
+
+#include <stdexcept>
+
+#include "guide/guide_service.h"
+#include "modes/mine/views/role_mine_tool_view.h"
+#include "player/currency_data_module.h"
+#include "player/item_data_module.h"
+#include "player/item_service.h"
+#include "protos/currency.h"
+#include "tables/Item.h"
+#include "tables/Mine.h"
+#include "ui/common/currency_blank.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kCellWidth = 156;
+constexpr float kCellHeight = 168;
+constexpr float kCellStep = 157;
+constexpr float kGuideDelay = 0.5f;
+constexpr char kGuideGroup[] = "initguide19_";
+
+std::vector<int> MineToolItems() {
+  std::vector<int> tools;
+  for (const auto& row : Item_items::All()) {
+    if (Injected<IItemService>()->GetItemFuncType(row->id) == ItemFuncType::MineTool)
+      tools.push_back(row->id);
+  }
+  return tools;
+}
+
+}  // namespace
+
+void RoleMineView::InitUI() {
+  _mineGridRoot = Find("MineGridRoot");
+  _roleGo = Find("TheBestRoleRoot");
+  _coCtrl = Find<CurrencyBlank>("Shop");
+  _diCtrl = Find<CurrencyBlank>("Diamond");
+  _dustCtrl = Find<CurrencyBlank>("Dust");
+}
+
+void RoleMineView::onOpen(const Payload&) {
+  OnClick("ResetBtn", {this, [this] { StartRoutine(OnResetBtnClicked()); }});
+  OnClick("EndBtn", {this, [this] { StartRoutine(OnEndProgressBtnClicked()); }});
+  OnClick("ShopBtn", {this, [this] { StartRoutine(OnShopBtnClick()); }});
+  Refresh();
+  _mine->SelectMineTool().onChanged.Add({this, &RoleMineView::OnSelectToolsChanged});
+  OnSelectToolsChanged(_mine->SelectMineTool().Get());
+  using enum LocalMessageType;
+  BindEvent(ITEM_CHANGED, {this, [this] {
+                             for (const auto& tool : _allRoleMineToolViews) tool->RefreshCount();
+                           }});
+  BindEvent(EVENT_UPDATE_CURRENCY, {this, &RoleMineView::OnCurrencySpent});
+  BindEvent(RefreshHudCurrencies, {this, &RoleMineView::OnCurrencyLanded});
+  BindEvent(ForceSyncCurrenciesOnHudView, {this, &RoleMineView::SyncBalances});
+  BindEvent(CC_MINE_STONE_LIGHT_OPEN, {this, [this] { LightStones(true); }});
+  BindEvent(CC_MINE_STONE_LIGHT_CLOSE, {this, [this] { LightStones(false); }});
+  SyncBalances();
+  _coCtrl->Init(_co, 0, true);
+  _diCtrl->Init(_di, 0, true);
+  _dustCtrl->Init(_dust, 0, true);
+}
+
+void RoleMineView::onClose() {
+  BaseDialog::onClose();
+  ShutDown();
+  _mine->SelectMineTool().onChanged.RemoveAll(Owner(this));
+}
+
+void RoleMineView::Refresh() {
+  ShutDown();
+  ++_generation;
+  SetContent(Find<Text>("Layer"), Format("-{0} Meter", _mine->Layer()));
+  CalibrationCell();
+  StartRoutine(CreateGrids());
+  CreateTools();
+  SetShowPickaxeCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax));
+}
+
+void RoleMineView::ShutDown() {
+  for (const auto& view : std::exchange(_allGridViews, {})) {
+    if (view) view->ShutDown();
+  }
+  _busy = false;
+  for (const auto& tool : std::exchange(_allRoleMineToolViews, {})) {
+    if (tool) tool->ShutDown();
+  }
+  ClearItem();
+  if (const auto toolView = std::exchange(_roleMineToolView, nullptr)) toolView->Dispose();
+  _mine->ClearSelectMineTool();
+}
+
+// The cells keep the art's proportions within the grid's rectangle; columns stand 157 apart.
+void RoleMineView::CalibrationCell() {
+  const Vec2 size = _mineGridRoot->Size();
+  const int width = std::max(_mine->Width(), 1);
+  const int height = std::max(_mine->Height(), 1);
+  _xPower = size.x / (width * kCellWidth);
+  _yPower = size.y / (height * kCellHeight);
+}
+
+// Each cell stands at its own place, x to the right and y upwards from the lower left.
+Handle<BaseRoleMineGridView> RoleMineView::AddGridView(const Ref<MineGridData>& cell) {
+  switch (cell->GridTypeInternal) {
+    case MineGridType::ItemGrid:
+      return AddItem<ItemRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+    case MineGridType::ExportGrid:
+      return AddItem<ExportRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+    case MineGridType::StorageGrid:
+      return AddItem<StorageRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+    case MineGridType::StoneGrid:
+      return AddItem<StoneRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+    case MineGridType::NpcGrid:
+      return AddItem<NpcRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+    case MineGridType::NullGrid:
+    case MineGridType::EntranceGrid:
+      return AddItem<NullRoleMineGridView>(BaseRoleMineGridView::kPath, _mineGridRoot);
+  }
+  throw std::out_of_range("GridTypeInternal");
+}
+
+Task<> RoleMineView::CreateGrids() {
+  co_await NextFrame();
+  std::vector<Ref<MineGridData>> cells;
+  _mine->GetAllGridDates(cells);
+  const Vec2 origin = -_mineGridRoot->Size() / 2.0f;
+  for (const Ref<MineGridData>& cell : cells) {
+    const Handle<BaseRoleMineGridView> view = AddGridView(cell);
+    const Handle<Node> node = view->GetNode();
+    node->SetAnchoredPosition(origin + Vec2((cell->Point.X + 0.5f) * kCellStep * _xPower,
+                                            (cell->Point.Y + 0.5f) * kCellHeight * _yPower));
+    node->SetSize({kCellStep * _xPower, kCellHeight * _yPower});
+    view->SetRootScale(_xPower, _yPower);
+    view->Init(cell, {this, &RoleMineView::OnGridViewClicked},
+               [this](MinePoint point) { return GetMineGridViewByPoint(point); });
+    _allGridViews.push_back(view);
+  }
+  Find("ParticleRoot")->SetAsLastSibling();
+  _roleGo->SetAsLastSibling();
+  co_await InitializeRole();
+  StartRoutine(TriggerGuide());
+}
+
+Handle<BaseRoleMineGridView> RoleMineView::GetMineGridViewByPoint(MinePoint point) const {
+  for (const auto& view : _allGridViews) {
+    if (view && view->MineGridData() && view->MineGridData()->Point == point) return view;
+  }
+  return {};
+}
+
+void RoleMineView::CreateTools() {
+  const std::vector<int> tools = MineToolItems();
+  if (tools.empty()) throw std::runtime_error(" mine tools is none in excel. check it first.");
+  for (const int id : tools) {
+    const auto tool = AddItem<RoleMineToolView>(RoleMineToolView::kPath, Find("ToolRoot"));
+    tool->OnInit(id, {this, &RoleMineView::OnToolClicked});
+    _allRoleMineToolViews.push_back(tool);
+  }
+}
+
+void RoleMineView::OnToolClicked(int itemId) {
+  if (itemId <= 0) return;
+  const Ref<IMineTool> selected = _mine->SelectMineTool().Get();
+  if (selected && selected->Id() == itemId) return _mine->ClearSelectMineTool();
+  if (Game::DataItem()->IsEnough(itemId, 1)) {
+    _mine->TrySelectMineTool(itemId);
+  } else {
+    StartRoutine(OnShopBtnClick());
+  }
+}
+
+void RoleMineView::OnSelectToolsChanged(Ref<IMineTool> mineTool) {
+  if (!mineTool) {
+    for (const auto& tool : _allRoleMineToolViews) tool->RefreshSelect(0);
+    if (_roleMineToolView) _roleMineToolView->BySelect(false);
+    return;
+  }
+  for (const auto& tool : _allRoleMineToolViews) tool->RefreshSelect(mineTool->Id());
+  if (const auto old = std::exchange(_roleMineToolView, nullptr)) old->Dispose();
+  switch (mineTool->MineToolType()) {
+    case MineToolType::Bomb:
+      _roleMineToolView = MakeRef<BombRoleMineToolView>();
+      break;
+    case MineToolType::Broach:
+      _roleMineToolView = MakeRef<BroachRoleMineToolView>();
+      break;
+    case MineToolType::None:
+      return;
+  }
+  _roleMineToolView->Init(Find("ParticleRoot"), _allGridViews,
+                          [this](MinePoint point) { return GetMineGridViewByPoint(point); });
+  _roleMineToolView->BySelect(true);
+}
+
+Task<> RoleMineView::OnEndProgressBtnClicked() {
+  if (_busy || !co_await _mine->TrySaveProgress()) co_return;
+  DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
+  CloseView();
+}
+
+Task<> RoleMineView::OnResetBtnClicked() {
+  if (_busy || !co_await _mine->TryEndProgress()) co_return;
+  DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
+  CloseView();
+  Game::Sequence()->Insert(ShowUIFormChunkSetting(
+      _mine->IsCanEnterTheMine() ? "RoleMineSelectLayerView" : "RoleMineRecoverPickaxView"));
+}
+
+Task<> RoleMineView::OnShopBtnClick() {
+  if (_busy || !co_await _mine->TrySaveProgress()) co_return;
+  OpenView("MineShopView");
+}
+
+void RoleMineView::SetShowPickaxeCount(int count) {
+  if (count < 0) throw std::invalid_argument(Format("Pickaxe count is error. count:{0}", count));
+  _showPickaxeCount = count;
+  SetContent(Find<Text>("ConsumeNumber"), count);
+}
+
+// Spending shows at once; gains wait for their drops to land.
+void RoleMineView::OnCurrencySpent(const EventObject& event) {
+  for (const Ref<protos::Currency>& change : event.Data<CurrencyList>()) {
+    if (change->num < 0) AddToShown(static_cast<CurrencyType>(change->type), change->num, true);
+  }
+}
+
+void RoleMineView::OnCurrencyLanded(const EventObject& event) {
+  if (!event.m_eventData.Is<CurrencyArrival>()) throw std::invalid_argument("refresh arg error.");
+  const auto arrival = event.Data<CurrencyArrival>();
+  AddToShown(arrival.type, arrival.count, false);
+}
+
+void RoleMineView::AddToShown(CurrencyType type, int amount, bool stopCounting) {
+  const auto add = [&](Handle<CurrencyBlank> counter, int& shown) {
+    if (stopCounting) counter->Stop();
+    counter->SetCount(shown += amount, true);
+  };
+  if (type == CurrencyType::Co) add(_coCtrl, _co);
+  if (type == CurrencyType::Di) add(_diCtrl, _di);
+  if (type == CurrencyType::Dust) add(_dustCtrl, _dust);
+}
+
+void RoleMineView::SyncBalances() {
+  const auto currencies = Game::DataCurrency();
+  _co = currencies->GetCurrencyNum(CurrencyType::Co);
+  _di = currencies->GetCurrencyNum(CurrencyType::Di);
+  _dust = currencies->GetCurrencyNum(CurrencyType::Dust);
+  _coCtrl->SetCount(_co, true);
+  _diCtrl->SetCount(_di, true);
+  _dustCtrl->SetCount(_dust, true);
+}
+
+void RoleMineView::LightStones(bool isLight) {
+  for (const auto& view : _allGridViews) {
+    if (const auto stone = view->GetNode()->Get<StoneRoleMineGridView>()) stone->Light(isLight);
+  }
+}
+
+Task<> RoleMineView::TriggerGuide() {
+  co_await Delay(kGuideDelay);
+  const std::string group = kGuideGroup + std::to_string(_mine->Layer());
+  if (Game::Guide()->HasGuideGroup(group)) Game::Guide()->StartGuide(group);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "modes/mine/mine_data_module.h"
+#include "modes/mine/views/role_mine_grid_view.h"
+#include "ui/layer_bases.h"
+#include "util/assets_entry.h"
+
+namespace thornvale {
+
+class CurrencyBlank;
+class IRoleMineToolView;
+class RoleMineToolView;
+
+// The mine's dialog: the layer's cells, the role that walks and digs them, the tools, the pickaxes
+// left for this layer and the balances, and the buttons that save and leave, end the run, or shop.
+class RoleMineView : public BaseDialog {
+ public:
+  // What the role does at the end of its walk.
+  enum class MoveToTargetBehaviour { Mining, EnterNextLayer, Move, Npc, Tool };
+
+  void Refresh();
+  Handle<BaseRoleMineGridView> GetMineGridViewByPoint(MinePoint point) const;
+  int ShowPickaxeCount() const { return _showPickaxeCount; }
+  void SetShowPickaxeCount(int count);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  struct ToolEffect {
+    MinePoint centre;
+    MinePath targets;
+  };
+
+  void ShutDown();
+  void CalibrationCell();
+  Task<> CreateGrids();
+  Handle<BaseRoleMineGridView> AddGridView(const Ref<MineGridData>& cell);
+  void CreateTools();
+  void OnToolClicked(int itemId);
+  void OnSelectToolsChanged(Ref<IMineTool> mineTool);
+  Task<> OnEndProgressBtnClicked();
+  Task<> OnResetBtnClicked();
+  Task<> OnShopBtnClick();
+  void OnCurrencySpent(const EventObject& event);
+  void OnCurrencyLanded(const EventObject& event);
+  void AddToShown(CurrencyType type, int amount, bool stopCounting);
+  void SyncBalances();
+  void LightStones(bool isLight);
+  Task<> TriggerGuide();
+
+  // In role_mine_walk.cpp.
+  Task<> InitializeRole();
+  void OnGridViewClicked(Ref<MineGridData> gridData);
+  void OnTapGrid(const Ref<MineGridData>& gridData);
+  Task<> OnUseTool(Ref<MineGridData> gridData);
+  bool GetPickaxeIsEnough() const;
+  void MoveRoleToTargetPoint(MinePath path, MinePoint targetPoint, MoveToTargetBehaviour behaviour,
+                             std::optional<ToolEffect> param);
+  Task<> MoveRoleToTargetPointIEnumerator(MinePath rolePath, MinePoint targetPoint,
+                                          MoveToTargetBehaviour behaviour,
+                                          std::optional<ToolEffect> param);
+  Task<> EnterGridView(bool isLast, MinePoint currentPoint, MinePoint endPoint,
+                       MoveToTargetBehaviour behaviour, std::optional<ToolEffect> param);
+  Task<> Mine(MinePoint endPoint);
+  Task<> PlayAGameWithNpc(MinePoint selfPoint, MinePoint npcPoint);
+  Task<> TryEnterNextLayer();
+  float PlayAnimator(int index);
+  void RotationRole(int index, Handle<Node> target = {});
+  void RotationRole(MinePoint self, MinePoint next, Handle<Node> target = {});
+  Vec3 PositionOf(MinePoint point) const;
+
+  Injected<IMineDataModule> _mine;
+  std::vector<Handle<BaseRoleMineGridView>> _allGridViews;
+  std::vector<Handle<RoleMineToolView>> _allRoleMineToolViews;
+  Ref<IRoleMineToolView> _roleMineToolView;
+  Handle<Node> _mineGridRoot;
+  Handle<Node> _roleGo;
+  Handle<Node> _theBestRole;
+  Handle<CurrencyBlank> _coCtrl;
+  Handle<CurrencyBlank> _diCtrl;
+  Handle<CurrencyBlank> _dustCtrl;
+  int _showPickaxeCount = 0;
+  float _xPower = 1;
+  float _yPower = 1;
+  int _co = 0;
+  int _di = 0;
+  int _dust = 0;
+  // Set while the role walks, or a tool waits for the server.
+  bool _busy = false;
+  // Each rebuild of the layer; a walk or a cell routine of an older one stops.
+  int _generation = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,133 @@
+#include <string>
+
+#include "core/game_app.h"
+#include "modes/mine/mine_data_module.h"
+#include "protos/mine.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kMineCid = 843101;
+constexpr int kPickax = 10;
+constexpr int kDust = 11;
+constexpr char kGrid[] = "RoleMineView/MineGridRoot";
+
+class MineJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kMineCid, island::kMeadow.x, island::kMeadow.y);
+    });
+    player.EnterIsland();
+  }
+
+  static Ref<IMineDataModule> Mine() { return GameApp::Resolve<IMineDataModule>(); }
+  // The cells stand in the grid in walk order: x outer, y inner.
+  static std::string Cell(MinePoint point) {
+    return std::string(kGrid) + "/*[" + std::to_string(point.X * Mine()->Height() + point.Y) + "]";
+  }
+
+  void StartOnLayerOne() {
+    player.Tap(PictureOf(island::kMeadow));
+    player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+    player.Shot("layers");
+    EXPECT_EQ(player.Reads("RoleMineSelectLayerView/GridRoot/*[0]/Info"), "1");
+    player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+    player.WaitFor(Cell({0, 0}));
+    player.WaitUntilQuiet();
+  }
+
+  void Dig(MinePoint point) {
+    ASSERT_TRUE(Mine()->GetMineGridData(point)->IsCanTap()) << point.ToString();
+    player.Tap(Cell(point));
+    player.WaitUntil("the cell is dug", [&] { return Mine()->GetMineGridData(point)->IsUnlock(); });
+    player.Wait(2);
+  }
+
+  int DustOf(MinePoint point) {
+    const auto cell = Mine()->GetMineGridData(point);
+    const bool holdsDust = cell->Assets.type == MineItemType::Currency && cell->Assets.id == kDust;
+    return cell->DustValue + (holdsDust ? cell->Assets.count : 0);
+  }
+};
+
+TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeaves) {
+  StartOnLayerOne();
+  EXPECT_EQ(server.Count<protos::createNewMine_C>(), 1);
+  EXPECT_EQ(player.Reads("RoleMineView/Layer"), "-1 Meter");
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "20");
+  EXPECT_TRUE(player.Sees("RoleMineView/TheBestRoleRoot"));
+  player.Shot("layer one");
+
+  const int dust = DustOf({2, 1});
+  Dig({2, 1});
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
+  EXPECT_EQ(Mine()->GetRolePoint(), MinePoint(2, 0));
+  EXPECT_TRUE(Mine()->GetMineGridData(2, 2)->IsCanTap());
+  // A walk onto the open cell picks up what it held.
+  player.Tap(Cell({2, 1}));
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Shot("dug");
+
+  player.Tap("RoleMineView/EndBtn");
+  player.WaitUntilGone("RoleMineView");
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  EXPECT_EQ(server.Balance(kPickax), 19);
+  EXPECT_EQ(server.Balance(kDust), dust);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+
+  // The same mark in a second save charges and pays nothing more.
+  player.Tap(PictureOf(island::kMeadow));
+  player.WaitFor(Cell({0, 0}));
+  player.WaitUntilQuiet();
+  player.Tap("RoleMineView/EndBtn");
+  player.WaitUntilGone("RoleMineView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 2);
+  EXPECT_EQ(server.Balance(kPickax), 19);
+  EXPECT_EQ(server.Balance(kDust), dust);
+}
+
+TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
+  StartOnLayerOne();
+  const int top = Mine()->Height() - 1;
+  int exit = 0;
+  for (int x = 0; x < Mine()->Width(); ++x) {
+    if (Mine()->GetMineGridData(x, top)->GridTypeInternal == MineGridType::ExportGrid) exit = x;
+  }
+  for (int y = 1; y <= top; ++y) Dig({2, y});
+  for (int x = 2; x != exit;) {
+    x += exit > x ? 1 : -1;
+    Dig({x, top});
+  }
+  player.Tap(Cell({exit, top}));
+  player.WaitFor("RoleMineView/Layer");
+  player.WaitUntil("the next layer",
+                   [&] { return player.Reads("RoleMineView/Layer") == "-2 Meter"; });
+  player.WaitUntilQuiet();
+  player.Shot("layer two");
+  EXPECT_EQ(server.Count<protos::enterNextMine_C>(), 1);
+  EXPECT_EQ(Mine()->Layer(), 2);
+}
+
+TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {
+  StartOnLayerOne();
+  Dig({2, 1});
+  player.Tap("RoleMineView/ResetBtn");
+  player.WaitFor("RoleMineRecoverPickaxView/ProgressText");
+  player.WaitUntilQuiet();
+  player.Shot("recovery");
+  EXPECT_EQ(player.Reads("RoleMineRecoverPickaxView/ProgressText"), "19/20");
+  EXPECT_EQ(server.Count<protos::endProgress_C>(), 1);
+  EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
+}
+
+}  // namespace
+}  // namespace thornvale

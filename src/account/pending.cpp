@@ -1,5 +1,4 @@
 #include "account/bepraised_data_module.h"
-#include "account/head_icon_data_module.h"
 #include "core/class_registry.h"
 #include "ui/common/tip.h"
 #include "ui/layer_bases.h"
@@ -20,13 +19,8 @@ class SettingView : public BaseToast {
 
 }  // namespace
 
-bool HeadIconDataModule::HasRed() const { return false; }
-bool FrameIconDataModule::HasRed() const { return false; }
-
 void RegisterPendingAccount(ClassRegistry& registry) {
   registry.AddNeutral<PendingPraise, IBepraisedDataModule>();
-  registry.AddNeutral<HeadIconDataModule>();
-  registry.AddNeutral<FrameIconDataModule>();
   registry.Add<SettingView>();
 }
 

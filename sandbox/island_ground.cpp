@@ -1,8 +1,8 @@
 // The islands as their text maps draw them (content/world/Maps/): the ground of each cell, which
 // is sent whenever an island is shown, and what stands on a new player's island.
+#include "sandbox/island_ground.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "protos/map_records.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
@@ -51,11 +51,13 @@ int LayerOf(const Ground_tile& row) {
   return LayerBySort(row.GroundSort);
 }
 
-Ref<protos::Tile> CellOf(Player& player, const Map_Tile& cell) {
+}  // namespace
+
+Ref<protos::Tile> GroundCell(Player& player, const Map_Tile& cell, int64_t owner) {
   const auto tile = MakeRef<protos::Tile>();
   tile->x = cell.x;
   tile->y = cell.y;
-  tile->uid = player.Uid();
+  tile->uid = owner;
   for (const std::string& cid : engine::Split(cell.Cids, '|')) {
     const auto info = tile->infos.emplace_back(MakeRef<protos::TileInfo>());
     info->cid = engine::ParseInt(cid);
@@ -64,10 +66,12 @@ Ref<protos::Tile> CellOf(Player& player, const Map_Tile& cell) {
   return tile;
 }
 
+namespace {
+
 void ShowGround(Player& player, IslandData& island) {
   for (const auto& cell : player.Rows<Map_Tile>()) {
     if (cell->InstanceId == island.instanceId)
-      player.updates->tile.push_back(CellOf(player, *cell));
+      player.updates->tile.push_back(GroundCell(player, *cell, player.Uid()));
   }
 }
 

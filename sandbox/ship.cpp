@@ -11,6 +11,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/visits.h"
 #include "tables/Common.h"
 #include "tables/Formula.h"
 #include "tables/ShipOrder.h"
@@ -262,20 +263,26 @@ void Reset(Player& player, const protos::TryResetShipOrder_C&, protos::TryResetS
   Report(player);
 }
 
-// The leaderboard of this server's players: those who have loaded goods onto a ship.
+// Neighbours have loaded a few goods each, the first the most.
+int NeighbourLoads(int place) { return std::max(4 - place, 1); }
+
+// The leaderboard: the player once they have loaded goods onto a ship, and the neighbours.
 std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
-  const int loads = player.Part<Ship>().loads;
-  if (loads < 1) return {};
-  const protos::User& profile = Profile(player);
-  auto entry = MakeRef<protos::RankingBean>();
-  entry->userId = player.Uid();
-  entry->userName = profile.name;
-  entry->userHeadPhoto = profile.icon;
-  entry->userHeadFrame = profile.iconB;
-  entry->level = profile.level;
-  entry->totalNumber = loads;
-  entry->ranking = 1;
-  return {entry};
+  std::vector<Ref<protos::RankingBean>> board = Neighbours(player, &NeighbourLoads);
+  if (const int loads = player.Part<Ship>().loads; loads > 0) {
+    const protos::User& profile = Profile(player);
+    auto entry = MakeRef<protos::RankingBean>();
+    entry->userId = player.Uid();
+    entry->userName = profile.name;
+    entry->userHeadPhoto = profile.icon;
+    entry->userHeadFrame = profile.iconB;
+    entry->level = profile.level;
+    entry->totalNumber = loads;
+    board.push_back(entry);
+  }
+  std::ranges::stable_sort(board, std::greater{}, &protos::RankingBean::totalNumber);
+  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
+  return board;
 }
 
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {

@@ -8,6 +8,7 @@
 
 namespace thornvale {
 
+class BaseFarmState;
 class ILimitTimeActivityImp;
 class IMainTaskModule;
 class IUserDataModule;
@@ -20,6 +21,8 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   Ref<Instance_Theme> GetThemeData(int themeId, int instanceId) const override;
 
   void TrySwitchInstance(int instanceId) override;
+  // True when the server answered, false on its error or after ten seconds without an answer.
+  Task<bool> SwitchInstanceReqData(int target);
   void SwitchInstanceCallback(const Ref<protos::SwitchInstanceReqData_S>& reqData);
   void TrySwitchInstanceCallBack(const Ref<protos::TrySwithInstance_S>& response);
   void GetSwitchInstanceAnalyticsTrigger() override;
@@ -64,6 +67,8 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
 
   // The server's time when the last switch began; 0 once it has been reported.
   int64_t SwitchInstanceTimeNum = 0;
+  // Set while a switch runs, so that a second one does not start.
+  bool TrySwitchInstanceLock = false;
 
  private:
   bool IsFinished(const Instance_Data& row) const;
@@ -76,6 +81,10 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   Ref<Instance_Data> FirstUnfinishedOfActivities(std::optional<int> skipped = {}) const;
   bool TakeFlag(const std::string& flag, const Instance_Data& row);
 
+  void StartSwitch(int target);
+  Task<> RunSwitch(int target, Ref<BaseFarmState> basefarm);
+  void ReplayCachedIsland(int target);
+  void RecoverFrom(int from);
   void OnSwitchReply(const EventObject& event);
   void OnDeletionTimes(const EventObject& event);
   void OnMainTaskViewOpened();
@@ -89,6 +98,7 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   std::map<int, int> childInstanceKey;            // By child: its head.
   std::vector<Ref<Instance_Data>> mainInstances;
   std::map<std::pair<int, int>, Ref<Instance_Theme>> _themeDict;  // By theme and island.
+  Routines _switching;
 };
 
 }  // namespace thornvale

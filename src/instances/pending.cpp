@@ -1,16 +1,11 @@
 #include "core/class_registry.h"
-#include "instances/instance_data_module_impl.h"
 #include "instances/table_extension.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "tables/Instance.h"
 
 namespace thornvale {
 
-void InstanceDataModuleImpl::TrySwitchInstance(int) {}
-
 std::string TableExtension::Title(const Instance_Data& row) { return row.Title; }
-void InstanceDataModuleImpl::SwitchInstanceCallback(const Ref<protos::SwitchInstanceReqData_S>&) {}
-void InstanceDataModuleImpl::TrySwitchInstanceCallBack(const Ref<protos::TrySwithInstance_S>&) {}
 
 void TimeLimitDuplicateDataModule::UpdateFinishData(
     const std::vector<Ref<protos::InstanceFinishRewardBean>>&, bool) {}

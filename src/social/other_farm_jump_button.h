@@ -3,14 +3,36 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/component.h"
+#include "ui/base_item.h"
 
 namespace thornvale {
 
-// A button that visits another player's island, marked as visited before or not.
-class OtherFarmJumpButton : public Component {
+class IOtherBuildFarmDataModule;
+
+// A button that visits another player's or an NPC's island, marked as visited before or not. Its
+// marks are the children "NotVisited" and "Visited"; a child button "Go" starts the visit, where
+// the row that holds it does not start the visit itself. With neither mark it has nothing to show.
+class OtherFarmJumpButton : public baseObject {
  public:
   void SetUID(int npcId, int64_t uid, const std::string& name, int level);
+  Task<> jumpClick();
+
+ protected:
+  void Awake() override;
+
+ private:
+  int64_t VisitedId() const { return _npcId != 0 ? _npcId : _uid; }
+  bool IsOffered() const;
+
+  Handle<Node> _img1;
+  Handle<Node> _img2;
+  Handle<Button> _jumpBtn;
+  Ref<IOtherBuildFarmDataModule> _module;
+  int _npcId = 0;
+  int64_t _uid = 0;
+  std::string _name;
+  int _level = 0;
+  Routines _routines;
 };
 
 }  // namespace thornvale

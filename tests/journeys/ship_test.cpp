@@ -4,6 +4,7 @@
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/visits.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -27,6 +28,7 @@ class ShipJourney : public Journey {
     server.SetLevel(kShipLevel);
     server.Give(sandbox::Items(kWheat, 3));
     server.Give(sandbox::Items(kCorn, 1));
+    server.Arrange(sandbox::KeepNeighboursOffTheBoards);
     player.Restart();
     player.WaitUntilQuiet();
   }

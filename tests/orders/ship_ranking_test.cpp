@@ -9,6 +9,7 @@
 #include "orders/ranking/views/ship_rank_view.h"
 #include "protos/ranking.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/visits.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -53,6 +54,7 @@ class ShipRankingJourney : public Journey {
     player.EnterIsland();
     server.SetLevel(kRankLevel);
     server.Give(sandbox::Items(kWheat, 3));
+    server.Arrange(sandbox::KeepNeighboursOffTheBoards);
     player.Restart();
     player.WaitUntilQuiet();
     player.Tap(island::kLighthouse);

@@ -298,7 +298,7 @@ void BuildFarmState::ShowWhereThePlayerCameFrom() const {
     Broadcast(LocalMessageType::CC_ON_ISLAND_GOHOME);
   } else if (visit.Is<OtherBuildFarmStateParam>() &&
              visit.Get<OtherBuildFarmStateParam>().NpcType != kSkinPreview) {
-    OpenView("OtherFarmBuildEntranceView", true);
+    OpenIfShipped("OtherFarmBuildEntranceView", true);
   }
 }
 

@@ -1,0 +1,312 @@
+// Visits to other islands: the NPCs' and a few sample players', each drawn as a text map; likes
+// once a day with the red packets they pay, comments two a day on each island, and the player's
+// blocks.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "protos/mutual_help.h"
+#include "protos/visit.h"
+#include "sandbox/island_ground.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+#include "sandbox/visits.h"
+#include "tables/FriendNpc.h"
+#include "tables/GroundLock.h"
+#include "tables/Language.h"
+#include "tables/Map.h"
+#include "tables/VisitRobot.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::FriendNpc_Data;
+
+constexpr int64_t kDay = 24 * 60 * 60 * 1000;
+constexpr int64_t kLastNpcId = 999999;
+constexpr int kHomeIsland = 100000;
+constexpr int kCommentsADay = 2;
+constexpr size_t kLongestComment = 50;
+constexpr int kCommentsClosed = 1;
+constexpr int kLuckMoney = 55555555;
+constexpr int kNpcLikes = 120;
+constexpr int kBalloonNeighbour = 1;
+// Far above the sids of the player's own buildings.
+constexpr int64_t kVisitedSids = 900000000;
+
+// The players who live beside this one. Their islands are text maps too.
+struct SamplePlayer {
+  int64_t uid;
+  const char* name;
+  int level;
+  int icon;
+  int island;
+  int likes;
+  const char* welcome;
+  int commentSwitch;
+};
+
+constexpr SamplePlayer kSamplePlayers[] = {
+    {2000001, "Mira", 12, 1, 10002, 48, "Mind the bees, and take a pear!", 0},
+    {2000002, "Tobias", 9, 1, 10001, 17, "", kCommentsClosed},
+};
+
+struct Comment {
+  int64_t cid = 0;
+  int64_t day = 0;
+  std::string content;
+
+  void Fields(auto& visit) {
+    visit("cid", cid);
+    visit("day", day);
+    visit("content", content);
+  }
+};
+
+// What this player did on other islands.
+struct Visits {
+  static constexpr char kName[] = "visits";
+  std::map<int64_t, int64_t> likedOn;  // By owner: the day of the last like.
+  std::map<int64_t, std::vector<Comment>> comments;
+  std::map<int64_t, int> packetsTaken;  // By owner.
+  std::set<int64_t> blocked;
+  int64_t lastCid = 0;
+  bool offTheBoards = false;
+
+  void Fields(auto& visit) {
+    visit("likedOn", likedOn);
+    visit("comments", comments);
+    visit("packetsTaken", packetsTaken);
+    visit("blocked", blocked);
+    visit("lastCid", lastCid);
+    visit("offTheBoards", offTheBoards);
+  }
+};
+
+int64_t Today(Player& player) { return player.Now() / kDay; }
+
+const SamplePlayer* FindSample(int64_t uid) {
+  for (const SamplePlayer& sample : kSamplePlayers) {
+    if (sample.uid == uid) return &sample;
+  }
+  return nullptr;
+}
+
+// Who owns the island, as the client shows them.
+struct Owner {
+  Ref<protos::OtherUser> user = MakeRef<protos::OtherUser>();
+  int island = 0;
+  int likes = 0;
+  std::string welcome;
+  int commentSwitch = 0;
+};
+
+Owner RequireOwner(Player& player, int64_t uid) {
+  Owner owner;
+  owner.user->uid = uid;
+  owner.user->headFrame = 1;
+  if (uid <= kLastNpcId) {
+    const auto npc = player.Row<FriendNpc_Data>(static_cast<int>(uid));
+    const auto name = player.FindRow<thornvale::Language_Info>(npc->Name);
+    owner.user->name = name ? name->English : npc->Name;
+    owner.user->level = npc->Level;
+    owner.user->icon = 1;
+    owner.island = npc->MapVersion;
+    owner.likes = kNpcLikes;
+    return owner;
+  }
+  const SamplePlayer* sample = FindSample(uid);
+  Require(sample != nullptr, kNotFound, "nobody has that island");
+  owner.user->name = sample->name;
+  owner.user->level = sample->level;
+  owner.user->icon = sample->icon;
+  owner.island = sample->island;
+  owner.likes = sample->likes;
+  owner.welcome = sample->welcome;
+  owner.commentSwitch = sample->commentSwitch;
+  return owner;
+}
+
+bool LikedToday(Player& player, int64_t owner) {
+  const auto& liked = player.Part<Visits>().likedOn;
+  const auto found = liked.find(owner);
+  return found != liked.end() && found->second == Today(player);
+}
+
+int CommentsToday(Player& player, int64_t owner) {
+  const auto& comments = player.Part<Visits>().comments[owner];
+  return static_cast<int>(std::ranges::count(comments, Today(player), &Comment::day));
+}
+
+// The NPCs' islands put up the packets of the robot table; a like takes one.
+std::vector<Ref<protos::RedPacketBean>> Packets(Player& player, int64_t owner) {
+  std::vector<Ref<protos::RedPacketBean>> packets;
+  if (owner > kLastNpcId) return packets;
+  int taken = player.Part<Visits>().packetsTaken[owner];
+  for (const auto& row : player.Rows<thornvale::VisitRobot_AllRedEnvelope>()) {
+    auto packet = MakeRef<protos::RedPacketBean>();
+    packet->redPacketId = row->Id;
+    packet->singleAmount = std::stoi(row->Money);
+    packet->totalNum = row->Num;
+    packet->remainNum = std::max(row->Num - taken, 0);
+    taken = std::max(taken - row->Num, 0);
+    if (packet->remainNum > 0) packets.push_back(packet);
+  }
+  return packets;
+}
+
+// The comments that stand on an island: the owner's neighbours' first, then this player's.
+std::vector<Ref<protos::BulletScreenBean>> Board(Player& player, int64_t owner) {
+  std::vector<Ref<protos::BulletScreenBean>> board;
+  if (owner <= kLastNpcId) {
+    for (const auto& row : player.Rows<thornvale::VisitRobot_RobotBarrage>()) {
+      auto bean = MakeRef<protos::BulletScreenBean>();
+      bean->cid = row->id;
+      bean->fromUid = owner;
+      bean->content = row->Barrage;
+      board.push_back(bean);
+    }
+  }
+  for (const Comment& comment : player.Part<Visits>().comments[owner]) {
+    auto bean = MakeRef<protos::BulletScreenBean>();
+    bean->cid = comment.cid;
+    bean->fromUid = player.Uid();
+    bean->content = comment.content;
+    board.push_back(bean);
+  }
+  return board;
+}
+
+// The island as its map draws it, wholly open. Its records belong to no island of the player's,
+// so that the client keeps them apart from its own.
+void ShowIslandOf(Player& player, const Owner& owner) {
+  for (const auto& cell : player.Rows<thornvale::Map_Tile>()) {
+    if (cell->InstanceId != owner.island) continue;
+    player.updates->tile.push_back(GroundCell(player, *cell, owner.user->uid));
+  }
+  for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
+    if (thing->InstanceId != owner.island) continue;
+    auto building = MakeRef<protos::Building>();
+    building->sid = std::to_string(kVisitedSids + thing->id);
+    building->cid = thing->Cid;
+    building->uid = owner.user->uid;
+    building->x = thing->x;
+    building->y = thing->y;
+    building->level = 1;
+    player.updates->building.push_back(building);
+  }
+  player.updates->unlockTile = MakeRef<protos::UnlockTile>();
+  std::set<int> regions;
+  for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
+    if (row->InstanceId == kHomeIsland) regions.insert(row->RegionId);
+  }
+  player.updates->unlockTile->cids.assign(regions.begin(), regions.end());
+}
+
+void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
+                  protos::GetFriendMap_S& reply) {
+  const Owner owner = RequireOwner(player, request.otherUid);
+  ShowIslandOf(player, owner);
+  reply.OtherUser = owner.user;
+  reply.likeCount = owner.likes + (LikedToday(player, request.otherUid) ? 1 : 0);
+  reply.canGiveLike = !LikedToday(player, request.otherUid);
+  reply.welcomeMsg = owner.welcome;
+  reply.commentCnt = CommentsToday(player, request.otherUid);
+  reply.commentSwitch = owner.commentSwitch;
+  reply.redPacketList = Packets(player, request.otherUid);
+}
+
+void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
+                 protos::TryGiveLike_S& reply) {
+  RequireOwner(player, request.otherUid);
+  Require(!LikedToday(player, request.otherUid), kLimitReached, "liked today already");
+  Visits& visits = player.Part<Visits>();
+  visits.likedOn[request.otherUid] = Today(player);
+  const auto packets = Packets(player, request.otherUid);
+  if (!packets.empty()) {
+    const Asset paid = Items(kLuckMoney, packets.front()->singleAmount);
+    Grant(player, paid);
+    reply.assets = ToMessages({paid});
+    ++visits.packetsTaken[request.otherUid];
+  }
+  reply.redPacketList = Packets(player, request.otherUid);
+}
+
+void PostComment(Player& player, const protos::PostComment_C& request,
+                 protos::PostComment_S& reply) {
+  Require(RequireOwner(player, request.toUid).commentSwitch != kCommentsClosed, kLocked,
+          "the island takes no comments");
+  Require(!request.content.empty() && request.content.size() <= kLongestComment * 4, kBadRequest,
+          "no comment, or too long a one");
+  Require(CommentsToday(player, request.toUid) < kCommentsADay, kLimitReached,
+          "two comments a day on an island");
+  Visits& visits = player.Part<Visits>();
+  const Comment& comment = visits.comments[request.toUid].emplace_back(
+      Comment{++visits.lastCid, Today(player), request.content});
+  reply.bulletScreen = MakeRef<protos::BulletScreenBean>();
+  reply.bulletScreen->cid = comment.cid;
+  reply.bulletScreen->fromUid = player.Uid();
+  reply.bulletScreen->content = comment.content;
+}
+
+void GetBulletScreen(Player& player, const protos::getBulletScreen_C& request,
+                     protos::getBulletScreen_S& reply) {
+  Require(request.startIndex >= 0 && request.count > 0, kBadRequest, "no such page");
+  const auto board = Board(player, request.reqUid);
+  const size_t start = std::min<size_t>(request.startIndex, board.size());
+  const size_t end = std::min<size_t>(start + request.count, board.size());
+  reply.bulletScreenList.assign(board.begin() + start, board.begin() + end);
+}
+
+void ChooseGoodOrBad(Player& player, const protos::ChooseGoodOrBad_C& request,
+                     protos::ChooseGoodOrBad_S& reply) {
+  Require(request.type == 1 || request.type == 2, kBadRequest, "a like or a dislike");
+  reply.cid = request.cid;
+  reply.type = request.type;
+}
+
+// Nobody beside the player bars visits.
+void CheckIsBlack(Player&, const protos::checkIsBlack_C& request, protos::checkIsBlack_S& reply) {
+  reply.checkUid = request.checkUid;
+  reply.isBlack = 0;
+}
+
+const Feature kVisits("visits", [](Registry& registry) {
+  registry.Route(GetFriendMap);
+  registry.Route(TryGiveLike);
+  registry.Route(PostComment);
+  registry.Route(GetBulletScreen);
+  registry.Route(ChooseGoodOrBad);
+  registry.Route(CheckIsBlack);
+  registry.Acknowledge<protos::GetMutualBubbleDates_C>();
+});
+
+}  // namespace
+
+std::vector<Ref<protos::RankingBean>> Neighbours(Player& player, int (*score)(int place)) {
+  std::vector<Ref<protos::RankingBean>> rows;
+  if (player.Part<Visits>().offTheBoards) return rows;
+  std::vector<int64_t> owners;
+  for (const auto& npc : player.Rows<FriendNpc_Data>()) {
+    if (npc->Type == kBalloonNeighbour) owners.push_back(npc->id);
+  }
+  for (const SamplePlayer& sample : kSamplePlayers) owners.push_back(sample.uid);
+  for (const int64_t uid : owners) {
+    const Owner owner = RequireOwner(player, uid);
+    auto row = MakeRef<protos::RankingBean>();
+    row->userId = uid;
+    row->userName = owner.user->name;
+    row->userHeadPhoto = owner.user->icon;
+    row->userHeadFrame = owner.user->headFrame;
+    row->level = owner.user->level;
+    row->totalNumber = score(static_cast<int>(rows.size()));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void KeepNeighboursOffTheBoards(Player& player) { player.Part<Visits>().offTheBoards = true; }
+
+}  // namespace sandbox

@@ -1,0 +1,24 @@
+#include "core/class_registry.h"
+#include "social/other_farm_jump_button.h"
+#include "social/visit/other_build_farm_data_module_impl.h"
+#include "social/visit/other_build_farm_state.h"
+#include "social/visit/views/other_farm_building_main_view.h"
+#include "social/visit/views/other_farm_bullet_screen.h"
+#include "social/visit/views/other_farm_get_red_lucky.h"
+#include "social/visit/views/other_farm_input_view.h"
+#include "social/visit/views/other_farm_top.h"
+
+namespace thornvale {
+
+void RegisterSocial(ClassRegistry& registry) {
+  registry.Add<OtherBuildFarmDataModuleImpl, IOtherBuildFarmDataModule>();
+  registry.Add<OtherBuildFarmState>();
+  registry.Add<OtherFarmJumpButton>();
+  registry.Add<OtherFarmBuildingMainView>();
+  registry.Add<OtherFarmBulletScreen>();
+  registry.Add<OtherFarmTop>();
+  registry.Add<OtherFarmInputView>();
+  registry.Add<OtherFarmGetRedLucky>();
+}
+
+}  // namespace thornvale

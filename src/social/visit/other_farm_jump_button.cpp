@@ -1,0 +1,65 @@
+#include "social/other_farm_jump_button.h"
+
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/widgets/button.h"
+#include "launch/client_state.h"
+#include "launch/farm_state_param.h"
+#include "social/other_build_farm_data_module.h"
+#include "social/other_build_farm_state_param.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+#include "util/widget_extensions.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kFromAList = 1;
+constexpr char kBlocked[] = "visit_prompt_block";
+
+}  // namespace
+
+void OtherFarmJumpButton::Awake() {
+  baseObject::Awake();
+  _img1 = Find("NotVisited");
+  _img2 = Find("Visited");
+  _jumpBtn = Find<Button>("Go");
+  if (_jumpBtn) SetOnClick(_jumpBtn, {this, [this] { _routines.Start(jumpClick()); }});
+}
+
+void OtherFarmJumpButton::SetUID(int npcId, int64_t uid, const std::string& name, int level) {
+  _module = GameApp::Resolve<IOtherBuildFarmDataModule>();
+  _npcId = npcId;
+  _uid = uid;
+  _name = name;
+  _level = level;
+  const bool offered = VisitedId() != 0 && _module && _module->VisitISUnlock();
+  const bool visited = offered && _module->HasVisit(VisitedId());
+  if (_img1) _img1->SetActive(offered && !visited);
+  if (_img2) _img2->SetActive(visited);
+  GetNode()->SetActive(offered);
+}
+
+bool OtherFarmJumpButton::IsOffered() const {
+  return (_img1 && _img1->ActiveSelf()) || (_img2 && _img2->ActiveSelf());
+}
+
+Task<> OtherFarmJumpButton::jumpClick() {
+  if (!IsOffered()) co_return;
+  const int64_t id = VisitedId();
+  if (co_await _module->CheckInBlack(id)) {
+    Tip::T(Game::Localize(kBlocked, _name, _name));
+    co_return;
+  }
+  FarmStateParam param = FarmStateParam::Create(false, true);
+  param.CustomData = OtherBuildFarmStateParam{.IsNpc = _npcId != 0,
+                                              .NpcId = _npcId,
+                                              .OtherUserUid = id,
+                                              .NpcType = kFromAList,
+                                              .FromMyMap = false};
+  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  _module->AddVisit(id);
+  Game::UI()->CloseAllView();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,130 @@
+#include "buildings/building_data_module.h"
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
+#include "protos/building.h"
+#include "protos/visit.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kVisitLevel = 6;
+constexpr int kGrannyWren = 10001;
+constexpr int kLuckMoney = 55555555;
+constexpr char kHud[] = "OtherFarmBuildingMainView";
+// The top of the lighthouse, clear of the buttons along the bottom of the screen.
+constexpr Vec2i kLighthouseTop{19, 141};
+
+class VisitJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(kVisitLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+
+  // The buildings of the island on show, by sid and kind.
+  static std::map<std::string, int> BuildingsOnShow() {
+    std::map<std::string, int> kinds;
+    for (const auto& [sid, building] :
+         GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates()) {
+      kinds[sid] = building->cid;
+    }
+    return kinds;
+  }
+
+  void OpenShipRanking() {
+    player.Tap(kLighthouseTop);
+    player.WaitFor("ShipOrderView/ChampionRank");
+    player.Wait(1);
+    player.Tap("ShipOrderView/ChampionRank");
+    player.WaitFor("ShipRankView/RankScroll");
+    player.Wait(1);
+  }
+
+  void VisitFirstNeighbour() {
+    OpenShipRanking();
+    ASSERT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/NameTxt"), "Granny Wren");
+    player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
+    player.WaitFor(std::string(kHud) + "/closeButton", 30);
+    player.WaitUntilQuiet();
+  }
+
+  void Comment(const std::string& text) {
+    player.Tap(std::string(kHud) + "/ad2Button");
+    player.WaitFor("OtherFarmInputView/InputField");
+    player.Tap("OtherFarmInputView/InputField");
+    player.Type(text);
+    player.Tap("OtherFarmInputView/Sure");
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLeftForHome) {
+  const std::map<std::string, int> home = BuildingsOnShow();
+  const int luck = server.Stock(kLuckMoney);
+  VisitFirstNeighbour();
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, kGrannyWren);
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/nameText"), "Granny Wren");
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/praisedText"), "120");
+  EXPECT_NE(BuildingsOnShow(), home) << "the neighbour's island stands in place of the home one";
+  EXPECT_EQ(player.Count(std::string(kHud) + "/rankgroup/*"), 1) << "one row of red packets";
+  player.Wait(6);
+  EXPECT_GE(player.Count(std::string(kHud) + "/bulletGroup/*"), 1) << "comments fly";
+  player.Shot("visit");
+
+  player.Tap(std::string(kHud) + "/LikeButton");
+  player.WaitFor("OtherFarmGetRedLucky/numText");
+  EXPECT_EQ(player.Reads("OtherFarmGetRedLucky/numText"), "X20");
+  EXPECT_EQ(server.Stock(kLuckMoney), luck + 20);
+  player.Shot("red packet");
+  player.Tap("OtherFarmGetRedLucky/confirmBtn");
+  player.WaitUntilGone("OtherFarmGetRedLucky");
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/praisedText"), "121");
+  EXPECT_FALSE(player.Sees(std::string(kHud) + "/LikeButton")) << "liked for today";
+  EXPECT_EQ(server.Count<protos::TryGiveLike_C>(), 1);
+
+  Comment("Lovely pumpkins");
+  Comment("See you soon");
+  EXPECT_EQ(server.Count<protos::PostComment_C>(), 2);
+  EXPECT_FALSE(player.Sees("OtherFarmInputView")) << "each comment closed the popup";
+  Comment("A third one");
+  EXPECT_TRUE(player.SeesText("You have left two comments on this island today."));
+  EXPECT_EQ(server.Count<protos::PostComment_C>(), 2) << "the third was never sent";
+  player.Tap("OtherFarmInputView/Close");
+  player.WaitUntilGone("OtherFarmInputView");
+
+  player.Tap(std::string(kHud) + "/closeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHud));
+  EXPECT_EQ(BuildingsOnShow(), home) << "the home island as it was";
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
+  player.Shot("home again");
+}
+
+TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
+  VisitFirstNeighbour();
+  player.Tap(std::string(kHud) + "/LikeButton");
+  player.WaitFor("OtherFarmGetRedLucky/confirmBtn");
+  player.Tap("OtherFarmGetRedLucky/confirmBtn");
+  Comment("Hello again");
+  player.Tap(std::string(kHud) + "/closeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+
+  server.Forget();
+  VisitFirstNeighbour();
+  EXPECT_FALSE(player.Sees(std::string(kHud) + "/LikeButton"));
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/praisedText"), "121");
+  EXPECT_EQ(player.Count(std::string(kHud) + "/rankgroup/*"), 1) << "four packets are left";
+  player.Tap(std::string(kHud) + "/ad2Button");
+  player.WaitFor("OtherFarmInputView/InputTipTxt");
+  EXPECT_EQ(player.Reads("OtherFarmInputView/InputTipTxt"), "Comments today: 1/2");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/pier/elves_controller.h"
 #include "core/prelude.h"
 #include "core/singleton.h"
 
@@ -17,12 +18,6 @@ class FarmElfController : public Singleton<FarmElfController> {
   void Dispose();
   // The characters, by the names of their objects, that keep a depth of their own.
   static const std::vector<std::string>& NoPosZElfIds();
-};
-
-// The elves that visit the island by boat.
-class ElvesController : public Singleton<ElvesController> {
- public:
-  void Dispose();
 };
 
 }  // namespace thornvale

@@ -28,7 +28,6 @@ void FarmElfAIController::SetRoleDisplay(int, int, bool) {}
 void FarmElfController::Init() {}
 Task<> FarmElfController::CreateCharacter() { return {}; }
 void FarmElfController::Dispose() {}
-void ElvesController::Dispose() {}
 const std::vector<std::string>& FarmElfController::NoPosZElfIds() {
   static const std::vector<std::string> none;
   return none;

@@ -15,6 +15,7 @@
 #include "tables/Item.h"
 #include "tables/Order.h"
 #include "ui/common/asset_icons.h"
+#include "ui/common/select_tilt.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -168,21 +169,7 @@ template <class Kind>
 void BoardGridView<Kind>::ScaleChanged(bool isBig) {
   if (!_isBig && !isBig) return;
   _isBig = isBig;
-  if (_sequence) _sequence->Kill();
-  const Handle<Node> button = _btn->GetNode();
-  if (isBig) {
-    const float scale = SerializableData::GetFloat(button, "selectScale", 1.1f);
-    const float seconds = SerializableData::GetFloat(button, "selectScaleTime", 0.2f);
-    const float angle = SerializableData::GetFloat(button, "selectShakeAngle", 5);
-    _sequence = TweenSequence(button)
-                    ->Append(TweenScale(button, scale, seconds))
-                    ->Insert(0, TweenRotate(button, {0, 0, angle}, seconds));
-  } else {
-    const float seconds = SerializableData::GetFloat(button, "unSelectTime", 0.3f);
-    _sequence = TweenSequence(button)
-                    ->Append(TweenScale(button, 1, seconds)->SetEase(Ease::OutElastic))
-                    ->Join(TweenRotate(button, {0, 0, 0}, seconds)->SetEase(Ease::OutElastic));
-  }
+  TiltSelected(_btn->GetNode(), isBig, _sequence);
   UpdateView();
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/base_item.h"
+
+namespace protos {
+struct Elves;
+}
+
+namespace thornvale {
+
+// A visiting elf at the pier: it walks from its boat to its standing point, segment by segment,
+// and a tap on it opens the pier's orders at its own.
+class ElvesAIView111 : public baseObject {
+ public:
+  static constexpr char kTemplate[] = "Prefab/Farm/ElvesBeggingBoat/Elf";
+
+  // The elf of that slot walks in, on a figure of its own beside the pier.
+  static void Arrive(const Ref<protos::Elves>& elves, Handle<Node> pier);
+
+  void MoveData(const Ref<protos::Elves>& elves);
+  void Come();
+  void Back();
+  void BackData(const Ref<protos::Elves>& elves, Callback<> action);
+  void UpdateMove(const Ref<protos::Elves>& elves, std::vector<Vec3> path);
+  void OnMove();
+  void EndMove();
+
+  float moveSpeed = 1;  // Seconds a segment.
+  int Pos = 0;
+
+ private:
+  void Update() override;
+  void Walk(std::vector<Vec3> path, bool back);
+  void OnTap();
+
+  Ref<protos::Elves> _elves;
+  std::vector<Vec3> _movePosLst;
+  int _index = 0;
+  bool _isBack = false;
+  bool _moving = false;
+  int64_t _segmentStart = 0;
+  Vec3 _from{0};
+  Vec3 _to{0};
+  Callback<> _action;
+};
+
+}  // namespace thornvale

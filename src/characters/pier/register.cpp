@@ -1,0 +1,15 @@
+#include "characters/pier/elves_ai_view.h"
+#include "characters/pier/elves_data_module_impl.h"
+#include "characters/pier/views/elves_feed_view.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterPier(ClassRegistry& registry) {
+  registry.Add<ElvesDataModule, IElvesDataModuleImp>();
+  registry.Add<ElvesFeedView>();
+  registry.Add<ElvesOrder>();
+  registry.Add<ElvesAIView111>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,54 @@
+#include "characters/pier/elves_data_module.h"
+#include "core/game.h"
+#include "protos/elves.h"
+#include "protos/hero_records.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+class PierJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+
+  static Ref<IElvesDataModuleImp> Pier() { return Injected<IElvesDataModuleImp>(); }
+};
+
+TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
+  ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
+  const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
+  server.Give(sandbox::Items(elf->needItem, elf->needCount));
+  player.Sync();
+  const int pointsBefore = Pier()->CurPoint();
+  const int levelBefore = Pier()->CurLevel();
+  OpenView("ElvesFeedView", elf->elvesSid);
+  player.WaitFor("ElvesFeedView/GiveBtn");
+  player.Shot("the pier's orders");
+  player.Tap("ElvesFeedView/GiveBtn");
+  player.WaitUntilQuiet();
+
+  const auto request = server.Only<protos::TryFinishOrder_C>();
+  EXPECT_EQ(request->state, 1);
+  EXPECT_EQ(request->elvesSid, elf->elvesSid);
+  EXPECT_EQ(server.Stock(elf->needItem), 0);
+  EXPECT_TRUE(Pier()->CurLevel() > levelBefore || Pier()->CurPoint() == pointsBefore + elf->point);
+  EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
+  EXPECT_NE(Pier()->GetElvesData(elf->wayPrimaryKey)->primaryKey, elf->primaryKey);
+
+  // Sending the next one away costs nothing and brings another.
+  const Ref<protos::Elves> next = Pier()->GetElvesData(elf->wayPrimaryKey);
+  player.Tap("ElvesFeedView/DeleteOrderBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), 2);
+  EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);
+  EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
+}
+
+}  // namespace
+}  // namespace thornvale

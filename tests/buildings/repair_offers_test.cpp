@@ -20,6 +20,14 @@ constexpr int kSeenGiftChanceRow = 336;
 constexpr char kView[] = "RepairBuildingView";
 
 struct FakeShop : RefCounted, IShopMallDataModule {
+  Ref<protos::ShopMall> Get(int) const override { return nullptr; }
+  NewPresentGift GetNeedPresent(const PresentNeedItems&) const override { return {}; }
+  int RecordNewPresentCoolDownTime(int, const NewPresentParams&) override { return -1; }
+  void ForceCloseCoolDown() override {}
+  void RepairBuildCheckBusinessGift(int) override {}
+  std::optional<InstanceGiftParams> GetInstanceGiftParamsByGiftId(int) const override {
+    return std::nullopt;
+  }
   void OpenInstanceGiftByClick(int, int) override {}
   void OpenNewPresentGift(const PresentNeedItems&) override { ++presentsOffered; }
   void SaveInstanceGiftParamsByGiftId(int) override {}

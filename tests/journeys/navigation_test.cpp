@@ -136,8 +136,7 @@ TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheSh
   player.WaitUntilGone("BuildingUnlockView");
 
   EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Vi));
-  player.Wait(0.5);
-  EXPECT_TRUE(player.SeesText(Game::Localize("shop_closed_energy")));
+  player.WaitFor("ShopMallView");
 }
 
 // The sample island has no tree or reward box that gives energy, only the hungry cabin, whose

@@ -121,7 +121,8 @@ TEST_F(PopupJourney, ShortagesAreReportedUntilBothKindsHaveComeThrice) {
     Tip::CommonStrengthTip(5);
     Tip::CommonGoldTip(5);
     player.WaitUntilQuiet();
-    EXPECT_TRUE(i > 0 || player.SeesText(Game::Localize("shop_closed_energy")));
+    // The first shortage of energy opens the shop on its energy offer.
+    EXPECT_TRUE(i > 0 || player.Sees("ShopMallView"));
   }
   std::string records;
   for (const auto& sent : server.All<protos::SaveRecordData_C>()) {

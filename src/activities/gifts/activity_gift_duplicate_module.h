@@ -18,6 +18,15 @@ struct InstanceGiftParams {
   int Giftid = 0;
   bool HasBuy = false;
   GiftSourceType sourceType = GiftSourceType::CusParam;
+
+  void Fields(auto& visit) {
+    visit("InstanceID", InstanceID);
+    visit("BuildCid", BuildCid);
+    visit("Num", Num);
+    visit("Giftid", Giftid);
+    visit("HasBuy", HasBuy);
+    visit("sourceType", sourceType);
+  }
 };
 
 // The gift packs that are sold inside island instances.

@@ -15,4 +15,7 @@ struct NewPresentParams {
   }
 };
 
+// Records that a new present of that kind was offered to the player today.
+void SaveNewPresent(int btype);
+
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/gifts/blind_box_activity.h"
 #include "activities/gifts/gold_props_gift_data.h"
+#include "activities/gifts/new_present.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -25,6 +26,7 @@ std::vector<Ref<ShopMall_DuplicateActivity>> ActivityGiftDuplicateModule::Screen
 }
 Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }
 void GoldPropsGiftData::ReqTriggerGift(const Ref<GoldPropsGiftInfo>&) {}
+void SaveNewPresent(int) {}
 
 void RegisterPendingGifts(ClassRegistry& registry) {
   registry.AddNeutral<ActivityGiftModule>();

@@ -15,6 +15,7 @@ enum class OperatingItemType {
   Sixgridactivity = 24,
   BlindBoxActivity = 22,
   IceGiftNewView = 42,
+  ActivityGiftDuplicate_Biology = 43,
   BlindBoxActivity_Hero = 46,
   NewYearGridActivity = 47,
   ThreeAndOneGift = 50,

@@ -11,6 +11,8 @@ class BuildingSkinModule : public RefCounted {
   void CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useType);
   // Whether the player has bought that offer.
   bool isBuyPurchaseId(int purchaseId) const;
+  // Counts the offer as bought, until the server's list says otherwise.
+  void AddPurchasedPayId(int purchaseId);
 };
 
 }  // namespace thornvale

@@ -7,6 +7,7 @@ namespace thornvale {
 
 void BuildingSkinModule::CameraToSkinBuilding(int, const std::string&, SkinUseType) {}
 bool BuildingSkinModule::isBuyPurchaseId(int) const { return false; }
+void BuildingSkinModule::AddPurchasedPayId(int) {}
 void BuildingBookView::OpenBook(int) {}
 // No skins are sold, so the button stays hidden.
 void SkinListViewCallBtn::InitCallBtn(SkinUseType, Handle<Node>, int, const std::string&) {

@@ -134,6 +134,7 @@ void FeaturesView::FindWidgets() {
   _wareHouseBtn = Find<Button>("WareHouseBtn");
   _orderBtn = Find<Button>("OrderBtn");
   _shipOrderBtn = Find<Button>("ShipOrderBtn");
+  _shopBtn = Find<Button>("ShopBtn");
   _gauge.Find(*this);
 }
 
@@ -147,6 +148,7 @@ void FeaturesView::ShowBuiltButtons() {
   show(_petsBtn, "RoleListView");
   show(_orderBtn, "OrderView");
   show(_shipOrderBtn, "ShipOrderView");
+  show(_shopBtn, "ShopMallView");
   show(_photoBtn, "JouneryPhotosMainView");
   if (_wareHouseBtn && !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);
 }
@@ -224,6 +226,7 @@ void FeaturesView::WireButtons() {
   SetOnClick(_photoBtn, {this, [] { thornvale::OpenView("JouneryPhotosMainView"); }});
   SetOnClick(_orderBtn, {this, &FeaturesView::OnOrderBtnClick});
   SetOnClick(_shipOrderBtn, {this, &FeaturesView::OnShipOrderBtnClick});
+  SetOnClick(_shopBtn, {this, &FeaturesView::OnShopBtnClick});
 }
 
 void FeaturesView::BindEvents() {

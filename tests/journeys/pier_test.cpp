@@ -4,7 +4,6 @@
 #include "protos/hero_records.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
-#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -22,12 +21,16 @@ class PierJourney : public Journey {
 
 TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(player.Count("VisitingElf" + std::to_string(slot)), 1) << slot;
+  player.Wait(4);  // They walk in from their boats.
+  player.Shot("elves at the pier");
   const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
   server.Give(sandbox::Items(elf->needItem, elf->needCount));
   player.Sync();
   const int pointsBefore = Pier()->CurPoint();
   const int levelBefore = Pier()->CurLevel();
-  OpenView("ElvesFeedView", elf->elvesSid);
+  player.Tap("VisitingElf" + std::to_string(elf->wayPrimaryKey) + "/Body");
   player.WaitFor("ElvesFeedView/GiveBtn");
   player.Shot("the pier's orders");
   player.Tap("ElvesFeedView/GiveBtn");

@@ -1,8 +1,10 @@
 #include "characters/pier/elves_ai_view.h"
 
 #include "characters/pier/elves_controller.h"
+#include "characters/pier/elves_data_module.h"
 #include "core/game.h"
 #include "core/time_util.h"
+#include "engine/render/sprite_renderer.h"
 #include "protos/hero_records.h"
 #include "services/resources/resources_service.h"
 #include "ui/ui_service.h"
@@ -13,7 +15,18 @@ namespace {
 
 constexpr float kHalfTile = 0.25f;
 
+constexpr int kInFrontOfThePier = 5;
+
 std::string FigureName(int slot) { return "VisitingElf" + std::to_string(slot); }
+
+// Drawn with the pier, just in front of it.
+void SortWith(Handle<Node> figure, Handle<Node> pier) {
+  const Handle<SpriteRenderer> stall = pier->FindDeep<SpriteRenderer>("sprite");
+  for (const Handle<Renderer>& renderer : figure->GetAllInChildren<Renderer>()) {
+    renderer->sortingLayer = stall ? stall->sortingLayer : "Building";
+    renderer->sortingOrder = (stall ? stall->sortingOrder : 0) + kInFrontOfThePier;
+  }
+}
 
 }  // namespace
 
@@ -25,6 +38,7 @@ void ElvesAIView111::Arrive(const Ref<protos::Elves>& elves, Handle<Node> pier) 
     figure->name = FigureName(elves->wayPrimaryKey);
     figure->SetParent(pier);
   }
+  SortWith(figure, pier);
   figure->GetOrAdd<ElvesAIView111>()->MoveData(elves);
 }
 
@@ -32,7 +46,8 @@ void ElvesAIView111::MoveData(const Ref<protos::Elves>& elves) {
   _elves = elves;
   Pos = elves->wayPrimaryKey;
   _moving = false;
-  OnTapDown::RegisterTapDown(GetNode(), false, {this, &ElvesAIView111::OnTap});
+  // Before the pier under it.
+  OnTapDown::RegisterTapDown(GetNode(), true, {this, &ElvesAIView111::OnTap});
   Come();
 }
 
@@ -96,8 +111,11 @@ void ElvesAIView111::EndMove() {
   }
 }
 
+// The slot's elf of the moment: a new one may have taken the place of the one that walked in.
 void ElvesAIView111::OnTap() {
-  if (_elves) OpenView("ElvesFeedView", _elves->elvesSid);
+  const auto& waiting = Injected<IElvesDataModuleImp>()->AllElvesDic();
+  const auto found = waiting.find(Pos);
+  if (found != waiting.end() && found->second) OpenView("ElvesFeedView", found->second->elvesSid);
 }
 
 }  // namespace thornvale

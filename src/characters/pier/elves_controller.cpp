@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/parse.h"
+#include "orders/beach_market_data_module.h"
 #include "player/utility.h"
 #include "protos/hero_records.h"
 #include "world/world.h"
@@ -106,7 +107,10 @@ void ElvesController::PlayAnimal(const std::string& animalName) {
   if (spinAnimation) spinAnimation->SetAnimation(0, animalName, true);
 }
 
+// On this island the pier's bird answers to the beach market's orders, which loop its clips
+// themselves; a second voice would hold it in one clip.
 void ElvesController::InitSpinAnimal() {
+  if (Injected<BeachMarketDataModule>()) return;
   spinAnimation = beggingBuilding ? beggingBuilding->FindDeep<Skeleton>("spine") : nullptr;
   if (spinAnimation) PlayAnimalByTask();
 }

@@ -386,6 +386,8 @@ Task<> WorldController::Ready(bool isOtherUserFarm) {
   co_await NextFrame();
   Injected<BeachMarketDataModule>()->Init();
   co_await NextFrame();
+  ElvesController::Instance().Init();
+  co_await NextFrame();
   EditModeManager::Instance().SetMode(CConst::EditMode::Normal);
   BindAllEvent();
   co_await FarmElfController::Instance().CreateCharacter();

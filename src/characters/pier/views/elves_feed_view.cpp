@@ -12,6 +12,8 @@
 #include "player/user_data_module.h"
 #include "protos/hero_records.h"
 #include "services/sound/sound_service_extension.h"
+#include "social/prosperity/prosperity_data.h"
+#include "tables/AccountHeadIcon.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/ElvesBegging.h"
 #include "tables/Item.h"
@@ -19,6 +21,8 @@
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/select_tilt.h"
 #include "ui/common/tip.h"
+#include "ui/common/tips/tip_control.h"
+#include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
@@ -29,6 +33,7 @@ namespace {
 constexpr char kView[] = "ElvesFeedView";
 constexpr char kCell[] = "Prefab/UI/ElvesFeedView/ElvesOrder";
 enum Finish : int { kGive = 1, kSendAway = 2 };
+constexpr float kStageTipDelay = 0.2f;
 
 Ref<IElvesDataModuleImp> Pier() { return Injected<IElvesDataModuleImp>(); }
 
@@ -81,9 +86,23 @@ void ElvesFeedView::onOpen(const Payload& arg) {
   OnClick("NeedBtn", {this, &ElvesFeedView::needIconClick});
   OnClick("fangdajing", {this, &ElvesFeedView::needIconClick});
   BindEvent(LocalMessageType::ElvesOrderRefresh, {this, &ElvesFeedView::OnOrdersChanged});
+  ShowStageTip();
   refreshRighOrder();
   if (std::ssize(Pier()->AllElvesList()) < IElvesDataModuleImp::MaxElvesCount())
     Pier()->SendGetElves();
+}
+
+// The reward of the track's level, shown once by itself a moment after the view opens.
+void ElvesFeedView::ShowStageTip() {
+  const auto stage = ElvesBegging_TransactionCountRewards::Get(Pier()->CurLevel());
+  if (!stage) return;
+  const Handle<Node> box = Find("RewardTip");
+  TipControlExtension::TipBox(box, TipDirection::Down, "ui_levelup_Reward",
+                              CoverToMultassetsT(stage->Reward));
+  DelayedCall(kStageTipDelay, {this, [box] {
+                                 if (const auto tip = box ? box->Get<TipControl>() : nullptr)
+                                   tip->FunClick();
+                               }});
 }
 
 void ElvesFeedView::OnOrdersChanged() {
@@ -95,8 +114,13 @@ void ElvesFeedView::OnOrdersChanged() {
 void ElvesFeedView::RefreshPlayer() {
   const Ref<UserData> user = Injected<IUserDataModule>()->GetSelfUser();
   if (!user) return;
+  if (const auto icon = AccountHeadIcon_event::Get(user->Icon))
+    LoadSprite(Find<Image>("HeadIcon"), icon->ImageUrl);
+  if (const auto frame = AccountHeadIcon_HeadFrame::Get(user->IconBg))
+    LoadSprite(Find<Image>("FrameIcon"), frame->Image);
   SetContent(Find<Text>("LevelText"), user->Level);
   SetContent(Find<Text>("Name"), user->Name);
+  SetContent(Find<Text>("txtProsperity"), Game::Data().Prosperity->GetProsperityNum());
   int needed = 0;
   for (int level = 1; level <= user->ExpLevel; ++level) {
     if (const auto row = AccountLevelUp_Data::Get(level)) needed += row->ExpToNextLevel;

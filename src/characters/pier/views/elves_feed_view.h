@@ -52,6 +52,7 @@ class ElvesFeedView : public BaseDialog {
   void needIconClick();
   void OnAwaitBtnClick();
   void OnOrdersChanged();
+  void ShowStageTip();
   void ChooseSlot();
   void SendRequest();
   void BuyAndSend();

@@ -49,6 +49,8 @@ constexpr BuildingTap kTaps[] = {
     // The ship and the elves' stall open later, and say at which level.
     {"lighthouse", island::kLighthouse, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
     {"beach stall", island::kBeachStall, "FarmUnLockTag/panel/lockPanel/num", false, "Lv.3"},
+    // With its pickaxes full, a new player chooses where to start.
+    {"mine", island::kMine, "RoleMineSelectLayerView/GridRoot/*[0]/Info", false, "1"},
 };
 
 class BuildingTapJourney : public Journey, public testing::WithParamInterface<BuildingTap> {

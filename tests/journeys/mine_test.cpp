@@ -4,7 +4,6 @@
 #include "modes/mine/mine_data_module.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
-#include "sandbox/rules/building_records.h"
 #include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -12,19 +11,13 @@
 namespace thornvale {
 namespace {
 
-constexpr int kMineCid = 843101;
 constexpr int kPickax = 10;
 constexpr int kDust = 11;
 constexpr char kGrid[] = "RoleMineView/MineGridRoot";
 
 class MineJourney : public Journey {
  protected:
-  void SetUp() override {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::AddBuilding(farmer, kMineCid, island::kMeadow.x, island::kMeadow.y);
-    });
-    player.EnterIsland();
-  }
+  void SetUp() override { player.EnterIsland(); }
 
   static Ref<IMineDataModule> Mine() { return GameApp::Resolve<IMineDataModule>(); }
   // The cells stand in the grid in walk order: x outer, y inner.
@@ -33,7 +26,7 @@ class MineJourney : public Journey {
   }
 
   void StartOnLayerOne() {
-    player.Tap(PictureOf(island::kMeadow));
+    player.Tap(PictureOf(island::kMine));
     player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
     player.Shot("layers");
     EXPECT_EQ(player.Reads("RoleMineSelectLayerView/GridRoot/*[0]/Info"), "1");
@@ -84,7 +77,7 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 
   // The same mark in a second save charges and pays nothing more.
-  player.Tap(PictureOf(island::kMeadow));
+  player.Tap(PictureOf(island::kMine));
   player.WaitFor(Cell({0, 0}));
   player.WaitUntilQuiet();
   player.Tap("RoleMineView/EndBtn");

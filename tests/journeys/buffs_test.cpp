@@ -2,6 +2,7 @@
 
 #include "buildings/buffs/buff_cursor_view.h"
 #include "buildings/buffs/buff_data_module.h"
+#include "buildings/buffs/views/farm_buff_describes_view.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "edit/cursor_building.h"
@@ -15,6 +16,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -69,6 +71,16 @@ TEST_F(BuffJourney, ATwoMinuteBuffShortensTheDairysTimeUntilItsEndIsAskedForAndC
       [](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kBusyDay, kBusyDaySeconds); });
   OpenDairy();
   player.Shot("buffed");
+  player.Wait(1);
+  player.Tap("FarmBuffDescribesView/LeftShowButton");
+  player.Wait(0.5);
+  EXPECT_TRUE(FindOpenView<FarmBuffDescribesView>()->IsShown());
+  player.Shot("the buffs beside the dairy");
+  EXPECT_EQ(player.Count("FarmBuffDescribesView/Items/Content/*"), 4);
+  EXPECT_EQ(player.Reads("FarmBuffDescribesView/Items/Content/*[0]/buffValueDescribe"), "+25%");
+  EXPECT_FALSE(player.Sees("FarmBuffDescribesView/Items/Content/*[1]/buffDescribe"));
+  player.Tap("FarmBuffDescribesView/HideBtn");
+  player.Wait(0.5);
   // 45 s less a quarter, rounded up.
   EXPECT_THAT(player.Reads("PlantView2/TextTimeLeft"), HasSubstr(">34<"));
 
@@ -174,6 +186,25 @@ TEST_F(BuffRangeJourney, AnotherBuildingInHandShowsTheFountainsRangeAndGlowsWher
   player.Tap("Cur_Btns/recoveBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(MarkedCells(), 0);
+}
+
+TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::GrantBuff(farmer, kBusyDay, kBusyDaySeconds); });
+  OpenDairy();
+  player.Tap("PlantView2/BuffBtn");
+  player.WaitFor("ShowBuffView/Grid");
+  EXPECT_EQ(player.Count("ShowBuffView/Grid/*"), 3);
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "0%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[2]/Num"), "-25%");
+  EXPECT_TRUE(player.Sees("ShowBuffView/Grid/*[0]/Select"));
+
+  player.Tap("ShowBuffView/Grid/*[2]");
+  player.Shot("the busy day selected");
+  EXPECT_TRUE(player.Sees("ShowBuffView/Grid/*[2]/Select"));
+  EXPECT_FALSE(player.Sees("ShowBuffView/Grid/*[0]/Select"));
+  // Without a hero to raise, the next step is the usual two percent.
+  EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-2%");
 }
 
 }  // namespace

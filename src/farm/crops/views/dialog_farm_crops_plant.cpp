@@ -92,7 +92,7 @@ void DialogFarmCropsPlant::onOpen(const Payload& arg) {
   OpenFor(arg, TempPlantData::FirstPlantSid());
   StartFirstTimeHint();
   Find("BackGround")->SetLocalScale(Vec3(1));
-  SelfSetActive(Find("BuffBtn"), false);
+  SelfSetActive(Find("BuffBtn"), !Game::Guide()->HasGoingGuide());
   UpdateLeftPanel(nullptr);
   _islandCrops = CropsOfIsland();
   StartUncelebrated(_islandCrops);

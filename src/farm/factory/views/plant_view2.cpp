@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "buildings/buffs/buff_data_module.h"
+#include "buildings/buffs/buff_util.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
@@ -87,6 +88,18 @@ constexpr TaskArrow kTaskArrows[] = {{"1001", 401013, 43050078},
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
+constexpr char kBuffDescribes[] = "FarmBuffDescribesView";
+
+// The buffs that reach the factory, in a column beside it.
+void ShowBuffDescribes(const std::string& sid) {
+  const auto lines = BuffUtil::GetBuffIconAndDescribeFromBuilding(sid, false);
+  if (lines && !lines->empty()) {
+    OpenView(kBuffDescribes, sid);
+  } else {
+    Game::UI()->CloseView(kBuffDescribes);
+  }
+}
+
 std::string SeenKey(int cid) {
   return Format("{0}_{1}", EnumName(StorageTag::Plantview2_UnlockItem), cid);
 }
@@ -123,6 +136,11 @@ void PlantView2::InitUI() {
   OnClick("BtnRightNext", {this, &PlantView2::ShowNextPage});
   OnClick("ButtonToLeft", {this, [this] { SwitchBy(-1); }});
   OnClick("ButtonToRight", {this, [this] { SwitchBy(1); }});
+  OnClick("BuffBtn", {this, [this] {
+                        if (!GuideRuns())
+                          OpenView("ShowBuffView",
+                                   BuildingDataModule()->GetBuilding(BuildingSid()));
+                      }});
   _cells.clear();
   for (const Handle<Node>& child : Find("RightItemContainer")->Children())
     _cells.push_back(child->GetOrAdd<PlantView2RightItem>());
@@ -158,6 +176,7 @@ void PlantView2::Open(Ref<thornvale::FactoryBuildData> data) {
       Format("{0}+{1}+{2}", BuildingSid(), kTipLock, user ? user->ExpLevel : 0), true);
   RedManager::Instance().Refresh(kTipLock, BuildingSid());
   OpenCardSlot();
+  ShowBuffDescribes(BuildingSid());
   IsGuideToServe = _guideJoinLock = false;
   RegTimerOneWithSecond(0.1f, {this, &PlantView2::RunOpeningGuides});
   SelfSetActive(Find("BuildingSmallCardSlotGrayItem"), false);
@@ -444,7 +463,7 @@ void PlantView2::SwitchBy(int step) {
 }
 
 void PlantView2::refreshUplev() {
-  SelfSetActive(Find("BuffBtn"), false);
+  SelfSetActive(Find("BuffBtn"), !GuideRuns());
   SelfSetActive(Find("upMaxIcon"), false);
   const auto button = Find<Button>("btnUpLevel");
   SetGray(button, false, true);
@@ -606,6 +625,7 @@ void PlantView2::onClose() {
       !_needPresent.items.empty())
     Injected<IShopMallDataModule>()->OpenNewPresentGift(_needPresent);
   if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(true);
+  Game::UI()->CloseView(kBuffDescribes);
   if (const auto camera = CameraController::Instance())
     camera->SmoothScale(CConst::CameraZoomBeforeOpenFunUI(), 0.5f);
   for (const auto& cell : std::exchange(_allLeftItems, {})) ReleaseItem(cell->GetNode());

@@ -1,8 +1,13 @@
 #include "account/head_icon_data_module.h"
 #include "account/icons/views/account_select_head_icon_view.h"
+#include "account/profile/views/account_rename_view.h"
+#include "account/settings/setting_account_bind.h"
+#include "account/settings/views/choose_language_view.h"
 #include "account/settings/views/comment_views.h"
+#include "account/settings/views/setting_account_view.h"
 #include "account/settings/views/setting_all_view.h"
 #include "account/settings/views/setting_toggle_view.h"
+#include "account/settings/views/setting_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -15,6 +20,11 @@ void RegisterAccount(ClassRegistry& registry) {
   registry.Add<SettingAllView>();
   registry.Add<CommentView>();
   registry.Add<BadCommentView>();
+  registry.Add<SettingView>();
+  registry.Add<ChooseLanguageView>();
+  registry.Add<AccountRenameView>();
+  registry.Add<SettingAccountView>();
+  registry.Add<SettingAccountBind>();
 }
 
 }  // namespace thornvale

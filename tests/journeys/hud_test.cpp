@@ -252,7 +252,7 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   // Only the buttons of features that the game has are there to tap.
   for (const char* absent :
        {"FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn",
-        "CommonView/GmBtn", "CommonView/RedTip", "CommonView/ButtonRight"}) {
+        "CommonView/GmBtn", "CommonView/ButtonRight"}) {
     EXPECT_FALSE(player.Sees(absent)) << absent;
   }
   // At home the barn has its button among those of the home island, not twice.

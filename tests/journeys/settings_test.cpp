@@ -1,10 +1,40 @@
+#include "core/game.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/toggle.h"
 #include "protos/gift.h"
+#include "protos/story.h"
+#include "protos/user.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "services/sound/sound_service.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
-using SettingsJourney = Journey;
+class SettingsJourney : public Journey {
+ protected:
+  void OpenSettings() {
+    player.Tap("hud_main/yuan");
+    player.Tap("SettingToggleView/SettingToggle");
+    player.Tap("SettingAllView/BtnSystem");
+    player.WaitFor("SettingView/AccountSettingRoot");
+  }
+  std::string NameTyped() {
+    return player.Find("SettingView/InputField")->Get<InputField>()->GetText();
+  }
+  std::string NameOnServer() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).name; });
+  }
+  void Rename(const std::string& name) {
+    player.Tap("SettingView/InputField");
+    player.PressKey(Key::End);
+    player.PressKey(Key::Backspace, 12);
+    player.Type(name);
+    player.Tap("SettingView/Btn");
+    player.WaitUntilQuiet();
+  }
+};
 
 TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   player.EnterIsland();
@@ -50,6 +80,79 @@ TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   EXPECT_EQ(sent->title, "Too slow");
   EXPECT_EQ(sent->content, "");
   EXPECT_TRUE(player.SeesText("Thank you for telling us!"));
+}
+
+TEST_F(SettingsJourney, MutingIsKeptOnTheDeviceAndToldToTheServer) {
+  player.EnterIsland();
+  OpenSettings();
+  player.Shot("settings");
+  player.Tap("SettingView/SoundToggle");
+  player.Tap("SettingView/MusicToggle");
+  player.WaitUntilQuiet();
+  const auto records = server.All<protos::SaveRecordData_C>();
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[records.size() - 2]->recordData->dataKey, "SoundEffects");
+  EXPECT_EQ(records[records.size() - 2]->recordData->dataValue, "0");
+  EXPECT_EQ(records.back()->recordData->dataKey, "Music");
+  EXPECT_EQ(records.back()->recordData->dataValue, "0");
+
+  player.Restart();
+  EXPECT_TRUE(Game::Audio()->IsMute(SoundGroup::Bgm));
+  EXPECT_TRUE(Game::Audio()->IsMute(SoundGroup::Sound));
+  OpenSettings();
+  EXPECT_TRUE(player.Find("SettingView/MusicToggle")->Get<Toggle>()->IsOn());
+}
+
+TEST_F(SettingsJourney, TheFirstRenameIsFreeAndTheSecondCostsDiamonds) {
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  OpenSettings();
+  Rename("Mira");
+  EXPECT_EQ(NameOnServer(), "Mira");
+  EXPECT_EQ(server.Diamonds(), diamonds);
+
+  Rename("Tomas");
+  EXPECT_EQ(NameOnServer(), "Tomas");
+  const int price = 50;
+  EXPECT_EQ(server.Diamonds(), diamonds - price);
+  player.Wait(3);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(diamonds - price));
+
+  // A name that the diamonds cannot pay for is not sent.
+  server.Set(sandbox::Diamonds(price - 1));
+  player.Sync();
+  Rename("Ada");
+  EXPECT_EQ(server.Count<protos::Rename_C>(), 2);
+  EXPECT_EQ(NameOnServer(), "Tomas");
+}
+
+TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {
+  player.EnterIsland();
+  OpenSettings();
+  player.Tap("SettingView/InputField");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 12);
+  for (const char letter : std::string("Abcdefghijklm")) player.Type(std::string(1, letter));
+  EXPECT_EQ(NameTyped(), "Abcdefghijkl");
+  player.PressKey(Key::Backspace, 12);
+  for (const char* ideograph : {"田", "野", "农", "场", "园"}) player.Type(ideograph);
+  EXPECT_EQ(NameTyped(), "田野农场");
+  player.Type("-");
+  EXPECT_EQ(NameTyped(), "田野农场");
+}
+
+TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
+  player.EnterIsland();
+  OpenSettings();
+  player.Tap("SettingView/Language");
+  player.WaitFor("ChooseLanguageView/SV");
+  EXPECT_EQ(player.Reads("ChooseLanguageView/SV/Content/*[0]/*"), "English");
+  player.Tap("ChooseLanguageView/SV/Content/*[1]");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(3);
+  player.EnterIsland();
+  player.Tap("CommonView/MailBtn");
+  EXPECT_EQ(player.Reads("MailView/MailPanel/Title/Text"), "邮件");
 }
 
 }  // namespace

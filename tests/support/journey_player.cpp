@@ -281,6 +281,16 @@ void JourneyPlayer::Type(const std::string& text) {
   Wait(2 * kFrame);
 }
 
+void JourneyPlayer::PressKey(Key key, int times) {
+  Note(fmt::format("press key {} x{}", static_cast<int>(key), times));
+  for (int i = 0; i < times; ++i) {
+    for (const bool down : {true, false}) {
+      Input::InjectKey(key, down);
+      Step();
+    }
+  }
+}
+
 void JourneyPlayer::Back() {
   Note("back");
   ShootNewViews();

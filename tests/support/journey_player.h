@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/client.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "tests/support/journey_server.h"
 
@@ -75,6 +76,8 @@ class JourneyPlayer {
   void MoveTo(const Place& place, double seconds = 0.15);
   void Lift();
   void Type(const std::string& text);
+  // A key of the keyboard, pressed and let go so many times.
+  void PressKey(Key key, int times = 1);
   void Back();
 
   // These look at once.

@@ -1,0 +1,63 @@
+#include "account/profile/account_name.h"
+
+#include "config/common_cfg.h"
+#include "core/game.h"
+#include "engine/base/text.h"
+#include "engine/widgets/input_field.h"
+#include "player/currency_data_module.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "ui/common/tip.h"
+#include "util/word_characters.h"
+
+namespace thornvale::AccountName {
+namespace {
+
+constexpr char32_t kFirstIdeograph = 0x4e00;
+constexpr char32_t kLastIdeograph = 0x9fff;
+
+bool IsAllowedCharacter(char32_t c) {
+  return IsWordCharacter(c) || IsWhiteSpace(c) || (c >= kFirstIdeograph && c <= kLastIdeograph);
+}
+
+}  // namespace
+
+bool IsAllowed(std::string_view text) { return AllCodePoints(text, &IsAllowedCharacter); }
+
+bool IsPay() {
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  return self && self->isPay >= 0;
+}
+
+int Price() { return CommonCfg::Instance().GetInt(RENAME_PRICE_KEY); }
+
+bool Filter(Handle<engine::InputField> input, std::string& lastAccepted) {
+  const std::string text = input->GetText();
+  if (!IsAllowed(text)) {
+    input->SetTextSilently(lastAccepted);
+    return true;
+  }
+  if (text.size() > INPUT_TEXT_MAX_LENGTH) input->SetTextSilently(lastAccepted);
+  lastAccepted = input->GetText();
+  return false;
+}
+
+Task<bool> Save(std::string text, Callback<> onShort) {
+  if (text.empty()) {
+    Tip::T(Game::Localize("ui_accountRenameView_pleaseWriteName"));
+    co_return false;
+  }
+  if (Trim(text).empty()) {
+    Tip::T(Game::Localize("NAME_IS_NOT_NULL"));
+    co_return false;
+  }
+  if (IsPay() && Injected<ICurrencyDataModule>()->GetCurrencyNum(CurrencyType::Di) < Price()) {
+    Tip::CommonDiamondTip(Price(), onShort);
+    co_return false;
+  }
+  const bool renamed = co_await Injected<IUserDataModule>()->Rename(text);
+  if (!renamed) Tip::T(Game::Localize("ui_accountRenameView_sameName"));
+  co_return renamed;
+}
+
+}  // namespace thornvale::AccountName

@@ -6,6 +6,7 @@
 #include "protos/order_records.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
+#include "sandbox/prosperity.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
@@ -29,6 +30,7 @@ constexpr int kFirstOrderRow = 1;
 constexpr int kLaterOrderRow = 2;
 constexpr int kTicketFallback = 43020001;
 constexpr int kShipRanking = 3;
+constexpr int kProsperityRanking = 19;
 constexpr size_t kChampions = 3;
 
 // The ship: docked with its order, or away until `time`; and the gifts that wait to be received.
@@ -286,10 +288,12 @@ std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
 }
 
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {
-  Require(request.rankingType == kShipRanking, kNotFound, "no such leaderboard");
+  Require(request.rankingType == kShipRanking || request.rankingType == kProsperityRanking,
+          kNotFound, "no such leaderboard");
   reply.rankingType = request.rankingType;
   reply.duplicateId = request.duplicateId;
-  reply.ranking = Leaderboard(player);
+  reply.ranking =
+      request.rankingType == kShipRanking ? Leaderboard(player) : ProsperityBoard(player);
   for (const auto& entry : reply.ranking) {
     if (entry->userId == player.Uid()) reply.mySelf = entry;
   }

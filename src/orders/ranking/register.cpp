@@ -5,6 +5,7 @@
 #include "orders/ranking/views/ship_rank_en_scroll.h"
 #include "orders/ranking/views/ship_rank_item.h"
 #include "orders/ranking/views/ship_rank_view.h"
+#include "orders/ranking/views/ship_rank_view_pros.h"
 
 namespace thornvale {
 
@@ -16,6 +17,9 @@ void RegisterShipRanking(ClassRegistry& registry) {
   registry.Add<ShipRankEnScroll>();
   registry.Add<ShipRankItem>();
   registry.Add<RankingActivityWingView>();
+  registry.Add<ShipRankViewPros>();
+  registry.Add<ShipRankEnScrollPros>();
+  registry.Add<ShipRankItemPros>();
 }
 
 }  // namespace thornvale

@@ -73,7 +73,7 @@ void ShipRankItem::SetData(const Ref<ShipRankModule>& row, bool isMine) {
   SetContent(_nameTxt, row->_name());
   const bool player = row->_userid() != 0;
   if (_levelTxt) SelfSetActive(_levelTxt->GetNode()->Parent(), player);
-  if (player) SetContent(_levelTxt, row->_level());
+  if (player && _levelTxt) SetContent(_levelTxt, row->_level());
   SetContent(_scoreTxt, Format("x{0}", row->_totalSource()));
   SetState(row->_rank(), row->_lastRank());
 }

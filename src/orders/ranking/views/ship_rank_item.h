@@ -27,10 +27,10 @@ class ShipRankItem : public BaseItem {
 
  protected:
   void Awake() override;
-
- private:
   void FindWidgets();
   void ShowVisit(const ShipRankModule& row);
+
+ private:
   Task<> jumpClick();
 
   bool _isMine = false;
@@ -38,6 +38,7 @@ class ShipRankItem : public BaseItem {
   std::string _name;
   Routines _routines;
 
+ protected:
   Handle<Image> _mineImg, _selfImg, _rankIcon;
   Handle<Text> _levelTxt, _nameTxt, _rankTxt, _upTxt, _downTxt, _scoreTxt;
   Handle<Node> _upObj, _downObj, _noneObj, _scorePos;

@@ -1,0 +1,99 @@
+#include "protos/prosperity.h"
+#include "protos/ranking.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kProsperityLevel = 7;
+constexpr int kFountainProsperity = 20;
+constexpr int kFirstMilestoneCoins = 100;
+constexpr int kTreeReached = 20;
+
+class ProsperityJourney : public Journey {
+ protected:
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(kProsperityLevel);
+    server.Give(sandbox::Diamonds(50));
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+
+  int ServerScore() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).prosperNum; });
+  }
+
+  void BuyAFountain() {
+    OpenView("FarmStoreView");
+    player.WaitFor("FarmStoreView/dressToggle");
+    player.Tap("FarmStoreView/dressToggle");
+    player.Wait(0.5);
+    player.Tap("FarmStoreView/=Fountain/../buyButton");
+    player.WaitFor("Cur_Btns/confirmBtn");
+    player.Tap(island::kMeadow);
+    player.Wait(0.5);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitUntilQuiet();
+    if (player.Sees("Cur_Btns/recoveBtn")) player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+    player.Wait(2);
+  }
+};
+
+TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMilestonePaysOnce) {
+  ASSERT_TRUE(player.Sees("hud_main/Prosperity"));
+  const int start = ServerScore();
+  ASSERT_LT(start, kTreeReached) << "what stands on a new island is worth a little";
+  EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start));
+  player.Shot("guide");
+  player.Tap("hud_main/BtnProsperity");
+  player.WaitFor("ProsperityView/BtnClose");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("ProsperityView/txtPros"), std::to_string(start));
+  EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the apple tree is not reached yet";
+  player.Tap("ProsperityView/BtnClose");
+  player.WaitUntilGone("ProsperityView");
+
+  BuyAFountain();
+  EXPECT_EQ(ServerScore(), start + kFountainProsperity);
+  EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(start + kFountainProsperity));
+
+  player.Tap("hud_main/BtnProsperity");
+  player.WaitFor("ProsperityView/BtnReceive");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("ProsperityView/txtPros"), std::to_string(start + kFountainProsperity));
+  player.Shot("reached");
+  player.Tap("ProsperityView/BtnReceive");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::tryGetProsperGift_C>(), 1);
+  EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the tree's gift is collected";
+  if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+
+  player.Tap("ProsperityView/BtnRank");
+  player.WaitFor("ShipRankViewPros/reward_1");
+  player.Wait(1);
+  EXPECT_EQ(server.Only<protos::GetRanking_C>()->rankingType, 19);
+  EXPECT_TRUE(player.Sees("ShipRankViewPros/reward_1/ImgStart")) << "the first milestone glows";
+  player.Shot("milestones");
+  const int coins = server.Coins();
+  player.Tap("ShipRankViewPros/reward_1");
+  player.WaitFor("RewardView/confirmBtn");
+  EXPECT_EQ(server.Coins(), coins + kFirstMilestoneCoins);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("ShipRankViewPros/reward_1/icon_open"));
+  player.Tap("ShipRankViewPros/reward_1");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::tryGetProsperRankGift_C>(), 1) << "collected once";
+  EXPECT_EQ(server.Coins(), coins + kFirstMilestoneCoins);
+}
+
+}  // namespace
+}  // namespace thornvale

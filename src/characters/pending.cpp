@@ -1,5 +1,4 @@
 #include "characters/building_elf.h"
-#include "characters/elves_mutual.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_controller.h"
@@ -42,16 +41,6 @@ Handle<Node> FarmElf_AI::Avatar() const { return GetNode(); }
 void FarmElf_AI::StartCollect(Ref<BuildingModel>, int, float, Callback<bool()>,
                               Callback<void(float, bool)>, Callback<>, Callback<>) {}
 
-namespace {
-
-struct NoElvesMutual : RefCounted, IElvesMutualImp {
-  void SaveLoadData() override {}
-};
-
-}  // namespace
-
-void RegisterPendingCharacters(ClassRegistry& registry) {
-  registry.AddNeutral<NoElvesMutual, IElvesMutualImp>();
-}
+void RegisterPendingCharacters(ClassRegistry&) {}
 
 }  // namespace thornvale

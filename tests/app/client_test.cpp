@@ -37,6 +37,7 @@ struct BrokenGifts : RefCounted, IDirectionGiftImp {
 
 struct SavingElves : RefCounted, IElvesMutualImp {
   void SaveLoadData() override { GameApp::Resolve<IStorageService>()->UserSave("elves", 3); }
+  void ReqTryCompletedMutual(const std::string&, Reward) override {}
 };
 
 struct RepairWatcher : SyncNetSystemDataModuleListGeneric<protos::RepairBuilding> {

@@ -1,0 +1,10 @@
+#include "characters/mutual/elves_mutual_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterElvesMutual(ClassRegistry& registry) {
+  registry.Add<ElvesMutualDataModule, IElvesMutualImp>();
+}
+
+}  // namespace thornvale

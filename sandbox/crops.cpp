@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/card_slots.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
@@ -34,7 +35,9 @@ void PlantOne(Player& player, const protos::PlantCrop& wanted) {
 
   const Ref<protos::PlantCrop> crop = wanted.Clone();
   crop->st = BelievedTime(player, wanted.st * 1000) / 1000;
-  crop->et = crop->st + (HistoryCount(player, "Plant") < kInstantPlantings ? 0 : row->Time);
+  // The heroes at work in the farm's card slot shorten every plot's growing.
+  const auto growing = static_cast<int64_t>(CardSlotBuffedSeconds(player, "", row->Time));
+  crop->et = crop->st + (HistoryCount(player, "Plant") < kInstantPlantings ? 0 : growing);
   Require(player.Part<Plots>().growing.emplace(crop->sid, crop).second, kBadRequest,
           "the plot is in use");
   CountHistory(player, "Plant");

@@ -39,6 +39,8 @@ class SkipHelper : public RefCounted {
   ~SkipHelper() override;
 
   bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
+  // To where the card of a hero is obtained.
+  bool SkipWithCardId(int cardId);
   // The item's own places, as its ItemSkip_Data row lists them.
   bool SkipByExcelData(int itemId);
   // Runs one configured kind of jump with its parameter.

@@ -9,7 +9,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
-#include "buildings/card_slots/building_card_slot_view.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
 #include "core/coroutine_manager.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"

@@ -1,0 +1,14 @@
+#include "buildings/card_slots/building_card_slot_data_module_impl.h"
+#include "buildings/card_slots/views/building_card_slot_select_view.h"
+#include "buildings/card_slots/views/building_card_slot_view.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterCardSlots(ClassRegistry& registry) {
+  registry.Add<BuildingCardSlotDataModuleImpl, IBuildingCardSlotDataModule>();
+  registry.Add<BuildingCardSlotView>();
+  registry.Add<BuildingCardSlotSelectView>();
+}
+
+}  // namespace thornvale

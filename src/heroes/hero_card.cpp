@@ -1,0 +1,59 @@
+#include "heroes/hero_card.h"
+
+#include "core/game.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "tables/Character.h"
+#include "tables/CharacterStatic.h"
+#include "ui/common/asset_icons.h"
+#include "ui/view_tools.h"
+#include "util/node_extensions.h"
+#include "util/sprite_loading.h"
+#include "util/string_extension.h"
+
+namespace thornvale::HeroCard {
+namespace {
+
+constexpr size_t kDropRows = 3;
+
+Handle<Node> Child(Handle<Node> node, std::string_view path) {
+  return ViewTools::FindByPath(node, path);
+}
+
+}  // namespace
+
+Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent) {
+  Handle<Node> shown;
+  for (size_t index = 0; index < frames.size(); ++index) {
+    const bool show = static_cast<int>(index) == talent - 1;
+    SelfSetActive(frames[index], show);
+    if (show) shown = frames[index];
+  }
+  return shown;
+}
+
+void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
+               const Character_PropertyData& property) {
+  LoadQuality2(Child(frame, "QualityImage")->Get<Image>(), card.QualityLevel);
+  LoadSprite(Child(frame, "MaskImage/IconImage")->Get<Image>(), card.RoleImage);
+  for (const char* name : {"NameText", "NameText_2"}) {
+    if (const Handle<Node> text = Child(frame, name))
+      text->Get<Text>()->SetText(Game::Localize(property.CardName));
+  }
+}
+
+void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_PropertyData& property,
+                  const std::string& rateText) {
+  const std::vector<IdValue> drops = ConvertToAssetList(property, true);
+  for (size_t index = 0; index < rows.size() && index < kDropRows; ++index) {
+    const Handle<Text> rate = Child(rows[index], rateText)->Get<Text>();
+    if (index >= drops.size()) {
+      rate->SetText("");
+      continue;
+    }
+    LoadSprite(Child(rows[index], "SeedImage")->Get<Image>(), drops[index].id);
+    rate->SetText(std::to_string(drops[index].value) + "%");
+  }
+}
+
+}  // namespace thornvale::HeroCard

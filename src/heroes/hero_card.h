@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "engine/scene/node.h"
+
+namespace thornvale {
+
+struct Character_PropertyData;
+struct CharacterStatic_Data;
+
+// The parts of a hero card in a card slot's layout: a frame for each talent, each holding the
+// portrait, level, name and quality; and three rows of what the hero's work drops.
+namespace HeroCard {
+
+// Shows the frame of the card's talent and hides the others; null, with the others hidden, for a
+// talent beyond the frames.
+Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent);
+// Portrait, quality and name in the frame; the level text is the caller's.
+void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
+               const Character_PropertyData& property);
+// Each of the first three drops, highest rate first, with its extra rate added: the seed's icon
+// and "rate%" in the row's text of that name. Rows beyond the drops get an empty text.
+void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_PropertyData& property,
+                  const std::string& rateText);
+
+}  // namespace HeroCard
+}  // namespace thornvale

@@ -1,0 +1,7 @@
+#include "navigation/skip.h"
+
+namespace thornvale {
+
+bool SkipHelper::SkipWithCardId(int) { return false; }
+
+}  // namespace thornvale

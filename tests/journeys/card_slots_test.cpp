@@ -1,0 +1,113 @@
+#include "protos/building.h"
+#include "protos/farm.h"
+#include "sandbox/crops.h"
+#include "sandbox/rules/history.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using island::kPlotA;
+using island::kPlotB;
+
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";  // Wheat, 15 seconds.
+constexpr char kFarmSlot[] = "BuildingCardSlotView/RightRoot/*[0]/mainBtn";
+constexpr char kFirstCard[] = "BuildingCardSlotSelectView/ItemRoot/Viewport/Content/*[0]/mainBtn";
+
+// A player whose card slots are open, past the plantings that ripen at once.
+class CardSlotJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(5);
+    server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 6); });
+    player.EnterIsland();
+  }
+
+  void OpenPlanting(Vec2i plot) {
+    player.Tap(plot);
+    player.WaitFor("BuildingCardSlotView");
+    player.Tap(kSeed);
+  }
+
+  // Marks the first card of the selection, or takes its mark away, and confirms.
+  void ChooseFirstCard() {
+    player.Tap(kFarmSlot);
+    player.WaitFor("BuildingCardSlotSelectView");
+    if (player.Sees("BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView"))
+      player.Tap("BuildingCardSlotSelectView/CloseButton");
+    player.Tap(kFirstCard);
+    player.Tap("BuildingCardSlotSelectView/cancelBtn");
+    player.WaitUntilQuiet();
+  }
+
+  // The growing time of the crop that the server has on the plot planted last.
+  int64_t ServerGrowingSeconds() {
+    const std::string sid = server.All<protos::Plant_Plant_C>().back()->plants.front()->sid;
+    return server.Look([sid](sandbox::Player& farmer) {
+      const auto& crop = farmer.Part<sandbox::Plots>().growing.at(sid);
+      return crop->et - crop->st;
+    });
+  }
+
+  static std::string Seconds(int seconds) {
+    return "<size=34>" + std::to_string(seconds) + "</size><size=34>S</size>";
+  }
+};
+
+TEST_F(CardSlotJourney, AHeroInTheFarmsSlotShortensGrowingAndLeavingRevertsIt) {
+  OpenPlanting(kPlotA);
+  player.Shot("an empty farm slot");
+  EXPECT_EQ(player.Reads("DialogFarmCropsPlant/time"), Seconds(15));
+  EXPECT_EQ(player.Count("BuildingCardSlotView/RightUpRoot/*"), 3);
+
+  player.Tap(kFarmSlot);
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.Tap("BuildingCardSlotSelectView/CloseButton");
+  player.Shot("choosing a hero");
+  player.Tap(kFirstCard);
+  player.Tap("BuildingCardSlotSelectView/cancelBtn");
+  player.WaitUntilQuiet();
+  player.Shot("a hero at work");
+  const auto insert = server.Only<protos::TryInsertOrUpdateRoleToCardSlot_C>();
+  EXPECT_EQ(insert->buildingCid, 43050004);
+  EXPECT_EQ(insert->cardSlotIndex, 0);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
+  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+13%");
+  EXPECT_EQ(player.Reads("DialogFarmCropsPlant/time"), Seconds(14));
+
+  ChooseFirstCard();
+  EXPECT_EQ(server.Count<protos::TryRmRoleFromCardSlot_C>(), 1);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/emptyRoot"));
+  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+0%");
+  EXPECT_EQ(player.Reads("DialogFarmCropsPlant/time"), Seconds(15));
+  player.Drag(kSeed, {kPlotA});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerGrowingSeconds(), 15);
+
+  OpenPlanting(kPlotB);
+  ChooseFirstCard();
+  player.Drag(kSeed, {kPlotB});
+  player.WaitUntilQuiet();
+  EXPECT_EQ(ServerGrowingSeconds(), 14);
+}
+
+TEST_F(CardSlotJourney, AHeroStaysWhileACropGrows) {
+  OpenPlanting(kPlotA);
+  ChooseFirstCard();
+  player.Drag(kSeed, {kPlotA});
+  player.WaitUntilQuiet();
+
+  OpenPlanting(kPlotB);
+  player.Tap(kFarmSlot);
+  player.Tap(kFirstCard);
+  EXPECT_TRUE(player.SeesText("The hero cannot leave while the work goes on."));
+  player.Tap("BuildingCardSlotSelectView/cancelBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryRmRoleFromCardSlot_C>(), 0);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
+}
+
+}  // namespace
+}  // namespace thornvale

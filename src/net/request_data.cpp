@@ -13,8 +13,6 @@
 #include "devtools/is_gm.h"
 #include "engine/base/run_local.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
-#include "launch/farm_state_param.h"
 #include "net/login_batch.h"
 #include "net/net_manager.h"
 #include "net/net_tips.h"
@@ -47,9 +45,9 @@ void BeginVisit(int64_t uid) {
   islands.islandMode = IslandMode::InOtherFarm;
 }
 
+// The visit has already emptied the island's modules, so home comes back from the reply cache.
 void GoHome() {
-  GameApp::Instance()->activeState(ClientState::STATE_BUILDFARM,
-                                   FarmStateParam::Create(false, true));
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(Utility::GetMajorCityId());
 }
 
 }  // namespace

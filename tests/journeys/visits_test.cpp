@@ -126,5 +126,16 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
   EXPECT_EQ(player.Reads("OtherFarmInputView/InputTipTxt"), "Comments today: 1/2");
 }
 
+TEST_F(VisitJourney, AnIslandThatCannotBeFetchedLeavesThePlayerAtHomeAsBefore) {
+  const std::map<std::string, int> home = BuildingsOnShow();
+  server.Refuse<protos::GetFriendMap_C>();
+  OpenShipRanking();
+  player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHud));
+  EXPECT_EQ(BuildingsOnShow(), home);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -13,16 +14,28 @@ enum class IslandMode { InIsland, InFarm, InOtherFarm };
 struct VisitOtherData {
   int64_t uid = 0;
   bool isfavorite = false;
+
+  void Fields(auto& visit) {
+    visit("uid", uid);
+    visit("isfavorite", isfavorite);
+  }
 };
 
-// Trips to other islands.
+// Trips to other islands, and the players visited, kept for the player.
 class IslandController : public Singleton<IslandController> {
  public:
-  std::optional<VisitOtherData> GetVisitUserDataById(int64_t uid) const;
+  const std::vector<VisitOtherData>& VisitDataList();
+  std::optional<VisitOtherData> GetVisitUserDataById(int64_t uid);
+  // Marks a player visited before as a favourite or not, or adds a new one, and keeps the list.
   void SaveVisitUsersData(int64_t uid, bool isfav);
+  void ChangeMode(IslandMode mode) { islandMode = mode; }
+  IslandMode GetMode() const { return islandMode; }
 
   IslandMode islandMode = IslandMode::InFarm;
   int64_t visitUid = 0;
+
+ private:
+  std::optional<std::vector<VisitOtherData>> _visitdataList;
 };
 
 }  // namespace thornvale

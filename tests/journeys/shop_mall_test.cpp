@@ -1,11 +1,18 @@
+#include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "buildings/red/red_util.h"
 #include "core/game.h"
 #include "net/net_manager.h"
+#include "protos/assets.h"
+#include "protos/envelope.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "sdk/sdk_service.h"
+#include "tables/ItemBox.h"
+#include "tables/ShopMall.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -15,8 +22,13 @@ constexpr char kOffers[] = "ShopMallView/specialContent";
 constexpr char kDiamonds[] = "ShopMallView/diamondContent";
 constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int64_t kHour = 60 * 60;
+constexpr int kDust = 11;
+constexpr int kSupplyBox = 1901;
+constexpr int kFlowerbed = 850001;
+constexpr int kFlowerbedOffer = 3301;
+constexpr int kCoinsAndBox = 5005;  // 100 coins and a mine box.
 
-// A page's small card, by its place among the page's cards.
+// A page's small card, by its place among the cards that show.
 std::string SmallCard(const char* page, int child) {
   return std::string(page) + "/currencyContent/*[" + std::to_string(child) + "]";
 }
@@ -24,7 +36,9 @@ std::string SmallCard(const char* page, int child) {
 // The offers' first cards: energy for diamonds, free coins, a chain sold in the store.
 const std::string kEnergyCard = SmallCard(kOffers, 0);
 const std::string kFreeCard = SmallCard(kOffers, 1);
+const std::string kDailyCard = SmallCard(kOffers, 2);
 const std::string kChestCard = SmallCard(kOffers, 4);
+const std::string kFlowerbedCard = SmallCard(kDiamonds, 5);
 
 class ShopMallJourney : public Journey {
  protected:
@@ -55,9 +69,12 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/name"), "Starter pack");
   EXPECT_FALSE(player.Sees("ShopMallView/Tab4"));
 
+  // The coins' page is not shown, nor its tab.
+  EXPECT_FALSE(player.Sees("ShopMallView/Tab2"));
   player.Tap("ShopMallView/Tab3");
   player.Wait(1);
   player.Shot("diamonds");
+  EXPECT_TRUE(player.Sees("ShopMallView/Tab3/selected"));
   EXPECT_EQ(player.Reads(SmallCard(kDiamonds, 0) + "/rmbText"), "$0.99");
   player.Tap("ShopMallView/closeBtn");
   player.WaitUntilGone(kShop);
@@ -157,6 +174,114 @@ TEST_F(ShopMallJourney, AFreeCardIsClaimedOnceAndLightsItsRedDotWhenItsWaitIsOve
   player.Tap(kFreeCard + "/Button");
   CloseTheReward();
   EXPECT_EQ(server.Coins(), coins + 400);
+}
+
+// The daily queue shows its next row once one was bought today, and its first again the next day.
+TEST_F(ShopMallJourney, ADailyQueueWalksOnThroughTheDayAndStartsAgainTheNext) {
+  server.Set(sandbox::Coins(5000));
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_EQ(player.Reads(kDailyCard + "/buyTimes"), "0/1");
+  player.Tap(kDailyCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Coins(), 4200);
+  EXPECT_EQ(player.Reads(kDailyCard + "/Title"), "More energy of the day");
+  EXPECT_EQ(player.Reads(kDailyCard + "/priceText"), "1500");
+
+  player.Restart(24 * kHour);
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_EQ(player.Reads(kDailyCard + "/Title"), "Energy of the day");
+  EXPECT_EQ(player.Reads(kDailyCard + "/buyTimes"), "0/1");
+}
+
+// The mine's shop lists its rows on sale; a box shows what it held, and a limited row counts down.
+TEST_F(ShopMallJourney, TheMinesShopListsWhatIsOnSaleAndSellsItsBoxForDust) {
+  server.Set(sandbox::Currency(kDust, 100));
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  OpenView("MineShopView");
+  player.WaitFor("MineShopView");
+  player.Wait(1);
+  player.Shot("mine shop");
+  // The old offer's window has passed; the last waits for its level.
+  EXPECT_EQ(player.Count("MineShopView/SmallContent/*"), 4);
+  EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[3]/sellout"), "Level 99");
+  EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[0]/name"), "5");
+  EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[1]/limitBuy"), "3 left");
+
+  const int coins = server.Coins();
+  player.Tap("MineShopView/SmallContent/*[2]/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitFor("RewardView");
+  player.Wait(1);
+  player.Shot("mine box");
+  EXPECT_TRUE(player.SeesText("80"));
+  CloseTheReward();
+  EXPECT_EQ(server.Balance(kDust), 100 - 50 + 40);
+  EXPECT_EQ(server.Coins(), coins + 80);
+  EXPECT_EQ(player.Reads("MineShopView/SmallContent/*[2]/buyTimes"), " ");
+}
+
+// What a box holds, and what a purchase with a box brought beside its listed goods.
+TEST_F(ShopMallJourney, TheGoodsViewsListABoxAndWhatAPurchaseBroughtBeyondItsGoods) {
+  player.EnterIsland();
+  OpenView("ShopMallBuyView", ItemBox_Data::Get(kSupplyBox));
+  player.WaitFor("ShopMallBuyView");
+  player.Wait(1);
+  player.Shot("box contents");
+  EXPECT_EQ(player.Count("ShopMallBuyView/content/*"), 4);
+  player.Tap("ShopMallBuyView/closeBtn");
+  player.WaitUntilGone("ShopMallBuyView");
+
+  auto update = MakeRef<protos::Updates>();
+  for (const auto& [type, num] : {std::pair{1, 180}, {11, 40}}) {
+    auto money = MakeRef<protos::Currency>();
+    money->type = type;
+    money->num = num;
+    update->currency.push_back(money);
+  }
+  OpenView("ShopMallGetView",
+           ShopMallGetViewParam{.cfgData = ShopMall_Data::Get(kCoinsAndBox), .update = update});
+  player.WaitFor("ShopMallGetView");
+  player.Wait(1);
+  player.Shot("purchase brought");
+  EXPECT_EQ(player.Reads("ShopMallGetView/content/*[0]/itemNum"), "100");
+  EXPECT_EQ(player.Reads("ShopMallGetView/boxContent/*[0]/itemNum"), "80");
+  EXPECT_EQ(player.Reads("ShopMallGetView/boxContent/*[1]/itemNum"), "40");
+  player.Tap(ScreenPoint{120, 540});  // Beside the panel.
+  player.WaitUntilGone("ShopMallGetView");
+}
+
+// A building closes the shop and follows the finger; only the place's confirmation buys it.
+TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) {
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  const size_t beds = server.Look(
+      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kFlowerbed).size(); });
+  OpenShop();
+  player.Tap("ShopMallView/Tab3");
+  player.Wait(1);
+  player.Tap(kFlowerbedCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitFor("Cur_Btns/confirmBtn");
+  EXPECT_FALSE(player.Sees(kShop));
+  EXPECT_EQ(server.Count<protos::ShopMallBuilding_C>(), 0);
+  player.Shot("placing");
+
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), 85);
+  EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kFlowerbedOffer);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return sandbox::BuildingsOfKind(farmer, kFlowerbed).size();
+  }),
+            beds + 1);
+  EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }
 
 }  // namespace

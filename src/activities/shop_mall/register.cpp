@@ -1,7 +1,10 @@
 #include "activities/shop_mall/ship_vip_module.h"
 #include "activities/shop_mall/shop_mall_data_module_impl.h"
+#include "activities/shop_mall/views/mine_shop_view.h"
 #include "activities/shop_mall/views/shop_mall_cards.h"
+#include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "activities/shop_mall/views/shop_mall_view.h"
+#include "activities/shop_mall/views/shop_mall_widgets.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -13,6 +16,11 @@ void RegisterShopMallShipVip(ClassRegistry& registry) {
   registry.Add<ShopMallSmallCardView>();
   registry.Add<ShopMallPreferCardView>();
   registry.Add<ShopMallMineCardView>();
+  registry.Add<ShopMallBuyView>();
+  registry.Add<ShopMallGetView>();
+  registry.Add<MineShopView>();
+  registry.Add<CurrencyGD>();
+  registry.Add<UnLockScrollDrop>();
 }
 
 }  // namespace thornvale

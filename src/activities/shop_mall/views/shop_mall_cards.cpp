@@ -233,6 +233,9 @@ void ShopMallBaseCardView::ShowPrice() {
     LoadSprite(currencyIcon, currency->ImageUrl);
   }
   if (price->count < 1) return SetContent(priceText, _freeTxt);
+  // The discount display weighs the price against the diamonds held, so other prices stand as
+  // they are.
+  if (!price->Is(CurrencyType::Di)) return SetContent(priceText, price->count);
   Game::Data().ExpendDiscount->currencyDiamondDiscount(priceText, price->count);
 }
 
@@ -365,21 +368,25 @@ void ShopMallBaseCardView::SendBuy(int) {
   ShopMallNetHelper::Buy(cfgData, {this, &ShopMallBaseCardView::OnBought});
 }
 
-void ShopMallBaseCardView::OnBought(std::vector<AssetsEntry>) {
+void ShopMallBaseCardView::OnBought(std::vector<AssetsEntry> granted) {
   Tip::TL("10");
   Game::Sdk()->AnalyticsTrigger(AE_shopping{.goods_id = std::to_string(cfgData->ID),
                                             .goods_name = Game::Localize(cfgData->name),
                                             .goods_price = PriceRecord(*cfgData)});
-  ShowBoxView();
+  ShowBoxView(granted);
   refreshSelf();
   Game::Event().Dispatch(LocalMessageType::CC_NOVI_TO_MAINAD, false);
 }
 
-// The row's goods as the reward shows them, up to its first item box.
-void ShopMallBaseCardView::ShowBoxView() {
+// The row's goods as the reward shows them. Goods with an item box show all that the purchase
+// granted, since the box's contents are known only from the reply.
+void ShopMallBaseCardView::ShowBoxView(const std::vector<AssetsEntry>& granted) {
   std::vector<RewardTemplate> rewards;
   for (const AssetsEntry& entry : CovertToMultAssets(cfgData->itemContent)) {
-    if (entry.type == AssetsType::Item && ItemCfg::Instance().ItemIsBox(entry.id)) break;
+    if (entry.type == AssetsType::Item && ItemCfg::Instance().ItemIsBox(entry.id)) {
+      rewards.assign(granted.begin(), granted.end());
+      break;
+    }
     const auto kind = entry.type == AssetsType::Currency   ? RewardDataType::Currency
                       : entry.type == AssetsType::Building ? RewardDataType::Building
                                                            : RewardDataType::Item;

@@ -58,7 +58,7 @@ class ShopMallBaseCardView : public BaseItem {
   void SendFree();
   void ConfirmCurrencyPrice(const AssetsEntry& price);
   void OnBought(std::vector<AssetsEntry> assets);
-  void ShowBoxView();
+  void ShowBoxView(const std::vector<AssetsEntry>& granted);
   void StopTick();
 
   Ref<BaseUIView> parentView;

@@ -197,7 +197,8 @@ void ShopMallView::InitBtns() {
     const Handle<Node> tab = _tabs->Child(i);
     const float width = i < std::ssize(widths) ? widths.at(i) : 0;
     const bool bound = i < std::ssize(btnList);
-    tab->SetActive(bound);
+    // A tab shows while its page does, so that each leads to a page the player can see.
+    tab->SetActive(bound && width > 0);
     if (!bound) continue;
     ShopMallBtns& record = btnList.at(i);
     record.Startpos = before;
@@ -225,10 +226,12 @@ void ShopMallView::OnBtnClick(int index) {
 
 void ShopMallView::OnScrollValueChanged() {
   const float x = _scroll->Offset().x;
-  for (const ShopMallBtns& tab : btnList) {
-    if (!(tab.Startpos < x && x <= tab.Endpos)) continue;
-    const bool turned = x > tab.Startpos + kPageTurn * (tab.Endpos - tab.Startpos);
-    SelectBtn(turned ? tab.index + 1 : tab.index);
+  const auto shown = [](const ShopMallBtns& tab) { return tab.Endpos > tab.Startpos; };
+  for (auto tab = btnList.begin(); tab != btnList.end(); ++tab) {
+    if (!(tab->Startpos < x && x <= tab->Endpos)) continue;
+    const bool turned = x > tab->Startpos + kPageTurn * (tab->Endpos - tab->Startpos);
+    const auto next = std::find_if(tab + 1, btnList.end(), shown);
+    SelectBtn(turned && next != btnList.end() ? next->index : tab->index);
     return;
   }
 }

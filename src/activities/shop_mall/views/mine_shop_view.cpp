@@ -1,0 +1,66 @@
+#include "activities/shop_mall/views/mine_shop_view.h"
+
+#include "core/local_message_type.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "player/currency_data_module.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/ShopMall.h"
+#include "ui/common/currency_blank.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+
+void MineShopView::InitUI() {
+  dic[ShopMallPageType::None] = ShopMallCfg::Instance().GetAll(ShopType::MINE);
+  shopMallMineTemplate = Find("ShopMallMineTemplate");
+  shopMallMineTemplate->SetParent(gameobject, Keep::Local);
+  shopMallMineTemplate->SetActive(false);
+  DiamondBlank = Find<CurrencyBlank>("Diamond");
+  DustBlank = Find<CurrencyBlank>("Dust");
+  mineSmallContent = Find("SmallContent");
+}
+
+void MineShopView::onOpen(const Payload&) {
+  BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY, {this, &MineShopView::UpdateCurrencyPanel});
+  ReceshScroll();
+  InitCurrencyPanel();
+  Find<ScrollView>("ScrollView")->SetOffset({0, 0});
+  PlayBgm("105");
+}
+
+void MineShopView::ReceshScroll() {
+  RefeshMine();
+  RebuildLayout(Find<ScrollView>("ScrollView")->content);
+}
+
+void MineShopView::RefeshMine() { RefreshByPageType(ShopMallPageType::None, mineSmallContent); }
+
+void MineShopView::RefreshByPageType(ShopMallPageType page, Handle<Node> parent) {
+  parent->DestroyChildren();
+  const Ref<MineShopView> self = RefCast<MineShopView>(Ref<BaseUIView>(this));
+  for (const auto& row : dic[page]) {
+    ShopMallCardModel model(row->ID);
+    if (!model.IsDisplay()) continue;
+    const Handle<Node> card = Instantiate(shopMallMineTemplate, parent);
+    card->GetOrAdd<ShopMallMineCardView>()->InitNode(parent, self, model);
+  }
+  RebuildLayout(parent);
+}
+
+void MineShopView::InitCurrencyPanel() {
+  DustBlank->Init(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Dust), 0, true);
+  DiamondBlank->Init(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), 0, true);
+}
+
+void MineShopView::UpdateCurrencyPanel() {
+  DustBlank->SetCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Dust));
+  DiamondBlank->SetCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
+}
+
+void MineShopView::onClose() {
+  BaseDialog::onClose();
+  PlayBgm("101");
+}
+
+}  // namespace thornvale

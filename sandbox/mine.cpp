@@ -110,7 +110,9 @@ std::vector<Cell> BuildLayer(Player& player, int layer) {
   const int entrance = width / 2;
   const int exit = player.Roll(0, width - 1);
   const auto npcs = player.Rows<thornvale::Mine_NPC>();
-  const int npcCell = npcs.empty() ? -1 : player.Roll(width, width * height - 1);
+  // A character stands off the entrance's column and the top row, so it bars no way down.
+  const int npcColumn = npcs.empty() ? -1 : (entrance + player.Roll(1, width - 1)) % width;
+  const int npcCell = npcColumn < 0 ? -1 : npcColumn * height + player.Roll(1, height - 2);
   bool stored = layer < 2;
   std::vector<Cell> cells;
   for (int x = 0; x < width; ++x) {

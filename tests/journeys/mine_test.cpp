@@ -68,6 +68,15 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   player.Wait(2);
   player.Shot("dug");
 
+  // Left by the back key, the layer is as it was, and the dig not charged yet still counts.
+  player.Back();
+  player.WaitUntilGone("RoleMineView");
+  player.Tap(PictureOf(island::kMine));
+  player.WaitFor(Cell({0, 0}));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 0);
+
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilGone("RoleMineView");
   player.WaitUntilQuiet();
@@ -80,6 +89,7 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   player.Tap(PictureOf(island::kMine));
   player.WaitFor(Cell({0, 0}));
   player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilGone("RoleMineView");
   player.WaitUntilQuiet();

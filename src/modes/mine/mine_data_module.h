@@ -49,6 +49,8 @@ class IMineDataModule {
   virtual bool IsCanEnterTheMine() const = 0;
   // The full stock at the player's level.
   virtual int MaxPickax() const = 0;
+  // Paid digs of this layer that no save has brought to the server yet, so not yet charged.
+  virtual int UnsavedDigs() const = 0;
 
   // The paid dig. False for a cell that cannot be dug; throws for a point outside the grid.
   virtual bool TapMineGrid(MinePoint point) = 0;

@@ -40,7 +40,16 @@ void MineDataModuleImpl::DropGrid() {
   }
   _allMineGridDates.clear();
   _loaded = false;
+  _savedDigs = 0;
 }
+
+int MineDataModuleImpl::MarkedDigs() const {
+  return static_cast<int>(std::ranges::count_if(
+      _allMineGridDates,
+      [](const Ref<MineGridData>& cell) { return cell && cell->IsConsumeCurrency; }));
+}
+
+int MineDataModuleImpl::UnsavedDigs() const { return MarkedDigs() - _savedDigs; }
 
 MineStatus MineDataModuleImpl::MineStatus() const {
   return IsRunning() ? MineStatus::Running : MineStatus::None;
@@ -259,6 +268,7 @@ void MineDataModuleImpl::InitWithStorage(const std::optional<MineStorage>& stora
   _width = width;
   _height = height;
   _allMineGridDates.assign(static_cast<size_t>(width) * height, nullptr);
+  _savedDigs = 0;
   for (const Ref<MineGridData>& cell : *storage->mineGridDatas) {
     if (cell->Point.X < 0 || cell->Point.Y < 0) {
       throw std::out_of_range(Format("mine cell {0} is outside the grid", cell->Point.ToString()));

@@ -29,6 +29,7 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   const std::vector<int>& StorageLayer() const override { return _storageLayer; }
   bool IsCanEnterTheMine() const override;
   int MaxPickax() const override;
+  int UnsavedDigs() const override;
 
   using IMineDataModule::DestroyMineGridByTool;
   using IMineDataModule::GetMineGridData;
@@ -71,6 +72,7 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   std::vector<MinePoint> FindUnlockGirdForFourDirByCentre(MinePoint centre, int redis) const;
   bool IsUnlockedCell(MinePoint point) const;
   void DropGrid();
+  int MarkedDigs() const;
 
   // In mine_server_progress.cpp.
   Task<> GetCunningMineInternal();
@@ -83,6 +85,8 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   bool _loaded = false;
   int _layer = 0;
   std::vector<int> _storageLayer;
+  // Marked digs that the last successful save brought.
+  int _savedDigs = 0;
   int _width = 0;
   int _height = 0;
 };

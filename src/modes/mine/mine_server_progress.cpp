@@ -39,8 +39,11 @@ Task<bool> MineDataModuleImpl::TrySaveProgress() {
   RequireRunning("Status is none.but you try save progress.");
   protos::saveProgress_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
+  const int marked = MarkedDigs();
   const auto reply = co_await NetManager::Ask(request);
-  co_return reply && reply->successful;
+  if (!reply || !reply->successful) co_return false;
+  _savedDigs = marked;
+  co_return true;
 }
 
 // The old layer's cells are shut down before the new layer is loaded.

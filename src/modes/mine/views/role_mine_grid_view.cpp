@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "services/resources/resource_service_extension.h"
+#include "tables/Character.h"
 #include "tables/ItemBox.h"
 #include "tables/Mine.h"
 #include "ui/common/asset_icons.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kAtlas[] = "Atlas/MineCover/";
 constexpr int kCoverSprites = 3;
+constexpr char kRoleFolder[] = "Prefab/Role/";
 constexpr Color kCanNotTapColor{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kCanTapColor{1, 1, 1, 1};
 
@@ -194,15 +196,26 @@ void StoneRoleMineGridView::DoTapStatusChanged(MineGridTapStatus) {
 
 void StoneRoleMineGridView::Light(bool isLight) { SelfSetActive(Find("StoneLight"), isLight); }
 
+// The character's model stands in the cell, with its talk mark until it has been talked to.
 void NpcRoleMineGridView::DoInitContain() {
   const Ref<MineNpcData> npc = MineGridData()->Npc;
   if (!npc) return;
+  const auto character = Character_PropertyData::Get(npc->Data->CharacterId);
+  if (!character) {
+    throw std::runtime_error(Format("character is null. id:{0}", npc->Data->CharacterId));
+  }
+  _model = AddItem(kRoleFolder + character->modelId, Find("NpcRoot"));
   const Handle<Node> talkTag = Find("TalkTag");
   npc->TalkedProperty().onChanged.Add(
       {this, [talkTag](bool isTalked) { SelfSetActive(talkTag, !isTalked); }});
   SelfSetActive(talkTag, !npc->IsTalked());
 }
 
-Handle<Node> NpcRoleMineGridView::GetMcAvatar() const { return Find("NpcAvatar"); }
+void NpcRoleMineGridView::ShutDown() {
+  if (const auto model = std::exchange(_model, {})) ReleaseItem(model);
+  BaseRoleMineGridView::ShutDown();
+}
+
+Handle<Node> NpcRoleMineGridView::GetMcAvatar() const { return _model; }
 
 }  // namespace thornvale

@@ -89,9 +89,13 @@ class StoneRoleMineGridView final : public BaseRoleMineGridView {
 class NpcRoleMineGridView final : public BaseRoleMineGridView {
  public:
   Handle<Node> GetMcAvatar() const;
+  void ShutDown() override;
 
  protected:
   void DoInitContain() override;
+
+ private:
+  Handle<Node> _model;
 };
 
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "guide/guide_service.h"
+#include "hud/views/hud_layer_parts.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -23,6 +24,7 @@ constexpr float kCellHeight = 168;
 constexpr float kCellStep = 157;
 constexpr float kGuideDelay = 0.5f;
 constexpr char kGuideGroup[] = "initguide19_";
+constexpr char kMineShopView[] = "MineShopView";
 
 std::vector<int> MineToolItems() {
   std::vector<int> tools;
@@ -44,6 +46,7 @@ void RoleMineView::InitUI() {
 }
 
 void RoleMineView::onOpen(const Payload&) {
+  SelfSetActive(Find("ShopBtn"), IsViewBuilt(kMineShopView));
   OnClick("ResetBtn", {this, [this] { StartRoutine(OnResetBtnClicked()); }});
   OnClick("EndBtn", {this, [this] { StartRoutine(OnEndProgressBtnClicked()); }});
   OnClick("ShopBtn", {this, [this] { StartRoutine(OnShopBtnClick()); }});
@@ -78,7 +81,7 @@ void RoleMineView::Refresh() {
   CalibrationCell();
   StartRoutine(CreateGrids());
   CreateTools();
-  SetShowPickaxeCount(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax));
+  InitializePickaxeCount();
 }
 
 void RoleMineView::ShutDown() {
@@ -210,9 +213,17 @@ Task<> RoleMineView::OnResetBtnClicked() {
       _mine->IsCanEnterTheMine() ? "RoleMineSelectLayerView" : "RoleMineRecoverPickaxView"));
 }
 
+// Until the mine's shop exists, its button stays hidden and a missing tool opens nothing.
 Task<> RoleMineView::OnShopBtnClick() {
-  if (_busy || !co_await _mine->TrySaveProgress()) co_return;
-  OpenView("MineShopView");
+  if (_busy || !IsViewBuilt(kMineShopView) || !co_await _mine->TrySaveProgress()) co_return;
+  OpenView(kMineShopView);
+}
+
+// The balance, less the digs that the server has not charged yet.
+void RoleMineView::InitializePickaxeCount() {
+  const int balance = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax);
+  const int consume = _mine->MineData() ? _mine->MineData()->Consume : 0;
+  SetShowPickaxeCount(std::max(0, balance - consume * _mine->UnsavedDigs()));
 }
 
 void RoleMineView::SetShowPickaxeCount(int count) {

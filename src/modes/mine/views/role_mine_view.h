@@ -39,6 +39,7 @@ class RoleMineView : public BaseDialog {
 
   void ShutDown();
   void CalibrationCell();
+  void InitializePickaxeCount();
   Task<> CreateGrids();
   Handle<BaseRoleMineGridView> AddGridView(const Ref<MineGridData>& cell);
   void CreateTools();

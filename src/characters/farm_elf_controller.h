@@ -9,15 +9,30 @@
 
 namespace thornvale {
 
-// The elves, dogs and animals of the island on show.
+class SubWorld4FarmElf;
+
+// The farm scene's entry for its characters: it readies their road grid and the story elves,
+// puts every character on the island, and takes them away again.
 class FarmElfController : public Singleton<FarmElfController> {
  public:
+  static constexpr const char* kParamPath = "Prefab/Farm/WorkElf/FarmElfParam1";
+  static constexpr const char* kVanish = "tongyong_shunyi";
+
+  static FarmElfController& instance() { return Instance(); }
+
   void Init();
-  // Puts every character on the island; ends when all stand.
+  // Puts every character on the island, one a frame; ends when all stand.
   Task<> CreateCharacter();
   void Dispose();
-  // The characters, by the names of their objects, that keep a depth of their own.
+  // The elf vanishes in a puff and its figure goes back.
+  void RemoveElf(Handle<Node> elfGo);
+  // The puff on the elf, drawn at that order; `cb` follows 2 seconds later.
+  void GenerateElfEff(Handle<Node> elfGo, int order, Callback<> cb = {});
+  // The models, by name, that keep a depth of their own.
   static const std::vector<std::string>& NoPosZElfIds();
+
+  SubWorld4FarmElf& subWorld();
+  Handle<Node> paramGo;
 };
 
 }  // namespace thornvale

@@ -1,11 +1,103 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 
+namespace engine {
+class Animator;
+class Renderer;
+class Tween;
+}  // namespace engine
+
 namespace thornvale {
 
-// The body of a character on the map.
-class McAvatar : public Component {};
+// The body of a character on the map: its clips, bind points, looks and facings. A figure is
+// flat, so it faces eight ways by picture and mirror: the pictures `facingSprites` + "_front",
+// "_side" and "_back" on its node `Figure`, mirrored on the node `Body`.
+class McAvatar : public Component {
+ public:
+  static constexpr const char* kShadow = "touying";
+  static constexpr const char* kFadeProperty = "_ChangeAmount";
+  static constexpr const char* kTintProperty = "_SpecularColor";
+  static constexpr Color kHitTint{144 / 255.f, 14 / 255.f, 16 / 255.f, 1};
+
+  void Fields(auto& visit) { visit("facingSprites", facingSprites); }
+  std::string facingSprites;
+
+  // Cross-fades to the state; a state under way is taken at once first.
+  void playAnimationOfAnimator(const std::string& animationName, bool changeImmediately);
+  // As playAnimationOfAnimator, and calls `callback` once that state has played through.
+  void playAnimationOfAnimatorOneTimeWithCallBack(const std::string& animationName,
+                                                  Callback<> callback);
+  // Now and then, past its cool-down, replaces the idle with the stunt.
+  void PlaySpecialIdle(std::string& animationName);
+  Handle<engine::Animator> getAnimator();
+  std::string CurrentState();
+  // The length of the state's clip; 0 without one.
+  float ClipLength(const std::string& state);
+  // The name of the first clip whose name holds `part`, and its length.
+  std::optional<std::pair<std::string, float>> FindClip(const std::vector<std::string>& parts);
+  void stopAnimationOfAnimator(float speed);
+  void continueAnimationOfAnimator();
+
+  Handle<Node> getAttachPointObject(const std::string& name) const;
+  Vec3 getAttachPointPosition(const std::string& name) const;
+  void attachObject(const std::string& name, Handle<Node> object);
+
+  void SetColor(bool isRed);
+  void FadeOut(float seconds) { FadeEffect(seconds, 1, false); }
+  void FadeIn(float seconds) { FadeEffect(seconds, 0, true); }
+  // Toward 1 hidden or 0 shown.
+  void FadeEffect(float seconds, float target, bool killTweens);
+  void DisplayImediate(bool show);
+  void ShowAndHideShadow(bool value);
+  // Shows the picture of the facing nearest to those angles about the upright axis.
+  void ShowFacing(Vec3 angles);
+  void InitTransformInfo();
+  void RecoverState();
+
+  Vec3i CellPosition{0, 0, 0};
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  std::vector<Handle<engine::Renderer>> getSkinMeshRenderer();
+  void SetChangeAmount(float value);
+  float ChangeAmount() const { return _changeAmount; }
+  Task<> CountDownIdle();
+
+  std::map<std::string, Handle<Node>> bandpos;
+  Handle<engine::Animator> animator;
+  Vec3 initPos{0, 0, 0};
+  Vec3 initScale{1, 1, 1};
+  Vec3 initRotation{0, 0, 0};
+  float curAnimatorStateSpeed = 0;
+  int idleRandom = 0;
+  int specialIdleCD = 0;
+  int idleCDTime = 0;
+  std::string mCurrentAnimationCommon;
+  Callback<> mCurrentAnimationEvent;
+  float _changeAmount = 0;
+  Ref<engine::Tween> _fade;
+  std::unordered_map<Handle<Node>, Color> avatarColorDic;
+  std::string _facingShown;
+};
+
+// Checks that a model carries the bind points the game expects.
+class CheckModleBindingPos : public Component {
+ public:
+  bool flag = true;
+
+ private:
+  void Awake() override;
+  void Start() override;
+  std::map<std::string, Handle<Node>> bandpos;
+};
 
 }  // namespace thornvale

@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/device/http.h"
 #include "engine/flow/flowchart.h"
 #include "engine/input/input.h"
@@ -34,6 +35,7 @@ void InstallSystems() {
   InstallWidgets();
   InstallAudio();
   InstallFlowcharts();
+  InstallBehaviorTrees();
   AddFrameHook(FramePhase::Poll, &Http::Poll);
 }
 

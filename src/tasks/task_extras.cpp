@@ -23,7 +23,8 @@ void TaskExtra10011049::Execute(TaskNotice notice) {
   const bool running = notice == TaskNotice::Add || notice == TaskNotice::Update;
   const bool gone = notice == TaskNotice::Delete || notice == TaskNotice::NoAssetsDelete;
   if (!running && !gone) return;
-  for (const int roleId : _roleIds) FarmElfAIController::SetRoleDisplay(instanceId, roleId, gone);
+  for (const int roleId : _roleIds)
+    FarmElfAIController::Instance().SetRoleDisplay({instanceId, roleId}, gone);
 }
 
 }  // namespace thornvale

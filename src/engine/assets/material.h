@@ -17,6 +17,7 @@ struct Look {
   float outlineWidth = 0;  // In the texture's pixels.
   Color outlineColor{1, 1, 1, 1};
   float fill = 1;  // The part of a sprite that shows, from the bottom up.
+  float fade = 0;  // How far it has faded away: 1 is gone.
   bool additive = false;
 
   void Fields(auto& visit) {
@@ -26,6 +27,7 @@ struct Look {
     visit("outlineWidth", outlineWidth);
     visit("outlineColor", outlineColor);
     visit("fill", fill);
+    visit("fade", fade);
     visit("additive", additive);
   }
 };

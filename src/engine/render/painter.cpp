@@ -151,7 +151,7 @@ void Painter::DrawQuads(const Ref<Texture>& texture, std::span<const Vertex> ver
 
 // There are no shaders: a look is made of several versions of the picture, one over the other.
 void Painter::Draw(const Ref<Texture>& texture, std::span<const Vertex> vertices, bool quads) {
-  const Color tint = _look.tint;
+  const Color tint = _look.tint.WithAlpha(_look.tint.a * (1 - Clamp01(_look.fade)));
   if (!texture) return Emit(texture, vertices, quads, tint);
   const float saturation = Clamp01(_look.saturation);
   if (saturation < 1) Emit(texture->Grey(), vertices, quads, tint);

@@ -146,7 +146,7 @@ void WorkNode_Action_StoryDialog2Open::StartRoleAct() {
     if (IsFungusPrefab()) {
       _flowchart = DialogueRow()->FungusPrefabPath;
       FlowchartHelper::Spawn(_flowchart, true, {});
-      FarmElfAIController::HideAllAi();
+      FarmElfAIController::Instance().HideAllAi();
       WorkFlowFarmElfController::ShowLeadAni();
     }
   });
@@ -272,7 +272,7 @@ void WorkNode_Action_StoryDialog2Open::handleEvent(const EventObject& event) {
 
 void WorkNode_Action_StoryDialog2Open::ShowCharactersAgain() {
   if (_flowchart.find(kKeepsCharacters) == std::string::npos) {
-    FarmElfAIController::ShowAllAi();
+    FarmElfAIController::Instance().ShowAllAi();
     WorkFlowFarmElfController::HideLeadAni();
   }
   FlowchartHelper::Delete(_flowchart);

@@ -1,6 +1,7 @@
 #include "guide/work_flow_farm_elf_controller.h"
 
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "core/event_system.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"

@@ -4,6 +4,7 @@
 
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_controller.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
@@ -88,7 +89,7 @@ void DynamicElfOrder::LateUpdate() {
     if (_farmElfAICommon) {
       if (_farmElfAI) _farmElfAI->OnEnterOtherGrid(cell);
       if (const Handle<World> world = World::Current())
-        world->RefreshElfCellPos(_farmElfAICommon->sid, cell, _cacheV3Int);
+        world->RefreshElfCellPos(_farmElfAICommon->Sid(), cell, _cacheV3Int);
     }
     SetOrder();
   }

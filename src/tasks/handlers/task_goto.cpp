@@ -6,7 +6,9 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/farm_elf_behaviours.h"
 #include "config/farm_store_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/data_manager.h"
@@ -203,7 +205,7 @@ bool ElvesAsking(KindTaskHandler& handler, int) {
   const Ref<MainTask_Data> row = handler.Row();
   if (!row) return false;
   const auto entities = Injected<IEntityService>();
-  for (const auto& [character, serial] : FarmElfAIController::ModelDic()) {
+  for (const auto& [character, serial] : FarmElfAIController::Instance().ModelDic()) {
     const Handle<Entity> elf = entities->GetEntity(serial);
     if (!elf) continue;
     for (const Handle<FarmElfAi_AskForTask>& wish :

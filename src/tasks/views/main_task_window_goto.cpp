@@ -3,6 +3,7 @@
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_data.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "engine/anim/tween.h"
 #include "guide/arrow_helper.h"
@@ -196,7 +197,8 @@ bool MainTaskWindowView::OnAnimalNpcFind(int itemId) {
     }
   }
   if (!row || row->AnimalId <= 0) return false;
-  const Handle<FarmElf_AI> animal = FarmElfAIController::CheckAIModel(row->AnimalId);
+  const Handle<FarmElfAI_Common> animal =
+      FarmElfAIController::Instance().CheckAIModel(row->AnimalId);
   if (!animal) return false;
   const Vec3 at = animal->GetNode()->Position();
   CameraController::Instance()->SmoothMove(

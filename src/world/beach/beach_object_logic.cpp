@@ -3,6 +3,7 @@
 #include "buildings/building_model.h"
 #include "buildings/tags/beach_tag.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "config/common_cfg.h"
 #include "config/kill_time_cfg.h"
@@ -147,9 +148,11 @@ void BeachObjectLogic::SendReq() {
   const Ref<KillTime_Level> row = _beachModel.cfgData();
   if (!_beachModel.serverData() || !row) return OnRefused();
   isPostUnlockSuccess = false;
-  const Handle<FarmElf_AI> elf = row->type == static_cast<int>(BeachKind::Advert)
-                                     ? nullptr
-                                     : FarmElfAIController::CheckAIModel(row->effType);
+  const Handle<FarmElfAI_Common> worker =
+      row->type == static_cast<int>(BeachKind::Advert)
+          ? nullptr
+          : FarmElfAIController::Instance().CheckAIModel(row->effType);
+  const Handle<FarmElf_AI> elf = worker ? worker->FarmAi() : nullptr;
   if (elf) return CollectByElf(elf, row);
   Post({this, &BeachObjectLogic::OnReply}, {this, &BeachObjectLogic::OnRefused});
 }

@@ -205,8 +205,9 @@ void WorldController::OnDown(Vec3 point) {
     if (own && CheckGuide(cell)) return;
     if (CurrentMode() != Mode::Normal || WorldMap->HasBuilding(point)) return;
     if (WorldMap->IsLockTile(point, false)) return;
-    if (!WorldMap->HasRoad(point) && FarmElfAIController::TryCreateBuildingBox(point)) return;
-    FarmElfAIController::MoveToTarget(point, cell);
+    if (!WorldMap->HasRoad(point) && FarmElfAIController::Instance().TryCreateBuildingBox(point))
+      return;
+    FarmElfAIController::Instance().MoveToTarget(point, cell);
   });
 }
 
@@ -305,7 +306,8 @@ bool WorldController::OpenUnlockNotice(Vec3i cell) {
 void WorldController::TapEmptyGround(Vec3 point) {
   switch (const Mode mode = CurrentMode()) {
     case Mode::Normal:
-      return FarmElfAIController::MoveToTarget(point, WorldUtil::WorldPos2CellPos(point));
+      return FarmElfAIController::Instance().MoveToTarget(point,
+                                                          WorldUtil::WorldPos2CellPos(point));
     case Mode::Ground:
     case Mode::Road:
       return OnTapTile(point);

@@ -2,6 +2,7 @@
 
 #include "buildings/building_model.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "engine/anim/tween.h"
@@ -34,7 +35,7 @@ constexpr char kLevelUpView[] = "EraUpgrade2";
 // Which elf it is goes by its character id, not by its place among the idle ones.
 bool IsLowLevelElf(const Handle<FarmElf_AI>& elf) {
   const Handle<FarmElfAI_Common> common = elf ? elf->GetNode()->Get<FarmElfAI_Common>() : nullptr;
-  return common && common->sid == kLowLevelElf;
+  return common && common->Sid() == kLowLevelElf;
 }
 
 }  // namespace
@@ -101,10 +102,11 @@ void CelebrateBuildingEvent::handleEvent(const EventObject& event) {
 void CelebrateBuildingEvent::Celebrate() {
   if (!BeginGathering()) return;
   const int level = m_user_data ? m_user_data->level : 0;
-  const auto elves = FarmElfAIController::CheckEatAiSModule(kCelebratingElves);
+  const auto elves = FarmElfAIController::Instance().CheckEatAiSModule(
+      buildingModel ? buildingModel->cid : 0, kCelebratingElves);
   bool anyCame = false;
   for (size_t at = 0; at < elves.size(); ++at) {
-    const Handle<FarmElf_AI> elf = elves[at];
+    const Handle<FarmElf_AI> elf = elves[at]->FarmAi();
     if (level < kAllCelebrateFrom && !IsLowLevelElf(elf)) continue;
     anyCame = true;
     elf->StartToCelebrate(GetNode(), buildingModel, FindPointByIndex(int(at)),
@@ -156,14 +158,15 @@ void FoodBuildingEvent::EatFood() {
   if (!BeginGathering()) return;
   const Ref<Build_eatFoodElf> row =
       buildingModel ? Build_eatFoodElf::Get(buildingModel->cid) : nullptr;
-  const auto elves = row && !row->EatElf.empty()
-                         ? FarmElfAIController::CheckEatAiSModule(row->EatElf)
-                         : std::vector<Handle<FarmElf_AI>>();
+  const auto elves =
+      row && !row->EatElf.empty()
+          ? FarmElfAIController::Instance().CheckEatAiSModule(buildingModel->cid, row->EatElf)
+          : std::vector<Handle<FarmElfAI_Common>>();
   if (elves.empty()) return EndEat();
   for (size_t at = 0; at < elves.size(); ++at) {
-    elves[at]->StartToEatFood(GetNode(), buildingModel, FindPointByIndex(int(at)),
-                              {this, &FoodBuildingEvent::CancelEat},
-                              {this, &FoodBuildingEvent::EndEat});
+    elves[at]->FarmAi()->StartToEatFood(GetNode(), buildingModel, FindPointByIndex(int(at)),
+                                        {this, &FoodBuildingEvent::CancelEat},
+                                        {this, &FoodBuildingEvent::EndEat});
   }
 }
 

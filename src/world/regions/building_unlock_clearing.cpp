@@ -6,6 +6,7 @@
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/warehouse_full_building_data_module.h"
 #include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
@@ -124,7 +125,8 @@ void BuildingUnLock::OnTagClick() {
 void BuildingUnLock::DoUnlockingAnim() {
   const float seconds = buildingLockCfgData ? buildingLockCfgData->effLiveTimes : 1;
   const int work = buildingLockCfgData ? buildingLockCfgData->effType : 0;
-  const Handle<FarmElf_AI> elf = FarmElfAIController::CheckAIModel(work);
+  const Handle<FarmElfAI_Common> worker = FarmElfAIController::Instance().CheckAIModel(work);
+  const Handle<FarmElf_AI> elf = worker ? worker->FarmAi() : nullptr;
   Building()->SetAlpha(kHalfSeen);
   isPostUnlockSuccess = false;
   if (elf) {

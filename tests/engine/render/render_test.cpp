@@ -96,6 +96,12 @@ TEST_F(RenderTest, LooksChangeThePicture) {
   box->OwnMaterial()->SetFloat("_Size", 2);
   EXPECT_EQ(At({0.3f, 1}), kBluePixel);
   EXPECT_EQ(LoadAsset<Material>("Test/Rim")->look.outlineWidth, 0);
+
+  box->material = nullptr;
+  box->OwnMaterial()->look.fade = 0.5f;
+  EXPECT_EQ(At({-1, 1}), (Pixel{128, 0, 0, 255})) << "half faded away";
+  box->OwnMaterial()->look.fade = 1;
+  EXPECT_EQ(At({-1, 1}), kBlackPixel);
 }
 
 TEST_F(RenderTest, ACaptureKeepsItsMomentAndATargetFollows) {

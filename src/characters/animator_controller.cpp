@@ -1,0 +1,22 @@
+#include "characters/animator_controller.h"
+
+#include "characters/mc_avatar.h"
+#include "engine/anim/animator.h"
+
+namespace thornvale {
+
+void AnimatorController::PlayAnimationWithPriority(const Handle<McAvatar>& avatar,
+                                                   const std::string& state,
+                                                   bool changeImmediately) {
+  if (!avatar || !avatar->getAnimator()) return;
+  const std::string current = avatar->CurrentState();
+  if (current == "AppearancesState" || current == "DeathState") return;
+  avatar->playAnimationOfAnimator(state, changeImmediately);
+}
+
+float AnimatorController::getAnimationTime(const Handle<engine::Animator>& animator,
+                                           const std::string& name) {
+  return animator ? animator->ClipLength(name) : 0;
+}
+
+}  // namespace thornvale

@@ -1,0 +1,325 @@
+#include "characters/farm_elf_ai.h"
+
+#include "characters/ai/ai_collection_event.h"
+#include "characters/animals/animal.h"
+#include "characters/animator_controller.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/mc_avatar.h"
+#include "characters/sub_world_4_farm_elf.h"
+#include "config/common_cfg.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/behavior/behavior_tree.h"
+#include "services/entities/entity_service.h"
+#include "world/pathfinding/a_star.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kTurnSeconds = 0.5f;
+constexpr float kFadeSeconds = 1;
+constexpr size_t kLongestWalk = 8;
+constexpr int kFlashIndex = 4;
+constexpr size_t kShortenedWalk = 6;
+constexpr const char* kRun = "Story_Run";
+constexpr const char* kStand = "EatIdleState";
+
+int SquaredDistance(Vec3i a, Vec3i b) {
+  const Vec3i d = a - b;
+  return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+bool Near(Vec3 a, Vec3 b) {
+  const Vec3 d = a - b;
+  return glm::dot(d, d) < 1e-10f;
+}
+
+CConst::ElfDirection DirectionOfStep(Vec3i from, Vec3i to) {
+  using enum CConst::ElfDirection;
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  if (dx > 0) return dy == 0 ? UpRight : dy > 0 ? UP : Right;
+  if (dx == 0) return dy < 0 ? DownRight : dy == 0 ? Down : UpLeft;
+  return dy == 0 ? DownLeft : dy > 0 ? Left : Down;
+}
+
+}  // namespace
+
+Handle<McAvatar> FarmElf_AI::Ava() {
+  if (!_avatar) _avatar = GetNode()->GetOrAdd<McAvatar>();
+  return _avatar;
+}
+
+int FarmElf_AI::Sid() {
+  if (!_farmElfAICommon) _farmElfAICommon = GetNode()->Get<FarmElfAI_Common>();
+  return _farmElfAICommon ? _farmElfAICommon->Sid() : 0;
+}
+
+void FarmElf_AI::SetPosition(Vec3 position) { GetNode()->SetPosition({position.x, position.y, Z}); }
+
+Vec3 FarmElf_AI::GetPosition() const {
+  const Vec3 at = GetNode()->Position();
+  return {at.x, at.y, 0};
+}
+
+Vec3i FarmElf_AI::CurrentCell() const { return WorldUtil::WorldPos2CellPos(GetPosition()); }
+
+void FarmElf_AI::PlayState(const std::string& state, bool immediately) {
+  AnimatorController::PlayAnimationWithPriority(Ava(), state, immediately);
+}
+
+Handle<engine::BehaviorTree> FarmElf_AI::Behaviour() {
+  if (!_behaviour) _behaviour = GetNode()->Get<engine::BehaviorTree>();
+  return _behaviour;
+}
+
+void FarmElf_AI::StartOrStopBehaviour(bool isStart) {
+  const Handle<engine::BehaviorTree> tree = Behaviour();
+  if (!tree || tree->Enabled() == isStart) return;
+  if (isStart) {
+    tree->EnableBehavior();
+  } else {
+    tree->DisableBehavior(true);
+  }
+}
+
+void FarmElf_AI::Start() {
+  const Handle<engine::Animator> animator = GetNode()->GetInChildren<engine::Animator>();
+  if (animator) animator->GetNode()->GetOrAdd<AICollectionEvent>();
+}
+
+void FarmElf_AI::OnEnable() {
+  StartOrStopBehaviour(false);
+  BindEvent(LocalMessageType::CC_BuildingChanged);
+}
+
+void FarmElf_AI::OnDisable() {
+  ClearWork();
+  UnBindEvent(LocalMessageType::CC_BuildingChanged);
+  if (_animalEntityID == 0) return;
+  if (const Handle<Animal> animal = GetNode()->Get<Animal>()) animal->OnAiDisable();
+}
+
+void FarmElf_AI::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::CC_BuildingChanged)) OnEnterOtherGrid(CurrentCell());
+}
+
+bool FarmElf_AI::CanWalk(Vec3i cell) {
+  const Handle<World> world = World::Current();
+  return world && world->CheckPosWalk(Sid(), cell.x, cell.y);
+}
+
+bool FarmElf_AI::StartMoveToTarget(Vec3i cell, Callback<void(bool)> callBack) {
+  if (_isBusy) return false;
+  _isBusy = true;
+  StartOrStopBehaviour(false);
+  auto wrapper = Callback<void(bool)>(this, [this, callBack](bool arrived) {
+    _isBusy = false;
+    StartOrStopBehaviour(true);
+    if (callBack) callBack(arrived);
+  });
+  if (MoveToTarget(cell, wrapper)) return true;
+  wrapper(false);
+  return false;
+}
+
+bool FarmElf_AI::MoveToTarget(Vec3i target, Callback<void(bool)> callBack) {
+  if (!GetNode()->ActiveInTree()) {
+    ClearWork();
+    return false;
+  }
+  if (target == Vec3i(0, 0, 0)) return false;
+  const Vec3i cur = CurrentCell();
+  if (SquaredDistance(cur, target) >= areaMoveCheck) {
+    Jump(cur, target, std::move(callBack));
+    return true;
+  }
+  std::vector<Vec3i> path =
+      InternalGetAStarPoints(target, [this](Vec3i cell) { return CanWalk(cell); });
+  if (path.empty()) return false;
+  _runPath = std::move(path);
+  const int flashIndex = CalibrationRunPath();
+  _runIndex = 0;
+  PlayState(kRun);
+  _runCor = StartRoutine(StartRun(0, flashIndex, {}, {this, [this, callBack] {
+                                                        ArriveStanding();
+                                                        if (callBack) callBack(true);
+                                                      }}));
+  return true;
+}
+
+void FarmElf_AI::Jump(Vec3i from, Vec3i target, Callback<void(bool)> callBack) {
+  PlayState(kRun);
+  RotateToDirection(from, target, {this, [this, target, callBack] {
+                                     Ava()->DisplayImediate(false);
+                                     SetPosition(WorldUtil::CellPos2WorldPos(target));
+                                     PlayState(kStand);
+                                     FaceDownAfterWalk();
+                                     Ava()->FadeIn(kFadeSeconds);
+                                     Ava()->ShowAndHideShadow(true);
+                                     if (callBack) callBack(true);
+                                   }});
+}
+
+void FarmElf_AI::ArriveStanding() {
+  Ava()->DisplayImediate(true);
+  Ava()->ShowAndHideShadow(true);
+  PlayState(kStand);
+  FaceDownAfterWalk();
+}
+
+void FarmElf_AI::FaceDownAfterWalk() {
+  const Vec3 down = CommonCfg::Instance().GetFarmElfDirection(CConst::ElfDirection::Down);
+  if (!mIs3D || Near(_facing, down)) return;
+  KillTurnAndStep();
+  TurnTo(down, kTurnSeconds, {});
+}
+
+std::vector<Vec3i> FarmElf_AI::InternalGetAStarPoints(Vec3i target,
+                                                      const std::function<bool(Vec3i)>& isCanUse) {
+  return AStar::FindPath(CurrentCell(), target, [target, isCanUse](Vec3i cell) {
+    return cell == target || isCanUse(cell);
+  });
+}
+
+// A long walk shows as a fade out, a jump to the path's second-to-last cell and a fade in.
+int FarmElf_AI::CalibrationRunPath() {
+  if (!mIs3D || _runPath.size() <= kLongestWalk) return -1;
+  while (_runPath.size() > kShortenedWalk) _runPath.erase(_runPath.begin() + kFlashIndex);
+  return kFlashIndex;
+}
+
+Task<> FarmElf_AI::StartRun(int lastCount, int flashIndex, Callback<> enterNewPoint,
+                            Callback<> finished) {
+  _fading = false;
+  while (_runIndex < static_cast<int>(_runPath.size()) - 1 - lastCount) {
+    ++_runIndex;
+    const Vec3 goal = SubWorld4FarmElf::GetCenterPos(_runPath.at(_runIndex));
+    RotateToDirection(_runPath.at(_runIndex - 1), _runPath.at(_runIndex), {});
+    if (enterNewPoint) enterNewPoint();
+    if (_runIndex == flashIndex) {
+      SetPosition(goal);
+      continue;
+    }
+    const Vec3 start = GetPosition();
+    _moveToTargetTween =
+        engine::TweenValue(0.f, 1.f, workSpeed,
+                           {this,
+                            [this, start, goal, flashIndex](float t) {
+                              SetPosition(start + (goal - start) * std::clamp(t, 0.f, 1.f));
+                              StepFade(flashIndex);
+                            }})
+            ->SetEase(engine::Ease::Linear);
+    co_await Delay(workSpeed);
+  }
+  _runCor = {};
+  if (finished) finished();
+}
+
+void FarmElf_AI::StepFade(int flashIndex) {
+  if (flashIndex == -1) return;
+  if (_runIndex >= flashIndex) {
+    Ava()->ShowAndHideShadow(true);
+    Ava()->FadeEffect(kFadeSeconds, 0, false);
+    return;
+  }
+  if (!_fading) {
+    _fading = true;
+    Ava()->FadeEffect(kFadeSeconds, 1, false);
+  }
+  if (_runIndex > 0) Ava()->ShowAndHideShadow(false);
+}
+
+void FarmElf_AI::StopRun(bool fadeIn) {
+  if (_runCor.IsDone()) return;
+  _runCor.Cancel();
+  _runCor = {};
+  if (!fadeIn) return;
+  Ava()->FadeIn(kFadeSeconds);
+  Ava()->ShowAndHideShadow(true);
+}
+
+void FarmElf_AI::KillTurnAndStep() {
+  if (_roleRotationTween) _roleRotationTween->Kill();
+  if (_moveToTargetTween) _moveToTargetTween->Kill();
+}
+
+void FarmElf_AI::TurnTo(Vec3 angles, float seconds, Callback<> done) {
+  if (_roleRotationTween) _roleRotationTween->Kill();
+  _roleRotationTween = engine::TweenValue(_facing, angles, seconds, {this, [this](Vec3 now) {
+                                                                       _facing = now;
+                                                                       Ava()->ShowFacing(now);
+                                                                     }});
+  if (done) _roleRotationTween->OnComplete(std::move(done));
+}
+
+void FarmElf_AI::RotateToDirection(Vec3i curPos, Vec3i target, Callback<> callBack) {
+  RotateToDirection(DirectionOfStep(curPos, target), std::move(callBack));
+}
+
+void FarmElf_AI::RotateToDirection(CConst::ElfDirection direction, Callback<> callBack) {
+  if (!mIs3D) {
+    mDirection = direction;
+    if (_roleRotationTween) _roleRotationTween->Kill();
+    if (callBack) callBack();
+    if (const Handle<Animal> animal = GetNode()->Get<Animal>()) animal->SetAnimalAction();
+    return;
+  }
+  const Vec3 goal = CommonCfg::Instance().GetFarmElfDirection(direction);
+  if (Near(_facing, goal)) {
+    if (callBack) callBack();
+    return;
+  }
+  TurnTo(goal, kTurnSeconds, std::move(callBack));
+}
+
+void FarmElf_AI::RotateToDirection(CConst::ElfDirection direction) {
+  if (_roleRotationTween) _roleRotationTween->Kill();
+  _facing = CommonCfg::Instance().GetFarmElfDirection(direction);
+  Ava()->ShowFacing(_facing);
+}
+
+void FarmElf_AI::OnEnterOtherGrid(Vec3i lastV3Int) {
+  if (_isWork) return;
+  if (!CanWalk(lastV3Int)) return ClearWork();
+  _lastCellPoint = lastV3Int;
+}
+
+void FarmElf_AI::ClearWork() {
+  std::vector<CollectEvent> dropped = std::move(_collectEventList);
+  _collectEventList.clear();
+  for (const CollectEvent& job : dropped) {
+    if (job.cancelAct) job.cancelAct();
+  }
+  if (_tick == Tick::Work) _tick = Tick::None;
+  _isWork = false;
+  _isBusy = false;
+  StartOrStopBehaviour(true);
+  StopRun(true);
+  if (_moveToTargetTween) _moveToTargetTween->Kill();
+}
+
+void FarmElf_AI::ClickClear() {
+  StopRun(false);
+  _autoWalkData.clear();
+  KillTurnAndStep();
+}
+
+void FarmElf_AI::AnimalClick() {
+  if (!mIs3D && mAnimalAct) mAnimalAct();
+}
+
+void FarmElf_AI::HideAnimalTag() {
+  if (_animalEntityID > 0) Injected<IEntityService>()->HideEntity(_animalEntityID);
+}
+
+std::string FarmElf_AI::GetElfRoleType() const {
+  const std::string& name = GetNode()->name;
+  if (name.find("Role_Carrot_B_Farm") != std::string::npos) return "男主角";
+  if (name.find("Role_Rose_B_Farm") != std::string::npos) return "女主角";
+  return "非男女主角";
+}
+
+}  // namespace thornvale

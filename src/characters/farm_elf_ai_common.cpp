@@ -1,0 +1,233 @@
+#include "characters/farm_elf_ai_common.h"
+
+#include <algorithm>
+
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_behaviours.h"
+#include "characters/farm_elf_controller.h"
+#include "characters/farm_elf_talker.h"
+#include "characters/farm_elf_util.h"
+#include "characters/mc_avatar.h"
+#include "characters/sub_world_4_farm_elf.h"
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/render/renderer.h"
+#include "instances/instance_data_module.h"
+#include "tables/Artificial.h"
+#include "tables/CharacterStatic.h"
+#include "tables/MainTask.h"
+#include "tasks/main_task_module.h"
+#include "tasks/task_types.h"
+
+namespace thornvale {
+
+FarmElfAI_Common::FarmElfAI_Common()
+    : _elfBehaviourFactory(std::make_unique<DefaultElfBehaviourFactory>()) {}
+
+Handle<Component> DefaultElfBehaviourFactory::Create(Handle<Node> root,
+                                                     const Ref<CharacterStatic_Behviour>& row,
+                                                     int characterSid,
+                                                     Handle<FarmElfAI_Common> ai) {
+  using enum CConst::FarmBehaviourType;
+  static const std::map<std::string, CConst::FarmBehaviourType, std::less<>> kTypes = {
+      {"None", None},
+      {"Talk", Talk},
+      {"AskForItemTask", AskForItemTask},
+      {"CreateBuildingBox", CreateBuildingBox}};
+  const auto type = kTypes.find(row->BehviourType);
+  if (type == kTypes.end()) throw std::runtime_error("Farm Behaviour error. " + row->BehviourType);
+  Handle<Component> behaviour;
+  switch (type->second) {
+    case CreateBuildingBox:
+      behaviour = root->GetOrAdd<AddBuildingBoxBehaviour>();
+      break;
+    case AskForItemTask:
+      behaviour = root->GetOrAdd<FarmElfAi_AskForTask>();
+      break;
+    case Talk:
+      behaviour = root->GetOrAdd<FarmElfAI_TapTalk>();
+      break;
+    default:
+      throw std::out_of_range("Farm Behaviour error. " + row->BehviourType);
+  }
+  AsElfBehaviour(behaviour)->Initialize(characterSid, row, ai);
+  return behaviour;
+}
+
+Handle<FarmElf_AI> FarmElfAI_Common::FarmAi() {
+  if (!_farmAi) _farmAi = GetNode()->Get<FarmElf_AI>();
+  return _farmAi;
+}
+
+bool FarmElfAI_Common::IsBusy() {
+  const Handle<FarmElf_AI> ai = FarmAi();
+  return ai && ai->IsBusy();
+}
+
+void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int sid) {
+  originalPos = originPos;
+  _config = std::move(cfg);
+  _sid = sid;
+  Ava = GetNode()->GetOrAdd<McAvatar>();
+  _farmAi = GetNode()->Get<FarmElf_AI>();
+  if (_config) {
+    if (!_config->AITree.empty()) {
+      FarmElfUtil::BindTree(GetNode(), _config->AITree);
+      if (FarmAi()) FarmAi()->StartOrStopBehaviour(true);
+    }
+    BuildBehaviours();
+  }
+  for (const Handle<engine::Renderer>& renderer :
+       GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive))
+    renderer->sortingLayer = "Building";
+  BindEvent(LocalMessageType::CC_EAT_ITEM);
+  BindEvent(LocalMessageType::BuildingUnLock);
+  BindEvent(LocalMessageType::CompletedTask);
+  isChangeScale = false;
+  if (!_config) return;
+  ReadTaskScales();
+  if (isChangeScale) ApplyTaskScales();
+}
+
+void FarmElfAI_Common::BuildBehaviours() {
+  if (_config->Behviour.empty()) return;
+  for (const std::string& piece : engine::Split(_config->Behviour, '|')) {
+    const std::optional<int> id = engine::TryParseInt(piece);
+    if (!id) {
+      throw std::runtime_error(
+          Format("Farm behaviourId error . Behaviour: {0} . ID: {1}", piece, _config->ID));
+    }
+    const Ref<CharacterStatic_Behviour> row = CharacterStatic_Behviour::Get(*id);
+    if (!row) {
+      throw std::runtime_error(
+          Format("Farm behaviour is null . Behaviour: {0} . ID: {1}", piece, _config->ID));
+    }
+    const Handle<Component> behaviour =
+        _elfBehaviourFactory->Create(GetNode(), row, _sid, Handle<FarmElfAI_Common>(this));
+    const CConst::FarmBehaviourType type = AsElfBehaviour(behaviour)->BehaviourType();
+    if (_elfBehaviours.contains(type)) {
+      throw std::runtime_error(
+          Format("Already append behaviour Behaviour : {0} . ID : {1}", piece, _config->ID));
+    }
+    _elfBehaviours.emplace(type, behaviour);
+    if (auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get()))
+      tap->OnTapCallBack = {this, &FarmElfAI_Common::OnTapCallBack};
+  }
+}
+
+void FarmElfAI_Common::ReadTaskScales() {
+  if (taskScaleDic.empty()) {
+    for (const std::string& item :
+         engine::Split(_config->TaskScale, '|', engine::EmptyParts::kSkip)) {
+      const std::vector<std::string> parts = engine::Split(item, '_');
+      if (parts.size() != 2) continue;
+      const std::optional<int> task = engine::TryParseInt(parts[0]);
+      const std::optional<float> scale = engine::TryParseFloat(parts[1]);
+      if (task && scale) taskScaleDic.emplace_back(*task, *scale);
+    }
+  }
+  if (taskScaleDic.empty()) return;
+  const Ref<MainTask_Data> row = MainTask_Data::Get(taskScaleDic.front().first);
+  isChangeScale = row && row->InstanceID == Injected<IInstanceDataModule>()->InstanceId();
+}
+
+// The last completed task in the text's order gives the scale.
+void FarmElfAI_Common::ApplyTaskScales() {
+  if (!isChangeScale || !_config || taskScaleDic.empty()) return;
+  const auto tasks = Injected<IMainTaskModule>();
+  float scale = 0;
+  for (const auto& [task, value] : taskScaleDic) {
+    if (tasks->GetTaskStatus(task) == MainTaskStatus::Completed) scale = value;
+  }
+  if (scale > 0) GetNode()->SetLocalScale(Vec3(scale));
+}
+
+void FarmElfAI_Common::handleEvent(const EventObject& event) {
+  switch (event.Type()) {
+    case LocalMessageType::CompletedTask:
+      return ApplyTaskScales();
+    case LocalMessageType::CC_EAT_ITEM:
+      if (_config && event.m_eventData.GetOr<int>() == _config->ID && Ava)
+        Ava->playAnimationOfAnimator("EatState", false);
+      return;
+    default:
+      return;
+  }
+}
+
+void FarmElfAI_Common::OnMyMouseDown() {
+  OnTapDown::OnMyMouseDown();
+  const Handle<FarmElf_AI> ai = FarmAi();
+  if (!ai || ai->IsWork()) return;
+  ai->AnimalClick();
+  std::vector<Handle<Component>> behaviours;
+  for (const auto& [type, behaviour] : _elfBehaviours) behaviours.push_back(behaviour);
+  std::ranges::sort(behaviours, std::greater<>(), [](const Handle<Component>& behaviour) {
+    const IElfBehaviour* one = AsElfBehaviour(behaviour);
+    return one ? static_cast<int>(one->BehaviourType()) : -1;
+  });
+  for (const Handle<Component>& behaviour : behaviours) {
+    IElfBehaviour* one = AsElfBehaviour(behaviour);
+    auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get());
+    if (!one || !tap || !one->Activity()) continue;
+    ai->ClearWork();
+    const int facing = _config ? _config->TalkDirection : 0;
+    ai->RotateToDirection(
+        facing != 0 ? static_cast<CConst::ElfDirection>(facing) : CConst::ElfDirection::Down, {});
+    ai->StartOrStopBehaviour(false);
+    tap->OnTap();
+    return;
+  }
+}
+
+void FarmElfAI_Common::OnTapCallBack() {
+  if (FarmAi()) FarmAi()->StartOrStopBehaviour(true);
+}
+
+void FarmElfAI_Common::SpeakContent(const std::string& content, float showTimes) {
+  if (!_autoFarmElfTalker) _autoFarmElfTalker = GetNode()->GetOrAdd<FarmElf_Talker>();
+  _autoFarmElfTalker->GuideSpeakContent(content, showTimes);
+}
+
+Ref<Artificial_Artificial> FarmElfAI_Common::GetWillArtificial() const {
+  if (!_config) return nullptr;
+  std::vector<Ref<Artificial_Artificial>> candidates;
+  int total = 0;
+  for (const Ref<Artificial_Artificial>& row : Artificial_Artificial::All()) {
+    if (row->RoleName != _config->ID || (row->type != 1 && row->type != 4)) continue;
+    candidates.push_back(row);
+    total += row->Probability;
+  }
+  if (candidates.empty()) return nullptr;
+  const int roll = engine::Random::Range(0, total);
+  int running = 0;
+  for (const Ref<Artificial_Artificial>& row : candidates) {
+    running += row->Probability;
+    if (running >= roll) return row;
+  }
+  return candidates.back();
+}
+
+float FarmElfAI_Common::RandomIntervial(const Ref<Artificial_Artificial>& row) {
+  const std::vector<std::string> bounds = engine::Split(row->Interval, '|');
+  const float low = engine::TryParseFloat(bounds.at(0)).value_or(0);
+  const float high = bounds.size() > 1 ? engine::TryParseFloat(bounds[1]).value_or(0) : low;
+  return low + (high - low) * engine::Random::Value();
+}
+
+void FarmElfAI_Common::Dispose() {
+  for (const auto& [type, behaviour] : _elfBehaviours) {
+    if (auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get())) tap->OnTapCallBack = {};
+    if (IElfBehaviour* one = AsElfBehaviour(behaviour)) one->Dispose();
+    if (behaviour) behaviour->Destroy();
+  }
+  _elfBehaviours.clear();
+}
+
+void FarmElfAI_Common::OnDestroy() {
+  _elfBehaviours.clear();
+  OnTapDown::OnDestroy();
+}
+
+}  // namespace thornvale

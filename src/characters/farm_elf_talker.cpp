@@ -1,0 +1,78 @@
+#include "characters/farm_elf_talker.h"
+
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/text.h"
+#include "services/resources/resources_service.h"
+#include "tables/CharacterStatic.h"
+#include "ui/ui_service.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr Vec2 kBubbleLift{0, 150};
+
+}  // namespace
+
+void FarmElf_Talker::Init(const Ref<CharacterStatic_Data>& config) {
+  talks = engine::Split(config->Talk, '|', engine::EmptyParts::kSkip);
+  const std::vector<std::string> bounds = engine::Split(config->TalkInternal, '_');
+  const std::optional<int> low = engine::TryParseInt(bounds.at(0));
+  const std::optional<int> high = bounds.size() > 1 ? engine::TryParseInt(bounds[1]) : std::nullopt;
+  if (!low || !high) throw std::runtime_error("Interval time min error,");
+  IntervalTimeMin = *low;
+  IntervalTimeMax = *high;
+}
+
+float FarmElf_Talker::GetRandomWaitingTime() const {
+  return static_cast<float>(engine::Random::Range(IntervalTimeMin, IntervalTimeMax));
+}
+
+void FarmElf_Talker::GuideSpeakContent(const std::string& content, float showTimes) {
+  if (content.empty()) return;
+  RemoveGuideTalk();
+  talkingFlag = true;
+  const Handle<Node> layer = Injected<IUIService>()->GetLayerNode(ViewLayer::GuidePend);
+  _guideTalkGo = Injected<IResourcesService>()->SpawnAsset(kBubble, layer);
+  if (!_guideTalkGo) return;
+  _guideTalkGo->SetLocalScale({1, 1, 1});
+  if (const Handle<engine::Text> text = _guideTalkGo->FindDeep<engine::Text>("Text"))
+    text->SetText(content);
+  LateUpdate();
+  _guideTalkRoutine = StartRoutine(RemoveGuideTalkAfter(showTimes));
+}
+
+Task<> FarmElf_Talker::RemoveGuideTalkAfter(float seconds) {
+  if (seconds > 0) co_await Delay(seconds);
+  _guideTalkRoutine = {};
+  RemoveGuideTalk();
+}
+
+void FarmElf_Talker::RemoveGuideTalk() {
+  if (!_guideTalkRoutine.IsDone()) _guideTalkRoutine.Cancel();
+  _guideTalkRoutine = {};
+  if (_guideTalkGo) _guideTalkGo->Destroy();
+  _guideTalkGo = {};
+  talkingFlag = false;
+}
+
+// The bubble stays over its speaker as the camera moves.
+void FarmElf_Talker::LateUpdate() {
+  if (!_guideTalkGo) return;
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (!camera || !camera->MainCamera()) return;
+  const Vec3 screen = camera->MainCamera()->WorldToScreen(GetNode()->Position() + OFFSET);
+  _guideTalkGo->SetPosition(Vec3(Vec2(screen) + kBubbleLift, 0));
+}
+
+void FarmElf_Talker::Dispose() { talks.clear(); }
+
+void FarmElf_Talker::OnDestroy() {
+  RemoveGuideTalk();
+  baseObject::OnDestroy();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/prelude.h"
+#include "ui/base_item.h"
+
+namespace thornvale {
+
+struct CharacterStatic_Data;
+
+// The speech of a character: its lines, the wait between them, and the guide's bubble.
+class FarmElf_Talker : public baseObject {
+ public:
+  static constexpr Vec3 OFFSET{0.6f, 0, 0};
+  static constexpr float TALK_SHOW_TIME = 1;
+  static constexpr const char* kBubble = "Prefab/Effect/TalkBg";
+
+  // Throws "Interval time min error," when TalkInternal is not two numbers joined by "_".
+  void Init(const Ref<CharacterStatic_Data>& config);
+  // Whole seconds from IntervalTimeMin up to, not including, IntervalTimeMax.
+  float GetRandomWaitingTime() const;
+  // Shows the text as it stands for `showTimes` seconds, in place of a bubble shown before.
+  void GuideSpeakContent(const std::string& content, float showTimes);
+  void Dispose();
+
+  bool talkingFlag = false;
+  std::vector<std::string> talks;
+  int IntervalTimeMin = -1;
+  int IntervalTimeMax = -1;
+
+ private:
+  void LateUpdate() override;
+  void OnDestroy() override;
+  void RemoveGuideTalk();
+  Task<> RemoveGuideTalkAfter(float seconds);
+
+  Handle<Node> _guideTalkGo;
+  Task<> _guideTalkRoutine;
+};
+
+}  // namespace thornvale

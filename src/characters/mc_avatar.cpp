@@ -1,0 +1,268 @@
+#include "characters/mc_avatar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/common_cfg.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kCrossFadeSeconds = 0.1f;
+constexpr const char* kBindPrefix = "BindPos_";
+constexpr const char* kStuntState = "StuntState";
+constexpr int kMostRoll = 101;
+
+const std::vector<std::string> kExpectedBindPoints = {"BindPos_name",
+                                                      "BindPos_head_blood",
+                                                      "BindPos_head_effect",
+                                                      "BindPos_chest",
+                                                      "BindPos_center",
+                                                      "BindPos_r_hand",
+                                                      "BindPos_l_hand",
+                                                      "BindPos_weapon_r_01",
+                                                      "BindPos_weapon_l_01",
+                                                      "BindPos_range_attack_01",
+                                                      "BindPos_range_attack_02",
+                                                      "BindPos_bottom",
+                                                      "BindPos_r_face",
+                                                      "BindPos_l_hand",
+                                                      "BinPos_Big"};
+
+// Depth first in child order; the first of a name wins. False when a name came twice.
+bool CollectBindPoints(const Handle<Node>& root, std::map<std::string, Handle<Node>>& found) {
+  bool unique = true;
+  for (int i = 0; i < root->ChildCount(); ++i) {
+    const Handle<Node> child = root->Child(i);
+    if (child->name.starts_with(kBindPrefix))
+      unique = found.emplace(child->name, child).second && unique;
+    unique = CollectBindPoints(child, found) && unique;
+  }
+  return unique;
+}
+
+int CommonInt(std::string_view key) {
+  const std::string text = CommonCfg::Instance().Get(key);
+  return text.empty() ? 0 : std::atoi(text.c_str());
+}
+
+}  // namespace
+
+void McAvatar::Awake() {
+  CollectBindPoints(GetNode(), bandpos);
+  initPos = GetNode()->Position();
+  animator = GetNode()->GetInChildren<engine::Animator>();
+}
+
+void McAvatar::Start() {
+  initRotation = GetNode()->LocalAngles();
+  initScale = GetNode()->LocalScale();
+  idleRandom = CommonInt("Battle_Idle_Random");
+  specialIdleCD = CommonInt("Battle_Idle_CD");
+  getSkinMeshRenderer();
+}
+
+void McAvatar::LateUpdate() {
+  CellPosition = WorldUtil::WorldPos2CellPos(GetNode()->Position());
+  if (mCurrentAnimationCommon.empty() || !animator) return;
+  if (animator->State() != mCurrentAnimationCommon) return;
+  if (animator->NormalizedTime() < 1 && !animator->IsInTransition()) return;
+  Callback<> done = std::move(mCurrentAnimationEvent);
+  mCurrentAnimationCommon.clear();
+  mCurrentAnimationEvent = {};
+  if (done) done();
+}
+
+Handle<engine::Animator> McAvatar::getAnimator() {
+  if (!animator) animator = GetNode()->GetInChildren<engine::Animator>();
+  return animator;
+}
+
+void McAvatar::playAnimationOfAnimator(const std::string& animationName, bool changeImmediately) {
+  const Handle<engine::Animator> player = getAnimator();
+  if (!player) return;
+  if (changeImmediately) {
+    player->Play(animationName);
+  } else {
+    player->CrossFade(animationName, kCrossFadeSeconds);
+  }
+}
+
+void McAvatar::playAnimationOfAnimatorOneTimeWithCallBack(const std::string& animationName,
+                                                          Callback<> callback) {
+  mCurrentAnimationCommon = animationName;
+  mCurrentAnimationEvent = std::move(callback);
+  playAnimationOfAnimator(animationName, false);
+}
+
+void McAvatar::PlaySpecialIdle(std::string& animationName) {
+  if (idleCDTime != 0) return;
+  if (engine::Random::Range(0, kMostRoll) > idleRandom) return;
+  idleCDTime = specialIdleCD;
+  animationName = kStuntState;
+  StartRoutine(CountDownIdle());
+}
+
+Task<> McAvatar::CountDownIdle() {
+  while (idleCDTime >= 1) {
+    co_await Delay(1);
+    --idleCDTime;
+  }
+}
+
+std::string McAvatar::CurrentState() {
+  const Handle<engine::Animator> player = getAnimator();
+  return player ? player->State() : std::string();
+}
+
+float McAvatar::ClipLength(const std::string& state) {
+  const Handle<engine::Animator> player = getAnimator();
+  return player ? player->ClipLength(state) : 0;
+}
+
+std::optional<std::pair<std::string, float>> McAvatar::FindClip(
+    const std::vector<std::string>& parts) {
+  const Handle<engine::Animator> player = getAnimator();
+  if (!player) return std::nullopt;
+  for (const Ref<engine::Clip>& clip : player->clips.All()) {
+    for (const std::string& part : parts) {
+      if (clip->name.find(part) != std::string::npos)
+        return std::pair<std::string, float>(clip->name, clip->length);
+    }
+  }
+  return std::nullopt;
+}
+
+void McAvatar::stopAnimationOfAnimator(float speed) {
+  const Handle<engine::Animator> player = getAnimator();
+  if (!player) return;
+  if (curAnimatorStateSpeed == 0) curAnimatorStateSpeed = player->speed;
+  player->speed = speed;
+}
+
+void McAvatar::continueAnimationOfAnimator() {
+  const Handle<engine::Animator> player = getAnimator();
+  if (!player || curAnimatorStateSpeed == 0) return;
+  player->speed = curAnimatorStateSpeed;
+  curAnimatorStateSpeed = 0;
+}
+
+Handle<Node> McAvatar::getAttachPointObject(const std::string& name) const {
+  const auto at = bandpos.find(name);
+  return at == bandpos.end() ? Handle<Node>() : at->second;
+}
+
+Vec3 McAvatar::getAttachPointPosition(const std::string& name) const {
+  const Handle<Node> point = getAttachPointObject(name);
+  return point ? point->Position() : Vec3(0, 0, 0);
+}
+
+void McAvatar::attachObject(const std::string& name, Handle<Node> object) {
+  const Handle<Node> point = getAttachPointObject(name);
+  if (!point || !object) return;
+  object->SetParent(point);
+  const Handle<Entity> child = object->Get<Entity>();
+  const Handle<Entity> self = GetNode()->Get<Entity>();
+  if (child && self && self->Id() != 0)
+    Injected<IEntityService>()->AttachEntity(child->Id(), self->Id());
+}
+
+std::vector<Handle<engine::Renderer>> McAvatar::getSkinMeshRenderer() {
+  std::vector<Handle<engine::Renderer>> renderers =
+      GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive);
+  std::erase_if(renderers, [](const Handle<engine::Renderer>& renderer) {
+    return renderer->GetNode()->name == kShadow;
+  });
+  if (avatarColorDic.empty()) {
+    for (const Handle<engine::Renderer>& renderer : renderers) {
+      const Ref<engine::Material> material = renderer->OwnMaterial();
+      avatarColorDic[renderer->GetNode()] = material->HasProperty(kTintProperty)
+                                                ? material->GetColor(kTintProperty)
+                                                : material->look.tint;
+    }
+  }
+  return renderers;
+}
+
+void McAvatar::SetColor(bool isRed) {
+  for (const Handle<engine::Renderer>& renderer : getSkinMeshRenderer()) {
+    const auto normal = avatarColorDic.find(renderer->GetNode());
+    const Color color = isRed || normal == avatarColorDic.end() ? kHitTint : normal->second;
+    const Ref<engine::Material> material = renderer->OwnMaterial();
+    if (material->HasProperty(kTintProperty)) {
+      material->SetColor(kTintProperty, color);
+    } else {
+      material->look.tint = color;
+    }
+  }
+}
+
+void McAvatar::SetChangeAmount(float value) {
+  _changeAmount = value;
+  for (const Handle<engine::Renderer>& renderer : getSkinMeshRenderer()) {
+    const Ref<engine::Material> material = renderer->OwnMaterial();
+    if (material->HasProperty(kFadeProperty)) material->SetFloat(kFadeProperty, value);
+  }
+}
+
+void McAvatar::FadeEffect(float seconds, float target, bool killTweens) {
+  if (killTweens && _fade) _fade->Kill();
+  _fade = engine::TweenValue(_changeAmount, target, seconds,
+                             {this, [this](float value) { SetChangeAmount(value); }});
+}
+
+void McAvatar::DisplayImediate(bool show) {
+  if (_fade) _fade->Kill();
+  SetChangeAmount(show ? 0 : 1);
+}
+
+void McAvatar::ShowAndHideShadow(bool value) {
+  if (const Handle<Node> shadow = GetNode()->Find(kShadow)) shadow->SetActive(value);
+}
+
+void McAvatar::ShowFacing(Vec3 angles) {
+  const Handle<engine::SpriteRenderer> figure =
+      GetNode()->FindDeep<engine::SpriteRenderer>("Figure");
+  if (!figure || facingSprites.empty()) return;
+  // 0 turns away from the viewer and 180 toward them; 90 faces right on the screen.
+  const float yaw = std::fmod(std::fmod(angles.y, 360.f) + 360.f, 360.f);
+  const int sector = static_cast<int>(std::lround(yaw / 45)) % 8;
+  static constexpr const char* kPose[8] = {"_back",  "_back",  "_side", "_front",
+                                           "_front", "_front", "_side", "_back"};
+  static constexpr bool kMirror[8] = {false, true, true, true, false, false, false, false};
+  const std::string pose = facingSprites + kPose[sector];
+  if (pose != _facingShown) {
+    figure->SetSprite(engine::LoadAsset<engine::Sprite>(pose));
+    _facingShown = pose;
+  }
+  figure->SetFlipX(kMirror[sector]);
+}
+
+void McAvatar::InitTransformInfo() {
+  initPos = GetNode()->Position();
+  initRotation = GetNode()->LocalAngles();
+  initScale = GetNode()->LocalScale();
+}
+
+void McAvatar::RecoverState() {
+  GetNode()->SetPosition(initPos);
+  GetNode()->SetLocalAngles(initRotation);
+}
+
+void CheckModleBindingPos::Awake() { flag = CollectBindPoints(GetNode(), bandpos); }
+
+void CheckModleBindingPos::Start() {
+  for (const std::string& name : kExpectedBindPoints) {
+    if (!bandpos.contains(name)) flag = false;
+  }
+}
+
+}  // namespace thornvale

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "protos/hero.h"
 #include "protos/login_data.h"
+#include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/history.h"
@@ -29,6 +31,8 @@ enum Action : int {
 
 // A player's first feedings take a second, unless the food is bought on the spot.
 constexpr int kQuickFeedings = 3;
+// The Formula_Data row that prices an animal's wait.
+constexpr int kAnimalHurryFormula = 2;
 
 struct Pastures {
   static constexpr char kName[] = "pastures";
@@ -110,6 +114,36 @@ void ListPastures(Player& player, LoginData& login) {
   }
 }
 
+// The animals that walk the island are characters: a meal costs their food and yields their product
+// at once, and then they wait their time.
+void FeedAnimal(Player& player, const protos::HeroFeed_C& request, protos::HeroFeed_S& reply) {
+  const Ref<protos::Hero> animal = FindCharacter(player, request.sid);
+  const auto row = player.Row<thornvale::Farm_Animal>(animal->cardId);
+  Require(animal->nextFeedTime <= player.Now() + kGraceMilliseconds, kNotReady, "not hungry yet");
+  Pay(player, Items(row->AnimalFoodId, row->ConsumeFoodNum));
+  const Assets yield = {Items(row->ProductGoodId, row->ProductGoodNum)};
+  Grant(player, yield);
+  player.Raise(GoodsCollected{row->ProductGoodId, row->ProductGoodNum});
+  animal->nextFeedTime = player.Now() + int64_t{1000} * row->ProductTime;
+  ReportCharacter(player, animal);
+  reply.sid = animal->sid;
+  reply.cid = animal->cardId;
+  reply.assets = ToMessages(yield);
+  reply.nextFeedTime = animal->nextFeedTime;
+}
+
+void HurryAnimal(Player& player, const protos::HeroFeedSpeed_C& request,
+                 protos::HeroFeedSpeed_S& reply) {
+  const Ref<protos::Hero> animal = FindCharacter(player, request.sid);
+  Require(animal->nextFeedTime > player.Now(), kNotReady, "already hungry");
+  Pay(player, Diamonds(TimeLeftPrice(player, kAnimalHurryFormula, animal->nextFeedTime)));
+  animal->nextFeedTime = player.Now();
+  ReportCharacter(player, animal);
+  reply.sid = animal->sid;
+  reply.cid = animal->cardId;
+  reply.nextFeedTime = animal->nextFeedTime;
+}
+
 void ForgetPasture(Player& player, BuildingRemoved& removed) {
   player.Part<Pastures>().bySid.erase(removed.building->sid);
 }
@@ -117,6 +151,8 @@ void ForgetPasture(Player& player, BuildingRemoved& removed) {
 const Feature kPastures("pastures", [](Registry& registry) {
   registry.Route(GetPasture);
   registry.Route(Act);
+  registry.Route(FeedAnimal);
+  registry.Route(HurryAnimal);
   registry.On(ListPastures);
   registry.On(ForgetPasture);
 });

@@ -7,10 +7,6 @@
 
 namespace thornvale {
 
-EntityLogicType AnimalActionTagLogicType() {
-  return EntityLogicType::Of<DefaultViewBindEntityLogic>();
-}
-
 void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
 
 Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel>, bool) { return nullptr; }

@@ -1,0 +1,251 @@
+#include "buildings/tags/animal_action_tag.h"
+
+#include "characters/animals/animal.h"
+#include "core/data_manager.h"
+#include "core/time_util.h"
+#include "engine/render/camera.h"
+#include "navigation/skip.h"
+#include "net/net_manager.h"
+#include "net/net_response_package.h"
+#include "player/currency_data_module.h"
+#include "player/expend_discount_data.h"
+#include "player/item_data_module.h"
+#include "player/item_service.h"
+#include "player/utility.h"
+#include "protos/hero.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "tables/Item.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/confirm/buy_common_mng.h"
+#include "ui/common/tip.h"
+#include "ui/view_kit.h"
+#include "util/time_ex.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kLift = 4;
+
+std::string CountText(int current, int need) {
+  return Format(
+      current < need ? "<color=#FF7866>{0}</color>/{1}" : "<color=#7AD53A>{0}</color>/{1}", current,
+      need);
+}
+
+int Held(int itemId) { return Game::DataItem()->getItemNumById(itemId); }
+
+}  // namespace
+
+void AnimalActionTagLogic::OnInitComponent() {
+  _timeGoRepairingNode = Find("reparingNode");
+  _timeGoComplateNode = Find("complateNode");
+  _diamondTxt = Find<Text>("reparingNode/SpeedUp/diamondTxt");
+  _icon = Find<Image>("reparingNode/repairing/icon (1)");
+  _itemCount = Find<Text>("reparingNode/repairing/ItemCount");
+  mRepairingNode = Find("reparingNode/repairing");
+  mTimeFrameNode = Find("reparingNode/timeFrame");
+  mSpeedUpNode = Find("reparingNode/SpeedUp");
+  _icon_bg = mRepairingNode ? mRepairingNode->Get<Image>() : nullptr;
+}
+
+void AnimalActionTagLogic::OnShow(const Ref<AnimalActionTagData>& data) {
+  ViewBindEntityLogic::OnShow(data);
+  mSid = data->Sid;
+  mEflId = data->ParternEntityId;
+  mNeedCnt = data->NeedItemCount;
+  mItemId = data->ItemId;
+  mCurrCnt = 0;
+  mLastUpdateCount = -1;
+  mSendMsg = false;
+  _feedEndTime = 0;
+  spriteSize = {0, 300};
+  if (Item_items::Get(mItemId)) LoadSprite(_icon, mItemId);
+  SelfSetActive(_timeGoComplateNode, false);
+  SelfSetActive(_timeGoRepairingNode, true);
+  _timeTxt = Find<Text>("reparingNode/timeFrame/time");
+  _timeProgress2 = Find<Image>("reparingNode/repairing/tweenGo");
+  _speedUpBtn = mSpeedUpNode ? mSpeedUpNode->GetOrAdd<Button>() : nullptr;
+  SetOnClick(_speedUpBtn, {this, &AnimalActionTagLogic::OnSpeedUpClick});
+  SetOnClick(_icon->GetNode()->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnClickFeed});
+  SetOnClick(mRepairingNode->GetOrAdd<Button>(), {this, &AnimalActionTagLogic::OnClickFeed});
+  for (const Handle<Node>& part : {mRepairingNode, mTimeFrameNode, mSpeedUpNode})
+    SelfSetActive(part, false);
+}
+
+void AnimalActionTagLogic::SubscribeEvent(EventSystem& events) {
+  events.Listen(protos::HeroFeed_C::kId, {this, &AnimalActionTagLogic::OnFed});
+  events.Listen(protos::HeroFeedSpeed_C::kId, {this, &AnimalActionTagLogic::OnSpedUp});
+}
+
+void AnimalActionTagLogic::OnHide(bool isShutdown, const Payload& userData) {
+  ViewBindEntityLogic::OnHide(isShutdown, userData);
+  for (const Handle<Node>& part :
+       {Handle<Node>(_icon ? _icon->GetNode() : nullptr), mRepairingNode, mSpeedUpNode}) {
+    if (const auto button = part ? part->Get<Button>() : nullptr) button->onClick.Clear();
+  }
+  _hadRepairTime = 0;
+  spriteSize = {0, 0};
+  _release.Cancel();
+}
+
+Vec3 AnimalActionTagLogic::GetOffset() {
+  if (!_mainCamera) {
+    const auto camera = CameraController::Instance();
+    _mainCamera = camera ? camera->MainCamera() : nullptr;
+  }
+  const float size = _mainCamera ? _mainCamera->orthographicSize : 1;
+  return {0, spriteSize.y * kLift / size, 0};
+}
+
+void AnimalActionTagLogic::SetData(const AssetsEntry& asset) {
+  if (asset.type == AssetsType::Currency && asset.id == 0 && asset.count == 0) return;
+  switch (asset.type) {
+    case AssetsType::Currency:
+    case AssetsType::Item:
+    case AssetsType::ItemBox:
+    case AssetsType::Special:
+      LoadSprite(_icon, asset.type, asset.id);
+      break;
+    default:
+      break;
+  }
+  SetCount(Held(asset.id), asset.count);
+  SelfSetActive(_timeGoRepairingNode, true);
+  SelfSetActive(mRepairingNode, true);
+  SelfSetActive(mTimeFrameNode, false);
+  SelfSetActive(mSpeedUpNode, false);
+}
+
+void AnimalActionTagLogic::SetCount(int current, int need) {
+  mCurrCnt = current;
+  mNeedCnt = need;
+  SetContent(_itemCount, CountText(current, need));
+}
+
+void AnimalActionTagLogic::OnUpdate(float, float) {
+  const int held = Held(mItemId);
+  if (held != mLastUpdateCount) {
+    SetCount(held, mNeedCnt);
+    mLastUpdateCount = held;
+  }
+  Countdown();
+}
+
+void AnimalActionTagLogic::Countdown() {
+  if (_feedEndTime < 1) return;
+  const int64_t left = _feedEndTime - TimeUtil::GetServerSeconds() / 1000;
+  _hadRepairTime = left;
+  if (left < 1) {
+    SetContent(_timeTxt, ToTimeShowForSecond(0));
+    if (_timeProgress2) _timeProgress2->SetFillAmount(0);
+    SetContent(_diamondTxt, "");
+    SelfSetActive(mSpeedUpNode, false);
+    return;
+  }
+  SetContent(_itemCount, ToTimeShowForSecond(static_cast<double>(left)));
+  SetContent(_diamondTxt,
+             Utility::GetDiamondCountByTime(kSpeedUpFormula, static_cast<int>(left)).text);
+  SelfSetActive(mSpeedUpNode, true);
+}
+
+void AnimalActionTagLogic::OnClickFeed() {
+  if (mSendMsg || mEflId < 1 || mSid < 1) return;
+  if (mCurrCnt < mNeedCnt) return ShowTip();
+  SelfSetActive(mRepairingNode, true);
+  SelfSetActive(mSpeedUpNode, true);
+  protos::HeroFeed_C request;
+  request.sid = mSid;
+  NetManager::Post(request);
+  HoldTaps();
+}
+
+// Taps wait for the answer, or three seconds when none comes.
+void AnimalActionTagLogic::HoldTaps() {
+  mSendMsg = true;
+  _release.Cancel();
+  _release = Release();
+}
+
+Task<> AnimalActionTagLogic::Release() {
+  co_await Delay(kReleaseSeconds);
+  mSendMsg = false;
+}
+
+void AnimalActionTagLogic::TellTheAnimal(int64_t nextFeedTime, bool fed) {
+  const Handle<Entity> entity = Injected<IEntityService>()->GetEntity(mEflId);
+  const Handle<Animal> animal = entity ? entity->GetNode()->Get<Animal>() : nullptr;
+  if (animal) {
+    if (fed) animal->StartEating(GetEntity()->GetNode()->Position());
+    animal->SetNextFeedTime(nextFeedTime);
+  }
+  _feedEndTime = nextFeedTime / 1000;
+}
+
+void AnimalActionTagLogic::OnFed(const EventObject& event) {
+  mSendMsg = false;
+  _release.Cancel();
+  if (!event.m_eventData.Is<NetResponsePackage>()) return;
+  const auto reply = event.Data<NetResponsePackage>().GetData<protos::HeroFeed_S>();
+  if (!reply || reply->sid != mSid) return;
+  TellTheAnimal(reply->nextFeedTime, true);
+}
+
+void AnimalActionTagLogic::OnSpedUp(const EventObject& event) {
+  if (!event.m_eventData.Is<NetResponsePackage>()) return;
+  const auto reply = event.Data<NetResponsePackage>().GetData<protos::HeroFeedSpeed_S>();
+  if (!reply || reply->sid != mSid) return;
+  TellTheAnimal(reply->nextFeedTime, false);
+}
+
+void AnimalActionTagLogic::OnSpeedUpClick() {
+  if (mSid < 1) return;
+  protos::HeroFeedSpeed_C request;
+  request.sid = mSid;
+  NetManager::Post(request);
+}
+
+// The missing food for diamonds; the price and whether it can be paid are fixed as it opens.
+void AnimalActionTagLogic::ShowTip() {
+  const auto food = Item_items::Get(mItemId);
+  if (!food) return;
+  const int missing = mNeedCnt - mCurrCnt;
+  const int price = missing * food->diamond;
+  const int discounted = Game::Data().ExpendDiscount->GetDiscountAfter(CurrencyType::Di, price);
+  const bool affordable = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di) >= discounted;
+  const int itemId = mItemId;
+  BuyCommonMng::ShowBuyCommonUI(
+      {.title = Game::Localize(food->name),
+       .desc = Game::Localize(food->describe),
+       .buttondes = std::to_string(price),
+       .iconPath = food->icon,
+       .buyid = mItemId,
+       .buttonHandlerAction = {this, [this, missing, affordable, discounted](
+                                         int) { BuyMissing(missing, affordable, discounted); }},
+       .jumpAction = {kNoOwner,
+                      [itemId] { Skip::Helper()->SkipWithItemId(itemId, true, true, false); }},
+       .functionEnum = BtnFunctionEnum::ConsumeDiamond,
+       .isSkipFun = true});
+}
+
+void AnimalActionTagLogic::BuyMissing(int missing, bool affordable, int discounted) {
+  if (!affordable) return Tip::CommonDiamondTip(discounted, {});
+  Injected<IItemService>()->PayItem(CurrencyType::Di, mItemId, missing,
+                                    {this, [this](bool paid, int, int) {
+                                       if (paid) HoldTaps();
+                                     }});
+}
+
+void AnimalActionTagLogic::TempHideEntity() {
+  SelfSetActive(_timeGoRepairingNode, false);
+  SelfSetActive(_timeGoComplateNode, false);
+}
+
+}  // namespace thornvale
+
+namespace thornvale {
+
+EntityLogicType AnimalActionTagLogicType() { return EntityLogicType::Of<AnimalActionTagLogic>(); }
+
+}  // namespace thornvale

@@ -29,6 +29,11 @@ std::string_view CharacterTypeName(CConst::CharacterType type) {
   return "Unknown";
 }
 
+bool IsFarmWorkerCard(int cardId) {
+  const auto card = CharacterStatic_Data::Get(cardId);
+  return card && card->OccupationType == static_cast<int>(CharacterOccupation::Lift);
+}
+
 template <CConst::CharacterType Kind>
 void SimpleCharacterData<Kind>::Update(const protos::Hero& record) {
   ID = record.sid;

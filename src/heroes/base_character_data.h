@@ -68,6 +68,11 @@ class SimpleCharacterData : public BaseCharacterData {
 
 std::string_view CharacterTypeName(CConst::CharacterType type);
 
+// What a card's heroes do: fight, or work in the buildings' card slots.
+enum class CharacterOccupation { Combat = 0, Lift = 1 };
+// False for an unknown card.
+bool IsFarmWorkerCard(int cardId);
+
 using PetData = SimpleCharacterData<CConst::CharacterType::Pet>;
 using NpcData = SimpleCharacterData<CConst::CharacterType::Npc>;
 using FeedAnimalData = SimpleCharacterData<CConst::CharacterType::FeedAnimal>;

@@ -267,8 +267,7 @@ bool CharacterDataModuleImpl::HasNotDispatchedHero() const {
       Log::Error("{0}.HasNotDispatchedHero() cardId:{1}", getName(), hero->CardID);
       continue;
     }
-    if (static_cast<CConst::RoleBigType>(card->OccupationType) != CConst::RoleBigType::FarmRole)
-      continue;
+    if (!IsFarmWorkerCard(hero->CardID)) continue;
     if (!_cardSlots->GetBuildingCardSlotContainer(sid)) return true;
   }
   return false;

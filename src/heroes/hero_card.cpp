@@ -1,6 +1,7 @@
 #include "heroes/hero_card.h"
 
 #include "core/game.h"
+#include "core/log.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "tables/Character.h"
@@ -54,6 +55,14 @@ void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_Propert
     LoadSprite(Child(rows[index], "SeedImage")->Get<Image>(), drops[index].id);
     rate->SetText(std::to_string(drops[index].value) + "%");
   }
+}
+
+void ReportFewDrops(std::string_view owner, std::string_view step, int cid, int cardId,
+                    size_t drops) {
+  static constexpr const char* kShortages[] = {"guarantList.Count==0", "guarantList.Count == 1",
+                                               "guarantList.Count == 2"};
+  if (drops >= kDropRows) return;
+  Log::Error("{0}.{1}() cid:{2}, cardId:{3}, {4}", owner, step, cid, cardId, kShortages[drops]);
 }
 
 }  // namespace thornvale::HeroCard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -25,6 +26,10 @@ void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
 // and "rate%" in the row's text of that name. Rows beyond the drops get an empty text.
 void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_PropertyData& property,
                   const std::string& rateText);
+
+// Logs the error of a worker whose row names fewer than the three drops that a card shows.
+void ReportFewDrops(std::string_view owner, std::string_view step, int cid, int cardId,
+                    size_t drops);
 
 }  // namespace HeroCard
 }  // namespace thornvale

@@ -77,5 +77,23 @@ TEST_F(HeroJourney, ReadingToTheTopSpendsNoBookBeyondTheNeed) {
   EXPECT_TRUE(player.Sees("RoleListView/LevelMaxTipText"));
 }
 
+TEST_F(HeroJourney, TheReadingPopupFeedsTheChosenHeroOnceWhileTheListIsOpenBelow) {
+  server.Give(sandbox::Items(kSmallBook, 2));
+  OpenHeroList();
+  player.Tap("RoleListView/feedButton");
+  player.WaitFor("RoleListView_AddExpView");
+  player.Shot("reading to a hero");
+  player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
+  player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::HeroAddExp_C>(), 2);
+  EXPECT_EQ(ServerHero(kFennel)->level, 2);
+  EXPECT_EQ(server.Stock(kSmallBook), 0);
+  EXPECT_EQ(player.Reads("RoleListView_AddExpView/lv_allText"), "Lv.2/10");
+  EXPECT_TRUE(player.Sees("RoleListView_AddExpView/noneParent"));
+  EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
+}
+
 }  // namespace
 }  // namespace thornvale

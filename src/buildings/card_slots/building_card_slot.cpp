@@ -17,7 +17,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int kFarmWorker = 1;
+constexpr int kFarmWorker = static_cast<int>(CharacterOccupation::Lift);
 
 void Announce(LocalMessageType id, const Ref<IBuildingCardSlot>& slot) {
   EventSystem::Instance().Dispatch(id, slot);

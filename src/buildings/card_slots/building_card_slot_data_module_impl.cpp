@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/timer.h"
 #include "guide/guide_service.h"
+#include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -17,15 +18,9 @@
 namespace thornvale {
 namespace {
 
-constexpr int kFarmWorker = 1;
 constexpr int kRepairCompleted = 3;
 constexpr int kLevelOfFactorySlots = 5;
 constexpr char kName[] = "BuildingCardSlotDataModuleImpl";
-
-bool IsFarmWorker(int cardId) {
-  const auto card = CharacterStatic_Data::Get(cardId);
-  return card && card->OccupationType == kFarmWorker;
-}
 
 bool Succeeded(const EventObject& event) {
   return event.m_eventData.Is<NetResponsePackage>() && !event.Data<NetResponsePackage>().HasError();
@@ -208,16 +203,21 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFactoryCardSlot(int roleSid,
                                                                  const std::string& buildingSid,
                                                                  int cardSlotIndex,
                                                                  int buildingCid) {
-  const auto refuse = [&](const char* why) {
-    Log::Error("{0}.InsertRoleToFactoryCardSlot() {1}, {2}, {3}, {4} {5}", kName, roleSid,
-               buildingSid, cardSlotIndex, buildingCid, why);
+  const auto refuse = [&](Log::Located error) {
+    Log::Error(error, kName, roleSid, buildingSid, cardSlotIndex, buildingCid);
   };
-  if (!BuildingDataModule->GetBuilding(buildingSid)) return refuse("buildingData is null");
+  if (!BuildingDataModule->GetBuilding(buildingSid))
+    return refuse("{0}.InsertRoleToFactoryCardSlot() {1}, {2}, {3}, {4} buildingData is null");
   const auto container = GetFactoryBuildingCardSlotContainer(buildingSid);
-  if (!container) return refuse("factoryCardSlotContainer is null");
+  if (!container) {
+    return refuse(
+        "{0}.InsertRoleToFactoryCardSlot() {1}, {2}, {3}, {4} factoryCardSlotContainer is null");
+  }
   const auto slot = container->GetCardSlot(cardSlotIndex);
-  if (!slot) return refuse("cardSlotIndex is invalid");
-  if (slot->IsLock()) return refuse("buildingCardSlot.IsLock");
+  if (!slot)
+    return refuse("{0}.InsertRoleToFactoryCardSlot() {1}, {2}, {3}, {4} cardSlotIndex is invalid");
+  if (slot->IsLock())
+    return refuse("{0}.InsertRoleToFactoryCardSlot() {1}, {2}, {3}, {4} buildingCardSlot.IsLock");
   Guard(_factoryTweens, buildingSid);
   protos::TryInsertOrUpdateRoleToCardSlot_C request;
   request.roleSid = roleSid;
@@ -240,14 +240,16 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFactoryCardSlot(int roleSid,
 
 void BuildingCardSlotDataModuleImpl::InsertRoleToFarmCardSlot(int roleSid, int cardSlotIndex,
                                                               int buildingCid) {
-  const auto refuse = [&](const char* why) {
-    Log::Error("{0}.InsertRoleToFarmCardSlot() {1}, {2}, {3}, {4}", kName, roleSid, cardSlotIndex,
-               buildingCid, why);
+  const auto refuse = [&](Log::Located error) {
+    Log::Error(error, kName, roleSid, cardSlotIndex, buildingCid);
   };
-  if (!_farmCardSlotContainer) return refuse("farmCardSlotContainer is null");
+  if (!_farmCardSlotContainer)
+    return refuse("{0}.InsertRoleToFarmCardSlot() {1}, {2}, {3}, farmCardSlotContainer is null");
   const auto slot = _farmCardSlotContainer->GetCardSlot(cardSlotIndex);
-  if (!slot) return refuse("cardSlotIndex is invalid");
-  if (slot->IsLock()) return refuse("buildingCardSlot.IsLock");
+  if (!slot)
+    return refuse("{0}.InsertRoleToFarmCardSlot() {1}, {2}, {3}, cardSlotIndex is invalid");
+  if (slot->IsLock())
+    return refuse("{0}.InsertRoleToFarmCardSlot() {1}, {2}, {3}, buildingCardSlot.IsLock");
   Guard(_farmTweens, buildingCid);
   protos::TryInsertOrUpdateRoleToCardSlot_C request;
   request.roleSid = roleSid;
@@ -304,7 +306,7 @@ std::optional<std::vector<int>> BuildingCardSlotDataModuleImpl::GetAccordWithRol
   if (!BuildingCardSlot_buliding::Get(buildingCid)) return std::nullopt;
   std::vector<int> heroes;
   for (const auto& [sid, hero] : CharacterDataModule->GetAllCharacters()) {
-    if (IsFarmWorker(hero->CardID)) heroes.push_back(hero->ID);
+    if (IsFarmWorkerCard(hero->CardID)) heroes.push_back(hero->ID);
   }
   return heroes;
 }
@@ -324,7 +326,7 @@ int BuildingCardSlotDataModuleImpl::GetBuildingCidByRoleSid(int roleSid, bool& i
   const auto& rows = BuildingCardSlot_buliding::All();
   if (rows.empty()) return 0;
   const auto hero = CharacterDataModule->GetCharacterData(roleSid);
-  if (!hero || !IsFarmWorker(hero->CardID)) return 0;
+  if (!hero || !IsFarmWorkerCard(hero->CardID)) return 0;
   isidle = true;
   return rows.front()->id;
 }
@@ -332,7 +334,7 @@ int BuildingCardSlotDataModuleImpl::GetBuildingCidByRoleSid(int roleSid, bool& i
 bool BuildingCardSlotDataModuleImpl::CharacterIsBelongBuilding(int roleSid, int buildingCid) const {
   const auto hero = CharacterDataModule->GetCharacterData(roleSid);
   if (!hero) return false;
-  return BuildingCardSlot_buliding::Get(buildingCid) && IsFarmWorker(hero->CardID);
+  return BuildingCardSlot_buliding::Get(buildingCid) && IsFarmWorkerCard(hero->CardID);
 }
 
 std::vector<Ref<protos::BuildingCardSlot>> BuildingCardSlotDataModuleImpl::ToDataCacheProvider()

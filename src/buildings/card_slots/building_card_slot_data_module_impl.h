@@ -94,11 +94,14 @@ class BuildingCardSlotDataModuleImpl
   static std::vector<int> HeroesIn(const IBuildingCardSlotContainer& container);
 
   // The choosers of the seed search look at an owner's first slot only.
-  static Ref<IBuildingCardSlot> Dispatched(const Ref<IBuildingCardSlotContainer>& container);
-  static Ref<IBuildingCardSlot> NotDispatched(const Ref<IBuildingCardSlotContainer>& container);
+  static Ref<IBuildingCardSlot> GetBuildingCardSlotByDispatched(
+      const Ref<IBuildingCardSlotContainer>& container);
+  static Ref<IBuildingCardSlot> GetBuildingCardSlotByNotDispatched(
+      const Ref<IBuildingCardSlotContainer>& container);
   Candidates FactoryCandidates(bool dispatched) const;
   Ref<IBuildingCardSlot> BestDropRate(const Candidates& candidates, int seedId) const;
-  Ref<IBuildingCardSlot> Nearest(const Candidates& candidates, const char* chooser) const;
+  // The error is logged for a candidate without a building record.
+  Ref<IBuildingCardSlot> Nearest(const Candidates& candidates, const char* error) const;
 
   Injected<ICharacterDataModule> CharacterDataModule;
   Injected<IBuildingDataModule> BuildingDataModule;

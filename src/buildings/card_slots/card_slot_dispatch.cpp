@@ -34,13 +34,13 @@ Ref<IBuildingCardSlot> Only(const std::vector<Ref<IBuildingCardSlot>>& candidate
 
 }  // namespace
 
-Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::Dispatched(
+Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetBuildingCardSlotByDispatched(
     const Ref<IBuildingCardSlotContainer>& container) {
   const auto slot = FirstSlot(container);
   return slot && !slot->IsEmptyCardSlot() ? slot : nullptr;
 }
 
-Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::NotDispatched(
+Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetBuildingCardSlotByNotDispatched(
     const Ref<IBuildingCardSlotContainer>& container) {
   const auto slot = FirstSlot(container);
   return slot && slot->IsEmptyCardSlot() ? slot : nullptr;
@@ -50,7 +50,8 @@ BuildingCardSlotDataModuleImpl::Candidates BuildingCardSlotDataModuleImpl::Facto
     bool dispatched) const {
   Candidates candidates;
   for (const auto& [sid, container] : _factoryCardSlotContainers) {
-    if (auto slot = dispatched ? Dispatched(container) : NotDispatched(container))
+    if (auto slot = dispatched ? GetBuildingCardSlotByDispatched(container)
+                               : GetBuildingCardSlotByNotDispatched(container))
       candidates.push_back(std::move(slot));
   }
   return candidates;
@@ -66,7 +67,7 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::BestDropRate(const Candid
 
 // Slots without a building record are left out, and so is the farm's, whose sid is empty.
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::Nearest(const Candidates& candidates,
-                                                               const char* chooser) const {
+                                                               const char* error) const {
   if (candidates.empty()) return nullptr;
   if (const auto one = Only(candidates)) return one;
   std::vector<Ref<BuildingData>> buildings;
@@ -75,8 +76,7 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::Nearest(const Candidates&
     if (const auto building = BuildingDataModule->GetBuildingBySid(container->Sid(), true)) {
       buildings.push_back(building);
     } else {
-      Log::Error("{0}.{1}() buildingData is null, sid:{2}, cid:{3}",
-                 "BuildingCardSlotDataModuleImpl", chooser, container->Sid(), container->Cid());
+      Log::Error(error, "BuildingCardSlotDataModuleImpl", container->Sid(), container->Cid());
     }
   }
   if (buildings.empty()) return nullptr;
@@ -92,7 +92,8 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::Nearest(const Candidates&
 Ref<IBuildingCardSlot>
 BuildingCardSlotDataModuleImpl::GetBuildingCardSlotByDispatchedAndMaxDropRate(int seedId) const {
   Candidates candidates = FactoryCandidates(true);
-  if (auto farm = Dispatched(_farmCardSlotContainer)) candidates.push_back(std::move(farm));
+  if (auto farm = GetBuildingCardSlotByDispatched(_farmCardSlotContainer))
+    candidates.push_back(std::move(farm));
   return BestDropRate(candidates, seedId);
 }
 
@@ -102,7 +103,7 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFactoryCardSlotByDispa
 }
 
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFarmCardSlotByDispatched() const {
-  return Dispatched(_farmCardSlotContainer);
+  return GetBuildingCardSlotByDispatched(_farmCardSlotContainer);
 }
 
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFarmCardSlot() const {
@@ -112,13 +113,19 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFarmCardSlot() const {
 Ref<IBuildingCardSlot>
 BuildingCardSlotDataModuleImpl::GetBuildingCardSlotByNotDispatchedAndNearest() const {
   Candidates candidates = FactoryCandidates(false);
-  if (auto farm = NotDispatched(_farmCardSlotContainer)) candidates.push_back(std::move(farm));
-  return Nearest(candidates, "GetBuildingCardSlotByNotDispatchedAndNearest");
+  if (auto farm = GetBuildingCardSlotByNotDispatched(_farmCardSlotContainer))
+    candidates.push_back(std::move(farm));
+  return Nearest(
+      candidates,
+      "{0}.GetBuildingCardSlotByNotDispatchedAndNearest() buildingData is null, sid:{1}, "
+      "cid:{2}");
 }
 
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFactoryCardSlotByNotDispatchedAndNearest()
     const {
-  return Nearest(FactoryCandidates(false), "GetFactoryCardSlotByNotDispatchedAndNearest");
+  return Nearest(FactoryCandidates(false),
+                 "{0}.GetFactoryCardSlotByNotDispatchedAndNearest() buildingData is null, sid:{1}, "
+                 "cid:{2}");
 }
 
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFactoryCardSlotByNotDispatchedAndRandom()
@@ -129,7 +136,7 @@ Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFactoryCardSlotByNotDi
 }
 
 Ref<IBuildingCardSlot> BuildingCardSlotDataModuleImpl::GetFarmCardSlotByNotDispatched() const {
-  return NotDispatched(_farmCardSlotContainer);
+  return GetBuildingCardSlotByNotDispatched(_farmCardSlotContainer);
 }
 
 bool BuildingCardSlotDataModuleImpl::IsBuildCardSlotDispatchable(
@@ -139,7 +146,8 @@ bool BuildingCardSlotDataModuleImpl::IsBuildCardSlotDispatchable(
 
 bool BuildingCardSlotDataModuleImpl::IsBuildCardSlotDispatched(
     const std::string& buildingSid) const {
-  return Dispatched(GetFactoryBuildingCardSlotContainer(buildingSid)) != nullptr;
+  return GetBuildingCardSlotByDispatched(GetFactoryBuildingCardSlotContainer(buildingSid)) !=
+         nullptr;
 }
 
 }  // namespace thornvale

@@ -150,7 +150,7 @@ void RoleListView_AddExpView_PropItem::OnPointerUp(PointerEvent&) {
 void RoleListView_AddExpView_PropItem::FinishHold() {
   ShowMask();
   BaseUIView::DispatchEvent(LocalMessageType::CC_ConsumePropAddExp,
-                            MakeRef<ItemData>(ItemId(), _lastNum));
+                            MakeRef<ItemData>(ItemId(), _lastNum), _host.get());
   _itemNum -= _lastNum;
   _lastNum = 0;
   SelfSetActive(_add, _itemNum < 1);
@@ -170,7 +170,8 @@ void RoleListView_AddExpView_PropItem::FeedOne() {
   ShowCount(_itemNum);
   Host().RefreshUIExp(Experience());
   ShowMask();
-  BaseUIView::DispatchEvent(LocalMessageType::CC_ConsumePropAddExp, MakeRef<ItemData>(ItemId(), 1));
+  BaseUIView::DispatchEvent(LocalMessageType::CC_ConsumePropAddExp, MakeRef<ItemData>(ItemId(), 1),
+                            _host.get());
 }
 
 void RoleListView_AddExpView_PropItem::ShowMask() {

@@ -29,7 +29,8 @@ class LeftRoleItem : public BaseItem {
   Ref<PlayerData> _hero;
 };
 
-// An experience item under the level bar: a tap feeds one, a hold one every 0.2 seconds.
+// An experience item under the level bar: a tap feeds one, a hold one every 0.2 seconds. What it
+// spends is told to its own host alone, so that two open hosts never both spend it.
 class RoleListView_AddExpView_PropItem : public Component,
                                          public PointerDownHandler,
                                          public PointerUpHandler,

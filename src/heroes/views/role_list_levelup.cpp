@@ -1,8 +1,6 @@
-// The hero list's level bar, its experience items and its skill bar.
+// The hero list's level bar, its experience books and its skill bar.
 #include "battle/skill_vo.h"
 #include "core/coroutine_manager.h"
-#include "engine/anim/tween.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
@@ -11,11 +9,8 @@
 #include "heroes/views/role_list_cells.h"
 #include "heroes/views/role_list_view.h"
 #include "navigation/skip.h"
-#include "player/item_const.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
-#include "player/item_func_param.h"
-#include "player/item_service.h"
 #include "player/item_type.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Character.h"
@@ -27,12 +22,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kLevelUpSound[] = "1062";
+constexpr char kFeedingView[] = "RoleListView_AddExpView";
 constexpr double kTipSeconds = 2;
-
-int AddHeroExp(int itemId) {
-  const auto param = Injected<IItemService>()->GetFuncParam<HeroPropParam>(itemId);
-  return param ? param->AddHeroExp : 0;
-}
 
 int CountOf(const std::vector<Ref<ItemData>>& items, int id) {
   const auto found = std::ranges::find(items, id, &ItemData::id);
@@ -42,50 +33,53 @@ int CountOf(const std::vector<Ref<ItemData>>& items, int id) {
 }  // namespace
 
 void RoleListView::InitLevelup() {
-  maxLevel = ReadMaxLevel();
+  maxLevel = HeroLevelPreview::ReadMaxLevel();
   _expSlider = Find<Slider>("expSlider");
   OnClick("upLevButton", {this, &RoleListView::upLevButtonHandler});
   OnClick("goButton", {this, &RoleListView::GoToExperience});
+  OnClick("feedButton", {this, &RoleListView::OpenFeeding});
   propItemScripts.clear();
   const Handle<Node> items = Find("propNodeParent");
-  for (size_t index = 0; index < ItemConst::ExpBookIds.size(); ++index) {
+  for (size_t index = 0; index < propItems.size(); ++index) {
     const Handle<Node> icon = ViewTools::FindByPath(items->Child(static_cast<int>(index)), "Icon");
     const auto cell = icon->GetOrAdd<RoleListView_AddExpView_PropItem>();
-    cell->SetData(Item_items::Get(ItemConst::ExpBookIds[index]), 0, Ref<BaseUIView>(this));
+    cell->SetData(Item_items::Get(propItems[index]), 0, Ref<BaseUIView>(this));
     propItemScripts.push_back(cell);
   }
 }
 
 void RoleListView::OnOpenLevelup() {
   SelfSetActive(Find("uitx-jueseshengji"), false);
-  BindEvent(LocalMessageType::CC_ConsumePropAddExp);
+  BindEvent(LocalMessageType::CC_ConsumePropAddExp, this);
   Find<Text>("nameText")->SetText(Game::Localize(_selectCardData->localpropertydata->CardName));
+  OnLevelup(true);
   SetLevelData();
 }
 
+void RoleListView::OnLevelup(bool isOn) {
+  SelfSetActive(Find("levelupRoot"), isOn);
+  UpdatePropertyText();
+}
+
+void RoleListView::OnCloseLevelup() {
+  SelfSetActive(Find("uitx-jueseshengji"), false);
+  UnBindEvent(LocalMessageType::CC_ConsumePropAddExp);
+}
+
 void RoleListView::SetLevelData() {
-  ReadHeroExperience();
+  ReadPreview();
   RefreshData();
   RefreshProp();
 }
 
-void RoleListView::ReadHeroExperience() {
-  _originExp = static_cast<float>(_selectCardData->Exp());
-  _originLevel = _selectCardData->Level();
+void RoleListView::ReadPreview() {
+  _preview.Read(*_selectCardData);
+  _originLevel = _preview.Level();
 }
 
 void RoleListView::RefreshData() {
-  curleveupdata = Character_LevelUp::Get(_originLevel);
-  const Handle<Text> text = Find<Text>("expText");
-  if (curleveupdata && curleveupdata->ExpToNextLevel != 0) {
-    _expSlider->SetValueSilently(_originExp / static_cast<float>(curleveupdata->ExpToNextLevel));
-    text->SetText(Format("{0}/{1}", static_cast<int>(_originExp), curleveupdata->ExpToNextLevel));
-  } else {
-    _expSlider->SetValueSilently(1);
-    text->SetText("");
-  }
-  Find<Text>("lv_allText")->SetText(Format("Lv.{0}/{1}", _originLevel, maxLevel));
-  Find<Text>("lvText")->SetText(std::to_string(_originLevel));
+  _preview.Show(_expSlider, Find<Text>("expText"), Find<Text>("lv_allText"), Find<Text>("lvText"),
+                maxLevel, "");
 }
 
 void RoleListView::RefreshProp() {
@@ -98,7 +92,7 @@ void RoleListView::RefreshProp() {
   SelfSetActive(Find("upLevButton"), !proplist.empty() && hasNext);
   SelfSetActive(Find("goButton"), hasNext);
   for (size_t index = 0; index < propItemScripts.size(); ++index) {
-    propItemScripts[index]->SetData(CountOf(proplist, ItemConst::ExpBookIds[index]));
+    propItemScripts[index]->SetData(CountOf(proplist, propItems[index]));
   }
   if (_levelup && std::exchange(_arrowGuide, false)) {
     const int place = ItemConst::GetExpBookIndex(_expBookId);
@@ -112,13 +106,8 @@ Task<> RoleListView::ArrowGuide(int index) {
 }
 
 void RoleListView::RefreshUIExp(int addexp) {
-  _originExp += static_cast<float>(addexp);
-  while (curleveupdata && _originExp >= static_cast<float>(curleveupdata->ExpToNextLevel) &&
-         curleveupdata->ExpToNextLevel > 0) {
-    _originExp -= static_cast<float>(curleveupdata->ExpToNextLevel);
-    _originLevel += 1;
-    curleveupdata = Character_LevelUp::Get(_originLevel);
-  }
+  _preview.Add(addexp);
+  _originLevel = _preview.Level();
   PlayLevelUp();
   RefreshData();
 }
@@ -136,72 +125,42 @@ void RoleListView::HandleEventLevelup(const EventObject& event) {
   }
   if (!event.Is(LocalMessageType::RoleUpgrade)) return;
   const int sid = event.m_eventData.GetOr<int>(0);
+  if (sid != _selectSid) return;
   if (const auto hero = Injected<ICharacterDataModule>()->GetCharacterData<PlayerData>(sid)) {
-    if (sid != _selectSid) return;
     _selectCardData = hero;
     nextLevelData = getNextCardData();
     uplastlev = _originLevel;
-    ReadHeroExperience();
+    ReadPreview();
   }
 }
 
 void RoleListView::ConsumeProps(int itemId, int count) {
-  consumePropGetExp = 0;
-  const int experience = AddHeroExp(itemId);
-  if (experience == 0) return;
-  consumePropGetExp = experience * count;
-  const int sid = _selectSid;
-  const int gained = consumePropGetExp;
-  Injected<IItemDataModule>()->RemoveItem(
-      itemId, count,
-      {this, [this, sid, gained](bool removed) {
-         if (!removed) return;
-         Injected<ICharacterDataModule>()->AddExp(
-             sid, gained,
-             {this, [this] {
-                if (!_selectCardData) return;
-                if (const auto hero =
-                        Injected<ICharacterDataModule>()->GetCharacterData<PlayerData>(_selectSid))
-                  _selectCardData = hero;
-                ReadHeroExperience();
-                RefreshData();
-                RefreshProp();
-                SetPropertyData();
-              }});
-       }});
+  consumePropGetExp = HeroFeeding::ExperienceOf(itemId) * count;
+  if (consumePropGetExp == 0) return;
+  HeroFeeding::Feed(_selectSid, {{itemId, count}}, {this, &RoleListView::AfterFeeding});
+}
+
+// The server's numbers take the place of the preview.
+void RoleListView::AfterFeeding() {
+  if (!_selectCardData) return;
+  if (const auto hero = Injected<ICharacterDataModule>()->GetCharacterData<PlayerData>(_selectSid))
+    _selectCardData = hero;
+  ReadPreview();
+  RefreshData();
+  RefreshProp();
+  SetPropertyData();
 }
 
 void RoleListView::upLevButtonHandler() {
   if (_originLevel >= maxLevel) return;
+  const auto books = HeroFeeding::BooksToTheTop(
+      proplist, HeroFeeding::GetSumExpFromHero(*_selectCardData, maxLevel));
   consumePropGetExp = 0;
-  const int need = GetSumExpFromHero(*_selectCardData, maxLevel);
-  std::vector<std::pair<int, int>> offered;
-  for (const auto& item : proplist) offered.emplace_back(AddHeroExp(item->id), item->itemNum);
-  ItemCounts spend;
-  const auto spent = ItemsToTheTop(offered, need);
-  for (size_t index = 0; index < spent.size(); ++index) {
-    const auto& [experience, count] = spent[index];
-    if (count <= 0) continue;
-    spend[proplist[index]->id] = count;
-    consumePropGetExp += experience * count;
-  }
-  if (spend.empty()) return;
-  const int sid = _selectSid;
-  const int gained = consumePropGetExp;
-  Injected<IItemDataModule>()->RemoveItems(spend, {this, [this, sid, gained](bool removed) {
-                                                     if (!removed) return;
-                                                     Injected<ICharacterDataModule>()->AddExp(
-                                                         sid, gained,
-                                                         {this, [this] {
-                                                            if (!_selectCardData) return;
-                                                            ReadHeroExperience();
-                                                            RefreshData();
-                                                            RefreshProp();
-                                                            SetPropertyData();
-                                                            if (uplastlev < _originLevel)
-                                                              PlayLevelUp();
-                                                          }});
-                                                   }});
+  for (const auto& [id, count] : books) consumePropGetExp += HeroFeeding::ExperienceOf(id) * count;
+  HeroFeeding::Feed(_selectSid, books, {this, [this] {
+                                          AfterFeeding();
+                                          if (uplastlev < _originLevel) PlayLevelUp();
+                                        }});
   Injected<IGuideService>()->Next();
 }
 
@@ -209,6 +168,9 @@ void RoleListView::GoToExperience() {
   CloseView();
   Skip::Helper()->SkipWithItemId(ItemConst::ExpBookIds[0], true, true, false);
 }
+
+// The feeding popup works on the hero chosen here.
+void RoleListView::OpenFeeding() { OpenView(kFeedingView, Ref<BaseUIView>(this)); }
 
 void RoleListView::InitSkillbar() {
   skillTips = Find("SkillTips")->GetOrAdd<RoleListView_SkillTips>();
@@ -218,6 +180,8 @@ void RoleListView::InitSkillbar() {
     skillItemArr.push_back(cell->GetOrAdd<RoleListView_SkillItem>());
   }
 }
+
+void RoleListView::OnOpenSkillbar() { skillTips->HideNow(); }
 
 void RoleListView::SetSkillData(bool hasAnim) {
   skillTips->HideNow();
@@ -248,18 +212,19 @@ void RoleListView::SetSkillData(bool hasAnim) {
 }
 
 void RoleListView::ShowSkillTips(const Ref<SkillVO>& skill, Vec3 position) {
-  CoroutineManager::DestroyCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS);
-  SelfSetActive(skillTips->GetNode(), true);
   skillTips->SetData(skill);
-  skillTips->GetNode()->SetPosition(position);
-  CoroutineManager::CreateCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS,
-                                    HideTipsSoon());
+  ShowTipAt(position);
 }
 
 void RoleListView::ShowItemTips(std::pair<int, int> item, Vec3 position) {
+  skillTips->SetData(item);
+  ShowTipAt(position);
+}
+
+// Another tip within the two seconds starts the wait again.
+void RoleListView::ShowTipAt(Vec3 position) {
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS);
   SelfSetActive(skillTips->GetNode(), true);
-  skillTips->SetData(item);
   skillTips->GetNode()->SetPosition(position);
   CoroutineManager::CreateCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS,
                                     HideTipsSoon());

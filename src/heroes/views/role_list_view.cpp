@@ -10,12 +10,14 @@
 #include "buildings/building_utils.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/card_slots/views/building_card_slot_view.h"
+#include "buildings/red/red_util.h"
 #include "core/coroutine_manager.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "heroes/character_data_module.h"
+#include "heroes/hero_card.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/player_data.h"
 #include "heroes/role_list_view_param.h"
@@ -73,49 +75,15 @@ int Quality(const PlayerData& hero) {
   return card ? card->QualityLevel : 0;
 }
 
-bool IsFarmRole(const PlayerData& hero) { return Occupation(hero) == 1; }
+bool IsFarmRole(const PlayerData& hero) { return IsFarmWorkerCard(hero.CardID); }
 
 std::string Percent(int value) { return std::to_string(value) + "%"; }
 
 }  // namespace
 
-int RoleListView::ReadMaxLevel() {
-  const int rows = static_cast<int>(Character_LevelUp::All().size());
-  const auto top = Character_LevelUp::Get(rows);
-  return top ? top->id : 0;
-}
-
-int RoleListView::GetSumExpFromHero(const PlayerData& hero, int maxLevel) {
-  if (hero.Level() >= maxLevel) return 0;
-  int sum = 0;
-  for (int level = hero.Level(); level < maxLevel; ++level) {
-    if (const auto row = Character_LevelUp::Get(level)) sum += row->ExpToNextLevel;
-  }
-  if (Character_LevelUp::Get(hero.Level())) sum -= hero.Exp();
-  return sum;
-}
-
-// Whole items of each kind while they fit, then as many of the next as cover what is left: a
-// ceiling, so that no item is spent beyond the need.
-std::vector<std::pair<int, int>> RoleListView::ItemsToTheTop(
-    const std::vector<std::pair<int, int>>& experienceAndCounts, int need) {
-  std::vector<std::pair<int, int>> spent;
-  int gained = 0;
-  for (const auto& [experience, count] : experienceAndCounts) {
-    if (experience <= 0 || count <= 0) {
-      spent.emplace_back(0, 0);
-      continue;
-    }
-    if (gained + experience * count <= need) {
-      gained += experience * count;
-      spent.emplace_back(experience, count);
-      continue;
-    }
-    const int some = (need - gained + experience - 1) / experience;
-    spent.emplace_back(experience, some);
-    break;
-  }
-  return spent;
+void RoleListView::RoleRedNumRefresh(const Ref<PlayerData>& hero, Handle<Node> parent,
+                                     float xOffset, float yOffset) {
+  RedUtil::SetArrowRedTip(std::move(parent), IsShowRed(*hero) ? 1 : 0, xOffset, yOffset, 0.8f);
 }
 
 void RoleListView::InitUI() {
@@ -137,7 +105,7 @@ void RoleListView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::RefreshActivityStart);
   _selectCardData = nullptr;
   nextLevelData = nullptr;
-  skillTips->HideNow();
+  OnOpenSkillbar();
   _selectSid = 0;
   _levelup = true;
   _arrowGuide = false;
@@ -152,6 +120,7 @@ void RoleListView::onOpen(const Payload& arg) {
   UpdatePlayerData(card);
   SelfSetActive(Find("RightNode"), _selectCardData != nullptr);
   SelfSetActive(Find("NoneRoleText"), _selectCardData == nullptr);
+  UpStarEffectComplete();
   StartRoutine(SendOpenedSoon());
   StartRoutine(PlayMusicSoon());
   if (!_selectCardData) return;
@@ -185,7 +154,8 @@ void RoleListView::onClose() {
   ClearItem();
   CoroutineManager::DestroyCoroutine(CoroutineManagerType::ROLELIST_SKILL_WAITE_HIDEN_TIPS);
   PlayBgm(kIslandMusic);
-  SelfSetActive(Find("uitx-jueseshengji"), false);
+  clearTweener();
+  OnCloseLevelup();
   CloseView("WorkNodeView_ArrowGuide2");
   BasePopup::onClose();
 }
@@ -313,8 +283,6 @@ void RoleListView::ShowFarmProperties(bool next) {
   static constexpr const char* kValues[] = {"workText", "ProfessionText", "ConcentrationText"};
   static constexpr const char* kAdds[] = {"workAddText", "ProfessionAddText",
                                           "ConcentrationAddText"};
-  static constexpr const char* kShortages[] = {"guarantList.Count==0", "guarantList.Count == 1",
-                                               "guarantList.Count == 2"};
   const auto& hero = *_selectCardData;
   const char* step = next ? "UpdatePropertyText" : "SetPropertyData";
   const auto row = Character_PropertyData::Get(hero.CiD);
@@ -338,9 +306,8 @@ void RoleListView::ShowFarmProperties(bool next) {
   if (!row) {
     Log::Error("{0}.{1}() cid:{2}, cardId:{3}, data==null!", "RoleListView", step, hero.CiD,
                hero.CardID);
-  } else if (current.size() < kFarmEntries) {
-    Log::Error("{0}.{1}() cid:{2}, cardId:{3}, {4}", "RoleListView", step, hero.CiD, hero.CardID,
-               kShortages[current.size()]);
+  } else {
+    HeroCard::ReportFewDrops("RoleListView", step, hero.CiD, hero.CardID, current.size());
   }
   RebuildLayout(Find("workText")->Parent());
 }
@@ -364,13 +331,18 @@ void RoleListView::UpdatePropertyText() {
 void RoleListView::handleEvent(const EventObject& event) {
   BasePopup::handleEvent(event);
   switch (event.Type()) {
-    case LocalMessageType::RoleUpgrade:
+    case LocalMessageType::RoleUpgrade: {
+      const int starBefore = _selectCardData ? _selectCardData->StarLevel() : 0;
       _selectCardData = nullptr;
       UpdatePlayerData(0);
-      break;
+      HandleEventLevelup(event);
+      RollUpAfterStar(starBefore);
+      return;
+    }
     case LocalMessageType::RoleSelect:
       if (const auto hero = event.m_eventData.GetOr<Ref<PlayerData>>(nullptr)) {
         SelectRole(hero, hero->ID);
+        UpStarEffectComplete();
         SetPropertyData();
       }
       break;

@@ -3,8 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
+#include "heroes/views/hero_level_preview.h"
 #include "heroes/views/role_list_roles.h"
+#include "player/item_const.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -14,7 +17,6 @@ class PlayerData;
 class RoleListView_AddExpView_PropItem;
 class RoleListView_SkillItem;
 class RoleListView_SkillTips;
-struct Character_LevelUp;
 class ItemData;
 
 // The hero list: the heroes on the left, and the chosen one's picture, properties, skills and level
@@ -36,13 +38,10 @@ class RoleListView : public BasePopup,
   void RefreshProp() override;
   void ShowSkillTips(const Ref<SkillVO>& skill, Vec3 position) override;
   void ShowItemTips(std::pair<int, int> item, Vec3 position) override;
-  // The top level: the id of the row of Character_LevelUp that is as high as the rows are many.
-  static int ReadMaxLevel();
-  // The experience that a hero lacks to reach the top.
-  static int GetSumExpFromHero(const PlayerData& hero, int maxLevel);
-  // How many of each item, in order, bring a hero the experience it lacks to the top.
-  static std::vector<std::pair<int, int>> ItemsToTheTop(
-      const std::vector<std::pair<int, int>>& experienceAndCounts, int need);
+
+  // The arrow tip on `parent` while the hero can be raised a star.
+  static void RoleRedNumRefresh(const Ref<PlayerData>& hero, Handle<Node> parent, float xOffset,
+                                float yOffset);
 
   void handleEvent(const EventObject& event) override;
 
@@ -68,11 +67,16 @@ class RoleListView : public BasePopup,
   // The level-up panel.
   void InitLevelup();
   void OnOpenLevelup();
+  // Shows or hides the panel, with the next level's texts.
+  void OnLevelup(bool isOn);
+  void OnCloseLevelup();
+  void OpenFeeding();
+  void AfterFeeding();
   void SetLevelData();
   void RefreshData();
+  void ReadPreview();
   void HandleEventLevelup(const EventObject& event);
   void ConsumeProps(int itemId, int count);
-  void ReadHeroExperience();
   void upLevButtonHandler();
   void GoToExperience();
   Task<> ArrowGuide(int index);
@@ -80,8 +84,19 @@ class RoleListView : public BasePopup,
 
   // The skill bar.
   void InitSkillbar();
+  void OnOpenSkillbar();
   void SetSkillData(bool hasAnim);
   Task<> HideTipsSoon();
+  void ShowTipAt(Vec3 position);
+
+  // The star-up: the selected hero's values, from which its numbers roll up when a star raises
+  // them.
+  void UpStarEffectComplete();
+  void TextEffect(int last, int current, Handle<Text> text);
+  void UpStarEffect();
+  void setactiveFalse();
+  void clearTweener();
+  void RollUpAfterStar(int starBefore);
 
   std::vector<Ref<PlayerData>> _playerDates;
   std::vector<Handle<LeftRoleItem>> roleItemList;
@@ -95,16 +110,25 @@ class RoleListView : public BasePopup,
   bool _arrowGuide = false;
   int _expBookId = 0;
 
-  float _originExp = 0;
-  int _originLevel = 0;
+  HeroLevelPreview _preview;
+  int _originLevel = 0;  // The preview's.
   int uplastlev = 0;
   int consumePropGetExp = 0;
-  Ref<Character_LevelUp> curleveupdata;
+  static constexpr std::array propItems = ItemConst::ExpBookIds;
   std::vector<Ref<ItemData>> proplist;
   std::vector<Handle<RoleListView_AddExpView_PropItem>> propItemScripts;
   std::vector<Handle<RoleListView_SkillItem>> skillItemArr;
   Handle<RoleListView_SkillTips> skillTips;
   Handle<Slider> _expSlider;
+
+  float valueChangeTime = 1.5f;
+  int last_attack = 0;
+  int last_zhanli = 0;
+  int last_hp = 0;
+  int last_work = 0;
+  int last_profession = 0;
+  int last_concentration = 0;
+  std::vector<Ref<Tween>> _tweens;
 };
 
 }  // namespace thornvale

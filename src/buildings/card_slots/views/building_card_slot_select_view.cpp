@@ -23,13 +23,14 @@
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 #include "world/world.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kKey[] = "BuildingCardSlotSelectView";
-constexpr int kFarmWorker = 1;
+constexpr int kFarmWorker = static_cast<int>(CharacterOccupation::Lift);
 constexpr int kFarmCid = 43050004;
 constexpr int kTipMilliseconds = 3000;
 
@@ -94,6 +95,8 @@ void BuildingCardTips::DisappearRightNow() {
 
 bool BuildingCardSlotItem::playerActivity() const { return Available(_playerData); }
 
+bool BuildingCardSlotItem::playerInactivity() const { return !playerActivity(); }
+
 void BuildingCardSlotItem::SetData(int sid, int cid, int cardId, int index, int ownerCid) {
   _sid = sid;
   _cid = cid;
@@ -142,6 +145,8 @@ void BuildingCardSlotItem::SetData(int sid, int cid, int cardId, int index, int 
     SelfSetActive(ViewTools::FindByPath(row, "DropRateText_2"), !available);
   }
   HeroCard::FillDropRows(DropRows(*this), *property, available ? "DropRateText" : "DropRateText_2");
+  HeroCard::ReportFewDrops(kName, "SetPropertyData", cid, cardId,
+                           ConvertToAssetList(property->Guarant).size());
 }
 
 void BuildingCardSlotItem::Refresh(int cardId) {

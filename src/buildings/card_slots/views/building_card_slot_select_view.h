@@ -45,7 +45,9 @@ class BuildingCardSlotItem : public BaseItem {
   int sid() const { return _sid; }
   int cardId() const { return _cardId; }
   int index() const { return _index; }
+  // The player owns the hero and may send it.
   bool playerActivity() const;
+  bool playerInactivity() const;
 
   Handle<BuildingCardTips> cardTips;
 

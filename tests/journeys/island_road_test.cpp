@@ -114,6 +114,9 @@ class IslandRoadJourney : public Journey {
     player.WaitUntilGone("BuildUp");
   }
   void ClearTheWestBoulder() {
+    // It stands at the top left, under the player's head: a player drags it into view first.
+    player.Drag(ScreenPoint{1000, 500}, {ScreenPoint{1100, 400}});
+    player.Wait(2);
     player.Tap(kWestBoulder);
     player.WaitFor("BuildingUnLockTag/repair");
     player.Tap("BuildingUnLockTag/repair");

@@ -75,7 +75,10 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   EXPECT_GE(player.Count(std::string(kHud) + "/bulletGroup/*"), 1) << "comments fly";
   player.Shot("visit");
 
+  server.Hold<protos::TryGiveLike_C>();
   player.Tap(std::string(kHud) + "/LikeButton");
+  player.Tap(std::string(kHud) + "/LikeButton");
+  server.Release();
   player.WaitFor("OtherFarmGetRedLucky/numText");
   EXPECT_EQ(player.Reads("OtherFarmGetRedLucky/numText"), "X20");
   EXPECT_EQ(server.Stock(kLuckMoney), luck + 20);

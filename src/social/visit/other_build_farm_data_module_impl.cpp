@@ -62,6 +62,7 @@ void OtherBuildFarmDataModuleImpl::Clear() {
   _model = OtherFarmBuildingModel::UnKnow;
   _bulletScreens.clear();
   _bulletStartIndex = -1;
+  _liking = false;
 }
 
 void OtherBuildFarmDataModuleImpl::OnMapReply(const EventObject& event) {
@@ -98,14 +99,18 @@ Ref<OtherUser> OtherBuildFarmDataModuleImpl::MakeOwner(const protos::GetFriendMa
   return FromReply(*reply.OtherUser);
 }
 
+// A second tap before the answer would ask the server for a like it has already given.
 void OtherBuildFarmDataModuleImpl::TryLike() {
+  if (_liking) return;
   if (_isLike) return Tip::T(kAlreadyLiked);
+  _liking = true;
   protos::TryGiveLike_C request;
   request.otherUid = _otherUserId;
   NetManager::Post(request);
 }
 
 void OtherBuildFarmDataModuleImpl::OnLikeReply(const EventObject& event) {
+  _liking = false;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::TryGiveLike_S>();
   if (!reply) return;
   _redPacketBeans = reply->redPacketList;

@@ -52,6 +52,7 @@ class OtherBuildFarmDataModuleImpl : public SystemDataModule, public IOtherBuild
   int _npcId = 0;
   int64_t _otherUserId = 0;
   bool _isLike = false;
+  bool _liking = false;
   int _likeCount = 0;
   OtherFarmBuildingModel _model = OtherFarmBuildingModel::UnKnow;
   Ref<OtherUser> _otherUser;

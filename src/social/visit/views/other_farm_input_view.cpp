@@ -38,6 +38,7 @@ void OtherFarmInputView::onOpen(const Payload& arg) {
   SetContent(Find<Text>("Title"), value.Title);
   _inputField->SetTextSilently(value.Content);
   _content = value.Content;
+  _handing = false;
   SetContent(Find<Text>("InputTipTxt"), value.Tip);
   SetTips(Find<Text>("Placeholder"), "visit_gudei_6003220");
   _inputField->onValueChanged.Set(
@@ -59,10 +60,17 @@ void OtherFarmInputView::OnSureClick() {
   if (value.IsComment && OtherBuildFarmDataModule->CommentCnt() >= kCommentsPerIsland)
     return Tip::T(Game::Localize("VISIT_MESSAGE_NUM_MAX"));
   value.Content = _inputField->GetText();
-  if (value.Call) StartRoutine(Hand(value));
+  // An empty comment is nothing to send.
+  if (value.IsComment && value.Content.empty()) return;
+  if (value.Call && !_handing) StartRoutine(Hand(value));
 }
 
-Task<> OtherFarmInputView::Hand(OtherFarmInput input) { co_await input.Call(input); }
+// One text at a time: a second tap while the server answers the first sends nothing.
+Task<> OtherFarmInputView::Hand(OtherFarmInput input) {
+  _handing = true;
+  const bool taken = co_await input.Call(input);
+  if (!taken) _handing = false;
+}
 
 void OtherFarmInputView::onClose() {
   _inputField->onValueChanged.Clear();

@@ -38,6 +38,7 @@ class OtherFarmInputView : public BasePopup {
   Injected<IOtherBuildFarmDataModule> OtherBuildFarmDataModule;
   OtherFarmInput value;
   std::string _content;
+  bool _handing = false;
   Handle<InputField> _inputField;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
 #include "sandbox/rules/profile.h"
@@ -86,12 +87,13 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
 }
 
 // A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it,
-// and has no mail until the journey sends some.
+// and has no mail until the journey sends some, and no farm characters until it gives them.
 int64_t JourneyServer::Uid() {
   if (_uid == 0) {
     _uid = _backend.AddPlayer();
     _backend.Arrange(_uid, sandbox::PassBeginnerGuide);
     _backend.Arrange(_uid, sandbox::EmptyMailbox);
+    _backend.Arrange(_uid, sandbox::SendFarmCharactersAway);
   }
   return _uid;
 }

@@ -13,6 +13,7 @@
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/Build.h"
+#include "tables/CharacterStatic.h"
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
@@ -35,7 +36,7 @@ constexpr char kLevelUpView[] = "EraUpgrade2";
 // Which elf it is goes by its character id, not by its place among the idle ones.
 bool IsLowLevelElf(const Handle<FarmElf_AI>& elf) {
   const Handle<FarmElfAI_Common> common = elf ? elf->GetNode()->Get<FarmElfAI_Common>() : nullptr;
-  return common && common->Sid() == kLowLevelElf;
+  return common && common->Config() && common->Config()->ID == kLowLevelElf;
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include <set>
+
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "characters/mc_avatar.h"
+#include "core/game_app.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/node.h"
+#include "protos/building.h"
+#include "sandbox/characters.h"
+#include "sandbox/heroes.h"
+#include "sandbox/rules/building_records.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "tables/CharacterStatic.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kMoss = 18020;
+constexpr int kBerry = 18021;
+constexpr int kSky = 18022;
+constexpr int kGoat = 18501;
+
+class CharactersJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    player.EnterIsland();
+  }
+
+  static FarmElfAIController& Characters() { return FarmElfAIController::Instance(); }
+
+  static Handle<Node> Figure(int serialId) {
+    const Handle<Entity> entity = GameApp::Resolve<IEntityService>()->GetEntity(serialId);
+    return entity ? entity->GetNode() : Handle<Node>();
+  }
+
+  static Handle<FarmElf_AI> Elf(int cardId) {
+    const Handle<FarmElfAI_Common> common = Characters().GetHeroByCid(cardId);
+    return common ? common->FarmAi() : Handle<FarmElf_AI>();
+  }
+
+  static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
+    const Vec3i cell = elf->CurrentCell();
+    return {cell.x, cell.y};
+  }
+
+  std::set<int> ServerCards() {
+    return server.Look([](sandbox::Player& farmer) {
+      std::set<int> cards;
+      for (const auto& [sid, character] : farmer.Part<sandbox::Characters>().bySid) {
+        const auto row = farmer.Row<CharacterStatic_Data>(character->cardId);
+        if (!row->ModelID.empty()) cards.insert(character->cardId);
+      }
+      return cards;
+    });
+  }
+};
+
+TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
+  std::set<int> shown;
+  for (const auto& [cid, serialId] : Characters().ModelDic()) {
+    ASSERT_TRUE(Figure(serialId)) << cid;
+    shown.insert(cid);
+  }
+  for (const auto& [sid, serialId] : Characters().NpcModelDic()) {
+    ASSERT_TRUE(Figure(serialId));
+    shown.insert(Figure(serialId)->Get<FarmElfAI_Common>()->Config()->ID);
+  }
+  EXPECT_EQ(shown, ServerCards()) << "the screen shows those of the server's list with a figure";
+  EXPECT_EQ(shown, (std::set<int>{kMoss, kBerry, kSky, kGoat}));
+  EXPECT_EQ(Elf(kMoss)->ResetPos(), Vec3i(30, 135, 0));
+  EXPECT_EQ(Elf(kBerry)->ResetPos(), Vec3i(32, 136, 0));
+  player.Shot("the elves and the goat on the island");
+
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kMoss); });
+  player.Restart();
+  EXPECT_EQ(Characters().ModelDic().size(), 3u) << "a second elf of one card stays away";
+}
+
+TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
+  std::map<int, std::set<Vec2i, decltype([](Vec2i a, Vec2i b) {
+                           return a.x != b.x ? a.x < b.x : a.y < b.y;
+                         })>>
+      cells;
+  std::set<std::string> states;
+  for (int frame = 0; frame < 60 * 60; ++frame) {
+    player.Step();
+    for (const int card : {kMoss, kBerry, kSky}) {
+      const Handle<FarmElf_AI> elf = Elf(card);
+      cells[card].insert(CellOf(elf));
+      states.insert(elf->Ava()->CurrentState());
+    }
+  }
+  for (const int card : {kMoss, kBerry, kSky}) EXPECT_GE(cells[card].size(), 3u) << card;
+  EXPECT_TRUE(states.contains("Story_Walk"));
+  EXPECT_TRUE(states.contains("EatIdleState"));
+  EXPECT_TRUE(states.contains("Specialact1") || states.contains("Wave") ||
+              states.contains("Specialact2"))
+      << "an idle act played";
+  player.Shot("the elves wandering");
+}
+
+TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
+  const Vec2i kGround = island::kMeadow;
+  for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
+  player.Tap(kGround);
+  player.WaitUntil(
+      "an elf reaches the tapped cell",
+      [&] {
+        for (const int card : {kMoss, kBerry, kSky}) {
+          if (CellOf(Elf(card)) == kGround) return true;
+        }
+        return false;
+      },
+      20);
+  player.Shot("an elf at the tapped cell");
+}
+
+TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  const Handle<FarmElf_AI> worker = Elf(kMoss);
+  player.WaitUntil("the elf works at the weeds", [&] { return worker->IsWork(); }, 10);
+  player.WaitUntil(
+      "the elf swings its tool", [&] { return worker->Ava()->CurrentState() == "work_wood"; }, 20);
+  player.Shot("an elf clearing the weeds");
+  player.WaitUntil("the elf is done", [&] { return !worker->IsWork(); }, 20);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(World::Current()->GetBuildingId(Vec3i(island::kWeeds.x, island::kWeeds.y, 0)), -1)
+      << "the weeds are gone on screen";
+  const bool onServer = server.Look([](sandbox::Player& farmer) {
+    for (const auto& building : sandbox::Buildings(farmer)) {
+      if (building->x == island::kWeeds.x && building->y == island::kWeeds.y) return true;
+    }
+    return false;
+  });
+  EXPECT_FALSE(onServer) << "and on the server";
+  EXPECT_FALSE(worker->IsBusy()) << "the elf wanders again";
+}
+
+}  // namespace
+}  // namespace thornvale

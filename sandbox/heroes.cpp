@@ -81,17 +81,35 @@ void UpgradeStar(Player& player, const protos::HeroUPLevel_C& request,
   reply.heroinfo = hero;
 }
 
+void RemoveCharacter(Player& player, int sid) {
+  const auto character = FindCharacter(player, sid);
+  player.Part<Characters>().bySid.erase(sid);
+  auto removal = character->Clone();
+  removal->status = kRemoved;
+  player.updates->hero.push_back(removal);
+}
+
+// The heroes and items given up for a hero are taken; what the hero gains is the server's to say,
+// and this one gives nothing beyond taking them.
+void Upgrade(Player& player, const protos::HeroUPGrade_C& request, protos::HeroUPGrade_S& reply) {
+  const auto hero = RequireHero(player, request.sid);
+  for (const int used : request.useHeros) {
+    Require(used != request.sid, kBadRequest, "a hero cannot raise itself");
+    RemoveCharacter(player, used);
+  }
+  for (const auto& item : request.useItems) Pay(player, Items(item->cid, item->num));
+  reply.stateCode = 0;
+  reply.cid = hero->cid;
+  reply.sid = hero->sid;
+}
+
 void AddHero(Player& player, const protos::HeroAdd_C& request, protos::HeroAdd_S&) {
   player.Row<thornvale::CharacterStatic_Data>(request.cardId);
   AddCharacter(player, request.cardId);
 }
 
 void DelHero(Player& player, const protos::HeroDel_C& request, protos::HeroDel_S&) {
-  const auto character = FindCharacter(player, request.sid);
-  player.Part<Characters>().bySid.erase(request.sid);
-  auto removal = character->Clone();
-  removal->status = kRemoved;
-  player.updates->hero.push_back(removal);
+  RemoveCharacter(player, request.sid);
 }
 
 const Feature kHeroes("heroes", [](Registry& registry) {
@@ -99,6 +117,7 @@ const Feature kHeroes("heroes", [](Registry& registry) {
   registry.On(ShowAtLogin);
   registry.Route(AddExp);
   registry.Route(UpgradeStar);
+  registry.Route(Upgrade);
   registry.Route(AddHero);
   registry.Route(DelHero);
 });

@@ -1,5 +1,7 @@
 #include "core/class_registry.h"
 #include "heroes/character_data_module_impl.h"
+#include "heroes/hero_card_slot_item.h"
+#include "heroes/role_upgrade_utils.h"
 #include "heroes/views/role_list_add_exp_view.h"
 #include "heroes/views/role_list_role_item.h"
 #include "heroes/views/role_list_view.h"
@@ -12,6 +14,10 @@ void RegisterHeroes(ClassRegistry& registry) {
   registry.Add<RoleListView_AddExpView>();
   registry.Add<RoleListView_RoleItem>();
   registry.Add<RoleListView_RoleModelItem>();
+  registry.Add<HeroCardSlotItem>();
+  registry.Add<RoleUpgradeViewItem>();
+  registry.Add<RoleInfoSkillItem>();
+  registry.Add<RoleInfoRole3DImage>();
 }
 
 }  // namespace thornvale

@@ -1,4 +1,8 @@
 #include "sandbox/heroes.h"
+#include "heroes/character_data_module.h"
+#include "heroes/player_data.h"
+#include "heroes/role_upgrade_utils.h"
+#include "protos/assets.h"
 #include "protos/hero.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -93,6 +97,31 @@ TEST_F(HeroJourney, TheReadingPopupFeedsTheChosenHeroOnceWhileTheListIsOpenBelow
   EXPECT_EQ(player.Reads("RoleListView_AddExpView/lv_allText"), "Lv.2/10");
   EXPECT_TRUE(player.Sees("RoleListView_AddExpView/noneParent"));
   EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
+}
+
+TEST_F(HeroJourney, RaisingAHeroByAnotherSpendsTheOtherAndTheItemsOnTheServer) {
+  server.Give(sandbox::Items(kSmallBook, 3));
+  player.EnterIsland();
+  // Two workers of quality 2 at 1.5, one of quality 1 at 1 and one of quality 3 at 2.
+  EXPECT_FLOAT_EQ(RoleUpgradeUtils::CalculateTotalValue(2, 0.5f), 1 + 2 + 3 + 2 + 0.5f);
+
+  const auto fennel = Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(kFennel);
+  const auto clover = Injected<ICharacterDataModule>()->GetPlayerDataByCidNotLevel(23102);
+  const auto needs = RoleUpgradeUtils::NeedItems(*fennel);
+  ASSERT_EQ(needs.size(), 2);
+  EXPECT_EQ(needs[0].ItemMyBagCount, 3);
+  auto book = MakeRef<protos::Item>();
+  book->cid = kSmallBook;
+  book->num = 2;
+  int answered = 0;
+  RoleUpgradeUtils::RequestHeroUpgrade(fennel->ID, fennel->CiD, {clover->ID}, {book},
+                                       {kNoOwner, [&](const auto&) { ++answered; }});
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(answered, 1);
+  EXPECT_FALSE(ServerHero(23102));
+  EXPECT_FALSE(Injected<ICharacterDataModule>()->GetCharacterData(clover->ID));
+  EXPECT_EQ(server.Stock(kSmallBook), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kStartingFarmCharacters[] = {18020, 18021, 18022, 18501};
+constexpr int kStartingFarmCharacters[] = {18020, 18021, 18022, 27001};
 
 bool IsFarmCharacter(int cardId) { return std::ranges::count(kStartingFarmCharacters, cardId) > 0; }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kMoss = 18020;
 constexpr int kBerry = 18021;
 constexpr int kSky = 18022;
-constexpr int kGoat = 18501;
+constexpr int kGoat = 27001;
 
 class CharactersJourney : public Journey {
  protected:

@@ -13,8 +13,6 @@ constexpr int kVisitLevel = 6;
 constexpr int kGrannyWren = 10001;
 constexpr int kLuckMoney = 55555555;
 constexpr char kHud[] = "OtherFarmBuildingMainView";
-// The top of the lighthouse, clear of the buttons along the bottom of the screen.
-constexpr Vec2i kLighthouseTop{19, 141};
 
 class VisitJourney : public Journey {
  protected:
@@ -36,7 +34,7 @@ class VisitJourney : public Journey {
   }
 
   void OpenShipRanking() {
-    player.Tap(kLighthouseTop);
+    player.Tap(island::kLighthouse);
     player.WaitFor("ShipOrderView/ChampionRank");
     player.Wait(1);
     player.Tap("ShipOrderView/ChampionRank");

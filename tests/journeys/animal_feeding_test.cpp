@@ -1,0 +1,76 @@
+#include "characters/animals/animal.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "core/game.h"
+#include "engine/scene/node.h"
+#include "protos/hero.h"
+#include "sandbox/characters.h"
+#include "sandbox/heroes.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/holdings.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kGoat = 18501;  // Eats 2 wheat, gives 1 milk, rests 600 s.
+constexpr int kWheat = 1001;
+constexpr int kMilk = 1102;
+constexpr char kTag[] = "reparingNode/repairing";
+
+class AnimalFeedingJourney : public Journey {
+ protected:
+  void Meet(int wheat) {
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
+    server.Set(sandbox::Items(kWheat, wheat));
+    player.EnterIsland();
+    player.WaitUntil("the goat", [] { return Goat() != nullptr; });
+  }
+
+  static Handle<Animal> Goat() {
+    const auto goat = FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat);
+    return goat ? goat->Get<Animal>() : nullptr;
+  }
+};
+
+TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields) {
+  Meet(3);
+  player.WaitFor(kTag);
+  EXPECT_EQ(Goat()->State(), AnimalState::WaitingForFeed);
+  EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"), "<color=#7AD53A>3</color>/2");
+  player.Shot("a hungry goat");
+
+  server.Hold<protos::HeroFeed_C>();
+  player.Tap(kTag);
+  player.Tap(kTag);  // A second tap while the first is on its way sends nothing.
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+  EXPECT_EQ(Goat()->State(), AnimalState::Eating);
+  EXPECT_EQ(server.Stock(kWheat), 1);
+  EXPECT_EQ(server.Stock(kMilk), 1);
+  const int64_t next = server.Look([sid = Goat()->Sid()](sandbox::Player& farmer) {
+    return sandbox::FindCharacter(farmer, sid)->nextFeedTime;
+  });
+  EXPECT_EQ(Goat()->NextFeedTime(), next);
+
+  player.Wait(4.5);
+  EXPECT_EQ(Goat()->State(), AnimalState::Standby);
+  player.Shot("the goat rests");
+  const auto wrong = server.Look([](sandbox::Player& farmer) {
+    return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
+  });
+  EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
+  Meet(1);
+  player.WaitFor(kTag);
+  EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"), "<color=#FF7866>1</color>/2");
+  player.Tap(kTag);
+  player.WaitFor("BuyCommonView");
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

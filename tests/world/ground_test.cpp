@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "buildings/building_data_module.h"
 #include "config/tile_cfg.h"
 #include "core/event_system.h"
@@ -22,6 +24,8 @@ constexpr int kPath = 3001;
 constexpr int kOpenMask = 1018;
 constexpr int kWalkOnlyMask = 1023;
 constexpr int kNoGround = -1;
+// The home island's map; the table holds the ground of every map.
+constexpr int kHomeMap = 100000;
 constexpr Vec3i kShore{40, 126, 0};  // Sand at the water's edge.
 
 Vec3i Cell(Vec2i place) { return {place.x, place.y, 0}; }
@@ -61,7 +65,9 @@ TEST_F(GroundJourney, TheIslandShowsItsMapFromTheBottomLayerUp) {
   }
 
   const auto& records = GameApp::Resolve<ITileDataModule>()->GetAllDates();
-  EXPECT_EQ(records.size(), Map_Tile::All().size());
+  const auto homeRows = std::ranges::count_if(
+      Map_Tile::All(), [](const Ref<Map_Tile>& row) { return row->InstanceId == kHomeMap; });
+  EXPECT_EQ(records.size(), static_cast<size_t>(homeRows));
   const Ref<TileData> path = GameApp::Resolve<ITileDataModule>()->GetData(Cell(island::kPath));
   std::vector<int> layers;
   for (const auto& [layer, entry] : path->tileInfos) layers.push_back(layer);

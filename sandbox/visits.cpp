@@ -11,6 +11,7 @@
 #include "sandbox/island_ground.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/visits.h"
 #include "tables/FriendNpc.h"
@@ -107,6 +108,15 @@ Owner RequireOwner(Player& player, int64_t uid) {
   Owner owner;
   owner.user->uid = uid;
   owner.user->headFrame = 1;
+  if (uid == player.Uid()) {
+    const protos::User& self = Profile(player);
+    owner.user->name = self.name;
+    owner.user->level = self.level;
+    owner.user->icon = self.icon;
+    owner.user->headFrame = self.iconB;
+    owner.island = kHomeIsland;
+    return owner;
+  }
   if (uid <= kLastNpcId) {
     const auto npc = player.Row<FriendNpc_Data>(static_cast<int>(uid));
     const auto name = player.FindRow<thornvale::Language_Info>(npc->Name);
@@ -205,13 +215,19 @@ void ShowIslandOf(Player& player, const Owner& owner) {
   player.updates->unlockTile->cids.assign(regions.begin(), regions.end());
 }
 
+// The player's own island, as visitors see it, is the island the player keeps.
 void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
                   protos::GetFriendMap_S& reply) {
   const Owner owner = RequireOwner(player, request.otherUid);
-  ShowIslandOf(player, owner);
+  const bool ownIsland = request.otherUid == player.Uid();
+  if (ownIsland) {
+    player.Raise(IslandData{kHomeIsland});
+  } else {
+    ShowIslandOf(player, owner);
+  }
   reply.OtherUser = owner.user;
   reply.likeCount = owner.likes + (LikedToday(player, request.otherUid) ? 1 : 0);
-  reply.canGiveLike = !LikedToday(player, request.otherUid);
+  reply.canGiveLike = !ownIsland && !LikedToday(player, request.otherUid);
   reply.welcomeMsg = owner.welcome;
   reply.commentCnt = CommentsToday(player, request.otherUid);
   reply.commentSwitch = owner.commentSwitch;
@@ -221,6 +237,7 @@ void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
 void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
                  protos::TryGiveLike_S& reply) {
   RequireOwner(player, request.otherUid);
+  Require(request.otherUid != player.Uid(), kBadRequest, "the player's own island");
   Require(!LikedToday(player, request.otherUid), kLimitReached, "liked today already");
   Visits& visits = player.Part<Visits>();
   visits.likedOn[request.otherUid] = Today(player);

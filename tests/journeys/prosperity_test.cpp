@@ -82,7 +82,10 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   EXPECT_TRUE(player.Sees("ShipRankViewPros/reward_1/ImgStart")) << "the first milestone glows";
   player.Shot("milestones");
   const int coins = server.Coins();
+  server.Hold<protos::tryGetProsperRankGift_C>();
   player.Tap("ShipRankViewPros/reward_1");
+  player.Tap("ShipRankViewPros/reward_1");
+  server.Release();
   player.WaitFor("RewardView/confirmBtn");
   EXPECT_EQ(server.Coins(), coins + kFirstMilestoneCoins);
   player.Tap("RewardView/confirmBtn");

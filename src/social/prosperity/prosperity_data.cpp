@@ -210,24 +210,36 @@ void ProsperityData::MsgSyncGetProsperGiftData(const protos::getProsperGiftData_
   DispatchEvent(LocalMessageType::EVENT_PROSPERITY_UPDATE);
 }
 
+// A second tap before the answer would claim the same gift again, which the server refuses.
 void ProsperityData::ReqGetProsperGift(Ref<ProsperityBuildInfo> build) {
+  if (!claiming.insert(build->GetTid()).second) return;
   protos::tryGetProsperGift_C request;
   request.giftCsvId = build->GetTid();
-  NetManager::Post(request, {kNoOwner, [build](const Ref<protos::tryGetProsperGift_S>&) {
-                               Game::Data().Prosperity->collectedBuilds.insert(build->GetTid());
-                               DispatchEvent(LocalMessageType::EVENT_PROSPERITY_UPDATE);
-                               DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_BUILD,
-                                             build);
-                             }});
+  NetManager::Post(
+      request,
+      {kNoOwner,
+       [build](const Ref<protos::tryGetProsperGift_S>&) {
+         ProsperityData& data = *Game::Data().Prosperity;
+         data.claiming.erase(build->GetTid());
+         data.collectedBuilds.insert(build->GetTid());
+         DispatchEvent(LocalMessageType::EVENT_PROSPERITY_UPDATE);
+         DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_BUILD, build);
+       }},
+      {kNoOwner, [build] { Game::Data().Prosperity->claiming.erase(build->GetTid()); }});
 }
 
 void ProsperityData::ReqGetRankReward(Ref<ProsperityRankRewardInfo> reward) {
+  const int key = -reward->GetTid();
+  if (!claiming.insert(key).second) return;
   protos::tryGetProsperRankGift_C request;
   request.giftCsvId = reward->GetTid();
-  NetManager::Post(request, {kNoOwner, [reward](const Ref<protos::tryGetProsperRankGift_S>&) {
-                               DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_RANK_REWARD,
-                                             reward);
-                             }});
+  NetManager::Post(request,
+                   {kNoOwner,
+                    [reward, key](const Ref<protos::tryGetProsperRankGift_S>&) {
+                      Game::Data().Prosperity->claiming.erase(key);
+                      DispatchEvent(LocalMessageType::EVENT_PROSPERITY_COLLECT_RANK_REWARD, reward);
+                    }},
+                   {kNoOwner, [key] { Game::Data().Prosperity->claiming.erase(key); }});
 }
 
 void ProsperityData::ReqRankList(Callback<> onFinish) {

@@ -105,6 +105,8 @@ class ProsperityData : public AbstractDataModule {
   std::vector<Ref<ProsperityRankRewardInfo>> rankRewardInfos;
   std::set<int> collectedBuilds;
   std::set<int> collectedRankRewards;
+  // Claims on their way to the server: gifts by building row, milestones by the negative row.
+  std::set<int> claiming;
   int prosperNum = 0;
 };
 

@@ -13,7 +13,7 @@
 namespace thornvale {
 namespace {
 
-constexpr int kGoat = 18501;  // Eats 2 wheat, gives 1 milk, rests 600 s.
+constexpr int kGoat = 27001;  // Eats 2 wheat, gives 1 milk, rests 600 s.
 constexpr int kWheat = 1001;
 constexpr int kMilk = 1102;
 constexpr char kTag[] = "reparingNode/repairing";

@@ -1,10 +1,12 @@
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "characters/feed/elf_feed_target.h"
 #include "core/event_system.h"
 #include "core/game.h"
-#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "protos/currency.h"
 #include "protos/item.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/holdings.h"
 #include "tests/support/journey.h"
@@ -13,9 +15,9 @@
 namespace thornvale {
 namespace {
 
-constexpr int kTea = 1701;   // 5 vigor.
-constexpr int kCake = 1702;  // 15 vigor.
-constexpr int kElfId = 60001;
+constexpr int kTea = 1701;     // 5 vigor.
+constexpr int kCake = 1702;    // 15 vigor.
+constexpr int kElfId = 18020;  // Moss.
 
 class ElfFeedJourney : public Journey {
  protected:
@@ -23,6 +25,7 @@ class ElfFeedJourney : public Journey {
     server.Give(sandbox::Items(kTea, 1));
     server.Give(sandbox::Items(kCake, 2));
     server.Set(sandbox::Energy(20));
+    server.Arrange(sandbox::GiveStartingFarmCharacters);
     player.EnterIsland();
     EventSystem::Instance().Listen(LocalMessageType::CC_EAT_ITEM,
                                    {_listener.get(), [this](const EventObject& event) {
@@ -30,11 +33,13 @@ class ElfFeedJourney : public Journey {
                                     }});
   }
 
+  // A tap on the elf centres the camera on it and opens its food view beside it.
   void OpenBesideAnElf() {
-    elf = Node::Create("Elf");
-    // On the ground a little left of the middle of the screen, so that the view beside it is seen.
-    elf->SetPosition(engine::Camera::Main()->ScreenToGround({600, 440}));
-    OpenView("ElfFeedView", ElfFeedTarget{elf, kElfId});
+    const auto moss = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+    ASSERT_TRUE(moss);
+    elf = moss->GetNode();
+    player.Shot("an elf and its food button");
+    player.Tap(elf->FindDeep("Figure"));
     player.WaitFor("ElfFeedView/FoodRoot");
   }
 

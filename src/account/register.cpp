@@ -1,5 +1,7 @@
 #include "account/head_icon_data_module.h"
 #include "account/icons/views/account_select_head_icon_view.h"
+#include "account/profile/bepraised_data_module_impl.h"
+#include "account/profile/views/account_info_view.h"
 #include "account/profile/views/account_rename_view.h"
 #include "account/settings/setting_account_bind.h"
 #include "account/settings/views/choose_language_view.h"
@@ -23,6 +25,8 @@ void RegisterAccount(ClassRegistry& registry) {
   registry.Add<SettingView>();
   registry.Add<ChooseLanguageView>();
   registry.Add<AccountRenameView>();
+  registry.Add<AccountInfoView>();
+  registry.Add<BepraisedDataModuleImpl, IBepraisedDataModule>();
   registry.Add<SettingAccountView>();
   registry.Add<SettingAccountBind>();
 }

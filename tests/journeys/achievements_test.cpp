@@ -1,0 +1,90 @@
+#include "sandbox/achievements.h"
+#include "engine/widgets/button.h"
+#include "protos/achievement.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kHarvestHand = 1;
+constexpr int kWheat = 1001;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr char kFirstCell[] = "AccountInfoView/AchievementScroll/Content/*[0]";
+
+class AchievementJourney : public Journey {
+ protected:
+  sandbox::Achievements::Progress OnServer(int id) {
+    return server.Look(
+        [id](sandbox::Player& farmer) { return farmer.Part<sandbox::Achievements>().byId[id]; });
+  }
+  void PlantAndReapTwo() {
+    player.Tap(island::kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, {island::kPlotA, island::kPlotB});
+    player.WaitUntilQuiet();
+    player.Wait(60);
+    player.Tap(island::kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag(kSickle, {island::kPlotA, island::kPlotB});
+  }
+  // What the game's go-to buttons open; the cottage's bubble of achievements is kept hidden.
+  void OpenAchievements() {
+    OpenView("AccountInfoView", true);
+    player.WaitFor(std::string(kFirstCell) + "/LevelUp");
+  }
+};
+
+TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPaysOnce) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Achievements>().byId[kHarvestHand].count = 9;
+  });
+  player.EnterIsland();
+  PlantAndReapTwo();
+  player.WaitFor("AchievementTipView/Root");
+  player.Shot("the tip");
+  EXPECT_EQ(player.Reads("AchievementTipView/Title"), "Harvest hand");
+  EXPECT_EQ(player.Reads("AchievementTipView/starNumTxt"), "x1");
+  EXPECT_EQ(OnServer(kHarvestHand).count, 11);
+  player.WaitUntilGone("AchievementTipView", 10);
+
+  OpenAchievements();
+  player.Shot("achievements");
+  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/Title"), "Harvest hand");
+  const int coins = server.Coins();
+  const int wheat = server.Stock(kWheat);
+  player.Tap(std::string(kFirstCell) + "/LevelUp");
+  player.WaitUntilQuiet();
+  player.Wait(4);
+  EXPECT_EQ(OnServer(kHarvestHand).level, 1);
+  EXPECT_EQ(server.Coins(), coins + 100);
+  EXPECT_EQ(server.Stock(kWheat), wheat + 5);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_EQ(player.Reads("AccountInfoView/TotalNum"), "1/9");
+  EXPECT_EQ(server.Count<protos::Upgrade_C>(), 1);
+  // The next level needs more: its claim waits.
+  EXPECT_FALSE(player.Find("AccountInfoView/AchievementScroll/Content/*[2]/LevelUp")
+                   ->Get<Button>()
+                   ->interactable);
+}
+
+TEST_F(AchievementJourney, ARefusedClaimFliesNothing) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Achievements>().byId[kHarvestHand].count = 10;
+  });
+  server.Refuse<protos::Upgrade_C>();
+  player.EnterIsland();
+  OpenAchievements();
+  const int coins = server.Coins();
+  player.Tap(std::string(kFirstCell) + "/LevelUp");
+  player.WaitUntilQuiet();
+  player.Wait(4);
+  EXPECT_EQ(OnServer(kHarvestHand).level, 0);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -99,57 +99,47 @@ void PlayerData::UpdatePlayerData(const Ref<Character_PropertyData>& row) {
   UpdateValueCommon(row);
 }
 
+// Whole-number stats take the largest whole number not above what is added.
+template <class Added>
+void PlayerData::AddBonus(int stat, Added added) {
+  const auto whole = [&](int value) {
+    return static_cast<int>(std::floor(added(static_cast<float>(value))));
+  };
+  switch (static_cast<BonusStat>(stat)) {
+    case BonusStat::Atk:
+      m_attackVal += added(m_attackVal);
+      break;
+    case BonusStat::Hp:
+      m_max_hp += added(m_max_hp);
+      m_cur_hp += added(m_cur_hp);
+      break;
+    case BonusStat::Def:
+      m_defenseVal += added(m_defenseVal);
+      break;
+    case BonusStat::Hit:
+      m_Hit += whole(m_Hit);
+      break;
+    case BonusStat::Cri:
+      m_Critical += whole(m_Critical);
+      break;
+    case BonusStat::Dge:
+      m_Evasion += whole(m_Evasion);
+      break;
+  }
+}
+
+// A skill's rates are shares of the stat as it stands, each after the one before; its amounts add.
 void PlayerData::SkillDataInit(const Character_PropertyData& row) {
   for (const std::string& id : Split(row.SkillIds, '|', EmptyParts::kSkip)) {
     const auto skill = Skill_unitskillresult::Get(ParseInt(id));
     if (!skill || skill->skilltype != 0) continue;
-    ForEachBonus(skill->pro_addRate, [this](BonusStat stat, const std::string& amount) {
-      const float rate = ParseFloat(amount);
-      switch (stat) {
-        case BonusStat::Atk:
-          m_attackVal += rate * m_attackVal;
-          break;
-        case BonusStat::Hp:
-          m_max_hp += rate * m_max_hp;
-          m_cur_hp += rate * m_cur_hp;
-          break;
-        case BonusStat::Def:
-          m_defenseVal += rate * m_defenseVal;
-          break;
-        case BonusStat::Hit:
-          m_Hit += static_cast<int>(std::floor(rate * m_Hit));
-          break;
-        case BonusStat::Cri:
-          m_Critical += static_cast<int>(std::floor(rate * m_Critical));
-          break;
-        case BonusStat::Dge:
-          m_Evasion += static_cast<int>(std::floor(rate * m_Evasion));
-          break;
-      }
+    ForEachBonus(skill->pro_addRate, [this](BonusStat stat, const std::string& text) {
+      const float rate = ParseFloat(text);
+      AddBonus(static_cast<int>(stat), [rate](float value) { return rate * value; });
     });
     ForEachBonus(skill->pro_addValue, [this](BonusStat stat, const std::string& text) {
-      const int amount = ParseInt(text);
-      switch (stat) {
-        case BonusStat::Atk:
-          m_attackVal += amount;
-          break;
-        case BonusStat::Hp:
-          m_max_hp += amount;
-          m_cur_hp += amount;
-          break;
-        case BonusStat::Def:
-          m_defenseVal += amount;
-          break;
-        case BonusStat::Hit:
-          m_Hit += amount;
-          break;
-        case BonusStat::Cri:
-          m_Critical += amount;
-          break;
-        case BonusStat::Dge:
-          m_Evasion += amount;
-          break;
-      }
+      const float amount = static_cast<float>(ParseInt(text));
+      AddBonus(static_cast<int>(stat), [amount](float) { return amount; });
     });
   }
 }

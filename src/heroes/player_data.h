@@ -63,6 +63,8 @@ class PlayerData : public BaseCharacterData {
 
  private:
   void ApplyStarBonus();
+  template <class Added>
+  void AddBonus(int stat, Added added);
 
   mutable int _starLevel = 0;  // Negative: the card's first star, read when asked.
   int _professionalValue = 0;

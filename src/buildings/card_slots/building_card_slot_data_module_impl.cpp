@@ -224,18 +224,11 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFactoryCardSlot(int roleSid,
   request.buildingSid = buildingSid;
   request.buildingCid = buildingCid;
   request.cardSlotIndex = cardSlotIndex;
-  NetManager::Post(request,
-                   {this,
-                    [this, buildingSid](const Ref<protos::TryInsertOrUpdateRoleToCardSlot_S>&) {
-                      EndGuard(_factoryTweens, buildingSid);
-                    }},
-                   {this, [=, this](int state) {
-                      EndGuard(_factoryTweens, buildingSid);
-                      Log::Error("{0}.InsertRoleToFactoryCardSlot(2) {1}, {2}, {3}, {4}, {5}",
-                                 kName, roleSid, buildingSid, cardSlotIndex, buildingCid, state);
-                      RefreshInfoWhenBuildingLoaded(roleSid, buildingSid, cardSlotIndex,
-                                                    buildingCid);
-                    }});
+  PostInsert(request, _factoryTweens, buildingSid, [=, this](int state) {
+    Log::Error("{0}.InsertRoleToFactoryCardSlot(2) {1}, {2}, {3}, {4}, {5}", kName, roleSid,
+               buildingSid, cardSlotIndex, buildingCid, state);
+    RefreshInfoWhenBuildingLoaded(roleSid, buildingSid, cardSlotIndex, buildingCid);
+  });
 }
 
 void BuildingCardSlotDataModuleImpl::InsertRoleToFarmCardSlot(int roleSid, int cardSlotIndex,
@@ -255,17 +248,26 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFarmCardSlot(int roleSid, int c
   request.roleSid = roleSid;
   request.buildingCid = buildingCid;
   request.cardSlotIndex = cardSlotIndex;
-  NetManager::Post(request,
-                   {this,
-                    [this, buildingCid](const Ref<protos::TryInsertOrUpdateRoleToCardSlot_S>&) {
-                      EndGuard(_farmTweens, buildingCid);
-                    }},
-                   {this, [=, this](int state) {
-                      EndGuard(_farmTweens, buildingCid);
-                      Log::Error("{0}.InsertRoleToFarmCardSlot(2) {1}, {2}, {3}, {4}", kName,
-                                 roleSid, cardSlotIndex, buildingCid, state);
-                      RefreshInfoWhenBuildingLoaded(roleSid, "0", cardSlotIndex, buildingCid);
-                    }});
+  PostInsert(request, _farmTweens, buildingCid, [=, this](int state) {
+    Log::Error("{0}.InsertRoleToFarmCardSlot(2) {1}, {2}, {3}, {4}", kName, roleSid, cardSlotIndex,
+               buildingCid, state);
+    RefreshInfoWhenBuildingLoaded(roleSid, "0", cardSlotIndex, buildingCid);
+  });
+}
+
+// The reply ends the guard, whatever it says; a refusal then asks for the island's state again.
+template <class Key, class OnRefused>
+void BuildingCardSlotDataModuleImpl::PostInsert(
+    const protos::TryInsertOrUpdateRoleToCardSlot_C& request, std::map<Key, int>& guards,
+    const Key& key, OnRefused onRefused) {
+  NetManager::Post(
+      request,
+      {this, [&guards, key](
+                 const Ref<protos::TryInsertOrUpdateRoleToCardSlot_S>&) { EndGuard(guards, key); }},
+      {this, [&guards, key, onRefused](int state) {
+         EndGuard(guards, key);
+         onRefused(state);
+       }});
 }
 
 void BuildingCardSlotDataModuleImpl::RmRoleFromFactoryCardSlot(const std::string& buildingSid,

@@ -91,6 +91,9 @@ class BuildingCardSlotDataModuleImpl
   void Guard(std::map<Key, int>& guards, const Key& key);
   template <class Key>
   static void EndGuard(std::map<Key, int>& guards, const Key& key);
+  template <class Key, class OnRefused>
+  void PostInsert(const protos::TryInsertOrUpdateRoleToCardSlot_C& request,
+                  std::map<Key, int>& guards, const Key& key, OnRefused onRefused);
   static std::vector<int> HeroesIn(const IBuildingCardSlotContainer& container);
 
   // The choosers of the seed search look at an owner's first slot only.

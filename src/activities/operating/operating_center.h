@@ -14,11 +14,27 @@ class IOperatingCenterImp {
   virtual ~IOperatingCenterImp() = default;
 
   using Entry = std::pair<OperatingItemType, Ref<OperatingCenter_Data>>;
-  virtual std::vector<Entry> AllGiftActivity() const = 0;
-  // The row of one entry; null when the hub has none.
+  // The open entries of a page, in the order of their rows.
+  virtual std::vector<Entry> Get(OperatingUIType page) const = 0;
+  std::vector<Entry> AllActivity() const { return Get(OperatingUIType::OperatingUI); }
+  std::vector<Entry> AllGiftActivity() const { return Get(OperatingUIType::ActivityCollectionUI); }
+  std::vector<Entry> AllLimitTimeActivity() const {
+    return Get(OperatingUIType::LimitTimeActivityUI);
+  }
+  // The row of one entry, listed or not; null when the hub has none.
   virtual Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType itemType) const = 0;
-  // How many red points the hub's entry of that kind shows.
+  // How many red points the hub's entry of that kind shows; 0 for one that is not open.
   virtual int GetRedPointNum(OperatingItemType itemType) const = 0;
+
+  // The entry that the hub shows, for the pages inside it.
+  virtual OperatingItemType CurOperatingItemType() const = 0;
+  virtual void SetCurOperatingItemType(OperatingItemType itemType) = 0;
+  // While a page plays an effect the hub takes no taps and does not close.
+  virtual bool isOperatingCenterViewEffect() const = 0;
+  virtual void SetOperatingCenterViewEffect(bool playing) = 0;
+  // The hub opens again on that entry once it has closed.
+  virtual void SetOperatingCenterCloseAct(const OperatingCenterViewData& actData) = 0;
+  virtual void CallOperatingCenterCloseAct() = 0;
 };
 
 // A feature that the hub shows as one of its entries: whether it runs, and whether it waits for the

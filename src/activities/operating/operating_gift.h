@@ -16,6 +16,8 @@ class IOperatingGiftImp {
   virtual std::optional<int> TryGetBuffID(MonthActivityType type) const = 0;
   // The Timer that ends with the buff, or 0.
   virtual int GetBuffTimeId(MonthActivityType type) const = 0;
+  // The Timer that ends the offer of that kind, or 0.
+  virtual int TimeID(int params) const = 0;
 };
 
 }  // namespace thornvale

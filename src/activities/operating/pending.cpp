@@ -19,12 +19,7 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
   int GetBuffID(MonthActivityType) const override { return 0; }
   std::optional<int> TryGetBuffID(MonthActivityType) const override { return {}; }
   int GetBuffTimeId(MonthActivityType) const override { return 0; }
-};
-
-struct PendingOperatingCenter : RefCounted, IOperatingCenterImp {
-  std::vector<Entry> AllGiftActivity() const override { return {}; }
-  Ref<OperatingCenter_Data> GetTableDataSingle(OperatingItemType) const override { return nullptr; }
-  int GetRedPointNum(OperatingItemType) const override { return 0; }
+  int TimeID(int) const override { return 0; }
 };
 
 }  // namespace
@@ -47,7 +42,6 @@ int RebateDataModule::GetRed(const std::string&) const { return 0; }
 void RegisterPendingOperating(ClassRegistry& registry) {
   registry.AddNeutral<PendingDirectionGifts, IDirectionGiftImp>();
   registry.AddNeutral<PendingMonthCards, IOperatingGiftImp>();
-  registry.AddNeutral<PendingOperatingCenter, IOperatingCenterImp>();
   registry.AddNeutral<DirectionGiftDataModule>();
   registry.AddNeutral<RebateDataModule>();
 }

@@ -5,6 +5,7 @@
 #include "core/event_system.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "orders/order_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/login.h"
@@ -69,6 +70,10 @@ void ShipVipModule::ClearFlags() {
 }
 
 bool ShipVipModule::HasUnlock() const { return LevelReaches(_user, kSaleUnlock); }
+
+bool ShipVipModule::IsOpen(int) const {
+  return HasUnlock() && !_hasMonthCard && !Injected<OrderDataModule>()->IsPayOrderBuff();
+}
 
 void ShipVipModule::ReqGetMonthCardData() { NetManager::Post(protos::GetMonthCardData_C{}); }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "activities/operating/operating_center.h"
 #include "activities/shop_mall/ship_vip_data.h"
 #include "core/container.h"
 #include "core/system_data_module.h"
@@ -12,7 +13,7 @@ class ISdkService;
 class IUserDataModule;
 
 // The ship VIP as the server reports it, and its purchase in the store.
-class ShipVipModule : public SystemDataModule, public IShipVipData {
+class ShipVipModule : public SystemDataModule, public IShipVipData, public IOperatingCenterDataImp {
  public:
   void Loaded() override;
   void ShutDown() override { ClearFlags(); }
@@ -25,6 +26,10 @@ class ShipVipModule : public SystemDataModule, public IShipVipData {
   void ReqGetMonthCardData() override;
   void ReqGetMonthCardReward(int mcType) override;
   void ReqBuyMonthCard(int mcType) override;
+
+  // The hub lists the card while it is on sale: unlocked, not held, and no paid order buff runs.
+  bool IsOpen(int param) const override;
+  bool HaveRed(int) const override { return false; }
 
  private:
   void TakeCards(const std::vector<Ref<protos::MonthCardData>>& cards);

@@ -220,6 +220,12 @@ void RedManager::Refresh(const std::string& redType, const std::string& sid) {
   if (SceneAllowsRefresh(redType)) Recount(redType, sid);
 }
 
+int RedManager::PointNum(const std::string& redType, const std::string& sid) {
+  Refresh(redType, sid);
+  const Ref<RedNode> node = Walk(redType, sid, Missing::Skip);
+  return node ? node->pointNum : 0;
+}
+
 void RedManager::RefreshAll() {
   if (!OnOwnIsland() || !RedDotsAreUnlocked()) return;
   for (const std::string& path : dic.Keys()) Recount(path, "");

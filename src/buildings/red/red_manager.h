@@ -63,6 +63,8 @@ class RedManager : public RefCounted, public EventObserver, public Singleton<Red
   void SetRedNum(const std::string& redType, int rpNum, const std::string& sid = kNoSid);
   // Asks the path's sources again; all of them for an empty sid.
   void Refresh(const std::string& redType, const std::string& sid = "");
+  // The node's count once its sources were asked again; its callback stays as it was.
+  int PointNum(const std::string& redType, const std::string& sid = kNoSid);
 
   // How many of those skins (or of all) the shop has in a version that the player has not seen.
   int HasSkinRed(const std::optional<std::vector<int>>& skinids);

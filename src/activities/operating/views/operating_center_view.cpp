@@ -1,0 +1,388 @@
+#include "activities/operating/views/operating_center_view.h"
+
+#include "account/icons/jump_func.h"
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/operating/operating_gift.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
+#include "core/local_message_type.h"
+#include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
+#include "guide/arrow_helper.h"
+#include "guide/guide_service.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/EnterGame.h"
+#include "tables/OperatingCenter.h"
+#include "tasks/daily/activity_daily_task_data.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+#include "util/timer_component.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "OperatingCenterView";
+constexpr char kTabPath[] = "Prefab/UI/OperatingCenterView/OperatingBtn";
+constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
+constexpr char kGridGiftRed[] = "Main.GridGift.Center";
+constexpr char kTabSound[] = "1067";
+constexpr float kTabEntrance = 0.1f;
+constexpr float kTitleRoom = 60;  // A panel's title stands above it.
+
+bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+Ref<IOperatingCenterImp> Center() { return Injected<IOperatingCenterImp>(); }
+int Id(OperatingItemType type) { return static_cast<int>(type); }
+
+OperatingCenterViewData Reopening(const OperatingCenter_Data& row) {
+  return {.uitype = static_cast<OperatingUIType>(row.isShow),
+          .itemtype = static_cast<OperatingItemType>(row.ID),
+          .uiData = row.OpenViewKey};
+}
+
+// The pages are drawn for the whole screen; inside the hub a larger one is shrunk to its place.
+float FitScale(const Handle<Node>& page, const Handle<Node>& root) {
+  RebuildLayout(page);
+  const Handle<Node> panel = page->Find("Panel");
+  if (!panel || panel->Size().x <= 0 || panel->Size().y <= 0) return 1;
+  const Vec2 room = root->Size();
+  return std::min({1.f, room.x / panel->Size().x, room.y / (panel->Size().y + kTitleRoom)});
+}
+
+}  // namespace
+
+void OperatingBtn::Awake() {
+  OnClick("Btn", {this, [this] { OnBtnClickFun(false); }});
+}
+
+bool OperatingBtn::SetData(const IOperatingCenterImp::Entry& data, Action action) {
+  _action = std::move(action);
+  _itemType = data.first;
+  _tableData = data.second;
+  SetTips(Find<Text>("Btn/Choose/ChooseTxt"), _tableData->name);
+  SetTips(Find<Text>("Btn/UnChooseTxt"), _tableData->name);
+  LoadSprite(Find<Image>("Btn/iconImage"), _tableData->iconImage);
+  _isChoose = false;
+  Find("Btn/Choose")->SetActive(false);
+  Dispose();
+  saveRedConst = _tableData->RedConst;
+  saveSid = saveRedConst == kGridGiftRed ? std::to_string(_tableData->Params)
+                                         : std::string(RedManager::kNoSid);
+  _redCount = 0;
+  if (saveRedConst.empty()) {
+    SelfSetActive(Find(RedUtil::redNodeName), false);
+    return false;
+  }
+  RedManager::Instance().SetRedCallBack(saveRedConst, {this, &OperatingBtn::ShowRed}, saveSid);
+  return _redCount > 0;
+}
+
+void OperatingBtn::ShowRed(const RedNode& node) {
+  _redCount = node.pointNum;
+  RedUtil::SetRedNum(Find("Btn"), node.pointNum, 0, 0, 1, true);
+}
+
+bool OperatingBtn::Blocked(bool isFirst) const {
+  return Center()->isOperatingCenterViewEffect() || (GuideRuns() && !isFirst) || _isChoose;
+}
+
+void OperatingBtn::SetBtnClick(bool isFirst) {
+  if (Blocked(isFirst)) return;
+  if (!isFirst) PlayUISound(kTabSound);
+  _isChoose = true;
+  Find("Btn/Choose")->SetActive(true);
+  if (_action) _action(_itemType, _tableData->Params);
+}
+
+// A tap closes the hub, which opens again on this tab once it is closed: the re-opening is kept
+// first, since the hub's close step may run at once.
+void OperatingBtn::OnBtnClickFun(bool isFirst) {
+  if (Blocked(isFirst) || !_tableData) return;
+  PlayUISound(kTabSound);
+  Center()->SetOperatingCenterCloseAct(Reopening(*_tableData));
+  if (Game::UI()->IsOpened(kView)) BaseUIView::CloseView(kView);
+}
+
+void OperatingBtn::SetBtnUnChoose() {
+  if (!_isChoose) return;
+  _isChoose = false;
+  Find("Btn/Choose")->SetActive(false);
+  if (_tableData && Game::UI()->IsOpened(_tableData->OpenViewKey)) {
+    BaseUIView::CloseView(_tableData->OpenViewKey);
+  }
+}
+
+void OperatingBtn::SetHideRoot(bool isShow) {
+  for (const char* root : {"Root1", "Root2", "Root3", "Root4"}) SelfSetActive(Find(root), isShow);
+}
+
+void OperatingBtn::Dispose() {
+  if (!saveRedConst.empty()) RedManager::Instance().RemoveCallBack(saveRedConst, saveSid);
+  saveRedConst.clear();
+  saveSid.clear();
+}
+
+void OperatingBtn::OnDestroy() {
+  Dispose();
+  BaseItem::OnDestroy();
+}
+
+void OperatingCenterView::InitUI() {
+  OnClick("Close", {this, &OperatingCenterView::OnCloseButton});
+}
+
+void OperatingCenterView::onOpen(const Payload& arg) {
+  for (const LocalMessageType id :
+       {LocalMessageType::RefreshOperatingCenterUI, LocalMessageType::EVENT_HAS_FES,
+        LocalMessageType::ResponseActivityDailyTask, LocalMessageType::CloseOperatingCenter}) {
+    BindEvent(id);
+  }
+  const std::optional<Entries> entries = EntriesToShow(arg);
+  if (entries) RefreshUI(*entries);
+}
+
+// The page of the entry to open on; none leaves the hub without tabs.
+std::optional<OperatingCenterView::Entries> OperatingCenterView::EntriesToShow(const Payload& arg) {
+  if (arg.Is<OperatingCenterViewData>()) {
+    const auto data = arg.Get<OperatingCenterViewData>();
+    if (data.uitype == OperatingUIType::ActivityCollectionUI) {
+      const Entries gifts = _center->AllGiftActivity();
+      const auto chosen =
+          std::ranges::find(gifts, data.itemtype, &IOperatingCenterImp::Entry::first);
+      if (chosen != gifts.end())
+        _initType = chosen->first;
+      else if (_initType == OperatingItemType::None && !gifts.empty())
+        _initType = gifts.front().first;
+      return gifts;
+    }
+    if (data.itemtype != OperatingItemType::None) {
+      _initType = data.itemtype;
+      opendata = data.uiData;
+    }
+  } else if (arg.Is<JumpFunc>()) {
+    const auto jump = arg.Get<JumpFunc>();
+    _initType = static_cast<OperatingItemType>(engine::TryParseInt(jump.Param).value_or(0));
+    if (jump.Callback) jump.Callback(true);
+  } else if (arg.Is<OperatingItemType>()) {
+    _initType = arg.Get<OperatingItemType>();
+    const auto popup = Injected<IEnterGamePopupImpl>()->Popup();
+    if (_initType == OperatingItemType::ActivityGift &&
+        Injected<IEnterGamePopupImpl>()->IsPopped() && popup && !popup->data_params.empty()) {
+      opendata = popup->data_params;
+    }
+  } else if (!arg.HasValue()) {
+    const auto& rows = OperatingCenter_Data::All();
+    _initType = rows.empty() ? OperatingItemType::OperatingGift1
+                             : static_cast<OperatingItemType>(rows.front()->ID);
+  }
+  const auto row = OperatingCenter_Data::Get(Id(_initType));
+  if (!row) return std::nullopt;
+  if (row->isShow == static_cast<int>(OperatingUIType::hiden)) {
+    CloseView();
+    return std::nullopt;
+  }
+  return _center->Get(static_cast<OperatingUIType>(row->isShow));
+}
+
+void OperatingCenterView::RefreshUI(const Entries& list) {
+  if (list.empty()) return CloseView();
+  _operatingBtnDic.clear();
+  const Handle<Node> group = Find("BtnGroup");
+  std::optional<OperatingItemType> firstRed;
+  for (size_t index = 0; index < list.size(); ++index) {
+    const auto& [type, row] = list[index];
+    const Handle<OperatingBtn> tab = AddItem<OperatingBtn>(kTabPath, group);
+    UIDataBinder::DynamicBindProxy(Id(type), gameobject, tab->GetNode());
+    _operatingBtnDic[type] = tab;
+    if (tab->SetData(list[index], {this, &OperatingCenterView::OnBtnClick}) && !firstRed) {
+      firstRed = type;
+    }
+    tab->SetHideRoot(index != 0);
+    const Handle<Node> node = tab->GetNode();
+    node->SetLocalScale(0);
+    const float delay = static_cast<float>(index) * kTabEntrance;
+    TweenScale(node, 1, kTabEntrance)->SetDelay(delay);
+    if (const auto fade = node->GetOrAdd<CanvasGroup>()) {
+      fade->alpha = 0;
+      TweenValue(0.f, 1.f, kTabEntrance,
+                 {this,
+                  [fade](float a) {
+                    if (fade) fade->alpha = a;
+                  }})
+          ->SetDelay(delay);
+    }
+  }
+  OperatingItemType chosen = list.front().first;
+  if (_operatingBtnDic.contains(_initType)) {
+    chosen = _initType;
+  } else if (firstRed) {
+    chosen = *firstRed;
+  }
+  _operatingBtnDic.at(chosen)->SetBtnClick(true);
+}
+
+void OperatingCenterView::OnBtnClick(OperatingItemType item, int param) {
+  if (IsBusying()) return;
+  for (const auto& [type, tab] : _operatingBtnDic) {
+    if (type != item && tab) tab->SetBtnUnChoose();
+  }
+  _curOperatingType = item;
+  _center->SetCurOperatingItemType(item);
+  _tableData = _center->GetTableDataSingle(item);
+  if (!_tableData) return;
+  using enum OperatingItemType;
+  switch (item) {
+    case ActivityDailyTask: {
+      const auto daily = Injected<IActivityDailyTaskDataModule>();
+      if (daily->HasDailyData()) OpenCenterView(item, param, daily->GetDailyDataById(0));
+      if (!daily->IsFinish())
+        Game::Event().Dispatch(LocalMessageType::RequestActivityDaliyTask, param);
+      return;
+    }
+    case ActivityGift:
+      return OpenCenterView(item, 0, opendata);
+    case ActivityGiftDuplicate_Biology: {
+      const auto user = Injected<IUserDataModule>()->GetSelfUser();
+      return OpenCenterView(item, 0,
+                            InstanceGiftParams{.InstanceID = user ? user->InstanceId : 0,
+                                               .sourceType = GiftSourceType::GiftPackBiology});
+    }
+    case ADGiftView:
+    case GrowGiftGift: {
+      const Payload data = std::exchange(opendata, {});
+      return OpenCenterView(item, param, data);
+    }
+    default:
+      return OpenCenterView(item, param, {});
+  }
+}
+
+void OperatingCenterView::OpenCenterView(OperatingItemType item, int param, const Payload& data) {
+  if (!_tableData) return;
+  const std::string& key = _tableData->OpenViewKey;
+  if (Game::UI()->IsOpened(key)) CloseView(key);
+  using enum OperatingItemType;
+  Ref<BaseUIView> page;
+  switch (item) {
+    case ActivityDailyTask:
+    case ActivityGift:
+    case ActivityGiftDuplicate_Biology:
+      page = OpenView(key, data);
+      break;
+    case ActivityGiftDuplicate:
+    case ThreeAndOneGift:
+      page = OpenView(key);
+      break;
+    case ADGiftView:
+    case GrowGiftGift:
+      page = OpenView(key, data.HasValue() ? data : Payload(param));
+      break;
+    default:
+      page = OpenSubView(key, param);
+      break;
+  }
+  if (auto* tabbed = dynamic_cast<ITabItem*>(page.get())) {
+    tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
+  }
+  PlaceEntryView(key);
+}
+
+// The entry's view stands inside the hub; the offers of the month show their countdown above it.
+void OperatingCenterView::PlaceEntryView(const std::string& key) {
+  const Handle<Node> page = Game::UI()->GetOpenedView(key);
+  if (!page) return;
+  // The page's own tweens scale the page; its place is scaled instead.
+  const Handle<Node> root = Find("GiftRoot");
+  const Handle<Node> place = Find("GiftRoot/PageRoot");
+  page->SetParent(place, Keep::Local);
+  page->SetLocalPosition({engine::TryParseFloat(_tableData->OffsetsX).value_or(0), 0, 0});
+  page->SetLocalScale(1);
+  place->SetLocalScale(FitScale(page, root));
+  const bool monthly = _curOperatingType == OperatingItemType::OperatingGift1 ||
+                       _curOperatingType == OperatingItemType::OperatingGift2;
+  const Handle<Node> timer = Find("TimerBg");
+  SelfSetActive(timer, monthly);
+  if (!monthly) return;
+  AddTimerComponent(Find("AllTimeTxt"), Injected<IOperatingGiftImp>()->TimeID(_tableData->Params));
+  RebuildLayout(timer);
+}
+
+bool OperatingCenterView::IsBusying() const {
+  if (!_tableData) return false;
+  const auto page = Game::UI()->GetVmByName(_tableData->OpenViewKey);
+  const auto* sub = dynamic_cast<IOperatingCenterSubview*>(page.get());
+  return sub && sub->IsBusying();
+}
+
+void OperatingCenterView::OnCloseButton() {
+  if (!IsBusying()) OnEscape();
+}
+
+void OperatingCenterView::OnEscape() {
+  if (_center->isOperatingCenterViewEffect() || GuideRuns()) return;
+  if (_tableData) {
+    const auto page = Game::UI()->GetVmByName(_tableData->OpenViewKey);
+    if (auto* sub = dynamic_cast<IOperatingCenterSubview*>(page.get())) {
+      if (!sub->OnCloseBtn({this, &OperatingCenterView::OnCloseButton})) return;
+    }
+  }
+  CloseView();
+  if (std::exchange(_hasPointFES, false)) CloseView(kArrowView);
+}
+
+void OperatingCenterView::CloseEntryView() {
+  if (_tableData && Game::UI()->IsOpened(_tableData->OpenViewKey)) {
+    CloseView(_tableData->OpenViewKey);
+  }
+}
+
+void OperatingCenterView::onClose() {
+  BasePopup::onClose();
+  for (const auto& [type, tab] : _operatingBtnDic) {
+    if (tab) tab->Dispose();
+  }
+  CloseEntryView();
+  Injected<IEnterGamePopupImpl>()->PopupNext();
+  _center->CallOperatingCenterCloseAct();
+}
+
+void OperatingCenterView::handleEvent(const EventObject& event) {
+  BasePopup::handleEvent(event);
+  using enum LocalMessageType;
+  switch (event.Type()) {
+    case RefreshOperatingCenterUI: {
+      ClearItem();
+      CloseEntryView();
+      const auto row = _center->GetTableDataSingle(_curOperatingType);
+      if (row) RefreshUI(_center->Get(static_cast<OperatingUIType>(row->isShow)));
+      break;
+    }
+    case EVENT_HAS_FES:
+      PointFES(event.Data<int>());
+      break;
+    case ResponseActivityDailyTask:
+      OpenCenterView(OperatingItemType::ActivityDailyTask, 0, event.m_eventData);
+      break;
+    case CloseOperatingCenter:
+      OnCloseButton();
+      break;
+    default:
+      break;
+  }
+}
+
+void OperatingCenterView::PointFES(int type) {
+  static constexpr std::array<int, 3> kBinders = {-5, -6, -4};
+  _hasPointFES = true;
+  if (type < 1 || type > 3) return;
+  ArrowSetting arrow = ArrowSetting::BigArrow();
+  arrow.DelayedTime = 4;
+  ArrowHelper::Handle_To_UI_Only("SignTyroView", kBinders.at(type - 1), arrow);
+}
+
+}  // namespace thornvale

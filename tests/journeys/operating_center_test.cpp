@@ -1,0 +1,73 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "buildings/red/red_util.h"
+#include "protos/sign_in.h"
+#include "sandbox/sign_in.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kTabs[] = "OperatingCenterView/BtnGroup";
+constexpr char kCalendar[] = "SignTyroView";
+constexpr int kTyroLevel = 3;
+constexpr int kTyroGroup = 1;
+
+std::string Tab(int index) { return std::string(kTabs) + "/*[" + std::to_string(index) + "]"; }
+
+class OperatingCenterJourney : public Journey {
+ protected:
+  // A player at the newcomers' sign-in, whose first day the login offers.
+  void ReachTheSignIn() {
+    server.SetLevel(kTyroLevel);
+    server.Arrange(
+        [](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = kTyroGroup; });
+    player.EnterIsland();
+    player.WaitFor(kCalendar);
+  }
+  // As the newcomers' sign-in offers it once its guide is over.
+  void OpenTheHub() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::SignTryo});
+    player.WaitFor(kHub);
+    player.Wait(1);
+  }
+};
+
+TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollowTheirEntries) {
+  ReachTheSignIn();
+  OpenTheHub();
+  player.Shot("hub");
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 2);
+  EXPECT_EQ(player.Reads(Tab(0) + "/UnChooseTxt"), "Welcome gifts");
+  EXPECT_EQ(player.Reads(Tab(1) + "/UnChooseTxt"), "Daily tasks");
+  EXPECT_TRUE(player.Sees(Tab(0) + "/Choose"));
+  EXPECT_TRUE(player.Sees(std::string(kHub) + "/GiftRoot/SignTyroView"));
+
+  // The day waits, and the tab says so until the day is taken inside the hub.
+  const std::string badge = Tab(0) + "/Btn/" + RedUtil::redNodeName;
+  EXPECT_TRUE(player.Sees(badge));
+  player.Tap(std::string(kCalendar) + "/Day1/Content");
+  player.WaitUntilQuiet();
+  player.Wait(4);
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  EXPECT_FALSE(player.Sees(badge));
+}
+
+TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyClosesIt) {
+  ReachTheSignIn();
+  OpenTheHub();
+  player.Tap(Tab(1) + "/Btn");
+  player.WaitFor("ActivityDailyTaskView");
+  player.Wait(1);
+  player.Shot("daily tasks in the hub");
+  EXPECT_TRUE(player.Sees(Tab(1) + "/Choose"));
+  EXPECT_FALSE(player.Sees(Tab(0) + "/Choose"));
+  EXPECT_FALSE(player.Sees(kCalendar));
+  player.Back();
+  player.WaitUntilGone(kHub);
+  EXPECT_FALSE(player.Sees("ActivityDailyTaskView"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -4,6 +4,7 @@
 
 #include "buildings/building_manager.h"
 #include "characters/farm_elf_controller.h"
+#include "characters/planting/farm_plant_elf_manager.h"
 #include "core/constants/c_const.h"
 #include "core/constants/c_path.h"
 #include "core/container.h"
@@ -398,6 +399,7 @@ void WorldController::OnDispose() {
   BuildingManager::Instance().Dispose();
   FishGroupController::Instance().Dispose();
   ElvesController::Instance().Dispose();
+  FarmPlantElfManager::Instance().OnSceneUnLoaded();
   UnAllBindEvent();
   UnRegisterTouchEvent();
   WorldMap->Dispose();

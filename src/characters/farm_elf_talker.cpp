@@ -1,10 +1,14 @@
 #include "characters/farm_elf_talker.h"
 
+#include "buildings/tags/tag_shortcuts.h"
+#include "engine/anim/animator.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/text.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "services/resources/resources_service.h"
 #include "tables/CharacterStatic.h"
 #include "ui/ui_service.h"
@@ -14,6 +18,7 @@ namespace thornvale {
 namespace {
 
 constexpr Vec2 kBubbleLift{0, 150};
+constexpr Vec3 kTalkOffset{30, 130, 0};
 
 }  // namespace
 
@@ -70,8 +75,35 @@ void FarmElf_Talker::LateUpdate() {
 
 void FarmElf_Talker::Dispose() { talks.clear(); }
 
+bool FarmElf_Talker::CanTalk() const {
+  return _talkEntityID == 0 && talk_Num < Elf_Talk_Max_Num && GetNode()->ActiveInTree();
+}
+
+bool FarmElf_Talker::Talk() {
+  if (talks.empty()) return false;
+  const std::string& line = talks.at(engine::Random::Range(0, static_cast<int>(talks.size())));
+  _talkEntityID = ShowTalkTag(GetNode(), kTalkOffset, line);
+  ++talk_Num;
+  return true;
+}
+
+void FarmElf_Talker::SetTalkEnd() {
+  const Handle<Entity> bubble = Injected<IEntityService>()->GetEntity(_talkEntityID);
+  const Handle<engine::Animator> clips =
+      bubble ? bubble->GetNode()->GetInChildren<engine::Animator>() : nullptr;
+  if (clips) clips->Play("TalkBgDeath");
+}
+
+void FarmElf_Talker::RemoveTalkGo() {
+  if (_talkEntityID == 0) return;
+  Injected<IEntityService>()->HideEntity(_talkEntityID);
+  _talkEntityID = 0;
+  talk_Num = std::max(talk_Num - 1, 0);
+}
+
 void FarmElf_Talker::OnDestroy() {
   RemoveGuideTalk();
+  RemoveTalkGo();
   baseObject::OnDestroy();
 }
 

@@ -24,6 +24,16 @@ class FarmElf_Talker : public baseObject {
   // Shows the text as it stands for `showTimes` seconds, in place of a bubble shown before.
   void GuideSpeakContent(const std::string& content, float showTimes);
   void Dispose();
+  // No bubble of its own, room for one more on the island, and in sight.
+  bool CanTalk() const;
+  // Says a random line in a bubble; false without lines.
+  bool Talk();
+  // The bubble's closing clip, and then the bubble goes.
+  void SetTalkEnd();
+  void RemoveTalkGo();
+
+  static inline int talk_Num = 0;
+  int Elf_Talk_Max_Num = 3;
 
   bool talkingFlag = false;
   std::vector<std::string> talks;
@@ -37,6 +47,7 @@ class FarmElf_Talker : public baseObject {
   Task<> RemoveGuideTalkAfter(float seconds);
 
   Handle<Node> _guideTalkGo;
+  int _talkEntityID = 0;
   Task<> _guideTalkRoutine;
 };
 

@@ -1,15 +1,17 @@
 #include "characters/ai/ai_collection_event.h"
+#include "characters/ai/elf_tasks.h"
+#include "characters/ai/special_elf_tasks.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_behaviours.h"
+#include "characters/farm_elf_miser.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
+#include "characters/farm_elf_walker.h"
 #include "characters/mc_avatar.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
-
-void RegisterCharacterTasks();
 
 void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<McAvatar>();
@@ -22,7 +24,12 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<AddBuildingBoxBehaviour>();
   registry.Add<AICollectionEvent>();
   registry.Add<BaseElf>();
+  registry.Add<FarmElf_Miser>();
+  registry.Add<FarmElf_Walker>();
+  registry.Add<FarmElf_Wakuang>();
+  registry.Add<FarmElf_Ad>();
   RegisterCharacterTasks();
+  RegisterSpecialElfTasks();
 }
 
 }  // namespace thornvale

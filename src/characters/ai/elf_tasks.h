@@ -152,4 +152,7 @@ class RandomSelectorByWeight : public engine::BehaviorParent {
   std::vector<int> childrenExecutionOrder;
 };
 
+// Makes the tasks above known to tree assets.
+void RegisterCharacterTasks();
+
 }  // namespace thornvale

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "characters/ai/elf_tasks.h"
+#include "characters/farm_elf_talker.h"
+#include "characters/farm_elf_util.h"
+#include "engine/base/random.h"
+#include "engine/runtime.h"
+#include "engine/scene/node.h"
+#include "tables/CharacterStatic.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FarmElfWays, ReverseTurnAndOffsetEachWay) {
+  struct Case {
+    Dir dir;
+    Dir reversed;
+    Vec3i offset;
+    Vec3 facing;
+  };
+  for (const Case& one : {Case{Dir::R_U, Dir::L_D, {1, 0, 0}, {0, 0, 0}},
+                          Case{Dir::L_U, Dir::R_D, {0, 1, 0}, {0, 270, 0}},
+                          Case{Dir::R_D, Dir::L_U, {0, -1, 0}, {0, 90, 0}},
+                          Case{Dir::L_D, Dir::R_U, {-1, 0, 0}, {0, 180, 0}},
+                          Case{Dir::NONE, Dir::NONE, {0, 0, 0}, {0, 90, 0}},
+                          Case{Dir::Num, Dir::NONE, {0, 0, 0}, {0, 90, 0}}}) {
+    SCOPED_TRACE(static_cast<int>(one.dir));
+    EXPECT_EQ(FarmElfUtil::GetReversed(one.dir), one.reversed);
+    EXPECT_EQ(DirOffset::Get(one.dir), one.offset);
+    EXPECT_EQ(FarmElfUtil::GetRotate(one.dir), one.facing);
+  }
+  EXPECT_EQ(FarmElfUtil::GetDir({0, -1, 0}), Dir::R_D);
+  EXPECT_EQ(FarmElfUtil::GetDir({-1, 0, 0}), Dir::L_U);
+  EXPECT_EQ(FarmElfUtil::GetDir({-1, -1, 0}), Dir::L_D);
+  EXPECT_EQ(FarmElfUtil::GetDir({0, 0, 0}), Dir::R_U);
+  EXPECT_THAT(DirUtil::GetExcept(Dir::NONE), ElementsAre(Dir::L_D, Dir::L_U, Dir::R_D, Dir::R_U));
+  EXPECT_THAT(DirUtil::GetExcept(Dir::L_D), ElementsAre(Dir::L_U, Dir::R_D));
+}
+
+TEST(FarmElfTalker, WaitsWholeSecondsBelowItsUpperBoundAndRefusesABadInterval) {
+  engine::Runtime runtime;
+  const Handle<FarmElf_Talker> talker = Node::Create("Talker")->Add<FarmElf_Talker>();
+  auto row = MakeRef<CharacterStatic_Data>();
+  row->Talk = "line_a|line_b";
+  row->TalkInternal = "5_5";
+  talker->Init(row);
+  EXPECT_EQ(talker->GetRandomWaitingTime(), 5);
+  EXPECT_THAT(talker->talks, ElementsAre("line_a", "line_b"));
+  row->TalkInternal = "3_8";
+  talker->Init(row);
+  for (int draw = 0; draw < 200; ++draw) {
+    const float wait = talker->GetRandomWaitingTime();
+    ASSERT_GE(wait, 3);
+    ASSERT_LT(wait, 8);
+  }
+  row->TalkInternal = "3";
+  EXPECT_THROW(talker->Init(row), std::runtime_error);
+}
+
+// Counts its runs into the tree's variable of its own name.
+struct Mark : engine::BehaviorTask {
+  void OnStart() override { Owner()->SetVariable(Name(), Owner()->GetVariable<int>(Name()) + 1); }
+};
+
+TEST(RandomSelectorByWeight, AChildComesFirstByItsWeightAndWeightZeroNeverRuns) {
+  engine::Runtime runtime;
+  engine::Random::Seed(7);
+  engine::RegisterBehaviorTask<Mark>("Mark");
+  RegisterCharacterTasks();
+  const Handle<engine::BehaviorTree> tree = Node::Create("Elf")->Add<engine::BehaviorTree>();
+  tree->SetSource(engine::BehaviorSource::Parse(R"(<Behavior>
+      <RandomSelectorByWeight weights="0; 3">
+        <Mark name="never"/><Mark name="heavy"/><Mark name="light"/>
+      </RandomSelectorByWeight></Behavior>)",
+                                                "Test/Weights"));
+  tree->restartWhenComplete = true;
+  constexpr int kPasses = 400;
+  for (int pass = 0; pass < kPasses; ++pass) tree->Tick();
+  const int heavy = tree->GetVariable<int>("heavy");
+  const int light = tree->GetVariable<int>("light");
+  EXPECT_EQ(tree->GetVariable<int>("never"), 0);
+  EXPECT_EQ(heavy + light, kPasses) << "the first child succeeds, and the selector with it";
+  EXPECT_GT(heavy, 2 * light) << "weight 3 against the default 1";
+  EXPECT_GT(light, 0);
+}
+
+}  // namespace
+}  // namespace thornvale

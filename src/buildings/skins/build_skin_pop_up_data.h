@@ -13,6 +13,7 @@ struct BuildSkinPopUpData : RefCounted {
   int id = 0;
   int num = 0;
   std::string sid;
+  bool isBtn = false;  // Fly the picture to the main build button at collect.
   int cid = 0;
   int updateId = 0;  // The upgrade row that gave it.
   int level = 0;

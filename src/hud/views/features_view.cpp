@@ -107,7 +107,6 @@ void FeaturesView::onOpen(const Payload&) {
   BindEvents();
   Reds().SetRedNum(kShopmallRed, RedUtil::ShopMallFreeNum());
   _gauge.Update();
-  SelfSetActive(_skinBtn ? _skinBtn->GetNode() : Handle<Node>(), false);
   ShowBuiltButtons();
   if (_bluePrintBtn) {
     Game::UI()->RecordViewPosition(ViewPos::MainBuildBtn, _bluePrintBtn->GetNode()->Position());
@@ -217,6 +216,7 @@ void FeaturesView::BindUnlocks() {
   if (_bluePrintBtn) UnlockUtil::BindUnlockNode(UnlockID::Build, _bluePrintBtn->GetNode());
   UnlockUtil::UpdateUnlock(true);
   if (_wareHouseBtn) UnlockUtil::BindUnlockNode(UnlockID::WareHouse, _wareHouseBtn->GetNode());
+  if (_skinBtn) UnlockUtil::BindUnlockNode(UnlockID::SkinFunc, _skinBtn->GetNode());
 }
 
 void FeaturesView::WireButtons() {
@@ -227,6 +227,7 @@ void FeaturesView::WireButtons() {
   SetOnClick(_orderBtn, {this, &FeaturesView::OnOrderBtnClick});
   SetOnClick(_shipOrderBtn, {this, &FeaturesView::OnShipOrderBtnClick});
   SetOnClick(_shopBtn, {this, &FeaturesView::OnShopBtnClick});
+  SetOnClick(_skinBtn, {this, &FeaturesView::OnSkinButtonClick});
 }
 
 void FeaturesView::BindEvents() {

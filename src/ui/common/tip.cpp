@@ -1,6 +1,6 @@
 #include "ui/common/tip.h"
 
-#include "buildings/skins/confirm_buy_skin_info.h"
+#include "buildings/skins/skin_view_args.h"
 #include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -196,7 +196,9 @@ void Tip::ConfirmBuy(CurrencyType tp, const std::string& priceTxt, Callback<void
 
 void Tip::ConfirmBuyForSkinCoin(Ref<SkinShopData> data, Callback<void(int)> confirmCb,
                                 const std::string& from) {
-  OpenView("BuySkinView", ConfirmBuySkinInfo{std::move(data), std::move(confirmCb), from});
+  OpenView(
+      "BuySkinView",
+      ConfirmBuySkinInfo{.ConfirmCb = std::move(confirmCb), .Data = std::move(data), .from = from});
 }
 
 void Tip::CommonWatchADTip(const Payload& data) { OpenView("CommonWatchADPop", data); }

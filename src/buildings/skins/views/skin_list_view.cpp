@@ -1,0 +1,638 @@
+#include "buildings/skins/views/skin_list_view.h"
+
+#include <algorithm>
+
+#include "activities/gifts/activity_gift_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/skins/building_skin_module.h"
+#include "buildings/skins/skin_view_args.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "net/net_manager.h"
+#include "player/currency_data_module.h"
+#include "player/currency_ex.h"
+#include "player/item_data_module.h"
+#include "player/item_util.h"
+#include "player/user_data_module.h"
+#include "protos/building.h"
+#include "sdk/sdk_service.h"
+#include "services/entities/entity_service_extension.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/Item.h"
+#include "tables/SkinBuilding.h"
+#include "ui/common/tip.h"
+#include "ui/ui_data_binder.h"
+#include "ui/view_kit.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kBigShipBuilding = 823101;
+constexpr int kSmallShipBuilding = 822101;
+constexpr int kShopShipBuilding = 824101;
+constexpr float kSelectedScale = 1.2f;
+constexpr float kSelectSeconds = 0.2f;
+constexpr float kScrollSeconds = 0.3f;
+constexpr float kZoomOutSize = 4.2f;
+constexpr char kCardView[] = "SkinItem";
+
+void Report(const std::string& button, int skin) {
+  Game::Sdk()->ViewButtonClick(kCardView, button, std::to_string(skin));
+}
+
+bool IsShip(SkinUseType type) { return type != SkinUseType::Building; }
+
+int TabCount(int cid) {
+  if (cid == kShopShipBuilding) return 6;
+  return cid == kBigShipBuilding || cid == kSmallShipBuilding ? 2 : 0;
+}
+
+std::vector<int> SkinsOf(int cid, SkinUseType useType) {
+  std::vector<int> skins;
+  for (const auto& skin : SkinBuilding_Skin::All()) {
+    if (skin->BuildingID == cid && skin->UseType == static_cast<int>(useType))
+      skins.push_back(skin->ID);
+  }
+  return skins;
+}
+
+}  // namespace
+
+void SkinItem::InitUI() {
+  OnClick("smallBtn", {this, &SkinItem::OnClickBtnSmall});
+  OnClick("priceBtn", {this, &SkinItem::OnClickBtnPrice});
+  OnClick("useBtn", {this, &SkinItem::OnClickBtnUse});
+  // The take-off is the worn mark's own button, on a selected card whose skin is on.
+  OnClick("resetBtn", {this, &SkinItem::OnClickBtnReset});
+  _selected = false;
+}
+
+void SkinItem::OnRemoveListener() {
+  for (const char* button : {"smallBtn", "priceBtn", "useBtn", "resetBtn"}) {
+    if (const auto found = Find<Button>(button)) found->onClick.Clear();
+  }
+  _onClickDelegate.Clear();
+  BtnUseDelegate.Clear();
+  BtnResetDelegate.Clear();
+  BtnPriceDelegate.Clear();
+}
+
+void SkinItem::SetBuildSpine(int id, SkinUseType UseType_) {
+  SkinID = id;
+  const auto row = SkinBuilding_Skin::Get(id);
+  SetProsperity(row->ID);
+  const auto root = Find("spineRoot");
+  LoadBuildingInRectTran(root, row->PrefabId, 1, -1, true, UseType_);
+  root->SetLocalScale({row->Scale, row->Scale, 1});
+}
+
+void SkinItem::SetProsperity(int buildId) {
+  const auto row = Item_items::Get(buildId);
+  const bool shown = row && row->prosper != 0;
+  SelfSetActive(Find("pGo"), shown);
+  if (shown) SetContent(Find<Text>("pNum"), "+ " + std::to_string(row->prosper));
+}
+
+void SkinItem::HideAllBtn() {
+  for (const char* part :
+       {"getWayBtn", "priceBtn", "useBtn", "resetBtn", "usingFlag", "discountFlag"})
+    SelfSetActive(Find(part), false);
+}
+
+void SkinItem::ShowUseBtn(bool isShow) {
+  SelfSetActive(Find("useBtn"), isShow);
+  SelfSetActive(Find("resetBtn"), !isShow);
+}
+
+void SkinItem::ShowPrice(const SkinShopData& data) {
+  _shopItemData = Ref<SkinShopData>(const_cast<SkinShopData*>(&data));
+  _buyConfigId = data.ConfigID;
+  SelfSetActive(Find("priceBtn"), true);
+  SelfSetActive(Find("discountFlag"), data.Discount != 0);
+  SetContent(Find<Text>("discountText"), std::to_string(data.Discount) + "%OFF");
+  SelfSetActive(Find("oldPriceNode"), TryParseInt(data.OldPrice).value_or(0) != 0);
+  SetContent(Find<Text>("oldPrice"), data.OldPrice);
+  const int id = TryParseInt(data.CurrencyId).value_or(0);
+  _priceIsItem = TryParseInt(data.CurrencyType).value_or(0) != 0;
+  _havaNum = _priceIsItem ? Injected<IItemDataModule>()->getItemNumById(id)
+                          : Injected<ICurrencyDataModule>()->GetCurrencyNum(id);
+  SetContent(Find<Text>("nowPrice"), UIUtil::GetColorStr3(_havaNum, data.UnitPrice()));
+  LoadSprite(Find<Image>("currencyIcon"),
+             _priceIsItem ? ItemUtil::GetIconPath(id) : CurrencyEx::GetIconPath(id));
+  RebuildLayout(Find("nowPriceTransform"));
+}
+
+// With nothing saved, the default look is the one worn.
+void SkinItem::SetSkinItemData(int skinId, Ref<SkinShopData> skinShopData, int lastSaveSkinID) {
+  IsSelect = false;
+  HideAllBtn();
+  const auto row = SkinBuilding_Skin::Get(skinId);
+  SetContent(Find<Text>("title"), Game::Localize(row->SkinNameID));
+  SetContent(Find<Text>("TxtReset"), Game::Localize("btn_using"));
+  const int held = Injected<IItemDataModule>()->getItemNumById(skinId);
+  if (skinShopData) {
+    if (held < 1 && skinId != lastSaveSkinID) ShowPrice(*skinShopData);
+    if (held >= 1 && skinId != lastSaveSkinID) ShowUseBtn(true);
+    if (skinId == lastSaveSkinID) {
+      OnSelectedItemCard();
+      ShowUseBtn(false);
+      SelfSetActive(Find("priceBtn"), false);
+    }
+    SelfSetActive(Find("reddot"), RedManager::Instance().HasSkinRed({{skinId}}) > 0);
+    return;
+  }
+  if (skinId == lastSaveSkinID || (lastSaveSkinID == 0 && row->isDefaultSkin == 0)) {
+    OnSelectedItemCard();
+    return ShowUseBtn(false);
+  }
+  bool usable = row->isDefaultSkin == 0;
+  if (held >= 1) {
+    const auto building = !Sid.empty() ? BuildingDataModule()->GetBuildingBySid(Sid, true)
+                                       : BuildingDataModule()->GetBuildingByCid(Cid, true);
+    usable =
+        row->BuildingUnlockLevel <= 0 || (building && building->level >= row->BuildingUnlockLevel);
+  }
+  ShowUseBtn(usable);
+  if (!usable)
+    SetContent(Find<Text>("TxtReset"), Game::Localize("10053", row->BuildingUnlockLevel));
+}
+
+// The buttons count as selected once the growth is over.
+void SkinItem::OnSelectedItemCard() {
+  IsSelect = true;
+  PlayUISound("1068");
+  TweenScale(Find("scaleRoot"), kSelectedScale, kSelectSeconds)
+      ->SetEase(Ease::Linear)
+      ->OnComplete({this, [this] {
+                      SelfSetActive(Find("bg"), false);
+                      SelfSetActive(Find("selectedBg"), true);
+                      _selected = true;
+                    }});
+  Report("换装界面内点击不同装扮", SkinID);
+}
+
+void SkinItem::OnCancelSelectedItemCard() {
+  IsSelect = false;
+  TweenScale(Find("scaleRoot"), 1, kSelectSeconds)
+      ->SetEase(Ease::Linear)
+      ->OnComplete({this, [this] {
+                      SelfSetActive(Find("bg"), true);
+                      SelfSetActive(Find("selectedBg"), false);
+                      _selected = false;
+                    }});
+}
+
+void SkinItem::OnClickBtnSmall() {
+  PlayNormalUIBtnSound();
+  _onClickDelegate.Invoke(Index);
+}
+
+void SkinItem::OnClickBtnPrice() {
+  if (!Selected()) return OnClickBtnSmall();
+  PlayNormalUIBtnSound();
+  if (_priceIsItem)
+    return Tip::ConfirmBuyForSkinCoin(_shopItemData, {this, &SkinItem::SendBuy}, "skin");
+  Tip::ConfirmBuy(static_cast<CurrencyType>(TryParseInt(_shopItemData->CurrencyId).value_or(0)),
+                  _shopItemData->Price, true, {this, &SkinItem::SendBuy});
+}
+
+void SkinItem::SendBuy(int num) {
+  Report("换装界面内点击购买", SkinID);
+  if (_havaNum < num * _shopItemData->UnitPrice()) {
+    Tip::TL("51");
+    Game::UI()->CloseView("SkinListView");
+    Injected<ActivityGiftModule>()->CheckSkinGiftActivity(SkinID);
+    return;
+  }
+  BtnPriceDelegate.Invoke(_buyConfigId, Sid, _shopItemData->RewardId, num);
+}
+
+void SkinItem::OnClickBtnUse() {
+  if (Selected()) {
+    PlayNormalUIBtnSound();
+    BtnUseDelegate.Invoke(Index);
+  } else {
+    OnClickBtnSmall();
+  }
+  Game::Event().Dispatch(LocalMessageType::EVENT_OPEN_VIEW, std::string());
+  Game::Event().Dispatch(LocalMessageType::BuildingUpdateReset, Sid);
+  Report("装扮界面内使用按钮", SkinID);
+}
+
+// Shown as usable again at once, whatever the server answers.
+void SkinItem::OnClickBtnReset() {
+  if (!Selected()) return OnClickBtnSmall();
+  const auto row = SkinBuilding_Skin::Get(SkinID);
+  if (row && row->isDefaultSkin == 0) return;  // The default look cannot come off.
+  BtnResetDelegate.Invoke(Index);
+  ShowUseBtn(true);
+}
+
+void BuildingSkinListView::OnInit(const OpenSkinListParams& params_, bool isNeedBackLastView_) {
+  _skinIndex = params_.idx;
+  baseObject::OnClick("CoinBuyBtn", {this, [this] { GoToShop(2); }});
+  baseObject::OnClick("DiamondBuyBtn", {this, [this] { GoToShop(3); }});
+  baseObject::OnClick("skinCoinBuyBtn", {this, [this] { GoToShop(4); }});
+  Game::UI()->DisplayHud(false);
+  for (int i = 0; i < 6; ++i) {
+    if (const auto tab = Find<Button>("Tab" + std::to_string(i))) {
+      tab->onClick.Set({this, [this, i] {
+                          PlayNormalUIBtnSound();
+                          OnClickTabButton(i);
+                        }});
+    }
+  }
+  baseObject::OnClick("leftBtn", {this, [this] {
+                                    PlayNormalUIBtnSound();
+                                    --_curSelectedBuildingIdx;
+                                    OnSelectedBuilding(true);
+                                  }});
+  baseObject::OnClick("rightBtn", {this, [this] {
+                                     PlayNormalUIBtnSound();
+                                     ++_curSelectedBuildingIdx;
+                                     OnSelectedBuilding(false);
+                                   }});
+  RefreshCurrency();
+  buildCid = params_.buildId;
+  skinUseType = params_.useType;
+  buildSid = params_.buildSid;
+  resetSid();
+  _allSkinBuildingId.clear();
+  for (const std::string& key : Injected<BuildingSkinModule>()->AllSkinBuildingId()) {
+    const auto parts = Split(key, '_');
+    const int cid = ParseInt(parts.at(0));
+    for (const auto& building : BuildingDataModule()->GetBuildingsByCid(cid, true)) {
+      if (ParseInt(parts.at(1)) == static_cast<int>(SkinUseType::ShopShip)) {
+        for (int n = 1; n <= BuildingSkinModule::ShopShipNum; ++n)
+          _allSkinBuildingId.push_back(Format("{0}_{1}_{2}", key, building->sid, n));
+      } else {
+        _allSkinBuildingId.push_back(Format("{0}_{1}_0", key, building->sid));
+      }
+    }
+  }
+  OnRefreshList(params_, isNeedBackLastView_);
+  RedManager::Instance().SaveSkinRed(_skinList);
+}
+
+void BuildingSkinListView::resetSid() {
+  if (!buildSid.empty()) return;
+  if (const auto building = BuildingDataModule()->GetBuildingByCid(buildCid, true))
+    buildSid = building->sid;
+}
+
+Ref<BuildingData> BuildingSkinListView::ShownBuilding(bool byCid) const {
+  if (!byCid && !buildSid.empty()) {
+    if (const auto bySid = BuildingDataModule()->GetBuildingBySid(buildSid, true)) return bySid;
+  }
+  return BuildingDataModule()->GetBuildingByCid(buildCid, true);
+}
+
+int& BuildingSkinListView::SlotOf(BuildingData& building) const {
+  switch (skinUseType) {
+    case SkinUseType::Building:
+      return building.skinId;
+    case SkinUseType::ShopShip:
+      return building.SkinOtherId(std::clamp(_skinIndex, 1, BuildingSkinModule::ShopShipNum));
+    default:
+      return building.SkinOtherId(1);
+  }
+}
+
+int BuildingSkinListView::IndexOf(int skin) const {
+  const auto found = std::ranges::find(_skinList, skin);
+  return found == _skinList.end() ? -1 : static_cast<int>(found - _skinList.begin());
+}
+
+void BuildingSkinListView::OnRemoveSkinList() {
+  const auto content = Find("Content");
+  for (int i = content->ChildCount() - 1; i >= 1; --i) content->Child(i)->DestroyNow();
+  for (const auto& card : itemList) {
+    if (card) card->OnRemoveListener();
+  }
+  itemList.clear();
+  _skinList.clear();
+}
+
+void BuildingSkinListView::OnRefreshList(OpenSkinListParams params_, bool isNeedBackLastView_) {
+  buildCid = params_.buildId;
+  buildSid = params_.buildSid;
+  _skinIndex = params_.idx;
+  resetSid();
+  skinUseType = params_.useType;
+  OnRemoveSkinList();
+  isNeedBackLastView = isNeedBackLastView_;
+  const auto here = std::ranges::find(
+      _allSkinBuildingId,
+      Format("{0}_{1}_{2}_{3}", buildCid, static_cast<int>(skinUseType), buildSid, _skinIndex));
+  if (here != _allSkinBuildingId.end())
+    _curSelectedBuildingIdx = static_cast<int>(here - _allSkinBuildingId.begin());
+  const int tabs = TabCount(buildCid);
+  SelfSetActive(Find("ShipToggleGroup"), tabs > 0);
+  if (tabs > 0) {
+    _shipType = buildCid == kShopShipBuilding  ? SkinUseType::ShopShip
+                : buildCid == kBigShipBuilding ? SkinUseType::BigShip
+                                               : SkinUseType::SmallShip;
+    for (int i = 0; i < 6; ++i) SelfSetActive(Find("Tab" + std::to_string(i)), i < tabs);
+  } else {
+    RedManager::Instance().SaveSkinRed(SkinsOf(buildCid, SkinUseType::Building));
+  }
+  for (const auto& skin : SkinBuilding_Skin::All()) {
+    if (skin->BuildingID != buildCid || skin->UseType != static_cast<int>(skinUseType)) continue;
+    _skinList.push_back(skin->ID);
+    if (skin->isDefaultSkin == 0) defaultSkinID = skin->ID;
+  }
+  const auto building = ShownBuilding();
+  lastSaveSkinID = building ? SlotOf(*building) : 0;
+  const auto content = Find("Content");
+  const auto& entries = Injected<BuildingSkinModule>()->SkinDataDic();
+  for (size_t i = 0; i < _skinList.size(); ++i) {
+    const int skin = _skinList[i];
+    const auto copy = Instantiate(Find("SkinItem"), content);
+    copy->SetActive(true);
+    const auto card = copy->GetOrAdd<SkinItem>();
+    card->Sid = buildSid;
+    card->Cid = buildCid;
+    card->InitUI();
+    card->SetBuildSpine(skin, skinUseType);
+    Ref<SkinShopData> entry;
+    for (const auto& [id, data] : entries) {
+      if (data->RewardId == skin) {
+        entry = data;
+        break;
+      }
+    }
+    card->SetSkinItemData(skin, entry, lastSaveSkinID);
+    card->Index = static_cast<int>(i);
+    card->_onClickDelegate.Add({this, &BuildingSkinListView::OnClick});
+    card->BtnUseDelegate.Add({this, &BuildingSkinListView::OnClickBtnUse});
+    card->BtnResetDelegate.Add({this, &BuildingSkinListView::OnClickBtnReset});
+    card->BtnPriceDelegate.Add({this, &BuildingSkinListView::OnClickBtnPrice});
+    itemList.push_back(card);
+    if (const auto use = copy->FindDeep("useBtn"))
+      UIDataBinder::DynamicBindProxy(1011 + static_cast<int>(i), _selfParent, use);
+  }
+  for (const auto& card : itemList) {
+    if (params_.defaultSkinId != 0) {
+      if (card->SkinID == lastSaveSkinID) card->ShowUseBtn(false);
+      if (card->SkinID == params_.defaultSkinId) card->OnClickBtnSmall();
+    } else if (card->SkinID == lastSaveSkinID) {
+      card->OnClickBtnSmall();
+    }
+  }
+  baseObject::OnClick("closeBtn", {this, &BuildingSkinListView::OnClose});
+  onToggleSelect(_skinIndex);
+}
+
+void BuildingSkinListView::OnClick(int index) {
+  for (const auto& card : itemList) {
+    if (card->Index != index && card->IsSelect) card->OnCancelSelectedItemCard();
+  }
+  if (_index == index) return;
+  if (!itemList.at(index)->IsSelect) itemList.at(index)->OnSelectedItemCard();
+  _index = index;
+  scrollviewAutoMoveTo(index + 1);
+  OnChangeSkin(index);
+}
+
+void BuildingSkinListView::scrollviewAutoMoveTo(int selectindex) {
+  const int count = static_cast<int>(itemList.size());
+  float target = 1;
+  if (selectindex == 1) target = 0;
+  if (selectindex > 1 && selectindex < count) target = static_cast<float>(selectindex) / count;
+  const auto scroll = Find<ScrollView>("SkinScrollView");
+  const Vec2 from = scroll->NormalizedPosition();
+  TweenValue(from, Vec2(target, 0), kScrollSeconds, {this, [scroll](Vec2 at) {
+                                                       if (scroll)
+                                                         scroll->SetNormalizedPosition(at);
+                                                     }});
+}
+
+// The map shows the skin picked; nothing is sent until it is used.
+void BuildingSkinListView::OnChangeSkin(int idx) {
+  if (_skinList.empty()) return;
+  const int skin = _skinList.at(idx < 0 ? 0 : idx);
+  if (IsShip(skinUseType)) return OnChangeShipSkin(skin);
+  const auto building = ShownBuilding();
+  const auto world = World::Current();
+  if (!building || !world) return;
+  BuildingDataModule()->TempUse(buildSid);
+  world->OnRecoveryBuilding(Vec3i(building->x, building->y, 0), true);
+  building->skinId = skin;
+  world->SetBuildingSkinTile(building, true, static_cast<int>(skinUseType));
+}
+
+void BuildingSkinListView::OnChangeShipSkin(int skin) {
+  const auto building = BuildingDataModule()->GetBuildingBySid(buildSid, true);
+  if (building) SlotOf(*building) = skin;
+  switch (skinUseType) {
+    case SkinUseType::ShopShip:
+      return Game::Event().Dispatch(LocalMessageType::ShopShip_Skin_Change, skin);
+    case SkinUseType::SmallShip:
+      return Game::Event().Dispatch(LocalMessageType::SmallShip_Skin_Change, skin);
+    default:
+      return Game::Event().Dispatch(LocalMessageType::BigShip_Skin_Change, skin);
+  }
+}
+
+void BuildingSkinListView::RestorePreview(bool byCid) {
+  const auto building = ShownBuilding(byCid);
+  if (!building || SlotOf(*building) == lastSaveSkinID) return;
+  SlotOf(*building) = lastSaveSkinID;
+  OnChangeSkin(IndexOf(lastSaveSkinID));
+}
+
+void BuildingSkinListView::Send(int type, int skinId, Callback<> onSuccess) {
+  protos::BuildingSkinOperation_C request;
+  request.sid = buildSid;
+  request.instanceId = Injected<IUserDataModule>()->GetSelfUser()->InstanceId;
+  request.positionType = IsShip(skinUseType) ? _skinIndex : 0;
+  request.skinId = skinId;
+  request.type = type;
+  NetManager::Post(request, {this, [onSuccess](const auto&) { onSuccess(); }});
+}
+
+// The first card is the default look, which is put on by its own kind of request.
+void BuildingSkinListView::OnClickBtnUse(int idx) {
+  const int skin = _skinList.at(idx);
+  Send(idx > 0 ? 1 : 0, skin, {this, [this, skin] {
+                                 const auto building = ShownBuilding();
+                                 if (building) SlotOf(*building) = skin;
+                                 lastSaveSkinID = skin;
+                                 OnClose();
+                                 OnChangeSkinEffect(building ? building->cid : buildCid);
+                               }});
+}
+
+void BuildingSkinListView::OnClickBtnReset(int idx) {
+  Send(2, _skinList.at(idx), {this, [this, idx] {
+                                if (idx < static_cast<int>(itemList.size()))
+                                  itemList.at(idx)->OnCancelSelectedItemCard();
+                                _index = -1;
+                                OnChangeSkin(IndexOf(defaultSkinID));
+                                if (const auto building = ShownBuilding())
+                                  SlotOf(*building) = defaultSkinID;
+                                lastSaveSkinID = defaultSkinID;
+                              }});
+}
+
+void BuildingSkinListView::OnClickBtnPrice(int buyConfigId, std::string, int skinid, int num) {
+  protos::BuildingSkinShopBuy_C request;
+  request.skinShopCsvId = buyConfigId;
+  request.num = num;
+  NetManager::Post(request, {this, [this, buyConfigId, skinid, num](const auto&) {
+                               OpenView("SkinPopUp", SkinPopUpData{.id = skinid, .num = num});
+                               for (const auto& card : itemList) {
+                                 if (card->BuyConfigId() != buyConfigId) continue;
+                                 card->HideAllBtn();
+                                 card->ShowUseBtn(true);
+                                 break;
+                               }
+                             }});
+}
+
+void BuildingSkinListView::OnChangeSkinEffect(int cid) {
+  const auto building = BuildingDataModule()->GetBuildingByCid(cid, true);
+  if (!building) return;
+  const Vec3 at = WorldUtil::CellPos2WorldPos({building->x, building->y, 0}) + Vec3(1.5f, 0, 0);
+  ShowParticleEntity("Prefab/Effect/jianzhushengji", at, 2);
+}
+
+void BuildingSkinListView::onToggleSelect(int idx) {
+  for (int i = 0; i < 6; ++i) {
+    const auto tab = Find("Tab" + std::to_string(i));
+    if (!tab || !tab->ActiveSelf()) continue;
+    SelfSetActive(tab->FindDeep("selectedRoot"), i == idx);
+    SetContent(tab->FindDeep<Text>("Text"), Game::Localize("Skin_ui_tab_" + std::to_string(i)));
+  }
+}
+
+void BuildingSkinListView::OnClickTabButton(int idx) {
+  PlayUISound("1067");
+  RestorePreview(true);
+  _skinIndex = idx;
+  onToggleSelect(idx);
+  if (idx == 0) {
+    skinUseType = SkinUseType::Building;
+    return Jump({.buildId = buildCid, .useType = SkinUseType::Building});
+  }
+  skinUseType = _shipType;
+  Jump({.buildId = buildCid,
+        .useType = _shipType,
+        .idx = _shipType == SkinUseType::ShopShip ? idx : 1});
+}
+
+// The arrows step through every dressable slot of the player's buildings.
+void BuildingSkinListView::OnSelectedBuilding(bool isleft) {
+  const int count = static_cast<int>(_allSkinBuildingId.size());
+  if (count == 0) return;
+  for (int tries = 0; tries < count; ++tries) {
+    if (_curSelectedBuildingIdx < 0) _curSelectedBuildingIdx = count - 1;
+    if (_curSelectedBuildingIdx >= count) _curSelectedBuildingIdx = 0;
+    const auto parts = Split(_allSkinBuildingId.at(_curSelectedBuildingIdx), '_');
+    const int cid = ParseInt(parts.at(0));
+    if (!BuildingDataModule()->GetBuildingByCid(cid, true)) {
+      _curSelectedBuildingIdx += isleft ? -1 : 1;
+      continue;
+    }
+    OnRemoveSkinList();
+    RestorePreview();
+    const auto use = static_cast<SkinUseType>(ParseInt(parts.at(1)));
+    return Jump({.buildId = cid,
+                 .buildSid = use == SkinUseType::Building ? parts.at(2) : "",
+                 .useType = use,
+                 .idx = use == SkinUseType::ShopShip ? ParseInt(parts.at(3))
+                        : IsShip(use)                ? 1
+                                                     : 0});
+  }
+}
+
+void BuildingSkinListView::Jump(const OpenSkinListParams& params) {
+  Injected<BuildingSkinModule>()->CameraToSkinBuilding(
+      params.buildId, params.buildSid, params.useType, params.defaultSkinId, params.shopToggleIdx,
+      {},
+      {this, [this](OpenSkinListParams next, bool) { OnRefreshList(next, isNeedBackLastView); }},
+      params.idx);
+}
+
+void BuildingSkinListView::RefreshCurrency() {
+  const Injected<ICurrencyDataModule> currencies;
+  SetContent(Find<Text>("diamondText"),
+             std::to_string(currencies->GetCurrencyNum(CurrencyType::Di)));
+  SetContent(Find<Text>("coinText"), std::to_string(currencies->GetCurrencyNum(CurrencyType::Co)));
+  SetContent(
+      Find<Text>("skinCoinText"),
+      std::to_string(Injected<IItemDataModule>()->getItemNumById(BuildingSkinModule::kSkinCoin)));
+}
+
+void BuildingSkinListView::GoToShop(int page) {
+  PlayNormalUIBtnSound();
+  _allClose = true;
+  OnClose();
+  OpenView("ShopMallView", page);
+}
+
+void BuildingSkinListView::OnClose() {
+  closeSkinView.Invoke(_allClose);
+  if (const auto close = Find<Button>("closeBtn")) close->onClick.Clear();
+  _index = -1;
+  RestorePreview();
+  Game::UI()->DisplayHud(!isNeedBackLastView);
+  _allClose = false;
+  Game::Event().Dispatch(LocalMessageType::BigShip_Skin_Refresh);
+  if (!buildSid.empty()) Game::Event().Dispatch(LocalMessageType::BuildingUpdateReset, buildSid);
+}
+
+void SkinListView::InitUI() { OnClick("closebtn", {this, &SkinListView::OnBtnClose}); }
+
+void SkinListView::onOpen(const Payload& arg) {
+  const auto params = arg.Get<OpenSkinListParams>();
+  _showDefaultSkinId = params.defaultSkinId;
+  shopToggleIdx = params.shopToggleIdx;
+  _skinListViewScript = Find("BuildingSkinView")->GetOrAdd<BuildingSkinListView>();
+  _skinListViewScript->SetUIParent(gameobject);
+  _skinListViewScript->OnInit(params, false);
+  _skinListViewScript->closeSkinView.Add({this, &SkinListView::OnCloseSkinView});
+  BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY);
+  BindEvent(LocalMessageType::ITEM_CHANGED);
+  DispatchEvent(LocalMessageType::HideOrShowHudView, false);
+  StartRoutine(TellOpenLater());
+}
+
+// Whatever happens to the dialog meanwhile.
+Task<> SkinListView::TellOpenLater() {
+  co_await Delay(2);
+  Game::Event().Dispatch(LocalMessageType::SkinListViewOpen, false);
+}
+
+void SkinListView::handleEvent(const EventObject& event) {
+  const auto type = event.Type();
+  if (type == LocalMessageType::ITEM_CHANGED || type == LocalMessageType::EVENT_UPDATE_CURRENCY)
+    _skinListViewScript->RefreshCurrency();
+}
+
+void SkinListView::OnBtnClose() {
+  Game::UI()->CloseView("SkinListView");
+  if (shopToggleIdx != -1) OpenView("BuildingSkinMainView", shopToggleIdx);
+}
+
+void SkinListView::OnCloseSkinView(bool) {
+  Game::UI()->CloseView("SkinListView");
+  _skinListViewScript->closeSkinView.Clear();
+}
+
+void SkinListView::onClose() {
+  if (_skinListViewScript) _skinListViewScript->OnClose();
+  if (const auto camera = CameraController::Instance()) camera->SmoothScale(kZoomOutSize, 0.5f);
+  DispatchEvent(LocalMessageType::HideOrShowHudView, true);
+  BaseDialog::onClose();
+}
+
+}  // namespace thornvale

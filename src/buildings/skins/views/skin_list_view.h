@@ -1,0 +1,130 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "buildings/skins/skin_shop_data.h"
+#include "ui/base_item.h"
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class BuildingData;
+
+// One skin in the chooser: its model, name and prosperity, and its price and buy button, its use
+// button, or the mark that it is worn or which level it needs. On an unselected card each button
+// first selects it; the card raises its callbacks for the chooser and sends nothing.
+class SkinItem : public BaseItem {
+ public:
+  Signal<int> _onClickDelegate;
+  Signal<int> BtnUseDelegate;
+  Signal<int> BtnResetDelegate;
+  Signal<int, std::string, int, int> BtnPriceDelegate;
+
+  void InitUI();
+  void SetBuildSpine(int id, SkinUseType UseType_);
+  void SetSkinItemData(int skinId, Ref<SkinShopData> skinShopData, int lastSaveSkinID);
+  void HideAllBtn();
+  void ShowUseBtn(bool isShow);
+  void OnSelectedItemCard();
+  void OnCancelSelectedItemCard();
+  void OnClickBtnSmall();
+  void OnRemoveListener();
+
+  int Index = 0;
+  std::string Sid;
+  int Cid = 0;
+  int SkinID = 0;
+  int BuyConfigId() const { return _buyConfigId; }
+  bool IsSelect = false;
+
+ private:
+  void SetProsperity(int buildId);
+  void ShowPrice(const SkinShopData& data);
+  bool Selected() const { return _selected; }
+  void OnClickBtnPrice();
+  void SendBuy(int num);
+  void OnClickBtnUse();
+  void OnClickBtnReset();
+
+  int _buyConfigId = 0;
+  bool _selected = false;  // Once the selection's growth is over.
+  bool _priceIsItem = false;
+  int _havaNum = 0;
+  Ref<SkinShopData> _shopItemData;
+};
+
+// Dresses one building, ship or boat: a card for each of its skins, the one picked shown on the
+// map at once, and the cards' use, take-off and buy. The saved skin goes back on whenever the
+// chooser closes or moves on without a use.
+class BuildingSkinListView : public baseObject {
+ public:
+  Signal<bool> closeSkinView;
+
+  void OnInit(const OpenSkinListParams& params_, bool isNeedBackLastView_);
+  void OnRefreshList(OpenSkinListParams params_, bool isNeedBackLastView_);
+  void RefreshCurrency();
+  void OnClose();
+  void SetUIParent(Handle<Node> go) { _selfParent = std::move(go); }
+
+ private:
+  void OnRemoveSkinList();
+  void OnClick(int index);
+  void OnClickBtnUse(int idx);
+  void OnClickBtnReset(int idx);
+  void OnClickBtnPrice(int buyConfigId, std::string sid, int skinid, int num);
+  void OnChangeSkin(int idx);
+  void OnChangeShipSkin(int skin);
+  void OnChangeSkinEffect(int cid);
+  void RestorePreview(bool byCid = false);
+  void scrollviewAutoMoveTo(int selectindex);
+  void onToggleSelect(int idx);
+  void OnClickTabButton(int idx);
+  void OnSelectedBuilding(bool isleft);
+  void Jump(const OpenSkinListParams& params);
+  void GoToShop(int page);
+  void resetSid();
+  int& SlotOf(BuildingData& building) const;
+  Ref<BuildingData> ShownBuilding(bool byCid = false) const;
+  int IndexOf(int skin) const;
+  void Send(int type, int skinId, Callback<> onSuccess);
+
+  std::vector<Handle<SkinItem>> itemList;
+  std::vector<int> _skinList;
+  int _index = -1;
+  bool _allClose = false;
+  int defaultSkinID = 0;
+  int lastSaveSkinID = 0;
+  std::string buildSid;
+  int buildCid = 0;
+  SkinUseType skinUseType = SkinUseType::Building;
+  SkinUseType _shipType = SkinUseType::Building;
+  bool isNeedBackLastView = false;
+  int _curSelectedBuildingIdx = 0;
+  std::vector<std::string> _allSkinBuildingId;
+  Handle<Node> _selfParent;
+  int _skinIndex = 0;
+};
+
+// The dialog around the chooser; while it is open the HUD is away, and at its close the camera
+// draws back and the shop opens again on the tab it came from.
+class SkinListView : public BaseDialog {
+ public:
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void OnBtnClose();
+  void OnCloseSkinView(bool isAllClose);
+  Task<> TellOpenLater();
+
+  Handle<BuildingSkinListView> _skinListViewScript;
+  int _showDefaultSkinId = 0;
+  int shopToggleIdx = -1;
+};
+
+}  // namespace thornvale

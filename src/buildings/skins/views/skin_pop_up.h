@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "buildings/skins/skin_shop_data.h"
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class BuildingModel;
+
+// Congratulates on one skin: bought, gained with prosperity, or given by a building's upgrade.
+// Collecting credits its prosperity, opens the building's chooser on it when the building wears a
+// skin of its own, and closes.
+class SkinPopUp : public BasePopup {
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void Reveal(int num);
+  void onCloseBtnClicked();
+  void CloseStep2();
+  void OpenChooserOfTheUpgradedBuilding();
+
+  std::string sid;
+  int skinid = 0;
+  int cid = 0;
+  int updateId = 0;
+  int level = 0;
+  bool isProsperity = false;
+  Ref<BuildingModel> modelData;
+};
+
+// Every entry of a tab bought at once, revealed one after another in a grid.
+class SkinMulityPopUp : public BasePopup {
+ public:
+  static Vec2 GetCellSizeByCount(size_t count);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void SnapTo(Handle<Node> target);
+  void OnDestropShopList();
+
+  std::vector<Handle<Node>> _objects;
+};
+
+}  // namespace thornvale

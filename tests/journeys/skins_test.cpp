@@ -1,0 +1,92 @@
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "protos/building.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kBench = 850003;
+constexpr int kSkyBench = 880002;
+constexpr int kSkinCoin = 43040006;
+constexpr int kSkinsLevel = 4;
+constexpr char kFirstEntry[] = "BuildingSkinMainView/shopItemContent/*[0]";
+
+class SkinJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.SetLevel(kSkinsLevel);
+    server.Set(sandbox::Items(kSkinCoin, 100));
+    player.EnterIsland();
+  }
+
+  void OpenTheShop() {
+    player.Tap("FeaturesView/SkinBtn");
+    player.WaitFor(kFirstEntry);
+  }
+
+  static int ClientsBenchSkin() { return BuildingDataModule()->GetBuildingByCid(kBench)->skinId; }
+
+  int ServersBenchSkin() {
+    return server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, kBench).front()->skinId;
+    });
+  }
+
+  void BuyTheSkyBench() {
+    OpenTheShop();
+    player.Shot("the shop");
+    player.Tap(std::string(kFirstEntry) + "/priceBtn");
+    player.WaitFor("BuySkinView/Buy");
+    player.Shot("buying with skin coins");
+    player.Tap("BuySkinView/Buy");
+    player.WaitFor("SkinPopUp/confirmBtn");
+    player.Wait(2);
+    player.Shot("the new skin");
+    player.Tap("SkinPopUp/confirmBtn");
+    player.Wait(1.5);
+  }
+
+  void LookAtItOnTheBench() {
+    player.Tap("BuildingSkinMainView/=Sky blue bench/../useBtn");
+    player.WaitFor("SkinListView/SkinItem");
+    player.Wait(1);
+  }
+};
+
+TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKeptAfterARestart) {
+  BuyTheSkyBench();
+  EXPECT_EQ(server.Stock(kSkinCoin), 70);
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/skinCoinText"), "70");
+  EXPECT_EQ(server.Stock(kSkyBench), 1);
+
+  // In the chooser the bench wears it at once, and closing without using it takes it off again.
+  LookAtItOnTheBench();
+  player.Shot("the sky bench in the chooser");
+  EXPECT_EQ(ClientsBenchSkin(), kSkyBench);
+  player.Tap("SkinListView/closeBtn");
+  player.WaitUntilGone("SkinListView");
+  EXPECT_NE(ClientsBenchSkin(), kSkyBench);
+  EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+
+  OpenTheShop();
+  LookAtItOnTheBench();
+  player.Tap("SkinListView/Content/*[1]/useBtn");
+  player.WaitUntilGone("SkinListView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::BuildingSkinOperation_C>()->type, 1);
+  EXPECT_EQ(ServersBenchSkin(), kSkyBench);
+  EXPECT_EQ(server.Stock(kSkyBench), 0);
+
+  player.Restart();
+  player.EnterIsland();
+  EXPECT_EQ(ClientsBenchSkin(), kSkyBench);
+  player.Shot("the sky bench after a restart");
+}
+
+}  // namespace
+}  // namespace thornvale

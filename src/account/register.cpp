@@ -3,6 +3,7 @@
 #include "account/profile/bepraised_data_module_impl.h"
 #include "account/profile/views/account_info_view.h"
 #include "account/profile/views/account_rename_view.h"
+#include "account/profile/views/satisfaction_up_view.h"
 #include "account/settings/setting_account_bind.h"
 #include "account/settings/views/choose_language_view.h"
 #include "account/settings/views/comment_views.h"
@@ -26,6 +27,7 @@ void RegisterAccount(ClassRegistry& registry) {
   registry.Add<ChooseLanguageView>();
   registry.Add<AccountRenameView>();
   registry.Add<AccountInfoView>();
+  registry.Add<SatisfactionUpView>();
   registry.Add<BepraisedDataModuleImpl, IBepraisedDataModule>();
   registry.Add<SettingAccountView>();
   registry.Add<SettingAccountBind>();

@@ -1,0 +1,49 @@
+#include <tuple>
+
+#include "sandbox/likes_received.h"
+#include "sandbox/rules/profile.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+using ProfileJourney = Journey;
+
+TEST_F(ProfileJourney, TheProfileShowsTheLevelsExperienceAndTheLikesOfTheIsland) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::LikesReceived>().likes = 7;
+    sandbox::Profile(farmer).name = "Mira";
+  });
+  player.EnterIsland();
+  OpenView("AccountInfoView");
+  player.WaitFor("AccountInfoView/RewardScroll");
+  player.WaitUntilQuiet();
+  player.Shot("profile");
+  EXPECT_EQ(player.Reads("AccountInfoView/NameText"), "Mira");
+  EXPECT_EQ(player.Reads("AccountInfoView/praisedText"), "7");
+  EXPECT_EQ(player.Reads("AccountInfoView/UID"), std::to_string(server.Uid()));
+  EXPECT_TRUE(player.Sees("AccountInfoView/RewardRoot"));
+  EXPECT_FALSE(player.Sees("AccountInfoView/AchievementRoot"));
+
+  player.Tap("AccountInfoView/Rename");
+  player.WaitFor("SettingView/InputField");
+}
+
+TEST_F(ProfileJourney, ANewSatisfactionStarLightsAndOnlyThenATapBesideItCloses) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).satisfactionLevel = 2; });
+  player.EnterIsland();
+  OpenView("SatisfactionUpView", std::tuple(0, 50, 2));
+  player.WaitFor("SatisfactionUpView/StarRoot");
+  EXPECT_TRUE(player.Sees("SatisfactionUpView/StarRoot/*[1]"));
+  EXPECT_FALSE(player.Sees("SatisfactionUpView/StarRoot/*[3]"));
+  player.Tap(ScreenPoint{100, 100});
+  EXPECT_TRUE(player.Sees("SatisfactionUpView"));
+  player.Wait(1.5);
+  player.Shot("second star");
+  player.Tap(ScreenPoint{100, 100});
+  player.WaitUntilGone("SatisfactionUpView");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -23,7 +23,8 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(player.Count("VisitingElf" + std::to_string(slot)), 1) << slot;
-  player.Wait(4);  // They walk in from their boats.
+  player.Wait(6);  // They walk in from their boats and show what they want.
+  EXPECT_EQ(player.Count("[ElvesFeed]"), 5);
   player.Shot("elves at the pier");
   const Ref<protos::Elves> elf = Pier()->AllElvesList().front();
   server.Give(sandbox::Items(elf->needItem, elf->needCount));

@@ -4,8 +4,12 @@
 #include "core/log.h"
 #include "core/timer.h"
 #include "engine/widgets/layout.h"
+#include "player/item_data.h"
+#include "player/item_data_module.h"
 #include "protos/assets.h"
+#include "protos/hero_records.h"
 #include "tables/ElvesMutual.h"
+#include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/view_kit.h"
 
@@ -50,6 +54,71 @@ void RedNode_ElvesMutual::Complete() {
       _sid, {kNoOwner, [from](const std::vector<Ref<protos::Assets>>& assets) {
                DropHelper::Drop(DropSetting(assets).From(from), {});
              }});
+}
+
+}  // namespace thornvale
+
+namespace thornvale {
+
+void Red_ElvesFeed::Init() {
+  _icon = Find<Image>("FeedParent/taskParent/ItemIcon");
+  _itemTxt = Find<Text>("FeedParent/taskParent/ItemText");
+  _enoughIcon = Find("FeedParent/taskParent/enoughIcon");
+  _tipBtn = Find<Button>("FeedParent/TipBgImage");
+  FeedParent = Find("FeedParent");
+  EmotionParent = Find("EmotionParent");
+  Emotions = Find("EmotionParent/Emotions");
+  SetOnClick(_tipBtn, {this, &Red_ElvesFeed::OnThisClick});
+  SelfSetActive(FeedParent, false);
+  SelfSetActive(EmotionParent, false);
+  BindEvent(LocalMessageType::ITEM_CHANGED, {this, &Red_ElvesFeed::OnItemsChanged});
+}
+
+void Red_ElvesFeed::SetData(const Ref<protos::Elves>& elves) {
+  if (!_tipBtn) Init();
+  SelfSetActive(FeedParent, true);
+  SelfSetActive(EmotionParent, false);
+  _elves = elves;
+  LoadSprite(_icon, elves->needItem);
+  RefreshUI();
+  Game::Event().Dispatch(LocalMessageType::ElvesOrderRefresh);
+}
+
+void Red_ElvesFeed::RefreshUI() {
+  if (!_elves) return;
+  ownnum = Game::DataItem()->getItemNumById(_elves->needItem);
+  isEnough = ownnum >= _elves->needCount;
+  SelfSetActive(_enoughIcon, isEnough);
+  SetContent(_itemTxt,
+             Format(isEnough ? "<color=#96ff00>{0}</color>/{1}" : "<color=#FF6B5C>{0}</color>/{1}",
+                    ownnum, _elves->needCount));
+}
+
+void Red_ElvesFeed::OnItemsChanged(const EventObject& event) {
+  if (!_elves || !event.m_eventData.Is<ItemCounts>()) return;
+  if (event.Data<ItemCounts>().Find(_elves->needItem)) RefreshUI();
+}
+
+void Red_ElvesFeed::SetEmotionData(int emotion) {
+  if (!_tipBtn) Init();
+  SelfSetActive(FeedParent, false);
+  SelfSetActive(EmotionParent, true);
+  const char* shown = emotion == -1 ? "laugh" : emotion == -2 ? "cry" : "";
+  if (!Emotions) return;
+  for (const Handle<Node>& child : Emotions->Children()) SelfSetActive(child, child->name == shown);
+}
+
+bool Red_ElvesFeed::CheckEnable() const { return FeedParent && FeedParent->ActiveSelf(); }
+
+void Red_ElvesFeed::OnThisClick() {
+  Game::UI()->CloseView("WorkNodeView_ArrowGuide2");
+  OpenView("BeachMarketView");
+}
+
+void Red_ElvesFeed::OnDestroy() {
+  SelfSetActive(FeedParent, false);
+  SelfSetActive(EmotionParent, false);
+  baseObject::OnDestroy();
 }
 
 }  // namespace thornvale

@@ -7,6 +7,14 @@
 #include "ui/base_item.h"
 
 // What fills the bubbles of elves and of airport help.
+namespace protos {
+struct Elves;
+}
+
+namespace engine {
+class Image;
+}
+
 namespace thornvale {
 
 // A help request on another player's building.
@@ -50,6 +58,36 @@ class RedNode_ElvesMutual : public baseObject {
   Handle<Node> ImgRect;
   std::string _sid;
   Vec3 _contentPosition{0};
+};
+
+// Over a visiting elf at the pier: the item it wants with the held and needed counts, ticked when
+// enough is held, or else how it feels. A tap opens the beach market.
+class Red_ElvesFeed : public baseObject {
+ public:
+  void Init();
+  void SetData(const Ref<protos::Elves>& elves);
+  void SetEmotionData(int emotion);
+  // Whether its wish is up.
+  bool CheckEnable() const;
+  void RefreshUI();
+  void OnThisClick();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnItemsChanged(const EventObject& event);
+
+  Handle<Image> _icon;
+  Handle<Text> _itemTxt;
+  Handle<Node> _enoughIcon;
+  Handle<Button> _tipBtn;
+  int ownnum = 0;
+  Ref<protos::Elves> _elves;
+  Handle<Node> FeedParent;
+  Handle<Node> EmotionParent;
+  Handle<Node> Emotions;
+  bool isEnough = false;
 };
 
 }  // namespace thornvale

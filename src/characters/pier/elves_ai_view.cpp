@@ -1,19 +1,31 @@
 #include "characters/pier/elves_ai_view.h"
 
+#include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
+#include "buildings/red/red_util.h"
+#include "buildings/tips/help_bubbles.h"
 #include "characters/pier/elves_controller.h"
 #include "characters/pier/elves_data_module.h"
 #include "core/game.h"
 #include "core/time_util.h"
+#include "engine/base/parse.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "protos/hero_records.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "services/resources/resources_service.h"
 #include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
 #include "world/on_tap_down.h"
 
 namespace thornvale {
 namespace {
 
 constexpr float kHalfTile = 0.25f;
+constexpr float kSettleSeconds = 1;
+constexpr Vec2 kTipOffset{0, 400};
+constexpr float kStagger = 1100;
 
 constexpr int kInFrontOfThePier = 5;
 
@@ -49,6 +61,23 @@ void ElvesAIView111::MoveData(const Ref<protos::Elves>& elves) {
   // Before the pier under it.
   OnTapDown::RegisterTapDown(GetNode(), true, {this, &ElvesAIView111::OnTap});
   Come();
+  RegisterRed();
+}
+
+void ElvesAIView111::RegisterRed() {
+  const std::string slot = std::to_string(Pos);
+  RedManager::Instance().UnRegister(RedConst::elves_feed, slot);
+  RedManager::Instance().RegisterRedType(RedConst::elves_feed, &ElvesAIView111::ElvesHasRedItem,
+                                         slot);
+}
+
+int ElvesAIView111::ElvesHasRedItem(const std::string& wayPrimaryKey) {
+  const int slot = TryParseInt(wayPrimaryKey).value_or(0);
+  const auto pier = Injected<IElvesDataModuleImp>();
+  if (pier->CheckCurElvesEnable(slot)) return 1;
+  if (const ElvesFeedEmotion* feeling = pier->ElvesEmotionDic().Find(slot))
+    return static_cast<int>(*feeling);
+  return 0;
 }
 
 void ElvesAIView111::Come() {
@@ -106,9 +135,68 @@ void ElvesAIView111::Update() {
 void ElvesAIView111::EndMove() {
   _moving = false;
   if (_isBack) {
+    RedManager::Instance().UnRegister(RedConst::elves_feed, std::to_string(Pos));
     if (_action) _action();
     return;
   }
+  StandAndAsk();
+}
+
+// Arrived, the elf settles and shows its wish over its head.
+Task<> ElvesAIView111::StandAndAsk() {
+  co_await Delay(kSettleSeconds);
+  RedManager::Instance().SetRedCallBack(RedConst::elves_feed, {this, &ElvesAIView111::OnRed},
+                                        std::to_string(Pos));
+}
+
+void ElvesAIView111::OnRed(const RedNode& node) {
+  if (!redTipNode) {
+    redTipNode = RedUtil::SetRedNodeElvesFeed(GetNode());
+    redTipNode->SetParent(Game::UI()->PendNode(), Keep::Local);
+  }
+  redTipNode->SetActive(false);
+  redTipNode->name = "[ElvesFeed]";
+  const auto feed = redTipNode->GetOrAdd<Red_ElvesFeed>();
+  if (node.pointNum > 0 && _elves) {
+    redTipNode->SetActive(true);
+    feed->SetData(Injected<IElvesDataModuleImp>()->AllElvesDic().Find(Pos)
+                      ? *Injected<IElvesDataModuleImp>()->AllElvesDic().Find(Pos)
+                      : _elves);
+  } else if (node.pointNum < 0) {
+    redTipNode->SetActive(true);
+    feed->SetEmotionData(node.pointNum);
+  }
+}
+
+// Over the elf's head, whatever the zoom.
+void ElvesAIView111::LateUpdate() {
+  if (!redTipNode || !redTipNode->ActiveSelf()) return;
+  const Handle<Camera> camera = Camera::Main();
+  if (!camera) return;
+  const Vec3 at = UIUtil::WorldPos2CanvasPos(GetNode()->Position(), Game::UI()->GetCanvas());
+  const float size = camera->orthographicSize;
+  // Every other elf holds its bubble higher, so that neighbours' bubbles do not cover each other.
+  const float lift = kTipOffset.y + 4 * height + (Pos % 2 == 0 ? kStagger : 0);
+  redTipNode->SetLocalPosition({at.x + kTipOffset.x / size, at.y + lift / size, at.z});
+}
+
+bool ElvesAIView111::CheckEnable() const {
+  const auto feed = redTipNode ? redTipNode->Get<Red_ElvesFeed>() : nullptr;
+  return feed && feed->CheckEnable();
+}
+
+void ElvesAIView111::Dispose() {
+  if (redTipNode) redTipNode->DestroyNow();
+  redTipNode = {};
+  if (const Handle<Entity> entity = GetNode()->Get<Entity>())
+    Injected<IEntityService>()->HideEntity(entity->Id());
+}
+
+void ElvesAIView111::OnDestroy() {
+  if (redTipNode) redTipNode->Destroy();
+  redTipNode = {};
+  _moving = false;
+  baseObject::OnDestroy();
 }
 
 // The slot's elf of the moment: a new one may have taken the place of the one that walked in.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/base_item.h"
@@ -9,6 +10,8 @@ struct Elves;
 }
 
 namespace thornvale {
+
+class RedNode;
 
 // A visiting elf at the pier: it walks from its boat to its standing point, segment by segment,
 // and a tap on it opens the pier's orders at its own.
@@ -26,14 +29,23 @@ class ElvesAIView111 : public baseObject {
   void UpdateMove(const Ref<protos::Elves>& elves, std::vector<Vec3> path);
   void OnMove();
   void EndMove();
+  // 1 while an elf waits in the slot, else its feeling (-1 glad, -2 sad), else 0.
+  static int ElvesHasRedItem(const std::string& wayPrimaryKey);
+  bool CheckEnable() const;
+  void Dispose();
 
   float moveSpeed = 1;  // Seconds a segment.
   int Pos = 0;
 
  private:
   void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
   void Walk(std::vector<Vec3> path, bool back);
   void OnTap();
+  void RegisterRed();
+  Task<> StandAndAsk();
+  void OnRed(const RedNode& node);
 
   Ref<protos::Elves> _elves;
   std::vector<Vec3> _movePosLst;
@@ -44,6 +56,8 @@ class ElvesAIView111 : public baseObject {
   Vec3 _from{0};
   Vec3 _to{0};
   Callback<> _action;
+  Handle<Node> redTipNode;
+  float height = 1;
 };
 
 }  // namespace thornvale

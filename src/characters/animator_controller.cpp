@@ -11,7 +11,17 @@ void AnimatorController::PlayAnimationWithPriority(const Handle<McAvatar>& avata
   if (!avatar || !avatar->getAnimator()) return;
   const std::string current = avatar->CurrentState();
   if (current == "AppearancesState" || current == "DeathState") return;
+  if (current == "AttackState" && state == "HitState") return;
   avatar->playAnimationOfAnimator(state, changeImmediately);
+}
+
+std::string AnimatorController::getCurrentAnimationName(const Handle<engine::Animator>& animator) {
+  if (!animator) return {};
+  const std::string playing = animator->State();
+  for (const char* name : animationStateNameArray) {
+    if (playing == name) return name;
+  }
+  return {};
 }
 
 float AnimatorController::getAnimationTime(const Handle<engine::Animator>& animator,

@@ -9,6 +9,7 @@
 #include "protos/mutual_help.h"
 #include "protos/visit.h"
 #include "sandbox/island_ground.h"
+#include "sandbox/likes_received.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/events.h"
@@ -36,6 +37,23 @@ constexpr int kNpcLikes = 120;
 constexpr int kBalloonNeighbour = 1;
 // Far above the sids of the player's own buildings.
 constexpr int64_t kVisitedSids = 900000000;
+
+// What the neighbours have left on the player's island: a comment each, and a like from some.
+struct NeighbourNote {
+  int64_t uid;
+  const char* comment;
+  bool liked;
+};
+
+constexpr NeighbourNote kNeighbourNotes[] = {
+    {2000001, "Your orchard is coming along nicely!", true},
+    {2000002, "Nice bees. Mine are jealous.", false},
+};
+constexpr int64_t kNeighbourCommentCids = 800000000;
+constexpr int kMostPerPacket = 9999;
+constexpr int kBlock = 0;
+constexpr int kDelete = 0;
+constexpr size_t kLongestWelcome = 50;
 
 // The players who live beside this one. Their islands are text maps too.
 struct SamplePlayer {
@@ -75,6 +93,12 @@ struct Visits {
   std::set<int64_t> blocked;
   int64_t lastCid = 0;
   bool offTheBoards = false;
+  // The player's own island, as its visitors find it.
+  std::string welcome;
+  int commentSwitch = 0;
+  std::set<int64_t> removedComments;
+  std::map<int64_t, std::string> blockReasons;  // By uid: "type|words".
+  std::vector<Ref<protos::RedPacketBean>> ownPackets;
 
   void Fields(auto& visit) {
     visit("likedOn", likedOn);
@@ -83,6 +107,11 @@ struct Visits {
     visit("blocked", blocked);
     visit("lastCid", lastCid);
     visit("offTheBoards", offTheBoards);
+    visit("welcome", welcome);
+    visit("commentSwitch", commentSwitch);
+    visit("removedComments", removedComments);
+    visit("blockReasons", blockReasons);
+    visit("ownPackets", ownPackets);
   }
 };
 
@@ -228,10 +257,11 @@ void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
   reply.OtherUser = owner.user;
   reply.likeCount = owner.likes + (LikedToday(player, request.otherUid) ? 1 : 0);
   reply.canGiveLike = !ownIsland && !LikedToday(player, request.otherUid);
-  reply.welcomeMsg = owner.welcome;
+  const Visits& visits = player.Part<Visits>();
+  reply.welcomeMsg = ownIsland ? visits.welcome : owner.welcome;
   reply.commentCnt = CommentsToday(player, request.otherUid);
-  reply.commentSwitch = owner.commentSwitch;
-  reply.redPacketList = Packets(player, request.otherUid);
+  reply.commentSwitch = ownIsland ? visits.commentSwitch : owner.commentSwitch;
+  reply.redPacketList = ownIsland ? visits.ownPackets : Packets(player, request.otherUid);
 }
 
 void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
@@ -253,8 +283,10 @@ void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
 
 void PostComment(Player& player, const protos::PostComment_C& request,
                  protos::PostComment_S& reply) {
-  Require(RequireOwner(player, request.toUid).commentSwitch != kCommentsClosed, kLocked,
-          "the island takes no comments");
+  const int closed = request.toUid == player.Uid()
+                         ? player.Part<Visits>().commentSwitch
+                         : RequireOwner(player, request.toUid).commentSwitch;
+  Require(closed != kCommentsClosed, kLocked, "the island takes no comments");
   Require(!request.content.empty() && request.content.size() <= kLongestComment * 4, kBadRequest,
           "no comment, or too long a one");
   Require(CommentsToday(player, request.toUid) < kCommentsADay, kLimitReached,
@@ -290,7 +322,184 @@ void CheckIsBlack(Player&, const protos::checkIsBlack_C& request, protos::checkI
   reply.isBlack = 0;
 }
 
+template <class Bean>
+std::vector<Ref<Bean>> PageOf(const std::vector<Ref<Bean>>& all, int startIndex, int count) {
+  Require(startIndex >= 0 && count > 0, kBadRequest, "no such page");
+  const size_t start = std::min<size_t>(startIndex, all.size());
+  const size_t end = std::min<size_t>(start + count, all.size());
+  return {all.begin() + start, all.begin() + end};
+}
+
+template <class Bean>
+void FillHead(Bean& bean, const Owner& owner) {
+  bean.name = owner.user->name;
+  bean.level = owner.user->level;
+  bean.head = owner.user->icon;
+  bean.headFrame = owner.user->headFrame;
+}
+
+// The comments on the player's own board: the neighbours' and the player's own, but for those
+// deleted, reported or written by a blocked player.
+std::vector<Ref<protos::CommentBean>> OwnBoard(Player& player) {
+  const Visits& visits = player.Part<Visits>();
+  std::vector<Ref<protos::CommentBean>> board;
+  const auto add = [&](int64_t cid, int64_t from, const std::string& content) {
+    if (visits.removedComments.contains(cid) || visits.blockReasons.contains(from)) return;
+    auto bean = MakeRef<protos::CommentBean>();
+    bean->cid = cid;
+    bean->fromUid = from;
+    bean->content = content;
+    bean->createTime = player.Now();
+    FillHead(*bean, RequireOwner(player, from));
+    board.push_back(bean);
+  };
+  for (size_t i = 0; i < std::size(kNeighbourNotes); ++i)
+    add(kNeighbourCommentCids + i, kNeighbourNotes[i].uid, kNeighbourNotes[i].comment);
+  const auto own = visits.comments.find(player.Uid());
+  if (own != visits.comments.end()) {
+    for (const Comment& comment : own->second) add(comment.cid, player.Uid(), comment.content);
+  }
+  return board;
+}
+
+void GetComments(Player& player, const protos::getComment_C& request, protos::getComment_S& reply) {
+  reply.commentBean = PageOf(OwnBoard(player), request.startIndex, request.count);
+}
+
+void GetMyComments(Player& player, const protos::getMyPostComment_C& request,
+                   protos::getMyPostComment_S& reply) {
+  std::vector<Ref<protos::MyCommentBean>> mine;
+  for (const auto& [owner, comments] : player.Part<Visits>().comments) {
+    if (owner == player.Uid()) continue;
+    const Owner shown = RequireOwner(player, owner);
+    for (const Comment& comment : comments) {
+      auto bean = MakeRef<protos::MyCommentBean>();
+      bean->cid = comment.cid;
+      bean->toUid = owner;
+      bean->content = comment.content;
+      bean->createTime = comment.day * kDay;
+      FillHead(*bean, shown);
+      mine.push_back(bean);
+    }
+  }
+  reply.myCommentBean = PageOf(mine, request.startIndex, request.count);
+}
+
+void GetVisitRecord(Player& player, const protos::getVisitRecord_C& request,
+                    protos::getVisitRecord_S& reply) {
+  std::vector<Ref<protos::VisitRecordBean>> visitors;
+  for (const NeighbourNote& note : kNeighbourNotes) {
+    auto bean = MakeRef<protos::VisitRecordBean>();
+    bean->fromUid = note.uid;
+    bean->createTime = player.Now();
+    bean->isLike = note.liked ? 1 : 0;
+    bean->likeNum = note.liked ? 1 : 0;
+    FillHead(*bean, RequireOwner(player, note.uid));
+    visitors.push_back(bean);
+  }
+  reply.visitRecordBean = PageOf(visitors, request.startIndex, request.count);
+}
+
+void GetBlackList(Player& player, const protos::getVisitBlack_C& request,
+                  protos::getVisitBlack_S& reply) {
+  std::vector<Ref<protos::VisitBlackBean>> blocked;
+  for (const auto& [uid, reasons] : player.Part<Visits>().blockReasons) {
+    auto bean = MakeRef<protos::VisitBlackBean>();
+    bean->blackUid = uid;
+    bean->createTime = player.Now();
+    const size_t bar = reasons.find('|');
+    bean->reportType = reasons.substr(0, bar);
+    bean->reportContent = bar == std::string::npos ? "" : reasons.substr(bar + 1);
+    FillHead(*bean, RequireOwner(player, uid));
+    blocked.push_back(bean);
+  }
+  reply.visitBlackBean = PageOf(blocked, request.startIndex, request.count);
+}
+
+void OperateComment(Player& player, const protos::OperationComment_C& request,
+                    protos::OperationComment_S& reply) {
+  const auto board = OwnBoard(player);
+  const bool onBoard = std::ranges::any_of(board, [&](const auto& bean) {
+    return bean->cid == request.cid && (request.type == kDelete || bean->fromUid != player.Uid());
+  });
+  Require(onBoard, kNotFound, "no such comment on the board");
+  player.Part<Visits>().removedComments.insert(request.cid);
+  reply.cid = request.cid;
+  reply.type = request.type;
+}
+
+void OperateBlack(Player& player, const protos::OperationBlack_C& request,
+                  protos::OperationBlack_S& reply) {
+  Require(request.operUid != player.Uid(), kBadRequest, "the player's own account");
+  RequireOwner(player, request.operUid);
+  auto& blocked = player.Part<Visits>().blockReasons;
+  if (request.type == kBlock) {
+    blocked[request.operUid] = request.reportType + "|" + request.reportContent;
+  } else {
+    Require(blocked.erase(request.operUid) > 0, kNotFound, "not blocked");
+  }
+  reply.operUid = request.operUid;
+  reply.type = request.type;
+}
+
+void SwitchComments(Player& player, const protos::OperationCommentSwitch_C& request,
+                    protos::OperationCommentSwitch_S& reply) {
+  Require(request.type == 0 || request.type == kCommentsClosed, kBadRequest, "open or closed");
+  player.Part<Visits>().commentSwitch = request.type;
+  reply.type = request.type;
+}
+
+// The server keeps a welcome text short.
+void SaveWelcome(Player& player, const protos::UpdateWelcomeMsg_C& request,
+                 protos::UpdateWelcomeMsg_S& reply) {
+  std::string text = request.welcomeMsg;
+  if (text.size() > kLongestWelcome * 4) text.resize(kLongestWelcome * 4);
+  player.Part<Visits>().welcome = text;
+  reply.welcomeMsg = text;
+}
+
+// The player's own island as the visit center and the profile show it.
+void GetOwnHeader(Player& player, const protos::getMyVisitUserData_C&,
+                  protos::getMyVisitUserData_S& reply) {
+  const Visits& visits = player.Part<Visits>();
+  reply.welcomeMsg = visits.welcome;
+  reply.commentSwitch = visits.commentSwitch;
+  reply.likeCount = player.Part<LikesReceived>().likes;
+}
+
+// Red packets are paid for whole from the lucky money held, before anyone takes one.
+void SendRedPacket(Player& player, const protos::sendRedPacket_C& request,
+                   protos::sendRedPacket_S& reply) {
+  Require(request.singleAmount >= 1 && request.singleAmount <= kMostPerPacket && request.num >= 1 &&
+              request.num <= kMostPerPacket,
+          kBadRequest, "1 to 9999 of 1 to 9999");
+  Pay(player, Items(kLuckMoney, request.singleAmount * request.num));
+  Visits& visits = player.Part<Visits>();
+  auto packet = MakeRef<protos::RedPacketBean>();
+  packet->redPacketId = ++visits.lastCid;
+  packet->singleAmount = request.singleAmount;
+  packet->totalNum = packet->remainNum = request.num;
+  if (request.isTop == 1) {
+    visits.ownPackets.insert(visits.ownPackets.begin(), packet);
+  } else {
+    visits.ownPackets.push_back(packet);
+  }
+  reply.singleAmount = request.singleAmount;
+  reply.num = request.num;
+  reply.isTop = request.isTop;
+}
+
 const Feature kVisits("visits", [](Registry& registry) {
+  registry.Route(GetComments);
+  registry.Route(GetMyComments);
+  registry.Route(GetVisitRecord);
+  registry.Route(GetBlackList);
+  registry.Route(OperateComment);
+  registry.Route(OperateBlack);
+  registry.Route(SwitchComments);
+  registry.Route(SaveWelcome);
+  registry.Route(GetOwnHeader);
+  registry.Route(SendRedPacket);
   registry.Route(GetFriendMap);
   registry.Route(TryGiveLike);
   registry.Route(PostComment);

@@ -1,15 +1,21 @@
 #include "core/class_registry.h"
+#include "social/other_farm_icon.h"
 #include "social/other_farm_jump_button.h"
 #include "social/prosperity/prosperity_rank_data_module.h"
 #include "social/prosperity/views/banner_view.h"
 #include "social/prosperity/views/prosperity_view.h"
 #include "social/visit/other_build_farm_data_module_impl.h"
 #include "social/visit/other_build_farm_state.h"
+#include "social/visit/views/comment_moderation.h"
 #include "social/visit/views/other_farm_building_main_view.h"
 #include "social/visit/views/other_farm_bullet_screen.h"
 #include "social/visit/views/other_farm_get_red_lucky.h"
 #include "social/visit/views/other_farm_input_view.h"
+#include "social/visit/views/other_farm_message_view.h"
+#include "social/visit/views/other_farm_panels.h"
 #include "social/visit/views/other_farm_top.h"
+#include "social/visit/views/red_packet_popups.h"
+#include "social/visit/views/visit_lists.h"
 
 namespace thornvale {
 
@@ -22,6 +28,26 @@ void RegisterSocial(ClassRegistry& registry) {
   registry.Add<OtherFarmTop>();
   registry.Add<OtherFarmInputView>();
   registry.Add<OtherFarmGetRedLucky>();
+  registry.Add<OtherFarmRedLuckyMoney>();
+  registry.Add<OtherFarmRedLuckyHelp>();
+  registry.Add<OtherFarmIcon>();
+  registry.Add<OtherFarmTip>();
+  registry.Add<OtherFarmMessageView>();
+  registry.Add<OtherFarmMessageBoard>();
+  registry.Add<OtherFarmMyMessage>();
+  registry.Add<OtherFarmVisitRecord>();
+  registry.Add<OtherFarmBlackList>();
+  registry.Add<OtherFarmMessageBoardEnScroll>();
+  registry.Add<OtherFarmMyMessageEnScroll>();
+  registry.Add<OtherFarmVisitRecordEnScroll>();
+  registry.Add<OtherFarmBlackListEnScroll>();
+  registry.Add<OtherFarmMessageBoardEnScrollCell>();
+  registry.Add<OtherFarmMyMessageEnScrollCell>();
+  registry.Add<OtherFarmVisitRecordEnScrollCell>();
+  registry.Add<OtherFarmBlackListEnScrollCell>();
+  registry.Add<OtherFarmConfirm>();
+  registry.Add<OtherFarmReport>();
+  registry.Add<OtherFarmBlackReport>();
 
   registry.Add<ProsperityRankDataModule, IProsperityRankDataImp>();
   registry.Add<ProsperBuildingGainBeanModule>();

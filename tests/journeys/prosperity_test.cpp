@@ -72,8 +72,11 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::tryGetProsperGift_C>(), 1);
   EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the tree's gift is collected";
-  if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
-  player.WaitUntilGone("RewardView");
+  // The skin popup shows the tree that was won.
+  player.WaitFor("SkinPopUp/confirmBtn");
+  player.Shot("tree won");
+  player.Tap("SkinPopUp/confirmBtn");
+  player.WaitUntilGone("SkinPopUp");
 
   player.Tap("ProsperityView/BtnRank");
   player.WaitFor("ShipRankViewPros/reward_1");

@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/strip/task_sign_share_icons.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
@@ -19,6 +20,10 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<CommonView>();
   registry.Add<HudMainComponent>();
   registry.Add<hud_main_Bag>();
+  registry.Add<ActivityTaskIcon>();
+  registry.Add<ActivityTaskSignCollectIcon>();
+  registry.Add<SevenClickIcon>();
+  registry.Add<ShareIcon>();
 }
 
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 
 namespace thornvale {
 
+class FarmDog_AI;
 class FarmElf_AI;
 class FarmElfAI_Common;
 
@@ -18,6 +19,15 @@ class BaseAIElf : public BaseAction {
 
  protected:
   Handle<FarmElf_AI> ai;
+};
+
+// A task of the farm dog, whose component it finds or adds when it starts.
+class BaseAIDog : public BaseAction {
+ public:
+  void OnStart() override;
+
+ protected:
+  Handle<FarmDog_AI> ai;
 };
 
 // A task of a configured character; it gives the character its avatar when it has none.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "buildings/building_utils.h"
 #include "characters/animals/animal.h"
 #include "characters/animator_controller.h"
+#include "characters/dog/farm_dog_ai.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
+#include "config/common_cfg.h"
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
@@ -37,6 +40,14 @@ constexpr Vec2i kRays[] = {{-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-
 
 int Opposite(int direction) { return direction < 2 ? direction + 2 : direction - 2; }
 
+// The dog's moves: 0 is +x, 1 -x, 2 +y and 3 -y, each the opposite of its pair.
+constexpr Vec2i kDogMoves[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr int kDogOpposite[] = {1, 0, 3, 2};
+constexpr int kDogStepsLeast = 5;
+constexpr int kDogStepsMost = 15;
+constexpr int kDogKennel = 43050185;
+constexpr float kDogHeight = 0.5f;
+
 bool Walkable(int sid, Vec3i cell) {
   const Handle<World> world = World::Current();
   return world && world->CheckPosWalk(sid, cell.x, cell.y);
@@ -49,6 +60,8 @@ bool Allowed(const std::vector<Vec3i>& limits, Vec3i cell) {
 }  // namespace
 
 void BaseAIElf::OnStart() { ai = GetNode()->GetOrAdd<FarmElf_AI>(); }
+
+void BaseAIDog::OnStart() { ai = GetNode()->GetOrAdd<FarmDog_AI>(); }
 
 void BaseCommon::OnStart() {
   common = GetNode()->Get<FarmElfAI_Common>();
@@ -265,6 +278,122 @@ void FarmElfAutoWalk::Finish() {
                                                      [this] { status = TaskStatus::Success; }});
 }
 
+void FarmDogGetAutoTarget::OnStart() {
+  BaseAIDog::OnStart();
+  _taskStatus = TaskStatus::Failure;
+  const Vec3i current = WorldUtil::WorldPos2CellPos(GetNode()->Position());
+  const bool byKennel = std::ranges::count(ai->specialPoint, current) > 0;
+  if (byKennel && !BuildingUtils::HasBuildingInMap(kDogKennel)) {
+    _taskStatus = TaskStatus::Success;
+    return;
+  }
+  RandomWalk(current);
+}
+
+// A move once made forbids its opposite for the rest of the walk, tried or not.
+void FarmDogGetAutoTarget::RandomWalk(Vec3i current) {
+  std::vector<Vec3i> walk{current};
+  std::vector<int> allowed{0, 1, 2, 3};
+  Vec2i offset{0, 0};
+  const int steps = engine::Random::Range(kDogStepsLeast, kDogStepsMost);
+  for (int step = 0; step < steps; ++step) {
+    std::vector<int> candidates = allowed;
+    while (!candidates.empty()) {
+      const int drawn =
+          candidates.at(engine::Random::Range(0, static_cast<int>(candidates.size())));
+      std::erase(allowed, kDogOpposite[drawn]);
+      const Vec2i moved = offset + kDogMoves[drawn];
+      const Vec3i target{current.x + moved.x, current.y + moved.y, current.z};
+      if (Walkable(0, target)) {
+        walk.push_back(target);
+        offset = moved;
+        break;
+      }
+      std::erase(candidates, drawn);
+    }
+  }
+  ai->AutoWalkData() = std::move(walk);
+  _taskStatus = TaskStatus::Success;
+}
+
+void FarmDogAutoWalk::OnStart() {
+  BaseAIDog::OnStart();
+  _stepping = false;
+  const std::vector<Vec3i>& walk = ai->AutoWalkData();
+  if (walk.empty()) {
+    status = TaskStatus::Success;
+    return;
+  }
+  status = TaskStatus::Running;
+  AnimatorController::PlayAnimationWithPriority(ai->Ava(), "Dog_Story_Walk", false);
+  const Vec3i here = WorldUtil::WorldPos2CellPos(GetNode()->Position());
+  const auto at = std::ranges::find_if(
+      walk, [here](Vec3i cell) { return cell.x == here.x && cell.y == here.y; });
+  if (at == walk.end()) {
+    status = TaskStatus::Success;
+    return;
+  }
+  index = static_cast<int>(at - walk.begin());
+  NextStep();
+}
+
+void FarmDogAutoWalk::NextStep() {
+  if (ai->IsBusy()) return;
+  const std::vector<Vec3i>& walk = ai->AutoWalkData();
+  if (index >= static_cast<int>(walk.size()) - 1) return Finish();
+  if (!Utility::IsSelfCityScene()) return;
+  ++index;
+  const Vec3i from = walk.at(index - 1);
+  const Vec3i target = walk.at(index);
+  if (std::ranges::count(ai->specialPoint, target) == 0 && !Walkable(0, target)) return Finish();
+  using enum CConst::ElfDirection;
+  std::optional<CConst::ElfDirection> facing;
+  if (target.x > from.x)
+    facing = UpRight;
+  else if (target.x < from.x)
+    facing = DownLeft;
+  else if (target.y < from.y)
+    facing = DownRight;
+  else if (target.y > from.y)
+    facing = UpLeft;
+  if (facing) {
+    changeDirection = CommonCfg::Instance().GetFarmElfDirection(*facing);
+    ai->Ava()->ShowFacing(changeDirection);
+  }
+  _from = GetNode()->Position();
+  _delta = SubWorld4FarmElf::GetCenterPos(Vec3i(target.x, target.y, 0)) - _from;
+  _t0 = TimeUtil::GetNowTimeStampMillisecond();
+  _stepping = true;
+}
+
+TaskStatus FarmDogAutoWalk::OnUpdate() {
+  if (!_stepping) return status;
+  if (ai->IsBusy()) {
+    _stepping = false;
+    return status;
+  }
+  const int64_t elapsed = TimeUtil::GetNowTimeStampMillisecond() - _t0;
+  const float f = std::min(static_cast<float>(elapsed) / (ai->MOVE_SPEED * 1000), 1.f);
+  GetNode()->SetPosition({_from.x + _delta.x * f, _from.y + _delta.y * f, kDogHeight});
+  if (f >= 1) {
+    _stepping = false;
+    NextStep();
+  }
+  return status;
+}
+
+// It ends its walk facing down the way it looked.
+void FarmDogAutoWalk::Finish() {
+  AnimatorController::PlayAnimationWithPriority(ai->Ava(), "Dog_BarkState", false);
+  CommonCfg& directions = CommonCfg::Instance();
+  const auto same = [](Vec3 a, Vec3 b) { return glm::dot(a - b, a - b) < 1e-10f; };
+  if (same(changeDirection, directions.GetFarmElfDirection(CConst::ElfDirection::UpLeft)))
+    ai->Ava()->ShowFacing(directions.GetFarmElfDirection(CConst::ElfDirection::DownLeft));
+  if (same(changeDirection, directions.GetFarmElfDirection(CConst::ElfDirection::UpRight)))
+    ai->Ava()->ShowFacing(directions.GetFarmElfDirection(CConst::ElfDirection::DownRight));
+  status = TaskStatus::Success;
+}
+
 void AnimationInternalCountDown::OnAwake() {
   if (ChildCount() != 2) throw engine::ContentError("Must length is less or equal 2.");
 }
@@ -387,6 +516,8 @@ void RegisterCharacterTasks() {
   engine::RegisterBehaviorTask<AnimalGetAutoTarget>("AnimalGetAutoTarget");
   engine::RegisterBehaviorTask<FarmElfAutoWalk>("FarmElfAutoWalk");
   engine::RegisterBehaviorTask<AnimalAutoWalk>("AnimalAutoWalk");
+  engine::RegisterBehaviorTask<FarmDogGetAutoTarget>("FarmDogGetAutoTarget");
+  engine::RegisterBehaviorTask<FarmDogAutoWalk>("FarmDogAutoWalk");
   engine::RegisterBehaviorTask<AnimationInternalCountDown>("AnimationInternalCountDown");
   engine::RegisterBehaviorTask<FarmElfIdleInternalAnimation>("FarmElfIdleInternalAnimation");
   engine::RegisterBehaviorTask<RandomSelectorByWeight>("RandomSelectorByWeight");

@@ -97,6 +97,37 @@ class AnimalAutoWalk : public FarmElfAutoWalk {
   void PlayIdle() override;
 };
 
+// Plans a walk of 5 to 14 steps that never reverses a move, or keeps the old one by the kennel.
+class FarmDogGetAutoTarget : public BaseAIDog {
+ public:
+  void OnStart() override;
+  engine::TaskStatus OnUpdate() override { return _taskStatus; }
+
+ private:
+  void RandomWalk(Vec3i current);
+  engine::TaskStatus _taskStatus = engine::TaskStatus::Failure;
+};
+
+// Walks the dog's walk list at its own height; a busy dog stands where it is.
+class FarmDogAutoWalk : public BaseAIDog {
+ public:
+  void OnStart() override;
+  engine::TaskStatus OnUpdate() override;
+  void OnEnd() override { _stepping = false; }
+
+ private:
+  void NextStep();
+  void Finish();
+
+  engine::TaskStatus status = engine::TaskStatus::Running;
+  int index = 0;
+  bool _stepping = false;
+  Vec3 changeDirection{0};
+  Vec3 _from{0};
+  Vec3 _delta{0};
+  int64_t _t0 = 0;
+};
+
 // Of two children: 1 for the next act of type 1, else 0; it sets the act and its wait.
 class AnimationInternalCountDown : public engine::BehaviorParent {
  public:

@@ -98,19 +98,7 @@ const Feature kProsperity("prosperity", [](Registry& registry) {
 }  // namespace
 
 std::vector<Ref<protos::RankingBean>> ProsperityBoard(Player& player) {
-  std::vector<Ref<protos::RankingBean>> board = Neighbours(player, &NeighbourScore);
-  const protos::User& profile = Profile(player);
-  auto own = MakeRef<protos::RankingBean>();
-  own->userId = player.Uid();
-  own->userName = profile.name;
-  own->userHeadPhoto = profile.icon;
-  own->userHeadFrame = profile.iconB;
-  own->level = profile.level;
-  own->totalNumber = profile.prosperNum;
-  board.push_back(own);
-  std::ranges::stable_sort(board, std::greater{}, &protos::RankingBean::totalNumber);
-  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
-  return board;
+  return BoardWithNeighbours(player, &NeighbourScore, Score(player));
 }
 
 }  // namespace sandbox

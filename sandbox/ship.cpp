@@ -270,21 +270,9 @@ int NeighbourLoads(int place) { return std::max(4 - place, 1); }
 
 // The leaderboard: the player once they have loaded goods onto a ship, and the neighbours.
 std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
-  std::vector<Ref<protos::RankingBean>> board = Neighbours(player, &NeighbourLoads);
-  if (const int loads = player.Part<Ship>().loads; loads > 0) {
-    const protos::User& profile = Profile(player);
-    auto entry = MakeRef<protos::RankingBean>();
-    entry->userId = player.Uid();
-    entry->userName = profile.name;
-    entry->userHeadPhoto = profile.icon;
-    entry->userHeadFrame = profile.iconB;
-    entry->level = profile.level;
-    entry->totalNumber = loads;
-    board.push_back(entry);
-  }
-  std::ranges::stable_sort(board, std::greater{}, &protos::RankingBean::totalNumber);
-  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
-  return board;
+  const int loads = player.Part<Ship>().loads;
+  return BoardWithNeighbours(player, &NeighbourLoads,
+                             loads > 0 ? std::optional<int>(loads) : std::nullopt);
 }
 
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {

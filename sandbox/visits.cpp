@@ -533,6 +533,25 @@ std::vector<Ref<protos::RankingBean>> Neighbours(Player& player, int (*score)(in
   return rows;
 }
 
+std::vector<Ref<protos::RankingBean>> BoardWithNeighbours(Player& player, int (*score)(int place),
+                                                          std::optional<int> ownScore) {
+  std::vector<Ref<protos::RankingBean>> board = Neighbours(player, score);
+  if (ownScore) {
+    const protos::User& profile = Profile(player);
+    auto own = MakeRef<protos::RankingBean>();
+    own->userId = player.Uid();
+    own->userName = profile.name;
+    own->userHeadPhoto = profile.icon;
+    own->userHeadFrame = profile.iconB;
+    own->level = profile.level;
+    own->totalNumber = *ownScore;
+    board.push_back(own);
+  }
+  std::ranges::stable_sort(board, std::greater{}, &protos::RankingBean::totalNumber);
+  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
+  return board;
+}
+
 void KeepNeighboursOffTheBoards(Player& player) { player.Part<Visits>().offTheBoards = true; }
 
 }  // namespace sandbox

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "protos/building.h"
@@ -86,6 +88,27 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.EnterIsland();
   EXPECT_EQ(ClientsBenchSkin(), kSkyBench);
   player.Shot("the sky bench after a restart");
+}
+
+TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) {
+  constexpr int kVioletBed = 880042;
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/tabButtonContent/*[1]/Btn");
+  player.Wait(0.5);
+  // Of the new skins only the flower beds' is of use: the island has no well and no fountain.
+  EXPECT_THAT(player.Reads("BuildingSkinMainView/nowPrice"), testing::HasSubstr("30"));
+  player.Tap("BuildingSkinMainView/buyall");
+  player.WaitFor("BuyMulitySkinView/Buy");
+  player.Shot("buying the whole tab");
+  player.Tap("BuyMulitySkinView/Buy");
+  player.WaitFor("SkinMulityPopUp/confirmBtn");
+  player.Wait(2);
+  player.Shot("the tab bought");
+  EXPECT_EQ(server.Only<protos::BuildingSkinShopBuy_C>()->buyMode, 2);
+  EXPECT_EQ(server.Stock(kVioletBed), 1);
+  EXPECT_EQ(server.Stock(kSkinCoin), 70);
+  player.Tap("SkinMulityPopUp/confirmBtn");
+  player.WaitUntilGone("SkinMulityPopUp");
 }
 
 }  // namespace

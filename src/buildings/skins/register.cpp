@@ -4,6 +4,7 @@
 #include "buildings/skins/views/build_skin_shop_item.h"
 #include "buildings/skins/views/building_skin_main_view.h"
 #include "buildings/skins/views/buy_skin_view.h"
+#include "buildings/skins/views/skin_flow_light.h"
 #include "buildings/skins/views/skin_list_view.h"
 #include "buildings/skins/views/skin_pop_up.h"
 #include "core/class_registry.h"
@@ -24,6 +25,9 @@ void RegisterBuildingsSkins(ClassRegistry& registry) {
   registry.Add<SkinListView>();
   registry.Add<BuildingSkinListView>();
   registry.Add<SkinItem>();
+  registry.Add<SkinFlowLight>();
+  registry.Add<BuySkinItem>();
+  registry.Add<SkinPopItem>();
 }
 
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "buildings/building_data_module.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/skins/building_skin_module.h"
+#include "buildings/skins/views/buy_skin_view.h"
 #include "config/item_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
@@ -22,18 +23,6 @@
 #include "ui/view_kit.h"
 
 namespace thornvale {
-namespace {
-
-// The "icon" image of the entry's kind shows, the others not.
-void ShowKindIcon(const Handle<Node>& icons, int kind) {
-  if (!icons) return;
-  const std::string wanted = "icon" + std::to_string(kind);
-  for (const auto& image : icons->GetAllInChildren<Image>(Include::Inactive))
-    image->SetEnabled(image->GetNode()->name == wanted);
-}
-
-}  // namespace
-
 void BuildSkinShopItem::InitUI() {
   OnClick("priceBtn", {this, &BuildSkinShopItem::OnClickBtnPrice});
   OnClick("useBtn", {this, &BuildSkinShopItem::OnClickBtnUse});
@@ -53,7 +42,7 @@ void BuildSkinShopItem::OnRemoveListener() {
 void BuildSkinShopItem::SetBuildSpine(int id, int shopType) {
   SkinID = id;
   ShopItemType = static_cast<SkinShopItemTypeEnum>(shopType);
-  ShowKindIcon(Find("Icon"), shopType);
+  ShowEntryKind(Find("Icon"), shopType);
   if (ShopItemType == SkinShopItemTypeEnum::Item) {
     SetProsperityByItem(id);
     const auto tile = Ground_tile::Get(id);

@@ -25,6 +25,7 @@
 #include "protos/building.h"
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/AssetsUtil.h"
 #include "tables/Guide2.h"
 #include "tables/SkinBuilding.h"
 #include "ui/ui_data_binder.h"
@@ -134,6 +135,8 @@ void BuildingSkinMainView::FollowScroll() {
 
 void BuildingSkinMainView::onOpen(const Payload& arg) {
   Find<ScrollView>("ScrollView")->SetEnabled(true);
+  // The handbook visits showroom islands, which this game does not have yet.
+  SelfSetActive(Find("handbook"), static_cast<bool>(AssetsUtil_Ui::Get("SkinHandBook")));
   if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(false);
   OnCreateToggleButton(arg.Is<int>() ? std::optional(arg.Get<int>()) : std::nullopt);
   RefreshCurrency();

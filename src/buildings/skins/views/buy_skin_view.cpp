@@ -33,14 +33,26 @@ std::string IconOf(const std::string& type, const std::string& id) {
   return type == "1" ? ItemUtil::GetIconPath(cid) : CurrencyEx::GetIconPath(cid);
 }
 
-void ShowKind(const Handle<Node>& icons, int kind) {
+}  // namespace
+
+void ShowEntryKind(Handle<Node> icons, int kind) {
   if (!icons) return;
   const std::string wanted = "icon" + std::to_string(kind);
   for (const auto& image : icons->GetAllInChildren<Image>(Include::Inactive))
     image->SetEnabled(image->GetNode()->name == wanted);
 }
 
-}  // namespace
+void BuySkinItem::SetBuyData(int id, int shopType) {
+  LoadShopPreview(Find("Root"), id, shopType);
+  ShowEntryKind(Find("Icon"), shopType);
+  SelfSetActive(Find("TxtNum"), false);
+  SetSpinePos(0.8f);
+}
+
+void BuySkinItem::SetSpinePos(float scale) {
+  const float s = scale <= 0 ? 1 : scale;
+  Find("Root")->SetLocalScale({s, s, 1});
+}
 
 void LoadShopPreview(Handle<Node> holder, int id, int shopType) {
   if (shopType == static_cast<int>(SkinShopItemTypeEnum::Item)) {
@@ -77,7 +89,7 @@ void BuySkinView::onOpen(const Payload& arg) {
   }
   SetContent(Find<Text>("titleText"), Game::Localize("18"));
   if (const auto row = SkinBuilding_SkinShop::Get(data.ConfigID))
-    ShowKind(Find("icon"), row->CommodityType);
+    ShowEntryKind(Find("icon"), row->CommodityType);
   refreshSkinNum();
 }
 
@@ -145,10 +157,7 @@ void BuyMulitySkinView::onOpen(const Payload& arg) {
     }
     const auto copy = Instantiate(Find("buyitem"), Find("buycontent"));
     copy->SetActive(true);
-    LoadShopPreview(copy->FindDeep("Root"), entry->RewardId, entry->ShopType);
-    ShowKind(copy->FindDeep("Icon"), entry->ShopType);
-    SelfSetActive(copy->FindDeep("TxtNum"), false);
-    copy->FindDeep("Root")->SetLocalScale({0.8f, 0.8f, 1});
+    copy->GetOrAdd<BuySkinItem>()->SetBuyData(entry->RewardId, entry->ShopType);
     _objects.push_back(copy);
     _items.push_back(entry);
     totals[{entry->CurrencyType, entry->CurrencyId}] += entry->UnitPrice();

@@ -103,6 +103,13 @@ void SkinPopUp::onClose() {
   BasePopup::onClose();
 }
 
+void SkinPopItem::SetBuyData(int id, int shopType) {
+  SelfSetActive(Find("Icon"), false);
+  SelfSetActive(Find("TxtNum"), false);
+  LoadShopPreview(Find("Root"), id, shopType);
+  ShowEntryKind(Find("Icon"), shopType);
+}
+
 Vec2 SkinMulityPopUp::GetCellSizeByCount(size_t count) {
   const float side = count <= 3 ? 380 : count <= 9 ? 250 : 230;
   return {side, side};
@@ -128,8 +135,7 @@ void SkinMulityPopUp::onOpen(const Payload& arg) {
     copy->SetActive(true);
     const auto root = copy->FindDeep("Root");
     root->SetSize(size);
-    LoadShopPreview(root, entry->RewardId, entry->ShopType);
-    SelfSetActive(copy->FindDeep("TxtNum"), false);
+    copy->GetOrAdd<SkinPopItem>()->SetBuyData(entry->RewardId, entry->ShopType);
     reveal.viewList.push_back({.effectobj = copy->FindDeep("effect"),
                                .iconobj = root,
                                .endShowObj = copy->FindDeep("Icon"),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/skins/skin_shop_data.h"
+#include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -32,6 +33,12 @@ class SkinPopUp : public BasePopup {
   int level = 0;
   bool isProsperity = false;
   Ref<BuildingModel> modelData;
+};
+
+// One entry of the congratulation on a tab bought.
+class SkinPopItem : public BaseItem {
+ public:
+  void SetBuyData(int id, int shopType);
 };
 
 // Every entry of a tab bought at once, revealed one after another in a grid.

@@ -6,6 +6,7 @@
 #include "characters/mc_avatar.h"
 #include "core/game_app.h"
 #include "engine/anim/animator.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "protos/building.h"
 #include "sandbox/characters.h"
@@ -145,6 +146,27 @@ TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
   });
   EXPECT_FALSE(onServer) << "and on the server";
   EXPECT_FALSE(worker->IsBusy()) << "the elf wanders again";
+}
+
+TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
+  const Handle<FarmElf_AI> berry = Elf(kBerry);
+  Vec3 was = berry->GetPosition();
+  int stillFrames = 0;
+  player.WaitUntil(
+      "Berry stands still a moment",
+      [&] {
+        stillFrames = berry->GetPosition() == was ? stillFrames + 1 : 0;
+        was = berry->GetPosition();
+        return stillFrames > 20;
+      },
+      30);
+  player.Tap(berry->GetNode()->Find("Body/Figure"));
+  player.WaitUntil("Berry greets", [&] { return player.SeesText("Hello there!"); }, 5);
+  player.Shot("Berry greets");
+  const auto tree = berry->GetNode()->Get<engine::BehaviorTree>();
+  EXPECT_FALSE(tree->Enabled()) << "its tree waits while it talks";
+  player.WaitUntil("Berry's tree goes on", [&] { return tree->Enabled(); }, 10);
+  EXPECT_FALSE(player.SeesText("Hello there!"));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ namespace thornvale {
 namespace {
 
 constexpr float kLift = 4;
+// The height of the animals' figures, in the canvas units of the tag's lift: the tag hangs just
+// over their heads at any zoom.
+constexpr float kFigureHeight = 130;
 
 std::string CountText(int current, int need) {
   return Format(
@@ -60,7 +63,7 @@ void AnimalActionTagLogic::OnShow(const Ref<AnimalActionTagData>& data) {
   mLastUpdateCount = -1;
   mSendMsg = false;
   _feedEndTime = 0;
-  spriteSize = {0, 300};
+  spriteSize = {0, kFigureHeight};
   if (Item_items::Get(mItemId)) LoadSprite(_icon, mItemId);
   SelfSetActive(_timeGoComplateNode, false);
   SelfSetActive(_timeGoRepairingNode, true);

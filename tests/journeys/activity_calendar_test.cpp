@@ -5,6 +5,7 @@
 #include "core/time_util.h"
 #include "protos/activity.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -82,7 +83,8 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.WaitUntilGone(kCalendar);
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("clickImage"));
-  player.Tap(island::kMeadow);
+  // The pier's visitors wait in a line at the centre's foot: a player taps the tent above them.
+  player.Tap(PictureOf(island::kMeadow));
   player.WaitFor(kCalendar);
 }
 

@@ -38,7 +38,7 @@ class ShipJourney : public Journey {
     return "ShipOrderView/Content/*[" + std::to_string(index) + "]";
   }
   void OpenShip() {
-    player.Tap(island::kLighthouse);
+    player.Tap(island::kLighthouseTop);
     player.WaitFor("ShipOrderView/Content");
     player.Wait(1);
   }
@@ -47,7 +47,7 @@ class ShipJourney : public Journey {
 TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   ASSERT_TRUE(Ship()->ExistShipOrder());
   const int wheat = server.Stock(kWheat);
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.WaitFor("TipCommon", 2);
   EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Rewards")
       << "the last cell with gifts shows them";
@@ -77,7 +77,7 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Tap("ShipOrderView/CloseBtn");
   player.WaitUntilGone("ShipOrderView");
   const int coins = server.Coins();
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.WaitFor("ShipOrderRewardView/ItemContent");
   EXPECT_EQ(server.Count<protos::TryReceiveGift_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kFirstCellCoins);
@@ -116,7 +116,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
 
   // The gifts of the cells and boxes wait at the lighthouse.
   const int coins = server.Coins();
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.WaitFor("ShipOrderRewardView/ItemContent");
   player.Wait(8);
   player.Tap(kBesideTheCards);
@@ -129,7 +129,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   const int diamonds = server.Diamonds();
   const int price = Ship()->GetResetShipOrderPrice();
   ASSERT_GT(price, 0);
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryResetShipOrder_C>(), 1);

@@ -121,12 +121,12 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
 }
 
 TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.WaitFor(std::string(kFeatureLockTag) + "/panel/lockPanel/num");
   player.Shot("the lighthouse's level");
   EXPECT_EQ(player.Reads(std::string(kFeatureLockTag) + "/panel/lockPanel/num"), "Lv.3");
   player.Wait(2);
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   player.Step();
   EXPECT_EQ(player.Count(kFeatureLockTag), 2);
   player.Wait(3.5);
@@ -152,7 +152,7 @@ bool DrawnOver(Handle<Node> over, Handle<Node> under) {
 
 // The lighthouse's bubble hangs where its tag does; the tag, which is new, lies over it.
 TEST_F(TagJourney, TheLighthousesLevelLiesOverItsBubble) {
-  player.Tap(island::kLighthouse);
+  player.Tap(island::kLighthouseTop);
   const std::string level = std::string(kFeatureLockTag) + "/panel/lockPanel/num";
   player.WaitFor(level);
   const Handle<Node> tag = screen_search::FindAll(kFeatureLockTag).front();

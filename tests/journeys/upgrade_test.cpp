@@ -145,7 +145,10 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   player.Restart(60);
   player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
   player.Shot("after a restart");
-  EXPECT_EQ(player.Reads(std::string(kTag) + "/reparingNode/timeFrame/time"), "02M54S");
+  // Five minutes less the minute played and the minute away, and the few seconds of the login.
+  const std::string shown = player.Reads(std::string(kTag) + "/reparingNode/timeFrame/time");
+  const int left = std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3, 2));
+  EXPECT_THAT(left, testing::AllOf(testing::Ge(170), testing::Le(176))) << shown;
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 0);
 
   const int diamonds = server.Diamonds();

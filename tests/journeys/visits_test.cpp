@@ -34,7 +34,7 @@ class VisitJourney : public Journey {
   }
 
   void OpenShipRanking() {
-    player.Tap(island::kLighthouse);
+    player.Tap(island::kLighthouseTop);
     player.WaitFor("ShipOrderView/ChampionRank");
     player.Wait(1);
     player.Tap("ShipOrderView/ChampionRank");

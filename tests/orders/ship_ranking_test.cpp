@@ -57,7 +57,7 @@ class ShipRankingJourney : public Journey {
     server.Arrange(sandbox::KeepNeighboursOffTheBoards);
     player.Restart();
     player.WaitUntilQuiet();
-    player.Tap(island::kLighthouse);
+    player.Tap(island::kLighthouseTop);
     player.WaitFor("ShipOrderView/ChampionRank");
     player.Tap("ShipOrderView/Content/*[0]/shipmentButton");
     player.WaitUntilQuiet();

@@ -12,8 +12,9 @@ inline constexpr Vec2i kCabin{23, 142};
 inline constexpr Vec2i kFeedMill{38, 143};
 inline constexpr Vec2i kCoop{38, 138};
 inline constexpr Vec2i kPier{27, 127};
-// Its top, clear of the buttons along the bottom of the screen.
-inline constexpr Vec2i kLighthouse{19, 141};
+inline constexpr Vec2i kLighthouse{18, 140};
+// The lighthouse's top, clear of the buttons along the bottom of the screen.
+inline constexpr Vec2i kLighthouseTop{19, 141};
 inline constexpr Vec2i kBeachStall{33, 128};
 inline constexpr Vec2i kMarket{38, 133};
 inline constexpr Vec2i kAppleTree{26, 146};

@@ -45,6 +45,12 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   player.Tap("RoleListView/RoleScrol/Viewport/Content/*[3]");
   EXPECT_TRUE(player.Sees("RoleListView/AttackRolePropertyRoot"));
   EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Sorrel");
+  EXPECT_EQ(player.Reads("RoleListView/nameText"), "Sorrel");
+  player.Tap("RoleListView/skillItems/*[0]/node/mask/icon");
+  EXPECT_EQ(player.Reads("RoleListView/SkillTips/Name"), "Leaf Dart");
+  player.Shot("a skill's tip");
+  player.Wait(2.5);
+  EXPECT_FALSE(player.Sees("RoleListView/SkillTips"));
 }
 
 TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {

@@ -10,7 +10,9 @@
 #include "player/item_data_module.h"
 #include "player/item_func_param.h"
 #include "player/item_service.h"
+#include "services/sound/sound_service_extension.h"
 #include "tables/Character.h"
+#include "util/node_extensions.h"
 
 namespace thornvale {
 
@@ -98,6 +100,14 @@ void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed) {
                 if (!removed) return;
                 GameApp::Resolve<ICharacterDataModule>()->AddExp(sid, experience, fed);
               }});
+}
+
+Task<> PlayLevelUp(Handle<engine::Node> effect) {
+  constexpr double kEffectSeconds = 1;
+  PlayUISound("1062");
+  SelfSetActive(effect, true);
+  co_await Delay(kEffectSeconds);
+  SelfSetActive(effect, false);
 }
 
 }  // namespace HeroFeeding

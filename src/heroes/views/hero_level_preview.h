@@ -7,6 +7,7 @@
 #include "engine/base/ordered_map.h"
 
 namespace engine {
+class Node;
 class Slider;
 class Text;
 }  // namespace engine
@@ -49,6 +50,9 @@ OrderedMap<int, int> BooksToTheTop(const std::vector<Ref<ItemData>>& books, int 
 // Spends the books in one request, then gives the hero their experience in another; `fed` runs
 // after the second reply.
 void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed);
+
+// The level-up effect once, with its sound.
+Task<> PlayLevelUp(Handle<engine::Node> effect);
 
 }  // namespace HeroFeeding
 }  // namespace thornvale

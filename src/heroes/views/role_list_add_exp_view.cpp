@@ -13,7 +13,6 @@
 namespace thornvale {
 namespace {
 
-constexpr char kLevelUpSound[] = "1062";
 constexpr int kShopMallItems = 1;
 
 }  // namespace
@@ -75,10 +74,7 @@ void RoleListView_AddExpView::RefreshProp() {
 
 // Only a level gained plays the effect.
 void RoleListView_AddExpView::RefreshUIExp(int addexp) {
-  if (_preview.Add(addexp) > 0) {
-    SelfSetActive(Find("uitx-jueseshengji"), true);
-    PlayUISound(kLevelUpSound);
-  }
+  if (_preview.Add(addexp) > 0) StartRoutine(HeroFeeding::PlayLevelUp(Find("uitx-jueseshengji")));
   RefreshData();
 }
 

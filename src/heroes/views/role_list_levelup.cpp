@@ -21,7 +21,6 @@
 namespace thornvale {
 namespace {
 
-constexpr char kLevelUpSound[] = "1062";
 constexpr char kFeedingView[] = "RoleListView_AddExpView";
 constexpr double kTipSeconds = 2;
 
@@ -51,7 +50,6 @@ void RoleListView::InitLevelup() {
 void RoleListView::OnOpenLevelup() {
   SelfSetActive(Find("uitx-jueseshengji"), false);
   BindEvent(LocalMessageType::CC_ConsumePropAddExp, this);
-  Find<Text>("nameText")->SetText(Game::Localize(_selectCardData->localpropertydata->CardName));
   OnLevelup(true);
   SetLevelData();
 }
@@ -66,7 +64,9 @@ void RoleListView::OnCloseLevelup() {
   UnBindEvent(LocalMessageType::CC_ConsumePropAddExp);
 }
 
+// The panel names the hero chosen now, not the one chosen when the list opened.
 void RoleListView::SetLevelData() {
+  Find<Text>("nameText")->SetText(Game::Localize(_selectCardData->localpropertydata->CardName));
   ReadPreview();
   RefreshData();
   RefreshProp();
@@ -113,8 +113,7 @@ void RoleListView::RefreshUIExp(int addexp) {
 }
 
 void RoleListView::PlayLevelUp() {
-  SelfSetActive(Find("uitx-jueseshengji"), true);
-  PlayUISound(kLevelUpSound);
+  StartRoutine(HeroFeeding::PlayLevelUp(Find("uitx-jueseshengji")));
 }
 
 void RoleListView::HandleEventLevelup(const EventObject& event) {

@@ -9,6 +9,7 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "protos/building.h"
+#include "protos/hero.h"
 #include "sandbox/characters.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
@@ -167,6 +168,42 @@ TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   EXPECT_FALSE(tree->Enabled()) << "its tree waits while it talks";
   player.WaitUntil("Berry's tree goes on", [&] { return tree->Enabled(); }, 10);
   EXPECT_FALSE(player.SeesText("Hello there!"));
+}
+
+// Fern is lent to another island: here she shows only while her time lasts, and once it is over
+// she is given back. Her end and the server's clock are both in milliseconds.
+TEST_F(CharactersJourney, ALentElfStaysAwayAndIsGivenBackOnlyOnceHerTimeIsOver) {
+  constexpr int kFern = 18023;
+  const int64_t now = server.Now();
+  int fernSid = 0;
+  server.Arrange([&](sandbox::Player& farmer) {
+    const auto fern = sandbox::AddCharacter(farmer, kFern);
+    fern->endTime = now + 3'600'000;
+    fernSid = fern->sid;
+  });
+  player.Restart();
+  EXPECT_FALSE(Characters().GetHeroByCid(kFern)) << "lent to another island";
+  EXPECT_EQ(server.Count<protos::HeroDel_C>(), 0) << "her time is not over";
+
+  server.Arrange([&](sandbox::Player& farmer) {
+    sandbox::FindCharacter(farmer, fernSid)->endTime = now - 1000;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Characters().GetHeroByCid(kFern));
+  EXPECT_EQ(server.Count<protos::HeroDel_C>(), 1);
+  EXPECT_EQ(Characters().ModelDic().size(), 3u) << "the others stay";
+}
+
+TEST_F(CharactersJourney, AJobGoesToTheFirstFreeChoiceOfItsKind) {
+  // Obstacles are the work of Moss, else Sky, else Berry.
+  EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kMoss);
+  Elf(kMoss)->SetBusy(true);
+  EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kSky);
+  Elf(kSky)->SetBusy(true);
+  Elf(kBerry)->SetBusy(true);
+  EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kMoss) << "all busy: the first choice";
+  EXPECT_FALSE(Characters().CheckAIModel(99)) << "a kind of work without a row";
 }
 
 }  // namespace

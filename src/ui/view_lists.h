@@ -76,8 +76,8 @@ inline constexpr std::string_view IGNORE_ANDROID_BACK[] = {"LoginView",
 // Off the back stack, so that the back key does not close them at once; once nothing on the stack
 // is left to close, it is theirs, and they lead out by their own steps. A crop's growth panel
 // closes, rather than stay behind the offer to quit.
-inline constexpr std::string_view ANSWER_ANDROID_BACK[] = {"dialog_edit_oneBuidling", "dialog_edit",
-                                                           "dialog_farm_grow"};
+inline constexpr std::string_view ANSWER_ANDROID_BACK[] = {
+    "dialog_edit_oneBuidling", "dialog_edit", "dialog_farm_grow", "OtherFarmBuildingMainView"};
 
 // Stay usable while a guide runs.
 inline constexpr std::string_view IGNORE_GUIDE_BACK[] = {"RewardView",

@@ -113,9 +113,11 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
   player.WaitFor("OtherFarmGetRedLucky/confirmBtn");
   player.Tap("OtherFarmGetRedLucky/confirmBtn");
   Comment("Hello again");
-  player.Tap(std::string(kHud) + "/closeButton");
+  // The back key leaves the island as the HUD's home button does.
+  player.Back();
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kHud));
 
   server.Forget();
   VisitFirstNeighbour();

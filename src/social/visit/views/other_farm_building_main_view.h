@@ -23,6 +23,8 @@ class UserVisitDataModuleImpl;
 class OtherFarmBuildingMainView : public BaseHud {
  public:
   static constexpr float MOVEEND = -4000;
+  // The back key leaves the visit for home, as the home button does.
+  void OnEscape() override { OnGoBackBtnClicked(); }
   static constexpr float MOVEDURATION = 50;
   static constexpr float SCREENOFFSETPOS = 500;
 

@@ -151,6 +151,19 @@ Vec3i FarmElfAIController::CalculateBornPositionWithoutCamera(int sid, Vec3 offs
   return BornPositionFrom(sid, (animal ? animal->Position() : CameraPosition()) + offset);
 }
 
+void FarmElfAIController::randomArray(std::vector<Handle<FarmElfAI_Common>>& characters) {
+  for (int n = static_cast<int>(characters.size()); n > 0; --n)
+    std::swap(characters[engine::Random::Range(0, n)], characters[n - 1]);
+}
+
+// The "lead_role" share of the idle characters, rounded up, and never more than there are.
+size_t FarmElfAIController::caculateNum(size_t idle) {
+  const int percentage =
+      engine::TryParseInt(CommonCfg::Instance().Get("lead_role")).value_or(kDefaultLeadShare);
+  return std::min(idle,
+                  static_cast<size_t>(std::ceil(percentage * static_cast<double>(idle) / 100)));
+}
+
 void FarmElfAIController::moveToNewPositionWhenCameraMove() {
   std::vector<Handle<FarmElfAI_Common>> idle;
   for (const auto& [cid, serialId] : _modelDic) {

@@ -52,14 +52,17 @@ FarmElfAIController::FarmElfAIController() {
   SubScribeEvent();
 }
 
+constexpr LocalMessageType kHeard[] = {
+    LocalMessageType::AddCharacter, LocalMessageType::RemoveCharacter,
+    LocalMessageType::ClearAllWork, LocalMessageType::Camera_Move_End,
+    LocalMessageType::ElfBorn_To_MainLand};
+
 void FarmElfAIController::SubScribeEvent() {
-  EventSystem& events = Game::Event();
-  for (const LocalMessageType type :
-       {LocalMessageType::AddCharacter, LocalMessageType::RemoveCharacter,
-        LocalMessageType::ClearAllWork, LocalMessageType::Camera_Move_End,
-        LocalMessageType::ElfBorn_To_MainLand}) {
-    events.subscribeEvent(type, this);
-  }
+  for (const LocalMessageType type : kHeard) Game::Event().subscribeEvent(type, this);
+}
+
+void FarmElfAIController::UnScribeEvent() {
+  for (const LocalMessageType type : kHeard) Game::Event().unsubscribeEvent(type, this);
 }
 
 int FarmElfAIController::CurrentInstanceId() const {

@@ -82,6 +82,8 @@ class FarmElfAIController : public RefCounted,
 
  private:
   void SubScribeEvent();
+  // Has no caller: the controller hears its events for the whole run.
+  void UnScribeEvent();
   void InitPlayerOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
   void InitNpcOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
   // True when the character is created, or skipped for good.
@@ -105,6 +107,8 @@ class FarmElfAIController : public RefCounted,
   Vec3i BornPositionFrom(int sid, Vec3 origin) const;
   Handle<FarmElfAI_Common> GetNearFarmElfAi(Vec3 realWorldPosition, Vec3i realCellPoint) const;
   void moveToNewPositionWhenCameraMove();
+  static void randomArray(std::vector<Handle<FarmElfAI_Common>>& characters);
+  static size_t caculateNum(size_t idle);
   Task<> ResetElfBornPositionOneByOne();
   Task<> PlayHelloAnimation(Handle<FarmElfAI_Common> character);
   void ShowStoryElf(int cid, Handle<Node> figure);

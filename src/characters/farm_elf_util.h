@@ -54,4 +54,7 @@ class FarmElfUtil {
 // Marks a character's own object.
 class BaseElf : public Component {};
 
+// Holds the elves' shared constants.
+class ElfConst {};
+
 }  // namespace thornvale

@@ -59,6 +59,13 @@ class FarmElf_Ad : public Component {
   void Start() override;
 };
 
+// Takes a tap before anything under it, and does nothing with it.
+class FarmElf_GuideFunction : public OnTapDown {
+ public:
+  bool IsFirst() const override { return true; }
+  void OnMyMouseDown() override {}
+};
+
 // Binds a tree that the game ships with, as the special characters do.
 Handle<engine::BehaviorTree> AddBuiltInTree(Handle<Node> object, const std::string& component,
                                             const std::string& treeName);

@@ -28,6 +28,7 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_Walker>();
   registry.Add<FarmElf_Wakuang>();
   registry.Add<FarmElf_Ad>();
+  registry.Add<FarmElf_GuideFunction>();
   RegisterCharacterTasks();
   RegisterSpecialElfTasks();
 }

@@ -67,9 +67,9 @@ bool SubWorld4FarmElf::HasRoadAround(Vec3i pos) const {
 
 namespace {
 
-// A key of the map, each as likely as the others.
+// A key of the map, each as likely as the others, drawn again at each call.
 template <class Map>
-std::optional<int> RandomKey(const Map& map) {
+std::optional<int> RandomValues(const Map& map) {
   if (map.empty()) return std::nullopt;
   auto at = map.begin();
   std::advance(at, engine::Random::Range(0, static_cast<int>(map.size())));
@@ -81,9 +81,9 @@ std::optional<int> RandomKey(const Map& map) {
 Vec3i SubWorld4FarmElf::GetRandomCellPos() const {
   const World::RoadList* roads = GetRoadList();
   if (!roads) return {0, 0, 0};
-  const std::optional<int> x = RandomKey(*roads);
+  const std::optional<int> x = RandomValues(*roads);
   if (!x) return {0, 0, 0};
-  const std::optional<int> y = RandomKey(roads->at(*x));
+  const std::optional<int> y = RandomValues(roads->at(*x));
   return y ? Vec3i(*x, *y, 0) : Vec3i(0, 0, 0);
 }
 

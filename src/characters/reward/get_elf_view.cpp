@@ -1,0 +1,124 @@
+#include "characters/reward/get_elf_view.h"
+
+#include "characters/mc_avatar.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/tween.h"
+#include "engine/render/particles.h"
+#include "engine/widgets/image.h"
+#include "guide/guide_service.h"
+#include "heroes/base_character_data.h"
+#include "heroes/character_data_module.h"
+#include "services/resources/resources_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/CharacterStatic.h"
+#include "tables/Item.h"
+#include "ui/view_kit.h"
+#include "util/node_extensions.h"
+#include "world/camera/perspective_camera.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kNameDelay = 0.5f;
+constexpr float kButtonSeconds = 0.5f;
+constexpr float kWordsDelay = 0.9f;
+constexpr char kSound[] = "1036";
+constexpr char kRolePath[] = "Prefab/Role/";
+// Far from the island, where only the dress camera looks.
+constexpr Vec3 kDressPlace{5000, 5000, 0};
+
+}  // namespace
+
+void GetElfView::InitUI() {
+  OnClick("confirmBtn", {this, &GetElfView::OnCloseBtnClicked});
+  OnClick("Close", {this, &GetElfView::OnCloseBtnClicked});
+}
+
+void GetElfView::onOpen(const Payload& arg) {
+  _closing = false;
+  SelfSetActive(Find("tileImage"), false);
+  Find("confirmBtn")->SetLocalScale(Vec3(0));
+  if (const auto banner = Find<Skeleton>("tileSpine")) banner->SetAnimation(0, "reward", false);
+  SelfSetActive(Find("nameText"), false);
+  SelfSetActive(Find("descText"), false);
+  DelayedCall(kNameDelay, {this, &GetElfView::Reveal});
+  DelayedCall(kWordsDelay,
+              {this, [this] { SelfSetActive(Find("descText"), _elfData != nullptr); }});
+  PlayUISound(kSound);
+  int cardId = 0;
+  if (arg.Is<Argument>()) {
+    const auto [card, closed] = arg.Get<Argument>();
+    cardId = card;
+    _closeCallBack = closed;
+  } else {
+    cardId = arg.GetOr<int>();
+    _closeCallBack = {};
+  }
+  ShowTheElf(cardId);
+  if (const Handle<Node> moment = Find("MomentEffect")) {
+    if (const auto sparks = moment->GetInChildren<Particles>()) sparks->Play(true);
+  }
+}
+
+void GetElfView::Reveal() {
+  SelfSetActive(Find("nameText"), _elfData != nullptr);
+  SelfSetActive(Find("tileImage"), true);
+  TweenScale(Find("confirmBtn"), 1, kButtonSeconds);
+}
+
+Handle<ExclusiveCamera> GetElfView::Dress() {
+  if (const auto& known = ExclusiveCamera::dressObjects(); known.contains(kDress))
+    return known.at(kDress);
+  const Handle<Node> root = Node::Create(std::string(kDress) + " Root");
+  root->SetPosition(kDressPlace);
+  return Node::Create(kDress, root)->Add<ExclusiveCamera>();
+}
+
+void GetElfView::ShowTheElf(int cardId) {
+  _elfData = nullptr;
+  for (const auto& [sid, character] : Injected<ICharacterDataModule>()->GetAllCharacters()) {
+    if (character->CardID == cardId) {
+      _elfData = character;
+      break;
+    }
+  }
+  const auto config = _elfData ? CharacterStatic_Data::Get(cardId) : nullptr;
+  if (!config || config->ModelID.empty()) return;
+  _camera = Dress();
+  _camera->addAUse();
+  _roleID = Injected<IResourcesService>()->SpawnAsset(kRolePath + config->ModelID,
+                                                      _camera->GetNode()->Parent());
+  _roleID->SetLocalPosition(Vec3(0));
+  SetLayer(_roleID, DressCamera::kLayer);
+  if (const auto avatar = _roleID->GetOrAdd<McAvatar>())
+    avatar->playAnimationOfAnimator("AppearancesState", true);
+  if (const auto picture = Find<RawImage>("modelContainer")) picture->texture = _camera->texture();
+  if (const auto row = Item_items::Get(cardId)) {
+    SetContent(Find<Text>("nameText"), Game::Localize(row->name));
+    SetContent(Find<Text>("descText"), Game::Localize(row->describe));
+  } else {
+    SetContent(Find<Text>("nameText"), Game::Localize(config->Name));
+    SetContent(Find<Text>("descText"), "");
+  }
+}
+
+// Once a press, however often it is pressed before the view has gone.
+void GetElfView::OnCloseBtnClicked() {
+  if (_closing) return;
+  _closing = true;
+  const auto config = _elfData ? CharacterStatic_Data::Get(_elfData->CardID) : nullptr;
+  if (config && config->GuideID != 0) Game::Guide()->StartPanelGuide(config->GuideID);
+  CloseView();
+}
+
+void GetElfView::onClose() {
+  if (onComplete) onComplete();
+  if (_roleID) _roleID->Destroy();
+  _roleID = {};
+  if (_camera) _camera->clearAUse();
+  _camera = {};
+  BasePopup::onClose();
+  if (const Callback<> closed = std::exchange(_closeCallBack, {})) closed();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <utility>
+
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class BaseCharacterData;
+class ExclusiveCamera;
+
+// Presents a newly won elf: a banner plays while its figure appears, then its name and words fade
+// in. Opened with its card id, or with the pair (card id, what to do once it closes).
+class GetElfView : public BasePopup {
+ public:
+  using Argument = std::pair<int, Callback<>>;
+  static constexpr char kDress[] = "[GetElfView Dress]";
+
+  Callback<> onComplete;
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void OnCloseBtnClicked();
+  void ShowTheElf(int cardId);
+  Handle<ExclusiveCamera> Dress();
+  void Reveal();
+
+  Ref<BaseCharacterData> _elfData;
+  Handle<Node> _roleID;
+  Callback<> _closeCallBack;
+  Handle<ExclusiveCamera> _camera;
+  bool _closing = false;
+};
+
+}  // namespace thornvale

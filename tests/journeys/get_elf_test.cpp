@@ -1,0 +1,38 @@
+#include <utility>
+
+#include "characters/reward/get_elf_view.h"
+#include "core/game.h"
+#include "engine/widgets/image.h"
+#include "sandbox/characters.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kMoss = 18020;
+
+using GetElfJourney = Journey;
+
+// The new elf's figure stands in the view, its name follows the banner, and a close runs the
+// opener's callback once however quickly the buttons are pressed.
+TEST_F(GetElfJourney, ANewElfAppearsWithItsNameAndClosesOnce) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  int closed = 0;
+  struct Listener : RefCounted {};
+  const auto listener = MakeRef<Listener>();
+  OpenView("GetElfView", GetElfView::Argument(kMoss, {listener.get(), [&closed] { ++closed; }}));
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1.5);
+  player.Shot("a new elf");
+  EXPECT_EQ(player.Reads("GetElfView/nameText"), "Moss");
+  EXPECT_TRUE(player.Find("GetElfView/modelContainer")->Get<engine::RawImage>()->texture);
+
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
+  EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace thornvale

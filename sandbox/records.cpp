@@ -38,9 +38,8 @@ void GetAll(Player& player, const protos::GetAllRecordData_C&, protos::GetAllRec
 const Feature kRecords("records", [](Registry& registry) {
   registry.Route(Save);
   registry.Route(GetAll);
-  // Hover tips and shortages ask for these; the sandbox runs no such islands or offers.
+  // Hover tips ask for these; the sandbox runs no such islands.
   registry.Acknowledge<protos::GetAllDuplicateInfo_C>();
-  registry.Acknowledge<protos::GetAllDirectionalGiftInfo_C>();
 });
 
 }  // namespace

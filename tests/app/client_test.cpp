@@ -30,9 +30,17 @@ using ClientJourney = Journey;
 constexpr int64_t kHour = 3600 * 1000;
 
 struct BrokenGifts : RefCounted, IDirectionGiftImp {
+  Ref<DirectionalGiftBag_Data> GetTalbleData(int) const override { return nullptr; }
+  int GetDirectionGiftTimeDic(int) const override { return 0; }
+  const std::vector<Ref<DirectionGiftInfo>>& DirectionGiftLst() const override { return none; }
+  void ReqBuy(int) override {}
+  int GetShortGiftTimer() const override { return 0; }
+  bool IsReqBuy() const override { return false; }
   void SaveTirggerCDData() override { throw std::runtime_error("the gifts cannot be saved"); }
   Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType) const override { return nullptr; }
   void TriggerDirectionGift(CurrencyType, Callback<>) override {}
+
+  std::vector<Ref<DirectionGiftInfo>> none;
 };
 
 struct SavingElves : RefCounted, IElvesMutualImp {

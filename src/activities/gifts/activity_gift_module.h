@@ -17,6 +17,8 @@ class ActivityGiftModule : public RefCounted {
   void CheckSkinGiftActivity(int skinId);
   // Offers a warehouse pack that holds the gold brick, if one runs.
   void CheckGoldBrickGiftActivity(AssetsType type, int id);
+  // A new day forgets the groups that jumps opened on.
+  void ResetSkipGroupData();
 
   // The groups that jumps into the gifts open on.
   std::vector<int> SkipGroup;

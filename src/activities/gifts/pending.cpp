@@ -19,6 +19,7 @@ struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
 bool ActivityGiftModule::BuyGoldItem() const { return false; }
 void ActivityGiftModule::CheckSkinGiftActivity(int) {}
 void ActivityGiftModule::CheckGoldBrickGiftActivity(AssetsType, int) {}
+void ActivityGiftModule::ResetSkipGroupData() {}
 bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
 bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
 std::vector<Ref<ShopMall_DuplicateActivity>> ActivityGiftDuplicateModule::ScreenAvtiveGiftData() {

@@ -13,6 +13,12 @@ class DirectionGiftIcon : public Component {
 
   void Refresh(bool playParticle);
   void PlayParticle();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnIconTap();
 };
 
 }  // namespace thornvale

@@ -1,5 +1,4 @@
-#include "activities/operating/direction_gift_icon.h"
-#include "activities/operating/direction_gift_view.h"
+#include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_gift.h"
 #include "activities/operating/rebate_data_module.h"
@@ -8,12 +7,6 @@
 namespace thornvale {
 
 namespace {
-
-struct PendingDirectionGifts : RefCounted, IDirectionGiftImp {
-  void SaveTirggerCDData() override {}
-  Ref<DirectionGiftInfo> FindDirectionGift(CurrencyType) const override { return nullptr; }
-  void TriggerDirectionGift(CurrencyType, Callback<>) override {}
-};
 
 struct PendingMonthCards : RefCounted, IOperatingGiftImp {
   int GetBuffID(MonthActivityType) const override { return 0; }
@@ -24,14 +17,7 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
 
 }  // namespace
 
-void DirectionGiftDataModule::TriggerDirectionGift(CurrencyType, Callback<>) {}
 void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
-void DirectionGiftView::PointChooseIndex(const Ref<DirectionGiftInfo>&) {}
-// No directional gift exists yet, so the icon reports itself hidden.
-void DirectionGiftIcon::Refresh(bool) {
-  if (OnActive) OnActive(GetNode(), false);
-}
-void DirectionGiftIcon::PlayParticle() {}
 bool RebateDataModule::IsReceive() const { return false; }
 void RebateDataModule::OpenView(bool, const Payload&) {}
 void RebateDataModule::CloseView() {}
@@ -40,9 +26,7 @@ bool RebateDataModule::IsOpen(int) const { return false; }
 int RebateDataModule::GetRed(const std::string&) const { return 0; }
 
 void RegisterPendingOperating(ClassRegistry& registry) {
-  registry.AddNeutral<PendingDirectionGifts, IDirectionGiftImp>();
   registry.AddNeutral<PendingMonthCards, IOperatingGiftImp>();
-  registry.AddNeutral<DirectionGiftDataModule>();
   registry.AddNeutral<RebateDataModule>();
 }
 

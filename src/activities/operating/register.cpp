@@ -1,3 +1,5 @@
+#include "activities/operating/direction_gift.h"
+#include "activities/operating/direction_gift_view.h"
 #include "activities/operating/operating_center_data_module.h"
 #include "activities/operating/views/operating_center_icon.h"
 #include "activities/operating/views/operating_center_view.h"
@@ -7,6 +9,9 @@ namespace thornvale {
 
 void RegisterOperatingCenter(ClassRegistry& registry) {
   registry.Add<OperatingCenterDataModule, IOperatingCenterImp>();
+  registry.Add<DirectionGiftDataModule, IDirectionGiftImp>();
+  registry.Add<DirectionGiftView>();
+  registry.Add<DirectionGiftItem>();
   registry.Add<OperatingCenterView>();
   registry.Add<OperatingBtn>();
   registry.Add<OperatingCenterIcon>();

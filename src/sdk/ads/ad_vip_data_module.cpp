@@ -1,5 +1,6 @@
 #include "sdk/ads/ad_vip_data_module.h"
 
+#include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "config/common_cfg.h"
 #include "core/event_object.h"
@@ -104,8 +105,9 @@ void ADVIPDataModule::OpenOffer(const AdData& ad) {
 }
 
 void ADVIPDataModule::OpenOfferPage(const AdData& ad) {
-  // The operating center shows the page among its own; without it the page opens by itself.
-  if (IsViewBuilt(kOperatingCenter)) {
+  // The operating center shows the page among its own; without that entry the page opens by itself.
+  if (IsViewBuilt(kOperatingCenter) &&
+      Injected<IOperatingCenterImp>()->GetTableDataSingle(OperatingItemType::ADGiftView)) {
     OpenView(kOperatingCenter, OperatingCenterViewData{.uitype = OperatingUIType::OperatingUI,
                                                        .itemtype = OperatingItemType::ADGiftView,
                                                        .uiData = std::string(kOfferPage)});

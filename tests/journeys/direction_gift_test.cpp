@@ -1,0 +1,55 @@
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kIcon[] = "hud_main/DirectionGiftIconView";
+constexpr char kGifts[] = "DirectionGiftView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr int kGiftLevel = 6;
+
+using DirectionGiftJourney = Journey;
+
+// Coins below the top bar's threshold bring the coin gift, which is bought once.
+TEST_F(DirectionGiftJourney, ACoinShortageBringsItsGiftWithACountdownThatIsBoughtOnce) {
+  server.SetLevel(kGiftLevel);
+  server.Set(sandbox::Coins(50));
+  player.EnterIsland();
+  player.WaitFor(kIcon);
+  player.Wait(1);
+  player.Shot("gift icon");
+  EXPECT_GE(server.Count<protos::GetAllDirectionalGiftInfo_C>(), 1);
+  EXPECT_NE(player.Reads(std::string(kIcon) + "/time/Text").find("59"), std::string::npos);
+
+  player.Tap(std::string(kIcon) + "/Btn");
+  player.WaitFor(kGifts);
+  player.Wait(1);
+  player.Shot("coin gift");
+  EXPECT_EQ(player.Reads(std::string(kGifts) + "/Gift1/BuyBtn/Text"), "$1.99");
+  EXPECT_EQ(player.Reads(std::string(kGifts) + "/Gift1/SaleTxt"), "40%");
+  EXPECT_EQ(player.Count(std::string(kGifts) + "/Dot/*"), 1);
+  const int diamonds = server.Diamonds();
+
+  player.Tap(std::string(kGifts) + "/Gift1/BuyBtn");
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kGifts));
+  EXPECT_EQ(server.Coins(), 50 + 2000);
+  EXPECT_EQ(server.Diamonds(), diamonds + 20);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  player.WaitUntilGone(kIcon);
+
+  // The bought gift comes neither with the next list nor with the login.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kIcon));
+}
+
+}  // namespace
+}  // namespace thornvale

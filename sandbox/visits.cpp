@@ -196,9 +196,22 @@ std::vector<Ref<protos::RedPacketBean>> Packets(Player& player, int64_t owner) {
   return packets;
 }
 
-// The comments that stand on an island: the owner's neighbours' first, then this player's.
+std::vector<Ref<protos::CommentBean>> OwnBoard(Player& player);
+
+// The comments that stand on an island: the owner's neighbours' first, then this player's; on the
+// player's own island, those of the own board.
 std::vector<Ref<protos::BulletScreenBean>> Board(Player& player, int64_t owner) {
   std::vector<Ref<protos::BulletScreenBean>> board;
+  if (owner == player.Uid()) {
+    for (const auto& comment : OwnBoard(player)) {
+      auto bean = MakeRef<protos::BulletScreenBean>();
+      bean->cid = comment->cid;
+      bean->fromUid = comment->fromUid;
+      bean->content = comment->content;
+      board.push_back(bean);
+    }
+    return board;
+  }
   if (owner <= kLastNpcId) {
     for (const auto& row : player.Rows<thornvale::VisitRobot_RobotBarrage>()) {
       auto bean = MakeRef<protos::BulletScreenBean>();

@@ -1,5 +1,6 @@
 #include "protos/prosperity.h"
 #include "protos/ranking.h"
+#include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/island.h"
@@ -99,6 +100,25 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::tryGetProsperRankGift_C>(), 1) << "collected once";
   EXPECT_EQ(server.Coins(), coins + kFirstMilestoneCoins);
+}
+
+TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSeeIt) {
+  player.Tap("hud_main/BtnProsperity");
+  player.WaitFor("ProsperityView/BtnRank");
+  player.Tap("ProsperityView/BtnRank");
+  player.WaitFor("ShipRankViewPros/RankScroll");
+  player.Wait(1);
+  ASSERT_EQ(player.Reads("ShipRankViewPros/RankScroll/Content/*[4]/NameTxt"), "Farmer");
+  player.Tap("ShipRankViewPros/RankScroll/Content/*[4]/Visit");
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("OtherFarmBuildingMainView/nameText"), "My island");
+  EXPECT_FALSE(player.Sees("OtherFarmBuildingMainView/LikeButton")) << "no liking one's own";
+  player.Shot("own island");
+  player.Tap("OtherFarmBuildingMainView/closeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGiveLike_C>(), 0);
 }
 
 }  // namespace

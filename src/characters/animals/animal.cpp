@@ -86,7 +86,7 @@ void Animal::Start() {
   mFarmElf_AI = GetNode()->Get<FarmElf_AI>();
   if (mFarmElf_AI) {
     mFarmElf_AI->SetAnimalAction({this, &Animal::BeClick});
-    mFarmElf_AI->SetLimitPosList({});
+    mFarmElf_AI->SetLimitPosList(GetZoneTiles());
   }
   ChangeState(AnimalState::Standby);
 }

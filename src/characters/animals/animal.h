@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "ui/base_item.h"
@@ -49,6 +50,9 @@ class Animal : public baseObject {
   void HideAnimalTag();
   // Its character went out of sight: the tag goes.
   void OnAiDisable();
+
+  // The cells it may walk on: none, which is no limit.
+  static std::vector<Vec3i> GetZoneTiles() { return {}; }
 
   AnimalState State() const { return _currentState; }
   int64_t NextFeedTime() const { return mNextFeedTime; }

@@ -23,6 +23,12 @@ struct ElveLocalData : RefCounted {
   Ref<protos::Elves> elves;
 };
 
+// What ShopShip_Skin_Change tells of the ship skin that a building now wears.
+struct ShopSkinParams {
+  int SkinId = 0;
+  int SkinIndex = 0;
+};
+
 // The elves who wait at the pier, by slot 1 to 5, and the pier's track of points.
 class IElvesDataModuleImp {
  public:

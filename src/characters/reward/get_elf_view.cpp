@@ -8,13 +8,10 @@
 #include "guide/guide_service.h"
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
-#include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Item.h"
 #include "ui/view_kit.h"
-#include "util/node_extensions.h"
-#include "world/camera/perspective_camera.h"
 
 namespace thornvale {
 namespace {
@@ -23,9 +20,6 @@ constexpr float kNameDelay = 0.5f;
 constexpr float kButtonSeconds = 0.5f;
 constexpr float kWordsDelay = 0.9f;
 constexpr char kSound[] = "1036";
-constexpr char kRolePath[] = "Prefab/Role/";
-// Far from the island, where only the dress camera looks.
-constexpr Vec3 kDressPlace{5000, 5000, 0};
 
 }  // namespace
 
@@ -66,14 +60,6 @@ void GetElfView::Reveal() {
   TweenScale(Find("confirmBtn"), 1, kButtonSeconds);
 }
 
-Handle<ExclusiveCamera> GetElfView::Dress() {
-  if (const auto& known = ExclusiveCamera::dressObjects(); known.contains(kDress))
-    return known.at(kDress);
-  const Handle<Node> root = Node::Create(std::string(kDress) + " Root");
-  root->SetPosition(kDressPlace);
-  return Node::Create(kDress, root)->Add<ExclusiveCamera>();
-}
-
 void GetElfView::ShowTheElf(int cardId) {
   _elfData = nullptr;
   for (const auto& [sid, character] : Injected<ICharacterDataModule>()->GetAllCharacters()) {
@@ -84,15 +70,8 @@ void GetElfView::ShowTheElf(int cardId) {
   }
   const auto config = _elfData ? CharacterStatic_Data::Get(cardId) : nullptr;
   if (!config || config->ModelID.empty()) return;
-  _camera = Dress();
-  _camera->addAUse();
-  _roleID = Injected<IResourcesService>()->SpawnAsset(kRolePath + config->ModelID,
-                                                      _camera->GetNode()->Parent());
-  _roleID->SetLocalPosition(Vec3(0));
-  SetLayer(_roleID, DressCamera::kLayer);
-  if (const auto avatar = _roleID->GetOrAdd<McAvatar>())
-    avatar->playAnimationOfAnimator("AppearancesState", true);
-  if (const auto picture = Find<RawImage>("modelContainer")) picture->texture = _camera->texture();
+  _roleID = _dress.Show(kDress, config->ModelID, Find<RawImage>("modelContainer"));
+  _roleID->Get<McAvatar>()->playAnimationOfAnimator("AppearancesState", true);
   if (const auto row = Item_items::Get(cardId)) {
     SetContent(Find<Text>("nameText"), Game::Localize(row->name));
     SetContent(Find<Text>("descText"), Game::Localize(row->describe));
@@ -113,10 +92,8 @@ void GetElfView::OnCloseBtnClicked() {
 
 void GetElfView::onClose() {
   if (onComplete) onComplete();
-  if (_roleID) _roleID->Destroy();
+  _dress.Release();
   _roleID = {};
-  if (_camera) _camera->clearAUse();
-  _camera = {};
   BasePopup::onClose();
   if (const Callback<> closed = std::exchange(_closeCallBack, {})) closed();
 }

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "characters/reward/role_dress.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
 
 class BaseCharacterData;
-class ExclusiveCamera;
 
 // Presents a newly won elf: a banner plays while its figure appears, then its name and words fade
 // in. Opened with its card id, or with the pair (card id, what to do once it closes).
@@ -26,13 +26,12 @@ class GetElfView : public BasePopup {
  private:
   void OnCloseBtnClicked();
   void ShowTheElf(int cardId);
-  Handle<ExclusiveCamera> Dress();
   void Reveal();
 
   Ref<BaseCharacterData> _elfData;
   Handle<Node> _roleID;
   Callback<> _closeCallBack;
-  Handle<ExclusiveCamera> _camera;
+  RoleDress _dress;
   bool _closing = false;
 };
 

@@ -3,6 +3,7 @@
 #include "characters/pier/elves_data_module.h"
 #include "core/data_manager.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/image.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -15,6 +16,7 @@
 #include "social/prosperity/prosperity_data.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/AccountLevelUp.h"
+#include "tables/Character.h"
 #include "tables/ElvesBegging.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
@@ -242,7 +244,18 @@ void ElvesFeedView::OnAwaitBtnClick() {
   CloseView();
 }
 
+void ElvesFeedView::SetElvesModule() {
+  if (!_elvesData) return;
+  const auto property = Character_PropertyData::Get(_elvesData->elvesSid);
+  const auto placing = ElvesBegging_Character::Get(_elvesData->elvesSid);
+  if (!property || property->modelId.empty()) return;
+  _elfModel.Show(kView, property->modelId, Find<RawImage>("RoleParent"),
+                 placing ? Vec3(placing->ViewModelX, placing->ViewModelY, 0) : Vec3(0),
+                 placing ? placing->ViewModelScale : 1);
+}
+
 void ElvesFeedView::onClose() {
+  _elfModel.Release();
   BaseDialog::onClose();
   _orders.clear();
 }

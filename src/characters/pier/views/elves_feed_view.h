@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "characters/reward/role_dress.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
@@ -56,6 +57,8 @@ class ElvesFeedView : public BaseDialog {
   void ChooseSlot();
   void SendRequest();
   void BuyAndSend();
+  // The selected elf's figure beside its wish. The view does not show it as it opens.
+  void SetElvesModule();
 
   int _wayPrimaryKey = 0;
   Ref<protos::Elves> _elvesData;
@@ -65,6 +68,7 @@ class ElvesFeedView : public BaseDialog {
   int buyItemNum = 0;
   int consumeDiamond = 0;
   std::vector<Handle<ElvesOrder>> _orders;
+  RoleDress _elfModel;
 };
 
 }  // namespace thornvale

@@ -109,5 +109,18 @@ TEST_F(CardSlotJourney, AHeroStaysWhileACropGrows) {
   EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
 }
 
+TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {
+  OpenPlanting(kPlotA);
+  server.Refuse<protos::TryInsertOrUpdateRoleToCardSlot_C>();
+  ExpectError("InsertRoleToFarmCardSlot(2)");
+  ChooseFirstCard();
+
+  EXPECT_EQ(server.Count<protos::RefreshInfoWhenBuildingLoaded_C>(), 1);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/emptyRoot"));
+  // The guard has ended with the answer, so the slot opens the choice again at once.
+  player.Tap(kFarmSlot);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotSelectView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -143,7 +143,7 @@ void SettingAccountBind::OnBindBtnClicked() {
 }
 
 void SettingAccountBind::OnBindAccountFailed() {
-  Tip::P1(Raw("zhanghaobangdingshibai"), {}, "btn_ok", "14");
+  Tip::P1(Raw("zhanghaobangdingshibai"), {}, "btn_ok", Game::Localize("14"));
 }
 
 void SettingAccountBind::OnBindAccountSuccessful(const LoginResultInfo& info) {

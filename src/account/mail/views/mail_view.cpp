@@ -329,7 +329,7 @@ void MailView::OnBtnAllDelete() {
              request.sids = sids;
              NetManager::Post(request);
            }},
-          {}, "15", "16", "ui_mail_delete");
+          {}, Game::Localize("15"), "16", Game::Localize("ui_mail_delete"));
 }
 
 void MailView::OnBtnClose() {

@@ -56,7 +56,7 @@ void ChooseLanguageView::Choose(int id) {
              Game::Storage()->ConfigureSave("Language", std::to_string(id));
              RestartGame();
            }},
-          {}, "btn_ok", "btn_cancel", "14");
+          {}, "btn_ok", Game::Localize("btn_cancel"), Game::Localize("14"));
 }
 
 }  // namespace thornvale

@@ -18,25 +18,23 @@ namespace {
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 
+template <class Request>
+Task<bool> AskToWear(int id) {
+  Request request;
+  request.id = id;
+  const auto reply = co_await NetManager::Ask(request);
+  co_return reply && reply->isSuccessful;
+}
+
 }  // namespace
 
 int HeadIconKind::IdOf(const Row& row) { return row.id; }
 int HeadIconKind::InUse(const UserData& user) { return user.Icon; }
-Task<bool> HeadIconKind::Change(int id) {
-  protos::ChangedHeadIcon_C request;
-  request.id = id;
-  const auto reply = co_await NetManager::Ask(request);
-  co_return reply && reply->isSuccessful;
-}
+Task<bool> HeadIconKind::Change(int id) { return AskToWear<protos::ChangedHeadIcon_C>(id); }
 
 int FrameIconKind::IdOf(const Row& row) { return row.ID; }
 int FrameIconKind::InUse(const UserData& user) { return user.IconBg; }
-Task<bool> FrameIconKind::Change(int id) {
-  protos::ChangedHeadFrame_C request;
-  request.id = id;
-  const auto reply = co_await NetManager::Ask(request);
-  co_return reply && reply->isSuccessful;
-}
+Task<bool> FrameIconKind::Change(int id) { return AskToWear<protos::ChangedHeadFrame_C>(id); }
 
 template <class Kind>
 void LookData<Kind>::UpdateData(HeadIconState state, int64_t endTime) {

@@ -37,42 +37,39 @@ bool AccountTaskRuns() {
              static_cast<int>(RegistActivityType::AccountTask), 0) == ActivityState::Starting;
 }
 
-int DrawBadge(Handle<engine::Button> button, const RedNode& node) {
-  RedUtil::SetRedNum(button->GetNode(), node.pointNum, kBadgeX, kBadgeY, 1, false);
-  return node.pointNum;
+}  // namespace
+
+void TaskCountIcon::BindButtonAndBadge(const char* redPath) {
+  _redCount = 0;
+  _redPath = redPath;
+  mainBtn->onClick.Add({this, &TaskCountIcon::OnToBattleBtnClick});
+  RedManager& reds = RedManager::Instance();
+  reds.RemoveCallBack(redPath, kNoSid);
+  reds.SetRedCallBack(redPath, {this, &TaskCountIcon::OnChangeTaskDailyRedNum}, kNoSid);
 }
 
-}  // namespace
+void TaskCountIcon::Dispose() {
+  ActivityIconBaseView::Dispose();
+  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
+  if (_redPath) RedManager::Instance().RemoveCallBack(_redPath, kNoSid);
+}
+
+void TaskCountIcon::OnChangeTaskDailyRedNum(const RedNode& node) {
+  _redCount = node.pointNum;
+  RedUtil::SetRedNum(mainBtn->GetNode(), node.pointNum, kBadgeX, kBadgeY, 1, false);
+}
 
 bool ActivityTaskIcon::IsOpen() const { return AccountTaskRuns(); }
 
 void ActivityTaskIcon::Initialize(BaseHud& baseView) {
   ActivityIconBaseView::Initialize(baseView);
-  _redCount = 0;
-  mainBtn->onClick.Add({this, &ActivityTaskIcon::OnToBattleBtnClick});
-  RedManager& reds = RedManager::Instance();
-  reds.RemoveCallBack(kTaskDaily, kNoSid);
-  reds.SetRedCallBack(kTaskDaily, {this, &ActivityTaskIcon::OnChangeTaskDailyRedNum}, kNoSid);
+  BindButtonAndBadge(kTaskDaily);
 }
 
 bool ActivityTaskIcon::Init() {
-  _redCount = 0;
-  mainBtn->onClick.Add({this, &ActivityTaskIcon::OnToBattleBtnClick});
   mainBtn->GetNode()->SetActive(IsOpen());
-  RedManager& reds = RedManager::Instance();
-  reds.RemoveCallBack(kTaskDaily, kNoSid);
-  reds.SetRedCallBack(kTaskDaily, {this, &ActivityTaskIcon::OnChangeTaskDailyRedNum}, kNoSid);
-  return _redCount > 0;
-}
-
-void ActivityTaskIcon::Dispose() {
-  ActivityIconBaseView::Dispose();
-  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
-  RedManager::Instance().RemoveCallBack(kTaskDaily, kNoSid);
-}
-
-void ActivityTaskIcon::OnChangeTaskDailyRedNum(const RedNode& node) {
-  _redCount = DrawBadge(mainBtn, node);
+  BindButtonAndBadge(kTaskDaily);
+  return IsRedState();
 }
 
 void ActivityTaskIcon::OnToBattleBtnClick() {
@@ -94,19 +91,8 @@ bool ActivityTaskSignCollectIcon::IsOpen() const {
 
 void ActivityTaskSignCollectIcon::Initialize(BaseHud& baseView) {
   ActivityIconBaseView::Initialize(baseView);
-  _redCount = 0;
-  mainBtn->onClick.Add({this, &ActivityTaskSignCollectIcon::OnToBattleBtnClick});
   mainBtn->GetNode()->SetActive(IsOpen());
-  RedManager& reds = RedManager::Instance();
-  reds.RemoveCallBack(kCollectionCenter, kNoSid);
-  reds.SetRedCallBack(kCollectionCenter,
-                      {this, &ActivityTaskSignCollectIcon::OnChangeTaskDailyRedNum}, kNoSid);
-}
-
-void ActivityTaskSignCollectIcon::Dispose() {
-  ActivityIconBaseView::Dispose();
-  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
-  RedManager::Instance().RemoveCallBack(kCollectionCenter, kNoSid);
+  BindButtonAndBadge(kCollectionCenter);
 }
 
 void ActivityTaskSignCollectIcon::SubscribeEvents(EventSystem& events) {
@@ -120,10 +106,6 @@ void ActivityTaskSignCollectIcon::UnSubscribeEvents(EventSystem& events) {
 void ActivityTaskSignCollectIcon::handleEvent(const EventObject& event) {
   if (event.Is(LocalMessageType::RegistActivityTimer) && mainBtn)
     mainBtn->GetNode()->SetActive(IsOpen());
-}
-
-void ActivityTaskSignCollectIcon::OnChangeTaskDailyRedNum(const RedNode& node) {
-  _redCount = DrawBadge(mainBtn, node);
 }
 
 void ActivityTaskSignCollectIcon::OnToBattleBtnClick() {

@@ -10,39 +10,48 @@ namespace thornvale {
 
 class RedNode;
 
-// The account task board's icon, while its registered activity runs; its badge counts what can be
-// claimed there. Hosts other than the strip call Init.
-class ActivityTaskIcon : public ActivityIconBaseView {
+// An icon of the task board's kind: its button and the badge of a red node's count.
+class TaskCountIcon : public ActivityIconBaseView {
  public:
   void Fields(auto& visit) { visit("mainBtn", mainBtn); }
 
   ActivityIconKey Key() const override { return ActivityIconKey::AccountTask; }
-  bool IsOpen() const override;
   bool IsRedState() const override { return _redCount > 0; }
-  void Initialize(BaseHud& baseView) override;
   void Dispose() override;
+
+ protected:
+  // Listens to the node's count in place of whoever listened before.
+  void BindButtonAndBadge(const char* redPath);
+  virtual void OnToBattleBtnClick() = 0;
+
+  Handle<engine::Button> mainBtn;
+
+ private:
+  void OnChangeTaskDailyRedNum(const RedNode& node);
+
+  const char* _redPath = nullptr;
+  int _redCount = 0;
+};
+
+// The account task board's icon, while its registered activity runs; its badge counts what can be
+// claimed there. Hosts other than the strip call Init.
+class ActivityTaskIcon : public TaskCountIcon {
+ public:
+  bool IsOpen() const override;
+  void Initialize(BaseHud& baseView) override;
   // Shows the button as the board's state says; true while something waits to be claimed.
   bool Init();
 
  private:
-  void OnToBattleBtnClick();
-  void OnChangeTaskDailyRedNum(const RedNode& node);
-
-  Handle<engine::Button> mainBtn;
-  int _redCount = 0;
+  void OnToBattleBtnClick() override;
 };
 
 // The collection of tasks and sign-ins, open with the board or while the hub offers a sign-in or
 // the daily tasks.
-class ActivityTaskSignCollectIcon : public ActivityIconBaseView {
+class ActivityTaskSignCollectIcon : public TaskCountIcon {
  public:
-  void Fields(auto& visit) { visit("mainBtn", mainBtn); }
-
-  ActivityIconKey Key() const override { return ActivityIconKey::AccountTask; }
   bool IsOpen() const override;
-  bool IsRedState() const override { return _redCount > 0; }
   void Initialize(BaseHud& baseView) override;
-  void Dispose() override;
   void handleEvent(const EventObject& event) override;
 
  protected:
@@ -50,11 +59,7 @@ class ActivityTaskSignCollectIcon : public ActivityIconBaseView {
   void UnSubscribeEvents(EventSystem& events) override;
 
  private:
-  void OnToBattleBtnClick();
-  void OnChangeTaskDailyRedNum(const RedNode& node);
-
-  Handle<engine::Button> mainBtn;
-  int _redCount = 0;
+  void OnToBattleBtnClick() override;
 };
 
 // The newbie sign-in's icon, which is never open.

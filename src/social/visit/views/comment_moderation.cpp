@@ -7,7 +7,6 @@
 #include "player/user_data_module.h"
 #include "protos/visit.h"
 #include "services/localization/localization_service.h"
-#include "social/visit/views/other_farm_panels.h"
 #include "social/visit/views/visit_lists.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
@@ -54,10 +53,7 @@ void OtherFarmMessageBoardEnScrollCell::SetData(const Ref<protos::CommentBean>& 
   SetContent(Find<Text>("timeText"), VisitDate(bean->createTime));
   SetContent(Find<Text>("name"), bean->name);
   SetContent(Find<Text>("level"), bean->level);
-  std::vector<int> tags;
-  if (bean->isCanHelp == 1) tags.push_back(1);
-  if (bean->isHaveLikeRedPacket == 1) tags.push_back(2);
-  if (const auto tips = Find<OtherFarmTip>("Tips")) tips->SetData(bean->fromUid, tags);
+  ShowVisitTags(*this, bean->fromUid, bean->isCanHelp, bean->isHaveLikeRedPacket);
 }
 
 bool OtherFarmMessageBoardEnScrollCell::IsOwn() const {

@@ -33,18 +33,6 @@ constexpr char kOwnWords[] = "4";
 
 std::string Raw(const std::string& key) { return Game::LocalizationService()->GetRawString(key); }
 
-template <class Bean>
-std::vector<int> TagsOf(const Bean& bean) {
-  std::vector<int> tags;
-  if (bean.isCanHelp == 1) tags.push_back(1);
-  if (bean.isHaveLikeRedPacket == 1) tags.push_back(2);
-  return tags;
-}
-
-void ShowTags(BaseItem& cell, int64_t uid, std::vector<int> tags) {
-  if (const auto tips = cell.Find<OtherFarmTip>("Tips")) tips->SetData(uid, std::move(tags));
-}
-
 }  // namespace
 
 const std::vector<Ref<protos::CommentBean>>& BoardTraits::Page(const protos::getComment_S& reply) {
@@ -189,6 +177,13 @@ void ShowVisitHead(BaseItem& cell, int head, int headFrame) {
     LoadSprite(cell.Find<Image>("IconSelect"), frame->Image, false);
 }
 
+void ShowVisitTags(BaseItem& cell, int64_t uid, int isCanHelp, int isHaveLikeRedPacket) {
+  std::vector<int> tags;
+  if (isCanHelp == 1) tags.push_back(1);
+  if (isHaveLikeRedPacket == 1) tags.push_back(2);
+  if (const auto tips = cell.Find<OtherFarmTip>("Tips")) tips->SetData(uid, std::move(tags));
+}
+
 std::string VisitDate(int64_t createTime) {
   return CreateDateTimeFromJavaMillis(createTime).ToString("yyyy-MM-dd");
 }
@@ -220,7 +215,7 @@ void OtherFarmMyMessageEnScrollCell::SetData(const Ref<protos::MyCommentBean>& b
   SetContent(Find<Text>("timeText"), VisitDate(bean->createTime));
   Find("upNew")->SetActive(bean->isHaveNewGood == 1);
   Find("downNew")->SetActive(bean->isHaveNewBad == 1);
-  ShowTags(*this, bean->toUid, TagsOf(*bean));
+  ShowVisitTags(*this, bean->toUid, bean->isCanHelp, bean->isHaveLikeRedPacket);
   OnClick("goBtn", {this, [this] { VisitIslandOf(_bean->toUid); }});
 }
 
@@ -231,7 +226,7 @@ void OtherFarmVisitRecordEnScrollCell::SetData(const Ref<protos::VisitRecordBean
   SetContent(Find<Text>("name"), bean->name);
   SetContent(Find<Text>("level"), bean->level);
   SetContent(Find<Text>("likeNum"), bean->likeNum);
-  ShowTags(*this, bean->fromUid, TagsOf(*bean));
+  ShowVisitTags(*this, bean->fromUid, bean->isCanHelp, bean->isHaveLikeRedPacket);
   Find("likeSeal")->SetActive(bean->isLike == 1);
   Find("new")->SetActive(bean->isLike == 1);
   OnClick("goBtn", {this, [this] { VisitIslandOf(_bean->fromUid); }});

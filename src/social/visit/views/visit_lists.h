@@ -123,6 +123,8 @@ class OtherFarmBlackListEnScrollCell : public BaseItem {
 
 // What the cells share: the other player's head, a date, and the visit to their island.
 void ShowVisitHead(BaseItem& cell, int head, int headFrame);
+// The badge of what can be done for the row's player: 1 help them, 2 take a red packet.
+void ShowVisitTags(BaseItem& cell, int64_t uid, int isCanHelp, int isHaveLikeRedPacket);
 std::string VisitDate(int64_t createTime);
 void VisitIslandOf(int64_t uid);
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/ai/elf_tasks.h"
+#include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
 #include "engine/base/random.h"
@@ -38,6 +39,28 @@ TEST(FarmElfWays, ReverseTurnAndOffsetEachWay) {
   EXPECT_EQ(FarmElfUtil::GetDir({0, 0, 0}), Dir::R_U);
   EXPECT_THAT(DirUtil::GetExcept(Dir::NONE), ElementsAre(Dir::L_D, Dir::L_U, Dir::R_D, Dir::R_U));
   EXPECT_THAT(DirUtil::GetExcept(Dir::L_D), ElementsAre(Dir::L_U, Dir::R_D));
+}
+
+// A flat character keeps the facing of each step; its figure turns by picture and mirror.
+TEST(FarmElfSteps, EachStepFacesItsWay) {
+  engine::Runtime runtime;
+  const Handle<FarmElf_AI> elf = Node::Create("Elf")->Add<FarmElf_AI>();
+  elf->mIs3D = false;
+  using enum CConst::ElfDirection;
+  struct Case {
+    Vec3i to;
+    CConst::ElfDirection facing;
+  };
+  for (const Case& step :
+       {Case{{11, 10, 0}, UpRight}, Case{{11, 11, 0}, UP}, Case{{11, 9, 0}, Right},
+        Case{{10, 9, 0}, DownRight}, Case{{10, 10, 0}, Down}, Case{{10, 11, 0}, UpLeft},
+        Case{{9, 10, 0}, DownLeft}, Case{{9, 11, 0}, Left}, Case{{9, 9, 0}, Down}}) {
+    SCOPED_TRACE(testing::Message() << step.to.x << ", " << step.to.y);
+    bool turned = false;
+    elf->RotateToDirection({10, 10, 0}, step.to, {kNoOwner, [&turned] { turned = true; }});
+    EXPECT_EQ(elf->GetDirection(), step.facing);
+    EXPECT_TRUE(turned) << "a flat character turns at once";
+  }
 }
 
 TEST(FarmElfTalker, WaitsWholeSecondsBelowItsUpperBoundAndRefusesABadInterval) {

@@ -4,6 +4,7 @@
 #include "protos/gift.h"
 #include "protos/instance.h"
 #include "protos/story.h"
+#include "sandbox/records.h"
 #include "sandbox/server/feature.h"
 
 namespace sandbox {
@@ -21,7 +22,9 @@ void Save(Player& player, const protos::SaveRecordData_C& request,
           protos::SaveRecordData_S& reply) {
   const auto& record = request.recordData;
   if (record && !record->dataKey.empty()) {
-    player.Part<Records>().values[record->dataKey] = record->dataValue;
+    const bool added =
+        player.Part<Records>().values.insert_or_assign(record->dataKey, record->dataValue).second;
+    if (added) player.Raise(RecordAdded{record->dataKey});
   }
   reply.recordData = record;
 }

@@ -1,4 +1,5 @@
 #include "hud/views/common_view.h"
+#include "hud/views/features_fishing_btn.h"
 
 #include "account/mail/mail_data_module.h"
 #include "activities/limit_time_activity.h"
@@ -134,6 +135,7 @@ void CommonView::InitUI() {
 }
 
 void CommonView::onOpen(const Payload&) {
+  if (const auto fishing = Find<FeaturesFishingBtn>("FishingBtn")) fishing->Initialize(0);
   _isShow = true;
   PlaceHelloItem();
   InitializeHostedIcons();

@@ -1,18 +1,49 @@
 #pragma once
 
+#include "core/event_system.h"
 #include "core/prelude.h"
 #include "core/singleton.h"
 #include "engine/scene/node.h"
 
 namespace thornvale {
 
-// The shoals of fish that swim off the island's beach.
-class FishGroupController : public Singleton<FishGroupController> {
+// The shoal with its fishing boat on the home island's water, the way to the fishing view. It
+// stands once the player reaches the level at which fishing opens.
+class FishGroupController : public RefCounted,
+                            public Singleton<FishGroupController>,
+                            public EventObserver {
  public:
   void Initialize();
   void Dispose();
   // The school of fish on the water; none while no fishing runs.
   Handle<Node> GetFishGroupGo() const;
+  void handleEvent(const EventObject& event) override;
+
+ private:
+  void GeneralFishGroups();
+  void GeneralFishGroupEntity(int id, const std::string& prefabPath, Vec3i cellPos);
+  void DestroyFishGroups();
+
+  int _fishGroupSerialID = 0;
+  bool _isCreated = false;
+};
+
+// The shoal's own part: its glow while fishing runs, and its tap.
+class FishGroupObject : public Component, public EventObserver {
+ public:
+  void Initialize(int fishGroupId);
+  void RefreshDiaoyuEffect();
+  void CallView();
+  void handleEvent(const EventObject& event) override;
+  void Dispose() { fishGroupId = 0; }
+
+  int fishGroupId = 0;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  bool _subscribed = false;
 };
 
 }  // namespace thornvale

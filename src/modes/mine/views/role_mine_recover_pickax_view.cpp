@@ -154,7 +154,7 @@ void RoleMineItemCellView::SetData(int itemId,
   _itemId = itemId;
   LoadSprite(Find<Image>("ItemIcon"), itemId);
   SetContent(Find<Text>("Desc"), Granted(itemId));
-  SetContent(Find<Text>("ItemName"), UIUtil::GetGoodsName(itemId));
+  SetContent(Find<Text>("ItemName"), UIUtil::GetTitleWithId(itemId));
   OnClick(".", {this, [this, callBack] { callBack(Handle<RoleMineItemCellView>(this)); }});
   RefreshCount();
   RefreshSelectStatus({});

@@ -1,0 +1,165 @@
+// Fishing: nets thrown at a spot bring up fish drawn here, which the atlas keeps with the largest
+// of each, and the achievements of a fish pay once each.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/base/text.h"
+#include "protos/activity_records.h"
+#include "protos/fishing.h"
+#include "sandbox/activities.h"
+#include "sandbox/records.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/feature.h"
+#include "tables/Fishing.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFishingActivity = 47;
+constexpr int kNet = 43021604;
+constexpr int kFishPerNet = 10;
+constexpr char kFreeNetKey[] = "SaveGetedNet";
+
+enum State : int { kReceived = 0, kInProgress = 1, kClaimable = 2 };
+
+struct Caught {
+  int count = 0;
+  int largest = 0;
+  bool unseen = false;  // Caught since the atlas was last opened.
+
+  void Fields(auto& visit) {
+    visit("count", count);
+    visit("largest", largest);
+    visit("unseen", unseen);
+  }
+};
+
+struct FishingBook {
+  static constexpr char kName[] = "fishing";
+  std::map<int, Caught> fish;
+  std::set<int> claimed;
+
+  void Fields(auto& visit) {
+    visit("fish", fish);
+    visit("claimed", claimed);
+  }
+};
+
+std::vector<int> Numbers(const std::string& text) {
+  std::vector<int> numbers;
+  for (const std::string& part : engine::Split(text, '|')) {
+    if (!part.empty()) numbers.push_back(std::stoi(part));
+  }
+  return numbers;
+}
+
+bool FishingRuns(Player& player) {
+  const int64_t now = player.Now();
+  return std::ranges::any_of(ScheduledActivities(player), [now](const auto& activity) {
+    return activity->activityType == kFishingActivity && activity->startTime <= now &&
+           now < activity->endTime;
+  });
+}
+
+// An achievement counts the fish of its kind caught, up to its target.
+Ref<protos::FishAchievement> Progress(Player& player, const thornvale::Fishing_Achievement& row) {
+  FishingBook& book = player.Part<FishingBook>();
+  const auto achievement = MakeRef<protos::FishAchievement>();
+  achievement->aid = row.ID;
+  const auto caught = book.fish.find(row.FishID);
+  achievement->curNum =
+      std::min(caught != book.fish.end() ? caught->second.count : 0, row.TargetCount);
+  achievement->curState = book.claimed.contains(row.ID)            ? kReceived
+                          : achievement->curNum >= row.TargetCount ? kClaimable
+                                                                   : kInProgress;
+  return achievement;
+}
+
+std::vector<Ref<protos::FishAchievement>> AchievementsOf(Player& player, int fishId) {
+  std::vector<Ref<protos::FishAchievement>> list;
+  for (const auto& row : player.Rows<thornvale::Fishing_Achievement>()) {
+    if (row->FishID == fishId) list.push_back(Progress(player, *row));
+  }
+  return list;
+}
+
+int Claimable(Player& player, int fishId) {
+  return static_cast<int>(
+      std::ranges::count_if(AchievementsOf(player, fishId),
+                            [](const auto& entry) { return entry->curState == kClaimable; }));
+}
+
+// "least_most" in hundredths of a millimetre.
+int RollSize(Player& player, const thornvale::Fishing_Fish& fish) {
+  const std::vector<std::string> bounds = engine::Split(fish.Size, '_');
+  if (bounds.size() < 2) return 0;
+  return player.Roll(std::stoi(bounds[0]), std::max(std::stoi(bounds[0]), std::stoi(bounds[1])));
+}
+
+// Takes one net: the client never spends it itself.
+void Net(Player& player, const protos::FishNet_C& request, protos::FishNet_S& reply) {
+  Require(FishingRuns(player), kLocked, "fishing is not on");
+  const auto spot = player.Row<thornvale::Fishing_FishSpot>(request.groupId);
+  const std::vector<int> fish = Numbers(spot->FishId);
+  const std::vector<int> weights = Numbers(spot->Weight);
+  Require(!fish.empty() && fish.size() == weights.size(), kServerFault, "the spot has no fish");
+  Pay(player, Items(kNet, 1));
+  FishingBook& book = player.Part<FishingBook>();
+  for (int i = 0; i < kFishPerNet; ++i) {
+    const int fishId = fish.at(player.PickWeighted(weights).value_or(0));
+    const auto row = player.Row<thornvale::Fishing_Fish>(fishId);
+    const auto info = reply.fishInfo.emplace_back(MakeRef<protos::FishInfo>());
+    Caught& caught = book.fish[fishId];
+    info->fishId = fishId;
+    info->fishSize = RollSize(player, *row);
+    info->isNew = caught.count == 0;
+    info->isNewRecord = info->fishSize > caught.largest;
+    caught.count += 1;
+    caught.largest = std::max(caught.largest, info->fishSize);
+    caught.unseen = true;
+    Grant(player, Items(fishId, 1));
+  }
+  for (const auto& info : reply.fishInfo) info->canGetNum = Claimable(player, info->fishId);
+}
+
+// Opening the atlas shows the new fish, which then are no longer new.
+void Atlas(Player& player, const protos::FishAtlas_C& request, protos::FishAtlas_S& reply) {
+  for (auto& [fishId, caught] : player.Part<FishingBook>().fish) {
+    const auto entry = reply.fishHandbook.emplace_back(MakeRef<protos::FishHandbook>());
+    entry->fishId = fishId;
+    entry->fishSize = caught.largest;
+    entry->isNew = caught.unseen;
+    entry->canGetNum = Claimable(player, fishId);
+    if (request.sendType == 1) caught.unseen = false;
+  }
+}
+
+void Achievements(Player& player, const protos::FishAchievement_C& request,
+                  protos::FishAchievement_S& reply) {
+  reply.fishAchievement = AchievementsOf(player, request.fishId);
+}
+
+void Claim(Player& player, const protos::GetFishAchievementReward_C& request,
+           protos::GetFishAchievementReward_S&) {
+  const auto row = player.Row<thornvale::Fishing_Achievement>(request.aid);
+  Require(Progress(player, *row)->curState == kClaimable, kNotReady, "nothing to claim");
+  player.Part<FishingBook>().claimed.insert(row->ID);
+  Grant(player, ParseAssets(row->Reward));
+}
+
+// The first net after the fishing guide, once whatever the client asks.
+void GrantFreeNet(Player& player, RecordAdded& record) {
+  if (record.key == kFreeNetKey) Grant(player, Items(kNet, 1));
+}
+
+const Feature kFishing("fishing", [](Registry& registry) {
+  registry.Route(Net);
+  registry.Route(Atlas);
+  registry.Route(Achievements);
+  registry.Route(Claim);
+  registry.On(GrantFreeNet);
+});
+
+}  // namespace
+}  // namespace sandbox

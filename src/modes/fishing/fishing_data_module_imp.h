@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/system_data_module.h"
+#include "modes/fishing/fishing_data_module.h"
+
+namespace protos {
+struct FishAchievement_S;
+struct FishInfo;
+}  // namespace protos
+
+namespace thornvale {
+
+// What the device keeps of the player's fishing choices.
+struct FishSaveInfo {
+  int64_t UID = 0;
+  int32_t useBaitID = 0;
+  int32_t useRodID = 0;
+  int32_t usePointID = 0;
+  std::vector<int32_t> unlockFishs;
+  std::vector<int32_t> unlockPoints;
+
+  void Fields(auto& visit) {
+    visit("UID", UID);
+    visit("useBaitID", useBaitID);
+    visit("useRodID", useRodID);
+    visit("usePointID", usePointID);
+    visit("unlockFishs", unlockFishs);
+    visit("unlockPoints", unlockPoints);
+  }
+};
+
+class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule {
+ public:
+  static constexpr int kNoneRodId = 43021607;
+  static constexpr int kDefaultBaitId = 43021707;
+  static constexpr int kFirstSpot = 10;
+  static constexpr char kFishSaveKey[] = "SaveFishInfo";
+  static constexpr char kNetSaveKey[] = "SaveGetedNet";
+
+  void subscribeEvents(EventSystem&) override;
+
+  int GetCurrentGroupID() const override { return _saveinfo.usePointID; }
+  bool SwitchFishPoint(int spotId) override;
+  void SetAtlasData(std::vector<FishingAtlasData>& atlas) override;
+  const FishingAtlasData& GetAtlasData(int index) const override { return _atlasDatas.at(index); }
+  int AtlasNoneSelect() const override { return _atlasSelectid; }
+  void SetAtlasNoneSelect(int fishId) override { _atlasSelectid = fishId; }
+  void CheckFishAchevement(int fishId, Callback<> callBack) override;
+  void ClearFishAchevementCache() override { _achevementDatas.clear(); }
+  std::vector<Ref<protos::FishAchievement>> GetFishAchevement(int fishId) const override;
+  int GetFishRankInex(int fishId) const override;
+  bool IsSpotOpen(int spotId) const override;
+  bool IsGetNet() const override { return _isGetNet; }
+  int curVi() const override { return _curVi; }
+  int maxVi() const override { return _maxVi; }
+
+ private:
+  void LoadSave();
+  void Save();
+  void OnRecords(const EventObject& event);
+  void OnAtlas(const EventObject& event);
+  void OnNet(const EventObject& event);
+  void OnFishEnd(const EventObject& event);
+  void OnGiftBean(const EventObject& event);
+  void OnAchievementReceived(const EventObject& event);
+  void Remember(int fishId);
+  static bool IsWorthATip(bool isNew, int canGetNum) { return isNew || canGetNum > 0; }
+  void JundgePointTip() const;
+
+  FishSaveInfo _saveinfo;
+  bool _isGetNet = false;
+  std::vector<int> _cacheFishIDs;
+  std::vector<FishingAtlasData> _atlasDatas;
+  std::map<int, Ref<protos::FishAchievement_S>> _achevementDatas;
+  int _curVi = 0;
+  int _maxVi = 0;
+  int _atlasSelectid = 0;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,18 @@
+#include "core/class_registry.h"
+#include "modes/fishing/fishing_data_module_imp.h"
+#include "modes/fishing/fishing_service.h"
+#include "modes/fishing/views/fishing_atlas_view.h"
+#include "modes/fishing/views/fishing_result_views.h"
+#include "modes/fishing/views/fishing_view.h"
+
+namespace thornvale {
+
+void RegisterModesFishing(ClassRegistry& registry) {
+  registry.Add<FishingDataModuleImp, IFishingDataModule>();
+  registry.Add<FishingService>();
+  registry.Add<FishingView>();
+  registry.Add<FishingResultTenView>();
+  registry.Add<FishingAtlasView>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,295 @@
+#include "modes/fishing/views/fishing_atlas_view.h"
+
+#include <algorithm>
+
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "modes/fishing/fishing_data_module.h"
+#include "net/net_manager.h"
+#include "player/item_data_module.h"
+#include "protos/fishing.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/Currency.h"
+#include "tables/Fishing.h"
+#include "tables/Item.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "util/ui_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCellPath[] = "Prefab/UI/Fishing/FishingAtlasItem";
+constexpr char kAchievementPath[] = "Prefab/UI/Fishing/FishingAchivementItem";
+constexpr char kRewardPath[] = "Prefab/UI/Fishing/FishingAchivementRewardItem";
+
+Ref<IFishingDataModule> Fishing() { return Injected<IFishingDataModule>(); }
+
+int QualityOf(int fishId) {
+  const auto item = Item_items::Get(fishId);
+  return item ? item->quality : 0;
+}
+
+bool InFilter(FishingAtlasView::FilterToggleType filter, int quality) {
+  using enum FishingAtlasView::FilterToggleType;
+  switch (filter) {
+    case All:
+      return quality >= 1 && quality <= 5;
+    case Ordinary:
+      return quality >= 1 && quality <= 3;
+    case Advanced:
+      return quality == 4 || quality == 5;
+    case None:
+      return false;
+  }
+  return false;
+}
+
+bool IsClaimable(const Ref<protos::FishAchievement>& achievement) {
+  return achievement->curState == static_cast<int>(AchevementState::CanReceive);
+}
+
+// The rewards that a fish's achievement shows: coins, diamonds and energy.
+bool IsShownReward(const AssetsEntry& reward) {
+  return reward.type == AssetsType::Currency &&
+         (reward.Is(CurrencyType::Co) || reward.Is(CurrencyType::Di) ||
+          reward.Is(CurrencyType::Vi));
+}
+
+}  // namespace
+
+void FishingAtlasView::InitUI() {
+  OnClick("closeBtn", {this, [this] { CloseView(); }});
+  const auto filter = [this](const char* name, FilterToggleType type) {
+    Find<Toggle>(name)->onValueChanged.Set({this, [this, type](bool on) { OnFilter(type, on); }});
+  };
+  filter("allToggle", FilterToggleType::All);
+  filter("ordinaryToggle", FilterToggleType::Ordinary);
+  filter("seniorToggle", FilterToggleType::Advanced);
+  Find<Toggle>("detailToggle")->onValueChanged.Set({this, [this](bool on) {
+                                                      if (on && _currentSelectFishID >= 0)
+                                                        ShowDetails();
+                                                    }});
+  Find<Toggle>("achievementToggle")->onValueChanged.Set({this, [this](bool on) {
+                                                           if (on && _currentSelectFishID >= 0)
+                                                             ShowAchivement();
+                                                         }});
+}
+
+// The achievements of an earlier opening are dropped before the first fish is shown, so that it
+// shows its states of now.
+void FishingAtlasView::onOpen(const Payload& arg) {
+  _data.clear();
+  _achevementCount = 0;
+  for (const auto& fish : arg.GetOr<std::vector<Ref<protos::FishHandbook>>>({})) {
+    _data[fish->fishId] = fish;
+    _achevementCount += fish->canGetNum;
+  }
+  Fishing()->ClearFishAchevementCache();
+  _currentToggleType = FilterToggleType::None;
+  Find<Toggle>("allToggle")->SetOnSilently(true);
+  Showitem(FilterToggleType::All);
+  using enum LocalMessageType;
+  BindEvent(Fish_ChoiceFishOnAtlas, {this, &FishingAtlasView::OnChoice});
+  BindEvent(Fish_RewardAchievement, {this, &FishingAtlasView::OnReward});
+  DispatchEvent(Fish_OpenGaussianVague);
+}
+
+void FishingAtlasView::onClose() {
+  if (_achevementCount <= 0) DispatchEvent(LocalMessageType::Fish_UpdateAtlasTip, false);
+  DispatchEvent(LocalMessageType::Fish_CloseGaussianVague);
+  ClearItem();
+  BasePopup::onClose();
+}
+
+void FishingAtlasView::OnFilter(FilterToggleType filter, bool on) {
+  if (!on || filter == _currentToggleType) return;
+  PlayNormalUIBtnSound();
+  Showitem(filter);
+}
+
+void FishingAtlasView::Showitem(FilterToggleType filter) {
+  _currentToggleType = filter;
+  std::vector<FishingAtlasData> atlas;
+  for (const auto& row : Fishing_Fish::All()) {
+    if (!InFilter(filter, QualityOf(row->ID))) continue;
+    const auto caught = _data.find(row->ID);
+    atlas.push_back({caught != _data.end() ? caught->second : nullptr, row});
+  }
+  Fishing()->SetAtlasData(atlas);
+  if (!atlas.empty() && atlas.front().serviceData) {
+    _currentSelectFishID = atlas.front().localData->ID;
+    Fishing()->SetAtlasNoneSelect(_currentSelectFishID);
+    SetRightInfo(_currentSelectFishID);
+  } else {
+    _currentSelectFishID = -1;
+    SetNoneRightInfo();
+  }
+  FillList<FishingAtlasItem>(Find("AtlasGrid"), kCellPath, atlas);
+}
+
+void FishingAtlasView::SetRightInfo(int fishId) {
+  Find<Toggle>("achievementToggle")->SetOnSilently(true);
+  SetContent(Find<Text>("nameText"), UIUtil::GetTitleWithId(fishId));
+  SetContent(Find<Text>("countText"), Game::DataItem()->getItemNumById(fishId));
+  SelfSetActive(Find("noFishTip"), false);
+  Fishing()->CheckFishAchevement(fishId, {this, &FishingAtlasView::ShowAchevementPoint});
+}
+
+void FishingAtlasView::SetNoneRightInfo() {
+  Find<Toggle>("achievementToggle")->SetOnSilently(true);
+  SelfSetActive(Find("detailInfo"), false);
+  SelfSetActive(Find("achivementInfo"), false);
+  SelfSetActive(Find("redPoint"), false);
+  SelfSetActive(Find("noFishTip"), true);
+  SetContent(Find<Text>("nameText"), "???");
+  SetContent(Find<Text>("countText"), "");
+}
+
+// Claimable ones first.
+void FishingAtlasView::ShowAchevementPoint() {
+  if (_currentSelectFishID < 0) return;
+  _achevementDatas = Fishing()->GetFishAchevement(_currentSelectFishID);
+  std::ranges::stable_partition(_achevementDatas, IsClaimable);
+  SelfSetActive(Find("redPoint"), std::ranges::any_of(_achevementDatas, IsClaimable));
+  ShowAchivement();
+}
+
+void FishingAtlasView::ShowAchivement() {
+  SelfSetActive(Find("detailInfo"), false);
+  SelfSetActive(Find("achivementInfo"), true);
+  FillList<FishingAchivementItem>(Find("AchievementList"), kAchievementPath, _achevementDatas,
+                                  _currentSelectFishID);
+}
+
+void FishingAtlasView::ShowDetails() {
+  SelfSetActive(Find("detailInfo"), true);
+  SelfSetActive(Find("achivementInfo"), false);
+  const auto fish = Fishing_Fish::Get(_currentSelectFishID);
+  SetContent(Find<Text>("Info"), fish && !fish->Txt.empty() ? Game::Localize(fish->Txt) : "");
+}
+
+void FishingAtlasView::OnChoice(const EventObject& event) {
+  const int fishId = event.m_eventData.GetOr<int>(-1);
+  if (fishId == _currentSelectFishID) return;
+  _currentSelectFishID = fishId;
+  SetRightInfo(fishId);
+}
+
+void FishingAtlasView::OnReward(const EventObject& event) {
+  const auto ids = event.m_eventData.GetOr<std::vector<int>>({});
+  if (!ids.empty() && ids[0] == _currentSelectFishID) {
+    SelfSetActive(Find("redPoint"), std::ranges::any_of(_achevementDatas, IsClaimable));
+  }
+  --_achevementCount;
+}
+
+void FishingAtlasItem::SetData(const FishingAtlasData& data) {
+  _caught = data.serviceData;
+  _fishId = data.localData->ID;
+  SelfSetActive(Find("know"), static_cast<bool>(_caught));
+  SelfSetActive(Find("unknow"), !_caught);
+  SelfSetActive(Find("new"), false);
+  SelfSetActive(Find("tanhao"), false);
+  SelfSetActive(Find("Select"), _fishId == Injected<IFishingDataModule>()->AtlasNoneSelect());
+  LoadSprite(Find<Image>(_caught ? "haveFishIcon" : "unhaveFishIcon"), _fishId);
+  SelfSetActive(Find("count"), static_cast<bool>(_caught));
+  if (_caught) {
+    SetContent(Find<Text>("count"), Format("x{0}", Game::DataItem()->getItemNumById(_fishId)));
+    SelfSetActive(Find("new"), _caught->isNew);
+    RefreshSigns();
+    OnClick("know", {this, [this] {
+                       Game::Event().Dispatch(LocalMessageType::Fish_ChoiceFishOnAtlas, _fishId);
+                     }});
+  }
+  BindEvent(LocalMessageType::Fish_ChoiceFishOnAtlas,
+            {this, [this](const EventObject& event) {
+               const bool chosen = event.m_eventData.GetOr<int>(-1) == _fishId;
+               if (chosen) PlayNormalUIBtnSound();
+               SelfSetActive(Find("Select"), chosen);
+             }});
+  BindEvent(LocalMessageType::Fish_RewardAchievement,
+            {this, [this](const EventObject& event) {
+               const auto ids = event.m_eventData.GetOr<std::vector<int>>({});
+               if (!_caught || ids.empty() || ids[0] != _fishId) return;
+               _caught->canGetNum -= 1;
+               RefreshSigns();
+             }});
+}
+
+void FishingAtlasItem::RefreshSigns() {
+  SelfSetActive(Find("tanhao"), _caught && _caught->canGetNum > 0);
+}
+
+void FishingAchivementItem::SetData(const Ref<protos::FishAchievement>& achievement, int fishId) {
+  _data = achievement;
+  _fishId = fishId;
+  _claiming = false;
+  const auto row = Fishing_Achievement::Get(achievement->aid);
+  if (!row) {
+    Log::Error(Format("{0}.SetData() fishId={1}, aid={2}", "FishingAchivementItem", fishId,
+                      achievement->aid));
+    return;
+  }
+  if (row->Describe.empty()) {
+    Log::Error(Format("localdata.Describe is null or empty localdata.ID = {0}", row->ID));
+  } else {
+    SetContent(Find<Text>("info"), Game::Localize(row->Describe, row->TargetCount));
+  }
+  for (const char* hidden : {"time", "received", "receiveBtn"}) SelfSetActive(Find(hidden), false);
+  SetContent(Find<Text>("countText"), Format("{0}/{1}", achievement->curNum, row->TargetCount));
+  const auto slider = Find<Slider>("Slider");
+  switch (static_cast<AchevementState>(achievement->curState)) {
+    case AchevementState::Received:
+      SelfSetActive(Find("received"), true);
+      slider->SetValueSilently(1);
+      break;
+    case AchevementState::CantReceive:
+      slider->SetValueSilently(
+          row->TargetCount > 0 ? static_cast<float>(achievement->curNum) / row->TargetCount : 0);
+      SelfSetActive(Find("receiveBtn"), true);
+      Find<Button>("receiveBtn")->interactable = false;
+      break;
+    case AchevementState::CanReceive:
+      slider->SetValueSilently(1);
+      SelfSetActive(Find("receiveBtn"), true);
+      Find<Button>("receiveBtn")->interactable = true;
+      break;
+  }
+  std::vector<AssetsEntry> rewards;
+  for (const AssetsEntry& reward : CoverToMultassetsT(row->Reward)) {
+    if (IsShownReward(reward) && Currency_currency::Get(reward.id)) rewards.push_back(reward);
+  }
+  FillList<FishingAchivementRewardItem>(Find("Rewards"), kRewardPath, rewards);
+  OnClick("receiveBtn", {this, [this] { OnReceiveClick(); }});
+}
+
+// One claim at a time; the server pays a claimable achievement once.
+Task<> FishingAchivementItem::OnReceiveClick() {
+  if (_claiming || !_data || !IsClaimable(_data)) co_return;
+  _claiming = true;
+  protos::GetFishAchievementReward_C request;
+  request.aid = _data->aid;
+  const auto reply = co_await NetManager::Ask(request);
+  _claiming = false;
+  if (!reply) co_return;
+  const auto row = Fishing_Achievement::Get(_data->aid);
+  if (row) {
+    const auto rewards = CoverToMultassetsT(row->Reward);
+    if (!rewards.empty())
+      DropHelper::Drop(DropSetting(rewards).From(Vec2(GetNode()->Position())), {});
+  }
+  Game::Event().Dispatch(LocalMessageType::Fish_RewardAchievement,
+                         std::vector<int>{_fishId, _data->aid});
+  SetData(_data, _fishId);
+}
+
+void FishingAchivementRewardItem::SetData(const AssetsEntry& reward) {
+  LoadSprite(Find<Image>("icon"), Currency_currency::Get(reward.id)->ImageUrl);
+  SetContent(Find<Text>("count"), Format("x{0}", reward.count));
+}
+
+}  // namespace thornvale

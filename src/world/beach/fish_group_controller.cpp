@@ -1,0 +1,146 @@
+#include "world/beach/fish_group_controller.h"
+
+#include <stdexcept>
+
+#include "activities/limit_time_activity.h"
+#include "core/game.h"
+#include "engine/base/text.h"
+#include "guide/guide_service.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "player/utility.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service_extension.h"
+#include "tables/Fishing.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+#include "world/on_tap_down.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kFishingGuide[] = "fishing";
+constexpr char kFishingView[] = "FishingView";
+constexpr char kEffectName[] = "diaoyu-jihuo";
+
+int PlayerLevel() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user ? user->Level : 0;
+}
+
+int UnlockLevel() { return Injected<ILimitTimeActivityImp>()->GetFishingActivityUnlockLevel(); }
+
+bool FishingRuns() { return Injected<ILimitTimeActivityImp>()->IsFishingActivityStarting(); }
+
+// A guide that the game does not have counts as done.
+bool FishingGuideDone() {
+  const auto guide = Game::Guide();
+  return !guide->HasGuideGroup(kFishingGuide) || guide->CheckGuideIsCompleted(kFishingGuide);
+}
+
+}  // namespace
+
+void FishGroupController::Initialize() {
+  if (!Utility::IsMajorCityScene()) return;
+  if (PlayerLevel() >= UnlockLevel()) GeneralFishGroups();
+  Game::Event().Listen(LocalMessageType::CC_GUIDE_CLICK_ACCOUNT_LEVELUP,
+                       {this, [this](const EventObject& event) { handleEvent(event); }});
+  Game::Event().Listen(LocalMessageType::LimitActivityStateChange,
+                       {this, [this](const EventObject& event) { handleEvent(event); }});
+}
+
+void FishGroupController::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::LimitActivityStateChange)) {
+    Game::Event().Dispatch(LocalMessageType::CC_Refresh_FishTicket);
+    return;
+  }
+  if (PlayerLevel() >= UnlockLevel()) GeneralFishGroups();
+  Game::Event().Dispatch(LocalMessageType::Guide_FishingGuideCheck);
+}
+
+void FishGroupController::Dispose() {
+  DestroyFishGroups();
+  Game::Event().unsubscribeEvent(LocalMessageType::CC_GUIDE_CLICK_ACCOUNT_LEVELUP, this);
+  Game::Event().unsubscribeEvent(LocalMessageType::LimitActivityStateChange, this);
+}
+
+void FishGroupController::GeneralFishGroups() {
+  const auto& rows = Fishing_FishGroup::All();
+  if (rows.empty()) return;
+  const std::vector<std::string> cell = Split(rows.front()->pos, '_');
+  if (cell.size() < 2) return;
+  GeneralFishGroupEntity(rows.front()->ID, rows.front()->prefabPath,
+                         {std::stoi(cell[0]), std::stoi(cell[1]), 0});
+}
+
+void FishGroupController::GeneralFishGroupEntity(int id, const std::string& prefabPath,
+                                                 Vec3i cellPos) {
+  if (_isCreated) return;
+  _isCreated = true;
+  _fishGroupSerialID = ShowDefaultEntity(prefabPath);
+  const Handle<Node> node = GetFishGroupGo();
+  const Handle<FishGroupObject> fish =
+      node ? node->Get<FishGroupObject>() : Handle<FishGroupObject>();
+  if (!fish) throw std::runtime_error("Fish Prefab '" + prefabPath + "' is not Component. ");
+  fish->Initialize(id);
+  node->SetPosition(WorldUtil::CellPos2WorldPos(cellPos));
+  node->name = prefabPath.substr(prefabPath.find_last_of('/') + 1);
+}
+
+void FishGroupController::DestroyFishGroups() {
+  if (!std::exchange(_isCreated, false)) return;
+  if (_fishGroupSerialID < 1) return;
+  if (const Handle<Node> node = GetFishGroupGo()) {
+    if (const auto fish = node->Get<FishGroupObject>()) fish->Dispose();
+  }
+  Injected<IEntityService>()->HideEntity(_fishGroupSerialID);
+  _fishGroupSerialID = 0;
+}
+
+Handle<Node> FishGroupController::GetFishGroupGo() const {
+  if (_fishGroupSerialID < 1) return {};
+  const Handle<Entity> entity = Injected<IEntityService>()->GetEntity(_fishGroupSerialID);
+  return entity ? entity->GetNode() : Handle<Node>();
+}
+
+void FishGroupObject::Initialize(int id) {
+  fishGroupId = id;
+  if (!std::exchange(_subscribed, true)) {
+    for (const auto kind :
+         {LocalMessageType::CC_Refresh_FishTicket, LocalMessageType::CC_ShowFishingBoat,
+          LocalMessageType::Guide_FishingGuideCheck}) {
+      Game::Event().subscribeEvent(kind, this);
+    }
+  }
+  OnTapDown::RegisterTapDown(GetNode(), false, {this, &FishGroupObject::CallView});
+  RefreshDiaoyuEffect();
+}
+
+void FishGroupObject::OnDestroy() { Game::Event().UnsubscribeAll(this); }
+
+void FishGroupObject::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::CC_Refresh_FishTicket) ||
+      event.Is(LocalMessageType::CC_ShowFishingBoat)) {
+    RefreshDiaoyuEffect();
+  }
+}
+
+// It glows while fishing runs and its guide is done.
+void FishGroupObject::RefreshDiaoyuEffect() {
+  if (const auto effect = GetNode()->FindDeep(kEffectName)) {
+    effect->SetActive(FishingGuideDone() && FishingRuns());
+  }
+}
+
+void FishGroupObject::CallView() {
+  if (Game::Guide()->HasGoingGuide()) return;
+  if (!FishingRuns()) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
+  if (PlayerLevel() >= UnlockLevel()) {
+    OpenView(kFishingView);
+  } else {
+    Tip::T(Game::Localize("tip_levNotEnough", UnlockLevel()));
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "engine/render/camera.h"
+#include "modes/fishing/fishing_data_module.h"
+#include "protos/fishing.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "world/beach/fish_group_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kNet = IFishingDataModule::kNetItemId;
+constexpr int kFishingLevel = 5;
+constexpr char kNetButton[] = "FishingView/FishNetBtn";
+
+class FishingJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(kFishingLevel);
+    server.Give(sandbox::Items(kNet, 2));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+
+  static ScreenPoint Shoal() {
+    const Handle<Node> shoal = FishGroupController::Instance().GetFishGroupGo();
+    const Vec3 screen = Camera::Main()->WorldToScreen(shoal->FindDeep("Fish")->Position());
+    return {screen.x, screen.y};
+  }
+
+  void OpenFromTheShoal() {
+    ASSERT_TRUE(FishGroupController::Instance().GetFishGroupGo());
+    player.Tap(Shoal());
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Shot("first opening");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+  }
+
+  int FishHeld() {
+    int held = 0;
+    for (int id = 43030001; id <= 43030012; ++id) held += server.Stock(id);
+    return held;
+  }
+};
+
+TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneNet) {
+  player.Shot("shoal");
+  OpenFromTheShoal();
+  EXPECT_EQ(player.Reads("FishingView/netCount"), "x2");
+
+  player.Tap(kNetButton);
+  // A second tap while the net is out throws nothing.
+  player.Tap(kNetButton);
+  player.WaitFor("FishingResultTenView/skipBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Shot("ten fish");
+  EXPECT_EQ(player.Count("FishingResultTenView/Grid/*"), 10);
+  EXPECT_EQ(server.Count<protos::FishNet_C>(), 1);
+  EXPECT_EQ(server.Stock(kNet), 1);
+  EXPECT_EQ(FishHeld(), 10);
+
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingView/netCount"), "x1");
+}
+
+TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
+  EXPECT_EQ(player.Reads("CommonView/FishingBtn/netCountText"), "2");
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+  player.Tap("FishingView/CloseBtn");
+  player.WaitUntilGone("FishingView");
+  // Below the level at which fishing opens there is neither button nor shoal.
+  server.SetLevel(kFishingLevel - 1);
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("CommonView/FishingBtn/mainBtn"));
+  EXPECT_FALSE(FishGroupController::Instance().GetFishGroupGo());
+}
+
+TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
+  OpenFromTheShoal();
+  player.Tap(kNetButton);
+  player.WaitFor("FishingResultTenView/skipBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+
+  player.Tap("FishingView/CollectBtn");
+  player.WaitFor("FishingAtlasView/AchievementList/*[0]/receiveBtn");
+  player.WaitUntilQuiet();
+  player.Shot("fish book");
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  player.Tap("FishingAtlasView/AchievementList/*[0]/receiveBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_EQ(server.Count<protos::GetFishAchievementReward_C>(), 1);
+  EXPECT_GT(server.Coins() + server.Diamonds(), coins + diamonds);
+  player.Shot("claimed");
+  EXPECT_TRUE(player.Sees("FishingAtlasView/AchievementList/*[0]/received"));
+  EXPECT_FALSE(player.Sees("FishingAtlasView/AchievementList/*[0]/receiveBtn"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -44,6 +44,8 @@ class IFishingDataModule {
   // Whether a spot's chain of earlier spots has had every fish it shows caught.
   virtual bool IsSpotOpen(int spotId) const = 0;
   virtual bool IsGetNet() const = 0;
+  // The free net after the fishing guide has come.
+  virtual void MarkNetGot() = 0;
   virtual int curVi() const = 0;
   virtual int maxVi() const = 0;
 };

@@ -54,6 +54,7 @@ class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule 
   int GetFishRankInex(int fishId) const override;
   bool IsSpotOpen(int spotId) const override;
   bool IsGetNet() const override { return _isGetNet; }
+  void MarkNetGot() override { _isGetNet = true; }
   int curVi() const override { return _curVi; }
   int maxVi() const override { return _maxVi; }
 

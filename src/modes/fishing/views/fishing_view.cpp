@@ -15,8 +15,11 @@
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
+#include "protos/story.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Fishing.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
@@ -35,6 +38,8 @@ constexpr float kNetSeconds = 1.6f;
 constexpr float kNetSoundDelay = 1;
 constexpr float kHandDelay = 0.2f;
 constexpr float kHandSeconds = 3.3f;
+constexpr char kFishingGuide[] = "fishing";
+constexpr char kFreeNetKey[] = "SaveGetedNet";
 
 Ref<ILimitTimeActivityImp> Activities() { return Injected<ILimitTimeActivityImp>(); }
 bool FishingRuns() { return Activities()->IsFishingActivityStarting(); }
@@ -88,6 +93,11 @@ void FishingView::onOpen(const Payload&) {
                                     SelfSetActive(Find("pointRedTip"),
                                                   event.m_eventData.GetOr<bool>(false));
                                   }});
+  BindEvent(EVENT_GUIDE_GROUP_OVER,
+            {this, [this](const EventObject& event) {
+               if (event.m_eventData.GetOr<std::string>("") == kFishingGuide)
+                 StartRoutine(TakeFreeNet());
+             }});
   BindEvent(ITEM_CHANGED, {this, [this] {
                              if (!isNet) SetNet();
                            }});
@@ -254,6 +264,20 @@ Task<> FishingView::PlayArrow() {
   SelfSetActive(Find("Hand"), true);
   co_await Delay(kHandSeconds);
   HideHand();
+}
+
+// The server grants the first net once, when it first hears the record; the client only asks.
+Task<> FishingView::TakeFreeNet() {
+  const auto fishing = Injected<IFishingDataModule>();
+  if (fishing->IsGetNet()) co_return;
+  protos::SaveRecordData_C request;
+  request.recordData = MakeRef<protos::RecordData>();
+  request.recordData->dataKey = request.recordData->dataValue = kFreeNetKey;
+  if (!co_await NetManager::Ask(request)) co_return;
+  fishing->MarkNetGot();
+  const Vec2 from(Find("FishNetBtn")->Position());
+  co_await DropHelper::Drop(DropSetting(IFishingDataModule::kNetItemId, 1).From(from));
+  SetNet();
 }
 
 void FishingView::HideHand() { SelfSetActive(Find("Hand"), false); }

@@ -42,6 +42,7 @@ class FishingView : public BasePopup {
   bool TipShown() const;
   void HideHand();
   void MoveDragImage(Vec2 screenPoint);
+  Task<> TakeFreeNet();
 
   // A net between the tap and the end of its animation.
   bool isNet = false;

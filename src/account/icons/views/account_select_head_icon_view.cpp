@@ -157,6 +157,11 @@ template class LookItemView<FrameIconKind>;
 template class LookGridView<HeadIconKind>;
 template class LookGridView<FrameIconKind>;
 
+std::string AccountSelectHeadIconView::GetLockDescribe(const IHeadIconData& entry) {
+  if (entry.State() != HeadIconState::Lock || entry.Data->UnlockPlayerLevel < 1) return {};
+  return Game::Localize("ui_accountSelectHeadIconView_lockDescribe", entry.Data->UnlockPlayerLevel);
+}
+
 void AccountSelectHeadIconView::InitUI() {
   Find<Text>("Title")->SetText(Game::LocalizationService()->GetRawString("10037"));
   Find<Text>("BtnText")->SetText(Game::LocalizationService()->GetRawString("10038"));

@@ -49,6 +49,11 @@ using FrameIconCellView = LookGridView<FrameIconKind>;
 
 // Browses the head icons and frames, previews a choice and puts it on.
 class AccountSelectHeadIconView : public BasePopup {
+ public:
+  // Empty but for a locked icon that a level opens.
+  static std::string GetLockDescribe(const IHeadIconData& entry);
+  void CreateAllIcon() { OnHeadToggleHandler(); }
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

@@ -90,8 +90,10 @@ void FarmElf_AI::Start() {
   if (animator) animator->GetNode()->GetOrAdd<AICollectionEvent>();
 }
 
+// Shown again, an idle character goes on with its tree: one switched off here would stand
+// frozen after every story scene that hid the characters.
 void FarmElf_AI::OnEnable() {
-  StartOrStopBehaviour(false);
+  StartOrStopBehaviour(!_isBusy);
   BindEvent(LocalMessageType::CC_BuildingChanged);
 }
 

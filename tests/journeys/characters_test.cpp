@@ -195,6 +195,17 @@ TEST_F(CharactersJourney, ALentElfStaysAwayAndIsGivenBackOnlyOnceHerTimeIsOver) 
   EXPECT_EQ(Characters().ModelDic().size(), 3u) << "the others stay";
 }
 
+TEST_F(CharactersJourney, ElvesHiddenForAStoryWanderAgainOnceShown) {
+  Characters().HideAllAi();
+  player.Wait(1);
+  EXPECT_FALSE(Elf(kMoss)->GetNode()->ActiveInTree());
+  EXPECT_TRUE(Characters().GetAnimalNpcByCid(kGoat)->GetNode()->ActiveInTree())
+      << "the animals stay";
+  Characters().ShowAllAi();
+  const Vec2i start = CellOf(Elf(kMoss));
+  player.WaitUntil("Moss walks on", [&] { return CellOf(Elf(kMoss)) != start; }, 40);
+}
+
 TEST_F(CharactersJourney, AJobGoesToTheFirstFreeChoiceOfItsKind) {
   // Obstacles are the work of Moss, else Sky, else Berry.
   EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kMoss);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "protos/offer_records.h"
+#include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
@@ -15,6 +16,8 @@ namespace {
 using thornvale::CostDiscount_Config;
 
 constexpr int kDiscountAsset = 7;  // An asset's count is the discount's minutes.
+constexpr int kDiamondDiscount = 2;
+constexpr int kPercent = 100;
 constexpr int64_t kMinuteMs = 60 * 1000;
 constexpr int64_t kNoEnd = -1;
 
@@ -76,6 +79,21 @@ void ImproveOrRenew(Player& player, OrderPaid& paid) {
 void SendAtLogin(Player& player, Login&) {
   for (const auto& [type, held] : player.Part<Discounts>().byType) Report(player, held);
 }
+
+}  // namespace
+
+// The share of the running diamond discount, rounded down and never below one diamond.
+int DiscountedDiamonds(Player& player, int amount) {
+  const auto& byType = player.Part<Discounts>().byType;
+  const auto held = byType.find(kDiamondDiscount);
+  if (amount < 1 || held == byType.end()) return amount;
+  if (held->second.endTime != kNoEnd && held->second.endTime <= player.Now()) return amount;
+  const auto row = player.FindRow<CostDiscount_Config>(held->second.id);
+  if (!row || row->discount < 0) return amount;
+  return std::max(amount * row->discount / kPercent, 1);
+}
+
+namespace {
 
 const Feature kDiscounts("discounts", [](Registry& registry) {
   registry.On(GrantDiscount);

@@ -7,6 +7,7 @@
 #include "protos/map_records.h"
 #include "protos/offer_records.h"
 #include "protos/shop.h"
+#include "sandbox/discounts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -151,6 +152,13 @@ std::optional<Asset> PriceOf(const ShopMall_Data& row) {
   return Currency(currency, currency == kStoreCurrency ? 0 : engine::ParseInt(parts[1]));
 }
 
+// What the player pays: a diamond price less the running diamond discount.
+std::optional<Asset> ChargeOf(Player& player, const ShopMall_Data& row) {
+  auto price = PriceOf(row);
+  if (price && price->cid == kDiamonds) price->num = DiscountedDiamonds(player, price->num);
+  return price;
+}
+
 Ref<ShopMall_Data> ShopRow(Player& player, int cid) {
   const auto row = player.Row<ShopMall_Data>(cid);
   RequireOnSale(player, *row);
@@ -164,7 +172,7 @@ void Buy(Player& player, const protos::ShopMallBuy_C& request, protos::ShopMallB
   for (const Asset& asset : ParseAssets(row->itemContent)) {
     Require(asset.kind != kBuildingAsset, kBadRequest, "a building is placed when bought");
   }
-  if (price && price->num > 0) Pay(player, *price);
+  if (const auto charge = ChargeOf(player, *row); charge && charge->num > 0) Pay(player, *charge);
   const Assets goods = Goods(player, *row);
   Grant(player, goods);
   RecordPurchase(player, *row);
@@ -178,7 +186,7 @@ void BuyBuilding(Player& player, const protos::ShopMallBuilding_C& request,
   Require(!goods.empty() && goods.front().kind == kBuildingAsset &&
               goods.front().cid == request.buildingParam->cid,
           kBadRequest, "not the offer's building");
-  if (const auto price = PriceOf(*row); price && price->num > 0) Pay(player, *price);
+  if (const auto charge = ChargeOf(player, *row); charge && charge->num > 0) Pay(player, *charge);
   const Building building = AddBuilding(player, request.buildingParam->cid,
                                         request.buildingParam->x, request.buildingParam->y);
   building->turnFlag = request.buildingParam->turn;

@@ -23,6 +23,8 @@ constexpr char kDiamonds[] = "ShopMallView/diamondContent";
 constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int64_t kHour = 60 * 60;
 constexpr int kDust = 11;
+constexpr int kDiscountAsset = 7;
+constexpr int kDiamondDiscount = 2001;  // Diamonds at four fifths of their price.
 constexpr int kSupplyBox = 1901;
 constexpr int kFlowerbed = 850001;
 constexpr int kFlowerbedOffer = 3301;
@@ -174,6 +176,20 @@ TEST_F(ShopMallJourney, AFreeCardIsClaimedOnceAndLightsItsRedDotWhenItsWaitIsOve
   player.Tap(kFreeCard + "/Button");
   CloseTheReward();
   EXPECT_EQ(server.Coins(), coins + 400);
+}
+
+// A running diamond discount lowers a diamond card's price on the card and in the payment alike.
+TEST_F(ShopMallJourney, ADiamondDiscountLowersTheCardsPriceAndWhatIsPaid) {
+  server.Set(sandbox::Diamonds(100));
+  server.Give(sandbox::Asset{kDiscountAsset, kDiamondDiscount, 60});
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_NE(player.Reads(kEnergyCard + "/priceText").find("24"), std::string::npos);
+  player.Tap(kEnergyCard + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Diamonds(), 76);
 }
 
 // The daily queue shows its next row once one was bought today, and its first again the next day.

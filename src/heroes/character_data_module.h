@@ -18,7 +18,9 @@ struct Character_PropertyData;
 // requests that change heroes.
 class ICharacterDataModule {
  public:
-  using Answer = Callback<void()>;  // Runs after a successful reply.
+  // Run once, after a successful reply.
+  using AddExpCallBack = Callback<void()>;
+  using UpgradeCallBack = Callback<void()>;
 
   virtual ~ICharacterDataModule() = default;
 
@@ -37,10 +39,10 @@ class ICharacterDataModule {
   virtual void ClearNewHero() = 0;
 
   virtual void UpGradeStar(const Ref<PlayerData>& playerData, bool isUpgrade,
-                           const std::string& fieldState, Answer callBack) = 0;
+                           const std::string& fieldState, UpgradeCallBack callBack) = 0;
   // Experience to add, by sid; an empty map sends nothing.
-  virtual void AddExp(const OrderedMap<int, int>& exps, Answer callBack) = 0;
-  virtual void AddExp(int sid, int number, Answer callBack) = 0;
+  virtual void AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) = 0;
+  virtual void AddExp(int sid, int number, AddExpCallBack callBack) = 0;
   virtual void AddHero(int cid) = 0;
   virtual void DelHero(int sid) = 0;
 

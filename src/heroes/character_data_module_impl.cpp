@@ -1,6 +1,7 @@
 #include "heroes/character_data_module_impl.h"
 
 #include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_manager.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "core/game_app.h"
 #include "core/log.h"
@@ -106,7 +107,7 @@ void CharacterDataModuleImpl::ApplyHero(const protos::Hero& record, bool hasLogi
     return;
   }
   const auto row = Character_PropertyData::Get(record.cid);
-  const Ref<PlayerData> hero = PlayerData::InstantiatePlayerDataByID(row);
+  const Ref<PlayerData> hero = BattleManager::InstantiatePlayerDataByID(row);
   if (!hero)
     throw std::runtime_error(Format("Character property data is null. id:'{0}'", record.cid));
   hero->CiD = record.cid;
@@ -181,7 +182,7 @@ bool CharacterDataModuleImpl::HasPiecesForNextStar(const PlayerData& hero) const
 }
 
 void CharacterDataModuleImpl::UpGradeStar(const Ref<PlayerData>& playerData, bool isUpgrade,
-                                          const std::string& fieldState, Answer callBack) {
+                                          const std::string& fieldState, UpgradeCallBack callBack) {
   auto hero = MakeRef<protos::Hero>();
   hero->sid = playerData->ID;
   const int star = playerData->StarLevel();
@@ -201,7 +202,7 @@ void CharacterDataModuleImpl::UpGradeStar(const Ref<PlayerData>& playerData, boo
                              }});
 }
 
-void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, Answer callBack) {
+void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) {
   if (exps.empty()) return;
   protos::HeroAddExp_C request;
   for (const auto& [sid, exp] : exps) {
@@ -215,7 +216,7 @@ void CharacterDataModuleImpl::AddExp(const OrderedMap<int, int>& exps, Answer ca
                              }});
 }
 
-void CharacterDataModuleImpl::AddExp(int sid, int number, Answer callBack) {
+void CharacterDataModuleImpl::AddExp(int sid, int number, AddExpCallBack callBack) {
   AddExp(OrderedMap<int, int>{{sid, number}}, std::move(callBack));
 }
 

@@ -32,9 +32,9 @@ class CharacterDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos
   int ShowRedType() const override;
   void ClearNewHero() override;
   void UpGradeStar(const Ref<PlayerData>& playerData, bool isUpgrade, const std::string& fieldState,
-                   Answer callBack) override;
-  void AddExp(const OrderedMap<int, int>& exps, Answer callBack) override;
-  void AddExp(int sid, int number, Answer callBack) override;
+                   UpgradeCallBack callBack) override;
+  void AddExp(const OrderedMap<int, int>& exps, AddExpCallBack callBack) override;
+  void AddExp(int sid, int number, AddExpCallBack callBack) override;
   void AddHero(int cid) override;
   void DelHero(int sid) override;
   Ref<PlayerData> GetPlayerDataByCid(int cid) const override;

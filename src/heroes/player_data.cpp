@@ -30,13 +30,6 @@ void ForEachBonus(std::string_view text, Apply apply) {
 
 }  // namespace
 
-Ref<PlayerData> PlayerData::InstantiatePlayerDataByID(const Ref<Character_PropertyData>& row) {
-  if (!row) return nullptr;
-  auto hero = MakeRef<PlayerData>(row);
-  hero->SkillDataInit(*row);
-  return hero;
-}
-
 int PlayerData::StarLevel() const {
   if (_starLevel >= 0) return _starLevel;
   const auto card = CharacterStatic_Data::Get(CardID);

@@ -19,9 +19,6 @@ class PlayerData : public BaseCharacterData {
   PlayerData() = default;
   explicit PlayerData(const Ref<Character_PropertyData>& row) { UpdateValueCommon(row); }
 
-  // Null for a missing row; else a record with the skills' bonuses.
-  static Ref<PlayerData> InstantiatePlayerDataByID(const Ref<Character_PropertyData>& row);
-
   CConst::CharacterType CharacterType() const override { return CConst::CharacterType::Hero; }
   int StarLevel() const override;
   // Also reads what the next star costs.

@@ -73,6 +73,14 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Tap("SkinListView/closeBtn");
   player.WaitUntilGone("SkinListView");
   EXPECT_NE(ClientsBenchSkin(), kSkyBench);
+  // Moving on to another building takes the preview off as well.
+  OpenTheShop();
+  LookAtItOnTheBench();
+  player.Tap("SkinListView/rightBtn");
+  player.Wait(1.5);
+  EXPECT_NE(ClientsBenchSkin(), kSkyBench);
+  player.Back();
+  player.WaitUntilGone("SkinListView");
   EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
 
   OpenTheShop();

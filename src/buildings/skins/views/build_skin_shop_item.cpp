@@ -6,6 +6,7 @@
 #include "buildings/red/red_manager.h"
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/skins/views/buy_skin_view.h"
+#include "buildings/skins/views/skin_price_text.h"
 #include "config/item_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
@@ -160,14 +161,11 @@ void BuildSkinShopItem::OnShowItemPrice(const SkinShopData& data) {
   SetContent(Find<Text>("discountText"), std::to_string(data.Discount) + "%");
   SelfSetActive(Find("oldPriceNode"), TryParseInt(data.OldPrice).value_or(0) != 0);
   SetContent(Find<Text>("oldPrice"), data.OldPrice);
-  const int type = TryParseInt(data.CurrencyType).value_or(0);
-  const int id = TryParseInt(data.CurrencyId).value_or(0);
-  _priceIsItem = type != 0;
-  havaNum = _priceIsItem ? Injected<IItemDataModule>()->getItemNumById(id)
-                         : Injected<ICurrencyDataModule>()->GetCurrencyNum(id);
+  const SkinPrice price{data.CurrencyType, data.CurrencyId};
+  _priceIsItem = price.IsItem();
+  havaNum = price.Held();
   SetContent(Find<Text>("nowPrice"), UIUtil::GetColorStr3(havaNum, data.UnitPrice()));
-  LoadSprite(Find<Image>("currencyIcon"),
-             _priceIsItem ? ItemUtil::GetIconPath(id) : CurrencyEx::GetIconPath(id));
+  LoadSprite(Find<Image>("currencyIcon"), price.Icon());
   RebuildLayout(Find("priceParentTransform"));
   ItemStateEnum = SkinShopItemStateEnum::Buy;
 }

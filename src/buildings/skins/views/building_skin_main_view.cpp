@@ -46,25 +46,6 @@ constexpr const char* kGuideLockedButtons[] = {"closebtn",     "coinPlus",     "
                                                "skinCoinPlus", "handbook",     "buyall",
                                                "btnbuild",     "btndecoration"};
 
-// A price's own currency: "1_43040006" for skin coins, "0_2" for diamonds.
-struct PriceSource {
-  std::string type;
-  std::string id;
-  bool operator<(const PriceSource& other) const {
-    return std::tie(type, id) < std::tie(other.type, other.id);
-  }
-  bool IsItem() const { return type == "1"; }
-  int Held() const {
-    const int cid = TryParseInt(id).value_or(0);
-    return IsItem() ? Injected<IItemDataModule>()->getItemNumById(cid)
-                    : Injected<ICurrencyDataModule>()->GetCurrencyNum(cid);
-  }
-  std::string Icon() const {
-    const int cid = TryParseInt(id).value_or(0);
-    return IsItem() ? ItemUtil::GetIconPath(cid) : CurrencyEx::GetIconPath(cid);
-  }
-};
-
 bool IsShip(SkinUseType type) { return type != SkinUseType::Building; }
 
 void Report(const std::string& button) { Game::Sdk()->ViewButtonClick(kView, button, ""); }
@@ -257,8 +238,8 @@ void BuildingSkinMainView::refreshCurrentShopItems() {
 // buy-all needs every currency's total in hand.
 void BuildingSkinMainView::refreshCurrentPrice() {
   _buyList.clear();
-  std::map<PriceSource, int> totals;
-  std::optional<PriceSource> shown;
+  std::map<SkinPrice, int> totals;
+  std::optional<SkinPrice> shown;
   for (const auto& cell : _cells) {
     const auto& data = cell->ShopItemData;
     if (!data || data->CurrencyType.empty()) continue;
@@ -268,7 +249,7 @@ void BuildingSkinMainView::refreshCurrentPrice() {
           BuildingSkinModule::SkinCompleteness(*skin, true).IsComplete())
         continue;
     }
-    const PriceSource source{data->CurrencyType, data->CurrencyId};
+    const SkinPrice source{data->CurrencyType, data->CurrencyId};
     if (!shown) shown = source;
     totals[source] += data->UnitPrice();
     _buyList.push_back(data);

@@ -20,20 +20,6 @@
 #include "ui/view_kit.h"
 
 namespace thornvale {
-namespace {
-
-int Held(const std::string& type, const std::string& id) {
-  const int cid = TryParseInt(id).value_or(0);
-  return type == "1" ? Injected<IItemDataModule>()->getItemNumById(cid)
-                     : Injected<ICurrencyDataModule>()->GetCurrencyNum(cid);
-}
-
-std::string IconOf(const std::string& type, const std::string& id) {
-  const int cid = TryParseInt(id).value_or(0);
-  return type == "1" ? ItemUtil::GetIconPath(cid) : CurrencyEx::GetIconPath(cid);
-}
-
-}  // namespace
 
 void ShowEntryKind(Handle<Node> icons, int kind) {
   if (!icons) return;
@@ -97,9 +83,9 @@ void BuySkinView::refreshSkinNum() {
   SetContent(Find<Text>("SkinNum"), std::to_string(buyNum));
   const auto& data = *_info.Data;
   const int total = data.UnitPrice() * buyNum;
-  LoadSprite(Find<Image>("currencyIcon"), IconOf(data.CurrencyType, data.CurrencyId));
-  ShowSkinPrice(Find<Text>("currencyNumText"), Held(data.CurrencyType, data.CurrencyId) >= total,
-                total);
+  const SkinPrice price{data.CurrencyType, data.CurrencyId};
+  LoadSprite(Find<Image>("currencyIcon"), price.Icon());
+  ShowSkinPrice(Find<Text>("currencyNumText"), price.Held() >= total, total);
   checkButtonState();
 }
 
@@ -148,7 +134,7 @@ void BuyMulitySkinView::onOpen(const Payload& arg) {
   _currencytype.clear();
   _currencyid.clear();
   _info = arg.Get<ConfirmBuyMulitySkinInfo>();
-  std::map<std::pair<std::string, std::string>, int> totals;
+  std::map<SkinPrice, int> totals;
   for (const auto& entry : _info.Data) {
     if (!entry) continue;
     if (_currencytype.empty()) {
@@ -160,13 +146,13 @@ void BuyMulitySkinView::onOpen(const Payload& arg) {
     copy->GetOrAdd<BuySkinItem>()->SetBuyData(entry->RewardId, entry->ShopType);
     _objects.push_back(copy);
     _items.push_back(entry);
-    totals[{entry->CurrencyType, entry->CurrencyId}] += entry->UnitPrice();
+    totals[SkinPrice{entry->CurrencyType, entry->CurrencyId}] += entry->UnitPrice();
   }
-  isenougth = std::ranges::all_of(totals, [](const auto& total) {
-    return Held(total.first.first, total.first.second) >= total.second;
-  });
-  LoadSprite(Find<Image>("currencyIcon"), IconOf(_currencytype, _currencyid));
-  const auto shown = totals.find({_currencytype, _currencyid});
+  isenougth = std::ranges::all_of(
+      totals, [](const auto& total) { return total.first.Held() >= total.second; });
+  const SkinPrice first{_currencytype, _currencyid};
+  LoadSprite(Find<Image>("currencyIcon"), first.Icon());
+  const auto shown = totals.find(first);
   ShowSkinPrice(Find<Text>("currencyNumText"), isenougth,
                 shown == totals.end() ? 0 : shown->second);
   SetContent(Find<Text>("titleText"), Game::Localize("18"));

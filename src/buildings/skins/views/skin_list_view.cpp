@@ -8,6 +8,7 @@
 #include "buildings/red/red_manager.h"
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/skins/skin_view_args.h"
+#include "buildings/skins/views/skin_price_text.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -120,13 +121,11 @@ void SkinItem::ShowPrice(const SkinShopData& data) {
   SetContent(Find<Text>("discountText"), std::to_string(data.Discount) + "%OFF");
   SelfSetActive(Find("oldPriceNode"), TryParseInt(data.OldPrice).value_or(0) != 0);
   SetContent(Find<Text>("oldPrice"), data.OldPrice);
-  const int id = TryParseInt(data.CurrencyId).value_or(0);
-  _priceIsItem = TryParseInt(data.CurrencyType).value_or(0) != 0;
-  _havaNum = _priceIsItem ? Injected<IItemDataModule>()->getItemNumById(id)
-                          : Injected<ICurrencyDataModule>()->GetCurrencyNum(id);
+  const SkinPrice price{data.CurrencyType, data.CurrencyId};
+  _priceIsItem = price.IsItem();
+  _havaNum = price.Held();
   SetContent(Find<Text>("nowPrice"), UIUtil::GetColorStr3(_havaNum, data.UnitPrice()));
-  LoadSprite(Find<Image>("currencyIcon"),
-             _priceIsItem ? ItemUtil::GetIconPath(id) : CurrencyEx::GetIconPath(id));
+  LoadSprite(Find<Image>("currencyIcon"), price.Icon());
   RebuildLayout(Find("nowPriceTransform"));
 }
 
@@ -417,8 +416,8 @@ void BuildingSkinListView::scrollviewAutoMoveTo(int selectindex) {
 
 // The map shows the skin picked; nothing is sent until it is used.
 void BuildingSkinListView::OnChangeSkin(int idx) {
-  if (_skinList.empty()) return;
-  const int skin = _skinList.at(idx < 0 ? 0 : idx);
+  // Without cards, as while the chooser moves on, the saved skin is what is shown.
+  const int skin = _skinList.empty() ? lastSaveSkinID : _skinList.at(idx < 0 ? 0 : idx);
   if (IsShip(skinUseType)) return OnChangeShipSkin(skin);
   const auto building = ShownBuilding();
   const auto world = World::Current();
@@ -542,8 +541,8 @@ void BuildingSkinListView::OnSelectedBuilding(bool isleft) {
       _curSelectedBuildingIdx += isleft ? -1 : 1;
       continue;
     }
-    OnRemoveSkinList();
     RestorePreview();
+    OnRemoveSkinList();
     const auto use = static_cast<SkinUseType>(ParseInt(parts.at(1)));
     return Jump({.buildId = cid,
                  .buildSid = use == SkinUseType::Building ? parts.at(2) : "",

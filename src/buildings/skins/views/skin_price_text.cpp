@@ -1,10 +1,25 @@
 #include "buildings/skins/views/skin_price_text.h"
 
-#include <string>
-
+#include "core/container.h"
+#include "engine/base/parse.h"
 #include "engine/widgets/text.h"
+#include "player/currency_data_module.h"
+#include "player/currency_ex.h"
+#include "player/item_data_module.h"
+#include "player/item_util.h"
 
 namespace thornvale {
+
+int SkinPrice::Held() const {
+  const int cid = TryParseInt(id).value_or(0);
+  return IsItem() ? Injected<IItemDataModule>()->getItemNumById(cid)
+                  : Injected<ICurrencyDataModule>()->GetCurrencyNum(cid);
+}
+
+std::string SkinPrice::Icon() const {
+  const int cid = TryParseInt(id).value_or(0);
+  return IsItem() ? ItemUtil::GetIconPath(cid) : CurrencyEx::GetIconPath(cid);
+}
 
 void ShowSkinPrice(Handle<Text> text, bool isenougth, int total) {
   if (!text) return;

@@ -1,5 +1,7 @@
 #include "account/settings/setting_account_bind.h"
 
+#include <utility>
+
 #include "core/auto_user_info.h"
 #include "core/constants/c_const.h"
 #include "core/event_system.h"
@@ -153,6 +155,7 @@ void SettingAccountBind::OnBindAccountSuccessful(const LoginResultInfo& info) {
   request.platformToken = info.idToken;
   request.mail = info.email;
   request.platformType = static_cast<int>(PlatformNamed(info.platform));
+  _bindPending = true;
   NetManager::Post(
       request, {kNoOwner, [](const Ref<protos::Bind_S>& reply) {
                   if (!reply->isFirstBind) return;
@@ -164,10 +167,9 @@ void SettingAccountBind::OnBindAccountSuccessful(const LoginResultInfo& info) {
                 }});
 }
 
-// Only the row whose platform was asked for takes a plain answer; a refusal that names another
-// account reaches every row, as it may come from either.
+// Only the row that asked takes the answer: a refusal would otherwise mark or switch every row.
 void SettingAccountBind::handleEvent(const EventObject& eventObject) {
-  if (!eventObject.Is(protos::Bind_C::kId)) return;
+  if (!eventObject.Is(protos::Bind_C::kId) || !std::exchange(_bindPending, false)) return;
   const auto& package = eventObject.Data<NetResponsePackage>();
   if (package.HasError()) {
     const bool guide = Game::Guide()->HasGoingGuide();

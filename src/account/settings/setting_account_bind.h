@@ -47,6 +47,8 @@ class SettingAccountBind : public Component, public EventObserver {
   Handle<Node> bound;
   Handle<Node> faceboolredtip;
   ThirdPlatform _thirdPlatform = ThirdPlatform::Google;
+  // This row's bind request waits for its answer.
+  bool _bindPending = false;
 };
 
 // Signs in on the platform and starts again as the account bound to it; an account bound to

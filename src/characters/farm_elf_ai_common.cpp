@@ -9,10 +9,13 @@
 #include "characters/farm_elf_util.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
+#include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/input/collider.h"
 #include "engine/render/renderer.h"
+#include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "tables/Artificial.h"
 #include "tables/CharacterStatic.h"
@@ -179,6 +182,20 @@ void FarmElfAI_Common::OnMyMouseDown() {
     tap->OnTap();
     return;
   }
+}
+
+// While a guide leads the player, a character that it does not point at takes no tap, so that one
+// walking over the guide's hole lets the tap through to what the guide shows.
+void FarmElfAI_Common::Update() {
+  const auto guide = Game::Guide();
+  const std::optional<int> named =
+      guide->HasGoingGuide() ? guide->GetAvailableElfID() : std::nullopt;
+  const bool tappable = !guide->HasGoingGuide() || (named && _config && *named == _config->ID);
+  if (tappable == _tappable) return;
+  _tappable = tappable;
+  for (const Handle<engine::Collider>& collider :
+       GetNode()->GetAllInChildren<engine::Collider>(Include::Inactive))
+    collider->SetEnabled(tappable);
 }
 
 void FarmElfAI_Common::OnTapCallBack() {

@@ -95,6 +95,7 @@ class FarmElfAI_Common : public OnTapDown {
 
  private:
   void OnDestroy() override;
+  void Update() override;
   void BuildBehaviours();
   void ReadTaskScales();
   void ApplyTaskScales();
@@ -108,6 +109,7 @@ class FarmElfAI_Common : public OnTapDown {
   Ref<CharacterStatic_Data> _config;
   std::vector<std::pair<int, float>> taskScaleDic;
   bool isChangeScale = false;
+  bool _tappable = true;
 };
 
 }  // namespace thornvale

@@ -4,13 +4,17 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/mc_avatar.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/behavior/behavior_tree.h"
+#include "engine/input/collider.h"
 #include "engine/scene/node.h"
+#include "guide/guide_service.h"
 #include "protos/building.h"
 #include "protos/hero.h"
 #include "sandbox/characters.h"
+#include "sandbox/guide.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "services/entities/entity.h"
@@ -206,7 +210,28 @@ TEST_F(CharactersJourney, ElvesHiddenForAStoryWanderAgainOnceShown) {
   player.WaitUntil("Moss walks on", [&] { return CellOf(Elf(kMoss)) != start; }, 40);
 }
 
+class NewCharactersJourney : public CharactersJourney {
+ protected:
+  void SetUp() override {
+    server.Arrange(sandbox::MeetBeginnerGuide);
+    CharactersJourney::SetUp();
+  }
+};
+
+// An elf that walks over the guide's hole must not catch the tap that the guide waits for.
+TEST_F(NewCharactersJourney, TheElvesTakeNoTapWhileTheFirstGuideLeads) {
+  const auto colliders = [] {
+    return Elf(kMoss)->GetNode()->GetAllInChildren<engine::Collider>(Include::Inactive);
+  };
+  player.WaitUntil("the guide leads", [] { return Game::Guide()->HasGoingGuide(); }, 20);
+  player.Step();
+  for (const auto& collider : colliders()) EXPECT_FALSE(collider->Enabled());
+}
+
 TEST_F(CharactersJourney, AJobGoesToTheFirstFreeChoiceOfItsKind) {
+  for (const auto& collider :
+       Elf(kMoss)->GetNode()->GetAllInChildren<engine::Collider>(Include::Inactive))
+    EXPECT_TRUE(collider->Enabled()) << "without a guide an elf takes taps";
   // Obstacles are the work of Moss, else Sky, else Berry.
   EXPECT_EQ(Characters().CheckAIModel(1)->Config()->ID, kMoss);
   Elf(kMoss)->SetBusy(true);

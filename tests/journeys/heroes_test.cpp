@@ -72,6 +72,21 @@ TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {
   EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
 }
 
+TEST_F(HeroJourney, AFighterReachingASkillsLevelUnlocksIt) {
+  server.Give(sandbox::Items(43021603, 1));  // 250 experience: Bramble goes from level 1 to 3.
+  OpenHeroList();
+  player.Tap("RoleListView/RoleScrol/Viewport/Content/*[2]");
+  ASSERT_EQ(player.Reads("RoleListView/TextRoleName"), "Bramble");
+  EXPECT_TRUE(player.Sees("RoleListView/skillItems/*[1]/node/LvText"));
+
+  player.Tap("RoleListView/propNodeParent/*[2]/Icon");
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(player.Reads("RoleListView/lv_allText"), "Lv.3/10");
+  EXPECT_FALSE(player.Sees("RoleListView/skillItems/*[1]/node/LvText"));
+  EXPECT_TRUE(player.Sees("RoleListView/skillItems/*[2]/node/LvText"));
+}
+
 TEST_F(HeroJourney, ReadingToTheTopSpendsNoBookBeyondTheNeed) {
   // Level 1 to 10 needs 100 + 150 + ... + 500 = 2700: four small books and exactly ten great ones.
   server.Give(sandbox::Items(kSmallBook, 4));

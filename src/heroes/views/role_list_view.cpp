@@ -209,7 +209,7 @@ void RoleListView::SelectRole(const Ref<PlayerData>& hero, int sid) {
   nextLevelData = getNextCardData();
   SetRoleModel();
   SetPropertyData();
-  SetSkillData(false);
+  SetSkillData(std::exchange(_skillsMayPop, false));
   SetLevelData();
   for (const auto& cell : roleItemList) {
     if (cell && cell->Hero()) cell->UpdateIsSelect(cell->Hero()->ID == _selectSid);
@@ -333,6 +333,8 @@ void RoleListView::handleEvent(const EventObject& event) {
   switch (event.Type()) {
     case LocalMessageType::RoleUpgrade: {
       const int starBefore = _selectCardData ? _selectCardData->StarLevel() : 0;
+      // A level gained may unlock skills, whose cells then pop.
+      _skillsMayPop = true;
       _selectCardData = nullptr;
       UpdatePlayerData(0);
       HandleEventLevelup(event);

@@ -108,6 +108,7 @@ class RoleListView : public BasePopup,
   int maxLevel = 0;
   bool _levelup = true;
   bool _arrowGuide = false;
+  bool _skillsMayPop = false;
   int _expBookId = 0;
 
   HeroLevelPreview _preview;

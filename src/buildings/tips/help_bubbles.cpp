@@ -1,5 +1,6 @@
 #include "buildings/tips/help_bubbles.h"
 
+#include "activities/operating/operating_center_view_data.h"
 #include "characters/elves_mutual.h"
 #include "core/log.h"
 #include "core/timer.h"
@@ -8,6 +9,7 @@
 #include "player/item_data_module.h"
 #include "protos/assets.h"
 #include "protos/hero_records.h"
+#include "tables/Character.h"
 #include "tables/ElvesMutual.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
@@ -119,6 +121,35 @@ void Red_ElvesFeed::OnDestroy() {
   SelfSetActive(FeedParent, false);
   SelfSetActive(EmotionParent, false);
   baseObject::OnDestroy();
+}
+
+}  // namespace thornvale
+
+namespace thornvale {
+
+void RedNode_ElvesBuilding::SetData(int characterid) {
+  _characterid = characterid;
+  for (const auto& row : Character_PropertyData::All()) {
+    if (row->CardID != characterid) continue;
+    LoadSprite(Find<Image>("iconImage"), row->Icon);
+    return;
+  }
+}
+
+void RedNode_ElvesBuilding::OnEnable() {
+  baseObject::OnEnable();
+  SetOnClick(Find<Button>("button"), {this, &RedNode_ElvesBuilding::OnClick});
+}
+
+void RedNode_ElvesBuilding::OnDisable() {
+  if (const auto button = Find<Button>("button")) button->onClick.Clear();
+  baseObject::OnDisable();
+}
+
+void RedNode_ElvesBuilding::OnClick() {
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{.itemtype = OperatingItemType::BlindBoxActivity_Hero});
+  Game::Event().Dispatch(LocalMessageType::BuyElvesEvent);
 }
 
 }  // namespace thornvale

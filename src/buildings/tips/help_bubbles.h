@@ -31,10 +31,18 @@ class RedNode_AirportMutualReward : public Component {
   void SetData(int rewardnum);
 };
 
-// The portrait of the elf that a building stands for.
-class RedNode_ElvesBuilding : public Component {
+// The portrait of the elf that a building stands for; a tap opens the hero blind boxes.
+class RedNode_ElvesBuilding : public baseObject {
  public:
   void SetData(int characterid);
+  void OnClick();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  int _characterid = 0;
 };
 
 // An elf's request for help at a factory: a hint that, tapped, shows the elf's words and three

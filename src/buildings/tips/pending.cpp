@@ -14,7 +14,6 @@ void RedNode_Holidaybuilding::SetCountDown() {}
 void RedNode_AirportMutualNubble::SetData(const std::string&) {}
 void RedNode_AirportMutualNubble::Remove() {}
 void RedNode_AirportMutualReward::SetData(int) {}
-void RedNode_ElvesBuilding::SetData(int) {}
 void RedNode_BallonDuplicate::SetCountDown() {}
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/elf_feed_target.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -41,6 +42,15 @@ class ElfFeedJourney : public Journey {
     player.Shot("an elf and its food button");
     player.Tap(elf->FindDeep("Figure"));
     player.WaitFor("ElfFeedView/FoodRoot");
+  }
+
+  static Handle<ClickBehaviourShowView> ButtonOver(const Handle<Node>& elf) {
+    for (const Handle<Node>& shown : Game::UI()->PendNode()->Children()) {
+      if (const auto button = shown->Get<ClickBehaviourShowView>();
+          button && button->Target() == elf)
+        return button;
+    }
+    return nullptr;
   }
 
   void ExpectTheServerAgrees() {
@@ -102,6 +112,20 @@ TEST_F(ElfFeedJourney, AFoodWhoseVigorIsRefusedIsGivenBack) {
   EXPECT_EQ(server.Stock(kTea), 1);
   EXPECT_EQ(server.Energy(), 20);
   EXPECT_TRUE(eaten.empty());
+}
+
+// The food button over the elf leads to the same view, the camera centring on the elf first.
+TEST_F(ElfFeedJourney, TheFoodButtonOverAnElfOpensItsFoodView) {
+  const auto moss = FarmElfAIController::Instance().GetHeroByCid(kElfId);
+  ASSERT_TRUE(moss);
+  const Handle<ClickBehaviourShowView> button = ButtonOver(moss->GetNode());
+  ASSERT_TRUE(button);
+  player.Tap(button->GetNode()->FindDeep("FoodBtn"));
+  player.WaitFor("ElfFeedView/FoodRoot");
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), 25);
+  EXPECT_EQ(eaten, std::vector<int>{kElfId});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class ClickBehaviourShowView : public baseUI {
 
   void Init(Handle<Node> target, int id);
   void Dispose();
+  const Handle<Node>& Target() const { return _targetTran; }
 
  private:
   void LateUpdate() override { Follow(); }

@@ -98,6 +98,47 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Shot("the sky bench after a restart");
 }
 
+TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventory) {
+  constexpr int kWoodenBench = 880001;
+  BuyTheSkyBench();
+  LookAtItOnTheBench();
+  player.Tap("SkinListView/Content/*[1]/useBtn");
+  player.WaitUntilGone("SkinListView");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(ServersBenchSkin(), kSkyBench);
+
+  // Worn on the only bench, the skin offers the default look back.
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/=Sky blue bench/../resetBtn");
+  player.WaitUntilQuiet();
+  const auto reset = server.All<protos::BuildingSkinOperation_C>().back();
+  EXPECT_EQ(reset->type, 0);
+  EXPECT_EQ(reset->skinId, kWoodenBench);
+  EXPECT_EQ(ServersBenchSkin(), kWoodenBench);
+  EXPECT_EQ(ClientsBenchSkin(), kWoodenBench);
+  EXPECT_EQ(server.Stock(kSkyBench), 1);
+  EXPECT_TRUE(player.Sees("BuildingSkinMainView/=Sky blue bench/../useBtn"));
+}
+
+TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab) {
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("ShipOrderView/SkinListViewCallBtn");
+  player.Wait(1);
+  player.Tap("ShipOrderView/SkinListViewCallBtn");
+  player.WaitFor("SkinListView/ShipToggleGroup");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("SkinListView/Tab1"));
+  EXPECT_FALSE(player.Sees("SkinListView/Tab2"));
+  player.Tap("SkinListView/Tab1");
+  player.WaitFor("SkinListView/Content/*[0]");
+  player.Wait(1);
+  player.Shot("the cargo ship in the chooser");
+  EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
+  player.Tap("SkinListView/closeBtn");
+  player.WaitUntilGone("SkinListView");
+  EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
+}
+
 TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) {
   constexpr int kVioletBed = 880042;
   OpenTheShop();

@@ -56,6 +56,15 @@ int TabCount(int cid) {
   return cid == kBigShipBuilding || cid == kSmallShipBuilding ? 2 : 0;
 }
 
+// The selected tab of the two ship buildings names the ship itself.
+std::string TabLabel(int cid, int tab, bool selected) {
+  if (selected && cid == kSmallShipBuilding)
+    return tab == 0 ? "Exl_skin_shiptab_name_8" : "Exl_skin_shiptab_name_10";
+  if (selected && cid == kBigShipBuilding)
+    return tab == 0 ? "Exl_skin_shiptab_name_11" : "Exl_skin_shiptab_name_9";
+  return "Skin_ui_tab_" + std::to_string(tab);
+}
+
 std::vector<int> SkinsOf(int cid, SkinUseType useType) {
   std::vector<int> skins;
   for (const auto& skin : SkinBuilding_Skin::All()) {
@@ -509,7 +518,7 @@ void BuildingSkinListView::onToggleSelect(int idx) {
     const auto tab = Find("Tab" + std::to_string(i));
     if (!tab || !tab->ActiveSelf()) continue;
     SelfSetActive(tab->FindDeep("selectedRoot"), i == idx);
-    SetContent(tab->FindDeep<Text>("Text"), Game::Localize("Skin_ui_tab_" + std::to_string(i)));
+    SetContent(tab->FindDeep<Text>("Text"), Game::Localize(TabLabel(buildCid, i, i == idx)));
   }
 }
 

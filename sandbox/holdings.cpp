@@ -77,7 +77,8 @@ void ChangeItems(Player& player, const protos::AddOrRmItem_C& request,
   Assets assets;
   for (const auto& entry : request.item) assets.push_back(Items(entry->cid, entry->num));
   reply.successful = PayOrGrant(player, !request.isAdd, assets);
-  if (reply.successful && !request.isAdd) OweFoodVigor(player, assets);
+  if (!reply.successful) return;
+  request.isAdd ? WithdrawFoodVigor(player, assets) : OweFoodVigor(player, assets);
 }
 
 void BuyCurrency(Player& player, const protos::ConvertCurrencyUseDi_C& request,

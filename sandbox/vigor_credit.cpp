@@ -1,5 +1,7 @@
 #include "sandbox/vigor_credit.h"
 
+#include <algorithm>
+
 #include "sandbox/server/feature.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"
@@ -32,6 +34,14 @@ void OweFoodVigor(Player& player, const Assets& removed) {
   for (const Asset& item : removed) {
     if (item.kind == kItemAsset && item.num > 0)
       player.Part<OwedVigor>().amount += int64_t{VigorOfFood(player, item.cid)} * item.num;
+  }
+}
+
+void WithdrawFoodVigor(Player& player, const Assets& added) {
+  int64_t& owed = player.Part<OwedVigor>().amount;
+  for (const Asset& item : added) {
+    if (item.kind == kItemAsset && item.num > 0)
+      owed = std::max<int64_t>(0, owed - int64_t{VigorOfFood(player, item.cid)} * item.num);
   }
 }
 

@@ -22,6 +22,12 @@ protos::AddOrRmItem_C TakeItem(int cid, int num) {
   return request;
 }
 
+protos::AddOrRmItem_C GiveBack(int cid) {
+  protos::AddOrRmItem_C request = TakeItem(cid, 1);
+  request.isAdd = true;
+  return request;
+}
+
 protos::CurrencyChanged_C AskVigor(int num) {
   protos::CurrencyChanged_C request;
   request.isPay = false;
@@ -34,7 +40,7 @@ protos::CurrencyChanged_C AskVigor(int num) {
 struct Feeding {
   const char* what;
   int item;
-  int eaten;
+  int eaten;               // Below 0: one eaten and handed back.
   std::vector<int> asked;  // In turn; each is granted or not.
   std::vector<bool> granted;
 };
@@ -48,6 +54,7 @@ TEST(VigorCreditSandbox, GrantsOnlyTheVigorThatTheFoodGivenUpIsWorth) {
       {"more than a tea", kTea, 1, {6, 5}, {false, true}},
       {"two teas", kTea, 2, {5, 5, 1}, {true, true, false}},
       {"wheat", kWheat, 1, {1}, {false}},
+      {"a tea handed back", kTea, -1, {5}, {false}},
   };
   for (const Feeding& feeding : cases) {
     SCOPED_TRACE(feeding.what);
@@ -56,7 +63,11 @@ TEST(VigorCreditSandbox, GrantsOnlyTheVigorThatTheFoodGivenUpIsWorth) {
     WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
     client.LogIn();
     server.Arrange(client.uid, [&](Player& player) { Grant(player, Items(feeding.item, 2)); });
-    if (feeding.eaten > 0) ASSERT_EQ(client.Ask(TakeItem(feeding.item, feeding.eaten))->state, 0);
+    if (feeding.eaten != 0) ASSERT_EQ(client.Ask(TakeItem(feeding.item, 1))->state, 0);
+    if (feeding.eaten > 1)
+      ASSERT_EQ(client.Ask(TakeItem(feeding.item, feeding.eaten - 1))->state, 0);
+    // A negative count eats one and hands it back, as when the vigor was refused.
+    if (feeding.eaten < 0) ASSERT_EQ(client.Ask(GiveBack(feeding.item))->state, 0);
     int expected = 0;
     server.Inspect(client.uid, [&](Player& player) { expected = Balance(player, kEnergy); });
     for (size_t i = 0; i < feeding.asked.size(); ++i) {

@@ -46,7 +46,19 @@ void Particles::Restart() {
   _bornUntil = _emitting ? kNever : -1;
   _stopped = false;
   _seed = shared->nextSeed++;
+  _pull.reset();
+  _firstArrival = kNever;
   BoundsChanged();
+}
+
+void Particles::Attract(Vec2 target, float delay, float speed, float gain) {
+  _pull = Pull{target, Elapsed() + delay, speed, gain};
+  BoundsChanged();
+}
+
+double Particles::Pull::Covered(double at) const {
+  const double pulled = std::max(0.0, at - from);
+  return speed * pulled + gain * pulled * pulled / 2;
 }
 
 void Particles::Play(bool withChildren) {
@@ -126,7 +138,9 @@ std::vector<Particles::Particle> Particles::Living() const {
   if (!IsAlive()) return living;
   const double now = Elapsed() - startDelay;
   const double from = std::max({0.0, now - lifetimeRange.y, _bornFrom - startDelay});
-  const double until = std::min(now, std::min(_bornUntil, LastBirth()) - startDelay);
+  const double until =
+      std::min(now, std::min({_bornUntil, _firstArrival, LastBirth()}) - startDelay);
+  bool arrived = false;
   // Births come in waves of `count`, one every `interval`.
   const auto add = [&](double interval, int count, double last, uint32_t kind) {
     for (int wave = CeilToInt(from / interval); wave * interval <= last; ++wave) {
@@ -135,26 +149,53 @@ std::vector<Particles::Particle> Particles::Living() const {
         const uint32_t id = (static_cast<uint32_t>(wave) * count + i) * 2 + kind;
         const float lifetime = Lerp(lifetimeRange.x, lifetimeRange.y, Chance(id, kLife));
         const auto age = static_cast<float>(now - wave * interval);
-        if (age < lifetime) living.push_back({id, age, lifetime});
+        if (age >= lifetime) continue;
+        const std::optional<Vec2> position = Pulled(id, now - age, now);
+        if (position) {
+          living.push_back({id, age, lifetime, *position});
+        } else {
+          arrived = true;
+        }
       }
     }
   };
   if (burst > 0)
     add(std::max(duration, kShortestRound), burst, loop ? until : std::min(until, 0.0), 0);
   if (rate > 0) add(1 / rate, 1, until, 1);
+  if (arrived) _firstArrival = std::min(_firstArrival, Elapsed());
   return living;
+}
+
+Vec2 Particles::Drift(uint32_t id, float age) const {
+  const float angle = glm::radians(direction + spread * (Chance(id, kAngle) - 0.5f));
+  Vec2 position = area * (Vec2(Chance(id, kX), Chance(id, kY)) - 0.5f);
+  position += Vec2(std::cos(angle), std::sin(angle)) *
+              Lerp(speedRange.x, speedRange.y, Chance(id, kSpeed)) * age;
+  position.y -= gravity * age * age / 2;
+  return position;
+}
+
+// Times here count from the first round, as ages do.
+std::optional<Vec2> Particles::Pulled(uint32_t id, double born, double now) const {
+  if (!_pull) return Drift(id, static_cast<float>(now - born));
+  const double from = _pull->from - startDelay;
+  const double setOff = std::max(from, born);
+  if (now < setOff) return Drift(id, static_cast<float>(now - born));
+  const Vec2 start = Drift(id, static_cast<float>(setOff - born));
+  const Vec2 way = _pull->target - start;
+  const float left = glm::length(way);
+  const auto covered =
+      static_cast<float>(_pull->Covered(now + startDelay) - _pull->Covered(setOff + startDelay));
+  if (covered >= left) return std::nullopt;
+  return start + way / left * covered;
 }
 
 void Particles::Paint(Painter& painter) {
   const Affine base = painter.Transform();
-  for (const auto [id, age, lifetime] : Living()) {
+  for (const auto [id, age, lifetime, position] : Living()) {
     const auto draw = [&](Vec2 range, Trait trait) {
       return Lerp(range.x, range.y, Chance(id, trait));
     };
-    const float angle = glm::radians(direction + spread * (Chance(id, kAngle) - 0.5f));
-    Vec2 position = area * (Vec2(Chance(id, kX), Chance(id, kY)) - 0.5f);
-    position += Vec2(std::cos(angle), std::sin(angle)) * draw(speedRange, kSpeed) * age;
-    position.y -= gravity * age * age / 2;
 
     const auto pick = static_cast<size_t>(Chance(id, kSprite) * sprites.size());
     const Ref<Texture>& texture = sprites.empty() ? shared->dot : sprites[pick]->texture;
@@ -174,7 +215,9 @@ std::optional<Rect> Particles::LocalBounds() const {
                        std::abs(gravity) * life * life / 2;
   const float size = sizeRange.y * std::max(endScale, 1.0f) * std::max(stretch.x, stretch.y);
   const Vec2 reach = area / 2.0f + flight + size;
-  return Rect::FromMinMax(-reach, reach);
+  if (!_pull) return Rect::FromMinMax(-reach, reach);
+  return Rect::FromMinMax(glm::min(-reach, _pull->target - size),
+                          glm::max(reach, _pull->target + size));
 }
 
 }  // namespace engine

@@ -68,6 +68,12 @@ class Particles : public Renderer {
   // Starts afresh, and stands paused at that time.
   void Simulate(float seconds, bool withChildren = true);
 
+  // From `delay` seconds on, pulls every particle in the air, and each born later, straight
+  // towards `target` in the node's space: they set off at `speed` units a second and gain `gain`
+  // more each second. A particle dies on arrival, and the first to arrive ends the emission.
+  // Starting afresh lets them go.
+  void Attract(Vec2 target, float delay, float speed, float gain);
+
   // While off, the emitter plays on but no particles are born.
   void SetEmitting(bool emitting);
   bool IsEmitting() const { return _emitting; }
@@ -90,6 +96,16 @@ class Particles : public Renderer {
     uint32_t id;
     float age;
     float lifetime;
+    Vec2 position;
+  };
+
+  struct Pull {
+    Vec2 target;
+    double from;  // On the emitter's own clock.
+    float speed;
+    float gain;
+    // How far a pulled particle has gone by then, counted from the pull's start.
+    double Covered(double at) const;
   };
 
   std::vector<Handle<Particles>> Reached(bool withChildren);
@@ -98,6 +114,10 @@ class Particles : public Renderer {
   double LastBirth() const;
   float Chance(uint32_t id, uint32_t trait) const;
   std::vector<Particle> Living() const;
+  // Where the particle would be at that age, left to itself.
+  Vec2 Drift(uint32_t id, float age) const;
+  // Where the pull has taken it; none once it has arrived.
+  std::optional<Vec2> Pulled(uint32_t id, double born, double now) const;
 
   std::optional<double> _startedAt;  // On the game clock. The other times count from this.
   std::optional<double> _pausedAt;
@@ -106,6 +126,8 @@ class Particles : public Renderer {
   bool _stopped = false;
   bool _emitting = true;
   uint32_t _seed = 0;
+  std::optional<Pull> _pull;
+  mutable double _firstArrival = kNever;
 };
 
 }  // namespace engine

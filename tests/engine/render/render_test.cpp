@@ -176,6 +176,37 @@ TEST_F(RenderTest, ParticlesAreBornLiveAndEnd) {
   EXPECT_FALSE(stream->IsAlive());
 }
 
+TEST_F(RenderTest, AttractedParticlesFlyToTheTargetFasterAndFasterAndDieThere) {
+  // Ten that stand still at the middle are pulled 10 units after half a second: at 1 a second,
+  // gaining 2 a second, they have covered 2, 6 and then 12 units after whole seconds.
+  const auto burst =
+      SpawnXml(R"(<Particles burst="10" speed="0 0" lifetime="60 60"/>)")->Get<Particles>();
+  burst->Attract({10, 0}, 0.5f, 1, 2);
+  runtime.StepFrames(5, 0.1f);
+  EXPECT_EQ(burst->ParticleCount(), 10);
+  runtime.StepFrames(20, 0.1f);
+  EXPECT_EQ(burst->ParticleCount(), 10) << "two seconds of pull cover 6 units";
+  runtime.StepFrames(10, 0.1f);
+  EXPECT_EQ(burst->ParticleCount(), 0);
+  EXPECT_TRUE(burst->IsAlive()) << "their lifetime is not over, but none is left in the air";
+
+  // Those already at the target go on the first frame of the pull, and a stream stops there.
+  const auto stream = SpawnXml(R"(<Particles rate="10" loop="true" speed="0 0" lifetime="60 60"/>)")
+                          ->Get<Particles>();
+  runtime.StepFrames(10, 0.1f);
+  stream->Attract({0, 0}, 0, 1, 0);
+  runtime.StepFrames(1, 0.1f);
+  EXPECT_EQ(stream->ParticleCount(), 0);
+  runtime.StepFrames(10, 0.1f);
+  EXPECT_EQ(stream->ParticleCount(), 0) << "no more are born after the first arrival";
+
+  // Starting afresh lets them go.
+  stream->Stop();
+  stream->Play();
+  runtime.StepFrames(10, 0.1f);
+  EXPECT_GE(stream->ParticleCount(), 9);
+}
+
 int CountOf(const Bitmap& picture, Pixel pixel) {
   return static_cast<int>(std::ranges::count_if(picture.pixels, [&](Pixel at) {
     return at.r == pixel.r && at.g == pixel.g && at.b == pixel.b && at.a == pixel.a;

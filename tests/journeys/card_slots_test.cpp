@@ -109,6 +109,21 @@ TEST_F(CardSlotJourney, AHeroStaysWhileACropGrows) {
   EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
 }
 
+TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  EXPECT_EQ(player.Count("BuildingCardSlotView/RightRoot/*"), 2);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[1]/lockRoot"));
+  ChooseFirstCard();
+  player.Shot("a hero in the mill");
+
+  const auto insert = server.Only<protos::TryInsertOrUpdateRoleToCardSlot_C>();
+  EXPECT_FALSE(insert->buildingSid.empty());
+  EXPECT_EQ(insert->cardSlotIndex, 0);
+  EXPECT_TRUE(player.Sees("BuildingCardSlotView/RightRoot/*[0]/unlockRoot"));
+  EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+13%");
+}
+
 TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {
   OpenPlanting(kPlotA);
   server.Refuse<protos::TryInsertOrUpdateRoleToCardSlot_C>();

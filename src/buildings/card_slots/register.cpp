@@ -6,7 +6,8 @@
 namespace thornvale {
 
 void RegisterCardSlots(ClassRegistry& registry) {
-  registry.Add<BuildingCardSlotDataModuleImpl, IBuildingCardSlotDataModule>();
+  // After the buildings, so that the slots of a reply find the buildings that came with them.
+  registry.Add<BuildingCardSlotDataModuleImpl, IBuildingCardSlotDataModule>(-1);
   registry.Add<BuildingCardSlotView>();
   registry.Add<BuildingCardSlotSelectView>();
 }

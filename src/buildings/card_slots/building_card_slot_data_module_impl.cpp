@@ -2,13 +2,13 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/card_slots/card_slot_replies.h"
 #include "core/log.h"
 #include "core/timer.h"
 #include "guide/guide_service.h"
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "net/net_manager.h"
-#include "net/net_response_package.h"
 #include "protos/building.h"
 #include "protos/factory.h"
 #include "protos/map_records.h"
@@ -18,18 +18,12 @@
 namespace thornvale {
 namespace {
 
+using CardSlotReplies::ReplyOf;
+using CardSlotReplies::Succeeded;
+
 constexpr int kRepairCompleted = 3;
 constexpr int kLevelOfFactorySlots = 5;
 constexpr char kName[] = "BuildingCardSlotDataModuleImpl";
-
-bool Succeeded(const EventObject& event) {
-  return event.m_eventData.Is<NetResponsePackage>() && !event.Data<NetResponsePackage>().HasError();
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  return Succeeded(event) ? event.Data<NetResponsePackage>().GetData<Reply>() : nullptr;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/card_slot_replies.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/widgets/layout.h"
@@ -16,7 +17,6 @@
 #include "heroes/hero_card.h"
 #include "heroes/player_data.h"
 #include "navigation/skip.h"
-#include "net/net_response_package.h"
 #include "protos/building.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
@@ -28,6 +28,8 @@
 
 namespace thornvale {
 namespace {
+
+using CardSlotReplies::ReplyOf;
 
 constexpr char kKey[] = "BuildingCardSlotSelectView";
 constexpr int kFarmWorker = static_cast<int>(CharacterOccupation::Lift);
@@ -59,12 +61,6 @@ bool ComesFirst(const BuildingSelectData& l, const BuildingSelectData& r) {
   const bool rFree = r.Sid > 0 && Available(heroes->GetPlayerDataByCid(r.Cid));
   if (lFree != rFree) return lFree;
   return Quality(l.CardId) > Quality(r.CardId);
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
 }
 
 }  // namespace

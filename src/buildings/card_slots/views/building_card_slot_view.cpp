@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/card_slots/card_slot_replies.h"
 #include "guide/manual/manual_guide.h"
 #include "heroes/player_data.h"
-#include "net/net_response_package.h"
 #include "player/item_const.h"
 #include "player/item_data_module.h"
 #include "protos/building.h"
@@ -24,6 +24,8 @@
 namespace thornvale {
 namespace {
 
+using CardSlotReplies::ReplyOf;
+
 constexpr char kSelectView[] = "BuildingCardSlotSelectView";
 constexpr float kRightRootY = 385;  // Under the board's title.
 constexpr int kFirstSlotBinder = -1;
@@ -37,12 +39,6 @@ Ref<Character_PropertyData> FirstHeroRow(const Container& container) {
   const auto slot = container->GetCardSlot(0);
   const auto hero = slot ? slot->CharacterData() : nullptr;
   return hero ? Character_PropertyData::Get(hero->CiD) : nullptr;
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
 }
 
 }  // namespace

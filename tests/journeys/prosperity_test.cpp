@@ -1,4 +1,7 @@
 #include "protos/prosperity.h"
+#include "core/game_app.h"
+#include "engine/render/particles.h"
+#include "player/user_side_modules.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
@@ -109,12 +112,21 @@ TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSe
   player.WaitFor("ShipRankViewPros/RankScroll");
   player.Wait(1);
   ASSERT_EQ(player.Reads("ShipRankViewPros/RankScroll/Content/*[4]/NameTxt"), "Farmer");
+  // Three visitors liked the island while the player was away.
+  const auto visits = GameApp::Resolve<UserVisitDataModuleImpl>();
+  visits->MyLikeNum = 3;
   player.Tap("ShipRankViewPros/RankScroll/Content/*[4]/Visit");
   player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("OtherFarmBuildingMainView/nameText"), "My island");
   EXPECT_FALSE(player.Sees("OtherFarmBuildingMainView/LikeButton")) << "no liking one's own";
+  const auto hearts =
+      player.Find("OtherFarmBuildingMainView/ParticleSystem")->Get<engine::Particles>();
+  EXPECT_EQ(visits->MyLikeNum, 0);
+  EXPECT_EQ(hearts->ParticleCount(), 10) << "a heart flies for the likes";
   player.Shot("own island");
+  player.Wait(4);
+  EXPECT_EQ(hearts->ParticleCount(), 0) << "the likes have flown in to their count";
   player.Tap("OtherFarmBuildingMainView/closeButton");
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();

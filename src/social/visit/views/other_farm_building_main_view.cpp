@@ -40,6 +40,8 @@ constexpr float kUpperLane = 80;
 constexpr float kLowerLane = 10;
 constexpr float kGuideBulletX = -1200;
 
+constexpr int kFlyingLikes = 10;
+
 int64_t OwnUid() { return Injected<IUserDataModule>()->GetSelfUser()->Uid; }
 
 }  // namespace
@@ -62,6 +64,8 @@ void OtherFarmBuildingMainView::InitUI() {
   _hide = Find<Image>("Hide");
   _money = Find<Image>("Money");
   _moneyText = Find<Text>("MoneyText");
+  _targetMode.emplace(Find<engine::Particles>("ParticleSystem"));
+  _particleMain = Find<engine::Particles>("ParticleMain");
   OnClick("HeadIcon", {this, [] {}});
   OnClick("LikeButton", {this, &OtherFarmBuildingMainView::OnLikeBtnClicked});
   OnClick("closeButton", {this, &OtherFarmBuildingMainView::OnGoBackBtnClicked});
@@ -103,8 +107,14 @@ void OtherFarmBuildingMainView::ShowOwner() {
   SetContent(_levelTex, owner->Level);
   if (!IsOwnIsland()) return SetContent(_nameTex, owner->Name);
   SetTips(_nameTex, "visit_btn_myhome");
-  // Likes that came while the player was away have nothing to fly to here.
-  if (_userVisitData->MyLikeNum > 0) _userVisitData->CleanMyLikeNum();
+  if (_userVisitData->MyLikeNum > 0) FlyInLikes();
+}
+
+// Likes that came while the player was away fly in to the count of likes.
+void OtherFarmBuildingMainView::FlyInLikes() {
+  _targetMode->Play(_likeImageRoot->Position(), kFlyingLikes);
+  if (_particleMain) _particleMain->Play();
+  _userVisitData->CleanMyLikeNum();
 }
 
 void OtherFarmBuildingMainView::ShowWelcome() {

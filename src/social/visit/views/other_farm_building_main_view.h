@@ -1,11 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "core/container.h"
 #include "protos/fwd.h"
 #include "social/visit/other_farm_input.h"
+#include "social/visit/views/particle_target_move.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ class OtherFarmBuildingMainView : public BaseHud {
  private:
   bool IsOwnIsland() const;
   void ShowOwner();
+  void FlyInLikes();
   void ShowWelcome();
   void ShowTops();
   void ShowLikeState();
@@ -73,6 +76,8 @@ class OtherFarmBuildingMainView : public BaseHud {
   std::vector<Handle<Node>> _tops;
   CompletionSource<> _cancelToken;
   Ref<Tween> _shake;
+  std::optional<ParticleTargetMove> _targetMode;
+  Handle<engine::Particles> _particleMain;
 };
 
 }  // namespace thornvale

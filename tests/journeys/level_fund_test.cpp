@@ -1,0 +1,87 @@
+#include "protos/level_fund.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/purchase.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kFund[] = "LevelFundViewModule";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr int kFundLevel = 6;
+constexpr int kSecondLevelDiamonds = 60;
+
+// The cell of a fund level in the strip.
+std::string Cell(int level) {
+  return std::string(kFund) + "/ItemsRoot/Viewport/Content/Level" + std::to_string(level);
+}
+
+class LevelFundJourney : public Journey {
+ protected:
+  void OpenTheFund() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::LevelFund});
+    player.WaitFor(kFund);
+    player.Wait(1);
+  }
+};
+
+// Levels 2, 4 and 6 are reached: their cells stand before the wall.
+TEST_F(LevelFundJourney,
+       TheFundBoughtInTheHubPaysAReachedPaidRewardOnceAndStaysBoughtAfterARestart) {
+  server.SetLevel(kFundLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheFund();
+  player.Shot("level fund on sale");
+  EXPECT_EQ(player.Reads(std::string(kFund) + "/PayTex"), "$4.99");
+  EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Lock"));
+  EXPECT_TRUE(player.Sees(Cell(2) + "/bottomBtn/Collect"));
+  EXPECT_TRUE(
+      player.Sees(std::string(kFund) + "/ItemsRoot/Viewport/Content/PartitionWallItem/root/lock"));
+  EXPECT_TRUE(player.Sees(Cell(8) + "/centerHideIndex"));
+
+  player.Tap(std::string(kFund) + "/PayBtn");
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_TRUE(player.Sees(std::string(kFund) + "/StaticPay"));
+  EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Collect"));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Cell(2) + "/topBtn");
+  player.WaitFor("RewardView");
+  player.Shot("level fund paid reward");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + kSecondLevelDiamonds);
+  EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/AlreadyReceive"));
+  player.Tap(Cell(2) + "/topBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryReceiveOneceLevelFuncReward_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kSecondLevelDiamonds);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheFund();
+  EXPECT_TRUE(player.Sees(std::string(kFund) + "/StaticPay"));
+  EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/AlreadyReceive"));
+  EXPECT_TRUE(player.Sees(Cell(4) + "/topBtn/Collect"));
+
+  // Collecting all takes the rest of what is reached, once.
+  player.Tap(std::string(kFund) + "/ReceiveBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryReceiveLevelFundReward_C>(), 1);
+  EXPECT_TRUE(player.Sees(Cell(6) + "/bottomBtn/AlreadyReceive"));
+  EXPECT_FALSE(player.Sees(Cell(6) + "/topBtn/Collect"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -335,7 +335,8 @@ void dialog_edit::OnOneBuildingConfirmClick() {
   if (!_cursorBuilding) return;
   if (currentMode == CConst::EditMode::ReadyEdit_OneBuilding) {
     Build();
-    return TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+    TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::None);
+    return;
   }
   if (!_cursorBuilding->SetTilesState()) {
     _cursorBuilding->OnCancel();
@@ -349,7 +350,8 @@ void dialog_edit::OnOneBuildingConfirmClick() {
   const auto next = BuildingDataModule()->GetIdleBuilding(row->ID);
   if (!next) {
     Build();
-    return TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Batch);
+    TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Batch);
+    return;
   }
   PlaceAndTakeTheNext(row, data, next->sid);
 }

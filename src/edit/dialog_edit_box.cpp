@@ -161,7 +161,10 @@ bool dialog_edit::OnBatchConfirmBtnClick() {
     return false;
   }
   HideSonPanel();
-  TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Batch);
+  if (!TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType::Batch)) {
+    Tip::TL("tip_farm_edit_saveWaiting");
+    return false;
+  }
   hasBatchEdit = false;
   TempBuildingData::Clear();
   Click("Save_保存按钮");

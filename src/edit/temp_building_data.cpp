@@ -133,9 +133,9 @@ std::vector<TempBuildBuildingHandleC> TempBuildingData::SortedHandles() {
   return handles;
 }
 
-void TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
+bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
                                       Callback<> callBack) {
-  if (!store->hadInit) return;
+  if (!store->hadInit) return false;
   const auto sent = SortedHandles();
   protos::BuildMoreBuilding_C request;
   request.sourceType = static_cast<int>(sourceType);
@@ -148,9 +148,13 @@ void TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
   }
   Log::Debug("sending {0} building edits", request.infos.size());
   store->hadInit = false;
-  NetManager::Post(request, {kNoOwner, [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) {
-                               OnBatchSaved(sent, callBack);
-                             }});
+  // A refused batch keeps its edits, to be saved again or undone.
+  NetManager::Post(
+      request,
+      {kNoOwner,
+       [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) { OnBatchSaved(sent, callBack); }},
+      {kNoOwner, [](int) { store->hadInit = true; }});
+  return true;
 }
 
 Ref<protos::batchBuildInfo> TempBuildingData::GetHandler() {

@@ -35,7 +35,8 @@ class TempBuildingData {
   static void RecoveryAll(const std::vector<Ref<BuildingModel>>& models);
   static bool HasChange();
   static void ReduceFromBox(const std::string& sid);
-  static void UpdateToServer(BuildMoreBuilding_SourceType sourceType, Callback<> callBack = {});
+  // False when nothing went out, as while the last batch is on its way; the edits then stay.
+  static bool UpdateToServer(BuildMoreBuilding_SourceType sourceType, Callback<> callBack = {});
   // The one placement that a purchase sends; null when nothing may be taken.
   static Ref<protos::batchBuildInfo> GetHandler();
   static void CancelHandle(Callback<> callBack = {});

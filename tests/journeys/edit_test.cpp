@@ -138,6 +138,29 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   EXPECT_EQ(BuildingAt(kBenchSpot), kBenchCid);
 }
 
+// A refused batch leaves the changes to be saved again, and what is saved stands after a restart.
+TEST_F(EditJourney, ARefusedSaveCanBeMadeAgainAndTheSavedLayoutOutlivesARestart) {
+  server.Refuse<protos::BuildMoreBuilding_C>();
+  EnterStorageMode();
+  const auto moveTheScarecrow = [this](Vec2i from, Vec2i to) {
+    Carry(from, to);
+    player.Tap("Cur_Btns/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Wait(1);
+  };
+  moveTheScarecrow(kScarecrow, kScarecrowSpot);
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 1);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrow}));
+
+  moveTheScarecrow(kScarecrowSpot, kBenchSpot);
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kBenchSpot}));
+
+  player.Restart();
+  EXPECT_EQ(BuildingAt(kBenchSpot), kScarecrowCid);
+  EXPECT_EQ(BuildingAt(kScarecrow), -1);
+}
+
 TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EnterStorageMode();
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");

@@ -4,6 +4,7 @@
 #include "characters/animals/animal.h"
 #include "characters/animator_controller.h"
 #include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_util.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "config/common_cfg.h"
@@ -29,20 +30,6 @@ constexpr const char* kStand = "EatIdleState";
 int SquaredDistance(Vec3i a, Vec3i b) {
   const Vec3i d = a - b;
   return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
-bool Near(Vec3 a, Vec3 b) {
-  const Vec3 d = a - b;
-  return glm::dot(d, d) < 1e-10f;
-}
-
-CConst::ElfDirection DirectionOfStep(Vec3i from, Vec3i to) {
-  using enum CConst::ElfDirection;
-  const int dx = to.x - from.x;
-  const int dy = to.y - from.y;
-  if (dx > 0) return dy == 0 ? UpRight : dy > 0 ? UP : Right;
-  if (dx == 0) return dy < 0 ? DownRight : dy == 0 ? Down : UpLeft;
-  return dy == 0 ? DownLeft : dy > 0 ? Left : Down;
 }
 
 }  // namespace
@@ -174,7 +161,7 @@ void FarmElf_AI::ArriveStanding() {
 
 void FarmElf_AI::FaceDownAfterWalk() {
   const Vec3 down = CommonCfg::Instance().GetFarmElfDirection(CConst::ElfDirection::Down);
-  if (!mIs3D || Near(_facing, down)) return;
+  if (!mIs3D || SameFacing(_facing, down)) return;
   KillTurnAndStep();
   TurnTo(down, kTurnSeconds, {});
 }
@@ -270,7 +257,7 @@ void FarmElf_AI::RotateToDirection(CConst::ElfDirection direction, Callback<> ca
     return;
   }
   const Vec3 goal = CommonCfg::Instance().GetFarmElfDirection(direction);
-  if (Near(_facing, goal)) {
+  if (SameFacing(_facing, goal)) {
     if (callBack) callBack();
     return;
   }

@@ -77,6 +77,20 @@ Handle<engine::BehaviorTree> FarmElfUtil::BindTree(Handle<Node> object,
   return tree;
 }
 
+CConst::ElfDirection DirectionOfStep(Vec3i from, Vec3i to) {
+  using enum CConst::ElfDirection;
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  if (dx > 0) return dy == 0 ? UpRight : dy > 0 ? UP : Right;
+  if (dx == 0) return dy < 0 ? DownRight : dy == 0 ? Down : UpLeft;
+  return dy == 0 ? DownLeft : dy > 0 ? Left : Down;
+}
+
+bool SameFacing(Vec3 a, Vec3 b) {
+  const Vec3 d = a - b;
+  return glm::dot(d, d) < 1e-10f;
+}
+
 int FarmElfUtil::GetRolePrefab(const std::string& roleName) {
   return ShowDefaultEntity(kRolePath + roleName);
 }

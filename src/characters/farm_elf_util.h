@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ struct DirUtil {
   // The ways across the given one; all four for NONE and Num.
   static std::vector<Dir> GetExcept(Dir dir);
 };
+
+// The facing of a step from one cell to the next.
+CConst::ElfDirection DirectionOfStep(Vec3i from, Vec3i to);
+// Whether two facings are one, to within rounding.
+bool SameFacing(Vec3 a, Vec3 b);
 
 // The model paths, ways and trees that every farm character shares.
 class FarmElfUtil {

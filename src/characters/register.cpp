@@ -1,6 +1,7 @@
 #include "characters/ai/ai_collection_event.h"
 #include "characters/ai/elf_tasks.h"
 #include "characters/ai/special_elf_tasks.h"
+#include "characters/animals/animal_ai.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_behaviours.h"
@@ -29,6 +30,7 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_Wakuang>();
   registry.Add<FarmElf_Ad>();
   registry.Add<FarmElf_GuideFunction>();
+  registry.Add<AnimalAi>();
   RegisterCharacterTasks();
   RegisterSpecialElfTasks();
 }

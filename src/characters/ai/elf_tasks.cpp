@@ -59,6 +59,43 @@ bool Allowed(const std::vector<Vec3i>& limits, Vec3i cell) {
 
 }  // namespace
 
+std::map<int, Vec3i> QualifyingSteps(Vec3i current, Vec3i previous,
+                                     const std::vector<int>& blackList,
+                                     const std::function<bool(Vec3i)>& qualifies) {
+  std::map<int, Vec3i> found;
+  for (int direction = 0; direction < 4; ++direction) {
+    const Vec3i cell = current + kAround[direction];
+    if (cell == previous || std::ranges::count(blackList, direction) > 0) continue;
+    if (qualifies(cell)) found.emplace(direction, cell);
+  }
+  return found;
+}
+
+bool TakeRandomStep(const std::map<int, Vec3i>& found, Vec3i& current,
+                    std::vector<int>& blackList) {
+  if (found.empty()) return false;
+  auto pick = found.begin();
+  std::advance(pick, engine::Random::Range(0, static_cast<int>(found.size())));
+  blackList.push_back(Opposite(pick->first));
+  current = pick->second;
+  return true;
+}
+
+bool PlanWalk(Vec3i start, std::vector<Vec3i>& walk, const ChooseStep& choose) {
+  Vec3i current = start;
+  Vec3i previous{0, 0, 0};
+  walk.clear();
+  walk.push_back(current);
+  std::vector<int> blackList;
+  for (int step = 0; step < kWalkSteps; ++step) {
+    const Vec3i from = current;
+    if (!choose(current, previous, blackList)) return false;
+    walk.push_back(current);
+    previous = from;
+  }
+  return true;
+}
+
 void BaseAIElf::OnStart() { ai = GetNode()->GetOrAdd<FarmElf_AI>(); }
 
 void BaseAIDog::OnStart() { ai = GetNode()->GetOrAdd<FarmDog_AI>(); }
@@ -109,42 +146,24 @@ void FarmElfGetAutoTarget::OnStart() {
 
 std::map<int, Vec3i> FarmElfGetAutoTarget::Qualifying(Vec3i current, Vec3i previous,
                                                       const std::vector<int>& blackList) const {
-  std::map<int, Vec3i> found;
-  for (int direction = 0; direction < 4; ++direction) {
-    const Vec3i cell = current + kAround[direction];
-    if (cell == previous || std::ranges::count(blackList, direction) > 0) continue;
-    if (Walkable(ai->Sid(), cell) && Allowed(ai->GetLimitPosList(), cell))
-      found.emplace(direction, cell);
-  }
-  return found;
+  return QualifyingSteps(current, previous, blackList, [this](Vec3i cell) {
+    return Walkable(ai->Sid(), cell) && Allowed(ai->GetLimitPosList(), cell);
+  });
 }
 
 bool FarmElfGetAutoTarget::ChooseNext(Vec3i& current, Vec3i previous, std::vector<int>& blackList) {
-  const std::map<int, Vec3i> found = Qualifying(current, previous, blackList);
-  if (found.empty()) return false;
-  auto pick = found.begin();
-  std::advance(pick, engine::Random::Range(0, static_cast<int>(found.size())));
-  blackList.push_back(Opposite(pick->first));
-  current = pick->second;
-  return true;
+  return TakeRandomStep(Qualifying(current, previous, blackList), current, blackList);
 }
 
 void FarmElfGetAutoTarget::Plan() {
-  Vec3i current = WorldUtil::WorldPos2CellPos(GetNode()->Position());
-  Vec3i previous{0, 0, 0};
-  std::vector<Vec3i>& walk = ai->AutoWalkData();
-  walk.clear();
-  walk.push_back(current);
-  std::vector<int> blackList;
-  for (int step = 0; step < kWalkSteps; ++step) {
-    const Vec3i from = current;
-    if (!ChooseNext(current, previous, blackList)) {
-      _taskStatus = TaskStatus::Failure;
-      needFindPath = true;
-      break;
-    }
-    walk.push_back(current);
-    previous = from;
+  const bool complete =
+      PlanWalk(WorldUtil::WorldPos2CellPos(GetNode()->Position()), ai->AutoWalkData(),
+               [this](Vec3i& current, Vec3i previous, std::vector<int>& blackList) {
+                 return ChooseNext(current, previous, blackList);
+               });
+  if (!complete) {
+    _taskStatus = TaskStatus::Failure;
+    needFindPath = true;
   }
   Timer::OpenOneTimerWithSecond(kPlanSeconds,
                                 {Ref<engine::BehaviorTask>(this),
@@ -196,11 +215,7 @@ bool AnimalGetAutoTarget::ChooseNext(Vec3i& current, Vec3i previous, std::vector
   const int count = static_cast<int>(found.size());
   if (count == mLastPointCount && count < 3) return false;
   mLastPointCount = count;
-  auto pick = found.begin();
-  std::advance(pick, engine::Random::Range(0, count));
-  blackList.push_back(Opposite(pick->first));
-  current = pick->second;
-  return true;
+  return TakeRandomStep(found, current, blackList);
 }
 
 void FarmElfAutoWalk::PlayIdle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ class FarmElfWait : public engine::behavior::Wait {
  public:
   void OnStart() override;
 };
+
+// The neighbours of a cell by way (0 is -x, 1 +y, 2 +x, 3 -y) that qualify, other than the
+// previous cell and the ways of the black list.
+std::map<int, Vec3i> QualifyingSteps(Vec3i current, Vec3i previous,
+                                     const std::vector<int>& blackList,
+                                     const std::function<bool(Vec3i)>& qualifies);
+// Moves to one of the found cells, drawn evenly, and black-lists the way back; false when none.
+bool TakeRandomStep(const std::map<int, Vec3i>& found, Vec3i& current, std::vector<int>& blackList);
+// Moves `current` one step of the walk; false when no neighbour qualifies.
+using ChooseStep = std::function<bool(Vec3i& current, Vec3i previous, std::vector<int>& blackList)>;
+// Plans five steps from the start that never turn back, the start first. False when a step found
+// no neighbour; the walk then holds the cells found so far.
+bool PlanWalk(Vec3i start, std::vector<Vec3i>& walk, const ChooseStep& choose);
 
 // Plans a short walk that never turns back, into the mover's walk list.
 class FarmElfGetAutoTarget : public BaseAIElf {

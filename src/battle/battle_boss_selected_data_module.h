@@ -4,11 +4,17 @@
 
 namespace thornvale {
 
+struct Boss_Boss;
+
 // The heroes chosen for the boss battles, kept on the device.
 class BattleBossSelectedDataModule : public RefCounted {
  public:
   // Takes the hero module's present records for the chosen heroes.
   void UpdatemDicSelectedPlayer();
+  // The summed fighting value of the chosen heroes.
+  int GetMyTeamAttack() const;
+  // The summed fighting value of the boss's fighters.
+  int GetEnemyAttack(const Boss_Boss& boss) const;
 };
 
 }  // namespace thornvale

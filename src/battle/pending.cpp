@@ -19,6 +19,8 @@ void GameBattle_Cache::ResponseData(int, Ref<protos::Updates>, bool,
 void GameBattle_Cache::SyncData(int) {}
 
 void BattleBossSelectedDataModule::UpdatemDicSelectedPlayer() {}
+int BattleBossSelectedDataModule::GetMyTeamAttack() const { return 0; }
+int BattleBossSelectedDataModule::GetEnemyAttack(const Boss_Boss&) const { return 0; }
 
 void GameManager::GameInit() {}
 void GameManager::GameDispose() {}

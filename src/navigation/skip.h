@@ -108,6 +108,9 @@ class SkipHelper : public RefCounted {
   bool SkipBanchWithItemID(int itemId, bool tips);
   // To a building that spends the item.
   bool SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips);
+  // To a battle-locked building whose bosses the chosen heroes can all beat; false at the first
+  // boss that is too strong for them.
+  bool SkipBuildingLockWithBattle(bool isSimulationBuilding);
   // To the fight of that boss.
   bool SkipFight(int bossId, bool tips);
   // To a building of that tile family, built ones first.

@@ -1,13 +1,17 @@
 #include <algorithm>
 
+#include "battle/battle_boss_selected_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "config/building_lock_cfg.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
+#include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "world/world_util.h"
@@ -23,7 +27,49 @@ bool NamesBoss(const std::string& typeParam, int bossId) {
   });
 }
 
+constexpr char kTypeName[] = "SkipHelper";
+
+enum class BossVerdict { Beatable, TooStrong };
+
+// Whether the chosen heroes can beat every boss of the lock building's fight.
+BossVerdict JudgeBosses(int cid, const std::string& typeParam) {
+  const auto team = Injected<BattleBossSelectedDataModule>();
+  const int teamAttack = team->GetMyTeamAttack();
+  for (const std::string& part : Split(typeParam, '_')) {
+    const std::optional<int> bossId = TryParseInt(part);
+    if (!bossId) continue;
+    const Ref<Boss_Boss> boss = Boss_Boss::Get(*bossId);
+    if (!boss) {
+      Log::Error("{0}.SkipBuildingLockWithBattle() buildingCid={1}, bossId={2}", kTypeName, cid,
+                 *bossId);
+    } else if (teamAttack < team->GetEnemyAttack(*boss)) {
+      return BossVerdict::TooStrong;
+    }
+  }
+  return BossVerdict::Beatable;
+}
+
 }  // namespace
+
+bool SkipHelper::SkipBuildingLockWithBattle(bool isSimulationBuilding) {
+  for (const int cid : BuildingLockCfg::Instance().GetLockTypeBuildings(BuildingLockType::Battle)) {
+    if (!skip_moves::LockBuildingStands(cid, isSimulationBuilding)) continue;
+    const Ref<BuildingLock_tile> lock = BuildingLock_tile::Get(cid);
+    if (!lock) {
+      Log::Error("{0}.SkipBuildingLockWithBattle() buildingCid={1}, buildingLockTile == null",
+                 kTypeName, cid);
+      continue;
+    }
+    if (lock->typeParam.empty()) {
+      Log::Error("{0}.SkipBuildingLockWithBattle() buildingCid={1}, typeParam={2}", kTypeName, cid,
+                 lock->typeParam);
+      continue;
+    }
+    if (JudgeBosses(cid, lock->typeParam) == BossVerdict::TooStrong) return false;
+    if (SkipToBuilding(cid, false)) return true;
+  }
+  return false;
+}
 
 bool SkipHelper::SkipFight(int bossId, bool tips) {
   for (const auto& row : BuildingLock_tile::All()) {

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "tables/Guide2.h"
 #include "ui/common/tip.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 #include "world/world_controller.h"
 #include "world/world_util.h"
 
@@ -67,6 +69,12 @@ bool GuideHoldsJumps() {
   if (!guide || !guide->HasGoingGuide()) return false;
   const auto running = guide->GetCurRunningGuideData();
   return !running || running->Group != kTaskForceGuide;
+}
+
+bool LockBuildingStands(int cid, bool includeSimulation) {
+  const Handle<World> world = World::Current();
+  return world && !world->GetAllCellPosByBuildingId(cid, true).empty() &&
+         !Injected<IBuildingDataModule>()->GetBuildingsByCid(cid, includeSimulation).empty();
 }
 
 }  // namespace thornvale::skip_moves

@@ -29,6 +29,8 @@ void NotPlacedTip(bool tips);
 // While a guide other than the forced task guide runs, a jump does nothing.
 bool GuideHoldsJumps();
 void TipKey(const std::string& key);
+// A lock building of that kind stands on the map and is known to the building module.
+bool LockBuildingStands(int cid, bool includeSimulation);
 
 }  // namespace skip_moves
 }  // namespace thornvale

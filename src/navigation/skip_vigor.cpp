@@ -11,7 +11,6 @@
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
-#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -58,13 +57,8 @@ void SkipHelper::SkipWithConsumeVi() {
 }
 
 bool SkipHelper::SkipBuildingLockWithLockType(BuildingLockType lockType) {
-  const Handle<World> world = World::Current();
-  if (!world) return false;
-  const auto buildings = Injected<IBuildingDataModule>();
   for (const int cid : BuildingLockCfg::Instance().GetLockTypeBuildings(lockType)) {
-    if (world->GetAllCellPosByBuildingId(cid, true).empty()) continue;
-    if (buildings->GetBuildingsByCid(cid, false).empty()) continue;
-    if (SkipToBuilding(cid, false)) return true;
+    if (skip_moves::LockBuildingStands(cid, false) && SkipToBuilding(cid, false)) return true;
   }
   return false;
 }

@@ -4,6 +4,9 @@
 #include "navigation/skip.h"
 #include "protos/farm.h"
 #include "sandbox/rules/assets.h"
+#include "tables/Boss.h"
+#include "tables/BuildingLock.h"
+#include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
@@ -237,6 +240,33 @@ TEST_F(NavigationJourney, EnergyWithNoBoxOnTheIslandSaysAnEventIsComing) {
   player.Wait(0.5);
   EXPECT_TRUE(player.SeesText(Game::Localize("quanxin_huodongfuben_jijiangkaiqi")));
   player.Shot("no energy box");
+}
+
+// The cabin and the apple tree stand for battle-locked buildings: the cabin's fight names no boss,
+// the tree's names one boss that is known and one that is not. Such made-up locks ask to be
+// cleared with no fight won, which the sandbox refuses.
+TEST_F(NavigationJourney, ABattleLockGoesToTheFirstBuildingWhoseBossesTheHeroesCanBeat) {
+  player.prepare = [] {
+    ReplaceTable<BuildingLock_tile>(
+        "ID,type,typeParam,reward,repairBuild,DontCanArrowJump,OnSceneBuildingRepairExpend,"
+        "repairTimes,isShowUnlockEffect,RepairHintTxt",
+        {"830101,3,,,0,0,,0,0,", "840101,3,9001_9002,,0,0,,0,0,",
+         "841101,10,,1_1603_1,841102,0,,0,0,", "841102,9,180,,841101,1,,0,0,",
+         "842002,6,,0_4_12|1_1503_1,815101,0,1_1503_3|1_1504_2|0_1_40,120,1,repair_start"});
+    ReplaceTable<Boss_Boss>("ID,combatPower,BossName", {"9001,100,boss"});
+  };
+  ExpectError("buildingCid=830101, typeParam=");
+  server.ExpectRefusal(1103);
+  ExpectError("buildingCid=840101, bossId=9002");
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{1460, 340}});
+  player.Wait(1);
+  ASSERT_GT(FromMiddle(island::kAppleTree), 200);
+  EXPECT_TRUE(Skip::Helper()->SkipBuildingLockWithBattle(false));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kAppleTree), 200);
+  player.Shot("battle lock");
 }
 
 }  // namespace

@@ -8,6 +8,14 @@ namespace sandbox {
 Player::Player(Surroundings surroundings, int64_t uid, int64_t now)
     : _surroundings(surroundings), _uid(uid), _now(now) {}
 
+std::optional<int64_t> Player::AccountHolder(const std::string& account) {
+  return _surroundings.store.FindAccount(account);
+}
+
+void Player::LinkAccount(const std::string& account) {
+  _surroundings.store.LinkAccount(account, _uid);
+}
+
 int Player::Roll(int least, int most) {
   if (most <= least) return least;
   return std::uniform_int_distribution(least, most)(_surroundings.chance);

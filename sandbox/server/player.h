@@ -88,6 +88,10 @@ class Player {
     return _surroundings.tables.All<T>();
   }
 
+  // The game account that an account of a login platform leads to, and leading one to this player.
+  std::optional<int64_t> AccountHolder(const std::string& account);
+  void LinkAccount(const std::string& account);
+
   // Runs the hooks that features have on this kind of event, and returns it as they left it.
   template <class Event>
   Event Raise(Event event) {

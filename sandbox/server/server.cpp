@@ -62,9 +62,12 @@ std::string AccountOf(const protos::CommonData& data) {
   }
   const auto login = Registry::ParseRequest<protos::LoginByAuth_C>(Inner(data));
   Require(!login->id.empty(), kBadLogin, "no account id");
-  Require(login->platformId == kTestPlatform || login->platformId == kVisitorPlatform, kBadLogin,
-          "the sandbox cannot check a platform's sign-in");
-  return fmt::format("{}:{}", login->platformId, login->id);
+  if (login->platformId == kTestPlatform || login->platformId == kVisitorPlatform) {
+    return fmt::format("{}:{}", login->platformId, login->id);
+  }
+  // A platform's sign-in names its account and hands over that account's secret.
+  Require(!login->avatar.empty() && !login->token.empty(), kBadLogin, "no platform account");
+  return Store::PlatformAccount(login->platformId, login->avatar, login->token);
 }
 
 std::string Pong(const std::string& body, int64_t now) {

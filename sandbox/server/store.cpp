@@ -3,7 +3,9 @@
 #include <openssl/sha.h>
 #include <sqlite3.h>
 
+#include <fmt/format.h>
 #include <stdexcept>
+#include "sandbox/server/saved_form.h"
 
 namespace sandbox {
 namespace {
@@ -126,6 +128,12 @@ std::optional<int64_t> Store::FindUnclaimedPlayer() {
 
 std::optional<int64_t> Store::FindAccount(const std::string& account) {
   return Query(_database, "SELECT uid FROM accounts WHERE account = ?", account).Number();
+}
+
+std::string Store::PlatformAccount(int platform, const std::string& id, const std::string& secret) {
+  const std::string digest = Digest(secret).bytes;
+  return fmt::format("{}:{}:{}", platform, id,
+                     saved_form::ToHex(protos::Bytes(digest.begin(), digest.end())));
 }
 
 void Store::LinkAccount(const std::string& account, int64_t uid) {

@@ -41,6 +41,10 @@ class Store {
   // A player to whom no account leads yet.
   std::optional<int64_t> FindUnclaimedPlayer();
   std::optional<int64_t> FindAccount(const std::string& account);
+  // The account name of a platform's account: the platform's secret is part of it, as a digest, so
+  // only the one who holds the secret finds the game account behind it.
+  static std::string PlatformAccount(int platform, const std::string& id,
+                                     const std::string& secret);
   void LinkAccount(const std::string& account, int64_t uid);
 
   // Only a digest of the token is kept. The empty token matches nothing.

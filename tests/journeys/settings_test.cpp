@@ -1,11 +1,17 @@
+#include <filesystem>
+
+#include "core/auto_user_info.h"
 #include "core/game.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "protos/gift.h"
 #include "protos/story.h"
 #include "protos/user.h"
+#include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/server/server.h"
+#include "sdk/third_login.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/journey.h"
 
@@ -153,6 +159,38 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.EnterIsland();
   player.Tap("CommonView/MailBtn");
   EXPECT_EQ(player.Reads("MailView/MailPanel/Title/Text"), "邮件");
+}
+
+TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTheBoundAccount) {
+  player.EnterIsland();
+  const int64_t bound = server.Uid();
+  const int diamonds = server.Diamonds();
+  OpenSettings();
+  player.Tap("SettingView/BindRoot/*[0]/BindBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("SettingView/BindRoot/*[0]/BindBtn/Text_BindBtn"),
+            Game::Localize("UI_SET_Account_Bound"));
+  EXPECT_EQ(player.Reads("SettingView/BindRoot/*[1]/BindBtn/Text_BindBtn"),
+            Game::Localize("UI_SET_Account_bind"));
+  EXPECT_FALSE(server.Profile()->bindFacebookId.empty());
+  EXPECT_EQ(server.Diamonds(), diamonds + 50);
+
+  // Another device on the same desktop begins as a guest of its own.
+  AutoUserInfo{}.Save();
+  player.Quit();
+  std::filesystem::remove(player.DataFolder() / "device_id");
+  const int64_t guest = server.Backend().AddPlayer();
+  server.Backend().Arrange(guest, sandbox::PassBeginnerGuide);
+  player.EnterIsland();
+  EXPECT_EQ(AutoUserInfo::Load().UID, guest);
+  OpenSettings();
+  server.ExpectRefusal(1015);
+  player.Tap("SettingView/BindRoot/*[0]/BindBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("the restart", [] { return !JourneyPlayer::IslandIsPlayable(); });
+  player.EnterIsland();
+  EXPECT_EQ(AutoUserInfo::Load().UID, bound);
+  EXPECT_EQ(AutoUserInfo::Load().PlatformId, static_cast<int>(ThirdPlatform::Facebook));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(SdkServiceJourney, ASignInWhoseTagIsPendingIsDroppedAndTheFirstHearsTheAn
     login.Platform = ThirdPlatform::Google;
     login.Tag = "BindAccount";
     login.IsValid = true;
-    login.onFail = {kNoOwner, [&heard, name] { heard += name; }};
+    login.onSuccess = {kNoOwner, [&heard, name](const LoginResultInfo&) { heard += name; }};
     return login;
   };
   Game::Sdk()->ThirdLogin(request("first "));

@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "core/config_service.h"
@@ -13,6 +14,7 @@
 #include "core/time_util.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
+#include "engine/device/protected_store.h"
 #include "net/net_loading.h"
 #include "protos/purchase.h"
 #include "sdk/native/phone_records.h"
@@ -22,6 +24,8 @@
 #include "tables/ShopMall.h"
 #include "ui/common/tip.h"
 #include "util/json.h"
+
+#include <openssl/rand.h>
 
 namespace thornvale {
 namespace {
@@ -44,6 +48,17 @@ void SendQueuedTracks(const std::string& data) {
   WritePhoneRecord("analytics", "Track", data);
 }
 
+constexpr int kSecretBytes = 24;
+constexpr size_t kAccountIdLength = 12;
+
+std::string RandomHex(int bytes) {
+  std::vector<unsigned char> random(bytes);
+  if (RAND_bytes(random.data(), bytes) != 1) throw std::runtime_error("no randomness");
+  std::string hex;
+  for (const unsigned char byte : random) hex += fmt::format("{:02x}", byte);
+  return hex;
+}
+
 }  // namespace
 
 std::string GetPermissionKey(PermissionType type) {
@@ -60,9 +75,43 @@ std::string GetPermissionKey(PermissionType type) {
   throw std::invalid_argument(EnumName(type));
 }
 
+namespace {
+
+// The desktop keeps one account of each platform, made at its first sign-in to bind or switch; a
+// login on start only finds the one made before. Its secret stays in the protected store.
+std::optional<LoginResultInfo> DesktopAccount(ThirdPlatform platform, bool makeOne) {
+  const std::string key = "DesktopSignIn_" + EnumName(platform);
+  std::optional<std::string> secret = engine::ProtectedStore::Get(key);
+  if (!secret && !makeOne) return std::nullopt;
+  if (!secret) {
+    secret = RandomHex(kSecretBytes);
+    engine::ProtectedStore::Set(key, *secret);
+  }
+  LoginResultInfo account;
+  account.success = true;
+  account.platform = EnumName(platform);
+  account.id = "desktop-" + secret->substr(0, kAccountIdLength);
+  account.idToken = secret->substr(kAccountIdLength);
+  account.displayName = "Thornvale Desktop";
+  return account;
+}
+
+}  // namespace
+
 void SdkCall::Login(ThirdPlatform platform, const std::string& tag) {
-  // No platform account can sign in on the desktop, so the game goes on as a guest.
-  const JsonValue answer = {{"success", false}, {"platform", EnumName(platform)}, {"tag", tag}};
+  const bool signsInAnew = tag != EnumName(ThirdLoginTag::FirstLogin);
+  std::optional<LoginResultInfo> account = DesktopAccount(platform, signsInAnew);
+  if (!account) {
+    // No platform account has signed in here yet, so the game goes on as a guest.
+    const JsonValue answer = {{"success", false}, {"platform", EnumName(platform)}, {"tag", tag}};
+    SDKInterfaceServer::Send("OnLoginResult", answer.dump());
+    return;
+  }
+  account->tag = tag;
+  const JsonValue answer = {
+      {"success", true},   {"platform", account->platform},       {"tag", tag},
+      {"id", account->id}, {"displayName", account->displayName}, {"idToken", account->idToken},
+      {"email", ""}};
   SDKInterfaceServer::Send("OnLoginResult", answer.dump());
 }
 

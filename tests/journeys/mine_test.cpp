@@ -2,6 +2,7 @@
 
 #include "core/game_app.h"
 #include "modes/mine/mine_data_module.h"
+#include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
 #include "tests/journeys/building_sight.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kPickax = 10;
 constexpr int kDust = 11;
+constexpr int kBomb = 43014001;
 constexpr char kGrid[] = "RoleMineView/MineGridRoot";
 
 class MineJourney : public Journey {
@@ -118,6 +120,31 @@ TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   player.Shot("layer two");
   EXPECT_EQ(server.Count<protos::enterNextMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 2);
+}
+
+TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {
+  server.Give(sandbox::Items(kBomb, 1));
+  player.Sync();
+  StartOnLayerOne();
+  player.Tap("RoleMineView/ToolRoot/*[0]/Icon");
+  player.WaitUntil("the bomb is in hand",
+                   [] { return static_cast<bool>(Mine()->SelectMineTool().Get()); });
+  player.Tap(Cell({2, 1}));
+  // The bomb is out already: the second tap spends nothing.
+  player.Tap(Cell({2, 1}));
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  player.Shot("bombed");
+  // One bomb taken; a bomb found in the opened cells may come back.
+  const auto spent = server.Only<protos::AddOrRmItem_C>();
+  EXPECT_FALSE(spent->isAdd);
+  EXPECT_EQ(spent->item.at(0)->cid, kBomb);
+  EXPECT_EQ(spent->item.at(0)->num, 1);
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 1);
+  EXPECT_TRUE(Mine()->GetMineGridData(2, 1)->IsUnlock());
+  EXPECT_TRUE(Mine()->GetMineGridData(2, 3)->IsUnlock());
+  EXPECT_EQ(server.Balance(kPickax), 20);
+  EXPECT_FALSE(Mine()->SelectMineTool().Get());
 }
 
 TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {

@@ -9,6 +9,7 @@
 
 namespace thornvale {
 
+struct Character_PropertyData;
 class SubWorld4FarmElf;
 
 // The farm scene's entry for its characters: it readies their road grid and the story elves,
@@ -33,6 +34,20 @@ class FarmElfController : public Singleton<FarmElfController> {
 
   SubWorld4FarmElf& subWorld();
   Handle<Node> paramGo;
+
+  // The parent of the story elves, "[Elf Root]"; none before CreateFarmRole.
+  Handle<Node> FarmElfMap() const { return _farmElfMap; }
+  // Makes "[Elf Root]" when missing, kept across scenes, and stands the farm's default story
+  // elves that the island has not yet.
+  void CreateFarmRole();
+  // A new story elf of that row, standing at that position: the serial id of its entity.
+  int CreateWorkFlowElf(const Character_PropertyData& propertyData, Vec3 position, Vec3 rotation,
+                        float scale);
+
+ private:
+  void SpawnEnterFarmDefault();
+
+  Handle<Node> _farmElfMap;
 };
 
 }  // namespace thornvale

@@ -12,6 +12,7 @@
 #include "services/resources/resources_service.h"
 #include "tables/CharacterStatic.h"
 #include "ui/ui_service.h"
+#include "ui/view_tools.h"
 #include "world/camera_controller.h"
 
 namespace thornvale {
@@ -69,8 +70,8 @@ void FarmElf_Talker::LateUpdate() {
   if (!_guideTalkGo) return;
   const Handle<CameraController> camera = CameraController::Instance();
   if (!camera || !camera->MainCamera()) return;
-  const Vec3 screen = camera->MainCamera()->WorldToScreen(GetNode()->Position() + OFFSET);
-  _guideTalkGo->SetPosition(Vec3(Vec2(screen) + kBubbleLift, 0));
+  const Vec3 over = ViewTools::WorldToUI(GetNode()->Position() + OFFSET);
+  _guideTalkGo->SetLocalPosition(over + Vec3(kBubbleLift, 0));
 }
 
 void FarmElf_Talker::Dispose() { talks.clear(); }

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_controller.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
 #include "guide/story/fungus_data_module.h"
 #include "guide/timeline_manager.h"
+#include "guide/work_flow_farm_elf_controller.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "sandbox/guide.h"
@@ -14,6 +18,7 @@
 #include "services/sound/sound_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "util/json.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -31,6 +36,8 @@ constexpr int kNail = 1504;
 constexpr int kRepairSeconds = 120;
 constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr char kRepairView[] = "RepairBuildingView";
+constexpr Vec3 kBerryAtTheBakery{-52, 41.625f, 0};  // Where the scene's elf runs to.
+constexpr char kBerrysCall[] = "Fresh loaves at the bakery, come and see!";
 
 // The shore bakery, ready to be repaired; its repair is followed by the baker's story.
 class StoryJourney : public Journey {
@@ -101,6 +108,17 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   player.Wait(1.5);
   player.Shot("the camera over the bakery");
   EXPECT_LE(CameraOff({34, 134}), 1);
+
+  player.WaitUntil("the scene's elf",
+                   [] { return static_cast<bool>(WorkFlowFarmElfController::Get(1)); });
+  const Handle<Node> berry = WorkFlowFarmElfController::Get(1)->GetNode();
+  EXPECT_EQ(berry->Parent(), FarmElfController::Instance().FarmElfMap());
+  EXPECT_GT(glm::distance(berry->Position(), kBerryAtTheBakery), 1)
+      << "the elf starts away from it";
+  player.WaitUntil("the elf's call", [this] { return player.SeesText(kBerrysCall); });
+  EXPECT_LT(glm::distance(berry->Position(), kBerryAtTheBakery), 0.01f) << "it speaks once there";
+  EXPECT_LE(CameraOff({31, 135}), 1) << "the camera followed the elf";
+  player.Shot("the scene's elf calls at the bakery");
   player.WaitUntil("the camera over the stump",
                    [] { return CameraOff(island::kEnclosedStump) <= 1; });
   player.WaitUntil("the stump taken", [] { return !StumpShows(); });
@@ -111,6 +129,8 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
 
   player.WaitFor(std::string(kDialog) + "/TextContent");
   EXPECT_FALSE(FlowchartHelper::IsFlowchart());
+  EXPECT_FALSE(WorkFlowFarmElfController::Get(1)) << "the scene took its elf away";
+  EXPECT_FALSE(berry && berry->ActiveInTree());
   player.WaitUntilGone("MovieView", 2);
   EXPECT_EQ(Line(), "The baker took that old stump for the ovens. One less thing in the way!");
   TapTheDialog();

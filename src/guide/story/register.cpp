@@ -13,6 +13,13 @@ void RegisterStory(ClassRegistry& registry) {
   registry.Add<CameraScaleCmd>();
   registry.Add<FlowchartEndCmd>();
   registry.Add<SendEventCmd>();
+  registry.Add<AnimationFarmElf>();
+  registry.Add<DeleteFarmElf>();
+  registry.Add<FarmElfSpeak>();
+  registry.Add<GenerateFarmElf>();
+  registry.Add<MoveFarmElf>();
+  registry.Add<RemoveElfFromServer>();
+  registry.Add<RotationFarmElf>();
   registry.Add<PlayMusicCmd>();
   registry.Add<ActiveBuildingCmd>();
   registry.Add<OpenViewCmd>();

@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class FarmElfAI_Common;
+
 // A command of the game's story scenes: an error of its enter step is logged with its prefix, and
 // the block goes on.
 class StoryCommand : public engine::FlowchartCommand {
@@ -71,6 +73,143 @@ class SendEventCmd : public StoryCommand {
  protected:
   void Enter() override;
   std::string ErrorPrefix() const override { return {}; }
+};
+
+// Plays a clip on a story elf, or else on the farm character of that card.
+class AnimationFarmElf : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_index", _index);
+    visit("_animationName", _animationName);
+    visit("_isWaitAnimator", _isWaitAnimator);
+  }
+
+  int _index = 0;
+  std::string _animationName;
+  bool _isWaitAnimator = false;
+
+ protected:
+  void Enter() override;
+};
+
+// Takes a story elf away; a pet that its card's main task has made is deleted with it.
+class DeleteFarmElf : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_farmElfIndex", _farmElfIndex);
+    visit("_roleId", _roleId);
+  }
+
+  int _farmElfIndex = 0;
+  int _roleId = 0;
+
+ protected:
+  void Enter() override;
+
+ private:
+  void DeleteTaskPet() const;
+};
+
+// A story elf says a line in its bubble for a while.
+class FarmElfSpeak : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_farmElfIndex", _farmElfIndex);
+    visit("_dialog", _dialog);
+    visit("_showTime", _showTime);
+  }
+
+  int _farmElfIndex = 0;
+  std::string _dialog;
+  float _showTime = 3;
+
+ protected:
+  void Enter() override;
+};
+
+// Stands a story elf of a character row on the island, unless that index has one.
+class GenerateFarmElf : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_roleIndex", _roleIndex);
+    visit("_roleId", _roleId);
+    visit("_position", _position);
+    visit("_rotation", _rotation);
+    visit("scale", scale);
+  }
+
+  int _roleIndex = 0;
+  int _roleId = 0;
+  Vec3 _position{0};
+  Vec3 _rotation{0};
+  float scale = 0.35f;
+
+ protected:
+  void Enter() override;
+};
+
+// Walks a story elf, or the farm character of that card, to a position.
+class MoveFarmElf : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_moveElfIndex", _moveElfIndex);
+    visit("_position", _position);
+    visit("_rotation", _rotation);
+    visit("_scale", _scale);
+    visit("_moveTime", _moveTime);
+    visit("_cameraFollow", _cameraFollow);
+    visit("_waitMoveCompleted", _waitMoveCompleted);
+    visit("_ani", _ani);
+  }
+
+  int _moveElfIndex = 0;
+  Vec3 _position{0};
+  Vec3 _rotation{0};
+  float _scale = 0;
+  float _moveTime = 0;
+  bool _cameraFollow = false;
+  bool _waitMoveCompleted = false;
+  std::string _ani;
+
+ protected:
+  void Enter() override;
+
+ private:
+  void Walk(const Handle<FarmElfAI_Common>& elf);
+};
+
+// Deletes a pet, or a hired character, of that card on the server.
+class RemoveElfFromServer : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_isPet", _isPet);
+    visit("_characterCid", _characterCid);
+  }
+
+  bool _isPet = true;
+  int _characterCid = 0;
+
+ protected:
+  void Enter() override;
+};
+
+// Turns a story elf, or the farm character of that card, to a facing.
+class RotationFarmElf : public StoryCommand {
+ public:
+  void Fields(auto& visit) {
+    visit("_index", _index);
+    visit("_rotation", _rotation);
+    visit("_time", _time);
+    visit("_isWait", _isWait);
+  }
+
+  int _index = 0;
+  Vec3 _rotation{0};
+  float _time = 0;
+  bool _isWait = false;
+
+ protected:
+  void Enter() override;
 };
 
 class PlayMusicCmd : public StoryCommand {

@@ -45,5 +45,21 @@ TEST_F(ProfileJourney, ANewSatisfactionStarLightsAndOnlyThenATapBesideItCloses) 
   player.WaitUntilGone("SatisfactionUpView");
 }
 
+TEST_F(ProfileJourney, TheShareIconOpensWithItsLevelAndLosesItsMarkAtTheFirstTap) {
+  server.SetLevel(4);
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ShareBtn"));
+  server.SetLevel(5);
+  player.Restart();
+  player.WaitFor("HudGiftAndActivityView/ShareBtn");
+  player.Shot("share icon");
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ShareRed"));
+  player.Tap("HudGiftAndActivityView/ShareBtn");
+  player.WaitFor("dialog_edit");
+  player.Back();
+  player.WaitUntilGone("dialog_edit");
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ShareRed"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,9 +1,12 @@
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/anim/animator.h"
 #include "guide/manual/manual_guide.h"
+#include "guide/manual/manual_guide_view.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/ui/fake_guide.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -104,6 +107,56 @@ TEST_F(ManualHintsJourney, TheSeedJumpFactPassesFromTheDispatchHintToTheHeroChoi
   Jumped(804101, 1, true);
   EXPECT_TRUE(BuildingCardSlotDetailsArguments::NeedGuide(804101));
   EXPECT_FALSE(ManualGuide::Generate(ManualGuideArguments()));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+class GestureViewJourney : public Journey {
+ protected:
+  void SetUp() override { player.EnterIsland(); }
+  template <class View>
+  static Payload With(typename View::Arguments arguments) {
+    return std::shared_ptr<const ManualGuideArguments>(
+        std::make_shared<typename View::Arguments>(std::move(arguments)));
+  }
+};
+
+TEST_F(GestureViewJourney, EachGestureShowsItsHandWithItsArgumentsAndGoesAtATouch) {
+  GestureAnimator::Arguments drag;
+  drag.stateName = "GestureDrag";
+  GestureComponent::Arguments press;
+  press.componentName = "Button";
+  press.methodName = "OnClick";
+  const Ref<GestureAnimator> animator = OpenView<GestureAnimator>(With<GestureAnimator>(drag));
+  player.WaitFor("GestureAnimator/Picture");
+  EXPECT_EQ(dynamic_cast<const GestureAnimator::Arguments*>(animator->Args())->stateName,
+            "GestureDrag");
+  EXPECT_EQ(animator->gameobject->GetInChildren<engine::Animator>()->State(), "GestureDrag");
+  OpenView<GestureTweener>(With<GestureTweener>({}));
+  const Ref<GestureComponent> component = OpenView<GestureComponent>(With<GestureComponent>(press));
+  player.Wait(0.3);
+  EXPECT_EQ(dynamic_cast<const GestureComponent::Arguments*>(component->Args())->methodName,
+            "OnClick");
+  EXPECT_NE(player.Find("GestureTweener/Picture")->LocalScale().x, 1) << "the hand presses";
+  player.Shot("the gestures");
+
+  player.Tap(ScreenPoint{960, 200});
+  player.Wait(0.3);
+  for (const char* view : {"GestureAnimator", "GestureTweener", "GestureComponent"})
+    EXPECT_FALSE(player.Sees(view)) << view;
+}
+
+TEST_F(GestureViewJourney, AGestureWithoutArgumentsStillGoesAtATouch) {
+  const Ref<GestureAnimator> animator = OpenView<GestureAnimator>();
+  player.WaitFor("GestureAnimator/Picture");
+  EXPECT_EQ(animator->Args(), nullptr);
+  player.Tap(ScreenPoint{960, 200});
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees("GestureAnimator"));
 }
 
 }  // namespace

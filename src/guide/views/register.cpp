@@ -1,5 +1,6 @@
 #include "core/class_registry.h"
 #include "guide/manual/manual_guide.h"
+#include "guide/manual/manual_guide_view.h"
 #include "guide/views/splash_view.h"
 #include "guide/views/story_over_view.h"
 #include "guide/views/type_text_component.h"
@@ -21,6 +22,9 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<WorkNodeView_UIAnimation2>();
   registry.Add<GuideInDaoXiaoShou>();
   registry.Add<ManualGuideScript>();
+  registry.Add<GestureComponent>();
+  registry.Add<GestureTweener>();
+  registry.Add<GestureAnimator>();
   registry.Add<SplashView>();
   registry.Add<TypeTextComponent>();
   registry.Add<StoryOverView>();

@@ -12,6 +12,7 @@ namespace thornvale {
 
 class BuildingData;
 class ItemData;
+class ScrapsPaperData;
 class ISkipByFuncFactory;
 enum class BuildingLockType;
 struct Build_buliding;
@@ -64,6 +65,22 @@ class SkipHelper : public RefCounted {
   // A building the item's places name, a gift building, the pet sanctuary, or the finish rewards
   // of the duplicates running.
   bool SpecialDuplicateMaterialsSkip2(int itemId);
+  // Opens the first open scraps paper whose track rewards the item, or an asset of that type.
+  bool SkipScrapsWithId(int itemId);
+  bool SkipScrapsWithId(int itemId, const ScrapsPaperData& paperData);
+  bool SkipScrapsWithItemType(AssetsType ItemType);
+  bool SkipScrapsWithItemType(AssetsType ItemType, const ScrapsPaperData& paperData);
+  // Whether the item belongs to an open scraps paper; no view opens.
+  bool ScrapsTipWithId(int itemId);
+  bool SkipTipScrapsWithId(int itemId, const ScrapsPaperData& paperData);
+  // Opens the grid gift page when its grid rewards an asset of that type.
+  bool SkipGridGiftWithItemType(AssetsType ItemType);
+  // Where a lottery ticket item is got.
+  bool LotterySkipByItemId(int itemid);
+  // Whether a reward of the ship order still to come is the item; no jump.
+  bool SkipShipOrderByItemID(int itemID);
+  // To the shoal for a fish, the beach market for bait, the rod's building or its description.
+  bool SkipPlayFishByItemID(int itemid);
   void SkipGodKeyAndProp(const std::vector<int>& itemIds);
   // Offers the gold-props gift for a gold prop that is lacking.
   void SkipGoldProp(int itemId, int itemNum);

@@ -13,7 +13,6 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
-#include "world/beach/fish_group_controller.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -82,11 +81,7 @@ bool ToFishOrBuilding(ActivityType type, int cid) {
   if (!ILimitTimeActivityImp::IsFishingActivityType(type) &&
       !ILimitTimeActivityImp::IsFishingTournamentActivityType(type))
     return Skip::Helper()->SkipToBuilding(cid, true);
-  const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
-  if (!fish) return false;
-  skip_moves::GlideAndPoint(fish->Position(),
-                            ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
-  return true;
+  return skip_moves::PointAtShoal();
 }
 
 bool ToAnyOf(const std::string& cids) {

@@ -34,6 +34,7 @@ namespace {
 constexpr int kSlots = 6;
 constexpr std::array kScrapsItems = {5116213, 5116214};
 constexpr int kScrapsExplorerItem = 5116212;
+constexpr std::array kLighthouses = {823001, 823101};
 
 struct SkipSlot {
   std::string limit;
@@ -69,14 +70,27 @@ bool IsElfGiftRunning(bool isElfGift) {
                           ActivityType::ElfGift, 0) == ActivityState::Starting;
 }
 
-void NoMajorCityTip(int itemId, bool rankTask) {
+void NoMajorCityTip(SkipHelper& skip, int itemId, bool rankTask) {
   if (rankTask) {
     skip_moves::TipKey("GO_OTHER_LEVE_FIND");
-  } else if (itemId == kScrapsExplorerItem) {
+  } else if (itemId == kScrapsExplorerItem || skip.ScrapsTipWithId(itemId)) {
     skip_moves::TipKey("ui_describe_islandExplorer");
   } else {
     skip_moves::TipKey("NOT_MAJOR_CITY");
   }
+}
+
+// Ship-order rewards arrive at the lighthouse.
+bool SkipToLighthouse() {
+  const auto buildings = Injected<IBuildingDataModule>();
+  for (const int cid : kLighthouses) {
+    const Ref<BuildingData> lighthouse = buildings->GetBuildingByCid(cid, false);
+    if (!lighthouse) continue;
+    skip_moves::PointAtBuilding(*lighthouse, cid);
+    return true;
+  }
+  Log::Error("lighting house is not exist this World.");
+  return false;
 }
 
 }  // namespace
@@ -114,19 +128,20 @@ bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, boo
   closingTips = closingTips && tips;
   if (!KillTimeCfg::Instance().GetByRewardItem(itemId).empty())
     return SkipToBeachSource(itemId, closingTips);
-  if (SpecialDuplicateMaterialsSkip(itemId)) return true;
+  if (LotterySkipByItemId(itemId) || SpecialDuplicateMaterialsSkip(itemId)) return true;
   if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
+    if (SkipShipOrderByItemID(itemId)) return SkipToLighthouse();
+    if (SkipPlayFishByItemID(itemId)) return true;
     const Ref<BuildingData> building =
         Injected<IBuildingDataModule>()->GetBuildingByCid(itemId, true);
     if (!building) {
       if (tips) skip_moves::TipKey("lxb_tiaozhuan_01");
       return false;
     }
-    skip_moves::GlideAndPoint(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), itemId),
-                              ArrowSetting::BuildingSetting(0));
+    skip_moves::PointAtBuilding(*building, itemId);
     return true;
   }
-  if (closingTips) NoMajorCityTip(itemId, rankTask);
+  if (closingTips) NoMajorCityTip(*this, itemId, rankTask);
   return false;
 }
 

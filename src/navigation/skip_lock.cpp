@@ -92,8 +92,7 @@ bool SkipHelper::SkipByGroundTile(int sameId) {
     for (const int cid : kinds) {
       const Ref<BuildingData> building = buildings->GetBuildingByCid(cid, includeSimulation);
       if (!building) continue;
-      skip_moves::GlideAndPoint(BuildingUtils::GetBuildingCenterWorldPos(building->Cell(), cid),
-                                ArrowSetting::BuildingSetting(0));
+      skip_moves::PointAtBuilding(*building, cid);
       return true;
     }
   }

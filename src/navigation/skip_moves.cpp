@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "tables/Guide2.h"
 #include "ui/common/tip.h"
+#include "world/beach/fish_group_controller.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_controller.h"
@@ -69,6 +72,18 @@ bool GuideHoldsJumps() {
   if (!guide || !guide->HasGoingGuide()) return false;
   const auto running = guide->GetCurRunningGuideData();
   return !running || running->Group != kTaskForceGuide;
+}
+
+void PointAtBuilding(const BuildingData& building, int cid) {
+  GlideAndPoint(BuildingUtils::GetBuildingCenterWorldPos(building.Cell(), cid),
+                ArrowSetting::BuildingSetting(0));
+}
+
+bool PointAtShoal() {
+  const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
+  if (!fish) return false;
+  GlideAndPoint(fish->Position(), ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+  return true;
 }
 
 bool LockBuildingStands(int cid, bool includeSimulation) {

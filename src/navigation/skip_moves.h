@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class BuildingData;
+
 // How the navigator moves the camera and points once it is there.
 namespace skip_moves {
 
@@ -29,6 +31,10 @@ void NotPlacedTip(bool tips);
 // While a guide other than the forced task guide runs, a jump does nothing.
 bool GuideHoldsJumps();
 void TipKey(const std::string& key);
+// Glides to the building's centre and points at it with the building arrow.
+void PointAtBuilding(const BuildingData& building, int cid);
+// Glides to the shoal on the water and points at it; false when no shoal is there.
+bool PointAtShoal();
 // A lock building of that kind stands on the map and is known to the building module.
 bool LockBuildingStands(int cid, bool includeSimulation);
 

@@ -19,6 +19,9 @@ constexpr int kWheat = 1001;
 constexpr int kCorn = 1002;
 constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
+constexpr int kWormBait = 43021707;
+constexpr int kBambooRod = 43021607;
+constexpr int kMinnow = 43030001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
 constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
@@ -267,6 +270,45 @@ TEST_F(NavigationJourney, ABattleLockGoesToTheFirstBuildingWhoseBossesTheHeroesC
   player.Wait(1);
   EXPECT_LT(FromMiddle(island::kAppleTree), 200);
   player.Shot("battle lock");
+}
+
+// Bait is sold at the beach stall; the sample rods are got as their descriptions say.
+TEST_F(NavigationJourney, FishingGoodsLeadToTheShoalTheBeachStallOrWhatTheRodSays) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{1360, 340}});
+  player.Wait(1);
+  ASSERT_GT(FromMiddle(island::kBeachStall), 200);
+  EXPECT_TRUE(skip->SkipPlayFishByItemID(kWormBait));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kBeachStall), 200);
+
+  EXPECT_TRUE(skip->SkipPlayFishByItemID(kBambooRod));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText(Game::Localize("item_bamboo_rod_desc")));
+  player.Shot("rod description");
+
+  EXPECT_TRUE(skip->SkipPlayFishByItemID(kMinnow));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText(Game::Localize("Fishing_not_opened")));
+  EXPECT_FALSE(skip->SkipPlayFishByItemID(kWheat));
+}
+
+// The home island is a major city, so a lottery's good is not looked for among its buildings,
+// only on the scraps papers and at the temple, neither of which runs.
+TEST_F(NavigationJourney, ALotteryGoodOnAMajorCityLeavesTheBuildingsAlone) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(1);
+  const float before = FromMiddle(island::kFeedMill);
+  EXPECT_FALSE(skip->LotterySkipByItemId(kChickenFeed));
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before);
+  EXPECT_FALSE(skip->SkipGridGiftWithItemType(AssetsType::Item));
+  EXPECT_FALSE(skip->ScrapsTipWithId(kMinnow));
 }
 
 }  // namespace

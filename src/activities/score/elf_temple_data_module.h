@@ -14,6 +14,8 @@ class ElfTempleDataModule : public RefCounted {
   bool IsNotMax() const;
   // Its view, now or through the sequence line.
   void OpenView(bool sequence, const Payload& param);
+  // To where the temple's score that wins the item is earned; false when it leads nowhere.
+  bool SkipElfTempleByItemId(int itemId);
 };
 
 }  // namespace thornvale

@@ -8,6 +8,7 @@ namespace thornvale {
 bool ElfTempleDataModule::GetIsUnlock(ActivityType) const { return false; }
 bool ElfTempleDataModule::IsNotMax() const { return false; }
 void ElfTempleDataModule::OpenView(bool, const Payload&) {}
+bool ElfTempleDataModule::SkipElfTempleByItemId(int) { return false; }
 void CurrencyToScoreDataModule::OpenView(bool, const Payload&) {}
 void AdorablePetSanctuaryDataModule::OpenView(bool, const Payload&) {}
 bool AdorablePetSanctuaryDataModule::GetIsUnlock(ActivityType) const { return false; }

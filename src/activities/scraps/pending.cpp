@@ -7,6 +7,7 @@ namespace {
 
 struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
   Ref<ScrapsPaperData> GetPaperData(int) const override { return nullptr; }
+  std::map<int, Ref<ScrapsPaperData>> GetPaperDataDic() const override { return {}; }
   bool IsOpen(int) const override { return false; }
   bool IsDouble(int) const override { return false; }
   std::pair<std::string, int> GetViewParam(int) const override { return {}; }
@@ -14,6 +15,10 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
 };
 
 }  // namespace
+
+std::vector<AssetsEntry> ScrapsConst::CovertToMultAssets(const ScrapsPaper_ScoreData&, int) {
+  return {};
+}
 
 bool ScrapsBattlePassDataModule::IsPopup(const Ref<EnterGame_Popup>&) const { return false; }
 Ref<protos::BattlePassBean> ScrapsBattlePassDataModule::GetData(int) const { return nullptr; }

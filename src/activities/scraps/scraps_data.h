@@ -1,9 +1,13 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "core/prelude.h"
 #include "protos/fwd.h"
 #include "tables/ScrapsPaper.h"
 #include "tables/fwd.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
@@ -12,7 +16,16 @@ class ScrapsPaperData : public RefCounted {
   int rewardTriple = 1;
   int scrapsItemId = 0;  // The paper that the island's clearings drop.
   Ref<ScrapsPaper_Config> configData;
+  int _instanceId = 0;  // The island the paper belongs to.
+  Ref<ScrapsPaper_ThemeConfig> themeData;
+  // The reward steps shown on the paper's track, in order; a step may be empty.
+  std::vector<Ref<ScrapsPaper_ScoreData>> uigiftDataList;
 };
+
+namespace ScrapsConst {
+// A reward step's rewards on that island.
+std::vector<AssetsEntry> CovertToMultAssets(const ScrapsPaper_ScoreData& step, int instanceId);
+}  // namespace ScrapsConst
 
 // The scraps papers, which multiply the rewards of an island.
 class IScrapsDataImpl {
@@ -20,6 +33,8 @@ class IScrapsDataImpl {
   virtual ~IScrapsDataImpl() = default;
 
   virtual Ref<ScrapsPaperData> GetPaperData(int instanceId) const = 0;
+  // Every paper, by its id.
+  virtual std::map<int, Ref<ScrapsPaperData>> GetPaperDataDic() const = 0;
   virtual bool IsOpen(int instanceId) const = 0;
   virtual bool IsDouble(int buildingCid) const = 0;
   // The view that shows the island's papers, and its argument; no key without an activity.

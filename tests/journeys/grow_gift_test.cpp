@@ -1,0 +1,73 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/purchase.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kGifts[] = "GrowGiftView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr int kGiftLevel = 6;
+constexpr int kSproutDiamonds = 120;
+
+std::string Gifts(const std::string& path) { return std::string(kGifts) + "/" + path; }
+// The page in the middle of the carousel.
+std::string Centre(const std::string& path) { return Gifts("ItemContent/Centre/BG/" + path); }
+
+class GrowGiftJourney : public Journey {
+ protected:
+  void OpenTheGifts() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GrowGiftGift});
+    player.WaitFor(kGifts);
+    player.Wait(1);
+  }
+};
+
+// The era levels reached grant three gifts, the second one free.
+TEST_F(GrowGiftJourney, TheGiftsOfTheErasReachedTurnPageByPageAndABoughtOneLeavesForGood) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  player.Shot("grow gifts");
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 3);
+  EXPECT_TRUE(player.SeesText("$2.99"));
+  EXPECT_TRUE(player.SeesText("60%"));
+  EXPECT_TRUE(player.SeesText("Gift of era 5"));
+  EXPECT_FALSE(player.Sees(Gifts("LeftBtn")));
+  EXPECT_TRUE(player.Sees(Gifts("RightBtn/Red")));
+
+  player.Tap(Gifts("RightBtn"));
+  player.Wait(1);
+  player.Shot("free grow gift");
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "Free");
+  EXPECT_TRUE(player.Sees(Gifts("LeftBtn")));
+  EXPECT_FALSE(player.Sees(Gifts("RightBtn/Red")));
+  player.Tap(Gifts("LeftBtn"));
+  player.Wait(1);
+
+  const int diamonds = server.Diamonds();
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
+  player.Tap(Centre("BuyBtn"));
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + kSproutDiamonds);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+  EXPECT_FALSE(player.SeesText("$2.99"));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "Free");
+}
+
+}  // namespace
+}  // namespace thornvale

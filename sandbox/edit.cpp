@@ -1,10 +1,19 @@
-// The island's layout: buildings moved, turned or put into storage, in one batch.
+// The island's layout: buildings moved, turned or put into storage, in one batch; and the ground
+// and roads painted over the island's map, in another.
+#include <algorithm>
+
 #include "protos/building.h"
+#include "sandbox/island_ground.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
+#include "tables/Map.h"
 
 namespace sandbox {
 namespace {
+
+using thornvale::Ground_tile;
+using thornvale::Map_Tile;
 
 constexpr int kIntoStorage = 0;
 constexpr int kPlace = 2;
@@ -24,7 +33,63 @@ void Arrange(Player& player, const protos::BuildMoreBuilding_C& request,
   }
 }
 
-const Feature kEdit("edit", [](Registry& registry) { registry.Route(Arrange); });
+constexpr int kGroundKind = 1;
+constexpr int kRoadKind = 2;
+constexpr int kPlainLock = 1;
+constexpr int kRoadLayer = 200;
+// The ground's layers from the bottom up; a ground tile clears those above its own.
+constexpr int kGroundLayers[] = {0, 1, 2, 3, 11, 12, 100};
+
+int CellKey(int x, int y) { return x * PaintedGround::kCellKeyScale + y; }
+
+std::map<int, Ref<Map_Tile>> OwnCells(Player& player) {
+  std::map<int, Ref<Map_Tile>> cells;
+  const int island = Profile(player).instanceId;
+  for (const auto& cell : player.Rows<Map_Tile>()) {
+    if (cell->InstanceId == island) cells.emplace(CellKey(cell->x, cell->y), cell);
+  }
+  return cells;
+}
+
+// A player paints plain ground and roads on their layers, and takes roads away.
+void RequirePaintable(Player& player, const protos::batchBuildInfo& info) {
+  if (info.cid == 0) return Require(info.layer == kRoadLayer, kBadRequest, "only roads come away");
+  const auto row = player.FindRow<Ground_tile>(info.cid);
+  Require(row && (row->tp == kGroundKind || row->tp == kRoadKind) && row->Lock == kPlainLock,
+          kBadRequest, "not a tile to paint");
+  Require(info.layer == LayerOf(*row), kBadRequest, "not the tile's layer");
+}
+
+void Paint(Player& player, const protos::BuildMore_C& request, protos::BuildMore_S& reply) {
+  const auto cells = OwnCells(player);
+  auto& painted = player.Part<PaintedGround>().byCell;
+  int minX = INT32_MAX, maxX = INT32_MIN, minY = INT32_MAX, maxY = INT32_MIN;
+  for (const auto& info : request.infos) {
+    Require(cells.contains(CellKey(info->x, info->y)), kBadRequest, "no such cell");
+    RequirePaintable(player, *info);
+    auto& layers = painted[CellKey(info->x, info->y)];
+    layers[info->layer] = info->cid;
+    if (info->layer != kRoadLayer) {
+      for (const int above : kGroundLayers) {
+        if (above > info->layer) layers[above] = 0;
+      }
+    }
+    minX = std::min(minX, info->x);
+    maxX = std::max(maxX, info->x);
+    minY = std::min(minY, info->y);
+    maxY = std::max(maxY, info->y);
+  }
+  // The client redraws the whole rectangle from the answer.
+  for (const auto& [key, cell] : cells) {
+    if (cell->x >= minX && cell->x <= maxX && cell->y >= minY && cell->y <= maxY)
+      reply.tile.push_back(GroundCell(player, *cell, player.Uid()));
+  }
+}
+
+const Feature kEdit("edit", [](Registry& registry) {
+  registry.Route(Arrange);
+  registry.Route(Paint);
+});
 
 }  // namespace
 }  // namespace sandbox

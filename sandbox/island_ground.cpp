@@ -44,14 +44,25 @@ int LayerBySort(int groundSort) {
   }
 }
 
+// Painted layers replace the map's own.
+void Overpaint(const Ref<protos::Tile>& tile, const std::map<int, int>& painted) {
+  std::erase_if(tile->infos, [&](const auto& info) { return painted.contains(info->layer); });
+  for (const auto& [layer, cid] : painted) {
+    if (cid == 0) continue;
+    const auto info = tile->infos.emplace_back(MakeRef<protos::TileInfo>());
+    info->cid = cid;
+    info->layer = layer;
+  }
+}
+
+}  // namespace
+
 int LayerOf(const Ground_tile& row) {
   if (row.tp == kRoadKind) return kRoadLayer;
   if (row.tp == kBuildingKind) return kBuildingLayer;
   if (row.Lock != kPlainLock) return kLockedLayer;
   return LayerBySort(row.GroundSort);
 }
-
-}  // namespace
 
 Ref<protos::Tile> GroundCell(Player& player, const Map_Tile& cell, int64_t owner) {
   const auto tile = MakeRef<protos::Tile>();
@@ -63,6 +74,10 @@ Ref<protos::Tile> GroundCell(Player& player, const Map_Tile& cell, int64_t owner
     info->cid = engine::ParseInt(cid);
     info->layer = LayerOf(*player.Row<Ground_tile>(info->cid));
   }
+  if (owner != player.Uid()) return tile;
+  const auto& painted = player.Part<PaintedGround>().byCell;
+  const auto cellPainted = painted.find(cell.x * PaintedGround::kCellKeyScale + cell.y);
+  if (cellPainted != painted.end()) Overpaint(tile, cellPainted->second);
   return tile;
 }
 

@@ -10,6 +10,7 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
+#include "edit/temp_tile_data.h"
 #include "engine/anim/tween.h"
 #include "player/user_side_modules.h"
 #include "sdk/sdk_service.h"
@@ -55,15 +56,16 @@ void dialog_edit::InitUI() {
   OnClick("batchBtnPanel/batchConfirm", {this, [this] { OnBatchConfirmBtnClick(); }});
   OnClick("batchBtnPanel/batchCancel", {this, &dialog_edit::OnBatchCancelBtnClick});
   OnClick("building_edit_panel/RecoveryBuilding", {this, &dialog_edit::OnRecoveryBuildingBtnClick});
-  // The eraser and the ground and road painting are tools for developers.
+  // The eraser is a tool for developers.
   const auto eraser = OnClick("ModeBtns/EraserBtn", {this, &dialog_edit::OnEraserButtonClick});
   eraser->GetNode()->SetActive(IsGM::Get());
-  const auto road =
-      OnClick("ModeBtns/changeRoadModeBtn", {this, &dialog_edit::ChangeRoadModeBtnClick});
-  road->GetNode()->SetActive(IsGM::Get());
+  OnClick("ModeBtns/changeRoadModeBtn", {this, &dialog_edit::ChangeRoadModeBtnClick});
+  OnClick("roadBtnPanel/roadConfirm", {this, &dialog_edit::OnRoadConfirmClick});
+  OnClick("roadBtnPanel/roadCancel", {this, &dialog_edit::OnRoadCancelClick});
   // Skins are chosen in a view of their own, which this island does not have yet.
   Find("ModeBtns/SkinBtn")->SetActive(false);
   InitBuildingTab();
+  InitRoadListTab();
   InitPanelSlides();
 }
 
@@ -99,6 +101,7 @@ void dialog_edit::BindEditEvents() {
   BindEvent(LocalMessageType::OnRecoverryBuildingWhenBatchBuildingEdit,
             {this, [this](const EventObject&) { hasBatchEdit = true; }});
   BindEvent(LocalMessageType::DIALOG_HASTEMP_BUILDING, {this, &dialog_edit::OnHasTempBuilding});
+  BindEvent(LocalMessageType::DIALOG_HASTEMP_ROAD, {this, &dialog_edit::OnHasTempRoad});
   BindEvent(LocalMessageType::OnEditModeChange, {this, &dialog_edit::OnEditModeChanged});
   BindEvent(LocalMessageType::EVENT_UPDATE_ADD,
             {this,
@@ -441,27 +444,40 @@ void dialog_edit::OnBackBtnClick() {
   PlayNormalUIBtnSound();
   HideSonPanel();
   if (currentMode == CConst::EditMode::ReadyEdit) return LeaveEditMode();
-  if (!TempBuildingData::HasChange()) return ChangeEditMode(CConst::EditMode::ReadyEdit);
-  // Its close button keeps everything pending and the tool open.
-  Tip::P3(Game::Localize("tip_edit_savebuilding_tile"),
-          {this,
-           [this] {
-             if (!OnBatchConfirmBtnClick()) return;
-             PlayNormalUIBtnSound();
-             ChangeEditMode(CConst::EditMode::ReadyEdit);
-             Click("Save_ConfirmBtn_保存确认按钮");
-           }},
-          {this,
-           [this] {
-             TempBuildingData::CancelHandle();
-             hasBatchEdit = false;
-             TempBuildingData::Clear();
-             ChangeEditMode(CConst::EditMode::ReadyEdit);
-             Click("SaveFail_保存失败");
-           }},
-          Game::Localize("tip_edit_savebuilding_confirm"),
-          Game::Localize("tip_edit_savebuilding_cancel"),
-          Game::Localize("tip_edit_savebuilding_tip"));
+  // Buildings are asked about before tiles.
+  if (TempBuildingData::HasChange()) {
+    return AskToSave("tip_edit_savebuilding_tile",
+                     {this,
+                      [this] {
+                        if (!OnBatchConfirmBtnClick()) return;
+                        PlayNormalUIBtnSound();
+                        Find("road_edit_panel/choosePanel/RemoveRoadBtnBG")->SetActive(true);
+                        ChangeEditMode(CConst::EditMode::ReadyEdit);
+                        Click("Save_ConfirmBtn_保存确认按钮");
+                      }},
+                     {this, [this] {
+                        TempBuildingData::CancelHandle();
+                        hasBatchEdit = false;
+                        TempBuildingData::Clear();
+                        ChangeEditMode(CConst::EditMode::ReadyEdit);
+                        Click("SaveFail_保存失败");
+                      }});
+  }
+  if (TempTileData::HasChange()) {
+    return AskToSave("tip_edit_saveroad_tile",
+                     {this,
+                      [this] {
+                        OnRoadConfirmClick();
+                        TempBuildingData::Clear();
+                        ChangeEditMode(CConst::EditMode::ReadyEdit);
+                      }},
+                     {this, [this] {
+                        OnRoadCancelClick();
+                        ChangeEditMode(CConst::EditMode::ReadyEdit);
+                        Click("GroundSaveFail_保存失败");
+                      }});
+  }
+  ChangeEditMode(CConst::EditMode::ReadyEdit);
 }
 
 // A building in hand goes back as its cancel button would send it; otherwise back leaves the tool,
@@ -479,13 +495,28 @@ void dialog_edit::LeaveEditMode() {
 }
 
 void dialog_edit::ChangeBuildingModeBtnClick() {
+  openOfflineMode = false;
   PlayNormalUIBtnSound();
-  if (currentMode != CConst::EditMode::BatchBuilding) {
-    ChangeEditMode(CConst::EditMode::BatchBuilding);
-    InitBuildingList();
-  }
-  TempBuildingData::Clear();
-  RefreshClearModeBtn();
+  const auto toTheBuildingTool = [this] {
+    if (currentMode != CConst::EditMode::BatchBuilding) {
+      ChangeEditMode(CConst::EditMode::BatchBuilding);
+      InitBuildingList();
+    }
+    TempBuildingData::Clear();
+    RefreshClearModeBtn();
+    if (!IsGM::Get()) Find("Road_SelectOne_Panel")->SetActive(false);
+  };
+  if (!TempTileData::HasChange()) return toTheBuildingTool();
+  AskToSave("tip_edit_saveroad_tile",
+            {this,
+             [this, toTheBuildingTool] {
+               OnRoadConfirmClick();
+               toTheBuildingTool();
+             }},
+            {this, [this, toTheBuildingTool] {
+               OnRoadCancelClick();
+               toTheBuildingTool();
+             }});
 }
 
 void dialog_edit::clearModeBtnClick() {

@@ -14,6 +14,7 @@ class Curve;
 namespace thornvale {
 
 class BuildingEditorPanelMoveArg;
+class FarmGroundChooseItem;
 class World;
 
 // The island's edit mode. From the start a tap picks a building up, and each one that is put down
@@ -33,6 +34,9 @@ class dialog_edit : public BaseDialog {
   void OnBatchCancelBtnClick();
   // The back key, which does not close the dialog at once.
   void OnEscape() override;
+  // For the painting list's cells: the one chosen, or none.
+  void OnSelectGroundItem(Handle<FarmGroundChooseItem> item);
+  void OnUnSelectGroundItem();
 
  protected:
   void InitUI() override;
@@ -91,6 +95,23 @@ class dialog_edit : public BaseDialog {
   void OnEraserButtonClick();
   // To ground and road painting.
   void ChangeRoadModeBtnClick();
+  void OnChooseGroundBtnClick(CConst::EditMode mode);
+  void InitRoadListTab();
+  void InitGrounpRoadList();
+  void RefeshGroundList();
+  void setRoadSelectTab(int index);
+  void OnChangeGroundTypeSelect(int index);
+  void InitRemoveRoadBtn();
+  void OnCellClick(const Ref<Ground_tile>& data, CConst::EditMode onChooseMode);
+  void ShowBrush(const Ref<Ground_tile>& data, CConst::EditMode mode);
+  void HideBrush();
+  void OnRoadConfirmClick();
+  void OnRoadCancelClick();
+  // Saves the painted tiles, or draws the island again from its records.
+  void EndPainting(bool save);
+  void OnHasTempRoad(const EventObject& event);
+  // The question of a tool left with changes; its close button keeps them and the tool open.
+  void AskToSave(const char* question, Callback<> save, Callback<> discard);
   void InitBuildingTab();
   void InitBuildingList();
   void OnChangeBuildingSelect(int index);
@@ -108,9 +129,11 @@ class dialog_edit : public BaseDialog {
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;
   int _editorMode = 0;
-  bool hasBatchEdit = false;     // Buildings were changed since the last save.
-  bool openOfflineMode = false;  // The developer's catalogue stands in for the box.
-  int selectBuildingIndex = 1;   // The type whose stored buildings are listed.
+  bool hasBatchEdit = false;      // Buildings were changed since the last save.
+  bool openOfflineMode = false;   // The developer's catalogue stands in for the box.
+  int selectBuildingIndex = 1;    // The type whose stored buildings are listed.
+  int selectGroundTypeIndex = 1;  // The ground list's tab.
+  Handle<FarmGroundChooseItem> selectGroundItem;
   // Each side panel slides between where its template puts it and its target.
   Handle<BuildingEditorPanelMoveArg> _buildingEditorPanelMoveArg;
   Vec3 _buildingEditorPanelInitLocalPos{0, 0, 0};

@@ -6,6 +6,7 @@
 #include "edit/dialog_edit.h"
 #include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
+#include "edit/temp_tile_data.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 
@@ -98,8 +99,9 @@ void dialog_edit::SetPanelDisplay() {
   if (currentMode == Mode::ReadyEdit_OneBuilding && _editorMode == kViewOnly) return;
   const Layout layout = LayoutOf(currentMode, openOfflineMode, IsGM::Get());
   // The tools would drop the changes that wait to be saved, so those hide them.
-  ShowModeButtons(layout.modeBtns && !TempBuildingData::HasChange());
+  ShowModeButtons(layout.modeBtns && !TempBuildingData::HasChange() && !TempTileData::HasChange());
   Find("batchBtnPanel")->SetActive(layout.batchBtns);
+  Find("roadBtnPanel")->SetActive(layout.road && layout.road->isActivity);
   Find("normalBackBtn")->SetActive(layout.backBtn);
   if (layout.road) MoveRoadEditPanel(layout.road->isActivity, layout.road->changed);
   if (layout.building) MoveBuildingEditPanel(layout.building->isActivity, layout.building->changed);

@@ -1,5 +1,4 @@
 #include "edit/cursor_road.h"
-#include "edit/dialog_edit.h"
 
 namespace thornvale {
 
@@ -13,8 +12,5 @@ Ref<CursorRoad> CursorRoad::Create(int, RoadPoint current, RoadPoint previous) {
 void CursorRoad::RefreshArrow() {}
 void CursorRoad::Dispose() { CurrentPos = PrePos = RoadPoint::Zero(); }
 bool CursorRoad::IsAlive() const { return true; }
-
-// Ground and road painting stay closed: the tool is not entered.
-void dialog_edit::ChangeRoadModeBtnClick() {}
 
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include "edit/cursor_building.h"
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
+#include "edit/farm_ground_choose_item.h"
 #include "edit/scroll_item.h"
 
 namespace thornvale {
@@ -13,6 +14,7 @@ void RegisterEdit(ClassRegistry& registry) {
   registry.Add<DropBuildingColliderHelper>();
   registry.Add<dialog_edit_oneBuidling>();
   registry.Add<dialog_edit>();
+  registry.Add<FarmGroundChooseItem>();
   registry.Add<scrollItem>();
 }
 

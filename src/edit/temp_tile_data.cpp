@@ -113,7 +113,8 @@ void TempTileData::UpdateToServer(Callback<> callBack) {
   });
   store->hadInit = false;
   NetManager::Post(request,
-                   {kNoOwner, [span, cellsByKind, callBack](const Ref<protos::BuildMore_S>& reply) {
+                   {kNoOwner,
+                    [span, cellsByKind, callBack](const Ref<protos::BuildMore_S>& reply) {
                       store->hadInit = true;
                       GameApp::Resolve<ITileDataModule>()->RemoveRectAndUpdate(
                           reply->tile, span.maxX, span.minX, span.maxY, span.minY);
@@ -121,7 +122,9 @@ void TempTileData::UpdateToServer(Callback<> callBack) {
                       Touched(false);
                       ReportRoads(cellsByKind);
                       if (callBack) callBack();
-                    }});
+                    }},
+                   // A refused batch leaves the store open for the next.
+                   {kNoOwner, [](int) { store->hadInit = true; }});
   store->handles.clear();
 }
 

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "protos/building.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr int kPathCid = 3001;
+constexpr int kSandCid = 1002;
+constexpr int kGrassCid = 1003;
+constexpr char kList[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content";
+// Sand, grass and the pond come before the path.
+constexpr char kSandCell[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content/*[0]/btn";
+constexpr char kPathCell[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content/*[3]/btn";
+constexpr Vec2i kRoad[] = {{33, 133}, {34, 133}, {35, 133}};
+constexpr Vec2i kSandSpot{34, 135};
+
+class PaintingJourney : public Journey {
+ protected:
+  static int RoadAt(Vec2i cell) {
+    return World::Current()->GetTileId(World::Layer::Road, Vec3i(cell.x, cell.y, 0));
+  }
+  static int GrassAt(Vec2i cell) {
+    return World::Current()->GetTileId(World::Layer::GroundGrass, Vec3i(cell.x, cell.y, 0));
+  }
+
+  void OpenTheGroundTool() {
+    player.EnterIsland();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/ModeBtns/changeRoadModeBtn");
+    player.Tap("dialog_edit/ModeBtns/changeRoadModeBtn");
+    player.WaitFor(kPathCell);
+    player.Wait(0.6);
+  }
+
+  void PaintARoad() {
+    player.Tap(kPathCell);
+    player.WaitFor("dialog_edit/Road_SelectOne_Panel/chooseTile");
+    for (const Vec2i cell : kRoad) {
+      player.Tap(cell);
+      player.Wait(0.2);
+    }
+  }
+};
+
+TEST_F(PaintingJourney, APaintedRoadGoesInOneBatchAndOutlivesARestart) {
+  OpenTheGroundTool();
+  player.Shot("ground-tool");
+  EXPECT_EQ(player.Count(std::string(kList) + "/*"), 4);
+  PaintARoad();
+  player.Shot("painting");
+  EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns"));
+  EXPECT_FALSE(player.Sees("dialog_edit/normalBackBtn"));
+  EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm"));
+  EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0);
+
+  player.Tap("dialog_edit/roadBtnPanel/roadConfirm");
+  player.WaitUntilQuiet();
+  player.Shot("saved");
+  const auto batch = server.Only<protos::BuildMore_C>();
+  EXPECT_EQ(batch->infos.size(), std::size(kRoad));
+  for (const auto& info : batch->infos) EXPECT_EQ(info->cid, kPathCid);
+  EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm_gray"));
+  EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+
+  player.Restart();
+  for (const Vec2i cell : kRoad) EXPECT_EQ(RoadAt(cell), kPathCid);
+}
+
+TEST_F(PaintingJourney, UndoDrawsTheIslandAgainAndBackAsksAboutPaintedGround) {
+  OpenTheGroundTool();
+  PaintARoad();
+  player.Tap("dialog_edit/roadBtnPanel/roadCancel");
+  player.Wait(0.5);
+  for (const Vec2i cell : kRoad) EXPECT_EQ(RoadAt(cell), -1);
+  EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns"));
+
+  // Ground is painted with the list in sight, sand taking the grass away; back asks before it
+  // leaves.
+  EXPECT_EQ(GrassAt(kSandSpot), kGrassCid);
+  player.Tap(kSandCell);
+  player.Wait(0.3);
+  player.Tap(kSandSpot);
+  player.Wait(0.3);
+  EXPECT_EQ(GrassAt(kSandSpot), -1);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitFor("Popup_tip_twoBtnOneX/ConfirmBtn");
+  player.Shot("leaving");
+  player.Tap("Popup_tip_twoBtnOneX/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::BuildMore_C>()->infos.front()->cid, kSandCid);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  player.Restart();
+  EXPECT_EQ(GrassAt(kSandSpot), -1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -59,6 +59,21 @@ class SkipHelper : public RefCounted {
   // Inside an instance, the sources of its duplicate's region first.
   bool SkipInstanceItemABJump(const Ref<ItemData>& item);
   bool DuplicateSkipHandle(int unlockRegionId, int itemId);
+  // The running duplicate that a material search sends the player to, at its first unfinished
+  // island; 0 when none runs.
+  int GetSkipInstanceId();
+  // The first unfinished island of the duplicate's chain.
+  int checkSubInstance(int instanceid);
+  // Whether some lock building rewards the item; no jump.
+  bool SkipByInstanceDrop(int itemId);
+  // Signals the running duplicate when the player is on it, else opens the entry of one.
+  bool SkipBPWithItemId(int itemId);
+  // The entry of the running time-limited duplicate, or a tip of why it is not open.
+  bool SkipToTimeLimitDuplicateShowView();
+  // Whether a gift of the duplicate's shop names the item.
+  bool HasItemInGift(int itemID, int instanceID);
+  // Whether the cell is a ground-lock point of the island on show.
+  bool checkGroundLockInInstanceByPos(Vec3i pos);
   // On the island of a special duplicate, where its materials come from, else a tip; elsewhere
   // false.
   bool SpecialDuplicateMaterialsSkip(int itemId);
@@ -174,6 +189,7 @@ class SkipHelper : public RefCounted {
   bool SkipWithSeed(int itemId);
   bool SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, bool rankTask);
   bool SkipToBeachSource(int itemId, bool tips);
+  bool SkipToDroppingInstance(int itemId, bool tips);
   bool SkipByExcelPass(int itemId, int max, bool& ended);
   bool SkipPeopleHouseStrength();
   bool SkipToViSupply();

@@ -20,11 +20,16 @@
 #include "player/item_const.h"
 #include "player/item_type.h"
 #include "player/item_util.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
 #include "tables/Build.h"
 #include "tables/Farm.h"
+#include "tables/Instance.h"
+#include "tables/Item.h"
 #include "tables/ItemSkip.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
 #include "world/world_util.h"
 
@@ -35,6 +40,7 @@ constexpr int kSlots = 6;
 constexpr std::array kScrapsItems = {5116213, 5116214};
 constexpr int kScrapsExplorerItem = 5116212;
 constexpr std::array kLighthouses = {823001, 823101};
+constexpr int kInstanceTipLevel = 8;
 
 struct SkipSlot {
   std::string limit;
@@ -132,6 +138,7 @@ bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, boo
   if (Injected<IInstanceDataModule>()->ExistMajorCity()) {
     if (SkipShipOrderByItemID(itemId)) return SkipToLighthouse();
     if (SkipPlayFishByItemID(itemId)) return true;
+    if (SkipByInstanceDrop(itemId)) return SkipToDroppingInstance(itemId, tips);
     const Ref<BuildingData> building =
         Injected<IBuildingDataModule>()->GetBuildingByCid(itemId, true);
     if (!building) {
@@ -142,6 +149,24 @@ bool SkipHelper::SkipByGeneralChain(int itemId, bool useItemSkip, bool tips, boo
     return true;
   }
   if (closingTips) NoMajorCityTip(*this, itemId, rankTask);
+  return false;
+}
+
+// To the running duplicate where the item drops, else a tip of why there is none.
+bool SkipHelper::SkipToDroppingInstance(int itemId, bool tips) {
+  if (const int instance = GetSkipInstanceId(); instance > 0) {
+    OpenView("InstanceEntryView", instance);
+    return true;
+  }
+  const Ref<Item_items> item = Item_items::Get(itemId);
+  if (!item || item->InstanceId == 0 || !tips) return false;
+  if (const Ref<Instance_Data> instance = Instance_Data::Get(item->InstanceId)) {
+    Tip::T(Game::Localize("tip_skipinstanceByName", Game::Localize(instance->Title)));
+  } else if (Injected<IUserDataModule>()->GetSelfUser()->Level < kInstanceTipLevel) {
+    Tip::TL("tip_skipinstance");
+  } else {
+    skip_moves::TipKey("fubenkongdang_piaozi1");
+  }
   return false;
 }
 

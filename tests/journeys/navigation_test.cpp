@@ -20,6 +20,9 @@ constexpr int kCorn = 1002;
 constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
 constexpr int kWormBait = 43021707;
+constexpr int kHoney = 1603;
+constexpr int kPlank = 1503;
+constexpr int kHomeIsland = 100000;
 constexpr int kBambooRod = 43021607;
 constexpr int kMinnow = 43030001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
@@ -309,6 +312,23 @@ TEST_F(NavigationJourney, ALotteryGoodOnAMajorCityLeavesTheBuildingsAlone) {
   EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before);
   EXPECT_FALSE(skip->SkipGridGiftWithItemType(AssetsType::Item));
   EXPECT_FALSE(skip->ScrapsTipWithId(kMinnow));
+}
+
+// The beehive gives honey and the old bakery's ruin a plank; no duplicate runs to send the player
+// to, and the home island has no ground-lock points.
+TEST_F(NavigationJourney, AGoodThatALockBuildingDropsIsKnownAndNoDuplicateIsOpenedWithoutOne) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  EXPECT_TRUE(skip->SkipByInstanceDrop(kHoney));
+  EXPECT_TRUE(skip->SkipByInstanceDrop(kPlank));
+  EXPECT_FALSE(skip->SkipByInstanceDrop(kWheat));
+  EXPECT_EQ(skip->GetSkipInstanceId(), 0);
+  EXPECT_EQ(skip->checkSubInstance(kHomeIsland), kHomeIsland) << "it has no child islands";
+  EXPECT_FALSE(skip->SkipBPWithItemId(kHoney));
+  EXPECT_FALSE(skip->checkGroundLockInInstanceByPos({island::kCottage.x, island::kCottage.y, 0}));
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("InstanceEntryView"));
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <iostream>
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_controller.h"
+#include "characters/mc_avatar.h"
 #include "core/game.h"
 #include "core/storage_service.h"
+#include "engine/assets/template.h"
+#include "engine/base/format.h"
+#include "engine/flow/flowchart.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
 #include "guide/story/fungus_data_module.h"
@@ -197,6 +201,73 @@ TEST_F(TimelineJourney, ATimelineMutesTheMusicOffersItsSkipAndClosesAfterItsLeng
   player.Wait(1);
   EXPECT_EQ(closed, 2);
   EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr char kBerryRow[] = "95001001";
+
+// Scenes of a few elf commands, played on a journey's island.
+class StoryElvesJourney : public Journey {
+ protected:
+  void SetUp() override { player.EnterIsland(); }
+  static Handle<engine::Flowchart> Play(const std::string& commands) {
+    const Handle<Node> scene = engine::SpawnXml("<Flowchart><FlowchartBlock name=\"main\">" +
+                                                commands + "</FlowchartBlock></Flowchart>");
+    const Handle<engine::Flowchart> chart = scene->Get<engine::Flowchart>();
+    chart->ExecuteBlock("main");
+    return chart;
+  }
+};
+
+TEST_F(StoryElvesJourney, AnIndexHoldsOneElfThatJumpsWithoutAMoveTimeAndGoesWhenDeleted) {
+  const Handle<engine::Flowchart> scene = Play(Format(
+      R"(<GenerateFarmElf _roleIndex="7" _roleId="{0}" _position="-55.5 41.375 0" scale="1"/>
+         <GenerateFarmElf _roleIndex="7" _roleId="{0}" _position="0 0 0"/>
+         <DeleteFarmElf _farmElfIndex="8" _roleId="{0}"/>
+         <MoveFarmElf _moveElfIndex="7" _position="-52 41.625 0" _moveTime="0"
+                      _cameraFollow="true" _waitMoveCompleted="true" _ani="StuntState"/>)",
+      kBerryRow));
+  player.Wait(0.1);
+  EXPECT_FALSE(scene->HasExecutingBlocks()) << "a move without time does not hold the scene";
+  const Handle<FarmElfAI_Common> elf = WorkFlowFarmElfController::Get(7);
+  ASSERT_TRUE(elf);
+  EXPECT_EQ(WorkFlowFarmElfController::DictElf().size(), 1u);
+  EXPECT_LT(glm::distance(elf->GetNode()->Position(), kBerryAtTheBakery), 0.01f);
+  EXPECT_NE(elf->Ava->CurrentState(), "StuntState") << "a jump plays no walk";
+
+  Play(R"(<RotationFarmElf _index="7" _rotation="0 90 0" _time="0.4" _isWait="true"/>
+          <DeleteFarmElf _farmElfIndex="7"/>)");
+  player.Wait(0.2);
+  EXPECT_TRUE(WorkFlowFarmElfController::Get(7)) << "the scene waits for the turn";
+  player.Wait(0.4);
+  EXPECT_FALSE(WorkFlowFarmElfController::Get(7));
+  EXPECT_FALSE(elf && elf->GetNode()->ActiveInTree());
+}
+
+TEST_F(StoryElvesJourney, AWalkHoldsTheSceneUntilItEndsWhenItSaysSo) {
+  for (const bool wait : {true, false}) {
+    const Handle<engine::Flowchart> scene = Play(Format(
+        R"(<GenerateFarmElf _roleIndex="3" _roleId="{0}" _position="-55.5 41.375 0" scale="1"/>
+           <MoveFarmElf _moveElfIndex="3" _position="-52 41.625 0" _moveTime="1"
+                        _waitMoveCompleted="{1}"/>)",
+        kBerryRow, wait ? "true" : "false"));
+    player.Wait(0.5);
+    const Handle<FarmElfAI_Common> elf = WorkFlowFarmElfController::Get(3);
+    ASSERT_TRUE(elf);
+    EXPECT_EQ(elf->Ava->CurrentState(), "MoveState");
+    EXPECT_EQ(scene->HasExecutingBlocks(), wait);
+    player.Wait(0.7);
+    EXPECT_FALSE(scene->HasExecutingBlocks());
+    EXPECT_LT(glm::distance(elf->GetNode()->Position(), kBerryAtTheBakery), 0.01f);
+    EXPECT_EQ(elf->Ava->CurrentState(), "EatIdleState");
+    Play(R"(<DeleteFarmElf _farmElfIndex="3"/>)");
+    player.Wait(0.1);
+  }
 }
 
 }  // namespace

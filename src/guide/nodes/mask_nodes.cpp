@@ -9,6 +9,7 @@
 #include "guide/nodes/work_node_action_world_map2.h"
 #include "guide/pointers/hole_mask.h"
 #include "guide/views/work_node_view_hole_mask2.h"
+#include "guide/work_flow_utils.h"
 #include "tables/Guide2.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
@@ -64,8 +65,7 @@ bool WorkNode_Action_HoleMask2Open::ShowMask() {
 }
 
 Vec3i WorkNode_Action_HoleMask2Open::GetCellPosByBuildingId(int buildID) {
-  const Handle<World> world = World::Current();
-  return world ? world->GetCellPosByBuildingId(buildID) : Vec3i(0);
+  return WorkFlowUtils::GetCellPosByBuildingId(buildID);
 }
 
 // The building's picture as the camera shows it, in the canvas's units: the hole stands on what

@@ -15,6 +15,7 @@
 #include "farm/factory/factory_build_data.h"
 #include "farm/factory/factory_data_module.h"
 #include "guide/guide_service.h"
+#include "guide/work_flow_utils.h"
 #include "orders/feed_order.h"
 #include "tables/Build.h"
 #include "tables/Guide2.h"
@@ -54,9 +55,7 @@ bool ViewIsClosed(const std::string& key) { return !key.empty() && !Game::UI()->
 
 // Whether every plot, or none, grows a crop; true when there are no plots.
 bool EveryPlot(bool withCrop) {
-  const Handle<World> world = World::Current();
-  if (!world) return true;
-  for (const Vec3i cell : world->GetAllCellPosByBuildingId(kCropPlotCid)) {
+  for (const Vec3i cell : WorkFlowUtils::GetAllCellPosByBuildingId(kCropPlotCid)) {
     if (WorkNode_Action_FunctionBase2::HasCrop(cell) != withCrop) return false;
   }
   return true;

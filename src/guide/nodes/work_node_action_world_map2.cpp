@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/canvas.h"
+#include "guide/work_flow_utils.h"
 #include "tables/Guide2.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
@@ -15,15 +16,13 @@ namespace thornvale {
 
 Vec3i WorkNode_Action_WorldMap2::GetCellPosByBuildingId() const {
   const Ref<const Guide2_GuideData> row = TableData();
-  const Handle<World> world = World::Current();
-  return row && world ? world->GetCellPosByBuildingId(row->MapMoveToBuilding) : Vec3i();
+  return row ? WorkFlowUtils::GetCellPosByBuildingId(row->MapMoveToBuilding) : Vec3i();
 }
 
 std::vector<Vec3i> WorkNode_Action_WorldMap2::GetAllCellPosByBuildingId() const {
   const Ref<const Guide2_GuideData> row = TableData();
-  const Handle<World> world = World::Current();
-  if (!row || !world) return {};
-  return world->GetAllCellPosByBuildingId(row->MapMoveToBuilding);
+  return row ? WorkFlowUtils::GetAllCellPosByBuildingId(row->MapMoveToBuilding)
+             : std::vector<Vec3i>();
 }
 
 std::string WorkNode_Action_WorldMap2::GetBuildingSIDByCellPos(Vec3i cell) {

@@ -9,6 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/run_local.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
+#include "guide/work_flow_utils.h"
 #include "hud/views/common_view.h"
 #include "player/user_data_module.h"
 #include "ui/common/tip.h"
@@ -134,8 +135,7 @@ Vec2 ArrowHelper::UI_Pos(Handle<Node> node) { return node ? UI_Pos(node->Positio
 Vec2 ArrowHelper::UI_Pos(Vec3 world) { return UIUtil::WorldPos2CanvasPosWithCamera(world); }
 
 Vec3i ArrowHelper::GetCellPosByBuildingId(int id) {
-  const Handle<World> world = World::Current();
-  return world ? world->GetCellPosByBuildingId(id) : Vec3i(0);
+  return WorkFlowUtils::GetCellPosByBuildingId(id);
 }
 
 void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 
 namespace thornvale {
@@ -15,6 +17,8 @@ class BattleBossSelectedDataModule : public RefCounted {
   int GetMyTeamAttack() const;
   // The summed fighting value of the boss's fighters.
   int GetEnemyAttack(const Boss_Boss& boss) const;
+  // Whether the chosen heroes can take on the fight of those bosses, "|"-separated.
+  bool CheckAttack(const std::string& bosses) const;
 };
 
 }  // namespace thornvale

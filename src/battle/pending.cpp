@@ -21,6 +21,7 @@ void GameBattle_Cache::SyncData(int) {}
 void BattleBossSelectedDataModule::UpdatemDicSelectedPlayer() {}
 int BattleBossSelectedDataModule::GetMyTeamAttack() const { return 0; }
 int BattleBossSelectedDataModule::GetEnemyAttack(const Boss_Boss&) const { return 0; }
+bool BattleBossSelectedDataModule::CheckAttack(const std::string&) const { return false; }
 
 void GameManager::GameInit() {}
 void GameManager::GameDispose() {}

@@ -1,8 +1,10 @@
 #include <array>
 
+#include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_data.h"
+#include "battle/battle_boss_selected_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
@@ -10,9 +12,11 @@
 #include "config/kill_time_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/skip_funcs.h"
@@ -22,7 +26,10 @@
 #include "player/item_util.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/duplicate.h"
+#include "tables/BallonDuplicate.h"
 #include "tables/Build.h"
+#include "tables/BuildingLock.h"
 #include "tables/Farm.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
@@ -41,6 +48,13 @@ constexpr std::array kScrapsItems = {5116213, 5116214};
 constexpr int kScrapsExplorerItem = 5116212;
 constexpr std::array kLighthouses = {823001, 823101};
 constexpr int kInstanceTipLevel = 8;
+constexpr int kAirportLock = 43050001;
+constexpr int kHeroBalloon = 3;
+constexpr int kScrapsPass = 26;
+constexpr int kShopHeroTab = 1;
+constexpr int kShopHeroBinder = -4;
+constexpr int kBalloonTaskBinder = 3;
+constexpr float kViewDelay = 0.5f;
 
 struct SkipSlot {
   std::string limit;
@@ -99,6 +113,52 @@ bool SkipToLighthouse() {
   return false;
 }
 
+// The balloon duplicate's first task whose bosses the chosen heroes can take on, when it may still
+// be challenged and the airport stands.
+Ref<BallonDuplicate_Boss> BalloonTaskToFight() {
+  const Ref<BuildingLock_tile> airport = BuildingLock_tile::Get(kAirportLock);
+  if (!airport || !Injected<IBuildingDataModule>()->IsHaveBuilding(airport->repairBuild, false))
+    return nullptr;
+  const auto balloons = Injected<BallonDuplicateDataModule>();
+  const auto shows = balloons->AllDuplicateShow();
+  const auto show = shows.find(kHeroBalloon);
+  if (show == shows.end() || !show->second || !show->second->canShow ||
+      show->second->curCount >= show->second->allCount)
+    return nullptr;
+  const auto team = Injected<BattleBossSelectedDataModule>();
+  for (const Ref<BallonDuplicate_Boss>& task : balloons->GetBossList(kHeroBalloon, true)) {
+    if (task && team->CheckAttack(task->Boss)) return task;
+  }
+  return nullptr;
+}
+
+void PointLater(float seconds, const std::string& view, int binderId) {
+  engine::DelayedCall(seconds, {kNoOwner, [view, binderId] {
+                                  ArrowHelper::Handle_To_UI_Only(
+                                      view, binderId,
+                                      ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
+                                }});
+}
+
+// A hero's promotion item is won on the scraps pass, in the balloon's fights, else bought.
+void SkipWithHeroPromotion() {
+  if (Injected<IScrapsDataImpl>()->IsRunning(0)) {
+    engine::DelayedCall(kViewDelay, {kNoOwner, [] {
+                                       if (Injected<BattlePassDataModule>()->IsOpen(kScrapsPass))
+                                         OpenView("BattlePassView");
+                                     }});
+    return;
+  }
+  if (const Ref<BallonDuplicate_Boss> task = BalloonTaskToFight()) {
+    OpenView("BallonDuplicateShowView");
+    Injected<BallonDuplicateDataModule>()->curChooseBossId = task->ID;
+    PointLater(kViewDelay, "BallonDuplicateShowView", kBalloonTaskBinder);
+    return;
+  }
+  OpenView("ShopMallView", kShopHeroTab);
+  PointLater(0, "ShopMallView", kShopHeroBinder);
+}
+
 }  // namespace
 
 bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask) {
@@ -108,6 +168,10 @@ bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool ra
     return false;
   }
   if (skip_moves::GuideHoldsJumps()) return true;
+  if (ItemUtil::GetType(itemId) == ItemType::HeroPro) {
+    SkipWithHeroPromotion();
+    return true;
+  }
   if (ItemConst::IsGoldProp(itemId)) {
     SkipGoldProp(itemId, 5);
     return true;

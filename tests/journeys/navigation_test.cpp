@@ -21,6 +21,7 @@ constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
 constexpr int kWormBait = 43021707;
 constexpr int kHoney = 1603;
+constexpr int kExpBook = 43021601;
 constexpr int kPlank = 1503;
 constexpr int kHomeIsland = 100000;
 constexpr int kBambooRod = 43021607;
@@ -329,6 +330,18 @@ TEST_F(NavigationJourney, AGoodThatALockBuildingDropsIsKnownAndNoDuplicateIsOpen
   EXPECT_FALSE(skip->checkGroundLockInInstanceByPos({island::kCottage.x, island::kCottage.y, 0}));
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("InstanceEntryView"));
+}
+
+// No scraps pass runs and no balloon stands on the sample island, so a hero's book is bought.
+TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kExpBook, true, true, false));
+  player.WaitFor("ShopMallView");
+  player.Wait(1);
+  EXPECT_TRUE(player.SeesText("Starter pack")) << "on its offers";
+  EXPECT_FALSE(player.Sees("BattlePassView"));
+  player.Shot("hero book in the shop");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
   Ref<ScrapsPaperData> GetPaperData(int) const override { return nullptr; }
   std::map<int, Ref<ScrapsPaperData>> GetPaperDataDic() const override { return {}; }
   bool IsOpen(int) const override { return false; }
+  bool IsRunning(int) const override { return false; }
   bool IsDouble(int) const override { return false; }
   std::pair<std::string, int> GetViewParam(int) const override { return {}; }
   void OpenView(int) override {}

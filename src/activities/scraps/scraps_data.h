@@ -36,6 +36,8 @@ class IScrapsDataImpl {
   // Every paper, by its id.
   virtual std::map<int, Ref<ScrapsPaperData>> GetPaperDataDic() const = 0;
   virtual bool IsOpen(int instanceId) const = 0;
+  // Whether the scraps paper activity of that island runs (0: any).
+  virtual bool IsRunning(int instanceId) const = 0;
   virtual bool IsDouble(int buildingCid) const = 0;
   // The view that shows the island's papers, and its argument; no key without an activity.
   virtual std::pair<std::string, int> GetViewParam(int instanceId) const = 0;

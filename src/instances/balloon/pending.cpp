@@ -4,6 +4,13 @@
 namespace thornvale {
 
 bool BallonDuplicateDataModule::isChallengeChance() const { return false; }
+std::map<int, Ref<protos::GetBallonDuplicateInfoItem>> BallonDuplicateDataModule::AllDuplicateShow()
+    const {
+  return {};
+}
+std::vector<Ref<BallonDuplicate_Boss>> BallonDuplicateDataModule::GetBossList(int, bool) const {
+  return {};
+}
 
 void RegisterPendingBalloon(ClassRegistry& registry) {
   registry.AddNeutral<BallonDuplicateDataModule>();

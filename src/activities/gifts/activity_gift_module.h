@@ -19,6 +19,8 @@ class ActivityGiftModule : public RefCounted {
   void CheckGoldBrickGiftActivity(AssetsType type, int id);
   // A new day forgets the groups that jumps opened on.
   void ResetSkipGroupData();
+  // Asks the server again which purchase rows the player has bought.
+  void ReqPurchaseIds();
 
   // The groups that jumps into the gifts open on.
   std::vector<int> SkipGroup;

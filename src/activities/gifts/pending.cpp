@@ -20,6 +20,7 @@ bool ActivityGiftModule::BuyGoldItem() const { return false; }
 void ActivityGiftModule::CheckSkinGiftActivity(int) {}
 void ActivityGiftModule::CheckGoldBrickGiftActivity(AssetsType, int) {}
 void ActivityGiftModule::ResetSkipGroupData() {}
+void ActivityGiftModule::ReqPurchaseIds() {}
 bool ActivityGiftDuplicateModule::IsOpen(int) const { return false; }
 bool ActivityGiftDuplicateModule::ThreeAndOneIsNotBuyFinish() const { return false; }
 std::vector<Ref<ShopMall_DuplicateActivity>> ActivityGiftDuplicateModule::ScreenAvtiveGiftData() {

@@ -1,0 +1,100 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
+#include "core/game.h"
+#include "farm/warehouse/purchase_id_gift_type.h"
+#include "player/item_data_module.h"
+#include "player/utility.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sdk/sdk_service.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kCard[] = "WareHouseFreeDomView";
+constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr int kCardLevel = 6;
+constexpr int kWarehouse = 801101;
+constexpr int kWheat = 1001;
+
+std::string Card(const std::string& path) { return std::string(kCard) + "/" + path; }
+
+class WarehouseCardJourney : public Journey {
+ protected:
+  void OpenTheCard() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::WareHouseFreeDom});
+    player.WaitFor(kCard);
+    player.Wait(1);
+  }
+};
+
+TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterARestart) {
+  server.SetLevel(kCardLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    if (sandbox::BuildingsOfKind(farmer, kWarehouse).empty()) {
+      sandbox::AddBuilding(farmer, kWarehouse, 40, 130);
+    }
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int room = Utility::GetWareHouseSumCapacity();
+  server.Give(sandbox::Items(kWheat, room - Game::DataItem()->CurWareHouseCapacity()));
+  player.Sync();
+  EXPECT_TRUE(Utility::WareHouseIsFullByCount(1, false));
+  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMax"), std::to_string(room));
+
+  OpenTheCard();
+  player.Shot("warehouse card on sale");
+  EXPECT_EQ(player.Reads(Card("thirtyBuyText")), "$4.99");
+  EXPECT_EQ(player.Reads(Card("ninetyBuyText")), "$11.99");
+  EXPECT_FALSE(player.Sees(Card("time")));
+  player.Tap(Card("buyBtn_2"));
+  player.WaitFor(kSheet);
+  player.Tap(std::string(kSheet) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  player.Shot("warehouse card bought");
+  EXPECT_EQ(player.Reads(Card("dayText")), "30 days left");
+  EXPECT_EQ(player.Reads(Card("thirtyBuyText")), "Extend");
+  EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
+  EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexSymbol"), "MAX");
+  OpenTheCard();
+  EXPECT_EQ(player.Reads(Card("dayText")), "30 days left");
+}
+
+// A shortage of gold keys opens the page on the key gift, which stays on offer for half an hour.
+TEST_F(WarehouseCardJourney, AGiftAskedForSlidesInBesideTheCardForItsWindow) {
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int gift = PurchaseIdGiftTYPE::JinyaoshiGift();
+  ASSERT_GT(gift, 0);
+  Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(gift);
+  player.WaitFor(kCard);
+  player.Wait(1);
+  player.Shot("warehouse gift");
+  EXPECT_TRUE(player.Sees(Card("WarehouseGiftView/WarehouseGift_bg1")));
+  EXPECT_FALSE(player.Sees(Card("WarehouseGiftView/WarehouseGift_bg2")));
+  EXPECT_EQ(player.Reads(Card("priceText")), Game::Sdk()->GetSkuPrice(gift));
+  EXPECT_TRUE(player.Sees(Card("rightButton")));
+  EXPECT_TRUE(Injected<WareHouseFreeDomDataModule>()->HaveRed(0));
+
+  player.Tap(Card("rightButton"));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(Card("leftButton")));
+  EXPECT_TRUE(player.Sees(Card("Root/buyBtn_2")));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -144,6 +144,8 @@ void DeleteFarmElf::Enter() {
   if (const auto elf = elves.find(_farmElfIndex); elf != elves.end()) {
     const int serialId = elf->second;
     elves.erase(elf);
+    if (const Handle<Entity> entity = Injected<IEntityService>()->GetEntity(serialId))
+      Facings().erase(entity->GetNode());
     Injected<IEntityService>()->HideEntity(serialId);
     if (_roleId > 0) DeleteTaskPet();
   }

@@ -1,30 +1,34 @@
 #pragma once
 
+#include <array>
+
 #include "core/prelude.h"
+#include "engine/input/pointer_event.h"
+#include "tables/fwd.h"
+#include "ui/base_item.h"
 #include "world/map/road_point.h"
 
 namespace thornvale {
 
 // One end of the road that the road tool lays: it shows where the road stands and, with its arrows,
-// where it may go on. It keeps where it stands and where it came from.
+// where it may go on: green where a road of its kind may be laid, orange back where it came from.
 class CursorRoad : public RefCounted {
  public:
-  enum class MoveMode { Refresh, Move };
+  enum class MoveType { Move = 0, Refresh = 1 };
+
+  static const Color GreenColor;
+  static const Color OrangeColor;
 
   // Throws "Data is null id:{0}" for a road without a row.
-  static Ref<CursorRoad> Create(int cid, RoadPoint current, RoadPoint previous);
+  static Ref<CursorRoad> Create(int cid, RoadPoint currentPos, RoadPoint prePos);
+  void Initialize(int cid, RoadPoint currentPos, RoadPoint prePos);
 
-  // Refresh resets both points to the new one; Move keeps the old one as where it came from.
-  void Move(const RoadPoint& to, MoveMode mode) {
-    PrePos = mode == MoveMode::Move ? CurrentPos : to;
-    CurrentPos = to;
-    RefreshArrow();
-  }
-  void Back(const RoadPoint& current, const RoadPoint& previous) {
-    CurrentPos = current;
-    PrePos = previous;
-    RefreshArrow();
-  }
+  // Move keeps the old point as where it came from; Refresh makes the new one both.
+  void Move(const RoadPoint& target, MoveType moveType);
+  void Back(const RoadPoint& target, const RoadPoint& prePos) { InternalMove(target, prePos); }
+  void InternalMove(const RoadPoint& target, const RoadPoint& prePos);
+  // Throws "Arrow length is not equal dir length. arrow :{0} dir length: {1}" for a template
+  // without four arrows.
   void RefreshArrow();
   // Both points become RoadPoint::Zero, and the cursor leaves the map.
   void Dispose();
@@ -32,6 +36,34 @@ class CursorRoad : public RefCounted {
 
   RoadPoint CurrentPos = RoadPoint::Zero();
   RoadPoint PrePos = RoadPoint::Zero();
+  Ref<Ground_tile> CfgData;
+
+ private:
+  void InitComponent();
+  void PlaceArrows();
+
+  int _serialId = 0;
+  Handle<Node> _node;
+  std::vector<Handle<Node>> _arrows;
+};
+
+// The road cursor's collider: while the pointer is over it, or presses it, the camera stays.
+class CursorRoadPointer : public baseObject,
+                          public PointerDownHandler,
+                          public PointerUpHandler,
+                          public PointerEnterHandler,
+                          public PointerExitHandler {
+ public:
+  void OnPointerDown(PointerEvent& event) override;
+  void OnPointerUp(PointerEvent& event) override;
+  void OnPointerEnter(PointerEvent& event) override;
+  void OnPointerExit(PointerEvent& event) override;
+  // Lets the camera go, as when the cursor leaves the map under the pointer.
+  void Release();
+
+ private:
+  bool isMousDown = false;
+  bool isOver = false;
 };
 
 }  // namespace thornvale

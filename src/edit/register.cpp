@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "edit/building_editor_panel_move_arg.h"
 #include "edit/cursor_building.h"
+#include "edit/cursor_road.h"
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
 #include "edit/farm_ground_choose_item.h"
@@ -11,6 +12,7 @@ namespace thornvale {
 void RegisterEdit(ClassRegistry& registry) {
   registry.Add<BuildingEditorPanelMoveArg>();
   registry.Add<CursorBuilding>();
+  registry.Add<CursorRoadPointer>();
   registry.Add<DropBuildingColliderHelper>();
   registry.Add<dialog_edit_oneBuidling>();
   registry.Add<dialog_edit>();

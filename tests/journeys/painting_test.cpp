@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "edit/cursor_road.h"
+#include "engine/input/pointer_event.h"
 #include "protos/building.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/world.h"
+#include "world/world_controller.h"
 
 namespace thornvale {
 namespace {
@@ -59,6 +62,18 @@ TEST_F(PaintingJourney, APaintedRoadGoesInOneBatchAndOutlivesARestart) {
   EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm"));
   EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0);
 
+  // A pointer that passes over an end of the road, without pressing, lets the camera go again.
+  const auto arrow = engine::Node::FindInScene("arrow/left");
+  ASSERT_TRUE(arrow);
+  const auto end = arrow->Parent()->Parent();
+  ASSERT_TRUE(end);
+  PointerEvent hover;
+  end->Get<CursorRoadPointer>()->OnPointerEnter(hover);
+  EXPECT_TRUE(WorldController::Instance()->isRoadMove);
+  end->Get<CursorRoadPointer>()->OnPointerExit(hover);
+  EXPECT_FALSE(WorldController::Instance()->isRoadMove);
+  end->Get<CursorRoadPointer>()->OnPointerEnter(hover);
+
   player.Tap("dialog_edit/roadBtnPanel/roadConfirm");
   player.WaitUntilQuiet();
   player.Shot("saved");
@@ -67,6 +82,8 @@ TEST_F(PaintingJourney, APaintedRoadGoesInOneBatchAndOutlivesARestart) {
   for (const auto& info : batch->infos) EXPECT_EQ(info->cid, kPathCid);
   EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm_gray"));
   EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
+  // Nor does an end that leaves the map under the pointer hold it.
+  EXPECT_FALSE(WorldController::Instance()->isRoadMove);
 
   player.Restart();
   for (const Vec2i cell : kRoad) EXPECT_EQ(RoadAt(cell), kPathCid);

@@ -62,7 +62,7 @@ bool DefaultGeneralRoad::ExtendFromOne(const Ref<Ground_tile>& cfgData, const Ro
   if (point.Points.front() == first->CurrentPos.Points.front()) {
     InternalDelRoad(first->CurrentPos);
     InternalSetRoad(cfgData, point);
-    first->Move(point, CursorRoad::MoveMode::Refresh);
+    first->Move(point, CursorRoad::MoveType::Refresh);
     _trackPoints = {point};
   }
   return false;
@@ -86,7 +86,7 @@ bool DefaultGeneralRoad::DragAnEnd(const Ref<Ground_tile>& cfgData, const RoadPo
     ShortenAt(end);
     return true;
   }
-  end->Move(point, CursorRoad::MoveMode::Move);
+  end->Move(point, CursorRoad::MoveType::Move);
   InternalSetRoad(cfgData, point);
   if (end == first) {
     _trackPoints.push_front(point);

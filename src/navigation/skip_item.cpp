@@ -176,6 +176,8 @@ bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool ra
     SkipGoldProp(itemId, 5);
     return true;
   }
+  if (ItemConst::IsDropSeedId(itemId) && Injected<IInstanceDataModule>()->ExistMajorCity())
+    return SkipWithSeed(itemId);
   return SkipByGeneralChain(itemId, useItemSkip, tips, rankTask);
 }
 

@@ -1,6 +1,8 @@
 #include "core/game.h"
+#include "core/storage_service.h"
 #include "engine/render/camera.h"
 #include "guide/arrow_helper.h"
+#include "guide/manual/manual_guide.h"
 #include "navigation/skip.h"
 #include "protos/farm.h"
 #include "sandbox/rules/assets.h"
@@ -21,6 +23,8 @@ constexpr int kChickenFeed = 1201;
 constexpr int kCheese = 1302;
 constexpr int kWormBait = 43021707;
 constexpr int kHoney = 1603;
+constexpr int kRareSeed = 43013039;
+constexpr char kSeedSearches[] = "search_times_for_seed_skip";
 constexpr int kExpBook = 43021601;
 constexpr int kPlank = 1503;
 constexpr int kHomeIsland = 100000;
@@ -342,6 +346,39 @@ TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) 
   EXPECT_TRUE(player.SeesText("Starter pack")) << "on its offers";
   EXPECT_FALSE(player.Sees("BattlePassView"));
   player.Shot("hero book in the shop");
+}
+
+// The feed mill's card slot is free; the second search always goes to the crop plots, and later
+// ones take turns without counting on.
+TEST_F(NavigationJourney, SeedSearchesGoToAFreeSlotThenToThePlotsThenTakeTurns) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto skip = Skip::Helper();
+  const auto searches = [] { return Game::Storage()->UserLoad<int>(kSeedSearches, 0); };
+  player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
+  player.Wait(1);
+  ASSERT_GT(FromMiddle(island::kFeedMill), 200);
+
+  EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_EQ(searches(), 1);
+  Ref<BuildingDispatchInfo> hint = ManualGuide::GetInfo<BuildingDispatchInfo>();
+  ASSERT_TRUE(hint);
+  EXPECT_EQ(hint->buildingCid, 807101);
+  EXPECT_FALSE(hint->dispatched);
+
+  EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
+  player.Wait(1);
+  hint = ManualGuide::GetInfo<BuildingDispatchInfo>();
+  EXPECT_EQ(hint->searchTimes, 1);
+  EXPECT_EQ(hint->buildingCid, 43050004);
+  EXPECT_EQ(searches(), 2);
+  player.Shot("seed to the plots");
+
+  EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
+  EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
+  EXPECT_EQ(searches(), 2);
 }
 
 }  // namespace

@@ -102,13 +102,7 @@ void NoMajorCityTip(SkipHelper& skip, int itemId, bool rankTask) {
 
 // Ship-order rewards arrive at the lighthouse.
 bool SkipToLighthouse() {
-  const auto buildings = Injected<IBuildingDataModule>();
-  for (const int cid : kLighthouses) {
-    const Ref<BuildingData> lighthouse = buildings->GetBuildingByCid(cid, false);
-    if (!lighthouse) continue;
-    skip_moves::PointAtBuilding(*lighthouse, cid);
-    return true;
-  }
+  if (skip_moves::PointAtFirstOf(kLighthouses, false)) return true;
   Log::Error("lighting house is not exist this World.");
   return false;
 }

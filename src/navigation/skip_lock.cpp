@@ -83,19 +83,12 @@ bool SkipHelper::SkipFight(int bossId, bool tips) {
 
 bool SkipHelper::SkipByGroundTile(int sameId) {
   if (skip_moves::GuideHoldsJumps()) return true;
-  const auto buildings = Injected<IBuildingDataModule>();
   std::vector<int> kinds;
   for (const auto& tile : Ground_tile::All()) {
     if (tile->same == sameId) kinds.push_back(tile->ID);
   }
-  for (const bool includeSimulation : {false, true}) {
-    for (const int cid : kinds) {
-      const Ref<BuildingData> building = buildings->GetBuildingByCid(cid, includeSimulation);
-      if (!building) continue;
-      skip_moves::PointAtBuilding(*building, cid);
-      return true;
-    }
-  }
+  if (skip_moves::PointAtFirstOf(kinds, false) || skip_moves::PointAtFirstOf(kinds, true))
+    return true;
   skip_moves::TipKey("lxb_tiaozhuan_01");
   return false;
 }

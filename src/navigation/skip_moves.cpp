@@ -79,6 +79,17 @@ void PointAtBuilding(const BuildingData& building, int cid) {
                 ArrowSetting::BuildingSetting(0));
 }
 
+bool PointAtFirstOf(std::span<const int> cids, bool includeSimulation) {
+  const auto buildings = Injected<IBuildingDataModule>();
+  for (const int cid : cids) {
+    const Ref<BuildingData> building = buildings->GetBuildingByCid(cid, includeSimulation);
+    if (!building) continue;
+    PointAtBuilding(*building, cid);
+    return true;
+  }
+  return false;
+}
+
 bool PointAtShoal() {
   const Handle<Node> fish = FishGroupController::Instance().GetFishGroupGo();
   if (!fish) return false;

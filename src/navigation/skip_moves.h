@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/prelude.h"
@@ -33,6 +34,8 @@ bool GuideHoldsJumps();
 void TipKey(const std::string& key);
 // Glides to the building's centre and points at it with the building arrow.
 void PointAtBuilding(const BuildingData& building, int cid);
+// Points at the first building of those kinds that stands; false when none does.
+bool PointAtFirstOf(std::span<const int> cids, bool includeSimulation);
 // Glides to the shoal on the water and points at it; false when no shoal is there.
 bool PointAtShoal();
 // A lock building of that kind stands on the map and is known to the building module.

@@ -11,6 +11,8 @@
 #include "account/settings/views/setting_all_view.h"
 #include "account/settings/views/setting_toggle_view.h"
 #include "account/settings/views/setting_view.h"
+#include "account/tasks/account_task_data_module.h"
+#include "account/tasks/views/account_task_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -31,6 +33,13 @@ void RegisterAccount(ClassRegistry& registry) {
   registry.Add<BepraisedDataModuleImpl, IBepraisedDataModule>();
   registry.Add<SettingAccountView>();
   registry.Add<SettingAccountBind>();
+  registry.Add<AccountTaskImpl, IAccountTask>();
+  registry.Add<AccountTaskView>();
+  registry.Add<AccountTaskGridTip>();
+  registry.Add<AccountTaskDogView>();
+  registry.Add<AccountTaskDayItem>();
+  registry.Add<AccountTaskGridItem>();
+  registry.Add<AccountTaskGiftItem>();
 }
 
 }  // namespace thornvale

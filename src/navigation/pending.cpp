@@ -3,5 +3,6 @@
 namespace thornvale {
 
 bool SkipHelper::SkipWithCardId(int) { return false; }
+bool Skip::ByTask(const Ref<AccountTask_Data>&) { return false; }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 
 #include "activities/activity_type.h"
 #include "core/prelude.h"
+#include "tables/fwd.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -215,6 +216,8 @@ class Skip {
   static bool SkipToLimitTimeDuplicate();
   // To a place where an ad is watched, or the ad itself at once when there is none.
   static void ToWatchAd();
+  // To where a task of the account's task board is done; false when it leads nowhere.
+  static bool ByTask(const Ref<AccountTask_Data>& task);
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

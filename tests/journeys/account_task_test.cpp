@@ -1,0 +1,83 @@
+#include "protos/account_task.h"
+#include "sandbox/account_tasks.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+class AccountTaskJourney : public Journey {
+ protected:
+  static constexpr int kBoardLevel = 8;
+
+  void Open() {
+    server.SetLevel(kBoardLevel);
+    player.EnterIsland();
+    player.Tap("HudGiftAndActivityView/AccountTaskBtn");
+    player.WaitFor("AccountTaskView/GridRoot");
+    player.WaitUntilQuiet();
+  }
+  sandbox::AccountBoard Board() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::AccountBoard>(); });
+  }
+};
+
+TEST_F(AccountTaskJourney, AFinishedTaskIsClaimedOnceForItsRewardAndScore) {
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::AccountBoard>();
+    board.from = farmer.Now();
+    board.amounts[1] = 1;
+  });
+  Open();
+  player.Shot("account task board");
+  EXPECT_TRUE(player.Sees("AccountTaskView/Grid1/Unlock/Claim"));
+  EXPECT_TRUE(player.Sees("AccountTaskView/Grid4/Lock"));
+  const int coins = server.Coins();
+  player.Tap("AccountTaskView/Grid1");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().score, 10);
+  EXPECT_EQ(Board().claimedGrids, std::set<int>{1});
+  EXPECT_EQ(server.Coins(), coins + 100);
+  EXPECT_EQ(player.Reads("AccountTaskView/curScoreText"), "10");
+  EXPECT_TRUE(player.Sees("AccountTaskView/Grid1/Unlock/Done"));
+  player.Tap("AccountTaskView/Grid1");
+  player.WaitFor("AccountTaskGridTip/Title");
+  EXPECT_EQ(server.Count<protos::TryGetGridReward_C>(), 1);
+}
+
+TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::AccountBoard>();
+    board.from = farmer.Now();
+    board.score = 20;
+    board.amounts[2] = 3;
+  });
+  Open();
+  EXPECT_TRUE(player.Sees("AccountTaskView/Gift1/Glow"));
+  EXPECT_FALSE(player.Sees("AccountTaskView/Gift2/Glow"));
+  const int coins = server.Coins();
+  player.Tap("AccountTaskView/Gift1");
+  player.WaitFor("RewardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().claimedBoxes, std::set<int>{1});
+  EXPECT_EQ(server.Coins(), coins + 200);
+  player.Back();
+  player.WaitUntilGone("RewardView");
+
+  player.Tap("AccountTaskView/Grid2");
+  player.WaitFor("AccountTaskGridTip/Title");
+  player.Shot("account task tip");
+  EXPECT_THAT(player.Reads("AccountTaskGridTip/Title"), testing::HasSubstr("3/5"));
+  player.Tap(ScreenPoint{60, 1000});
+  player.WaitUntilGone("AccountTaskGridTip");
+
+  player.Tap("AccountTaskView/Gift3");
+  player.WaitFor("AccountTaskDogView/continueButton");
+  player.Shot("account task dog");
+  player.Tap("AccountTaskDogView/continueButton");
+  player.WaitUntilGone("AccountTaskDogView");
+}
+
+}  // namespace
+}  // namespace thornvale

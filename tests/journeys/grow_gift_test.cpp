@@ -1,5 +1,6 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kGifts[] = "GrowGiftView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int kGiftLevel = 6;
 constexpr int kSproutDiamonds = 120;
 
@@ -51,11 +51,7 @@ TEST_F(GrowGiftJourney, TheGiftsOfTheErasReachedTurnPageByPageAndABoughtOneLeave
   const int diamonds = server.Diamonds();
   EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
   player.Tap(Centre("BuyBtn"));
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayInTheStoreSheet(player);
   EXPECT_EQ(server.Diamonds(), diamonds + kSproutDiamonds);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);

@@ -1,6 +1,7 @@
 #include "protos/level_fund.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kFund[] = "LevelFundViewModule";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int kFundLevel = 6;
 constexpr int kSecondLevelDiamonds = 60;
 
@@ -43,11 +43,7 @@ TEST_F(LevelFundJourney,
   EXPECT_TRUE(player.Sees(Cell(8) + "/centerHideIndex"));
 
   player.Tap(std::string(kFund) + "/PayBtn");
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitUntilQuiet();
-  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayInTheStoreSheet(player);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   EXPECT_TRUE(player.Sees(std::string(kFund) + "/StaticPay"));
   EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Collect"));

@@ -8,6 +8,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sdk/sdk_service.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr char kHub[] = "OperatingCenterView";
 constexpr char kCard[] = "WareHouseFreeDomView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int kCardLevel = 6;
 constexpr int kWarehouse = 801101;
 constexpr int kWheat = 1001;
@@ -53,11 +53,7 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
   EXPECT_EQ(player.Reads(Card("ninetyBuyText")), "$11.99");
   EXPECT_FALSE(player.Sees(Card("time")));
   player.Tap(Card("buyBtn_2"));
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitUntilQuiet();
-  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayInTheStoreSheet(player);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   player.Shot("warehouse card bought");
   EXPECT_EQ(player.Reads(Card("dayText")), "30 days left");

@@ -378,6 +378,30 @@ void GrowGiftView::AdjustLayout() {
   TweenAnchoredMoveX(_dot, x, kSlideSeconds);
 }
 
+void GrowGiftView::SetData() {
+  if (!JudgeClose()) UpDateIAPStorer();
+}
+
+void GrowGiftView::SetCurrentIndex(int index) {
+  currentIndex = index;
+  AdjustLayout();
+}
+
+void GrowGiftView::Move(int direction) { _GrowGiftDrog->MoveData(direction); }
+
+void GrowGiftView::JumpToIndex(int index) {
+  _recordIndex = index;
+  OnCurIndexChange(index);
+}
+
+void GrowGiftView::JumpToGiftId(const std::vector<int>& purchaseIds) {
+  const auto& offers = dataModule->GetGrowGiftBeans();
+  for (int i = 0; i < std::ssize(offers); ++i) {
+    if (std::ranges::find(purchaseIds, offers.at(i)->purchaseId) != purchaseIds.end())
+      return JumpToIndex(i);
+  }
+}
+
 void GrowGiftView::OnLeftBtnClick() {
   PlayNormalUIBtnSound();
   if (_recordIndex > 0) _GrowGiftDrog->MoveData(kDirectionBack);

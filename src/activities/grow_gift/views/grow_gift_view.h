@@ -67,6 +67,14 @@ class GrowGiftDrog : public BaseItem {
 
 // The grow gifts, one page at a time, with page dots and arrows.
 class GrowGiftView : public BasePopup {
+ public:
+  void SetData();
+  void SetCurrentIndex(int index);
+  void Move(int direction);
+  void JumpToIndex(int index);
+  // To the first offer of one of those purchase rows.
+  void JumpToGiftId(const std::vector<int>& purchaseIds);
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

@@ -62,8 +62,8 @@ void dialog_edit::InitUI() {
   OnClick("ModeBtns/changeRoadModeBtn", {this, &dialog_edit::ChangeRoadModeBtnClick});
   OnClick("roadBtnPanel/roadConfirm", {this, &dialog_edit::OnRoadConfirmClick});
   OnClick("roadBtnPanel/roadCancel", {this, &dialog_edit::OnRoadCancelClick});
-  // Skins are chosen in a view of their own, which this island does not have yet.
-  Find("ModeBtns/SkinBtn")->SetActive(false);
+  const auto skins = OnClick("ModeBtns/SkinBtn", {this, &dialog_edit::OnSkinButtonClick});
+  skins->GetNode()->SetActive(!IsGM::Get());
   InitBuildingTab();
   InitRoadListTab();
   InitPanelSlides();
@@ -526,6 +526,12 @@ void dialog_edit::clearModeBtnClick() {
 }
 
 void dialog_edit::OnEraserButtonClick() { ChangeEditMode(CConst::EditMode::EraserBuilding); }
+
+void dialog_edit::OnSkinButtonClick() {
+  PlayNormalUIBtnSound();
+  thornvale::OpenView("BuildingSkinMainView");
+  Click("SkinButtonClick_皮肤按钮");
+}
 
 // Whatever takes the cursor away, a building in hand goes back as its cancel would send it.
 void dialog_edit::HideSonPanel() {

@@ -93,6 +93,7 @@ class dialog_edit : public BaseDialog {
   void ChangeBuildingModeBtnClick();
   void clearModeBtnClick();
   void OnEraserButtonClick();
+  void OnSkinButtonClick();
   // To ground and road painting.
   void ChangeRoadModeBtnClick();
   void OnChooseGroundBtnClick(CConst::EditMode mode);

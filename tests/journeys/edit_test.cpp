@@ -161,6 +161,14 @@ TEST_F(EditJourney, ARefusedSaveCanBeMadeAgainAndTheSavedLayoutOutlivesARestart)
   EXPECT_EQ(BuildingAt(kScarecrow), -1);
 }
 
+TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
+  player.EnterIsland();
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/ModeBtns/SkinBtn");
+  player.Tap("dialog_edit/ModeBtns/SkinBtn");
+  player.WaitFor("BuildingSkinMainView");
+}
+
 TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EnterStorageMode();
   player.Tap("dialog_edit/ModeBtns/clearModeBtn");

@@ -29,6 +29,7 @@ bool PlacePetBox(Player& player, const std::string& order,
                                [x, y](const Building& b) { return b->x == x && b->y == y; }),
           kBadRequest, "that cell is taken");
   const Building building = AddBuilding(player, cid, x, y);
+  ReportBuilding(player, building);
   const auto& placed = reply.buildingInfos.emplace_back(MakeRef<protos::batchBuildInfo>());
   placed->sid = building->sid;
   placed->cid = cid;

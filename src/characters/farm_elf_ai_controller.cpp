@@ -5,6 +5,7 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_manager.h"
 #include "characters/animals/animal.h"
+#include "characters/dog/farm_dog_ai.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_util.h"
@@ -21,6 +22,7 @@
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "instances/instance_data_module.h"
+#include "net/request_data.h"
 #include "orders/sorting/depth_orders.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
@@ -37,6 +39,8 @@ constexpr const char* kPineappleSkin = "Role_PineappleA_Skin/group1_PineappleA_1
 constexpr const char* kAnimalTree = "AnimalRandomNormal";
 constexpr float kModelDepth = -2;
 constexpr int kFedAnimal = 3;
+constexpr int kFarmDog = static_cast<int>(CConst::CharacterType::Pet);
+constexpr float kDogHeight = 0.5f;
 constexpr int kAnimalProbes = 10;
 
 int ParseOrZero(std::string_view text) {
@@ -84,6 +88,7 @@ Task<> FarmElfAIController::Init() {
   isBorn = false;
   _modelDic.clear();
   _npcModelDic.clear();
+  _dogSerialId = 0;
   const Ref<Instance_Data> instance = Instance_Data::Get(CurrentInstanceId());
   const auto records = Injected<ICharacterDataModule>()->GetAllCharacters();
   for (const auto& [sid, record] : records) {
@@ -92,6 +97,8 @@ Task<> FarmElfAIController::Init() {
     if (instance && instance->HideNPC == 1) continue;
     if (row && row->Type == kFedAnimal) {
       InitNpcOne(record, subWorld);
+    } else if (row && row->Type == kFarmDog) {
+      InitDog(row, subWorld);
     } else {
       InitPlayerOne(record, subWorld);
     }
@@ -136,6 +143,22 @@ void FarmElfAIController::InitNpcOne(const Ref<BaseCharacterData>& record,
   } catch (const std::exception& error) {
     Log::Debug("CreateRole error characterStatic .ModelID{0}: {1}", row->ModelID, error.what());
   }
+}
+
+// One dog at most walks the island, from its start cell by the kennel.
+void FarmElfAIController::InitDog(const Ref<CharacterStatic_Data>& row,
+                                  SubWorld4FarmElf& subWorld) {
+  if (_dogSerialId != 0 || engine::Trim(row->ModelID).empty() ||
+      CurrentInstanceId() != RequestData::kHomeIsland)
+    return;
+  Vec3i cell{0, 0, 0};
+  PrepareCreation(row, cell);
+  const int serialId = FarmElfUtil::GetRolePrefab(row->ModelID);
+  const Handle<Node> figure = PlaceFigure(serialId, subWorld, cell);
+  const Vec3 at = figure->Position();
+  figure->SetPosition({at.x, at.y, kDogHeight});
+  figure->GetOrAdd<FarmDog_AI>()->MOVE_SPEED = row->MoveSpeed;
+  _dogSerialId = serialId;
 }
 
 Vec3i FarmElfAIController::GetInitializePosInInstance(int cid) const {
@@ -270,6 +293,9 @@ void FarmElfAIController::Dispose() {
   }
   _npcModelDic.clear();
   _modelDic.clear();
+  if (_dogSerialId != 0 && FigureOf(_dogSerialId))
+    Injected<IEntityService>()->HideEntity(_dogSerialId);
+  _dogSerialId = 0;
 }
 
 Handle<FarmElfAI_Common> FarmElfAIController::GetHeroByCid(int cid) const {

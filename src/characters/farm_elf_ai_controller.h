@@ -44,6 +44,9 @@ class FarmElfAIController : public RefCounted,
   // Character id to entity serial id of each animal.
   const OrderedMap<int, int>& NpcModelDic() const { return _npcModelDic; }
 
+  // The farm dog's figure, when the player has a dog.
+  Handle<Node> DogFigure() const { return _dogSerialId ? FigureOf(_dogSerialId) : Handle<Node>(); }
+
   Handle<FarmElfAI_Common> GetHeroByCid(int cid) const;
   Handle<FarmElfAI_Common> GetAnimalNpcByCid(int cid) const;
   void DisposeHeroById(int cid);
@@ -86,6 +89,7 @@ class FarmElfAIController : public RefCounted,
   void UnScribeEvent();
   void InitPlayerOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
   void InitNpcOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
+  void InitDog(const Ref<CharacterStatic_Data>& row, SubWorld4FarmElf& subWorld);
   // True when the character is created, or skipped for good.
   bool IsExpiredElsewhere(const Ref<BaseCharacterData>& record,
                           const Ref<CharacterStatic_Data>& row) const;
@@ -118,6 +122,7 @@ class FarmElfAIController : public RefCounted,
   std::map<int, Vec3i> _elfTargetCache;
   OrderedMap<int, int> _modelDic;
   OrderedMap<int, int> _npcModelDic;
+  int _dogSerialId = 0;
   std::vector<std::pair<int, int>> _hideInfos;
   Handle<Node> _aiRoot;
 };

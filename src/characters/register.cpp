@@ -2,6 +2,7 @@
 #include "characters/ai/elf_tasks.h"
 #include "characters/ai/special_elf_tasks.h"
 #include "characters/animals/animal_ai.h"
+#include "characters/dog/farm_dog_ai.h"
 #include "characters/dog/pet_box_data_module.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
@@ -33,6 +34,8 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_GuideFunction>();
   registry.Add<AnimalAi>();
   registry.Add<PetBoxDataModule>();
+  registry.Add<FarmDog_AI>();
+  registry.Add<FarmDog_Click>();
   RegisterCharacterTasks();
   RegisterSpecialElfTasks();
 }

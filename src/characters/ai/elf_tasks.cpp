@@ -361,17 +361,7 @@ void FarmDogAutoWalk::NextStep() {
   const Vec3i from = walk.at(index - 1);
   const Vec3i target = walk.at(index);
   if (std::ranges::count(ai->specialPoint, target) == 0 && !Walkable(0, target)) return Finish();
-  using enum CConst::ElfDirection;
-  std::optional<CConst::ElfDirection> facing;
-  if (target.x > from.x)
-    facing = UpRight;
-  else if (target.x < from.x)
-    facing = DownLeft;
-  else if (target.y < from.y)
-    facing = DownRight;
-  else if (target.y > from.y)
-    facing = UpLeft;
-  if (facing) {
+  if (const auto facing = FarmDog_AI::RunFacing(from, target)) {
     changeDirection = CommonCfg::Instance().GetFarmElfDirection(*facing);
     ai->Ava()->ShowFacing(changeDirection);
   }

@@ -1,0 +1,130 @@
+#include <set>
+
+#include "characters/dog/farm_dog_ai.h"
+#include "characters/dog/pet_box_data_module.h"
+#include "characters/farm_elf_ai_controller.h"
+#include "characters/mc_avatar.h"
+#include "core/game_app.h"
+#include "core/storage_service.h"
+#include "core/time_util.h"
+#include "engine/scene/node.h"
+#include "sandbox/heroes.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDog = 29001;
+constexpr int kPetBox = 870201;
+
+class FarmDogJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kDog); });
+    player.EnterIsland();
+  }
+
+  static Handle<Node> Dog() { return FarmElfAIController::Instance().DogFigure(); }
+  static Handle<FarmDog_AI> Ai() { return Dog()->Get<FarmDog_AI>(); }
+  static Vec3i DogCell() { return WorldUtil::WorldPos2CellPos(Dog()->Position()); }
+  static std::string State() { return Dog()->Get<McAvatar>()->CurrentState(); }
+  static Ref<PetBoxDataModule> Boxes() { return GameApp::Resolve<PetBoxDataModule>(); }
+  static Ref<IStorageService> Storage() { return GameApp::Resolve<IStorageService>(); }
+
+  static void BoxWaiting() {
+    Storage()->UserSave("boxId0", kPetBox);
+    Storage()->UserSave<int64_t>("petBoxTimer", TimeUtil::GetServerSeconds() / 1000);
+    Boxes()->starGetBox();
+  }
+
+  Vec3i ServerCellOf(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      for (const sandbox::Building& building : sandbox::Buildings(farmer))
+        if (building->cid == cid) return Vec3i(building->x, building->y, 0);
+      return Vec3i(0, 0, 0);
+    });
+  }
+
+  // Taps the dog where it stands on a free cell, and gives that cell.
+  Vec3i TapTheDogOnFreeGround() {
+    player.WaitUntil("the dog stands on free ground", [] {
+      const Vec3i cell = DogCell();
+      return !Ai()->IsBusy() && World::Current()->CheckPos(cell.x, cell.y, true);
+    });
+    const Vec3i cell = DogCell();
+    player.Tap(Dog()->FindDeep("Figure"));
+    return cell;
+  }
+};
+
+TEST_F(FarmDogJourney, TheDogTrotsAboutTheIsland) {
+  ASSERT_TRUE(Dog());
+  std::set<std::pair<int, int>> cells;
+  std::set<std::string> states;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    player.Step();
+    cells.emplace(DogCell().x, DogCell().y);
+    states.insert(State());
+  }
+  EXPECT_GE(cells.size(), 3u);
+  EXPECT_TRUE(states.contains("Dog_Story_Walk"));
+  EXPECT_TRUE(states.contains("Dog_BarkState"));
+  player.Shot("the dog by its kennel");
+}
+
+TEST_F(FarmDogJourney, ATapDigsUpTheWaitingBoxWhereTheDogStoodAndItsPanelLeadsThere) {
+  BoxWaiting();
+  const Vec3i tapped = TapTheDogOnFreeGround();
+  player.WaitUntil("the dog is glad", [] { return State() == "Dog_Story_Happy"; });
+  EXPECT_TRUE(Ai()->IsBusy());
+  player.WaitUntil("the box is dug up", [] { return Boxes()->AppearBoxId() == kPetBox; });
+  const Vec3i cell = ServerCellOf(kPetBox);
+  EXPECT_LE(std::abs(cell.x - tapped.x) + std::abs(cell.y - tapped.y), 2) << "where it was tapped";
+  EXPECT_EQ(World::Current()->GetTileId(World::Layer::Building, cell), kPetBox);
+  EXPECT_FALSE(Ai()->IsBusy()) << "it walks on";
+  player.Shot("the dog has dug up a pet box");
+
+  EXPECT_FALSE(Ai()->Panel()) << "no panel before the minute's check";
+  player.WaitUntil(
+      "the panel shows over the dog", [] { return Ai()->Panel() && Ai()->Panel()->ActiveInTree(); },
+      61);
+  CameraController::Instance()->SmoothMove(Dog()->Position(), 0.2f);
+  player.Wait(0.5);
+  player.Shot("the dog's panel over it");
+  player.Tap(Ai()->Panel()->FindDeep("Image"));
+  EXPECT_FALSE(Ai()->Panel()->ActiveInTree());
+  player.WaitUntil("the dog barks by its box", [] { return State() == "Dog_BarkState"; }, 30);
+  EXPECT_LE(std::abs(DogCell().x - cell.x) + std::abs(DogCell().y - cell.y), 1);
+  EXPECT_EQ(Boxes()->getBoxIdList().size(), 1u) << "a run from the panel digs nothing";
+}
+
+TEST_F(FarmDogJourney, WithNoBoxWaitingATapOnlyMakesTheDogBark) {
+  player.Wait(2);
+  ASSERT_EQ(Boxes()->getBoxIdList().size(), 1u) << "a first start earns a box at once";
+  Storage()->UserDelete("boxId0");
+  Storage()->UserSave<int64_t>("petBoxTimer", TimeUtil::GetServerSeconds() / 1000);
+  Boxes()->starGetBox();
+  ASSERT_TRUE(Boxes()->getBoxIdList().empty());
+  TapTheDogOnFreeGround();
+  player.WaitUntil("the dog barks", [] { return State() == "Dog_BarkState"; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Boxes()->AppearBoxId(), 0);
+}
+
+TEST_F(FarmDogJourney, TheBoxCheckKeepsItsSecondsAcrossARestart) {
+  player.Wait(20);
+  player.Restart();
+  const int saved = Storage()->UserLoad<int>("dogTimer");
+  EXPECT_NEAR(saved, 40, 4);
+  ASSERT_TRUE(Dog());
+  EXPECT_LE(Ai()->SecondsToBoxCheck(), saved);
+  EXPECT_GT(Ai()->SecondsToBoxCheck(), saved - 8) << "not the minute of a first start";
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -40,6 +40,7 @@ void RegisterAccount(ClassRegistry& registry) {
   registry.Add<AccountTaskDayItem>();
   registry.Add<AccountTaskGridItem>();
   registry.Add<AccountTaskGiftItem>();
+  registry.Add<AccountTaskSpineItem>();
 }
 
 }  // namespace thornvale

@@ -31,6 +31,7 @@ TEST_F(AccountTaskJourney, AFinishedTaskIsClaimedOnceForItsRewardAndScore) {
   });
   Open();
   player.Shot("account task board");
+  EXPECT_FALSE(player.Sees("AccountTaskView/SpineRoot/*[0]/Glow"));
   EXPECT_TRUE(player.Sees("AccountTaskView/Grid1/Unlock/Claim"));
   EXPECT_TRUE(player.Sees("AccountTaskView/Grid4/Lock"));
   const int coins = server.Coins();
@@ -52,8 +53,10 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
     board.from = farmer.Now();
     board.score = 20;
     board.amounts[2] = 3;
+    board.claimedGrids = {6};
   });
   Open();
+  EXPECT_TRUE(player.Sees("AccountTaskView/SpineRoot/*[0]/Glow"));
   EXPECT_TRUE(player.Sees("AccountTaskView/Gift1/Glow"));
   EXPECT_FALSE(player.Sees("AccountTaskView/Gift2/Glow"));
   const int coins = server.Coins();

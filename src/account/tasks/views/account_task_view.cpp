@@ -224,7 +224,25 @@ Task<> AccountTaskGiftItem::PointAtCell() {
                                  "AccountTaskView");
 }
 
+void AccountTaskSpineItem::Initialize() {
+  const Ref<IAccountGrid> grid = Injected<IAccountTask>()->GetGrid(selectIndex);
+  if (!grid) throw std::runtime_error(std::to_string(selectIndex));
+  PlaySpine(grid->Status() == AccountTaskStatus::Get ? SpineWork : SpineIdle, false);
+}
+
+// The mark is a flat picture, so a clip shows only as its glow, which the working clip lights.
+void AccountTaskSpineItem::PlaySpine(const std::string& name, bool, Callback<> callBack) {
+  Show(particle, name == SpineWork);
+  if (callBack && !spine) callBack();
+}
+
+void AccountTaskSpineItem::TryPlayAnimation(int index) {
+  if (index != selectIndex) return;
+  PlaySpine(SpineActive, false, {this, [this] { PlaySpine(SpineWork, false); }});
+}
+
 void AccountTaskView::InitUI() {
+  _spineRoot = Find("SpineRoot");
   _gridRoot = Find("GridRoot");
   _dayRoot = Find("DayRoot");
   _giftRoot = Find("GiftRoot");
@@ -263,6 +281,11 @@ void AccountTaskView::onClose() {
 }
 
 void AccountTaskView::Initialize() {
+  _allSpineItems.clear();
+  for (const auto& marker : _spineRoot->GetAllInChildren<AccountTaskSpineItem>(Include::Inactive)) {
+    marker->Initialize();
+    _allSpineItems.push_back(marker);
+  }
   for (const auto& cell : _gridRoot->GetAllInChildren<AccountTaskGridItem>(Include::Inactive)) {
     const Ref<IAccountGrid> grid = AccountTask->GetGrid(cell->Id());
     if (!grid) throw std::runtime_error(Format("Null grid data id : {0}", cell->Id()));
@@ -312,6 +335,7 @@ void AccountTaskView::Close() {
     if (cell) cell->Dispose();
   }
   _allGiftItems.clear();
+  _allSpineItems.clear();
 }
 
 void AccountTaskView::Refresh() {
@@ -397,6 +421,7 @@ void AccountTaskView::OnGridClaimed(int gridId) {
   cell->second->SetData(grid);
   UpdateSolider(AccountTask->Score());
   for (const auto& [id, chest] : _allGiftItems) chest->SetData(AccountTask->GetGiftBox(id));
+  for (const auto& marker : _allSpineItems) marker->TryPlayAnimation(gridId);
 }
 
 void AccountTaskView::OnBoxClaimed(int boxId) {

@@ -101,6 +101,28 @@ class AccountTaskGiftItem : public BaseItem {
   bool _isClicking = false;
 };
 
+// A mark on the board beside one task: it works once that task is claimed. Its task is set in the
+// template.
+class AccountTaskSpineItem : public Component {
+ public:
+  static constexpr char SpineActive[] = "chuxian";
+  static constexpr char SpineIdle[] = "daiji";
+  static constexpr char SpineWork[] = "dong";
+
+  void Fields(auto& visit) {
+    visit("selectIndex", selectIndex);
+    visit("spine", spine);
+    visit("particle", particle);
+  }
+  void Initialize();
+  void TryPlayAnimation(int index);
+  void PlaySpine(const std::string& name, bool loop, Callback<> callBack = {});
+
+ private:
+  int selectIndex = 0;
+  Handle<Node> spine, particle;
+};
+
 // The account task board: a strip of the days' tasks, and the score bar with its chests.
 class AccountTaskView : public BaseDialog {
  public:
@@ -134,8 +156,9 @@ class AccountTaskView : public BaseDialog {
   std::map<int, Handle<AccountTaskGridItem>> _allGridItems;
   std::map<int, Handle<AccountTaskDayItem>> _allDayItems;
   std::map<int, Handle<AccountTaskGiftItem>> _allGiftItems;
+  std::vector<Handle<AccountTaskSpineItem>> _allSpineItems;
   std::vector<int> _allScoreGiftScore;
-  Handle<Node> _gridRoot, _dayRoot, _giftRoot;
+  Handle<Node> _spineRoot, _gridRoot, _dayRoot, _giftRoot;
   Handle<engine::Slider> _slider;
   Handle<engine::Text> curScoreText;
   int _maxScore = 0;

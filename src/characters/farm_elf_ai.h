@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,6 +156,7 @@ class FarmElf_AI : public baseObject {
   void MoveToEatPoint(const Handle<Node>& eatPoint);
   void StartTimedJob(int64_t milliseconds, Tick tick);
   void CancelDelayedStart();
+  void DelayStart(float seconds, Callback<> cancelAct, std::function<void()> start);
   void eatBeforeClear();
   void EndTimedJob();
 
@@ -179,6 +181,7 @@ class FarmElf_AI : public baseObject {
   Handle<engine::BehaviorTree> _behaviour;
   Ref<engine::Tween> _roleRotationTween;
   Ref<engine::Tween> _roleEatTween;
+  Callback<> _delayedCancel;  // Tells the caller of a meal still in its delay that it was dropped.
   Handle<Node> _speakTagNode;
   std::vector<Vec3i> mLimitPosList;
   int _animalEntityID = 0;

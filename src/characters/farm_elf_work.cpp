@@ -367,9 +367,22 @@ void FarmElf_AI::BeginEating(Handle<Node> building, Ref<BuildingModel>, Handle<N
   PlayState(kStand);
 }
 
+// A meal dropped in its delay is reported as cancelled, so that its building does not wait for
+// ever.
 void FarmElf_AI::CancelDelayedStart() {
   if (_roleEatTween) _roleEatTween->Kill();
   _roleEatTween = nullptr;
+  if (Callback<> cancel = std::exchange(_delayedCancel, {})) cancel();
+}
+
+void FarmElf_AI::DelayStart(float seconds, Callback<> cancelAct, std::function<void()> start) {
+  CancelDelayedStart();
+  _delayedCancel = std::move(cancelAct);
+  _roleEatTween = engine::DelayedCall(seconds, {this, [this, start = std::move(start)] {
+                                                  _roleEatTween = nullptr;
+                                                  _delayedCancel = {};
+                                                  start();
+                                                }});
 }
 
 void FarmElf_AI::StartToEatFood(Handle<Node> building, Ref<BuildingModel> model,
@@ -386,17 +399,13 @@ void FarmElf_AI::StartToEatFood(Handle<Node> building, Ref<BuildingModel> model,
     food->SetAnimation(0, "eat", false);
     food->AddAnimation(0, "sleep", true);
   }
-  CancelDelayedStart();
-  _roleEatTween = engine::DelayedCall(
-      kEatDelay, {this, [this, model, cancelAct, endAct] {
-                    _roleEatTween = nullptr;
-                    PlayState(kEatFood);
-                    const auto clip = Ava()->FindClip({"_eat"});
-                    StartTimedJob(
-                        clip ? static_cast<int64_t>(clip->second * 1000) : kDefaultJobMilliseconds,
-                        Tick::Eat);
-                    eatFoodEvent = EatFoodEvent{model, endAct, cancelAct};
-                  }});
+  DelayStart(kEatDelay, cancelAct, [this, model, cancelAct, endAct] {
+    PlayState(kEatFood);
+    const auto clip = Ava()->FindClip({"_eat"});
+    StartTimedJob(clip ? static_cast<int64_t>(clip->second * 1000) : kDefaultJobMilliseconds,
+                  Tick::Eat);
+    eatFoodEvent = EatFoodEvent{model, endAct, cancelAct};
+  });
 }
 
 void FarmElf_AI::StartToCelebrate(Handle<Node> building, Ref<BuildingModel> model,
@@ -407,23 +416,19 @@ void FarmElf_AI::StartToCelebrate(Handle<Node> building, Ref<BuildingModel> mode
     return;
   }
   BeginEating(building, model, eatPoint, true);
-  CancelDelayedStart();
-  _roleEatTween = engine::DelayedCall(
-      kCelebrateDelay, {this, [this, model, cancelAct, endAct, animationName] {
-                          _roleEatTween = nullptr;
-                          const auto clip = Ava()->FindClip({"Story_Surprise", "Story_Happy"});
-                          std::string state = animationName;
-                          int64_t length = kDefaultJobMilliseconds;
-                          if (clip) {
-                            state = clip->first.find("Story_Surprise") != std::string::npos
-                                        ? "Story_Surprise"
-                                        : "Story_Happy";
-                            length = static_cast<int64_t>(clip->second * 1000);
-                          }
-                          PlayState(state);
-                          StartTimedJob(length, Tick::Eat);
-                          eatFoodEvent = EatFoodEvent{model, endAct, cancelAct};
-                        }});
+  DelayStart(kCelebrateDelay, cancelAct, [this, model, cancelAct, endAct, animationName] {
+    const auto clip = Ava()->FindClip({"Story_Surprise", "Story_Happy"});
+    std::string state = animationName;
+    int64_t length = kDefaultJobMilliseconds;
+    if (clip) {
+      state = clip->first.find("Story_Surprise") != std::string::npos ? "Story_Surprise"
+                                                                      : "Story_Happy";
+      length = static_cast<int64_t>(clip->second * 1000);
+    }
+    PlayState(state);
+    StartTimedJob(length, Tick::Eat);
+    eatFoodEvent = EatFoodEvent{model, endAct, cancelAct};
+  });
 }
 
 void FarmElf_AI::AnimalBeFeed(Handle<Node> building, Ref<BuildingModel> model,
@@ -440,13 +445,10 @@ void FarmElf_AI::AnimalBeFeed(Handle<Node> building, Ref<BuildingModel> model,
     animal->SetAnimation(0, "eat", false);
     animal->AddAnimation(0, "idle", true);
   }
-  CancelDelayedStart();
-  _roleEatTween =
-      engine::DelayedCall(kEatDelay, {this, [this, endAct] {
-                                        _roleEatTween = nullptr;
-                                        StartTimedJob(kDefaultJobMilliseconds, Tick::Feed);
-                                        _feedEnd = endAct;
-                                      }});
+  DelayStart(kEatDelay, cancelAct, [this, endAct] {
+    StartTimedJob(kDefaultJobMilliseconds, Tick::Feed);
+    _feedEnd = endAct;
+  });
 }
 
 void FarmElf_AI::AnimalWaitForFeed(Handle<Node>, Ref<BuildingModel>, Handle<Node> eatPoint,

@@ -63,6 +63,24 @@ TEST(FarmElfSteps, EachStepFacesItsWay) {
   }
 }
 
+TEST(FarmElfMeal, AMealDroppedInItsDelayTellsItsCallerOnce) {
+  engine::Runtime runtime;
+  const Handle<FarmElf_AI> elf = Node::Create("Elf")->Add<FarmElf_AI>();
+  int firstCancelled = 0;
+  int secondCancelled = 0;
+  int ended = 0;
+  elf->StartToEatFood({}, nullptr, {}, {kNoOwner, [&] { ++firstCancelled; }},
+                      {kNoOwner, [&] { ++ended; }});
+  elf->StartToCelebrate({}, nullptr, {}, {kNoOwner, [&] { ++secondCancelled; }},
+                        {kNoOwner, [&] { ++ended; }}, "Story_Happy");
+  EXPECT_EQ(firstCancelled, 1);
+  elf->CancelEatFood();
+  EXPECT_EQ(secondCancelled, 1);
+  elf->CancelEatFood();
+  EXPECT_EQ(firstCancelled + secondCancelled, 2);
+  EXPECT_EQ(ended, 0);
+}
+
 TEST(FarmElfTalker, WaitsWholeSecondsBelowItsUpperBoundAndRefusesABadInterval) {
   engine::Runtime runtime;
   const Handle<FarmElf_Talker> talker = Node::Create("Talker")->Add<FarmElf_Talker>();

@@ -1,4 +1,6 @@
 #include "protos/account_task.h"
+#include "protos/envelope.h"
+#include "protos/task_records.h"
 #include "sandbox/account_tasks.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -23,7 +25,8 @@ class AccountTaskJourney : public Journey {
   }
 };
 
-TEST_F(AccountTaskJourney, AFinishedTaskIsClaimedOnceForItsRewardAndScore) {
+TEST_F(AccountTaskJourney,
+       AFinishedTaskIsClaimedOnceForItsRewardAndScoreWhateverElseTheUpdateHolds) {
   server.Arrange([](sandbox::Player& farmer) {
     auto& board = farmer.Part<sandbox::AccountBoard>();
     board.from = farmer.Now();
@@ -35,6 +38,14 @@ TEST_F(AccountTaskJourney, AFinishedTaskIsClaimedOnceForItsRewardAndScore) {
   EXPECT_TRUE(player.Sees("AccountTaskView/Grid1/Unlock/Claim"));
   EXPECT_TRUE(player.Sees("AccountTaskView/Grid4/Lock"));
   const int coins = server.Coins();
+  // A cell that this client's tables lack does not keep the rest of the update from counting.
+  server.Rewrite<protos::TryGetGridReward_C>([](protos::Common_response_S& reply) {
+    const auto unknown = MakeRef<protos::AccountTaskGridBean>();
+    unknown->id = 999;
+    unknown->status = 2;
+    auto& grids = reply.updates->accountTask->gridBeans;
+    grids.insert(grids.begin(), unknown);
+  });
   player.Tap("AccountTaskView/Grid1");
   player.WaitUntilQuiet();
   EXPECT_EQ(Board().score, 10);

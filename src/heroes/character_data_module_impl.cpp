@@ -53,9 +53,11 @@ void CharacterDataModuleImpl::UpdateData(const std::vector<Ref<protos::Hero>>& r
       _cacheRemoveHeroes.push_back(record->cardId);
       continue;
     }
-    (_heroDates.contains(record->sid) ? _cacheUpdateHeroes : _cacheAddHeroes)
-        .push_back(record->sid);
+    const bool known = _heroDates.contains(record->sid);
     ApplyRecord(*record, hasLoginSyncAllData);
+    // A record that could not be stored is not announced: no listener would find it.
+    if (_heroDates.contains(record->sid))
+      (known ? _cacheUpdateHeroes : _cacheAddHeroes).push_back(record->sid);
   }
   if (!hasLoginSyncAllData) BroadcastChanges();
 }

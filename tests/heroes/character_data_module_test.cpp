@@ -100,6 +100,18 @@ TEST_F(CharacterDataJourney, AnUnknownCardIsSkippedAndTheRestApplied) {
   EXPECT_TRUE(diary->lines.empty());
 }
 
+TEST_F(CharacterDataJourney, ARecordThatCannotBeStoredIsNotAnnounced) {
+  ExpectError("Character static data is null. id:'777'");
+  ServerSends({Record(94, 777, 1), Record(95, kBramble, 2)});
+
+  EXPECT_FALSE(Module()->GetCharacterData(94));
+  const std::vector<std::pair<EventId, std::string>> expected = {
+      {LocalMessageType::EVENT_ADD_HERO, "hero"},
+      {LocalMessageType::RoleUpgrade, "95"},
+      {LocalMessageType::AddCharacter, "95"}};
+  EXPECT_EQ(diary->lines, expected);
+}
+
 TEST_F(CharacterDataJourney, AHeroIsNotAnotherKind) {
   EXPECT_THROW(Module()->GetCharacterData<PetData>(Module()->GetAllCharacters().begin()->first),
                std::runtime_error);

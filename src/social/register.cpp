@@ -15,6 +15,7 @@
 #include "social/visit/views/other_farm_panels.h"
 #include "social/visit/views/other_farm_top.h"
 #include "social/visit/views/red_packet_popups.h"
+#include "social/visit/views/text_wave_mesh.h"
 #include "social/visit/views/visit_lists.h"
 
 namespace thornvale {
@@ -26,6 +27,7 @@ void RegisterSocial(ClassRegistry& registry) {
   registry.Add<OtherFarmBuildingMainView>();
   registry.Add<OtherFarmBulletScreen>();
   registry.Add<OtherFarmTop>();
+  registry.Add<TextWaveMesh>();
   registry.Add<OtherFarmInputView>();
   registry.Add<OtherFarmGetRedLucky>();
   registry.Add<OtherFarmRedLuckyMoney>();

@@ -1,5 +1,6 @@
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+#include "engine/widgets/text.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
@@ -79,6 +80,10 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   server.Release();
   player.WaitFor("OtherFarmGetRedLucky/numText");
   EXPECT_EQ(player.Reads("OtherFarmGetRedLucky/numText"), "X20");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Find("OtherFarmGetRedLucky/numText")->Get<engine::Text>()->charOffsets.size(),
+            3u)
+      << "each letter of the sum bobs";
   EXPECT_EQ(server.Stock(kLuckMoney), luck + 20);
   player.Shot("red packet");
   player.Tap("OtherFarmGetRedLucky/confirmBtn");

@@ -93,5 +93,41 @@ TEST_F(TextTest, AKeyFollowsTheLanguageUntilTheTextIsSet) {
   EXPECT_EQ(text->GetText(), "@typed");
 }
 
+// The mean row, from the top of the picture, of the reddish pixels in each half of the screen.
+std::pair<float, float> InkRows(const Bitmap& picture) {
+  float rows[2] = {0, 0};
+  int counts[2] = {0, 0};
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Pixel& at = picture.At(x, y);
+      if (at.r < 128 || at.g > 64) continue;
+      const int half = x < picture.width / 2 ? 0 : 1;
+      rows[half] += static_cast<float>(y);
+      ++counts[half];
+    }
+  }
+  return {counts[0] ? rows[0] / counts[0] : -1, counts[1] ? rows[1] / counts[1] : -1};
+}
+
+TEST_F(TextTest, EachCharacterMovesByItsOwnOffset) {
+  const auto text = Show(R"(<Label text="HH" fontSize="200" color="#ff0000" size="600 300"
+                                   align="center" wrap="false"/>)")
+                        ->Get<Text>();
+  const auto [left, right] = InkRows(runtime.Picture());
+  ASSERT_GT(left, 0);
+  ASSERT_GT(right, 0);
+
+  // Up is towards the top of the picture: 100 canvas units are 50 of its rows.
+  text->charOffsets = {{0, 100}};
+  runtime.Step();
+  const auto [movedLeft, stillRight] = InkRows(runtime.Picture());
+  EXPECT_NEAR(movedLeft, left - 50, 2);
+  EXPECT_NEAR(stillRight, right, 0.5f) << "a character without an offset stands still";
+
+  text->charOffsets.clear();
+  runtime.Step();
+  EXPECT_NEAR(InkRows(runtime.Picture()).first, left, 0.5f);
+}
+
 }  // namespace
 }  // namespace engine

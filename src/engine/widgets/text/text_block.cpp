@@ -1,5 +1,7 @@
 #include "engine/widgets/text/text_block.h"
 
+#include <limits>
+
 #include "engine/assets/setting.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/clock.h"
@@ -120,12 +122,54 @@ void TextBlock::PaintIn(Painter& painter, const Rect& box, Color color) {
   const Vec2 origin = grid + glm::round((box.min() - grid) * scale) / scale;
   const Rect rect = Rect::FromMinMax(origin + _pictureRect.min(), origin + _pictureRect.max());
   if (!painter.IsVisible(rect)) return;
-  painter.DrawTexture(_picture, rect, kWhite.WithAlpha(color.a));
+  if (charOffsets.empty()) {
+    painter.DrawTexture(_picture, rect, kWhite.WithAlpha(color.a));
+  } else {
+    PaintMovedChars(painter, origin, _pictureRect, color.a);
+  }
   PaintInlineSprites(painter, origin, color.a);
 }
 
+Vec2 TextBlock::OffsetOf(size_t index) const {
+  return index < charOffsets.size() ? charOffsets[index] : Vec2(0, 0);
+}
+
+// A character's piece spans its advance and its line; the first and the last of a line, and the
+// lines at the top and the bottom, reach out to the picture's edges to keep outlines whole.
+void TextBlock::PaintMovedChars(Painter& painter, Vec2 origin, const Rect& picture,
+                                float alpha) const {
+  constexpr float kBelowBaseline = 0.35f;
+  constexpr float kAboveBaseline = 0.95f;
+  const std::vector<PlacedChar>& chars = _layout.chars;
+  float lowest = std::numeric_limits<float>::max();
+  float highest = std::numeric_limits<float>::lowest();
+  for (const PlacedChar& c : chars) {
+    lowest = std::min(lowest, c.pen.y);
+    highest = std::max(highest, c.pen.y);
+  }
+  for (size_t i = 0; i < chars.size(); ++i) {
+    const PlacedChar& c = chars[i];
+    const bool firstOfLine = i == 0 || chars[i - 1].pen.y != c.pen.y;
+    const bool lastOfLine = i + 1 == chars.size() || chars[i + 1].pen.y != c.pen.y;
+    Vec2 low = c.pen - Vec2(0, c.size * kBelowBaseline);
+    Vec2 high = c.pen + Vec2(c.advance, c.size * kAboveBaseline);
+    if (firstOfLine) low.x = picture.x;
+    if (lastOfLine) high.x = picture.max().x;
+    if (c.pen.y == lowest) low.y = picture.y;
+    if (c.pen.y == highest) high.y = picture.max().y;
+    const Rect piece = Rect::FromMinMax(low, high).Intersection(picture);
+    if (piece.width <= 0 || piece.height <= 0) continue;
+    const Rect uv = Rect::FromMinMax((piece.min() - picture.min()) / picture.size(),
+                                     (piece.max() - picture.min()) / picture.size());
+    const Vec2 moved = origin + OffsetOf(i);
+    painter.DrawTexture(_picture, Rect::FromMinMax(piece.min() + moved, piece.max() + moved),
+                        kWhite.WithAlpha(alpha), uv);
+  }
+}
+
 void TextBlock::PaintInlineSprites(Painter& painter, Vec2 origin, float alpha) const {
-  for (const PlacedChar& c : _layout.chars) {
+  for (size_t i = 0; i < _layout.chars.size(); ++i) {
+    const PlacedChar& c = _layout.chars[i];
     const std::string& name = c.style.sprite;
     Ref<Sprite> sprite;
     if (!name.empty()) {
@@ -136,7 +180,7 @@ void TextBlock::PaintInlineSprites(Painter& painter, Vec2 origin, float alpha) c
     if (!sprite) continue;
     const Vec2 size = sprite->Size();
     const Vec2 half = size * (c.advance / std::max(size.x, size.y) / 2);
-    const Vec2 centre = origin + c.pen + Vec2(c.advance / 2, c.size * Font::kMiddle);
+    const Vec2 centre = origin + OffsetOf(i) + c.pen + Vec2(c.advance / 2, c.size * Font::kMiddle);
     painter.DrawTexture(sprite->texture, Rect::FromMinMax(centre - half, centre + half),
                         kWhite.WithAlpha(alpha));
   }

@@ -38,6 +38,9 @@ class TextBlock {
   float shadow = 0;                      // How far the outline is drawn out downward.
   std::vector<Color> gradient;           // From top to bottom, multiplied with the colour.
   std::string spriteFolder = "Kit/Art";  // Of a <sprite> whose name is not a path.
+  // Moves each shown character, in order, by its entry in local units; those past the end
+  // stand still. Set every frame, it makes the letters dance without laying the text out again.
+  std::vector<Vec2> charOffsets;
 
   void Fields(auto& visit) {
     visit("text", _text);
@@ -77,6 +80,10 @@ class TextBlock {
  private:
   bool NeedsNewPicture(const TextInk& ink, float scale);
   void PaintInlineSprites(Painter& painter, Vec2 origin, float alpha) const;
+  // The picture cut into one piece a character, each moved by its offset.
+  // `picture` is the picture's place from `origin`, the corner of the text's box.
+  void PaintMovedChars(Painter& painter, Vec2 origin, const Rect& picture, float alpha) const;
+  Vec2 OffsetOf(size_t index) const;
 
   mutable LabelText _text;
   mutable int _languageRevision = -1;

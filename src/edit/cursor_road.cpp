@@ -2,6 +2,9 @@
 
 #include "buildings/building_utils.h"
 #include "config/tile_cfg.h"
+#include "engine/input/collider.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
@@ -131,29 +134,31 @@ void CursorRoad::Dispose() {
 
 bool CursorRoad::IsAlive() const { return _serialId > 0; }
 
-void CursorRoadPointer::OnPointerDown(PointerEvent&) {
-  isMousDown = true;
-  HoldTheCamera(true);
+bool CursorRoadPointer::PointerIsOver() const {
+  const Handle<engine::Camera> camera = engine::Camera::Main();
+  const auto collider = Get<engine::Collider>();
+  return camera && collider &&
+         collider->Contains(Vec2(camera->ScreenToGround(engine::Input::PointerPosition())));
 }
 
-void CursorRoadPointer::OnPointerUp(PointerEvent&) {
-  isMousDown = false;
-  HoldTheCamera(false);
+void CursorRoadPointer::Update() {
+  const bool over = PointerIsOver();
+  if (over && engine::Input::PointerWentDown()) isMousDown = true;
+  if (isMousDown && !engine::Input::PointerHeld()) {
+    isMousDown = false;
+    HoldTheCamera(false);
+  }
+  if (over) {
+    isOver = true;
+    return HoldTheCamera(true);
+  }
+  // A pointer that only passed over lets the camera go; a drag that passed over keeps it.
+  if (std::exchange(isOver, false) && !engine::Input::PointerHeld()) HoldTheCamera(false);
 }
 
-void CursorRoadPointer::OnPointerEnter(PointerEvent&) {
-  isOver = true;
-  HoldTheCamera(true);
-}
-
-// A pointer that only passed over lets the camera go; a press holds it until its release.
-void CursorRoadPointer::OnPointerExit(PointerEvent&) {
-  isOver = false;
-  if (!isMousDown) HoldTheCamera(false);
-}
-
+// With the road's end gone, nothing is left to hold the camera for.
 void CursorRoadPointer::Release() {
-  if (isOver || isMousDown) HoldTheCamera(false);
+  HoldTheCamera(false);
   isOver = isMousDown = false;
 }
 

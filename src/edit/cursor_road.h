@@ -3,9 +3,7 @@
 #include <array>
 
 #include "core/prelude.h"
-#include "engine/input/pointer_event.h"
 #include "tables/fwd.h"
-#include "ui/base_item.h"
 #include "world/map/road_point.h"
 
 namespace thornvale {
@@ -47,21 +45,19 @@ class CursorRoad : public RefCounted {
   std::vector<Handle<Node>> _arrows;
 };
 
-// The road cursor's collider: while the pointer is over it, or presses it, the camera stays.
-class CursorRoadPointer : public baseObject,
-                          public PointerDownHandler,
-                          public PointerUpHandler,
-                          public PointerEnterHandler,
-                          public PointerExitHandler {
+// The road cursor's collider, looked at each frame: while the pointer is over it the camera stays,
+// and a press that began on it holds the camera until its release.
+class CursorRoadPointer : public Component {
  public:
-  void OnPointerDown(PointerEvent& event) override;
-  void OnPointerUp(PointerEvent& event) override;
-  void OnPointerEnter(PointerEvent& event) override;
-  void OnPointerExit(PointerEvent& event) override;
   // Lets the camera go, as when the cursor leaves the map under the pointer.
   void Release();
 
+ protected:
+  void Update() override;
+
  private:
+  bool PointerIsOver() const;
+
   bool isMousDown = false;
   bool isOver = false;
 };

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "edit/cursor_road.h"
-#include "engine/input/pointer_event.h"
+#include "engine/render/camera.h"
 #include "protos/building.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -21,6 +20,7 @@ constexpr char kList[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content"
 constexpr char kSandCell[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content/*[0]/btn";
 constexpr char kPathCell[] = "dialog_edit/road_edit_panel/roadList/Viewport/Content/*[3]/btn";
 constexpr Vec2i kRoad[] = {{33, 133}, {34, 133}, {35, 133}};
+constexpr Vec2i kRoadOn{36, 133};
 constexpr Vec2i kSandSpot{34, 135};
 
 class PaintingJourney : public Journey {
@@ -62,27 +62,23 @@ TEST_F(PaintingJourney, APaintedRoadGoesInOneBatchAndOutlivesARestart) {
   EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm"));
   EXPECT_EQ(server.Count<protos::BuildMore_C>(), 0);
 
-  // A pointer that passes over an end of the road, without pressing, lets the camera go again.
-  const auto arrow = engine::Node::FindInScene("arrow/left");
-  ASSERT_TRUE(arrow);
-  const auto end = arrow->Parent()->Parent();
-  ASSERT_TRUE(end);
-  PointerEvent hover;
-  end->Get<CursorRoadPointer>()->OnPointerEnter(hover);
-  EXPECT_TRUE(WorldController::Instance()->isRoadMove);
-  end->Get<CursorRoadPointer>()->OnPointerExit(hover);
-  EXPECT_FALSE(WorldController::Instance()->isRoadMove);
-  end->Get<CursorRoadPointer>()->OnPointerEnter(hover);
+  // Dragged on, an end of the road holds the camera: it follows the finger for a step at most,
+  // where a free drag would take it the whole way.
+  const Vec3 camera = engine::Camera::Main()->GetNode()->Position();
+  player.Drag(kRoad[2], {kRoadOn});
+  player.Wait(0.3);
+  EXPECT_LT(glm::distance(engine::Camera::Main()->GetNode()->Position(), camera), 0.5f);
+  EXPECT_EQ(RoadAt(kRoadOn), kPathCid);
 
   player.Tap("dialog_edit/roadBtnPanel/roadConfirm");
   player.WaitUntilQuiet();
   player.Shot("saved");
   const auto batch = server.Only<protos::BuildMore_C>();
-  EXPECT_EQ(batch->infos.size(), std::size(kRoad));
+  EXPECT_EQ(batch->infos.size(), std::size(kRoad) + 1);
   for (const auto& info : batch->infos) EXPECT_EQ(info->cid, kPathCid);
   EXPECT_TRUE(player.Sees("dialog_edit/roadBtnPanel/roadConfirm_gray"));
   EXPECT_TRUE(player.Sees("dialog_edit/normalBackBtn"));
-  // Nor does an end that leaves the map under the pointer hold it.
+  // An end that leaves the map under the pointer holds the camera no longer.
   EXPECT_FALSE(WorldController::Instance()->isRoadMove);
 
   player.Restart();

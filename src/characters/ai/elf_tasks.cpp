@@ -57,6 +57,13 @@ bool Allowed(const std::vector<Vec3i>& limits, Vec3i cell) {
   return limits.empty() || std::ranges::count(limits, Vec3i(cell.x, cell.y, 0)) > 0;
 }
 
+// Where on a planned walk a figure standing on that cell is, by its x and y; -1 when off it.
+int StepOf(const std::vector<Vec3i>& walk, Vec3i here) {
+  const auto at = std::ranges::find_if(
+      walk, [here](Vec3i cell) { return cell.x == here.x && cell.y == here.y; });
+  return at == walk.end() ? -1 : static_cast<int>(at - walk.begin());
+}
+
 }  // namespace
 
 std::map<int, Vec3i> QualifyingSteps(Vec3i current, Vec3i previous,
@@ -237,14 +244,11 @@ void FarmElfAutoWalk::OnStart() {
   }
   status = TaskStatus::Running;
   AnimatorController::PlayAnimationWithPriority(ai->Ava(), kWalk, false);
-  const Vec3i here = ai->CurrentCell();
-  const auto at = std::ranges::find_if(
-      walk, [here](Vec3i cell) { return cell.x == here.x && cell.y == here.y; });
-  if (at == walk.end()) {
+  index = StepOf(walk, ai->CurrentCell());
+  if (index < 0) {
     status = TaskStatus::Success;
     return;
   }
-  index = static_cast<int>(at - walk.begin());
   NextStep();
 }
 
@@ -341,14 +345,11 @@ void FarmDogAutoWalk::OnStart() {
   }
   status = TaskStatus::Running;
   AnimatorController::PlayAnimationWithPriority(ai->Ava(), "Dog_Story_Walk", false);
-  const Vec3i here = WorldUtil::WorldPos2CellPos(GetNode()->Position());
-  const auto at = std::ranges::find_if(
-      walk, [here](Vec3i cell) { return cell.x == here.x && cell.y == here.y; });
-  if (at == walk.end()) {
+  index = StepOf(walk, WorldUtil::WorldPos2CellPos(GetNode()->Position()));
+  if (index < 0) {
     status = TaskStatus::Success;
     return;
   }
-  index = static_cast<int>(at - walk.begin());
   NextStep();
 }
 

@@ -498,10 +498,7 @@ void dialog_edit::ChangeBuildingModeBtnClick() {
   openOfflineMode = false;
   PlayNormalUIBtnSound();
   const auto toTheBuildingTool = [this] {
-    if (currentMode != CConst::EditMode::BatchBuilding) {
-      ChangeEditMode(CConst::EditMode::BatchBuilding);
-      InitBuildingList();
-    }
+    OnChangeBatchBuildingModeBtnClick(CConst::EditMode::BatchBuilding);
     TempBuildingData::Clear();
     RefreshClearModeBtn();
     if (!IsGM::Get()) Find("Road_SelectOne_Panel")->SetActive(false);
@@ -517,6 +514,13 @@ void dialog_edit::ChangeBuildingModeBtnClick() {
                OnRoadCancelClick();
                toTheBuildingTool();
              }});
+}
+
+void dialog_edit::OnChangeBatchBuildingModeBtnClick(CConst::EditMode mode) {
+  PlayNormalUIBtnSound();
+  if (mode == currentMode) return;
+  ChangeEditMode(mode);
+  InitBuildingList();
 }
 
 void dialog_edit::clearModeBtnClick() {

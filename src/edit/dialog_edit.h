@@ -91,6 +91,8 @@ class dialog_edit : public BaseDialog {
   bool IsDraggingOutOfTheBox() const;
   void RefreshClearModeBtn();
   void ChangeBuildingModeBtnClick();
+  // To storage or recycle mode, with the box's first tab.
+  void OnChangeBatchBuildingModeBtnClick(CConst::EditMode mode);
   void clearModeBtnClick();
   void OnEraserButtonClick();
   void OnSkinButtonClick();

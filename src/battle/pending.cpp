@@ -1,6 +1,7 @@
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss_battle_data_module.h"
 #include "battle/game_battle_cache.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
 #include "core/class_registry.h"
 
@@ -22,6 +23,9 @@ void BattleBossSelectedDataModule::UpdatemDicSelectedPlayer() {}
 int BattleBossSelectedDataModule::GetMyTeamAttack() const { return 0; }
 int BattleBossSelectedDataModule::GetEnemyAttack(const Boss_Boss&) const { return 0; }
 bool BattleBossSelectedDataModule::CheckAttack(const std::string&) const { return false; }
+
+Handle<GameBattleControllor> GameBattleControllor::INSTANCE() { return nullptr; }
+void GameBattleControllor::BossBegin(Ref<BattleStateParam>) {}
 
 void GameManager::GameInit() {}
 void GameManager::GameDispose() {}

@@ -2,10 +2,14 @@
 #include "launch/hotupdate/download_service_impl.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
+#include "launch/states/battle_state.h"
 #include "launch/states/build_farm_state.h"
 #include "launch/states/download_state.h"
+#include "launch/states/explore_state.h"
 #include "launch/states/launch_state.h"
 #include "launch/states/login_state.h"
+#include "launch/states/merge_game_state.h"
+#include "launch/states/skin_state.h"
 #include "launch/tip_in_package.h"
 #include "launch/views/download_view.h"
 #include "launch/views/login_view.h"
@@ -26,6 +30,10 @@ void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<SelectCustomState>();
   registry.Add<LoginState>();
   registry.Add<BuildFarmState>();
+  registry.Add<BattleState>();
+  registry.Add<ExploreState>();
+  registry.Add<MergeGameState>();
+  registry.Add<SkinState>();
 
   registry.Add<LoaderBarUI>();
   registry.Add<LoaderAnimationCallBack>();

@@ -137,6 +137,8 @@ void RaiseTheEra(Player& player, BuildingUpgraded& upgraded) {
   if (!left || !player.FindRow<AgeLevelUp_Data>(user.ageLevel + 1)) return;
   Grant(player, ParseAssets(left->RewardCurrencies, kCurrencyAsset));
   Grant(player, ParseAssets(left->RewardItem, kItemAsset));
+  // The level gift, which the client only shows.
+  Grant(player, ParseAssets(left->LevelReward));
   ++user.ageLevel;
   ReportProfile(player).isAgeLevelUp = true;
   TasksOfLevel(player);

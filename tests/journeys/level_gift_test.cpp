@@ -1,0 +1,60 @@
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kGift[] = "LevelGiftView";
+constexpr int kWheat = 1001;
+constexpr int kPlank = 1503;
+
+class LevelGiftJourney : public Journey {
+ protected:
+  // The first era's tasks done, the cottage's upgrade taken to its end and its reward received.
+  void ReachTheSecondEra() {
+    server.Give(sandbox::Items(kWheat, 5));
+    server.Give(sandbox::Coins(100));
+    player.Sync();
+    player.Tap(island::kCottage);
+    player.WaitFor("EraUpgradeView/UpgradeButton");
+    player.Wait(0.5);
+    player.Tap("EraUpgradeView/UpgradeButton");
+    player.WaitUntilGone("EraUpgradeView", 2);
+    player.Wait(6);
+    player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+    player.WaitFor("EraUpgrade2/ReceiveButton", 60);
+    player.Wait(1);
+    player.Tap("EraUpgrade2/ReceiveButton");
+  }
+};
+
+TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGranted) {
+  player.EnterIsland();
+  const int coins = server.Coins() + 100;
+  const int planks = server.Stock(kPlank);
+  ReachTheSecondEra();
+
+  player.WaitFor(std::string(kGift) + "/button", 10);
+  player.Wait(1.5);
+  player.Shot("the gift of the first era");
+  EXPECT_TRUE(player.Sees(std::string(kGift) + "/gift_3"));
+  EXPECT_FALSE(player.Sees(std::string(kGift) + "/gift_2"));
+  EXPECT_FALSE(player.Sees(std::string(kGift) + "/gift_3/lock"));
+  EXPECT_EQ(player.Reads(std::string(kGift) + "/gift_3/bg_1/Text"), "300");
+  EXPECT_EQ(player.Reads(std::string(kGift) + "/gift_3/bg_3/Text"), "2");
+  EXPECT_EQ(server.Stock(kPlank), planks + 2);
+  EXPECT_GE(server.Coins(), coins + 300 - 100);
+
+  player.Tap(std::string(kGift) + "/button");
+  player.WaitFor("RewardView");
+  player.Shot("the gift's rewards");
+  player.WaitUntilGone(kGift);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kGift));
+}
+
+}  // namespace
+}  // namespace thornvale

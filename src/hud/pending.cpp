@@ -1,4 +1,5 @@
 #include "hud/jump_targets.h"
+#include "hud/strip/scraps_icon2.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
@@ -10,6 +11,8 @@ void CommonView::InitHostedButtons() {}
 void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
+
+void ScrapsIcon2::Initialize(int) {}
 
 void HudGiftAndActivityView::Handle_To_DuplicateBtn(const std::string&) {}
 

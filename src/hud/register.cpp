@@ -1,6 +1,8 @@
 #include "core/class_registry.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/strip/duplicate_rank_icon.h"
+#include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_fishing_btn.h"
@@ -26,6 +28,9 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<ActivityTaskSignCollectIcon>();
   registry.Add<SevenClickIcon>();
   registry.Add<ShareIcon>();
+  registry.Add<DuplicateRankIcon>();
+  registry.Add<DuplicateRankIconAdjustment>();
+  registry.Add<ScrapsIcon2>();
 }
 
 }  // namespace thornvale

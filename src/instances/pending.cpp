@@ -21,6 +21,27 @@ Ref<TimeLimitDuplicateAwardViewData> TimeLimitDuplicateDataModule::RequestTaskRe
   return nullptr;
 }
 
+bool TimeLimitDuplicateDataModule::IsFirstInGroup(int, int) const { return false; }
+
+int TimeLimitDuplicateDataModule::MineRankValue(int) const { return 0; }
+
+const std::vector<Ref<protos::DuplicateItem>>& TimeLimitDuplicateDataModule::GetInstanceTaskList(
+    int) {
+  static const std::vector<Ref<protos::DuplicateItem>> none;
+  return none;
+}
+
+const std::vector<Ref<protos::DuplicateGiftItem>>&
+TimeLimitDuplicateDataModule::GetInstanceGiftList(int) {
+  static const std::vector<Ref<protos::DuplicateGiftItem>> none;
+  return none;
+}
+
+Ref<TimeLimitDuplicateAwardViewData> TimeLimitDuplicateDataModule::RequestGroupRankings(
+    const Ref<LimitTimeActivity_ActivityData>&) {
+  return nullptr;
+}
+
 void RegisterPendingInstances(ClassRegistry& registry) {
   registry.AddNeutral<TimeLimitDuplicateDataModule>();
 }

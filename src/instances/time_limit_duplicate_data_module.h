@@ -38,6 +38,16 @@ struct TimeLimitDuplicateAwardArgs {
 // The islands that are open for a limited time.
 class TimeLimitDuplicateDataModule : public RefCounted {
  public:
+  // Whether the island is the first duplicate of its season in the registry's list.
+  bool IsFirstInGroup(int groupId, int instanceId) const;
+  // The player's rank in the duplicate, 0 for none yet.
+  int MineRankValue(int instanceId) const;
+  // The duplicate's tasks and score gifts as the server last sent them.
+  const std::vector<Ref<protos::DuplicateItem>>& GetInstanceTaskList(int instanceId);
+  const std::vector<Ref<protos::DuplicateGiftItem>>& GetInstanceGiftList(int instanceId);
+  // The group ranking's data of the duplicate's current map; may ask the server for it.
+  Ref<TimeLimitDuplicateAwardViewData> RequestGroupRankings(
+      const Ref<LimitTimeActivity_ActivityData>& activityData);
   // The task face's data of the duplicate's current map; may ask the server for it.
   Ref<TimeLimitDuplicateAwardViewData> RequestTaskRewards(
       const Ref<LimitTimeActivity_ActivityData>& activityData);

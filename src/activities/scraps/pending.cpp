@@ -11,6 +11,7 @@ struct PendingScrapsDataImpl : RefCounted, IScrapsDataImpl {
   bool IsOpen(int) const override { return false; }
   bool IsRunning(int) const override { return false; }
   bool IsDouble(int) const override { return false; }
+  int GetGroupIdByInstanceId(int) const override { return 0; }
   std::pair<std::string, int> GetViewParam(int) const override { return {}; }
   void OpenView(int) override {}
 };

@@ -39,6 +39,8 @@ class IScrapsDataImpl {
   // Whether the scraps paper activity of that island runs (0: any).
   virtual bool IsRunning(int instanceId) const = 0;
   virtual bool IsDouble(int buildingCid) const = 0;
+  // The gift group of the island's running activity; 0 for none.
+  virtual int GetGroupIdByInstanceId(int instanceId) const = 0;
   // The view that shows the island's papers, and its argument; no key without an activity.
   virtual std::pair<std::string, int> GetViewParam(int instanceId) const = 0;
   virtual void OpenView(int instanceId) = 0;

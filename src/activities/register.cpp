@@ -2,6 +2,7 @@
 #include "activities/activity_info_sync_module.h"
 #include "activities/center/activity_center_view.h"
 #include "activities/collection/activity_collection_view.h"
+#include "activities/collection/task_sign_collection_view.h"
 #include "activities/limit_time_activity_data_module.h"
 #include "activities/limit_time_activity_manager.h"
 #include "activities/regist_activity_data_module.h"
@@ -19,6 +20,7 @@ void RegisterActivities(ClassRegistry& registry) {
   registry.Add<ActivityCenterView_ActivityItem>();
   registry.Add<ActivityCenterView_DescItem>();
   registry.Add<ActivityCollectionView>();
+  registry.Add<TaskSignCollectionView>();
 }
 
 }  // namespace thornvale

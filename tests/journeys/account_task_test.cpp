@@ -15,7 +15,7 @@ class AccountTaskJourney : public Journey {
   void Open() {
     server.SetLevel(kBoardLevel);
     player.EnterIsland();
-    player.Tap("HudGiftAndActivityView/AccountTaskBtn");
+    player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
     player.WaitFor("AccountTaskView/GridRoot");
     player.WaitUntilQuiet();
   }

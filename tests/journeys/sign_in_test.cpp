@@ -105,6 +105,41 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   EXPECT_FALSE(ChainRuns());
 }
 
+// The strip's collection shows the newbie calendar and the daily tasks, one page at a time.
+TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtATime) {
+  constexpr char kCollection[] = "TaskSignCollectionView";
+  constexpr char kDaily[] = "ActivityDailyTaskView";
+  ReachTheCalendar(false);
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  player.Tap(std::string(kCalendar) + "/closeBtn");
+  player.WaitUntilGone(kCalendar);
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(ChainRuns());
+
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(kCollection);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(std::string(kCollection) + "/TaskRoot"));
+  EXPECT_FALSE(player.Sees(std::string(kCollection) + "/EightDayBtn"));
+  player.Tap(std::string(kCollection) + "/SignBtn");
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  player.Wait(1);
+  player.Shot("task and sign collection");
+  EXPECT_TRUE(player.Sees(std::string(kCollection) + "/SignBtn/selectEffect"));
+  EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Day1/MaskBg"));
+
+  player.Tap(std::string(kCollection) + "/DailyTaskBtn");
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kDaily);
+  EXPECT_FALSE(player.Sees(kCalendar));
+  EXPECT_FALSE(player.Sees(std::string(kCollection) + "/SignBtn/selectEffect"));
+
+  player.Tap(std::string(kCollection) + "/CloseBtn");
+  player.WaitUntilGone(kCollection);
+  EXPECT_FALSE(player.Sees(kDaily));
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+}
+
 using OnlineRewardJourney = Journey;
 
 // The first step pays 50 coins after 300 seconds online.

@@ -4,6 +4,7 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/operating/operating_gift.h"
+#include "activities/operating/views/hosted_page.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
 #include "core/local_message_type.h"
@@ -33,7 +34,6 @@ constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr char kGridGiftRed[] = "Main.GridGift.Center";
 constexpr char kTabSound[] = "1067";
 constexpr float kTabEntrance = 0.1f;
-constexpr float kTitleRoom = 60;  // A panel's title stands above it.
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<IOperatingCenterImp> Center() { return Injected<IOperatingCenterImp>(); }
@@ -43,15 +43,6 @@ OperatingCenterViewData Reopening(const OperatingCenter_Data& row) {
   return {.uitype = static_cast<OperatingUIType>(row.isShow),
           .itemtype = static_cast<OperatingItemType>(row.ID),
           .uiData = row.OpenViewKey};
-}
-
-// The pages are drawn for the whole screen; inside the hub a larger one is shrunk to its place.
-float FitScale(const Handle<Node>& page, const Handle<Node>& root) {
-  RebuildLayout(page);
-  const Handle<Node> panel = page->Find("Panel");
-  if (!panel || panel->Size().x <= 0 || panel->Size().y <= 0) return 1;
-  const Vec2 room = root->Size();
-  return std::min({1.f, room.x / panel->Size().x, room.y / (panel->Size().y + kTitleRoom)});
 }
 
 }  // namespace
@@ -296,13 +287,8 @@ void OperatingCenterView::OpenCenterView(OperatingItemType item, int param, cons
 void OperatingCenterView::PlaceEntryView(const std::string& key) {
   const Handle<Node> page = Game::UI()->GetOpenedView(key);
   if (!page) return;
-  // The page's own tweens scale the page; its place is scaled instead.
-  const Handle<Node> root = Find("GiftRoot");
-  const Handle<Node> place = Find("GiftRoot/PageRoot");
-  page->SetParent(place, Keep::Local);
-  page->SetLocalPosition({engine::TryParseFloat(_tableData->OffsetsX).value_or(0), 0, 0});
-  page->SetLocalScale(1);
-  place->SetLocalScale(FitScale(page, root));
+  PlaceHostedPage(page, Find("GiftRoot/PageRoot"), Find("GiftRoot"),
+                  engine::TryParseFloat(_tableData->OffsetsX).value_or(0));
   const bool monthly = _curOperatingType == OperatingItemType::OperatingGift1 ||
                        _curOperatingType == OperatingItemType::OperatingGift2;
   const Handle<Node> timer = Find("TimerBg");
@@ -377,12 +363,8 @@ void OperatingCenterView::handleEvent(const EventObject& event) {
 }
 
 void OperatingCenterView::PointFES(int type) {
-  static constexpr std::array<int, 3> kBinders = {-5, -6, -4};
   _hasPointFES = true;
-  if (type < 1 || type > 3) return;
-  ArrowSetting arrow = ArrowSetting::BigArrow();
-  arrow.DelayedTime = 4;
-  ArrowHelper::Handle_To_UI_Only("SignTyroView", kBinders.at(type - 1), arrow);
+  PointAtSignDay(type);
 }
 
 }  // namespace thornvale

@@ -24,6 +24,7 @@
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {
@@ -35,6 +36,8 @@ constexpr char kDaysFormat[] = "sign_days_format";
 constexpr float kDimAlpha = 0.01f;
 constexpr float kDimmedAlpha = 0.5f;
 constexpr float kFadedAlpha = 0.01f;
+constexpr char kCollectionView[] = "TaskSignCollectionView";
+constexpr char kDropView[] = "HudDropView";
 
 void SetAlphaOf(Handle<Node> node, float alpha) {
   if (const auto image = node ? node->Get<Image>() : nullptr) {
@@ -80,6 +83,21 @@ float SignCalendarView::Tuning(std::string_view key, float fallback) const {
   return SerializableData::GetFloat(gameobject, key, fallback);
 }
 
+// A claim's reward view hides the collection that hosts the calendar during the popups after the
+// login; once the drops have landed the collection comes back.
+void SignCalendarView::OnUpdate(float, float) {
+  if (!GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped() || !CollectionHidden()) return;
+  if (Game::UI()->IsOpened(kDropView)) return;
+  Game::UI()->GetOpenedView(kCollectionView)->SetActive(true);
+  GameApp::Resolve<IGestureService>()->UnlockScreen(LockType::All);
+  PlayOpen();
+}
+
+bool SignCalendarView::CollectionHidden() {
+  const Handle<Node> collection = Game::UI()->GetOpenedView(kCollectionView);
+  return collection && !collection->ActiveSelf();
+}
+
 void SignCalendarView::PlayOpen() {
   gameobject->SetLocalScale(kOpenScale);
   TweenScale(gameobject, 1.0f, Tuning("openViewScale", kOpenScale));
@@ -115,7 +133,7 @@ void SignCalendarView::LoopTimer() {
 // The hints repeat while a day stays claimable, later ones after the arrow's own delay too.
 void SignCalendarView::ShowHint() {
   LoopTimer();
-  if (_flying) return;
+  if (_flying || CollectionHidden()) return;
   ArrowHelper::Handle_To_UI_Only(getName(), _dataModule->GetSignIndex(),
                                  ArrowSetting::DelayedTimeSetting(kArrowDelay));
   if (_interval == IntervalDefault) _interval += kArrowDelay;

@@ -34,6 +34,7 @@ class SignCalendarView : public BaseDialog,
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   // Whether the module's calendar is this view's kind.
   virtual bool ShowsCalendar() const = 0;
@@ -46,6 +47,7 @@ class SignCalendarView : public BaseDialog,
   std::vector<Handle<SignDayCell>> _signItemLst;
 
  private:
+  static bool CollectionHidden();
   void PlayOpen();
   void LoopTimer();
   void CloseTimer();

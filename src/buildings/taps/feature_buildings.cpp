@@ -130,7 +130,7 @@ Task<> PierEvent(Handle<BuildingEvent> building) {
 
 void ExploreEvent(Handle<BuildingEvent> building) {
   const auto setOut = [] {
-    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == 0 &&
+    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == ChapterStreamStatus::None &&
         !Utility::WareHouseIsFull({}, true))
       OpenView("BattleChapterSelectedView");
   };

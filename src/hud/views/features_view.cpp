@@ -272,15 +272,16 @@ void FeaturesView::OnWareHouseTap() {
 
 void FeaturesView::OnToBattleBtnClick2() {
   PlayNormalUIBtnSound();
-  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search,
-                                   {this,
-                                    [] {
-                                      if (Injected<ExploreDataModule>()->ChapterStreamStatus() != 0)
-                                        return;
-                                      if (Utility::WareHouseIsFull({}, true)) return;
-                                      thornvale::OpenView("BattleChapterSelectedView");
-                                    }},
-                                   "0");
+  UnlockUtil::TryTriggerByUnlockID(
+      UnlockID::Search,
+      {this,
+       [] {
+         if (Injected<ExploreDataModule>()->ChapterStreamStatus() != ChapterStreamStatus::None)
+           return;
+         if (Utility::WareHouseIsFull({}, true)) return;
+         thornvale::OpenView("BattleChapterSelectedView");
+       }},
+      "0");
 }
 
 void FeaturesView::OnShipOrderBtnClick() {

@@ -36,7 +36,7 @@ void ExploreState::EnterExploreState() {
   _exploreWorldManager = MakeRef<ExploreWorldManager>();
   const Handle<Node> selfTeamParent = FindModelPoint(SELF_TEAM_PARENT_NAME);
   const Handle<Node> touchPoint = FindModelPoint(TOUCH_POINT);
-  if (_exploreDataModule->ChapterStreamStatus() == 0)
+  if (_exploreDataModule->ChapterStreamStatus() == ChapterStreamStatus::None)
     throw std::runtime_error("Explore State is None...Please Check it");
   _exploreWorldManager->Init(selfTeamParent, touchPoint, _state_param);
   NetManager::Post(protos::EnterExploreScene_C{}, [](const Ref<protos::EnterExploreScene_S>&) {});

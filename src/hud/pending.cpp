@@ -14,17 +14,6 @@ void FeaturesView::InitHostedButtons() {}
 
 void ScrapsIcon2::Initialize(int) {}
 
-void HudGiftAndActivityView::Handle_To_DuplicateBtn(const std::string&) {}
-
-bool HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(const std::string&,
-                                                                             int) {
-  return false;
-}
-
-Vec3 HudGiftAndActivityView::GetDuplicateIconPosById(const Ref<ActivityInfo>&) const { return {}; }
-void HudGiftAndActivityView::SetDuplicateIcon() {}
-void HudGiftAndActivityView::DisposeDuplicateIcons() {}
-
 void HudGiftAndActivityView::DezaOpenTips() {}
 
 }  // namespace thornvale

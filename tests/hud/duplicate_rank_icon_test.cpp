@@ -5,7 +5,6 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "protos/all.h"
 #include "sandbox/activities.h"
-#include "services/resources/resources_service.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/config/replace_table.h"
@@ -17,7 +16,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kIsland = 200001;
-constexpr char kIconPath[] = "Prefab/UI/HudGiftAndActivityView/DuplicateRank";
 
 // Hears the icon's requests to be taken out of the column.
 struct RemovalRequests : RefCounted, EventObserver {
@@ -57,16 +55,13 @@ class DuplicateRankIconJourney : public Journey {
 
   virtual std::string_view RankRow() const { return "200001,🦋,🏆,0"; }
 
-  // The icon as the strip makes one, in its column.
+  // The icon that the strip made for the duplicate, in its column.
   Handle<DuplicateRankIcon> Spawn() {
-    const auto node = Injected<IResourcesService>()->SpawnAsset(
-        kIconPath, strip->Find("DuplicateActivityContent"));
-    const auto icon = node->Get<DuplicateRankIcon>();
-    icon->SetActivityInfo(
-        Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate, kIsland),
-        strip->gameobject);
-    icon->Initialize(*strip);
-    return icon;
+    for (const Handle<Node>& child : strip->Find("DuplicateActivityContent")->Children()) {
+      if (const auto icon = child->Get<DuplicateRankIcon>()) return icon;
+    }
+    ADD_FAILURE() << "the strip has no button for the duplicate";
+    return {};
   }
 
   Ref<HudGiftAndActivityView> strip;
@@ -99,7 +94,7 @@ TEST_F(DuplicateRankIconJourney, ItShowsWhileTheDuplicateRunsAndAsksToGoWhenItEn
   EXPECT_EQ(removals->asked.front(), icon);
   EXPECT_FALSE(Game::UI()->IsOpened("PopupTipOneBtn")) << "no notice away from the duplicate";
 
-  icon->Dispose();
+  EXPECT_FALSE(icon->GetNode()->ActiveInTree()) << "the strip has put it away";
   EXPECT_FALSE(binder->FindByID(kIsland * 10)) << "its buttons are unbound";
   Game::Event().UnsubscribeAll(removals.get());
 }
@@ -133,6 +128,26 @@ TEST_F(DuplicateRankIconJourney, TheGuideBringsTheIconToTheTopAndBack) {
   EXPECT_EQ(icon->GetNode()->SiblingIndex(),
             std::min<int>(before + 1, column->Children().size() - 1))
       << "a second restore does nothing";
+}
+
+// The task go-tos and the guide find the duplicate's button in the column, and nothing for an
+// island that has none.
+TEST_F(DuplicateRankIconJourney, TheGuideHooksPointOnlyAtAButtonThatTheColumnHolds) {
+  const auto icon = Spawn();
+  player.Wait(1.2);
+  ASSERT_TRUE(icon->GetNode()->ActiveSelf());
+  EXPECT_TRUE(HudGiftAndActivityView::Handle_To_DuplicateBtn("DuplicateAwardBtn"));
+  EXPECT_EQ(strip->Find("DuplicateActivityContent")->Children().front(), icon->GetNode());
+  EXPECT_FALSE(HudGiftAndActivityView::Handle_To_DuplicateBtn("NoSuchButton"));
+  EXPECT_TRUE(HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(
+      "DuplicateAwardBtn", kIsland));
+  EXPECT_FALSE(HudGiftAndActivityView::Handle_To_DuplicateActivityContentScrapsIconBtn(
+      "DuplicateAwardBtn", kIsland + 1000))
+      << "no arrow, so no guide waits for a tap on it";
+  const auto info =
+      Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate, kIsland);
+  EXPECT_EQ(strip->GetDuplicateIconPosById(info),
+            icon->GetNode()->FindDeep("DuplicateRankBtn")->Position());
 }
 
 }  // namespace

@@ -355,7 +355,7 @@ void HudGiftAndActivityView::OnUpdate(float elapseSeconds, float) {
   _refreshInternal += elapseSeconds;
   if (_refreshInternal < RefreshInternal) return;
   RefreshIcon();
-  UpdateOpenStart();
+  RefreshIslandOpen();
   RefreshRedDots();
   _refreshInternal = 0;
 }

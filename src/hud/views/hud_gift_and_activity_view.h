@@ -19,6 +19,7 @@ class Tween;
 namespace thornvale {
 
 class ActivityInfo;
+class DuplicateRankIcon;
 class RedNode;
 
 // The HUD's strip of activities and gifts: two rows that slide out from the side, each behind its
@@ -43,7 +44,9 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   // Slides the gift row ("libao") or the activity row ("huodong") and calls back once it is there.
   static void ChangedSlider(bool isOpen, const std::string& sliderType, Callback<> callBack);
   // The guide's arrow at the island button of that name, or at the entry of the activity column.
-  static void Handle_To_DuplicateBtn(const std::string& buttonName);
+  static bool Handle_To_DuplicateBtn(const std::string& buttonName);
+  // The same at the button of the open duplicate of the highest island id.
+  static bool ScuraHandle_To_DuplicateBtn(const std::string& buttonName);
   static bool Handle_To_DuplicateActivityContent(const std::string& entryName);
 
   bool Handle_To_Node(const std::vector<std::string>& nodeNames,
@@ -100,8 +103,20 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
 
   // The instance column.
   void InitIslandOpen();
-  void UpdateOpenStart();
+  bool IslandOpenShows() const;
+  void RefreshIslandOpen();
   void PlayIslandOpen();
+  void ShowIslandsAfterOpening();
+  std::vector<Ref<ActivityInfo>> RunningDuplicates() const;
+  void UpdateOpenStart();
+  void AddDuplicateIcon(const Ref<ActivityInfo>& info, const Handle<Node>& column);
+  void DuplicateEndDeleteRankIconRefresh(Handle<DuplicateRankIcon> rankicon);
+  std::vector<Handle<DuplicateRankIcon>> ShownDuplicateIcons() const;
+  bool PointAtDuplicateButton(const Handle<DuplicateRankIcon>& icon, const std::string& btnName);
+  void ScrollColumnTo(const Handle<Node>& entry);
+  bool To_DuplicateBtn(const std::string& btnName);
+  bool To_ScuraDuplicateBtn(const std::string& btnName);
+  bool To_DuplicateActivityContentScrapsIconBtn(const std::string& btnName, int instanceId);
   bool To_DuplicateActivityContent(const std::string& entryName);
   void SetDuplicateIcon();
   void StartLoop();
@@ -159,6 +174,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   float _refreshInternal = 0;
   int loopIntervalTime = 5;
   Ref<Tween> _loopTween;
+  std::vector<Handle<DuplicateRankIcon>> activityDuplicateList;
   std::optional<Vec3> _columnHome;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
   std::vector<Hosted<IIconView>> _allGiftIconViews;

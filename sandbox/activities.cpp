@@ -43,16 +43,14 @@ const Feature kActivities("activities", [](Registry& registry) {
   registry.Route(SendAll);
   registry.Route(Refresh);
   registry.Route(End);
-  // The activities of the schedule have no tasks and no rewards of their own.
+  // The activities of the schedule have no tasks of their own.
   registry.Acknowledge<protos::delActivityTasks_C>();
-  registry.Acknowledge<protos::getAllReward_C>();
 });
 
 }  // namespace
 
-// The activities of the schedule until their show time has passed, the batch being the row's id,
-// and those announced besides them.
-std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
+// Every activity of the schedule, the batch being the row's id, and those announced besides them.
+std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
   const int64_t from = ScheduleStart(player);
   std::vector<Ref<protos::ActivityInfo>> list;
   for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
@@ -65,11 +63,19 @@ std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
     activity->showTime = activity->endTime + row->showFor * kMs;
     activity->giftGroupId = row->giftGroupId;
     activity->show = row->show;
-    if (activity->showTime > player.Now()) list.push_back(activity);
+    activity->seasonId = row->seasonId;
+    list.push_back(activity);
   }
-  for (const auto& activity : player.Part<ActivitySchedule>().announced) {
-    if (std::max(activity->showTime, activity->endTime) > player.Now()) list.push_back(activity);
-  }
+  for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);
+  return list;
+}
+
+// Those that have not ended or are still shown.
+std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
+  std::vector<Ref<protos::ActivityInfo>> list = AllActivities(player);
+  std::erase_if(list, [&](const auto& activity) {
+    return std::max(activity->showTime, activity->endTime) <= player.Now();
+  });
   return list;
 }
 

@@ -22,6 +22,9 @@ struct ActivitySchedule {
   }
 };
 
+// Those that run or are still shown.
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player);
+// Also those that have ended, for the features that settle them afterwards.
+std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player);
 
 }  // namespace sandbox

@@ -7,6 +7,7 @@
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/prosperity.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
@@ -275,13 +276,17 @@ std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
                              loads > 0 ? std::optional<int>(loads) : std::nullopt);
 }
 
+// The ranking days' totals are the ranking seasons'.
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {
-  Require(request.rankingType == kShipRanking || request.rankingType == kProsperityRanking,
+  const bool rankingDay = IsRankingDayType(player, request.rankingType);
+  Require(request.rankingType == kShipRanking || request.rankingType == kProsperityRanking ||
+              rankingDay,
           kNotFound, "no such leaderboard");
   reply.rankingType = request.rankingType;
   reply.duplicateId = request.duplicateId;
-  reply.ranking =
-      request.rankingType == kShipRanking ? Leaderboard(player) : ProsperityBoard(player);
+  reply.ranking = rankingDay ? RankingDayBoard(player, request.rankingType)
+                  : request.rankingType == kShipRanking ? Leaderboard(player)
+                                                        : ProsperityBoard(player);
   for (const auto& entry : reply.ranking) {
     if (entry->userId == player.Uid()) reply.mySelf = entry;
   }

@@ -82,6 +82,10 @@ std::vector<Ref<ActivityInfo>> LimitTimeActivityDataModule::Listed(bool onlyRunn
   std::vector<Ref<ActivityInfo>> listed;
   int firstStart = 0;
   for (const Ref<ActivityInfo>& activity : sorted) {
+    // One that the center hides is not what comes first either.
+    const auto& record = *activity->activityDataInfo;
+    const auto row = RowOf(record.activityType, record.instanceId);
+    if (!row || row->activitycenter_hide == 1) continue;
     bool taken = IsVisible(*activity) || HasStartedNotEnded(*activity);
     if (!taken && !onlyRunning) {
       const int start = SecondsUntil(activity->ActivityData().startTime);
@@ -91,9 +95,6 @@ std::vector<Ref<ActivityInfo>> LimitTimeActivityDataModule::Listed(bool onlyRunn
       }
     }
     if (!taken) continue;
-    const auto& record = *activity->activityDataInfo;
-    const auto row = RowOf(record.activityType, record.instanceId);
-    if (!row || row->activitycenter_hide == 1) continue;
     activity->localActivityData = row;
     listed.push_back(activity);
   }

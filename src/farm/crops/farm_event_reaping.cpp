@@ -49,8 +49,7 @@ void ScoreHarvestDay(int cropId) {
     return row->ActivityId == static_cast<int>(kType) && row->ItemId == cropId;
   });
   if (score == rows.end()) return;
-  GameApp::Resolve<IRankingCenterModule>()->DropScore(kType, (*score)->IntegralItemId,
-                                                      (*score)->Integral);
+  GameApp::Resolve<IRankingCenterModule>()->DropScore(static_cast<int>(kType), (*score)->Integral);
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ void BoardView<Kind>::FlyRewards(const SentOrder<Kind>& order, Vec2 from) {
   const Injected<IRankingCenterModule> ranking;
   if (ranking->GetActivityState(ActivityType::BoatChampion) == ActivityState::Starting) {
     if (const auto score = ActivityIntegral_Integral::Get(kChampionScoreRow))
-      ranking->DropScore(ActivityType::BoatChampion, score->IntegralItemId, score->Integral);
+      ranking->DropScore(static_cast<int>(ActivityType::BoatChampion), score->Integral);
   }
   if constexpr (kBeach) {
     const auto [item, count] = order.rewardItem;

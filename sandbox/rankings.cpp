@@ -1,0 +1,287 @@
+// The ranking seasons: activities of the schedule that share a season id run one a day. Board
+// orders, harvests and the ranking building's exchanges earn the running day's points; the player
+// stands in a group of robots, each day's milestones pay once, and once a day has ended its rank
+// reward waits to be claimed, once.
+#include "sandbox/rankings.h"
+
+#include <algorithm>
+
+#include "protos/activity.h"
+#include "protos/login.h"
+#include "protos/login_data.h"
+#include "protos/ranking.h"
+#include "sandbox/activities.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/server/feature.h"
+#include "tables/ActivityGroup.h"
+#include "tables/ActivityIntegral.h"
+#include "tables/Champion.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/Robot.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kBoatChampion = 7;
+constexpr int kHarvestDay = 11;
+// The points of one board order.
+constexpr int kBoardOrderPoints = 1001;
+
+using Day = Ref<protos::ActivityInfo>;
+
+std::vector<Day> SeasonDays(Player& player) {
+  std::vector<Day> days = AllActivities(player);
+  std::erase_if(days, [](const Day& day) { return day->seasonId <= 0; });
+  std::ranges::stable_sort(days, {}, &protos::ActivityInfo::startTime);
+  return days;
+}
+
+bool Unlocked(Player& player, int type) {
+  const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(type);
+  return !row || Profile(player).level >= row->UnLockLv;
+}
+
+Day RunningDay(Player& player, int type) {
+  for (const Day& day : SeasonDays(player)) {
+    if (day->activityType == type && day->startTime <= player.Now() && player.Now() < day->endTime)
+      return Unlocked(player, type) ? day : nullptr;
+  }
+  return nullptr;
+}
+
+// The day of that type that runs or, once it has ended, was the last of its type to run.
+Day LatestDay(Player& player, int type) {
+  Day latest;
+  for (const Day& day : SeasonDays(player)) {
+    if (day->activityType == type && day->startTime <= player.Now()) latest = day;
+  }
+  return latest;
+}
+
+int ScoreOf(Player& player, const Day& day) {
+  const auto& scores = player.Part<Rankings>().scores;
+  const auto found = scores.find(day->icon);
+  return found == scores.end() ? 0 : found->second;
+}
+
+// A robot climbs from its least points at the day's start to those of its range at the end.
+int RobotScore(Player& player, const thornvale::Robot_Ranking& robot, const Day& day) {
+  const int most = std::max(robot.Min, std::atoi(robot.Range.c_str()));
+  const int64_t length = std::max<int64_t>(day->endTime - day->startTime, 1);
+  const int64_t gone = std::clamp<int64_t>(player.Now() - day->startTime, 0, length);
+  return robot.Min + static_cast<int>((most - robot.Min) * gone / length);
+}
+
+template <class Bean>
+Ref<Bean> Entry(int64_t userId, const std::string& name, int level, int icon, int frame,
+                int score) {
+  const auto entry = MakeRef<Bean>();
+  entry->userId = userId;
+  entry->userName = name;
+  entry->level = level;
+  entry->userHeadPhoto = icon;
+  entry->userHeadFrame = frame;
+  entry->totalNumber = score;
+  return entry;
+}
+
+// The player and the robots of the type, best first.
+template <class Bean>
+std::vector<Ref<Bean>> Board(Player& player, const Day& day) {
+  std::vector<Ref<Bean>> board;
+  const protos::User& profile = Profile(player);
+  board.push_back(Entry<Bean>(player.Uid(), profile.name, profile.level, profile.icon,
+                              profile.iconB, ScoreOf(player, day)));
+  for (const auto& ranked : player.Rows<thornvale::Robot_Ranking>()) {
+    if (ranked->Type != day->activityType) continue;
+    const auto robot = player.FindRow<thornvale::Robot_Robot>(ranked->RobotId);
+    if (!robot) continue;
+    auto entry = Entry<Bean>(0, robot->Name, robot->Level, robot->Icon, robot->Frame,
+                             RobotScore(player, *ranked, day));
+    entry->robotId = robot->Id;
+    board.push_back(entry);
+  }
+  std::ranges::stable_sort(board, std::greater{},
+                           [](const auto& entry) { return entry->totalNumber; });
+  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
+  return board;
+}
+
+template <class Bean>
+Ref<Bean> Own(Player& player, const std::vector<Ref<Bean>>& board) {
+  for (const auto& entry : board) {
+    if (entry->userId == player.Uid()) return entry;
+  }
+  return nullptr;
+}
+
+int OwnRank(Player& player, const Day& day) {
+  return Own(player, Board<protos::PersonBean>(player, day))->ranking;
+}
+
+// The tier of Champion_Data's reward list that a rank falls in.
+std::string RankReward(Player& player, int type, int ranking) {
+  for (const auto& row : player.Rows<thornvale::Champion_Data>()) {
+    if (row->Type != type) continue;
+    std::vector<std::string> rewards, tiers;
+    for (size_t from = 0, to; from <= row->GroupReward.size(); from = to + 1) {
+      to = std::min(row->GroupReward.find(';', from), row->GroupReward.size());
+      rewards.push_back(row->GroupReward.substr(from, to - from));
+    }
+    for (size_t from = 0, to; from <= row->RankGroup.size(); from = to + 1) {
+      to = std::min(row->RankGroup.find('|', from), row->RankGroup.size());
+      tiers.push_back(row->RankGroup.substr(from, to - from));
+    }
+    for (size_t tier = std::min(tiers.size(), rewards.size()); tier-- > 0;) {
+      if (std::atoi(tiers[tier].c_str()) <= ranking) return rewards[tier];
+    }
+    return rewards.empty() ? "" : rewards.front();
+  }
+  return "";
+}
+
+// The day's standing; the milestones crossed since the last payment are granted and listed once.
+Ref<protos::ChampionShips> Standing(Player& player, const Day& day) {
+  Rankings& rankings = player.Part<Rankings>();
+  const int score = ScoreOf(player, day);
+  int& paidUpTo = rankings.paidUpTo[day->icon];
+  const auto ships = MakeRef<protos::ChampionShips>();
+  ships->type = day->activityType;
+  ships->score = score;
+  ships->ranking = OwnRank(player, day);
+  ships->lastGetScore = paidUpTo;
+  Assets paid;
+  for (const auto& milestone : player.Rows<thornvale::Champion_TimeLimit>()) {
+    if (milestone->Type != day->activityType) continue;
+    if (paidUpTo < milestone->Experience && milestone->Experience <= score) {
+      for (const Asset& asset : ParseAssets(milestone->RewardItemTeam)) paid.push_back(asset);
+    }
+  }
+  if (!paid.empty()) {
+    Grant(player, paid);
+    ships->reward = ToMessages(paid);
+    ships->isHaveGift = true;
+  }
+  paidUpTo = score;
+  return ships;
+}
+
+void Report(Player& player, const Day& day) {
+  player.updates->championship.push_back(Standing(player, day));
+}
+
+// The client flies these points itself, so the standing says nothing of them.
+void Earn(Player& player, int type, int points) {
+  const Day day = RunningDay(player, type);
+  if (!day || points <= 0) return;
+  player.Part<Rankings>().scores[day->icon] += points;
+  Report(player, day);
+}
+
+void OnOrderFilled(Player& player, OrderFilled&) {
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kBoardOrderPoints))
+    Earn(player, kBoatChampion, row->Integral);
+}
+
+void OnReaped(Player& player, CropReaped& reaped) {
+  for (const auto& row : player.Rows<thornvale::ActivityIntegral_Integral>()) {
+    if (row->ActivityId == kHarvestDay && row->ItemId == reaped.cropCid)
+      return Earn(player, kHarvestDay, row->Integral);
+  }
+}
+
+// The rewards of the days that have ended with points, until claimed.
+std::vector<Ref<protos::ActivityReward>> Waiting(Player& player) {
+  std::vector<Ref<protos::ActivityReward>> waiting;
+  const Rankings& rankings = player.Part<Rankings>();
+  for (const Day& day : SeasonDays(player)) {
+    if (day->endTime > player.Now() || rankings.claimed.contains(day->icon)) continue;
+    const int score = ScoreOf(player, day);
+    if (score <= 0) continue;
+    const auto reward = MakeRef<protos::ActivityReward>();
+    reward->activity_type = day->activityType;
+    reward->batch = day->icon;
+    reward->is_group = 1;
+    reward->ranking = OwnRank(player, day);
+    reward->reward = RankReward(player, day->activityType, reward->ranking);
+    reward->score = score;
+    reward->seasonId = day->seasonId;
+    const auto board = Board<protos::PersonBean>(player, day);
+    reward->firstPerson = board.front();
+    waiting.push_back(reward);
+  }
+  return waiting;
+}
+
+void AtLogin(Player& player, Login&) {
+  for (const Day& day : SeasonDays(player)) {
+    if (day->startTime <= player.Now() && player.Now() < day->showTime &&
+        Unlocked(player, day->activityType))
+      Report(player, day);
+  }
+}
+
+void InBatch(Player& player, LoginData& login) {
+  if (!login.batch.activityDataBean)
+    login.batch.activityDataBean = MakeRef<protos::ActivityDataBean>();
+  const auto all = MakeRef<protos::getAllReward_S>();
+  all->activityReward = Waiting(player);
+  login.batch.activityDataBean->getAllReward = all;
+}
+
+void SendRewards(Player& player, const protos::getAllReward_C&, protos::getAllReward_S& reply) {
+  reply.activityReward = Waiting(player);
+}
+
+void ClaimReward(Player& player, const protos::addReward_C& request, protos::addReward_S&) {
+  const auto waiting = Waiting(player);
+  const auto reward = std::ranges::find(waiting, request.type, &protos::ActivityReward::batch);
+  Require(reward != waiting.end(), kNotReady, "no such reward waits");
+  player.Part<Rankings>().claimed.insert(request.type);
+  Grant(player, ParseAssets((*reward)->reward));
+}
+
+void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
+                  protos::GetGroupPerson_S& reply) {
+  const Day day = LatestDay(player, request.activityType);
+  Require(day != nullptr, kNotFound, "no such ranking day");
+  reply.activityType = request.activityType;
+  reply.activityCurrent = day->icon;
+  reply.person = Board<protos::PersonBean>(player, day);
+  reply.myselfPerson = Own(player, reply.person);
+}
+
+void Exchange(Player& player, const protos::ExchangeBattleChampionship_C& request,
+              protos::ExchangeBattleChampionship_S& reply) {
+  const auto offer = player.Row<thornvale::ActivityIntegral_Exchange>(request.exchangeId);
+  Require(RunningDay(player, offer->ActivityType) != nullptr, kLocked, "the day does not run");
+  const Assets cost = ParseAssets(offer->cost);
+  Require(CanPay(player, cost), kNotEnoughItems, "cannot pay the offer");
+  Pay(player, cost);
+  Earn(player, offer->ActivityType, offer->RankScore);
+  reply.exchangeId = offer->ID;
+}
+
+const Feature kRankings("rankings", [](Registry& registry) {
+  registry.On(AtLogin);
+  registry.On(InBatch);
+  registry.On(OnOrderFilled);
+  registry.On(OnReaped);
+  registry.Route(SendRewards);
+  registry.Route(ClaimReward);
+  registry.Route(GroupPersons);
+  registry.Route(Exchange);
+});
+
+}  // namespace
+
+bool IsRankingDayType(Player& player, int type) { return LatestDay(player, type) != nullptr; }
+
+std::vector<Ref<protos::RankingBean>> RankingDayBoard(Player& player, int type) {
+  const Day day = LatestDay(player, type);
+  return day ? Board<protos::RankingBean>(player, day) : std::vector<Ref<protos::RankingBean>>{};
+}
+
+}  // namespace sandbox

@@ -14,6 +14,4 @@ void FeaturesView::InitHostedButtons() {}
 
 void ScrapsIcon2::Initialize(int) {}
 
-void HudGiftAndActivityView::DezaOpenTips() {}
-
 }  // namespace thornvale

@@ -76,6 +76,10 @@ TEST_F(StripJourney, AnIconThatRepeatsAKeyIsLeftOutAndTheOthersStillOpen) {
 
 TEST_F(StripJourney, TheRowShowsWhileAnIconIsOpenAndItsDotWhileAnOpenIconWantsIt) {
   const auto strip = Open();
+  // The collection of tasks and sign-ins shows while the hub offers the daily tasks.
+  EXPECT_TRUE(strip->Find("ActivityRoot")->ActiveSelf());
+  strip->Find("TaskSignCollectBtn")->DestroyNow();
+  Reopen(strip);
   EXPECT_FALSE(strip->Find("ActivityRoot")->ActiveSelf());
   const auto icon = AddIcon(strip, ActivityIconKey::ElfTemple, "Temple");
   Reopen(strip);

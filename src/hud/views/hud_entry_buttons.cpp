@@ -10,6 +10,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
+#include "core/log.h"
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -17,15 +18,22 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "protos/activity_records.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/ActivityDeZa.h"
 #include "tables/AgeLevelUp.h"
+#include "tables/Item.h"
 #include "tables/OperatingCenter.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_module.h"
+#include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/fly_reward_view.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/assets_entry.h"
+#include "util/sprite_loading.h"
+#include "util/text_extensions.h"
 #include "util/ui_coordinates.h"
 
 namespace thornvale {
@@ -41,6 +49,11 @@ constexpr char kColumn[] = "DuplicateActivityContent";
 constexpr int kRebateScoreItem = 52047999;
 constexpr Vec2 kRebateFlightFrame{25, 45};
 constexpr float kRebateFlightLeft = 2;
+constexpr char kDezaTip[] = "TipCommon_2";
+constexpr char kDezaTipRoot[] = "TipCommon_2_Ani";
+constexpr float kDezaTipSeconds = 3;
+constexpr float kDezaTipGap = 0.5f;
+constexpr float kDezaScoreDelay = 1;
 
 void PauseEraViews(bool pause) { Injected<EraUpgradeImpl>()->SetPauseShowUI(pause); }
 
@@ -298,6 +311,97 @@ void HudGiftAndActivityView::UpdateLotteryTicket() {
           Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::LotteryTicket, 0)) {
     CountDown(button, activity->ActivityData().timerID);
   }
+}
+
+// Each task that the player advances shows beside the Deza entry for a few seconds, one after
+// another; a finished one flies the score that it gained.
+void HudGiftAndActivityView::DezaOpenTips() {
+  if (!DezaRuns()) return;
+  const auto deza = Injected<DeZaActivityModule>();
+  const Handle<Node> tip = Find(kDezaTip);
+  if (deza->dezaTaskShowTipQueue.empty() || !tip || tip->ActiveSelf()) return;
+  const DezaTaskBeanQueue entry = deza->dezaTaskShowTipQueue.front();
+  deza->dezaTaskShowTipQueue.pop_front();
+  try {
+    ShowDezaTip(tip, entry);
+  } catch (const std::exception& e) {
+    Log::Warning(Format("{0}.DezaOpenTips() e={1}", getName(), e.what()));
+  }
+  RemoveOneTimer(std::exchange(dezaTimerId, 0));
+  dezaTimerId =
+      RegTimerOneWithSecond(kDezaTipSeconds, {this, [this](const Payload&) { EndDezaTip(); }});
+}
+
+void HudGiftAndActivityView::ShowDezaTip(const Handle<Node>& tip, const DezaTaskBeanQueue& entry) {
+  tip->SetActive(false);
+  const Handle<Node> button = Find("DezaActivityBtn");
+  if (const Handle<Node> column = Find(kColumn); button && column) {
+    button->SetParent(column);
+    button->SetAsFirstSibling();
+    column->SetLocalPosition({0, 0, 0});
+  }
+  const auto& task = entry.dezaTaskBean;
+  if (!task) return;
+  const bool done = task->curNum >= task->needNum;
+  if (button) SelfSetActive(button->Find("nodeEffect2"), done);
+  const auto row = ActivityDeZa_Data::Get(task->taskId);
+  if (!row) return;
+  tip->SetActive(true);
+  if (const Handle<Node> root = tip->Find(kDezaTipRoot)) {
+    if (const auto animator = root->Get<Animator>()) {
+      animator->Play(done ? "TipCommon_finish" : "TipCommon_new");
+    }
+  }
+  FillDezaTip(tip, *row, *task);
+  if (entry.flyNum > 0 && entry.itemConfig) {
+    const int id = entry.itemConfig->id;
+    const int count = entry.flyNum;
+    DelayedCall(kDezaScoreDelay, {this, [id, count] {
+                                    DropSetting drop(AssetsType::PetSanctuaryScore, id, count);
+                                    drop.jumpDirection = TipDirection::Left;
+                                    DropHelper::Drop(drop, {});
+                                  }});
+  }
+}
+
+void HudGiftAndActivityView::FillDezaTip(const Handle<Node>& tip, const ActivityDeZa_Data& row,
+                                         const protos::DezaTaskBean& task) {
+  const std::string bg = std::string(kDezaTipRoot) + "/Bg3/";
+  if (const Handle<Node> icon = tip->Find(bg + "Image/taskIcon")) {
+    LoadSprite(icon->Get<Image>(), row.TsakIcon);
+  }
+  if (const Handle<Node> title = tip->Find(bg + "TitleRoot/Title")) {
+    SetContent(title->Get<Text>(), Game::Localize(row.TaskTxT, task.needNum));
+  }
+  const Handle<Node> items = tip->Find(bg + "DescRoot/itemRoot");
+  if (!items) return;
+  const std::vector<Handle<Node>> cells = items->Children();
+  for (const Handle<Node>& cell : cells) cell->SetActive(false);
+  const auto deza = Injected<DeZaActivityModule>();
+  const auto config = deza->dezaData ? ActivityDeZa_Config::Get(deza->dezaData->groupId) : nullptr;
+  if (!config) return;
+  const std::vector<AssetsEntry> rewards = deza->GetCurDezaDataReward(row, *config);
+  for (size_t i = 0; i < rewards.size() && i < cells.size(); ++i) {
+    const AssetsEntry& reward = rewards[i];
+    cells[i]->SetActive(true);
+    const bool empty = reward.type == AssetsType::Currency && reward.id == 0 && reward.count == 0;
+    if (const Handle<Node> icon = cells[i]->Find("iconImage"); icon && !empty) {
+      LoadSprite(icon->Get<Image>(), UIUtil::GetItemIcon(reward));
+    }
+    if (const Handle<Node> count = cells[i]->Find("numText")) {
+      SetContent(count->Get<Text>(), std::to_string(reward.count));
+    }
+  }
+}
+
+void HudGiftAndActivityView::EndDezaTip() {
+  dezaTimerId = 0;
+  if (const Handle<Node> button = Find("DezaActivityBtn")) {
+    SelfSetActive(button->Find("nodeEffect2"), false);
+  }
+  SelfSetActive(Find(kDezaTip), false);
+  if (Injected<DeZaActivityModule>()->dezaTaskShowTipQueue.empty()) return;
+  DelayedCall(kDezaTipGap, {this, &HudGiftAndActivityView::DezaOpenTips});
 }
 
 void HudGiftAndActivityView::UpdateDezaActivity() {

@@ -9,6 +9,8 @@
 #include "engine/base/ordered_map.h"
 #include "guide/arrow_helper.h"
 #include "hud/strip/icon_view.h"
+#include "protos/fwd.h"
+#include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ class Tween;
 namespace thornvale {
 
 class ActivityInfo;
+struct DezaTaskBeanQueue;
 class DuplicateRankIcon;
 class RedNode;
 
@@ -157,6 +160,10 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   void UpdateLotteryTicket();
   void UpdateDezaActivity();
   void DezaOpenTips();
+  void ShowDezaTip(const Handle<Node>& tip, const DezaTaskBeanQueue& entry);
+  void FillDezaTip(const Handle<Node>& tip, const ActivityDeZa_Data& row,
+                   const protos::DezaTaskBean& task);
+  void EndDezaTip();
   void ShowLevelGiftCondition();
   void OnLevelGiftClick();
   void ShuiGuanFlyRebateScore(int itemCound);
@@ -175,6 +182,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   int loopIntervalTime = 5;
   Ref<Tween> _loopTween;
   std::vector<Handle<DuplicateRankIcon>> activityDuplicateList;
+  int dezaTimerId = 0;
   std::optional<Vec3> _columnHome;
   OrderedMap<ActivityIconKey, Hosted<IActivityIconView>> _allActivityIconViews;
   std::vector<Hosted<IIconView>> _allGiftIconViews;

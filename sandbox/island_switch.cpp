@@ -1,28 +1,168 @@
-// Going from one island to another. The home island is the only one a player holds here.
+// Going from one island to another: home, the islands of the main line once their level and task
+// allow, and a duplicate while its activity runs. The first landing on an island puts its things
+// down; from then on the player's buildings there are kept as they are left.
+#include <set>
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "protos/activity_records.h"
+#include "protos/duplicate.h"
 #include "protos/instance.h"
 #include "protos/login_data.h"
+#include "sandbox/activities.h"
+#include "sandbox/islands.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
+#include "tables/Instance.h"
+#include "tables/Map.h"
+#include "tables/TimeLimitDuplicate.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int kHomeIsland = 100000;
+using thornvale::Instance_Data;
+using thornvale::TimeLimitDuplicate_FinishReward;
+
+constexpr int kHome = 100000;
+constexpr int kMainLine = 2;
+constexpr int kDuplicate = 3;
+constexpr int kDuplicateActivity = 2;
+// The finish rewards of the main line are kept under activity 0 and duplicate 0.
+constexpr int kMainLineGroup = 0;
+
+struct Islands {
+  static constexpr char kName[] = "islands";
+  std::set<int> landed;
+  std::set<int> rewarded;  // The islands of the main line whose finish reward was paid.
+
+  void Fields(auto& visit) {
+    visit("landed", landed);
+    visit("rewarded", rewarded);
+  }
+};
+
+bool IsCompleted(Player& player, int taskId) {
+  const std::vector<int> done = CompletedTasks(player);
+  return std::ranges::find(done, taskId) != done.end();
+}
+
+bool TasksDone(Player& player, const std::string& tasks) {
+  for (const std::string& task : engine::Split(tasks, '|')) {
+    if (!task.empty() && !IsCompleted(player, engine::ParseInt(task))) return false;
+  }
+  return true;
+}
+
+bool DuplicateRuns(Player& player, int island) {
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType == kDuplicateActivity && activity->instanceId == island &&
+        activity->startTime <= player.Now() && player.Now() < activity->endTime) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void RequireEnterable(Player& player, const Instance_Data& island) {
+  if (island.Id == kHome) return;
+  if (island.InstanceType == kDuplicate) {
+    const int head = island.MainInstance > 0 ? island.MainInstance : island.Id;
+    Require(DuplicateRuns(player, head), kNotReady, "the duplicate does not run");
+    return;
+  }
+  Require(island.InstanceType == kMainLine, kNotFound, "no such island");
+  Require(Profile(player).level >= island.Level, kNotReady, "the island needs a higher level");
+  Require(TasksDone(player, island.Task), kNotReady, "the island's task is not done");
+}
+
+void PutThingsOnFirstLanding(Player& player, int island) {
+  if (!player.Part<Islands>().landed.insert(island).second) return;
+  for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
+    if (thing->InstanceId == island) AddBuilding(player, thing->Cid, thing->x, thing->y);
+  }
+}
 
 void SwitchIsland(Player& player, const protos::SwitchInstanceReqData_C& request,
                   protos::SwitchInstanceReqData_S& reply) {
-  Require(request.instanceId == kHomeIsland, kNotFound, "no such island");
+  const auto island = player.FindRow<Instance_Data>(request.instanceId);
+  Require(bool(island), kNotFound, "no such island");
+  RequireEnterable(player, *island);
   Profile(player).instanceId = request.instanceId;
   ReportProfile(player);
+  PutThingsOnFirstLanding(player, request.instanceId);
   player.Raise(IslandData{request.instanceId});
   reply.instanceId = request.instanceId;
+  const auto regions = reply.getUnlockRegion.emplace_back(MakeRef<protos::GetUnlockRegion_S>());
+  regions->instanceId = request.instanceId;
+  if (player.updates->unlockTile) regions->regionIds = player.updates->unlockTile->cids;
+}
+
+// The main line's islands never close here.
+void MainLineStates(Player&, const protos::GetAllInstanceInfo_C&, protos::GetAllInstanceInfo_S&) {}
+
+std::vector<int> FinishedMainLine(Player& player) {
+  std::vector<int> finished;
+  for (const auto& island : player.Rows<Instance_Data>()) {
+    if (island->InstanceType == kMainLine && island->FinishTask > 0 &&
+        IsCompleted(player, island->FinishTask)) {
+      finished.push_back(island->Id);
+    }
+  }
+  return finished;
+}
+
+Assets FinishRewardOf(Player& player, int island) {
+  for (const auto& row : player.Rows<TimeLimitDuplicate_FinishReward>()) {
+    if (row->GroupId == kMainLineGroup && row->InstanceId == island)
+      return ParseAssets(row->Reward);
+  }
+  return {};
+}
+
+Ref<protos::InstanceFinishRewardBean> MainLineReceived(Player& player) {
+  const auto bean = MakeRef<protos::InstanceFinishRewardBean>();
+  bean->activityId = 0;
+  bean->duplicateId = 0;
+  const std::set<int>& rewarded = player.Part<Islands>().rewarded;
+  bean->receivedInstanceId.assign(rewarded.begin(), rewarded.end());
+  return bean;
+}
+
+// The client asks whenever a finished island's chest waits, so a repeat pays and lists nothing.
+void SendFinishReward(Player& player, const protos::TrySendReward_C& request,
+                      protos::TrySendReward_S& reply) {
+  Require(request.duplicateId == kMainLineGroup, kNotFound, "no such duplicate");
+  for (const int island : FinishedMainLine(player)) {
+    if (!player.Part<Islands>().rewarded.insert(island).second) continue;
+    const Assets reward = FinishRewardOf(player, island);
+    Grant(player, reward);
+    const auto paid = reply.rewardBeanList.emplace_back(MakeRef<protos::FinishRewardBean>());
+    paid->instanceId = island;
+    paid->assets = ToMessages(reward);
+  }
+  reply.instanceRewardBean = MainLineReceived(player);
+}
+
+void ReportFinishRewards(Player& player, LoginData& login) {
+  login.batch.activityDataBean->rewardBeanList.push_back(MainLineReceived(player));
 }
 
 const Feature kIslandSwitch("island_switch", [](Registry& registry) {
   registry.Route(SwitchIsland);
+  registry.Route(MainLineStates);
+  registry.Route(SendFinishReward);
   registry.Acknowledge<protos::EnterInstance_C>();
+  registry.On(ReportFinishRewards);
 });
 
 }  // namespace
+
+bool HasLanded(Player& player, int island) {
+  return island == kHome || player.Part<Islands>().landed.contains(island);
+}
+
 }  // namespace sandbox

@@ -10,6 +10,7 @@
 #include "protos/login.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
+#include "sandbox/islands.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
@@ -113,7 +114,8 @@ bool IsRunning(Player& player, int id) {
 }
 
 bool LimitsMet(Player& player, const MainTask_Data& row) {
-  if (row.LevelLimt > Profile(player).ageLevel || row.InstanceID != 0) return false;
+  if (row.LevelLimt > Profile(player).ageLevel) return false;
+  if (row.InstanceID != 0 && !HasLanded(player, row.InstanceID)) return false;
   for (const std::string& before : engine::Split(row.TaskLimt, '|')) {
     if (!before.empty() && !IsCompleted(player, engine::ParseInt(before))) return false;
   }

@@ -36,12 +36,19 @@ class BaseFarmState : public State {
 
   Task<> RefreshWorld();
 
+  // The guide of the player's level, unless it has started or is where the player left off; then
+  // that of the first open region of the island on show whose guide has not started.
+  static void CheckLevelGuideReturnPoint(int jumpReturnPoint);
+  static void CheckGroundLockGuideReturnPoint();
+
  protected:
   // Takes over the run's one controller, or makes it, and builds the world.
   Task<> CreateWorldController(bool isNeedResetGrid, bool isOtherUserFarm);
   void InternalCreateWorldMap(const std::string& path);
   void InternalCreateWorldMapAudio(const std::string& audioPath);
   static Vec3 GetWorldMapPosition();
+  // Opens the view, unless the content lacks it: the island can be played without it.
+  static bool OpenIfShipped(const std::string& key, const Payload& arg = {});
   void ReleaseAllEntity();
   void ReleaseWorldMap();
   void ReleaseWorldController();

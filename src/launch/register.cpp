@@ -6,6 +6,7 @@
 #include "launch/states/build_farm_state.h"
 #include "launch/states/download_state.h"
 #include "launch/states/explore_state.h"
+#include "launch/states/instance_state.h"
 #include "launch/states/launch_state.h"
 #include "launch/states/login_state.h"
 #include "launch/states/merge_game_state.h"
@@ -30,6 +31,8 @@ void RegisterLaunch(ClassRegistry& registry) {
   registry.Add<SelectCustomState>();
   registry.Add<LoginState>();
   registry.Add<BuildFarmState>();
+  registry.Add<InstanceState>();
+  registry.Add<Instance2State>();
   registry.Add<BattleState>();
   registry.Add<ExploreState>();
   registry.Add<MergeGameState>();

@@ -19,6 +19,7 @@
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "hud/strip/scraps_icon2.h"
+#include "instances/duplicate_ending.h"
 #include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"

@@ -56,11 +56,6 @@ void Step(const std::string& step) { SDKServiceImpl::TrackInBeforeServerInitiali
 Ref<IInstanceDataModule> Instances() { return GameApp::Resolve<IInstanceDataModule>(); }
 Ref<UserData> Self() { return GameApp::Resolve<IUserDataModule>()->GetSelfUser(); }
 
-// The island can be played without a view that the content does not have.
-bool OpenIfShipped(const std::string& key, const Payload& arg = {}) {
-  return AssetsUtil_Ui::Get(key) && OpenView(key, arg);
-}
-
 void ReadOpeningSettings() {
   const auto config = GameApp::Resolve<IConfigService>();
   const auto path = config->GetValue<std::string>("initTimeline", "init_timeline");
@@ -69,30 +64,12 @@ void ReadOpeningSettings() {
       config->GetValue<int>("initTimeline", "init_timeline_skip_max");
 }
 
-void CheckLevelGuideReturnPoint(int jumpReturnPoint) {
-  const auto level = AccountLevelUp_Data::Get(Self()->ExpLevel);
-  const int guide = level ? level->Guide : 0;
-  if (guide < 1 || Game::Guide()->CheckGuideIsStart(guide) || guide == jumpReturnPoint) return;
-  Game::Guide()->StartGuide(guide);
-}
-
-void CheckGroundLockGuideReturnPoint() {
-  for (const auto& lock : GroundLock_tile::All()) {
-    if (lock->InstanceId == Instances()->InstanceId() && lock->Guide > 0 &&
-        GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(lock->RegionId) &&
-        !Game::Guide()->CheckGuideIsStart(lock->Guide)) {
-      Game::Guide()->StartGuide(lock->Guide);
-      return;
-    }
-  }
-}
-
 void ResumeGuides() {
   if (GuideDataManager::Instance().NeedWaitSyn) NetManager::SynLocalData2Server();
   const int jumpReturnPoint = Game::Guide()->JumpReturnPoint();
   if (jumpReturnPoint <= 0 && Game::Guide()->StartEnterGameGuide()) return;
-  CheckLevelGuideReturnPoint(jumpReturnPoint);
-  CheckGroundLockGuideReturnPoint();
+  BaseFarmState::CheckLevelGuideReturnPoint(jumpReturnPoint);
+  BaseFarmState::CheckGroundLockGuideReturnPoint();
   Game::Event().Dispatch(LocalMessageType::Guide_FishingGuideCheck);
 }
 

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/widgets/shine.h"
 #include "protos/envelope.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
@@ -143,6 +146,18 @@ TEST_F(MainTaskJourney, ATaskThatBecomesReadyMovesToTheTopOfTheStrip) {
   EXPECT_TRUE(CellShows(2, kPlantWheat));
   EXPECT_TRUE(player.Sees(std::string(kFirstCell) + "/nodeEffect"));
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 3);
+
+  // Each cell's icon shines now and then, but not all of them at once.
+  std::set<float> delays;
+  for (int place = 0; place < 3; ++place) {
+    const auto shine = player.Find("MainTaskView/Content/*[" + std::to_string(place) + "]/Shine")
+                           ->Get<engine::Shine>();
+    ASSERT_TRUE(shine);
+    EXPECT_GE(shine->loopDelay, 3);
+    EXPECT_LE(shine->loopDelay, 5);
+    delays.insert(shine->loopDelay);
+  }
+  EXPECT_GT(delays.size(), 1u);
 }
 
 // A new player who makes no progress for a while is pointed at the task list; a view hides it.

@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/recycling_list.h"
+#include "engine/widgets/shine.h"
 #include "engine/widgets/toggle.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void InstallWidgets() {
   RegisterComponent<Image>("Image");
   RegisterComponent<RawImage>("RawImage");
   RegisterComponent<HoleVeil>("HoleVeil");
+  RegisterComponent<Shine>("Shine");
   RegisterComponent<Text>("Text");
   RegisterComponent<WorldText>("WorldText");
   RegisterComponent<Button>("Button");

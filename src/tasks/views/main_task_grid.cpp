@@ -5,10 +5,13 @@
 #include "activities/scraps/scraps_data.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "core/serializable_data.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/base/random.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/shine.h"
 #include "engine/widgets/text.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
@@ -32,6 +35,9 @@ constexpr int kDuplicateUnlockTask = 50030050;
 constexpr int kActivityUnlockTask = 50050018;
 
 constexpr int kScrapsIsland = 3;
+// Seconds between two sweeps of a cell's shine, unless its template says otherwise.
+constexpr float kLightMin = 3;
+constexpr float kLightMax = 5;
 
 std::string ProgressText(int count, int total) { return Format("{0}/{1}", count, total); }
 
@@ -91,6 +97,7 @@ void MainTaskGrid::Init(Handle<Node> parent, Ref<IMainTask> mainTask, Clicked be
   mainTask->HasDialog_Property().onChanged.Add({this, &MainTaskGrid::OnHasDialogChanged});
   _beClicked = std::move(beClicked);
   _countChanged = std::move(countChanged);
+  SpreadShine();
   UpdateReadyEffect();
   _isInitialize = false;
   if (mainTask->TargetCount().entries().empty()) {
@@ -139,6 +146,17 @@ void MainTaskGrid::OnBtnClicked() {
     _beClicked(_mainTask, at, GetNode()->Parent());
   }
   if (const auto era = GameApp::Resolve<EraUpgradeImpl>()) era->mPauseShowUI = false;
+}
+
+// The cells of the strip do not shine all at once.
+void MainTaskGrid::SpreadShine() {
+  const Handle<Node> node = GetNode();
+  const auto shine = node->FindDeep<Shine>("Shine");
+  if (!shine) return;
+  const float low = SerializableData::GetFloat(node, "LightMinValue", kLightMin);
+  const float high = SerializableData::GetFloat(node, "LightMaxValue", kLightMax);
+  shine->loopDelay = Random::Range(std::min(low, high), std::max(low, high));
+  shine->Restart();
 }
 
 void MainTaskGrid::UpdateReadyEffect() {

@@ -26,6 +26,7 @@ class MainTaskGrid : public baseObject {
   void FirstGuildAutoClick() { OnBtnClicked(); }
   // Shows the glow exactly while the task is ready.
   void UpdateReadyEffect();
+  void SpreadShine();
   // The task has become ready since the glow was last refreshed.
   bool IsReadyTrigger() const;
 

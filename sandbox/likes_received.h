@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "sandbox/server/player.h"
 
 namespace sandbox {
@@ -8,8 +12,13 @@ namespace sandbox {
 struct LikesReceived {
   static constexpr char kName[] = "likes_received";
   int likes = 0;
+  // Who left them, by uid: the names that the list of praise shows.
+  std::map<int64_t, std::string> likers;
 
-  void Fields(auto& visit) { visit("likes", likes); }
+  void Fields(auto& visit) {
+    visit("likes", likes);
+    visit("likers", likers);
+  }
 };
 
 }  // namespace sandbox

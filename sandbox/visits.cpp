@@ -480,6 +480,16 @@ void GetOwnHeader(Player& player, const protos::getMyVisitUserData_C&,
   reply.likeCount = player.Part<LikesReceived>().likes;
 }
 
+// The players who liked the player's own island.
+void GetPraiseData(Player& player, const protos::GetPraiseData_C&, protos::GetPraiseData_S& reply) {
+  for (const auto& [uid, name] : player.Part<LikesReceived>().likers) {
+    auto praise = MakeRef<protos::PraiseInfo>();
+    praise->uid = uid;
+    praise->name = name;
+    reply.info.push_back(praise);
+  }
+}
+
 // Red packets are paid for whole from the lucky money held, before anyone takes one.
 void SendRedPacket(Player& player, const protos::sendRedPacket_C& request,
                    protos::sendRedPacket_S& reply) {
@@ -512,6 +522,7 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(SwitchComments);
   registry.Route(SaveWelcome);
   registry.Route(GetOwnHeader);
+  registry.Route(GetPraiseData);
   registry.Route(SendRedPacket);
   registry.Route(GetFriendMap);
   registry.Route(TryGiveLike);

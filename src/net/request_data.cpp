@@ -109,10 +109,12 @@ void RequestData::RequestEnterInstance() {
 
 void RequestData::RequestShipOrder() { NetManager::Post(protos::TryRefreshShipOrder_C()); }
 
-void RequestData::RequestPraisedData() {
-  NetManager::Post(protos::GetPraiseData_C(), [](const Ref<protos::GetPraiseData_S>& reply) {
-    GameApp::Resolve<IBepraisedDataModule>()->SetPraiseinfo(reply->info);
-  });
+void RequestData::RequestPraisedData(Callback<> then) {
+  NetManager::Post(protos::GetPraiseData_C(),
+                   {kNoOwner, [then](const Ref<protos::GetPraiseData_S>& reply) {
+                      GameApp::Resolve<IBepraisedDataModule>()->SetPraiseinfo(reply->info);
+                      if (then) then();
+                    }});
 }
 
 Task<> RequestData::RequestMapData() { co_await NextFrame(); }

@@ -30,7 +30,8 @@ class RequestData {
   // Only for an island that was shown from the cache.
   static void RequestEnterInstance();
   static void RequestShipOrder();
-  static void RequestPraisedData();
+  // Calls back once the likes have arrived.
+  static void RequestPraisedData(Callback<> then = {});
   // These two come with the login batch, so there is only a frame to wait.
   static Task<> RequestMapData();
   static Task<> RequestBuffData();

@@ -14,6 +14,7 @@
 #include "social/visit/views/other_farm_message_view.h"
 #include "social/visit/views/other_farm_panels.h"
 #include "social/visit/views/other_farm_top.h"
+#include "social/visit/views/popup_tip_emoji.h"
 #include "social/visit/views/red_packet_popups.h"
 #include "social/visit/views/text_wave_mesh.h"
 #include "social/visit/views/visit_lists.h"
@@ -35,6 +36,7 @@ void RegisterSocial(ClassRegistry& registry) {
   registry.Add<OtherFarmIcon>();
   registry.Add<OtherFarmTip>();
   registry.Add<OtherFarmMessageView>();
+  registry.Add<Popup_tip_Emoji>();
   registry.Add<OtherFarmMessageBoard>();
   registry.Add<OtherFarmMyMessage>();
   registry.Add<OtherFarmVisitRecord>();

@@ -1,6 +1,10 @@
+#include "engine/widgets/canvas.h"
 #include "protos/visit.h"
+#include "sandbox/likes_received.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "ui/text/emoji_text.h"
+#include "ui/text/tag_parser.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -89,6 +93,32 @@ TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSa
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::OperationCommentSwitch_C>()->type, 1);
   EXPECT_EQ(player.Reads(std::string(kCenter) + "/ForbiddenText"), "Comments closed");
+}
+
+// The likes on the island are a list of names, each a way to the liker's island.
+TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
+  constexpr char kList[] = "Popup_tip_Emoji";
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& likes = farmer.Part<sandbox::LikesReceived>();
+    likes.likers = {{2000001, "Mira"}, {2000002, "Tobias"}};
+    likes.likes = 2;
+  });
+  player.Tap(std::string(kCenter) + "/PraiseBtn");
+  player.WaitFor(std::string(kList) + "/EmojiText");
+  player.Wait(0.5);
+  player.Shot("likes");
+  EXPECT_EQ(server.Count<protos::GetPraiseData_C>(), 1);
+  EXPECT_EQ(player.Reads(std::string(kList) + "/EmojiText"),
+            "Liked by Mira, Tobias. Tap a name to visit.");
+
+  const auto text = player.Find(std::string(kList) + "/EmojiText")->Get<EmojiText>();
+  const TaggedText tagged = ParseTags(text->RawText());
+  ASSERT_EQ(tagged.HrefInfos.size(), 2u);
+  const Vec2 tobias =
+      engine::LocalToScreen(text->GetNode(), text->ClickRects(tagged.HrefInfos[1]).at(0).center());
+  player.Tap(ScreenPoint{tobias.x, tobias.y});
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, 2000002);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "net/request_data.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "player/user_side_modules.h"
@@ -66,6 +67,10 @@ void OtherFarmMessageView::InitUI() {
   OnClick("OtherFarmBtn", {this, [] {}});
   OnClick("ForbiddenBtn", {this, &OtherFarmMessageView::OnForbiddenClick});
   OnClick("Explane", {this, [] { OpenView("OtherFarmRedLuckyHelp"); }});
+  OnClick("PraiseBtn",
+          {this, [this] {
+             RequestData::RequestPraisedData({this, [] { OpenView("Popup_tip_Emoji"); }});
+           }});
   OnClick("Send", {this, &OtherFarmMessageView::onSendClick});
 }
 

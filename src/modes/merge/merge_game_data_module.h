@@ -58,6 +58,8 @@ class IMergeGameDataModule {
   virtual bool StartFlag() const = 0;
   virtual Ref<Merge_Reward> NextItem() const = 0;
   virtual bool IsReqTryNext() const = 0;
+  // The server refused to end the game, so the player may leave without steps.
+  virtual bool IsEndRefused() const = 0;
   // The timer of the next merge power; 0 while none runs.
   virtual int AutoIncrementTimer() const = 0;
   // The item rows by the building level that unlocks them.

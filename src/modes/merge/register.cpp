@@ -1,8 +1,48 @@
 #include "core/class_registry.h"
+#include "modes/merge/merge_game_data_module_impl.h"
 #include "modes/merge/merge_game_launcher.h"
+#include "modes/merge/merge_game_red_tip.h"
+#include "modes/merge/views/merge_cursors.h"
+#include "modes/merge/views/merge_game_end_view.h"
+#include "modes/merge/views/merge_game_entrance_view.h"
+#include "modes/merge/views/merge_game_item.h"
+#include "modes/merge/views/merge_game_main_view.h"
+#include "modes/merge/views/merge_game_side_views.h"
+#include "modes/merge/views/merge_skill_buttons.h"
 
 namespace thornvale {
 
-void RegisterModesMerge(ClassRegistry& registry) { registry.Add<MergeGameLauncher>(); }
+void RegisterModesMerge(ClassRegistry& registry) {
+  registry.Add<MergeGameDataModuleImpl, IMergeGameDataModule>();
+  registry.Add<MergeGameMainView>();
+  registry.Add<MergeGameEntranceView>();
+  registry.Add<MergeGameEndView>();
+  registry.Add<MergeGameUseSkillView>();
+  registry.Add<MergeGameRulesView>();
+  registry.Add<MergeGameWinView>();
+  registry.Add<MergeGameLoseView>();
+  registry.Add<MergeGamePauseView>();
+  registry.Add<MergeGameGoalView>();
+  registry.Add<MergeGameLauncher>();
+  registry.Add<MergeGameItem>();
+  registry.Add<MergeGameItemOnTapDown>();
+  registry.Add<MergeGameFlashWhite>();
+  registry.Add<MergeGameNextItem>();
+  registry.Add<MergeGameBtnClickUseSkillItem>();
+  registry.Add<MergeGameClickUseSkillItem>();
+  registry.Add<MergeGameDropUseSkillItem>();
+  registry.Add<MergeGameEntranceItem>();
+  registry.Add<MergeGameEntranceUnlockItem>();
+  registry.Add<MergeGameRulesItem>();
+  registry.Add<MergeGameRewardIcon>();
+  registry.Add<MergeGameAnimArgs>();
+  registry.Add<MergeGameRedTip>();
+  registry.Add<RedNode_MergeGame>();
+  registry.Add<MergeGamePower>();
+  registry.Add<MergeCursorBuilding>();
+  registry.Add<MergeCursorSkillItem>();
+  registry.Add<MergeClickSkillItem>();
+  registry.Add<MergeGameExchangeSkillPanel>();
+}
 
 }  // namespace thornvale

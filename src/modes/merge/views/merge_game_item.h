@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "ui/base_item.h"
+#include "world/on_tap_down.h"
+
+namespace engine {
+class SpriteRenderer;
+class Tween;
+}  // namespace engine
+
+namespace thornvale {
+
+class MergeGameItemModel;
+
+// The picture of one item on the merge board: a pooled building model on its cell, with its marks
+// and the animations that the rules wait for.
+class MergeGameItem : public baseObject {
+ public:
+  static Handle<MergeGameItem> GenerateOne(Vec3i cell, const Ref<MergeGameItemModel>& model);
+  static void DestroyOne(const Handle<Node>& object);
+
+  virtual void Init(const Ref<MergeGameItemModel>& model);
+  const Ref<MergeGameItemModel>& Model() const { return model; }
+  // Remembers where it rests, after ending its tweens.
+  void SetDefaultInfo();
+  void OnTapDown();
+  Ref<Tween> Move(Vec3 worldPos, Callback<> cb);
+  Ref<Tween> MergeMove(Vec3 worldPos, Callback<> cb);
+  // Leans toward the cell where it would merge.
+  void PlayAdvanceMergeAnim(Vec3i targetCell);
+  void StopAnim();
+  // The bob and pulse of an item that merges no further.
+  void DoMaxAnim();
+  int EntityId() const { return _entityId; }
+
+  Vec3 originalPosition{0};
+  Vec3 originalScale{1};
+
+ protected:
+  Ref<MergeGameItemModel> model;
+
+ private:
+  void PlayBirth();
+  void CheckMarks();
+  void AddMaxEffect();
+  void ShowMark(Handle<SpriteRenderer>& mark, const std::string& sprite, const char* name);
+  void SortForCurrentCell();
+  void FlashWhite();
+  void SetAlpha(float alpha);
+  void BindTap();
+
+  Handle<SpriteRenderer> maxSpt;
+  Handle<SpriteRenderer> levelSpt;
+  int _entityId = 0;
+};
+
+// Takes the taps on an item's picture for it.
+class MergeGameItemOnTapDown : public OnTapDown {
+ public:
+  void SetParent(Handle<MergeGameItem> item);
+  void OnMyMouseDown() override;
+  void OnMyLongMouseDown() override {}
+
+  Handle<MergeGameItem> parent;
+};
+
+// Puts the flash material on a sprite for a moment, and its own back after.
+class MergeGameFlashWhite : public Component {
+ public:
+  static constexpr char materialPath[] = "Material/ColorAdjustEffect";
+
+  void SetWhite();
+  void SetDufault();
+
+ private:
+  Ref<Material> defaultMaterial;
+  bool _remembered = false;
+};
+
+// The reward icon of an item over the interface; kept for the board's end.
+class MergeRewardCreatMng : public RefCounted {
+ public:
+  static constexpr char _rewardIconPath[] = "Prefab/SystemPrefab/MergeGameSys/MergeGameRewardIcon";
+
+  Handle<Node> CreatRewardUI(Vec3i cell, const Ref<MergeGameItemModel>& model, Handle<Node> root);
+};
+
+}  // namespace thornvale

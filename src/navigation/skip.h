@@ -207,6 +207,8 @@ class Skip {
   // lead to a building that is not built yet.
   static bool ByActivity(ActivityType type, int instanceId, bool showSkipTip,
                          bool includeSimulation);
+  // To where a ranking day's points are earned; false when it leads nowhere.
+  static bool SkipByElfGuardian(ActivityType type);
   // To a factory whose locked production slot diamonds open, or away from home to a ruin task of
   // the island on show; false when there is neither.
   static bool SkipToConsumeDi();

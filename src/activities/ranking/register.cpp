@@ -1,5 +1,10 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
+#include "activities/ranking/views/ranking_activity_icon.h"
+#include "activities/ranking/views/ranking_activity_panels.h"
+#include "activities/ranking/views/ranking_activity_scroll.h"
+#include "activities/ranking/views/ranking_activity_tips.h"
+#include "activities/ranking/views/ranking_activity_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -8,6 +13,16 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ChampionDataModule, IChampionImp>();
   // After the activity registry, whose records it reads at each login.
   registry.Add<RankingCenterImpl, IRankingCenterModule>(-1);
+  registry.Add<RankingActivityIcon>();
+  registry.Add<RankingActivityView>();
+  registry.Add<RankingActivityToggle>();
+  registry.Add<RankingActivityTab>();
+  registry.Add<RankingActivityGroupPanel>();
+  registry.Add<RankingActivityFinalPanel>();
+  registry.Add<RankingActivityScroll>();
+  registry.Add<RankingActivityItem>();
+  registry.Add<RankingActivityBuffTips>();
+  registry.Add<RankingActivityDescTips>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,111 @@
+#include "protos/ranking.h"
+#include "activities/ranking/champion.h"
+#include "activities/ranking/ranking_center_module.h"
+#include "core/container.h"
+#include "protos/order.h"
+#include "sandbox/rankings.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kEntrance[] = "HudGiftAndActivityView/RankingActivityBtn";
+constexpr char kView[] = "RankingActivityView";
+constexpr int kSeasonLevel = 3;
+constexpr int kWheat = 1001;
+// The sample season's first day and its points for one board order.
+constexpr int kFirstDay = 701;
+constexpr int kOrderPoints = 10;
+
+class RankingJourney : public Journey {
+ protected:
+  void EnterTheSeason() {
+    server.SetLevel(kSeasonLevel);
+    player.EnterIsland();
+    player.WaitFor(kEntrance, 3);
+  }
+  // The first opening of a season shows its rules, which are put away.
+  void OpenTheSeason() {
+    player.Tap(kEntrance);
+    player.WaitFor("RankingActivityDescTips/close", 3);
+    player.Tap("RankingActivityDescTips/close");
+    player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
+    player.WaitUntilQuiet();
+  }
+  void FillABoardOrder() {
+    server.Give(sandbox::Items(kWheat, 2));
+    player.Sync();
+    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+    player.Wait(0.5);
+    player.Tap(island::kPier);
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(0.5);
+    player.Tap("OrderView/CompletedBtn");
+  }
+  sandbox::Rankings Season() {
+    return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
+  }
+};
+
+TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobotGroup) {
+  EnterTheSeason();
+  const std::string countdown = player.Reads("RankingActivityBtn/Timer");
+  EXPECT_FALSE(countdown.empty());
+  player.Wait(61);
+  EXPECT_NE(player.Reads("RankingActivityBtn/Timer"), countdown);
+  player.Shot("entrance");
+
+  OpenTheSeason();
+  player.Shot("group day");
+  EXPECT_EQ(server.Only<protos::GetGroupPerson_C>()->activityType, 7);
+  EXPECT_TRUE(player.Sees("RankingActivityView/GroupShow"));
+  EXPECT_FALSE(player.Sees("RankingActivityView/TotalShow"));
+  EXPECT_EQ(player.Reads("GroupShow/Title"), "Order champion");
+  // The group is the player, the sample's robots and rows of nobody up to its size.
+  EXPECT_TRUE(player.SeesText("Clover"));
+  EXPECT_EQ(Injected<IChampionImp>()->ChampionGroupRank(ActivityType::BoatChampion).size(), 15u);
+
+  // The harvest day has not started: its toggle says so and changes nothing.
+  player.Tap("RankingActivityView/DayTog2/LockButton");
+  player.WaitFor("=This day has not started yet.", 2);
+  EXPECT_TRUE(player.Sees("RankingActivityView/GroupShow"));
+  EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 1);
+
+  player.Back();
+  player.WaitUntilGone(kView, 2);
+}
+
+// A board order earns the day's points, which fly to the entrance; the milestone they reach pays
+// once, on the server and in the view.
+TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePaysOnce) {
+  EnterTheSeason();
+  const int coins = server.Coins();
+  FillABoardOrder();
+  player.WaitFor("HudDropView", 3);
+  player.Shot("points fly");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Season().scores.at(kFirstDay), kOrderPoints);
+  EXPECT_EQ(Season().paidUpTo.at(kFirstDay), kOrderPoints);
+  EXPECT_EQ(Injected<IChampionImp>()->ChampionMyScore(ActivityType::BoatChampion), kOrderPoints);
+  const int paid = server.Coins() - coins;
+
+  OpenTheSeason();
+  player.WaitFor("RewardView", 3);
+  player.Shot("milestone");
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+  EXPECT_EQ(player.Reads("ProgressRoot/RankValue/ValueTxt"), std::to_string(kOrderPoints));
+  player.Back();
+  player.WaitUntilGone(kView, 2);
+
+  player.Tap(kEntrance);
+  player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Coins() - coins, paid);
+}
+
+}  // namespace
+}  // namespace thornvale

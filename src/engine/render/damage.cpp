@@ -1,7 +1,9 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -29,6 +31,21 @@ size_t HashOf(const Shape& shape) {
   const std::string_view bytes(reinterpret_cast<const char*>(shape.points), 3 * sizeof(Point));
   return std::hash<std::string_view>()(bytes) ^
          std::hash<const void*>()(shape.batch->texture.get());
+}
+
+using Clip = DrawList::Clip;
+
+Clip Joined(const Clip& a, const Clip& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+int64_t AreaOf(const Clip& clip) {
+  return int64_t(clip.right - clip.left) * (clip.bottom - clip.top);
+}
+
+bool Overlap(const Clip& a, const Clip& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 std::vector<Shape> ShapesOf(const DrawList& list) {
@@ -140,6 +157,37 @@ void Damage::CollectRects() {
         _rects.push_back(run);
       }
     }
+  }
+}
+
+void Damage::Coarsen(size_t most) {
+  while (_rects.size() > std::max<size_t>(most, 1)) {
+    size_t first = 0, second = 1;
+    int64_t leastAdded = INT64_MAX;
+    for (size_t i = 0; i < _rects.size(); ++i) {
+      for (size_t j = i + 1; j < _rects.size(); ++j) {
+        const int64_t added =
+            AreaOf(Joined(_rects[i], _rects[j])) - AreaOf(_rects[i]) - AreaOf(_rects[j]);
+        if (added < leastAdded) leastAdded = added, first = i, second = j;
+      }
+    }
+    Clip joined = Joined(_rects[first], _rects[second]);
+    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(second));
+    _rects.erase(_rects.begin() + static_cast<ptrdiff_t>(first));
+    // A box can reach over others, which it then takes in, and so on.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto it = _rects.begin(); it != _rects.end();) {
+        if (!Overlap(*it, joined)) {
+          ++it;
+          continue;
+        }
+        joined = Joined(joined, *it);
+        it = _rects.erase(it);
+        grew = true;
+      }
+    }
+    _rects.push_back(joined);
   }
 }
 

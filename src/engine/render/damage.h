@@ -18,6 +18,10 @@ class Damage {
          const std::function<bool(const Texture&)>& unchanged);
 
   const std::vector<DrawList::Clip>& Rects() const { return _rects; }
+  // Joins rects into their bounding boxes, those that add the least area first, until no more than
+  // `most` are left; they still do not overlap. Each rect costs a pass over the list, so a few
+  // larger ones paint faster than many small ones.
+  void Coarsen(size_t most);
   bool IsEmpty() const { return _rects.empty(); }
   // The share of the target to paint again, from 0 to 1.
   float Share() const;

@@ -17,6 +17,8 @@ namespace {
 
 // Past this share of the screen, painting it all again costs less than finding what to paint.
 constexpr float kMostToPaintAgain = 0.6f;
+// Each area painted again is a pass over the whole list.
+constexpr size_t kMostAreas = 20;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -171,31 +173,38 @@ bool Touches(const SDL_Rect* area, const DrawList::Point* points, size_t count) 
          top - 1 <= area->y + area->h;
 }
 
-// Quads that are plain copies are copied, and the runs of triangles between them drawn as they
-// come; of both, given an area, only those that touch it. Each is drawn alike either way, so that
-// what is painted again in an area meets what was left outside it.
+// Quads that are plain copies are copied, and the triangles between them drawn in one call; of
+// both, given an area, only those that touch it. Each is drawn alike either way, so that what is
+// painted again in an area meets what was left outside it.
 // A quad that shows a whole picture with clear corners covers only what is not clear, which draws
 // the same pixels for less.
 void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const ClearCorners& corners,
-               const DrawList::Point* points, size_t count, const SDL_Rect* area) {
-  size_t run = 0;
+               const DrawList::Point* points, size_t count, const SDL_Rect* area,
+               std::vector<DrawList::Point>& triangles) {
+  triangles.clear();
+  const auto flush = [&] {
+    DrawTriangles(renderer, texture, triangles.data(), triangles.size());
+    triangles.clear();
+  };
   size_t at = 0;
   while (at < count) {
     const auto trimmed = at + 6 <= count ? TrimmedQuad(points + at, corners) : std::nullopt;
     const auto copy =
         !trimmed && at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
     const size_t size = trimmed || copy ? 6 : 3;
-    const bool touches = Touches(area, points + at, size);
-    if (!trimmed && !copy && touches) {
-      at += size;
-      continue;
+    if (Touches(area, points + at, size)) {
+      if (copy) {
+        flush();
+        DrawCopy(renderer, texture, *copy);
+      } else if (trimmed) {
+        triangles.insert(triangles.end(), trimmed->begin(), trimmed->end());
+      } else {
+        triangles.insert(triangles.end(), points + at, points + at + size);
+      }
     }
-    DrawTriangles(renderer, texture, points + run, at - run);
-    if (touches && trimmed) DrawTriangles(renderer, texture, trimmed->data(), trimmed->size());
-    if (touches && copy) DrawCopy(renderer, texture, *copy);
-    run = at += size;
+    at += size;
   }
-  DrawTriangles(renderer, texture, points + run, count - run);
+  flush();
 }
 
 SDL_Rect ToRect(const DrawList::Clip& clip) {
@@ -250,6 +259,8 @@ struct Window::Device {
   // Whether the picture stays in the window's buffer from one frame to the next, so that only what
   // changes need be painted again. Not every driver keeps it.
   bool keepsPicture = false;
+  // Room for a batch's triangles, kept from frame to frame.
+  std::vector<DrawList::Point> triangles;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -329,6 +340,7 @@ void Window::Present(DrawList list) {
     // A texture's upload goes when its pixels change.
     damage.emplace(_device->shown, list, [](const Texture& texture) { return !!texture.uploaded; });
     if (damage->IsEmpty()) return;
+    damage->Coarsen(kMostAreas);
     if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
   }
   if (damage) {
@@ -346,11 +358,15 @@ void Window::Present(DrawList list) {
 
 void Window::Paint(const DrawList& list, const SDL_Rect* area) {
   SDL_Renderer* renderer = _device->renderer;
-  const SDL_Rect whole{0, 0, list.width, list.height};
   SDL_RenderSetClipRect(renderer, area);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, 255);
-  SDL_RenderFillRect(renderer, area ? area : &whole);
+  // Clearing the whole target costs next to nothing; filling it is a pass over every pixel.
+  if (area) {
+    SDL_RenderFillRect(renderer, area);
+  } else {
+    SDL_RenderClear(renderer);
+  }
   for (const DrawList::Batch& batch : list.batches) {
     SDL_Rect clip = ToRect(batch.clip);
     if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
@@ -363,7 +379,8 @@ void Window::Paint(const DrawList& list, const SDL_Rect* area) {
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, texture, corners, list.points.data() + batch.first, batch.count, area);
+    DrawBatch(renderer, texture, corners, list.points.data() + batch.first, batch.count, area,
+              _device->triangles);
   }
 }
 

@@ -19,12 +19,28 @@ constexpr Vec2 kCellCircle =
 constexpr Vec2 kRippleSpacing{2.6f, 1.3f};
 constexpr float kWashRate = 1.3f;
 constexpr float kRippleRate = 0.7f;
+constexpr float kWashSteps = 10;  // A second.
 
 // From 0 to 1, always the same for a place.
 float Scatter(Vec2i place, uint32_t salt) {
   uint32_t hash = (place.x * 0x9e3779b1u) ^ (place.y * 0x85ebca6bu) ^ (salt * 0x27d4eb2fu);
   hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
   return static_cast<float>(hash >> 16) / 0x10000;
+}
+
+// Of a wide band's discs, fewer are needed to draw its edge: as many as keep this share of its
+// radius between neighbours, in cells.
+constexpr float kDiscSpacing = 0.45f;
+
+// The points, leaving out each that lies nearer than `spacing` cells to one kept before it.
+std::vector<Vec2> Spaced(const std::vector<Vec2>& points, float spacing) {
+  std::vector<Vec2> kept;
+  for (const Vec2 point : points) {
+    const bool crowded = std::ranges::any_of(
+        kept, [&](Vec2 other) { return glm::length((point - other) / kCellCircle) < spacing; });
+    if (!crowded) kept.push_back(point);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -52,13 +68,20 @@ void Sea::TraceShore(const TileMap& sand) {
       _shore.push_back((middles[i] + middles[j]) / 2.0f);
     }
   }
+  _bandShores.clear();
+  for (const Band& band : _bands) _bandShores.push_back(Spaced(_shore, band.radius * kDiscSpacing));
 }
 
 void Sea::Paint(Painter& painter) {
   const float time = static_cast<float>(Clock::Time());
-  for (const Band& band : _bands) {
-    for (const Vec2 point : _shore) {
-      const float wash = std::sin(time * kWashRate + point.x * 0.9f + point.y * 1.3f + band.radius);
+  // The shallows move so slowly that a few steps a second look as smooth, and between them the
+  // shore need not be painted again.
+  const float washTime = std::floor(time * kWashSteps) / kWashSteps;
+  for (size_t i = 0; i < _bandShores.size(); ++i) {
+    const Band& band = _bands[i];
+    for (const Vec2 point : _bandShores[i]) {
+      const float wash =
+          std::sin(washTime * kWashRate + point.x * 0.9f + point.y * 1.3f + band.radius);
       const Vec2 reach = kCellCircle * (band.radius + band.swell * wash);
       const Rect box = Rect::FromMinMax(point - reach, point + reach);
       if (painter.IsVisible(box)) painter.DrawTexture(_disc, box, band.color);

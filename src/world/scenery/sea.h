@@ -47,6 +47,7 @@ class Sea : public Renderer {
   Ref<Sprite> _ripple;
   std::vector<Band> _bands;  // From the outside in.
   std::vector<Vec2> _shore;
+  std::vector<std::vector<Vec2>> _bandShores;  // Of `_shore`, those that each band draws.
   int _sandCount = 0;
 };
 

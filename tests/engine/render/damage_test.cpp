@@ -97,5 +97,21 @@ TEST(DamageTest, RectsKeepToTheSquaresTouched) {
   EXPECT_EQ(damage.Rects()[0], (DrawList::Clip{kSquare, 0, 2 * kSquare, kSquare}));
 }
 
+TEST(DamageTest, CoarsenedRectsStillCoverAllAndDoNotOverlap) {
+  // Four changed squares: two neighbours at the top left, one far right, one at the bottom.
+  const std::vector<Quad> changed{{4, 4, 8}, {kSquare + 4.0f, 4, 8}, {200, 10, 8}, {100, 220, 8}};
+  Damage damage(ListOf({}, {}), ListOf(changed, {}), [](const Texture&) { return true; });
+  const float fine = damage.Share();
+  damage.Coarsen(2);
+  ASSERT_EQ(damage.Rects().size(), 2u);
+  for (const Quad& quad : changed) EXPECT_TRUE(Covers(damage, quad.x + 2, quad.y + 2));
+  const DrawList::Clip &a = damage.Rects()[0], &b = damage.Rects()[1];
+  EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
+  EXPECT_GT(damage.Share(), fine);
+  EXPECT_LT(damage.Share(), 0.5f);
+  damage.Coarsen(1);
+  EXPECT_EQ(damage.Rects().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,6 +24,7 @@ void SendProgress(Player& player, Login& login) {
     data->value.push_back(index);
   }
   data->size = static_cast<int>(data->key.size());
+  if (progress.onDevice) return;
   // The main task that ends the beginner guide's own mode on the device is done: the guide runs on
   // the server's data.
   login.data.allCompletedTasks.push_back(kLastGuideTask);
@@ -82,7 +83,13 @@ void PassBeginnerGuide(Player& player) {
 void MeetBeginnerGuide(Player& player) {
   GuideProgress& progress = player.Part<GuideProgress>();
   progress.beginner = true;
+  progress.onDevice = false;
   progress.groups.erase(GuideProgress::kBeginnerGroup);
+}
+
+void MeetBeginnerGuideOnDevice(Player& player) {
+  MeetBeginnerGuide(player);
+  player.Part<GuideProgress>().onDevice = true;
 }
 
 }  // namespace sandbox

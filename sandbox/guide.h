@@ -16,11 +16,14 @@ struct GuideProgress {
 
   std::map<std::string, int> groups;
   bool beginner = false;  // Made as a new account, which meets the beginner guide.
+  // The beginner guide runs on the device's own data until its summary comes.
+  bool onDevice = false;
   std::set<int> rewardedSteps;
 
   void Fields(auto& visit) {
     visit("groups", groups);
     visit("beginner", beginner);
+    visit("onDevice", onDevice);
     visit("rewardedSteps", rewardedSteps);
   }
 };
@@ -29,5 +32,8 @@ struct GuideProgress {
 // yet to meet it, as a new account.
 void PassBeginnerGuide(Player& player);
 void MeetBeginnerGuide(Player& player);
+// A new account whose beginner guide keeps the player's data on the device, as the game's own
+// servers leave it, until the one summary of the guide comes.
+void MeetBeginnerGuideOnDevice(Player& player);
 
 }  // namespace sandbox

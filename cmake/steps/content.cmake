@@ -20,5 +20,8 @@ endfunction()
 set(text_table ${THORNVALE_PACKED}/ExcelData_common/Language_Info.bytes)
 add_content_tool(pack_texts texts*.txt ${text_table} ${text_table})
 add_content_tool(make_sounds sounds.txt ${THORNVALE_PACKED}/Audio ${THORNVALE_PACKED}/Audio/.made)
+# The beginner guide's island, as the home island's map draws it.
+add_content_tool(local_map "Maps/*.txt;tables/Ground_tile.csv" ${THORNVALE_PACKED}
+                 ${THORNVALE_PACKED}/LocalMap.ini)
 set(sprite_table ${THORNVALE_PACKED}/SpriteBridge.txt)
 add_content_tool(name_sprites "Atlas/*.sprites;Atlas/*/*.*" ${sprite_table} ${sprite_table})

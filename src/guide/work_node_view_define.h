@@ -6,7 +6,10 @@
 namespace thornvale {
 
 namespace WorkNodeViewDefine {
-// Draws the node among the guide's overlays.
+inline constexpr int CanvasSortLayer = 30000;
+// A battle or an exploration is on the screen.
+bool IsBattleScene();
+// In a battle or an exploration, draws the node above their views; elsewhere it changes nothing.
 void AddCanvasLayer(Handle<Node> node);
 }  // namespace WorkNodeViewDefine
 

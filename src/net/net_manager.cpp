@@ -121,7 +121,6 @@ void NetManager::SynLocalData2Server() {
   request.curDiamond = currencies->GetCurrencyNum(CurrencyType::Di);
   request.plantWheatAgain = guide.GetBPlantWheatAgain();
   request.costTime = GameApp::Resolve<IMainTaskModule>()->GetLastGuideTime();
-  guide.ResetSynStatus();
   Post(request, &AskForAfterGuideGifts, &NetLoading::Hide);
   BeachNetHelper::RefeshBeach(true);
 }

@@ -262,6 +262,8 @@ void CurrencyDataModuleImpl::TakeChanges(const CurrencyList& changes, bool hasLo
 // question was out came from a newer reply than the answer, which may be a resend's old one.
 void CurrencyDataModuleImpl::RequestAllBalances() {
   _recharge->Check();
+  // The device keeps the balances while the beginner guide runs on its own data.
+  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
   const CurrencyAmounts asked = _currencyData.AllCurrencies();
   NetManager::Post(ChangeRequest(false, {}),
                    {this, [this, asked](const Ref<protos::CurrencyChanged_S>& reply) {

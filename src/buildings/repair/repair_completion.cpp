@@ -225,7 +225,7 @@ void CompleteLocally(const Ref<Completion>& done) {
   building->y = done->model->cellPos.y;
   building->level = done->model->level;
   GuideDataManager& guide = GuideDataManager::Instance();
-  guide.UpdateBuildingByRepair(building);
+  guide.UpdateBuildingByRepair({building});
   const auto record = BuildingDataModule()->GetBuilding(done->model->sid);
   guide.SetFactoryInfo(done->model->sid, record ? record->cid : building->cid);
   guide.checkMainTaskStatus(done->model->cid, 0);

@@ -29,5 +29,8 @@ Ref<T> Parse(std::span<const uint8_t> bytes) {
 
 // Every declared field on one line, for logs. Absent records are null, byte arrays their length.
 std::string ToJson(const Message& message);
+// Reads what ToJson wrote over what `message` holds; names it does not declare are passed over.
+// Throws CodecError if the text is no JSON object or a value has the wrong kind.
+void FromJson(Message& message, std::string_view text);
 
 }  // namespace protos

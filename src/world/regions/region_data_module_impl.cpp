@@ -66,7 +66,7 @@ void RegionDataModuleImpl::LocalUpdateData(const Ref<protos::UnlockTile>& update
   protos::UnlockTile saved;
   saved.isClear = false;
   saved.cids = _allUnlockRegions;
-  GuideDataManager::Instance().SaveRegionData(saved);
+  GuideDataManager::Instance().SaveRegionData2Local(saved);
 }
 
 void RegionDataModuleImpl::AddNew(const std::vector<int>& cids) {

@@ -1,6 +1,5 @@
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
-#include "activities/invitation/invitation_data_impl.h"
 #include "activities/lottery/lottery_ticket_data.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
@@ -23,10 +22,6 @@ struct PendingGathererCamp : RefCounted, IGathererCampModule {
   int GetGathererCampState(int) const override { return 0; }
 };
 
-struct PendingInvitations : RefCounted, InvitationDataImpl {
-  void SetInvitationData(Ref<protos::InviteRewardDataBean>) override {}
-};
-
 struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
   void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
   bool IsActivityOpenAndLevelEnough() const override { return false; }
@@ -38,7 +33,6 @@ struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
 void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingLotteryTickets, ILotteryTicketDataImpl>();
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
-  registry.AddNeutral<PendingInvitations, InvitationDataImpl>();
   registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
   registry.AddNeutral<ActivityGiftDuplicateModule>();
 }

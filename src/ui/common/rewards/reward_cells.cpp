@@ -3,6 +3,7 @@
 #include "buildings/building_picture.h"
 #include "config/tile_cfg.h"
 #include "core/log.h"
+#include "engine/base/parse.h"
 #include "heroes/photos/card_pack_tip.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
@@ -12,12 +13,31 @@
 #include "tables/Currency.h"
 #include "tables/Ground.h"
 #include "tables/Item.h"
+#include "tables/ItemBox.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
+
+bool IsShownOpened(const RewardTemplate& reward) {
+  if (reward.rewardType != RewardDataType::Item) return false;
+  const auto item = Item_items::Get(reward.rewardId);
+  return item && item->ItemBox == 1;
+}
+
+std::vector<RewardTemplate> BoxContents(const RewardTemplate& box) {
+  std::vector<RewardTemplate> contents;
+  const auto row = ItemBox_Data::Get(box.rewardId);
+  if (!row) return contents;
+  for (const DisplayAssetsEntry& entry : CoverToMultassetsT2(row->content)) {
+    contents.emplace_back(static_cast<RewardDataType>(entry.type), entry.id,
+                          ParseInt(entry.count) * box.rewardCount);
+  }
+  return contents;
+}
 namespace {
 
 std::string IconOf(AssetsType type, int id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/base_item.h"
 #include "ui/common/reward_animation.h"
@@ -42,6 +43,11 @@ class RewardItem : public BaseItem {
   void ShowIcon(const std::string& icon, const std::string& titleKey, const std::string& descKey);
   void ShowBuilding(int buildingId);
 };
+
+// An item that the box table opens: reward cells show what it holds in its place.
+bool IsShownOpened(const RewardTemplate& reward);
+// What such a box holds, times the reward's count; nothing without its row.
+std::vector<RewardTemplate> BoxContents(const RewardTemplate& box);
 
 namespace widgets {
 

@@ -38,17 +38,6 @@ Ref<Item_items> ItemOf(const RewardTemplate& reward) {
   return reward.rewardType == RewardDataType::Item ? Item_items::Get(reward.rewardId) : nullptr;
 }
 
-std::vector<RewardTemplate> ContentsOf(const RewardTemplate& boxes) {
-  std::vector<RewardTemplate> contents;
-  const auto box = ItemBox_Data::Get(boxes.rewardId);
-  if (!box) return contents;
-  for (const DisplayAssetsEntry& entry : CoverToMultassetsT2(box->content)) {
-    contents.emplace_back(static_cast<RewardDataType>(entry.type), entry.id,
-                          ParseInt(entry.count) * boxes.rewardCount);
-  }
-  return contents;
-}
-
 bool CanFly(const RewardTemplate& reward) {
   if (reward.rewardType != RewardDataType::Item) return true;
   const auto item = ItemOf(reward);
@@ -110,8 +99,8 @@ void RewardView::UpdateFeatureItems() {
     if (flies) _flyers.push_back({reward, icon});
   };
   for (const RewardTemplate& reward : _rewardData.RewardLst) {
-    if (const auto item = ItemOf(reward); item && item->ItemBox == 1) {
-      for (const RewardTemplate& content : ContentsOf(reward)) show(content, true);
+    if (IsShownOpened(reward)) {
+      for (const RewardTemplate& content : BoxContents(reward)) show(content, true);
     } else {
       show(reward, CanFly(reward));
     }

@@ -8,7 +8,7 @@ void RegisterLevelFund(ClassRegistry& registry) {
   registry.Add<LevelFundDataModuleImpl, ILevelFundDataModule>();
   registry.Add<LevelFundViewModule>();
   registry.Add<FirstItem>();
-  registry.Add<RewardItem>();
+  registry.Add<level_fund::RewardItem>();
   registry.Add<PartitionWallItem>();
 }
 

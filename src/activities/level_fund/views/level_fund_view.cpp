@@ -98,7 +98,7 @@ Task<> PartitionWallItem::PlayShow(float seconds) {
 
 void PartitionWallItem::Reset() { Find("root")->SetLocalScale({1, 1, 1}); }
 
-void RewardItem::SetData(int index, int level, ClickCallBack clickCallBack) {
+void level_fund::RewardItem::SetData(int index, int level, ClickCallBack clickCallBack) {
   _index = index;
   _clickCallBack = std::move(clickCallBack);
   const LevelFundStatus freeStatus = LevelFundDataModule->GetStatus(index, level, false);
@@ -110,8 +110,8 @@ void RewardItem::SetData(int index, int level, ClickCallBack clickCallBack) {
   SetContent(Find<Text>(locked ? "centerHideIndex" : "centerShowIndex"), std::to_string(index));
 }
 
-void RewardItem::UpdatePayAndFreeStatus(int index, LevelFundStatus freeStatus,
-                                        LevelFundStatus payStatus) {
+void level_fund::RewardItem::UpdatePayAndFreeStatus(int index, LevelFundStatus freeStatus,
+                                                    LevelFundStatus payStatus) {
   const auto row = RowOfLevel(LevelFundDataModule->LevelFundDatas(), index);
   SelfSetActive(Find("root"), row != nullptr);
   if (!row) return;
@@ -120,8 +120,9 @@ void RewardItem::UpdatePayAndFreeStatus(int index, LevelFundStatus freeStatus,
   SelfSetActive(Find("lightBg"), row->PayLight > 0 && payStatus != LevelFundStatus::AlreadyReceive);
 }
 
-void RewardItem::FillHalf(const std::string& half, const std::string& reward,
-                          const std::string& icon, bool light, LevelFundStatus status, bool isPay) {
+void level_fund::RewardItem::FillHalf(const std::string& half, const std::string& reward,
+                                      const std::string& icon, bool light, LevelFundStatus status,
+                                      bool isPay) {
   const std::string button = half + "Btn";
   const AssetsEntry asset = CovertToAssets(reward);
   SetContent(Find<Text>(button + "/Count"), std::to_string(asset.count));
@@ -141,11 +142,11 @@ void RewardItem::FillHalf(const std::string& half, const std::string& reward,
                                        : Callback<>{});
 }
 
-void RewardItem::OnHalfClicked(bool isPay) {
+void level_fund::RewardItem::OnHalfClicked(bool isPay) {
   if (_clickCallBack) _clickCallBack(_index, isPay);
 }
 
-void RewardItem::Dispose() {
+void level_fund::RewardItem::Dispose() {
   _clickCallBack = {};
   _index = 0;
   SetOnClick(Find<Button>("topBtn"), {});
@@ -163,7 +164,8 @@ void LevelFundViewModule::InitUI() {
   _scroller->templateOf = {this, [this](int index) { return TemplateOf(index); }};
   _scroller->lengthOf = {this, [this](int index) { return TemplateOf(index)->SizeDelta().x; }};
   _scroller->onRecycle.Set({this, [](Handle<Node> cell) {
-                              if (const auto reward = cell->Get<RewardItem>()) reward->Dispose();
+                              if (const auto reward = cell->Get<level_fund::RewardItem>())
+                                reward->Dispose();
                             }});
   _startWaitTime = SerializableData::GetFloat(gameobject, "StartWaitTime", _startWaitTime);
   _waitSpineAnimation = SerializableData::GetFloat(gameobject, "WaitSpine", _waitSpineAnimation);
@@ -255,8 +257,8 @@ void LevelFundViewModule::FillCell(Handle<Node> cell, int index) {
     return cell->GetOrAdd<PartitionWallItem>()->SetData();
   }
   cell->name = "Level" + std::to_string(_cacheDates.at(index));
-  cell->GetOrAdd<RewardItem>()->SetData(_cacheDates.at(index), _reloadUseLevel,
-                                        {this, &LevelFundViewModule::OnClickCallBack});
+  cell->GetOrAdd<level_fund::RewardItem>()->SetData(_cacheDates.at(index), _reloadUseLevel,
+                                                    {this, &LevelFundViewModule::OnClickCallBack});
 }
 
 Handle<PartitionWallItem> LevelFundViewModule::WallAt(int index) const {

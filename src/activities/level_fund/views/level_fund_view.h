@@ -37,6 +37,9 @@ class PartitionWallItem : public BaseItem {
 };
 
 // One fund row: its paid reward on top, its free reward below, its level between them.
+// Nested, as the reward popups have a cell of this name too.
+namespace level_fund {
+
 class RewardItem : public BaseItem {
  public:
   using ClickCallBack = Callback<void(int level, bool isPay)>;
@@ -54,6 +57,8 @@ class RewardItem : public BaseItem {
   ClickCallBack _clickCallBack;
   int _index = 0;
 };
+
+}  // namespace level_fund
 
 // The level fund's page: the rewards of each account level, a wall at the level reached, the fund's
 // purchase and the claims.

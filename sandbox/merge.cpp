@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "sandbox/merge.h"
+
 #include "engine/base/text.h"
 
 #include "protos/currency.h"
@@ -27,39 +29,6 @@ constexpr int kPaidWithAd = 1;
 constexpr int kPaidWithDiamonds = 2;
 constexpr int kCurrencyKind = 0;
 const std::set<int> kSkillItems{43015001, 43015002, 43015003};
-
-struct Cell {
-  int x = 0;
-  int y = 0;
-  int cid = 0;
-
-  void Fields(auto& visit) {
-    visit("x", x);
-    visit("y", y);
-    visit("cid", cid);
-  }
-};
-
-struct MergeGame {
-  static constexpr char kName[] = "merge";
-  bool running = false;
-  int level = 0;
-  int remainMove = 0;
-  bool boughtSteps = false;
-  int64_t startedAt = 0;
-  std::vector<Cell> cells;
-  int64_t powerSince = 0;  // The second at which the point now recharging was begun.
-
-  void Fields(auto& visit) {
-    visit("running", running);
-    visit("level", level);
-    visit("remainMove", remainMove);
-    visit("boughtSteps", boughtSteps);
-    visit("startedAt", startedAt);
-    visit("cells", cells);
-    visit("powerSince", powerSince);
-  }
-};
 
 std::string CommonValue(Player& player, std::string_view key) {
   for (const auto& row : player.Rows<thornvale::Common_items>()) {
@@ -102,7 +71,7 @@ Ref<protos::MergeGameBean> Bean(const MergeGame& game) {
   bean->mapData->xLength = kBoardSize;
   bean->mapData->yLength = kBoardSize;
   bean->mapData->time = game.startedAt;
-  for (const Cell& cell : game.cells) {
+  for (const MergeCell& cell : game.cells) {
     const auto grid = MakeRef<protos::MapGridData>();
     grid->x = cell.x;
     grid->y = cell.y;
@@ -113,11 +82,11 @@ Ref<protos::MergeGameBean> Bean(const MergeGame& game) {
 }
 
 // A board from the table of boards, "x_y_cid" joined by "|"; an empty one without rows.
-std::vector<Cell> StartingBoard(Player& player) {
+std::vector<MergeCell> StartingBoard(Player& player) {
   const auto& maps = player.Rows<thornvale::Merge_InfoMap>();
   if (maps.empty()) return {};
   const auto& map = maps.at(player.Roll(0, static_cast<int>(maps.size()) - 1));
-  std::vector<Cell> cells;
+  std::vector<MergeCell> cells;
   for (const std::string& part : engine::Split(map->MapData, '|')) {
     const std::vector<std::string> fields = engine::Split(part, '_');
     if (fields.size() != 3) continue;
@@ -128,11 +97,11 @@ std::vector<Cell> StartingBoard(Player& player) {
 
 // Every cell on the board, each once, with an item that the game's level allows; and no more
 // items than the board held and the one dropped.
-std::vector<Cell> CheckedBoard(Player& player, const MergeGame& game,
-                               const std::vector<Ref<protos::MapGridData>>& grids, int added) {
+std::vector<MergeCell> CheckedBoard(Player& player, const MergeGame& game,
+                                    const std::vector<Ref<protos::MapGridData>>& grids, int added) {
   const auto [least, most] = Range();
   std::set<std::pair<int, int>> seen;
-  std::vector<Cell> cells;
+  std::vector<MergeCell> cells;
   for (const auto& grid : grids) {
     Require(grid->x >= least && grid->x < most && grid->y >= least && grid->y < most, kBadRequest,
             "a cell off the board");
@@ -215,9 +184,9 @@ void Joined(const Grid& grid, std::pair<int, int> at, int cid,
 
 // A turn is reported before its merges land, so the board kept may hold groups of three or more
 // that the client has merged since; they merge here as the client's own entry settles them.
-std::vector<Cell> Settled(Player& player, const MergeGame& game) {
+std::vector<MergeCell> Settled(Player& player, const MergeGame& game) {
   Grid grid;
-  for (const Cell& cell : game.cells) grid[{cell.x, cell.y}] = cell.cid;
+  for (const MergeCell& cell : game.cells) grid[{cell.x, cell.y}] = cell.cid;
   for (auto entry = grid.begin(); entry != grid.end(); ++entry) {
     while (true) {
       const auto row = player.FindRow<thornvale::Merge_Reward>(entry->second);
@@ -232,7 +201,7 @@ std::vector<Cell> Settled(Player& player, const MergeGame& game) {
       entry->second = next->ID;
     }
   }
-  std::vector<Cell> cells;
+  std::vector<MergeCell> cells;
   for (const auto& [at, cid] : grid) cells.push_back({at.first, at.second, cid});
   return cells;
 }
@@ -241,7 +210,7 @@ std::vector<Cell> Settled(Player& player, const MergeGame& game) {
 void ClearAll(Player& player, const protos::TryClearAll_C&, protos::TryClearAll_S& reply) {
   MergeGame& game = RunningGame(player);
   std::map<int, int> tally;
-  for (const Cell& cell : Settled(player, game)) {
+  for (const MergeCell& cell : Settled(player, game)) {
     const auto row = player.FindRow<thornvale::Merge_Reward>(cell.cid);
     if (!row) continue;
     const std::vector<std::string> first =

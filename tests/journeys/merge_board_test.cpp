@@ -1,9 +1,12 @@
 #include <string>
+#include <vector>
 
 #include "core/game_app.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
+#include "protos/item.h"
 #include "protos/merge.h"
+#include "sandbox/merge.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Merge.h"
 #include "tests/journeys/building_sight.h"
@@ -14,30 +17,153 @@ namespace thornvale {
 namespace {
 
 constexpr int kPower = 12;
+constexpr int kAcorn = 4308101;
+constexpr int kSprout = 4308102;
+constexpr int kTulip = 4308103;
+constexpr int kShell = 4308201;
+constexpr int kClear = 43015001;
+constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
 
 class MergeBoardJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
 
   static Ref<IMergeGameDataModule> Board() { return GameApp::Resolve<IMergeGameDataModule>(); }
+  static int PieceAt(int x, int y) {
+    const auto model = Board()->TryGetModel({x, y, 0});
+    return model ? model->GetCfgId() : -2;
+  }
 
-  void StartAGame() {
+  // A game that runs on the server already, with these pieces and steps.
+  void ArrangeGame(std::vector<sandbox::MergeCell> cells, int steps, bool bought = false) {
+    server.Arrange([cells, steps, bought](sandbox::Player& farmer) {
+      sandbox::MergeGame& game = farmer.Part<sandbox::MergeGame>();
+      game.running = true;
+      game.level = 1;
+      game.remainMove = steps;
+      game.boughtSteps = bought;
+      game.cells = cells;
+    });
+  }
+  void EnterTheBoard() {
     player.Tap(PictureOf(island::kMagicSandbox));
-    player.WaitFor("MergeGameEntranceView/Entrance");
-    player.Shot("entrance");
-    player.Tap("MergeGameEntranceView/Entrance");
-    player.WaitFor("MergeGameMainView/NextItem");
+    player.WaitFor(kNextItem);
+    player.WaitUntilQuiet();
+  }
+  void Drop(int x, int y) {
+    player.Drag(kNextItem, {Vec2i(x, y)});
+    player.WaitUntilQuiet();
+    player.Wait(1);
+  }
+  void LeaveTheBoard() {
+    player.Tap("MergeGameMainView/reurnFarm");
+    player.WaitUntilGone("MergeGameMainView");
     player.WaitUntilQuiet();
   }
 };
 
 TEST_F(MergeBoardJourney, StartingAGameCostsOnePowerAndShowsTheBoard) {
   const int power = server.Balance(kPower);
-  StartAGame();
+  player.Tap(PictureOf(island::kMagicSandbox));
+  player.WaitFor("MergeGameEntranceView/Entrance");
+  player.Shot("entrance");
+  // The second level's pieces wait for the sandbox's upgrade.
+  EXPECT_TRUE(player.Sees("MergeGameEntranceView/LockIcon"));
+  player.Tap("MergeGameEntranceView/Entrance");
+  player.WaitFor(kNextItem);
+  player.WaitUntilQuiet();
   player.Shot("board");
   EXPECT_EQ(server.Count<protos::TryCreateMergeGame_C>(), 1);
   EXPECT_EQ(server.Balance(kPower), power - 1);
+  EXPECT_EQ(Board()->RemainMove(), 20);
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "20/20");
+}
+
+TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCellAcrossVisits) {
+  ArrangeGame({{13, 13, kAcorn}, {14, 13, kAcorn}, {16, 13, kSprout}, {16, 14, kSprout}}, 20);
+  EnterTheBoard();
+  ASSERT_EQ(Board()->NextItem()->ID, kAcorn);
+  Drop(15, 13);
+  player.Shot("merged");
+  // The acorns made a sprout on the dropped cell, and the three sprouts there a tulip.
+  EXPECT_EQ(PieceAt(15, 13), kTulip);
+  for (const auto [x, y] : {std::pair{13, 13}, {14, 13}, {16, 13}, {16, 14}}) {
+    EXPECT_EQ(PieceAt(x, y), -1) << x << ", " << y;
+  }
+  EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "19/20");
+  EXPECT_EQ(player.Reads("MergeGameMainView/ShowRewardRoot/*[0]/RewardTxt"), "30");
+  const auto turn = server.Only<protos::TryFinishedMergeGame_C>();
+  ASSERT_EQ(turn->mapGridDates.size(), 1u);
+  EXPECT_EQ(turn->mapGridDates[0]->cid, kTulip);
+
+  const int next = Board()->NextItem()->ID;
+  LeaveTheBoard();
+  EnterTheBoard();
+  EXPECT_EQ(PieceAt(15, 13), kTulip);
+  EXPECT_EQ(Board()->GetModels().size(), 1u);
+  EXPECT_EQ(Board()->NextItem()->ID, next);
+  EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "19/20");
+}
+
+TEST_F(MergeBoardJourney, OneOfferOfStepsAGameThenTheEndPaysTheBoardOnceAndGoesHome) {
+  ArrangeGame({{13, 13, kShell}, {18, 18, kSprout}}, 1);
+  EnterTheBoard();
+  Drop(17, 17);
+  // Out of steps: the offer, bought with diamonds.
+  player.WaitFor("CommonWatchADPop");
+  player.Shot("offer");
+  const int diamonds = server.Diamonds();
+  player.Tap("CommonWatchADPop/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 10);
+  EXPECT_EQ(Board()->RemainMove(), 5);
+  EXPECT_EQ(server.Count<protos::TrySendAddCount_C>(), 1);
+
+  const int coins = server.Coins();
+  for (int x = 13; x < 18; ++x) Drop(x, 16);
+  // The second time the steps run out, the game ends without an offer.
+  player.WaitFor("MergeGameEndView");
+  player.Shot("end");
+  const int worth = Board()->AllRewardDic().at(1);
+  EXPECT_GT(worth, 0);
+  player.WaitFor("RewardView/confirmBtn", 30);
+  player.Shot("rewards");
+  EXPECT_FALSE(player.Sees("CommonWatchADPop"));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("MergeGameEndView", 10);
+  player.WaitFor("hud_main");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryClearAll_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + worth);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_FALSE(server.Look(
+      [](sandbox::Player& farmer) { return farmer.Part<sandbox::MergeGame>().running; }));
+}
+
+TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnce) {
+  ArrangeGame({{13, 13, kShell}, {15, 15, kAcorn}}, 20);
+  EnterTheBoard();
+  EXPECT_EQ(player.Reads("MergeGameMainView/SkillItem1/ownedNum"), "0");
+  player.Tap("MergeGameMainView/SkillItem1/icon");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Shot("shortage");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kClear), 1);
+  EXPECT_EQ(player.Reads("MergeGameMainView/SkillItem1/ownedNum"), "1");
+
+  player.Tap("MergeGameMainView/SkillItem1/icon");
+  player.WaitFor("MergeGameUseSkillView");
+  player.Tap(Vec2i(15, 15));
+  player.Tap(Vec2i(15, 15));
+  player.WaitUntilGone("MergeGameUseSkillView");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(PieceAt(15, 15), -1);
+  EXPECT_EQ(PieceAt(13, 13), kShell);
+  EXPECT_EQ(server.Stock(kClear), 0);
+  EXPECT_EQ(server.Only<protos::TryUseSkillMergeGame_C>()->itemId, kClear);
+  EXPECT_TRUE(player.Sees(kNextItem));
 }
 
 }  // namespace

@@ -129,8 +129,11 @@ void MergeGameDataModuleImpl::StartMerge(const Model& model, const std::vector<M
   const Ref<Merge_Reward> product = model->GetNextStep();
   for (const Model& same : sameList) same->isMerging = true;
   if (!_startFlag) return FinishMerge(target, product, sameList);
+  ++_mergesInFlight;
   PlayMergeAnim(target, sameList, {this, [this, target, product, sameList] {
                                      FinishMerge(target, product, sameList);
+                                     _mergesInFlight = std::max(_mergesInFlight - 1, 0);
+                                     SendTurnOnceSettled();
                                    }});
 }
 

@@ -120,6 +120,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   void OnTryClearAll(int remainMove);
   void OnRefreshPower(const NetResponsePackage& reply);
   void TryFinishedMergeGame();
+  void SendTurnOnceSettled();
   void TryClearAllReq(std::vector<Ref<protos::MapGridData>> mapGridDates);
   void CheckMergeGameBuyStep();
   bool IsOpen() const;
@@ -186,6 +187,8 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
 
   // Server exchange.
   bool _isReqTryNext = false;
+  bool _turnPending = false;
+  int _mergesInFlight = 0;
   bool _switchPending = false;
   bool _endRefused = false;
   int _autoIncrementTimer = 0;

@@ -89,6 +89,8 @@ void MergeGameDataModuleImpl::LoadMap() {
 
 void MergeGameDataModuleImpl::LeaveScreen() {
   if (mergeMoveTween) std::exchange(mergeMoveTween, nullptr)->Kill();
+  _mergesInFlight = 0;
+  SendTurnOnceSettled();
   RemoveEveryItem();
   if (_advanceMerge) std::exchange(_advanceMerge, nullptr)->Dispose();
   _itemModelArr.clear();
@@ -137,8 +139,18 @@ bool MergeGameDataModuleImpl::OnPlaceItem(Vec3i cellPos, Ref<Merge_Reward> nextI
     return false;
   }
   DoAuto({cellPos});
-  TryFinishedMergeGame();
+  _turnPending = true;
+  _isReqTryNext = true;
+  SendTurnOnceSettled();
   return true;
+}
+
+// A turn is reported once its merges have landed, chains included: a board reported while they
+// slid would come back from the server unmerged, and a chain would be lost on the next visit.
+void MergeGameDataModuleImpl::SendTurnOnceSettled() {
+  if (!_turnPending || _mergesInFlight > 0) return;
+  _turnPending = false;
+  TryFinishedMergeGame();
 }
 
 void MergeGameDataModuleImpl::RefreshCurReward() {

@@ -67,6 +67,8 @@ void MergeGameDataModuleImpl::ClearAllData(bool isShutDown) {
   ClosePowerTimer();
   MergeGameMapPersistence::ClearLocal();
   _isReqTryNext = false;
+  _turnPending = false;
+  _mergesInFlight = 0;
   _switchPending = false;
   _endRefused = false;
   _level = _maxMove = _remainMove = 0;

@@ -107,5 +107,31 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   EXPECT_EQ(server.Coins() - coins, paid);
 }
 
+// The days' rewards wait on the server until the next login shows them, one claim each.
+TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGrants) {
+  EnterTheSeason();
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+  constexpr int kAfterTheSeason = 3 * 24 * 3600;
+  player.Restart(kAfterTheSeason);
+  player.WaitFor("ShowRankRewardView/collectButton", 10);
+  player.Shot("rank reward");
+  EXPECT_EQ(player.Reads("ShowRankRewardView/TitleTxt"), "Order champion has ended");
+  const int coins = server.Coins();
+  player.Tap("ShowRankRewardView/collectButton");
+  player.WaitUntilGone("ShowRankRewardView", 5);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::addReward_C>(), 1);
+  EXPECT_EQ(server.Only<protos::addReward_C>()->type, kFirstDay);
+  EXPECT_TRUE(Season().claimed.contains(kFirstDay));
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_FALSE(player.Sees(kEntrance));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("ShowRankRewardView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,10 +1,12 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
+#include "activities/ranking/show_rank_reward_data_module.h"
 #include "activities/ranking/views/ranking_activity_icon.h"
 #include "activities/ranking/views/ranking_activity_panels.h"
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
+#include "activities/ranking/views/show_rank_reward_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -23,6 +25,10 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<RankingActivityItem>();
   registry.Add<RankingActivityBuffTips>();
   registry.Add<RankingActivityDescTips>();
+  registry.Add<ShowRankRewardDataModule, IShowRankRewardDataModule>();
+  registry.Add<ShowRankRewardItem>();
+  registry.Add<ShowRankRewardView>();
+  registry.Add<ActRankInstructionView>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,171 @@
+#include "activities/ranking/show_rank_reward_data_module.h"
+
+#include "activities/ranking/champion_ranking.h"
+#include "core/constants/build_up_gain.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "guide/guide_service.h"
+#include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "net/net_response_package.h"
+#include "player/utility.h"
+#include "protos/activity_records.h"
+#include "protos/ranking.h"
+#include "ui/sequence/chunk_settings.h"
+#include "ui/sequence/sequence_line_service.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "ShowRankRewardView";
+constexpr char kTag[] = "show rankreward plant";
+
+// The island championships are shown after every other reward.
+bool GoesLast(const protos::ActivityReward& reward) {
+  return reward.activity_type == static_cast<int>(ActivityType::IslandMaster) ||
+         reward.activity_type == static_cast<int>(ActivityType::ElfGuardian);
+}
+
+bool IslandLoading() { return Injected<IInstanceDataModule>()->IsLoadingMap; }
+
+}  // namespace
+
+void ShowRankRewardDataModule::subscribeEvents(EventSystem&) {
+  BindEvent(protos::getAllReward_C::kId, {this, &ShowRankRewardDataModule::OnAllReward});
+}
+
+void ShowRankRewardDataModule::ClearAllData(bool) {
+  _allRewardLst.clear();
+  _delayList.clear();
+}
+
+void ShowRankRewardDataModule::ShutDown() { ClearAllData(true); }
+
+void ShowRankRewardDataModule::UpdateData(const std::vector<Ref<protos::ActivityReward>>& list,
+                                          bool) {
+  if (!Utility::IsMajorCityScene()) return;
+  _allRewardLst.clear();
+  _delayList.clear();
+  for (const auto& reward : list)
+    (GoesLast(*reward) ? _delayList : _allRewardLst).push_back(reward);
+  _allRewardLst.insert(_allRewardLst.end(), _delayList.begin(), _delayList.end());
+  _delayList.clear();
+  if (!IslandLoading()) PopupRewardView();
+}
+
+void ShowRankRewardDataModule::OnAllReward(const EventObject& event) {
+  if (event.m_eventData.Is<NetResponsePackage>()) {
+    if (const auto reply = event.Data<NetResponsePackage>().GetData<protos::getAllReward_S>()) {
+      _allRewardLst.assign(reply->activityReward.begin(), reply->activityReward.end());
+      PopupRewardView();
+    }
+  }
+  Broadcast(LocalMessageType::AllReward_Response);
+}
+
+// Each call that gets past the checks takes the next reward, so a step held for the queue is
+// replaced by the next reward's.
+void ShowRankRewardDataModule::PopupRewardView() {
+  if (Game::UI()->IsOpened("RewardView") || _allRewardLst.empty()) return;
+  if (Game::Guide()->HasGoingGuide()) {
+    _allRewardLst.clear();
+    return;
+  }
+  _chunkSetting = nullptr;
+  const Ref<protos::ActivityReward> reward = _allRewardLst.front();
+  _allRewardLst.pop_front();
+  const auto group =
+      IslandLoading() ? SequenceLineChunkGroupType::FarmState : SequenceLineChunkGroupType::Other;
+  const auto step = MakeRef<ShowUIFormChunkSetting>(group, kView, reward);
+  step->Tagged(kTag).Forced();
+  if (Injected<IEnterGamePopupImpl>()->NeedPopup()) {
+    _chunkSetting = step;
+  } else {
+    Game::Sequence()->Insert(*step);
+  }
+}
+
+void ShowRankRewardDataModule::RequestReward(const Ref<protos::ActivityReward>& reward) {
+  protos::addReward_C request;
+  request.type = reward->batch;
+  request.isGroup = reward->is_group;
+  NetManager::Post(request);
+}
+
+Ref<protos::ActivityReward> ShowRankRewardDataModule::DequeueReward() {
+  if (_allRewardLst.empty()) return nullptr;
+  const auto reward = _allRewardLst.front();
+  _allRewardLst.pop_front();
+  return reward;
+}
+
+bool ShowRankRewardDataModule::IsPopup(const Ref<EnterGame_Popup>&) {
+  PopupRewardView();
+  return static_cast<bool>(_chunkSetting);
+}
+
+Payload ShowRankRewardDataModule::GetPopupParam(const Ref<EnterGame_Popup>&) {
+  return _chunkSetting;
+}
+
+void ShowRankRewardItem::Bind() {
+  if (_bound) return;
+  _bound = true;
+  _icon = Find<Image>("Icon");
+  _rankTxt = Find<Text>("Num");
+  mSign = Find("Sign");
+  mNew = Find("Sign/New");
+  mAddIcon = Find("Sign/Add");
+  mAddValue = Find<Text>("Sign/Add/AddValue");
+  mDoublie = Find("Sign/Double");
+  for (const Handle<Node>& hidden : {mSign, mNew, mAddIcon, mDoublie}) SelfSetActive(hidden, false);
+}
+
+// Only the kinds that have a picture of their own change the icon.
+bool ShowRankRewardItem::LoadIcon(AssetsType type, int id) {
+  if (type != AssetsType::Currency && type != AssetsType::Item && type != AssetsType::ItemBox &&
+      type != AssetsType::Special)
+    return false;
+  LoadSprite(_icon, ChampionRanking::GetIcon({type, id, 0}));
+  return true;
+}
+
+void ShowRankRewardItem::SetData(AssetsType type, int id, int count) {
+  Bind();
+  if (type == AssetsType::Currency && id == 0 && count == 0) return;
+  LoadIcon(type, id);
+  if (_rankTxt) _rankTxt->SetText(std::to_string(count));
+}
+
+void ShowRankRewardItem::SetData(AssetsType type, int id, const std::string& text) {
+  Bind();
+  if (type == AssetsType::Currency && id == 0 && text.empty()) return;
+  LoadIcon(type, id);
+  if (_rankTxt) _rankTxt->SetText(text);
+}
+
+void ShowRankRewardItem::SetBenefit(const std::string& icon, const std::string&) {
+  Bind();
+  if (!icon.empty()) LoadSprite(_icon, icon);
+  if (_rankTxt) _rankTxt->SetText("");
+}
+
+void ShowRankRewardItem::SetSign(int signType, const std::string& value) {
+  Bind();
+  SelfSetActive(mSign, true);
+  if (signType == BuildUpGainType::UnlockItem) {
+    SelfSetActive(mNew, true);
+    SelfSetActive(mAddIcon, false);
+    SelfSetActive(mDoublie, false);
+  } else if (signType == BuildUpGainType::AddValue) {
+    SelfSetActive(mDoublie, true);
+    SelfSetActive(mNew, false);
+    SelfSetActive(mAddIcon, false);
+  } else {
+    SelfSetActive(mAddIcon, true);
+    if (mAddValue) mAddValue->SetText(value);
+  }
+}
+
+}  // namespace thornvale

@@ -166,5 +166,29 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   EXPECT_TRUE(player.Sees(kNextItem));
 }
 
+TEST_F(MergeBoardJourney,
+       ARefusedTurnLetsThePieceBeDroppedAgainAndARefusedEndStillLetsThePlayerGoHome) {
+  ArrangeGame({{13, 13, kShell}}, 1);
+  server.Refuse<protos::TryFinishedMergeGame_C>();
+  EnterTheBoard();
+  Drop(15, 15);
+  // The server's board is back, and the piece may be dropped again.
+  EXPECT_FALSE(Board()->IsReqTryNext());
+  EXPECT_EQ(PieceAt(15, 15), -1);
+  EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "1/20");
+  Drop(16, 16);
+  EXPECT_EQ(server.Count<protos::TryFinishedMergeGame_C>(), 2);
+  EXPECT_EQ(Board()->RemainMove(), 0);
+
+  server.Refuse<protos::TryClearAll_C>();
+  player.WaitFor("CommonWatchADPop/CloseBtn");
+  player.Tap("CommonWatchADPop/CloseBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryClearAll_C>(), 1);
+  EXPECT_FALSE(player.Sees("MergeGameEndView"));
+  LeaveTheBoard();
+  player.WaitFor("hud_main");
+}
+
 }  // namespace
 }  // namespace thornvale

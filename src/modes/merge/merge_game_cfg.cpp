@@ -1,11 +1,14 @@
 #include "modes/merge/merge_game_cfg.h"
 
+#include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "config/common_cfg.h"
 #include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "tables/Merge.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -84,6 +87,13 @@ Ref<Merge_InfoMap> MergeGameCfg::GetGuideMap() const {
     if (id && map->ID == *id) return map;
   }
   return RandomMap();
+}
+
+int MergeBuildingLevel() {
+  if (!World::Current()) return 0;
+  const auto data = GameApp::Resolve<IMergeGameDataModule>();
+  const auto building = BuildingUtils::GetModelPosByCid(data ? data->MergeGameBuldingCid() : 0);
+  return building ? building->level : 0;
 }
 
 int MergeGameUtils::GetMaxPowerNum() {

@@ -44,6 +44,9 @@ class MergeGameCfg : public Singleton<MergeGameCfg> {
   static int CurrentLevel();
 };
 
+// The level of the magic sandbox on the home island; 0 without one, or while no island is there.
+int MergeBuildingLevel();
+
 // The number that "MergeGameStep" holds, read whole.
 struct MergeGameUtils {
   static int GetMaxPowerNum();

@@ -120,6 +120,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   void OnTryClearAll(int remainMove);
   void OnRefreshPower(const NetResponsePackage& reply);
   void TryFinishedMergeGame();
+  void OnTurnRefused();
   void SendTurnOnceSettled();
   void TryClearAllReq(std::vector<Ref<protos::MapGridData>> mapGridDates);
   void CheckMergeGameBuyStep();

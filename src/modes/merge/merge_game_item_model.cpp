@@ -44,10 +44,7 @@ bool MergeGameItemModel::IsReachLevel() const {
   if (!next) return false;
   const auto board = Board();
   int level = board ? board->Level() : 0;
-  if (level == 0 && board) {
-    const auto building = BuildingUtils::GetModelPosByCid(board->MergeGameBuldingCid());
-    level = building ? building->level : 0;
-  }
+  if (level == 0) level = MergeBuildingLevel();
   return level >= next->BuidingLevel;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "launch/client_state.h"
+#include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module_impl.h"
 #include "modes/merge/merge_game_guider.h"
 #include "modes/merge/merge_game_map_persistence.h"
@@ -104,8 +105,7 @@ void MergeGameDataModuleImpl::OnRunningGame(const EventObject& event) {
 // A level beyond the entries of "MergeGameStep" takes the last entry.
 void MergeGameDataModuleImpl::OnGetRunningMergeGameCallBack(const Ref<protos::MergeGameBean>& bean,
                                                             bool exception) {
-  const auto building = BuildingUtils::GetModelPosByCid(kBuildingCid);
-  _level = building ? building->level : 0;
+  _level = MergeBuildingLevel();
   _maxMove = StepsOfLevel(_level);
   if (!bean || (exception && !bean->mapData)) {
     if (exception) throw std::runtime_error("Response is null.");
@@ -152,8 +152,21 @@ void MergeGameDataModuleImpl::TryFinishedMergeGame() {
   protos::TryFinishedMergeGame_C request;
   request.mapGridDates = MergeGameMapPersistence::LocalGridsToProto();
   request.over = true;
-  // A refused turn must not leave the next item stuck in place for the rest of the visit.
-  NetManager::Post(request, {}, {this, [this](int) { _isReqTryNext = false; }});
+  NetManager::Post(request, {}, {this, [this](int) { OnTurnRefused(); }});
+}
+
+// A refused turn must not leave the next item stuck for the rest of the visit, nor the board
+// holding a drop that the server never took: the server's board is laid out again.
+void MergeGameDataModuleImpl::OnTurnRefused() {
+  _isReqTryNext = false;
+  TryGetRunningMergeGame(
+      {this, [this] {
+         if (_itemModelArr.empty() || !IsExistMapData()) return;
+         StartNewGame();
+         RefreshCurReward();
+         Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_START_NEXT_ROUND);
+         Game::Event().Dispatch(LocalMessageType::RefreshMergeGameStep, _remainMove);
+       }});
 }
 
 void MergeGameDataModuleImpl::OnTurnReply(const EventObject& event) {

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/timer.h"
+#include "engine/scene/node.h"
+#include "modes/merge/merge_game_cfg.h"
+#include "modes/merge/merge_game_data_module_impl.h"
+#include "modes/merge/merge_game_guider.h"
+#include "modes/merge/merge_game_item_model.h"
+#include "modes/merge/merge_game_map_persistence.h"
+#include "modes/merge/merge_game_red_tip.h"
+#include "net/net_response_package.h"
+#include "protos/currency.h"
+#include "protos/merge.h"
+#include "tables/Merge.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kAcorn = 4308101;
+constexpr int kSprout = 4308102;
+constexpr int kTulip = 4308103;
+constexpr int kBouquet = 4308104;
+constexpr int kPower = 12;
+const MergeBoardRange kBoard{13, 19, 13, 19};
+
+Ref<protos::MergeGameBean> Bean(int level, int steps, std::vector<std::array<int, 3>> cells) {
+  const auto bean = MakeRef<protos::MergeGameBean>();
+  bean->level = level;
+  bean->remainMove = steps;
+  bean->mapData = MakeRef<protos::MapData>();
+  bean->mapData->xLength = bean->mapData->yLength = 6;
+  for (const auto& [x, y, cid] : cells) {
+    const auto grid = MakeRef<protos::MapGridData>();
+    grid->x = x;
+    grid->y = y;
+    grid->cid = cid;
+    bean->mapData->mapGridDates.push_back(grid);
+  }
+  return bean;
+}
+
+class MergeRules : public UiTest {
+ protected:
+  void SetUp() override {
+    StartDataModules();
+    board = RefCast<MergeGameDataModuleImpl>(GameApp::Resolve<IMergeGameDataModule>());
+  }
+  // A board of that level holding those pieces, entered as the scene does.
+  void Enter(int level, std::vector<std::array<int, 3>> cells) {
+    board->OnGetRunningMergeGameCallBack(Bean(level, 20, std::move(cells)), false);
+    board->EnterScreen(kBoard);
+  }
+  int At(int x, int y) const { return board->TryGetModel({x, y, 0})->GetCfgId(); }
+  bool Drop(int x, int y, int cid) {
+    const bool placed = board->TryPlaceAndMerge({x, y, 0}, Merge_Reward::Get(cid));
+    Wait(2);
+    return placed;
+  }
+
+  Ref<MergeGameDataModuleImpl> board;
+};
+
+TEST_F(MergeRules, ThreeOrMoreJoinedBySidesMergeOntoTheDroppedCellAndChainThere) {
+  const struct {
+    const char* shape;
+    std::vector<std::array<int, 3>> cells;
+    int onDropped;
+    size_t left;
+  } cases[] = {
+      {"an L", {{14, 13, kAcorn}, {14, 14, kAcorn}}, kSprout, 1},
+      {"a pair", {{14, 13, kAcorn}, {18, 18, kAcorn}}, kAcorn, 3},
+      {"corners only", {{14, 14, kAcorn}, {12, 12, kAcorn}}, kAcorn, 2},
+      {"five",
+       {{14, 13, kAcorn}, {15, 13, kAcorn}, {13, 14, kAcorn}, {13, 15, kAcorn}},
+       kSprout,
+       1},
+      {"a chain",
+       {{14, 13, kAcorn}, {15, 13, kAcorn}, {13, 14, kSprout}, {13, 15, kSprout}},
+       kTulip,
+       1},
+  };
+  for (const auto& each : cases) {
+    Enter(1, each.cells);
+    EXPECT_TRUE(Drop(13, 13, kAcorn)) << each.shape;
+    EXPECT_EQ(At(13, 13), each.onDropped) << each.shape;
+    EXPECT_EQ(board->GetModels().size(), each.left) << each.shape;
+    board->LeaveScreen();
+  }
+}
+
+TEST_F(MergeRules, APieceMergesOnlyIntoWhatTheLevelAllowsAndTheLastOfAChainNever) {
+  Enter(1, {{14, 13, kTulip}, {15, 13, kTulip}, {14, 14, kBouquet}, {15, 14, kBouquet}});
+  EXPECT_TRUE(Drop(13, 13, kTulip));
+  EXPECT_EQ(At(13, 13), kTulip);
+  EXPECT_TRUE(Drop(13, 14, kBouquet));
+  EXPECT_EQ(board->GetModels().size(), 6u);
+  EXPECT_FALSE(Drop(13, 13, kAcorn));
+  EXPECT_FALSE(board->CheckNotHasItem({12, 13, 0}));
+  EXPECT_FALSE(board->HasBuilding({19, 13, 0}));
+  board->LeaveScreen();
+}
+
+TEST_F(MergeRules, AServerBoardThatWasReportedBeforeItsMergeLandedSettlesOnEntry) {
+  Enter(1, {{13, 13, kAcorn}, {14, 13, kAcorn}, {15, 13, kAcorn}, {18, 18, kSprout}});
+  EXPECT_EQ(At(13, 13), kSprout);
+  EXPECT_EQ(At(14, 13), -1);
+  EXPECT_EQ(board->GetModels().size(), 2u);
+  // The board's worth counts the first currency of each piece: two sprouts of 8 coins.
+  EXPECT_EQ(board->AllRewardDic().at(1), 16);
+  EXPECT_THAT(MergeGameMapPersistence::Model2ItemData(board->GetModels()),
+              ElementsAre(MapItemData{13, 13, kSprout}, MapItemData{18, 18, kSprout}));
+  board->LeaveScreen();
+}
+
+TEST_F(MergeRules, TheDrawTakesTheFirstRowBelowTheRunningSumAndNeverARowOfNoWeight) {
+  const struct {
+    std::vector<int> weights;
+    std::vector<int> picked;  // For r = 0, 1, 2...
+  } cases[] = {
+      {{2, 3}, {0, 0, 1, 1, 1}},
+      {{0, 3}, {1, 1, 1}},
+      {{1, 0, 1}, {0, 2}},
+  };
+  for (const auto& each : cases) {
+    for (int r = 0; r < static_cast<int>(each.picked.size()); ++r) {
+      EXPECT_EQ(MergeGameCfg::PickByWeight(each.weights, r), each.picked[r]) << r;
+    }
+  }
+  // Before any game the level is 0, below every piece.
+  EXPECT_FALSE(MergeGameCfg::Instance().RandomGet());
+}
+
+TEST_F(MergeRules, TheStepsOfALevelBeyondTheListAreThoseOfItsLastEntry) {
+  EXPECT_EQ(MergeGameDataModuleImpl::StepsOfLevel(1), 20);
+  EXPECT_EQ(MergeGameDataModuleImpl::StepsOfLevel(2), 25);
+  EXPECT_EQ(MergeGameDataModuleImpl::StepsOfLevel(9), 25);
+  EXPECT_EQ(MergeGameDataModuleImpl::StepsOfLevel(0), 20);
+}
+
+TEST_F(MergeRules, TheServersBoardIsKeptWithItsStepsAndABeanWithoutOneKeepsTheLast) {
+  const auto bean = Bean(1, 7, {{13, 13, kAcorn}});
+  EXPECT_EQ(MergeGameMapPersistence::ServerToLocalFormat(bean->mapData)->RemainMove, 0);
+  EXPECT_EQ(MergeGameMapPersistence::SaveToLocal(*bean)->RemainMove, 7);
+  protos::MergeGameBean empty;
+  empty.remainMove = 3;
+  EXPECT_FALSE(MergeGameMapPersistence::SaveToLocal(empty));
+  ASSERT_TRUE(MergeGameMapPersistence::IsHaveData());
+  EXPECT_EQ(MergeGameMapPersistence::LoadFromLocal()->RemainMove, 7);
+  MergeGameMapPersistence::ClearLocal();
+  EXPECT_FALSE(board->IsExistMapData());
+}
+
+TEST_F(MergeRules, TheGuideTakesItsItemsInTurnAndACellOnlyAsTwoNumbers) {
+  MergeGameGuider& guider = MergeGameGuider::Instance();
+  std::vector<int> items;
+  while (guider.IsGuide()) {
+    items.push_back(guider.GetGuideItem());
+    guider.NextStep();
+  }
+  EXPECT_THAT(items, ElementsAre(kAcorn, kAcorn, 4308201));
+  EXPECT_EQ(guider.GetGuideIndex(), -1);
+  EXPECT_EQ(MergeGameGuider::ParsePlace("3|4"), Vec3i(3, 4, 0));
+  EXPECT_FALSE(MergeGameGuider::ParsePlace("3|4|5"));
+  EXPECT_FALSE(MergeGameGuider::ParsePlace("3"));
+}
+
+TEST_F(MergeRules, ASecondRechargeReplyReplacesTheFirstTimerSoTheDotWaitsForTheLast) {
+  const Handle<Node> building = Node::Create("MergeBuilding");
+  const auto tip = building->Add<MergeGameRedTip>();
+  Frames(2);
+  protos::Refresh_S recharging;
+  recharging.currencyType = kPower;
+  recharging.successful = true;
+  recharging.nextSecond = 100;
+  Game::Event().Dispatch(protos::Refresh_C::kId, NetResponsePackage::Of(recharging));
+  recharging.nextSecond = 300;
+  Game::Event().Dispatch(protos::Refresh_C::kId, NetResponsePackage::Of(recharging));
+  Wait(150);
+  EXPECT_FALSE(tip->IsShow);
+  Wait(200);
+  EXPECT_TRUE(tip->IsShow);
+  EXPECT_EQ(MergeGameRedTip::Ins(), tip);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/farm.h"
+#include "protos/gift.h"
 #include "protos/guide.h"
 #include "sandbox/crops.h"
 #include "sandbox/guide.h"
@@ -98,6 +99,19 @@ void PlantEveryPlot(Player& player) {
   }
 }
 
+// The device counted from its own opening amounts, not from the server's: it is told the balances
+// alone, which it takes as they are.
+void ReplaceChangesByBalances(Player& player) {
+  for (const auto& item : player.updates->item) {
+    item->num = 0;
+    item->totalNum = Stock(player, item->cid);
+  }
+  for (const auto& currency : player.updates->currency) {
+    currency->num = 0;
+    currency->totalNum = Balance(player, currency->type);
+  }
+}
+
 void TakeSummary(Player& player, const protos::GuideFinish_C& summary, protos::GuideFinish_S&) {
   GuideProgress& progress = player.Part<GuideProgress>();
   Require(progress.onDevice, kBadRequest, "the beginner guide did not run on the device");
@@ -116,11 +130,15 @@ void TakeSummary(Player& player, const protos::GuideFinish_C& summary, protos::G
   if (Profile(player).exp == 0 && Profile(player).level == 1)
     Grant(player, Experience(end.experience));
   if (summary.plantWheatAgain) PlantEveryPlot(player);
+  ReplaceChangesByBalances(player);
   progress.onDevice = false;
 }
 
-const Feature kGuideSummary("guide_summary",
-                            [](Registry& registry) { registry.Route(TakeSummary); });
+const Feature kGuideSummary("guide_summary", [](Registry& registry) {
+  registry.Route(TakeSummary);
+  // The gifts offered once the beginner guide is over: the sample offers none.
+  registry.Acknowledge<protos::GetIAPStorer_C>();
+});
 
 }  // namespace
 }  // namespace sandbox

@@ -84,6 +84,9 @@ class GuideDataManager : public Singleton<GuideDataManager> {
   bool CheckLocalTaskInfo() const;
   bool GetSynStatus() const { return NeedWaitSyn; }
   void ResetSynStatus();
+  // The server has taken the summary: it keeps the player's data from now on, and learns how far
+  // each guide came on the device.
+  void SummaryTaken();
   void SetUId(int64_t uid);
   // The choice at login, from the server's completed and current tasks.
   void ParseServerTaskData(const std::vector<int>& finishTasks,

@@ -138,7 +138,7 @@ void OnSuccess(const Response& response, const ReplyCallback& callback, int seri
   const int replyId = response->data->protoId;
   ResetClock(response);
   // The summary of the beginner guide is taken: the server's data is the player's from here on.
-  if (replyId == protos::GuideFinish_S::kId) GuideDataManager::Instance().ResetSynStatus();
+  if (replyId == protos::GuideFinish_S::kId) GuideDataManager::Instance().SummaryTaken();
   if (replyId == kBossBattleReplyId) {
     // The battle applies these itself, once the fight has been shown.
     GameBattle_Cache::ResponseData(replyId, response->updates, false, response);

@@ -5,18 +5,28 @@
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "player/currency_data_module.h"
+#include "player/item_data_module.h"
+#include "protos/farm.h"
 #include "protos/guide.h"
 #include "protos/task.h"
 #include "sandbox/guide.h"
 #include "tables/Guide2.h"
 #include "tests/config/replace_table.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
+using namespace island;
+
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr int kWheat = 1001;
+const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
+
 // A new account whose server leaves the beginner guide to the device. The guide takes its first
-// task, a task of the device's own.
+// task and lets the player farm: planting, then reaping, each a task of the device's own.
 class GuideOnDeviceJourney : public Journey {
  protected:
   GuideOnDeviceJourney() {
@@ -30,6 +40,7 @@ class GuideOnDeviceJourney : public Journey {
   static bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
   static bool OnDevice() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
   static int ClientCoins() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co); }
+  static int ClientWheat() { return Game::DataItem()->getItemNumById(kWheat); }
 
   void PlayTheGuide() {
     player.EnterIsland();
@@ -38,9 +49,23 @@ class GuideOnDeviceJourney : public Journey {
     player.Tap(ScreenPoint{960, 540});
     player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
   }
+  void Plant() {
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, kPlots);
+    player.WaitUntilQuiet();
+  }
+  // The device's crops ripen in a minute.
+  void Reap() {
+    player.Wait(70);
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap");
+    player.Drag(kSickle, kPlots);
+    player.WaitUntilQuiet();
+  }
 };
 
-TEST_F(GuideOnDeviceJourney, TheDeviceKeepsItsOwnBalancesAndTasksWhileTheGuideRunsOnIt) {
+TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakesTheServerAgree) {
   PlayTheGuide();
   EXPECT_TRUE(OnDevice());
   EXPECT_EQ(server.Count<protos::TaskTryGet_C>(), 0) << "the device takes the guide's task";
@@ -49,10 +74,43 @@ TEST_F(GuideOnDeviceJourney, TheDeviceKeepsItsOwnBalancesAndTasksWhileTheGuideRu
   EXPECT_EQ(ClientCoins(), 1450);
   EXPECT_EQ(GuideDataManager::Instance().currTaskId, 50010001);
 
-  // Quitting keeps the device's data.
+  Plant();
+  player.Shot("planted on the device");
+  EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 0);
+
+  // Quitting keeps the device's crops; reaping ends the device's tasks and sends the summary.
   player.Restart();
   EXPECT_TRUE(OnDevice());
-  EXPECT_EQ(ClientCoins(), 1450);
+  Reap();
+  EXPECT_EQ(server.Count<protos::Plant_Reap_C>(), 0);
+  ASSERT_EQ(server.Count<protos::GuideFinish_C>(), 1);
+  EXPECT_FALSE(OnDevice());
+  EXPECT_EQ(ClientWheat(), 6);
+  EXPECT_EQ(server.Stock(kWheat), ClientWheat());
+  EXPECT_EQ(server.Coins(), ClientCoins());
+  EXPECT_EQ(server.Energy(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
+  EXPECT_EQ(server.Diamonds(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
+
+  // From here on the server keeps the farm, and the summary is never sent again.
+  player.Restart();
+  EXPECT_FALSE(OnDevice());
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  Plant();
+  EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
+  EXPECT_EQ(server.Count<protos::GuideFinish_C>(), 1);
+}
+
+TEST_F(GuideOnDeviceJourney, ASummaryThatTheServerDidNotTakeIsSentAgainAtTheNextLogin) {
+  PlayTheGuide();
+  Plant();
+  server.Refuse<protos::GuideFinish_C>();
+  Reap();
+  EXPECT_TRUE(OnDevice()) << "the device keeps its data while the server has not taken it";
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GuideFinish_C>(), 2);
+  EXPECT_FALSE(OnDevice());
+  EXPECT_EQ(server.Stock(kWheat), ClientWheat());
 }
 
 }  // namespace

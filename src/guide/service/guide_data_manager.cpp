@@ -111,6 +111,17 @@ bool GuideDataManager::CheckLocalTaskInfo() const {
 
 void GuideDataManager::ResetSynStatus() { NeedWaitSyn = false; }
 
+void GuideDataManager::SummaryTaken() {
+  ResetSynStatus();
+  for (const auto& [group, index] : InitGuideData()) {
+    if (index == 0) continue;
+    protos::GuideBeginner_C request;
+    request.guide_group = group;
+    request.guide_index = index;
+    NetManager::Post(request);
+  }
+}
+
 void GuideDataManager::SetUId(int64_t id) { uid = id; }
 
 bool GuideDataManager::NeedSynData2Server() const {
@@ -364,11 +375,16 @@ std::string GuideDataManager::InitMapTileData() {
   return Setting(AbVersionOne() ? kMapSection_1 : kMapSection, "init_tile");
 }
 
+// The map of the settings is kept on the device the first time it is built, so that a later start
+// does not take it for the first again and forget the crops planted meanwhile.
 void GuideDataManager::SetMapTileData() {
   std::string text = GetLocalData(TileKey);
-  if (text.empty()) text = InitMapTileData();
+  const bool first = text.empty();
+  if (first) text = InitMapTileData();
   const auto tiles = DecodeList<protos::Tile>(text);
-  if (!tiles.empty()) GameApp::Resolve<ITileDataModule>()->LocalUpdateData(tiles, false);
+  if (tiles.empty()) return;
+  GameApp::Resolve<ITileDataModule>()->LocalUpdateData(tiles, false);
+  if (first) UpdateTileDataByRunTile(tiles);
 }
 
 std::string GuideDataManager::InitMapBuildingData() {

@@ -387,15 +387,19 @@ void GuideDataManager::CreateFarm() {
     crop->st = now;
     crop->et = now + kPlotGrowSeconds;
   }
-  GameApp::Resolve<IPlantDataModule>()->LocalUpdateData(crops);
+  const auto plots = GameApp::Resolve<IPlantDataModule>();
+  plots->LocalUpdateData(crops);
   SaveFarmData2Local(crops);
   SavePlantNum2Local();
-  Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE);
+  // The plots hear their module's changes, which a server's reply would have announced.
+  Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE, {}, plots);
 }
 
 void GuideDataManager::RemoveFarm() {
-  GameApp::Resolve<IPlantDataModule>()->LocalRemoveData(defaultSidList);
+  const auto plots = GameApp::Resolve<IPlantDataModule>();
+  plots->LocalRemoveData(defaultSidList);
   Save2Local(FarmDataKey, "");
+  Game::Event().Dispatch(LocalMessageType::EVENT_REMOVE, defaultSidList, plots);
 }
 
 void GuideDataManager::UpdateFarmState(const std::vector<std::string>& sidList) {

@@ -29,11 +29,16 @@ Json MessageJson(const Message& message) {
   return json;
 }
 
+template <class T>
+constexpr bool IsList = false;
+template <class T>
+constexpr bool IsList<std::vector<T>> = true;
+
 void ReadScalar(auto& member, const Json& value) {
   using T = std::remove_cvref_t<decltype(member)>;
   if constexpr (std::is_same_v<T, std::optional<Bytes>>) {
     // ToJson writes only a length, so there is nothing to read back.
-  } else if constexpr (requires { member.push_back(member.front()); }) {
+  } else if constexpr (IsList<T>) {
     if (!value.is_array()) throw CodecError("a list is no JSON array");
     member.clear();
     for (const Json& item : value) member.push_back(item.get<typename T::value_type>());

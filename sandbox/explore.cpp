@@ -11,6 +11,7 @@
 #include "engine/base/text.h"
 
 #include "protos/explore.h"
+#include "sandbox/explore.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
 #include "tables/Common.h"
@@ -357,16 +358,9 @@ Ref<protos::ExploreData> Report(Player& player, Expedition& run) {
 
 void Create(Player& player, const protos::CreateChapterStorage_C& request,
             protos::CreateChapterStorage_S& reply) {
-  Expedition& run = player.Part<Expedition>();
-  const Timeline line = Lay(player, request.chapterId);
-  reply.exploreData = MakeRef<protos::ExploreData>();
-  if (run.chapterId != 0 || line.nodes.empty()) return;
-  run = Expedition{};
-  run.chapterId = request.chapterId;
-  SetLead(player, run, 0);
-  run.packages = DrawPackages(player, request.chapterId, line);
-  reply.result = true;
-  reply.exploreData = Report(player, run);
+  reply.result = StartExpedition(player, request.chapterId);
+  reply.exploreData =
+      reply.result ? Report(player, player.Part<Expedition>()) : MakeRef<protos::ExploreData>();
 }
 
 void GetRunning(Player& player, const protos::GetCurRunningStream_C&,
@@ -383,10 +377,13 @@ void Sprint(Player& player, const protos::Sprint_C& request, protos::Sprint_S& r
   if (run.sprint >= 0 || lead >= line.total) return;
   const auto ahead =
       std::ranges::count_if(line.nodes, [&](const WaveNode& n) { return n.start > lead; });
+  // As the client prices it: the waves not yet passed, the one under way included.
+  const auto unpassed =
+      std::ranges::count_if(line.nodes, [&](const WaveNode& n) { return n.end >= lead; });
   double target = line.total;
   if (request.ExploreSprintState == kTotalSprint) {
     const float price = Setting(player, "ExploreOnceWavePriceDi") *
-                        static_cast<float>(std::max<long>(0, ahead - 1));
+                        static_cast<float>(std::max<long>(0, unpassed - 1));
     Pay(player, Diamonds(static_cast<int>(std::nearbyintf(price))));
   } else if (request.ExploreSprintState == kCountSprint) {
     Require(ahead > 0, kBadRequest, "no wave is ahead");
@@ -525,4 +522,16 @@ const Feature kExplore("explore", [](Registry& registry) {
 });
 
 }  // namespace
+
+bool StartExpedition(Player& player, int chapterId) {
+  Expedition& run = player.Part<Expedition>();
+  const Timeline line = Lay(player, chapterId);
+  if (run.chapterId != 0 || line.nodes.empty()) return false;
+  run = Expedition{};
+  run.chapterId = chapterId;
+  SetLead(player, run, 0);
+  run.packages = DrawPackages(player, chapterId, line);
+  return true;
+}
+
 }  // namespace sandbox

@@ -19,6 +19,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/screen.h"
+#include "engine/scene/tag.h"
 #include "engine/widgets/hooks.h"
 
 namespace engine {
@@ -36,6 +37,7 @@ void InstallSystems() {
   InstallAudio();
   InstallFlowcharts();
   InstallBehaviorTrees();
+  InstallTags();
   AddFrameHook(FramePhase::Poll, &Http::Poll);
 }
 

@@ -129,12 +129,8 @@ Task<> PierEvent(Handle<BuildingEvent> building) {
 }
 
 void ExploreEvent(Handle<BuildingEvent> building) {
-  const auto setOut = [] {
-    if (Injected<ExploreDataModule>()->ChapterStreamStatus() == ChapterStreamStatus::None &&
-        !Utility::WareHouseIsFull({}, true))
-      OpenView("BattleChapterSelectedView");
-  };
-  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search, setOut, building->model->sid);
+  UnlockUtil::TryTriggerByUnlockID(
+      UnlockID::Search, [] { ExploreDataModule::OpenExpedition(); }, building->model->sid);
 }
 
 void AirportTapEvent(Handle<BuildingEvent> building) {

@@ -134,6 +134,7 @@ void FeaturesView::FindWidgets() {
   _orderBtn = Find<Button>("OrderBtn");
   _shipOrderBtn = Find<Button>("ShipOrderBtn");
   _shopBtn = Find<Button>("ShopBtn");
+  _exploreBtn = Find<Button>("ExploreBtn");
   _gauge.Find(*this);
 }
 
@@ -149,6 +150,7 @@ void FeaturesView::ShowBuiltButtons() {
   show(_shipOrderBtn, "ShipOrderView");
   show(_shopBtn, "ShopMallView");
   show(_photoBtn, "JouneryPhotosMainView");
+  show(_exploreBtn, "ExploreMainView");
   if (_wareHouseBtn && !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);
 }
 
@@ -217,6 +219,7 @@ void FeaturesView::BindUnlocks() {
   UnlockUtil::UpdateUnlock(true);
   if (_wareHouseBtn) UnlockUtil::BindUnlockNode(UnlockID::WareHouse, _wareHouseBtn->GetNode());
   if (_skinBtn) UnlockUtil::BindUnlockNode(UnlockID::SkinFunc, _skinBtn->GetNode());
+  if (_exploreBtn) UnlockUtil::BindUnlockNode(UnlockID::Search, _exploreBtn->GetNode());
 }
 
 void FeaturesView::WireButtons() {
@@ -228,6 +231,7 @@ void FeaturesView::WireButtons() {
   SetOnClick(_shipOrderBtn, {this, &FeaturesView::OnShipOrderBtnClick});
   SetOnClick(_shopBtn, {this, &FeaturesView::OnShopBtnClick});
   SetOnClick(_skinBtn, {this, &FeaturesView::OnSkinButtonClick});
+  SetOnClick(_exploreBtn, {this, &FeaturesView::OnToBattleBtnClick2});
 }
 
 void FeaturesView::BindEvents() {
@@ -272,16 +276,8 @@ void FeaturesView::OnWareHouseTap() {
 
 void FeaturesView::OnToBattleBtnClick2() {
   PlayNormalUIBtnSound();
-  UnlockUtil::TryTriggerByUnlockID(
-      UnlockID::Search,
-      {this,
-       [] {
-         if (Injected<ExploreDataModule>()->ChapterStreamStatus() != ChapterStreamStatus::None)
-           return;
-         if (Utility::WareHouseIsFull({}, true)) return;
-         thornvale::OpenView("BattleChapterSelectedView");
-       }},
-      "0");
+  UnlockUtil::TryTriggerByUnlockID(UnlockID::Search,
+                                   {this, [] { ExploreDataModule::OpenExpedition(); }}, "0");
 }
 
 void FeaturesView::OnShipOrderBtnClick() {

@@ -72,7 +72,7 @@ class FeaturesView : public BaseHud {
 
   Handle<Node> _rightRoot, _rightDownRoot, _leftDownRoot, _upRoot;
   Handle<Button> _petsBtn, _bluePrintBtn, _skinBtn, _photoBtn, _wareHouseBtn, _orderBtn,
-      _shipOrderBtn, _shopBtn;
+      _shipOrderBtn, _shopBtn, _exploreBtn;
   PhotoAlbumButton _photo;
   WareHouseGauge _gauge;
   Vec2 _rightShown{}, _rightDownShown{}, _leftDownShown{}, _upShown{};

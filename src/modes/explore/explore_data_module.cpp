@@ -3,16 +3,34 @@
 #include <stdexcept>
 
 #include "core/game.h"
+#include "core/game_app.h"
 #include "core/local_message_type.h"
 #include "modes/explore/chapter/explore_chapter_builder.h"
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/streams/explore_chapter_stream.h"
 #include "net/net_manager.h"
+#include "player/assets_extension.h"
 #include "protos/explore.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
+namespace {
+
+constexpr char kMainViewKey[] = "ExploreMainView";
+constexpr char kChapterSelectionKey[] = "BattleChapterSelectedView";
+
+}  // namespace
 
 void ExploreDataModule::SetUp() { _pauseByGuide = false; }
+
+void ExploreDataModule::OpenExpedition() {
+  const auto status = GameApp::Resolve<ExploreDataModule>()->ChapterStreamStatus();
+  if (status != ChapterStreamStatus::None) {
+    OpenView(kMainViewKey);
+  } else if (!WareHouseIsFull(std::vector<AssetsEntry>{}, true)) {
+    OpenView(kChapterSelectionKey);
+  }
+}
 
 // The expedition lives on the server, so a restart finds it again at the login.
 void ExploreDataModule::subscribeEvents(EventSystem&) {
@@ -81,6 +99,7 @@ Task<bool> ExploreDataModule::CreateNewChapterStream(int chapterIndex) {
   _curRunningChapterStream = BuildStream(*data);
   _curRunningChapterStream->EnterChapter();
   Game::Event().Dispatch(LocalMessageType::EXPLORE_START, chapterIndex);
+  OpenView(kMainViewKey);
   co_return true;
 }
 

@@ -32,6 +32,10 @@ class ExploreDataModule : public SystemDataModule {
   bool IsSprintState() const;
   bool IsPausedByGuide() const { return _pauseByGuide; }
 
+  // The running expedition's view; without one, the chapter selection, unless the warehouse is
+  // full.
+  static void OpenExpedition();
+
   // False below chapter 1, while an expedition exists, or when the server says no.
   Task<bool> CreateNewChapterStream(int chapterIndex);
   // Rebuilds the server's running expedition, as after a restart.

@@ -1,8 +1,27 @@
+#include "battle/laba_battle_view_gold.h"
 #include "core/class_registry.h"
 #include "modes/explore/explore_data_module.h"
+#include "modes/explore/views/explore_fighting_view.h"
+#include "modes/explore/views/explore_main_view.h"
+#include "modes/explore/views/explore_receive_reward_view.h"
+#include "modes/explore/views/fly_slot_machine_grid.h"
+#include "modes/explore/views/slot_machine_grid_view.h"
+#include "modes/explore/world/explore_bg.h"
 
 namespace thornvale {
 
-void RegisterModesExplore(ClassRegistry& registry) { registry.Add<ExploreDataModule>(); }
+void RegisterModesExplore(ClassRegistry& registry) {
+  registry.Add<ExploreDataModule>();
+  registry.Add<ExploreMainView>();
+  registry.Add<ExploreFightingView>();
+  registry.Add<ExploreReceiveRewardView>();
+  registry.Add<SlotMachineGridView>();
+  registry.Add<SlotMachineGridSelect>();
+  registry.Add<FlySlotMachineGrid>();
+  registry.Add<ExploreBgMgr>();
+  registry.Add<ExploreBgLayer>();
+  registry.Add<ExploreGraveMove>();
+  registry.Add<LabaBattleView_Gold>();
+}
 
 }  // namespace thornvale

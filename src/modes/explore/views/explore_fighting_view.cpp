@@ -1,0 +1,259 @@
+#include "modes/explore/views/explore_fighting_view.h"
+
+#include <stdexcept>
+
+#include "battle/combat/report.h"
+#include "characters/animator_controller.h"
+#include "characters/mc_avatar.h"
+#include "core/coroutine_manager.h"
+#include "core/game_app.h"
+#include "core/local_message_type.h"
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/render/renderer.h"
+#include "modes/explore/explore_world_manager.h"
+#include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/world/explore_assets.h"
+#include "tables/Character.h"
+#include "tables/Skill.h"
+#include "ui/tween/value_tweens.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kGravePath[] = "Prefab/Explore/guaiwusiwang";
+// A blow takes this long when its skill has no timeline of its own.
+constexpr double kBlowSeconds = 0.6;
+constexpr double kEnemyAttackSeconds = 3;
+constexpr double kFallSeconds = 2;
+// Fighters stand over the arena, which hides the road behind it.
+constexpr int kFighterOrder = 40;
+
+Ref<Character_PropertyData> Row(int id) {
+  const auto row = Character_PropertyData::Get(id);
+  if (!row) throw std::invalid_argument(Format("Character is null .Id:{0}", id));
+  return row;
+}
+
+}  // namespace
+
+void ExploreFightingView::InitUI() {
+  _bgRoot = Find("Bg");
+  _mask = Find<tweens::TweenPosition>("Mask");
+}
+
+void ExploreFightingView::onOpen(const Payload& arg) {
+  _arg = arg.Get<ExploreFightingViewArg>();
+  _reportRoundIndex = 0;
+  _reportRoundFightIndex = 0;
+  _enemyDead = false;
+  StartRoutine(Open());
+}
+
+// The mask slides over, the scene is set behind it, and it slides off again.
+Task<> ExploreFightingView::Wipe(bool showBackground) {
+  _mask->ResetToBeginning();
+  _mask->SetEnabled(true);
+  _mask->PlayForward();
+  const double half = _mask->duration / 2;
+  co_await DelayReal(half);
+  _bgRoot->SetActive(showBackground);
+  co_await DelayReal(half);
+  _mask->SetEnabled(false);
+}
+
+Task<> ExploreFightingView::Open() {
+  _bgRoot->SetActive(false);
+  co_await Wipe(true);
+  CreateAssets();
+  _selfCid = _arg.SelfId;
+  _enemyCid = _arg.EnemyId;
+  // A flat figure faces right as drawn; the enemy is mirrored to face it.
+  _self = CreateFighter(_arg.SelfId, _selfPoint, 0);
+  _enemy = CreateFighter(_arg.EnemyId, _enemyPoint, 180);
+  co_await MoveToTargetPoint();
+  if (_arg.MaxTime > 0) _forceOverTime = Clock::Time() + _arg.MaxTime;
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::EXPLORE_FIGHTING_SELF_ATTACK,
+                                    StartOnceSelfFightingProgress());
+  if (!_arg.IsRealFighting) {
+    _startEnemyFighting = true;
+    CoroutineManager::CreateCoroutine(CoroutineManagerType::EXPLORE_FIGHTING_ENEMY_ATTACK,
+                                      StartEnemyFighting());
+  }
+}
+
+void ExploreFightingView::CreateAssets() {
+  _assets = SpawnExploreAsset(EXPLORE_FIGHT_ASSETS_PATH);
+  if (!_assets) throw std::runtime_error("fight assets is null.");
+  _assets->SetPosition({FIGHTING_ASSETS_POINT.x, FIGHTING_ASSETS_POINT.y, 0});
+  _selfPoint = _assets->Find("ModelPoints/SelfPoint");
+  _enemyPoint = _assets->Find("ModelPoints/EnemyPoint");
+  _selfTargetPoint = _assets->Find("ModelPoints/SelfTargetPoint");
+  _enemyTargetPoint = _assets->Find("ModelPoints/EnemyTargetPoint");
+}
+
+Handle<Node> ExploreFightingView::CreateFighter(int characterId, const Handle<Node>& point,
+                                                float turn) {
+  const Handle<Node> fighter = SpawnExploreAsset("Prefab/Role/" + Row(characterId)->modelId, point);
+  fighter->SetLocalAngles({0, turn, 0});
+  fighter->SetLocalScale(ExploreWorldManager::INIT_EXPLORE_SCALE);
+  for (const Handle<Renderer>& renderer : fighter->GetAllInChildren<Renderer>(Include::Inactive))
+    renderer->sortingOrder += kFighterOrder;
+  return fighter;
+}
+
+Task<> ExploreFightingView::MoveToTargetPoint() {
+  Play(_self, "MoveState");
+  Play(_enemy, "MoveState");
+  _self->SetParent(_selfTargetPoint, Keep::World);
+  _enemy->SetParent(_enemyTargetPoint, Keep::World);
+  const CompletionSource<> arrived;
+  TweenSequence(_self)
+      ->Append(TweenLocalMove(_self, {0, 0, 0}, 1))
+      ->Join(TweenLocalMove(_enemy, {0, 0, 0}, 1))
+      ->OnComplete(arrived.Setter());
+  co_await arrived.task();
+}
+
+bool ExploreFightingView::IsPastDeadline() const {
+  return _forceOverTime > 0 && !_arg.IsRealFighting && Clock::Time() > _forceOverTime;
+}
+
+// The player's fighter plays every blow of the report while it stands.
+Task<> ExploreFightingView::StartOnceSelfFightingProgress() {
+  const auto& rounds = _arg.Report->GetRounds();
+  Play(_self, "IdleState");
+  Play(_enemy, "IdleState");
+  while (!rounds.empty()) {
+    const auto& fights = rounds.at(_reportRoundIndex)->GetListFight();
+    if (!fights.empty()) {
+      const auto& fight = fights.at(_reportRoundFightIndex);
+      co_await PlaySkill(FindPlayerCtrlFromCID(fight->GetAtkUnit()->GetCid()), fight->skillId());
+    }
+    const bool lastRound = _reportRoundIndex >= static_cast<int>(rounds.size()) - 1;
+    if (lastRound && _reportRoundFightIndex >= static_cast<int>(fights.size()) - 1) break;
+    if (IsPastDeadline()) {
+      StartRoutine(OnDeadOrMaxTime(true));
+      co_return;
+    }
+    NextReset4Index();
+  }
+  StartRoutine(OnDeadOrMaxTime(_arg.Report->AtkIsWin()));
+}
+
+bool ExploreFightingView::NextReset4Index() {
+  const auto& rounds = _arg.Report->GetRounds();
+  const int entries = static_cast<int>(rounds.at(_reportRoundIndex)->GetListFight().size());
+  if (entries == 0 || _reportRoundFightIndex + 1 >= entries) ++_reportRoundIndex;
+  _reportRoundFightIndex = entries == 0 ? 0 : (_reportRoundFightIndex + 1) % entries;
+  _reportRoundIndex %= static_cast<int>(rounds.size());
+  return false;
+}
+
+Handle<Node> ExploreFightingView::FindPlayerCtrlFromCID(int cid) const {
+  if (_self) return _self;
+  if (_enemy && _enemyCid == cid) return _enemy;
+  throw std::runtime_error(Format("none playerCtrl Id:{0}", cid));
+}
+
+Handle<Node> ExploreFightingView::FindSkillTarget(const Handle<Node>& attacker, int skillId) const {
+  if (attacker != _self) return _self;
+  const auto skill = Skill_unitskillresult::Get(skillId);
+  return skill && skill->camp != 0 ? _self : _enemy;
+}
+
+// A blow: the attacker lunges at its target, which flinches.
+Task<> ExploreFightingView::PlaySkill(Handle<Node> attacker, int skillId) {
+  const Handle<Node> target = FindSkillTarget(attacker, skillId);
+  Play(attacker, "AttackState");
+  if (attacker && target && attacker != target) {
+    const Vec3 toward = (target->Position() - attacker->Position()) * 0.3f;
+    TweenPunchPosition(attacker, toward, static_cast<float>(kBlowSeconds), 2);
+    Play(target, "HitState");
+  }
+  co_await Delay(kBlowSeconds);
+}
+
+// In a wave fight the enemy strikes on its own timer too.
+Task<> ExploreFightingView::StartEnemyFighting() {
+  while (_enemy && !_enemyDead) {
+    const auto row = Row(_enemyCid);
+    const std::vector<std::string> skills = engine::Split(row->SkillIds, '|');
+    const std::string& picked = skills.at(Random::Range(0, static_cast<int>(skills.size())));
+    const auto skillId = engine::TryParseInt(picked);
+    if (!skillId && !picked.empty()) throw std::invalid_argument("skill id " + picked);
+    co_await PlaySkill(_enemy, skillId.value_or(0));
+    co_await Delay(row->AttackCd > 0 ? row->AttackCd : kEnemyAttackSeconds);
+  }
+}
+
+Task<> ExploreFightingView::OnDeadOrMaxTime(bool isWin) {
+  if (_startEnemyFighting) {
+    _startEnemyFighting = false;
+    CoroutineManager::DestroyCoroutine(CoroutineManagerType::EXPLORE_FIGHTING_ENEMY_ATTACK);
+  }
+  Play(_self, "CasualState");
+  Handle<Node>& loser = isWin ? _enemy : _self;
+  _enemyDead = isWin;
+  const Vec3 fell = loser->Position();
+  loser->Destroy();
+  loser = {};
+  _graveGo = SpawnExploreAsset(kGravePath, _enemyPoint);
+  _graveGo->SetPosition({fell.x, fell.y - 0.34f, 0});
+  _graveGo->SetLocalScale(Vec3{1.5f, 1.5f, 0});
+  if (_arg.CurNodeExploreSlotMachineData) {
+    Game::Event().Dispatch(
+        LocalMessageType::EXPLORE_ROLL_SLOT_MACHINE,
+        ExploreRollSlotMachine{true, _graveGo->Position(), ExploreSelfState::Normal,
+                               _arg.CurNodeExploreSlotMachineData});
+  }
+  co_await DelayReal(kFallSeconds);
+  if (!_mask) co_return;
+  _mask->ResetToBeginning();
+  _mask->SetEnabled(true);
+  _mask->PlayForward();
+  const double half = _mask->duration / 2;
+  co_await DelayReal(half);
+  DestroyFighters();
+  _bgRoot->SetActive(false);
+  co_await DelayReal(half);
+  _mask->SetEnabled(false);
+  // The fight is over only once the view has gone.
+  CloseView();
+}
+
+void ExploreFightingView::Play(const Handle<Node>& fighter, const char* state) {
+  if (!fighter) return;
+  if (const auto avatar = fighter->Get<McAvatar>())
+    AnimatorController::PlayAnimationWithPriority(avatar, state, false);
+}
+
+void ExploreFightingView::DestroyFighters() {
+  for (Handle<Node>* node : {&_self, &_enemy, &_graveGo}) {
+    if (*node) (*node)->Destroy();
+    *node = {};
+  }
+}
+
+void ExploreFightingView::onClose() {
+  BaseToast::onClose();
+  DestroyFighters();
+  CoroutineManager::DestroyCoroutine({CoroutineManagerType::EXPLORE_FIGHTING_SELF_ATTACK,
+                                      CoroutineManagerType::EXPLORE_FIGHTING_ENEMY_ATTACK});
+  _reportRoundIndex = 0;
+  _reportRoundFightIndex = 0;
+  const Callback<> callBack = std::exchange(_arg.CallBack, {});
+  if (callBack) callBack();
+  _forceOverTime = 0;
+  if (_mask) {
+    _mask->SetEnabled(false);
+    _mask->ResetToBeginning();
+  }
+  if (_assets) _assets->Destroy();
+  _assets = {};
+}
+
+}  // namespace thornvale

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "core/game.h"
+#include "core/game_app.h"
+#include "modes/explore/explore_data_module.h"
+#include "player/currency_data_module.h"
+#include "protos/explore.h"
+#include "sandbox/explore.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kTitle[] = "ExploreMainView/Title";
+constexpr char kRewards[] = "ExploreReceiveRewardView/Btn";
+// The inventory area holds its five slots and then the icons of what was won.
+constexpr char kInventory[] = "ExploreMainView/ItemTarget/*";
+constexpr int kInventorySlots = 5;
+
+class ExploreJourney : public Journey {
+ protected:
+  // The chapter selection belongs to the battle mode, so the expedition is started on the server
+  // and the login finds it.
+  void SetUp() override {
+    player.EnterIsland();
+    server.SetLevel(5);
+    server.Arrange([](sandbox::Player& player) { sandbox::StartExpedition(player, 1); });
+    player.Restart();
+  }
+
+  static Ref<ExploreDataModule> Explore() { return GameApp::Resolve<ExploreDataModule>(); }
+
+  void OpenTheExpedition() {
+    player.Tap("FeaturesView/ExploreBtn");
+    player.WaitFor(kTitle);
+    player.WaitUntilQuiet();
+    ConfirmRewards();
+  }
+
+  void ConfirmRewards() {
+    if (!player.Sees(kRewards)) return;
+    player.Tap(kRewards);
+    player.WaitUntilGone("ExploreReceiveRewardView");
+  }
+};
+
+TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPaysOnce) {
+  EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::Running);
+  EXPECT_EQ(server.Count<protos::GetCurRunningStream_C>(), 2);
+  OpenTheExpedition();
+  EXPECT_EQ(player.Reads(kTitle), "Meadow Path");
+  EXPECT_EQ(server.Count<protos::EnterExploreScene_C>(), 1);
+  player.Shot("opened");
+
+  player.WaitFor("ExploreFightingView/Bg");
+  player.Shot("fighting");
+  player.WaitUntilGone("ExploreFightingView");
+  EXPECT_EQ(server.Count<protos::TouchNode_C>(), 1);
+  player.WaitUntil("the won icons are in the inventory",
+                   [&] { return player.Count(kInventory) > kInventorySlots; });
+  player.Wait(3);
+  player.Shot("won");
+
+  const int coins = server.Coins();
+  player.Tap("ExploreMainView/InventoryBtn");
+  player.WaitFor(kRewards);
+  player.Shot("claimed");
+  ConfirmRewards();
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Coins() + server.Energy() + server.Diamonds(), coins);
+  EXPECT_EQ(player.Count(kInventory), kInventorySlots);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
+TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExpedition) {
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheExpedition();
+  const int price = std::stoi(player.Reads("ExploreMainView/DiSprintValue"));
+  const int diamonds = server.Diamonds();
+  server.Forget();
+  EXPECT_GT(price, 0);
+  // A second press while the first is on its way sends nothing.
+  server.Hold<protos::Sprint_C>();
+  player.Tap("ExploreMainView/DiSprint");
+  player.Tap("ExploreMainView/DiSprint");
+  server.Release();
+  player.WaitFor("ExploreMainView/SkipSprint");
+  player.Shot("rushing");
+  EXPECT_EQ(server.Count<protos::Sprint_C>(), 1);
+  player.WaitUntil("the expedition is done", [&] { return Explore()->IsCompleted(); });
+  player.WaitUntilQuiet();
+  // The price falls as waves pass, so it may have fallen by the time of the press.
+  EXPECT_GT(diamonds - server.Diamonds(), 0);
+  EXPECT_LE(diamonds - server.Diamonds(), price);
+  EXPECT_FALSE(player.Sees("ExploreMainView/DiSprint"));
+  player.Shot("done");
+
+  server.Forget();
+  player.Tap("ExploreMainView/CloseBtn");
+  player.WaitFor(kRewards);
+  ConfirmRewards();
+  player.WaitUntilGone("ExploreMainView");
+  EXPECT_EQ(server.Count<protos::ReceiveAllItems_C>(), 1);
+  EXPECT_EQ(server.Count<protos::CompletedExploreScene_C>(), 1);
+  EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::None);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
+}  // namespace
+}  // namespace thornvale

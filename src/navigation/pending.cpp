@@ -3,7 +3,6 @@
 namespace thornvale {
 
 bool SkipHelper::SkipWithCardId(int) { return false; }
-bool Skip::ByTask(const Ref<AccountTask_Data>&) { return false; }
 bool Skip::SkipByElfGuardian(ActivityType) { return false; }
 
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "navigation/skip.h"
 #include "protos/farm.h"
 #include "sandbox/rules/assets.h"
+#include "tables/AccountTask.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tests/config/replace_table.h"
@@ -379,6 +380,55 @@ TEST_F(NavigationJourney, SeedSearchesGoToAFreeSlotThenToThePlotsThenTakeTurns) 
   EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
   EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
   EXPECT_EQ(searches(), 2);
+}
+
+Ref<AccountTask_Data> AccountTask(int type, int target) {
+  auto task = MakeRef<AccountTask_Data>();
+  task->id = 1;
+  task->TaskType = type;
+  task->TaskTarget = target;
+  return task;
+}
+
+// Each leads to a view, to a place, or says in a tip why it cannot.
+TEST_F(NavigationJourney, EachKindOfAccountTaskLeadsToAViewAPlaceOrATip) {
+  constexpr int kVacantDoorTask = 26;
+  constexpr int kPaidWarehouseTask = 32;
+  struct Case {
+    int type;
+    int target;
+    std::string view;
+    std::string text;
+  };
+  const Case cases[] = {
+      {38, 0, "AccountInfoView", ""},
+      {36, 43050004, "FarmStoreView", ""},
+      {kVacantDoorTask, 0, "", "That could not be found."},
+      {kPaidWarehouseTask, 0, "", "There is nowhere on your island to do this yet."},
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_TRUE(Skip::ByTask(AccountTask(c.type, c.target)));
+    if (!c.view.empty()) {
+      player.WaitFor(c.view);
+      player.Back();
+      player.WaitUntilGone(c.view);
+    } else {
+      player.WaitUntil(c.text, [&] { return player.SeesText(c.text); });
+      player.Wait(4);
+    }
+  }
+  // Planting goes to the plots, and filling orders to the pier.
+  EXPECT_TRUE(Skip::ByTask(AccountTask(1, 0)));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle(island::kPlotA), 300);
+  EXPECT_TRUE(Skip::ByTask(AccountTask(34, 0)));
+  player.Wait(1);
+  player.Shot("account task at the pier");
+  EXPECT_LT(FromMiddle(island::kPier), 200);
 }
 
 }  // namespace

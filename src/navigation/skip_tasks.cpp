@@ -1,0 +1,283 @@
+// Where the Go of a task on the account's task board leads, by the task's kind.
+#include "activities/activity_info.h"
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/limit_time_activity.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "activities/ranking/ranking_center_module.h"
+#include "activities/scura/time_limit_activity_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/card_slots/building_card_slot_data_module.h"
+#include "config/farm_store_cfg.h"
+#include "core/constants/c_const_enums.h"
+#include "core/game.h"
+#include "engine/base/task.h"
+#include "farm/store/skip_farm_store_data.h"
+#include "guide/arrow_helper.h"
+#include "instances/time_limit_duplicate_data_module.h"
+#include "navigation/skip.h"
+#include "player/utility.h"
+#include "protos/activity_records.h"
+#include "services/localization/localization_service.h"
+#include "tables/AccountTask.h"
+#include "tables/Build.h"
+#include "tables/FarmStore.h"
+#include "tables/LimitTimeActivity.h"
+#include "tasks/daily/activity_daily_task_data.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kFixedTask = 99999;
+constexpr int kFixedTaskBuildings[] = {5016001, 5016002, 50166003};
+constexpr int kCropPlot = 43050004;
+constexpr int kCottage = 800101;
+constexpr int kLighthouse = 823101;
+constexpr int kPier = 822101;
+constexpr int kMergeGame = 43080017;
+constexpr int kExploreBuilding = 43050256;
+constexpr int kMarket = 43061013;
+constexpr int kVacantDoor = 43050001;
+constexpr int kPaidWareHouse = 802101;
+constexpr int kBattlePass = 26;
+constexpr int kLastKnownType = 43;
+constexpr float kArrowSeconds = 4;
+constexpr float kNotMajorCityDelay = 0.5f;
+// What vigor is spent on, in the order tried.
+constexpr CConst::BuildingTag kCollectTags[] = {
+    CConst::BuildingTag::Grass, CConst::BuildingTag::Stone, CConst::BuildingTag::Box,
+    CConst::BuildingTag::Wood};
+
+Ref<SkipHelper> Navigator() { return Skip::Helper(); }
+
+bool ToBuilding(int cid) { return Navigator()->SkipToBuilding(cid, false); }
+
+void Say(const std::string& key) { Tip::T(Game::Localize(key)); }
+
+void PointAt(const std::string& view, int binderId) {
+  ArrowHelper::Handle_To_UI_Only(view, binderId, ArrowSetting::DelayedTimeSetting(kArrowSeconds));
+}
+
+Task<> SayLater(std::string text) {
+  co_await Delay(kNotMajorCityDelay);
+  Tip::T(text);
+}
+
+// A task's Go that found nothing: the reason, at once on the home island, else once the island
+// has settled.
+void NowhereToGo() {
+  const auto texts = GameApp::Resolve<ILocalizationService>();
+  if (Utility::IsMajorCityScene())
+    return Tip::T(texts->GetRawString("Exl_ErrorCode_Data_Describe_21"));
+  SayLater(texts->GetRawString("NOT_MAJOR_CITY"));
+}
+
+void OrNowhere(bool went) {
+  if (!went) NowhereToGo();
+}
+
+bool FixedTask() {
+  for (const int cid : kFixedTaskBuildings) {
+    if (ToBuilding(cid)) return true;
+  }
+  return false;
+}
+
+bool SpendVigor(int currency) {
+  if (currency != static_cast<int>(CurrencyType::Vi)) return true;
+  for (const CConst::BuildingTag tag : kCollectTags) {
+    if (Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true)) break;
+  }
+  return true;
+}
+
+void OpenDuplicateIfRunning(int instanceId) {
+  const auto state =
+      Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::Duplicate, instanceId);
+  if (state == ActivityState::Delaying || state == ActivityState::Starting) {
+    OpenView("InstanceEntryView", instanceId);
+  } else {
+    Say("ACTIVITY_IS_NOT_OPEN");
+  }
+}
+
+void DuplicateRank() {
+  for (const auto& info : Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
+    const auto& row = info->localActivityData;
+    if (!row || row->LvDupUnlockSeq != 0 || row->tpye != static_cast<int>(ActivityType::Duplicate))
+      continue;
+    const int instanceId = info->activityDataInfo ? info->activityDataInfo->instanceId : 0;
+    const auto data = LimitTimeActivity_ActivityData::Get(instanceId);
+    if (!data) return;
+    const auto duplicates = GameApp::Resolve<TimeLimitDuplicateDataModule>();
+    if (duplicates->MineRankValue(instanceId) < 1) {
+      Skip::ByActivity(ActivityType::Duplicate, data->instanceId, true, false);
+      return;
+    }
+    OpenView("TimeLimitDuplicateAwardView",
+             TimeLimitDuplicateAwardArgs{DuplicateEntryType::GroupRankings,
+                                         duplicates->RequestGroupRankings(data), 0});
+    return;
+  }
+}
+
+void UpgradeAFactory() {
+  for (const auto& building : Injected<IBuildingDataModule>()->GetAllBuildUpDates()) {
+    if (building->level != 1 || !Build_buliding::Get(building->cid)) continue;
+    if (!ToBuilding(building->cid)) PointAt("FeaturesView", -5);
+    return;
+  }
+}
+
+bool HasEmptySlot(const Ref<IBuildingCardSlotContainer>& slots) {
+  if (!slots) return false;
+  for (const auto& slot : slots->AllBuildingCardSlot()) {
+    if (!slot->CharacterData()) return true;
+  }
+  return false;
+}
+
+// Only the first place with an empty card slot is gone to: the farm's, else a factory's.
+bool ToAnEmptyCardSlot() {
+  const auto slots = Injected<IBuildingCardSlotDataModule>();
+  if (HasEmptySlot(slots->GetFarmBuildingCardSlotContainer())) return ToBuilding(kCropPlot);
+  for (const auto& factory : Injected<IBuildingDataModule>()->GetFactoryBuildings()) {
+    if (HasEmptySlot(slots->GetFactoryBuildingCardSlotContainer(factory->sid)))
+      return ToBuilding(factory->cid);
+  }
+  return true;
+}
+
+void BuildABuilding(int cid) {
+  const Ref<FarmStore_Level> offer = FarmStoreCfg::Instance().GetfarmStoreByCid(cid);
+  if (!offer) return PointAt("FeaturesView", -5);
+  OpenView("FarmStoreView", SkipFarmStoreData(offer->tab, cid, offer));
+}
+
+void PointAtComments() {
+  if (Game::UI()->IsOpened("CommentView")) return PointAt("CommonView", -3);
+  PointAt("FeaturesView", -9);
+}
+
+void ToRankingCentre() {
+  if (!Injected<IRankingCenterModule>()->IsOpen()) return Say("ACTIVITY_IS_NOT_OPEN");
+  ArrowSetting setting = ArrowSetting::DelayedTimeSetting(kArrowSeconds);
+  setting.ArrowDir = static_cast<int>(ArrowDir::DirDown);
+  setting.SetOffset(Vec2(-50, 0));
+  ArrowHelper::Handle_To_UI_Only("HudGiftAndActivityView", -100, setting);
+}
+
+void OpenOperatingCentre(OperatingItemType item, Payload data) {
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{OperatingUIType::OperatingUI, item, std::move(data)});
+}
+
+void ByAccountTaskType(const AccountTask_Data& task) {
+  const int target = task.TaskTarget;
+  switch (task.TaskType) {
+    case 1:
+      return OrNowhere(ToBuilding(kCropPlot));
+    case 2:
+    case 7:
+      return OrNowhere(Navigator()->SkipWithItemId(target, true, true, false));
+    case 3:
+      return PointAt("FeaturesView", -5);
+    case 4:
+      return OrNowhere(ToBuilding(kCottage));
+    case 5:
+    case 14:
+    case 15:
+      return OrNowhere(Navigator()->SkipToBuilding(target, true));
+    case 6:
+      SpendVigor(target);
+      return;
+    case 8:
+      return OrNowhere(Navigator()->SkipBuildingWithExpendID(target, true, true));
+    case 9:
+      return OrNowhere(ToBuilding(kLighthouse));
+    case 10:
+    case 34:
+      return OrNowhere(ToBuilding(kPier));
+    case 11:
+    case 13:
+      return OrNowhere(ToBuilding(kMergeGame));
+    case 12:
+    case 16:
+      return OrNowhere(ToBuilding(kExploreBuilding));
+    case 17:
+    case 18:
+    case 21:
+      return PointAtComments();
+    case 19:
+      return PointAt("CommonView", -1);
+    case 20:
+      return OrNowhere(Navigator()->SkipBuildingWithBuildingTag(target, true, true));
+    case 22:
+      return OrNowhere(Navigator()->HandleSkipForWatchAd(true));
+    case 23:
+    case 35:
+      return OrNowhere(ToBuilding(kMarket));
+    case 24:
+      if (!Injected<TimeLimitActivityModule>()->IsOpen()) return Say("ACTIVITY_IS_NOT_OPEN");
+      return PointAt("CommonView", -4);
+    case 25:
+      return PointAt("CommonView", -6);
+    case 26:
+      if (!ToBuilding(kVacantDoor)) Say("Exl_ErrorCode_NOT_FIND_OBJECT");
+      return;
+    case 27:
+    case 37:
+    case 39:
+      if (target == 0) return PointAt("CommonView", -1);
+      return OpenDuplicateIfRunning(target);
+    case 28:
+      return OpenOperatingCentre(OperatingItemType::ADGiftView, std::string("AdGiftView"));
+    case 29:
+      Navigator()->SkipWithCardId(0);
+      return;
+    case 30:
+      return ToRankingCentre();
+    case 31:
+      return DuplicateRank();
+    case 32:
+      return OrNowhere(ToBuilding(kPaidWareHouse));
+    case 33:
+      if (!Injected<BattlePassDataModule>()->IsOpen(kBattlePass))
+        return Say("ACTIVITY_IS_NOT_OPEN");
+      OpenView("BattlePassView");
+      return;
+    case 36:
+      return BuildABuilding(target);
+    case 38:
+      OpenView("AccountInfoView", true);
+      return;
+    case 40:
+      if (!Injected<ActivityDailyTaskDataModuleImpl>()->IsOpen(0)) return Say("38");
+      OpenView("OperatingCenterView", OperatingItemType::ActivityDailyTask);
+      return;
+    case 41:
+      return Tip::ItemNotEnough(target, -1);
+    case 42:
+      return UpgradeAFactory();
+    case kLastKnownType:
+      return OrNowhere(ToAnEmptyCardSlot());
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+bool Skip::ByTask(const Ref<AccountTask_Data>& task) {
+  if (!task) return false;
+  if (task->id == kFixedTask) {
+    OrNowhere(FixedTask());
+  } else {
+    ByAccountTaskType(*task);
+  }
+  return true;
+}
+
+}  // namespace thornvale

@@ -220,6 +220,8 @@ class Skip {
   static void ToWatchAd();
   // To where a task of the account's task board is done; false when it leads nowhere.
   static bool ByTask(const Ref<AccountTask_Data>& task);
+  // The same for a task of the older daily board.
+  static bool ByTask(const Ref<DailyTask_DailyTask>& task);
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

@@ -1,6 +1,8 @@
 #include "core/class_registry.h"
 #include "tasks/daily/activity_daily_task_data.h"
+#include "tasks/daily/daily_task_data_module.h"
 #include "tasks/daily/views/activity_daily_task_view.h"
+#include "tasks/daily/views/daily_task_view.h"
 #include "tasks/era/views/era_upgrade_view.h"
 #include "tasks/era_upgrade_impl.h"
 #include "tasks/main_task_complete.h"
@@ -25,6 +27,9 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<ActivityDailyTaskDataModuleImpl, IActivityDailyTaskDataModule>();
   registry.Add<ActivityDailyTaskModule>();
   registry.Add<ActivityDailyTaskView>();
+  registry.Add<DailyTaskDataModule>();
+  registry.Add<DailyTaskView>();
+  registry.Add<DailyTask_ItemScript>();
   registry.Add<LimitTimePowerActivityDataImpl>();
   registry.Add<LimitTimePowerActivityDataModule>();
   registry.Add<LimitTimePowerActivityWindowView>();

@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "engine/widgets/slider.h"
 #include "protos/daily_task.h"
+#include "sandbox/daily_board.h"
 #include "sandbox/rules/assets.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tests/support/journey.h"
@@ -53,6 +54,50 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
+}
+
+using DailyBoardJourney = Journey;
+
+// The older board opens from its button; a finished task is claimed once for its coins and
+// liveness, and its button's badge counts what waits.
+TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
+  constexpr char kBoard[] = "DailyTaskView";
+  constexpr char kButton[] = "FeaturesView/DailyTaskBtn";
+  static constexpr int kPlantWheat = 1;
+  constexpr int kPlantCoins = 50;
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::DailyBoard>();
+    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
+    board.done[kPlantWheat] = 5;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(std::string(kButton) + "/Red_Node__/num"), "1");
+
+  player.Tap(kButton);
+  player.WaitFor(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton");
+  player.Wait(1);
+  player.Shot("daily board");
+  EXPECT_EQ(player.Reads(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/taskTitle"),
+            "Plant 5 Wheat");
+  EXPECT_EQ(player.Reads(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/taskProgressValue"),
+            "5/5");
+  EXPECT_TRUE(player.Sees(std::string(kBoard) + "/DailyTask_ItemContent/*[1]/jupmToButton"));
+
+  const int coins = server.Coins();
+  player.Tap(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TakeOutResult_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kPlantCoins);
+  EXPECT_TRUE(player.Sees(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/finishIcon"));
+  EXPECT_FALSE(player.Sees(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton"));
+  EXPECT_EQ(player.Reads(std::string(kBoard) + "/Activev"), "20");
+  EXPECT_FALSE(player.Sees(std::string(kButton) + "/Red_Node__"));
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::DailyBoard>().claimed.size();
+  }),
+            1u);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "protos/story.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/PhotoCard.h"
+#include "tasks/daily/daily_task_data_module.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
@@ -135,7 +136,15 @@ void FeaturesView::FindWidgets() {
   _shipOrderBtn = Find<Button>("ShipOrderBtn");
   _shopBtn = Find<Button>("ShopBtn");
   _exploreBtn = Find<Button>("ExploreBtn");
+  _dailyTaskBtn = Find<Button>("DailyTaskBtn");
   _gauge.Find(*this);
+}
+
+// The older daily board is offered from a level of its own.
+void FeaturesView::ShowDailyTaskBtn() {
+  if (!_dailyTaskBtn) return;
+  SelfSetActive(_dailyTaskBtn->GetNode(), DailyTaskDataModule::IsOpen());
+  ShowIfBuilt(_dailyTaskBtn->GetNode(), "DailyTaskView");
 }
 
 // A button whose feature the game lacks stays hidden, whatever its unlock says.
@@ -151,6 +160,7 @@ void FeaturesView::ShowBuiltButtons() {
   show(_shopBtn, "ShopMallView");
   show(_photoBtn, "JouneryPhotosMainView");
   show(_exploreBtn, "ExploreMainView");
+  ShowDailyTaskBtn();
   if (_wareHouseBtn && !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);
 }
 
@@ -182,11 +192,12 @@ void FeaturesView::RegisterRedDots() {
   Reds().SetRedCallBack(kLeveupRed, {this, &FeaturesView::OnHeroRed});
   Reds().SetRedCallBack(kShipOrderRed, {});
   Reds().SetRedCallBack(kWareHouseRed, {this, &FeaturesView::OnWareHouseRed});
+  Reds().SetRedCallBack(DailyTaskDataModule::kRedPath, {this, &FeaturesView::OnDailyTaskRed});
 }
 
 void FeaturesView::ClearRedCallbacks() {
-  for (const char* path :
-       {kShopmallRed, kFarmstoreRed, kOrderRed, kLeveupRed, kShipOrderRed, kWareHouseRed}) {
+  for (const char* path : {kShopmallRed, kFarmstoreRed, kOrderRed, kLeveupRed, kShipOrderRed,
+                           kWareHouseRed, DailyTaskDataModule::kRedPath}) {
     Reds().SetRedCallBack(path, {});
   }
 }
@@ -198,6 +209,15 @@ void FeaturesView::OnFarmStoreRed(const RedNode& node) {
   SelfSetActive(button->Find("Red_Node__"), node.pointNum >= 1 && !(isNew && isNew->ActiveSelf()));
   if (const auto count = button->Find<Text>("Red_Node__/bg/num")) {
     count->SetText(std::to_string(node.pointNum));
+  }
+}
+
+void FeaturesView::OnDailyTaskRed(const RedNode& node) {
+  if (!_dailyTaskBtn) return;
+  const Handle<Node> badge = _dailyTaskBtn->GetNode()->Find("Red_Node__");
+  SelfSetActive(badge, node.pointNum > 0);
+  if (const auto count = badge ? badge->Find("num") : nullptr) {
+    SetContent(count->Get<Text>(), node.pointNum);
   }
 }
 
@@ -232,6 +252,10 @@ void FeaturesView::WireButtons() {
   SetOnClick(_shopBtn, {this, &FeaturesView::OnShopBtnClick});
   SetOnClick(_skinBtn, {this, &FeaturesView::OnSkinButtonClick});
   SetOnClick(_exploreBtn, {this, &FeaturesView::OnToBattleBtnClick2});
+  SetOnClick(_dailyTaskBtn, {this, [] {
+                               PlayNormalUIBtnSound();
+                               QueueView("DailyTaskView");
+                             }});
 }
 
 void FeaturesView::BindEvents() {
@@ -482,6 +506,7 @@ void FeaturesView::handleEvent(const EventObject& event) {
       CheckOrderState();
       refreshPhotoCardIcon();
       Reds().Refresh(kFarmstoreRed);
+      ShowDailyTaskBtn();
       break;
     case CC_GUIDE_ROLE_LIST_VIEW_Close:
       OnHeroListClosed();

@@ -54,6 +54,8 @@ class FeaturesView : public BaseHud {
   void BindEvents();
   void OnFarmStoreRed(const RedNode& node);
   void OnHeroRed(const RedNode& node);
+  void OnDailyTaskRed(const RedNode& node);
+  void ShowDailyTaskBtn();
   void OnWareHouseRed(const RedNode& node);
   void OnBluePrintTap();
   void OnPetsTap();
@@ -72,7 +74,7 @@ class FeaturesView : public BaseHud {
 
   Handle<Node> _rightRoot, _rightDownRoot, _leftDownRoot, _upRoot;
   Handle<Button> _petsBtn, _bluePrintBtn, _skinBtn, _photoBtn, _wareHouseBtn, _orderBtn,
-      _shipOrderBtn, _shopBtn, _exploreBtn;
+      _shipOrderBtn, _shopBtn, _exploreBtn, _dailyTaskBtn;
   PhotoAlbumButton _photo;
   WareHouseGauge _gauge;
   Vec2 _rightShown{}, _rightDownShown{}, _leftDownShown{}, _upShown{};

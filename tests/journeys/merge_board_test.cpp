@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "core/game_app.h"
+#include "core/timer.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
+#include "modes/merge/merge_game_red_tip.h"
 #include "protos/item.h"
 #include "protos/merge.h"
 #include "sandbox/merge.h"
@@ -77,6 +79,15 @@ TEST_F(MergeBoardJourney, StartingAGameCostsOnePowerAndShowsTheBoard) {
   EXPECT_EQ(server.Balance(kPower), power - 1);
   EXPECT_EQ(Board()->RemainMove(), 20);
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "20/20");
+
+  // Back home, the sandbox counts down to the next sparkle instead of calling.
+  LeaveTheBoard();
+  const auto tip = MergeGameRedTip::Ins();
+  ASSERT_TRUE(tip);
+  EXPECT_FALSE(tip->IsShow);
+  EXPECT_TRUE(Timer::IsTimerOpen(tip->timer));
+  EXPECT_TRUE(player.Sees("timerRoot/timeText"));
+  player.Shot("recharging");
 }
 
 TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCellAcrossVisits) {

@@ -123,11 +123,6 @@ TEST_F(SignInTest, RewardTextsReadTheirItemsAndRanges) {
     const int unparsed = SignUtility::ClampValue("x-8");
     EXPECT_TRUE(unparsed >= 0 && unparsed < 8) << unparsed;
   }
-  const auto assets = SignUtility::CovertToProtoAssets("1_1001_3|0_2_50|1_1001");
-  ASSERT_EQ(assets.size(), 3u);
-  EXPECT_EQ(assets[0]->AssetsCid, 1001);
-  EXPECT_EQ(assets[1]->AssetsNum, 50);
-  EXPECT_EQ(assets[2]->AssetsNum, 0);
   EXPECT_EQ(SignUtility::GetCount(DaySign_Data::Get(2)), "5-8");
   auto box = MakeRef<DaySign_Data>();
   box->BlindBoxID = " 307 ";
@@ -151,10 +146,16 @@ TEST_F(SignInTest, AClaimForADayOutsideTheCalendarPlaysNothing) {
     Frames(2);
     EXPECT_FALSE(view->IsBusying()) << day;
   }
-  // A day that it holds plays until the chain has shown the track fill.
-  EventSystem::Instance().Dispatch(
-      protos::TrySendRewardWithSign_C::kId,
-      NetResponsePackage::Of(*SignUtility::GetTrySendRewardWithSign_S(1, 1, 0)));
+  // A day that it holds plays until the chain has shown the track fill: the first pays 100 coins.
+  protos::TrySendRewardWithSign_S claimed;
+  claimed.gridIndex = 1;
+  auto coins = MakeRef<protos::Assets>();
+  coins->AssetsType = 0;
+  coins->AssetsCid = 1;
+  coins->AssetsNum = 100;
+  claimed.assets.push_back(coins);
+  EventSystem::Instance().Dispatch(protos::TrySendRewardWithSign_C::kId,
+                                   NetResponsePackage::Of(claimed));
   Frames(2);
   EXPECT_TRUE(view->IsBusying());
   Wait(4);

@@ -1,16 +1,10 @@
 #include "activities/sign_in/sign_utility.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "activities/sign_in/sign_data_module.h"
-#include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "protos/assets.h"
-#include "protos/sign_in.h"
-#include "tables/ActivityBlindbox.h"
 #include "tables/DaySign.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
@@ -39,24 +33,6 @@ int ClampValue(std::string_view text) {
   const int least = ParseOrZero(bounds.at(0));
   if (bounds.size() < 2) return least;
   return Random::Range(least, ParseOrZero(bounds[1]));
-}
-
-void CovertToProtoAssets(std::string_view rewards, std::vector<Ref<protos::Assets>>& into) {
-  if (rewards.empty()) return;
-  for (const auto& item : Split(rewards, '|')) {
-    const auto parts = Split(item, '_');
-    auto asset = MakeRef<protos::Assets>();
-    asset->AssetsType = parts.empty() ? 0 : ParseOrZero(parts[0]);
-    if (parts.size() > 1) asset->AssetsCid = ParseOrZero(parts[1]);
-    if (parts.size() > 2) asset->AssetsNum = ClampValue(parts[2]);
-    into.push_back(asset);
-  }
-}
-
-std::vector<Ref<protos::Assets>> CovertToProtoAssets(std::string_view rewards) {
-  std::vector<Ref<protos::Assets>> assets;
-  CovertToProtoAssets(rewards, assets);
-  return assets;
 }
 
 bool HasBlindBox(const Ref<DaySign_Data>& day) { return IsValue(day->BlindBoxID); }
@@ -88,24 +64,6 @@ AssetsEntry GetAsset(const Ref<DaySign_Data>& day) {
   }
   if (const auto box = BlindBoxId(day)) return {AssetsType::ItemBox, *box, 1};
   return {AssetsType::Currency, 0, 0};
-}
-
-Ref<protos::TrySendRewardWithSign_S> GetTrySendRewardWithSign_S(int groupId, int dayId,
-                                                                int stageId) {
-  auto reply = MakeRef<protos::TrySendRewardWithSign_S>();
-  reply->gridIndex = std::clamp(dayId, 1, 7);
-  const auto day = Injected<SignDataModule>()->GetDataModel(groupId, dayId);
-  if (!day)
-    throw std::invalid_argument(Format("no reward for day {0} of group {1}", dayId, groupId));
-  reply->assets = CovertToProtoAssets(day->Reward);
-  if (const auto box = BlindBoxId(day)) {
-    if (const auto row = ActivityBlindbox_Data::Get(*box)) {
-      reply->blindBoxAssets = CovertToProtoAssets(row->ShowReward);
-    }
-  }
-  if (const auto stage = DaySign_Stage::Get(stageId))
-    reply->stageAssets = CovertToProtoAssets(stage->Rewards);
-  return reply;
 }
 
 }  // namespace thornvale::SignUtility

@@ -19,17 +19,12 @@ namespace SignUtility {
 bool IsEmpty(std::string_view text);
 inline bool IsValue(std::string_view text) { return !IsEmpty(text); }
 int ClampValue(std::string_view text);
-void CovertToProtoAssets(std::string_view rewards, std::vector<Ref<protos::Assets>>& into);
-std::vector<Ref<protos::Assets>> CovertToProtoAssets(std::string_view rewards);
 
 // What a day shows and gives.
 std::optional<std::string> GetIcon(const Ref<DaySign_Data>& day);
 std::optional<std::string> GetCount(const Ref<DaySign_Data>& day);
 AssetsEntry GetAsset(const Ref<DaySign_Data>& day);
 bool HasBlindBox(const Ref<DaySign_Data>& day);
-// A claim's reply made from the tables, to try the claim's animation without a server.
-Ref<protos::TrySendRewardWithSign_S> GetTrySendRewardWithSign_S(int groupId, int dayId,
-                                                                int stageId);
 
 }  // namespace SignUtility
 

@@ -9,6 +9,7 @@
 #include "tables/AccountTask.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
+#include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -429,6 +430,23 @@ TEST_F(NavigationJourney, EachKindOfAccountTaskLeadsToAViewAPlaceOrATip) {
   player.Wait(1);
   player.Shot("account task at the pier");
   EXPECT_LT(FromMiddle(island::kPier), 200);
+}
+
+// An item whose place is the panel of ways to get it: the gift centre's page, once it is open.
+TEST_F(NavigationJourney, ThePanelOfWaysToGetAnItemListsTheGiftPageOnceTheGiftCentreIsOpen) {
+  constexpr int kCustomPanel = 1;
+  player.prepare = [] {
+    ReplaceTable<Unlock_Data>("ID,Type,Level,Show,ShowTxt,name", {"110,1,1,0,,unlock_share"});
+  };
+  // The other features' unlocks are not in this table.
+  ExpectError("unlockdata is null");
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::Helper()->SkipBySkipFuncType(kWheat, kCustomPanel, "", {}, 0));
+  player.WaitFor("CurrencyCommonView");
+  player.Wait(0.5);
+  player.Shot("ways to get an item");
+  EXPECT_EQ(player.Count("CurrencyCommonView/*/=GO"), 1);
 }
 
 }  // namespace

@@ -283,15 +283,31 @@ void MergeGameDataModuleImpl::TryDeadAndMerge(const std::vector<Vec3i>& cellPosL
   }
   std::ranges::sort(dead, std::greater{}, &MergeGameItemModel::index);
   changeModel = dead;
-  for (const Model& model : dead) {
-    const Ref<Merge_Reward> next = model->GetNextStep();
-    const Vec3i cell = model->GetV3Int();
-    RemoveItem(model);
-    TryPlaceOnly(cell, next);
-  }
   if (dead.empty()) return;
-  TryMerge(dead);
-  Game::Event().Dispatch(LocalMessageType::CC_MERGEGAME_ISAUTO_RUNNING, false);
+  float longest = 0;
+  for (const Model& model : dead) {
+    const auto view = TryGetItemObj(model->GetV3Int());
+    const auto walker = view ? view->GetNode()->Get<MergeGameMoveItem>() : nullptr;
+    if (!walker) {
+      DeadItemChangeNewItem(model);
+      continue;
+    }
+    longest = std::max(longest,
+                       walker->DeadAnim({this, [this, model] { DeadItemChangeNewItem(model); }}));
+  }
+  const auto settle = [this, dead] {
+    TryMerge(dead);
+    Game::Event().Dispatch(LocalMessageType::CC_MERGEGAME_ISAUTO_RUNNING, false);
+  };
+  if (!_startFlag || longest <= 0) return settle();
+  DelayedCall(longest, {this, settle});
+}
+
+void MergeGameDataModuleImpl::DeadItemChangeNewItem(const Model& model) {
+  const Ref<Merge_Reward> next = model->GetNextStep();
+  const Vec3i cell = model->GetV3Int();
+  RemoveItem(model);
+  TryPlaceOnly(cell, next);
 }
 
 void MergeGameDataModuleImpl::DoAuto(const std::vector<Vec3i>& cellPoslist) {

@@ -6,8 +6,10 @@
 #include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "tables/Merge.h"
+#include "util/string_extension.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -94,6 +96,15 @@ int MergeBuildingLevel() {
   const auto data = GameApp::Resolve<IMergeGameDataModule>();
   const auto building = BuildingUtils::GetModelPosByCid(data ? data->MergeGameBuldingCid() : 0);
   return building ? building->level : 0;
+}
+
+std::optional<Vec2> MergeGameUtils::ParseOffset(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, ',');
+  if (parts.size() < 2) return std::nullopt;
+  const auto x = TryToFloat(parts[0]);
+  const auto y = TryToFloat(parts[1]);
+  if (!x || !y) return std::nullopt;
+  return Vec2(*x, *y);
 }
 
 int MergeGameUtils::GetMaxPowerNum() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -47,9 +49,11 @@ class MergeGameCfg : public Singleton<MergeGameCfg> {
 // The level of the magic sandbox on the home island; 0 without one, or while no island is there.
 int MergeBuildingLevel();
 
-// The number that "MergeGameStep" holds, read whole.
 struct MergeGameUtils {
+  // The number that "MergeGameStep" holds, read whole.
   static int GetMaxPowerNum();
+  // The "x,y" of a row's offsets; none without both numbers.
+  static std::optional<Vec2> ParseOffset(std::string_view text);
 };
 
 }  // namespace thornvale

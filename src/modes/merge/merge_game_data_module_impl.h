@@ -141,6 +141,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   void PlayMergeAnim(Vec3i targetCellPos, const std::vector<Model>& sameList, Callback<> cb);
   void AddMergeEff(Vec3 worldPos);
   bool CheckDead(const Model& model);
+  void DeadItemChangeNewItem(const Model& model);
   bool ClearCell(Vec3i cellPos, Callback<> cleared);
   void DoClearAnim(const Model& model, Callback<> cb);
   void TryUseSkill(MergeGameSkillItemType itemType);

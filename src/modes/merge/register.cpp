@@ -25,6 +25,7 @@ void RegisterModesMerge(ClassRegistry& registry) {
   registry.Add<MergeGameGoalView>();
   registry.Add<MergeGameLauncher>();
   registry.Add<MergeGameItem>();
+  registry.Add<MergeGameMoveItem>();
   registry.Add<MergeGameItemOnTapDown>();
   registry.Add<MergeGameFlashWhite>();
   registry.Add<MergeGameNextItem>();

@@ -1,17 +1,23 @@
 #include "modes/merge/views/merge_game_item.h"
 
 #include "buildings/building_utils.h"
+#include "characters/animator_controller.h"
+#include "characters/mc_avatar.h"
+#include "config/common_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
+#include "engine/base/run_local.h"
 #include "engine/base/text.h"
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "guide/guide_service.h"
+#include "launch/client_state.h"
 #include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
+#include "orders/sorting/depth_orders.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/resources/resource_service_extension.h"
@@ -36,19 +42,18 @@ constexpr float kLeanShare = 0.1f;
 constexpr float kLeanSeconds = 0.3f;
 constexpr float kLeanAlpha = 0.5f;
 constexpr int kMaxEffectOrder = 14002;
+constexpr char kEffectNodeName[] = "[MERGE_GAME_EFFECT_NODE]";
+constexpr float kEffectSeconds = 2;
+constexpr float kEffectDepth = 3;
+constexpr float kDeathShrinkSeconds = 0.3f;
+constexpr float kDeathEffectEarly = 0.2f;
+const Vec3 kDeathEffectAt{0, 0.25f, -3};
+constexpr int kDeathEffectOrder = 24000;
+constexpr int kDeadEffectOrder = 20000;
+
+RunLocal<Ref<MergeGameEffect>> EffectsOfTheBoard;
 
 Ref<IMergeGameDataModule> Board() { return GameApp::Resolve<IMergeGameDataModule>(); }
-
-// "x,y"; none without both numbers.
-std::optional<Vec2> Offset(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  const std::vector<std::string> parts = Split(text, ',');
-  if (parts.size() < 2) return std::nullopt;
-  const auto x = TryToFloat(parts[0]);
-  const auto y = TryToFloat(parts[1]);
-  if (!x || !y) return std::nullopt;
-  return Vec2(*x, *y);
-}
 
 Handle<Node> FirstChild(const Handle<Node>& node) {
   return node->ChildCount() > 0 ? node->Child(0) : Handle<Node>();
@@ -65,7 +70,7 @@ Handle<MergeGameItem> MergeGameItem::GenerateOne(Vec3i cell, const Ref<MergeGame
   const Handle<Node> object = entity->GetNode();
   object->SetParent(Board()->MergeItemNode());
   object->SetPosition(WorldUtil::CellPos2WorldPos(cell));
-  if (const auto offset = Offset(row->OffsetY); offset && FirstChild(object)) {
+  if (const auto offset = MergeGameUtils::ParseOffset(row->OffsetY); offset && FirstChild(object)) {
     FirstChild(object)->SetLocalPosition({offset->x, offset->y, 0});
   }
   const float scale = ToFloat(row->Scale);
@@ -73,7 +78,9 @@ Handle<MergeGameItem> MergeGameItem::GenerateOne(Vec3i cell, const Ref<MergeGame
   if (const auto sprite = object->GetInChildren<SpriteRenderer>()) sprite->color = kWhite;
   BuildingUtils::TrySetBuilding2TileMapSortingOrderMergeGame(cell, 1, 1, object);
   BuildingUtils::HideEffNode(object);
-  const Handle<MergeGameItem> view = object->GetOrAdd<MergeGameItem>();
+  const Handle<MergeGameItem> view =
+      model->IsMoveItem() ? Handle<MergeGameItem>(object->GetOrAdd<MergeGameMoveItem>())
+                          : object->GetOrAdd<MergeGameItem>();
   view->_entityId = id;
   view->Init(model);
   return view;
@@ -102,7 +109,7 @@ void MergeGameItem::SetDefaultInfo() {
 }
 
 void MergeGameItem::PlayBirth() {
-  if (!Board()->StartFlag()) return;
+  if (!Board()->StartFlag() || (model && model->IsMoveItem())) return;
   const MergeGameSetting& setting = MergeGameConst::Setting();
   const Handle<Node> node = GetNode();
   node->SetPosition(originalPosition + setting.BirthMoveOffset);
@@ -208,6 +215,7 @@ void MergeGameItem::SetAlpha(float alpha) {
 }
 
 void MergeGameItem::PlayAdvanceMergeAnim(Vec3i targetCell) {
+  if (model && model->IsMoveItem()) return;
   SetAlpha(kLeanAlpha);
   const Handle<Node> node = GetNode();
   const Vec3 target = WorldUtil::CellPos2WorldPos(targetCell) + Vec3(0, CConst::Tile_Height, 0);
@@ -219,6 +227,7 @@ void MergeGameItem::PlayAdvanceMergeAnim(Vec3i targetCell) {
 }
 
 void MergeGameItem::StopAnim() {
+  if (model && model->IsMoveItem()) return;
   SetAlpha(1);
   KillTweens(GetNode());
   GetNode()->SetPosition(originalPosition);
@@ -234,6 +243,77 @@ void MergeGameItem::DoMaxAnim() {
   TweenScale(GetNode(), setting.MaxStepScaleOffset, setting.MaxStepScaleTime)
       ->SetEase(setting.MaxStepScaleCurve)
       ->SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void MergeGameMoveItem::Init(const Ref<MergeGameItemModel>& itemModel) {
+  MergeGameItem::Init(itemModel);
+  const Handle<Node> holder = GetNode()->FindDeep("Role");
+  role = holder && holder->ChildCount() > 0 ? holder->Child(0) : Handle<Node>();
+  mcAvatar = role ? role->Get<McAvatar>() : Handle<McAvatar>();
+  if (role) role->GetOrAdd<DynamicElfOrder>();
+  Face({0, 1, 0});
+  BindEvent(LocalMessageType::CC_MERGE_GAME_ITEM_MOVE, {this, &MergeGameMoveItem::OnMove},
+            itemModel.get());
+}
+
+void MergeGameMoveItem::Face(Vec3i offset) {
+  using Direction = CConst::ElfDirection;
+  const Direction facing = offset.x < 0   ? Direction::UpRight
+                           : offset.x > 0 ? Direction::DownLeft
+                           : offset.y < 0 ? Direction::UpLeft
+                                          : Direction::DownRight;
+  if (role) role->SetLocalAngles(CommonCfg::Instance().GetFarmElfDirection(facing));
+}
+
+void MergeGameMoveItem::OnMove(const EventObject& event) {
+  const Vec3i target = event.m_eventData.GetOr<Vec3i>(Vec3i(0));
+  Face(model->GetV3Int() - target);
+  AnimatorController::PlayAnimationWithPriority(mcAvatar, MoveAnimName, false);
+  Move(WorldUtil::CellPos2WorldPos(target),
+       {this,
+        [this] { AnimatorController::PlayAnimationWithPriority(mcAvatar, "IdleState", false); }});
+}
+
+float MergeGameMoveItem::DeadAnim(Callback<> cb) {
+  if (!Board()->StartFlag()) {
+    cb();
+    return 0;
+  }
+  const float clip =
+      mcAvatar ? AnimatorController::getAnimationTime(mcAvatar->getAnimator(), DeadAnimName) : 0;
+  AnimatorController::PlayAnimationWithPriority(mcAvatar, DeadAnimName, false);
+  if (clip == 0) TweenScale(GetNode(), 0, kDeathShrinkSeconds);
+  const float wait = std::max(kDeathShrinkSeconds, clip);
+  const int id = ShowParticleEntity(MergeGameConst::MergeDeadEff, GetNode(), kDeathEffectAt,
+                                    DeadEffTimes - kDeathEffectEarly);
+  if (const auto effect = Injected<IEntityService>()->GetEntity(id)) {
+    BuildingUtils::TrySetBuilding2TileMapSortingOrder(
+        kDeathEffectOrder - WorldUtil::GetOrderByCellPos(model->GetV3Int(), 1, 1),
+        effect->GetNode());
+  }
+  DelayedCall(wait, {this, [this, cb] {
+                       MergeGameEffect::Ins().AddDeadEff(GetNode()->Position() +
+                                                         Vec3(0, CConst::Tile_Height, 0));
+                       cb();
+                     }});
+  return wait;
+}
+
+MergeGameEffect& MergeGameEffect::Ins() {
+  if (!*EffectsOfTheBoard) *EffectsOfTheBoard = MakeRef<MergeGameEffect>();
+  return **EffectsOfTheBoard;
+}
+
+// Only on the board: a death that comes after leaving it shows nothing.
+void MergeGameEffect::AddDeadEff(Vec3 pos) {
+  if (!ClientState::IsCurrent(ClientState::STATE_MergeGame)) return;
+  if (!_effParentNode) _effParentNode = Node::Create(kEffectNodeName);
+  const int id =
+      ShowParticleEntity(MergeGameConst::MergeDeadEff2, _effParentNode, Vec3(0), kEffectSeconds);
+  if (const auto effect = Injected<IEntityService>()->GetEntity(id)) {
+    effect->GetNode()->SetPosition({pos.x, pos.y, pos.z - kEffectDepth});
+    BuildingUtils::TrySetBuilding2TileMapSortingOrder(kDeadEffectOrder, effect->GetNode());
+  }
 }
 
 void MergeGameItemOnTapDown::SetParent(Handle<MergeGameItem> item) {

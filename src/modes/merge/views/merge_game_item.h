@@ -56,6 +56,38 @@ class MergeGameItem : public baseObject {
   int _entityId = 0;
 };
 
+class McAvatar;
+
+// The picture of a piece that walks to a free neighbour each turn and, walled in, dies into the
+// next of its chain. No piece of this board walks, so none is made; the rules still ask for it.
+class MergeGameMoveItem : public MergeGameItem {
+ public:
+  static constexpr char MoveAnimName[] = "MoveState";
+  static constexpr char DeadAnimName[] = "DeathState";
+  static constexpr float DeadEffTimes = 2;
+
+  void Init(const Ref<MergeGameItemModel>& model) override;
+  // Plays the death and gives how long it lasts, in seconds; `cb` runs at its end.
+  float DeadAnim(Callback<> cb);
+
+ private:
+  void Face(Vec3i offset);
+  void OnMove(const EventObject& event);
+
+  Handle<Node> role;
+  Handle<McAvatar> mcAvatar;
+};
+
+// The effects of the board that outlast the pieces they came from.
+class MergeGameEffect : public RefCounted {
+ public:
+  static MergeGameEffect& Ins();
+  void AddDeadEff(Vec3 pos);
+
+ private:
+  Handle<Node> _effParentNode;
+};
+
 // Takes the taps on an item's picture for it.
 class MergeGameItemOnTapDown : public OnTapDown {
  public:

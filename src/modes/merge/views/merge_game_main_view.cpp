@@ -10,6 +10,7 @@
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
+#include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/views/merge_cursors.h"
 #include "modes/merge/views/merge_skill_buttons.h"
@@ -37,15 +38,6 @@ constexpr float kCursorDistance = 1;
 
 Ref<IMergeGameDataModule> Board() { return GameApp::Resolve<IMergeGameDataModule>(); }
 
-std::optional<Vec2> Offset(const std::string& text) {
-  const std::vector<std::string> parts = Split(text, ',');
-  if (parts.size() < 2) return std::nullopt;
-  const auto x = TryToFloat(parts[0]);
-  const auto y = TryToFloat(parts[1]);
-  if (!x || !y) return std::nullopt;
-  return Vec2(*x, *y);
-}
-
 Vec3 CanvasPoint(Vec2 screen) {
   return Vec3(UIUtil::ScreenPos2CanvasPos(screen, Game::UI()->GetCanvas()), 0);
 }
@@ -61,6 +53,10 @@ void ReturnFromMergeBoard() {
     story->Di = currencies->GetCurrencyNum(CurrencyType::Di);
     story->IsClearCache = true;
   }
+  GoBackToIsland();
+}
+
+void GoBackToIsland() {
   const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
   GameApp::Instance()->activeState(
       home ? ClientState::STATE_BUILDFARM : ClientState::STATE_INSTANCE,
@@ -84,7 +80,7 @@ void MergeGameNextItem::RefreshIcon() {
   icon->GetNode()->SetActive(true);
   if (!nextItem) return;
   LoadSprite(icon, nextItem->Icon, false);
-  if (const auto offset = Offset(nextItem->IconOffset)) {
+  if (const auto offset = MergeGameUtils::ParseOffset(nextItem->IconOffset)) {
     icon->GetNode()->SetLocalPosition({offset->x, offset->y, 0});
   }
   icon->GetNode()->SetLocalScale(Vec3(nextItem->ScaleIcon));

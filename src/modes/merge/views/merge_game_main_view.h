@@ -72,7 +72,9 @@ class MergeGameMainView : public BaseDialog {
   std::map<int, Handle<Node>> _mergeCurRewardDic;
 };
 
-// Puts the players back on the island they came from, with the top bar's values as they are now.
+// Back to the island the player came from: the home island, or the one the player is on.
+void GoBackToIsland();
+// The same, with the top bar showing the balances as they are now.
 void ReturnFromMergeBoard();
 
 }  // namespace thornvale

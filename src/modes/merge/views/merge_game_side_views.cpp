@@ -1,11 +1,9 @@
 #include "modes/merge/views/merge_game_side_views.h"
 
 #include "core/game_app.h"
-#include "instances/instance_data_module.h"
-#include "launch/client_state.h"
-#include "launch/farm_state_param.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_red_tip.h"
+#include "modes/merge/views/merge_game_main_view.h"
 #include "net/net_response_package.h"
 #include "protos/merge.h"
 #include "services/localization/localization_service.h"
@@ -63,10 +61,7 @@ void MergeGameResultDialog<Layer>::OnNewGame(const EventObject& event) {
 
 template <class Layer>
 void MergeGameResultDialog<Layer>::OnCloseBtnClicked() {
-  const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
-  GameApp::Instance()->activeState(
-      home ? ClientState::STATE_BUILDFARM : ClientState::STATE_INSTANCE,
-      FarmStateParam::Create(false, false));
+  GoBackToIsland();
 }
 
 void MergeGameWinView::onOpen(const Payload&) {

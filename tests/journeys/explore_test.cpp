@@ -108,5 +108,27 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
+  OpenTheExpedition();
+  player.Wait(15);
+  player.Tap("ExploreMainView/MapBtn");
+  player.WaitFor("ExploreAreaView/Dynamic/*/Area1/Unlock");
+  EXPECT_TRUE(player.Sees("ExploreAreaView/RunningIcon"));
+  EXPECT_FALSE(player.Sees("ExploreAreaView/Dynamic/*/Area3/Unlock"));
+  player.Shot("map");
+  server.Forget();
+  // The markers have buttons of the same name; this one holds the label.
+  player.Tap("ExploreAreaView/BtnText/..");
+  if (player.Sees("TipP2View")) player.Shot("asked");
+  player.WaitUntilQuiet();
+  ConfirmRewards();
+  player.WaitUntilGone("ExploreMainView");
+  const auto sends = server.Sends();
+  EXPECT_EQ(server.Count<protos::ReceiveAllItems_C>(), 1);
+  EXPECT_EQ(server.Count<protos::CompletedExploreScene_C>(), 1);
+  EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::None);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,6 +1,7 @@
 #include "battle/laba_battle_view_gold.h"
 #include "core/class_registry.h"
 #include "modes/explore/explore_data_module.h"
+#include "modes/explore/views/explore_area_view.h"
 #include "modes/explore/views/explore_fighting_view.h"
 #include "modes/explore/views/explore_main_view.h"
 #include "modes/explore/views/explore_receive_reward_view.h"
@@ -14,6 +15,8 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<ExploreDataModule>();
   registry.Add<ExploreMainView>();
   registry.Add<ExploreFightingView>();
+  registry.Add<ExploreAreaView>();
+  registry.Add<ExploreArea>();
   registry.Add<ExploreReceiveRewardView>();
   registry.Add<SlotMachineGridView>();
   registry.Add<SlotMachineGridSelect>();

@@ -90,6 +90,8 @@ void ExploreMainView::onOpen(const Payload&) {
   OnClick("InventoryBtn", {this, [this] { OnInventoryBtnClicked(); }});
   OnClick("SpeedTicketSprintBtn", {this, [this] { OnEnSprintBtnClicked(); }});
   OnClick("SkipSprint", {this, [this] { OnSkipBtnClicked(); }});
+  // The map shows the chapter's areas and can end the expedition.
+  OnClick("MapBtn", {this, [] { OpenView("ExploreAreaView"); }});
   _isSprintAsked = false;
   if (_explore->IsCompleted()) {
     ShowSprintButtons(false, false, false);

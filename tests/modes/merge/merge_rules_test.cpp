@@ -6,18 +6,23 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"
+#include "modes/merge/merge_game_advance_merge.h"
 #include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module_impl.h"
 #include "modes/merge/merge_game_guider.h"
 #include "modes/merge/merge_game_item_model.h"
 #include "modes/merge/merge_game_map_persistence.h"
 #include "modes/merge/merge_game_red_tip.h"
+#include "modes/merge/views/merge_cursors.h"
+#include "modes/merge/views/merge_game_item.h"
 #include "net/net_response_package.h"
 #include "protos/currency.h"
 #include "protos/merge.h"
 #include "tables/Merge.h"
 #include "tests/ui/ui_test.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -29,6 +34,7 @@ constexpr int kSprout = 4308102;
 constexpr int kTulip = 4308103;
 constexpr int kBouquet = 4308104;
 constexpr int kPower = 12;
+constexpr int kShellTest = 4308201;
 const MergeBoardRange kBoard{13, 19, 13, 19};
 
 Ref<protos::MergeGameBean> Bean(int level, int steps, std::vector<std::array<int, 3>> cells) {
@@ -188,6 +194,91 @@ TEST_F(MergeRules, ASecondRechargeReplyReplacesTheFirstTimerSoTheDotWaitsForTheL
   Wait(200);
   EXPECT_TRUE(tip->IsShow);
   EXPECT_EQ(MergeGameRedTip::Ins(), tip);
+}
+
+TEST_F(MergeRules, ChoosingASkillTwiceLeavesItAndTheOtherWaitsUntilThen) {
+  Enter(1, {{13, 13, kAcorn}, {15, 15, kSprout}});
+  board->ChooseClearSkill();
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::Clear);
+  EXPECT_EQ(MergeClickSkillMng::Ins().Markers().size(), 2u);
+  board->ChooseExChangeSkill();
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::Clear);
+  board->ChooseClearSkill();
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::None);
+  MergeClickSkillMng::Ins().ClearSkillItemLst();
+  // A tapped cell is chosen first; tapped again, its piece is swept away.
+  board->ChooseClearSkill();
+  Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_ON_TAP_MAP, Vec3i(15, 15, 0));
+  EXPECT_TRUE(MergeClickSkillMng::Ins().CurIsCleatState({15, 15, 0}));
+  EXPECT_EQ(At(15, 15), kSprout);
+  Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_ON_TAP_MAP, Vec3i(15, 15, 0));
+  Wait(2);
+  EXPECT_EQ(At(15, 15), -1);
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::None);
+  EXPECT_FALSE(board->UseClearSkill({15, 15, 0}));
+  board->LeaveScreen();
+}
+
+TEST_F(MergeRules, ASwapOfAnyTwoPiecesMergesWhereTheyLandAndAnUnchosenPieceIsNotSwapped) {
+  Enter(1, {{15, 16, kAcorn},
+            {16, 15, kAcorn},
+            {18, 18, kAcorn},
+            {16, 16, kSprout},
+            {17, 17, kShellTest}});
+  board->ChooseExChangeSkill();
+  for (const Vec3i cell :
+       {Vec3i(16, 16, 0), Vec3i(16, 16, 0), Vec3i(18, 18, 0), Vec3i(15, 13, 0), Vec3i(17, 17, 0)}) {
+    Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_ON_TAP_MAP, cell);
+  }
+  Wait(3);
+  // The sprout, chosen and then unchosen, stayed; the acorn and the shell traded places.
+  EXPECT_EQ(At(16, 16), kSprout);
+  EXPECT_EQ(At(18, 18), kShellTest);
+  EXPECT_EQ(At(17, 17), kAcorn);
+  EXPECT_EQ(board->CurSkillType(), MergeGameSkillItemType::None);
+
+  board->ChooseExChangeSkill();
+  for (const Vec3i cell : {Vec3i(17, 17, 0), Vec3i(16, 16, 0)}) {
+    Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_ON_TAP_MAP, cell);
+  }
+  Wait(3);
+  // The acorn landed between the pair and merged there; the sprout took its place.
+  EXPECT_EQ(At(16, 16), kSprout);
+  EXPECT_EQ(At(15, 16), -1);
+  EXPECT_EQ(At(17, 17), kSprout);
+  board->LeaveScreen();
+}
+
+TEST_F(MergeRules, APieceHeldOverACellThatWouldMergeMakesItsPartnersLeanUntilItMoves) {
+  Enter(1,
+        {{13, 13, kAcorn}, {14, 13, kAcorn}, {18, 18, kAcorn}, {17, 18, kTulip}, {18, 17, kTulip}});
+  const auto hover = [](int x, int y, int cid) {
+    Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_ADVANCE_MERGE,
+                           std::vector<Payload>{Payload(Merge_Reward::Get(cid)),
+                                                Payload(WorldUtil::CellPos2WorldPos({x, y, 0}))});
+  };
+  const auto leaning = [this] {
+    int count = 0;
+    for (const auto& view : board->GetCurItemModel()) {
+      for (const auto& sprite : view->GetNode()->GetAllInChildren<SpriteRenderer>()) {
+        count += sprite->color.a < 1;
+        break;
+      }
+    }
+    return count;
+  };
+  hover(15, 13, kAcorn);
+  EXPECT_EQ(leaning(), 2);
+  hover(18, 16, kAcorn);  // One equal neighbour is not enough.
+  EXPECT_EQ(leaning(), 0);
+  hover(18, 18, kAcorn);  // Nor is a cell that holds a piece.
+  EXPECT_EQ(leaning(), 0);
+  hover(17, 17, kTulip);  // The bouquet needs the sandbox's second level.
+  EXPECT_EQ(leaning(), 0);
+  hover(15, 13, kAcorn);
+  Game::Event().Dispatch(LocalMessageType::CC_MERGE_GAME_STOP_ADVANCE_MERGE_ANIM);
+  EXPECT_EQ(leaning(), 0);
+  board->LeaveScreen();
 }
 
 }  // namespace

@@ -64,6 +64,8 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->giftGroupId = row->giftGroupId;
     activity->show = row->show;
     activity->seasonId = row->seasonId;
+    activity->scoreID = row->scoreID;
+    activity->termIds = row->termIds;
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

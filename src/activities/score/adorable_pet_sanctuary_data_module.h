@@ -1,19 +1,18 @@
 #pragma once
 
-#include "activities/activity_type.h"
-#include "core/payload.h"
-#include "core/prelude.h"
+#include "activities/score/score_ladder_data_module.h"
 
 namespace thornvale {
 
-// The pet sanctuary's activity.
-class AdorablePetSanctuaryDataModule : public RefCounted {
+// The pet sanctuary's ladder, whose claim reply lists what was paid.
+class AdorablePetSanctuaryDataModule final : public ScoreLadderDataModule {
  public:
-  // Its view, now or through the sequence line.
-  void OpenView(bool sequence, const Payload& param);
-  bool GetIsUnlock(ActivityType activityType) const;
-  // Whether its score can still grow.
-  bool IsNotMax() const;
+  AdorablePetSanctuaryDataModule();
+
+ protected:
+  void PostLastPaid() override;
+  void PostClaim() override;
+  std::optional<int> LastPaidIn(const NetResponsePackage& package) const override;
 };
 
 }  // namespace thornvale

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "activities/activity_type.h"
-#include "core/payload.h"
-#include "core/prelude.h"
+#include "activities/score/score_ladder_data_module.h"
 
 namespace thornvale {
 
-// The elf temple, whose score opens gifts one threshold after another.
-class ElfTempleDataModule : public RefCounted {
+// The spirit temple's ladder.
+class ElfTempleDataModule final : public ScoreLadderDataModule {
  public:
-  bool GetIsUnlock(ActivityType activityType) const;
-  // The last threshold is still ahead.
-  bool IsNotMax() const;
-  // Its view, now or through the sequence line.
-  void OpenView(bool sequence, const Payload& param);
-  // To where the temple's score that wins the item is earned; false when it leads nowhere.
-  bool SkipElfTempleByItemId(int itemId);
+  ElfTempleDataModule();
+
+ protected:
+  void PostLastPaid() override;
+  void PostClaim() override;
+  std::optional<int> LastPaidIn(const NetResponsePackage& package) const override;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,17 @@
+#include "activities/score/adorable_pet_sanctuary_data_module.h"
+#include "activities/score/elf_temple_data_module.h"
+#include "activities/score/views/adorable_pet_sanctuary_view.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterScore(ClassRegistry& registry) {
+  registry.Add<ElfTempleDataModule>();
+  registry.Add<AdorablePetSanctuaryDataModule>();
+  registry.Add<ElfTempleView>();
+  registry.Add<AdorablePetSanctuaryView>();
+  registry.Add<ElfTempleRewardItem>();
+  registry.Add<ElfTempleTaskItem>();
+}
+
+}  // namespace thornvale

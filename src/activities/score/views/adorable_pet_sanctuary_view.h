@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "activities/score/views/score_ladder_view.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The pet sanctuary's window: it claims before it plays, shows a blind box's contents from the
+// claim's reply, explains its rewards in a tip and leads on to the islands' instances.
+class AdorablePetSanctuaryView : public ScoreLadderView {
+ protected:
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  Ref<ScoreLadderDataModule> Module() const override;
+  void StartProgress(LevelValue shown, LevelValue target) override;
+  void OnClaimReply(const EventObject& event) override;
+  void OnRewardButton() override;
+  void OnSureButton() override;
+  void AfterShowReward(const AssetsEntry& reward) override;
+  void HideFrames() override;
+  void AfterFrame(const std::string& window) override;
+  void OpenPaid(const std::vector<RewardTemplate>& rewards, bool withBlindBox) override;
+
+ private:
+  void OpenInstanceEntry();
+
+  std::vector<Ref<protos::Assets>> epsRewardBeans;
+  std::function<void()> PlaySliderTweenAction;
+  Handle<Node> kuangBg_4;
+};
+
+}  // namespace thornvale

@@ -37,6 +37,7 @@ void RegisterTasks(ClassRegistry& registry) {
   registry.Add<MainTaskModule, IMainTaskModule>(-2);
   registry.Add<EraUpgradeImpl, IEraUpgradeModule>();
   registry.Add<EraUpgradeView>();
+  registry.Add<EraUpgrade>();
   registry.Add<EraUpgrade2>();
 }
 

@@ -65,7 +65,13 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   player.Tap(std::string(kView) + "/UpgradeButton");
   player.WaitUntilGone(kView, 2);
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
-  player.Wait(6);
+  // The upgrade's beginning is framed over the cottage until a tap.
+  player.WaitFor("EraUpgrade/Image_icon");
+  player.Wait(1);
+  player.Shot("the cottage's upgrade begins");
+  player.Tap("EraUpgrade/heimu");
+  player.WaitUntilGone("EraUpgrade");
+  player.Wait(5);
   player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
 
   player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);

@@ -21,7 +21,10 @@ class LevelGiftJourney : public Journey {
     player.Wait(0.5);
     player.Tap("EraUpgradeView/UpgradeButton");
     player.WaitUntilGone("EraUpgradeView", 2);
-    player.Wait(6);
+    player.WaitFor("EraUpgrade/heimu");
+    player.Wait(1);
+    player.Tap("EraUpgrade/heimu");
+    player.Wait(5);
     player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
     player.WaitFor("EraUpgrade2/ReceiveButton", 60);
     player.Wait(1);

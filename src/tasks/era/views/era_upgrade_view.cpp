@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "core/constants/c_const.h"
+#include "core/log.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
+#include "hud/notice/notice_scroll_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/task_records.h"
@@ -18,7 +21,9 @@
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
+#include "util/sprite_loading.h"
 #include "util/ui_util.h"
+#include "world/camera_controller.h"
 #include "world/gesture_service.h"
 
 namespace thornvale {
@@ -181,7 +186,9 @@ void EraUpgradeView::OnUpgradeClick() {
   if (_upgradable) {
     Eras()->EraUpgrade();
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_MAINHOMEUPDATE);
-    return CloseView();
+    CloseView();
+    OpenView("EraUpgrade");
+    return;
   }
   if (OwnLevel() != 1 || !Game::Guide()->HasGoingGuide())
     return Tip::TL("Exl_AccountLevelUp_Tips_UpgradeFailed");
@@ -189,6 +196,48 @@ void EraUpgradeView::OnUpgradeClick() {
   if (_lastTime >= 0 && now - _lastTime < upgradeInterval) return;
   _lastTime = now;
   Eras()->EraUpgrade2();
+}
+
+void EraUpgrade::InitUI() {
+  OnClick("heimu", {this, [this] { CloseView(); }});
+}
+
+void EraUpgrade::onOpen(const Payload&) {
+  _eraData = Eras()->GetEraData(0);
+  if (_eraData) LoadSprite(Find<Image>("Image_icon"), _eraData->EraIcon);
+  const Handle<Node> root = Find("tween");
+  SelfSetActive(root, true);
+  const Handle<Button> mask = Find<Button>("heimu");
+  if (mask) mask->interactable = false;
+  const auto animator = root ? root->Get<Animator>() : nullptr;
+  if (animator && animator->Play("EraUpgrade")) {
+    animator->onComplete.Add({this, [mask](Playback&) {
+                                if (mask) mask->interactable = true;
+                              }});
+  } else if (mask) {
+    mask->interactable = true;
+  }
+  FrameCottage();
+}
+
+void EraUpgrade::FrameCottage() {
+  const Vec3i cell = ArrowHelper::GetCellPosByBuildingId(kCottage);
+  if (cell == Vec3i(0)) {
+    return Log::Warning(
+        Format("{0}.onOpen() buildingCid={1}, cellPos is zero! ", getName(), kCottage));
+  }
+  const auto camera = CameraController::Instance();
+  camera->SmoothScale(CConst::CameraZoomDefalut + kZoomCloser, kGlideSeconds);
+  camera->SmoothMove(cell + kFramingOffset, kGlideSeconds);
+  Injected<INoticeScrollDataModule>()->Pause();
+}
+
+void EraUpgrade::onClose() {
+  if (const Handle<Node> root = Find("tween")) {
+    if (const auto animator = root->Get<Animator>()) animator->onComplete.RemoveAll(Owner(this));
+  }
+  Injected<INoticeScrollDataModule>()->Resume();
+  BasePopup::onClose();
 }
 
 void EraUpgradeView::onClose() {

@@ -34,6 +34,28 @@ class EraUpgradeView : public BasePopup {
   static constexpr double upgradeInterval = 0.5;
 };
 
+// The short framing of an upgrade of the cottage as it begins: the camera comes close to it, the
+// era's icon plays, and then a tap anywhere closes it.
+class EraUpgrade : public BasePopup {
+ public:
+  static constexpr int kCottage = 800101;
+  static constexpr float kZoomCloser = 1.5f;
+  static constexpr float kGlideSeconds = 0.5f;
+  // The camera stands this far from the cottage, which then shows below the icon. On this island's
+  // smaller cells ten of each would leave the cottage under the HUD.
+  static constexpr Vec3i kFramingOffset{4, 4, 0};
+
+  bool OnBgClick() override { return false; }
+
+ private:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  void FrameCottage();
+
+  Ref<AgeLevelUp_Data> _eraData;
+};
+
 // The reward after an era level-up: the new era, what opened, and the rewards, which fly home.
 class EraUpgrade2 : public BasePopup {
  private:

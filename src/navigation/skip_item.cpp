@@ -2,12 +2,17 @@
 
 #include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
+#include "activities/gifts/activity_gift_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_data.h"
+#include "activities/warehouse_card/ware_house_free_dom.h"
 #include "battle/battle_boss_selected_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
+#include "buildings/skins/building_skin_module.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "config/crop_cfg.h"
 #include "config/kill_time_cfg.h"
 #include "core/game.h"
@@ -16,8 +21,10 @@
 #include "engine/base/parse.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
+#include "farm/warehouse/purchase_id_gift_type.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
+#include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/skip_funcs.h"
 #include "navigation/skip_moves.h"
@@ -34,6 +41,7 @@
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/ItemSkip.h"
+#include "tables/LimitTimeActivity.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -55,6 +63,11 @@ constexpr int kShopHeroTab = 1;
 constexpr int kShopHeroBinder = -4;
 constexpr int kBalloonTaskBinder = 3;
 constexpr float kViewDelay = 0.5f;
+constexpr int kGoldBrick = 5124006;
+constexpr int kGoldKey = 5124022;
+// The task rewards of a time-limited duplicate, which its award view lists.
+constexpr int kFirstDuplicateTaskItem = 11010501;
+constexpr int kLastDuplicateTaskItem = 11010507;
 
 struct SkipSlot {
   std::string limit;
@@ -153,6 +166,38 @@ void SkipWithHeroPromotion() {
   PointLater(0, "ShopMallView", kShopHeroBinder);
 }
 
+// An animal's product: to the animal of that kind walking on the island.
+bool OnAnimalNpcFind(int itemId) {
+  const auto& rows = Farm_Animal::All();
+  const auto row = std::ranges::find(rows, itemId, &Farm_Animal::ProductGoodId);
+  if (row == rows.end() || (*row)->AnimalId <= 0) return false;
+  const Handle<FarmElfAI_Common> animal =
+      FarmElfAIController::Instance().GetAnimalNpcByCid((*row)->AnimalId);
+  if (!animal) return false;
+  skip_moves::GlideAndPoint(animal->GetNode()->Position(),
+                            ArrowSetting::DelayedTimeSetting(skip_moves::kArrowSeconds));
+  return true;
+}
+
+// The paid warehouse's golden-key gift, else, once that is bought, its gold-brick gift.
+void OfferGoldKeys() {
+  const int keys = PurchaseIdGiftTYPE::JinyaoshiGift();
+  const bool bought = Injected<BuildingSkinModule>()->isBuyPurchaseId(keys);
+  Injected<IWareHouseFreeDomImpl>()->OpenWareHouseGiftView(
+      bought ? PurchaseIdGiftTYPE::JinzhuanGift() : keys);
+}
+
+// A duplicate's task reward: its award view at the tasks of the island on show.
+bool SpecialSkip(int itemId) {
+  if (itemId < kFirstDuplicateTaskItem || itemId > kLastDuplicateTaskItem) return false;
+  const auto island =
+      LimitTimeActivity_ActivityData::Get(Injected<IInstanceDataModule>()->InstanceId());
+  const auto rewards = GameApp::Resolve<TimeLimitDuplicateDataModule>()->RequestTaskRewards(island);
+  OpenView("TimeLimitDuplicateAwardView",
+           TimeLimitDuplicateAwardArgs{DuplicateEntryType::TaskRewards, rewards, 0});
+  return true;
+}
+
 }  // namespace
 
 bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask) {
@@ -161,13 +206,23 @@ bool SkipHelper::SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool ra
     Injected<IScrapsDataImpl>()->OpenView(instances->GetMainInstanceId(instances->InstanceId()));
     return false;
   }
+  if (OnAnimalNpcFind(itemId)) return true;
+  if (SpecialSkip(itemId)) return false;
   if (skip_moves::GuideHoldsJumps()) return true;
   if (ItemUtil::GetType(itemId) == ItemType::HeroPro) {
     SkipWithHeroPromotion();
     return true;
   }
+  if (itemId == kGoldBrick) {
+    Injected<ActivityGiftModule>()->CheckGoldBrickGiftActivity(AssetsType::Item, kGoldBrick);
+    return true;
+  }
   if (ItemConst::IsGoldProp(itemId)) {
     SkipGoldProp(itemId, 5);
+    return true;
+  }
+  if (itemId == kGoldKey && useItemSkip) {
+    OfferGoldKeys();
     return true;
   }
   if (ItemConst::IsDropSeedId(itemId) && Injected<IInstanceDataModule>()->ExistMajorCity())

@@ -1,3 +1,5 @@
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/render/camera.h"
@@ -5,6 +7,7 @@
 #include "guide/manual/manual_guide.h"
 #include "navigation/skip.h"
 #include "protos/farm.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "tables/AccountTask.h"
 #include "tables/Boss.h"
@@ -447,6 +450,24 @@ TEST_F(NavigationJourney, ThePanelOfWaysToGetAnItemListsTheGiftPageOnceTheGiftCe
   player.Wait(0.5);
   player.Shot("ways to get an item");
   EXPECT_EQ(player.Count("CurrencyCommonView/*/=GO"), 1);
+}
+
+// The goat gives its milk: the camera glides to where it walks, and the arrow shows it.
+TEST_F(NavigationJourney, AnAnimalsProductLeadsToTheAnimalWhereverItWalks) {
+  constexpr int kGoatMilk = 1102;
+  constexpr int kGoat = 27001;
+  // Journeys' islands are without their figures unless they ask for them.
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  const auto goat = [] { return FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat); };
+  player.WaitUntil("the goat", [&] { return bool(goat()); });
+  const Vec3 at = goat()->GetNode()->Position();
+  EXPECT_TRUE(Skip::Helper()->SkipWithItemId(kGoatMilk, true, true, false));
+  player.Wait(1);
+  player.Shot("the goat");
+  EXPECT_TRUE(player.Sees(kArrow));
+  const Vec3 camera = CameraController::Instance()->GetNode()->Position();
+  EXPECT_LT(std::hypot(camera.x - at.x, camera.y - at.y), 1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,5 @@ namespace thornvale {
 
 bool SkipHelper::SkipWithCardId(int) { return false; }
 bool Skip::SkipByElfGuardian(ActivityType) { return false; }
-bool Skip::ByTask(const Ref<DailyTask_DailyTask>&) { return false; }
 
 }  // namespace thornvale

@@ -139,6 +139,8 @@ class SkipHelper : public RefCounted {
   bool SkipSimulationBuilding(int cid, bool tips);
   // To a beach object that gives the item.
   bool SkipBanchWithItemID(int itemId, bool tips);
+  // To a beach object of that kind (0 for any); for ads, first the other places that play one.
+  bool SkipBanchWithItemType(int itemType, bool tips);
   // To a building that spends the item.
   bool SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips);
   // To a battle-locked building whose bosses the chosen heroes can all beat; false at the first

@@ -21,6 +21,7 @@
 #include "services/localization/localization_service.h"
 #include "tables/AccountTask.h"
 #include "tables/Build.h"
+#include "tables/DailyTask.h"
 #include "tables/FarmStore.h"
 #include "tables/LimitTimeActivity.h"
 #include "tasks/daily/activity_daily_task_data.h"
@@ -268,7 +269,59 @@ void ByAccountTaskType(const AccountTask_Data& task) {
   }
 }
 
+using DailyType = CConst::TaskDailyType;
+
+constexpr int kFactory = 807101;
+constexpr int kFlowerBuilding = 818101;
+constexpr int kAirport = 43080012;
+constexpr int kMine = 43080009;
+constexpr int kAdBeachKind = 2;
+constexpr int kAnyBeachKind = 0;
+
+bool TagJump(CConst::BuildingTag tag) {
+  return Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true);
+}
+
+bool ItemOr(int target, auto otherwise) {
+  if (target != 0) return Navigator()->SkipWithItemId(target, true, true, false);
+  return otherwise();
+}
+
+bool ByDailyTaskType(const DailyTask_DailyTask& task) {
+  const int target = task.TargetId;
+  switch (static_cast<DailyType>(task.TaskType)) {
+    case DailyType::Collection:
+      return ItemOr(target, [] { return TagJump(CConst::BuildingTag::Grass); });
+    case DailyType::Production:
+      return ItemOr(target, [] { return ToBuilding(kFactory); });
+    case DailyType::Feedingtask:
+      return ToBuilding(kFlowerBuilding);
+    case DailyType::Plantingtasks:
+      return ToBuilding(kCropPlot);
+    case DailyType::HotAirBalloon:
+      return ToBuilding(kAirport);
+    case DailyType::MergeGame:
+      return ToBuilding(kMergeGame);
+    case DailyType::Tunnel:
+      return ToBuilding(kMine);
+    case DailyType::AD:
+      return Navigator()->SkipBanchWithItemType(kAdBeachKind, true);
+    case DailyType::Seaside:
+      return Navigator()->SkipBanchWithItemType(kAnyBeachKind, true);
+    case DailyType::FeedingOrder:
+      return TagJump(CConst::BuildingTag::People);
+    case DailyType::Order:
+      return ToBuilding(kPier);
+    case DailyType::largeShipOrder:
+      return ToBuilding(kLighthouse);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+bool Skip::ByTask(const Ref<DailyTask_DailyTask>& task) { return task && ByDailyTaskType(*task); }
 
 bool Skip::ByTask(const Ref<AccountTask_Data>& task) {
   if (!task) return false;

@@ -10,6 +10,8 @@ namespace thornvale {
 
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 void AdGiftInfoBeanModule::RequestAd() {}
+bool AdGiftInfoBeanModule::IsCanShowAdGift() const { return false; }
+void AdGiftInfoBeanModule::OpenAdView() {}
 
 bool AdSignRewardDataModule::IsCanReceive() const { return false; }
 bool AdSignRewardDataModule::IsOpen(int) const { return false; }

@@ -1,5 +1,6 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "tables/AccountTask.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
+#include "tables/DailyTask.h"
 #include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
@@ -468,6 +470,33 @@ TEST_F(NavigationJourney, AnAnimalsProductLeadsToTheAnimalWhereverItWalks) {
   EXPECT_TRUE(player.Sees(kArrow));
   const Vec3 camera = CameraController::Instance()->GetNode()->Position();
   EXPECT_LT(std::hypot(camera.x - at.x, camera.y - at.y), 1.0f);
+}
+
+// A daily task's Go: planting to the plots, orders to the pier, the large ship order to the
+// lighthouse; a beach task with nothing on the beach says so.
+TEST_F(NavigationJourney, ADailyTaskLeadsToThePlaceOfItsKind) {
+  struct Case {
+    CConst::TaskDailyType type;
+    Vec2i place;
+  };
+  const Case cases[] = {{CConst::TaskDailyType::Plantingtasks, island::kPlotA},
+                        {CConst::TaskDailyType::Order, island::kPier},
+                        {CConst::TaskDailyType::largeShipOrder, island::kLighthouse}};
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto task = MakeRef<DailyTask_DailyTask>();
+    task->TaskType = static_cast<int>(c.type);
+    EXPECT_TRUE(Skip::ByTask(task));
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees(kArrow));
+    EXPECT_LT(FromMiddle(c.place), 300);
+  }
+  auto beach = MakeRef<DailyTask_DailyTask>();
+  beach->TaskType = static_cast<int>(CConst::TaskDailyType::Seaside);
+  EXPECT_FALSE(Skip::ByTask(beach));
+  player.WaitUntil("the tip", [&] { return player.SeesText("That could not be found."); });
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ class AdGiftInfoBeanModule : public RefCounted {
   void RequestAllInfo();
   // Claims the reward of the ad just watched.
   void RequestAd();
+  // Whether an ad gift is there to be taken, and its view.
+  bool IsCanShowAdGift() const;
+  void OpenAdView();
 };
 
 }  // namespace thornvale

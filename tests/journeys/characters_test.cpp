@@ -113,8 +113,19 @@ TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
   player.Shot("the elves wandering");
 }
 
+// Of a few cells of open grass, the one farthest from the goat, which takes a tap on itself.
+Vec2i GrassAwayFromTheGoat() {
+  const Vec3 goat = FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat)->GetNode()->Position();
+  const Vec3i at = WorldUtil::WorldPos2CellPos(goat);
+  const Vec2i meadow = island::kMeadow;
+  const Vec2i choices[] = {meadow, meadow + Vec2i(3, 0), meadow + Vec2i(0, 3),
+                           meadow + Vec2i(-3, 0)};
+  return *std::ranges::max_element(
+      choices, {}, [&](Vec2i cell) { return glm::length(Vec2(cell - Vec2i(at.x, at.y))); });
+}
+
 TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
-  const Vec2i kGround = island::kMeadow;
+  const Vec2i kGround = GrassAwayFromTheGoat();
   for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
   player.Tap(kGround);
   player.WaitUntil(

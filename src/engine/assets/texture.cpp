@@ -10,10 +10,7 @@ struct Texture::Store {
   std::optional<Bitmap> pixels;
 
   const Bitmap& Get() {
-    if (!pixels) {
-      pixels = source();
-      source = nullptr;
-    }
+    if (!pixels) pixels = source();
     return *pixels;
   }
 };
@@ -32,6 +29,10 @@ Ref<Texture> Texture::Read(const std::string& path) {
 const Bitmap& Texture::Pixels() { return _store->Get(); }
 
 bool Texture::IsRasterized() const { return _store->pixels.has_value(); }
+
+void Texture::ReleasePixels() {
+  if (_store->source) _store->pixels.reset();
+}
 
 void Texture::Replace(int width, int height, Source source) {
   _width = width;

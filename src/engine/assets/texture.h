@@ -30,6 +30,8 @@ class Texture : public Asset {
 
   const Bitmap& Pixels();
   bool IsRasterized() const;
+  // Frees the pixels where they can be made again, as once the window holds a copy of them.
+  void ReleasePixels();
   void Replace(int width, int height, Source source);
   void Replace(Bitmap bitmap);
 

@@ -331,6 +331,7 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
     upload->corners = ClearCorners::Of(bitmap);
   }
   texture.uploaded = upload;
+  texture.ReleasePixels();
   return upload->texture;
 }
 

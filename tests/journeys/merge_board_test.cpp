@@ -1,11 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
 #include "modes/merge/merge_game_red_tip.h"
+#include "player/currency_data_module.h"
 #include "protos/item.h"
 #include "protos/merge.h"
 #include "sandbox/merge.h"
@@ -161,6 +163,7 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   player.Tap("BuyCommonItemView/Buy");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kClear), 1);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
   EXPECT_EQ(player.Reads("MergeGameMainView/SkillItem1/ownedNum"), "1");
 
   player.Tap("MergeGameMainView/SkillItem1/icon");
@@ -175,6 +178,8 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   EXPECT_EQ(server.Stock(kClear), 0);
   EXPECT_EQ(server.Only<protos::TryUseSkillMergeGame_C>()->itemId, kClear);
   EXPECT_TRUE(player.Sees(kNextItem));
+  LeaveTheBoard();
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
 
 TEST_F(MergeBoardJourney,

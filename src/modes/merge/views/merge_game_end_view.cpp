@@ -51,7 +51,7 @@ void MergeGameEndView::InitUI() {
   CurveGo = transform->GetOrAdd<MergeGameAnimArgs>();
   OnClick("GetBtn", {kNoOwner, [] {
                        PlayNormalUIBtnSound();
-                       ReturnFromMergeBoard();
+                       GoBackToIsland();
                      }});
 }
 
@@ -78,6 +78,7 @@ Task<> MergeGameEndView::EndSequence() {
   PlayUISound("1057");
   const Handle<Node> banner = Find("End");
   const auto image = banner->Get<Image>();
+  banner->SetActive(true);
   banner->SetLocalScale(Vec3(0));
   if (image) image->color = kWhite;
   Find("sanhe-gameend")->SetActive(true);
@@ -89,6 +90,8 @@ Task<> MergeGameEndView::EndSequence() {
                        }})
       ->Finished();
   Find("sanhe-gameend")->SetActive(false);
+  // The banner's words fade with its picture.
+  banner->SetActive(false);
   ShowTally();
   co_await PayOutItems();
   co_await DelayReal(CurveGo->WaitFly);
@@ -159,15 +162,14 @@ void MergeGameEndView::OpenRewards() {
   }
   // An empty board has nothing to show, and goes home all the same.
   if (rewards.empty()) {
-    DelayedCall(kHomeDelay, {kNoOwner, [] { ReturnFromMergeBoard(); }});
+    DelayedCall(kHomeDelay, {kNoOwner, [] { GoBackToIsland(); }});
     return;
   }
   OpenView(
       "RewardView",
       RewardModule(
           rewards,
-          {kNoOwner, [] { DelayedCall(kHomeDelay, {kNoOwner, [] { ReturnFromMergeBoard(); }}); }},
-          true));
+          {kNoOwner, [] { DelayedCall(kHomeDelay, {kNoOwner, [] { GoBackToIsland(); }}); }}, true));
 }
 
 }  // namespace thornvale

@@ -1,12 +1,10 @@
 #include "modes/merge/views/merge_game_main_view.h"
 
 #include "buildings/building_picture.h"
-#include "core/container.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/text.h"
 #include "guide/guide_service.h"
-#include "hud/views/hud_main.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
@@ -44,18 +42,9 @@ Vec3 CanvasPoint(Vec2 screen) {
 
 }  // namespace
 
-void ReturnFromMergeBoard() {
-  const auto story = Container::Current().Resolve<hud_main::StoryData>();
-  if (story) {
-    const auto currencies = Game::DataCurrency();
-    story->Vi = currencies->GetCurrencyNum(CurrencyType::Vi);
-    story->Coin = currencies->GetCurrencyNum(CurrencyType::Co);
-    story->Di = currencies->GetCurrencyNum(CurrencyType::Di);
-    story->IsClearCache = true;
-  }
-  GoBackToIsland();
-}
-
+// The top bar hears of the balances' changes once the island is back, costs at once and gains as
+// their drops land, so its record of what it last showed is left as it is: put at the balances, it
+// would take a cost paid on the board twice.
 void GoBackToIsland() {
   const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
   GameApp::Instance()->activeState(
@@ -311,7 +300,7 @@ void MergeGameMainView::ReturnToFarm() {
   const auto board = Board();
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("MergeGameEndView")) return;
   if (board->RemainMove() == 0 && !board->IsEndRefused()) return;
-  ReturnFromMergeBoard();
+  GoBackToIsland();
 }
 
 }  // namespace thornvale

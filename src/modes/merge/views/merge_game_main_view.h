@@ -74,7 +74,5 @@ class MergeGameMainView : public BaseDialog {
 
 // Back to the island the player came from: the home island, or the one the player is on.
 void GoBackToIsland();
-// The same, with the top bar showing the balances as they are now.
-void ReturnFromMergeBoard();
 
 }  // namespace thornvale

@@ -65,13 +65,15 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
   constexpr char kButton[] = "FeaturesView/DailyTaskBtn";
   static constexpr int kPlantWheat = 1;
   constexpr int kPlantCoins = 50;
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees(kButton)) << "below its level the board is not offered";
   server.SetLevel(5);
   server.Arrange([](sandbox::Player& farmer) {
     auto& board = farmer.Part<sandbox::DailyBoard>();
     board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
     board.done[kPlantWheat] = 5;
   });
-  player.EnterIsland();
+  player.Restart();
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads(std::string(kButton) + "/Red_Node__/num"), "1");
 

@@ -143,8 +143,8 @@ void FeaturesView::FindWidgets() {
 // The older daily board is offered from a level of its own.
 void FeaturesView::ShowDailyTaskBtn() {
   if (!_dailyTaskBtn) return;
-  SelfSetActive(_dailyTaskBtn->GetNode(), DailyTaskDataModule::IsOpen());
-  ShowIfBuilt(_dailyTaskBtn->GetNode(), "DailyTaskView");
+  SelfSetActive(_dailyTaskBtn->GetNode(),
+                DailyTaskDataModule::IsOpen() && IsViewBuilt("DailyTaskView"));
 }
 
 // A button whose feature the game lacks stays hidden, whatever its unlock says.

@@ -1,6 +1,8 @@
 #include "activities/score/adorable_pet_sanctuary_data_module.h"
 #include "activities/score/elf_temple_data_module.h"
+#include "activities/score/integral_activity_data_module.h"
 #include "activities/score/views/adorable_pet_sanctuary_view.h"
+#include "activities/score/views/integral_activity_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -12,6 +14,9 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<AdorablePetSanctuaryView>();
   registry.Add<ElfTempleRewardItem>();
   registry.Add<ElfTempleTaskItem>();
+  registry.Add<IntegralActivityDataModule>();
+  registry.Add<IntegralActivityView>();
+  registry.Add<IntegralActivityItem>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,83 @@
+#include "protos/points_exchange.h"
+#include "protos/activity_records.h"
+#include "sandbox/activities.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kPage[] = "IntegralActivityView";
+constexpr int kPoints = 43040007;
+constexpr int kPlank = 1503;
+constexpr int64_t kDayMs = 86'400'000;
+
+class PointsExchangeJourney : public Journey {
+ protected:
+  void ExchangeRuns(int points) {
+    server.SetLevel(2);
+    server.Arrange([points](sandbox::Player& farmer) {
+      const auto term = MakeRef<protos::ActivityInfo>();
+      term->activityType = 13;
+      term->icon = 1399;
+      term->startTime = farmer.Now() - 1000;
+      term->endTime = farmer.Now() + 7 * kDayMs;
+      // The sample schedule's exchange is long over.
+      auto& schedule = farmer.Part<sandbox::ActivitySchedule>();
+      schedule.from = farmer.Now() - 30 * kDayMs;
+      schedule.announced.push_back(term);
+      Grant(farmer, sandbox::Items(kPoints, points));
+    });
+  }
+  // The cell of the offer that gives planks, three times at most.
+  std::string Planks(const std::string& node) {
+    return std::string(kPage) + "/ExchangeRoot/Content/*[0]/" + node;
+  }
+};
+
+TEST_F(PointsExchangeJourney, AnOfferLimitedToThreeCountsItsExchangesAndEndsAfterTheThird) {
+  ExchangeRuns(100);
+  const int planks = server.Stock(kPlank);
+  player.EnterIsland();
+  player.WaitFor(Planks("ExchangeBtn"), 10);
+  player.Shot("the exchange's offers");
+  EXPECT_EQ(player.Reads(std::string(kPage) + "/IntegraText"), "100");
+  EXPECT_EQ(player.Reads(Planks("LimitText")), "0/3");
+
+  for (int taken = 1; taken <= 2; ++taken) {
+    player.Tap(Planks("ExchangeBtn"));
+    player.WaitFor("RewardView/confirmBtn");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView", 5);
+  }
+  EXPECT_EQ(player.Reads(Planks("LimitText")), "2/3");
+  EXPECT_EQ(server.Stock(kPlank), planks + 4);
+  EXPECT_EQ(server.Stock(kPoints), 60);
+  player.Shot("two of three taken");
+
+  player.Tap(Planks("ExchangeBtn"));
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  // The ended offer moves behind the others.
+  const std::string ended = std::string(kPage) + "/ExchangeRoot/Content/*[2]/";
+  EXPECT_EQ(player.Reads(ended + "ExchangeText"), "40/20");
+  EXPECT_FALSE(player.Sees(ended + "ExchangeBtn"));
+  EXPECT_FALSE(player.Sees(ended + "LimitText"));
+  player.Shot("the offer ended");
+  EXPECT_EQ(server.Count<protos::TryExchangeItem_C>(), 3);
+  EXPECT_EQ(server.Stock(kPoints), 40);
+}
+
+// Without the points, a tap only says so.
+TEST_F(PointsExchangeJourney, AnOfferBeyondThePointsHeldIsRefusedOnTheSpot) {
+  ExchangeRuns(5);
+  player.EnterIsland();
+  player.WaitFor(Planks("ExchangeBtn"), 10);
+  player.Tap(Planks("ExchangeBtn"));
+  EXPECT_TRUE(player.SeesText("Not enough exchange points."));
+  EXPECT_EQ(server.Count<protos::TryExchangeItem_C>(), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "protos/activity_records.h"
+#include "protos/points_exchange.h"
+#include "sandbox/activities.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000'000;
+constexpr int kPoints = 43040007;
+constexpr int kThriceOffer = 1301;
+
+// An offer is sold as often as its row allows, and only for its price.
+TEST(PointsExchangeSandbox, SellsAnOfferUpToItsLimitAndOnlyForItsPrice) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  server.Arrange(client.uid, [](Player& player) {
+    const auto term = MakeRef<protos::ActivityInfo>();
+    term->activityType = 13;
+    term->icon = 1399;
+    term->startTime = kNow - 1000;
+    term->endTime = kNow + 86'400'000;
+    auto& schedule = player.Part<ActivitySchedule>();
+    schedule.from = kNow - 30 * 86'400'000LL;
+    schedule.announced.push_back(term);
+    Grant(player, Items(kPoints, 70));
+  });
+  protos::TryExchangeItem_C exchange;
+  exchange.activityType = 13;
+  exchange.exchangeId = kThriceOffer;
+  for (int taken = 1; taken <= 3; ++taken) EXPECT_EQ(client.Ask(exchange)->state, 0) << taken;
+  EXPECT_EQ(client.Ask(exchange)->state, kLimitReached);
+
+  exchange.exchangeId = 1302;  // 50 points, and 10 are left.
+  EXPECT_EQ(client.Ask(exchange)->state, kNotEnoughItems);
+  int points = 0;
+  server.Inspect(client.uid, [&](Player& player) { points = Stock(player, kPoints); });
+  EXPECT_EQ(points, 10);
+}
+
+}  // namespace
+}  // namespace sandbox

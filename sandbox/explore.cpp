@@ -523,6 +523,19 @@ const Feature kExplore("explore", [](Registry& registry) {
 
 }  // namespace
 
+void WinEventAtFirstWave(Player& player, int eventId) {
+  Expedition& run = Running(player);
+  for (const auto& grid : Ring(player, run.chapterId)) {
+    if (grid->GridType != kEventGrid) continue;
+    const auto& machine = run.packages.front()->exploreSlotMachineDataStorage;
+    machine->RewardGridIndex = grid->Index;
+    machine->Grid = OneGrid(*grid, false);
+    machine->Grid->OneGrid->EventStorage = MakeRef<protos::ExploreEventStorageProto>();
+    machine->Grid->OneGrid->EventStorage->EventId = eventId;
+    return;
+  }
+}
+
 bool StartExpedition(Player& player, int chapterId) {
   Expedition& run = player.Part<Expedition>();
   const Timeline line = Lay(player, chapterId);

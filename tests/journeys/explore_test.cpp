@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "modes/explore/explore_data_module.h"
+#include "modes/explore/streams/explore_area_stream.h"
 #include "player/currency_data_module.h"
 #include "protos/explore.h"
 #include "sandbox/explore.h"
@@ -25,7 +26,13 @@ class ExploreJourney : public Journey {
   void SetUp() override {
     player.EnterIsland();
     server.SetLevel(5);
-    server.Arrange([](sandbox::Player& player) { sandbox::StartExpedition(player, 1); });
+  }
+
+  void StartAndRestart(int wonEventAtFirstWave = 0) {
+    server.Arrange([wonEventAtFirstWave](sandbox::Player& player) {
+      sandbox::StartExpedition(player, 1);
+      if (wonEventAtFirstWave != 0) sandbox::WinEventAtFirstWave(player, wonEventAtFirstWave);
+    });
     player.Restart();
   }
 
@@ -46,6 +53,7 @@ class ExploreJourney : public Journey {
 };
 
 TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPaysOnce) {
+  StartAndRestart();
   EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::Running);
   EXPECT_EQ(server.Count<protos::GetCurRunningStream_C>(), 2);
   OpenTheExpedition();
@@ -74,6 +82,7 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
 }
 
 TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExpedition) {
+  StartAndRestart();
   server.Set(sandbox::Diamonds(100));
   player.Sync();
   OpenTheExpedition();
@@ -109,6 +118,7 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
 }
 
 TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
+  StartAndRestart();
   OpenTheExpedition();
   player.Wait(15);
   player.Tap("ExploreMainView/MapBtn");
@@ -128,6 +138,30 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   EXPECT_EQ(server.Count<protos::CompletedExploreScene_C>(), 1);
   EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::None);
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
+TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenOnce) {
+  constexpr int kLostParcel = 1;
+  constexpr int kBomb = 43014001;
+  StartAndRestart(kLostParcel);
+  OpenTheExpedition();
+  const std::string point = "ExploreEventView/Event1/Ring";
+  // The parcel waits in the first area, which the expedition may have left by now.
+  if (Explore()->CurRunningAreaStream()->AreaId() != 101) player.Tap("ExploreEventView/LeftBtn");
+  player.WaitFor(point);
+  player.Shot("adventure");
+  const int bombs = server.Stock(kBomb);
+  player.Tap(point);
+  player.WaitFor("ExploreRewardEventView/Btn");
+  EXPECT_EQ(player.Reads("ExploreRewardEventView/TitleText"), "Lost Parcel");
+  player.Shot("parcel");
+  player.Tap("ExploreRewardEventView/Btn");
+  player.WaitFor(kRewards);
+  player.Shot("found");
+  ConfirmRewards();
+  player.WaitUntilGone(point);
+  EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
+  EXPECT_EQ(server.Stock(kBomb), bombs + 1);
 }
 
 }  // namespace

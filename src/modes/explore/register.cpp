@@ -2,6 +2,8 @@
 #include "core/class_registry.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/views/explore_area_view.h"
+#include "modes/explore/views/explore_event_dialogs.h"
+#include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_fighting_view.h"
 #include "modes/explore/views/explore_main_view.h"
 #include "modes/explore/views/explore_receive_reward_view.h"
@@ -17,6 +19,15 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<ExploreFightingView>();
   registry.Add<ExploreAreaView>();
   registry.Add<ExploreArea>();
+  registry.Add<ExploreEventView>();
+  registry.Add<ExploreEventPointView>();
+  registry.Add<ExploreAdsEventView>();
+  registry.Add<ExploreRewardEventView>();
+  registry.Add<ExploreInteractiveEventView>();
+  registry.Add<ExplorePlotEventView>();
+  registry.Add<RequirementEventView>();
+  registry.Add<ExploreRareEventView>();
+  registry.Add<ExploreFightingEventView>();
   registry.Add<ExploreReceiveRewardView>();
   registry.Add<SlotMachineGridView>();
   registry.Add<SlotMachineGridSelect>();

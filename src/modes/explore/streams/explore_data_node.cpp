@@ -62,7 +62,10 @@ Ref<ExploreSlotMachineData> ExploreDataNodeBase::SlotMachine() const {
 }
 
 void ExploreDataNodeBase::RaiseRoll(ExploreSelfState state) const {
-  const Vec3 position = _entity ? _entity->GetNode()->Position() : Vec3{};
+  RaiseRoll(state, _entity ? _entity->GetNode()->Position() : Vec3{});
+}
+
+void ExploreDataNodeBase::RaiseRoll(ExploreSelfState state, Vec3 position) const {
   Raise(LocalMessageType::EXPLORE_ROLL_SLOT_MACHINE,
         ExploreRollSlotMachine{false, position, state, SlotMachine()});
 }
@@ -107,8 +110,15 @@ Task<> ChunkNode::ExitBox(ExploreSelfState state) {
   if (!IsEnemy()) co_return;
   Raise(LocalMessageType::EXPLORE_CHUNK_NODE_EXIT, static_cast<int>(Type()));
   const Handle<ExploreEntity> entity = Entity();
+  if (state == ExploreSelfState::Normal) PostTouch(GuiD());
+  // Coins that lie along a stretch of road are picked up at its end, and roll the ring.
+  if (const auto coin = entity->GetComponent<ICoinBehaviour>()) {
+    const Vec3 position = entity->GetNode()->Position();
+    coin->Touch();
+    RaiseRoll(state, position);
+    co_return;
+  }
   if (state == ExploreSelfState::Normal) {
-    PostTouch(GuiD());
     const auto box = entity->GetComponent<IBoxBehaviour>();
     if (box && co_await box->EndBoxRang(ExploreSelfState::Normal, Ref<IExploreDataNode>(this)))
       RaiseRoll(state);

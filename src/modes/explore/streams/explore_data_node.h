@@ -69,6 +69,7 @@ class ExploreDataNodeBase : public IExploreDataNode {
   bool HasEnemyTag() const;
   Ref<ExploreSlotMachineData> SlotMachine() const;
   void RaiseRoll(ExploreSelfState state) const;
+  void RaiseRoll(ExploreSelfState state, Vec3 position) const;
 
  private:
   int _guid = 0;

@@ -16,6 +16,7 @@
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/streams/explore_chapter_stream.h"
 #include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
 #include "modes/explore/views/fly_slot_machine_grid.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
@@ -35,6 +36,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kViewKey[] = "ExploreMainView";
+constexpr char kEventViewKey[] = "ExploreEventView";
 constexpr char kLightningOrigin[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_d";
 constexpr char kLightningConnect[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_x";
 constexpr Vec2 kWorldPictureSize{1920, 640};
@@ -83,6 +85,7 @@ void ExploreMainView::onOpen(const Payload&) {
   InitLinkEffect();
   InitTitle();
   InitExploreAssets();
+  OpenView(kEventViewKey);
   StartRoutine(TryCallServerWhenOpenMainView());
   const Ref<ExploreSlotMachineData> next = NextSlotMachine();
   if (next) _grids.at(next->SelectGridIndex() % _grids.size())->Select(true);
@@ -299,6 +302,13 @@ Task<> ExploreMainView::OnCloseBtnClicked() {
   Game::Guide()->Next();
 }
 
+// The layer opens with this view, but may stand only a frame later.
+Ref<ExploreEventView> ExploreMainView::EventView() {
+  if (!_eventView && Game::UI()->IsOpened(kEventViewKey))
+    _eventView = RefCast<ExploreEventView>(Game::UI()->GetVmByName(kEventViewKey));
+  return _eventView;
+}
+
 void ExploreMainView::ClearAll() {
   for (const auto& grid : _grids) grid->Clear();
   for (const auto& link : {_doubleLinkGo, _threeLinkLineGo, _threeLinkCornerGo}) {
@@ -349,6 +359,8 @@ void ExploreMainView::onClose() {
   }
   if (const auto world = std::exchange(_exploreWorldManager, nullptr)) world->Dispose();
   if (_worldAssets) _worldAssets->Destroy();
+  _eventView = nullptr;
+  CloseView(kEventViewKey);
   _worldAssets = {};
   for (const auto& button :
        {_diSprintBtn, _closeBtn, _inventoryBtn, _stSprintBtn, _skipSprintBtn, _closeBg}) {

@@ -16,6 +16,7 @@ class Slider;
 namespace thornvale {
 
 class ExploreDataModule;
+class ExploreEventView;
 class ExploreSlotMachineData;
 class ExploreWorldManager;
 class FlySlotMachineGrid;
@@ -66,6 +67,7 @@ class ExploreMainView : public BasePopup {
   void ClearAll();
   void PlaceLinksOfNextNode();
   Ref<ExploreSlotMachineData> NextSlotMachine() const;
+  Ref<ExploreEventView> EventView();
   Task<> OnDiSprintBtnClicked();
   Task<> OnEnSprintBtnClicked();
   Task<> OnSkipBtnClicked();
@@ -131,6 +133,8 @@ class ExploreMainView : public BasePopup {
   std::vector<Handle<Node>> _exploreInventoryGrid;
   std::vector<Handle<SlotMachineGridView>> _grids;
   Ref<ExploreWorldManager> _exploreWorldManager;
+  // The layer of the events that wait in the areas; it stands over this view while it is open.
+  Ref<ExploreEventView> _eventView;
   int _startIndex = 0;
   int _targetIndex = 0;
   Handle<UGUISpriteAnimation> _doubleLinkGo;

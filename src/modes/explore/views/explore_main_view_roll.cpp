@@ -10,6 +10,7 @@
 #include "modes/explore/chapter/explore_slot_machine_data.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_main_view.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "services/resources/resources_service.h"
@@ -178,8 +179,11 @@ Task<> ExploreMainView::PlayGridPackageEffect(bool isStorage, Ref<ExploreSlotMac
     case ExploreGridType::BoxGrid:
       CreateFlyBox(from, row, grid->GetSelfReward().value_or(std::vector<AssetsEntry>{}));
       break;
+    case ExploreGridType::AreaEventGrid:
+      if (const auto events = EventView(); events && grid->Event())
+        events->PlayRadarEffectBeforeSpawnEvent(grid->Event());
+      break;
     default:
-      // An event grid's point is placed by the event layer, which this view does not hold.
       break;
   }
 }

@@ -1,0 +1,177 @@
+#include "modes/explore/views/explore_event_view.h"
+
+#include <stdexcept>
+
+#include "core/local_message_type.h"
+#include "core/log.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "modes/explore/chapter/explore_events.h"
+#include "modes/explore/chapter/explore_grid.h"
+#include "modes/explore/chapter/explore_reward_package.h"
+#include "modes/explore/chapter/explore_slot_machine_data.h"
+#include "modes/explore/explore_data_module.h"
+#include "modes/explore/streams/explore_area_stream.h"
+#include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/world/explore_assets.h"
+#include "tables/Explore.h"
+#include "ui/view_kit.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kShrinkSeconds = 0.3f;
+
+// The events won in an area and not used yet, in the order they were won.
+std::vector<Ref<IExploreEvent>> WaitingEvents(const ExploreAreaStream& area) {
+  std::vector<Ref<IExploreEvent>> events;
+  for (const Ref<IExploreDataNode>& node : area.AllFinishedNodes()) {
+    const auto slotMachine = node->CurNodeRewardPackageData()->ExploreSlotMachineData();
+    if (!slotMachine || !slotMachine->RewardPackage()) continue;
+    for (const auto& event : slotMachine->RewardPackage()->GetSelfAndSonEvent()) {
+      if (event) events.push_back(event);
+    }
+  }
+  return events;
+}
+
+}  // namespace
+
+void ExploreEventPointView::Init(Ref<IExploreEvent> event) {
+  if (!_btn) {
+    _btn = Get<Button>();
+    _icon = Find<Image>("Icon");
+  }
+  SetOnClick(_btn, {this, &ExploreEventPointView::OnBtnClicked});
+  _event = std::move(event);
+  LoadSprite(_icon, _event->EventData()->PointImageUrl);
+}
+
+int ExploreEventPointView::Id() const { return _event->EventData()->Id; }
+
+void ExploreEventPointView::OnBtnClicked() {
+  if (_event) _event->Run({});
+}
+
+void ExploreEventPointView::Dispose() {
+  _event = nullptr;
+  if (_btn) _btn->onClick.Clear();
+}
+
+void ExploreEventPointView::Delete() {
+  Dispose();
+  const Handle<Node> node = GetNode();
+  TweenScale(node, 0, kShrinkSeconds)->OnComplete({node, [node] { node->Destroy(); }});
+}
+
+Vec2 ExploreSlotMachineViewUtil::GetEventPosition(const IExploreEvent* event) {
+  if (!event) throw std::invalid_argument("event");
+  const Explore_Event& row = *event->EventData();
+  const std::vector<std::string> parts = engine::Split(row.Position, '_');
+  if (parts.size() != 2) throw std::invalid_argument(Format("length is error id:{0}", row.Id));
+  const auto x = engine::TryParseFloat(parts[0]);
+  if (!x) throw std::invalid_argument(Format("position x error id:{0}", row.Id));
+  const auto y = engine::TryParseFloat(parts[1]);
+  if (!y) throw std::invalid_argument(Format("position y error id:{0}", row.Id));
+  return {*x, *y};
+}
+
+Handle<ExploreEventPointView> ExploreSlotMachineViewUtil::SpawnOnceEvent(
+    const Handle<ExploreEventPointView>& templ, Ref<IExploreEvent> event) {
+  Handle<ExploreEventPointView> point;
+  Log::Guard([&] {
+    point = Instantiate(templ, templ->GetNode()->Parent());
+    const Vec2 at = GetEventPosition(event.get());
+    point->GetNode()->SetLocalPosition({at.x, at.y, 0});
+    point->GetNode()->SetActive(true);
+    point->Init(event);
+    point->GetNode()->name = Format("Event{0}", point->Id());
+  });
+  return point;
+}
+
+void ExploreEventView::InitUI() {
+  _leftBtn = Find<Button>("LeftBtn");
+  _rightBtn = Find<Button>("RightBtn");
+  _template = Find<ExploreEventPointView>("EventPoint");
+  _template->GetNode()->SetActive(false);
+}
+
+void ExploreEventView::onOpen(const Payload&) {
+  BindEvent(LocalMessageType::EXPLORE_USE_EVENT, {this, [this](const EventObject& event) {
+                                                    DelEvent(event.m_eventData.As<Explore_Event>());
+                                                  }});
+  SetOnClick(_leftBtn,
+             {this, [this] {
+                SetCurSelectExploreAreaStream(_curSelectExploreAreaStream->PreAreaStream());
+              }});
+  SetOnClick(_rightBtn,
+             {this, [this] {
+                SetCurSelectExploreAreaStream(_curSelectExploreAreaStream->NextAreaStream());
+              }});
+  SetCurSelectExploreAreaStream(GameApp::Resolve<ExploreDataModule>()->CurRunningAreaStream());
+}
+
+void ExploreEventView::SetCurSelectExploreAreaStream(Ref<ExploreAreaStream> area) {
+  if (!area) throw std::invalid_argument("select area is null.");
+  _curSelectExploreAreaStream = area;
+  Refresh(area);
+}
+
+void ExploreEventView::Refresh(const Ref<ExploreAreaStream>& areaStream) {
+  if (!areaStream) return;
+  Clear();
+  for (const Ref<IExploreEvent>& event : WaitingEvents(*areaStream)) SpawnPoint(event);
+}
+
+void ExploreEventView::SpawnPoint(const Ref<IExploreEvent>& event) {
+  if (const auto point = ExploreSlotMachineViewUtil::SpawnOnceEvent(_template, event))
+    _allEvents[point->Id()] = point;
+}
+
+Task<> ExploreEventView::PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> event) {
+  const Handle<Node> effect =
+      SpawnExploreAsset(EVENT_SPAWN_EFFECT, _template->GetNode()->Parent(), true);
+  if (effect) {
+    const Vec2 at = ExploreSlotMachineViewUtil::GetEventPosition(event.get());
+    effect->SetLocalPosition({at.x, at.y, 0});
+  }
+  co_await Delay(1);
+  if (!effect) co_return;
+  effect->Destroy();
+  if (!_allEvents.contains(event->EventData()->Id)) SpawnPoint(event);
+}
+
+// Only the running area's points follow the uses.
+void ExploreEventView::DelEvent(const Ref<Explore_Event>& row) {
+  if (!row) return;
+  if (_curSelectExploreAreaStream != GameApp::Resolve<ExploreDataModule>()->CurRunningAreaStream())
+    return;
+  const auto point = _allEvents.find(row->Id);
+  if (point == _allEvents.end()) return;
+  if (point->second) point->second->Delete();
+  _allEvents.erase(point);
+}
+
+int ExploreEventView::GetAreaStreamEventCount(const ExploreAreaStream* areaStream) {
+  return areaStream ? static_cast<int>(WaitingEvents(*areaStream).size()) : 0;
+}
+
+void ExploreEventView::Clear() {
+  for (const auto& [id, point] : _allEvents) {
+    if (!point) continue;
+    point->Dispose();
+    point->GetNode()->Destroy();
+  }
+  _allEvents.clear();
+}
+
+void ExploreEventView::onClose() {
+  BaseToast::onClose();
+  if (_leftBtn) _leftBtn->onClick.Clear();
+  if (_rightBtn) _rightBtn->onClick.Clear();
+  Clear();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+class ExploreAreaStream;
+class IExploreEvent;
+struct Explore_Event;
+
+// An event waiting on the map: a tap runs it.
+class ExploreEventPointView : public Component {
+ public:
+  void Init(Ref<IExploreEvent> event);
+  int Id() const;
+  void Dispose();
+  // Shrinks away and is gone.
+  void Delete();
+
+ private:
+  void OnBtnClicked();
+
+  Handle<Button> _btn;
+  Ref<IExploreEvent> _event;
+  Handle<Image> _icon;
+};
+
+// Places an event's point on the map.
+struct ExploreSlotMachineViewUtil {
+  // None, and the error logged, when the event's place cannot be read.
+  static Handle<ExploreEventPointView> SpawnOnceEvent(const Handle<ExploreEventPointView>& templ,
+                                                      Ref<IExploreEvent> event);
+  // Throws for a place that is not two numbers joined by "_".
+  static Vec2 GetEventPosition(const IExploreEvent* event);
+};
+
+// The events that wait in one area of the expedition, over its view, paged area by area.
+class ExploreEventView : public BaseToast {
+ public:
+  static constexpr char EVENT_SPAWN_EFFECT[] = "Prefab/Effect/uitx_suijishijian";
+
+  Ref<ExploreAreaStream> CurSelectExploreAreaStream() const { return _curSelectExploreAreaStream; }
+  // Throws for none.
+  void SetCurSelectExploreAreaStream(Ref<ExploreAreaStream> area);
+  void AddNewEvent(Ref<IExploreEvent> event) { PlayRadarEffectBeforeSpawnEvent(std::move(event)); }
+  // A sweep where the event's point is about to stand, then the point.
+  Task<> PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> event);
+  static int GetAreaStreamEventCount(const ExploreAreaStream* areaStream);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  void Refresh(const Ref<ExploreAreaStream>& areaStream);
+  void SpawnPoint(const Ref<IExploreEvent>& event);
+  void DelEvent(const Ref<Explore_Event>& row);
+  void Clear();
+
+  Handle<Button> _leftBtn;
+  Handle<Button> _rightBtn;
+  Handle<ExploreEventPointView> _template;
+  Ref<ExploreAreaStream> _curSelectExploreAreaStream;
+  std::map<int, Handle<ExploreEventPointView>> _allEvents;
+};
+
+}  // namespace thornvale

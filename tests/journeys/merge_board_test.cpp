@@ -206,5 +206,19 @@ TEST_F(MergeBoardJourney,
   player.WaitFor("hud_main");
 }
 
+TEST_F(MergeBoardJourney, WithoutPowerTheEntranceCountsDownToTheNextPointAndStartsNothing) {
+  server.Set(sandbox::Currency(kPower, 0));
+  player.Sync();
+  player.Tap(PictureOf(island::kMagicSandbox));
+  player.WaitFor("MergeGameEntranceView/EndTime/EndTimeRankTxt");
+  player.WaitUntilQuiet();
+  player.Shot("recharging");
+  EXPECT_FALSE(player.Sees("MergeGameEntranceView/GoTxt"));
+  player.Tap("MergeGameEntranceView/Entrance");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryCreateMergeGame_C>(), 0);
+  EXPECT_TRUE(player.Sees("MergeGameEntranceView"));
+}
+
 }  // namespace
 }  // namespace thornvale

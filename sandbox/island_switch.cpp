@@ -101,6 +101,17 @@ void SwitchIsland(Player& player, const protos::SwitchInstanceReqData_C& request
   if (player.updates->unlockTile) regions->regionIds = player.updates->unlockTile->cids;
 }
 
+// The client is on an island that it showed from what it holds, without asking for it.
+void EnterIsland(Player& player, const protos::EnterInstance_C&, protos::EnterInstance_S&) {
+  const auto island = player.FindRow<Instance_Data>(player.envelopeIsland);
+  Require(bool(island), kNotFound, "no such island");
+  RequireEnterable(player, *island);
+  Require(HasLanded(player, island->Id), kNotReady, "the player has not been there");
+  if (Profile(player).instanceId == island->Id) return;
+  Profile(player).instanceId = island->Id;
+  ReportProfile(player);
+}
+
 // The main line's islands never close here.
 void MainLineStates(Player&, const protos::GetAllInstanceInfo_C&, protos::GetAllInstanceInfo_S&) {}
 
@@ -155,7 +166,7 @@ const Feature kIslandSwitch("island_switch", [](Registry& registry) {
   registry.Route(SwitchIsland);
   registry.Route(MainLineStates);
   registry.Route(SendFinishReward);
-  registry.Acknowledge<protos::EnterInstance_C>();
+  registry.Route(EnterIsland);
   registry.On(ReportFinishRewards);
 });
 

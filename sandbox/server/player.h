@@ -42,6 +42,8 @@ class Player {
   // What the reply tells the client beside its own message.
   Ref<protos::Updates> updates = MakeRef<protos::Updates>();
   Ref<protos::Removes> removes = MakeRef<protos::Removes>();
+  // The island that the client's envelope says it is on; 0 outside a request.
+  int envelopeIsland = 0;
 
   int64_t Uid() const { return _uid; }
   // Whether the sandbox lists this player as a developer.

@@ -242,6 +242,7 @@ void Server::Apply(const Request& request, const Registry::Handler& route, Respo
   const int id = request.data->protoId;
   const bool carriesChanges = !IsCachedByClient(id);
   Player player = Open(request.uid);
+  player.envelopeIsland = request.instanceId;
   if (carriesChanges) {
     AttachUntold(player);
     player.Raise(CatchUp{});

@@ -1,3 +1,4 @@
+#include "activities/activity_info.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/lottery/lottery_ticket_data.h"
@@ -14,6 +15,7 @@ struct PendingLotteryTickets : RefCounted, ILotteryTicketDataImpl {
   bool IsRunning(int) const override { return false; }
   int GetRed(const std::string&, int) const override { return 0; }
   std::string EnterIcon(int) const override { return {}; }
+  Ref<ActivityInfo> GetActivityInfo(int, bool) const override { return nullptr; }
 };
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
@@ -26,6 +28,7 @@ struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
   void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
   bool IsActivityOpenAndLevelEnough() const override { return false; }
   bool IsIncludeInstance(int) const override { return false; }
+  Ref<ActivityInfo> GetActivityInfo(int, bool) const override { return nullptr; }
 };
 
 }  // namespace

@@ -5,20 +5,16 @@
 
 namespace thornvale {
 
-std::string TableExtension::Title(const Instance_Data& row) { return row.Title; }
-
-void TimeLimitDuplicateDataModule::UpdateFinishData(
-    const std::vector<Ref<protos::InstanceFinishRewardBean>>&, bool) {}
-
 void TimeLimitDuplicateDataModule::TriggerIntegralBuildingGuide(int) {}
-
-bool TimeLimitDuplicateDataModule::IsFinishRewardReceived(const Instance_Data&) const {
-  return false;
-}
 
 Ref<TimeLimitDuplicateAwardViewData> TimeLimitDuplicateDataModule::RequestTaskRewards(
     const Ref<LimitTimeActivity_ActivityData>&) {
   return nullptr;
+}
+
+std::vector<Ref<protos::DuplicateInfoItem>> TimeLimitDuplicateDataModule::GetDuplicateInfoItemsNew()
+    const {
+  return {};
 }
 
 bool TimeLimitDuplicateDataModule::IsFirstInGroup(int, int) const { return false; }

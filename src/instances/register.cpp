@@ -1,4 +1,8 @@
 #include "core/class_registry.h"
+#include "instances/entry/instance_entry_item.h"
+#include "instances/entry/instance_entry_toggle.h"
+#include "instances/entry/instance_entry_view.h"
+#include "instances/entry/instance_finish_reward_tips.h"
 #include "instances/instance_data_module_impl.h"
 #include "instances/views/instance_function_view.h"
 
@@ -8,6 +12,14 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceDataModuleImpl, IInstanceDataModule>();
   registry.Add<InstanceFunctionView>();
   registry.Add<InstanceCameraEffectView>();
+  registry.Add<InstanceEntryView>();
+  registry.Add<InstanceEntryItem>();
+  registry.Add<InstanceEntryToggle>();
+  registry.Add<InstanceEntryToggleClosed>();
+  registry.Add<InstanceFinishRewardTips>();
+  registry.Add<InstanceFinishRewardTipsComponent>();
+  registry.Add<InstanceFinishCardTipsComponent>();
+  registry.Add<InstanceFinishItemTipsComponent>();
 }
 
 }  // namespace thornvale

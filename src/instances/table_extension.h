@@ -7,11 +7,24 @@
 namespace thornvale {
 
 struct Instance_Data;
+struct MainTask_Data;
 
+// What the views and modules of the islands ask of an island's row.
 class TableExtension {
  public:
-  // The key of an island's title: that of the running duplicate of its main island, if any.
+  // Its finishing task is done.
+  static bool IsComplete(const Instance_Data& row);
+  static bool IsMajorCity(const Instance_Data& row);
+  static bool IsNormalInstance(const Instance_Data& row);
+  static bool IsDuplicateInstance(const Instance_Data& row);
+  // The title key and the icon: those of the theme of the running duplicate of its main island,
+  // if the theme has a row for the island, else its own.
   static std::string Title(const Instance_Data& row);
+  static std::string Icon(const Instance_Data& row);
+  // The head of its group, or the island itself.
+  static int MainInstance(const Instance_Data& row);
+  // Whether the task window shows the task's items: for clearing, upgrades and making goods.
+  static bool IsTaskWindowShowItems(const MainTask_Data& row);
 };
 
 }  // namespace thornvale

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
 #include <vector>
+
+#include <optional>
 
 #include "core/prelude.h"
 #include "protos/fwd.h"
@@ -38,6 +41,8 @@ struct TimeLimitDuplicateAwardArgs {
 // The islands that are open for a limited time.
 class TimeLimitDuplicateDataModule : public RefCounted {
  public:
+  // The duplicates of the seasons that run, running (1) or not yet started (2), in their order.
+  std::vector<Ref<protos::DuplicateInfoItem>> GetDuplicateInfoItemsNew() const;
   // Whether the island is the first duplicate of its season in the registry's list.
   bool IsFirstInGroup(int groupId, int instanceId) const;
   // The player's rank in the duplicate, 0 for none yet.
@@ -51,12 +56,58 @@ class TimeLimitDuplicateDataModule : public RefCounted {
   // The task face's data of the duplicate's current map; may ask the server for it.
   Ref<TimeLimitDuplicateAwardViewData> RequestTaskRewards(
       const Ref<LimitTimeActivity_ActivityData>& activityData);
-  void UpdateFinishData(const std::vector<Ref<protos::InstanceFinishRewardBean>>& rewards,
-                        bool isLogin);
   // Points at the next building of the island's score, once a factory of that kind has started.
   void TriggerIntegralBuildingGuide(int buildingCid);
-  // Whether the reward for finishing that instance has been taken.
-  bool IsFinishRewardReceived(const Instance_Data& instance) const;
+
+  // What finishing each island pays, once. The main line keeps its rewards under activity 0 and
+  // duplicate 0; a duplicate's run picks a group of the table, kept by the run's server id.
+  void UpdateFinishData(const std::vector<Ref<protos::InstanceFinishRewardBean>>& rewards,
+                        bool isLogin);
+  void UpdateFinishData(const Ref<protos::InstanceFinishRewardBean>& bean);
+  void UpdateFinishData(const protos::TrySendReward_S& response);
+  // The reward groups of the runs, from a whole list of activities.
+  void UpdateFinishData(const std::vector<Ref<protos::ActivityInfo>>& activityInfos);
+  int GetFinishRewardGroupId(int64_t activityId, int instanceId);
+  int GetFinishRewardGroupId(const Instance_Data& instanceData);
+  Ref<TimeLimitDuplicate_FinishReward> GetFinishRewardData(int groupId, int instanceId);
+  Ref<TimeLimitDuplicate_FinishReward> GetFinishRewardData(const Instance_Data& instanceData);
+  Ref<protos::InstanceFinishRewardBean> GetReceivedRewardBean(int64_t activityId, int instanceId);
+  // A reward that was granted but whose chest has not been shown still counts as not received.
+  bool IsFinishRewardReceived(const Instance_Data& instance);
+  // The granted reward of an island whose chest waits to be shown.
+  Ref<protos::FinishRewardBean> GetFinishRewardBean(int instanceId) const;
+  void RemoveFinishRewardBean(int instanceId);
+  // Whether a chest waits in the island's line or group; and a finished island still unpaid.
+  bool HasFinishRewardBean(int instanceId) const;
+  bool HasFinishRewardUnreceived(int instanceId);
+  // Asks the server for the finished islands' rewards of the island's line or group.
+  void RequestFinishReward(int instanceId);
+  // The island's progress in percent: as its tasks stand now, or as the entry last showed it.
+  int GetProgressId(int instanceId, bool current);
+  void SetProgressId(int instanceId, int progressId);
+  void SetCardPackBeans(const std::vector<Ref<protos::PhotoCardPackBean>>& beans);
+  // Plays the card pack that a reward brought; with none left to play, calls back at once.
+  void PlayOpenCardPack(int cardPackId);
+  void SetShowCard(Callback<> cb) { _onComplete = std::move(cb); }
+  void OnNextCardPack();
+
+ private:
+  using Group = std::map<int, Ref<TimeLimitDuplicate_FinishReward>>;
+
+  void LoadFinishRewards();
+  // The server id of the running duplicate of the island's group; nothing when none runs.
+  std::optional<int64_t> RunningActivityOf(const Instance_Data& instanceData) const;
+  bool ChestWaitsIn(const Instance_Data& island) const;
+  bool FinishedButUnpaid(const Instance_Data& island);
+  std::optional<int> ProgressKey(const Instance_Data& instanceData) const;
+
+  std::optional<std::map<int, Group>> _finishRewards;
+  std::map<int64_t, std::map<int, Ref<protos::InstanceFinishRewardBean>>> _receivedRewardBeans;
+  std::map<int, Ref<protos::FinishRewardBean>> _finishRewardBeans;
+  std::map<int64_t, std::map<int, int>> _finishRewardGroupIds;
+  std::map<int64_t, std::map<int, int>> _finishProgressIds;
+  std::vector<Ref<protos::PhotoCardPackBean>> severDataCatch;
+  Callback<> _onComplete;
 };
 
 }  // namespace thornvale

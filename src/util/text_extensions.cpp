@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* kShortColor = "#FF7866";
 
-void SetIfThere(Handle<Text> label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
 std::string Fraction(int64_t shown, std::string_view color, int64_t needed) {
   return Game::FormatColor(shown, color) + "/" + std::to_string(needed);
 }
@@ -37,6 +33,10 @@ float AdvanceOf(Handle<Text> label, char32_t letter) {
 }  // namespace
 
 void SetContent(Handle<Text> label, const FormatArg& content) { label->SetText(ToText(content)); }
+
+void SetIfThere(Handle<Text> label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
 
 void SetColorText(Handle<Text> label, int ownerCount, int needCount) {
   SetIfThere(label, Fraction(std::min(ownerCount, needCount),

@@ -16,6 +16,8 @@ namespace thornvale {
 
 // A text or a number as it is.
 void SetContent(Handle<Text> label, const FormatArg& content);
+// The same for a label that may be missing.
+void SetIfThere(Handle<Text> label, std::string text);
 
 // The localized text of a key.
 template <class... Args>

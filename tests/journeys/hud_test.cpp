@@ -250,9 +250,8 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   });
   player.EnterIsland();
   // Only the buttons of features that the game has are there to tap.
-  for (const char* absent :
-       {"FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/DuplicateShowBtn",
-        "CommonView/GmBtn", "CommonView/ButtonRight"}) {
+  for (const char* absent : {"FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/GmBtn",
+                             "CommonView/ButtonRight"}) {
     EXPECT_FALSE(player.Sees(absent)) << absent;
   }
   // At home the barn has its button among those of the home island, not twice.

@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+class ActivityInfo;
+
 // The lottery tickets of the islands.
 class ILotteryTicketDataImpl {
  public:
@@ -21,6 +23,8 @@ class ILotteryTicketDataImpl {
   virtual std::string EnterIcon(int instanceId) const = 0;
   // Whether the running draw takes part on that island.
   virtual bool IsIncludeInstance(int instanceId) const = 0;
+  // The activity of the draw of that island (0: the player's own), if it runs.
+  virtual Ref<ActivityInfo> GetActivityInfo(int instanceId, bool running) const = 0;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,76 @@
+#include "instances/table_extension.h"
+
+#include "activities/activity_info.h"
+#include "activities/limit_time_activity.h"
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
+#include "protos/activity_records.h"
+#include "tables/Instance.h"
+#include "tables/MainTask.h"
+#include "tasks/main_task_module.h"
+#include "tasks/task_types.h"
+
+namespace thornvale {
+namespace {
+
+using CConst::InstanceType;
+
+// The theme row of the running duplicate of the island's head, if it names the island.
+Ref<Instance_Theme> ThemeOf(const Instance_Data& row) {
+  const auto activity = GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfo(
+      ActivityType::Duplicate, row.MainInstance);
+  if (!activity || !activity->activityDataInfo) return nullptr;
+  return GameApp::Resolve<IInstanceDataModule>()->GetThemeData(activity->activityDataInfo->themeId,
+                                                               row.Id);
+}
+
+bool IsOfType(const Instance_Data& row, InstanceType type) {
+  return row.InstanceType == static_cast<int>(type);
+}
+
+}  // namespace
+
+bool TableExtension::IsComplete(const Instance_Data& row) {
+  return GameApp::Resolve<IMainTaskModule>()->GetTaskStatus(row.FinishTask) ==
+         MainTaskStatus::Completed;
+}
+
+bool TableExtension::IsMajorCity(const Instance_Data& row) {
+  return IsOfType(row, InstanceType::MajorCity);
+}
+
+bool TableExtension::IsNormalInstance(const Instance_Data& row) {
+  return IsOfType(row, InstanceType::NormalInstance);
+}
+
+bool TableExtension::IsDuplicateInstance(const Instance_Data& row) {
+  return IsOfType(row, InstanceType::DuplicateInstance);
+}
+
+std::string TableExtension::Title(const Instance_Data& row) {
+  const auto theme = ThemeOf(row);
+  return theme ? theme->Title : row.Title;
+}
+
+std::string TableExtension::Icon(const Instance_Data& row) {
+  const auto theme = ThemeOf(row);
+  return theme ? theme->Icon : row.Icon;
+}
+
+int TableExtension::MainInstance(const Instance_Data& row) {
+  return row.MainInstance > 0 ? row.MainInstance : row.Id;
+}
+
+bool TableExtension::IsTaskWindowShowItems(const MainTask_Data& row) {
+  switch (static_cast<TaskType>(row.TaskType)) {
+    case TaskType::Ruin:
+    case TaskType::BuildingUpgrade:
+    case TaskType::CreateItem:
+    case TaskType::BuildLevelUpTo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace thornvale

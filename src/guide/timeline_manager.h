@@ -22,6 +22,13 @@ class TimelineManager {
   static void OnSkipBtnClick() { OnTimeLimeClose(); }
   // Whether the music was muted before the timeline muted it.
   static bool IsMuteBgmSound();
+  // With the HUD hidden until it ends: over the interface (type not 0), else in the world. An
+  // empty path plays nothing.
+  static void PlayTimeLine(const std::string& path, int type, float duration, Callback<> finish);
+  // The canvas above every view that holds a timeline's skip button; made on first use.
+  static Handle<Node> GetTimeLineCanvasNode();
+  // Closes the timeline once it has played for that long.
+  static void OnOpeningAnimationOver(float timeLineTime);
 };
 
 }  // namespace thornvale

@@ -203,6 +203,25 @@ TEST_F(TimelineJourney, ATimelineMutesTheMusicOffersItsSkipAndClosesAfterItsLeng
   EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
 }
 
+// The HUD goes while the timeline plays and comes back when it ends; the skip stands on the
+// canvas above every view.
+TEST_F(TimelineJourney, APlayedTimelineHidesTheHudUntilItEndsAndItsSkipStandsAboveTheViews) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  int finished = 0;
+  TimelineManager::PlayTimeLine("", 0, 1, {kNoOwner, [&finished] { ++finished; }});
+  EXPECT_TRUE(player.Sees("FeaturesView/WareHouseBtn")) << "an empty path plays nothing";
+  TimelineManager::PlayTimeLine("Prefab/TimeLine/xiaochuan_come", 0, 2,
+                                {kNoOwner, [&finished] { ++finished; }});
+  player.Wait(0.5);
+  player.Shot("a timeline with its skip");
+  EXPECT_FALSE(player.Sees("FeaturesView/WareHouseBtn"));
+  EXPECT_EQ(player.Find("TimeLineView")->Parent(), TimelineManager::GetTimeLineCanvasNode());
+  player.Wait(2);
+  EXPECT_EQ(finished, 1);
+  player.WaitFor("FeaturesView/WareHouseBtn", 2);
+}
+
 }  // namespace
 }  // namespace thornvale
 

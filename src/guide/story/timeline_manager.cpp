@@ -1,15 +1,20 @@
 #include "guide/timeline_manager.h"
 
+#include "characters/farm_elf_ai_common.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "engine/anim/animator.h"
 #include "engine/anim/timeline.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
+#include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
 #include "engine/scene/node.h"
+#include "guide/work_flow_farm_elf_controller.h"
 #include "sdk/sdk_service.h"
 #include "services/entities/entity_service_extension.h"
+#include "services/resources/resources_service.h"
 #include "services/sound/sound_service.h"
 #include "ui/common/tips/time_line_view.h"
 #include "ui/ui_service.h"
@@ -88,22 +93,46 @@ float LengthOf(float duration, const Handle<Timeline>& director) {
   return duration == 0 && director ? static_cast<float>(director->Duration()) : duration;
 }
 
-// The camera's track follows the main camera; a role's names a story elf, and the story has none
-// on the island yet, so those tracks stay as authored.
+constexpr char kTimeLineCanvas[] = "Prefab/UI/Timeline/TimeLineCanvas";
+
+RunLocal<Handle<Node>> timelineCanvas;
+
+// "RoleFarm_n" moves story elf n itself, "RoleAnimator_n" the first figure among its children.
+Handle<Node> StoryElfTrackTarget(const std::string& kind, int index) {
+  const Handle<FarmElfAI_Common> elf = WorkFlowFarmElfController::Get(index);
+  if (!elf) return nullptr;
+  if (kind == "RoleFarm") {
+    elf->GetNode()->GetOrAdd<Animator>();
+    return elf->GetNode();
+  }
+  if (kind != "RoleAnimator") return nullptr;
+  const Handle<Animator> figure = elf->GetNode()->GetInChildren<Animator>(Include::Inactive);
+  return figure ? figure->GetNode() : nullptr;
+}
+
+// The camera's track follows the main camera; a role's track its story elf.
 void BindTracks(Timeline& director, float length) {
   for (const std::string& stream : director.Streams()) {
     if (stream == "CameraParent") {
       if (const auto camera = CameraController::Instance())
         director.Bind(stream, camera->GetNode());
-    } else if (stream.find("Role") != std::string::npos && Split(stream, '_').size() != 2) {
-      Log::Error(Format("{0}====set role Obj  data is error", length));
+      continue;
     }
+    if (stream.find("Role") == std::string::npos) continue;
+    const std::vector<std::string> parts = Split(stream, '_');
+    if (parts.size() != 2) {
+      Log::Error(Format("{0}====set role Obj  data is error", length));
+      continue;
+    }
+    const std::optional<int> index = TryParseInt(parts[1]);
+    const Handle<Node> target = index ? StoryElfTrackTarget(parts[0], *index) : nullptr;
+    if (target) director.Bind(stream, target);
   }
 }
 
 void PlayFor(const Handle<Timeline>& director, float length) {
   if (director) director->Play();
-  Current().closing = DelayedCall(length, {kNoOwner, [] { TimelineManager::OnTimeLimeClose(); }});
+  TimelineManager::OnOpeningAnimationOver(length);
 }
 
 Ref<TimeLineView> OpenSkip(Callback<> skip) {
@@ -112,9 +141,48 @@ Ref<TimeLineView> OpenSkip(Callback<> skip) {
   return view;
 }
 
+// The skip button of a world timeline fills the canvas above every view.
+void RaiseAboveTheViews(const Ref<TimeLineView>& view) {
+  const Handle<Node> canvas = TimelineManager::GetTimeLineCanvasNode();
+  if (!view || !canvas) return;
+  const Handle<Node> root = view->gameobject;
+  root->SetParent(canvas);
+  root->SetLocalScale(Vec3(1));
+  root->SetLocalPosition(Vec3(0));
+  root->Stretch();
+}
+
 }  // namespace
 
 bool TimelineManager::IsMuteBgmSound() { return Current().wasMuted; }
+
+Handle<Node> TimelineManager::GetTimeLineCanvasNode() {
+  Handle<Node>& canvas = *timelineCanvas;
+  if (canvas) return canvas;
+  const Handle<Node> asset = Injected<IResourcesService>()->LoadAsset(kTimeLineCanvas);
+  const Handle<Node> blocker = Game::UI()->BlockerNode();
+  if (!asset || !blocker) return nullptr;
+  canvas = Instantiate(asset, blocker->Parent());
+  canvas->Stretch();
+  return canvas;
+}
+
+void TimelineManager::OnOpeningAnimationOver(float timeLineTime) {
+  Current().closing =
+      DelayedCall(timeLineTime, {kNoOwner, [] { TimelineManager::OnTimeLimeClose(); }});
+}
+
+void TimelineManager::PlayTimeLine(const std::string& path, int type, float duration,
+                                   Callback<> finish) {
+  if (path.empty()) return;
+  Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, false);
+  Callback<> close = {kNoOwner, [finish] {
+                        Game::Event().Dispatch(LocalMessageType::HideOrShowHudView, true);
+                        if (finish) finish();
+                      }};
+  if (type != 0) return CreateUITimeLine(path, duration, std::move(close), true);
+  CreateTimeLine(path, duration, std::move(close), std::nullopt, Vec3(0));
+}
 
 void TimelineManager::CreateTimeLine(const std::string& path, float duration, Callback<> onClose,
                                      Vec3 center) {
@@ -136,10 +204,11 @@ void TimelineManager::CreateTimeLine(const std::string& path, float duration, Ca
   const Handle<Entity> entity = Injected<IEntityService>()->GetEntity(Current().serialId);
   if (entity && glm::dot(center, center) >= 1e-10f) entity->SetPosition(center);
   if (skippable) {
-    OpenSkip({kNoOwner, [=] {
-                OnTimeLimeClose();
-                Game::Sdk()->AnalyticsTrigger(AE_skip_timeline{path, length, SecondsSince(start)});
-              }});
+    RaiseAboveTheViews(OpenSkip({kNoOwner, [=] {
+                                   OnTimeLimeClose();
+                                   Game::Sdk()->AnalyticsTrigger(
+                                       AE_skip_timeline{path, length, SecondsSince(start)});
+                                 }}));
   }
   if (director) BindTracks(*director, length);
   PlayFor(director, length);

@@ -109,6 +109,12 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
   ASSERT_EQ(turn->mapGridDates.size(), 1u);
   EXPECT_EQ(turn->mapGridDates[0]->cid, kTulip);
 
+  player.Tap("MergeGameMainView/HintBtn");
+  player.WaitFor("MergeGameRulesView/Content");
+  player.Shot("rules");
+  player.Tap("MergeGameRulesView/CloseBtn");
+  player.WaitUntilGone("MergeGameRulesView");
+
   const int next = Board()->NextItem()->ID;
   LeaveTheBoard();
   EnterTheBoard();

@@ -12,6 +12,7 @@
 #include "protos/ranking.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
@@ -28,6 +29,10 @@ constexpr int kBoatChampion = 7;
 constexpr int kHarvestDay = 11;
 // The points of one board order.
 constexpr int kBoardOrderPoints = 1001;
+// The ranking building, and the free ground of the home island where it stands.
+constexpr int kMagicPot = 51033165;
+constexpr int kMagicPotX = 36;
+constexpr int kMagicPotY = 149;
 
 using Day = Ref<protos::ActivityInfo>;
 
@@ -215,7 +220,18 @@ std::vector<Ref<protos::ActivityReward>> Waiting(Player& player) {
   return waiting;
 }
 
+// The home island gets the ranking building once the player can take part in a season.
+void RaiseTheRankingBuilding(Player& player) {
+  if (!BuildingsOfKind(player, kMagicPot).empty()) return;
+  const auto days = SeasonDays(player);
+  if (std::ranges::none_of(days,
+                           [&](const Day& day) { return Unlocked(player, day->activityType); }))
+    return;
+  AddBuilding(player, kMagicPot, kMagicPotX, kMagicPotY);
+}
+
 void AtLogin(Player& player, Login&) {
+  RaiseTheRankingBuilding(player);
   for (const Day& day : SeasonDays(player)) {
     if (day->startTime <= player.Now() && player.Now() < day->showTime &&
         Unlocked(player, day->activityType))

@@ -18,6 +18,7 @@ constexpr int kWheat = 1001;
 // The sample season's first day and its points for one board order.
 constexpr int kFirstDay = 701;
 constexpr int kOrderPoints = 10;
+constexpr Vec2i kMagicPot{36, 149};
 
 class RankingJourney : public Journey {
  protected:
@@ -105,6 +106,27 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   player.Wait(2);
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Coins() - coins, paid);
+}
+
+// The ranking building trades items for the day's points: payable offers first, the others lead to
+// where their items are got.
+TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
+  EnterTheSeason();
+  server.Give(sandbox::Items(kWheat, 10));
+  player.Sync();
+  player.Tap(kMagicPot);
+  player.WaitFor("ScoreExchangeView/=Exchange", 3);
+  player.Shot("exchange");
+  EXPECT_EQ(player.Count("ScoreExchangeView/=Exchange"), 1);
+  EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 1);
+  const int wheat = server.Stock(kWheat);
+  player.Tap("ScoreExchangeView/=Exchange");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::ExchangeBattleChampionship_C>()->exchangeId, 1);
+  EXPECT_EQ(server.Stock(kWheat), wheat - 10);
+  EXPECT_EQ(Season().scores.at(kFirstDay), 15);
+  // Nothing is left to pay for, so every offer now leads away.
+  EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 2);
 }
 
 // The days' rewards wait on the server until the next login shows them, one claim each.

@@ -6,6 +6,7 @@
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
+#include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
 #include "core/class_registry.h"
 
@@ -29,6 +30,8 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ShowRankRewardItem>();
   registry.Add<ShowRankRewardView>();
   registry.Add<ActRankInstructionView>();
+  registry.Add<ScoreExchangeView>();
+  registry.Add<ScoreExchangeItem>();
 }
 
 }  // namespace thornvale

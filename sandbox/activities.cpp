@@ -52,8 +52,10 @@ const Feature kActivities("activities", [](Registry& registry) {
 // Every activity of the schedule, the batch being the row's id, and those announced besides them.
 std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
   const int64_t from = ScheduleStart(player);
+  const bool seasonsHeld = player.Part<ActivitySchedule>().seasonsHeld;
   std::vector<Ref<protos::ActivityInfo>> list;
   for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
+    if (seasonsHeld && row->seasonId > 0) continue;
     const auto activity = MakeRef<protos::ActivityInfo>();
     activity->activityType = row->tpye;
     activity->icon = row->id;

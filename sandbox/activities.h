@@ -15,10 +15,13 @@ struct ActivitySchedule {
   // The instant from which the schedule counts, in milliseconds; 0 until the first login.
   int64_t from = 0;
   std::vector<Ref<protos::ActivityInfo>> announced;
+  // The ranking seasons of the schedule are left out, as for journeys about other things.
+  bool seasonsHeld = false;
 
   void Fields(auto& visit) {
     visit("from", from);
     visit("announced", announced);
+    visit("seasonsHeld", seasonsHeld);
   }
 };
 

@@ -293,6 +293,9 @@ const Feature kRankings("rankings", [](Registry& registry) {
 
 }  // namespace
 
+void HoldRankingSeasons(Player& player) { player.Part<ActivitySchedule>().seasonsHeld = true; }
+void OpenRankingSeasons(Player& player) { player.Part<ActivitySchedule>().seasonsHeld = false; }
+
 bool IsRankingDayType(Player& player, int type) { return LatestDay(player, type) != nullptr; }
 
 std::vector<Ref<protos::RankingBean>> RankingDayBoard(Player& player, int type) {

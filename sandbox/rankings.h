@@ -26,6 +26,10 @@ struct Rankings {
   }
 };
 
+// Journeys about other things meet no ranking season until they open the schedule's.
+void HoldRankingSeasons(Player& player);
+void OpenRankingSeasons(Player& player);
+
 // Whether a champion type's leaderboard is one of the ranking days'.
 bool IsRankingDayType(Player& player, int type);
 // The total list of a ranking day's type, robots included, ranked by points.

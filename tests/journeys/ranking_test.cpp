@@ -23,6 +23,7 @@ constexpr Vec2i kMagicPot{36, 149};
 class RankingJourney : public Journey {
  protected:
   void EnterTheSeason() {
+    server.Arrange(sandbox::OpenRankingSeasons);
     server.SetLevel(kSeasonLevel);
     player.EnterIsland();
     player.WaitFor(kEntrance, 3);
@@ -127,6 +128,49 @@ TEST_F(RankingJourney, TheRankingBuildingTradesItemsForTheDaysPoints) {
   EXPECT_EQ(Season().scores.at(kFirstDay), 15);
   // Nothing is left to pay for, so every offer now leads away.
   EXPECT_EQ(player.Count("ScoreExchangeView/=Go"), 2);
+}
+
+// The boat champion's entrance leads to the board while the player has no points, then opens the
+// group page with its score steps, and the total page; reopened at once, it draws what it holds.
+TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereArePoints) {
+  constexpr char kChampion[] = "HudGiftAndActivityView/BoatChampionBtn";
+  EnterTheSeason();
+  player.WaitFor(kChampion, 2);
+  player.Tap(kChampion);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("ChampionView"));
+
+  FillABoardOrder();
+  player.WaitUntilQuiet();
+  player.Tap(kChampion);
+  player.WaitFor("ChampionView/GroupRoot1/*/RankBg", 3);
+  // The milestone that the order reached pays as the bar gets there.
+  player.WaitFor("RewardView", 3);
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+  player.Shot("champion group");
+  EXPECT_TRUE(player.Sees("ChampionView/MineRank1"));
+  EXPECT_EQ(player.Reads("ChampionView/MineRank1/RankBg/RankValue/ValueTxt"),
+            std::to_string(kOrderPoints));
+  EXPECT_GE(server.Count<protos::GetRanking_C>(), 1);
+
+  player.Tap("ChampionView/RankTog");
+  player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
+  player.Shot("champion total");
+  player.Back();
+  player.WaitUntilGone("ChampionView", 2);
+
+  // The first asking of a held list starts its ten seconds; within them none goes out.
+  for (int opening = 0; opening < 2; ++opening) {
+    server.Forget();
+    player.Tap(kChampion);
+    player.WaitFor("ChampionView/GroupRoot1/*/RankBg", 2);
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees("ChampionView/NetLoading"));
+    EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 1 - opening);
+    player.Back();
+    player.WaitUntilGone("ChampionView", 2);
+  }
 }
 
 // The days' rewards wait on the server until the next login shows them, one claim each.

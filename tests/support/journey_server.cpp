@@ -9,6 +9,7 @@
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/profile.h"
 
 namespace thornvale {
@@ -87,13 +88,15 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
 }
 
 // A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it,
-// and has no mail until the journey sends some, and no farm characters until it gives them.
+// and has no mail until the journey sends some, no farm characters until it gives them, and no
+// ranking season until it opens one.
 int64_t JourneyServer::Uid() {
   if (_uid == 0) {
     _uid = _backend.AddPlayer();
     _backend.Arrange(_uid, sandbox::PassBeginnerGuide);
     _backend.Arrange(_uid, sandbox::EmptyMailbox);
     _backend.Arrange(_uid, sandbox::SendFarmCharactersAway);
+    _backend.Arrange(_uid, sandbox::HoldRankingSeasons);
   }
   return _uid;
 }

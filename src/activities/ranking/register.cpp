@@ -1,11 +1,13 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/views/champion_view.h"
 #include "activities/ranking/views/ranking_activity_icon.h"
 #include "activities/ranking/views/ranking_activity_panels.h"
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
+#include "activities/ranking/views/ranking_icon.h"
 #include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
 #include "core/class_registry.h"
@@ -32,6 +34,10 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ActRankInstructionView>();
   registry.Add<ScoreExchangeView>();
   registry.Add<ScoreExchangeItem>();
+  registry.Add<RankingIcon>();
+  registry.Add<ChampionView>();
+  registry.Add<ChampionEnScroll>();
+  registry.Add<ChampionRankItem>();
 }
 
 }  // namespace thornvale

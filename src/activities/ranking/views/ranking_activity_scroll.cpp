@@ -5,6 +5,7 @@
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "activities/ranking/views/rank_row_parts.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/recycling_list.h"
@@ -22,9 +23,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kRobotHead = -1;
-constexpr int kPlainFrame = 1;
-constexpr char kRobotHeadSprite[] = "icon_tou_hei";
 constexpr char kPointsSprite[] = "RankingCenterView_glod";
 // The chest pictures of ranks 1, 2 and 3, and of every rank after them.
 constexpr int kChestRows[] = {322, 323, 324, 325};
@@ -191,21 +189,12 @@ void RankingActivityItem::SetData(Ref<IChampionRankingData> data, bool isScroll,
   Show(NodeOf(_bgImg1), !isSelf);
   Show(NodeOf(_bgImg2), isSelf);
   const int ranking = _rankingData->ranking();
-  const bool ranked = ranking >= 1 && ranking <= _rankingData->module()->GetRankingCount();
-  if (_rankTxt) _rankTxt->SetText(ranked ? std::to_string(ranking) : "...");
+  if (_rankTxt)
+    _rankTxt->SetText(RankRow::RankText(ranking, _rankingData->module()->GetRankingCount()));
   if (_levelTxt) _levelTxt->SetText(std::to_string(_rankingData->level()));
   if (_nameTxt) _nameTxt->SetText(_rankingData->userName());
-  if (_rankingData->userHeadPhoto() == kRobotHead) {
-    LoadSprite(_headIcon, kRobotHeadSprite);
-    if (const auto frame = AccountHeadIcon_HeadFrame::Get(kPlainFrame))
-      LoadSprite(_headFrame, frame->Image);
-  } else {
-    if (const auto head = AccountHeadIcon_event::Get(_rankingData->userHeadPhoto()))
-      LoadSprite(_headIcon, head->ImageUrl);
-    auto frame = AccountHeadIcon_HeadFrame::Get(_rankingData->userHeadFrame());
-    if (!frame) frame = AccountHeadIcon_HeadFrame::Get(kPlainFrame);
-    if (frame) LoadSprite(_headFrame, frame->Image);
-  }
+  RankRow::ShowHead(_headIcon, _headFrame, _rankingData->userHeadPhoto(),
+                    _rankingData->userHeadFrame());
   SetRewards();
   LoadSprite(_scoreImg, PointsSprite(_rankingData->activityType()));
   const ActivityType type = _rankingData->activityType();
@@ -216,9 +205,7 @@ void RankingActivityItem::SetData(Ref<IChampionRankingData> data, bool isScroll,
   Show(_stateRoot, moved);
   if (moved) SetState(_rankingData->rankState(), std::abs(_rankingData->rankLifting()));
   Show(JumpBtn, false);
-  if (isScroll && _effectRoot) {
-    for (int i = 0; i < _effectRoot->ChildCount(); ++i) _effectRoot->Child(i)->SetActive(false);
-  }
+  if (isScroll) RankRow::HideEffects(_effectRoot);
   _openTipInFrames = isFirst ? 1 : 0;
   if (isSelf) return GoToShiny();
   if (_scoreTxt) _scoreTxt->SetText(std::to_string(_rankingData->totalNumber()));
@@ -279,10 +266,9 @@ void RankingActivityItem::GoToShiny() {
 
 void RankingActivityItem::Update() {
   if (_openTipInFrames > 0 && --_openTipInFrames == 0) OnRewardClick();
-  if (!_isScroll || !_effectRoot || !_rankingData) return;
-  const int ranking = _rankingData->ranking();
-  if (ranking < 1 || ranking > 3 || ranking > _effectRoot->ChildCount()) return;
-  _effectRoot->Child(ranking - 1)->SetActive(GetNode()->Position().y <= _maskHeight);
+  if (!_isScroll || !_rankingData) return;
+  RankRow::ShowTopEffect(_effectRoot, _rankingData->ranking(),
+                         GetNode()->Position().y <= _maskHeight);
 }
 
 void RankingActivityItem::OnRewardClick() {

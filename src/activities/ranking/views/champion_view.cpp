@@ -1,0 +1,432 @@
+#include "activities/ranking/views/champion_view.h"
+
+#include <algorithm>
+
+#include "activities/activity_info.h"
+#include "activities/limit_time_activity.h"
+#include "activities/ranking/champion.h"
+#include "activities/ranking/champion_data_module.h"
+#include "activities/ranking/views/rank_row_parts.h"
+#include "core/event_args.h"
+#include "core/event_system.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/toggle.h"
+#include "guide/guide_service.h"
+#include "navigation/skip.h"
+#include "player/assets_extension.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "player/utility.h"
+#include "protos/activity_records.h"
+#include "protos/player_records.h"
+#include "protos/ranking.h"
+#include "services/sound/sound_service_extension.h"
+#include "social/other_farm_jump_button.h"
+#include "tables/Champion.h"
+#include "tables/Currency.h"
+#include "tables/Item.h"
+#include "tables/ItemBox.h"
+#include "ui/binders/ranking_binders.h"
+#include "ui/common/rewards/reward_module.h"
+#include "ui/common/tips/tip_control_extension.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kToggleSound[] = "1067";
+constexpr int kSteps = 5;
+constexpr float kStepShare = 0.2f;
+constexpr float kSliderDelay = 0.5f;
+constexpr float kSliderSeconds = 0.6f;
+constexpr int kRewardSlots = 3;
+constexpr int kBoxItemType = 12;
+constexpr int kPinSlack = 6;
+
+// The tier of a rank: the last whose first rank is not above it, the first below them all.
+size_t TierOf(const ChampionData& data, int ranking) {
+  for (size_t tier = data.RankUp.size(); tier-- > 0;) {
+    if (ranking >= data.RankUp[tier]) return tier;
+  }
+  return 0;
+}
+
+std::string TierReward(const ChampionData& data, int ranking) {
+  const size_t tier = TierOf(data, ranking);
+  return tier < data.RewardLst.size() ? data.RewardLst[tier] : std::string();
+}
+
+std::string RewardIcon(const AssetsEntry& reward) {
+  if (reward.type == AssetsType::Currency) {
+    const auto row = Currency_currency::Get(reward.id);
+    return row ? row->ImageUrl : "";
+  }
+  if (reward.type != AssetsType::Item) return "";
+  const auto item = Item_items::Get(reward.id);
+  if (item && item->type == kBoxItemType) {
+    const auto box = ItemBox_Data::Get(reward.id);
+    return box ? box->Icon : "";
+  }
+  return item ? item->icon : "";
+}
+
+}  // namespace
+
+float ChampionView::SliderValue(int value, const std::map<int, Ref<Champion_TimeLimit>>& steps) {
+  int reached = 0;
+  int low = 0;
+  int high = 0;
+  for (int level = 1; level <= kSteps; ++level) {
+    const auto step = steps.find(level);
+    if (step == steps.end()) continue;
+    if (step->second->Experience <= value) {
+      ++reached;
+      low = step->second->Experience;
+    } else if (high == 0) {
+      high = step->second->Experience;
+    }
+  }
+  const auto top = steps.find(static_cast<int>(steps.size()));
+  if (top != steps.end() && value >= top->second->Experience) return 1;
+  if (high <= low) return static_cast<float>(reached) * kStepShare;
+  return static_cast<float>(reached) * kStepShare +
+         static_cast<float>(value - low) / static_cast<float>(high - low) * kStepShare;
+}
+
+void ChampionView::InitUI() {
+  _binder = RegBinder<ViewBinderChampionView>(gameobject);
+  SetOnClick(_binder->btnIntroduction(), {this, &ChampionView::OnClickIntroduction});
+  SetOnClick(Find<Button>("skipButton"), {this, &ChampionView::skipButtonHandler});
+  SetOnClick(Find<Button>("CloseBtn"), {this, [this] {
+                                          PlayNormalUIBtnSound();
+                                          OnEscape();
+                                        }});
+  _groupTog = Find<Toggle>("GroupTog");
+  _rankTog = Find<Toggle>("RankTog");
+  _championScroll = Find<ChampionEnScroll>("GroupRoot");
+  _championScroll1 = Find<ChampionEnScroll>("GroupRoot1");
+  _mineRank = Find("MineRank")->GetOrAdd<ChampionRankItem>();
+  _mineRank1 = Find("MineRank1")->GetOrAdd<ChampionRankItem>();
+  _allTimerTxt = Find("AllTimerTxt");
+  _netLoading = Find("NetLoading");
+  _Show = Find("Show");
+  _TotalShow = Find("TotalShow");
+  _rewardObj.clear();
+  for (int i = 0; i < kSteps; ++i) _rewardObj.push_back(Find(fmt::format("DailyTaskBtn{}", i)));
+  _groupTog->onValueChanged.Add({this, &ChampionView::OnGroupTogChangeClick});
+  _rankTog->onValueChanged.Add({this, &ChampionView::OnRankTogChange});
+}
+
+void ChampionView::onOpen(const Payload& arg) {
+  ActivityType type = ActivityType::Unknow;
+  if (EventArgsExtend::TryGetValue(arg, type) || arg.Is<ActivityType>()) {
+    if (arg.Is<ActivityType>()) type = arg.GetOr<ActivityType>();
+    UpdateView(type);
+  }
+}
+
+void ChampionView::OnRegEvent() {
+  RegEvent(LocalMessageType::RefreshChampionGroup, {this, [this] { OnInit(); }});
+  RegEvent(LocalMessageType::RefreshChampionRank, {this, [this] {
+                                                     if (_rankTog->IsOn()) RefreshRankUI();
+                                                   }});
+}
+
+void ChampionView::UpdateView(ActivityType activityType) {
+  _curActivityType = activityType;
+  AddTimerComponent(_allTimerTxt, limitTimeActivityImp->ActivityTimeID(activityType, 0));
+  SelfSetActive(_netLoading, true);
+  SelfSetActive(_Show, true);
+  SelfSetActive(_TotalShow, false);
+  SelfSetActive(_championScroll->GetNode(), false);
+  SelfSetActive(_mineRank->GetNode(), false);
+  SelfSetActive(_mineRank1->GetNode(), false);
+  _championImp->ReqGroup(activityType);
+  _championImp->ReqRanking(activityType);
+  UpdateTitle();
+  UpdateSkin();
+  EventSystem::Instance().Dispatch(LocalMessageType::RefreshChampionMyRank);
+  // Held back by the throttle, the request brings no reply: the held lists are drawn at once.
+  if (_championImp->HasGroupRank(activityType)) OnInit();
+}
+
+void ChampionView::UpdateTitle() {
+  const std::string title = Game::Localize(_championImp->ChampionData(_curActivityType).Title);
+  if (const auto text = _binder->txtTitle()) text->SetText(title);
+  if (const auto text = _binder->txtTotalTitle()) text->SetText(title);
+}
+
+void ChampionView::UpdateSkin() {
+  const auto info = limitTimeActivityImp->GetActivityInfo(_curActivityType, 0);
+  if (!info) return;
+  std::string capBG, titleBG, progressSkin;
+  if (!ChampionDataModule::GetChampionViewSkin(info->GetSkinId(), capBG, titleBG, progressSkin))
+    return;
+  LoadSprite(_binder->imageCapBG(), capBG);
+  LoadAndBindChild(titleBG, _binder->trTitleRoot());
+  const Handle<Node> progress = LoadAndBindChild(progressSkin, _binder->trProgressRoot());
+  binderProgress = RegBinder<ViewBinderActivityRankProgress>(progress);
+}
+
+void ChampionView::OnInit() {
+  SelfSetActive(_netLoading, false);
+  if (Utility::IsMajorCityScene() &&
+      limitTimeActivityImp->IsFishingActivityType(_curActivityType) &&
+      Game::Guide()->CanStartGuide("fishing"))
+    CloseView();
+  SelfSetActive(_championScroll->GetNode(), true);
+  if (_groupTog->IsOn()) RefreshGroupUI();
+  _groupTog->SetOn(true);
+}
+
+void ChampionView::OnGroupTogChangeClick(bool isOn) {
+  if (!isOn) return;
+  PlayUISound(kToggleSound);
+  RefreshGroupUI();
+}
+
+void ChampionView::OnRankTogChange(bool isOn) {
+  if (!isOn) return;
+  PlayUISound(kToggleSound);
+  RefreshRankUI();
+}
+
+// The own row shows the prize of the player's own tier.
+void ChampionView::RefreshGroupUI() {
+  SelfSetActive(_Show, true);
+  SelfSetActive(_TotalShow, false);
+  const auto bean = _championImp->GetChampionMineGroupInfo(ActivityType::Unknow);
+  SelfSetActive(_mineRank1->GetNode(), static_cast<bool>(bean));
+  if (bean) {
+    const ChampionData data = _championImp->ChampionData(ActivityType::Unknow);
+    _mineRank1->SetData(bean, TierReward(data, bean->ranking), false);
+    ShowMineReward(bean);
+  }
+  _championScroll1->StartShow(true);
+}
+
+void ChampionView::RefreshRankUI() {
+  SelfSetActive(_Show, false);
+  SelfSetActive(_TotalShow, true);
+  if (const auto bean = _championImp->GetChampionMineInfo(ActivityType::Unknow))
+    _mineRank->SetData(bean, false);
+  SelfSetActive(_mineRank->GetNode(), false);
+  _championScroll->StartShow(false);
+}
+
+void ChampionView::ShowMineReward(const Ref<protos::PersonBean>& bean) {
+  const int type = _championImp->ChampionData(ActivityType::Unknow).Type;
+  for (const auto& row : Champion_TimeLimit::All()) {
+    if (row->Type == type) _curAllRewardDic[row->Level] = row;
+  }
+  const int score = bean->totalNumber;
+  for (int i = 0; i < kSteps && i < static_cast<int>(_rewardObj.size()); ++i) {
+    const Handle<Node> slot = _rewardObj[i];
+    const auto step = _curAllRewardDic.find(i + 1);
+    if (!slot || step == _curAllRewardDic.end()) continue;
+    const int experience = step->second->Experience;
+    SelfSetActive(slot->Find("icon"), score < experience);
+    SelfSetActive(slot->Find("icon_open"), score >= experience);
+    if (const auto text = slot->Find<Text>("ValueTxt")) {
+      text->SetText(std::to_string(experience));
+      text->GetNode()->SetActive(true);
+    }
+    TipControlExtension::TipBox(slot, TipDirection::Up, "ui_levelup_Reward",
+                                CoverToMultassetsT(step->second->RewardItemTeam),
+                                TipTrigger::Pressed);
+    SelfSetActive(slot->Find("ImgStart"), false);
+  }
+  const auto ships = _championImp->ChampionMyRankInfo(ActivityType::Unknow);
+  if (!ships || ships->reward.empty()) return ShowSlider(SliderValue(score, _curAllRewardDic));
+  ShowSlider(SliderValue(ships->lastGetScore, _curAllRewardDic));
+  for (int i = 0; i < kSteps && i < static_cast<int>(_rewardObj.size()); ++i) {
+    const auto step = _curAllRewardDic.find(i + 1);
+    if (!_rewardObj[i] || step == _curAllRewardDic.end()) continue;
+    const int experience = step->second->Experience;
+    SelfSetActive(_rewardObj[i]->Find("ImgStart"),
+                  experience >= ships->lastGetScore && experience <= score);
+  }
+  const float from = SliderValue(ships->lastGetScore, _curAllRewardDic);
+  const float to = SliderValue(score, _curAllRewardDic);
+  if (_sliderTween) _sliderTween->Kill();
+  _sliderTween =
+      TweenValue(from, to, kSliderSeconds, {this, [this](float value) { ShowSlider(value); }})
+          ->SetDelay(kSliderDelay)
+          ->OnComplete({this, [this, ships] {
+                          OpenView(
+                              "RewardView",
+                              RewardModule(ProtoToAssets(_championImp->MergeAsset(ships->reward)),
+                                           {}, true));
+                          _championImp->ClearRewardInfo(ActivityType::Unknow);
+                          ships->isHaveGift = false;
+                        }});
+}
+
+void ChampionView::ShowSlider(float value) {
+  if (binderProgress && binderProgress->sliderExp())
+    binderProgress->sliderExp()->SetValueSilently(value);
+}
+
+void ChampionView::OnClickIntroduction() {
+  if (_curActivityType == ActivityType::ShipChampion)
+    OpenView("ActRankInstructionView", ActivityRankType::ActShipOrder);
+  if (_curActivityType == ActivityType::BoatChampion)
+    OpenView("ActRankInstructionView", ActivityRankType::ActOrder);
+}
+
+void ChampionView::skipButtonHandler() {
+  PlayNormalUIBtnSound();
+  OnEscape();
+  Skip::ByActivity(_curActivityType, 0, true, true);
+}
+
+void ChampionEnScroll::Awake() {
+  BaseItem::Awake();
+  scroller = Get<RecyclingList>();
+  if (MainRank) minY = MainRank->Position();
+}
+
+void ChampionEnScroll::StartShow(bool isGroup) {
+  _isGroup = isGroup;
+  SelfSetActive(MainRank, true);
+  int count = 0;
+  if (isGroup) {
+    count = static_cast<int>(championImp->ChampionGroupRank(ActivityType::Unknow).size());
+  } else {
+    _selfIndex = -1;
+    SetDownPos();
+    const auto list = championImp->ChampionRank(ActivityType::Unknow);
+    const auto self = Injected<IUserDataModule>()->GetSelfUser();
+    const auto own = std::ranges::find_if(
+        list, [&](const auto& bean) { return self && bean->userId == self->Uid; });
+    if (own != list.end()) _selfIndex = static_cast<int>(own - list.begin());
+    count = static_cast<int>(list.size());
+  }
+  scroller->Show(count, {this, &ChampionEnScroll::GetCellView});
+}
+
+void ChampionEnScroll::GetCellView(Handle<Node> cell, int dataIndex) {
+  const auto row = cell->GetOrAdd<ChampionRankItem>();
+  if (_isGroup) {
+    const auto bean = championImp->ChampionGroupRank(ActivityType::Unknow).at(dataIndex);
+    row->SetData(bean, TierReward(championImp->ChampionData(ActivityType::Unknow), dataIndex + 1),
+                 true);
+  } else {
+    row->SetData(championImp->ChampionRank(ActivityType::Unknow).at(dataIndex), true);
+  }
+  if (CheckPos) row->SetMaskHeight(CheckPos->Position().y);
+  _isChange = true;
+}
+
+void ChampionEnScroll::LateUpdate() {
+  if (_isGroup || _selfIndex == -1 || !_isChange || !MainRank) return;
+  const int end = scroller->LastIndex();
+  if (end < _selfIndex) {
+    SetDownPos();
+  } else if (_selfIndex < std::max(end - kPinSlack, 0)) {
+    SetUpPos();
+  } else {
+    MainRank->SetActive(false);
+  }
+  _isChange = false;
+}
+
+void ChampionEnScroll::SetDownPos() {
+  if (!MainRank) return;
+  MainRank->SetActive(true);
+  MainRank->SetPosition({minY.x, minY.y, 0});
+  SelfSetActive(MainRank->Find("RankBg/MaskDown"), false);
+  SelfSetActive(MainRank->Find("RankBg/MaskUp"), true);
+}
+
+void ChampionEnScroll::SetUpPos() {
+  if (!MainRank) return;
+  MainRank->SetActive(true);
+  const Vec3 at = MainRank->Position();
+  MainRank->SetPosition({at.x, Top ? Top->Position().y : at.y, at.z});
+  SelfSetActive(MainRank->Find("RankBg/MaskDown"), true);
+  SelfSetActive(MainRank->Find("RankBg/MaskUp"), false);
+}
+
+void ChampionRankItem::Init() {
+  if (_bound) return;
+  _bound = true;
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  _myUid = self ? self->Uid : 0;
+  _rankTxt = Find<Text>("RankBg/RankNum/Text");
+  _handImg = Find<Image>("RankBg/Bg/HeadImg");
+  _headFrame = Find<Image>("RankBg/HeadKWhite");
+  _sourceTxt = Find<Text>("RankBg/RankValue/ValueTxt");
+  _levelTxt = Find<Text>("RankBg/LV/Text");
+  _nameTxt = Find<Text>("RankBg/NameTxt");
+  _tipGo = Find("RankBg/RankValue/Image");
+  for (int i = 1; i <= 4; ++i) _bgs.push_back(Find(fmt::format("RankBg/MineBg{}", i)));
+  for (int i = 0; i < kRewardSlots; ++i)
+    _rewardObj.push_back(Find(fmt::format("RankBg/Reward/Reward{}", i)));
+  _effectRoot = Find("Effect");
+  if (_tipGo)
+    TipControlExtension::TipTitleAndDesc(_tipGo, TipDirection::Up, "score_title", "score_describe",
+                                         TipTrigger::Pressed);
+}
+
+template <class Bean>
+void ChampionRankItem::ShowEntry(const Bean& bean, bool isScroll) {
+  Init();
+  _isMine = bean.userId == _myUid;
+  _isScroll = isScroll;
+  _rankIndex = bean.ranking;
+  SelfSetActive(Find("RankBg"), true);
+  if (_rankTxt) _rankTxt->SetText(bean.ranking == -1 ? "..." : std::to_string(bean.ranking));
+  if (_nameTxt) _nameTxt->SetText(bean.userName);
+  RankRow::ShowHead(_handImg, _headFrame, bean.userHeadPhoto, bean.userHeadFrame);
+  if (_sourceTxt) _sourceTxt->SetText(std::to_string(bean.totalNumber));
+  if (_levelTxt) _levelTxt->SetText(std::to_string(bean.level));
+  changeBg(bean.ranking);
+  if (isScroll) RankRow::HideEffects(_effectRoot);
+}
+
+void ChampionRankItem::SetData(const Ref<protos::PersonBean>& bean, const std::string& rewards,
+                               bool isScroll) {
+  ShowEntry(*bean, isScroll);
+  SetTipReward(rewards);
+}
+
+void ChampionRankItem::SetData(const Ref<protos::RankingBean>& bean, bool isScroll) {
+  ShowEntry(*bean, isScroll);
+  if (JumpBtn) {
+    if (const auto visit = JumpBtn->Get<OtherFarmJumpButton>())
+      visit->SetUID(static_cast<int>(bean->robotId), bean->userId, bean->userName, bean->level);
+  }
+}
+
+void ChampionRankItem::changeBg(int rank) {
+  for (const auto& bg : _bgs) SelfSetActive(bg, false);
+  const size_t shown = rank >= 1 && rank <= 3 ? rank - 1 : 3;
+  if (shown < _bgs.size()) SelfSetActive(_bgs[shown], true);
+}
+
+void ChampionRankItem::SetTipReward(const std::string& rewards) {
+  const auto entries = CoverToMultassetsT(rewards);
+  for (size_t i = 0; i < _rewardObj.size(); ++i) {
+    const Handle<Node> slot = _rewardObj[i];
+    if (!slot) continue;
+    slot->SetActive(i < entries.size());
+    if (i >= entries.size()) continue;
+    const Handle<Node> image = slot->Find("Image");
+    if (image)
+      TipControlExtension::TipItems(image, TipDirection::Up, entries[i], TipTrigger::Pressed);
+    if (const std::string icon = RewardIcon(entries[i]); !icon.empty())
+      LoadSprite(image ? image->Get<Image>() : Handle<Image>(), icon);
+    if (const auto tip = slot->Find<Text>("Tip")) tip->SetText(std::to_string(entries[i].count));
+  }
+}
+
+void ChampionRankItem::Update() {
+  if (!_isScroll) return;
+  RankRow::ShowTopEffect(_effectRoot, _rankIndex, GetNode()->Position().y <= _maskHeight);
+}
+
+}  // namespace thornvale

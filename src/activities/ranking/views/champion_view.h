@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "activities/activity_type.h"
+#include "protos/fwd.h"
+#include "tables/fwd.h"
+#include "ui/base_item.h"
+#include "ui/layer_bases.h"
+
+namespace engine {
+class Image;
+class RecyclingList;
+class Text;
+class Toggle;
+class Tween;
+}  // namespace engine
+
+namespace thornvale {
+
+class ChampionEnScroll;
+class ChampionRankItem;
+class IChampionImp;
+class ILimitTimeActivityImp;
+class ViewBinderActivityRankProgress;
+class ViewBinderChampionView;
+
+// One champion ranking: the player's group with its reward tiers and score steps, and the total
+// list of all players with the player's own row pinned.
+class ChampionView : public BasePopup {
+ public:
+  static constexpr char kKey[] = "ChampionView";
+
+  void UpdateView(ActivityType activityType);
+  // How far a score has come along five steps of a fifth each.
+  static float SliderValue(int value, const std::map<int, Ref<Champion_TimeLimit>>& steps);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void OnRegEvent() override;
+
+ private:
+  void UpdateTitle();
+  void UpdateSkin();
+  void OnInit();
+  void RefreshGroupUI();
+  void RefreshRankUI();
+  void ShowMineReward(const Ref<protos::PersonBean>& bean);
+  void ShowSlider(float value);
+  void OnClickIntroduction();
+  void skipButtonHandler();
+  void OnGroupTogChangeClick(bool isOn);
+  void OnRankTogChange(bool isOn);
+
+  Injected<IChampionImp> _championImp;
+  Injected<ILimitTimeActivityImp> limitTimeActivityImp;
+  Ref<ViewBinderChampionView> _binder;
+  Ref<ViewBinderActivityRankProgress> binderProgress;
+  Handle<engine::Toggle> _groupTog, _rankTog;
+  Handle<Node> _allTimerTxt, _netLoading, _Show, _TotalShow;
+  Handle<ChampionEnScroll> _championScroll, _championScroll1;
+  Handle<ChampionRankItem> _mineRank, _mineRank1;
+  std::vector<Handle<Node>> _rewardObj;
+  std::map<int, Ref<Champion_TimeLimit>> _curAllRewardDic;
+  ActivityType _curActivityType = ActivityType::Unknow;
+  Ref<engine::Tween> _sliderTween;
+};
+
+// Feeds one list of the champion view, and pins the own row of the total list to the edge that
+// it left by.
+class ChampionEnScroll : public BaseItem {
+ public:
+  Handle<Node> MainRank, Top, CheckPos;
+
+  void Fields(auto& visit) {
+    visit("MainRank", MainRank);
+    visit("Top", Top);
+    visit("CheckPos", CheckPos);
+  }
+
+  void StartShow(bool isGroup);
+  void SetDownPos();
+  void SetUpPos();
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  void GetCellView(Handle<Node> cell, int dataIndex);
+
+  Injected<IChampionImp> championImp;
+  Handle<engine::RecyclingList> scroller;
+  Vec3 minY{0};
+  bool _isGroup = false;
+  int _selfIndex = -1;
+  bool _isChange = false;
+};
+
+// A row of a champion list: rank, head, name, level, points and, in a group, the tier's rewards.
+class ChampionRankItem : public BaseItem {
+ public:
+  Handle<Node> JumpBtn;
+  void Fields(auto& visit) { visit("JumpBtn", JumpBtn); }
+
+  void SetData(const Ref<protos::PersonBean>& bean, const std::string& rewards, bool isScroll);
+  void SetData(const Ref<protos::RankingBean>& bean, bool isScroll);
+  void changeBg(int rank);
+  void SetTipReward(const std::string& rewards);
+  void SetMaskHeight(float height) { _maskHeight = height; }
+
+ protected:
+  void Update() override;
+
+ private:
+  void Init();
+  template <class Bean>
+  void ShowEntry(const Bean& bean, bool isScroll);
+
+  Handle<engine::Text> _rankTxt, _sourceTxt, _levelTxt, _nameTxt;
+  Handle<engine::Image> _handImg, _headFrame;
+  std::vector<Handle<Node>> _bgs, _rewardObj;
+  Handle<Node> _effectRoot, _tipGo;
+  int64_t _myUid = 0;
+  bool _isMine = false;
+  float _maskHeight = 0;
+  int _rankIndex = 0;
+  bool _isScroll = false;
+  bool _bound = false;
+};
+
+}  // namespace thornvale

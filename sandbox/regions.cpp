@@ -8,6 +8,7 @@
 #include "protos/instance.h"
 #include "protos/login_data.h"
 #include "protos/map_records.h"
+#include "sandbox/battle.h"
 #include "sandbox/regions.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -211,6 +212,7 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
                     protos::BuildingUnLock_S& reply) {
   const Building building = RequireBuilding(player, request.sid);
   const auto lock = player.Row<thornvale::BuildingLock_tile>(building->cid);
+  RequireBossesBeaten(player, building->sid, building->cid);
   const int island = Profile(player).instanceId;
   std::vector<int> regions;
   for (const int regionId : request.regionIds) {

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
+#include "protos/fwd.h"
 
 namespace thornvale {
 
-// How far the player is with the bosses of one building.
+// How far the player is with the bosses of one building: the next boss, from 1.
 class BossBattleData : public RefCounted {
  public:
+  BossBattleData() = default;
+  explicit BossBattleData(const protos::BuildingBattle& record);
+  void UpdateData(const protos::BuildingBattle& record);
+
+  std::string sid;
   int levelIndex = 1;
 };
 

@@ -6,23 +6,56 @@
 namespace thornvale {
 
 class BattleStateParam;
+class GameBattleBoss_DataInfo;
+class GameBattleManager;
 
-// The common battle's shared state; here, what the battle scene's state sets.
+// The common battle's shared state; here, whether a boss battle holds the scene.
 class GameBattle_DataInfo : public RefCounted {
  public:
+  void Reset() { IsHaveBossBattle = false; }
+
   bool IsHaveBossBattle = false;
 };
 
-// On the battle scene's root: runs the battles of the scene and is their way in.
+// On the battle scene's root: hands the frame to the battles of the scene, hosts their timed
+// routines and is their way in.
 class GameBattleControllor : public Component {
  public:
   // The live one, if any.
   static Handle<GameBattleControllor> INSTANCE();
 
+  // Creates what is absent of the battle data and the manager.
+  void Initialized();
   // Begins the boss battle that the parameter names.
   void BossBegin(Ref<BattleStateParam> param);
+  // Calls the action after that many seconds of game time.
+  void WaitTimeTask(float seconds, Callback<> action);
+  // Runs a routine of a battle, which stops with the others.
+  void StartRoutine(Task<> routine) { _routines.Start(std::move(routine)); }
+  // Stops every routine and pending call of the battles.
+  void StopAllRoutines() { _routines.StopAll(); }
+  void DestroyHp() {}
+  // One second of game time later, CC_Roll_Finish.
+  void RoolFinish();
+  void Begin();
 
   Ref<GameBattle_DataInfo> mDataInfo;
+  Ref<GameBattleBoss_DataInfo> mBossDataInfo;
+  Ref<GameBattleManager> mBattleManager;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Task<> WaitTime(float seconds, Callback<> action);
+
+  Routines _routines;
 };
 
 }  // namespace thornvale

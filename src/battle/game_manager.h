@@ -9,14 +9,31 @@ namespace thornvale {
 
 class PlayerData;
 
-// Keeps the list of bosses for a login.
+// The boss progress of the run and the battles' defaults, set up after each login.
 class GameManager : public Singleton<GameManager> {
  public:
-  void GameInit();
-  void GameDispose();
+  GameManager();
 
-  // The characters of the player's battle roster.
+  void GameInit();
+  void InitFromNetWork();
+  void GameDispose();
+  void InitCardData();
+
+  int Diamond() const { return diamond; }
+  void Diamond(int value) { diamond = std::max(value, 0); }
+  void SaveUnlockEquipState(int roleid, int equipid, int state) const;
+  int GetUnlockEquipState(int roleid, int equipid) const;
+
+  int currenBossId = 0;  // Of the battle being entered.
+  std::vector<int> MyCards;
   std::vector<Ref<PlayerData>> playerList;
+  int StartLevel = 0;
+  int CurrentLevel = 1;
+  int CurrentChapter = 1;
+  int CurrentBossProgress = 1;
+
+ private:
+  int diamond = 50000;
 };
 
 }  // namespace thornvale

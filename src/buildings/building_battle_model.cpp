@@ -5,8 +5,8 @@
 #include "core/event_system.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "services/pools/object_pool_extension.h"
 #include "tables/BuildingLock.h"
+#include "ui/ui_pool.h"
 
 namespace thornvale {
 
@@ -36,8 +36,7 @@ void BuildingbattleModel::UpdateServerData() {
 }
 
 void BuildingbattleModel::Dispose() {
-  if (const auto tag = std::exchange(tagInstance, nullptr))
-    UnSpawnGo(ObjectPoolGroup::UI, tag->GetNode());
+  if (const auto tag = std::exchange(tagInstance, nullptr)) UIPool::UnSpawn(tag->GetNode());
 }
 
 void BuildingbattleModel::handleEvent(const EventObject&) {

@@ -32,6 +32,7 @@ constexpr int kMoss = 18020;
 constexpr int kBerry = 18021;
 constexpr int kSky = 18022;
 constexpr int kGoat = 27001;
+constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 
 class CharactersJourney : public Journey {
  protected:
@@ -50,6 +51,19 @@ class CharactersJourney : public Journey {
   static Handle<FarmElf_AI> Elf(int cardId) {
     const Handle<FarmElfAI_Common> common = Characters().GetHeroByCid(cardId);
     return common ? common->FarmAi() : Handle<FarmElf_AI>();
+  }
+
+  // A figure standing on or beside a cell takes a tap there itself.
+  static bool AnyFigureAt(Vec2i cell) {
+    for (const auto* figures : {&Characters().ModelDic(), &Characters().NpcModelDic()}) {
+      for (const auto& [key, serialId] : *figures) {
+        const Handle<Node> figure = Figure(serialId);
+        const Vec3 spot = WorldUtil::CellPos2WorldPos(Vec3i(cell.x, cell.y, 0));
+        if (figure && glm::distance(Vec2(figure->Position()), Vec2(spot)) < kFigureReach)
+          return true;
+      }
+    }
+    return false;
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -127,6 +141,7 @@ Vec2i GrassAwayFromTheGoat() {
 TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
   const Vec2i kGround = GrassAwayFromTheGoat();
   for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
+  player.WaitUntil("nobody stands at the cell", [&] { return !AnyFigureAt(kGround); });
   player.Tap(kGround);
   player.WaitUntil(
       "an elf reaches the tapped cell",

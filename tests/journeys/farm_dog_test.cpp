@@ -52,9 +52,12 @@ class FarmDogJourney : public Journey {
 
   // Taps the dog where it stands on a free cell, and gives that cell.
   Vec3i TapTheDogOnFreeGround() {
+    // Free in front too, where a building would stand over the dog's figure and take the tap.
     player.WaitUntil("the dog stands on free ground", [] {
       const Vec3i cell = DogCell();
-      return !Ai()->IsBusy() && World::Current()->CheckPos(cell.x, cell.y, true);
+      const auto free = [](int x, int y) { return World::Current()->CheckPos(x, y, true); };
+      return !Ai()->IsBusy() && free(cell.x, cell.y) && free(cell.x - 1, cell.y) &&
+             free(cell.x, cell.y - 1) && free(cell.x - 1, cell.y - 1);
     });
     const Vec3i cell = DogCell();
     player.Tap(Dog()->FindDeep("Figure"));

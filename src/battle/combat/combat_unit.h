@@ -39,6 +39,8 @@ class CombatUnit : public RefCounted {
   int GetCurHp() const { return std::max(curHp, 0); }
   void SetCurHp(int hp) { curHp = hp; }
   int GetMaxHp() const { return _stats.maxHp; }
+  // Its hit points before the fight.
+  int GetStartHp() const { return _stats.curHp; }
   int GetAtk() const { return _stats.attack; }
   int GetHit() const { return _stats.hit; }
   int GetCritical() const { return _stats.critical; }

@@ -1,4 +1,3 @@
-#include "buildings/tags/boss_enter_tag.h"
 #include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
 #include "buildings/tags/building_tip_tag.h"
@@ -8,9 +7,6 @@
 namespace thornvale {
 
 void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
-
-Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel>, bool) { return nullptr; }
-void BossEnterTag::UpdateClickState() {}
 
 void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {}
 void BuildingLimitedTimeTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,

@@ -13,6 +13,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kMusic[] = "112";
+// The battle's own views, which have nothing to show once it is left.
+constexpr const char* kBattleViews[] = {"BossBattleView", "WinView", "LoseView"};
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void BattleState::onLoadComp() {
 }
 
 void BattleState::onExit() {
+  for (const char* view : kBattleViews) Game::UI()->CloseView(view);
   ResourceLoader::Instance()->Unload(SceneName);
   // What the battle left running would act on a scene that is gone.
   CoroutineManager::DestroyAllCoroutine();

@@ -1,0 +1,231 @@
+#include "battle/boss/boss_battle_player_controller.h"
+
+#include "battle/battle_manager.h"
+#include "battle/boss/boss_battle_util.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/combat/combat_unit.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/skill_manager.h"
+#include "battle/skill_vo.h"
+#include "config/common_cfg.h"
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "engine/render/sprite_renderer.h"
+#include "heroes/player_data.h"
+#include "services/entities/entity_service_extension.h"
+#include "services/resources/resources_service.h"
+#include "tables/Character.h"
+#include "tables/Skill.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
+constexpr float kDeathEffectSeconds = 5;
+constexpr float kApproachSeconds = 0.3f;
+constexpr float kStrikePause = 0.2f;
+constexpr float kReach = 1.4f;  // How far short of its target an attacker stops.
+constexpr float kHealHop = 0.4f;
+constexpr float kFleeDistance = 20;
+constexpr float kWinWalk = 1;
+constexpr float kFlashSeconds = 0.1f;
+const Vec3 kNumberLift{0, 1, 0};
+const Color kHurtTint{1, 0.45f, 0.45f, 1};
+
+Ref<GameBattleBoss_DataInfo> BossData() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  return controller ? controller->mBossDataInfo : nullptr;
+}
+
+bool Heals(int skillId) {
+  const auto row = Skill_unitskillresult::Get(skillId);
+  return row && row->camp != 0;
+}
+
+}  // namespace
+
+Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int playerID,
+                                                                           Vec3 position,
+                                                                           const std::string& camp,
+                                                                           Handle<Node> parent) {
+  const auto row = Character_PropertyData::Get(playerID);
+  if (!row) throw std::invalid_argument(Format("no fighter {0}", playerID));
+  const Ref<PlayerData> stats = BattleManager::InstantiatePlayerDataByID(row);
+  const Handle<Node> figure =
+      Injected<IResourcesService>()->SpawnAsset(kRoleFolder + stats->m_model, parent);
+  if (!figure) throw std::invalid_argument(kRoleFolder + stats->m_model);
+  figure->SetPosition(position);
+  const auto fighter = figure->Add<BossBattlePlayerController>();
+  fighter->m_playerData = stats;
+  fighter->m_camp = camp;
+  fighter->Cid = playerID;
+  return fighter;
+}
+
+Vec3 BossBattlePlayerController::WorldToUI(Vec3 worldPos) const {
+  return UIUtil::WorldToUI(worldPos);
+}
+
+bool BossBattlePlayerController::IsLive() const {
+  return m_playerData && m_playerData->m_cur_hp > 0;
+}
+
+float BossBattlePlayerController::AttackSeconds(int skillId) {
+  const float timeline = SkillUtil::GetTimeLineById(skillId);
+  if (timeline > 0) return timeline;
+  return Heals(skillId) ? kHealHop + kStrikePause : 2 * kApproachSeconds + kStrikePause;
+}
+
+void BossBattlePlayerController::SwtichPlayerState(PlayerState playerState,
+                                                   MOVE_ATK_MOVE_STATE atkState, int skill,
+                                                   Fighters targets) {
+  // A fallen hero stays down; the boss side can still be moved, but no longer hurt.
+  if (IsSameCamp() && State == PlayerState::DEATH) return;
+  State = playerState;
+  switch (playerState) {
+    case PlayerState::DEATH:
+      return OnDead();
+    case PlayerState::WIN:
+      if (IsSameCamp()) PlayWin();
+      return;
+    case PlayerState::MOVE_Atk_Move:
+      if (atkState == MOVE_ATK_MOVE_STATE::ATTACK) Attack(skill, targets);
+      return;
+    default:
+      return;
+  }
+}
+
+void BossBattlePlayerController::Attack(int skillId, const Fighters& targets) {
+  if (IsDead) return;
+  const auto skill = MakeRef<SkillVO>(skillId);
+  if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this), targets)) return;
+  _routines.Start(SimpleAttack(targets, Heals(skillId)));
+}
+
+// Until the skills have timelines of their own: a lunge at the first target, or a hop for a heal.
+Task<> BossBattlePlayerController::SimpleAttack(Fighters targets, bool heals) {
+  _attacking = true;
+  const Handle<Node> node = GetNode();
+  if (heals || targets.empty() || !targets.front()) {
+    TweenLocalJump(node, node->LocalPosition(), 0.5f, 1, kHealHop);
+    co_await Delay(kHealHop);
+    Strike(targets);
+    co_await Delay(kStrikePause);
+  } else {
+    const Vec3 target = targets.front()->GetNode()->Position();
+    const Vec3 toward = target - _home;
+    const float distance = glm::length(Vec2(toward));
+    const Vec3 stop = distance > kReach ? target - toward * (kReach / distance) : _home;
+    TweenMove(node, stop, kApproachSeconds);
+    co_await Delay(kApproachSeconds);
+    Strike(targets);
+    co_await Delay(kStrikePause);
+    TweenMove(node, _home, kApproachSeconds);
+    co_await Delay(kApproachSeconds);
+  }
+  _attacking = false;
+  RunDeathCallbacks();
+}
+
+void BossBattlePlayerController::Strike(const Fighters& targets) {
+  for (const auto& target : targets) {
+    if (target) target->TakeHitFrom(tempSid);
+  }
+}
+
+void BossBattlePlayerController::ExpectHit(const std::string& attackerSid, int change) {
+  _expectedHits[attackerSid].push_back(change);
+}
+
+void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
+  auto& hits = _expectedHits[attackerSid];
+  if (hits.empty()) return;
+  const int change = hits.front();
+  hits.erase(hits.begin());
+  OnHurt(static_cast<float>(-change));
+}
+
+void BossBattlePlayerController::OnHurt(float valueNum) {
+  if (State == PlayerState::DEATH || IsDead) return;
+  m_playerData->m_cur_hp -= valueNum;
+  if (IsSameCamp()) {
+    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange,
+                                     Handle<BossBattlePlayerController>(this));
+  } else if (BossBattleUtil::IsBoss(Cid)) {
+    EventSystem::Instance().Dispatch(LocalMessageType::OnBossHpChange,
+                                     Handle<BossBattlePlayerController>(this));
+  }
+  std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
+  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal
+                                  : Battle_NumAnimationType::BattleHpNum_Physic;
+  if (const auto number = BossBattleUtil::HpAnim(valueNum, GetNode(),
+                                                 WorldToUI(GetNode()->Position() + kNumberLift),
+                                                 style, FlyHpTextEffect::RandomPosEffect))
+    dropHpList.push_back(number);
+  if (valueNum > 0) _routines.Start(Flash());
+  if (m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
+}
+
+Task<> BossBattlePlayerController::Flash() {
+  const auto figure = GetNode()->Find<SpriteRenderer>("Figure");
+  if (!figure) co_return;
+  figure->color = kHurtTint;
+  co_await Delay(kFlashSeconds);
+  figure->color = Color{1, 1, 1, 1};
+}
+
+void BossBattlePlayerController::OnDead() {
+  IsDead = true;
+  const auto data = BossData();
+  if (!data) return FinalDeath();
+  // The fall waits for the attack that strikes it to end.
+  for (const auto& other : IsSameCamp() ? data->OthergameObjects : data->MygameObjects) {
+    if (other && other->IsAttacking()) {
+      other->AddDeathCallback({this, &BossBattlePlayerController::FinalDeath});
+      return;
+    }
+  }
+  FinalDeath();
+}
+
+void BossBattlePlayerController::FinalDeath() {
+  const Handle<Node> node = GetNode();
+  State = PlayerState::DEATH;
+  if (IsSameCamp()) {
+    // The hero turns about and runs off to the left.
+    node->SetLocalScale(node->LocalScale() * Vec3(-1, 1, 1));
+    const float flee = CommonCfg::Instance().GetFloat("BossBattleAttack_Flee_Time");
+    TweenMoveX(node, node->Position().x - kFleeDistance, flee);
+    if (const auto data = BossData())
+      std::erase(data->MygameObjects, Handle<BossBattlePlayerController>(this));
+    return;
+  }
+  _routines.StopAll();
+  if (BossBattleUtil::IsBoss(Cid)) {
+    // The boss keeps its body, toppled.
+    TweenRotate(node, Vec3(0, 0, 90), 0.4f);
+    return;
+  }
+  ShowParticleEntity(kDeathEffect, node->Position(), kDeathEffectSeconds);
+  node->SetLocalScale(Vec3(0));
+}
+
+void BossBattlePlayerController::RunDeathCallbacks() {
+  for (auto& callback : std::exchange(_deathCallbacks, {})) callback();
+}
+
+void BossBattlePlayerController::PlayWin() {
+  const auto data = BossData();
+  if (!data) return;
+  TweenMove(GetNode(), data->GetWinPos(Cid), kWinWalk);
+}
+
+void BossBattlePlayerController::OnDestroy() {
+  RunDeathCallbacks();
+  Component::OnDestroy();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/player_state.h"
+#include "core/prelude.h"
+#include "engine/scene/node.h"
+
+namespace thornvale {
+
+class CombatUnit;
+class McAvatar;
+class PlayerData;
+class Tween;
+
+// What a fighter does within MOVE_Atk_Move, a boss battle's attack.
+enum class MOVE_ATK_MOVE_STATE { NONE = 0, IDLE = 1, MOVE = 3, MOVE_RETURN = 4, ATTACK = 5 };
+
+// A fighter of a boss battle that replays its part of the report: the player's heroes
+// ("BossSameCamp") and the boss side ("BossEnemyCamp"), whose last fighter is the boss.
+class BossBattlePlayerController : public Component {
+ public:
+  using Fighters = std::vector<Handle<BossBattlePlayerController>>;
+  static constexpr char kSameCamp[] = "BossSameCamp";
+  static constexpr char kEnemyCamp[] = "BossEnemyCamp";
+  static constexpr char kRoleFolder[] = "Prefab/Role/";
+
+  // Shows the fighter of that row at the place, under the parent.
+  static Handle<BossBattlePlayerController> Instantiate(int playerID, Vec3 position,
+                                                        const std::string& camp,
+                                                        Handle<Node> parent);
+
+  void SwtichPlayerState(PlayerState playerState,
+                         MOVE_ATK_MOVE_STATE atkState = MOVE_ATK_MOVE_STATE::NONE, int skill = -1,
+                         Fighters targets = {});
+  // The report's change of hit points that this fighter takes from that attacker's next blow:
+  // negative for damage, positive for a heal.
+  void ExpectHit(const std::string& attackerSid, int change);
+  // A blow of that size, or a heal when negative.
+  void OnHurt(float valueNum);
+  // How long an attack with that skill takes to play.
+  static float AttackSeconds(int skillId);
+  // Lets the fighter finish falling once the attack that is under way has struck.
+  void AddDeathCallback(Callback<> callback) { _deathCallbacks.push_back(std::move(callback)); }
+  bool IsAttacking() const { return _attacking; }
+  bool IsSameCamp() const { return m_camp == kSameCamp; }
+  bool IsLive() const;
+  // Where the fighter stands between its attacks.
+  void InitTransformInfo() { _home = GetNode()->Position(); }
+  Vec3 WorldToUI(Vec3 worldPos) const;
+
+  Ref<PlayerData> m_playerData;
+  Ref<CombatUnit> m_combatUnit;
+  std::string m_camp;
+  int Cid = 0;
+  std::string tempSid;
+  PlayerState State = PlayerState::IDLE;
+  int m_playerIndex = 0;
+  bool IsDead = false;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Attack(int skillId, const Fighters& targets);
+  Task<> SimpleAttack(Fighters targets, bool heals);
+  void Strike(const Fighters& targets);
+  void TakeHitFrom(const std::string& attackerSid);
+  void OnDead();
+  void FinalDeath();
+  void RunDeathCallbacks();
+  void PlayWin();
+  Task<> Flash();
+  void Bob(bool walking);
+
+  std::map<std::string, std::vector<int>> _expectedHits;
+  std::vector<Callback<>> _deathCallbacks;
+  std::vector<Handle<Node>> dropHpList;
+  Vec3 _home{0};
+  bool _attacking = false;
+  Ref<Tween> _bob;
+  Routines _routines;
+};
+
+}  // namespace thornvale

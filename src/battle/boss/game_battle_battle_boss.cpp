@@ -1,0 +1,467 @@
+#include "battle/boss/game_battle_battle_boss.h"
+
+#include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_state_param.h"
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/boss_battle_util.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/boss_cfg.h"
+#include "battle/combat/combat_handle.h"
+#include "battle/combat/report_controller.h"
+#include "battle/game_battle_cache.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/views/boss_battle_view.h"
+#include "buildings/building_battle_model.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/widgets/text.h"
+#include "guide/guide_service.h"
+#include "guide/story/story_dialogue_trigger.h"
+#include "heroes/player_data.h"
+#include "services/resources/resource_service_extension.h"
+#include "services/resources/resources_service.h"
+#include "tables/Character.h"
+#include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kMoveInSeconds = 1.5f;
+constexpr float kAfterMoveIn = 1.5f;  // Real seconds.
+constexpr float kLastFightTail = 2;
+constexpr float kShoutSeconds = 1.4f;
+constexpr float kRunOffX = 2;
+constexpr float kNextLevelDelay = 0.5f;  // Real seconds.
+constexpr char kTalkTemplate[] = "Prefab/Battle/TalkBg";
+const Vec3 kTalkLift{0, 2.4f, 0};
+
+int OrderOf(const CombatUnit& unit) {
+  const auto row = Character_PropertyData::Get(unit.GetCid());
+  return row ? row->Order : 0;
+}
+
+void Post(EventId id, Payload data = {}) { EventSystem::Instance().Dispatch(id, std::move(data)); }
+
+}  // namespace
+
+Handle<GameBattleControllor> GameBattle_BattleBoss::Controller() {
+  return GameBattleControllor::INSTANCE();
+}
+
+Ref<GameBattleBoss_DataInfo> GameBattle_BattleBoss::Data() {
+  const auto controller = Controller();
+  return controller ? controller->mBossDataInfo : nullptr;
+}
+
+void GameBattle_BattleBoss::_OnStart() {
+  GameBattle::_OnStart();
+  InitBattleBoss();
+}
+
+void GameBattle_BattleBoss::InitBattleBoss() {
+  BindEvent(LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK);
+  BindEvent(LocalMessageType::OnBossBattleEnd);
+  BindEvent(LocalMessageType::OnBossBattleSkip);
+  id2pc.clear();
+  const auto data = Data();
+  data->Init();
+  ShowBackground(data->GetBgPath());
+  report = ReportOfLevel();
+  data->report = report;
+  MyTeam = report->GetAtkTeam()->GetUnits();
+  OtherTeam = report->GetDefTeam()->GetUnits();
+  // No boss here has an opening comic yet, so the brag comes at once.
+  StartZhuangBi();
+}
+
+// A building's levels replay what was reported for them; the server has decided on that.
+Ref<Report> GameBattle_BattleBoss::ReportOfLevel() const {
+  const auto data = Data();
+  const auto& levels = GameBattle_Cache::stateParams();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i]->curLevelId == data->bossLevelId && levels[i]->curBossId == data->bossId)
+      return GameBattle_Cache::reports().at(i);
+  }
+  std::vector<int> heroes = GameApp::Resolve<BattleBossSelectedDataModule>()->MyTeam();
+  std::ranges::sort(heroes, std::greater());
+  return ReportController::Instance().DoCombatAwake(
+      heroes, BossCfg::Instance().GetBossTeam(data->bossId), CombatType::Normal, Random::Bits());
+}
+
+void GameBattle_BattleBoss::ShowBackground(const std::string& path) {
+  const auto background = Node::FindInScene("Demo/BattleBg");
+  const auto renderer = background ? background->Get<SpriteRenderer>() : nullptr;
+  if (renderer && !path.empty()) renderer->SetSprite(ResourceServiceExtension::LoadSprite(path));
+}
+
+void GameBattle_BattleBoss::StartZhuangBi() {
+  CreateModel();
+  Controller()->StartRoutine(Brag({this, &GameBattle_BattleBoss::MoveToTargetPos}));
+}
+
+Task<> GameBattle_BattleBoss::Brag(Callback<> done) {
+  const auto data = Data();
+  for (const ShoutingStruct& line : data->GetShouting()) {
+    const auto speaker = line._type == ShoutingType::Boss || data->OthergameObjects.empty()
+                             ? data->Boss
+                             : data->OthergameObjects.front();
+    if (!speaker) continue;
+    const Handle<Node> bubble =
+        Injected<IResourcesService>()->SpawnAsset(kTalkTemplate, Game::UI()->PendNode());
+    if (bubble) {
+      bubble->SetLocalPosition(UIUtil::WorldToUI(speaker->GetNode()->Position() + kTalkLift));
+      if (const auto text = bubble->GetInChildren<Text>()) text->SetText(line.context);
+    }
+    co_await Delay(kShoutSeconds);
+    if (bubble) bubble->Destroy();
+  }
+  done();
+}
+
+void GameBattle_BattleBoss::CreateModel() {
+  CreateOursModel();
+  CreateOtherTeamModel();
+  Game::UI()->CloseView("BossBattleView");
+  if (const auto view = RefCast<BossBattleView>(OpenView("BossBattleView")))
+    view->SetReport(report);
+}
+
+void GameBattle_BattleBoss::CreateOursModel() {
+  const auto data = Data();
+  std::ranges::stable_sort(MyTeam, {}, [](const auto& unit) { return OrderOf(*unit); });
+  for (int i = 0; i < std::ssize(MyTeam); ++i) {
+    const Ref<CombatUnit>& unit = MyTeam[i];
+    const auto fighter = BossBattlePlayerController::Instantiate(
+        unit->GetCid(), data->TeamInitPos.at(i), BossBattlePlayerController::kSameCamp,
+        Controller()->GetNode());
+    fighter->tempSid = unit->GetTempSid();
+    fighter->m_combatUnit = unit;
+    fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
+    fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
+    fighter->GetNode()->SetLocalScale(data->TeamInitScale.at(i));
+    fighter->SwtichPlayerState(PlayerState::IDLE);
+    fighter->m_playerIndex = i;
+    id2pc[unit->GetTempSid()] = fighter;
+    data->MygameObjects.push_back(fighter);
+  }
+}
+
+void GameBattle_BattleBoss::CreateOtherTeamModel() {
+  const auto data = Data();
+  for (int i = 0; i < std::ssize(OtherTeam); ++i) {
+    const Ref<CombatUnit>& unit = OtherTeam[i];
+    const auto fighter = BossBattlePlayerController::Instantiate(
+        unit->GetCid(), data->OtherTeamInitPos.at(i), BossBattlePlayerController::kEnemyCamp,
+        Controller()->GetNode());
+    fighter->tempSid = unit->GetTempSid();
+    fighter->m_combatUnit = unit;
+    fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
+    fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
+    if (i + 1 == std::ssize(OtherTeam)) data->Boss = fighter;
+    fighter->GetNode()->SetLocalScale(data->OtherTeamInitScale.at(i));
+    fighter->InitTransformInfo();
+    fighter->SwtichPlayerState(PlayerState::IDLE);
+    data->OthergameObjects.push_back(fighter);
+    id2pc[unit->GetTempSid()] = fighter;
+  }
+}
+
+void GameBattle_BattleBoss::MoveToTargetPos() {
+  const auto data = Data();
+  const auto walk = [](const Handle<BossBattlePlayerController>& fighter, Vec3 to, Vec3 scale) {
+    TweenMove(fighter->GetNode(), to, kMoveInSeconds)
+        ->SetEase(Ease::Linear)
+        ->OnComplete({fighter.get(), [fighter] {
+                        fighter->InitTransformInfo();
+                        fighter->SwtichPlayerState(PlayerState::IDLE);
+                      }});
+    TweenScale(fighter->GetNode(), scale, kMoveInSeconds);
+    fighter->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::MOVE);
+  };
+  for (int i = 0; i < std::ssize(data->MygameObjects); ++i)
+    walk(data->MygameObjects[i], data->TeamBattlePos.at(i), data->TeamFightingScale.at(i));
+  for (int i = 0; i < std::ssize(data->OthergameObjects); ++i)
+    walk(data->OthergameObjects[i], data->OtherTeamBattlePos.at(i),
+         data->OtherTeamFightingScale.at(i));
+  DelayedCall(kAfterMoveIn, {this, &GameBattle_BattleBoss::StartBattle});
+}
+
+void GameBattle_BattleBoss::StartBattle() {
+  if (battleEndFlag) return;
+  DelayToDo({this, &GameBattle_BattleBoss::ReadyBattleLoop}, Data()->BossTime);
+}
+
+void GameBattle_BattleBoss::ReadyBattleLoop() {
+  battleEndFlag = HadResult = isLastFight = skipFlag = false;
+  roundCount = fightCount = 0;
+  rounds = report->GetRounds();
+  Post(LocalMessageType::OnBossBattleStart);
+  StartBattleLoop();
+}
+
+void GameBattle_BattleBoss::StartBattleLoop() {
+  if (battleEndFlag) return;
+  if (skipFlag) return report->AtkIsWin() ? ShowSimWin() : ShowSimLose();
+  if (roundCount >= std::ssize(rounds)) return;
+  if (fightCount >= rounds[roundCount]->fightNums()) {
+    ++roundCount;
+    fightCount = 0;
+  }
+  if (roundCount >= std::ssize(rounds)) return;
+  if (report->IsLastRound(roundCount) && report->IsLastFight(roundCount, fightCount))
+    isLastFight = true;
+  fights = rounds[roundCount]->GetListFight();
+  canNext = true;
+  StartBattleFight(*fights.at(fightCount));
+}
+
+void GameBattle_BattleBoss::NextBattleLoop() {
+  ++fightCount;
+  StartBattleLoop();
+}
+
+Handle<BossBattlePlayerController> GameBattle_BattleBoss::FighterOf(
+    const Ref<CombatUnit>& unit) const {
+  if (!unit) return nullptr;
+  const auto found = id2pc.find(unit->GetTempSid());
+  return found == id2pc.end() ? nullptr : found->second;
+}
+
+void GameBattle_BattleBoss::StartBattleFight(const ReportRoundFight& fight) {
+  currentSkill = fight.skillId();
+  atkPlayerController = FighterOf(fight.GetAtkUnit());
+  hitPlayerControllers.clear();
+  const std::string attacker = fight.GetAtkUnit()->GetTempSid();
+  const auto& targets = fight.GetHitUnits();
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const auto target = FighterOf(targets[i]);
+    if (!target) continue;
+    // Each target's share of this blow, kept by the unit that strikes it.
+    target->ExpectHit(attacker, fight.GetDamges().at(i));
+    hitPlayerControllers.push_back(target);
+  }
+  UseSkillToAttack();
+}
+
+void GameBattle_BattleBoss::UseSkillToAttack() {
+  const auto attacker = atkPlayerController;
+  if (attacker)
+    attacker->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::ATTACK,
+                                currentSkill, hitPlayerControllers);
+  const float seconds = BossBattlePlayerController::AttackSeconds(currentSkill);
+  DelayToDo({this, [this, attacker] { skillEnd(attacker); }},
+            isLastFight ? seconds + kLastFightTail : seconds);
+}
+
+void GameBattle_BattleBoss::skillEnd(Handle<BossBattlePlayerController> attacker) {
+  if (!attacker) attacker = atkPlayerController;
+  if (attacker) attacker->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::IDLE);
+  if (!isLastFight) {
+    if (attacker && eventToNextSet.erase(attacker->tempSid) > 0) return;
+    return NextBattleLoop();
+  }
+  if (!HadResult) {
+    HadResult = true;
+    ShowResultViewProxy(0);
+  }
+}
+
+void GameBattle_BattleBoss::DelayToDo(Callback<> action, float seconds) {
+  if (const auto controller = Controller()) controller->WaitTimeTask(seconds, std::move(action));
+}
+
+bool GameBattle_BattleBoss::CanNext() {
+  if (!canNext || isLastFight || fightCount >= std::ssize(fights)) return false;
+  const auto& current = fights[fightCount];
+  if (GetLiveNum(*current->GetAtkUnit()) < 2) return false;
+  int nextRound = roundCount;
+  int nextFight = fightCount + 1;
+  if (nextFight >= rounds.at(roundCount)->fightNums()) {
+    ++nextRound;
+    nextFight = 0;
+  }
+  if (nextRound >= std::ssize(rounds)) return false;
+  fights = rounds[nextRound]->GetListFight();
+  return CombatUtils::IsSameTeam(*current->GetAtkUnit(), *fights.at(nextFight)->GetAtkUnit());
+}
+
+int GameBattle_BattleBoss::GetLiveNum(const CombatUnit& atkUnit) const {
+  const auto data = Data();
+  const auto live = [](const auto& list) {
+    return static_cast<int>(
+        std::ranges::count_if(list, [](const auto& f) { return f && f->IsLive(); }));
+  };
+  const bool ours = std::ranges::any_of(data->MygameObjects, [&](const auto& f) {
+    return f && f->IsLive() && f->m_playerData->m_id == atkUnit.GetCid();
+  });
+  return ours ? live(data->MygameObjects) : live(data->OthergameObjects);
+}
+
+int GameBattle_BattleBoss::GetLastRoundBossDamage() const {
+  return report ? report->GetLastReportRound()->GetLastFight()->GetAllDamages() : 0;
+}
+
+void GameBattle_BattleBoss::handleEvent(const EventObject& event) {
+  switch (event.Type()) {
+    case LocalMessageType::OnBossBattleSkip:
+      skipFlag = true;
+      if (!HadResult) {
+        HadResult = true;
+        ShowResultViewProxy(0);
+      }
+      return;
+    case LocalMessageType::OnBossBattleEnd:
+      return OnBossEndClearEvent();
+    case LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK:
+      if (!CanNext()) return;
+      NextBattleLoop();
+      eventToNextSet.insert(event.m_eventData.GetOr<std::string>());
+      return;
+    default:
+      return;
+  }
+}
+
+void GameBattle_BattleBoss::ShowResultViewProxy(float delayTime) {
+  if (report->AtkIsWin()) {
+    MakeRef<AOPDelegateClass4StoryDialogue>()
+        ->SetBossKilledID(Data()->bossLevelId)
+        ->InvokeAuto({this, [this, delayTime] { ShowResultView(delayTime); }});
+    if (!skipFlag) ShowSimWin();
+    return;
+  }
+  ShowResultView(delayTime);
+  if (!skipFlag) ShowSimLose();
+}
+
+void GameBattle_BattleBoss::ShowResultView(float delayTime) {
+  if (report->AtkIsWin()) {
+    DelayedCall(delayTime, {this, [this] {
+                              const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+                              team->preBattleMyTeamDatas.clear();
+                              for (const auto& [slot, hero] : team->mDicSelectedPlayer)
+                                team->preBattleMyTeamDatas[hero->CiD] = MakeRef<PlayerData>(*hero);
+                              Post(LocalMessageType::LockBattleView, true);
+                              Data()->OnPassBoss(
+                                  {this, &GameBattle_BattleBoss::OnSettled},
+                                  {this, &GameBattle_BattleBoss::OnSettlementRefused});
+                            }});
+  } else {
+    OpenView("LoseView", Data());
+  }
+  Post(LocalMessageType::CC_GUIDE_BATTLE_BOSS_RESULT);
+}
+
+void GameBattle_BattleBoss::OnSettled() {
+  Post(LocalMessageType::LockBattleView, false);
+  if (iscanNextLevel()) return nextLevelBattleHandler();
+  OpenView("WinView", Data());
+}
+
+// The server would not take the report: the player may only leave.
+void GameBattle_BattleBoss::OnSettlementRefused() {
+  Post(LocalMessageType::LockBattleView, false);
+  if (const auto view = FindOpenView<BossBattleView>()) view->ShowQuit();
+}
+
+void GameBattle_BattleBoss::ShowSimWin() {
+  std::set<int> dead;
+  for (const auto& round : report->GetRounds()) {
+    for (const auto& fight : round->GetListFight()) {
+      for (const auto& unit : fight->GetDeadUnit()) dead.insert(unit->GetCid());
+    }
+  }
+  const bool next = iscanNextLevel();
+  const auto data = Data();
+  for (const auto& hero : std::vector(data->MygameObjects)) {
+    if (!hero) continue;
+    if (dead.contains(hero->Cid)) {
+      hero->SwtichPlayerState(PlayerState::DEATH);
+    } else if (!next) {
+      hero->SwtichPlayerState(PlayerState::WIN);
+    }
+  }
+  for (const auto& enemy : std::vector(data->OthergameObjects)) {
+    if (enemy) enemy->SwtichPlayerState(PlayerState::DEATH);
+  }
+}
+
+void GameBattle_BattleBoss::ShowSimLose() {
+  for (const auto& hero : std::vector(Data()->MygameObjects)) {
+    if (hero) hero->SwtichPlayerState(PlayerState::DEATH);
+  }
+}
+
+bool GameBattle_BattleBoss::iscanNextLevel() const {
+  const auto data = Data();
+  switch (data->battlebossType) {
+    case CConst::BattleBossType::Building:
+      return !data->IsLastLevel();
+    case CConst::BattleBossType::Normal:
+      return data->bossLevelId < BossCfg::Instance().GetMaxBossLevel();
+    case CConst::BattleBossType::Activity:
+      return false;
+  }
+  return false;
+}
+
+void GameBattle_BattleBoss::nextLevelBattleHandler() {
+  for (const auto& hero : Data()->MygameObjects) {
+    if (hero && !hero->IsDead) TweenMoveX(hero->GetNode(), kRunOffX, 1);
+  }
+  if (const auto view = FindOpenView<BossBattleView>()) view->CutSceneAnim();
+  DelayedCall(kNextLevelDelay, {this, &GameBattle_BattleBoss::EnterNextBattle});
+}
+
+void GameBattle_BattleBoss::EnterNextBattle() {
+  Game::Guide()->Next();
+  const auto controller = Controller();
+  if (!controller) return;
+  controller->mDataInfo->IsHaveBossBattle = true;
+  const auto data = Data();
+  auto param = MakeRef<BattleStateParam>();
+  param->Tp = data->battlebossType;
+  param->curLevelId = data->bossLevelId + 1;
+  if (data->battlebossType == CConst::BattleBossType::Building) {
+    param->curBossId = ParseInt(data->buildingBattleModel->bossLevelList.at(data->bossLevelId));
+    param->buildingSid = data->buildingBattleModel->sid;
+    param->buildingBattleModel = data->buildingBattleModel;
+  } else {
+    param->curBossId = data->bossId + 1;
+  }
+  Post(LocalMessageType::OnBossBattleEnd);
+  controller->mDataInfo->IsHaveBossBattle = true;
+  controller->BossBegin(param);
+}
+
+void GameBattle_BattleBoss::OnBossEndClearEvent() {
+  // The manager and the bus may hold the last references to this battle.
+  const Ref<GameBattle> self(this);
+  const auto data = Data();
+  for (const auto& [sid, fighter] : id2pc) {
+    if (fighter) fighter->GetNode()->Destroy();
+  }
+  Clock::SetTimeScale(1);
+  report = nullptr;
+  skipFlag = HadResult = canNext = isLastFight = false;
+  battleEndFlag = true;
+  eventToNextSet.clear();
+  id2pc.clear();
+  rounds.clear();
+  fights.clear();
+  roundCount = fightCount = 0;
+  if (data) data->Reset();
+  if (const auto controller = Controller()) {
+    controller->mDataInfo->IsHaveBossBattle = false;
+    controller->mBattleManager->Remove(Ref<GameBattle>(this));
+  }
+  UnBindAllEvents();
+}
+
+}  // namespace thornvale

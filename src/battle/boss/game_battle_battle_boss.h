@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/game_battle.h"
+
+namespace thornvale {
+
+class BattleStateParam;
+class BossBattlePlayerController;
+class CombatUnit;
+class GameBattleBoss_DataInfo;
+class GameBattleControllor;
+class Report;
+class ReportRound;
+class ReportRoundFight;
+
+// A boss battle: it replays the report that was sent for its level, fight by fight, with animated
+// fighters, and then settles the win and goes on to the next level, or shows the result.
+class GameBattle_BattleBoss : public GameBattle {
+ public:
+  void _OnStart() override;
+  void handleEvent(const EventObject& event) override;
+
+  // The sum of the damages of the report's last fight.
+  int GetLastRoundBossDamage() const;
+  void ShowResultViewProxy(float delayTime);
+  bool iscanNextLevel() const;
+  int GetLiveNum(const CombatUnit& atkUnit) const;
+  bool CanNext();
+  const Ref<Report>& GetReport() const { return report; }
+
+ private:
+  void InitBattleBoss();
+  Ref<Report> ReportOfLevel() const;
+  static void ShowBackground(const std::string& path);
+  void StartZhuangBi();
+  Task<> Brag(Callback<> done);
+  void CreateModel();
+  void CreateOursModel();
+  void CreateOtherTeamModel();
+  void MoveToTargetPos();
+  void StartBattle();
+  void ReadyBattleLoop();
+  void StartBattleLoop();
+  void NextBattleLoop();
+  void StartBattleFight(const ReportRoundFight& fight);
+  void UseSkillToAttack();
+  void skillEnd(Handle<BossBattlePlayerController> attacker);
+  void DelayToDo(Callback<> action, float seconds);
+  void ShowSimWin();
+  void ShowSimLose();
+  void ShowResultView(float delayTime);
+  void OnSettled();
+  void OnSettlementRefused();
+  void nextLevelBattleHandler();
+  void EnterNextBattle();
+  void OnBossEndClearEvent();
+  Handle<BossBattlePlayerController> FighterOf(const Ref<CombatUnit>& unit) const;
+  static Handle<GameBattleControllor> Controller();
+  static Ref<GameBattleBoss_DataInfo> Data();
+
+  std::map<std::string, Handle<BossBattlePlayerController>> id2pc;
+  Ref<Report> report;
+  std::vector<Ref<CombatUnit>> MyTeam;
+  std::vector<Ref<CombatUnit>> OtherTeam;
+  bool HadResult = false;
+  int roundCount = 0;
+  int fightCount = 0;
+  std::vector<Ref<ReportRound>> rounds;
+  std::vector<Ref<ReportRoundFight>> fights;
+  bool isLastFight = false;
+  bool skipFlag = false;
+  bool battleEndFlag = false;
+  Handle<BossBattlePlayerController> atkPlayerController;
+  std::vector<Handle<BossBattlePlayerController>> hitPlayerControllers;
+  int currentSkill = 0;
+  bool canNext = false;
+  std::set<std::string> eventToNextSet;
+};
+
+}  // namespace thornvale

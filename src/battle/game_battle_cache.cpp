@@ -1,0 +1,264 @@
+#include "battle/game_battle_cache.h"
+
+#include <algorithm>
+
+#include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_state_param.h"
+#include "battle/boss_cfg.h"
+#include "battle/combat/report_controller.h"
+#include "battle/game_manager.h"
+#include "buildings/building_battle_model.h"
+#include "buildings/building_event.h"
+#include "core/game_app.h"
+#include "core/log.h"
+#include "core/timer.h"
+#include "engine/base/parse.h"
+#include "engine/base/random.h"
+#include "engine/base/run_local.h"
+#include "heroes/player_data.h"
+#include "net/error_code.h"
+#include "net/net_manager.h"
+#include "net/update_data_manager.h"
+#include "player/user_data_module.h"
+#include "protos/battle.h"
+#include "protos/building.h"
+#include "protos/envelope.h"
+#include "world/regions/building_un_lock.h"
+#include "world/world.h"
+
+namespace thornvale {
+namespace {
+
+constexpr float kResendSeconds = 5;
+constexpr int kSingleReward = 1;
+constexpr int kBuildingDuplicate = 1;
+
+struct Cache {
+  std::optional<GameBattle_Cache::Rewards> awardLst;
+  GameBattle_Cache::RewardCallback _awardLstCb;
+  Callback<> _refusedCb;
+  bool refused = false;
+  int passLevel = 0;
+  std::vector<int> userTeamIds;
+  std::vector<int> userHeroIds;
+  std::vector<Ref<Report>> reports;
+  std::vector<Ref<BattleStateParam>> stateParams;
+  uint64_t seed = 0;
+  int timerId = 0;
+  int _protoId = 0;
+  Ref<protos::Updates> _updateData;
+  bool _hasLoginSyncAllData = false;
+  Ref<protos::Common_response_S> _responseS;
+};
+
+Cache& The() {
+  static constinit RunLocal<Cache> cache;
+  return *cache;
+}
+
+int LevelCount(const BattleStateParam& stateParam) {
+  return stateParam.buildingBattleModel
+             ? static_cast<int>(stateParam.buildingBattleModel->bossLevelList.size())
+             : 0;
+}
+
+bool LastWon() { return !The().reports.empty() && The().reports.back()->AtkIsWin(); }
+
+Handle<BuildingEvent> BuildingOf(const std::string& sid) {
+  const auto world = World::Current();
+  if (!world) return nullptr;
+  for (const auto& [cell, building] : world->BuildingEventList()) {
+    if (building && building->model && building->model->sid == sid) return building;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void GameBattle_Cache::RequestData(Ref<BattleStateParam> stateParam) {
+  Cache& cache = The();
+  Timer::CloseOneTimer(std::exchange(cache.timerId, 0));
+  cache.awardLst.reset();
+  cache._awardLstCb = {};
+  cache._refusedCb = {};
+  cache.refused = false;
+  cache.passLevel = 0;
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  cache.userTeamIds = team->MyTeam();
+  std::ranges::sort(cache.userTeamIds, std::greater());
+  cache.userHeroIds.clear();
+  for (const auto& [slot, hero] : team->mDicSelectedPlayer) cache.userHeroIds.push_back(hero->ID);
+  cache.reports.clear();
+  cache.stateParams = {stateParam};
+  cache.seed = Random::Bits();
+  cache.reports.push_back(Fight(*stateParam));
+  if (cache.reports.back()->AtkIsWin() && iscanNextLevel(*stateParam)) GoNextLevel(stateParam);
+  RequestLoop();
+}
+
+Ref<Report> GameBattle_Cache::Fight(const BattleStateParam& stateParam) {
+  Cache& cache = The();
+  return ReportController::Instance().DoCombatAwake(
+      cache.userTeamIds, BossCfg::Instance().GetBossTeam(stateParam.curBossId), CombatType::Normal,
+      cache.seed + cache.reports.size());
+}
+
+void GameBattle_Cache::RequestData(RewardCallback awardLstCb) {
+  if (The().awardLst) return awardLstCb(*The().awardLst);
+  The()._awardLstCb = std::move(awardLstCb);
+}
+
+void GameBattle_Cache::OnRefused(Callback<> refusedCb) {
+  if (The().refused) return refusedCb();
+  The()._refusedCb = std::move(refusedCb);
+}
+
+bool GameBattle_Cache::iscanNextLevel(const BattleStateParam& stateParam) {
+  switch (stateParam.Tp) {
+    case CConst::BattleBossType::Building:
+      return stateParam.curLevelId < LevelCount(stateParam);
+    case CConst::BattleBossType::Normal:
+      return stateParam.curLevelId < BossCfg::Instance().GetMaxBossLevel();
+    case CConst::BattleBossType::Activity:
+      // The balloon duplicate's bosses are not on offer yet.
+      return false;
+  }
+  return false;
+}
+
+void GameBattle_Cache::GoNextLevel(const Ref<BattleStateParam>& stateParam) {
+  for (Ref<BattleStateParam> level = stateParam;;) {
+    auto next = MakeRef<BattleStateParam>(*level);
+    next->curLevelId = level->curLevelId + 1;
+    next->curBossId =
+        level->Tp == CConst::BattleBossType::Building
+            ? ParseInt(level->buildingBattleModel->bossLevelList.at(level->curLevelId))
+            : level->curBossId + 1;
+    next->UseBalloon = false;
+    The().stateParams.push_back(next);
+    The().reports.push_back(Fight(*next));
+    if (!The().reports.back()->AtkIsWin() || !iscanNextLevel(*next)) return;
+    level = next;
+  }
+}
+
+void GameBattle_Cache::RequestLoop() {
+  Cache& cache = The();
+  Timer::CloseOneTimer(std::exchange(cache.timerId, 0));
+  if (cache.awardLst || cache.refused) return;
+  if (!SendReport()) return;
+  cache.timerId = Timer::OpenOneTimerWithSecond(kResendSeconds, [] { RequestLoop(); });
+}
+
+bool GameBattle_Cache::SendReport() {
+  Cache& cache = The();
+  const BattleStateParam& level = *cache.stateParams.back();
+  if (level.Tp != CConst::BattleBossType::Building) {
+    if (!GameApp::Resolve<IUserDataModule>()->IsAvailableUid()) return false;
+    OnPassBossLevelNormal(level);
+    return true;
+  }
+  // A first level lost is nothing to report.
+  if (!LastWon() && cache.reports.size() == 1) return false;
+  OnPassBossLevelBuilding(level, LastWon());
+  return true;
+}
+
+void GameBattle_Cache::OnPassBossLevelBuilding(const BattleStateParam& level, bool win) {
+  protos::BossBattle_building_C request;
+  request.boss_battle_level = level.curLevelId;
+  request.double_reward = kSingleReward;
+  request.sid = level.buildingSid;
+  request.buildingCid = level.buildingBattleModel->buildingModel->cid;
+  request.heros = The().userHeroIds;
+  request.isPass = win ? 1 : 0;
+  NetManager::Post(request, {}, [](int error) { RequestError(error); });
+}
+
+void GameBattle_Cache::OnPassBossLevelNormal(const BattleStateParam&) {
+  protos::BossBattle_C request;
+  request.boss_battle_level = GameManager::Instance().CurrentBossProgress;
+  request.double_reward = kSingleReward;
+  request.fightingDuplicateType = kBuildingDuplicate;
+  // Its reply is not held: it ends the loop here.
+  NetManager::Post(
+      request,
+      [](const Ref<protos::BossBattle_S>& reply) { TakeReply(reply->passLevel, reply->reward); },
+      [](int error) { RequestError(error); });
+}
+
+void GameBattle_Cache::RequestError(int errorCode) {
+  // A request that the network lost is sent again by the loop; a refusal is final.
+  if (errorCode == 0 || errorCode == ErrorCode::kRequestFailed) return;
+  Cache& cache = The();
+  cache.refused = true;
+  Timer::CloseOneTimer(std::exchange(cache.timerId, 0));
+  if (const auto refusedCb = std::exchange(cache._refusedCb, {})) refusedCb();
+}
+
+void GameBattle_Cache::ResponseData(int protoId, Ref<protos::Updates> updates, bool isLogin,
+                                    Ref<protos::Common_response_S> reply) {
+  Cache& cache = The();
+  cache._updateData = std::move(updates);
+  cache._protoId = protoId;
+  cache._responseS = reply;
+  cache._hasLoginSyncAllData = isLogin;
+  if (protoId != protos::BossBattle_building_S::kId || !reply || !reply->data) return;
+  const auto body =
+      protos::Parse<protos::BossBattle_building_S>(reply->data->info.value_or(Bytes()));
+  TakeReply(body->passLevel, body->reward);
+}
+
+void GameBattle_Cache::TakeReply(int passLevel, const Rewards& reward) {
+  Cache& cache = The();
+  cache.awardLst = reward;
+  cache.passLevel = passLevel;
+  Timer::CloseOneTimer(std::exchange(cache.timerId, 0));
+  if (const auto awardLstCb = std::exchange(cache._awardLstCb, {})) awardLstCb(reward);
+}
+
+void GameBattle_Cache::SyncData(int) {
+  Cache& cache = The();
+  if (!cache._updateData) return;
+  UpdateDataManager& updates = UpdateDataManager::Instance();
+  if (cache._responseS && cache._responseS->removes)
+    updates.NetRemove(cache._protoId, cache._responseS->removes);
+  updates.NetUpdate(cache._protoId, cache._updateData, cache._hasLoginSyncAllData,
+                    cache._responseS);
+  cache._updateData = nullptr;
+  cache._responseS = nullptr;
+  cache._protoId = 0;
+  cache._hasLoginSyncAllData = false;
+  if (LastWon() && !cache.stateParams.empty()) PostUnlock(*cache.stateParams.back());
+}
+
+void GameBattle_Cache::PostUnlock(const BattleStateParam& level) {
+  const Handle<BuildingEvent> building = BuildingOf(level.buildingSid);
+  if (!building) return Log::Error("no building {0} to unlock after its bosses", level.buildingSid);
+  Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>();
+  if (!unlock) {
+    unlock = building->GetNode()->Add<BuildingUnLock>();
+    unlock->Init();
+  }
+  unlock->OnPostUnlock({unlock.get(), &BuildingUnLock::PostUnlockSuccess},
+                       {unlock.get(), &BuildingUnLock::RemoveTag});
+}
+
+Ref<protos::BuildingUnLock_C> GameBattle_Cache::GetBuildingUnlock_C(const BattleStateParam& level) {
+  auto request = MakeRef<protos::BuildingUnLock_C>();
+  request->sid = level.buildingSid;
+  request->cid = level.buildingBattleModel->buildingModel->cid;
+  return request;
+}
+
+const std::vector<Ref<BattleStateParam>>& GameBattle_Cache::stateParams() {
+  return The().stateParams;
+}
+const std::vector<Ref<Report>>& GameBattle_Cache::reports() { return The().reports; }
+const std::optional<GameBattle_Cache::Rewards>& GameBattle_Cache::awardLst() {
+  return The().awardLst;
+}
+int GameBattle_Cache::passLevel() { return The().passLevel; }
+bool GameBattle_Cache::IsRefused() { return The().refused; }
+
+}  // namespace thornvale

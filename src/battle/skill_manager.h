@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.h"
+
+namespace thornvale {
+
+class BossBattlePlayerController;
+struct SkillVO;
+
+// Plays a fighter's skill as its timeline against the targets.
+class SkillManager {
+ public:
+  // Whether a timeline plays; a skill that has none is the fighter's own to show.
+  static bool playSkill(const Ref<SkillVO>& skillVo, Handle<BossBattlePlayerController> caster,
+                        const std::vector<Handle<BossBattlePlayerController>>& targets);
+};
+
+class SkillUtil {
+ public:
+  // The length of the skill's timeline in seconds; 0 without one.
+  static float GetTimeLineById(int skillId);
+};
+
+}  // namespace thornvale

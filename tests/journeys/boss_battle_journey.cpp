@@ -1,0 +1,131 @@
+#include "battle/views/boss_battle_view.h"
+#include "engine/base/clock.h"
+#include "engine/device/preferences.h"
+#include "engine/widgets/button.h"
+#include "launch/client_state.h"
+#include "protos/battle.h"
+#include "protos/building.h"
+#include "sandbox/battle.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr Vec2i kBrambleDen{22, 139};  // The back of its footprint, clear of the HUD.
+constexpr int kBrambleDenCid = 871001;
+constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
+constexpr int kMediumBook = 43021602;  // Two for the third.
+
+class BossBattleJourney : public Journey {
+ protected:
+  std::string DenSid() {
+    return server.Look([](sandbox::Player& farmer) {
+      const auto dens = sandbox::BuildingsOfKind(farmer, kBrambleDenCid);
+      return dens.empty() ? std::string() : dens.front()->sid;
+    });
+  }
+  int NextBoss(const std::string& sid) {
+    return server.Look([sid](sandbox::Player& farmer) {
+      const auto& levels = farmer.Part<sandbox::BossBattles>().levelIndex;
+      return levels.contains(sid) ? levels.at(sid) : 1;
+    });
+  }
+  void StartAtTheDen() {
+    player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+    player.Shot("the boss and the team");
+    player.Tap("BattleBossSelectView/StartBtn");
+    player.WaitFor("BossBattleView");
+  }
+};
+
+TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) {
+  player.EnterIsland();
+  const std::string den = DenSid();
+  ASSERT_FALSE(den.empty());
+  const int smallBooks = server.Stock(kSmallBook);
+  const int mediumBooks = server.Stock(kMediumBook);
+  StartAtTheDen();
+
+  const auto report = server.Only<protos::BossBattle_building_C>();
+  EXPECT_EQ(report->sid, den);
+  EXPECT_EQ(report->boss_battle_level, 3);
+  EXPECT_EQ(report->isPass, 1);
+  EXPECT_EQ(NextBoss(den), 4);
+  EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
+  EXPECT_EQ(server.Stock(kMediumBook), mediumBooks + 2);
+  player.Wait(4);
+  player.Shot("the first boss");
+
+  player.WaitFor("WinView", 300);
+  player.Shot("won");
+  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
+  player.Tap("WinView/GoNext");
+  player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(DenSid().empty());
+}
+
+TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
+  player.EnterIsland();
+  const int smallBooks = server.Stock(kSmallBook);
+  // The first answer is late, so the battle reports again after five seconds.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::BossBattle_building_C::kId ? 7.0 : 0.0;
+  });
+  StartAtTheDen();
+  player.WaitUntil("the report goes again",
+                   [&] { return server.Count<protos::BossBattle_building_C>() == 2; });
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  player.WaitFor("WinView", 300);
+
+  const auto reports = server.All<protos::BossBattle_building_C>();
+  EXPECT_EQ(reports[0]->boss_battle_level, reports[1]->boss_battle_level);
+  EXPECT_EQ(reports[0]->heros, reports[1]->heros);
+  EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
+  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
+}
+
+TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARestart) {
+  player.EnterIsland();
+  StartAtTheDen();
+  EXPECT_EQ(player.Reads("BossBattleView/speedTxt"), "X3");
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/speed");
+  EXPECT_EQ(player.Reads("BossBattleView/speedTxt"), "X1");
+  player.Tap("BossBattleView/setting");
+  player.Wait(1);
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  player.Shot("the fight frozen under the settings");
+  player.Tap("BossBattleView/continue");
+  player.Wait(0.5);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+  player.Tap("BossBattleView/skip");
+  player.WaitFor("WinView", 60);
+
+  player.Restart();
+  player.EnterIsland();
+  EXPECT_EQ(Preferences::GetInt(BossBattleView::Battle_Speed_Key), 1);
+}
+
+TEST_F(BossBattleJourney, AReportTheServerRefusesLetsThePlayerLeave) {
+  player.EnterIsland();
+  server.Refuse<protos::BossBattle_building_C>();
+  StartAtTheDen();
+  player.WaitFor("BossBattleView/quit", 300);
+  player.Shot("the way out");
+  player.Tap("BossBattleView/quit");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("BossBattleView"));
+  EXPECT_EQ(server.Count<protos::BossBattle_building_C>(), 1);
+  EXPECT_EQ(NextBoss(DenSid()), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_controller.h"
 #include "characters/mc_avatar.h"
 #include "core/game.h"
@@ -12,17 +13,22 @@
 #include "guide/flowchart_helper.h"
 #include "guide/guide_service.h"
 #include "guide/story/fungus_data_module.h"
+#include "guide/talk_bg_script.h"
 #include "guide/timeline_manager.h"
 #include "guide/work_flow_farm_elf_controller.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "services/resources/resources_service.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
+#include "ui/ui_service.h"
+#include "ui/view_tools.h"
 #include "util/json.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -201,6 +207,29 @@ TEST_F(TimelineJourney, ATimelineMutesTheMusicOffersItsSkipAndClosesAfterItsLeng
   player.Wait(1);
   EXPECT_EQ(closed, 2);
   EXPECT_TRUE(sound->IsMute(SoundGroup::Bgm));
+}
+
+// A talk bubble shows its line and keeps over the one who speaks as it walks.
+TEST_F(TimelineJourney, ATalkBubbleShowsItsLineAndStaysOverItsSpeaker) {
+  constexpr int kGoat = 27001;
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  const auto goat = [] { return FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat); };
+  player.WaitUntil("the goat", [&] { return bool(goat()); });
+  const Handle<McAvatar> avatar = goat()->GetNode()->GetInChildren<McAvatar>();
+  ASSERT_TRUE(avatar);
+  const Handle<Node> bubble = Instantiate(
+      Injected<IResourcesService>()->LoadAsset("Prefab/Effect/TalkBg"), Game::UI()->PopupNode());
+  const Handle<TalkBgScript> talk = bubble->GetOrAdd<TalkBgScript>();
+  talk->SetData(3, avatar, "", "NOT_MAJOR_CITY");
+  player.Wait(0.5);
+  ASSERT_TRUE(talk->talkText);
+  EXPECT_EQ(talk->talkText->GetText(), Game::Localize("NOT_MAJOR_CITY"));
+  for (int i = 0; i < 3; ++i) {
+    player.Wait(1);
+    const Vec3 over = ViewTools::WorldToUI(avatar->getAttachPointPosition(""));
+    EXPECT_LT(glm::distance(bubble->LocalPosition(), over), 1.0f);
+  }
 }
 
 // The HUD goes while the timeline plays and comes back when it ends; the skip stands on the

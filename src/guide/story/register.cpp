@@ -2,6 +2,7 @@
 #include "guide/story/fungus_data_module.h"
 #include "guide/story/replace_commands.h"
 #include "guide/story/story_commands.h"
+#include "guide/talk_bg_script.h"
 #include "guide/work_flow_farm_elf_controller.h"
 
 namespace thornvale {
@@ -26,6 +27,7 @@ void RegisterStory(ClassRegistry& registry) {
   registry.Add<SpawnEffectCmd>();
   registry.Add<SpawnTimeLineCmd>();
   registry.Add<ReplaceBuildingCmd>();
+  registry.Add<TalkBgScript>();
 }
 
 }  // namespace thornvale

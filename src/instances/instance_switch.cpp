@@ -20,6 +20,7 @@
 #include "net/net_response_package.h"
 #include "net/prediction/data_cache_provider.h"
 #include "player/user_data_module.h"
+#include "player/utility.h"
 #include "protos/building.h"
 #include "protos/farm.h"
 #include "protos/instance.h"
@@ -131,6 +132,9 @@ void InstanceDataModuleImpl::TrySwitchInstance(int instanceId) {
 
 void InstanceDataModuleImpl::StartSwitch(int target) {
   GameApp::Resolve<BuildingDataModuleImpl>()->UpdateCacheData();
+  // Islands without a warehouse keep the room of the home island's, known only while at home.
+  if (InstanceId() == kHomeIsland)
+    Utility::CacheWareHouseMaxCapacity() = Utility::GetWareHouseSumCapacity();
   Game::Sdk()->AnalyticsTrigger(
       AE_Scene{std::to_string(InstanceId()), std::to_string(target), "开始切换", 0});
   SwitchInstanceTimeNum = TimeUtil::GetServerSeconds();

@@ -1,8 +1,12 @@
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
+#include "net/net_manager.h"
+#include "protos/duplicate.h"
 #include "protos/envelope.h"
 #include "protos/login_data.h"
+#include "sandbox/tasks.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -10,6 +14,12 @@ namespace {
 
 constexpr int kHome = 100000;
 constexpr int kWillow = 102001;
+constexpr int kAmber = 103001;
+constexpr int kWillowFinished = 20002;
+constexpr int kWillowCoins = 200;
+constexpr int kWillowDiamonds = 10;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
 constexpr char kWillowCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
@@ -27,6 +37,24 @@ class IslandsJourney : public Journey {
   Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
   void WaitForIsland() {
     player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+  std::vector<int> Completed() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
+  }
+  // Willow Isle's two tasks: three wheat planted on its plots, and reaped.
+  void FinishWillow() {
+    using namespace island;
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+    player.Wait(3);
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap", 120);
+    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+    player.Wait(3);
     player.WaitUntilQuiet();
   }
   void OpenIslands() {
@@ -60,6 +88,47 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
   EXPECT_EQ(server.Profile()->instanceId, kHome);
   player.Shot("home");
+}
+
+// The chest of a finished island plays once the page shows its bar full, and pays once.
+TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  FinishWillow();
+  ASSERT_TRUE(std::ranges::count(Completed(), kWillowFinished));
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+
+  OpenIslands();
+  player.WaitFor("RewardView", 30);
+  player.Shot("chest paid");
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kWillowCoins);
+  EXPECT_EQ(server.Diamonds(), diamonds + kWillowDiamonds);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(std::string(kWillowCell) + "/RewardImage")) << "no chest is left";
+
+  // A claim sent again pays nothing and lists nothing.
+  bool answered = false;
+  NetManager::Post(protos::TrySendReward_C(),
+                   {kNoOwner, [&](const Ref<protos::TrySendReward_S>& reply) {
+                      answered = true;
+                      EXPECT_TRUE(reply->rewardBeanList.empty());
+                    }});
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(server.Coins(), coins + kWillowCoins);
+
+  // The next island of the line is open now, and is entered in the other instance state.
+  EXPECT_FALSE(player.Sees(std::string(kAmberCell) + "/DisBtn"));
+  player.Tap(std::string(kAmberCell) + "/Btn");
+  WaitForIsland();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
+  EXPECT_EQ(server.Profile()->instanceId, kAmber);
+  player.Shot("amber");
 }
 
 }  // namespace

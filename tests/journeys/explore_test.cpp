@@ -126,6 +126,13 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   EXPECT_TRUE(player.Sees("ExploreAreaView/RunningIcon"));
   EXPECT_FALSE(player.Sees("ExploreAreaView/Dynamic/*/Area3/Unlock"));
   player.Shot("map");
+  // The first area, left behind, shows its own ring.
+  ASSERT_NE(Explore()->CurRunningAreaStream()->AreaId(), 101);
+  player.Tap("ExploreAreaView/Area1/Btn");
+  player.WaitFor("ExploreOtherAreaSlotMachineView/Back");
+  player.Shot("first area");
+  player.Tap("ExploreOtherAreaSlotMachineView/Back");
+  player.WaitUntilGone("ExploreOtherAreaSlotMachineView");
   server.Forget();
   // The markers have buttons of the same name; this one holds the label.
   player.Tap("ExploreAreaView/BtnText/..");

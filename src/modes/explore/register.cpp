@@ -7,6 +7,7 @@
 #include "modes/explore/views/explore_fighting_view.h"
 #include "modes/explore/views/explore_main_view.h"
 #include "modes/explore/views/explore_receive_reward_view.h"
+#include "modes/explore/views/explore_small_views.h"
 #include "modes/explore/views/fly_slot_machine_grid.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "modes/explore/world/explore_bg.h"
@@ -28,6 +29,10 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<RequirementEventView>();
   registry.Add<ExploreRareEventView>();
   registry.Add<ExploreFightingEventView>();
+  registry.Add<ExploreTitleView>();
+  registry.Add<ExploreFindBoxCountdownView>();
+  registry.Add<ExploreFinishedView>();
+  registry.Add<ExploreOtherAreaSlotMachineView>();
   registry.Add<ExploreReceiveRewardView>();
   registry.Add<SlotMachineGridView>();
   registry.Add<SlotMachineGridSelect>();

@@ -133,8 +133,11 @@ Task<> ExploreAreaView::Update() {
   }
 }
 
-// A reached area's marker tells its id; the map has nothing more to show for it.
-void ExploreAreaView::OnAreaBtnClicked(int) {}
+// Another area reached shows its own slot machine and the adventures that wait there.
+void ExploreAreaView::OnAreaBtnClicked(int areaId) {
+  const auto current = Explore()->CurRunningAreaStream();
+  if (current && current->AreaId() != areaId) OpenView("ExploreOtherAreaSlotMachineView", areaId);
+}
 
 Task<> ExploreAreaView::OnBtnClicked() {
   const bool guiding = Game::Guide()->HasGoingGuide();

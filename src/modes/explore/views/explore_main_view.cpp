@@ -317,6 +317,10 @@ void ExploreMainView::ClearAll() {
 }
 
 void ExploreMainView::OnAreaEntered() {
+  if (const auto area = _explore->CurRunningAreaStream()) {
+    if (const auto row = Explore_Chapter::Get(area->AreaId()))
+      OpenView("ExploreTitleView", Game::LocalizationService()->GetRawString(row->name));
+  }
   ClearAll();
   const Ref<ExploreSlotMachineData> next = NextSlotMachine();
   if (next) _grids.at(next->SelectGridIndex() % _grids.size())->Select(true);

@@ -1,17 +1,21 @@
 #include "modes/explore/world/explore_role_components.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
 #include "config/common_cfg.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "modes/explore/chapter/explore_reward_package.h"
 #include "modes/explore/explore_world_manager.h"
 #include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/views/explore_small_views.h"
 #include "modes/explore/world/explore_assets.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -22,6 +26,7 @@ constexpr char kFindEnemyEffect[] = "Prefab/Explore/Explore_FindEnemy";
 constexpr char kGrave[] = "Prefab/Explore/guaiwusiwang";
 constexpr Vec3 kEffectOverHead{0, 1.387f, 0.796f};
 constexpr float kKnockSeconds = 0.3f;
+constexpr char kCountdownKey[] = "ExploreFindBoxCountdownView";
 
 const char* StateName(PlayerState state, bool isTeamMember) {
   switch (state) {
@@ -104,8 +109,11 @@ const ExploreWaveBoxData& BoxBehaviour::RequireWaveBox(const IExploreDataNode& n
   return *package->ExploreWaveBoxData();
 }
 
-void BoxBehaviour::EnterBoxRang(ExploreSelfState, Ref<IExploreDataNode> node, float) {
+void BoxBehaviour::EnterBoxRang(ExploreSelfState, Ref<IExploreDataNode> node, float maxTime) {
   RequireWaveBox(*node);
+  // The team's look at the box is counted down until its reveal.
+  _countDownView = RefCast<ExploreFindBoxCountdownView>(
+      OpenView(kCountdownKey, static_cast<int>(std::ceil(maxTime - kMinShowTime))));
   PlayOn(LeadingTeamMember(), PlayerState::EXPLORE_APPRAISAL);
   _isShowTime = false;
   DestroyIfAlive(_appraisalEffect);
@@ -117,12 +125,21 @@ void BoxBehaviour::UpdateBoxRang(ExploreSelfState, Ref<IExploreDataNode> node,
                                  float remainLeadTime) {
   const auto package = node->CurNodeRewardPackageData();
   if (!package || !package->ExploreWaveBoxData()) return;
-  if (remainLeadTime > kMinShowTime || _isShowTime) return;
+  if (remainLeadTime > kMinShowTime) {
+    if (_countDownView) _countDownView->UpdateCountDown(remainLeadTime - kMinShowTime);
+    return;
+  }
+  if (_isShowTime) return;
   _isShowTime = true;
   CreateBoxInclusionEntity(package->ExploreWaveBoxData(), node->GuiD());
 }
 
+void BoxBehaviour::DropCountdown() {
+  if (std::exchange(_countDownView, nullptr)) Game::UI()->CloseView(kCountdownKey);
+}
+
 Task<> BoxBehaviour::CreateBoxInclusionEntity(Ref<ExploreWaveBoxData> waveBoxData, int guid) {
+  DropCountdown();
   GetNode()->SetActive(false);
   DestroyIfAlive(_appraisalEffect);
   switch (waveBoxData->WaveBoxType()) {
@@ -162,6 +179,7 @@ Task<bool> BoxBehaviour::EndBoxRang(ExploreSelfState, Ref<IExploreDataNode> node
 
 void BoxBehaviour::Dispose() {
   IBoxBehaviour::Dispose();
+  DropCountdown();
   _isShowTime = false;
   _inclusionEntity = {};
   DestroyIfAlive(_appraisalEffect);

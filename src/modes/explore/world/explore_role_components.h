@@ -8,6 +8,7 @@ namespace thornvale {
 class ExploreWorldManager;
 class ExploreWaveBoxData;
 class McAvatar;
+class ExploreFindBoxCountdownView;
 
 // Plays the figure's states by what the entity is doing.
 class IAnimation : public BaseExploreRoleComponent {
@@ -66,12 +67,14 @@ class BoxBehaviour : public IBoxBehaviour, WorldRole {
  private:
   static const ExploreWaveBoxData& RequireWaveBox(const IExploreDataNode& node);
   Task<> CreateBoxInclusionEntity(Ref<ExploreWaveBoxData> waveBoxData, int guid);
+  void DropCountdown();
 
   static constexpr float kMinShowTime = 1.0f;
   Handle<Node> _appraisalEffect;
   Handle<ExploreEntity> _inclusionEntity;
   Handle<Node> _findEnemyEffect;
   bool _isShowTime = false;
+  Ref<ExploreFindBoxCountdownView> _countDownView;
 };
 
 class BoxSprintOut : public IBoxSprintOut, WorldRole {

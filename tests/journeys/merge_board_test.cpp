@@ -226,5 +226,16 @@ TEST_F(MergeBoardJourney, WithoutPowerTheEntranceCountsDownToTheNextPointAndStar
   EXPECT_TRUE(player.Sees("MergeGameEntranceView"));
 }
 
+TEST_F(MergeBoardJourney, TheEntranceLeadsToTheSandboxsUpgrade) {
+  player.Tap(PictureOf(island::kMagicSandbox));
+  player.WaitFor("MergeGameEntranceView/Upgrade");
+  EXPECT_TRUE(player.Sees("MergeGameEntranceView/UpdateRed"));
+  player.Tap("MergeGameEntranceView/Upgrade");
+  player.WaitFor("BuildUp");
+  player.WaitUntilQuiet();
+  player.Shot("upgrade");
+  EXPECT_FALSE(player.Sees("MergeGameEntranceView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "protos/sign_in.h"
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/operating/operating_center_view_data.h"
 #include "core/game_app.h"
 #include "protos/gift.h"
 #include "protos/online_reward.h"
@@ -7,6 +8,7 @@
 #include "sandbox/online_reward.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -138,6 +140,32 @@ TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtAT
   player.WaitUntilGone(kCollection);
   EXPECT_FALSE(player.Sees(kDaily));
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+}
+
+// An argument names the page: a calendar by its view, or an entry of the hub that opens nothing by
+// itself.
+TEST_F(SignInJourney, TheCollectionOpensOnThePageThatItsArgumentNames) {
+  constexpr char kCollection[] = "TaskSignCollectionView";
+  ReachTheCalendar(false);
+  player.EnterIsland();
+  player.WaitFor(kCalendar);
+  player.Tap(std::string(kCalendar) + "/closeBtn");
+  player.WaitUntilGone(kCalendar);
+  player.WaitUntilQuiet();
+
+  OpenView(kCollection, std::string(kCalendar));
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  EXPECT_FALSE(player.Sees("ActivityDailyTaskView"));
+  player.Back();
+  player.WaitUntilGone(kCollection);
+
+  OpenView(kCollection, OperatingItemType::ActivityDailyTask);
+  player.WaitFor(std::string(kCollection) + "/DailyTaskBtn");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kCalendar));
+  EXPECT_FALSE(player.Sees("ActivityDailyTaskView"));
+  player.Tap(std::string(kCollection) + "/CloseBtn");
+  player.WaitUntilGone(kCollection);
 }
 
 using OnlineRewardJourney = Journey;

@@ -15,6 +15,7 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
 struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
   bool IsOpen() const override { return false; }
   bool HasTurn() const override { return false; }
+  int NextFreeRemainTime() const override { return 0; }
   void OpenTurnTableView(TurnTableEnterType) override {}
   bool GetIsUnlock(int) const override { return false; }
   bool IsOpenGroup(int) const override { return false; }

@@ -16,6 +16,8 @@ class ITurnTableDataModule2 {
   virtual bool IsOpen() const = 0;
   // It is open, and the player can pay for a turn.
   virtual bool HasTurn() const = 0;
+  // Seconds until the next free turn.
+  virtual int NextFreeRemainTime() const = 0;
   virtual void OpenTurnTableView(TurnTableEnterType enterType) = 0;
   // The player's level has opened the wheel of that activity.
   virtual bool GetIsUnlock(int activityType) const = 0;

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "sdk/notifications/notification_kinds.h"
 #include "services/localization/localization_service.h"
 #include "tables/Notification.h"
 #include "util/json.h"
@@ -54,6 +55,13 @@ void BaseNotificationFactory::FireIn(Notification& notification, TimeSpan delay,
       .templateId = notification.Id, .notificationType = static_cast<int>(type)});
 }
 
+Notification BaseNotificationFactory::Make(CConst::NotificationTemplate id, double seconds,
+                                           NotificationType type) const {
+  Notification notification = CreateCommonNotification(FindTemplate(static_cast<int>(id)));
+  FireIn(notification, TimeSpan::FromSeconds(seconds), type);
+  return notification;
+}
+
 std::optional<std::vector<Notification>> CallBack::CreateNotifications(NotificationType) {
   return AddMergeNotification();
 }
@@ -79,15 +87,32 @@ std::vector<Notification> CallBack::AddMergeNotification() const {
 
 std::optional<std::vector<Notification>> DefaultNotificationFactory::CreateNotifications(
     NotificationType type) {
-  const int kind = static_cast<int>(type);
-  if (type == NotificationType::CallBack) {
-    return MakeRef<CallBack>()->CreateNotifications(NotificationType::CallBack);
+  using enum NotificationType;
+  switch (type) {
+    case Factory:
+    case Feed:
+    case Farmland:
+    case Food:
+    case TurnTable:
+      return MakeRef<FactoryBuilding>()->CreateNotifications(type);
+    case Vi:
+      return MakeRef<CurrencyAutoIncrement>()->CreateNotifications(type);
+    case PlayGame:
+      return MakeRef<thornvale::PlayGame>()->CreateNotifications(type);
+    case SignIn:
+      return MakeRef<thornvale::SignIn>()->CreateNotifications(type);
+    case CargoShip:
+      return MakeRef<thornvale::CargoShip>()->CreateNotifications(type);
+    case ExitGame:
+      return MakeRef<thornvale::ExitGame>()->CreateNotifications(type);
+    case LimieActivity:
+      return MakeRef<LimitActivity>()->CreateNotifications(type);
+    case CallBack:
+      return MakeRef<thornvale::CallBack>()->CreateNotifications(type);
+    case Pick:
+      return std::nullopt;
   }
-  if (kind >= static_cast<int>(NotificationType::Factory) &&
-      kind < static_cast<int>(NotificationType::CallBack)) {
-    return std::nullopt;
-  }
-  throw std::out_of_range(Format("notificationType {0}", kind));
+  throw std::out_of_range(Format("notificationType {0}", static_cast<int>(type)));
 }
 
 }  // namespace thornvale

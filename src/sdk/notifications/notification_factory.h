@@ -27,6 +27,8 @@ class BaseNotificationFactory : public RefCounted, public INotificationFactory {
   static Ref<Notification_Data> FindTemplate(int templateId);
   // Fires so long from now, and tells the game the template and the kind.
   static void FireIn(Notification& notification, TimeSpan delay, NotificationType type);
+  // The template's notification, fired so many seconds from now.
+  Notification Make(CConst::NotificationTemplate id, double seconds, NotificationType type) const;
 
   Injected<ILocalizationService> LocalizationService;
 };
@@ -41,7 +43,7 @@ class CallBack : public BaseNotificationFactory {
   std::vector<Notification> AddMergeNotification() const;
 };
 
-// The factory that the game plans with: it builds the come-back kind only.
+// The factory that the game plans with: it hands each kind to that kind's factory.
 class DefaultNotificationFactory : public RefCounted, public INotificationFactory {
  public:
   std::optional<std::vector<Notification>> CreateNotifications(NotificationType type) override;

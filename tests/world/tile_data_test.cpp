@@ -43,7 +43,8 @@ class TileDataJourney : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
-    player.Launch();
+    // Past the beginner guide, which keeps the ground on the device while it runs.
+    player.EnterIsland();
     tiles->SetUp();
   }
 

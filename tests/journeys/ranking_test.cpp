@@ -32,6 +32,7 @@ class RankingJourney : public Journey {
   void OpenTheSeason() {
     player.Tap(kEntrance);
     player.WaitFor("RankingActivityDescTips/close", 3);
+    player.Shot("rules");
     player.Tap("RankingActivityDescTips/close");
     player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
     player.WaitUntilQuiet();

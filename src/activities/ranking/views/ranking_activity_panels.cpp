@@ -17,6 +17,7 @@
 #include "engine/widgets/slider.h"
 #include "guide/guide_service.h"
 #include "navigation/skip.h"
+#include "player/assets_extension.h"
 #include "protos/activity_records.h"
 #include "protos/assets.h"
 #include "protos/player_records.h"
@@ -62,14 +63,6 @@ void ShowCup(Handle<Image> cup, ActivityType type, const char* panel) {
 void ShowCountdown(Handle<Node> label, ActivityType type) {
   const int timer = Injected<ILimitTimeActivityImp>()->ActivityTimeID(type, 0);
   if (label && timer > 0) TimerComponent::Spawn(label)->SetTimer(timer);
-}
-
-std::vector<AssetsEntry> EntriesOf(const std::vector<Ref<protos::Assets>>& assets) {
-  std::vector<AssetsEntry> entries;
-  for (const auto& asset : assets)
-    entries.push_back(
-        {static_cast<AssetsType>(asset->AssetsType), asset->AssetsCid, asset->AssetsNum});
-  return entries;
 }
 
 }  // namespace
@@ -230,7 +223,7 @@ void RankingActivityGroupPanel::MoveSlider(const Ref<protos::ChampionShips>& shi
 
 void RankingActivityGroupPanel::PayMilestones(const Ref<protos::ChampionShips>& ships) {
   const Injected<IChampionImp> champions;
-  const auto rewards = EntriesOf(champions->MergeAsset(ships->reward));
+  const auto rewards = ProtoToAssets(champions->MergeAsset(ships->reward));
   Injected<IRewardPopupModule>()->InsertReward(RewardModule(rewards, {}, true));
   champions->ClearRewardInfo(static_cast<ActivityType>(ships->type));
   ships->isHaveGift = false;

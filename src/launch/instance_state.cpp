@@ -4,6 +4,9 @@
 #include "activities/limit_time_activity.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "battle/game_battle_cache.h"
+#include "buildings/tags/build_business_shop_tag.h"
+#include "buildings/tags/building_limited_time_tag.h"
+#include "buildings/tags/building_tip_tag.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/global_property.h"
@@ -73,6 +76,7 @@ Task<> InstanceStateBase::InitializeProgress() {
     co_await NextFrame();
     RequestData::ForceRequestFactoryData();
     GameApp::Resolve<IMonsterHpTurnTableDataModule>()->RequestMonsterBuildings();
+    ShowBuildingTags();
   }
   Step("32");
   const Ref<Instance_Data> row = Instances()->InstanceData();
@@ -95,6 +99,13 @@ void InstanceStateBase::CreateWorldMap() {
   if (row->WorldMap.empty())
     throw std::runtime_error(Format("World map is empty. id :{0}", row->Id));
   InternalCreateWorldMap(row->WorldMap);
+}
+
+// The tags over an island's limited-time buildings, business shops and tipped buildings.
+void InstanceStateBase::ShowBuildingTags() const {
+  BuildingLimitedTimeTagLogic_Duplicate::ShowAllBuildingLimitedTag();
+  BuildBusinessShopTagLogic::ShowAllBuildBusinessShopTag();
+  BuildingTipTagLogic_Duplicate::ShowAllBuildingLimitedTag();
 }
 
 bool InstanceStateBase::IsDuplicate() const {

@@ -38,6 +38,7 @@ class InstanceStateBase : public BaseFarmState, public LoadBarListener {
 
   Task<> InitializeProgress();
   void CreateWorldMap();
+  void ShowBuildingTags() const;
   void RestoreCamera(Callback<> afterCamera);
   void AfterCamera() const;
   void Loaded();

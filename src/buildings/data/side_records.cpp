@@ -146,10 +146,8 @@ void BuildingDataModuleImpl::UpdateShowBusinessTag(Ref<BuildingData> buildingdat
   const auto building = BuildingManager::GetBuildingEventByCellPos(
       World::Current()->GetCellPosByBuildingId(buildingdata->cid));
   if (!building) return;
-  const auto tag = MakeRef<BuildBusinessShopTagData>(building->GetNode(), ViewLayer::Tags);
-  tag->BuildingSid = sid;
-  tag->BuildingEvent = building;
-  BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(tag);
+  BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(
+      MakeRef<BuildBusinessShopTagData>(building->GetNode(), ViewLayer::Tags, sid, building));
   BuildBusinessShopTagLogic::StartBiologyTimer();
   businessShopDatas[sid] = buildingdata;
 }

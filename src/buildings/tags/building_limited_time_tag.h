@@ -13,6 +13,8 @@ class BuildingLimitedTimeData;
 class BuildingLimitedTimeTagLogic_Duplicate {
  public:
   static void HideBuildingTag(int entitySerialId, bool removeBuilding);
+  // Over every building of the island on show that has one.
+  static void ShowAllBuildingLimitedTag();
   static void ShowBuildingLimitedTag(Handle<Node> binder, const std::string& sid,
                                      Ref<BuildingLimitedTimeData> data,
                                      Handle<BuildingEvent> building, bool refresh);

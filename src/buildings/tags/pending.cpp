@@ -1,4 +1,3 @@
-#include "buildings/tags/build_business_shop_tag.h"
 #include "buildings/tags/building_limited_time_tag.h"
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
@@ -6,22 +5,16 @@
 
 namespace thornvale {
 
-void BuildBusinessShopTagLogic::HidenAllBuildBusinessShopTag() {}
-
 void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {}
+void BuildingLimitedTimeTagLogic_Duplicate::ShowAllBuildingLimitedTag() {}
 void BuildingLimitedTimeTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,
                                                                    Ref<BuildingLimitedTimeData>,
                                                                    Handle<BuildingEvent>, bool) {}
 
 void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {}
+void BuildingTipTagLogic_Duplicate::ShowAllBuildingLimitedTag() {}
 void BuildingTipTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,
                                                            Ref<BuildingLimitedTimeData>,
                                                            Handle<BuildingEvent>, bool) {}
-
-void BuildBusinessShopTagLogic::ShowBuildBusinessShopTag(Ref<BuildBusinessShopTagData>) {}
-
-void BuildBusinessShopTagLogic::StartBiologyTimer() {}
-
-void BuildBusinessShopTagLogic::RemoveBuildBusiness(const std::string&) {}
 
 }  // namespace thornvale

@@ -5,6 +5,9 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_impl.h"
+#include "activities/ranking/views/champion_view.h"
+#include "activities/ranking/views/ranking_activity_panels.h"
+#include "activities/ranking/views/ranking_activity_tips.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
@@ -248,6 +251,46 @@ TEST(ChampionRankingTest, AnAmountFliesAsAtMostTwentyPiecesThatAddUpToIt) {
   fortyFive.push_back(7);
   EXPECT_EQ(pieces(45), fortyFive);
   EXPECT_EQ(pieces(400), std::vector<int>(20, 20));
+}
+
+// A day's buff windows are in the server's hours, shown in the player's with one wrap.
+TEST(RankingBuffTest, WindowsShiftByTheServersHoursAndEachBuffKeepsItsEntries) {
+  using Tips = RankingActivityBuffTips;
+  const int hours = std::exchange(TimeUtil::UTCHours(), 8);
+  const auto morning = Tips::BuffInfo::Create("10:00-12:30#1_5_60");
+  EXPECT_EQ(morning.effectiveTime, "02:00-04:30");
+  EXPECT_EQ(morning.buffType, 1);
+  EXPECT_EQ(morning.buffId, 5);
+  EXPECT_EQ(morning.buffDuration, 60);
+  EXPECT_EQ(Tips::BuffInfo::Create("06:00-09:00#1_5_60").effectiveTime, "22:00-01:00");
+  const auto infos = Tips::CreateInfos("10:00-12:00#1_5_60;14:00-16:00#1_5_60;;20:00-21:00#2_7_30");
+  EXPECT_EQ(infos.Keys(), (std::vector<int>{5, 7}));
+  EXPECT_EQ(infos.at(5).size(), 2u);
+  TimeUtil::UTCHours() = 24;
+  EXPECT_EQ(Tips::BuffInfo::Create("10:00-12:30#1_5_60").effectiveTime, "10:00-12:30");
+  TimeUtil::UTCHours() = hours;
+}
+
+TEST(RankingTrackTest, EachMilestoneOwnsAnEqualShareOfTheTrack) {
+  const std::vector<int> thresholds = {100, 300, 600};
+  for (const auto& [score, share] : std::vector<std::pair<int, float>>{
+           {0, 0}, {50, 1.0f / 6}, {100, 1.0f / 3}, {200, 0.5f}, {600, 1}, {900, 1}}) {
+    EXPECT_FLOAT_EQ(RankingActivityGroupPanel::Progress(score, thresholds), share) << score;
+  }
+  EXPECT_EQ(RankingActivityGroupPanel::Progress(50, {}), 0);
+}
+
+TEST(ChampionStepsTest, FiveStepsOfAFifthEachFillTheBar) {
+  std::map<int, Ref<Champion_TimeLimit>> steps;
+  for (int level = 1; level <= 5; ++level) {
+    steps[level] = MakeRef<Champion_TimeLimit>();
+    steps[level]->Level = level;
+    steps[level]->Experience = level * 100;
+  }
+  for (const auto& [score, share] : std::vector<std::pair<int, float>>{
+           {0, 0}, {150, 0.3f}, {320, 0.64f}, {499, 0.998f}, {500, 1}, {900, 1}}) {
+    EXPECT_NEAR(ChampionView::SliderValue(score, steps), share, 1e-5) << score;
+  }
 }
 
 }  // namespace

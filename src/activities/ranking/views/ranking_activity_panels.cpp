@@ -103,7 +103,7 @@ void RankingActivityGroupPanel::SetData(IRankingActivityView& view) {
   _valueImg = _progressRoot->Find<Image>("RankValue/Image");
   _valueTxt = _progressRoot->Find<Text>("RankValue/ValueTxt");
   _arrowBtn = view.Item("ArrowBg")->Get<Button>();
-  SetOnClick(_descBtn, {this, &RankingActivityGroupPanel::OpenDesc});
+  SetOnClick(_descBtn, {this, &RankingActivityGroupPanel::OnDescClick});
   SetOnClick(_skipButton, {this, &RankingActivityGroupPanel::OnSkipButton});
   SetOnClick(_arrowBtn, {this, &RankingActivityGroupPanel::OnArrow});
   _rewardScroll->Get<ScrollView>()->onScrollingChanged.Add({this, [](bool scrolling) {
@@ -266,7 +266,7 @@ void RankingActivityGroupPanel::OnSkipButton() {
   Tip::T(Game::Localize("Exl_ErrorCode_Data_Describe_13", row ? row->UnLockLv : 0));
 }
 
-void RankingActivityGroupPanel::OpenDesc() {
+void RankingActivityGroupPanel::OnDescClick() {
   if (Game::Guide()->HasGoingGuide()) return;
   OpenView("RankingActivityDescTips", _activityType);
 }

@@ -26,7 +26,8 @@ class RankingActivityGroupPanel : public Component, public IRankingActivityPanel
   void SetActive(bool active) override { GetNode()->SetActive(active); }
   void UpdateView(ActivityType type) override;
   void RefreshView(bool first) override;
-  void OpenDesc() override;
+  void OpenDesc() override { OnDescClick(); }
+  void OnDescClick();
 
   // How far the points have come along milestones at those thresholds, each owning an equal
   // share of the track.

@@ -62,6 +62,7 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   player.Shot("opened");
 
   player.WaitFor("ExploreFightingView/Bg");
+  player.Wait(2);
   player.Shot("fighting");
   player.WaitUntilGone("ExploreFightingView");
   EXPECT_EQ(server.Count<protos::TouchNode_C>(), 1);

@@ -71,7 +71,7 @@ void ExploreEventDialog::ShowRewards() {
 }
 
 void ExploreEventDialog::onClose() {
-  BaseToast::onClose();
+  BasePopup::onClose();
   for (const auto& cell : _rewardCells) cell->SetData(AssetsType::Item, 0, 0);
   _arg = {};
   _isReceive = false;

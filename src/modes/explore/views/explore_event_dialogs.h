@@ -12,8 +12,7 @@ class ExploreWorldManager;
 struct Item_items;
 
 // What the event dialogs share: the event's name and story, and the answer they owe the event.
-// They stand over the expedition's event layer, so they are toasts, each with a backdrop.
-class ExploreEventDialog : public BaseToast {
+class ExploreEventDialog : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

@@ -168,7 +168,7 @@ void ExploreEventView::Clear() {
 }
 
 void ExploreEventView::onClose() {
-  BaseToast::onClose();
+  BasePopup::onClose();
   if (_leftBtn) _leftBtn->onClick.Clear();
   if (_rightBtn) _rightBtn->onClick.Clear();
   Clear();

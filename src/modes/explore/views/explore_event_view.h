@@ -36,8 +36,9 @@ struct ExploreSlotMachineViewUtil {
   static Vec2 GetEventPosition(const IExploreEvent* event);
 };
 
-// The events that wait in one area of the expedition, over its view, paged area by area.
-class ExploreEventView : public BaseToast {
+// The events that wait in one area of the expedition, over its view, paged area by area. It stands
+// among the popups, just over the expedition's own view, and lets taps beside its points through.
+class ExploreEventView : public BasePopup {
  public:
   static constexpr char EVENT_SPAWN_EFFECT[] = "Prefab/Effect/uitx_suijishijian";
 

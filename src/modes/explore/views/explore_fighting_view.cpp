@@ -29,8 +29,8 @@ constexpr char kGravePath[] = "Prefab/Explore/guaiwusiwang";
 constexpr double kBlowSeconds = 0.6;
 constexpr double kEnemyAttackSeconds = 3;
 constexpr double kFallSeconds = 2;
-// Fighters stand over the arena, which hides the road behind it.
-constexpr int kFighterOrder = 40;
+// The arena hides the road behind it, and the fighters stand over the arena.
+constexpr char kFighterLayer[] = "Entity";
 
 Ref<Character_PropertyData> Row(int id) {
   const auto row = Character_PropertyData::Get(id);
@@ -101,7 +101,7 @@ Handle<Node> ExploreFightingView::CreateFighter(int characterId, const Handle<No
   fighter->SetLocalAngles({0, turn, 0});
   fighter->SetLocalScale(ExploreWorldManager::INIT_EXPLORE_SCALE);
   for (const Handle<Renderer>& renderer : fighter->GetAllInChildren<Renderer>(Include::Inactive))
-    renderer->sortingOrder += kFighterOrder;
+    renderer->sortingLayer = kFighterLayer;
   return fighter;
 }
 

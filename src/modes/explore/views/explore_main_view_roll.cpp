@@ -195,6 +195,10 @@ Task<> ExploreMainView::PlayLinkEffect(Handle<UGUISpriteAnimation> animation) {
 
 void ExploreMainView::PlaceDoubleLink(int index) {
   RequireGridIndex(index);
+  // One grid at a time pays double.
+  for (const auto& grid : _grids) {
+    if (grid->Count() == 2) grid->SetCount(0);
+  }
   _doubleLinkGo->GetNode()->SetPosition(GridPosition(index));
   _doubleLinkGo->GetNode()->SetActive(true);
   _grids.at(index)->SetCount(2);

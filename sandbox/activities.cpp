@@ -84,3 +84,16 @@ std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
 }
 
 }  // namespace sandbox
+
+namespace sandbox {
+
+Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType == type && activity->startTime <= player.Now() &&
+        player.Now() < activity->endTime)
+      return activity;
+  }
+  return nullptr;
+}
+
+}  // namespace sandbox

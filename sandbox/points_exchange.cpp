@@ -31,15 +31,6 @@ struct PointsExchange {
   }
 };
 
-Ref<protos::ActivityInfo> RunningTerm(Player& player) {
-  for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == kExchange && activity->startTime <= player.Now() &&
-        player.Now() < activity->endTime)
-      return activity;
-  }
-  return nullptr;
-}
-
 // The state of the running term, begun afresh with each term.
 PointsExchange& StateOf(Player& player, const protos::ActivityInfo& term) {
   PointsExchange& state = player.Part<PointsExchange>();
@@ -49,7 +40,7 @@ PointsExchange& StateOf(Player& player, const protos::ActivityInfo& term) {
 
 void EarnBySpending(Player& player, AssetChanged& changed) {
   const auto config = player.FindRow<ActivityCenter_config>(kExchange);
-  const auto term = RunningTerm(player);
+  const auto term = RunningActivity(player, kExchange);
   const Asset& change = changed.change;
   if (!config || !term || config->ConsumptionQuantity <= 0 || change.kind != kCurrencyAsset ||
       change.cid != config->ConsumptionCurrencyID || change.num >= 0)
@@ -64,7 +55,7 @@ void EarnBySpending(Player& player, AssetChanged& changed) {
 void ListOffers(Player& player, const protos::GetExchangeData_C& request,
                 protos::GetExchangeData_S& reply) {
   Require(request.activityType == kExchange, kBadRequest, "not the points exchange");
-  const auto term = RunningTerm(player);
+  const auto term = RunningActivity(player, kExchange);
   Require(term != nullptr, kLocked, "the exchange is not running");
   const auto config = player.Row<ActivityCenter_config>(kExchange);
   const PointsExchange& state = StateOf(player, *term);
@@ -82,7 +73,7 @@ void ListOffers(Player& player, const protos::GetExchangeData_C& request,
 void Exchange(Player& player, const protos::TryExchangeItem_C& request,
               protos::TryExchangeItem_S& reply) {
   Require(request.activityType == kExchange, kBadRequest, "not the points exchange");
-  const auto term = RunningTerm(player);
+  const auto term = RunningActivity(player, kExchange);
   Require(term != nullptr, kLocked, "the exchange is not running");
   const auto config = player.Row<ActivityCenter_config>(kExchange);
   const auto offer = player.Row<ActivityCenter_data>(request.exchangeId);

@@ -1,5 +1,6 @@
 // The spirit temple and the pet sanctuary: while a term runs, the tasks of its term earn its score
-// item, and a claim pays each level whose threshold the score has passed since the last one, once.
+// item (as they earn the currency-to-score activity's), and a claim pays each level whose threshold
+// the score has passed since the last one, once.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -25,6 +26,9 @@ using thornvale::ElvesSanctuary_Term;
 
 constexpr int kTemple = 14;
 constexpr int kSanctuary = 34;
+// The currency-to-score activity earns its score by the same tasks, in a score of its own.
+constexpr int kCurrencyToScore = 15;
+constexpr int kCurrencyScore = 43040010;
 // The kinds of term task that earn score.
 constexpr int kSpendCurrency = 1;
 constexpr int kBuild = 2;
@@ -50,15 +54,6 @@ struct Ladders {
   void Fields(auto& visit) { visit("byType", byType); }
 };
 
-Ref<protos::ActivityInfo> RunningTerm(Player& player, int type) {
-  for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == type && activity->startTime <= player.Now() &&
-        player.Now() < activity->endTime)
-      return activity;
-  }
-  return nullptr;
-}
-
 // The ladder of the running term, begun afresh with each new term.
 Ladder& LadderOf(Player& player, const protos::ActivityInfo& term) {
   Ladder& ladder = player.Part<Ladders>().byType[term.activityType];
@@ -67,9 +62,11 @@ Ladder& LadderOf(Player& player, const protos::ActivityInfo& term) {
 }
 
 void Earn(Player& player, int kind, int targetId, int amount) {
-  for (const int type : {kTemple, kSanctuary}) {
-    const auto term = RunningTerm(player, type);
-    if (!term || term->scoreID == 0) continue;
+  for (const int type : {kTemple, kSanctuary, kCurrencyToScore}) {
+    const auto term = RunningActivity(player, type);
+    if (!term) continue;
+    const int scoreItem = type == kCurrencyToScore ? kCurrencyScore : term->scoreID;
+    if (scoreItem == 0) continue;
     for (const std::string& part : engine::Split(term->termIds, '|')) {
       const auto id = engine::TryParseInt(part);
       const auto task = id ? player.FindRow<ElvesSanctuary_Term>(*id) : nullptr;
@@ -79,7 +76,7 @@ void Earn(Player& player, int kind, int targetId, int amount) {
       progress += amount;
       const int times = progress / task->CostNum;
       progress %= task->CostNum;
-      if (times > 0) Grant(player, Items(term->scoreID, times * task->GetNum));
+      if (times > 0) Grant(player, Items(scoreItem, times * task->GetNum));
     }
   }
 }
@@ -100,7 +97,7 @@ void EarnByBuilding(Player& player, BuildingAdded& added) {
 }
 
 int LastPaid(Player& player, int type) {
-  const auto term = RunningTerm(player, type);
+  const auto term = RunningActivity(player, type);
   return term ? LadderOf(player, *term).lastPaid : 0;
 }
 
@@ -116,7 +113,7 @@ Assets LevelReward(Player& player, const ElvesSanctuary_Data& row) {
 }
 
 Assets Claim(Player& player, int type) {
-  const auto term = RunningTerm(player, type);
+  const auto term = RunningActivity(player, type);
   Require(term != nullptr, kLocked, "the ladder's term is not running");
   Ladder& ladder = LadderOf(player, *term);
   const int score = Stock(player, term->scoreID);

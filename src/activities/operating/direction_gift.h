@@ -51,6 +51,10 @@ class DirectionGiftDataModule : public SystemDataModule, public IDirectionGiftIm
   // Opens the operating center on the integral activity when that is open; else, unless `isFront`,
   // the elf temple.
   void ShowIntegralActivityView(bool isFront);
+  // The chain of offers after the login goes on to the prosperity fund.
+  void ShowProsperityFund();
+  // The chain waits for the currency-to-score view to close before the prosperity fund.
+  bool IsWaitProsperityFund = false;
   int LoginCount = 0;
   bool HasPlayParticalByClose = false;
   // Until some module has handled the first entry into the farm.

@@ -18,6 +18,7 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
 }  // namespace
 
 void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
+void DirectionGiftDataModule::ShowProsperityFund() {}
 bool RebateDataModule::IsReceive() const { return false; }
 void RebateDataModule::OpenView(bool, const Payload&) {}
 void RebateDataModule::CloseView() {}

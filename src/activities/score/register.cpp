@@ -1,7 +1,9 @@
 #include "activities/score/adorable_pet_sanctuary_data_module.h"
+#include "activities/score/currency_to_score_data_module.h"
 #include "activities/score/elf_temple_data_module.h"
 #include "activities/score/integral_activity_data_module.h"
 #include "activities/score/views/adorable_pet_sanctuary_view.h"
+#include "activities/score/views/currency_to_score_view.h"
 #include "activities/score/views/integral_activity_view.h"
 #include "core/class_registry.h"
 
@@ -15,6 +17,10 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<ElfTempleRewardItem>();
   registry.Add<ElfTempleTaskItem>();
   registry.Add<IntegralActivityDataModule>();
+  registry.Add<CurrencyToScoreDataModule>();
+  registry.Add<CurrencyToScoreView>();
+  registry.Add<CurrencyToScoreView_GiftItem>();
+  registry.Add<CurrencyToScoreView_RewardItem>();
   registry.Add<IntegralActivityView>();
   registry.Add<IntegralActivityItem>();
 }

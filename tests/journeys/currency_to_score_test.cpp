@@ -1,0 +1,79 @@
+#include "protos/activity_records.h"
+#include "protos/score_exchange.h"
+#include "sandbox/activities.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "CurrencyToScoreView";
+constexpr int kScore = 43040010;
+constexpr int kPlank = 1503;
+constexpr int64_t kDayMs = 86'400'000;
+
+class CurrencyToScoreJourney : public Journey {
+ protected:
+  void ChainRuns(int score) {
+    server.SetLevel(2);
+    server.Arrange([score](sandbox::Player& farmer) {
+      const auto term = MakeRef<protos::ActivityInfo>();
+      term->activityType = 15;
+      term->icon = 1599;
+      term->startTime = farmer.Now() - 1000;
+      term->endTime = farmer.Now() + 7 * kDayMs;
+      term->giftGroupId = 1501;
+      term->termIds = "1501|1502";
+      // The sample schedule's terms are long over.
+      auto& schedule = farmer.Part<sandbox::ActivitySchedule>();
+      schedule.from = farmer.Now() - 40 * kDayMs;
+      schedule.announced.push_back(term);
+      Grant(farmer, sandbox::Items(kScore, score));
+    });
+  }
+  std::string Card(int index, const std::string& node) {
+    return std::string(kView) + "/centerRootNew/*[" + std::to_string(index) + "]/" + node;
+  }
+  std::string Milestone(int index) {
+    return std::string(kView) + "/rewardParent/*[" + std::to_string(index) + "]/iconBtn";
+  }
+  void TakeTheRewards() {
+    player.WaitFor("RewardView/confirmBtn");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView", 5);
+  }
+};
+
+TEST_F(CurrencyToScoreJourney, TheChainsGiftsAreTakenInOrderAndAMilestoneIsClaimedOnce) {
+  ChainRuns(100);
+  const int coins = server.Coins();
+  const int planks = server.Stock(kPlank);
+  player.EnterIsland();
+  player.WaitFor(Card(0, "freeButton"), 10);
+  player.Wait(2.5);
+  player.Shot("the chain's first gifts");
+  EXPECT_EQ(player.Count(std::string(kView) + "/centerRootNew/*"), 3);
+
+  player.Tap(Card(0, "freeButton"));
+  TakeTheRewards();
+  EXPECT_EQ(server.Coins(), coins + 200);
+  EXPECT_EQ(server.Count<protos::TryGetScoreExchangeGift_C>(), 1);
+
+  // The first milestone is reached with one gift taken.
+  player.Tap(Milestone(1));
+  TakeTheRewards();
+  player.Tap(Milestone(1));
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryGetScoreExchangeReward_C>(), 1);
+
+  player.Tap(Card(0, "exchangeButton"));
+  TakeTheRewards();
+  player.Wait(1.5);
+  player.Shot("two gifts taken");
+  EXPECT_EQ(server.Stock(kPlank), planks + 3);
+  EXPECT_EQ(server.Stock(kScore), 70);
+  EXPECT_EQ(player.Reads(std::string(kView) + "/scoreNumText"), "70");
+}
+
+}  // namespace
+}  // namespace thornvale

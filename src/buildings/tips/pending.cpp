@@ -4,16 +4,12 @@
 
 namespace thornvale {
 
-void RedTipNodeBattleTurntableBuilding::RefresData(Handle<Node>) {}
 void RedTipNodeChristmasBuilding::RefresData() {}
 void RedTipNodeValentineBuilding::RefresData(Handle<Node>) {}
-void RedTipNodeMaillBuilding::RefresData(Handle<Node>) {}
 void RedTipNodeLuckyOarBuilding::RefresData(Handle<Node>) {}
-void RedNode_Holidaybuilding::SetCountDown() {}
 
 void RedNode_AirportMutualNubble::SetData(const std::string&) {}
 void RedNode_AirportMutualNubble::Remove() {}
 void RedNode_AirportMutualReward::SetData(int) {}
-void RedNode_BallonDuplicate::SetCountDown() {}
 
 }  // namespace thornvale

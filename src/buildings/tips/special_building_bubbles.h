@@ -3,20 +3,82 @@
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 
+namespace engine {
+class Button;
+class Image;
+class Text;
+class Tween;
+}  // namespace engine
+
 // What fills the bubbles of special buildings.
 namespace thornvale {
 
-// The time until the balloon's bosses are renewed.
-class RedNode_BallonDuplicate : public Component {
+// A bubble that counts a day down on a ring: the ring fills as the wait shortens.
+class DayCountdownNode : public Component {
  public:
   void SetCountDown();
+  // Whole seconds to wait; below 2 counts as none.
+  int GetCountDownTime() const;
+
+ protected:
+  // The wait as the feature tells it.
+  virtual int TimeSource() const = 0;
+  // Whether the node counts of its own accord when it is switched on.
+  virtual bool ShowCondition() const = 0;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void FindParts();
+  void OpenTimer();
+  void Restart();
+  void waiteforsecondsUpdate();
+  void circleUpdate(float fill);
+
+  Handle<engine::Image> timeCircle;
+  Handle<engine::Text> timeText;
+  float alltime = 0;
+  Ref<engine::Tween> tweener;
+  Ref<engine::Tween> _tick;
+  int countdowntime = 0;
+  int timerid = 0;
+};
+
+// The time until the balloon's bosses are renewed, once none can be challenged.
+class RedNode_BallonDuplicate : public DayCountdownNode {
+ protected:
+  int TimeSource() const override;
+  bool ShowCondition() const override;
+};
+
+// The holiday building's countdown to its next gift, after the daily refresh.
+class RedNode_Holidaybuilding : public DayCountdownNode {
+ protected:
+  int TimeSource() const override;
+  bool ShowCondition() const override;
+};
+
+// The bubbles that take a tap: they listen to their button while they are switched on.
+class RedButtonNode : public Component {
+ public:
+  virtual void OnClick() = 0;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Handle<engine::Button> _button;
 };
 
 // The faces of the bubbles over the buildings of festivals, the mail and the lucky oar, each drawn
 // from its building.
-class RedTipNodeBattleTurntableBuilding : public Component {
+class RedTipNodeBattleTurntableBuilding : public RedButtonNode {
  public:
   void RefresData(Handle<Node> building);
+  void OnClick() override;
+
+ private:
+  Handle<Node> _buildingEvent;
 };
 class RedTipNodeChristmasBuilding : public Component {
  public:
@@ -26,24 +88,25 @@ class RedTipNodeValentineBuilding : public Component {
  public:
   void RefresData(Handle<Node> building);
 };
-class RedTipNodeMaillBuilding : public Component {
+// A mark while mail waits: an untaken gift, or mail not read.
+class RedTipNodeMaillBuilding : public RedButtonNode {
  public:
   void RefresData(Handle<Node> building);
+  void OnClick() override;
+
+ private:
+  Handle<Node> _haveMaill;
 };
 class RedTipNodeLuckyOarBuilding : public Component {
  public:
   void RefresData(Handle<Node> building);
 };
-// The holiday building's countdown to its next gift.
-class RedNode_Holidaybuilding : public Component {
- public:
-  void SetCountDown();
-};
 
 // Opens the view that its building's row names.
-class RedNpcTipNode : public Component {
+class RedNpcTipNode : public RedButtonNode {
  public:
   void SetBuildingCid(int cid) { _cid = cid; }
+  void OnClick() override;
 
  private:
   int _cid = 0;

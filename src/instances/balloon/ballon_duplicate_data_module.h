@@ -14,6 +14,8 @@ class BallonDuplicateDataModule : public RefCounted {
  public:
   // Whether any of them may still be challenged.
   bool isChallengeChance() const;
+  // Whole seconds until the bosses are renewed.
+  int GetRefreshSeconds() const;
   // The kind of task that the player chose for the balloon.
   int curChooseTaskType = 0;
   // The task to preselect when the task view opens; 0 for none.

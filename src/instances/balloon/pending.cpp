@@ -4,6 +4,7 @@
 namespace thornvale {
 
 bool BallonDuplicateDataModule::isChallengeChance() const { return false; }
+int BallonDuplicateDataModule::GetRefreshSeconds() const { return 0; }
 std::map<int, Ref<protos::GetBallonDuplicateInfoItem>> BallonDuplicateDataModule::AllDuplicateShow()
     const {
   return {};

@@ -22,6 +22,8 @@ class GridGiftDataModule : public RefCounted {
   // `key` is an activity type in decimal.
   int GetRedNum(const std::string& key) const;
   bool HasActivity22Open() const;
+  // The holiday offer has rewards, and the server multiplies them at least twofold.
+  bool IsHolidayRewardMultiplied() const;
   // The grid of the offer of that activity; null when it has none.
   Ref<ActivityGridData> GetActivityGridDataByType(ActivityType type) const;
 };

@@ -8,6 +8,7 @@ bool GridGiftDataModule::HasActivity22Tips() const { return false; }
 int GridGiftDataModule::GetRedNum(const std::string&) const { return 0; }
 
 bool GridGiftDataModule::HasActivity22Open() const { return false; }
+bool GridGiftDataModule::IsHolidayRewardMultiplied() const { return false; }
 Ref<ActivityGridData> GridGiftDataModule::GetActivityGridDataByType(ActivityType) const {
   return nullptr;
 }

@@ -1,0 +1,193 @@
+#include "buildings/tips/special_building_bubbles.h"
+
+#include "account/mail/mail_data_module.h"
+#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/wheels/monster_hp_turn_table_data_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "core/timer.h"
+#include "core/zero_refresh_data_module.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "guide/guide_service.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
+#include "protos/farm.h"
+#include "tables/BuildingGift.h"
+#include "tables/Ground.h"
+#include "ui/ui_service.h"
+#include "util/node_extensions.h"
+#include "util/timer_component.h"
+#include "world/camera_controller.h"
+
+namespace thornvale {
+namespace {
+
+// One day and a little more, so that the ring is never quite full while it waits.
+constexpr float kDaySpan = 86420;
+constexpr int kShortest = 2;
+constexpr float kFillSeconds = 0.1f;
+constexpr float kMoveSeconds = 0.5f;
+constexpr char kTurntableView[] = "MonsterHpTurnTableView";
+
+Ref<MonsterBuildData> MonsterOf(const Handle<Node>& building) {
+  const auto event = building ? building->Get<BuildingEvent>() : nullptr;
+  const auto model = event ? event->GetModel() : nullptr;
+  if (!model || !model->data) return nullptr;
+  return GameApp::Resolve<IMonsterHpTurnTableDataModule>()->GetMonsterBuildDataBySid(
+      model->data->sid);
+}
+
+}  // namespace
+
+void DayCountdownNode::FindParts() {
+  if (!timeCircle) timeCircle = GetNode()->FindDeep<Image>("timeCircle");
+  if (!timeText) timeText = GetNode()->FindDeep<Text>("timeText");
+}
+
+int DayCountdownNode::GetCountDownTime() const {
+  const int seconds = TimeSource();
+  return seconds < kShortest ? 0 : seconds;
+}
+
+void DayCountdownNode::SetCountDown() {
+  FindParts();
+  countdowntime = GetCountDownTime();
+  if (timeText) timeText->GetNode()->SetActive(true);
+  OpenTimer();
+  alltime = kDaySpan;
+  circleUpdate(1 - static_cast<float>(countdowntime) / alltime);
+  Restart();
+}
+
+void DayCountdownNode::OpenTimer() {
+  if (timerid > 0) Timer::CloseOneTimer(timerid);
+  timerid = Timer::OpenOneTimerWithSecond(static_cast<float>(countdowntime), {this, [] {}});
+  if (!timeText) return;
+  TimerComponent::DeSpawn(timeText->GetNode());
+  AddTimerComponent(timeText->GetNode(), timerid);
+}
+
+void DayCountdownNode::Restart() {
+  if (_tick) _tick->Kill();
+  _tick = nullptr;
+  if (countdowntime >= 1 && GetNode()->ActiveInTree() && Enabled())
+    _tick = DelayedCall(1, {this, &DayCountdownNode::waiteforsecondsUpdate}, false);
+}
+
+// A tick a second: the ring fills a little further until the wait is over.
+void DayCountdownNode::waiteforsecondsUpdate() {
+  --countdowntime;
+  if (tweener) tweener->Kill();
+  const float from = timeCircle ? timeCircle->FillAmount() : 0;
+  const float span = alltime > 0 ? alltime : kDaySpan;
+  tweener = TweenValue(from, 1 - static_cast<float>(countdowntime) / span, kFillSeconds,
+                       {this, &DayCountdownNode::circleUpdate});
+  if (countdowntime < 1) return;
+  Restart();
+}
+
+void DayCountdownNode::circleUpdate(float fill) {
+  if (timeCircle) timeCircle->SetFillAmount(fill);
+}
+
+void DayCountdownNode::OnEnable() {
+  if (!ShowCondition()) return;
+  FindParts();
+  countdowntime = GetCountDownTime();
+  if (countdowntime <= 0) return;
+  OpenTimer();
+  Restart();
+}
+
+void DayCountdownNode::OnDestroy() {
+  if (_tick) _tick->Kill();
+  if (tweener) tweener->Kill();
+}
+
+int RedNode_BallonDuplicate::TimeSource() const {
+  return GameApp::Resolve<BallonDuplicateDataModule>()->GetRefreshSeconds();
+}
+
+bool RedNode_BallonDuplicate::ShowCondition() const {
+  const auto balloon = GameApp::Resolve<BallonDuplicateDataModule>();
+  return balloon && !balloon->isChallengeChance();
+}
+
+int RedNode_Holidaybuilding::TimeSource() const {
+  return GameApp::Resolve<ZeroRefreshDataModule>()->zeroTime();
+}
+
+bool RedNode_Holidaybuilding::ShowCondition() const {
+  return GameApp::Resolve<GridGiftDataModule>()->IsHolidayRewardMultiplied();
+}
+
+void RedButtonNode::OnEnable() {
+  if (!_button) _button = GetNode()->GetInChildren<Button>(Include::Inactive);
+  if (_button) _button->onClick.Add({this, &RedButtonNode::OnClick});
+}
+
+void RedButtonNode::OnDisable() {
+  if (_button) _button->onClick.RemoveAll(Owner(this));
+}
+
+void RedNpcTipNode::OnClick() {
+  if (const auto row = Ground_tile::Get(_cid)) OpenView(row->TapBehaviourParam);
+}
+
+// Shown while the monster still has hit points, and never over its own wheel.
+void RedTipNodeBattleTurntableBuilding::RefresData(Handle<Node> building) {
+  _buildingEvent = building;
+  GetNode()->SetActive(false);
+  if (Game::UI()->IsOpened(kTurntableView)) return;
+  const auto monster = MonsterOf(building);
+  if (!monster || !monster->protoBuildInfo || !monster->localBuildData) return;
+  GetNode()->SetActive(monster->protoBuildInfo->hurtHp < monster->localBuildData->Hp);
+}
+
+void RedTipNodeBattleTurntableBuilding::OnClick() {
+  const auto monster = MonsterOf(_buildingEvent);
+  if (!monster || !_buildingEvent) return;
+  const Handle<Node> spot = _buildingEvent->FindDeep("movepos");
+  const Vec3 target = (spot ? spot : _buildingEvent)->Position();
+  const auto controller = CameraController::Instance();
+  const auto camera = controller ? controller->MainCamera() : nullptr;
+  const float size =
+      monster->localBuildData ? TryParseFloat(monster->localBuildData->CameraSize).value_or(0) : 0;
+  if (size > 0 && camera) {
+    monster->cameraSize = camera->orthographicSize;
+    camera->orthographicSize = size;
+  }
+  if (!controller) return;
+  const Handle<Node> building = _buildingEvent;
+  controller->SmoothMove(target, kMoveSeconds, {this, [monster, building] {
+                                                  monster->buildingevent =
+                                                      building ? building->Get<BuildingEvent>()
+                                                               : nullptr;
+                                                  OpenView(kTurntableView, monster);
+                                                }});
+}
+
+// A gift not taken shows the mark even when all mail is read; before the first guide, nothing.
+void RedTipNodeMaillBuilding::RefresData(Handle<Node>) {
+  if (!_haveMaill) _haveMaill = GetNode()->FindDeep("haveMaill");
+  const auto guide = Game::Guide();
+  if (!guide->CheckGuideIsCompleted(guide->GetGUIDE_BEGINNER_DEFAULT_GROUP_NAME())) {
+    return SelfSetActive(_haveMaill, false);
+  }
+  const auto mails = GameApp::Resolve<IMailDataModule>()->GetAllMailList();
+  const bool giftWaits = std::ranges::any_of(
+      mails, [](const Ref<IMailData>& mail) { return mail->Assets() && !mail->HasTake(); });
+  const bool unread =
+      std::ranges::any_of(mails, [](const Ref<IMailData>& mail) { return !mail->HasRead(); });
+  SelfSetActive(_haveMaill, giftWaits || unread);
+}
+
+void RedTipNodeMaillBuilding::OnClick() { OpenView("MailView"); }
+
+}  // namespace thornvale

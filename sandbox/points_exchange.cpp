@@ -1,6 +1,7 @@
 // The points exchange: while it runs, spending its currency earns points, and each offer of its
 // configuration is bought with points as often as its row allows.
 #include <map>
+#include <utility>
 
 #include "protos/points_exchange.h"
 #include "sandbox/activities.h"
@@ -52,13 +53,17 @@ void EarnBySpending(Player& player, AssetChanged& changed) {
   if (times > 0) Grant(player, Items(config->PointID, times * config->PointNum));
 }
 
-void ListOffers(Player& player, const protos::GetExchangeData_C& request,
-                protos::GetExchangeData_S& reply) {
-  Require(request.activityType == kExchange, kBadRequest, "not the points exchange");
+// The running exchange that a request names, and its configuration.
+std::pair<PointsExchange&, Ref<ActivityCenter_config>> Running(Player& player, int activityType) {
+  Require(activityType == kExchange, kBadRequest, "not the points exchange");
   const auto term = RunningActivity(player, kExchange);
   Require(term != nullptr, kLocked, "the exchange is not running");
-  const auto config = player.Row<ActivityCenter_config>(kExchange);
-  const PointsExchange& state = StateOf(player, *term);
+  return {StateOf(player, *term), player.Row<ActivityCenter_config>(kExchange)};
+}
+
+void ListOffers(Player& player, const protos::GetExchangeData_C& request,
+                protos::GetExchangeData_S& reply) {
+  const auto [state, config] = Running(player, request.activityType);
   reply.activityType = kExchange;
   for (const auto& row : player.Rows<ActivityCenter_data>()) {
     if (row->RedemptionConfigurationID != config->RedemptionConfigurationID) continue;
@@ -72,14 +77,11 @@ void ListOffers(Player& player, const protos::GetExchangeData_C& request,
 
 void Exchange(Player& player, const protos::TryExchangeItem_C& request,
               protos::TryExchangeItem_S& reply) {
-  Require(request.activityType == kExchange, kBadRequest, "not the points exchange");
-  const auto term = RunningActivity(player, kExchange);
-  Require(term != nullptr, kLocked, "the exchange is not running");
-  const auto config = player.Row<ActivityCenter_config>(kExchange);
+  const auto [state, config] = Running(player, request.activityType);
   const auto offer = player.Row<ActivityCenter_data>(request.exchangeId);
   Require(offer->RedemptionConfigurationID == config->RedemptionConfigurationID, kNotFound,
           "not an offer of this exchange");
-  int& taken = StateOf(player, *term).taken[offer->ID];
+  int& taken = state.taken[offer->ID];
   Require(offer->RedemptionTimes == kUnlimited || taken < offer->RedemptionTimes, kLimitReached,
           "the offer is sold out");
   Pay(player, ParseAssets(offer->NeedRequiredPoints));

@@ -1,8 +1,7 @@
-#include "protos/activity_records.h"
 #include "protos/score_exchange.h"
-#include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -10,24 +9,15 @@ namespace {
 constexpr char kView[] = "CurrencyToScoreView";
 constexpr int kScore = 43040010;
 constexpr int kPlank = 1503;
-constexpr int64_t kDayMs = 86'400'000;
 
 class CurrencyToScoreJourney : public Journey {
  protected:
   void ChainRuns(int score) {
     server.SetLevel(2);
     server.Arrange([score](sandbox::Player& farmer) {
-      const auto term = MakeRef<protos::ActivityInfo>();
-      term->activityType = 15;
-      term->icon = 1599;
-      term->startTime = farmer.Now() - 1000;
-      term->endTime = farmer.Now() + 7 * kDayMs;
+      const auto term = RunAlone(farmer, 15, 1599);
       term->giftGroupId = 1501;
       term->termIds = "1501|1502";
-      // The sample schedule's terms are long over.
-      auto& schedule = farmer.Part<sandbox::ActivitySchedule>();
-      schedule.from = farmer.Now() - 40 * kDayMs;
-      schedule.announced.push_back(term);
       Grant(farmer, sandbox::Items(kScore, score));
     });
   }

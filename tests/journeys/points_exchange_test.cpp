@@ -1,8 +1,7 @@
 #include "protos/points_exchange.h"
-#include "protos/activity_records.h"
-#include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -10,22 +9,13 @@ namespace {
 constexpr char kPage[] = "IntegralActivityView";
 constexpr int kPoints = 43040007;
 constexpr int kPlank = 1503;
-constexpr int64_t kDayMs = 86'400'000;
 
 class PointsExchangeJourney : public Journey {
  protected:
   void ExchangeRuns(int points) {
     server.SetLevel(2);
     server.Arrange([points](sandbox::Player& farmer) {
-      const auto term = MakeRef<protos::ActivityInfo>();
-      term->activityType = 13;
-      term->icon = 1399;
-      term->startTime = farmer.Now() - 1000;
-      term->endTime = farmer.Now() + 7 * kDayMs;
-      // The sample schedule's exchange is long over.
-      auto& schedule = farmer.Part<sandbox::ActivitySchedule>();
-      schedule.from = farmer.Now() - 30 * kDayMs;
-      schedule.announced.push_back(term);
+      RunAlone(farmer, 13, 1399);
       Grant(farmer, sandbox::Items(kPoints, points));
     });
   }

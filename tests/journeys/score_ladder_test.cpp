@@ -1,8 +1,7 @@
-#include "protos/activity_records.h"
 #include "protos/sanctuary.h"
-#include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
@@ -14,22 +13,14 @@ constexpr int64_t kDayMs = 86'400'000;
 
 class ScoreLadderJourney : public Journey {
  protected:
-  // A term of the ladder runs alone, and the player has earned so much of its score.
+  // A term of the ladder runs, and the player has earned so much of its score.
   void Earned(int type, int group, int scoreItem, int score) {
     server.SetLevel(kLevel);
     server.Arrange([=](sandbox::Player& farmer) {
-      const auto term = MakeRef<protos::ActivityInfo>();
-      term->activityType = type;
-      term->icon = group;
-      term->startTime = farmer.Now() - 1000;
-      term->endTime = farmer.Now() + 7 * kDayMs;
+      const auto term = RunAlone(farmer, type, group);
       term->giftGroupId = group;
       term->scoreID = scoreItem;
       term->termIds = std::to_string(group) + "01";
-      // The sample schedule's terms are long over.
-      auto& schedule = farmer.Part<sandbox::ActivitySchedule>();
-      schedule.from = farmer.Now() - 30 * kDayMs;
-      schedule.announced.push_back(term);
       Grant(farmer, sandbox::Items(scoreItem, score));
     });
   }

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "protos/activity_records.h"
 #include "protos/points_exchange.h"
-#include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/running_activity.h"
 
 namespace sandbox {
 namespace {
@@ -23,14 +22,7 @@ TEST(PointsExchangeSandbox, SellsAnOfferUpToItsLimitAndOnlyForItsPrice) {
   WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
   client.LogIn();
   server.Arrange(client.uid, [](Player& player) {
-    const auto term = MakeRef<protos::ActivityInfo>();
-    term->activityType = 13;
-    term->icon = 1399;
-    term->startTime = kNow - 1000;
-    term->endTime = kNow + 86'400'000;
-    auto& schedule = player.Part<ActivitySchedule>();
-    schedule.from = kNow - 30 * 86'400'000LL;
-    schedule.announced.push_back(term);
+    thornvale::RunAlone(player, 13, 1399);
     Grant(player, Items(kPoints, 70));
   });
   protos::TryExchangeItem_C exchange;

@@ -3,6 +3,5 @@
 namespace thornvale {
 
 bool SkipHelper::SkipWithCardId(int) { return false; }
-bool Skip::SkipByElfGuardian(ActivityType) { return false; }
 
 }  // namespace thornvale

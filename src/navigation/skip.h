@@ -216,6 +216,9 @@ class Skip {
   static bool SkipToConsumeDi();
   // To the nearest box or ad spot that gives energy, else to the running time-limited duplicate.
   static bool SkipToGainVi();
+  // Points at the islands' entry, or opens the entry of the duplicate with the latest batch of
+  // scraps papers, else of the unfinished activity island.
+  static void SkipToInstance(bool entry);
   // Opens the entry of the time-limited duplicate that runs; false when none does.
   static bool SkipToLimitTimeDuplicate();
   // To a place where an ad is watched, or the ad itself at once when there is none.

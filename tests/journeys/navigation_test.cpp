@@ -499,5 +499,31 @@ TEST_F(NavigationJourney, ADailyTaskLeadsToThePlaceOfItsKind) {
   player.WaitUntil("the tip", [&] { return player.SeesText("That could not be found."); });
 }
 
+// The ranking group's Go: the harvest day to the plots; the coin and gold-key days by turns.
+TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHasSeveral) {
+  constexpr auto kCoinDay = static_cast<ActivityType>(30);
+  constexpr auto kGoldKeyDay = static_cast<ActivityType>(28);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::SkipByElfGuardian(ActivityType::HarvestDay));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle(island::kPlotA), 300);
+
+  const auto turns = [](const char* key) { return Game::Storage()->UserLoad<int>(key, 0); };
+  Skip::SkipByElfGuardian(kCoinDay);
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kPier), 200);
+  EXPECT_EQ(turns("skip_gold_30"), 1);
+  Skip::SkipByElfGuardian(kCoinDay);
+  player.Wait(1);
+  EXPECT_EQ(turns("skip_gold_30"), 2);
+
+  Skip::SkipByElfGuardian(kGoldKeyDay);
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kLighthouse), 200);
+  EXPECT_EQ(turns("skip_gold_key_28"), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

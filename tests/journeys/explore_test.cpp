@@ -60,6 +60,13 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   EXPECT_EQ(player.Reads(kTitle), "Meadow Path");
   EXPECT_EQ(server.Count<protos::EnterExploreScene_C>(), 1);
   player.Shot("opened");
+  // A grid of the ring tells what it pays.
+  player.Tap("ExploreMainView/Cell3/Root/Btn");
+  player.WaitFor("ExploreSlotMachineTipView/name");
+  EXPECT_EQ(player.Reads("ExploreSlotMachineTipView/name"), "Coins");
+  player.Shot("grid tip");
+  player.Tap("ExploreMainView/Cell9/Root/Btn");
+  player.WaitUntilQuiet();
 
   player.WaitFor("ExploreFightingView/Bg");
   player.Wait(2);

@@ -30,6 +30,7 @@ void RegisterModesExplore(ClassRegistry& registry) {
   registry.Add<ExploreRareEventView>();
   registry.Add<ExploreFightingEventView>();
   registry.Add<ExploreTitleView>();
+  registry.Add<ExploreSlotMachineTipView>();
   registry.Add<ExploreFindBoxCountdownView>();
   registry.Add<ExploreFinishedView>();
   registry.Add<ExploreOtherAreaSlotMachineView>();

@@ -113,9 +113,11 @@ void ExploreMainView::GoldFlyToThis(bool isUIPosition, Vec2 target, int index, C
     gold->SetLocalScale(1);
     const Handle<LabaBattleView_Gold> jump = gold->GetOrAdd<LabaBattleView_Gold>();
     const bool last = coin + 1 == count;
+    // The jump's height is in the interface's units.
+    const Vec3 up = _flyIconToSelfTarget->LocalToWorld({0, jump->jumpHeight, 0}) -
+                    _flyIconToSelfTarget->LocalToWorld({0, 0, 0});
     TweenSequence(gold)
-        ->Append(TweenJump(gold, gold->Position() + Vec3{0, jump->jumpHeight, 0}, jump->jumpPower,
-                           1, jump->duration))
+        ->Append(TweenJump(gold, gold->Position() + up, jump->jumpPower, 1, jump->duration))
         ->AppendCallback({gold, [] { PlayUISound("1031"); }})
         ->Append(TweenMove(gold, landing, jump->duration))
         ->OnComplete({gold, [gold, last, callBack] {
@@ -249,8 +251,9 @@ void ExploreMainView::CreateEffect(int index, bool isCorner, Vec3 eulerAngles, V
   _threeLinkCornerGo->GetNode()->SetActive(isCorner);
   _threeLinkLineGo->GetNode()->SetActive(!isCorner);
   const Handle<Node> shown = (isCorner ? _threeLinkCornerGo : _threeLinkLineGo)->GetNode();
-  const Vec3 grid = GridPosition(index);
-  shown->SetPosition(
+  // The offset is in the interface's units, so it is laid in the ring's own space.
+  const Vec3 grid = _gridRoot->WorldToLocal(GridPosition(index));
+  shown->SetLocalPosition(
       {grid.x + kCornerOffset * posOffset.x, grid.y + kCornerOffset * posOffset.y, 0});
   shown->SetLocalAngles(eulerAngles);
   shown->SetLocalScale(scale);

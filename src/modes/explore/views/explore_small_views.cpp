@@ -15,8 +15,12 @@
 #include "modes/explore/streams/explore_chapter_stream.h"
 #include "modes/explore/streams/explore_data_node.h"
 #include "modes/explore/views/explore_event_view.h"
+#include "services/localization/localization_service.h"
+#include "tables/Currency.h"
 #include "tables/Explore.h"
+#include "tables/Item.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 
@@ -39,6 +43,38 @@ void ExploreTitleView::onOpen(const Payload& arg) {
 void ExploreTitleView::onClose() {
   BasePopup::onClose();
   if (const auto seq = std::exchange(_seq, nullptr)) seq->Kill(true);
+}
+
+void ExploreSlotMachineTipView::InitUI() {
+  _title = Find<Text>("name");
+  _describe = Find<Text>("desc");
+}
+
+void ExploreSlotMachineTipView::onOpen(const Payload& arg) {
+  if (!arg.Is<Arg>()) throw std::invalid_argument("arg");
+  const Arg tip = arg.Get<Arg>();
+  const Handle<Node> root = Find("Root");
+  const Vec3 at = root->Parent()->WorldToLocal({tip.position.x, tip.position.y, 0});
+  root->SetLocalPosition({at.x + OFFSET.x, at.y + OFFSET.y, 0});
+  Game::UI()->InjectAutoCloseView(Ref<BaseUIView>(this));
+  const Explore_Grid& row = *tip.row;
+  if (!row.Title.empty() && !row.Describe.empty()) {
+    _title->SetText(Game::LocalizationService()->GetRawString(row.Title));
+    _describe->SetText(Game::LocalizationService()->GetRawString(row.Describe));
+    return;
+  }
+  const AssetsEntry asset = CovertToAssets(row.Arg);
+  if (asset.type == AssetsType::Item) {
+    const auto item = Item_items::Get(asset.id);
+    if (!item) throw std::runtime_error(Format("item Data is null : {0}", asset.id));
+    _title->SetText(Game::Localize(item->name));
+    _describe->SetText(Game::Localize(item->describe));
+  } else if (asset.type == AssetsType::Currency) {
+    const auto currency = Currency_currency::Get(asset.id);
+    if (!currency) throw std::runtime_error(Format("currency Data is null:{0}", asset.id));
+    _title->SetText(Game::Localize(currency->DisplayName));
+    _describe->SetText(Game::Localize(currency->Description));
+  }
 }
 
 void ExploreFindBoxCountdownView::InitUI() {

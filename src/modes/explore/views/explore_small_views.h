@@ -15,6 +15,7 @@ namespace thornvale {
 class ExploreEventPointView;
 class ExploreWorldManager;
 struct Explore_Chapter;
+struct Explore_Grid;
 
 // The name of an area just entered, on a banner that slides down, stays two seconds and goes.
 class ExploreTitleView : public BasePopup {
@@ -51,6 +52,25 @@ class ExploreFindBoxCountdownView : public BaseToast {
   Handle<Node> _root;
   int _timeValue = -1;
   int _maxTime = 0;
+};
+
+// What a grid of the slot machine is: its title and story, or those of the asset it pays.
+class ExploreSlotMachineTipView : public BaseToast {
+ public:
+  // Above the grid, clear of it, in the interface's units.
+  static constexpr Vec2 OFFSET{0, 150};
+  struct Arg {
+    Ref<Explore_Grid> row;
+    Vec2 position{};
+  };
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+
+ private:
+  Handle<Text> _title;
+  Handle<Text> _describe;
 };
 
 // Kept for the end of an expedition; it shows nothing of its own.

@@ -5,8 +5,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "modes/explore/views/explore_small_views.h"
 #include "modes/explore/world/explore_bg.h"
 #include "tables/Explore.h"
+#include "ui/ui_service.h"
 #include "util/sprite_loading.h"
 #include "util/widget_extensions.h"
 
@@ -72,9 +74,15 @@ void SlotMachineGridView::Init(Ref<Explore_Grid> gridData) {
   _lightFlash->Init();
   IsTargetGrid = false;
   SetCount(0);
-  // The cell itself answers nothing; the grid's tip is not offered.
-  if (_btn) SetOnClick(_btn, {this, [] {}});
+  if (_btn) SetOnClick(_btn, {this, &SlotMachineGridView::OnBtnClicked});
   _exploreGrid = std::move(gridData);
+}
+
+// A tap tells what the grid is.
+void SlotMachineGridView::OnBtnClicked() {
+  if (!_exploreGrid) return;
+  const Vec3 at = GetNode()->Position();
+  OpenView("ExploreSlotMachineTipView", ExploreSlotMachineTipView::Arg{_exploreGrid, {at.x, at.y}});
 }
 
 void SlotMachineGridView::SetCount(int count) {

@@ -45,6 +45,7 @@ class SlotMachineGridView : public Component {
   Task<> PlayStarLightEffect(bool isAlways);
   void Clear();
   void Dispose();
+  void OnBtnClicked();
   Ref<Explore_Grid> ExploreGrid() const { return _exploreGrid; }
   Handle<Node> Root() const { return _root; }
 

@@ -225,6 +225,8 @@ class Skip {
   static void ToWatchAd();
   // To where a task of the account's task board is done; false when it leads nowhere.
   static bool ByTask(const Ref<AccountTask_Data>& task);
+  // To where a task of the Deza activity is done; a kind it does not know does nothing.
+  static void ByDezaTask(const Ref<ActivityDeZa_Data>& task);
   // The same for a task of the older daily board.
   static bool ByTask(const Ref<DailyTask_DailyTask>& task);
   // Set when the player is sent to a factory to spend diamonds on a slot.

@@ -14,12 +14,14 @@
 #include "engine/base/task.h"
 #include "farm/store/skip_farm_store_data.h"
 #include "guide/arrow_helper.h"
+#include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "navigation/skip.h"
 #include "player/utility.h"
 #include "protos/activity_records.h"
 #include "services/localization/localization_service.h"
 #include "tables/AccountTask.h"
+#include "tables/ActivityDeZa.h"
 #include "tables/Build.h"
 #include "tables/DailyTask.h"
 #include "tables/FarmStore.h"
@@ -319,7 +321,56 @@ bool ByDailyTaskType(const DailyTask_DailyTask& task) {
   }
 }
 
+// Away from home: the nearest building of the tag, built or being placed, else the entry of the
+// running duplicate on an ordinary island, else the tip that an island event is coming.
+void TagJumpAway(int tag) {
+  if (Navigator()->SkipBuildingWithBuildingTag(tag, true, false)) return;
+  const auto island = Injected<IInstanceDataModule>();
+  const bool ordinary =
+      island->GetInstanceType(island->InstanceId()) == CConst::InstanceType::NormalInstance;
+  if (ordinary && Skip::SkipToLimitTimeDuplicate()) return;
+  Say("quanxin_huodongfuben_jijiangkaiqi");
+}
+
+void ByDezaTaskType(const ActivityDeZa_Data& task) {
+  const int target = task.TargetId;
+  const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
+  switch (task.TaskType) {
+    case 5:
+      return home ? Skip::SkipToInstance(false) : Navigator()->SkipWithConsumeVi();
+    case 20:
+      if (!Navigator()->SpecialDuplicateMaterialsSkip2(target)) Say("Map_No_Find_Materials");
+      return;
+    case 22:
+      TagJump(CConst::BuildingTag::ResrouceAreaGate);
+      return;
+    case 24:
+      Skip::SkipToConsumeDi();
+      return;
+    case 25:
+      Navigator()->SkipWithCurrency(CurrencyType::Di);
+      return;
+    case 30:
+      if (!home) return TagJumpAway(target);
+      if (!Navigator()->SkipBuildingByBuildTag(std::to_string(target))) Skip::SkipToInstance(false);
+      return;
+    case 55:
+      OpenView("OperatingCenterView",
+               OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI});
+      return;
+    case 56:
+      Say("Deza_Jump_01");
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace
+
+void Skip::ByDezaTask(const Ref<ActivityDeZa_Data>& task) {
+  if (task) ByDezaTaskType(*task);
+}
 
 bool Skip::ByTask(const Ref<DailyTask_DailyTask>& task) { return task && ByDailyTaskType(*task); }
 

@@ -11,6 +11,7 @@
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "tables/AccountTask.h"
+#include "tables/ActivityDeZa.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/DailyTask.h"
@@ -523,6 +524,25 @@ TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHas
   player.Wait(1);
   EXPECT_LT(FromMiddle(island::kLighthouse), 200);
   EXPECT_EQ(turns("skip_gold_key_28"), 1);
+}
+
+// A Deza task's Go: spending energy at home opens the islands' entry; a task still locked says so.
+TEST_F(NavigationJourney, ADezaTaskLeadsToItsPlaceOrSaysWhyNot) {
+  constexpr int kSpendEnergy = 5;
+  constexpr int kLocked = 56;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  auto task = MakeRef<ActivityDeZa_Data>();
+  task->TaskType = kSpendEnergy;
+  Skip::ByDezaTask(task);
+  player.WaitFor("InstanceEntryView");
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+  task->TaskType = kLocked;
+  Skip::ByDezaTask(task);
+  player.WaitUntil("the tip", [&] {
+    return player.SeesText("Finish the other tasks of the event to open this one.");
+  });
 }
 
 }  // namespace

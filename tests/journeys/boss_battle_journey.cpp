@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2i kBrambleDen{22, 139};  // The back of its footprint, clear of the HUD.
 constexpr int kBrambleDenCid = 871001;
+constexpr Vec2i kBogHollow{22, 132};
 constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
 constexpr int kMediumBook = 43021602;  // Two for the third.
 
@@ -31,8 +32,9 @@ class BossBattleJourney : public Journey {
       return levels.contains(sid) ? levels.at(sid) : 1;
     });
   }
-  void StartAtTheDen() {
-    player.Tap(kBrambleDen);
+  void StartAtTheDen() { StartAt(kBrambleDen); }
+  void StartAt(Vec2i building) {
+    player.Tap(building);
     player.Tap("btnPanel");
     player.WaitFor("BattleBossSelectView");
     player.Shot("the boss and the team");
@@ -66,6 +68,23 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
   player.WaitUntilQuiet();
   EXPECT_TRUE(DenSid().empty());
+}
+
+// The starting heroes are no match for the bog's first boss.
+TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
+  player.EnterIsland();
+  // The hollow lies by the shore, under the HUD until the island is moved.
+  player.Drag(ScreenPoint{960, 340}, {ScreenPoint{960, 640}});
+  player.Wait(1);
+  StartAt(kBogHollow);
+  player.WaitFor("LoseView", 300);
+  player.Shot("lost");
+  EXPECT_EQ(server.Count<protos::BossBattle_building_C>(), 0);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("LoseView"));
 }
 
 TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {

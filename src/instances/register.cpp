@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "instances/duplicates/duplicate_gift_ui_item.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/entry/instance_entry_view.h"
@@ -13,6 +14,7 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceFunctionView>();
   registry.Add<InstanceCameraEffectView>();
   registry.Add<InstanceEntryView>();
+  registry.Add<DuplicateGiftUIItem>();
   registry.Add<InstanceEntryItem>();
   registry.Add<InstanceEntryToggle>();
   registry.Add<InstanceEntryToggleClosed>();

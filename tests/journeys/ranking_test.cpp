@@ -2,7 +2,9 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
+#include "protos/activity_records.h"
 #include "protos/order.h"
+#include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
@@ -19,6 +21,9 @@ constexpr int kWheat = 1001;
 constexpr int kFirstDay = 701;
 constexpr int kOrderPoints = 10;
 constexpr Vec2i kMagicPot{36, 149};
+// An island championship that has ended, and a day.
+constexpr int kChampionship = 9001;
+constexpr int64_t kDayMs = 24LL * 3600 * 1000;
 
 class RankingJourney : public Journey {
  protected:
@@ -198,6 +203,40 @@ TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGran
   player.EnterIsland();
   player.Wait(3);
   EXPECT_FALSE(player.Sees("ShowRankRewardView"));
+}
+
+// An island championship that someone else won shows its ceremony: the winner's page, then the
+// player's rewards, claimed once.
+TEST_F(RankingJourney, AnIslandChampionshipWonByAnotherShowsTheWinnerThenTheRewards) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto day = MakeRef<protos::ActivityInfo>();
+    day->activityType = static_cast<int>(ActivityType::IslandMaster);
+    day->icon = kChampionship;
+    day->seasonId = 9;
+    day->startTime = farmer.Now() - 2 * kDayMs;
+    day->endTime = day->showTime = farmer.Now() - kDayMs;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
+    farmer.Part<sandbox::Rankings>().scores[kChampionship] = 50;
+  });
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  player.WaitFor("ShowRankRewardView/CheerPanel1/NextBtn", 5);
+  player.Shot("the winner");
+  EXPECT_EQ(player.Reads("CheerPanel1/Frame/name"), "Clover");
+  EXPECT_FALSE(player.Sees("ShowRankRewardView/GameObject"));
+  player.Tap("ShowRankRewardView/CheerPanel1/NextBtn");
+  player.WaitFor("ShowRankRewardView/CheerPanel3/FreeBtn", 2);
+  player.Shot("the rewards");
+  const std::string season = player.Reads("CheerPanel3/Image/Text");
+  player.Tap("ShowRankRewardView/CheerPanel3/Image");
+  EXPECT_NE(player.Reads("CheerPanel3/Image/Text"), season);
+  const int coins = server.Coins();
+  player.Tap("ShowRankRewardView/CheerPanel3/FreeBtn");
+  player.WaitUntilGone("ShowRankRewardView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::addReward_C>()->type, kChampionship);
+  EXPECT_EQ(server.Coins(), coins + 200) << "the second place's tier";
 }
 
 }  // namespace

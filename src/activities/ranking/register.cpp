@@ -4,6 +4,7 @@
 #include "activities/ranking/views/champion_view.h"
 #include "activities/ranking/views/ranking_activity_icon.h"
 #include "activities/ranking/views/ranking_activity_panels.h"
+#include "activities/ranking/views/ranking_activity_reward_view.h"
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
@@ -31,6 +32,10 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ShowRankRewardDataModule, IShowRankRewardDataModule>();
   registry.Add<ShowRankRewardItem>();
   registry.Add<ShowRankRewardView>();
+  registry.Add<RankingActivityRewardView>();
+  registry.Add<RankingActivityRewardSubview1>();
+  registry.Add<RankingActivityRewardSubview2>();
+  registry.Add<RankingActivityRewardSubview3>();
   registry.Add<ActRankInstructionView>();
   registry.Add<ScoreExchangeView>();
   registry.Add<ScoreExchangeItem>();

@@ -16,6 +16,7 @@
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/streams/explore_chapter_stream.h"
 #include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/views/explore_main_view.h"
 #include "protos/explore.h"
 #include "tests/ui/ui_test.h"
 
@@ -247,6 +248,19 @@ TEST_F(ExploreTimeLine, AnEventGridForgetsItsEventOnceItsUseIsAccepted) {
   EXPECT_TRUE(grid->GetSelfAndSonEvent().empty());
   storage.EventStorage = ExploreEventStorage{999};
   EXPECT_THROW(ExploreCreateStream::ParseGridStorage(&storage), std::invalid_argument);
+}
+
+TEST(ExploreRushPrice, IsThePricePerWaveAheadButOneHalfToEven) {
+  struct Case {
+    float perWave;
+    size_t ahead;
+    int price;
+  };
+  for (const Case& c : {Case{10, 5, 40}, Case{10, 1, 0}, Case{10, 0, 0}, Case{1.5f, 2, 2},
+                        Case{1.5f, 6, 8}, Case{0.5f, 6, 2}, Case{2.5f, 2, 2}}) {
+    EXPECT_EQ(ExploreMainView::SprintPrice(c.perWave, c.ahead), c.price)
+        << c.perWave << " x " << c.ahead;
+  }
 }
 
 TEST(ExploreLinkGrids, AreReadAsRingCells) {

@@ -13,6 +13,7 @@
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/streams/explore_chapter_stream.h"
 #include "modes/explore/streams/explore_data_node.h"
+#include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
 #include "modes/explore/world/explore_assets.h"
 #include "ui/common/tip.h"
@@ -57,13 +58,7 @@ void ExploreArea::Dispose() {
 }
 
 int ExploreAreaView::EventCount(const ExploreAreaStream& area) {
-  int count = 0;
-  for (const Ref<IExploreDataNode>& node : area.AllFinishedNodes()) {
-    const auto slotMachine = node->CurNodeRewardPackageData()->ExploreSlotMachineData();
-    if (slotMachine && slotMachine->RewardPackage())
-      count += static_cast<int>(slotMachine->RewardPackage()->GetSelfAndSonEvent().size());
-  }
-  return count;
+  return static_cast<int>(ExploreEventView::WaitingEvents(area).size());
 }
 
 void ExploreAreaView::InitUI() {

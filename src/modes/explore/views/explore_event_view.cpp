@@ -23,8 +23,9 @@ namespace {
 
 constexpr float kShrinkSeconds = 0.3f;
 
-// The events won in an area and not used yet, in the order they were won.
-std::vector<Ref<IExploreEvent>> WaitingEvents(const ExploreAreaStream& area) {
+}  // namespace
+
+std::vector<Ref<IExploreEvent>> ExploreEventView::WaitingEvents(const ExploreAreaStream& area) {
   std::vector<Ref<IExploreEvent>> events;
   for (const Ref<IExploreDataNode>& node : area.AllFinishedNodes()) {
     const auto slotMachine = node->CurNodeRewardPackageData()->ExploreSlotMachineData();
@@ -35,8 +36,6 @@ std::vector<Ref<IExploreEvent>> WaitingEvents(const ExploreAreaStream& area) {
   }
   return events;
 }
-
-}  // namespace
 
 void ExploreEventPointView::Init(Ref<IExploreEvent> event) {
   if (!_btn) {

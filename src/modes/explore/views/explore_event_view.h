@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "ui/layer_bases.h"
 
@@ -49,6 +50,8 @@ class ExploreEventView : public BasePopup {
   // A sweep where the event's point is about to stand, then the point.
   Task<> PlayRadarEffectBeforeSpawnEvent(Ref<IExploreEvent> event);
   static int GetAreaStreamEventCount(const ExploreAreaStream* areaStream);
+  // The events won in an area and not used yet, in the order they were won.
+  static std::vector<Ref<IExploreEvent>> WaitingEvents(const ExploreAreaStream& area);
 
  protected:
   void InitUI() override;

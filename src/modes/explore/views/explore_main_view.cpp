@@ -221,8 +221,12 @@ int ExploreMainView::GetExpendCurrency(CurrencyType currencyType) const {
   size_t ahead = 0;
   for (const auto& area : _explore->CurRunningChapterStream()->AllAreas())
     ahead += area->AllUnFinishedNodes().size();
-  const float waves = static_cast<float>(ahead > 0 ? ahead - 1 : 0);
-  return static_cast<int>(std::nearbyintf(CommonCfg::Instance().GetFloat(key) * waves));
+  return SprintPrice(CommonCfg::Instance().GetFloat(key), ahead);
+}
+
+int ExploreMainView::SprintPrice(float perWave, size_t wavesAhead) {
+  const float waves = static_cast<float>(wavesAhead > 0 ? wavesAhead - 1 : 0);
+  return static_cast<int>(std::nearbyintf(perWave * waves));
 }
 
 void ExploreMainView::UpdateDi() {

@@ -37,6 +37,8 @@ class ExploreMainView : public BasePopup {
 
   // The price of a sprint to the end: the setting times every wave ahead but one, half to even.
   int GetExpendCurrency(CurrencyType currencyType) const;
+  // The price per wave times the waves ahead but one, in single precision, half to even.
+  static int SprintPrice(float perWave, size_t wavesAhead);
   int StartIndex() const { return _startIndex; }
   int TargetIndex() const { return _targetIndex; }
   int InventoryShowMaxValue() const { return static_cast<int>(_exploreInventoryGrid.size()) * 2; }

@@ -155,15 +155,10 @@ void ExploreOtherAreaSlotMachineView::InitBgAndEvent(int areaId) {
     }
   }
   if (!area) throw std::runtime_error(Format("the expedition has no area {0}", areaId));
-  for (const Ref<IExploreDataNode>& node : area->AllFinishedNodes()) {
-    const auto slotMachine = node->CurNodeRewardPackageData()->ExploreSlotMachineData();
-    if (!slotMachine || !slotMachine->RewardPackage()) continue;
-    for (const auto& event : slotMachine->RewardPackage()->GetSelfAndSonEvent()) {
-      if (!event) continue;
-      // A second event of one row stands beside the first, which keeps the key.
-      if (const auto point = ExploreSlotMachineViewUtil::SpawnOnceEvent(_template, event))
-        _events.try_emplace(point->Id(), point);
-    }
+  for (const auto& event : ExploreEventView::WaitingEvents(*area)) {
+    // A second event of one row stands beside the first, which keeps the key.
+    if (const auto point = ExploreSlotMachineViewUtil::SpawnOnceEvent(_template, event))
+      _events.try_emplace(point->Id(), point);
   }
 }
 

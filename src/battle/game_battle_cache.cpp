@@ -23,7 +23,6 @@
 #include "protos/battle.h"
 #include "protos/building.h"
 #include "protos/envelope.h"
-#include "world/regions/building_un_lock.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -235,13 +234,7 @@ void GameBattle_Cache::SyncData(int) {
 void GameBattle_Cache::PostUnlock(const BattleStateParam& level) {
   const Handle<BuildingEvent> building = BuildingOf(level.buildingSid);
   if (!building) return Log::Error("no building {0} to unlock after its bosses", level.buildingSid);
-  Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>();
-  if (!unlock) {
-    unlock = building->GetNode()->Add<BuildingUnLock>();
-    unlock->Init();
-  }
-  unlock->OnPostUnlock({unlock.get(), &BuildingUnLock::PostUnlockSuccess},
-                       {unlock.get(), &BuildingUnLock::RemoveTag});
+  PostBattleUnlock(building);
 }
 
 Ref<protos::BuildingUnLock_C> GameBattle_Cache::GetBuildingUnlock_C(const BattleStateParam& level) {

@@ -1,12 +1,14 @@
 #include "buildings/building_battle_model.h"
 
 #include "battle/boss_battle_data_module.h"
+#include "buildings/building_event.h"
 #include "buildings/tags/boss_enter_tag.h"
 #include "core/event_system.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "tables/BuildingLock.h"
 #include "ui/ui_pool.h"
+#include "world/regions/building_un_lock.h"
 
 namespace thornvale {
 
@@ -50,6 +52,16 @@ int BuildingbattleModel::GetCurrentBossId() const {
   const std::string& boss =
       bossLevelList[Clamp(GetCurrentLevel(), 1, static_cast<int>(bossLevelList.size())) - 1];
   return boss.empty() ? 0 : ParseInt(boss);
+}
+
+void PostBattleUnlock(const Handle<BuildingEvent>& building) {
+  Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>();
+  if (!unlock) {
+    unlock = building->GetNode()->Add<BuildingUnLock>();
+    unlock->Init();
+  }
+  unlock->OnPostUnlock({unlock.get(), &BuildingUnLock::PostUnlockSuccess},
+                       {unlock.get(), &BuildingUnLock::RemoveTag});
 }
 
 Ref<BuildingbattleModel> BuildingbattleModelManager::GetModel(const Ref<BuildingModel>& model) {

@@ -15,7 +15,6 @@
 #include "ui/ui_pool.h"
 #include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
-#include "world/regions/building_un_lock.h"
 
 namespace thornvale {
 namespace {
@@ -125,15 +124,7 @@ void BossEnterTag::OnUnlockBtnClick() {
   BindEvent(LocalMessageType::CC_REQUEST_SEND_FAIL_SERIALID);
   sendFlag = true;
   BuildingbattleModelManager::Instance().SaveRequest(model->sid);
-  const Handle<BuildingEvent> building = model->buildingEvent;
-  if (!building) return;
-  Handle<BuildingUnLock> unlock = building->GetNode()->Get<BuildingUnLock>();
-  if (!unlock) {
-    unlock = building->GetNode()->Add<BuildingUnLock>();
-    unlock->Init();
-  }
-  unlock->OnPostUnlock({unlock.get(), &BuildingUnLock::PostUnlockSuccess},
-                       {unlock.get(), &BuildingUnLock::RemoveTag});
+  if (model->buildingEvent) PostBattleUnlock(model->buildingEvent);
 }
 
 void BossEnterTag::handleEvent(const EventObject& event) {

@@ -51,5 +51,20 @@ TEST_F(SpecialBubblesJourney, ADayCountdownOfNoTimeLeavesTheRingFull) {
   bubble->Destroy();
 }
 
+// Without the festival's progress for its building, the bubble shows neither face.
+TEST_F(SpecialBubblesJourney, AFestivalBuildingWithoutProgressShowsNoFace) {
+  player.EnterIsland();
+  const Handle<Node> bubble = Node::CreateRect("RedTipNodeValentineBuilding");
+  const Handle<Node> enable = Node::CreateRect("enable", bubble);
+  const Handle<Node> disable = Node::CreateRect("disable", bubble);
+  const auto node = bubble->Add<RedTipNodeValentineBuilding>();
+  node->RefresData(nullptr);
+  EXPECT_FALSE(enable->ActiveSelf());
+  EXPECT_FALSE(disable->ActiveSelf());
+  EXPECT_FALSE(node->IsReward());
+  EXPECT_EQ(node->HasEnoughNextResource(), 0);
+  bubble->Destroy();
+}
+
 }  // namespace
 }  // namespace thornvale

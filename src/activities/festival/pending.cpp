@@ -14,6 +14,12 @@ struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModu
   Ref<protos::QingRenJieDataBean> FestivalBean(int) const override { return nullptr; }
   void RequestFestivalData(Callback<> callback) override { callback(); }
   bool IsFestivalBuilding(int) const override { return false; }
+  bool IsStagesCompleted(int) const override { return true; }
+  std::vector<Ref<FestivalActivity_StageReward_Stage>> GetStageRewardList(int) const override {
+    return {};
+  }
+  int GetRewardScore(int) const override { return 0; }
+  bool IsStageRewardReceived(int, int) const override { return true; }
 };
 
 struct PendingElfGift : RefCounted, IElfGiftDataModule {

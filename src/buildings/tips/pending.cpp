@@ -5,7 +5,6 @@
 namespace thornvale {
 
 void RedTipNodeChristmasBuilding::RefresData() {}
-void RedTipNodeValentineBuilding::RefresData(Handle<Node>) {}
 void RedTipNodeLuckyOarBuilding::RefresData(Handle<Node>) {}
 
 void RedNode_AirportMutualNubble::SetData(const std::string&) {}

@@ -1,7 +1,10 @@
 #include "buildings/tips/special_building_bubbles.h"
 
 #include "account/mail/mail_data_module.h"
+#include "activities/activity_info.h"
+#include "activities/festival/festival_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/limit_time_activity.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_event.h"
@@ -17,11 +20,18 @@
 #include "engine/widgets/text.h"
 #include "guide/guide_service.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
+#include "player/item_data_module.h"
+#include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "tables/BuildingGift.h"
+#include "tables/FestivalActivity.h"
 #include "tables/Ground.h"
+#include "ui/common/asset_icons.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
+#include "util/sprite_loading.h"
+#include "util/string_extension.h"
+#include "util/text_extensions.h"
 #include "util/timer_component.h"
 #include "world/camera_controller.h"
 
@@ -189,5 +199,99 @@ void RedTipNodeMaillBuilding::RefresData(Handle<Node>) {
 }
 
 void RedTipNodeMaillBuilding::OnClick() { OpenView("MailView"); }
+
+void RedTipNodeValentineBuilding::FindParts() {
+  if (_enable) return;
+  _enable = GetNode()->FindDeep("enable");
+  _disable = GetNode()->FindDeep("disable");
+  _upgrade = GetNode()->FindDeep("upgrade");
+  _ok = GetNode()->FindDeep("ok");
+  _num = GetNode()->FindDeep<Text>("num");
+  _icon = GetNode()->FindDeep<Image>("icon");
+}
+
+void RedTipNodeValentineBuilding::HideFaces() {
+  SelfSetActive(_enable, false);
+  SelfSetActive(_disable, false);
+}
+
+// A festival that is still listed but no longer running shows neither face.
+bool RedTipNodeValentineBuilding::FestivalRuns() const {
+  for (const auto& info : GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfoForTheme()) {
+    const auto& record = info->activityDataInfo;
+    if (record && record->tbGroupId == mBean->groupId &&
+        info->GetActivityState() != ActivityState::Starting)
+      return false;
+  }
+  return true;
+}
+
+void RedTipNodeValentineBuilding::RefresData(Handle<Node> building) {
+  FindParts();
+  const auto event = building ? building->Get<BuildingEvent>() : nullptr;
+  const auto model = event ? event->GetModel() : nullptr;
+  mSid = model && model->data ? model->data->sid : std::string();
+  const auto festivals = GameApp::Resolve<IFestivalActivityDataModule>();
+  mBean = festivals->GetFestivalBeanBySid(mSid);
+  if (!mBean) {
+    Log::Debug("activity bean is null mSid = " + mSid);
+    return HideFaces();
+  }
+  if (GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfoForTheme().empty()) {
+    Log::Debug("activity bean is null activityInfoList count  = 0");
+    return HideFaces();
+  }
+  if (!FestivalRuns()) return HideFaces();
+  for (const Handle<Node>& face : {_enable, _disable, _ok, _upgrade}) SelfSetActive(face, false);
+  GetNode()->SetActive(true);
+  SetIfThere(_num, "");
+  const Handle<Node> effect = building ? building->FindDeep("Fx") : nullptr;
+  if (HasEnoughNextResource() >= 1) {
+    SelfSetActive(_enable, true);
+    SelfSetActive(_upgrade, true);
+    SelfSetActive(effect, true);
+  } else if (IsReward()) {
+    SelfSetActive(_enable, true);
+    SelfSetActive(_ok, true);
+    SelfSetActive(effect, true);
+  } else {
+    SelfSetActive(effect, false);
+    GetNode()->SetActive(!festivals->IsStagesCompleted(mBean->groupId));
+    SelfSetActive(_disable, true);
+  }
+}
+
+// The next stage's id when its whole cost is held, else 0.
+int RedTipNodeValentineBuilding::HasEnoughNextResource() {
+  const auto progress =
+      mBean ? GameApp::Resolve<IFestivalActivityDataModule>()->FestivalBean(mBean->groupId)
+            : nullptr;
+  if (!progress) return 0;
+  const auto stage = FestivalActivity_Reward_Stage::Get(progress->curLevelUpId);
+  if (!stage) return 0;
+  const std::vector<AssetsEntry> cost = CovertToMultAssets(stage->LevelUpCost);
+  const auto items = Game::DataItem();
+  const bool held = std::ranges::all_of(cost, [&](const AssetsEntry& entry) {
+    return items->getItemNumById(entry.id) >= entry.count;
+  });
+  SetIfThere(_num, std::to_string(stage->Level));
+  if (!cost.empty()) LoadSprite(_icon, UIUtil::GetItemIcon(cost.front()));
+  return held ? progress->curLevelUpId : 0;
+}
+
+bool RedTipNodeValentineBuilding::IsReward() const {
+  if (!mBean) return false;
+  const auto festivals = GameApp::Resolve<IFestivalActivityDataModule>();
+  const auto rewards = festivals->GetStageRewardList(mBean->groupId);
+  const int score = festivals->GetRewardScore(mBean->groupId);
+  for (size_t place = 0; place < rewards.size(); ++place) {
+    if (static_cast<int>(place) + 1 <= score &&
+        !festivals->IsStageRewardReceived(mBean->groupId, rewards[place]->ID))
+      return true;
+  }
+  return false;
+}
+
+void RedTipNodeValentineBuilding::OnClick() { OpenView("FestivalActivityView", mSid); }
 
 }  // namespace thornvale

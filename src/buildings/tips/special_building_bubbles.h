@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/scene/node.h"
+#include "protos/fwd.h"
 
 namespace engine {
 class Button;
@@ -84,9 +85,24 @@ class RedTipNodeChristmasBuilding : public Component {
  public:
   void RefresData();
 };
-class RedTipNodeValentineBuilding : public Component {
+// A festival building's bubble: an upgrade that can be paid for, a stage reward to take, or locked.
+class RedTipNodeValentineBuilding : public RedButtonNode {
  public:
   void RefresData(Handle<Node> building);
+  int HasEnoughNextResource();
+  bool IsReward() const;
+  void OnClick() override;
+
+ private:
+  void FindParts();
+  bool FestivalRuns() const;
+  void HideFaces();
+
+  Handle<Node> _enable, _disable, _upgrade, _ok;
+  Handle<engine::Text> _num;
+  Handle<engine::Image> _icon;
+  std::string mSid;
+  Ref<protos::QingRenJieDataBean> mBean;
 };
 // A mark while mail waits: an untaken gift, or mail not read.
 class RedTipNodeMaillBuilding : public RedButtonNode {

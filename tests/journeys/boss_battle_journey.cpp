@@ -1,7 +1,12 @@
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/combat/report.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/views/boss_battle_view.h"
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/widgets/button.h"
+#include "heroes/player_data.h"
 #include "launch/client_state.h"
 #include "protos/battle.h"
 #include "protos/building.h"
@@ -25,6 +30,30 @@ class BossBattleJourney : public Journey {
       const auto dens = sandbox::BuildingsOfKind(farmer, kBrambleDenCid);
       return dens.empty() ? std::string() : dens.front()->sid;
     });
+  }
+  // Each fighter of the shown level stands where the report left it: its hit points are its start
+  // and the sum of the report's changes to it, whoever struck.
+  static void ExpectTheReportsHitPoints() {
+    const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+    std::map<std::string, int> expected;
+    for (const auto& team : {data->report->GetAtkTeam(), data->report->GetDefTeam()}) {
+      for (const auto& unit : team->GetUnits()) expected[unit->GetTempSid()] = unit->GetStartHp();
+    }
+    for (const auto& round : data->report->GetRounds()) {
+      for (const auto& fight : round->GetListFight()) {
+        for (size_t i = 0; i < fight->GetHitUnits().size(); ++i)
+          expected[fight->GetHitUnits()[i]->GetTempSid()] += fight->GetDamges()[i];
+      }
+    }
+    int checked = 0;
+    for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
+      for (const auto& fighter : *side) {
+        EXPECT_FLOAT_EQ(fighter->m_playerData->m_cur_hp, expected.at(fighter->tempSid))
+            << fighter->Cid;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 3);
   }
   int NextBoss(const std::string& sid) {
     return server.Look([sid](sandbox::Player& farmer) {
@@ -62,6 +91,7 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.Shot("the first boss");
 
   player.WaitFor("WinView", 300);
+  ExpectTheReportsHitPoints();
   player.Shot("won");
   EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
   player.Tap("WinView/GoNext");

@@ -188,6 +188,10 @@ void ChampionView::OnGroupTogChangeClick(bool isOn) {
   RefreshGroupUI();
 }
 
+void ChampionView::OnGroupTogChange(bool isOn) {
+  if (isOn) RefreshGroupUI();
+}
+
 void ChampionView::OnRankTogChange(bool isOn) {
   if (!isOn) return;
   PlayUISound(kToggleSound);
@@ -385,7 +389,7 @@ void ChampionRankItem::ShowEntry(const Bean& bean, bool isScroll) {
   if (_sourceTxt) _sourceTxt->SetText(std::to_string(bean.totalNumber));
   if (_levelTxt) _levelTxt->SetText(std::to_string(bean.level));
   changeBg(bean.ranking);
-  if (isScroll) RankRow::HideEffects(_effectRoot);
+  if (isScroll) DisEnableEffect();
 }
 
 void ChampionRankItem::SetData(const Ref<protos::PersonBean>& bean, const std::string& rewards,
@@ -423,6 +427,8 @@ void ChampionRankItem::SetTipReward(const std::string& rewards) {
     if (const auto tip = slot->Find<Text>("Tip")) tip->SetText(std::to_string(entries[i].count));
   }
 }
+
+void ChampionRankItem::DisEnableEffect() { RankRow::HideEffects(_effectRoot); }
 
 void ChampionRankItem::Update() {
   if (!_isScroll) return;

@@ -54,6 +54,8 @@ class ChampionView : public BasePopup {
   void skipButtonHandler();
   void OnGroupTogChangeClick(bool isOn);
   void OnRankTogChange(bool isOn);
+  // The group page again without the toggle's sound.
+  void OnGroupTogChange(bool isOn);
 
   Injected<IChampionImp> _championImp;
   Injected<ILimitTimeActivityImp> limitTimeActivityImp;
@@ -110,6 +112,7 @@ class ChampionRankItem : public BaseItem {
   void SetData(const Ref<protos::RankingBean>& bean, bool isScroll);
   void changeBg(int rank);
   void SetTipReward(const std::string& rewards);
+  void DisEnableEffect();
   void SetMaskHeight(float height) { _maskHeight = height; }
 
  protected:

@@ -48,7 +48,7 @@ const Kind* KindOf(int type) {
 std::string Today() { return DateTime::Now().ToString(kDayFormat); }
 
 // Opened today from the icon: a day is stored and no whole day has passed since.
-bool IsTodayOpen(StorageTag tag) {
+bool isTodayOpen(StorageTag tag) {
   const std::string stored = Game::Storage()->UserLoad<std::string>(tag, "");
   if (stored.empty()) return false;
   const auto day = DateTime::TryParse(stored);
@@ -122,7 +122,7 @@ void RankingIcon::RefreshRankingRed() {
   const Kind* kind = KindOf(activityType);
   if (!redObj || !kind) return;
   const bool gift = Injected<IChampionImp>()->CanGetGift(kind->type);
-  const bool nags = kind->openedOn && !IsTodayOpen(*kind->openedOn);
+  const bool nags = kind->openedOn && !isTodayOpen(*kind->openedOn);
   redObj->SetActive(nags || gift);
 }
 
@@ -142,7 +142,7 @@ void RankingIcon::OnClick() {
     return;
   }
   const Kind* kind = KindOf(activityType);
-  if (kind && kind->openedOn && !IsTodayOpen(*kind->openedOn)) {
+  if (kind && kind->openedOn && !isTodayOpen(*kind->openedOn)) {
     Game::Storage()->UserSave(*kind->openedOn, Today());
     RefreshRankingRed();
   }

@@ -172,12 +172,14 @@ void ScoreLadderDataModule::OnLastPaid(const EventObject& event) {
   if (!IsOpen(0) || !event.m_eventData.Is<NetResponsePackage>()) return;
   const std::optional<int> last = LastPaidIn(event.Data<NetResponsePackage>());
   if (!last) return;
-  const int count = ScoreCount();
-  const std::vector<Row> rows = GroupRows();
+  OldTotalExp = ShownFrom(*last, ScoreCount(), GroupRows());
+}
+
+int ScoreLadderDataModule::ShownFrom(int lastPaid, int count, const std::vector<Row>& rows) {
   const bool pending = std::ranges::any_of(rows, [&](const Row& row) {
-    return *last < row->AllExperience && row->AllExperience <= count;
+    return lastPaid < row->AllExperience && row->AllExperience <= count;
   });
-  OldTotalExp = pending ? *last : count;
+  return pending ? lastPaid : count;
 }
 
 void ScoreLadderDataModule::OnLoginActivities(const EventObject& event) {

@@ -60,6 +60,8 @@ class ScoreLadderDataModule : public SystemDataModule,
   // The gift group's rows in table order.
   std::vector<Row> GroupRows() const;
   int GetLevel(int exp) const;
+  // Where the view starts to play from, given the total that the server has paid and the count.
+  static int ShownFrom(int lastPaid, int count, const std::vector<Row>& rows);
   // The player may meet it after the login.
   bool GetIsPat(ActivityType activityType) const;
   // Its view, now or through the sequence line.

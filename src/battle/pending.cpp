@@ -10,6 +10,8 @@ bool SkillManager::playSkill(const Ref<SkillVO>&, Handle<BossBattlePlayerControl
 
 float SkillUtil::GetTimeLineById(int) { return 0; }
 
+void SkillAnimationController::ClearAllSkillAnimation() {}
+
 void RegisterPendingBattle(ClassRegistry&) {}
 
 }  // namespace thornvale

@@ -17,6 +17,13 @@ class SkillManager {
                         const std::vector<Handle<BossBattlePlayerController>>& targets);
 };
 
+// The skill timelines that play.
+class SkillAnimationController {
+ public:
+  // Ends every one of them at once, as a battle is left.
+  static void ClearAllSkillAnimation();
+};
+
 class SkillUtil {
  public:
   // The length of the skill's timeline in seconds; 0 without one.

@@ -136,6 +136,12 @@ void BossBattlePlayerController::Strike(const Fighters& targets) {
   }
 }
 
+void BossBattlePlayerController::SetShoutingInfo(
+    std::vector<bool> atkShoutingInfo, std::map<int, std::vector<bool>> hitShoutingInfos) {
+  _atkShoutingInfo = std::move(atkShoutingInfo);
+  _hitShoutingInfos = std::move(hitShoutingInfos);
+}
+
 void BossBattlePlayerController::ExpectHit(const std::string& attackerSid, int change) {
   _expectedHits[attackerSid].push_back(change);
 }
@@ -223,8 +229,16 @@ void BossBattlePlayerController::PlayWin() {
   TweenMove(GetNode(), data->GetWinPos(Cid), kWinWalk);
 }
 
+// A boss that goes ends the battle for the heroes still standing.
 void BossBattlePlayerController::OnDestroy() {
   RunDeathCallbacks();
+  const auto data = BossData();
+  if (data && !IsSameCamp() && data->Boss == Handle<BossBattlePlayerController>(this)) {
+    for (const auto& hero : data->MygameObjects) {
+      if (hero) hero->SwtichPlayerState(PlayerState::WIN);
+    }
+    data->IsPause(true);
+  }
   Component::OnDestroy();
 }
 

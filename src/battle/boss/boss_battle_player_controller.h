@@ -40,6 +40,9 @@ class BossBattlePlayerController : public Component {
   void ExpectHit(const std::string& attackerSid, int change);
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
+  // The shouts of the attack to come, kept for the skill's speech bubbles.
+  void SetShoutingInfo(std::vector<bool> atkShoutingInfo,
+                       std::map<int, std::vector<bool>> hitShoutingInfos);
   // How long an attack with that skill takes to play.
   static float AttackSeconds(int skillId);
   // Lets the fighter finish falling once the attack that is under way has struck.
@@ -76,6 +79,8 @@ class BossBattlePlayerController : public Component {
   void Bob(bool walking);
 
   std::map<std::string, std::vector<int>> _expectedHits;
+  std::vector<bool> _atkShoutingInfo;
+  std::map<int, std::vector<bool>> _hitShoutingInfos;
   std::vector<Callback<>> _deathCallbacks;
   std::vector<Handle<Node>> dropHpList;
   Vec3 _home{0};

@@ -246,6 +246,8 @@ void GameBattle_BattleBoss::StartBattleFight(const ReportRoundFight& fight) {
     target->ExpectHit(attacker, fight.GetDamges().at(i));
     hitPlayerControllers.push_back(target);
   }
+  if (atkPlayerController)
+    atkPlayerController->SetShoutingInfo(fight.GetAtkTalk(), dicHitShoutings);
   UseSkillToAttack();
 }
 

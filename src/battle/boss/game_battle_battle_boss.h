@@ -80,6 +80,7 @@ class GameBattle_BattleBoss : public GameBattle {
   int currentSkill = 0;
   bool canNext = false;
   std::set<std::string> eventToNextSet;
+  std::map<int, std::vector<bool>> dicHitShoutings;  // Never filled: targets do not shout here.
 };
 
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skill_manager.h"
 #include "config/common_cfg.h"
 #include "core/game_app.h"
 #include "core/goto_manager.h"

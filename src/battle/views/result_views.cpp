@@ -1,6 +1,7 @@
 #include "battle/views/result_views.h"
 
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/skill_manager.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/goto_manager.h"
@@ -85,6 +86,7 @@ void LoseView::OnCloseBtnClick() {
   if (Game::Guide()->HasGoingGuide() || std::exchange(isCloseView, true)) return;
   Game::Guide()->Next();
   CloseView();
+  SkillAnimationController::ClearAllSkillAnimation();
   LeaveBossBattle();
 }
 

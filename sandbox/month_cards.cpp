@@ -1,11 +1,14 @@
-// Privilege cards bought in the store, such as the ad-VIP card: how many days each has left.
+// Privilege cards bought in the store, such as the ad-VIP card: how many days each has left, and
+// the gift of the day that a running card pays once a day.
 #include <algorithm>
 #include <map>
 
 #include "protos/login.h"
 #include "protos/month_card.h"
 #include "sandbox/purchases.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/server/refusal.h"
 #include "tables/MonthlyPass.h"
 
 namespace sandbox {
@@ -19,9 +22,22 @@ struct MonthCards {
   static constexpr char kName[] = "month_cards";
   // The millisecond at which each kind of card ends, or kNeverEnds.
   std::map<int, int64_t> endsAt;
+  // The day on which each kind's gift of the day was last taken.
+  std::map<int, int64_t> claimedOn;
 
-  void Fields(auto& visit) { visit("endsAt", endsAt); }
+  void Fields(auto& visit) {
+    visit("endsAt", endsAt);
+    visit("claimedOn", claimedOn);
+  }
 };
+
+int64_t Today(Player& player) { return player.Now() / kDayMs; }
+
+bool ClaimedToday(Player& player, int type) {
+  const auto& claimedOn = player.Part<MonthCards>().claimedOn;
+  const auto claimed = claimedOn.find(type);
+  return claimed != claimedOn.end() && claimed->second == Today(player);
+}
 
 // Days left, rounded up; the card that never ends counts as one day that never runs out.
 int DaysLeft(Player& player, int64_t endsAt) {
@@ -30,15 +46,29 @@ int DaysLeft(Player& player, int64_t endsAt) {
   return left <= 0 ? 0 : static_cast<int>((left + kDayMs - 1) / kDayMs);
 }
 
+Ref<protos::MonthCardData> Card(Player& player, int type, int64_t endsAt) {
+  auto card = MakeRef<protos::MonthCardData>();
+  card->monthCardType = type;
+  card->day = DaysLeft(player, endsAt);
+  card->isGet = ClaimedToday(player, type);
+  return card;
+}
+
 std::vector<Ref<protos::MonthCardData>> Cards(Player& player) {
   std::vector<Ref<protos::MonthCardData>> cards;
-  for (const auto& [type, endsAt] : player.Part<MonthCards>().endsAt) {
-    auto card = MakeRef<protos::MonthCardData>();
-    card->monthCardType = type;
-    card->day = DaysLeft(player, endsAt);
-    cards.push_back(card);
-  }
+  for (const auto& [type, endsAt] : player.Part<MonthCards>().endsAt)
+    cards.push_back(Card(player, type, endsAt));
   return cards;
+}
+
+// The row that pays a kind's gift of the day: the card's own row, else the first of its kind.
+Ref<thornvale::MonthlyPass_Data> DailyRow(Player& player, int type) {
+  if (const auto row = player.FindRow<thornvale::MonthlyPass_Data>(type); row && row->Type == type)
+    return row;
+  for (const auto& row : player.Rows<thornvale::MonthlyPass_Data>()) {
+    if (row->Type == type) return row;
+  }
+  return nullptr;
 }
 
 // A card bought again while it runs adds its days to those left.
@@ -62,8 +92,26 @@ void List(Player& player, const protos::GetMonthCardData_C&, protos::GetMonthCar
   reply.monthCardData = Cards(player);
 }
 
+void PayToday(Player& player, const protos::GetMonthCardReward_C& request,
+              protos::GetMonthCardReward_S& reply) {
+  const int type = request.monthCardType;
+  const auto& endsAt = player.Part<MonthCards>().endsAt;
+  const auto held = endsAt.find(type);
+  Require(held != endsAt.end() && DaysLeft(player, held->second) != 0, kNotFound,
+          "the card is not running");
+  Require(!ClaimedToday(player, type), kLimitReached, "today's gift of the card is taken");
+  const auto row = DailyRow(player, type);
+  Require(row && !row->RewardsDay.empty(), kBadRequest, "the card pays nothing by the day");
+  const Assets reward = ParseAssets(row->RewardsDay);
+  Grant(player, reward);
+  player.Part<MonthCards>().claimedOn[type] = Today(player);
+  reply.rewardAssets = ToMessages(reward);
+  reply.monthCardData = Card(player, type, held->second);
+}
+
 const Feature kMonthCards("month_cards", [](Registry& registry) {
   registry.Route(List);
+  registry.Route(PayToday);
   registry.On(OnOrderPaid);
   registry.On(ListAtLogin);
 });

@@ -1,0 +1,181 @@
+#include "activities/month_card/views/month_card_view.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include "buildings/red/red_const.h"
+#include "buildings/red/red_manager.h"
+#include "core/storage_service.h"
+#include "core/zero_refresh_data_module.h"
+#include "engine/base/text.h"
+#include "protos/month_card.h"
+#include "sdk/sdk_service.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/MonthlyPass.h"
+#include "tables/ShopMall.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "util/tools.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kMail[] = "MailView";
+constexpr MonthCardView::CardWidgets kFirstCard{"GoldBuyBtn", "GoldBuyTxt", "GDayTime"};
+constexpr MonthCardView::CardWidgets kSecondCard{"DiamondBuyBtn", "DiamondBuyTxt", "DDayTime"};
+
+std::string Count(const AssetsEntry& entry) { return std::to_string(entry.count); }
+
+// The count of one entry of an asset text; 0 for one that the text lacks.
+std::string EntryCount(const std::string& rewards, size_t entry) {
+  const auto entries = CovertToMultAssets(rewards);
+  return entry < entries.size() ? Count(entries[entry]) : "0";
+}
+
+// The shortest text that reads back as the same number.
+std::string ShortestText(float value) {
+  std::array<char, 32> text{};
+  const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+  return std::string(text.data(), end);
+}
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
+std::pair<std::string, std::string> MonthCardView::GetOriBuyStr(const std::string& price) {
+  size_t firstDigit = 0;
+  while (firstDigit < price.size() && !IsDigit(price[firstDigit])) ++firstDigit;
+  return {price.substr(0, firstDigit), price.substr(firstDigit)};
+}
+
+std::string MonthCardView::GetOriBuyTxt(const std::pair<std::string, std::string>& parts,
+                                        const MonthlyPass_Data& row) {
+  const auto base = ShopMall_Purchase::Get(row.PurchaseId);
+  const std::optional<float> shown = TryToFloat(parts.second);
+  const std::optional<float> basePrice = base ? TryToFloat(base->price) : std::nullopt;
+  if (!shown || !basePrice || *basePrice == 0) return {};
+  const float full = *shown / *basePrice * row.Price;
+  return parts.first + ShortestText(full);
+}
+
+MonthCardPairModule& MonthCardView::Module() const {
+  if (_coinCards) return *Injected<GoldMonthCardDataModule>();
+  return *Injected<MonthCardDataModule>();
+}
+
+IMonthCardImp& MonthCardView::Cards() const {
+  if (_coinCards) return *Injected<IGoldMonthCardImp>();
+  return *Injected<IMonthCardImp>();
+}
+
+void MonthCardView::InitUI() { OnClick("Mail", {this, &MonthCardView::OnSkipMailHandle}); }
+
+void MonthCardView::onOpen(const Payload&) {
+  const MonthCardPair& pair = Module().Pair();
+  RefreshUI();
+  OnClick(kFirstCard.button, {this, [this, pair] { OnCardBtnClick(pair.first); }});
+  OnClick(kSecondCard.button, {this, [this, pair] { OnCardBtnClick(pair.second); }});
+  Injected<IStorageService>()->UserSave(pair.seenKey, true);
+  RedManager& reds = RedManager::Instance();
+  for (const char* path :
+       {pair.red, RedConst::Main_Ui_OperatingCenter_Main, RedConst::Main_Ui_OperatingGift_Center})
+    reds.Refresh(path);
+  for (const EventId redraw :
+       {EventId(protos::GetMonthCardData_C::kId), EventId(protos::GetMonthCardReward_C::kId),
+        EventId(LocalMessageType::RefreshMonthCardUI)})
+    BindEvent(redraw, {this, [this] { RefreshUI(); }});
+}
+
+void MonthCardView::onClose() {
+  BaseDialog::onClose();
+  for (const char* button : {kFirstCard.button, kSecondCard.button})
+    SetOnClick(Find<Button>(button), {});
+}
+
+void MonthCardView::RefreshUI() {
+  SetGoldMonthCard();
+  SetDiamondMonthCard();
+  SetMailIconShow();
+}
+
+Ref<MonthlyPass_Data> MonthCardView::DrawCard(MonthCardType kind, const CardWidgets& widgets) {
+  const auto record = Cards().GetMonthCardData(static_cast<int>(kind));
+  const auto row = Module().RowOf(kind);
+  const Handle<Button> button = Find<Button>(widgets.button);
+  const Handle<Node> label = Find(widgets.buttonText);
+  const bool running = record && record->day > 0;
+  const bool claimed = running && record->isGet;
+  SetGray(button, claimed, true);
+  if (claimed) {
+    TimerComponent::Spawn(label)->SetTimer(Injected<ZeroRefreshDataModule>()->ZeroTimerID());
+  } else {
+    TimerComponent::DeSpawn(label);
+    if (running)
+      SetTips(Find<Text>(widgets.buttonText), "10030");
+    else if (row)
+      SetContent(Find<Text>(widgets.buttonText), Game::Sdk()->GetSkuPrice(row->PurchaseId));
+  }
+  const int days = running ? record->day : (row ? row->DurationDays : 0);
+  SetTips(Find<Text>(widgets.days), "MonthlyPass_StandardMonthlyPass_Time", days);
+  return row;
+}
+
+void MonthCardView::DrawDailyReward(const char* text, const std::string& rewards, size_t entry) {
+  SetContent(Find<Text>(text),
+             "x" + EntryCount(rewards, entry) + "/" + Game::Localize("MonthlyPass_Day"));
+}
+
+void MonthCardView::ShowWhileWritten(const char* label) {
+  const Handle<Text> text = Find<Text>(label);
+  if (text) SelfSetActive(text->GetNode(), !text->GetText().empty());
+}
+
+void MonthCardView::SetGoldMonthCard() {
+  const auto row = DrawCard(Module().Pair().first, kFirstCard);
+  if (!row) return;
+  DrawDailyReward("gold_reward1", row->RewardsDay, 0);
+  LoadSprite(Find<Image>("GIcon"), row->RewardIcon);
+  const std::string once = "x" + EntryCount(row->RewardsNow, 0);
+  SetContent(Find<Text>("GDayNowRewardTxt"), _coinCards ? once : once + "  ");
+  if (_coinCards) ShowWhileWritten("goldText");
+}
+
+void MonthCardView::SetDiamondMonthCard() {
+  const auto row = DrawCard(Module().Pair().second, kSecondCard);
+  if (!row) return;
+  DrawDailyReward("diamond_reward1", row->RewardsDay, 0);
+  DrawDailyReward("diamond_reward2", row->RewardsDay, 1);
+  const auto icons = engine::Split(row->RewardIcon, '|');
+  if (!icons.empty()) LoadSprite(Find<Image>("DIcon1"), icons[0]);
+  if (icons.size() > 1) LoadSprite(Find<Image>("DIcon2"), icons[1]);
+  const std::string once = "x" + EntryCount(row->RewardsNow, 0);
+  SetContent(Find<Text>("DayDiamondNowRewardTxt"), _coinCards ? once : once + "  ");
+  SetContent(Find<Text>("DiamondOriBuyTxt"),
+             GetOriBuyTxt(GetOriBuyStr(Game::Sdk()->GetSkuPrice(row->PurchaseId)), *row));
+  if (_coinCards) ShowWhileWritten("diamondText");
+}
+
+void MonthCardView::SetMailIconShow() { SelfSetActive(Find("Mail"), Module().HasShowMailIcon); }
+
+// A card that does not run is bought; a running one pays today's gift once.
+void MonthCardView::OnCardBtnClick(MonthCardType kind) {
+  PlayNormalUIBtnSound();
+  const int mcType = static_cast<int>(kind);
+  const auto record = Cards().GetMonthCardData(mcType);
+  if (!record || record->day < 1)
+    Cards().ReqBuyMonthCard(mcType);
+  else if (!record->isGet)
+    Cards().ReqGetMonthCardReward(mcType);
+}
+
+void MonthCardView::OnSkipMailHandle() {
+  PlayNormalUIBtnSound();
+  if (!_coinCards) Injected<IEnterGamePopupImpl>()->Interrupt();
+  CloseView(kHub);
+  OpenView(kMail);
+}
+
+}  // namespace thornvale

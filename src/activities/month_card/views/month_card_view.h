@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "activities/month_card/month_card_data_module.h"
+#include "ui/layer_bases.h"
+
+namespace thornvale {
+
+// A pair of month cards side by side: each shows its days, its gifts of the day and at purchase,
+// and one button that buys it, takes today's gift, or counts down to the next day.
+class MonthCardView : public BaseDialog {
+ public:
+  MonthCardView() = default;
+  explicit MonthCardView(bool coinCards) : _coinCards(coinCards) {}
+
+  // The store price cut before its first digit: the sign, then the number with what follows.
+  static std::pair<std::string, std::string> GetOriBuyStr(const std::string& price);
+  // The card's full price in the store's currency: the store price scaled by the row's full
+  // price over the base price; empty when a price cannot be read.
+  static std::string GetOriBuyTxt(const std::pair<std::string, std::string>& parts,
+                                  const MonthlyPass_Data& row);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ public:
+  struct CardWidgets {
+    const char* button;
+    const char* buttonText;
+    const char* days;
+  };
+
+ private:
+  MonthCardPairModule& Module() const;
+  IMonthCardImp& Cards() const;
+  void RefreshUI();
+  void SetGoldMonthCard();
+  void SetDiamondMonthCard();
+  void SetMailIconShow();
+  // Draws a card's button and days; gives its table row, null when the table lacks it.
+  Ref<MonthlyPass_Data> DrawCard(MonthCardType kind, const CardWidgets& widgets);
+  void DrawDailyReward(const char* text, const std::string& rewards, size_t entry);
+  void ShowWhileWritten(const char* label);
+  void OnCardBtnClick(MonthCardType kind);
+  void OnSkipMailHandle();
+
+  bool _coinCards = false;
+};
+
+// The two coin month cards.
+class GoldMonthCardView : public MonthCardView {
+ public:
+  GoldMonthCardView() : MonthCardView(true) {}
+};
+
+}  // namespace thornvale

@@ -1,0 +1,130 @@
+#include "protos/month_card.h"
+#include "activities/month_card/month_card_data_module.h"
+#include "activities/month_card/views/month_card_view.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/purchase.h"
+#include "sandbox/server/refusal.h"
+#include "tables/MonthlyPass.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kCards[] = "MonthCardView";
+constexpr int kCardLevel = 6;
+constexpr int kGoldCardGift = 300;
+constexpr int kGoldCardDaily = 60;
+
+std::string Cards(const std::string& path) { return std::string(kCards) + "/" + path; }
+
+class MonthCardJourney : public Journey {
+ protected:
+  void OpenTheCards() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::MonthCard});
+    player.WaitFor(kCards);
+    player.Wait(1);
+  }
+  void CloseTheHub() {
+    BaseUIView::CloseView(kHub);
+    player.WaitUntilGone(kHub);
+  }
+};
+
+TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfterARestart) {
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCards();
+  player.Shot("month cards on sale");
+  EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "$4.99");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_EQ(player.Reads(Cards("gold_reward1")), "x60/day");
+  EXPECT_EQ(player.Reads(Cards("DiamondOriBuyTxt")), "$39.99");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Cards("GoldBuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift);
+  player.Shot("gold card bought");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
+  EXPECT_EQ(player.Reads(Cards("DiamondBuyTxt")), "$19.99");
+
+  player.Tap(Cards("GoldBuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift + kGoldCardDaily);
+  player.Shot("gold card collected");
+  EXPECT_NE(player.Reads(Cards("GoldBuyTxt")), "Collect");
+  player.Tap(Cards("GoldBuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1);
+  CloseTheHub();
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCards();
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_NE(player.Reads(Cards("GoldBuyTxt")), "Collect");
+  CloseTheHub();
+
+  player.Restart(24 * 60 * 60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCards();
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "29 days left");
+  EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
+  player.Tap(Cards("GoldBuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift + 2 * kGoldCardDaily);
+}
+
+// The server pays a card's gift once a day, and only while the card runs.
+TEST_F(MonthCardJourney, TheServerRefusesTheGiftOfACardNotRunningOrTakenToday) {
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int diamonds = server.Diamonds();
+  server.ExpectRefusal(sandbox::kNotFound);
+  Injected<IMonthCardImp>()->ReqGetMonthCardReward(static_cast<int>(MonthCardType::GoldCard));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds);
+
+  OpenTheCards();
+  player.Tap(Cards("DiamondBuyBtn"));
+  PayInTheStoreSheet(player);
+  player.Tap(Cards("DiamondBuyBtn"));
+  player.WaitUntilQuiet();
+  const int paid = server.Diamonds();
+  server.ExpectRefusal(sandbox::kLimitReached);
+  Injected<IMonthCardImp>()->ReqGetMonthCardReward(static_cast<int>(MonthCardType::DiamondCard));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), paid);
+}
+
+// The diamond card's base price is $19.99 and its full price 39.99.
+TEST_F(MonthCardJourney, TheFullPriceScalesTheStorePriceInItsOwnCurrency) {
+  player.EnterIsland();
+  const auto row = MonthlyPass_Data::Get(static_cast<int>(MonthCardType::DiamondCard));
+  ASSERT_TRUE(row);
+  struct Case {
+    std::string storePrice, sign, number, fullPrice;
+  };
+  for (const Case& c : std::vector<Case>{{"$19.99", "$", "19.99", "$39.99"},
+                                         {"US$ 39.98", "US$ ", "39.98", "US$ 79.98"},
+                                         {"19.99 €", "", "19.99 €", ""},
+                                         {"free", "free", "", ""}}) {
+    const auto parts = MonthCardView::GetOriBuyStr(c.storePrice);
+    EXPECT_EQ(parts.first, c.sign) << c.storePrice;
+    EXPECT_EQ(parts.second, c.number) << c.storePrice;
+    EXPECT_EQ(MonthCardView::GetOriBuyTxt(parts, *row), c.fullPrice) << c.storePrice;
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

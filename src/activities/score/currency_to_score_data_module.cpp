@@ -39,7 +39,8 @@ void CurrencyToScoreDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LimitActivityStateChange, {this, &CurrencyToScoreDataModule::OnStateChange});
   BindEvent(PayFaile, {this, [this](const EventObject&) {
                          _isPaying = false;
-                         RequestProgress();
+                         // Any purchase can fail; only a running term has progress to ask for.
+                         if (GetIsUnlock(kType)) RequestProgress();
                        }});
   BindEvent(protos::TryGetScoreExchangeData_C::kId, {this, &CurrencyToScoreDataModule::OnProgress});
   BindEvent(protos::TryGetScoreExchangeGift_C::kId, {this, &CurrencyToScoreDataModule::OnGift});

@@ -132,19 +132,27 @@ void GameBattle_BattleBoss::CreateModel() {
     view->SetReport(report);
 }
 
+// A fighter of the unit at its starting slot, with the hit points the report starts from.
+Handle<BossBattlePlayerController> GameBattle_BattleBoss::Stand(const Ref<CombatUnit>& unit,
+                                                                Vec3 position, Vec3 scale,
+                                                                const char* camp) {
+  const auto fighter = BossBattlePlayerController::Instantiate(unit->GetCid(), position, camp,
+                                                               Controller()->GetNode());
+  fighter->tempSid = unit->GetTempSid();
+  fighter->m_combatUnit = unit;
+  fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
+  fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
+  fighter->GetNode()->SetLocalScale(scale);
+  return fighter;
+}
+
 void GameBattle_BattleBoss::CreateOursModel() {
   const auto data = Data();
   std::ranges::stable_sort(MyTeam, {}, [](const auto& unit) { return OrderOf(*unit); });
   for (int i = 0; i < std::ssize(MyTeam); ++i) {
     const Ref<CombatUnit>& unit = MyTeam[i];
-    const auto fighter = BossBattlePlayerController::Instantiate(
-        unit->GetCid(), data->TeamInitPos.at(i), BossBattlePlayerController::kSameCamp,
-        Controller()->GetNode());
-    fighter->tempSid = unit->GetTempSid();
-    fighter->m_combatUnit = unit;
-    fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
-    fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
-    fighter->GetNode()->SetLocalScale(data->TeamInitScale.at(i));
+    const auto fighter = Stand(unit, data->TeamInitPos.at(i), data->TeamInitScale.at(i),
+                               BossBattlePlayerController::kSameCamp);
     fighter->SwtichPlayerState(PlayerState::IDLE);
     fighter->m_playerIndex = i;
     id2pc[unit->GetTempSid()] = fighter;
@@ -156,15 +164,9 @@ void GameBattle_BattleBoss::CreateOtherTeamModel() {
   const auto data = Data();
   for (int i = 0; i < std::ssize(OtherTeam); ++i) {
     const Ref<CombatUnit>& unit = OtherTeam[i];
-    const auto fighter = BossBattlePlayerController::Instantiate(
-        unit->GetCid(), data->OtherTeamInitPos.at(i), BossBattlePlayerController::kEnemyCamp,
-        Controller()->GetNode());
-    fighter->tempSid = unit->GetTempSid();
-    fighter->m_combatUnit = unit;
-    fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
-    fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
+    const auto fighter = Stand(unit, data->OtherTeamInitPos.at(i), data->OtherTeamInitScale.at(i),
+                               BossBattlePlayerController::kEnemyCamp);
     if (i + 1 == std::ssize(OtherTeam)) data->Boss = fighter;
-    fighter->GetNode()->SetLocalScale(data->OtherTeamInitScale.at(i));
     fighter->InitTransformInfo();
     fighter->SwtichPlayerState(PlayerState::IDLE);
     data->OthergameObjects.push_back(fighter);

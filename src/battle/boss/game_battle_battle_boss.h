@@ -40,6 +40,8 @@ class GameBattle_BattleBoss : public GameBattle {
   void StartZhuangBi();
   Task<> Brag(Callback<> done);
   void CreateModel();
+  static Handle<BossBattlePlayerController> Stand(const Ref<CombatUnit>& unit, Vec3 position,
+                                                  Vec3 scale, const char* camp);
   void CreateOursModel();
   void CreateOtherTeamModel();
   void MoveToTargetPos();

@@ -2,6 +2,7 @@
 #include "activities/month_card/month_card_data_module.h"
 #include "activities/month_card/views/month_card_view.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/shop_mall/privilege_cards.h"
 #include "protos/purchase.h"
 #include "sandbox/server/refusal.h"
 #include "tables/MonthlyPass.h"
@@ -82,6 +83,31 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   player.Tap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift + 2 * kGoldCardDaily);
+}
+
+TEST_F(MonthCardJourney, ACoinCardPaysItsCoinsEachDayOnItsOwnPage) {
+  constexpr char kCoinCards[] = "GoldMonthCardView";
+  const auto coinCards = [&](const std::string& path) { return kCoinCards + ("/" + path); };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GoldMonthCard});
+  player.WaitFor(kCoinCards);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(coinCards("GoldBuyTxt")), "$1.99");
+  EXPECT_EQ(player.Reads(coinCards("diamond_reward2")), "x10/day");
+  EXPECT_TRUE(player.Sees(coinCards("goldText")));
+
+  const int coins = server.Coins();
+  player.Tap(coinCards("GoldBuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(player.Reads(coinCards("GoldBuyTxt")), "Collect");
+  EXPECT_TRUE(PrivilegeCards::IsCanGet(PrivilegeCard::GoldMonthCard));
+  player.Tap(coinCards("GoldBuyBtn"));
+  player.WaitUntilQuiet();
+  player.Shot("coin card collected");
+  EXPECT_EQ(server.Coins(), coins + 3000 + 800);
+  EXPECT_FALSE(PrivilegeCards::IsCanGet(PrivilegeCard::GoldMonthCard));
+  EXPECT_EQ(Injected<IMonthCardImp>()->GetMonthCardData(1), nullptr) << "the other pair's record";
 }
 
 // The server pays a card's gift once a day, and only while the card runs.

@@ -38,9 +38,10 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   ReachTheSignIn();
   OpenTheHub();
   player.Shot("hub");
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 2);
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 3);
   EXPECT_EQ(player.Reads(Tab(0) + "/UnChooseTxt"), "Welcome gifts");
   EXPECT_EQ(player.Reads(Tab(1) + "/UnChooseTxt"), "Daily tasks");
+  EXPECT_EQ(player.Reads(Tab(2) + "/UnChooseTxt"), "Coin cards");
   EXPECT_TRUE(player.Sees(Tab(0) + "/Choose"));
   EXPECT_TRUE(player.Sees(std::string(kHub) + "/GiftRoot/SignTyroView"));
 

@@ -335,6 +335,21 @@ void CheckIsBlack(Player&, const protos::checkIsBlack_C& request, protos::checkI
   reply.isBlack = 0;
 }
 
+// The players whom the airport's balloon offers to fly to: the sample players with islands.
+void GetOtherUserDates(Player& player, const protos::GetOtherUserDates_C&,
+                       protos::GetOtherUserDates_S& reply) {
+  for (const SamplePlayer& sample : kSamplePlayers) {
+    const Owner owner = RequireOwner(player, sample.uid);
+    auto row = MakeRef<protos::OtherUserDate>();
+    row->userId = sample.uid;
+    row->userName = owner.user->name;
+    row->userLev = owner.user->level;
+    row->headIcon = std::to_string(owner.user->icon);
+    row->headFrame = owner.user->headFrame;
+    reply.otherUserDataList.push_back(row);
+  }
+}
+
 template <class Bean>
 std::vector<Ref<Bean>> PageOf(const std::vector<Ref<Bean>>& all, int startIndex, int count) {
   Require(startIndex >= 0 && count > 0, kBadRequest, "no such page");
@@ -530,6 +545,7 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(GetBulletScreen);
   registry.Route(ChooseGoodOrBad);
   registry.Route(CheckIsBlack);
+  registry.Route(GetOtherUserDates);
   registry.Acknowledge<protos::GetMutualBubbleDates_C>();
 });
 

@@ -7,6 +7,7 @@
 #include "social/visit/other_build_farm_data_module_impl.h"
 #include "social/visit/other_build_farm_state.h"
 #include "social/visit/views/comment_moderation.h"
+#include "social/visit/views/other_farm_build_entrance_view.h"
 #include "social/visit/views/other_farm_building_main_view.h"
 #include "social/visit/views/other_farm_bullet_screen.h"
 #include "social/visit/views/other_farm_get_red_lucky.h"
@@ -52,6 +53,12 @@ void RegisterSocial(ClassRegistry& registry) {
   registry.Add<OtherFarmConfirm>();
   registry.Add<OtherFarmReport>();
   registry.Add<OtherFarmBlackReport>();
+  registry.Add<OtherFarmBuildEntranceView>();
+  registry.Add<OtherFarmBuildEntranceItem>();
+  registry.Add<OtherFarmBuildEntranceMyself>();
+  registry.Add<OtherFarmBuildEntranceSuper>();
+  registry.Add<OtherFarmBuildEntranceGoTo>();
+  registry.Add<OtherFrameToggle>();
 
   registry.Add<ProsperityRankDataModule, IProsperityRankDataImp>();
   registry.Add<ProsperBuildingGainBeanModule>();

@@ -51,6 +51,13 @@ class VisitJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // Home from a visit, the list of islands to visit opens again.
+  void CloseIslandList() {
+    player.WaitFor("OtherFarmBuildEntranceView/closeBtn");
+    player.Tap("OtherFarmBuildEntranceView/closeBtn");
+    player.WaitUntilGone("OtherFarmBuildEntranceView");
+  }
+
   void Comment(const std::string& text) {
     player.Tap(std::string(kHud) + "/ad2Button");
     player.WaitFor("OtherFarmInputView/InputField");
@@ -110,6 +117,8 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
   player.Shot("home again");
+  CloseIslandList();
+  EXPECT_EQ(BuildingsOnShow(), home);
 }
 
 TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
@@ -123,6 +132,7 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kHud));
+  CloseIslandList();
 
   server.Forget();
   VisitFirstNeighbour();

@@ -176,8 +176,9 @@ void BuildingManager::Dispatch(Handle<BuildingEvent> building, const Ground_tile
   switch (Behaviour{row.TapBehviour}) {
     case Behaviour::Incubator:
     case Behaviour::PhotoAlbum:
-    case Behaviour::OtherFarm:
       return;
+    case Behaviour::OtherFarm:
+      return VisitEntranceEvent(building);
     case Behaviour::Mail:
       OpenView("MailView");
       return;

@@ -140,6 +140,11 @@ void AirportTapEvent(Handle<BuildingEvent> building) {
   OpenInTurn("BallonDuplicateShowView");
 }
 
+void VisitEntranceEvent(Handle<BuildingEvent> building) {
+  if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
+  OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
+}
+
 void MineEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseTag(UnlockID::Mine, building, 100)) return;
   const Injected<IMineDataModule> mine;

@@ -24,6 +24,8 @@ Task<> PierEvent(Handle<BuildingEvent> building);
 void CottageEvent(Vec3i cell);
 void ExploreEvent(Handle<BuildingEvent> building);
 void AirportTapEvent(Handle<BuildingEvent> building);
+// The list of islands to visit, from the building that visits start at.
+void VisitEntranceEvent(Handle<BuildingEvent> building);
 void MineEvent(Handle<BuildingEvent> building);
 void LightHouseEvent(Handle<BuildingEvent> building);
 void InstanceEvent(Handle<BuildingEvent> building);

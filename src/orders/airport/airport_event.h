@@ -1,18 +1,52 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/node.h"
+#include "ui/base_item.h"
+
+namespace engine {
+class Animator;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace thornvale {
 
-// The airport, from which other islands are visited.
-class AirportEvent : public Component {
+// The airport of the home island. Its balloon flies the player to the island picked in the list
+// of islands to visit, and brings them back when the home island loads again.
+class AirportEvent : public baseObject {
  public:
-  // Whether the player is flying back to the home island.
+  static constexpr char Fly_Ani[] = "Balloon_Fly";
+  static constexpr char ComeBack_Ani[] = "Balloon_Comeback";
+  static constexpr char Idle_Ani[] = "Balloon_RoleIdle";
+  static constexpr char NoRole_Ani[] = "Balloon_norole";
+  static constexpr char Balloon_Lock[] = "Balloon_Lock";
+
+  // Whether the player has flown away and the balloon is due back.
   static bool& s_isFlyToIsland();
   void Init();
   void Dispose();
+  void FlyToOtherIsland(int npcId, int64_t userId);
+  // Starts the way back when one is due.
+  bool FlyMainIslandFromOther();
+  void DisplayRoles(bool flag);
+  void ChangedSortName(const std::string& layerName);
+
+ private:
+  void OnGotoIsland(const EventObject& event);
+  void Depart(int npcId, int64_t userId);
+  Task<> Arrive(int npcId, int64_t userId, bool wait);
+  Task<> ComeBack();
+  void Land();
+  Vec3 Where() const;
+
+  Handle<engine::Animator> _animator;
+  std::vector<Handle<engine::SpriteRenderer>> _allSpriteRenderer;
+  bool _init = false;
+  Routines _routines;
 };
 
 }  // namespace thornvale

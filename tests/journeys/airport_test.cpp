@@ -1,0 +1,80 @@
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
+#include "orders/airport/airport_event.h"
+#include "protos/mutual_help.h"
+#include "protos/visit.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/gesture_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAirportLevel = 6;
+constexpr int kMira = 2000001;
+constexpr char kList[] = "OtherFarmBuildEntranceView";
+constexpr char kRows[] = "OtherFarmBuildEntranceView/ItemRoot/*";
+constexpr char kHud[] = "OtherFarmBuildingMainView";
+
+class AirportJourney : public Journey {
+ protected:
+  void OpenIslandList() {
+    player.Tap(island::kAirport);
+    player.WaitFor(std::string(kRows) + "[0]/root");
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(AirportJourney, BelowItsLevelTheAirportOnlySaysWhenItOpens) {
+  player.EnterIsland();
+  player.Tap(island::kAirport);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kList));
+  EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
+}
+
+TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+
+  OpenIslandList();
+  EXPECT_EQ(player.Count("OtherFarmBuildEntranceView/ToggleGroup/*"), 1) << "the balloon's tab";
+  EXPECT_EQ(player.Reads("OtherFarmBuildEntranceView/ToggleGroup/*[0]/_label"), "By balloon");
+  ASSERT_EQ(player.Count(kRows), 4) << "two NPC islands, then the two players the server offers";
+  EXPECT_EQ(player.Reads(std::string(kRows) + "[0]/nameTex"), "Granny Wren");
+  EXPECT_EQ(player.Reads(std::string(kRows) + "[2]/nameTex"), "Mira");
+  EXPECT_EQ(player.Reads("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/goText"),
+            "Look as a visitor");
+  EXPECT_FALSE(player.Sees(std::string(kRows) + "[2]/goBtn")) << "shown once the row is chosen";
+  player.Shot("islands to visit");
+
+  player.Tap(std::string(kRows) + "[2]/root");
+  player.WaitFor(std::string(kRows) + "[2]/goBtn");
+  player.Tap(std::string(kRows) + "[2]/goBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(AirportEvent::s_isFlyToIsland());
+  EXPECT_TRUE(Injected<IGestureService>()->IsLockScreen(LockType::All)) << "during the flight";
+  player.Shot("balloon takes off");
+  player.WaitFor(std::string(kHud) + "/closeButton", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, kMira);
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/nameText"), "Mira");
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
+
+  player.Tap(std::string(kHud) + "/closeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(AirportEvent::s_isFlyToIsland()) << "the way back has begun";
+  player.Shot("balloon comes back");
+  player.WaitUntilGone("MovieView", 10);
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
+
+  OpenIslandList();
+  EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
+}
+
+}  // namespace
+}  // namespace thornvale

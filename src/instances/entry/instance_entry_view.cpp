@@ -313,8 +313,8 @@ void InstanceEntryView::CreateRemoteInstance() {
   }
 }
 
-std::vector<Ref<InstanceEntryLayer>> InstanceEntryView::GetAllLayersInOrder() const {
-  auto& params = const_cast<InstanceEntryParam&>(_allInstanceParams);
+std::vector<Ref<InstanceEntryLayer>> InstanceEntryView::GetAllLayersInOrder() {
+  InstanceEntryParam& params = _allInstanceParams;
   std::vector<Ref<InstanceEntryLayer>> ordered;
   for (const auto& layers :
        {params.ToLayers(TimeLimitInstanceType::Adventure,

@@ -35,7 +35,7 @@ class InstanceEntryView : public BasePopup {
   void RefreshUI();
   void SelectToggle(Handle<InstanceEntryToggle> toggle);
   void TryAutoSelectNextToggle();
-  std::vector<Ref<InstanceEntryLayer>> GetAllLayersInOrder() const;
+  std::vector<Ref<InstanceEntryLayer>> GetAllLayersInOrder();
   // The chests of finished islands.
   void RefreshReward();
   void PopupReward(Ref<protos::FinishRewardBean> bean, Handle<InstanceEntryItem> item);

@@ -1,6 +1,7 @@
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
+#include "launch/loader_bar_ui.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
 #include "protos/envelope.h"
@@ -8,6 +9,7 @@
 #include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {
@@ -88,6 +90,23 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
   EXPECT_EQ(server.Profile()->instanceId, kHome);
   player.Shot("home");
+}
+
+// A switch that the server refuses leaves the player on the island they were on, with its
+// buildings, no loading bar and a screen that takes touches.
+TEST_F(IslandsJourney, ARefusedSwitchLeavesThePlayerAtHomeAndFree) {
+  server.Refuse<protos::SwitchInstanceReqData_C>();
+  Islands()->TrySwitchInstance(kWillow);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Islands()->InstanceId(), kHome);
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_FALSE(LoaderBarUI::GetLoaderBar());
+  EXPECT_FALSE(Islands()->IsSwitching);
+  EXPECT_FALSE(GameApp::Resolve<IGestureService>()->IsLockScreen(LockType::All));
+  EXPECT_TRUE(player.Sees("hud_main"));
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
 }
 
 // The chest of a finished island plays once the page shows its bar full, and pays once.

@@ -13,7 +13,7 @@ namespace thornvale {
 class McAvatar;
 
 // The rule by which a character's states are played: one that appears or dies is not cut short,
-// nor an attack by a hit.
+// nor an attack by a hit, and a fallen fighter plays only its fall, or a hero its walk.
 class AnimatorController {
  public:
   // The states that can be told apart, in the order in which they are looked for.

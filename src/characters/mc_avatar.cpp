@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/boss/boss_battle_player_controller.h"
 #include "config/common_cfg.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "heroes/player_data.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
+#include "tables/Character.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -55,6 +58,24 @@ int CommonInt(std::string_view key) {
 }
 
 }  // namespace
+
+Handle<BossBattlePlayerController> McAvatar::playercontroller() const {
+  if (_playercontroller) return _playercontroller;
+  return GetNode() ? GetNode()->Get<BossBattlePlayerController>() : nullptr;
+}
+
+std::optional<RealRoleType> McAvatar::roleType() const {
+  const Handle<BossBattlePlayerController> controller = playercontroller();
+  if (!controller) return std::nullopt;
+  const int id = controller->m_playerData ? controller->m_playerData->m_id : controller->Cid;
+  const auto row = Character_PropertyData::Get(id);
+  return static_cast<RealRoleType>(row ? row->IsBoss : 0);
+}
+
+bool McAvatar::IsDeadFighter() const {
+  const Handle<BossBattlePlayerController> controller = playercontroller();
+  return controller && controller->IsDead;
+}
 
 void McAvatar::Awake() {
   CollectBindPoints(GetNode(), bandpos);

@@ -16,6 +16,11 @@ class Tween;
 
 namespace thornvale {
 
+class BossBattlePlayerController;
+
+// What a fighter is in battle, by its row's IsBoss.
+enum class RealRoleType { Elf = 0, Monster = 1, Boss = 2 };
+
 // The body of a character on the map: its clips, bind points, looks and facings. A figure is
 // flat, so it faces eight ways by picture and mirror: the pictures `facingSprites` + "_front",
 // "_side" and "_back" on its node `Figure`, mirrored on the node `Body`.
@@ -61,7 +66,19 @@ class McAvatar : public Component {
   void InitTransformInfo();
   void RecoverState();
 
+  // The battle controller of this figure: the one given, else the fighter on the same node.
+  Handle<BossBattlePlayerController> playercontroller() const;
+  void playercontroller(Handle<BossBattlePlayerController> controller) {
+    _playercontroller = std::move(controller);
+  }
+  // The fighter's side in battle; none for a figure without a battle controller.
+  std::optional<RealRoleType> roleType() const;
+  // Whether the figure fights in battle and has fallen.
+  bool IsDeadFighter() const;
+
   Vec3i CellPosition{0, 0, 0};
+  // The battle camp, written by the battle's fighters.
+  std::string campType = "SAMECAMP";
 
  private:
   void Awake() override;
@@ -87,6 +104,7 @@ class McAvatar : public Component {
   Ref<engine::Tween> _fade;
   std::unordered_map<Handle<Node>, Color> avatarColorDic;
   std::string _facingShown;
+  Handle<BossBattlePlayerController> _playercontroller;
 };
 
 // Checks that a model carries the bind points the game expects.

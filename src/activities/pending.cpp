@@ -1,22 +1,11 @@
 #include "activities/activity_info.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
-#include "activities/lottery/lottery_ticket_data.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
 namespace {
-
-struct PendingLotteryTickets : RefCounted, ILotteryTicketDataImpl {
-  Ref<protos::LotteryTicketBean> GetTicketBean(int) const override { return nullptr; }
-  bool IsActivityOpenAndLevelEnough() const override { return false; }
-  bool IsIncludeInstance(int) const override { return false; }
-  bool IsRunning(int) const override { return false; }
-  int GetRed(const std::string&, int) const override { return 0; }
-  std::string EnterIcon(int) const override { return {}; }
-  Ref<ActivityInfo> GetActivityInfo(int, bool) const override { return nullptr; }
-};
 
 struct PendingGathererCamp : RefCounted, IGathererCampModule {
   void SetGathererCampBeans(const std::vector<Ref<protos::GathererCampBean>>&) override {}
@@ -27,14 +16,13 @@ struct PendingGathererCamp : RefCounted, IGathererCampModule {
 struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
   void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
   bool IsActivityOpenAndLevelEnough() const override { return false; }
-  bool IsIncludeInstance(int) const override { return false; }
+  bool IsInstanceInclude(int) const override { return false; }
   Ref<ActivityInfo> GetActivityInfo(int, bool) const override { return nullptr; }
 };
 
 }  // namespace
 
 void RegisterPendingActivities(ClassRegistry& registry) {
-  registry.AddNeutral<PendingLotteryTickets, ILotteryTicketDataImpl>();
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
   registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
   registry.AddNeutral<ActivityGiftDuplicateModule>();

@@ -479,7 +479,7 @@ bool InstanceEntryItem::isHasLuckyOre(const Instance_Data& instanceData) {
       GameApp::Resolve<TimeLimitDuplicateDataModule>()->GetFinishRewardData(instanceData);
   const auto oar = GameApp::Resolve<ILuckyOarDataImpl>();
   return reward && !reward->Reward_Ext.empty() && oar->IsActivityOpenAndLevelEnough() &&
-         oar->IsIncludeInstance(instanceData.Id);
+         oar->IsInstanceInclude(instanceData.Id);
 }
 
 bool InstanceEntryItem::isHasLottery(const Instance_Data& instanceData) {
@@ -487,7 +487,7 @@ bool InstanceEntryItem::isHasLottery(const Instance_Data& instanceData) {
       GameApp::Resolve<TimeLimitDuplicateDataModule>()->GetFinishRewardData(instanceData);
   const auto lottery = GameApp::Resolve<ILotteryTicketDataImpl>();
   return reward && !reward->Reward_LotteryTicket.empty() &&
-         lottery->IsActivityOpenAndLevelEnough() && lottery->IsIncludeInstance(instanceData.Id);
+         lottery->IsActivityOpenAndLevelEnough() && lottery->IsInstanceInclude(instanceData.Id);
 }
 
 void InstanceEntryItem::SelectHandler(bool isSelect) {

@@ -179,12 +179,12 @@ std::vector<AssetsEntry> InstanceFinishRewardTipsComponent::RewardsOf(
       Game::Data().ExpendDiscount->GetCurActiveDiscounNum(ExpendDiscountType::LevelEntranceBuff);
   Append(list, UIUtil::ChangeRewardStrByBuffDiscounNum(reward->Reward, buff).text);
   const auto oar = GameApp::Resolve<ILuckyOarDataImpl>();
-  if (!reward->Reward_Ext.empty() && oar->IsIncludeInstance(island.Id) &&
+  if (!reward->Reward_Ext.empty() && oar->IsInstanceInclude(island.Id) &&
       oar->IsActivityOpenAndLevelEnough()) {
     Append(list, reward->Reward_Ext);
   }
   const auto lottery = GameApp::Resolve<ILotteryTicketDataImpl>();
-  if (!reward->Reward_LotteryTicket.empty() && lottery->IsIncludeInstance(island.Id) &&
+  if (!reward->Reward_LotteryTicket.empty() && lottery->IsInstanceInclude(island.Id) &&
       lottery->IsActivityOpenAndLevelEnough()) {
     Append(list, reward->Reward_LotteryTicket);
   }

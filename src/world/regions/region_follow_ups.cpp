@@ -58,7 +58,7 @@ void QueueActivityView(int code, int mainInstance, int island) {
     case kLotteryTicket: {
       const Injected<ILotteryTicketDataImpl> lottery;
       if (lottery->GetTicketBean(mainInstance) && lottery->IsActivityOpenAndLevelEnough() &&
-          lottery->IsIncludeInstance(island))
+          lottery->IsInstanceInclude(island))
         QueueView("LotteryTicketView", mainInstance);
       return;
     }
@@ -72,7 +72,7 @@ void QueueActivityView(int code, int mainInstance, int island) {
     }
     case kLuckyOar: {
       const Injected<ILuckyOarDataImpl> oar;
-      if (oar->IsActivityOpenAndLevelEnough() && oar->IsIncludeInstance(island))
+      if (oar->IsActivityOpenAndLevelEnough() && oar->IsInstanceInclude(island))
         QueueView("LuckyOarView");
       return;
     }

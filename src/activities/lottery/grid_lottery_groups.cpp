@@ -1,0 +1,32 @@
+#include "activities/lottery/grid_lottery_groups.h"
+
+#include "activities/limit_time_activity.h"
+#include "player/user_data_module.h"
+#include "protos/activity_records.h"
+#include "tables/LimitTimeActivity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kNoRowLevel = 999;
+
+}  // namespace
+
+int GridLotteryUnlockLevel(ActivityType type) {
+  const auto row = Injected<ILimitTimeActivityImp>()->GetLimitTimeActivityTableData(type, 0);
+  return row ? row->UnLockLv : kNoRowLevel;
+}
+
+bool LevelReaches(int level) {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user && user->Level >= level;
+}
+
+bool InstanceDropsFor(int instanceId, ActivityType type) {
+  const auto duplicate =
+      Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate, instanceId);
+  const auto record = duplicate ? duplicate->ActivityData().severinfo : nullptr;
+  return record && record->extDrop == static_cast<int>(type);
+}
+
+}  // namespace thornvale

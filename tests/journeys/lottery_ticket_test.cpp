@@ -1,0 +1,77 @@
+#include <map>
+
+#include "activities/lottery/lottery_ticket_data.h"
+#include "core/game_app.h"
+#include "protos/lottery_ticket.h"
+#include "sandbox/rules/assets.h"
+#include "tables/LotteryTicket.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kTicket = 43040036;
+constexpr int kGroup = 3601;
+constexpr int kPrice = 5;
+
+class LotteryTicketJourney : public Journey {
+ protected:
+  void DrawRuns(int tickets) {
+    server.SetLevel(3);
+    server.Arrange([tickets](sandbox::Player& farmer) {
+      RunAlone(farmer, 36, 3601)->giftGroupId = kGroup;
+      Grant(farmer, sandbox::Items(kTicket, tickets));
+    });
+  }
+  struct Holdings {
+    std::map<int, int> balances, stock;
+  };
+  Holdings Held() {
+    return server.Look([](sandbox::Player& farmer) {
+      return Holdings{sandbox::AllBalances(farmer), sandbox::AllStock(farmer)};
+    });
+  }
+  static Ref<ILotteryTicketDataImpl> Draw() { return GameApp::Resolve<ILotteryTicketDataImpl>(); }
+  static Ref<protos::LotteryTicketBean> Board() { return Draw()->GetTicketBean(0); }
+  void WaitForBoard(const std::string& what,
+                    const std::function<bool(const protos::LotteryTicketBean&)>& seen) {
+    player.WaitUntil(what, [&] { return Board() && seen(*Board()); }, 10);
+  }
+};
+
+// Paid for with five tickets, the board opens cell by cell, each cell paying the prize that the
+// server drew; after a restart the opened cell is still open and its prize won.
+TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart) {
+  DrawRuns(6);
+  player.EnterIsland();
+  WaitForBoard("the board", [](const auto& board) { return board.groupId == kGroup; });
+  EXPECT_FALSE(Board()->isCost);
+  EXPECT_EQ(Draw()->GetRed("", 0), 1);
+  EXPECT_EQ(Draw()->GetPayGiftNum(0, 0), 6);
+
+  Draw()->RequestCost(kGroup);
+  WaitForBoard("the board paid", [](const auto& board) { return board.isCost; });
+  player.WaitUntil("the tickets spent", [&] { return server.Stock(kTicket) == 6 - kPrice; }, 5);
+  EXPECT_EQ(Draw()->GetRed("", 0), 1);
+
+  Holdings before = Held();
+  Draw()->RequestUse(kGroup, 4);
+  WaitForBoard("the cell opened", [](const auto& board) { return !board.getGrids.empty(); });
+  EXPECT_EQ(Board()->getGrids, std::vector<int>{4});
+  ASSERT_EQ(Board()->getRewardIds.size(), 1u);
+  const int prize = Board()->getRewardIds[0];
+  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets);
+  Holdings after = Held();
+  const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
+  EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;
+
+  player.Restart();
+  WaitForBoard("the board after the restart", [](const auto& board) { return board.isCost; });
+  EXPECT_EQ(Board()->getGrids, std::vector<int>{4});
+  EXPECT_EQ(Board()->getRewardIds, std::vector<int>{prize});
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -152,6 +152,11 @@ TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARes
   player.Tap("BossBattleView/continue");
   player.Wait(0.5);
   EXPECT_EQ(Clock::TimeScale(), 1);
+  // The back key answers only on an island: the fight goes on with its screen.
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("BossBattleView"));
+  EXPECT_FALSE(player.Sees("BossBattleView/settingPanel"));
   player.Tap("BossBattleView/skip");
   player.WaitFor("WinView", 60);
 

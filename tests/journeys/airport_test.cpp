@@ -1,7 +1,10 @@
+#include "core/event_system.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
+#include "net/net_response_package.h"
 #include "orders/airport/airport_event.h"
 #include "protos/mutual_help.h"
+#include "protos/ranking.h"
 #include "protos/visit.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int kAirportLevel = 6;
 constexpr int kMira = 2000001;
+constexpr int kTobias = 2000002;
+constexpr int kHomeLikeRanking = 18;
 constexpr char kList[] = "OtherFarmBuildEntranceView";
 constexpr char kRows[] = "OtherFarmBuildEntranceView/ItemRoot/*";
 constexpr char kHud[] = "OtherFarmBuildingMainView";
@@ -50,6 +55,16 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_FALSE(player.Sees(std::string(kRows) + "[2]/goBtn")) << "shown once the row is chosen";
   player.Shot("islands to visit");
 
+  // A ranking that arrives for another tab leaves the balloon's islands as they are.
+  auto late = MakeRef<protos::GetRanking_S>();
+  late->rankingType = kHomeLikeRanking;
+  late->ranking.push_back(MakeRef<protos::RankingBean>());
+  late->mySelf = late->ranking.front();
+  EventSystem::Instance().Dispatch(protos::GetRanking_C::kId, NetResponsePackage::Of(*late));
+  player.Wait(0.2);
+  EXPECT_EQ(player.Count(kRows), 4);
+  EXPECT_FALSE(player.Sees("OtherFarmBuildEntranceView/OtherFarmBuildEntranceMyself/_rankGroup"));
+
   player.Tap(std::string(kRows) + "[2]/root");
   player.WaitFor(std::string(kRows) + "[2]/goBtn");
   player.Tap(std::string(kRows) + "[2]/goBtn");
@@ -74,6 +89,37 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
 
   OpenIslandList();
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
+}
+
+TEST_F(AirportJourney, FromAVisitTheListGoesStraightToTheNextIsland) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("ShipOrderView/ChampionRank");
+  player.Wait(1);
+  player.Tap("ShipOrderView/ChampionRank");
+  player.WaitFor("ShipRankView/RankScroll");
+  player.Wait(1);
+  player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
+  player.WaitFor(std::string(kHud) + "/ad1Button", 30);
+  player.WaitUntilQuiet();
+
+  player.Tap(std::string(kHud) + "/ad1Button");
+  player.WaitFor(std::string(kRows) + "[3]/root");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(std::string(kRows) + "[3]/nameTex"), "Tobias");
+  player.Tap(std::string(kRows) + "[3]/root");
+  player.WaitFor(std::string(kRows) + "[3]/goBtn");
+  player.Tap(std::string(kRows) + "[3]/goBtn");
+  EXPECT_FALSE(AirportEvent::s_isFlyToIsland()) << "no balloon between two visits";
+  player.WaitUntilQuiet();
+  player.WaitFor(std::string(kHud) + "/closeButton", 30);
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/nameText"), "Tobias");
+  EXPECT_EQ(server.Count<protos::GetFriendMap_C>(), 2);
+  EXPECT_EQ(server.All<protos::GetFriendMap_C>().back()->otherUid, kTobias);
+  EXPECT_FALSE(player.Sees("MovieView"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "orders/airport/airport_event.h"
 
+#include "buildings/building_data_module.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "core/constants/c_const_enums.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -10,6 +12,7 @@
 #include "guide/timeline_manager.h"
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
+#include "player/utility.h"
 #include "social/other_build_farm_state_param.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"
@@ -26,6 +29,11 @@ constexpr char kAboveTheMap[] = "UI";
 // Where the two story elves stand beside the airport once they are home.
 constexpr float kFirstElfLeft = 2;
 constexpr float kSecondElfLeft = 1.5f;
+
+bool& SeenAtHome() {
+  static constinit engine::RunLocal<bool> seen;
+  return *seen;
+}
 
 void LockAll() { Injected<IGestureService>()->LockScreen(LockType::All); }
 void UnlockAll() { Injected<IGestureService>()->UnlockScreen(LockType::All); }
@@ -46,7 +54,14 @@ bool& AirportEvent::s_isFlyToIsland() {
   return *flying;
 }
 
+bool AirportEvent::StandsAtHome() {
+  if (Utility::IsOtherCityScene()) return SeenAtHome();
+  constexpr int kAirport = static_cast<int>(CConst::BuildingIds::AIRPORT);
+  return SeenAtHome() = Injected<IBuildingDataModule>()->IsHaveBuilding(kAirport, false);
+}
+
 void AirportEvent::Init() {
+  if (!Utility::IsOtherCityScene()) SeenAtHome() = true;
   if (!_init) {
     _init = true;
     BindEvent(LocalMessageType::CC_ON_GOTO_ISLAND, {this, &AirportEvent::OnGotoIsland});

@@ -27,6 +27,8 @@ class AirportEvent : public baseObject {
 
   // Whether the player has flown away and the balloon is due back.
   static bool& s_isFlyToIsland();
+  // Whether the home island has an airport; while visiting, as the home island last showed it.
+  static bool StandsAtHome();
   void Init();
   void Dispose();
   void FlyToOtherIsland(int npcId, int64_t userId);

@@ -6,8 +6,6 @@
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/champion.h"
-#include "buildings/building_data_module.h"
-#include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/toggle.h"
@@ -17,6 +15,7 @@
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "orders/airport/airport_event.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
@@ -88,7 +87,7 @@ void ShowHead(BaseItem& cell, const OtherUser& user, int npcId) {
              npcSprite ? user.ImageUrl : HeadIcon(ParsedId(user.ImageUrl)), false);
   LoadSprite(cell.Find<Image>("iconFrame"),
              npcSprite ? user.FrameUrl : HeadFrame(ParsedId(user.FrameUrl)), false);
-  SetContent(cell.Find<Text>("levelTex"), user.Level);
+  SetTips(cell.Find<Text>("levelTex"), "visit_level", user.Level);
   SetContent(cell.Find<Text>("nameTex"), user.Name);
 }
 
@@ -309,9 +308,7 @@ void OtherFarmBuildEntranceView::collectAcitivtyWithRank() {
     _rankingList.push_back(info);
     addTab(info->localActivityData->name, info);
   }
-  if (Injected<IBuildingDataModule>()->IsHaveBuilding(
-          static_cast<int>(CConst::BuildingIds::AIRPORT), false))
-    addTab("visit_title_balloon", nullptr);
+  if (AirportEvent::StandsAtHome()) addTab("visit_title_balloon", nullptr);
   if (_toggles.empty()) return;
   _toggles.front()->IsOn(true);
   toggleHandle(_rankingList.empty() ? nullptr : _rankingList.front());

@@ -17,6 +17,8 @@ namespace {
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr int kForever = -1;
 constexpr int64_t kNeverEnds = -1;
+constexpr int kSubscription = 8;
+enum SubState { kNeverSubscribed = 0, kSubscribed = 1, kLapsed = 3 };
 
 struct MonthCards {
   static constexpr char kName[] = "month_cards";
@@ -24,10 +26,13 @@ struct MonthCards {
   std::map<int, int64_t> endsAt;
   // The day on which each kind's gift of the day was last taken.
   std::map<int, int64_t> claimedOn;
+  // The price tier of each kind last bought.
+  std::map<int, int> tiers;
 
   void Fields(auto& visit) {
     visit("endsAt", endsAt);
     visit("claimedOn", claimedOn);
+    visit("tiers", tiers);
   }
 };
 
@@ -51,22 +56,45 @@ Ref<protos::MonthCardData> Card(Player& player, int type, int64_t endsAt) {
   card->monthCardType = type;
   card->day = DaysLeft(player, endsAt);
   card->isGet = ClaimedToday(player, type);
+  if (type == kSubscription) {
+    const auto& tiers = player.Part<MonthCards>().tiers;
+    const auto tier = tiers.find(type);
+    card->tag = tier == tiers.end() ? 1 : tier->second;
+    card->subState = card->day != 0 ? kSubscribed : kLapsed;
+  }
   return card;
 }
 
+bool SellsSubscription(Player& player) {
+  return std::ranges::any_of(player.Rows<thornvale::MonthlyPass_Data>(),
+                             [](const auto& row) { return row->Type == kSubscription; });
+}
+
+// The subscription has a record from the start, which tells that it was never taken.
 std::vector<Ref<protos::MonthCardData>> Cards(Player& player) {
   std::vector<Ref<protos::MonthCardData>> cards;
-  for (const auto& [type, endsAt] : player.Part<MonthCards>().endsAt)
-    cards.push_back(Card(player, type, endsAt));
+  const auto& endsAt = player.Part<MonthCards>().endsAt;
+  for (const auto& [type, end] : endsAt) cards.push_back(Card(player, type, end));
+  if (!endsAt.contains(kSubscription) && SellsSubscription(player)) {
+    auto never = MakeRef<protos::MonthCardData>();
+    never->monthCardType = kSubscription;
+    never->tag = 1;
+    never->subState = kNeverSubscribed;
+    cards.push_back(never);
+  }
   return cards;
 }
 
-// The row that pays a kind's gift of the day: the card's own row, else the first of its kind.
+// The row that pays a kind's gift of the day: the card's own row, else the first of its kind, of
+// the tier bought for the subscription.
 Ref<thornvale::MonthlyPass_Data> DailyRow(Player& player, int type) {
-  if (const auto row = player.FindRow<thornvale::MonthlyPass_Data>(type); row && row->Type == type)
+  if (const auto row = player.FindRow<thornvale::MonthlyPass_Data>(type);
+      row && row->Type == type && type != kSubscription)
     return row;
+  const auto& tiers = player.Part<MonthCards>().tiers;
+  const auto tier = tiers.find(type);
   for (const auto& row : player.Rows<thornvale::MonthlyPass_Data>()) {
-    if (row->Type == type) return row;
+    if (row->Type == type && (tier == tiers.end() || row->tag == tier->second)) return row;
   }
   return nullptr;
 }
@@ -76,6 +104,7 @@ void OnOrderPaid(Player& player, OrderPaid& paid) {
   auto& endsAt = player.Part<MonthCards>().endsAt;
   for (const auto& pass : player.Rows<thornvale::MonthlyPass_Data>()) {
     if (pass->PurchaseId != paid.purchaseId) continue;
+    player.Part<MonthCards>().tiers[pass->Type] = pass->tag;
     const auto held = endsAt.find(pass->Type);
     if (pass->DurationDays == kForever || (held != endsAt.end() && held->second == kNeverEnds)) {
       endsAt[pass->Type] = kNeverEnds;

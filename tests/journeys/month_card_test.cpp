@@ -110,6 +110,52 @@ TEST_F(MonthCardJourney, ACoinCardPaysItsCoinsEachDayOnItsOwnPage) {
   EXPECT_EQ(Injected<IMonthCardImp>()->GetMonthCardData(1), nullptr) << "the other pair's record";
 }
 
+TEST_F(MonthCardJourney, TheSubscriptionIsTakenInTheStoreAndPaysItsGiftOnceADay) {
+  constexpr char kSubscription[] = "SubscriptionMonthCardView";
+  const auto page = [&](const std::string& path) { return kSubscription + ("/" + path); };
+  server.SetLevel(kCardLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::SubScription});
+  player.WaitFor(kSubscription);
+  player.Wait(1);
+  player.Shot("subscription on sale");
+  EXPECT_EQ(player.Reads(page("BuyTxt")), "$6.99");
+  EXPECT_EQ(player.Reads(page("MainTitle1")), "30%");
+  EXPECT_EQ(player.Reads(page("Introduce3Txt")), "300");
+  EXPECT_EQ(player.Reads(page("Introduce4Txt")), "1.5K");
+  EXPECT_TRUE(player.Sees(page("AgreeCanvas")));
+  EXPECT_TRUE(player.Sees(page("card1")));
+  EXPECT_FALSE(player.Sees(page("ImmediateGift/*[0]/okImg")));
+  EXPECT_FALSE(player.Sees(page("ImmediateGift/*[2]")));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(page("BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Diamonds(), diamonds + 500);
+  EXPECT_EQ(player.Reads(page("BuyTxt")), "Collect");
+  EXPECT_TRUE(player.Sees(page("card2")));
+  EXPECT_FALSE(player.Sees(page("AgreeCanvas")));
+  EXPECT_TRUE(player.Sees(page("ImmediateGift/*[0]/okImg")));
+  EXPECT_TRUE(PrivilegeCards::HasMonthCard(PrivilegeCard::SubscriptionMonthCard));
+
+  player.Tap(page("BuyBtn"));
+  player.WaitUntilQuiet();
+  player.Shot("subscription collected");
+  EXPECT_EQ(server.Diamonds(), diamonds + 500 + 50);
+  EXPECT_NE(player.Reads(page("BuyTxt")), "Collect");
+  EXPECT_TRUE(player.Sees(page("EveryDayGift/*[0]/okImg")));
+  player.Tap(page("BuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1);
+  CloseTheHub();
+
+  player.Restart(24 * 60 * 60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(PrivilegeCards::IsCanGet(PrivilegeCard::SubscriptionMonthCard));
+}
+
 // The server pays a card's gift once a day, and only while the card runs.
 TEST_F(MonthCardJourney, TheServerRefusesTheGiftOfACardNotRunningOrTakenToday) {
   server.SetLevel(kCardLevel);

@@ -17,11 +17,6 @@ class PrivilegeCards {
   static bool HasUnlock(PrivilegeCard card);
   // Set by the mailbox while it holds an untaken mail of the card, which the card's view points to.
   static void SetHasShowMailIcon(PrivilegeCard card, bool show);
-
- private:
-  // The subscription card, which the store renews.
-  static bool SubscriptionHeld();
-  static bool SubscriptionGiftWaits();
 };
 
 }  // namespace thornvale

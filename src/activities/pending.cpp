@@ -1,7 +1,6 @@
 #include "activities/activity_info.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
-#include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -13,18 +12,10 @@ struct PendingGathererCamp : RefCounted, IGathererCampModule {
   int GetGathererCampState(int) const override { return 0; }
 };
 
-struct PendingLuckyOar : RefCounted, ILuckyOarDataImpl {
-  void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S>) override {}
-  bool IsActivityOpenAndLevelEnough() const override { return false; }
-  bool IsInstanceInclude(int) const override { return false; }
-  Ref<ActivityInfo> GetActivityInfo(int, bool) const override { return nullptr; }
-};
-
 }  // namespace
 
 void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
-  registry.AddNeutral<PendingLuckyOar, ILuckyOarDataImpl>();
   registry.AddNeutral<ActivityGiftDuplicateModule>();
 }
 

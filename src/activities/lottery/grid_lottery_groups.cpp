@@ -1,6 +1,7 @@
 #include "activities/lottery/grid_lottery_groups.h"
 
 #include "activities/limit_time_activity.h"
+#include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "tables/LimitTimeActivity.h"
@@ -11,6 +12,10 @@ namespace {
 constexpr int kNoRowLevel = 999;
 
 }  // namespace
+
+int TicketsHeld(const AssetsEntry& price) {
+  return Injected<IItemDataModule>()->getItemNumById(price.id);
+}
 
 int GridLotteryUnlockLevel(ActivityType type) {
   const auto row = Injected<ILimitTimeActivityImp>()->GetLimitTimeActivityTableData(type, 0);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "activities/activity_type.h"
+#include "core/event_object.h"
 #include "core/log.h"
 #include "core/prelude.h"
+#include "net/net_response_package.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
 
@@ -40,6 +42,15 @@ class GridLotteryGroups {
   std::map<int, Ref<DataRow>> _rows;
 };
 
+// The reply that an event carries; null for an error or another kind of event.
+template <class Reply>
+Ref<Reply> ReplyOf(const EventObject& event) {
+  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
+  return event.Data<NetResponsePackage>().GetData<Reply>();
+}
+
+// How many of the price's item the player holds.
+int TicketsHeld(const AssetsEntry& price);
 // The unlock level of the kind's row of the activity table; 999 with none.
 int GridLotteryUnlockLevel(ActivityType type);
 // The player's level reaches it.

@@ -10,7 +10,6 @@
 #include "core/time_util.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
-#include "player/item_data_module.h"
 #include "protos/activity.h"
 #include "protos/lottery_ticket.h"
 #include "ui/ui_service.h"
@@ -23,12 +22,6 @@ constexpr ActivityType kType = ActivityType::LotteryTicket;
 constexpr int64_t kRequestGapMs = 1000;
 
 void RefreshRed() { RedManager::Instance().Refresh(RedConst::Main_Ui_LotteryTicket_Center, ""); }
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
-}
 
 }  // namespace
 
@@ -104,7 +97,7 @@ int LotteryTicketDataModule::GetRed(const std::string&, int instanceId) const {
   const auto row = CurrentRow();
   if (!row) return 0;
   const AssetsEntry price = PriceOf(*row);
-  const bool affordable = Injected<IItemDataModule>()->getItemNumById(price.id) >= price.count;
+  const bool affordable = TicketsHeld(price) >= price.count;
   return affordable || mLotteryTicketBean->isCost ? 1 : 0;
 }
 
@@ -119,7 +112,7 @@ int LotteryTicketDataModule::GetPayGiftNum(int, int) const {
                  mLotteryTicketBean->groupId);
     return 0;
   }
-  return Injected<IItemDataModule>()->getItemNumById(PriceOf(*row).id);
+  return TicketsHeld(PriceOf(*row));
 }
 
 std::string LotteryTicketDataModule::PayGiftKey(int batch, int stageId) {

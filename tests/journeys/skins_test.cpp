@@ -2,6 +2,7 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "engine/widgets/image.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -133,6 +134,17 @@ TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab)
   player.WaitFor("SkinListView/Content/*[0]");
   player.Wait(1);
   player.Shot("the cargo ship in the chooser");
+  // The selected tab carries its red dot further out, and both show the big ship's icon.
+  const auto dot = [&](const char* tab) {
+    return player.Find(std::string("SkinListView/") + tab)->Find("reddot1")->AnchoredPosition();
+  };
+  EXPECT_EQ(dot("Tab1"), Vec2(242, 66.3f));
+  EXPECT_EQ(dot("Tab0"), Vec2(181, 66.3f));
+  for (const char* face : {"Tab1/selectedRoot/", "Tab0/"}) {
+    const std::string icons = std::string("SkinListView/") + face;
+    EXPECT_TRUE(player.Find(icons + "Image0")->Get<Image>()->Enabled()) << face;
+    EXPECT_FALSE(player.Find(icons + "Image2")->Get<Image>()->Enabled()) << face;
+  }
   EXPECT_EQ(player.Count("SkinListView/Content/*"), 1);
   player.Tap("SkinListView/closeBtn");
   player.WaitUntilGone("SkinListView");

@@ -9,12 +9,14 @@
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/skins/skin_view_args.h"
 #include "buildings/skins/views/skin_price_text.h"
+#include "characters/pier/elves_data_module.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "net/net_manager.h"
+#include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"
 #include "player/item_data_module.h"
@@ -22,6 +24,7 @@
 #include "player/user_data_module.h"
 #include "protos/building.h"
 #include "sdk/sdk_service.h"
+#include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
@@ -72,6 +75,17 @@ std::vector<int> SkinsOf(int cid, SkinUseType useType) {
       skins.push_back(skin->ID);
   }
   return skins;
+}
+
+// The icon of a tab: the big ship, the small ship, or the shop ship's boats.
+int TabIcon(int cid) {
+  if (cid == kBigShipBuilding) return 0;
+  return cid == kSmallShipBuilding ? 1 : 2;
+}
+
+void HideShip(int entityId) {
+  const Injected<IEntityService> entities;
+  if (entities->HasEntity(entityId)) entities->HideEntity(entityId);
 }
 
 }  // namespace
@@ -350,7 +364,7 @@ void BuildingSkinListView::OnRefreshList(OpenSkinListParams params_, bool isNeed
                                                : SkinUseType::SmallShip;
     for (int i = 0; i < 6; ++i) SelfSetActive(Find("Tab" + std::to_string(i)), i < tabs);
   } else {
-    RedManager::Instance().SaveSkinRed(SkinsOf(buildCid, SkinUseType::Building));
+    SaveSkinDot(buildCid, SkinUseType::Building);
   }
   for (const auto& skin : SkinBuilding_Skin::All()) {
     if (skin->BuildingID != buildCid || skin->UseType != static_cast<int>(skinUseType)) continue;
@@ -437,17 +451,25 @@ void BuildingSkinListView::OnChangeSkin(int idx) {
   world->SetBuildingSkinTile(building, true, static_cast<int>(skinUseType));
 }
 
+// The ship shown on the map makes way for the one its skin change draws.
 void BuildingSkinListView::OnChangeShipSkin(int skin) {
   const auto building = BuildingDataModule()->GetBuildingBySid(buildSid, true);
-  if (building) SlotOf(*building) = skin;
+  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
   switch (skinUseType) {
     case SkinUseType::ShopShip:
-      return Game::Event().Dispatch(LocalMessageType::ShopShip_Skin_Change, skin);
+      if (building) SlotOf(*building) = skin;
+      return Game::Event().Dispatch(LocalMessageType::ShopShip_Skin_Change,
+                                    ShopSkinParams{.SkinId = skin, .SkinIndex = _skinIndex});
     case SkinUseType::SmallShip:
-      return Game::Event().Dispatch(LocalMessageType::SmallShip_Skin_Change, skin);
+      HideShip(orders->SmallBoatEntityID);
+      Game::Event().Dispatch(LocalMessageType::SmallShip_Skin_Change, skin);
+      break;
     default:
-      return Game::Event().Dispatch(LocalMessageType::BigShip_Skin_Change, skin);
+      HideShip(orders->BigBoatEntityID);
+      Game::Event().Dispatch(LocalMessageType::BigShip_Skin_Change, skin);
+      break;
   }
+  if (building) SlotOf(*building) = skin;
 }
 
 void BuildingSkinListView::RestorePreview(bool byCid) {
@@ -517,9 +539,48 @@ void BuildingSkinListView::onToggleSelect(int idx) {
   for (int i = 0; i < 6; ++i) {
     const auto tab = Find("Tab" + std::to_string(i));
     if (!tab || !tab->ActiveSelf()) continue;
-    SelfSetActive(tab->FindDeep("selectedRoot"), i == idx);
-    SetContent(tab->FindDeep<Text>("Text"), Game::Localize(TabLabel(buildCid, i, i == idx)));
+    const bool selected = i == idx;
+    const auto dot = tab->Find<Image>("reddot1");
+    if (dot) dot->GetNode()->SetAnchoredPosition(selected ? reddotselect : reddotunselet);
+    SelfSetActive(tab->Find("selectedRoot"), selected);
+    const std::string face = selected ? "selectedRoot/" : "";
+    SetContent(tab->Find<Text>(face + "Text"), Game::Localize(TabLabel(buildCid, i, selected)));
+    for (int icon = 0; icon < 3; ++icon) {
+      if (const auto image = tab->Find<Image>(face + "Image" + std::to_string(icon)))
+        image->SetEnabled(icon == TabIcon(buildCid));
+    }
+    ShowTabReddot(i, dot);
   }
+}
+
+// The building's own tab, the ship tab and the shop-ship slots each count their kind of skins.
+void BuildingSkinListView::ShowTabReddot(int tab, const Handle<Image>& dot) {
+  if (tab == 0) {
+    OnChenckSkinReddot(buildCid, SkinUseType::Building, dot, skinUseType == SkinUseType::Building);
+    return;
+  }
+  if (tab >= 2) {
+    OnChenckSkinReddot(buildCid, SkinUseType::ShopShip, dot, skinUseType == SkinUseType::ShopShip);
+    return;
+  }
+  bool fresh = false;
+  for (const auto ship : {SkinUseType::BigShip, SkinUseType::SmallShip, SkinUseType::ShopShip}) {
+    fresh = RedManager::Instance().HasSkinRed(SkinsOf(buildCid, ship)) > 0 || fresh;
+    if (ship == skinUseType) SaveSkinDot(buildCid, ship);
+  }
+  SelfSetActive(dot ? dot->GetNode() : Handle<Node>(), fresh);
+}
+
+void BuildingSkinListView::OnChenckSkinReddot(int buildId_, SkinUseType useType,
+                                              const Handle<Image>& image, bool issave) {
+  const auto skins = SkinsOf(buildId_, useType);
+  SelfSetActive(image ? image->GetNode() : Handle<Node>(),
+                RedManager::Instance().HasSkinRed(skins) > 0);
+  if (issave) RedManager::Instance().SaveSkinRed(skins);
+}
+
+void BuildingSkinListView::SaveSkinDot(int buildId_, SkinUseType useType) {
+  RedManager::Instance().SaveSkinRed(SkinsOf(buildId_, useType));
 }
 
 void BuildingSkinListView::OnClickTabButton(int idx) {

@@ -79,6 +79,10 @@ class BuildingSkinListView : public baseObject {
   void RestorePreview(bool byCid = false);
   void scrollviewAutoMoveTo(int selectindex);
   void onToggleSelect(int idx);
+  void ShowTabReddot(int tab, const Handle<Image>& dot);
+  void OnChenckSkinReddot(int buildId_, SkinUseType useType, const Handle<Image>& image,
+                          bool issave);
+  void SaveSkinDot(int buildId_, SkinUseType useType);
   void OnClickTabButton(int idx);
   void OnSelectedBuilding(bool isleft);
   void Jump(const OpenSkinListParams& params);
@@ -104,6 +108,9 @@ class BuildingSkinListView : public baseObject {
   std::vector<std::string> _allSkinBuildingId;
   Handle<Node> _selfParent;
   int _skinIndex = 0;
+  // Where a tab's red dot sits, on the selected tab and on the others.
+  Vec2 reddotselect{242, 66.3f};
+  Vec2 reddotunselet{181, 66.3f};
 };
 
 // The dialog around the chooser; while it is open the HUD is away, and at its close the camera

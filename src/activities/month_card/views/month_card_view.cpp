@@ -76,8 +76,8 @@ void MonthCardView::InitUI() { OnClick("Mail", {this, &MonthCardView::OnSkipMail
 void MonthCardView::onOpen(const Payload&) {
   const MonthCardPair& pair = Module().Pair();
   RefreshUI();
-  OnClick(kFirstCard.button, {this, [this, pair] { OnCardBtnClick(pair.first); }});
-  OnClick(kSecondCard.button, {this, [this, pair] { OnCardBtnClick(pair.second); }});
+  OnClick(kFirstCard.button, {this, &MonthCardView::OnGoldBuyBtnClick});
+  OnClick(kSecondCard.button, {this, &MonthCardView::OnDiamondBuyBtnClick});
   Injected<IStorageService>()->UserSave(pair.seenKey, true);
   RedManager& reds = RedManager::Instance();
   for (const char* path :
@@ -163,12 +163,14 @@ void MonthCardView::SetMailIconShow() { SelfSetActive(Find("Mail"), Module().Has
 // A card that does not run is bought; a running one pays today's gift once.
 void MonthCardView::OnCardBtnClick(MonthCardType kind) {
   PlayNormalUIBtnSound();
-  const int mcType = static_cast<int>(kind);
+  const int mcType = Kind(kind);
   const auto record = Cards().GetMonthCardData(mcType);
   if (!record || record->day < 1)
     Cards().ReqBuyMonthCard(mcType);
+  else if (!record->isGet && kind == Module().Pair().first)
+    OnGoldGetBtnClick();
   else if (!record->isGet)
-    Cards().ReqGetMonthCardReward(mcType);
+    OnDiamondGetBtnClick();
 }
 
 void MonthCardView::OnSkipMailHandle() {

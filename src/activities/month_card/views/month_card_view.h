@@ -45,7 +45,12 @@ class MonthCardView : public BaseDialog {
   Ref<MonthlyPass_Data> DrawCard(MonthCardType kind, const CardWidgets& widgets);
   void DrawDailyReward(const char* text, const std::string& rewards, size_t entry);
   void ShowWhileWritten(const char* label);
+  void OnGoldBuyBtnClick() { OnCardBtnClick(Module().Pair().first); }
+  void OnDiamondBuyBtnClick() { OnCardBtnClick(Module().Pair().second); }
+  void OnGoldGetBtnClick() { Cards().ReqGetMonthCardReward(Kind(Module().Pair().first)); }
+  void OnDiamondGetBtnClick() { Cards().ReqGetMonthCardReward(Kind(Module().Pair().second)); }
   void OnCardBtnClick(MonthCardType kind);
+  static int Kind(MonthCardType kind) { return static_cast<int>(kind); }
   void OnSkipMailHandle();
 
   bool _coinCards = false;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "protos/island.h"
 #include "protos/mail.h"
 #include "protos/map_tools.h"
 #include "sandbox/server/refusal.h"
 #include "tests/support/journey.h"
+#include "world/islands/island_controller.h"
 
 namespace thornvale {
 namespace {
@@ -77,6 +79,28 @@ TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   EXPECT_TRUE(player.SeesText("input content isn't int value val = [1a]"));
   EXPECT_EQ(server.Count<protos::SaveInitMap_C>(), 0);
+}
+
+// The version is read first: a bad one leaves the farm as it was and asks the server nothing.
+TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
+  EnterAsDeveloper();
+  OpenPanel("GmBtn");
+  player.Tap("mapVersion");
+  player.Type("a");
+  player.Tap("loadIsLandMapData");
+  EXPECT_EQ(server.Count<protos::LoadIslandMap_C>(), 0);
+  EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InFarm);
+
+  server.ExpectRefusal(sandbox::kNotReady);
+  player.Tap("mapVersion");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 4);
+  player.Type("7");
+  player.Shot("developer panel island tools");
+  player.Tap("loadIsLandMapData");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::LoadIslandMap_C>()->bversion, 7);
+  EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InIsland);
 }
 
 TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {

@@ -4,6 +4,7 @@
 #include <ifaddrs.h>
 #include <netinet/in.h>
 
+#include "config/island_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/constants/const_string.h"
 #include "core/game_app.h"
@@ -11,6 +12,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/tile_asset.h"
 #include "engine/render/tile_map.h"
+#include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/toggle.h"
 #include "farm/crops/farm_utils.h"
@@ -30,6 +32,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "world/islands/island_controller.h"
 #include "world/map/world_mgr.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/unlock_util.h"
@@ -82,6 +85,8 @@ void GmView::InitUI() {
   OnClick("Bg/Panel/GetTileStr", {this, &GmView::ListLockedCells});
   OnClick("Bg/Panel/ClearTile", {this, &GmView::ClearLockedLayer});
   OnClick("Bg/saveIsLandMapData", {this, &GmView::ConfirmSaveIslandMap});
+  OnClick("Bg/loadIsLandMapData", {this, &GmView::LoadIslandMap});
+  OnClick("Bg/loadIsLandMapclient", {this, &GmView::ShowIsland});
   OnClick("GotoInstance", {this, &GmView::GotoInstance});
   OnClick("UnlockBigReigon", {this, &GmView::UnlockBigRegion});
   OnClick("GuideBtn", {this, &GmView::RunGuide});
@@ -93,6 +98,13 @@ void GmView::InitUI() {
   BindToggle("Bg/IsGridBottom", &GmView::SetGridBottom);
   BindToggle("Bg/IsPlayer", &GmView::SetPlayerView);
   BindToggle("Bg/FreeCamera", &GmView::SetFreeCamera);
+  FillIslands();
+}
+
+void GmView::FillIslands() {
+  std::vector<std::string> ids;
+  for (const auto& [id, row] : IslandCfg::Instance().GetAll()) ids.push_back(std::to_string(id));
+  Find<Dropdown>("Bg/IslandMap")->SetOptions(std::move(ids));
 }
 
 void GmView::onOpen(const Payload&) {
@@ -222,6 +234,36 @@ void GmView::SaveIslandMap() {
   request.bversion = *version;
   NetManager::Post(
       request, {kNoOwner, [](const Ref<protos::SaveIslandMap_S>&) { Tip::T("更新岛地图成功"); }});
+}
+
+// The version is read before the island is touched, so a bad number leaves the island as it was.
+void GmView::LoadIslandMap() {
+  const std::optional<int> version = FieldNumber(*this, "Bg/mapVersion");
+  if (!version) return;
+  IslandController& islands = IslandController::Instance();
+  islands.ChangeMode(IslandMode::InIsland);
+  islands.SetIslandCamaraPar();
+  islands.ClearIsland();
+  protos::LoadIslandMap_C request;
+  request.bversion = *version;
+  NetManager::Post(request, {kNoOwner, [](const Ref<protos::LoadIslandMap_S>&) {
+                               Tip::T("读取岛地图成功");
+                               IslandController::Instance().GenerateBuildingInIsLand();
+                             }});
+  islands.CameraMoveToIsland();
+}
+
+void GmView::ShowIsland() {
+  const Handle<Dropdown> choice = Find<Dropdown>("Bg/IslandMap");
+  const std::vector<std::string>& ids = choice->Options();
+  if (choice->Value() < 0 || choice->Value() >= static_cast<int>(ids.size())) return;
+  const std::optional<int> island = TryParseInt(ids.at(choice->Value()));
+  if (!island) return;
+  IslandController& islands = IslandController::Instance();
+  islands.RemoveIsLand();
+  islands.GenerateIslandById(*island);
+  islands.CameraMoveToIsland();
+  islands.SetIslandCamaraPar();
 }
 
 std::optional<int> GmView::AskNumber(const char* field) {

@@ -29,6 +29,9 @@ class GmView : public BasePopup {
   void ClearLockedLayer();
   void ConfirmSaveIslandMap();
   void SaveIslandMap();
+  void FillIslands();
+  void LoadIslandMap();
+  void ShowIsland();
   void GotoInstance();
   void UnlockBigRegion();
   void RunGuide();

@@ -31,6 +31,14 @@ class IslandController : public Singleton<IslandController> {
   void ChangeMode(IslandMode mode) { islandMode = mode; }
   IslandMode GetMode() const { return islandMode; }
 
+  // The island map beside the farm: its scene, its buildings and its camera.
+  void GenerateIslandById(int islandId);
+  void RemoveIsLand();
+  void GenerateBuildingInIsLand();
+  void ClearIsland();
+  void SetIslandCamaraPar();
+  void CameraMoveToIsland();
+
   IslandMode islandMode = IslandMode::InFarm;
   int64_t visitUid = 0;
 

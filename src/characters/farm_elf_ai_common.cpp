@@ -9,6 +9,7 @@
 #include "characters/farm_elf_util.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
+#include "characters/townsfolk/npc_ai.h"
 #include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
@@ -94,24 +95,13 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
 }
 
 void FarmElfAI_Common::BuildBehaviours() {
-  if (_config->Behviour.empty()) return;
-  for (const std::string& piece : engine::Split(_config->Behviour, '|')) {
-    const std::optional<int> id = engine::TryParseInt(piece);
-    if (!id) {
-      throw std::runtime_error(
-          Format("Farm behaviourId error . Behaviour: {0} . ID: {1}", piece, _config->ID));
-    }
-    const Ref<CharacterStatic_Behviour> row = CharacterStatic_Behviour::Get(*id);
-    if (!row) {
-      throw std::runtime_error(
-          Format("Farm behaviour is null . Behaviour: {0} . ID: {1}", piece, _config->ID));
-    }
+  for (const Ref<CharacterStatic_Behviour>& row : ConfiguredBehaviours(*_config)) {
     const Handle<Component> behaviour =
         _elfBehaviourFactory->Create(GetNode(), row, _sid, Handle<FarmElfAI_Common>(this));
     const CConst::FarmBehaviourType type = AsElfBehaviour(behaviour)->BehaviourType();
     if (_elfBehaviours.contains(type)) {
       throw std::runtime_error(
-          Format("Already append behaviour Behaviour : {0} . ID : {1}", piece, _config->ID));
+          Format("Already append behaviour Behaviour : {0} . ID : {1}", row->Id, _config->ID));
     }
     _elfBehaviours.emplace(type, behaviour);
     if (auto* tap = dynamic_cast<ITapElfBehaviour*>(behaviour.get()))

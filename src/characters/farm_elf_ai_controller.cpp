@@ -10,7 +10,10 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_util.h"
 #include "characters/sub_world_4_farm_elf.h"
+#include "characters/townsfolk/npc_ai.h"
 #include "config/cfg_util.h"
+#include "config/common_cfg.h"
+#include "core/config_service.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/time_util.h"
@@ -39,6 +42,7 @@ constexpr const char* kPineappleSkin = "Role_PineappleA_Skin/group1_PineappleA_1
 constexpr const char* kAnimalTree = "AnimalRandomNormal";
 constexpr float kModelDepth = -2;
 constexpr int kFedAnimal = 3;
+constexpr char kTownsfolkKey[] = "Farm_Townsfolk";
 constexpr int kFarmDog = static_cast<int>(CConst::CharacterType::Pet);
 constexpr float kDogHeight = 0.5f;
 constexpr int kAnimalProbes = 10;
@@ -104,6 +108,7 @@ Task<> FarmElfAIController::Init() {
     }
     co_await NextFrame();
   }
+  if (!instance || instance->HideNPC != 1) InitTownsfolk(subWorld);
 }
 
 // A time-limited character belongs to the instance that sells it; elsewhere it is left out, and
@@ -159,6 +164,26 @@ void FarmElfAIController::InitDog(const Ref<CharacterStatic_Data>& row,
   figure->SetPosition({at.x, at.y, kDogHeight});
   figure->GetOrAdd<FarmDog_AI>()->MOVE_SPEED = row->MoveSpeed;
   _dogSerialId = serialId;
+}
+
+void FarmElfAIController::InitTownsfolk(SubWorld4FarmElf& subWorld) {
+  if (CurrentInstanceId() != RequestData::kHomeIsland) return;
+  if (!Injected<IConfigService>()->GetValue<bool>("island", "townsfolk", true)) return;
+  const std::string listed = CommonCfg::Instance().Get(kTownsfolkKey);
+  for (const std::string& id : engine::Split(listed, '|', engine::EmptyParts::kSkip)) {
+    const Ref<CharacterStatic_Data> row = CharacterStatic_Data::Get(ParseOrZero(id));
+    if (!row || engine::Trim(row->ModelID).empty()) continue;
+    Vec3i cell{0, 0, 0};
+    PrepareCreation(row, cell);
+    const int serialId = FarmElfUtil::GetRolePrefab(row->ModelID);
+    const Handle<Node> figure = PlaceFigure(serialId, subWorld, cell);
+    figure->SetLocalScale(Vec3(row->ModelScale));
+    figure->SetLocalPosition(figure->LocalPosition() + Vec3(0, 0, kModelDepth));
+    figure->GetOrAdd<DynamicElfOrder>();
+    figure->GetOrAdd<NPC_AI>()->moveSpeed = row->MoveSpeed;
+    figure->GetOrAdd<NPCAI_Common>()->Init(cell, row, 0);
+    _townsfolk.push_back(serialId);
+  }
 }
 
 Vec3i FarmElfAIController::GetInitializePosInInstance(int cid) const {
@@ -296,6 +321,10 @@ void FarmElfAIController::Dispose() {
   if (_dogSerialId != 0 && FigureOf(_dogSerialId))
     Injected<IEntityService>()->HideEntity(_dogSerialId);
   _dogSerialId = 0;
+  for (const int serialId : _townsfolk) {
+    if (FigureOf(serialId)) Injected<IEntityService>()->HideEntity(serialId);
+  }
+  _townsfolk.clear();
 }
 
 Handle<FarmElfAI_Common> FarmElfAIController::GetHeroByCid(int cid) const {

@@ -43,6 +43,8 @@ class FarmElfAIController : public RefCounted,
   const OrderedMap<int, int>& ModelDic() const { return _modelDic; }
   // Character id to entity serial id of each animal.
   const OrderedMap<int, int>& NpcModelDic() const { return _npcModelDic; }
+  // The serial ids of the townsfolk on the island.
+  const std::vector<int>& Townsfolk() const { return _townsfolk; }
 
   // The farm dog's figure, when the player has a dog.
   Handle<Node> DogFigure() const { return _dogSerialId ? FigureOf(_dogSerialId) : Handle<Node>(); }
@@ -90,6 +92,8 @@ class FarmElfAIController : public RefCounted,
   void InitPlayerOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
   void InitNpcOne(const Ref<BaseCharacterData>& record, SubWorld4FarmElf& subWorld);
   void InitDog(const Ref<CharacterStatic_Data>& row, SubWorld4FarmElf& subWorld);
+  // The home island's townsfolk walk the roads from their start cells.
+  void InitTownsfolk(SubWorld4FarmElf& subWorld);
   // True when the character is created, or skipped for good.
   bool IsExpiredElsewhere(const Ref<BaseCharacterData>& record,
                           const Ref<CharacterStatic_Data>& row) const;
@@ -123,6 +127,7 @@ class FarmElfAIController : public RefCounted,
   OrderedMap<int, int> _modelDic;
   OrderedMap<int, int> _npcModelDic;
   int _dogSerialId = 0;
+  std::vector<int> _townsfolk;
   std::vector<std::pair<int, int>> _hideInfos;
   Handle<Node> _aiRoot;
 };

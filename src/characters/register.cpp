@@ -12,6 +12,7 @@
 #include "characters/farm_elf_util.h"
 #include "characters/farm_elf_walker.h"
 #include "characters/mc_avatar.h"
+#include "characters/townsfolk/npc_ai.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -33,6 +34,8 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_Ad>();
   registry.Add<FarmElf_GuideFunction>();
   registry.Add<AnimalAi>();
+  registry.Add<NPC_AI>();
+  registry.Add<NPCAI_Common>();
   registry.Add<PetBoxDataModule>();
   registry.Add<FarmDog_AI>();
   registry.Add<FarmDog_Click>();

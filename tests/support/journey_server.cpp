@@ -73,7 +73,9 @@ JourneyServer::JourneyServer()
 std::string JourneyServer::ClientSettings() {
   return "[server]\nserver_ip = line0.gateway.test\nserver_port = 443\n"
          "[server2]\nsecond_server_ip = line1.gateway.test\nsecond_server_port = 443\n"
-         "[log_server]\nlog_server_ip = logs.test\nlog_server_port = 80\n";
+         "[log_server]\nlog_server_ip = logs.test\nlog_server_port = 80\n"
+         // The townsfolk's steps stay out of journeys about something else.
+         "[island]\ntownsfolk = false\n";
 }
 
 std::string JourneyServer::GameAddress(int line) {

@@ -26,6 +26,13 @@ struct LotteryTicket {
   using Data = thornvale::LotteryTicket_Data;
   using Grid = thornvale::LotteryTicket_Grid;
   using Bean = protos::LotteryTicketBean;
+  using DataRequest = protos::TryGetLotteryTicketData_C;
+  using DataReply = protos::TryGetLotteryTicketData_S;
+  using CostRequest = protos::TryLotteryTicketCost_C;
+  using CostReply = protos::TryLotteryTicketCost_S;
+  using UseRequest = protos::TryLotteryTicketUse_C;
+  using UseReply = protos::TryLotteryTicketUse_S;
+  static Ref<Bean>& BeanIn(auto& reply) { return reply.ticketbean; }
 };
 
 struct LuckyOar {
@@ -34,6 +41,13 @@ struct LuckyOar {
   using Data = thornvale::LuckyOar_Data;
   using Grid = thornvale::LuckyOar_Grid;
   using Bean = protos::QuantBean;
+  using DataRequest = protos::TryGetQuantData_C;
+  using DataReply = protos::TryGetQuantData_S;
+  using CostRequest = protos::TryQuantCost_C;
+  using CostReply = protos::TryQuantCost_S;
+  using UseRequest = protos::TryQuantUse_C;
+  using UseReply = protos::TryQuantUse_S;
+  static Ref<Bean>& BeanIn(auto& reply) { return reply.quantbean; }
 };
 
 template <class Kind>
@@ -98,8 +112,15 @@ Ref<typename Kind::Bean> Shown(Player& player) {
 }
 
 template <class Kind>
-void PayForBoard(Player& player, int groupId, auto& reply) {
-  const auto term = Term<Kind>(player, groupId);
+void BoardData(Player& player, const typename Kind::DataRequest&, typename Kind::DataReply& reply) {
+  Kind::BeanIn(reply) = Shown<Kind>(player);
+  Require(Kind::BeanIn(reply) != nullptr, kLocked, "the lottery is not running");
+}
+
+template <class Kind>
+void PayForBoard(Player& player, const typename Kind::CostRequest& request,
+                 typename Kind::CostReply& reply) {
+  const auto term = Term<Kind>(player, request.groupId);
   Board<Kind>& board = BoardOf<Kind>(player, *term);
   if (board.cells.size() == Prizes<Kind>(player, term->giftGroupId).size())
     board = {.term = term->icon};
@@ -117,7 +138,8 @@ Ref<Grid> DrawPrize(Player& player, const std::vector<Ref<Grid>>& left) {
 }
 
 template <class Kind>
-void OpenCell(Player& player, const auto& request, auto& reply) {
+void OpenCell(Player& player, const typename Kind::UseRequest& request,
+              typename Kind::UseReply& reply) {
   const auto term = Term<Kind>(player, request.groupId);
   Board<Kind>& board = BoardOf<Kind>(player, *term);
   Require(board.paid, kNotReady, "the board is not paid for");
@@ -138,62 +160,32 @@ void OpenCell(Player& player, const auto& request, auto& reply) {
   reply.rewardId = prize->id;
   reply.groupId = term->giftGroupId;
   reply.assets = ToMessages(won);
+  Kind::BeanIn(reply) = BeanOf(*term, board);
 }
 
-void TicketData(Player& player, const protos::TryGetLotteryTicketData_C&,
-                protos::TryGetLotteryTicketData_S& reply) {
-  reply.ticketbean = Shown<LotteryTicket>(player);
-  Require(reply.ticketbean != nullptr, kLocked, "the lottery ticket is not running");
-}
-
-void PayForTicketBoard(Player& player, const protos::TryLotteryTicketCost_C& request,
-                       protos::TryLotteryTicketCost_S& reply) {
-  PayForBoard<LotteryTicket>(player, request.groupId, reply);
-}
-
-void OpenTicketCell(Player& player, const protos::TryLotteryTicketUse_C& request,
-                    protos::TryLotteryTicketUse_S& reply) {
-  OpenCell<LotteryTicket>(player, request, reply);
-  reply.ticketbean = Shown<LotteryTicket>(player);
-}
-
-void OarData(Player& player, const protos::TryGetQuantData_C&, protos::TryGetQuantData_S& reply) {
-  reply.quantbean = Shown<LuckyOar>(player);
-  Require(reply.quantbean != nullptr, kLocked, "the lucky oar is not running");
-}
-
-void PayForOarBoard(Player& player, const protos::TryQuantCost_C& request,
-                    protos::TryQuantCost_S& reply) {
-  PayForBoard<LuckyOar>(player, request.groupId, reply);
-}
-
-void TurnOarCard(Player& player, const protos::TryQuantUse_C& request,
-                 protos::TryQuantUse_S& reply) {
-  OpenCell<LuckyOar>(player, request, reply);
-  reply.quantbean = Shown<LuckyOar>(player);
+template <class Kind>
+void HandOn(Player& player, Ref<typename Kind::DataReply>& data) {
+  const auto bean = Shown<Kind>(player);
+  if (!bean) return;
+  data = MakeRef<typename Kind::DataReply>();
+  Kind::BeanIn(*data) = bean;
 }
 
 // The running boards come with the login, as their data requests would answer.
 void SendAtLogin(Player& player, LoginData& login) {
   auto& activities = *login.batch.activityDataBean;
-  if (const auto ticket = Shown<LotteryTicket>(player)) {
-    activities.tryGetLotteryTicketData = MakeRef<protos::TryGetLotteryTicketData_S>();
-    activities.tryGetLotteryTicketData->ticketbean = ticket;
-  }
-  if (const auto oar = Shown<LuckyOar>(player)) {
-    activities.tryGetQuantData = MakeRef<protos::TryGetQuantData_S>();
-    activities.tryGetQuantData->quantbean = oar;
-  }
+  HandOn<LotteryTicket>(player, activities.tryGetLotteryTicketData);
+  HandOn<LuckyOar>(player, activities.tryGetQuantData);
 }
 
 const Feature kGridLotteries("grid_lotteries", [](Registry& registry) {
   registry.On(SendAtLogin);
-  registry.Route(TicketData);
-  registry.Route(PayForTicketBoard);
-  registry.Route(OpenTicketCell);
-  registry.Route(OarData);
-  registry.Route(PayForOarBoard);
-  registry.Route(TurnOarCard);
+  registry.Route(BoardData<LotteryTicket>);
+  registry.Route(PayForBoard<LotteryTicket>);
+  registry.Route(OpenCell<LotteryTicket>);
+  registry.Route(BoardData<LuckyOar>);
+  registry.Route(PayForBoard<LuckyOar>);
+  registry.Route(OpenCell<LuckyOar>);
 });
 
 }  // namespace

@@ -27,6 +27,12 @@ bool LevelReaches(int level) {
   return user && user->Level >= level;
 }
 
+bool LotteryRuns(ActivityType type, int instanceId, bool openAndLevelEnough) {
+  if (!openAndLevelEnough) return false;
+  const auto info = Injected<ILimitTimeActivityImp>()->GetActivityInfo(type, instanceId);
+  return info && info->GetActivityState() == ActivityState::Starting;
+}
+
 bool InstanceDropsFor(int instanceId, ActivityType type) {
   const auto duplicate =
       Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate, instanceId);

@@ -7,6 +7,7 @@
 #include "core/event_object.h"
 #include "core/log.h"
 #include "core/prelude.h"
+#include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
@@ -48,6 +49,24 @@ Ref<Reply> ReplyOf(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
   return event.Data<NetResponsePackage>().GetData<Reply>();
 }
+
+// Pays for the board of a group, or opens one of its cells, by the lottery's own messages.
+template <class CostRequest>
+void PostCost(int groupId) {
+  CostRequest request;
+  request.groupId = groupId;
+  NetManager::Post(request);
+}
+template <class UseRequest>
+void PostUse(int groupId, int gridIndex) {
+  UseRequest request;
+  request.gridIndex = gridIndex;
+  request.groupId = groupId;
+  NetManager::Post(request);
+}
+
+// The lottery is open to the player and its activity of that island runs.
+bool LotteryRuns(ActivityType type, int instanceId, bool openAndLevelEnough);
 
 // How many of the price's item the player holds.
 int TicketsHeld(const AssetsEntry& price);

@@ -8,7 +8,6 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
-#include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/activity.h"
 #include "protos/lottery_ticket.h"
@@ -71,16 +70,11 @@ bool LotteryTicketDataModule::IsActivityOpenAndLevelEnough() const {
 }
 
 void LotteryTicketDataModule::RequestCost(int groupId) {
-  protos::TryLotteryTicketCost_C request;
-  request.groupId = groupId;
-  NetManager::Post(request);
+  PostCost<protos::TryLotteryTicketCost_C>(groupId);
 }
 
 void LotteryTicketDataModule::RequestUse(int groupId, int gridIndex) {
-  protos::TryLotteryTicketUse_C request;
-  request.gridIndex = gridIndex;
-  request.groupId = groupId;
-  NetManager::Post(request);
+  PostUse<protos::TryLotteryTicketUse_C>(groupId, gridIndex);
 }
 
 Ref<LotteryTicket_Data> LotteryTicketDataModule::CurrentRow() const {
@@ -138,9 +132,7 @@ bool LotteryTicketDataModule::CanSkipGift(int instanceId) const {
 }
 
 bool LotteryTicketDataModule::IsRunning(int instanceId) const {
-  if (!IsActivityOpenAndLevelEnough()) return false;
-  const auto info = GetActivityInfo(instanceId);
-  return info && info->GetActivityState() == ActivityState::Starting;
+  return LotteryRuns(kType, instanceId, IsActivityOpenAndLevelEnough());
 }
 
 std::string LotteryTicketDataModule::EnterIcon(int) const {

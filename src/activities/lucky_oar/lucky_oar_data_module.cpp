@@ -5,7 +5,6 @@
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
-#include "net/net_manager.h"
 #include "protos/activity.h"
 #include "protos/lucky_oar.h"
 #include "tables/LimitTimeActivity.h"
@@ -71,17 +70,10 @@ Ref<ActivityInfo> LuckyOarDataModule::GetActivityInfo(int instanceId, bool) cons
   return Injected<ILimitTimeActivityImp>()->GetActivityInfo(kType, instanceId);
 }
 
-void LuckyOarDataModule::RequestCost(int groupId) {
-  protos::TryQuantCost_C request;
-  request.groupId = groupId;
-  NetManager::Post(request);
-}
+void LuckyOarDataModule::RequestCost(int groupId) { PostCost<protos::TryQuantCost_C>(groupId); }
 
 void LuckyOarDataModule::RequestUse(int groupId, int gridIndex) {
-  protos::TryQuantUse_C request;
-  request.gridIndex = gridIndex;
-  request.groupId = groupId;
-  NetManager::Post(request);
+  PostUse<protos::TryQuantUse_C>(groupId, gridIndex);
 }
 
 int LuckyOarDataModule::GetRed(const std::string&, int instanceId) const {
@@ -107,9 +99,7 @@ bool LuckyOarDataModule::IsUnlock() const {
 }
 
 bool LuckyOarDataModule::IsRunning(int instanceId) const {
-  if (!IsActivityOpenAndLevelEnough()) return false;
-  const auto info = GetActivityInfo(instanceId);
-  return info && info->GetActivityState() == ActivityState::Starting;
+  return LotteryRuns(kType, instanceId, IsActivityOpenAndLevelEnough());
 }
 
 bool LuckyOarDataModule::IsActivityOpenAndLevelEnough() const {

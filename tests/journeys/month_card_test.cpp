@@ -1,10 +1,13 @@
 #include "protos/month_card.h"
+#include "activities/enter_game/enter_game_popup.h"
 #include "activities/month_card/month_card_data_module.h"
 #include "activities/month_card/views/month_card_view.h"
+#include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/shop_mall/privilege_cards.h"
 #include "protos/purchase.h"
 #include "sandbox/server/refusal.h"
+#include "tables/EnterGame.h"
 #include "tables/MonthlyPass.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
@@ -20,6 +23,14 @@ constexpr int kGoldCardGift = 300;
 constexpr int kGoldCardDaily = 60;
 
 std::string Cards(const std::string& path) { return std::string(kCards) + "/" + path; }
+
+// Whether the enter-game queue would open the hub at that entry, for a row of the free kind or not.
+bool Pops(OperatingItemType entry, bool freeRow) {
+  auto row = MakeRef<EnterGame_Popup>();
+  row->data_param = static_cast<int>(entry);
+  row->type = freeRow ? 5 : 1;
+  return dynamic_cast<IEnterGamePopupDataImpl&>(*Injected<IOperatingCenterImp>()).IsPopup(row);
+}
 
 class MonthCardJourney : public Journey {
  protected:
@@ -54,6 +65,8 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
   EXPECT_EQ(player.Reads(Cards("DiamondBuyTxt")), "$19.99");
+  EXPECT_TRUE(Pops(OperatingItemType::MonthCard, true)) << "today's gift waits";
+  EXPECT_FALSE(Pops(OperatingItemType::GoldMonthCard, true)) << "the other pair";
 
   player.Tap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();
@@ -128,6 +141,8 @@ TEST_F(MonthCardJourney, TheSubscriptionIsTakenInTheStoreAndPaysItsGiftOnceADay)
   EXPECT_TRUE(player.Sees(page("card1")));
   EXPECT_FALSE(player.Sees(page("ImmediateGift/*[0]/okImg")));
   EXPECT_FALSE(player.Sees(page("ImmediateGift/*[2]")));
+  EXPECT_TRUE(Pops(OperatingItemType::SubScription, true)) << "never subscribed";
+  EXPECT_FALSE(Pops(OperatingItemType::SubScription, false));
 
   const int diamonds = server.Diamonds();
   player.Tap(page("BuyBtn"));
@@ -148,12 +163,14 @@ TEST_F(MonthCardJourney, TheSubscriptionIsTakenInTheStoreAndPaysItsGiftOnceADay)
   player.Tap(page("BuyBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetMonthCardReward_C>(), 1);
+  EXPECT_FALSE(Pops(OperatingItemType::SubScription, true)) << "today's gift is taken";
   CloseTheHub();
 
   player.Restart(24 * 60 * 60);
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_TRUE(PrivilegeCards::IsCanGet(PrivilegeCard::SubscriptionMonthCard));
+  EXPECT_TRUE(Pops(OperatingItemType::SubScription, true));
 }
 
 // The server pays a card's gift once a day, and only while the card runs.

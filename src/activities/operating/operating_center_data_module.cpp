@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/month_card/month_card_data_module.h"
+#include "activities/month_card/subscription_month_card_module.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/class_registry.h"
@@ -117,6 +119,12 @@ bool OperatingCenterDataModule::IsPopup(const Ref<EnterGame_Popup>& row) {
   switch (static_cast<OperatingItemType>(row->data_param)) {
     case None:
       return true;
+    case MonthCard:
+      return Injected<MonthCardDataModule>()->IsPopup(row);
+    case GoldMonthCard:
+      return Injected<GoldMonthCardDataModule>()->IsPopup(row);
+    case SubScription:
+      return Injected<SubScriptionMonthCardModule>()->IsPopup(row);
     case LevelFund:
     case WareHouseFreeDom:
       return GetRedPointNum(static_cast<OperatingItemType>(row->data_param)) > 0;

@@ -57,9 +57,13 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_EQ(player.Reads(Cards("DiamondOriBuyTxt")), "$39.99");
 
   const int diamonds = server.Diamonds();
+  const int asked = server.Count<protos::GetMonthCardData_C>();
   player.Tap(Cards("GoldBuyBtn"));
+  Injected<IMonthCardImp>()->ReqBuyMonthCard(static_cast<int>(MonthCardType::GoldCard));
   PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1) << "one purchase at a time";
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(server.Count<protos::GetMonthCardData_C>(), asked + 1) << "the server's days follow";
   EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift);
   player.Shot("gold card bought");
   EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");

@@ -152,7 +152,7 @@ void OpenCell(Player& player, const typename Kind::UseRequest& request,
     if (!Holds(board.won, row->id)) left.push_back(row);
   }
   const auto prize = DrawPrize(player, left);
-  const Assets won = ParseAssets(prize->Assets);
+  const Assets won = ParseAssets(prize->Assets_);
   Grant(player, won);
   board.cells.push_back(request.gridIndex);
   board.won.push_back(prize->id);

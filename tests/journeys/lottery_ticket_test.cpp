@@ -62,7 +62,7 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   EXPECT_EQ(Board()->getGrids, std::vector<int>{4});
   ASSERT_EQ(Board()->getRewardIds.size(), 1u);
   const int prize = Board()->getRewardIds[0];
-  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets);
+  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets_);
   Holdings after = Held();
   const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
   EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;

@@ -251,7 +251,7 @@ std::vector<AssetsEntry> Rewards(const IActivityCalender& calendar,
     case Type::LotteryTicket:
       AddRows<LotteryTicket_Grid>(
           calendar, rewards, [&](const auto& row) { return inGroup(row.GroupId); },
-          [](const auto& row) { return row.Assets; });
+          [](const auto& row) { return row.Assets_; });
       break;
     case Type::JouneryPhotosCard:
       if (const auto config = PhotoCard_Config::Get(g)) {

@@ -13,4 +13,7 @@ struct OtherBuildFarmStateParam {
   bool FromMyMap = false;
 };
 
+// Leaves for that island: the client enters the state of a visit.
+void EnterVisit(const OtherBuildFarmStateParam& visit);
+
 }  // namespace thornvale

@@ -132,9 +132,7 @@ Task<> AirportEvent::Arrive(int npcId, int64_t userId, bool wait) {
   UnlockAll();
   const OtherBuildFarmStateParam visit = VisitByBalloon(npcId, userId);
   EventSystem::Instance().Dispatch(LocalMessageType::CC_SKIPOTHERFARM, visit);
-  FarmStateParam param = FarmStateParam::Create(false, true);
-  param.CustomData = visit;
-  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  EnterVisit(visit);
 }
 
 bool AirportEvent::FlyMainIslandFromOther() {

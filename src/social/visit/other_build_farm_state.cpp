@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
+#include "launch/client_state.h"
+#include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/build_farm_state.h"
 #include "net/net_manager.h"
@@ -11,6 +13,7 @@
 #include "player/utility.h"
 #include "protos/mutual_help.h"
 #include "social/other_build_farm_data_module.h"
+#include "social/other_build_farm_state_param.h"
 #include "tables/Instance.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
@@ -87,6 +90,12 @@ void OtherBuildFarmState::onExit() {
   Game::UI()->CloseView("OtherFarmBuildingMainView");
   Game::UI()->CloseView("InstanceCameraEffectView");
   BaseFarmState::onExit();
+}
+
+void EnterVisit(const OtherBuildFarmStateParam& visit) {
+  FarmStateParam param = FarmStateParam::Create(false, true);
+  param.CustomData = visit;
+  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
 }
 
 }  // namespace thornvale

@@ -51,13 +51,11 @@ Task<> OtherFarmJumpButton::jumpClick() {
     Tip::T(Game::Localize(kBlocked, _name, _name));
     co_return;
   }
-  FarmStateParam param = FarmStateParam::Create(false, true);
-  param.CustomData = OtherBuildFarmStateParam{.IsNpc = _npcId != 0,
-                                              .NpcId = _npcId,
-                                              .OtherUserUid = id,
-                                              .NpcType = kFromAList,
-                                              .FromMyMap = false};
-  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  EnterVisit({.IsNpc = _npcId != 0,
+              .NpcId = _npcId,
+              .OtherUserUid = id,
+              .NpcType = kFromAList,
+              .FromMyMap = false});
   _module->AddVisit(id);
   Game::UI()->CloseAllView();
 }

@@ -474,13 +474,11 @@ void OtherFarmBuildEntranceView::OnClickCallBack(int npcId, int64_t userId) {
     GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(Utility::GetMajorCityId());
     return;
   }
-  FarmStateParam param = FarmStateParam::Create(false, true);
-  param.CustomData = OtherBuildFarmStateParam{.IsNpc = npcId != 0,
-                                              .NpcId = npcId,
-                                              .OtherUserUid = target,
-                                              .NpcType = kFromAList,
-                                              .FromMyMap = false};
-  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  EnterVisit({.IsNpc = npcId != 0,
+              .NpcId = npcId,
+              .OtherUserUid = target,
+              .NpcType = kFromAList,
+              .FromMyMap = false});
 }
 
 }  // namespace thornvale

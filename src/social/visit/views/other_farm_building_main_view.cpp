@@ -291,9 +291,7 @@ void OtherFarmBuildingMainView::OnGotoIsland(const EventObject& event) {
                                        .NpcType = kFromAnotherIsland,
                                        .FromMyMap = false};
   Broadcast(LocalMessageType::CC_SKIPOTHERFARM, visit);
-  FarmStateParam param = FarmStateParam::Create(false, true);
-  param.CustomData = visit;
-  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  EnterVisit(visit);
   Game::UI()->CloseAllView();
 }
 

@@ -189,10 +189,8 @@ std::string VisitDate(int64_t createTime) {
 }
 
 void VisitIslandOf(int64_t uid) {
-  FarmStateParam param = FarmStateParam::Create(false, true);
-  param.CustomData = OtherBuildFarmStateParam{
-      .IsNpc = false, .NpcId = 0, .OtherUserUid = uid, .NpcType = kFromAList, .FromMyMap = false};
-  GameApp::Instance()->activeState(ClientState::STATE_OTHERUSER_BUILDFARM, param);
+  EnterVisit(
+      {.IsNpc = false, .NpcId = 0, .OtherUserUid = uid, .NpcType = kFromAList, .FromMyMap = false});
 }
 
 void OtherFarmMyMessageEnScrollCell::SetData(const Ref<protos::MyCommentBean>& bean) {

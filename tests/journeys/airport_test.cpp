@@ -6,6 +6,7 @@
 #include "protos/mutual_help.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
+#include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/gesture_service.h"
@@ -23,8 +24,9 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 
 class AirportJourney : public Journey {
  protected:
+  // A player taps the balloon.
   void OpenIslandList() {
-    player.Tap(island::kAirport);
+    player.Tap(PictureOf(island::kAirport));
     player.WaitFor(std::string(kRows) + "[0]/root");
     player.WaitUntilQuiet();
   }

@@ -2,6 +2,7 @@
 #include "devtools/views/gm_mail_view.h"
 #include "devtools/views/gm_view.h"
 #include "devtools/views/graphic_view.h"
+#include "devtools/views/region_preview_view.h"
 #include "devtools/views/test_view.h"
 
 namespace thornvale {
@@ -12,6 +13,8 @@ void RegisterDevtools(ClassRegistry& registry) {
   registry.Add<GMMailView>();
   registry.Add<GMMailHistoryItem>();
   registry.Add<GraphicView>();
+  registry.Add<EditMapView>();
+  registry.Add<EditorBigRegionView>();
 }
 
 }  // namespace thornvale

@@ -1,16 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/toggle.h"
 #include "protos/island.h"
 #include "protos/mail.h"
 #include "protos/map_tools.h"
 #include "sandbox/server/refusal.h"
 #include "tests/support/journey.h"
 #include "world/islands/island_controller.h"
+#include "world/regions/ground_lock_cfg.h"
+#include "world/regions/lock_anim.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kGoldBrick = 5124006;
+
+constexpr int kHomeIsland = 100000;
+
+// How many clouds lie over the region now.
+int CloudsShownOver(int region) {
+  const std::vector<Vec3i> cells = GroundLockCfg::Instance().Get(kHomeIsland, region);
+  int shown = 0;
+  for (const Handle<ILockAnim>& cover : FindLockAnims(CConst::TileMapType::Auto, cells)) {
+    const auto* cloud = dynamic_cast<const CloudInLockPanel*>(cover.get());
+    if (cloud && cloud->AnimTarget && cloud->AnimTarget->ActiveSelf()) ++shown;
+  }
+  return shown;
+}
 
 class DevtoolsJourney : public Journey {
  protected:
@@ -145,6 +161,32 @@ TEST_F(DevtoolsJourney, CellMarkersAreNumberedOnceEachAndForgottenOnClosing) {
     player.Tap("GraphicView/Close");
   }
   ExpectError("已经有对应坐标的值了: 1");
+}
+
+// The preview only changes what the map shows: a region's clouds drift off and come back.
+TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
+  EnterAsDeveloper();
+  const int clouds = CloudsShownOver(10003);
+  ASSERT_GT(clouds, 0);
+  OpenPanel("EditMapBtn");
+  EXPECT_EQ(player.Reads("Root/Viewport/Content/10003/Label"), "10003");
+  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 4);
+  player.Shot("lock region preview");
+  player.Tap("Content/10003");
+  player.Tap("Content/10003");
+  player.Wait(0.5);
+  EXPECT_EQ(CloudsShownOver(10003), 0);
+  player.Tap("Sum");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(CloudsShownOver(10003), clouds);
+  for (int region = 10003; region <= 10006; ++region)
+    EXPECT_TRUE(player.Find(Format("Content/{0}", region))->Get<Toggle>()->IsOn());
+  player.Tap("closeBtn");
+  player.Tap("left_up/EmBtn");
+  player.Tap("BigRegionBtn");
+  player.Shot("big region preview");
+  EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 0);
+  EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ void TestView::InitUI() {
   OnClick("GmBtn", {this, [this] { OpenPanel("GmView"); }});
   OnClick("GmMailBtn", {this, [this] { OpenPanel("GMMailView"); }});
   OnClick("GraphicBtn", {this, [this] { OpenPanel("GraphicView"); }});
+  OnClick("EditMapBtn", {this, [this] { OpenPanel("EditMapView"); }});
+  OnClick("BigRegionBtn", {this, [this] { OpenPanel("EditorBigRegionView"); }});
   OnClick("test401", {this, [] { Tip::T("功能没了 别摁"); }});
 }
 

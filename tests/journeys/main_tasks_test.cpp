@@ -197,6 +197,21 @@ TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
 }
 
+// A cell whose object went before its task ended leaves no hole in the strip.
+TEST_F(MainTaskJourney, ACellGoneBeforeItsTaskEndsLeavesNoHole) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Find(kFirstCell)->Child(0)->DestroyNow();
+  PlantThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(Running(), std::vector{kHarvestWheat});
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
+  EXPECT_TRUE(CellShows(0, kHarvestWheat));
+  EXPECT_EQ(FirstCount(), "0/3");
+}
+
 // A second account in the same run starts from its own tasks, not from what the first completed.
 TEST_F(MainTaskJourney, AnAccountStartedAfreshBeginsTheChainAgain) {
   player.EnterIsland();

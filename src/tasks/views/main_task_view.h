@@ -114,7 +114,10 @@ class MainTaskView : public BaseHud {
   void StartTaskStory(const Ref<IMainTask>& task, bool isAdd);
   void PlayFrontDialog(const Ref<IMainTask>& task, bool eraMayPause);
   Steps InternalRmGrid(Ref<IMainTask> task, bool isReplace);
-  Task<> RmTaskGrid(int index, bool alreadyGone = false);
+  Task<> RmTaskGrid(int index);
+  Task<> RmTaskCell(int taskId);
+  Task<> ForgetGoneCells(int taskId);
+  void ForgetGuideGrid(int taskId);
   Task<> AddCellOnTop(Ref<IMainTask> task);
   Task<> MoveCellToTop(Ref<IMainTask> task);
   Task<> ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask);

@@ -207,9 +207,8 @@ void MainTaskView::OnTaskReplace(Ref<IMainTask> oldTask, Ref<IMainTask> newTask)
 
 // The new cell takes the old one's place, in a slot of its own there.
 Task<> MainTaskView::ReplaceCell(Ref<IMainTask> oldTask, Ref<IMainTask> newTask) {
-  const int position = PositionOf(oldTask->Id());
-  const int at = std::max(position, 0);
-  co_await RmTaskGrid(position, position < 0);
+  const int at = std::max(PositionOf(oldTask->Id()), 0);
+  co_await RmTaskCell(oldTask->Id());
   _isScrollLock = true;
   co_await DelayReal(_moveTime);
   CreatePlaceholder(newTask->Id())->SetSiblingIndex(at);
@@ -278,7 +277,7 @@ Task<> MainTaskView::TakeOffCell(int taskId, bool isReplace, bool setGrids) {
   _isScrollLock = true;
   co_await JumpAsync(SlotIndexOf(taskId));
   if (!isReplace) {
-    co_await RmTaskGrid(position, PositionOf(taskId) < 0);
+    co_await RmTaskCell(taskId);
     DisconnectAllGridParent();
     co_await NextFrame();
     ConnectAllGridParent(false, position);
@@ -318,22 +317,16 @@ void MainTaskView::CheckHeroRewards(const IMainTask& task) {
 }
 
 // Takes the cell at that position off the strip, with its exit animation.
-Task<> MainTaskView::RmTaskGrid(int index, bool alreadyGone) {
-  if (alreadyGone || index < 0 || index >= static_cast<int>(_grids.size())) {
-    if (!alreadyGone) Log::Warning(" _grids. allCount:{0} Count:{1}", _grids.size(), index);
+Task<> MainTaskView::RmTaskGrid(int index) {
+  if (index < 0 || index >= static_cast<int>(_grids.size())) {
+    Log::Error(" _grids. allCount:{0} Count:{1}", _grids.size(), index);
     co_return;
   }
   const Handle<MainTaskGrid> cell = _grids[index];
-  const int taskId = cell ? cell->MainTaskID() : 0;
-  if (cell) cell->Dispose();
+  if (!cell) co_return co_await ForgetGoneCells(0);
+  const int taskId = cell->MainTaskID();
+  cell->Dispose();
   _grids.erase(_grids.begin() + index);
-  if (!cell) {
-    UpdateScrollRectDescorator();
-    std::erase(_guideGrids, taskId);
-    co_await NextFrame();
-    resetTime = static_cast<float>(Clock::RealTime());
-    co_return;
-  }
   const Handle<Node> slot = cell->GetNode()->Parent();
   cell->GetNode()->SetParent(_taskTempRoot, Keep::World);
   UpdateScrollRectDescorator();
@@ -343,11 +336,38 @@ Task<> MainTaskView::RmTaskGrid(int index, bool alreadyGone) {
     std::erase(_allPlaceholder, slot);
     slot->Destroy();
   }
-  const auto copy = std::ranges::find(_guideGrids, taskId);
-  if (copy != _guideGrids.end()) _guideGrids.erase(copy);
+  ForgetGuideGrid(taskId);
   co_await NextFrame();
   UpdateScrollRectDescorator();
   resetTime = static_cast<float>(Clock::RealTime());
+}
+
+// Takes the task's cell off the strip; one whose object is gone already still leaves the list.
+Task<> MainTaskView::RmTaskCell(int taskId) {
+  const int position = PositionOf(taskId);
+  if (position < 0) co_return co_await ForgetGoneCells(taskId);
+  co_await RmTaskGrid(position);
+}
+
+// Cells whose objects are gone leave the list, and the slots that held them leave the strip.
+Task<> MainTaskView::ForgetGoneCells(int taskId) {
+  std::erase_if(_grids, [](const Handle<MainTaskGrid>& cell) { return !cell; });
+  std::erase_if(_allPlaceholder, [](const Handle<Node>& slot) {
+    if (!slot) return true;
+    if (slot->ChildCount() > 0) return false;
+    slot->Destroy();
+    return true;
+  });
+  UpdateScrollRectDescorator();
+  ForgetGuideGrid(taskId);
+  co_await NextFrame();
+  UpdateScrollRectDescorator();
+  resetTime = static_cast<float>(Clock::RealTime());
+}
+
+void MainTaskView::ForgetGuideGrid(int taskId) {
+  const auto copy = std::ranges::find(_guideGrids, taskId);
+  if (copy != _guideGrids.end()) _guideGrids.erase(copy);
 }
 
 void MainTaskView::PlayEnterAniWithGrid(int taskId, Handle<MainTaskGrid> cell) {

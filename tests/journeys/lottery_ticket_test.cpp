@@ -7,6 +7,7 @@
 #include "tables/LotteryTicket.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 #include "util/string_extension.h"
 
 namespace thornvale {
@@ -48,6 +49,7 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   player.EnterIsland();
   WaitForBoard("the board", [](const auto& board) { return board.groupId == kGroup; });
   EXPECT_FALSE(Board()->isCost);
+  player.Shot("the lucky draw on the strip");
   EXPECT_EQ(Draw()->GetRed("", 0), 1);
   EXPECT_EQ(Draw()->GetPayGiftNum(0, 0), 6);
 
@@ -71,6 +73,20 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   WaitForBoard("the board after the restart", [](const auto& board) { return board.isCost; });
   EXPECT_EQ(Board()->getGrids, std::vector<int>{4});
   EXPECT_EQ(Board()->getRewardIds, std::vector<int>{prize});
+}
+
+// The share card shows the background and title of the board's group, and closes by its button.
+TEST_F(LotteryTicketJourney, TheShareCardShowsTheBoardsGroup) {
+  DrawRuns(0);
+  player.EnterIsland();
+  WaitForBoard("the board", [](const auto& board) { return board.groupId == kGroup; });
+  OpenView("LotteryTicketShareView");
+  player.WaitFor("LotteryTicketShareView/tileText", 5);
+  EXPECT_EQ(player.Reads("LotteryTicketShareView/tileText"), "Look what I won in the lucky draw!");
+  EXPECT_TRUE(player.Sees("LotteryTicketShareView/shareBgRoot/*[0]"));
+  player.Shot("the lucky draw's share card");
+  player.Tap("LotteryTicketShareView/closeBtn");
+  player.WaitUntilGone("LotteryTicketShareView", 5);
 }
 
 }  // namespace

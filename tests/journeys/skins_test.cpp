@@ -2,12 +2,15 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
+#include "buildings/skins/build_skin_pop_up_data.h"
 #include "engine/widgets/image.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -170,6 +173,31 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   EXPECT_EQ(server.Stock(kSkinCoin), 70);
   player.Tap("SkinMulityPopUp/confirmBtn");
   player.WaitUntilGone("SkinMulityPopUp");
+}
+
+// The skin of the warehouse's first level comes with that level's rewards and its room.
+TEST_F(SkinJourney, ASkinFromAnUpgradeListsItsRewardsAndBenefitsAndFliesTheRewardsOff) {
+  constexpr int kWarehouse = 801101;
+  auto won = MakeRef<BuildSkinPopUpData>();
+  won->id = kSkyBench;
+  won->num = 1;
+  won->cid = kWarehouse;
+  won->updateId = kWarehouse * 10 + 1;
+  won->level = 1;
+  won->modelData = BuildingUtils::GetModelPosByCid(kWarehouse);
+  OpenView("SkinPopUp", won);
+  player.WaitFor("SkinPopUp/ItemRoot/*[2]");
+  player.Wait(2);
+  player.Shot("an upgrade's skin");
+  EXPECT_EQ(player.Count("SkinPopUp/ItemRoot/*"), 3);
+  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[0]/Num"), "5");
+  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[1]/Num"), "100");
+  EXPECT_EQ(player.Reads("SkinPopUp/ItemRoot/*[2]/Sign/Add/AddValue"), "50");
+  player.Tap("SkinPopUp/confirmBtn");
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("SkinPopUp/confirmBtn")) << "only the rewards' icons stay";
+  player.WaitUntilGone("SkinPopUp");
+  EXPECT_EQ(server.Stock(kSkinCoin), 100) << "the popup only shows what the upgrade gave";
 }
 
 }  // namespace

@@ -1,24 +1,40 @@
 #include "buildings/skins/views/skin_pop_up.h"
 
+#include <algorithm>
+
+#include "activities/ranking/show_rank_reward_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "buildings/skins/skin_view_args.h"
 #include "buildings/skins/views/buy_skin_view.h"
+#include "buildings/upgrade/views/build_up.h"
+#include "core/constants/build_up_gain.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
+#include "farm/factory/factory_build_data.h"
 #include "social/prosperity/prosperity_sys.h"
 #include "tables/BuildUpdate.h"
+#include "tables/Item.h"
 #include "tables/SkinBuilding.h"
+#include "ui/common/drops/drop_helper.h"
 #include "ui/common/reward_animation.h"
+#include "ui/tween/ui_tweener.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "util/ui_util.h"
 
 namespace thornvale {
 namespace {
 
 constexpr float kCloseAfterSeconds = 1;
+constexpr float kFlySeconds = 0.6f;
+
+bool ShowsItemIcon(int gainType) {
+  return gainType == BuildUpGainType::UnlockItem || gainType == BuildUpGainType::AddValue;
+}
 
 }  // namespace
 
@@ -42,7 +58,8 @@ void SkinPopUp::onOpen(const Payload& arg) {
     level = data.level;
     if (const auto row = BuildUpdate_data::Get(updateId))
       LoadBuildingInRectTran(Find("Single/Root"), row->PrefabID, 1, -1, true);
-    return Reveal(data.num);
+    Reveal(data.num);
+    return ShowRewardUIInfo();
   }
   // A skin bought or given shows its own model.
   const auto data = arg.Get<SkinPopUpData>();
@@ -67,18 +84,100 @@ void SkinPopUp::Reveal(int num) {
        .buttonobj = Find("confirmBtn")});
 }
 
+void SkinPopUp::ShowRewardUIInfo() {
+  _showRankRewardItemLst.clear();
+  ClearItem();
+  rewards.clear();
+  ShowCells();
+  // A skin won elsewhere than at an upgrade comes without rewards or benefits.
+  if (updateId == 0) return;
+  const auto missing = [this] {
+    Log::Error("{0}.handleEvent() updateID={1}, updateData is null", "SkinPopUp", updateId);
+  };
+  const auto rewardRow = BuildUpdate_data::Get(cid * 10 + std::max(level - 1, 1));
+  if (!rewardRow) return missing();
+  if (rewardRow->reward.empty()) return;
+  rewards = CoverToMultassetsT(rewardRow->reward);
+  for (const AssetsEntry& reward : rewards) {
+    CellAt(_showRankRewardItemLst.size())->SetData(reward.type, reward.id, reward.count);
+  }
+  ShowCells();
+  const auto benefitRow = BuildUpdate_data::Get(cid * 10 + level);
+  if (!benefitRow) return missing();
+  BenifitShow(FactoryBuildData::GetBenifits(*benefitRow), rewards.size());
+  ShowCells();
+  if (const auto tween = Find<UITweener>("ItemRoot")) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+}
+
+void SkinPopUp::BenifitShow(const std::vector<BenifitData>& otherBenifitList, size_t awardCount) {
+  for (size_t i = 0; i < otherBenifitList.size(); ++i) {
+    const BenifitData& benefit = otherBenifitList[i];
+    std::string icon;
+    if (ShowsItemIcon(benefit.mType)) {
+      const auto item = Item_items::Get(benefit.mItemId);
+      if (!item) continue;
+      icon = item->icon;
+    } else {
+      icon = BuildUpGainIcon::GetIcon(benefit.mType);
+    }
+    const auto [text, unused] = BenifitTexts(benefit.mType, benefit.mValue, modelData.get());
+    const auto cell = CellAt(awardCount + i);
+    cell->SetBenefit(icon, text);
+    cell->SetSign(benefit.mType, text);
+  }
+}
+
+void SkinPopUp::ShowCells() { SelfSetActive(Find("ItemCard"), !_showRankRewardItemLst.empty()); }
+
+// A cell the list already holds is shown again; past its end a new one comes from the pool.
+Handle<ShowRankRewardItem> SkinPopUp::CellAt(size_t index) {
+  if (index < _showRankRewardItemLst.size()) {
+    _showRankRewardItemLst[index]->GetNode()->SetActive(true);
+    return _showRankRewardItemLst[index];
+  }
+  const auto cell = AddItem<ShowRankRewardItem>(_itemPath, Find("ItemRoot"));
+  _showRankRewardItemLst.push_back(cell);
+  return cell;
+}
+
 void SkinPopUp::onCloseBtnClicked() {
   Find<Button>("confirmBtn")->interactable = false;
-  RegTimerOneWithSecond(
-      kCloseAfterSeconds,
-      {this, [this] {
-         OpenChooserOfTheUpgradedBuilding();
-         ProsperitySys::HandleOnSkinPurchase(skinid);
-         if (!isProsperity) return CloseStep2();
-         const Vec3 home = Game::UI()->GetViewPosition(ViewPos::MainBuildBtn);
-         TweenMove(Find("Single/Root"), home, 0.6f)->OnComplete({this, &SkinPopUp::CloseStep2});
-         TweenMove(Find("ImgStart"), home, 0.6f);
-       }});
+  std::vector<Handle<Node>> icons;
+  for (size_t i = 0; i < rewards.size() && i < _showRankRewardItemLst.size(); ++i)
+    icons.push_back(_showRankRewardItemLst[i]->Find("Icon"));
+  UIUtil::HideAllExceptTargets(gameobject, icons, {this, &SkinPopUp::DropRewards});
+}
+
+// The rewards fly up from their cells to the HUD; a second later the popup moves on.
+void SkinPopUp::DropRewards() {
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    DropSetting drop(rewards[i].type, rewards[i].id, rewards[i].count, true);
+    Vec3 at(0);
+    if (i < _showRankRewardItemLst.size()) at = _showRankRewardItemLst[i]->GetNode()->Position();
+    drop.From({at.x, at.y}, PosType::Screen);
+    drop.straightLineFlyDirection = TipDirection::Up;
+    DropHelper::Drop(drop, {});
+  }
+  RegTimerOneWithSecond(kCloseAfterSeconds, {this, &SkinPopUp::AfterCollect});
+}
+
+void SkinPopUp::AfterCollect() {
+  OpenChooserOfTheUpgradedBuilding();
+  ProsperitySys::HandleOnSkinPurchase(skinid);
+  if (!isProsperity) return CloseStep2();
+  const Vec3 home = Game::UI()->GetViewPosition(ViewPos::MainBuildBtn);
+  const auto flyHomeAndBack = [&](const Handle<Node>& node, Callback<> then) {
+    const Vec3 from = node->Position();
+    TweenMove(node, home, kFlySeconds)->OnComplete({this, [node, from, then] {
+                                                      node->SetPosition(from);
+                                                      if (then) then();
+                                                    }});
+  };
+  flyHomeAndBack(Find("Single/Root"), {this, &SkinPopUp::CloseStep2});
+  flyHomeAndBack(Find("ImgStart"), {});
 }
 
 // A building that wears a skin other than its default one shows it in its chooser.
@@ -98,7 +197,24 @@ void SkinPopUp::CloseStep2() {
   Game::Event().Dispatch(LocalMessageType::EVENT_OPEN_VIEW, std::string());
 }
 
+void SkinPopUp::OnAnimation() {
+  const auto title = Find("tileImage");
+  const auto picture = Find("Single/Root");
+  const auto button = Find("confirmBtn");
+  title->SetActive(false);
+  picture->SetLocalScale(Vec3(0, 0, 1));
+  button->SetLocalScale(Vec3(0, 0, 1));
+  RegTimerOneWithSecond(0.5f, {this, [this, title, picture, button] {
+                                 title->SetActive(true);
+                                 TweenScale(picture, 1, 1);
+                                 RegTimerOneWithSecond(
+                                     1, {this, [button] { TweenScale(button, 1, 0.5f); }});
+                               }});
+}
+
 void SkinPopUp::onClose() {
+  UIUtil::RestoreAllExceptTargets();
+  _showRankRewardItemLst.clear();
   Find<Button>("confirmBtn")->interactable = true;
   BasePopup::onClose();
 }

@@ -6,10 +6,13 @@
 #include "buildings/skins/skin_shop_data.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 
 class BuildingModel;
+class ShowRankRewardItem;
+struct BenifitData;
 
 // Congratulates on one skin: bought, gained with prosperity, or given by a building's upgrade.
 // Collecting credits its prosperity, opens the building's chooser on it when the building wears a
@@ -22,9 +25,22 @@ class SkinPopUp : public BasePopup {
 
  private:
   void Reveal(int num);
+  // The upgrade's rewards, then the benefits of the building's new level.
+  void ShowRewardUIInfo();
+  void BenifitShow(const std::vector<BenifitData>& otherBenifitList, size_t awardCount);
+  Handle<ShowRankRewardItem> CellAt(size_t index);
+  void ShowCells();
+  void DropRewards();
   void onCloseBtnClicked();
+  void AfterCollect();
   void CloseStep2();
   void OpenChooserOfTheUpgradedBuilding();
+  // An opening that pops the picture, then the button; none of the popup's own steps plays it.
+  void OnAnimation();
+
+  static constexpr char _itemPath[] = "Prefab/UI/ShowRankRewardView/ShowRankRewardItem";
+  std::vector<Handle<ShowRankRewardItem>> _showRankRewardItemLst;
+  std::vector<AssetsEntry> rewards;
 
   std::string sid;
   int skinid = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/fwd.h"
@@ -21,6 +22,12 @@ class BuildingModel;
 class BuildingUpdata;
 class CurrencyBlank;
 struct BenifitData;
+
+// The texts that tell a benefit of an upgrade level; a stock benefit gives the capacity of the
+// model's level and of the next one.
+std::pair<std::string, std::string> BenifitTexts(int gainType, float value,
+                                                 const BuildingModel* model);
+int HouseCapacityAt(const BuildingModel* model, int levelsAhead);
 
 // Raises one building of the home island by a level: the materials of the step, handed in one by
 // one or bought, the benefits of the next level, the upgrade gift, and arrows to the other

@@ -121,7 +121,8 @@ void BuildUp::OtherBenifitShow(const std::vector<BenifitData>& benefits) {
   }
 }
 
-std::pair<std::string, std::string> BuildUp::GetBenifitType(int gainType, float value) const {
+std::pair<std::string, std::string> BenifitTexts(int gainType, float value,
+                                                 const BuildingModel* model) {
   switch (gainType) {
     case BuildUpGainType::AddValue:
       return {
@@ -134,21 +135,25 @@ std::pair<std::string, std::string> BuildUp::GetBenifitType(int gainType, float 
     case BuildUpGainType::AddSalePrice:
       return {"+" + Percent(value), ""};
     case BuildUpGainType::AddStock:
-      return {std::to_string(GetCurrentHouseCapacity()), std::to_string(GetNextHousCapacity())};
+      return {std::to_string(HouseCapacityAt(model, 0)), std::to_string(HouseCapacityAt(model, 1))};
     default:
       return {"", ""};
   }
 }
 
-int BuildUp::GetCurrentHouseCapacity(int) const {
-  const auto row = FindWarehouseRow(WareHouse_ware::All(), modelData->cid, modelData->level);
+int HouseCapacityAt(const BuildingModel* model, int levelsAhead) {
+  if (!model) return 0;
+  const auto row = FindWarehouseRow(WareHouse_ware::All(), model->cid, model->level + levelsAhead);
   return row ? WarehouseRowCapacity(*row) : 0;
 }
 
-int BuildUp::GetNextHousCapacity(int) const {
-  const auto row = FindWarehouseRow(WareHouse_ware::All(), modelData->cid, modelData->level + 1);
-  return row ? WarehouseRowCapacity(*row) : 0;
+std::pair<std::string, std::string> BuildUp::GetBenifitType(int gainType, float value) const {
+  return BenifitTexts(gainType, value, modelData.get());
 }
+
+int BuildUp::GetCurrentHouseCapacity(int) const { return HouseCapacityAt(modelData.get(), 0); }
+
+int BuildUp::GetNextHousCapacity(int) const { return HouseCapacityAt(modelData.get(), 1); }
 
 int BuildUp::GetMaxHouseCapacity(int warehouseCid) const {
   Ref<WareHouse_ware> top;

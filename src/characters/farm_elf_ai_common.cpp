@@ -5,6 +5,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_behaviours.h"
 #include "characters/farm_elf_controller.h"
+#include "characters/farm_elf_follow_target.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
 #include "characters/mc_avatar.h"
@@ -81,6 +82,10 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
       if (FarmAi()) FarmAi()->StartOrStopBehaviour(true);
     }
     BuildBehaviours();
+    if (_config->FollowTarget > 0) {
+      _followTargetComponent = GetNode()->GetOrAdd<FarmElf_followTarget>();
+      _followTargetComponent->Initialize(_config->FollowTarget);
+    }
   }
   for (const Handle<engine::Renderer>& renderer :
        GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive))
@@ -230,6 +235,7 @@ void FarmElfAI_Common::Dispose() {
     if (behaviour) behaviour->Destroy();
   }
   _elfBehaviours.clear();
+  if (_followTargetComponent) _followTargetComponent->Dispose();
 }
 
 void FarmElfAI_Common::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_behaviours.h"
+#include "characters/farm_elf_follow_target.h"
 #include "characters/farm_elf_miser.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
@@ -35,6 +36,7 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_GuideFunction>();
   registry.Add<AnimalAi>();
   registry.Add<NPC_AI>();
+  registry.Add<FarmElf_followTarget>();
   registry.Add<NPCAI_Common>();
   registry.Add<PetBoxDataModule>();
   registry.Add<FarmDog_AI>();

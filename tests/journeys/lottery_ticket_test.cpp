@@ -1,6 +1,7 @@
 #include <map>
 
 #include "activities/lottery/lottery_ticket_data.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "protos/lottery_ticket.h"
 #include "sandbox/rules/assets.h"
@@ -50,6 +51,14 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   WaitForBoard("the board", [](const auto& board) { return board.groupId == kGroup; });
   EXPECT_FALSE(Board()->isCost);
   player.Shot("the lucky draw on the strip");
+  player.WaitUntilQuiet(10);
+  // The board of the login is asked for again once the island is entered; of two more asks in
+  // one moment only the first goes out.
+  EXPECT_EQ(server.Count<protos::TryGetLotteryTicketData_C>(), 1);
+  for (int ask = 0; ask < 2; ++ask)
+    Game::Event().Dispatch(LocalMessageType::ActivityDataGetEnd, {});
+  player.WaitUntilQuiet(10);
+  EXPECT_EQ(server.Count<protos::TryGetLotteryTicketData_C>(), 2);
   EXPECT_EQ(Draw()->GetRed("", 0), 1);
   EXPECT_EQ(Draw()->GetPayGiftNum(0, 0), 6);
 

@@ -1,38 +1,14 @@
 #pragma once
 
-#include <string>
-
-#include "core/prelude.h"
+#include "activities/lottery/grid_lottery.h"
 #include "protos/fwd.h"
 
 namespace thornvale {
 
-class ActivityInfo;
-
-// The lucky oar: a board of cards paid for with tickets and turned one at a time, beside the
-// boat building of the home island. The server names the group; the client follows its bean.
-class ILuckyOarDataImpl {
+// The lucky oar: a board of cards beside the boat building of the home island. Its board is that
+// of the player's own island (0) only, and it has no red count of its own.
+class ILuckyOarDataImpl : public IGridLottery<protos::QuantBean> {
  public:
-  virtual ~ILuckyOarDataImpl() = default;
-
-  // The group id when it is a configured group; else 0, logged.
-  virtual int GetGroupIdByInstanceId(int instanceId) const = 0;
-  // The current board for the player's own island (0); null for any other.
-  virtual Ref<protos::QuantBean> GetTicketBean(int instanceId) const = 0;
-  // The activity of the lucky oar of that island (0: the player's own), if it runs.
-  virtual Ref<ActivityInfo> GetActivityInfo(int instanceId, bool logError) const = 0;
-  virtual void RequestCost(int groupId) = 0;
-  virtual void RequestUse(int groupId, int gridIndex) = 0;
-  virtual int GetRed(const std::string& sid, int instanceId) const = 0;
-  // The tickets held.
-  virtual int GetPayGiftNum(int stageId, int instanceId) const = 0;
-  virtual void SetPayGiftNum(int stageId, int instanceId) = 0;
-  virtual bool CanSkipGift(int instanceId) const = 0;
-  // The player's level reaches the lucky oar's row.
-  virtual bool IsUnlock() const = 0;
-  virtual bool IsRunning(int instanceId) const = 0;
-  virtual bool IsActivityOpenAndLevelEnough() const = 0;
-  virtual bool IsInstanceInclude(int instanceId) const = 0;
   virtual int GetLuckyOarActivityUnlockLevel() const = 0;
   // A board from the login or a data reply; one without a bean changes nothing.
   virtual void RefreshLuckyOarData(Ref<protos::TryGetQuantData_S> data) = 0;

@@ -226,5 +226,10 @@ void Load_frame_common_list_B(Handle<Image> rankIcon, int ranking) {
   LoadSprite(rankIcon, Format("frame_common_list_0{0}_B", frame));
 }
 
+void Load_icon_daoju_18(Handle<Image> rankIcon, int ranking) {
+  constexpr const char* kMedals[] = {"🥇", "🥈", "🥉"};
+  LoadSprite(rankIcon, ranking >= 1 && ranking <= 3 ? kMedals[ranking - 1] : "🏆", false);
+}
+
 }  // namespace RankingIconUtility
 }  // namespace thornvale

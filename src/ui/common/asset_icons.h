@@ -61,6 +61,8 @@ void SetData(const AssetsEntry& data, Handle<Image> image, Handle<Text> text,
              std::string_view textFormat = "{0}");
 // The background of a row; the first three have their own.
 void Load_frame_common_list_B(Handle<Image> rankIcon, int ranking);
+// The medal of the first three places, and a cup for the others.
+void Load_icon_daoju_18(Handle<Image> rankIcon, int ranking);
 
 }  // namespace RankingIconUtility
 }  // namespace thornvale

@@ -29,6 +29,8 @@
 #include "tables/FriendNpc.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/VisitRobot.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/tip.h"
 #include "ui/lists/scroll_rect_decorator.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
@@ -98,6 +100,7 @@ void ShowRank(BaseItem& cell, int activity, int num, int index) {
   if (!shown) return;
   SetContent(cell.Find<Text>("_rankText"), index < 1 ? std::string("...") : std::to_string(index));
   SetContent(cell.Find<Text>("_activityText"), num);
+  RankingIconUtility::Load_icon_daoju_18(cell.Find<Image>("_rankIcon"), index);
   LoadSprite(cell.Find<Image>("_activityIcon"), "activityicon_" + std::to_string(activity), false);
 }
 
@@ -123,6 +126,7 @@ void OtherFarmBuildEntranceItem::SetEntranceData(const Ref<OtherUser>& otherUser
                                                  int64_t userId, EntranceChoice callBack) {
   Find("entranceRoot")->SetActive(true);
   Find("addFriendRoot")->SetActive(false);
+  _itemType = ItemType::Entrance;
   _user = otherUser;
   _npcId = npcId;
   _userId = userId;
@@ -135,6 +139,16 @@ void OtherFarmBuildEntranceItem::SetEntranceData(const Ref<OtherUser>& otherUser
   if (ranked) ShowRank(*this, otherUser->ActivityType, otherUser->Num, otherUser->Index);
 }
 
+void OtherFarmBuildEntranceItem::SetAddFriendData(Callback<> callBack) {
+  Find("entranceRoot")->SetActive(false);
+  Find("addFriendRoot")->SetActive(true);
+  _itemType = ItemType::AddFriend;
+  _user = nullptr;
+  _addFriendCallBack = callBack;
+  OnClick("addFriendBtn", {this, [this] { _addFriendCallBack(); }});
+  SelectHandler(false);
+}
+
 void OtherFarmBuildEntranceItem::refreshLucky() {
   const bool lucky = _user && _user->SingleAmount >= 1;
   Find("_lucky")->SetActive(lucky && !_selected);
@@ -145,6 +159,10 @@ void OtherFarmBuildEntranceItem::refreshLucky() {
 void OtherFarmBuildEntranceItem::SelectHandler(bool isSelect) {
   if (isSelect) PlayUISound(kSelectSound);
   _selected = isSelect;
+  if (_itemType == ItemType::AddFriend) {
+    Find("addFriendBtn")->SetActive(isSelect);
+    return;
+  }
   Find("goBtn")->SetActive(isSelect);
   refreshLucky();
 }
@@ -460,6 +478,16 @@ void OtherFarmBuildEntranceView::ResetRows() {
 
 void OtherFarmBuildEntranceView::ResetSuper() {
   if (_superRootAni) _superRootAni->ResetAllCellView();
+}
+
+void OtherFarmBuildEntranceView::CreateAddFriendItem() {
+  const auto row = AddItem<OtherFarmBuildEntranceItem>(ItemPath, _itemRoot);
+  row->SetAddFriendData({this, &OtherFarmBuildEntranceView::OnAddFriendCallBack});
+  _otherFarmBuildEntranceItems.push_back(row);
+}
+
+void OtherFarmBuildEntranceView::OnAddFriendCallBack() {
+  Tip::T(Game::Localize("ui_piao_txt_NoOpen"));
 }
 
 void OtherFarmBuildEntranceView::OnClickCallBack(int npcId, int64_t userId) {

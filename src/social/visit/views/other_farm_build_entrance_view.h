@@ -22,8 +22,13 @@ using EntranceChoice = Callback<void(int, int64_t)>;
 // red packets still to be had there.
 class OtherFarmBuildEntranceItem : public BaseItem, public IJumpCell {
  public:
+  // What the row offers.
+  enum class ItemType { Entrance = 0, AddFriend = 1 };
+
   void SetEntranceData(const Ref<OtherUser>& otherUser, int npcId, int64_t userId,
                        EntranceChoice callBack);
+  // A row that offers to add friends in place of an island.
+  void SetAddFriendData(Callback<> callBack);
   Handle<Node> GetRoot() override { return Find("root"); }
   Handle<Node> GetShadow() override { return Find("shadow"); }
   void SelectHandler(bool isSelect) override;
@@ -37,6 +42,8 @@ class OtherFarmBuildEntranceItem : public BaseItem, public IJumpCell {
 
   Ref<OtherUser> _user;
   EntranceChoice _callBack;
+  Callback<> _addFriendCallBack;
+  ItemType _itemType = ItemType::Entrance;
   int _npcId = 0;
   int64_t _userId = 0;
   bool _selected = false;
@@ -110,6 +117,8 @@ class OtherFarmBuildEntranceView : public BasePopup {
 
   void toggleHandle(const Ref<ActivityInfo>& info);
   void OnClickCallBack(int npcId, int64_t userId);
+  void CreateAddFriendItem();
+  void OnAddFriendCallBack();
   int CurrentType() const { return _currentType; }
   const std::vector<Handle<OtherFarmBuildEntranceItem>>& Rows() const {
     return _otherFarmBuildEntranceItems;

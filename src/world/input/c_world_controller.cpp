@@ -185,7 +185,9 @@ void CWorldController::on_tap(TapRecognizer& tap) {
 
 void CWorldController::on_down(Vec2 position) {
   const Vec3 point = WorldPoint(position);
-  if (IsTapToGameObject(GetCamera())) return;
+  const std::optional<Handle<OnTapDown>> pressed = HandlerUnderPointer(GetCamera());
+  _pressed = pressed.value_or(Handle<OnTapDown>());
+  if (pressed) return;
   if (downAction) downAction(point);
 }
 
@@ -227,7 +229,8 @@ bool CWorldController::IsTapToGameObject(Handle<Camera> camera) const {
 }
 
 bool CWorldController::TapGameobject(Handle<Camera> camera, bool longPress) const {
-  const std::optional<Handle<OnTapDown>> found = HandlerUnderPointer(camera);
+  std::optional<Handle<OnTapDown>> found = HandlerUnderPointer(camera);
+  if (!found && _pressed) found = _pressed;
   if (!found) return false;
   const Handle<OnTapDown>& handler = *found;
   if (!handler) return true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/base_item.h"
+#include "world/on_tap_down.h"
 
 namespace engine {
 class Camera;
@@ -119,6 +120,9 @@ class CWorldController : public CBaseController {
 
  private:
   Vec3 WorldPoint(Vec2 screenPoint);
+
+  // What the finger went down on, which keeps the tap if it walks away before the finger lifts.
+  Handle<OnTapDown> _pressed;
 };
 
 }  // namespace thornvale

@@ -135,6 +135,11 @@ TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {
   player.Tap("BtnPre");
   player.Shot("mail preview");
   EXPECT_TRUE(player.Sees("preview"));
+  // Both languages show the mail as a player opens it; with no Chinese texts, in English.
+  for (const char* widget : {"MailInfoEn/MailInfo", "MailInfoCn/MailInfo"}) {
+    EXPECT_EQ(player.Reads(Format("{0}/mailInfoTitle", widget)), player.Reads("TitleKey/Text"));
+    EXPECT_FALSE(player.Sees(Format("{0}/BtnReceive", widget)));
+  }
   player.Tap("BtnSend");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::SendMailByGm_C>()->infos->receiver, "1|2|3");

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "account/mail/mail_data.h"
+#include "account/mail/views/mail_view.h"
 #include "core/constants/const_string.h"
 #include "core/game.h"
 #include "core/storage_service.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/input_field.h"
 #include "net/net_manager.h"
+#include "protos/player_records.h"
 #include "services/localization/localization_service.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
@@ -187,16 +189,30 @@ Ref<protos::SendMailInfo> GMMailView::BuildMail() const {
   return mail;
 }
 
+namespace {
+
+// The mail as a player would open it, without attachments, never marked read.
+protos::Mail PreviewMail(const protos::SendMailInfo& info) {
+  protos::Mail mail;
+  mail.title = info.title;
+  mail.content = info.content;
+  mail.fromName = "GM";
+  return mail;
+}
+
+}  // namespace
+
 // The summary's start time is the send time that the composer filled.
-void GMMailView::ShowPreview(const protos::SendMailInfo& mail) {
+void GMMailView::ShowPreview(const protos::SendMailInfo& info) {
   Find("preview")->SetActive(true);
+  const protos::Mail mail = PreviewMail(info);
   for (const auto& [path, language] : {std::pair{"MailInfoEn/MailInfo", kEnglish},
                                        std::pair{"MailInfoCn/MailInfo", kSimpleChinese}}) {
-    Find<Text>(path)->SetText(Format("{0}\n{1}\nGM",
-                                     ParseLanguage(mail.title, static_cast<Language>(language)),
-                                     ParseLanguage(mail.content, static_cast<Language>(language))));
+    const Handle<MailInfo> widget = Find(path)->GetOrAdd<MailInfo>();
+    widget->SetParent(Ref<BaseUIView>(this));
+    widget->SetData(MakeRef<MailData>(mail, static_cast<Language>(language)), true);
   }
-  Find<Text>("SendPreTxt")->SetText("收信人:" + mail.receiver + "\n开始时间：" + mail.senderTime);
+  Find<Text>("SendPreTxt")->SetText("收信人:" + info.receiver + "\n开始时间：" + info.senderTime);
 }
 
 void GMMailView::HidePreview() { Find("preview")->SetActive(false); }

@@ -1,9 +1,11 @@
 #include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_chapter_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/views/battle_boss_select_view.h"
+#include "battle/views/battle_chapter_selected_view.h"
 #include "battle/views/boss_battle_view.h"
 #include "battle/views/result_views.h"
 #include "core/class_registry.h"
@@ -13,10 +15,13 @@ namespace thornvale {
 void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossBattleDataModuleImpl, IBossBattleDataModule>();
   registry.Add<BattleBossSelectedDataModule>();
+  registry.Add<BattleChapterDataModule>();
   registry.Add<BossListModle>();
   registry.Add<GameBattleControllor>();
   registry.Add<BossBattlePlayerController>();
   registry.Add<BattleBossSelectView>();
+  registry.Add<BattleChapterSelectedView>();
+  registry.Add<BattleChapterSelectedViewItem>();
   registry.Add<BossBattleView>();
   registry.Add<BossBattleView_HpItemScript>();
   registry.Add<WinView>();

@@ -11,8 +11,6 @@
 #include "net/net_manager.h"
 #include "player/assets_extension.h"
 #include "protos/explore.h"
-#include "tables/AssetsUtil.h"
-#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -29,9 +27,6 @@ void ExploreDataModule::OpenExpedition() {
   const auto status = GameApp::Resolve<ExploreDataModule>()->ChapterStreamStatus();
   if (status != ChapterStreamStatus::None) {
     OpenView(kMainViewKey);
-  } else if (!AssetsUtil_Ui::Get(kChapterSelectionKey)) {
-    // Expeditions start from the battle mode's chapter selection; until it is there, none can.
-    Tip::T(Game::Localize("explore_trail_closed"));
   } else if (!WareHouseIsFull(std::vector<AssetsEntry>{}, true)) {
     OpenView(kChapterSelectionKey);
   }

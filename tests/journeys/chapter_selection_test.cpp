@@ -1,0 +1,72 @@
+#include "core/game_app.h"
+#include "modes/explore/explore_data_module.h"
+#include "protos/explore.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "BattleChapterSelectedView";
+constexpr char kStart[] = "BattleChapterSelectedView/Btn";
+constexpr char kFirstCard[] = "BattleChapterSelectedView/=Whispering Trail";
+constexpr char kSecondCard[] = "BattleChapterSelectedView/=Bramble Ridge";
+
+class ChapterSelectionJourney : public Journey {
+ protected:
+  void OpenTheChapters(int level) {
+    player.EnterIsland();
+    server.SetLevel(level);
+    player.Restart();  // The features button shows what the level opens at the login.
+    player.Tap("FeaturesView/ExploreBtn");
+    player.WaitFor(kStart);
+    player.WaitUntilQuiet();
+  }
+
+  static ChapterStreamStatus Status() {
+    return GameApp::Resolve<ExploreDataModule>()->ChapterStreamStatus();
+  }
+};
+
+TEST_F(ChapterSelectionJourney, TheFirstCardIsChosenAndItsStartSetsOutOnTheExpedition) {
+  OpenTheChapters(5);
+  EXPECT_TRUE(player.Sees(kSecondCard));
+  EXPECT_TRUE(player.SeesText("Level 10"));
+  player.Shot("opened");
+
+  // A locked chapter may be chosen, but it has no start.
+  player.Tap(kSecondCard);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kStart));
+  player.Shot("locked chosen");
+
+  player.Tap(kFirstCard);
+  player.WaitFor(kStart);
+  player.Tap("BattleChapterSelectedView/RateIconImage[0]");
+  player.WaitFor("BattleChapterSelectedView/itemNameText");
+  player.Shot("rare tip");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("BattleChapterSelectedView/itemNameText"));
+
+  player.Tap(kStart);
+  player.WaitFor("ExploreMainView/Title");
+  player.WaitUntilGone(kView);
+  EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 1);
+  EXPECT_EQ(Status(), ChapterStreamStatus::Running);
+  EXPECT_EQ(player.Reads("ExploreMainView/Title"), "Meadow Path");
+  player.Shot("set out");
+}
+
+TEST_F(ChapterSelectionJourney, AChapterWaitsUntilTheOneBeforeHasBeenExplored) {
+  OpenTheChapters(10);
+  player.Tap(kSecondCard);
+  player.WaitFor(kStart);
+  player.Tap(kStart);
+  player.WaitUntil("the toast names the first chapter",
+                   [&] { return player.SeesText("Explore Whispering Trail first."); });
+  player.Shot("first chapter first");
+  EXPECT_TRUE(player.Sees(kView));
+  EXPECT_EQ(server.Count<protos::CreateChapterStorage_C>(), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

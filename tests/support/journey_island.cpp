@@ -1,7 +1,9 @@
 // What the harness knows of the game itself: the way to the island, and where its cells are.
 #include "core/constants/c_const.h"
+#include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/local_message_type.h"
 #include "core/storage_service.h"
 #include "engine/render/camera.h"
 #include "guide/manual/manual_guide.h"
@@ -32,6 +34,14 @@ void JourneyPlayer::MarkFirstTimeHintsSeen() {
        {FarmBuildingProductArguments::GuideKey, FarmBuildingHarvestArguments::GuideKey,
         LivestockBuildingProductArguments::GuideKey})
     Game::Storage()->UserSave(hint, 1);
+}
+
+// The player's record is known only once the login has answered.
+void JourneyPlayer::MarkStoryVideoSeenAtLogin() {
+  const Ref<RefCounted> mark = MakeRef<RefCounted>();
+  Game::Event().Listen(
+      LocalMessageType::CC_LoginSuccessful,
+      {mark.get(), [] { Game::Storage()->UserSave(CConst::IS_PLAY_VIDEO_KEY, false); }});
 }
 
 // The middle of the cell's diamond, as the island's camera sees it now.

@@ -92,6 +92,7 @@ void JourneyPlayer::Prepare() {
   LogListeners().Add({kNoOwner, [this](LogKind kind, std::string_view text) {
                         if (kind >= LogKind::kError) _errors.emplace_back(text);
                       }});
+  if (storyVideoSeen) MarkStoryVideoSeenAtLogin();
   if (prepare) prepare();
 }
 

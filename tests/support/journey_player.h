@@ -54,6 +54,8 @@ class JourneyPlayer {
   // Whether the island's first-time hands count as seen, which keeps them out of journeys that are
   // about something else.
   bool firstTimeHintsSeen = true;
+  // Whether the opening story video counts as closed once, so that the island comes at once.
+  bool storyVideoSeen = true;
 
   // Starts the client and no more.
   void Launch();
@@ -120,6 +122,7 @@ class JourneyPlayer {
 
   void Prepare();
   void MarkFirstTimeHintsSeen();
+  void MarkStoryVideoSeenAtLogin();
   int64_t TrueTime() const;
   void Note(std::string action);
   bool NetworkIsIdle() const;

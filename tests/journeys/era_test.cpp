@@ -1,5 +1,8 @@
+#include "engine/scene/node.h"
 #include "protos/factory.h"
 #include "sandbox/rules/assets.h"
+#include "tasks/era/views/era_tips.h"
+#include "tasks/era_upgrade_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -91,6 +94,35 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   player.WaitUntilGone("DialogFarmCropsPlant");
   OpenTheCottage();
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
+// The cottage's panel keeps its tip panels hidden, the cells' taps included; shown, a panel fills
+// in the era and goes after five seconds or at a tap on its mask.
+TEST_F(EraJourney, AnEraTipPanelShowsItsEraAndHidesOnItsMaskOrAfterFiveSeconds) {
+  player.EnterIsland();
+  OpenTheCottage();
+  const std::string tips = std::string(kView) + "/UpgradeTips";
+  player.Tap(std::string(kView) + "/UnlockRoot/*[0]/TipsButton");
+  for (const char* panel : {"/TitleTips", "/UnlockTips", "/UpgradeTips"})
+    EXPECT_FALSE(player.Sees(std::string(kView) + panel)) << panel;
+
+  const Handle<EraUpgradeTips> upgradeTips =
+      player.Find(kView)->Find("UpgradeTips")->Get<EraUpgradeTips>();
+  ASSERT_TRUE(upgradeTips);
+  upgradeTips->Show(Injected<IEraUpgradeModule>()->GetEraData(0));
+  ASSERT_TRUE(player.Sees(tips));
+  EXPECT_EQ(player.Reads(tips + "/PanelRoot/TitleText"), "Seedling Age · 1");
+  EXPECT_NE(player.Reads(tips + "/PanelRoot/ArrowImage/ToText"), "0");
+  player.Shot("the energy tip");
+  // Its mask fills the screen around the panel.
+  player.Tap(ScreenPoint{200, 1000});
+  EXPECT_FALSE(player.Sees(tips));
+
+  upgradeTips->Show(Injected<IEraUpgradeModule>()->GetEraData(0));
+  player.Wait(4);
+  EXPECT_TRUE(player.Sees(tips)) << "before its five seconds";
+  player.Wait(1.5);
+  EXPECT_FALSE(player.Sees(tips));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tables/Ground.h"
 #include "tables/Item.h"
 #include "tables/MainTask.h"
+#include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/task_handler.h"
 #include "ui/common/asset_icons.h"
@@ -15,6 +16,7 @@
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -108,8 +110,11 @@ void EraRewardItem::Hide() { SelfSetActive(_node, false); }
 
 Handle<Node> EraRewardItem::Icon() const { return Child(_node, "Image"); }
 
-void EraUnlockItem::SetData(const Ref<AgeLevelUp_Data>& data, bool upgrade) {
+void EraUnlockItem::SetData(const Ref<AgeLevelUp_Data>& data, bool upgrade, IEraUnlockTips* tips) {
   SelfSetActive(_node, true);
+  _tips = tips;
+  _upgrade = upgrade;
+  SetOnClick(Child<Button>(_node, "TipsButton"), {_node, [this] { OnTipsClick(); }});
   if (upgrade) return ShowEnergy();
   ShowBuilding(data->UnlockBuildingId);
 }
@@ -132,6 +137,15 @@ void EraUnlockItem::ShowBuilding(int buildingId) {
     Log::Error("EraUnlockItem.SetData() tileData is null, id:{0}", buildingId);
   }
   ShowBuildingName(_node, buildingId, "EraUnlockItem");
+}
+
+void EraUnlockItem::OnTipsClick() const {
+  if (!_tips) return;
+  if (_upgrade) {
+    _tips->ShowUpgradeTips();
+  } else {
+    _tips->ShowUnlockTips();
+  }
 }
 
 void EraUnlockItem::SetDefault() { SelfSetActive(_node, false); }

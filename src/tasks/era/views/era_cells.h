@@ -12,6 +12,8 @@ class Node;
 // The cells of the era views, each over a node of its template that it finds once.
 namespace thornvale {
 
+class IEraUnlockTips;
+
 // One era task: its icon, progress and go-to, or a lock while an earlier task of the guide runs.
 class EraTaskItem {
  public:
@@ -42,14 +44,18 @@ class EraRewardItem {
 class EraUnlockItem {
  public:
   explicit EraUnlockItem(Handle<Node> node) : _node(node) {}
-  void SetData(const Ref<AgeLevelUp_Data>& data, bool upgrade);
+  // `tips` is told of each tap on the tips button; it outlives the cell.
+  void SetData(const Ref<AgeLevelUp_Data>& data, bool upgrade, IEraUnlockTips* tips);
   void SetDefault();
 
  private:
   void ShowEnergy();
   void ShowBuilding(int buildingId);
+  void OnTipsClick() const;
 
   Handle<Node> _node;
+  IEraUnlockTips* _tips = nullptr;
+  bool _upgrade = false;
 };
 
 // The same in the reward popup, with the energy's rise from the last level.

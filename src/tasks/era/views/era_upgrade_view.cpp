@@ -67,20 +67,27 @@ template <class Cell>
 std::vector<Cell> CellsUnder(Handle<Node> root) {
   std::vector<Cell> cells;
   if (!root) return cells;
+  // The cells' buttons hold their cell: growing the list must not move them.
+  cells.reserve(root->Children().size());
   for (const Handle<Node>& child : root->Children()) cells.emplace_back(child);
   return cells;
 }
 
-template <class Cell>
-void ShowUnlockCells(std::vector<Cell>& cells, const Ref<AgeLevelUp_Data>& era) {
+template <class Cell, class... Tips>
+void ShowUnlockCells(std::vector<Cell>& cells, const Ref<AgeLevelUp_Data>& era, Tips... tips) {
   if (cells.empty() || !era) return;
-  cells[0].SetData(era, true);
+  cells[0].SetData(era, true, tips...);
   if (cells.size() < 2) return;
   if (era->UnlockBuildingId < 1) {
     cells[1].SetDefault();
   } else {
-    cells[1].SetData(era, false);
+    cells[1].SetData(era, false, tips...);
   }
+}
+
+template <class Tips>
+Handle<Tips> TipsPanel(Handle<Node> node) {
+  return node ? node->GetOrAdd<Tips>() : Handle<Tips>{};
 }
 
 bool IsShownReward(const AssetsEntry& reward, bool withDiamonds) {
@@ -96,7 +103,14 @@ void EraUpgradeView::InitUI() {
   _eraRewardItems = CellsUnder<EraRewardItem>(Find("RewardRoot"));
   _eraTaskItems = CellsUnder<EraTaskItem>(Find("TaskRoot"));
   SelfSetActive(Find("Hand"), false);
-  OnClick("MaskImage", [] { TipControl::CloseTip(); });
+  _titleTips = TipsPanel<EraTitleTips>(Find("TitleTips"));
+  _unlockTips = TipsPanel<EraUnlockTips>(Find("UnlockTips"));
+  _upgradeTips = TipsPanel<EraUpgradeTips>(Find("UpgradeTips"));
+  HideTips();
+  OnClick("MaskImage", {this, [this] {
+                          TipControl::CloseTip();
+                          HideTips();
+                        }});
   OnClick("CloseButton", {this, [this] { CloseView(); }});
   OnClick("UpgradeButton", {this, &EraUpgradeView::OnUpgradeClick});
 }
@@ -109,6 +123,7 @@ void EraUpgradeView::onOpen(const Payload&) {
   ShowRewards();
   const bool guideLocked = ShowTasks();
   ShowUpgradeButton();
+  HideTips();
   BindEvent(LocalMessageType::TouchScreen, {this, [] { TipControl::CloseTip(); }});
   Game::UI()->DisplayHud(false);
   Injected<IGestureService>()->LockScreen(LockType::OnlyWorld);
@@ -123,7 +138,15 @@ void EraUpgradeView::ShowTitle() {
   UIUtil::RebuildLayoutForce(Find("TitleRoot"));
 }
 
-void EraUpgradeView::ShowUnlocks() { ShowUnlockCells(_eraUnlockItems, _eraData); }
+void EraUpgradeView::ShowUnlocks() {
+  ShowUnlockCells(_eraUnlockItems, _eraData, static_cast<IEraUnlockTips*>(this));
+}
+
+void EraUpgradeView::HideTips() {
+  if (_titleTips) _titleTips->Hide();
+  if (_unlockTips) _unlockTips->Hide();
+  if (_upgradeTips) _upgradeTips->Hide();
+}
 
 void EraUpgradeView::ShowRewards() {
   const std::vector<AssetsEntry> rewards = EraUpgradeExtensions::GetRewards(*_eraData);

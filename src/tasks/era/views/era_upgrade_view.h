@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tasks/era/views/era_cells.h"
+#include "tasks/era/views/era_tips.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -10,7 +11,12 @@ namespace thornvale {
 class IEraUpgradeModule;
 
 // The cottage's panel: the current era, what the next one brings, the era's tasks and the upgrade.
-class EraUpgradeView : public BasePopup {
+class EraUpgradeView : public BasePopup, public IEraUnlockTips {
+ public:
+  // This panel keeps its tip panels hidden: the cells' click tips say the same.
+  void ShowUnlockTips() override {}
+  void ShowUpgradeTips() override {}
+
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
@@ -24,10 +30,14 @@ class EraUpgradeView : public BasePopup {
   void ShowUpgradeButton();
   Task<> PointAtUpgrade();
   void OnUpgradeClick();
+  void HideTips();
 
   std::vector<EraUnlockItem> _eraUnlockItems;
   std::vector<EraRewardItem> _eraRewardItems;
   std::vector<EraTaskItem> _eraTaskItems;
+  Handle<EraTitleTips> _titleTips;
+  Handle<EraUnlockTips> _unlockTips;
+  Handle<EraUpgradeTips> _upgradeTips;
   Ref<AgeLevelUp_Data> _eraData;
   bool _upgradable = false;
   double _lastTime = -1;

@@ -6,6 +6,7 @@
 #include "core/coroutine_manager.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/assets/setting.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "modes/explore/explore_data_module.h"
@@ -20,17 +21,25 @@
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/ui_util.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kCard[] = "Prefab/UI/SelectChapter/BattleChapterSelectedViewItem2";
+constexpr char kJumpSetting[] = "Setting/BattleChapterSelectedJumpAniSetting";
 constexpr int kStartButtonBinder = 2000;
 constexpr float kFirstTapDelay = 0.3f;
 constexpr float kTipSeconds = 1.5f;
 constexpr float kLockedOpacity = 0.6f;
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
+
+JumpCellAniSetting CardMotion() {
+  JumpCellAniSetting setting;
+  if (const auto asset = engine::Setting::Load(kJumpSetting)) ReadSetting(*asset, setting);
+  return setting;
+}
 
 std::string Raw(const std::string& key) { return Game::LocalizationService()->GetRawString(key); }
 
@@ -61,7 +70,6 @@ void BattleChapterSelectedViewItem::InitData(Ref<Explore_Chapter> row,
   SelfSetActive(_tips, false);
   SelfSetActive(_btn, false);
   SetContent(Find<Text>("transformParent/Button/Btn/BtnText"), Game::Localize("10039"));
-  OnClick("transformParent/Dynamic/ImageArrow/Icon", {this, [] {}});
   OnClick("transformParent/Dynamic/Drop/RateIconImage",
           {this, &BattleChapterSelectedViewItem::ShowTips});
   OnClick("transformParent/Button/Btn", {this, &BattleChapterSelectedViewItem::OnStart});
@@ -73,6 +81,9 @@ void BattleChapterSelectedViewItem::InitData(Ref<Explore_Chapter> row,
   ShowRareDrop();
   SetContent(Find<Text>("transformParent/Dynamic/lockTitle/lockText"),
              Game::Localize("7", _chapterLevel->unlockLevel));
+  const Handle<Node> describe = Find("transformParent/RateTips/bgImage/itemDescText");
+  UIUtil::RebuildLayoutForce(describe);
+  UIUtil::RebuildLayoutForce(describe->Parent());
 }
 
 // Each drop is an item id; anything else is a fault of the table.
@@ -181,7 +192,7 @@ void BattleChapterSelectedView::onOpen(const Payload&) {
   }
   BindEvent(LocalMessageType::JumpRootAniClick, {this, &BattleChapterSelectedView::OnCardTapped});
   jumprootani = JumpRootAni::CreateRootAni(
-      JumpCellAniSetting{}, cells, JumpAnimType::EveryHandleAround,
+      CardMotion(), cells, JumpAnimType::EveryHandleAround,
       {this, [](int) { DispatchEvent(LocalMessageType::JumpRootAniClick); }});
   StartRoutine(SelectFirstCard());
 }

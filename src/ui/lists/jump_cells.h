@@ -41,6 +41,26 @@ struct JumpCellAniSetting {
   Vec2 ShadowAnchorOffset{0, -10};
   float ShadowOffsetTime = 0.2f;
   float ShadowAlpha = 0.5f;
+
+  void Fields(auto& visit) {
+    visit("ScaleValue", ScaleValue);
+    visit("ScaleTime", ScaleTime);
+    visit("SelectAnchorOffset", SelectAnchorOffset);
+    visit("SelectAnchorOffsetTime", SelectAnchorOffsetTime);
+    visit("SecondAnchorTime", SecondAnchorTime);
+    visit("SelectAnchorAngleRotateZ", SelectAnchorAngleRotateZ);
+    visit("SelectAnchorAngleRotateTime", SelectAnchorAngleRotateTime);
+    visit("SelectAnchorAngleCurve", SelectAnchorAngleCurve);
+    visit("UnSelectAnchorOffset", UnSelectAnchorOffset);
+    visit("UnSelectAnchorTime", UnSelectAnchorTime);
+    visit("UnSelectAnchorDelayTime", UnSelectAnchorDelayTime);
+    visit("AngleRotateZ", AngleRotateZ);
+    visit("AngleRotateTime", AngleRotateTime);
+    visit("AngleCurve", AngleCurve);
+    visit("ShadowAnchorOffset", ShadowAnchorOffset);
+    visit("ShadowOffsetTime", ShadowOffsetTime);
+    visit("ShadowAlpha", ShadowAlpha);
+  }
 };
 
 // Moves one card. `preIndex` is the earlier selection, or -1.

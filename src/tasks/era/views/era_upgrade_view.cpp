@@ -99,10 +99,18 @@ bool IsShownReward(const AssetsEntry& reward, bool withDiamonds) {
 }  // namespace
 
 void EraUpgradeView::InitUI() {
+  _eraUpgradeModule = Eras();
+  _titleRoot = Find("TitleRoot");
+  _titleTxt = Find<Text>("NextTitleText");
+  _titleTipsBtn = Find("TitleTipsButton");
+  _rewardRoot = Find("RewardRoot");
+  _upgradeBtn = Find<Button>("UpgradeButton");
+  _upgradeBtnAni = _upgradeBtn ? _upgradeBtn->GetNode()->Get<Animator>() : nullptr;
+  mHand = Find("Hand");
   _eraUnlockItems = CellsUnder<EraUnlockItem>(Find("UnlockRoot"));
-  _eraRewardItems = CellsUnder<EraRewardItem>(Find("RewardRoot"));
+  _eraRewardItems = CellsUnder<EraRewardItem>(_rewardRoot);
   _eraTaskItems = CellsUnder<EraTaskItem>(Find("TaskRoot"));
-  SelfSetActive(Find("Hand"), false);
+  SelfSetActive(mHand, false);
   _titleTips = TipsPanel<EraTitleTips>(Find("TitleTips"));
   _unlockTips = TipsPanel<EraUnlockTips>(Find("UnlockTips"));
   _upgradeTips = TipsPanel<EraUpgradeTips>(Find("UpgradeTips"));
@@ -116,7 +124,7 @@ void EraUpgradeView::InitUI() {
 }
 
 void EraUpgradeView::onOpen(const Payload&) {
-  _eraData = Eras()->GetEraData(0);
+  _eraData = _eraUpgradeModule->GetEraData(0);
   if (!_eraData) return CloseView();
   ShowTitle();
   ShowUnlocks();
@@ -131,11 +139,11 @@ void EraUpgradeView::onOpen(const Payload&) {
 }
 
 void EraUpgradeView::ShowTitle() {
-  SetContent(Find<Text>("NextTitleText"), EraUpgradeExtensions::GetEraName(*_eraData));
-  TipControlExtension::TipTitleAndContent(Find("TitleTipsButton"), TipDirection::Down,
+  SetContent(_titleTxt, EraUpgradeExtensions::GetEraName(*_eraData));
+  TipControlExtension::TipTitleAndContent(_titleTipsBtn, TipDirection::Down,
                                           EraUpgradeExtensions::GetEraUpgradeTitle(*_eraData),
                                           EraUpgradeExtensions::GetEraUpgradeDesc(_eraData));
-  UIUtil::RebuildLayoutForce(Find("TitleRoot"));
+  UIUtil::RebuildLayoutForce(_titleRoot);
 }
 
 void EraUpgradeView::ShowUnlocks() {
@@ -157,19 +165,19 @@ void EraUpgradeView::ShowRewards() {
       _eraRewardItems[index].Hide();
     }
   }
-  UIUtil::RebuildLayoutForce(Find("RewardRoot"));
+  UIUtil::RebuildLayoutForce(_rewardRoot);
 }
 
 // The lock is drawn by the cell alone: the records stay as the server sent them, so that the era
 // can still be upgraded once they are done.
 bool EraUpgradeView::ShowTasks() {
-  std::vector<Ref<protos::AgeTaskList>> tasks = Eras()->taskList();
+  std::vector<Ref<protos::AgeTaskList>> tasks = _eraUpgradeModule->taskList();
   std::ranges::stable_sort(tasks, {}, [](const auto& task) { return StateOrder(task->taskState); });
   bool guideLock = false;
   size_t cell = 0;
   for (const Ref<protos::AgeTaskList>& task : tasks) {
     if (cell >= _eraTaskItems.size()) break;
-    const Ref<AgeLevelUp_Task> row = Eras()->GetEraTask(task->taskId);
+    const Ref<AgeLevelUp_Task> row = _eraUpgradeModule->GetEraTask(task->taskId);
     if (row && task->taskState != kHide) {
       _eraTaskItems[cell].SetData(task, row, guideLock);
     } else {
@@ -183,31 +191,29 @@ bool EraUpgradeView::ShowTasks() {
 }
 
 void EraUpgradeView::ShowUpgradeButton() {
-  _upgradable = Eras()->EraUpgradable();
-  const Handle<Button> button = Find<Button>("UpgradeButton");
-  SetGray(button, !_upgradable, true);
-  button->GetNode()->SetLocalAngles(Vec3(0));
-  if (const Handle<Animator> animator = button->GetNode()->Get<Animator>()) {
-    animator->SetEnabled(_upgradable);
-    if (_upgradable) animator->Play(kUpgradeState);
+  _upgradable = _eraUpgradeModule->EraUpgradable();
+  SetGray(_upgradeBtn, !_upgradable, true);
+  _upgradeBtn->GetNode()->SetLocalAngles(Vec3(0));
+  if (_upgradeBtnAni) {
+    _upgradeBtnAni->SetEnabled(_upgradable);
+    if (_upgradable) _upgradeBtnAni->Play(kUpgradeState);
   }
 }
 
 Task<> EraUpgradeView::PointAtUpgrade() {
   co_await DelayReal(kHandDelay);
-  const Handle<Node> hand = Find("Hand");
-  SelfSetActive(hand, true);
+  SelfSetActive(mHand, true);
   ArrowSetting setting = ArrowSetting::DelayedTimeSetting(3);
   setting.ArrowDir = static_cast<int>(ArrowDir::DirRight);
   setting.SetOffset({-20, 0});
-  ArrowHelper::Handle_To_UI_Only(hand, setting, "new BP");
+  ArrowHelper::Handle_To_UI_Only(mHand, setting, "new BP");
   co_await DelayReal(kHandSeconds);
-  SelfSetActive(hand, false);
+  SelfSetActive(mHand, false);
 }
 
 void EraUpgradeView::OnUpgradeClick() {
   if (_upgradable) {
-    Eras()->EraUpgrade();
+    _eraUpgradeModule->EraUpgrade();
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_MAINHOMEUPDATE);
     CloseView();
     OpenView("EraUpgrade");
@@ -218,7 +224,7 @@ void EraUpgradeView::OnUpgradeClick() {
   const double now = Clock::RealTime();
   if (_lastTime >= 0 && now - _lastTime < upgradeInterval) return;
   _lastTime = now;
-  Eras()->EraUpgrade2();
+  _eraUpgradeModule->EraUpgrade2();
 }
 
 void EraUpgrade::InitUI() {
@@ -264,8 +270,7 @@ void EraUpgrade::onClose() {
 }
 
 void EraUpgradeView::onClose() {
-  const Handle<Node> hand = Find("Hand");
-  if (hand && hand->ActiveSelf()) Game::UI()->CloseView(ArrowHelper::kViewKey);
+  if (mHand && mHand->ActiveSelf()) Game::UI()->CloseView(ArrowHelper::kViewKey);
   Game::UI()->DisplayHud(true);
   Injected<IGestureService>()->UnlockScreen(LockType::OnlyWorld);
   BasePopup::onClose();

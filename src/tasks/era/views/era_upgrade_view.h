@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/anim/animator.h"
+
 #include "tasks/era/views/era_cells.h"
 #include "tasks/era/views/era_tips.h"
 #include "ui/layer_bases.h"
@@ -32,6 +34,14 @@ class EraUpgradeView : public BasePopup, public IEraUnlockTips {
   void OnUpgradeClick();
   void HideTips();
 
+  Ref<IEraUpgradeModule> _eraUpgradeModule;
+  Handle<Node> _titleRoot;
+  Handle<Text> _titleTxt;
+  Handle<Node> _titleTipsBtn;
+  Handle<Node> _rewardRoot;
+  Handle<Button> _upgradeBtn;
+  Handle<Animator> _upgradeBtnAni;
+  Handle<Node> mHand;
   std::vector<EraUnlockItem> _eraUnlockItems;
   std::vector<EraRewardItem> _eraRewardItems;
   std::vector<EraTaskItem> _eraTaskItems;

@@ -3,6 +3,7 @@
 #include "guide/manual/manual_guide_view.h"
 #include "guide/views/splash_view.h"
 #include "guide/views/story_over_view.h"
+#include "guide/views/story_video_view.h"
 #include "guide/views/type_text_component.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_arrow_guide_merge_game.h"
@@ -28,6 +29,7 @@ void RegisterGuideViews(ClassRegistry& registry) {
   registry.Add<SplashView>();
   registry.Add<TypeTextComponent>();
   registry.Add<StoryOverView>();
+  registry.Add<StoryVideoView>();
   registry.Add<WorkNodeView_StoryDialogView2>();
   registry.Add<WorkNodeView_StoryTipView2>();
   registry.Add<WorkNodeView_TaskTipView>();

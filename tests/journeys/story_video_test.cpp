@@ -52,13 +52,16 @@ TEST_F(StoryVideoJourney, ANewPlayerWatchesTheStoryChoosesAndNeverMeetsItAgainOn
   EXPECT_FALSE(player.Sees("StoryVideoView"));
 }
 
-TEST_F(StoryVideoJourney, ReplayStartsTheFilmAgainAndCloseGoesToTheIsland) {
+// Left alone, a stop acts by itself: the repair is picked at random, the question answered.
+TEST_F(StoryVideoJourney, ReplayAtTheEndStartsTheFilmOverAndAStopLeftAloneGoesOnByItself) {
   ArriveAtTheFilm();
   player.Tap("StoryVideoView/firstRoot/continueButton");
   player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton1");
+  player.WaitFor("StoryVideoView/thirdRoot/endSelectParent/truthButton", 30);
   player.Tap("StoryVideoView/Corner/replayButton");
   player.WaitFor("StoryVideoView/firstRoot/continueButton");
-  EXPECT_FALSE(player.Sees("StoryVideoView/secondRoot"));
+  EXPECT_FALSE(player.Sees("StoryVideoView/thirdRoot"));
+  player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton3", 30);
   player.Tap("StoryVideoView/Corner/closeButton");
   player.EnterIsland();
   EXPECT_FALSE(player.Sees("StoryVideoView"));

@@ -30,7 +30,9 @@ namespace {
 constexpr int kActionsBetweenChecks = 250;
 constexpr size_t kActionsRemembered = 12;
 constexpr int kPressesToLeave = 8;
-constexpr int kReopenings = 5;
+// Enough that a piece of the island that happens to appear meanwhile, as a button whose wait ends,
+// stops growing before the reopenings do; a leak grows with each.
+constexpr int kReopenings = 8;
 constexpr double kIslandPatience = 20;
 constexpr int kPointsToTry = 30;
 constexpr double kLongestWait = 40;

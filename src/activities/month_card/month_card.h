@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/prelude.h"
 #include "protos/fwd.h"
 
@@ -41,6 +43,13 @@ namespace MonthCardDataExtension {
 bool IsFreeReceive(const Ref<protos::MonthCardData>& record);
 // A card that can be bought, or whose gift of the day waits.
 bool IsPurchasable(const Ref<protos::MonthCardData>& record);
+
+// Asks the server for the records of every card, and for the gift of the day of one kind.
+void RequestCards();
+void RequestGift(int mcType);
+// Of the records, the last one of the kind; else the one held so far.
+Ref<protos::MonthCardData> CardOfKind(const std::vector<Ref<protos::MonthCardData>>& cards,
+                                      int mcType, Ref<protos::MonthCardData> held);
 
 }  // namespace MonthCardDataExtension
 

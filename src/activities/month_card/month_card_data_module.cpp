@@ -80,6 +80,22 @@ bool IsPurchasable(const Ref<protos::MonthCardData>& record) {
   return record && (record->day == 0 || !record->isGet);
 }
 
+void RequestCards() { NetManager::Post(protos::GetMonthCardData_C{}); }
+
+void RequestGift(int mcType) {
+  protos::GetMonthCardReward_C request;
+  request.monthCardType = mcType;
+  NetManager::Post(request);
+}
+
+Ref<protos::MonthCardData> CardOfKind(const std::vector<Ref<protos::MonthCardData>>& cards,
+                                      int mcType, Ref<protos::MonthCardData> held) {
+  for (const auto& card : cards) {
+    if (card && card->monthCardType == mcType) held = card;
+  }
+  return held;
+}
+
 }  // namespace MonthCardDataExtension
 
 MonthCardDataModule::MonthCardDataModule() : MonthCardPairModule(kGoldAndDiamond) {}
@@ -173,12 +189,10 @@ void MonthCardPairModule::SetHasMonthCard() {
   _hasMonthCard = Grants(_firstCard) || Grants(_secondCard);
 }
 
-void MonthCardPairModule::SendCards() const { NetManager::Post(protos::GetMonthCardData_C{}); }
+void MonthCardPairModule::SendCards() const { MonthCardDataExtension::RequestCards(); }
 
 void MonthCardPairModule::SendClaim(int mcType) const {
-  protos::GetMonthCardReward_C request;
-  request.monthCardType = mcType;
-  NetManager::Post(request);
+  MonthCardDataExtension::RequestGift(mcType);
 }
 
 void MonthCardPairModule::Buy(int mcType) {

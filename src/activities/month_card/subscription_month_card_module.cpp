@@ -112,14 +112,10 @@ int SubScriptionMonthCardModule::CleanRed() const {
   return kNoRest;
 }
 
-void SubScriptionMonthCardModule::ReqGetMonthCardData() {
-  NetManager::Post(protos::GetMonthCardData_C{});
-}
+void SubScriptionMonthCardModule::ReqGetMonthCardData() { MonthCardDataExtension::RequestCards(); }
 
 void SubScriptionMonthCardModule::ReqGetMonthCardReward(int mcType) {
-  protos::GetMonthCardReward_C request;
-  request.monthCardType = mcType;
-  NetManager::Post(request);
+  MonthCardDataExtension::RequestGift(mcType);
 }
 
 // The purchase is under way until it fails or the page closes; the server's record follows it.
@@ -135,9 +131,7 @@ void SubScriptionMonthCardModule::ReqBuyMonthCard(int mcType) {
 }
 
 void SubScriptionMonthCardModule::TakeCards(const std::vector<Ref<protos::MonthCardData>>& cards) {
-  for (const auto& card : cards) {
-    if (card && card->monthCardType == kKind) _subCardData = card;
-  }
+  _subCardData = MonthCardDataExtension::CardOfKind(cards, kKind, _subCardData);
   _hasMonthCard = _subCardData && _subCardData->day > 0;
 }
 

@@ -1,5 +1,7 @@
 #include "activities/shop_mall/ship_vip_module.h"
 
+#include "activities/month_card/month_card.h"
+
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_system.h"
@@ -75,12 +77,10 @@ bool ShipVipModule::IsOpen(int) const {
   return HasUnlock() && !_hasMonthCard && !Injected<OrderDataModule>()->IsPayOrderBuff();
 }
 
-void ShipVipModule::ReqGetMonthCardData() { NetManager::Post(protos::GetMonthCardData_C{}); }
+void ShipVipModule::ReqGetMonthCardData() { MonthCardDataExtension::RequestCards(); }
 
 void ShipVipModule::ReqGetMonthCardReward(int mcType) {
-  protos::GetMonthCardReward_C request;
-  request.monthCardType = mcType;
-  NetManager::Post(request);
+  MonthCardDataExtension::RequestGift(mcType);
 }
 
 void ShipVipModule::ReqBuyMonthCard(int mcType) {
@@ -112,9 +112,7 @@ void ShipVipModule::OnBought(int mcType, int durationDays) {
 }
 
 void ShipVipModule::TakeCards(const std::vector<Ref<protos::MonthCardData>>& cards) {
-  for (const auto& card : cards) {
-    if (card && card->monthCardType == kCardType) _goldCard1Data = card;
-  }
+  _goldCard1Data = MonthCardDataExtension::CardOfKind(cards, kCardType, _goldCard1Data);
   _hasMonthCard = _goldCard1Data && _goldCard1Data->day != 0;
 }
 

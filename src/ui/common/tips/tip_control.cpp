@@ -34,9 +34,8 @@ void TipControl::SetTip(TipData tipData) {
 }
 
 void TipControl::OnTouch() {
-  // The press that opened a tip is also announced as a touch, in the frame of the click or, for a
-  // quick click whose press and release came in one frame, in the next.
-  if (Clock::FrameCount() - shared->openedInFrame > 1) DisposeTip();
+  // The press that opened a tip is also announced as a touch.
+  if (shared->openedInFrame != Clock::FrameCount()) DisposeTip();
 }
 
 void TipControl::LoadTip() {

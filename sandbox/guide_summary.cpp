@@ -6,7 +6,6 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/farm.h"
-#include "protos/gift.h"
 #include "protos/guide.h"
 #include "sandbox/crops.h"
 #include "sandbox/guide.h"
@@ -134,11 +133,8 @@ void TakeSummary(Player& player, const protos::GuideFinish_C& summary, protos::G
   progress.onDevice = false;
 }
 
-const Feature kGuideSummary("guide_summary", [](Registry& registry) {
-  registry.Route(TakeSummary);
-  // The gifts offered once the beginner guide is over: the sample offers none.
-  registry.Acknowledge<protos::GetIAPStorer_C>();
-});
+const Feature kGuideSummary("guide_summary",
+                            [](Registry& registry) { registry.Route(TakeSummary); });
 
 }  // namespace
 }  // namespace sandbox

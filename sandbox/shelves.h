@@ -1,0 +1,18 @@
+#pragma once
+
+#include "protos/gift.h"
+
+namespace sandbox {
+
+// The client asks for the gift packs on sale of one gift type. The feature that sells on that
+// type puts its entries on the shelf; a type that no feature fills answers an empty shelf.
+struct ShelfAsked {
+  int giftType;
+  protos::GetIAPStorer_S& shelf;
+};
+
+// The gift types whose shelves come with the login batch.
+inline constexpr int kGiftCentreShelf = 1;
+inline constexpr int kBlindBoxShelf = 15;
+
+}  // namespace sandbox

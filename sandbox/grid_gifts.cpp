@@ -1,0 +1,230 @@
+// Grid gifts: a ladder of free and bought steps taken in turn, and a bar of boxes that open when
+// enough steps have been bought. An activity's grid lives for its run; a new run starts afresh.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/base/parse.h"
+#include "protos/gift_grid.h"
+#include "protos/login_data.h"
+#include "sandbox/activities.h"
+#include "sandbox/purchases.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/feature.h"
+#include "tables/GiftGrid.h"
+#include "tables/LimitTimeActivity.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::GiftGrid_Config;
+using thornvale::GiftGrid_Data;
+using thornvale::GiftGrid_Reward;
+
+constexpr int kDuplicate = 2;
+constexpr int kFreeStep = 0;
+
+struct Grid {
+  int batch = 0;  // The run of its activity; 0 for a grid of its own.
+  int lastGiftId = 0;
+  std::vector<int> steps;  // Taken.
+  std::vector<int> boxes;  // Opened.
+  int bought = 0;
+
+  void Fields(auto& visit) {
+    visit("batch", batch);
+    visit("lastGiftId", lastGiftId);
+    visit("steps", steps);
+    visit("boxes", boxes);
+    visit("bought", bought);
+  }
+};
+
+struct GridGifts {
+  static constexpr char kName[] = "grid_gifts";
+  std::map<int, Grid> byKey;
+
+  void Fields(auto& visit) { visit("byKey", byKey); }
+};
+
+// A grid as the tables and the running activities give it to this player.
+struct Served {
+  int key = 0;
+  Ref<GiftGrid_Config> config;
+  Ref<protos::ActivityInfo> activity;  // Null for a grid of its own.
+  std::vector<Ref<GiftGrid_Data>> ladder;
+
+  int ActivityType() const { return activity ? activity->activityType : key; }
+  int InstanceId() const { return activity ? activity->instanceId : 0; }
+  int Group() const { return activity && activity->giftGroupId ? activity->giftGroupId : 0; }
+};
+
+std::vector<Ref<GiftGrid_Data>> LadderOf(Player& player, int key) {
+  std::vector<Ref<GiftGrid_Data>> ladder;
+  for (const auto& row : player.Rows<GiftGrid_Data>()) {
+    if (row->ActivityType == key) ladder.push_back(row);
+  }
+  std::ranges::stable_sort(ladder, {}, &GiftGrid_Data::UnlockIndex);
+  return ladder;
+}
+
+Ref<protos::ActivityInfo> ActivityOf(Player& player, int key) {
+  const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(key);
+  if (!row) return nullptr;
+  const auto activity = RunningActivity(player, row->tpye);
+  if (!activity || (row->tpye == kDuplicate && activity->instanceId != key)) return nullptr;
+  return activity;
+}
+
+std::optional<Served> Find(Player& player, int key) {
+  for (const auto& config : player.Rows<GiftGrid_Config>()) {
+    if (config->Enabled != 1 || config->ActivityType != key) continue;
+    Served served{key, config, nullptr, LadderOf(player, key)};
+    if (config->IsActivity == 1) {
+      served.activity = ActivityOf(player, key);
+      if (!served.activity) return std::nullopt;
+    }
+    return served;
+  }
+  return std::nullopt;
+}
+
+// The player's progress on a grid, begun afresh with each run of its activity.
+Grid& ProgressOf(Player& player, const Served& served) {
+  Grid& grid = player.Part<GridGifts>().byKey[served.key];
+  const int batch = served.activity ? served.activity->icon : 0;
+  if (grid.batch != batch) grid = Grid{.batch = batch};
+  return grid;
+}
+
+Ref<GiftGrid_Data> Current(const Served& served, const Grid& grid) {
+  for (const auto& step : served.ladder) {
+    if (step->ID > grid.lastGiftId) return step;
+  }
+  return nullptr;
+}
+
+bool IsTurnOf(const Served& served, const Grid& grid, const GiftGrid_Data& step) {
+  if (std::ranges::find(grid.steps, step.ID) != grid.steps.end()) return false;
+  if (served.config->GetOrder != 0) return true;
+  const auto current = Current(served, grid);
+  return current && current->ID == step.ID;
+}
+
+Ref<protos::GiftGridData> RecordOf(Player& player, const Served& served) {
+  const Grid& grid = ProgressOf(player, served);
+  const auto record = MakeRef<protos::GiftGridData>();
+  record->activityType = served.ActivityType();
+  record->instanceId = served.InstanceId();
+  record->lastGiftId = grid.lastGiftId;
+  record->receivedRewardIdList = grid.boxes;
+  record->payNum = std::to_string(grid.bought);
+  for (const auto& step : served.ladder) record->giftIdList.push_back(step->ID);
+  record->groupId = served.Group() ? served.Group() : served.config->GroupID;
+  record->receivedGiftIdList = grid.steps;
+  return record;
+}
+
+int KeyOf(int activityType, int instanceId) {
+  return activityType == kDuplicate ? instanceId : activityType;
+}
+
+Served OnOffer(Player& player, int activityType, int instanceId) {
+  const auto served = Find(player, KeyOf(activityType, instanceId));
+  Require(served.has_value(), kBadRequest, "no such grid on offer");
+  return *served;
+}
+
+void Take(Player& player, const Served& served, const GiftGrid_Data& step) {
+  Grid& grid = ProgressOf(player, served);
+  grid.steps.push_back(step.ID);
+  grid.lastGiftId = step.ID;
+}
+
+void AllGrids(Player& player, const protos::TryGetAllGridsData_C& request,
+              protos::TryGetAllGridsData_S& reply) {
+  for (const int key : request.activityType) {
+    if (const auto served = Find(player, key))
+      reply.giftGridList.push_back(RecordOf(player, *served));
+  }
+}
+
+void TakeFreeStep(Player& player, const protos::TryGetGridGift_C& request,
+                  protos::TryGetGridGift_S& reply) {
+  const Served served = OnOffer(player, request.activityType, request.instanceId);
+  const auto step = player.Row<GiftGrid_Data>(request.getGiftId);
+  Require(step->ActivityType == served.key && step->type == kFreeStep, kBadRequest,
+          "not a free step of the grid");
+  Require(IsTurnOf(served, ProgressOf(player, served), *step), kBadRequest, "not the step to take");
+  Take(player, served, *step);
+  Grant(player, ParseAssets(step->Item));
+  reply.activityType = request.activityType;
+  reply.instanceId = request.instanceId;
+  reply.getGiftId = request.getGiftId;
+}
+
+// A box opens at its count of bought steps.
+void OpenBox(Player& player, const protos::TryGetGridBox_C& request,
+             protos::TryGetGridBox_S& reply) {
+  const Served served = OnOffer(player, request.activityType, request.instanceId);
+  const auto box = player.Row<GiftGrid_Reward>(request.rewardId);
+  Grid& grid = ProgressOf(player, served);
+  Require(box->ActivityType == served.key, kBadRequest, "not a box of the grid");
+  Require(std::ranges::find(grid.boxes, box->ID) == grid.boxes.end(), kBadRequest,
+          "the box is open already");
+  Require(box->payNum <= static_cast<float>(grid.bought), kBadRequest, "the box is not reached");
+  grid.boxes.push_back(box->ID);
+  Grant(player, ParseAssets(box->Reward));
+  reply.activityType = request.activityType;
+  reply.instanceId = request.instanceId;
+  reply.rewardId = request.rewardId;
+}
+
+// The bought step whose purchase row that is, on any grid of the tables.
+Ref<GiftGrid_Data> StepBoughtBy(Player& player, int purchaseId) {
+  for (const auto& step : player.Rows<GiftGrid_Data>()) {
+    if (step->type != kFreeStep && engine::TryParseInt(step->param) == purchaseId) return step;
+  }
+  return nullptr;
+}
+
+void RefuseWhatIsNotOffered(Player& player, OfferAsked& asked) {
+  const auto step = StepBoughtBy(player, asked.purchaseId);
+  if (!step) return;
+  const auto served = Find(player, step->ActivityType);
+  Require(served.has_value(), kBadRequest, "the grid is not on offer");
+  Require(IsTurnOf(*served, ProgressOf(player, *served), *step), kBadRequest,
+          "not the step to buy");
+}
+
+void RecordBought(Player& player, OrderPaid& paid) {
+  const auto step = StepBoughtBy(player, paid.purchaseId);
+  if (!step) return;
+  const auto served = Find(player, step->ActivityType);
+  if (!served) return;
+  Take(player, *served, *step);
+  ++ProgressOf(player, *served).bought;
+}
+
+void SendAtLogin(Player& player, LoginData& login) {
+  auto data = MakeRef<protos::TryGetAllGridsData_S>();
+  for (const auto& config : player.Rows<GiftGrid_Config>()) {
+    const auto served = Find(player, config->ActivityType);
+    if (!served || served->config != config) continue;
+    data->giftGridList.push_back(RecordOf(player, *served));
+  }
+  login.batch.activityDataBean->tryGetAllGridsData = data;
+}
+
+const Feature kGridGifts("grid_gifts", [](Registry& registry) {
+  registry.On(SendAtLogin);
+  registry.On(RefuseWhatIsNotOffered);
+  registry.On(RecordBought);
+  registry.Route(AllGrids);
+  registry.Route(TakeFreeStep);
+  registry.Route(OpenBox);
+});
+
+}  // namespace
+}  // namespace sandbox

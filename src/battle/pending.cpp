@@ -1,3 +1,4 @@
+#include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/skill_manager.h"
 #include "core/class_registry.h"
 
@@ -11,6 +12,10 @@ bool SkillManager::playSkill(const Ref<SkillVO>&, Handle<BossBattlePlayerControl
 float SkillUtil::GetTimeLineById(int) { return 0; }
 
 void SkillAnimationController::ClearAllSkillAnimation() {}
+
+void BattleBossMaskController::MaskAll(int) {}
+
+void BattleBossMaskController::SetSlitCallback(Callback<>) {}
 
 void RegisterPendingBattle(ClassRegistry&) {}
 

@@ -194,5 +194,29 @@ TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
   EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);
 }
 
+// The test buttons run their feature at once: a mail is sent as it stands, the image slides one way
+// and then the other.
+TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
+  EnterAsDeveloper();
+  player.Tap("left_up/EmBtn");
+  player.Tap("mailSend");
+  player.WaitUntilQuiet();
+  const auto mail = server.Only<protos::SendMailByGm_C>()->infos;
+  EXPECT_EQ(mail->item, "43010001_10|18012_1|43050170_2");
+  EXPECT_EQ(Split(mail->receiver, '|').size(), 4u);
+  EXPECT_TRUE(player.SeesText("发送成功"));
+  for (const float x : {-500.0f, 500.0f}) {
+    player.Tap("testTween");
+    player.Wait(1.2);
+    EXPECT_FLOAT_EQ(player.Find("tweenImage")->AnchoredPosition().x, x);
+  }
+  player.Tap("testTween2");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("tweenImage"));
+  player.Shot("test view after the tweens");
+  player.Tap("testWell");
+  EXPECT_FALSE(player.Sees("TestView"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,15 +4,48 @@
 
 namespace thornvale {
 
-// The developers' test buttons, opened from the main HUD's button in developer mode.
+// The developers' test buttons, opened from the main HUD's button in developer mode: each runs one
+// feature out of its normal flow.
 class TestView : public BasePopup {
+ public:
+  // Calls `cb` after `time` seconds, while the view lives.
+  void DelayToDo(Callback<> cb, float time);
+
  protected:
   void InitUI() override;
-  void onOpen(const Payload&) override {}
+  void onOpen(const Payload&) override;
 
  private:
   // Opens one of the developer panels in place of this view.
   void OpenPanel(const char* key);
+  void BindPanels();
+  void BindRequests();
+  void BindMails();
+  void BindAds();
+  void BindIsland();
+  void BindRewards();
+  void BindTweens();
+  void BindGuides();
+  void BindFights();
+  void BindClosers();
+  void AndClose(const char* button, Callback<> action);
+
+  void PlayBalloon();
+  void ChangeIsland();
+  void BuyCurrencyByAd(Handle<Node> from);
+  void ShowBeachBuilding();
+  void PlaceFarmOrderRole();
+  void SlideImage();
+  void SwitchImage();
+  void PlayImageTween();
+  void GoToUpgrade();
+  void ShowCardPackRewards();
+  void ReadActivityTypes();
+
+  // Which way the test image slides next.
+  bool flag = false;
+  // Which of the test image's tweens or visibilities comes next.
+  bool ShFlag = true;
 };
 
 }  // namespace thornvale

@@ -38,6 +38,13 @@ class IslandController : public Singleton<IslandController> {
   void ClearIsland();
   void SetIslandCamaraPar();
   void CameraMoveToIsland();
+  // Whether the next island's map has been asked for and is there, and which island it is.
+  bool IsReady() const;
+  int GetNextIslandId() const;
+  // Asks for the map of the next island to go to.
+  void GetNextLandData();
+  // Leaves the farm for the island, with the loading bar.
+  void GotoIsland(int islandId);
 
   IslandMode islandMode = IslandMode::InFarm;
   int64_t visitUid = 0;

@@ -9,5 +9,9 @@ void IslandController::GenerateBuildingInIsLand() {}
 void IslandController::ClearIsland() {}
 void IslandController::SetIslandCamaraPar() {}
 void IslandController::CameraMoveToIsland() {}
+bool IslandController::IsReady() const { return false; }
+int IslandController::GetNextIslandId() const { return -1; }
+void IslandController::GetNextLandData() {}
+void IslandController::GotoIsland(int) {}
 
 }  // namespace thornvale

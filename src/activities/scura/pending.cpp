@@ -5,6 +5,8 @@ namespace thornvale {
 
 bool TimeLimitActivityModule::IsOpen() const { return false; }
 bool TimeLimitActivityModule::HasStageReward(CurrencyType) const { return false; }
+bool TimeLimitActivityModule::IsComplete() const { return true; }
+void TimeLimitActivityModule::OpenView() {}
 
 void RegisterPendingScura(ClassRegistry& registry) {
   registry.AddNeutral<TimeLimitActivityModule>();

@@ -17,6 +17,10 @@ class TimeLimitActivityModule : public RefCounted {
   // Whether the player's level opens the island (0: the running duplicate's); when not, `content`
   // says why, ready to show.
   bool IsUnlockInstance(int instanceId, int& unlockLevel, std::string& content) const;
+  // Whether the day's tasks of the activity are all done.
+  bool IsComplete() const;
+  // Opens the activity's view, where its tasks earn the battle pass's points.
+  void OpenView();
 };
 
 }  // namespace thornvale

@@ -1,0 +1,66 @@
+#include "activities/battle_pass/views/battle_pass_pay_reward_view.h"
+
+#include "activities/activity_info.h"
+#include "activities/battle_pass/battle_pass_data_module.h"
+#include "core/game.h"
+#include "sdk/sdk_service.h"
+#include "tables/BattlePass.h"
+#include "tables/ShopMall.h"
+#include "ui/common/asset_icons.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kNewPresentItemPath[] = "Prefab/UI/NewPresentView/";
+constexpr char kDefaultBackground[] = "NewPresent001";
+
+}  // namespace
+
+void BattlePassPayRewardView::InitUI() {
+  OnClick("buyButton", {this, &BattlePassPayRewardView::Buy});
+  OnClick("closeButton", {this, [this] { CloseView(); }});
+}
+
+void BattlePassPayRewardView::onOpen(const Payload& arg) {
+  battlePassData = arg.As<BattlePassData>();
+  if (!battlePassData) {
+    Log::Error("{0}.onOpen() 参数错误 {1}", getName(), arg.HasValue() ? "of another kind" : "none");
+    return;
+  }
+  const auto config = battlePassData->configData;
+  const auto row = config ? ShopMall_Purchase::Get(config->PurchaseId) : nullptr;
+  if (!row) return;
+  const std::string bg = row->GiftBg.empty() ? kDefaultBackground : row->GiftBg;
+  background = LoadAndBindChild(kNewPresentItemPath + bg, Find("bgParent"));
+  SetContent(Find<Text>("buyButton/priceText"), Game::Sdk()->GetSkuPrice(row->ID));
+  SetContent(Find<Text>("disText"), fmt::format("{0}%", row->Discount));
+  SetTips(Find<Text>("tileText"), config->name);
+  SetTips(Find<Text>("descText"), "BattlePassPayRewardView_desc");
+  if (const auto info = Injected<BattlePassDataModule>()->GetInfo())
+    AddTimerComponent(Find("timeText"), info->ActivityData().timerID);
+  const Handle<Node> content = Find("Content");
+  const auto rewards = CovertToMultAssets(row->reward);
+  for (int i = 0; i < content->ChildCount(); ++i) {
+    const Handle<Node> slot = content->Child(i);
+    const bool shown = i < static_cast<int>(rewards.size());
+    SelfSetActive(slot, shown);
+    if (!shown) continue;
+    LoadSprite(slot->Find<Image>("icon"), rewards[i].type, rewards[i].id);
+    SetContent(slot->Find<Text>("num"), std::to_string(rewards[i].count));
+  }
+}
+
+void BattlePassPayRewardView::onClose() {
+  BasePopup::onClose();
+  if (background) background->Destroy();
+  background = {};
+}
+
+void BattlePassPayRewardView::Buy() {
+  Game::Sdk()->ViewButtonClick("BattlePassPayRewardView", "Buy_购买按钮", "");
+  if (battlePassData) battlePassData->Purchase();
+}
+
+}  // namespace thornvale

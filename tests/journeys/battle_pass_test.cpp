@@ -1,0 +1,116 @@
+#include "protos/battle_pass.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "BattlePassView";
+constexpr int kMedal = 56002601;
+
+// A place of the track: 0 is the start, then one for each level.
+std::string Place(int index, const std::string& part) {
+  return std::string(kView) + "/Content/*[" + std::to_string(index) + "]/" + part;
+}
+
+class BattlePassJourney : public Journey {
+ protected:
+  void PassRuns(int medals) {
+    server.SetLevel(3);
+    server.Arrange([medals](sandbox::Player& farmer) {
+      RunAlone(farmer, 26, 2601)->giftGroupId = 1;
+      Grant(farmer, sandbox::Items(kMedal, medals));
+    });
+  }
+
+  // With a reward waiting, the pass pops up after the login once a day; else its entrance opens it.
+  void OpenThePass() {
+    if (!player.Sees(kView)) player.Tap("HudGiftAndActivityView/battlePassBtn");
+    player.WaitFor(kView);
+    player.Wait(6);  // The rules of a first opening hide by themselves.
+  }
+};
+
+// Two levels reached: the free reward of the first is taken once; the paid row, bought in the
+// store, marks the row paid; its reward is taken once; after a restart the pass is as it was left.
+TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnce) {
+  PassRuns(250);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(kView));
+  OpenThePass();
+  player.Shot("battle pass");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "3");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "50/100");
+  EXPECT_TRUE(player.Sees(Place(1, "freeItem_red")));
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_unlock")));
+  EXPECT_FALSE(player.Sees(Place(3, "freeItem_red")));
+
+  const int coins = server.Coins();
+  player.Tap(Place(1, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
+  player.Tap(Place(1, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetBattlePassReward_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 300);
+
+  // An unpaid golden reward leads to the offer of the paid row.
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitFor("BattlePassPayRewardView");
+  player.Shot("battle pass offer");
+  EXPECT_EQ(player.Reads("BattlePassPayRewardView/priceText"), "$6.99");
+  player.Tap("BattlePassPayRewardView/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("BattlePassPayRewardView", 5);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_FALSE(player.Sees(Place(1, "payItem_unlock")));
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_red")));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 25);
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
+
+  // The same day, the pass does not pop up again.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kView));
+  player.Tap("HudGiftAndActivityView/battlePassBtn");
+  player.WaitFor(kView);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
+  EXPECT_TRUE(player.Sees(Place(2, "payItem_red")));
+  EXPECT_FALSE(player.Sees(Place(1, "payItem_unlock")));
+  // The paid row is not on sale twice.
+  EXPECT_FALSE(player.Sees("BattlePassView_PassPortStartItem/unlockButton"));
+}
+
+// The level being worked on is bought for its diamonds: the server lifts the points to it.
+TEST_F(BattlePassJourney, ALevelBoughtForDiamondsLiftsThePointsToIt) {
+  PassRuns(250);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  const int diamonds = server.Diamonds();
+  player.Tap(Place(3, "line_diamondBtn"));
+  player.WaitFor("BuyCommonView");
+  player.Shot("battle pass level for diamonds");
+  player.Tap("BuyCommonView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetBattlePassUpLev_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 16);
+  EXPECT_EQ(server.Stock(kMedal), 300);
+  EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "4");
+  EXPECT_TRUE(player.Sees(Place(3, "freeItem_red")));
+}
+
+}  // namespace
+}  // namespace thornvale

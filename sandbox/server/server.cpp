@@ -168,7 +168,7 @@ void Server::TakeLog(const Request& request) {
 // Logging in changes nothing that a second time would double, so a resend is simply handled again.
 void Server::LogIn(const Request& request, Response& response) {
   Store::Transaction transaction(_store);
-  const auto [uid, token] = Authenticate(*request.data);
+  const auto [uid, token, isNewAccount] = Authenticate(*request.data);
   Player player = Open(uid);
   player.Raise(CatchUp{});
   player.updates = MakeRef<protos::Updates>();
@@ -176,6 +176,7 @@ void Server::LogIn(const Request& request, Response& response) {
   const auto reply = MakeRef<protos::Login_S>();
   reply->uid = uid;
   reply->token = token;
+  reply->isNewAccount = isNewAccount;
   reply->loginResponseData = MakeRef<protos::LoginResponseData>();
   player.Raise(Login{*reply, *reply->loginResponseData});
   ReportOpeningBalances(player);
@@ -187,22 +188,23 @@ void Server::LogIn(const Request& request, Response& response) {
   response.updates = player.updates;
 }
 
-std::pair<int64_t, std::string> Server::Authenticate(const protos::CommonData& data) {
+Server::Credentials Server::Authenticate(const protos::CommonData& data) {
   if (data.protoId == protos::LoginByToken_C::kId) {
     const auto login = Registry::ParseRequest<protos::LoginByToken_C>(Inner(data));
     Require(_store.TokenMatches(login->uid, login->token), kBadLogin, "wrong token");
-    return {login->uid, login->token};
+    return {.uid = login->uid, .token = login->token};
   }
   const std::string account = AccountOf(data);
   std::optional<int64_t> uid = _store.FindAccount(account);
-  if (!uid) {
+  const bool isNewAccount = !uid;
+  if (isNewAccount) {
     uid = _store.FindUnclaimedPlayer();
     if (!uid) uid = CreatePlayer();
     _store.LinkAccount(account, *uid);
   }
   const std::string token = MakeToken();
   _store.SetToken(*uid, token);
-  return {*uid, token};
+  return {.uid = *uid, .token = token, .isNewAccount = isNewAccount};
 }
 
 int64_t Server::CreatePlayer() {

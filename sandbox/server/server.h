@@ -74,7 +74,12 @@ class Server {
   void Dispatch(const Request& request, const std::string& path, Response& response);
   void TakeLog(const Request& request);
   void LogIn(const Request& request, Response& response);
-  std::pair<int64_t, std::string> Authenticate(const protos::CommonData& data);
+  struct Credentials {
+    int64_t uid = 0;
+    std::string token;
+    bool isNewAccount = false;  // the account was linked to a player at this login
+  };
+  Credentials Authenticate(const protos::CommonData& data);
   int64_t CreatePlayer();
   void Play(const Request& request, Response& response);
   void Apply(const Request& request, const Registry::Handler& route, Response& response);

@@ -162,15 +162,15 @@ TEST_F(AnalyticsJourney, WithoutTheServersWordNoPropertiesOrAttributionAreSent) 
   EXPECT_TRUE(Calls("attribution", "trackEvent").empty());
 }
 
-TEST_F(AnalyticsJourney, AReturningPlayersLoginIsAttributedAndLaterLoginsCarryTheDeviceId) {
+TEST_F(AnalyticsJourney,
+       ANewAccountsLoginIsAttributedAsNewAndLaterLoginsAsReturningWithTheDeviceId) {
   server.Gateway().collectLogs = true;
   player.EnterIsland();
-  const auto logins = AttributionEvents("w8kq2v");
-  ASSERT_EQ(logins.size(), 1u);
   const std::string uid = std::to_string(server.Uid());
-  EXPECT_EQ(logins.front()["callbackParameters"]["UiD"], uid);
-  EXPECT_EQ(logins.front()["partnerParameters"]["UiD"], uid);
-  EXPECT_EQ(logins.front()["partnerParameters"]["DeviceID"], Game::Sdk()->GetDeviceID());
+  const auto first = AttributionEvents("7mzr90");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first.front()["callbackParameters"]["UiD"], uid);
+  EXPECT_TRUE(AttributionEvents("w8kq2v").empty());
 
   // The service's id comes a frame after it was first asked for, in time for the next login.
   server.Forget();
@@ -178,6 +178,11 @@ TEST_F(AnalyticsJourney, AReturningPlayersLoginIsAttributedAndLaterLoginsCarryTh
   player.WaitFor("LoadingView");
   player.EnterIsland();
   EXPECT_THAT(server.Only<protos::LoginByToken_C>()->adid, testing::StartsWith("desktop-"));
+  const auto again = AttributionEvents("w8kq2v");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again.front()["callbackParameters"]["UiD"], uid);
+  EXPECT_EQ(again.front()["partnerParameters"]["UiD"], uid);
+  EXPECT_EQ(again.front()["partnerParameters"]["DeviceID"], Game::Sdk()->GetDeviceID());
 }
 
 TEST_F(AnalyticsJourney, ALevelReachedBecomesAnAttributionAnalyticsAndSocialEvent) {

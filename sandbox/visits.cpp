@@ -546,7 +546,6 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(ChooseGoodOrBad);
   registry.Route(CheckIsBlack);
   registry.Route(GetOtherUserDates);
-  registry.Acknowledge<protos::GetMutualBubbleDates_C>();
 });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "buildings/unveiling/building_motion.h"
 #include "buildings/upgrade/building_level.h"
 #include "characters/building_elf.h"
+#include "characters/mutual/airport_mutual_data_module_impl.h"
 #include "config/building_lock_cfg.h"
 #include "config/cash_cow_cfg.h"
 #include "config/tile_cfg.h"
@@ -211,7 +212,8 @@ void BuildingEvent::SetRedTipEvent() {
 }
 
 void BuildingEvent::SetOtherRedTipEvent() {
-  KeepRedTip(BindAirportHelpRedTip(Handle<BuildingEvent>(this)));
+  if (AirportMutualDataModuleImpl::IsBubbleBuild(Cid))
+    KeepRedTip(BindAirportHelpRedTip(Handle<BuildingEvent>(this)));
 }
 
 void BuildingEvent::ShowRepairRedTip() {

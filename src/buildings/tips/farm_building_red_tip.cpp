@@ -199,6 +199,10 @@ void FarmBuildingRedTip::PlaceMutualBubble() {
     if (const Handle<Node> head = FindHead(BuildIdleF)) return pin(head->Position());
     redMutualObj->SetLocalPosition(Project(BuildIdleF->Position()) +
                                    Lift(2 * kLiftPerHeight * buildIdleHeight, redMutualObj));
+  } else {
+    // A building whose worker has not come out yet has the bubble over its roof.
+    redMutualObj->SetLocalPosition(Project(GetNode()->Position()) +
+                                   Lift(kLiftPerHeight * spriteHeight, redMutualObj));
   }
 }
 

@@ -17,18 +17,43 @@ class Image;
 
 namespace thornvale {
 
-// A help request on another player's building.
-class RedNode_AirportMutualNubble : public Component {
+class AirportBubbleData;
+
+// A help request on another player's building: the item and count it wants. A tap opens the
+// request until it is done; two seconds after that it goes.
+class RedNode_AirportMutualNubble : public baseObject {
  public:
+  static constexpr float kDeleteSeconds = 2;
+
   void SetData(const std::string& sid);
-  // Forgets the request shown.
+  // The server took the help.
+  void completeCallBack();
+  // Destroys the whole bubble.
   void Remove();
+
+  Ref<AirportBubbleData> bubbleData;
+
+ private:
+  void Find();
+  void OnTap();
+
+  Handle<Button> bubbleBtn;
+  Handle<Text> needNumText;
+  Handle<Image> itemImage;
+  Handle<Node> completeImage;
+  bool _isComplete = false;
 };
 
-// The rewards for help given.
-class RedNode_AirportMutualReward : public Component {
+// The rewards for help given, over the airport: a tap opens the first.
+class RedNode_AirportMutualReward : public baseObject {
  public:
   void SetData(int rewardnum);
+
+ private:
+  static void ReceiveFirst();
+
+  Handle<Button> reciveBtn;
+  Handle<Text> reciveNumText;
 };
 
 // The portrait of the elf that a building stands for; a tap opens the hero blind boxes.

@@ -1,0 +1,167 @@
+#include "characters/mutual/airport_mutual.h"
+#include "core/game_app.h"
+#include "protos/mutual_help.h"
+#include "sandbox/rules/assets.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAirportLevel = 6;
+constexpr int kMira = 2000001;
+constexpr int kWheat = 1001;
+constexpr int kEgg = 1101;
+constexpr char kRows[] = "OtherFarmBuildEntranceView/ItemRoot/*";
+constexpr char kHud[] = "OtherFarmBuildingMainView";
+constexpr char kView[] = "AirportMutualBubbleView";
+
+class AirportHelpJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Journey::SetUp();
+    player.EnterIsland();
+    server.SetLevel(kAirportLevel);
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+
+  // The balloon takes the player to Mira's island, whose mill and bakery ask for help.
+  void FlyToMira() {
+    player.Tap(PictureOf(island::kAirport));
+    player.WaitFor(std::string(kRows) + "[2]/root");
+    player.WaitUntilQuiet();
+    player.Tap(std::string(kRows) + "[2]/root");
+    player.WaitFor(std::string(kRows) + "[2]/goBtn");
+    player.Tap(std::string(kRows) + "[2]/goBtn");
+    player.WaitFor(std::string(kHud) + "/closeButton", 30);
+    player.WaitFor("bubbleBtn");
+    player.WaitUntilQuiet();
+  }
+
+  void FlyHome() {
+    player.Tap(std::string(kHud) + "/closeButton");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilGone("MovieView", 10);
+    player.WaitUntilQuiet();
+    // The island takes no tap until the balloon has landed.
+    player.Wait(3);
+  }
+
+  static int Requests() {
+    return static_cast<int>(Injected<IAirportMutualDataModule>()->AirportMutualBubbleData.size());
+  }
+};
+
+TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome) {
+  server.Give(sandbox::Items(kWheat, 3));
+  server.Give(sandbox::Items(kEgg, 2));
+  FlyToMira();
+  EXPECT_EQ(server.Only<protos::GetMutualBubbleDates_C>()->userId, kMira);
+  ASSERT_EQ(Requests(), 2) << "the mill and the bakery ask, the other buildings do not";
+  EXPECT_EQ(player.Count("bubbleBtn"), 2);
+  player.Shot("a neighbour's factories ask for help");
+
+  player.Tap("bubbleBtn");
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.WaitUntilQuiet();
+  player.Shot("a request for help");
+  const std::string wanted = player.Reads(std::string(kView) + "/GiveNum");
+  EXPECT_TRUE(wanted == "3" || wanted == "2") << wanted;
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/GiveTxt")) << "enough is held";
+  const int coins = server.Coins();
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitUntilGone(kView);
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 1);
+  EXPECT_EQ(server.Only<protos::MutualBubbleComplete_C>()->userId, kMira);
+  EXPECT_TRUE(player.Sees("completeImage")) << "done, for two seconds";
+  player.Tap("completeImage");
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees(kView)) << "a done request opens nothing";
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Requests(), 1);
+  EXPECT_EQ(player.Count("bubbleBtn"), 1);
+  EXPECT_TRUE(server.Coins() > coins || server.Stock(kWheat) + server.Stock(kEgg) < 5);
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
+
+  FlyHome();
+  ASSERT_EQ(Injected<AirportMutualRewardModule>()->rewardDatas.size(), 1u);
+  player.WaitFor("reciveBtn");
+  EXPECT_EQ(player.Reads("reciveNumText"), "1");
+  player.Shot("a gift for help waits at the airport");
+  const int beforeGift = server.Coins();
+  player.Tap("reciveBtn");
+  player.WaitFor("OpenChestBoxView");
+  player.Tap("OpenChestBoxView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualRewardReceive_C>(), 1);
+  EXPECT_EQ(server.Coins(), beforeGift + 50);
+  EXPECT_TRUE(Injected<AirportMutualRewardModule>()->rewardDatas.empty());
+  EXPECT_FALSE(player.Sees("reciveBtn"));
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
+  FlyToMira();
+  EXPECT_EQ(Requests(), 1) << "a request met today stays met";
+}
+
+TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFirst) {
+  server.Set(sandbox::Diamonds(100));
+  server.Set(sandbox::Items(kWheat, 0));
+  server.Set(sandbox::Items(kEgg, 0));
+  FlyToMira();
+  player.Tap("bubbleBtn");
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/Price")) << "nothing is held";
+  const int price = std::stoi(player.Reads(std::string(kView) + "/Price/Text"));
+  EXPECT_GT(price, 0);
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitFor("BuyCommonItemView");
+  player.Shot("the missing items for diamonds");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilGone(kView);
+  player.Wait(2.5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), 100 - price);
+  EXPECT_EQ(Requests(), 1);
+
+  // The second help's gift is the one that costs diamonds.
+  player.Tap("bubbleBtn");
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.WaitUntilQuiet();
+  const int second = std::stoi(player.Reads(std::string(kView) + "/Price/Text"));
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitFor("BuyCommonItemView");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilGone(kView);
+  player.Wait(2.5);
+  FlyHome();
+  ASSERT_EQ(Injected<AirportMutualRewardModule>()->rewardDatas.size(), 2u);
+  player.Tap("reciveBtn");
+  player.WaitFor("OpenChestBoxView");
+  player.Tap("OpenChestBoxView");
+  player.WaitUntilQuiet();
+  player.Tap("reciveBtn");
+  player.WaitFor("AirportMutualRewardView/OpenButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("AirportMutualRewardView/diamondNumText"), "10");
+  player.Shot("a gift that costs diamonds");
+  const int diamonds = server.Diamonds();
+  EXPECT_EQ(diamonds, 100 - price - second);
+  player.Tap("AirportMutualRewardView/OpenButton");
+  player.WaitUntilGone("AirportMutualRewardView");
+  player.WaitFor("OpenChestBoxView");
+  player.Tap("OpenChestBoxView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 10 + 5);
+  EXPECT_TRUE(Injected<AirportMutualRewardModule>()->rewardDatas.empty());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -4,6 +4,8 @@
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_time_line.h"
 #include "battle/views/battle_boss_select_view.h"
 #include "battle/views/battle_chapter_selected_view.h"
 #include "battle/views/boss_battle_view.h"
@@ -19,6 +21,8 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossListModle>();
   registry.Add<GameBattleControllor>();
   registry.Add<BossBattlePlayerController>();
+  registry.Add<SkillTimeLine>();
+  registry.Add<SkillAnimation>();
   registry.Add<BattleBossSelectView>();
   registry.Add<BattleChapterSelectedView>();
   registry.Add<BattleChapterSelectedViewItem>();

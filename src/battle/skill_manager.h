@@ -12,16 +12,10 @@ struct SkillVO;
 // Plays a fighter's skill as its timeline against the targets.
 class SkillManager {
  public:
-  // Whether a timeline plays; a skill that has none is the fighter's own to show.
+  // Whether its timeline plays: not while it cools down, nor for a skill without one, which is
+  // the fighter's own to show.
   static bool playSkill(const Ref<SkillVO>& skillVo, Handle<BossBattlePlayerController> caster,
                         const std::vector<Handle<BossBattlePlayerController>>& targets);
-};
-
-// The skill timelines that play.
-class SkillAnimationController {
- public:
-  // Ends every one of them at once, as a battle is left.
-  static void ClearAllSkillAnimation();
 };
 
 class SkillUtil {

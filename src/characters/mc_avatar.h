@@ -65,6 +65,10 @@ class McAvatar : public Component {
   void ShowFacing(Vec3 angles);
   void InitTransformInfo();
   void RecoverState();
+  // The placement that InitTransformInfo took: world position, local angles and scale.
+  Vec3 InitPos() const { return initPos; }
+  Vec3 InitRotation() const { return initRotation; }
+  Vec3 InitScale() const { return initScale; }
 
   // The battle controller of this figure: the one given, else the fighter on the same node.
   Handle<BossBattlePlayerController> playercontroller() const;

@@ -2,6 +2,10 @@
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/report.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skill_vo.h"
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/skill_time_line.h"
 #include "battle/views/boss_battle_view.h"
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
@@ -23,8 +27,39 @@ constexpr Vec2i kBogHollow{22, 132};
 constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
 constexpr int kMediumBook = 43021602;  // Two for the third.
 
+// Hears the end of one cast, and whether every event of its timeline had fired by then.
+struct WholeCast : SkillAnimationListener {
+  explicit WholeCast(Handle<SkillAnimation> cast)
+      : player(std::move(cast)), skill(player->skillvo->localUnitSkillResult->id) {}
+  void onPlayEnd() override {
+    ++ends;
+    whole = player->m_currentEventIndex + 1 == player->m_SkillTimeLine->getNumEvents();
+  }
+  void onHpChanged() override {}
+
+  Handle<SkillAnimation> player;
+  int skill;
+  int ends = 0;
+  bool whole = false;
+};
+
 class BossBattleJourney : public Journey {
  protected:
+  // Listens to each cast that has begun since the last look.
+  void WatchTheCasts() {
+    const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+    for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
+      for (const auto& fighter : *side) {
+        const auto cast = SkillAnimationController::Instance().PlayerOf(fighter);
+        if (!cast || std::ranges::any_of(casts, [&](const auto& c) { return c->player == cast; }))
+          continue;
+        casts.push_back(MakeRef<WholeCast>(cast));
+        cast->addListener(casts.back());
+      }
+    }
+  }
+  std::vector<Ref<WholeCast>> casts;
+
   std::string DenSid() {
     return server.Look([](sandbox::Player& farmer) {
       const auto dens = sandbox::BuildingsOfKind(farmer, kBrambleDenCid);
@@ -101,6 +136,49 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
 }
 
 // The starting heroes are no match for the bog's first boss.
+// Each blow of the report is struck by a skill's own timeline: its moves, hits, effects and
+// shouts, every event once, at the speed chosen.
+TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsBlows) {
+  player.EnterIsland();
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/speed");
+  EXPECT_EQ(player.Reads("BossBattleView/speedTxt"), "X1");
+  player.WaitUntil("a hero runs in", [&] {
+    WatchTheCasts();
+    return std::ranges::any_of(casts, [](const auto& c) {
+      return c->player && c->player->getProgress() > 0.3f &&
+             c->player->sourcePlayerController->IsSameCamp();
+    });
+  });
+  player.Shot("a hero's skill");
+  player.WaitUntil("the boss strikes back", [&] {
+    WatchTheCasts();
+    return std::ranges::any_of(casts, [](const auto& c) {
+      return c->player && c->player->getProgress() > 0.4f &&
+             !c->player->sourcePlayerController->IsSameCamp();
+    });
+  });
+  player.Shot("the boss's skill");
+  player.WaitUntil(
+      "the first boss falls",
+      [&] {
+        WatchTheCasts();
+        return GameBattleControllor::INSTANCE()->mBossDataInfo->bossLevelId > 1 ||
+               player.Sees("WinView");
+      },
+      120);
+  std::set<int> skills;
+  for (const auto& cast : casts) {
+    EXPECT_EQ(cast->ends, 1) << cast->skill;
+    EXPECT_TRUE(cast->whole) << cast->skill;
+    skills.insert(cast->skill);
+  }
+  EXPECT_GE(skills.size(), 3u);
+  EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
   player.EnterIsland();
   // The hollow lies by the shore, under the HUD until the island is moved.

@@ -7,6 +7,8 @@
 #include "battle/game_battle_controllor.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "characters/mc_avatar.h"
 #include "config/common_cfg.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
@@ -58,6 +60,8 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   if (!figure) throw std::invalid_argument(kRoleFolder + stats->m_model);
   figure->SetPosition(position);
   const auto fighter = figure->Add<BossBattlePlayerController>();
+  fighter->m_mcAvatar = figure->GetOrAdd<McAvatar>();
+  fighter->m_mcAvatar->campType = camp;
   fighter->m_playerData = stats;
   fighter->m_camp = camp;
   fighter->Cid = playerID;
@@ -146,15 +150,34 @@ void BossBattlePlayerController::ExpectHit(const std::string& attackerSid, int c
   _expectedHits[attackerSid].push_back(change);
 }
 
-void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
+std::optional<int> BossBattlePlayerController::TakeReportedChange(const std::string& attackerSid) {
   auto& hits = _expectedHits[attackerSid];
-  if (hits.empty()) return;
+  if (hits.empty()) return std::nullopt;
   const int change = hits.front();
   hits.erase(hits.begin());
-  OnHurt(static_cast<float>(-change));
+  return change;
+}
+
+void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
+  if (const auto change = TakeReportedChange(attackerSid)) OnHurt(static_cast<float>(-*change));
+}
+
+void BossBattlePlayerController::onfinish() {
+  if (State == PlayerState::ATTACK) {
+    SwtichPlayerState(PlayerState::ATTACK);
+  } else if (State == PlayerState::SKILL) {
+    SwtichPlayerState(PlayerState::IDLE);
+  }
 }
 
 void BossBattlePlayerController::OnHurt(float valueNum) {
+  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal
+                                  : Battle_NumAnimationType::BattleHpNum_Physic;
+  OnHurt(valueNum, style, FlyHpTextEffect::RandomPosEffect);
+}
+
+void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
+                                        FlyHpTextEffect flyTextEffect) {
   if (State == PlayerState::DEATH || IsDead) return;
   m_playerData->m_cur_hp -= valueNum;
   if (IsSameCamp()) {
@@ -165,18 +188,18 @@ void BossBattlePlayerController::OnHurt(float valueNum) {
                                      Handle<BossBattlePlayerController>(this));
   }
   std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
-  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal
-                                  : Battle_NumAnimationType::BattleHpNum_Physic;
+  // A heal always reads as one, whatever look the skill asked for its blows.
+  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal : numAnimationType;
   if (const auto number = BossBattleUtil::HpAnim(valueNum, GetNode(),
                                                  WorldToUI(GetNode()->Position() + kNumberLift),
-                                                 style, FlyHpTextEffect::RandomPosEffect))
+                                                 style, flyTextEffect))
     dropHpList.push_back(number);
   if (valueNum > 0) _routines.Start(Flash());
   if (m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
 }
 
 Task<> BossBattlePlayerController::Flash() {
-  const auto figure = GetNode()->Find<SpriteRenderer>("Figure");
+  const auto figure = GetNode()->FindDeep<SpriteRenderer>("Figure");
   if (!figure) co_return;
   figure->color = kHurtTint;
   co_await Delay(kFlashSeconds);
@@ -188,7 +211,9 @@ void BossBattlePlayerController::OnDead() {
   const auto data = BossData();
   if (!data) return FinalDeath();
   // The fall waits for the attack that strikes it to end.
+  const Callback<> fall{this, &BossBattlePlayerController::FinalDeath};
   for (const auto& other : IsSameCamp() ? data->OthergameObjects : data->MygameObjects) {
+    if (other && SkillAnimationController::Instance().IsPlaySkillTimeLine(other, fall)) return;
     if (other && other->IsAttacking()) {
       other->AddDeathCallback({this, &BossBattlePlayerController::FinalDeath});
       return;

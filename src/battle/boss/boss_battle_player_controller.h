@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/boss/boss_battle_util.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -40,6 +42,14 @@ class BossBattlePlayerController : public Component {
   void ExpectHit(const std::string& attackerSid, int change);
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
+  void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
+              FlyHpTextEffect flyTextEffect);
+  // Takes the report's next change of hit points from that attacker's blow, as a skill strikes:
+  // negative for damage, positive for a heal; none when the report has no more.
+  std::optional<int> TakeReportedChange(const std::string& attackerSid);
+  // When a skill's timeline has torn itself down, and when it has ended.
+  void SkillAnimationPlayComplete() {}
+  void onfinish();
   // The shouts of the attack to come, kept for the skill's speech bubbles.
   void SetShoutingInfo(std::vector<bool> atkShoutingInfo,
                        std::map<int, std::vector<bool>> hitShoutingInfos);
@@ -55,6 +65,7 @@ class BossBattlePlayerController : public Component {
   Vec3 WorldToUI(Vec3 worldPos) const;
 
   Ref<PlayerData> m_playerData;
+  Handle<McAvatar> m_mcAvatar;
   Ref<CombatUnit> m_combatUnit;
   std::string m_camp;
   int Cid = 0;

@@ -12,12 +12,8 @@ namespace thornvale {
 ENGINE_ENUM(Battle_NumAnimationType, BattleHpNum_Physic = 0, BattleHpNum_Crit = 1,
             BattleHpNum_Heal = 2, BattleHpNum_Total = 3);
 // How a number moves beyond its template's own rise.
-enum class FlyHpTextEffect {
-  NONE = 0,
-  RandomPosEffect = 1,
-  BubbleSortEffect = 2,
-  RandomRotateEffect = 3
-};
+ENGINE_ENUM(FlyHpTextEffect, NONE = 0, RandomPosEffect = 1, BubbleSortEffect = 2,
+            RandomRotateEffect = 3);
 
 // The damage and heal numbers over fighters, and two questions about bosses.
 class BossBattleUtil {

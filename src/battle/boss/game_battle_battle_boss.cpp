@@ -200,7 +200,7 @@ void GameBattle_BattleBoss::StartBattle() {
 }
 
 void GameBattle_BattleBoss::ReadyBattleLoop() {
-  battleEndFlag = HadResult = isLastFight = skipFlag = false;
+  battleEndFlag = HadResult = isLastFight = skipFlag = Data()->skipFlag = false;
   roundCount = fightCount = 0;
   rounds = report->GetRounds();
   Post(LocalMessageType::OnBossBattleStart);
@@ -314,7 +314,7 @@ int GameBattle_BattleBoss::GetLastRoundBossDamage() const {
 void GameBattle_BattleBoss::handleEvent(const EventObject& event) {
   switch (event.Type()) {
     case LocalMessageType::OnBossBattleSkip:
-      skipFlag = true;
+      skipFlag = Data()->skipFlag = true;
       if (!HadResult) {
         HadResult = true;
         ShowResultViewProxy(0);

@@ -80,6 +80,7 @@ void GameBattleBoss_DataInfo::Init() {
   MygameObjects.clear();
   OthergameObjects.clear();
   Boss = nullptr;
+  skipFlag = false;
 }
 
 void GameBattleBoss_DataInfo::ReadSlots(const std::string& path, std::vector<Vec3>& positions,
@@ -187,6 +188,7 @@ void GameBattleBoss_DataInfo::Reset() {
   MygameObjects.clear();
   OthergameObjects.clear();
   Boss = nullptr;
+  skipFlag = false;
 }
 
 }  // namespace thornvale

@@ -76,6 +76,8 @@ class GameBattleBoss_DataInfo : public RefCounted {
   int CurrentLevel = 1;
   std::vector<ShoutingStruct> shoutings;
   Ref<Report> report;
+  // Whether the player skipped to the result, so that no move of a skill plays on.
+  bool skipFlag = false;
   float speed = Speed_Move;
   float BossTime = 1;
   std::vector<Handle<BossBattlePlayerController>> MygameObjects;

@@ -1,7 +1,7 @@
 #include "battle/views/result_views.h"
 
 #include "battle/boss/game_battle_boss_data_info.h"
-#include "battle/skill_manager.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/goto_manager.h"
@@ -86,7 +86,7 @@ void LoseView::OnCloseBtnClick() {
   if (Game::Guide()->HasGoingGuide() || std::exchange(isCloseView, true)) return;
   Game::Guide()->Next();
   CloseView();
-  SkillAnimationController::ClearAllSkillAnimation();
+  SkillAnimationController::Instance().ClearAllSkillAnimation();
   LeaveBossBattle();
 }
 

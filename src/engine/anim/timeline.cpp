@@ -21,6 +21,11 @@ bool Timeline::IsPlaying() const {
   return !_paused && playback && (playback->loop || !playback->IsComplete());
 }
 
+bool Timeline::IsFinished() const {
+  const Ref<Playback> playback = Current();
+  return playback && !playback->loop && playback->IsComplete();
+}
+
 double Timeline::Duration() const { return clips.All().empty() ? 0 : clips.All().front()->length; }
 
 double Timeline::Time() const {

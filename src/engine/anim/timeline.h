@@ -23,6 +23,8 @@ class Timeline : public ClipPlayer {
   // Back to time 0 and to the pose that the nodes have without it.
   void Stop();
   bool IsPlaying() const;
+  // Played through to its end and holding its last pose there; a looping one never is.
+  bool IsFinished() const;
   double Duration() const;
   double Time() const;
   // Shows that moment, skipping the events between.

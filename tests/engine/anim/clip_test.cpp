@@ -118,7 +118,13 @@ TEST_F(ClipTest, ATimelineMovesAndCuesWhatIsBoundToIt) {
   EXPECT_EQ(boat->GetInChildren<Skeleton>()->AnimationName(), "sail");
   EXPECT_EQ(boat->LocalPosition().x, 0);
   EXPECT_FALSE(timeline->IsPlaying());
+  EXPECT_TRUE(timeline->IsFinished());
+  EXPECT_EQ(timeline->Time(), 2);
   EXPECT_EQ(notes, "stopped");
+  timeline->Play();
+  EXPECT_FALSE(timeline->IsFinished());
+  timeline->Stop();
+  EXPECT_FALSE(timeline->IsFinished());
 }
 
 TEST_F(ClipTest, DrivesWidgets) {

@@ -5,9 +5,11 @@
 #include "engine/assets/content.h"
 #include "engine/assets/scenes.h"
 #include "engine/assets/template.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/runtime.h"
+#include "engine/scene/delayed_calls.h"
 
 namespace engine {
 namespace {
@@ -165,6 +167,47 @@ TEST_F(SceneGraphTest, FixedStepsFollowTimeAndRoutinesStopWithTheNode) {
   counter->GetNode()->SetActive(true);
   runtime.StepFrames(3);
   EXPECT_EQ(counter->frames, 3);
+}
+
+TEST_F(SceneGraphTest, DelayedCallsKeepTheirOwnClockAndStopWithTheirNode) {
+  const Handle<Node> node = Node::Create();
+  const Handle<Counter> counter = node->Add<Counter>();
+  const Handle<Counter> other = Node::Create()->Add<Counter>();
+  std::string heard;
+  const auto note = [&heard](std::string what) {
+    return Callback<>(kNoOwner, [&heard, what] { heard += what; });
+  };
+  Invoke(*counter, note("scaled "), 1);
+  Invoke(*counter, note("real "), 1, true);
+  Clock::SetTimeScale(0.5f);
+  runtime.StepFrames(12, 0.1f);
+  EXPECT_EQ(heard, "real ");
+  EXPECT_TRUE(IsInvoking(*counter));
+  runtime.StepFrames(10, 0.1f);
+  EXPECT_EQ(heard, "real scaled ");
+  EXPECT_FALSE(IsInvoking(*counter));
+  Clock::SetTimeScale(1);
+
+  // Cancelling drops only the component's own calls; stopping the node's routines drops its
+  // calls too, and its routines.
+  Invoke(*counter, note("cancelled "), 0.2f);
+  Invoke(*other, note("other "), 0.2f);
+  CancelInvoke(*counter);
+  counter->StartRoutine(counter->CountFrames());
+  Invoke(*counter, note("stopped "), 0.2f);
+  runtime.StepFrames(2);
+  StopRoutinesAndCalls(node);
+  const int frames = counter->frames;
+  runtime.StepFrames(5, 0.1f);
+  EXPECT_EQ(heard, "real scaled other ");
+  EXPECT_EQ(counter->frames, frames);
+  EXPECT_FALSE(IsInvoking(*counter));
+
+  // A call whose component goes is never made.
+  Invoke(*counter, note("orphan "), 0.1f);
+  counter->DestroyNow();
+  runtime.StepFrames(3, 0.1f);
+  EXPECT_EQ(heard, "real scaled other ");
 }
 
 TEST_F(SceneGraphTest, ReparentingKeepsThePlacementAskedFor) {

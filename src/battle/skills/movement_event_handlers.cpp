@@ -1,0 +1,398 @@
+// The handlers that move the fighters of a skill: runs in and back, jumps, turns and swells,
+// bullets, the states their animators play and their speeds, and the call for the next attack.
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_event_support.h"
+#include "battle/skills/skill_time_line.h"
+#include "battle/skills/skill_time_line_event_config.h"
+#include "battle/skills/skill_time_line_event_handler.h"
+#include "characters/mc_avatar.h"
+#include "core/event_system.h"
+#include "engine/anim/tween.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/scene/delayed_calls.h"
+#include "heroes/player_data.h"
+
+namespace thornvale {
+namespace {
+
+using namespace skill_events;
+
+constexpr char kIdleState[] = "IdleState";
+constexpr char kHitState[] = "HitState";
+constexpr char kAttackState[] = "AttackState";
+constexpr float kBulletReach = 0.6f;
+constexpr float kMostExtraRecovery = 1.5f;
+constexpr int kBackRow = 2;
+
+ENGINE_ENUM(MoveDirectType, UP = 0, LEFT = 1);
+
+Ref<GameBattleBoss_DataInfo> BossData() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  return controller ? controller->mBossDataInfo : nullptr;
+}
+
+Vec3 PositionOf(const Handle<McAvatar>& avatar) {
+  return avatar ? avatar->GetNode()->Position() : Vec3(0, 0, 0);
+}
+
+// "MoveAttackEvent": to the first target, a blow, and back where it stood.
+class MoveAttackEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    if (!source || targets.empty() || !targets.front()) return;
+    const std::string animation = getParamAsString(event, 0);
+    const float forwardTime = getParamAsFloat(event, 1);
+    const float attackTime = getParamAsFloat(event, 2);
+    const float backTime = getParamAsFloat(event, 3);
+    const Vec3 start = PositionOf(source);
+    const Handle<McAvatar> target = targets.front();
+    const Vec3 stop = PositionOf(target) + 2.f * Forward(target);
+    TweenMove(source->GetNode(), stop, forwardTime)
+        ->OnComplete(
+            {source.get(), [source, animation, attackTime, backTime, start] {
+               PlayState(source, animation);
+               Invoke(*source,
+                      {source.get(), [source, start,
+                                      backTime] { TweenMove(source->GetNode(), start, backTime); }},
+                      attackTime);
+             }});
+  }
+};
+
+// "AttackFrontMoveEvent": in front of the targets, that far from their middle.
+class AttackFrontMoveEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0, 3});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    if (!source || targets.empty()) return;
+    const Vec3 centre = Centre(targets);
+    const Vec3 from = PositionOf(source);
+    const float distance = glm::length(from - centre);
+    const float dx = distance <= 1e-5f ? 0 : (from.x - centre.x) / distance;
+    const Vec3 stop{centre.x + dx * getParamAsFloat(event, 2), centre.y, centre.z};
+    const auto move = TweenMove(source->GetNode(), stop, getParamAsFloat(event, 1))
+                          ->SetDelay(getParamAsFloat(event, 4));
+    EaseBy(move, getParamAsString(event, 3));
+    PlayState(source, getParamAsString(event, 0));
+  }
+
+  static Vec3 Centre(const Avatars& targets) {
+    if (targets.size() < 2) return PositionOf(targets.front());
+    Vec3 sum{0, 0, 0};
+    for (const auto& target : targets) sum += PositionOf(target);
+    return sum / static_cast<float>(targets.size());
+  }
+};
+
+// "AttackBackMoveEvent": back to where the caster stood before its skill, turning if asked.
+class AttackBackMoveEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0, 2});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    if (!source) return;
+    const std::string animation = getParamAsString(event, 0);
+    const bool turn = getParamAsBoolean(event, 3);
+    const float firstTurn = turn ? getParamAsFloat(event, 4) : 0;
+    const float secondTurn = turn ? getParamAsFloat(event, 5) : 0;
+    const Handle<Node> node = source->GetNode();
+    const Vec3 rest = node->LocalAngles();
+    if (turn) TweenRotate(node, rest + Vec3(0, 180, 0), firstTurn);
+    const auto back =
+        TweenMove(node, source->InitPos(), getParamAsFloat(event, 1))->SetDelay(firstTurn);
+    EaseBy(back, getParamAsString(event, 2));
+    if (animation != "None") PlayState(source, animation);
+    back->OnComplete({source.get(), [source, turn, secondTurn] {
+                        if (turn)
+                          TweenRotate(source->GetNode(), source->InitRotation(), secondTurn);
+                        if (!SkipsToTheEnd()) PlayState(source, kIdleState);
+                      }});
+  }
+
+  static bool SkipsToTheEnd() {
+    const auto data = BossData();
+    return data && data->skipFlag;
+  }
+};
+
+// "JumpEvent": the caster, or the targets, up or aside along the curve, which may bring them back.
+class JumpEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    const float seconds = getParamAsFloat(event, 0);
+    const auto direction = ParseEnum<MoveDirectType>(getParamAsString(event, 1));
+    if (!direction) throw std::invalid_argument("no direction " + getParamAsString(event, 1));
+    const float distance = getParamAsFloat(event, 2);
+    const std::string curve = getParamAsString(event, 3);
+    if (getParamAsBoolean(event, 4)) {
+      if (source)
+        Jump(source->GetNode(), source->GetNode()->Position(), *direction, distance, seconds, curve,
+             0);
+      return;
+    }
+    const float backRowDelay = getParamAsFloat(event, 5);
+    for (const auto& target : targets) {
+      if (!target) continue;
+      const auto fighter = FighterOf(target);
+      const bool backRow =
+          fighter && fighter->m_playerData && fighter->m_playerData->m_Type == kBackRow;
+      // The targets start from where they stand in the world, whatever their parent.
+      Jump(target->GetNode(), target->GetNode()->Position(), *direction, -distance, seconds, curve,
+           backRow ? backRowDelay : 0);
+    }
+  }
+
+  static void Jump(const Handle<Node>& node, Vec3 from, MoveDirectType direction, float distance,
+                   float seconds, const std::string& curve, float delay) {
+    const auto move = direction == MoveDirectType::LEFT
+                          ? TweenMoveX(node, from.x + distance, seconds)
+                          : TweenMoveY(node, from.y + std::abs(distance), seconds);
+    move->SetDelay(delay);
+    EaseBy(move, curve);
+  }
+};
+
+// "RotationEvent" and "ScaleEvent": a turn or a swelling, held, then undone.
+class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
+ public:
+  explicit ChangeAndRecoverEventHandler(bool turns) : _turns(turns) {}
+
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    const bool onTargets = getParamAsBoolean(event, 0);
+    const Avatars avatars = onTargets ? targets : Avatars{source};
+    const bool spread = onTargets && avatars.size() >= 2;
+    for (const auto& avatar : avatars) {
+      if (!avatar) continue;
+      const float extra = spread ? Random::Range(0.f, kMostExtraRecovery) : 0;
+      Change(avatar, event, extra);
+    }
+  }
+
+ private:
+  void Change(const Handle<McAvatar>& avatar, const SkillTimeLineEvent& event, float extra) const {
+    const Handle<Node> node = avatar->GetNode();
+    const float changeTime = getParamAsFloat(event, 1);
+    const Vec3 to{getParamAsFloat(event, 2), getParamAsFloat(event, 3), getParamAsFloat(event, 4)};
+    const float hold = getParamAsFloat(event, 6);
+    const float recoverTime = getParamAsFloat(event, 7);
+    const auto change =
+        _turns ? TweenRotate(node, to, changeTime) : TweenScale(node, to, changeTime);
+    EaseBy(change, getParamAsString(event, 5));
+    const auto recover = _turns ? TweenRotate(node, avatar->InitRotation(), recoverTime)
+                                : TweenScale(node, avatar->InitScale(), recoverTime);
+    recover->SetDelay(changeTime + hold + extra);
+    EaseBy(recover, getParamAsString(event, 8));
+  }
+
+  bool _turns;
+};
+
+// "SourceAttackAnimationEvent": the caster plays a state.
+class SourceAttackAnimationEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    PlayState(source, getParamAsString(event, 0));
+  }
+};
+
+// "TargeHitAnimationEvent": every target plays a state, but a monster that attacks is not
+// stopped by a hit.
+class TargeHitAnimationEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar>, const Avatars& targets, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    const std::string state = getParamAsString(event, 0);
+    for (const auto& target : targets) {
+      if (!target) continue;
+      const auto fighter = FighterOf(target);
+      const bool attackingEnemy =
+          fighter && !fighter->IsSameCamp() && target->CurrentState() == kAttackState;
+      if (attackingEnemy && state == kHitState) continue;
+      PlayState(target, state);
+    }
+  }
+};
+
+// "GroupSkillAnimEvent": every hero of the boss battle plays the state, whatever it plays now.
+class GroupSkillAnimEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    const auto data = BossData();
+    if (!data) return;
+    for (const auto& hero : data->MygameObjects) {
+      if (hero && hero->m_mcAvatar)
+        hero->m_mcAvatar->playAnimationOfAnimator(getParamAsString(event, 0), false);
+    }
+  }
+};
+
+// "ChangeSpeedEvent": the game's pace, given back as the cast ends.
+class ChangeSpeedEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const std::string& text = getParamAsString(event, 0);
+    if (text.empty()) throw std::invalid_argument("ChangeSpeedEvent needs a speed");
+    if (skillAnimation) skillAnimation->NoteSpeedChanged();
+    Clock::SetTimeScale(getParamAsFloat(event, 0));
+  }
+};
+
+// "ChangeAnimatorSpeedEvent": the caster's animator at that speed, the targets' held still.
+class ChangeAnimatorSpeedEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    if (source) source->stopAnimationOfAnimator(getParamAsFloat(event, 0));
+    for (const auto& target : targets) {
+      if (target) target->stopAnimationOfAnimator(0);
+    }
+  }
+};
+
+// "ContinueAnimatorSpeedEvent": their own speeds again.
+class ContinueAnimatorSpeedEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets, const SkillTimeLineEvent&,
+                    Handle<SkillAnimation>) override {
+    if (source) source->continueAnimationOfAnimator();
+    for (const auto& target : targets) {
+      if (target) target->continueAnimationOfAnimator();
+    }
+  }
+};
+
+// "BossBattleNextAttackEvent": the next attack may begin before this one ends.
+class BossBattleNextAttackEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent&,
+                    Handle<SkillAnimation>) override {
+    if (!source) return;
+    const std::string& camp = source->campType;
+    if (camp == "SAMECAMP" || camp == "ENEMYCAMP") {
+      EventSystem::Instance().Dispatch(LocalMessageType::CC_SKILL_BATTLE_NEXTATTACK, camp);
+    } else if (camp == BossBattlePlayerController::kSameCamp ||
+               camp == BossBattlePlayerController::kEnemyCamp) {
+      if (const auto fighter = FighterOf(source))
+        EventSystem::Instance().Dispatch(LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK,
+                                         fighter->tempSid);
+    }
+  }
+};
+
+// "BulletEvent": a shot from the caster's point that strikes the first target on arrival.
+class BulletEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {3, 9, 20});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const std::string path = getParamAsString(event, 3);
+    if (path.empty() || !source || targets.empty() || !targets.front()) return;
+    const Handle<Node> bullet = ShowEffect(path);
+    if (!bullet) return;
+    const Handle<McAvatar> target = targets.front();
+    const Vec3 from = source->getAttachPointObject(getParamAsString(event, 4))
+                          ? source->getAttachPointPosition(getParamAsString(event, 4))
+                          : PositionOf(source);
+    const std::string aimPoint = getParamAsString(event, 11);
+    const Vec3 aim = target->getAttachPointObject(aimPoint)
+                         ? target->getAttachPointPosition(aimPoint)
+                         : PositionOf(target);
+    bullet->SetPosition(from);
+    const float speed = std::max(getParamAsFloat(event, 0), 0.1f);
+    const float seconds = std::max(glm::length(aim - from) - kBulletReach, 0.f) / speed;
+    const Vec3 stop = aim - kBulletReach * glm::normalize(aim - from + Vec3(1e-6f, 0, 0));
+    const auto flight = getParamAsBoolean(event, 1)
+                            ? TweenJump(bullet, stop, getParamAsFloat(event, 2), 1, seconds)
+                            : TweenMove(bullet, stop, seconds);
+    flight->SetEase(Ease::Linear);
+    const Hit hit{skillAnimation,
+                  target,
+                  getParamAsBoolean(event, 5),
+                  getParamAsFloat(event, 6),
+                  getParamAsString(event, 7),
+                  getParamAsFloat(event, 8),
+                  getParamAsString(event, 9),
+                  aimPoint,
+                  getParamAsEnum(event, 13, Battle_NumAnimationType::BattleHpNum_Physic)};
+    flight->OnComplete({bullet.get(), [bullet, hit] { Arrive(bullet, hit); }});
+  }
+
+ private:
+  struct Hit {
+    Handle<SkillAnimation> cast;
+    Handle<McAvatar> target;
+    bool strikes;
+    float hitDelay;
+    std::string hitState;
+    float effectDelay;
+    std::string effect;
+    std::string effectPoint;
+    Battle_NumAnimationType style;
+  };
+
+  static void Arrive(const Handle<Node>& bullet, const Hit& hit) {
+    if (hit.cast && hit.strikes) StrikeFirst(hit);
+    if (hit.target && !hit.effect.empty()) {
+      Invoke(*hit.target,
+             {hit.target.get(),
+              [hit] { BindTo(ShowTimedEffect(hit.effect, 1), hit.target, hit.effectPoint); }},
+             hit.effectDelay);
+    }
+    bullet->Destroy(std::max(hit.hitDelay, hit.effectDelay) + 0.1f);
+  }
+
+  static void StrikeFirst(const Hit& hit) {
+    const auto caster = hit.cast->sourcePlayerController;
+    const auto fighter = FighterOf(hit.target);
+    if (!caster || !fighter) return;
+    const int change = fighter->TakeReportedChange(caster->tempSid).value_or(0);
+    fighter->OnHurt(static_cast<float>(std::abs(change)), hit.style, FlyHpTextEffect::NONE);
+    Invoke(*hit.target, {hit.target.get(), [hit] { PlayState(hit.target, hit.hitState); }},
+           hit.hitDelay);
+  }
+};
+
+}  // namespace
+
+void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table) {
+  const auto add = [&table](const char* name, SkillTimeLineEventHandler* handler) {
+    table.emplace_back(name, std::unique_ptr<SkillTimeLineEventHandler>(handler));
+  };
+  add("BulletEvent", new BulletEventHandler);
+  add("SourceAttackAnimationEvent", new SourceAttackAnimationEventHandler);
+  add("TargeHitAnimationEvent", new TargeHitAnimationEventHandler);
+  add("ChangeSpeedEvent", new ChangeSpeedEventHandler);
+  add("ChangeAnimatorSpeedEvent", new ChangeAnimatorSpeedEventHandler);
+  add("ContinueAnimatorSpeedEvent", new ContinueAnimatorSpeedEventHandler);
+  add("MoveAttackEvent", new MoveAttackEventHandler);
+  add("BossBattleNextAttackEvent", new BossBattleNextAttackEventHandler);
+  add("AttackBackMoveEvent", new AttackBackMoveEventHandler);
+  add("AttackFrontMoveEvent", new AttackFrontMoveEventHandler);
+  add("ScaleEvent", new ChangeAndRecoverEventHandler(false));
+  add("JumpEvent", new JumpEventHandler);
+  add("GroupSkillAnimEvent", new GroupSkillAnimEventHandler);
+  add("RotationEvent", new ChangeAndRecoverEventHandler(true));
+}
+
+}  // namespace thornvale

@@ -1,0 +1,185 @@
+#include "battle/skills/skill_animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/battle_manager.h"
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/skill_time_line.h"
+#include "battle/skills/skill_time_line_event_config.h"
+#include "characters/mc_avatar.h"
+#include "engine/base/clock.h"
+#include "engine/base/run_local.h"
+#include "services/resources/resources_manager.h"
+
+namespace thornvale {
+namespace {
+
+RunLocal<bool> featurePause;
+
+std::vector<Handle<BossBattlePlayerController>> EveryFighter() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  const auto data = controller ? controller->mBossDataInfo : nullptr;
+  if (!data) return {};
+  std::vector<Handle<BossBattlePlayerController>> all = data->MygameObjects;
+  all.insert(all.end(), data->OthergameObjects.begin(), data->OthergameObjects.end());
+  return all;
+}
+
+}  // namespace
+
+bool& SkillAnimation::isFeaturePause() { return *featurePause; }
+
+void SkillAnimation::Start() {
+  if (m_autoPlay) play();
+}
+
+void SkillAnimation::play() {
+  m_deltaTime = 0;
+  m_currentEventIndex = -1;
+  m_onPlay = true;
+  m_currentHpIndex = 0;
+  Clock::SetTimeScale(m_timeScale);
+  if (m_SkillTimeLine) m_SkillTimeLine->sortEventsByTime();
+}
+
+void SkillAnimation::addListener(Ref<SkillAnimationListener> listener) {
+  m_listeners.push_back(std::move(listener));
+}
+
+void SkillAnimation::removeListener(const Ref<SkillAnimationListener>& listener) {
+  const auto found = std::ranges::find(m_listeners, listener);
+  if (found != m_listeners.end()) m_listeners.erase(found);
+}
+
+float SkillAnimation::getProgress() const {
+  if (!m_SkillTimeLine || m_SkillTimeLine->getTotalTime() == 0) return 0;
+  return m_deltaTime / m_SkillTimeLine->getTotalTime();
+}
+
+int SkillAnimation::getCurrentHpChangeInfo() const {
+  return m_currentHpIndex >= 0 && m_currentHpIndex < std::ssize(m_hpChangeInfo)
+             ? m_hpChangeInfo[m_currentHpIndex]
+             : kNoHpChange;
+}
+
+void SkillAnimation::onHpChanged() {
+  for (const auto& listener : getAllListeners()) listener->onHpChanged();
+}
+
+void SkillAnimation::CommonToHurt(Battle_NumAnimationType numanimation) {
+  if (!sourcePlayerController) return;
+  const std::string attacker = sourcePlayerController->tempSid;
+  for (const auto& target : Fighters(targetPlayerController)) {
+    if (!target) continue;
+    const int change = target->TakeReportedChange(attacker).value_or(0);
+    target->OnHurt(static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
+  }
+  onHpChanged();
+}
+
+void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
+  if (!sourcePlayerController) return;
+  const std::string caster = sourcePlayerController->tempSid;
+  for (const auto& target : Fighters(targetPlayerController)) {
+    if (!target) continue;
+    const int change = target->TakeReportedChange(caster).value_or(0);
+    target->OnHurt(-static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
+  }
+  onHpChanged();
+}
+
+void SkillAnimation::revertAnimatorAndSpeed() {
+  if (m_source) m_source->continueAnimationOfAnimator();
+  for (const auto& fighter : EveryFighter()) {
+    if (fighter && fighter != sourcePlayerController && fighter->m_mcAvatar)
+      fighter->m_mcAvatar->continueAnimationOfAnimator();
+  }
+}
+
+void SkillAnimation::resetToPreCullingMask() { CancelInvoke(*this); }
+
+void SkillAnimation::Update() {
+  if (isPause || (isFeaturePause() && !isFeature) || !m_onPlay || !m_SkillTimeLine) return;
+  m_deltaTime += Clock::DeltaTime();
+  if (!FireDueEvents()) return;
+  if (m_deltaTime > m_SkillTimeLine->getTotalTime() && sourcePlayerController) EndPlay();
+}
+
+// False when the cast was cleared on the way, for its first target went.
+bool SkillAnimation::FireDueEvents() {
+  const Handle<SkillAnimation> self(this);
+  const int due = m_SkillTimeLine->queryEventIndexByTime(m_deltaTime, m_currentEventIndex);
+  for (int i = m_currentEventIndex + 1; i <= due; ++i) {
+    // A copy: a handler may start another cast of this skill, which sorts the shared list.
+    const SkillTimeLineEvent event = m_SkillTimeLine->getEventByIndex(i);
+    SkillTimeLineEventHandler* handler =
+        SkillTimeLineEventConfig::getHandlerByEventName(event.m_eventName);
+    if (!handler) continue;
+    if (m_targets.empty() || !m_targets.front()) {
+      SkillAnimationController::Instance().skillAnimationClear(self);
+      return false;
+    }
+    handler->executeEvent(m_source, m_targets, event, self);
+    if (!self || !m_onPlay) return false;
+  }
+  m_currentEventIndex = due;
+  return true;
+}
+
+void SkillAnimation::EndPlay() {
+  if (_changedSpeed) Clock::SetTimeScale(m_timeScale);
+  ReturnCaster();
+  for (const auto& listener : getAllListeners()) listener->onPlayEnd();
+  const Handle<BossBattlePlayerController> caster = sourcePlayerController;
+  clear();
+  if (caster) caster->onfinish();
+  RunDeathCallbacks();
+}
+
+void SkillAnimation::ReturnCaster() {
+  if (m_source) m_source->RecoverState();
+}
+
+void SkillAnimation::RunDeathCallbacks() {
+  for (auto& callback : std::exchange(deathCallbackList, {})) callback();
+}
+
+void SkillAnimation::clear() {
+  if (isEditor) return;
+  m_onPlay = false;
+  if (!skillTimeLineAssetPath.empty()) ResourcesManager::UnloadAssetBundle(skillTimeLineAssetPath);
+  if (m_SkillTimeLine) m_SkillTimeLine->skillTimeLineHandlerClear();
+  auto& controller = SkillAnimationController::Instance();
+  const Handle<SkillAnimation> self(this);
+  controller.skillAnimationClear(self);
+  if (GetNode()) GetNode()->Destroy();
+  if (sourcePlayerController) {
+    controller.ForgetObject(sourcePlayerController, GetNode());
+    sourcePlayerController->SkillAnimationPlayComplete();
+  }
+}
+
+Task<> SkillAnimation::playSkillTimeLine(int index) {
+  if (!m_SkillTimeLine) co_return;
+  for (;; ++index) {
+    if (index >= m_SkillTimeLine->getNumEvents()) {
+      if (_changedSpeed) Clock::SetTimeScale(m_timeScale);
+      ReturnCaster();
+      for (const auto& listener : getAllListeners()) listener->onPlayEnd();
+      clear();
+      co_return;
+    }
+    const SkillTimeLineEvent event = m_SkillTimeLine->getEventByIndex(index);
+    SkillTimeLineEventHandler* handler =
+        SkillTimeLineEventConfig::getHandlerByEventName(event.m_eventName);
+    if (!handler) co_return;
+    co_await Delay(event.m_time);
+    handler->executeEvent(m_source, m_targets, event, Handle<SkillAnimation>(this));
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,62 @@
+#include "battle/skills/skill_event_support.h"
+
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/skills/skill_time_line_event_handler.h"
+#include "characters/animator_controller.h"
+#include "characters/mc_avatar.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
+#include "services/entities/entity_service_extension.h"
+
+namespace thornvale::skill_events {
+namespace {
+
+Handle<Node> NodeOfEntity(int id) {
+  const auto entity = Injected<IEntityService>()->GetEntity(id);
+  return entity ? entity->GetNode() : nullptr;
+}
+
+}  // namespace
+
+Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar) {
+  return avatar ? avatar->playercontroller() : nullptr;
+}
+
+Vec3 Forward(const Handle<McAvatar>& avatar) {
+  if (!avatar) return {0, 0, 0};
+  return {avatar->GetNode()->WorldScale().x < 0 ? 1.f : -1.f, 0, 0};
+}
+
+void PlayState(const Handle<McAvatar>& avatar, const std::string& state) {
+  if (!state.empty()) AnimatorController::PlayAnimationWithPriority(avatar, state, false);
+}
+
+Handle<Node> ShowEffect(const std::string& path) {
+  if (path.empty()) return nullptr;
+  return NodeOfEntity(ShowDefaultEntity(path));
+}
+
+Handle<Node> ShowTimedEffect(const std::string& path, float seconds) {
+  if (path.empty()) return nullptr;
+  return NodeOfEntity(ShowParticleEntity(path, seconds));
+}
+
+void BindTo(const Handle<Node>& effect, const Handle<McAvatar>& avatar, const std::string& point) {
+  if (!effect || !avatar) return;
+  if (avatar->getAttachPointObject(point)) {
+    avatar->attachObject(point, effect);
+  } else {
+    effect->SetParent(avatar->GetNode());
+  }
+  effect->SetLocalPosition({0, 0, 0});
+  effect->SetLocalAngles({0, 0, 0});
+}
+
+void EaseBy(const Ref<engine::Tween>& tween, const std::string& curvePath) {
+  if (const auto curve = SkillTimeLineEventHandler::getAnimCurveByAssetpath(curvePath))
+    tween->SetEase(*curve);
+}
+
+}  // namespace thornvale::skill_events

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class Tween;
+}
+
+namespace thornvale {
+
+class BossBattlePlayerController;
+class McAvatar;
+
+// What the skill events' handlers do alike to the fighters they act on.
+namespace skill_events {
+
+// The fighter of the avatar; none for a figure that only shows.
+Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar);
+// The way the figure faces, along the ground: a mirrored figure faces right.
+Vec3 Forward(const Handle<McAvatar>& avatar);
+// Plays the state unless the avatar's own rules keep the one it is in.
+void PlayState(const Handle<McAvatar>& avatar, const std::string& state);
+// An effect shown from the pool, and one that goes back to it after that many seconds.
+Handle<Node> ShowEffect(const std::string& path);
+Handle<Node> ShowTimedEffect(const std::string& path, float seconds);
+// Puts the effect at the avatar's point of that name, placed at its origin, unturned.
+void BindTo(const Handle<Node>& effect, const Handle<McAvatar>& avatar, const std::string& point);
+// Eases the tween by the curve template at the path, when there is one.
+void EaseBy(const Ref<engine::Tween>& tween, const std::string& curvePath);
+
+}  // namespace skill_events
+}  // namespace thornvale

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace thornvale {
+
+class SkillTimeLineEventHandler;
+
+// The handlers of the skill events, one for each name, made once and shared by every cast.
+class SkillTimeLineEventConfig {
+ public:
+  using Table = std::vector<std::pair<std::string, std::unique_ptr<SkillTimeLineEventHandler>>>;
+
+  // None for a name without a handler; such an event is skipped.
+  static SkillTimeLineEventHandler* getHandlerByEventName(std::string_view name);
+  // In the order they were added.
+  static std::vector<std::string> getAllSkillTimeEventNames();
+};
+
+// Each family of handlers adds its own.
+void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table);
+void AddHitPointEventHandlers(SkillTimeLineEventConfig::Table& table);
+void AddSceneEventHandlers(SkillTimeLineEventConfig::Table& table);
+void AddAvatarEventHandlers(SkillTimeLineEventConfig::Table& table);
+
+}  // namespace thornvale

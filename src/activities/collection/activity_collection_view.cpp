@@ -3,6 +3,7 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/blind_box_activity.h"
 #include "activities/gifts/grid/grid_activity_modules.h"
+#include "activities/operating/views/hosted_page.h"
 #include "tables/AssetsUtil.h"
 #include "ui/view_kit.h"
 
@@ -16,9 +17,10 @@ constexpr char kThreeGrid[] = "ThreegridactivityView";
 constexpr char kSixGrid[] = "SixgridactivityView";
 
 // A page whose feature is not built yet opens nothing.
-void OpenPage(const std::string& key) {
+Ref<BaseUIView> OpenPage(const std::string& key) {
   const auto row = AssetsUtil_Ui::Get(key);
-  if (row && row->Path != "ClosedFeature") OpenView(key);
+  if (!row || row->Path == "ClosedFeature") return nullptr;
+  return OpenView(key);
 }
 
 void ShowRed(const Handle<Node>& node, const Handle<Text>& count, int red) {
@@ -92,7 +94,8 @@ bool ActivityCollectionView::CommonHandler(const std::string& viewName,
 
 void ActivityCollectionView::OpenCenterView(const std::string& viewName) {
   curopenView = viewName;
-  OpenPage(viewName);
+  if (const auto page = OpenPage(viewName))
+    PlaceHostedPage(page->gameobject, Find("PageRoot"), Find("PageRoom"));
 }
 
 void ActivityCollectionView::OnTab(const std::string& viewName) {

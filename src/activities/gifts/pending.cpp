@@ -1,20 +1,10 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/gifts/activity_gift_module.h"
-#include "activities/gifts/blind_box_activity.h"
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/new_present.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
-
-namespace {
-
-struct PendingBlindBox : RefCounted, IBlindBoxActivityImp {
-  bool IsReveive() const override { return false; }
-  bool IsShow() const override { return false; }
-};
-
-}  // namespace
 
 bool ActivityGiftModule::BuyGoldItem() const { return false; }
 void ActivityGiftModule::CheckSkinGiftActivity(int) {}
@@ -30,9 +20,6 @@ Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const 
 void GoldPropsGiftData::ReqTriggerGift(const Ref<GoldPropsGiftInfo>&) {}
 void SaveNewPresent(int) {}
 
-void RegisterPendingGifts(ClassRegistry& registry) {
-  registry.AddNeutral<ActivityGiftModule>();
-  registry.AddNeutral<PendingBlindBox, IBlindBoxActivityImp>();
-}
+void RegisterPendingGifts(ClassRegistry& registry) { registry.AddNeutral<ActivityGiftModule>(); }
 
 }  // namespace thornvale

@@ -1,0 +1,170 @@
+// Blind boxes: gift packs of the shelf of gift type 15, from the era level of their storer row.
+// Each purchase gives the package's fixed contents and one draw of its box; a box with a limit
+// leaves the shelf once it is reached. The cycle shop's hero offers are kept per group.
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/parse.h"
+#include "protos/offer_records.h"
+#include "protos/shop.h"
+#include "sandbox/purchases.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/feature.h"
+#include "sandbox/shelves.h"
+#include "tables/ActivityBlindbox.h"
+#include "tables/GiftBag.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::GiftBag_IAPstorer;
+using thornvale::GiftBag_Package;
+
+constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+
+struct BlindBoxes {
+  static constexpr char kName[] = "blind_boxes";
+  std::map<int, int> bought;  // By gift id.
+  std::vector<Ref<protos::TriggerCycleShopBean>> heroes;
+
+  void Fields(auto& visit) {
+    visit("bought", bought);
+    visit("heroes", heroes);
+  }
+};
+
+struct Box {
+  Ref<GiftBag_IAPstorer> storer;
+  Ref<GiftBag_Package> package;
+};
+
+// The boxes that the player's era level has reached, sold out or not.
+std::vector<Box> Reached(Player& player) {
+  std::vector<Box> boxes;
+  const int level = Profile(player).ageLevel;
+  for (const auto& storer : player.Rows<GiftBag_IAPstorer>()) {
+    if (storer->Type != kBlindBoxShelf || storer->level < 1 || storer->level > level) continue;
+    if (const auto package = player.FindRow<GiftBag_Package>(storer->ID))
+      boxes.push_back({storer, package});
+  }
+  return boxes;
+}
+
+int Bought(Player& player, int giftId) {
+  const auto& bought = player.Part<BlindBoxes>().bought;
+  const auto found = bought.find(giftId);
+  return found == bought.end() ? 0 : found->second;
+}
+
+bool SoldOut(Player& player, const Box& box) {
+  return box.package->RestrictionsNum > 0 &&
+         Bought(player, box.package->ID) >= box.package->RestrictionsNum;
+}
+
+Ref<protos::IAPStorer> Entry(Player& player, const Box& box) {
+  auto entry = MakeRef<protos::IAPStorer>();
+  entry->id = box.package->ID;
+  entry->bgTemplate = box.package->BgPrefabName;
+  entry->buySum = box.package->RestrictionsNum;
+  entry->curBuyNum = Bought(player, box.package->ID);
+  entry->shelvesId = box.storer->ShelvesId;
+  entry->purchaseId = box.package->purchase_id;
+  entry->sort = box.package->PaiXu;
+  entry->itemContent = box.package->itemContent;
+  return entry;
+}
+
+std::optional<Box> BoxOfPurchase(Player& player, int purchaseId) {
+  for (const Box& box : Reached(player)) {
+    if (box.package->purchase_id == purchaseId) return box;
+  }
+  return std::nullopt;
+}
+
+bool IsBlindBoxPurchase(Player& player, int purchaseId) {
+  for (const auto& package : player.Rows<GiftBag_Package>()) {
+    const auto storer = player.FindRow<GiftBag_IAPstorer>(package->ID);
+    if (storer && storer->Type == kBlindBoxShelf && package->purchase_id == purchaseId) return true;
+  }
+  return false;
+}
+
+void FillShelf(Player& player, ShelfAsked& asked) {
+  if (asked.giftType != kBlindBoxShelf) return;
+  for (const Box& box : Reached(player)) {
+    if (!SoldOut(player, box)) asked.shelf.storer.push_back(Entry(player, box));
+  }
+}
+
+// A box is sold while it is on the shelf and its limit is not reached.
+void RefuseWhatIsNotOnTheShelf(Player& player, OfferAsked& asked) {
+  if (!IsBlindBoxPurchase(player, asked.purchaseId)) return;
+  const auto box = BoxOfPurchase(player, asked.purchaseId);
+  Require(box.has_value(), kLocked, "the blind box is not on the shelf yet");
+  Require(!SoldOut(player, *box), kLimitReached, "the blind box is sold out");
+}
+
+// One draw of the box's pool, each entry as likely as the others.
+Assets Draw(Player& player, int boxId) {
+  const auto row = player.FindRow<thornvale::ActivityBlindbox_Data>(boxId);
+  if (!row) return {};
+  const Assets pool = ParseAssets(row->Reward);
+  if (pool.empty()) return {};
+  return {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
+}
+
+std::string BoxGiftJson(Player& player, const Box& box) {
+  nlohmann::json result = {{"gid", box.storer->ShelvesId}};
+  if (SoldOut(player, box)) return result.dump();
+  const auto entry = Entry(player, box);
+  result["info"] = {{"giftId", entry->id},
+                    {"shelvesId", entry->shelvesId},
+                    {"userId", player.Uid()},
+                    {"payCount", entry->curBuyNum},
+                    {"restrictionsnum", entry->buySum},
+                    {"bg", entry->bgTemplate},
+                    {"itemContent", entry->itemContent},
+                    {"endTime", entry->endTime},
+                    {"purchaseId", entry->purchaseId},
+                    {"isPay", 1}};
+  return result.dump();
+}
+
+// The fixed part is what the client shows first; the draw follows as the box's own list.
+void SellBox(Player& player, OrderPaid& paid) {
+  const auto box = BoxOfPurchase(player, paid.purchaseId);
+  if (!box) return;
+  ++player.Part<BlindBoxes>().bought[box->package->ID];
+  paid.result.added = ParseAssets(box->package->itemContent);
+  const Assets draw = Draw(player, engine::ParseInt(box->package->BlindBoxID));
+  Grant(player, draw);
+  auto drawn = MakeRef<protos::BlindBoxAssets>();
+  drawn->blindBoxId = engine::ParseInt(box->package->BlindBoxID);
+  drawn->assets = ToMessages(draw);
+  paid.result.draws.push_back(drawn);
+  paid.result.json = BoxGiftJson(player, *box);
+}
+
+// A hero offer whose refresh time has come is offered again for a day.
+void RefreshHeroes(Player& player, const protos::TriggerCycleShop_C& request,
+                   protos::TriggerCycleShop_S&) {
+  auto& heroes = player.Part<BlindBoxes>().heroes;
+  for (const auto& hero : heroes) {
+    if (hero->groupId == request.groupId && hero->refreshTime <= player.Now()) {
+      hero->refreshTime = player.Now() + kDayMs;
+      hero->isPay = false;
+    }
+  }
+  player.updates->triggerCycleShopBean = heroes;
+}
+
+const Feature kBlindBoxes("blind_boxes", [](Registry& registry) {
+  registry.On(FillShelf);
+  registry.On(RefuseWhatIsNotOnTheShelf);
+  registry.On(SellBox);
+  registry.Route(RefreshHeroes);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,112 @@
+#include <algorithm>
+
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kBox[] = "BlindBoxActivityView";
+constexpr char kHub[] = "OperatingCenterView";
+constexpr int kBoxLevel = 6;
+constexpr int kFixedDiamonds = 60;
+constexpr int kFixedCoins = 2000;
+constexpr int kFixedEnergy = 30;
+
+struct Figures {
+  int coins = 0, diamonds = 0, energy = 0;
+  Figures operator-(const Figures& other) const {
+    return {coins - other.coins, diamonds - other.diamonds, energy - other.energy};
+  }
+  bool operator==(const Figures&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Figures& figures) {
+    return out << figures.coins << " coins, " << figures.diamonds << " diamonds, " << figures.energy
+               << " energy";
+  }
+};
+
+class BlindBoxJourney : public Journey {
+ protected:
+  Figures ServerFigures() { return {server.Coins(), server.Diamonds(), server.Energy()}; }
+  Figures ShownFigures() {
+    return {std::stoi(player.Reads("hud_main/CoText")), std::stoi(player.Reads("hud_main/DiText")),
+            std::stoi(player.Reads("hud_main/EnText"))};
+  }
+  void OpenFromTheStrip(const std::string& icon) {
+    player.Tap("HudGiftAndActivityView/" + icon);
+    player.WaitFor(kBox);
+    player.Wait(1);
+  }
+  static std::string Box(const std::string& path) { return std::string(kBox) + "/" + path; }
+};
+
+// The normal box shows its fixed part, the purchase grants it with one draw of the box, and the
+// HUD moves by exactly what the server granted.
+TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartAndFliesItsDrawAsTheServerGrantsThem) {
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenFromTheStrip("BlindBoxPhotoBtn");
+  player.Shot("normal blind box");
+  EXPECT_TRUE(player.Sees(kHub));
+  EXPECT_EQ(player.Reads(Box("BuyBtn/Text")), "$3.99");
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 0/3");
+  EXPECT_TRUE(player.SeesText("50%"));
+  EXPECT_EQ(player.Reads(Box("LeftTopReward/*[0]/num")), std::to_string(kFixedDiamonds));
+  EXPECT_EQ(player.Reads(Box("RightBottomReward/*[0]/num")), std::to_string(kFixedEnergy));
+
+  const Figures before = ServerFigures();
+  player.Tap(Box("BuyBtn"));
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Shot("fixed part");
+  EXPECT_TRUE(player.SeesText(std::to_string(kFixedCoins)));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+
+  const Figures drawn =
+      ServerFigures() - before - Figures{kFixedCoins, kFixedDiamonds, kFixedEnergy};
+  const Figures draws[] = {{800, 0, 0}, {0, 25, 0}, {0, 0, 15}};
+  EXPECT_TRUE(std::ranges::find(draws, drawn) != std::end(draws)) << drawn;
+  EXPECT_EQ(ShownFigures(), ServerFigures());
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenFromTheStrip("BlindBoxPhotoBtn");
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");
+}
+
+// The strip's blind box icon opens the gift collection on the gathering box; bought to its limit,
+// the box leaves the shelf, the page closes, and after a restart it is gone.
+TEST_F(BlindBoxJourney, ABoxBoughtToItsLimitLeavesTheShelf) {
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenFromTheStrip("BlindBoxBtn");
+  player.Shot("gathering box");
+  EXPECT_TRUE(player.Sees("ActivityCollectionView"));
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 0/1");
+  const Figures before = ServerFigures();
+  player.Tap(Box("BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_FALSE(player.Sees(kBox));
+  EXPECT_GE(server.Coins(), before.coins + 3000);
+  EXPECT_EQ(ShownFigures(), ServerFigures());
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/BlindBoxBtn");
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kBox));
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/BlindBoxPhotoBtn"));
+}
+
+}  // namespace
+}  // namespace thornvale

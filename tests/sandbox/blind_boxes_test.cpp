@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000'000;
+constexpr int kBoxPurchase = 15001;
+constexpr int kBoxLevel = 6;
+
+template <class Reply>
+engine::Ref<Reply> ReplyOf(const WireClient::Response& response) {
+  return protos::Parse<Reply>(response->data->info.value());
+}
+
+int ShelfSize(WireClient& client) {
+  protos::GetIAPStorer_C shelf;
+  shelf.giftType = 15;
+  return static_cast<int>(ReplyOf<protos::GetIAPStorer_S>(client.Ask(shelf))->storer.size());
+}
+
+// A box is sold from its era level up to its limit, and then leaves the shelf.
+TEST(BlindBoxSandbox, SellsABoxFromItsLevelUpToItsLimit) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  protos::CreateOrder_C order;
+  order.purchaseId = kBoxPurchase;
+  EXPECT_EQ(ShelfSize(client), 0);
+  EXPECT_EQ(client.Ask(order)->state, kLocked);
+
+  server.Arrange(client.uid, [](Player& player) { Profile(player).ageLevel = kBoxLevel; });
+  EXPECT_EQ(ShelfSize(client), 2);  // The normal box and the gathering box.
+  for (int bought = 1; bought <= 3; ++bought) {
+    const auto asked = client.Ask(order);
+    ASSERT_EQ(asked->state, 0) << bought;
+    const auto created = ReplyOf<protos::CreateOrder_S>(asked);
+    protos::ConfirmPayOrder_C confirm;
+    confirm.insideOrderId = created->insideOrderId;
+    confirm.insideSid = created->insideSid;
+    const auto answered = client.Ask(confirm);
+    ASSERT_EQ(answered->state, 0);
+    const auto paid = ReplyOf<protos::ConfirmPayOrder_S>(answered);
+    EXPECT_EQ(paid->assets.size(), 3u);
+    ASSERT_EQ(paid->boxRandomList.size(), 1u);
+    EXPECT_EQ(paid->boxRandomList.front()->assets.size(), 1u);
+    // The last box leaves the shelf, so the result names only the slot it left.
+    EXPECT_EQ(paid->json.find("\"info\"") == std::string::npos, bought == 3) << bought;
+  }
+  EXPECT_EQ(ShelfSize(client), 1);
+  EXPECT_EQ(client.Ask(order)->state, kLimitReached);
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -237,6 +237,8 @@ class World : public baseObject {
   // The even-odd test, over the cells taken as the corners of a closed polygon in their order.
   static bool IsPointInPolygon(Vec3i point, const Cells& polygon);
   void EditorRefreshGroundFrush(Handle<TileMap> layer, TileRow cfgData, Vec3i cell);
+  // Puts a zone cell's marks above or below the grid, as the developer chose on this device.
+  static void SortZoneTile(Handle<Node> zoneTile);
 
  private:
   struct Placement;
@@ -247,7 +249,6 @@ class World : public baseObject {
   Task<> InternalRefreshTileData();
   void ResetCellMaps();
   void MarkZoneTile(Handle<Node> zoneTile, TileRow cfgData, Vec3i cell, const std::string& label);
-  void SortZoneTile(Handle<Node> zoneTile);
   void PickTile(TileRow row);
   Ref<TileAsset> LoadTile(const std::string& path, int id);
   void PutTile(Layer type, Vec3i cell, Ref<TileAsset> tile);

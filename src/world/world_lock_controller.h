@@ -7,6 +7,7 @@
 #include "core/container.h"
 #include "core/event_subscriber.h"
 #include "core/singleton.h"
+#include "engine/base/ordered_map.h"
 #include "tables/fwd.h"
 
 namespace thornvale {
@@ -86,12 +87,68 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   // Marks a tap on locked ground, or offers the land for sale under it.
   void OnTileClick(Vec3i cell);
 
-  // For the developer's zone editor: a cell as "(x, y)", whether the cell is a key point of the
-  // island's regions, and the unlock conditions of zones.
+  // The developer's layout editor keeps here its working copy of the regions' key cells, the
+  // zones' conditions and the tasks that open zones, seeded from the table at each rebuild; the
+  // unlock rules read the table, never this. The bodies are in regions/lock_key_points.cpp.
+  enum class UnlockPointType { TaskUnlock = 2, InitialZone = 4, Point = 7 };
+  struct KeyPoint {
+    int InstanceId = 0;
+    int UnlockType = 0;
+    // A Point's LockParam, or a task.
+    std::string UnlockValue;
+    // The region id, 10000 and up.
+    int UnlockZoneId = 0;
+    int X = 0;
+    int Y = 0;
+
+    bool operator==(const KeyPoint&) const = default;
+  };
+  // The lock layer's markers or texts, by the cell's "(x, y)".
+  using Markers = OrderedMap<std::string, Handle<Node>>;
+
+  // A cell as "(x, y)".
   static std::string GetLockPointString(int x, int y);
-  bool RefreshGroundLockInInstanceByPos(Vec3i cell) const;
-  bool IsExistZoneUnlockConditoin(int zoneId) const;
+  static std::string GetLockPointString(Vec3i cell) { return GetLockPointString(cell.x, cell.y); }
+
+  // A zone's condition: "" none, "|" any of its key cells, "&" all of them.
   void AddZoneUnlockConditoin(int zoneId, const std::string& condition);
+  void UpdateZoneUnlockConditoin(int zoneId, const std::string& condition);
+  void DeleteZoneUnlockConditoin(int zoneId);
+  std::string GetZoneUnlockConditoin(int zoneId) const;
+  bool IsExistZoneUnlockConditoin(int zoneId) const;
+  const OrderedMap<int, OrderedMap<int, std::string>>& GetAllZoneUnlcok() const {
+    return mZoneUnlockConditinDict;
+  }
+  void InitialGrid(const std::vector<Ref<GroundLock_tile>>& rows);
+  void UpdateUnlockCondition();
+
+  void AddKeyPoint(const KeyPoint& kp);
+  void DeleteKeyPoint(const KeyPoint& kp);
+  void DeleteKeyPointByRegionId(int regionId);
+  KeyPoint GetKeyPoint(Vec3i cell) const;
+  std::vector<KeyPoint> GetKeyPointByZoneId(int instanceId, int zoneId) const;
+  int GetKeyPointCountByZoneId(int instanceId, int zoneId) const;
+  const std::vector<KeyPoint>& GetAllKeyPoint() const { return mTempKeyPointDict; }
+  void InitalKeyPoint();
+  // Whether the cell is a key cell of the current island's regions.
+  bool RefreshGroundLockInInstanceByPos(Vec3i cell) const;
+  KeyPoint GetUnlockTileInfoByPos(Vec3i cell);
+
+  void AddUnlockTask(int instanceId, int regionId, const std::string& value);
+  void DeleteUnlockTask(int regionId);
+  std::string GetUnlockTask(int instanceId, int regionId) const;
+  void InitalTaskPoint();
+
+  // The editor's marks on the lock layer.
+  void ShowKeyPointOnWord();
+  void ImportLockPoint(Vec3i cell, const Markers& games, int regionId);
+  void ShowTaskPointOnWord(int x, int y);
+  void ImportLockTask(Vec3i cell, const Markers& games, const std::string& task);
+  void RefreshLockLayer();
+  void ShowTileKeyPoint(int x, int y);
+  void EditorFillTile(const std::string& zoneId);
+  // The lock layer's "Keypoint" markers by cell; `hide` hides them and their texts on the way.
+  static Markers KeyPointMarkers(bool hide);
   std::vector<Handle<BuildingEvent>> GetAllBuildingByLockId(const Ref<GroundLock_tile>& row) const;
 
  private:
@@ -119,6 +176,12 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
                              const Cells& removed) const;
   void Open(const Ref<GroundLock_tile>& row, Callback<> callBack = {});
   void ShowUnreachableMarker();
+  // The key cells of a LockParam by the joiner rule: "|" any, else "&" all.
+  static std::vector<std::string> KeyCellItems(const std::string& lockParam, bool& allOf);
+  static std::optional<Vec3i> ReadKeyCell(const std::string& item);
+  void SeedEditorData();
+  // The small cross of an unreachable tap, for that long at that point.
+  static int ShowMarker(Vec3 point, float seconds);
 
   Injected<IRegionDataModule> RegionDataModule;
   Injected<IBigRegionDataModule> BigRegionDataModule;
@@ -137,6 +200,10 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   int _progress = 0;
   int _progressTotal = 0;
   int _markerEntity = 0;
+  std::vector<KeyPoint> mTempKeyPointDict;
+  std::vector<KeyPoint> mTempDeleteKeyPointDict;
+  OrderedMap<int, OrderedMap<int, std::string>> mZoneUnlockConditinDict;
+  OrderedMap<std::string, std::string> mTempUnlockTaskDict;
 };
 
 }  // namespace thornvale

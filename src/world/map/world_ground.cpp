@@ -240,6 +240,9 @@ void World::RefreshGroundByMobile(Handle<TileMap> layer, TileRow row, Vec3i cell
 }
 
 void World::PutLockTile(Handle<TileMap> layer, TileRow row, Vec3i cell, Ref<TileAsset> tile) {
+  // A developer lays out the zones: each locked cell shows its zone's number and its own place.
+  if (IsGM::Get() && row->ID >= kFirstZoneTile && row->ID <= kLastZoneTile)
+    return EditorRefreshGroundFrush(layer, row, cell);
   if (row->ID == CConst::ClearLockTileId) {
     layer->SetTile(cell, nullptr);
     return AddTileForRange(row, cell, GridOptionType::remove);

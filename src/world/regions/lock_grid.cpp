@@ -85,9 +85,10 @@ void WorldLockController::handleEvent(const EventObject& event) {
         if (!regions.empty()) OnUnLockDataChangeEvent(regions);
       }
       return;
+    case CC_RefreshGridLayer:
+      if (IsGM::Get()) RefreshLockLayer();
+      return;
     default:
-      // The map editor's overlay, which is not part of this client, sorts itself on
-      // CC_RefreshGridLayer.
       return;
   }
 }
@@ -203,6 +204,7 @@ Task<> WorldLockController::RefreshLockGrid() {
   co_await DrawRegions(Visible(_guideLockCfgDates), kGuideBatches.open, kGuideBatches.locked);
   co_await DrawRegions(Visible(_taskLockCfgDates), kTaskBatches.open, kTaskBatches.locked);
   co_await DrawRegions(Visible(_buyLockCfgDatas), kBuyBatches.open, kBuyBatches.locked);
+  if (IsGM::Get()) SeedEditorData();
 }
 
 Task<> WorldLockController::OpenWhiteGround() {

@@ -60,21 +60,23 @@ bool WorldLockController::MayOpen(const Ref<GroundLock_tile>& row, Type type) co
          BigRegionDataModule->IsUnlock(row->BigRegionId) && !IsUnlockGround(row->RegionId);
 }
 
+std::vector<std::string> WorldLockController::KeyCellItems(const std::string& lockParam,
+                                                           bool& allOf) {
+  allOf = false;
+  const size_t any = lockParam.find('|');
+  if (any == std::string::npos || any < 1) {
+    const size_t all = lockParam.find('&');
+    allOf = all != std::string::npos && all >= 1;
+  }
+  return Split(lockParam, allOf ? '&' : '|');
+}
+
 const WorldLockController::KeyCells& WorldLockController::GetKeyCells(
     const Ref<GroundLock_tile>& row) const {
   if (const auto cached = _cacheUnlockTileDict.find(row->ID); cached != _cacheUnlockTileDict.end())
     return cached->second;
-  const std::string& text = row->LockParam;
   KeyCells keys;
-  char joiner = '|';
-  if (text.find('|') == std::string::npos || text.find('|') < 1) {
-    const size_t all = text.find('&');
-    if (all != std::string::npos && all >= 1) {
-      joiner = '&';
-      keys.allOf = true;
-    }
-  }
-  for (const std::string& item : Split(text, joiner)) {
+  for (const std::string& item : KeyCellItems(row->LockParam, keys.allOf)) {
     const std::vector<std::string> parts = Split(item, '_');
     if (parts.size() < 2) {
       Log::Error("{0}.UnlockLockGroup(), {1}, {2}, {3}", kType, row->ID, row->LockType,
@@ -226,9 +228,14 @@ void WorldLockController::ShowUnreachableMarker() {
   if (_markerEntity != 0 && entities->HasEntity(_markerEntity)) entities->HideEntity(_markerEntity);
   Vec3 point = WorldUtil::Screen2WorldPos(Input::PointerPosition());
   point.z = 0;
-  _markerEntity = ShowParticleEntity(kUnreachableMarker, point, kMarkerSeconds);
-  if (const Handle<Entity> marker = entities->GetEntity(_markerEntity))
+  _markerEntity = ShowMarker(point, kMarkerSeconds);
+}
+
+int WorldLockController::ShowMarker(Vec3 point, float seconds) {
+  const int shown = ShowParticleEntity(kUnreachableMarker, point, seconds);
+  if (const Handle<Entity> marker = GameApp::Resolve<IEntityService>()->GetEntity(shown))
     marker->GetNode()->SetLocalScale(Vec3(kMarkerScale));
+  return shown;
 }
 
 std::vector<Handle<BuildingEvent>> WorldLockController::GetAllBuildingByLockId(

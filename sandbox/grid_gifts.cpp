@@ -9,6 +9,7 @@
 #include "protos/gift_grid.h"
 #include "protos/login_data.h"
 #include "sandbox/activities.h"
+#include "sandbox/grid_gifts.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
@@ -24,29 +25,6 @@ using thornvale::GiftGrid_Reward;
 
 constexpr int kDuplicate = 2;
 constexpr int kFreeStep = 0;
-
-struct Grid {
-  int batch = 0;  // The run of its activity; 0 for a grid of its own.
-  int lastGiftId = 0;
-  std::vector<int> steps;  // Taken.
-  std::vector<int> boxes;  // Opened.
-  int bought = 0;
-
-  void Fields(auto& visit) {
-    visit("batch", batch);
-    visit("lastGiftId", lastGiftId);
-    visit("steps", steps);
-    visit("boxes", boxes);
-    visit("bought", bought);
-  }
-};
-
-struct GridGifts {
-  static constexpr char kName[] = "grid_gifts";
-  std::map<int, Grid> byKey;
-
-  void Fields(auto& visit) { visit("byKey", byKey); }
-};
 
 // A grid as the tables and the running activities give it to this player.
 struct Served {
@@ -91,21 +69,21 @@ std::optional<Served> Find(Player& player, int key) {
 }
 
 // The player's progress on a grid, begun afresh with each run of its activity.
-Grid& ProgressOf(Player& player, const Served& served) {
-  Grid& grid = player.Part<GridGifts>().byKey[served.key];
+GridProgress& ProgressOf(Player& player, const Served& served) {
+  GridProgress& grid = player.Part<GridGifts>().byKey[served.key];
   const int batch = served.activity ? served.activity->icon : 0;
-  if (grid.batch != batch) grid = Grid{.batch = batch};
+  if (grid.batch != batch) grid = GridProgress{.batch = batch};
   return grid;
 }
 
-Ref<GiftGrid_Data> Current(const Served& served, const Grid& grid) {
+Ref<GiftGrid_Data> Current(const Served& served, const GridProgress& grid) {
   for (const auto& step : served.ladder) {
     if (step->ID > grid.lastGiftId) return step;
   }
   return nullptr;
 }
 
-bool IsTurnOf(const Served& served, const Grid& grid, const GiftGrid_Data& step) {
+bool IsTurnOf(const Served& served, const GridProgress& grid, const GiftGrid_Data& step) {
   if (std::ranges::find(grid.steps, step.ID) != grid.steps.end()) return false;
   if (served.config->GetOrder != 0) return true;
   const auto current = Current(served, grid);
@@ -113,7 +91,7 @@ bool IsTurnOf(const Served& served, const Grid& grid, const GiftGrid_Data& step)
 }
 
 Ref<protos::GiftGridData> RecordOf(Player& player, const Served& served) {
-  const Grid& grid = ProgressOf(player, served);
+  const GridProgress& grid = ProgressOf(player, served);
   const auto record = MakeRef<protos::GiftGridData>();
   record->activityType = served.ActivityType();
   record->instanceId = served.InstanceId();
@@ -137,7 +115,7 @@ Served OnOffer(Player& player, int activityType, int instanceId) {
 }
 
 void Take(Player& player, const Served& served, const GiftGrid_Data& step) {
-  Grid& grid = ProgressOf(player, served);
+  GridProgress& grid = ProgressOf(player, served);
   grid.steps.push_back(step.ID);
   grid.lastGiftId = step.ID;
 }
@@ -169,7 +147,7 @@ void OpenBox(Player& player, const protos::TryGetGridBox_C& request,
              protos::TryGetGridBox_S& reply) {
   const Served served = OnOffer(player, request.activityType, request.instanceId);
   const auto box = player.Row<GiftGrid_Reward>(request.rewardId);
-  Grid& grid = ProgressOf(player, served);
+  GridProgress& grid = ProgressOf(player, served);
   Require(box->ActivityType == served.key, kBadRequest, "not a box of the grid");
   Require(std::ranges::find(grid.boxes, box->ID) == grid.boxes.end(), kBadRequest,
           "the box is open already");

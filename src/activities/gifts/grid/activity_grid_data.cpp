@@ -1,6 +1,7 @@
 #include "activities/gifts/grid/activity_grid_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
@@ -63,6 +64,10 @@ void ActivityGridData::Dispose() {
 
 int ActivityGridData::GridKey() const { return GridKeyOf(*severgiftdata); }
 
+Ref<protos::ActivityInfo> ActivityGridData::ActivityRecord() const {
+  return activityinfo ? activityinfo->activityDataInfo : nullptr;
+}
+
 int ActivityGridData::GridType() const { return localConfigData ? localConfigData->GridType : 0; }
 
 bool ActivityGridData::GetsInAnyOrder() const {
@@ -77,9 +82,8 @@ void ActivityGridData::GetGiftListByCurGroupId() {
     activityinfo = Injected<ILimitTimeActivityImp>()->GetActivityInfo(
         static_cast<ActivityType>(row->tpye), row->id);
   }
-  int group = severgiftdata->groupId;
-  if (activityinfo && activityinfo->activityDataInfo)
-    group = activityinfo->activityDataInfo->giftGroupId;
+  const auto activity = ActivityRecord();
+  int group = activity ? activity->giftGroupId : severgiftdata->groupId;
   if (key == kTurntableGrid) group = 0;
   for (const int giftId : severgiftdata->giftIdList) {
     if (const auto step = GiftGrid_Data::Get(giftId)) {
@@ -97,9 +101,8 @@ void ActivityGridData::GetGiftListByCurGroupId() {
 
 void ActivityGridData::ChooseConfig() {
   const int key = GridKey();
-  const int group = activityinfo && activityinfo->activityDataInfo
-                        ? activityinfo->activityDataInfo->giftGroupId
-                        : severgiftdata->groupId;
+  const auto activity = ActivityRecord();
+  const int group = activity ? activity->giftGroupId : severgiftdata->groupId;
   Ref<GiftGrid_Config> first;
   for (const auto& row : GiftGrid_Config::All()) {
     if (row->ActivityType != key) continue;
@@ -201,6 +204,40 @@ void ActivityGridData::TakeStepLocally(const Ref<GiftGrid_Data>& step) {
   const Ref<GiftGrid_Data> taken = GetsInAnyOrder() ? GetGiftGridDataBygiftId(step->ID) : before;
   RefreshCurGiftData(step->ID, GridType());
   EventSystem::Instance().Dispatch(LocalMessageType::ActivityGift_GetGift, taken);
+}
+
+float ActivityGridData::RoundedPayMoney() const { return std::nearbyint(payMoney * 100) / 100; }
+
+void ActivityGridData::CountPurchase() { payMoney = std::nearbyint(payMoney + 1); }
+
+// A box is reached at a non-zero threshold the counter has come to. The bar runs in equal parts
+// from box to box; a bar of a single box fills as the counter nears it.
+float ActivityGridData::SliderValue() const {
+  if (rewardDataList.empty()) return 0;
+  const float last = rewardDataList.back()->payNum;
+  if (payMoney >= last) return 1;
+  int reached = 0;
+  float low = 0;
+  float high = 0;
+  for (const auto& box : rewardDataList) {
+    if (box->payNum != 0 && payMoney >= box->payNum) {
+      ++reached;
+      low = box->payNum;
+    } else if (payMoney < box->payNum && high == 0) {
+      high = box->payNum;
+    }
+  }
+  const int parts = static_cast<int>(rewardDataList.size()) - 1;
+  if (parts < 1) return last > 0 ? std::clamp(payMoney / last, 0.f, 1.f) : 0;
+  const float within = high > low ? (payMoney - low) / (high - low) : 0;
+  return (static_cast<float>(reached) + within) / static_cast<float>(parts);
+}
+
+void ActivityGridData::FillRequest(int& activityType, int& instanceId) const {
+  const auto activity = ActivityRecord();
+  const bool ofActivity = kindtype == GridKindType::ActivityType && activity;
+  activityType = ofActivity ? activity->activityType : severgiftdata->activityType;
+  instanceId = ofActivity ? activity->instanceId : severgiftdata->instanceId;
 }
 
 }  // namespace thornvale

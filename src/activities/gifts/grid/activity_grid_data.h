@@ -42,12 +42,23 @@ class ActivityGridData : public RefCounted {
   void OnGiftEndTime();
 
   int GridKey() const;
+  // The server's record of the grid's activity; null without one.
+  Ref<protos::ActivityInfo> ActivityRecord() const;
   int GridType() const;
   bool GetsInAnyOrder() const;
   bool IsReceived(int giftId) const;
   bool IsRewardReceived(int rewardId) const;
   // The local form of taking a step: marks it, moves the window on and announces it.
   void TakeStepLocally(const Ref<GiftGrid_Data>& step);
+  // The payment counter to two decimals, halves to even, as the boxes compare it.
+  float RoundedPayMoney() const;
+  // A bought step counts one, to the nearest whole number, halves to even.
+  void CountPurchase();
+  // How far the bar stands, from 0 to 1, between the boxes reached and the next.
+  float SliderValue() const;
+  // The activity type and instance that a step or box request names. A grid of its own may have
+  // no activity record, so it names its server record's.
+  void FillRequest(int& activityType, int& instanceId) const;
 
   Ref<protos::GiftGridData> severgiftdata;
   GridKindType kindtype = GridKindType::GiftType;

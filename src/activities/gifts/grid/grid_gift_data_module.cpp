@@ -121,7 +121,7 @@ bool GridGiftDataModule::IsOpen(int key) const {
     if (config.ShowType == 1) return true;
     if (grid->IsMax()) return false;
     // Without its activity record a grid has no end to wait for, and counts as ended.
-    const auto activity = grid->activityinfo ? grid->activityinfo->activityDataInfo : nullptr;
+    const auto activity = grid->ActivityRecord();
     return activity && activity->endTime > TimeUtil::GetServerSeconds();
   }
   if (!runs) return false;

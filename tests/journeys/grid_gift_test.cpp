@@ -1,0 +1,125 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/gift_grid.h"
+#include "protos/purchase.h"
+#include "sandbox/activities.h"
+#include "sandbox/grid_gifts.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kView[] = "GridGiftView";
+constexpr int kGrid = 39;
+constexpr int64_t kHourMs = 3'600'000;
+constexpr int kFirstStep = 39001;
+constexpr int kBoughtStep = 39002;
+constexpr int kFirstBoughtBox = 3911;
+constexpr int kFreeStepCoins = 300;
+constexpr int kBoxDiamonds = 20;
+
+// The cells of the ladder, by their places in the template.
+std::string Cell(int slot) {
+  return std::string(kView) + "/centerRoot/Step" + std::to_string(slot);
+}
+std::string Box(int index) {
+  return std::string(kView) + "/rewardParent/Box" + std::to_string(index);
+}
+
+class GridGiftJourney : public Journey {
+ protected:
+  // The grid's run starts an hour after the first login: this player's schedule began an hour ago.
+  GridGiftJourney() {
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+    });
+  }
+
+  void OpenTheGrid() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::GridGift});
+    player.WaitFor(kView);
+    player.Wait(1);
+  }
+  sandbox::GridProgress Progress() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::GridGifts>().byKey[kGrid]; });
+  }
+};
+
+TEST_F(GridGiftJourney, FreeAndBoughtStepsMoveTheLadderOnAndABoxOpensOnceAcrossARestart) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGrid();
+  player.Shot("grid gift");
+  EXPECT_TRUE(player.Sees(Cell(1) + "/freeButton"));
+  EXPECT_TRUE(player.Sees(Cell(2) + "/payButton/suoIcon") || player.Sees(Cell(2) + "/suoIcon"));
+  EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$0.99");
+
+  // The free step: its coins come, and the ladder moves one place on.
+  const int coins = server.Coins();
+  player.Tap(Cell(1) + "/freeButton");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_EQ(server.Only<protos::TryGetGridGift_C>()->getGiftId, kFirstStep);
+  EXPECT_EQ(server.Coins(), coins + kFreeStepCoins);
+  EXPECT_EQ(Progress().steps, std::vector<int>{kFirstStep});
+  player.Shot("grid gift after the free step");
+  EXPECT_TRUE(player.Sees(Cell(2) + "/payButton"));
+  EXPECT_FALSE(player.Sees(Cell(2) + "/suoIcon"));
+
+  // The bought step counts one on the bar, which reaches the first bought box.
+  player.Tap(Cell(2) + "/payButton");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+  EXPECT_EQ(Progress().bought, 1);
+  EXPECT_EQ(Progress().steps, (std::vector<int>{kFirstStep, kBoughtStep}));
+  EXPECT_TRUE(player.Sees(Box(2) + "/uitx_tongyong_shengjijiemian3"));
+  player.Shot("grid gift after the bought step");
+
+  const int diamonds = server.Diamonds();
+  // A second tap while the first is on its way asks nothing more.
+  server.Hold<protos::TryGetGridBox_C>();
+  player.Tap(Box(2) + "/iconBtn");
+  player.Tap(Box(2) + "/iconBtn");
+  server.Release();
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetGridBox_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
+  EXPECT_EQ(Progress().boxes, std::vector<int>{kFirstBoughtBox});
+  EXPECT_TRUE(player.Sees(Box(2) + "/completeIcon"));
+
+  // After a restart the ladder and the bar are as they were left.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGrid();
+  EXPECT_TRUE(player.Sees(Cell(1) + "/freeButton"));
+  EXPECT_EQ(player.Reads(Cell(1) + "/exchangeParent1/Slot/numText"), "10");
+  EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
+  EXPECT_TRUE(player.Sees(Box(2) + "/completeIcon"));
+  EXPECT_TRUE(player.Sees(Box(1) + "/uitx_tongyong_shengjijiemian3"));
+}
+
+// The sandbox refuses a free step out of turn and a box not reached.
+TEST_F(GridGiftJourney, StepsOutOfTurnAndBoxesNotReachedAreRefused) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGrid();
+  player.Tap(Cell(3) + "/freeButton");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Take the gifts in turn"));
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 0);
+  player.Tap(Box(3) + "/iconBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetGridBox_C>(), 0);
+  EXPECT_TRUE(Progress().boxes.empty());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -22,6 +22,13 @@ class PierJourney : public Journey {
 TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
   for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(player.Count("ElvesBoat" + std::to_string(slot)), 1) << slot;
+  // The pier is in the bottom right corner; the map is dragged to bring it in.
+  player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
+  player.Wait(1);
+  player.Shot("boats sail in");
+  player.Wait(3);  // The boats come in, and their elves step off.
+  for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(player.Count("VisitingElf" + std::to_string(slot)), 1) << slot;
   player.Wait(6);  // They walk in from their boats and show what they want.
   EXPECT_EQ(player.Count("[ElvesFeed]"), 5);

@@ -7,6 +7,7 @@
 #include "characters/pier/elves_controller.h"
 #include "characters/pier/elves_data_module.h"
 #include "core/game.h"
+#include "core/log.h"
 #include "core/time_util.h"
 #include "engine/base/parse.h"
 #include "engine/render/camera.h"
@@ -96,6 +97,15 @@ void ElvesAIView111::BackData(const Ref<protos::Elves>& elves, Callback<> action
   Back();
 }
 
+// Stands the elf at its place at once, as if it had walked there.
+void ElvesAIView111::CreatElvesEndPos(const Ref<protos::Elves>& elves) {
+  _elves = elves;
+  Pos = elves->wayPrimaryKey;
+  _isBack = false;
+  RegisterRed();
+  EndMove();
+}
+
 void ElvesAIView111::UpdateMove(const Ref<protos::Elves>& elves, std::vector<Vec3> path) {
   _elves = elves;
   Walk(std::move(path), false);
@@ -154,6 +164,9 @@ void ElvesAIView111::OnRed(const RedNode& node) {
     redTipNode = RedUtil::SetRedNodeElvesFeed(GetNode());
     redTipNode->SetParent(Game::UI()->PendNode(), Keep::Local);
   }
+  if (_elves)
+    Log::Debug("{0}.EndMove() sid={1}, primaryKey:{2}, wayPrimaryKey:{3}", "ElvesAIView111",
+               _elves->elvesSid, _elves->primaryKey, _elves->wayPrimaryKey);
   redTipNode->SetActive(false);
   redTipNode->name = "[ElvesFeed]";
   const auto feed = redTipNode->GetOrAdd<Red_ElvesFeed>();

@@ -26,6 +26,7 @@ class ElvesAIView111 : public baseObject {
   void Come();
   void Back();
   void BackData(const Ref<protos::Elves>& elves, Callback<> action);
+  void CreatElvesEndPos(const Ref<protos::Elves>& elves);
   void UpdateMove(const Ref<protos::Elves>& elves, std::vector<Vec3> path);
   void OnMove();
   void EndMove();

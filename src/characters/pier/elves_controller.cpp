@@ -5,6 +5,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "characters/pier/elves_ai_view.h"
+#include "characters/pier/elves_boat.h"
 #include "characters/pier/elves_data_module_impl.h"
 #include "core/constants/c_const_enums.h"
 #include "core/event_system.h"
@@ -85,12 +86,19 @@ void ElvesController::CreatElvesEvent(const Ref<protos::Elves>& elves) {
   BoatCome(elves);
 }
 
+// The elf steps off its boat once the boat has come in to the start of the elf's path.
 void ElvesController::BoatCome(const Ref<protos::Elves>& elves) {
-  if (!LocalOf(elves)) {
+  const Ref<ElveLocalData> local = LocalOf(elves);
+  if (!local) {
     return Log::Error("{0}.BoatCome() wayPrimaryKey={1}, {2}", "ElvesController",
                       elves->wayPrimaryKey, elves->elvesSid);
   }
-  ElvesAIView111::Arrive(elves, beggingBuilding);
+  const std::vector<Vec3> path = GetPointListByElves(elves, false);
+  const Handle<Node> pier = beggingBuilding;
+  if (pier) {
+    ElvesBoat111::Come(local, pier, path.empty() ? pier->Position() : path.front(),
+                       {_listener.get(), [elves, pier] { ElvesAIView111::Arrive(elves, pier); }});
+  }
   PlayAnimalByTask();
 }
 

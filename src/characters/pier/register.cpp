@@ -1,4 +1,5 @@
 #include "characters/pier/elves_ai_view.h"
+#include "characters/pier/elves_boat.h"
 #include "characters/pier/elves_data_module_impl.h"
 #include "characters/pier/views/elves_feed_view.h"
 #include "core/class_registry.h"
@@ -10,6 +11,7 @@ void RegisterPier(ClassRegistry& registry) {
   registry.Add<ElvesFeedView>();
   registry.Add<ElvesOrder>();
   registry.Add<ElvesAIView111>();
+  registry.Add<ElvesBoat111>();
 }
 
 }  // namespace thornvale

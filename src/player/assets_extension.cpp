@@ -50,13 +50,15 @@ constexpr auto kCountedIslands = std::to_array<IslandRange>({{201001, 201001},
                                                              {218001, 218004},
                                                              {219001, 219004}});
 
+constinit RunLocal<std::vector<int>> openings;
+
 void PopUpSkipHandle(int instanceId) {
-  static constinit RunLocal<std::array<int, kCountedIslands.size()>> openings;
+  std::vector<int>& opened = DuplicatePopUpCounts();
   std::vector<std::string> counts;
   for (size_t i = 0; i < kCountedIslands.size(); ++i) {
     const auto [first, last] = kCountedIslands[i];
-    if (instanceId >= first && instanceId <= last) ++(*openings)[i];
-    counts.push_back(std::to_string((*openings)[i]));
+    if (instanceId >= first && instanceId <= last) ++opened.at(i);
+    counts.push_back(std::to_string(opened.at(i)));
   }
   protos::SaveRecordData_C request;
   request.recordData = MakeRef<protos::RecordData>();
@@ -182,6 +184,11 @@ std::vector<Ref<protos::Assets>> AssetsToProto(const std::vector<AssetsEntry>& e
   std::vector<Ref<protos::Assets>> records;
   for (const AssetsEntry& entry : entries) records.push_back(AssetsToProto(entry));
   return records;
+}
+
+std::vector<int>& DuplicatePopUpCounts() {
+  if (openings->empty()) openings->resize(kCountedIslands.size());
+  return *openings;
 }
 
 std::vector<AssetsEntry> MergeAllAssets(const std::vector<AssetsEntry>& values) {

@@ -54,6 +54,9 @@ bool TryPayNotEnoughAssets(const AssetsEntry& missing, Callback<void(bool)> call
 // Has the server take the currencies, and then the items.
 void TryPayAssets(const std::vector<AssetsEntry>& cost, Callback<void(bool)> callBack);
 
+// How often the buy window opened on each counted island, as the server's record keeps them.
+std::vector<int>& DuplicatePopUpCounts();
+
 // Whether receiving these would fill the warehouse.
 bool WareHouseIsFull(const std::vector<AssetsEntry>& gains, bool isTip = true,
                      Callback<> callBack = {});

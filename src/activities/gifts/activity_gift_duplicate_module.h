@@ -36,6 +36,8 @@ class ActivityGiftDuplicateModule : public RefCounted {
   bool ThreeAndOneIsNotBuyFinish() const;
   // The offers of the three-and-one gift's current stage; empty when there is none.
   std::vector<Ref<ShopMall_DuplicateActivity>> ScreenAvtiveGiftData();
+  // The purchase rows of the biology gifts that are open now, first the one to offer.
+  std::vector<int> GiftPackBiologyIsOpenList() const;
   // Opens, once, the minutes in which a pig gift can be bought.
   void UpDataPigGiftTimer(const std::string& did, int instanceId, int shopMallId,
                           int pigGiftTimeNum);

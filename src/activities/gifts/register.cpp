@@ -1,0 +1,20 @@
+#include "activities/gifts/activity_gift_module.h"
+#include "activities/gifts/face_gift_idle_check.h"
+#include "activities/gifts/views/activity_gift_icon.h"
+#include "activities/gifts/views/activity_gift_view.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterGifts(ClassRegistry& registry) {
+  registry.Add<ActivityGiftModule>();
+  registry.Add<FaceGiftIdleCheck>();
+  registry.Add<ActivityGiftView>();
+  registry.Add<ActivityGiftDrog>();
+  registry.Add<ActivityGiftItem>();
+  registry.Add<ActivityGiftDotItem>();
+  registry.Add<ActivityGift_NewPresent>();
+  registry.Add<ActivityGiftIcon>();
+}
+
+}  // namespace thornvale

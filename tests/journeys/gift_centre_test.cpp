@@ -1,0 +1,88 @@
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kGifts[] = "ActivityGiftView";
+constexpr int kGiftLevel = 4;
+constexpr int kDailyCoins = 500;
+constexpr int kStarterDiamonds = 80;
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+std::string Gifts(const std::string& path) { return std::string(kGifts) + "/" + path; }
+// The card of the pack at that place of the shelf.
+std::string Card(int index, const std::string& path) {
+  return Gifts("ItemContent/*[" + std::to_string(index) + "]/BG/" + path);
+}
+
+class GiftCentreJourney : public Journey {
+ protected:
+  void OpenTheGiftCentre() {
+    if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
+      player.Tap("HudGiftAndActivityView/GiftShowBtn");
+      player.Wait(1);
+    }
+    player.Tap("HudGiftAndActivityView/ActivityGiftBtn");
+    player.WaitFor(kGifts);
+    player.Wait(1);
+  }
+};
+
+TEST_F(GiftCentreJourney, TheShelfShowsItsPacksInOrderAndEachIsBoughtOrTakenOnce) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGiftCentre();
+  player.Shot("gift centre");
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 3);
+  EXPECT_EQ(player.Reads(Card(0, "BuyBtn/Text")), "Free");
+  EXPECT_TRUE(player.Sees(Card(0, "BuyBtn/RedNode")));
+  EXPECT_EQ(player.Reads(Card(0, "BuyNum")), "Bought 0/1");
+  EXPECT_FALSE(player.Sees(Gifts("LeftBtn")));
+
+  // The free pack is taken once: its button greys and counts down to the next day.
+  const int coins = server.Coins();
+  player.Tap(Card(0, "BuyBtn"));
+  player.WaitUntilQuiet();
+  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + kDailyCoins);
+  EXPECT_EQ(server.Count<protos::CreateFreeGift_C>(), 1);
+  EXPECT_FALSE(player.Sees(Card(0, "BuyBtn/RedNode")));
+  EXPECT_TRUE(player.Sees(Card(0, "BuyBtn/Timer")));
+  player.Shot("free pack taken");
+
+  // The starter pack is sold once, and leaves the shelf when bought.
+  player.Tap(Gifts("RightBtn"));
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Card(1, "BuyBtn/Text")), "$0.99");
+  EXPECT_EQ(player.Reads(Card(1, "discountRoot/discountText")), "70%");
+  const int diamonds = server.Diamonds();
+  player.Tap(Card(1, "BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Diamonds(), diamonds + kStarterDiamonds);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+  EXPECT_FALSE(player.SeesText("$0.99"));
+  EXPECT_TRUE(player.Sees(Card(1, "BG/BGRoot/*/EndTime")) || player.SeesText("Harvest pack"));
+
+  // After a restart the shelf is as it was left; a day later the free pack is free again.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGiftCentre();
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+  EXPECT_TRUE(player.Sees(Card(0, "BuyBtn/Timer")));
+  player.Restart(kDaySeconds);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGiftCentre();
+  EXPECT_EQ(player.Reads(Card(0, "BuyBtn/Text")), "Free");
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 2);
+}
+
+}  // namespace
+}  // namespace thornvale

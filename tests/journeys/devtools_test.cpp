@@ -107,16 +107,51 @@ TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
   EXPECT_EQ(server.Count<protos::LoadIslandMap_C>(), 0);
   EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InFarm);
 
-  server.ExpectRefusal(sandbox::kNotReady);
+  server.ExpectRefusal(sandbox::kNotFound);
   player.Tap("mapVersion");
   player.PressKey(Key::End);
-  player.PressKey(Key::Backspace, 4);
+  player.PressKey(Key::Backspace, 6);
   player.Type("7");
   player.Shot("developer panel island tools");
   player.Tap("loadIsLandMapData");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::LoadIslandMap_C>()->bversion, 7);
   EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InIsland);
+  EXPECT_FALSE(player.SeesText("读取岛地图成功"));
+
+  // A saved island map loads again.
+  player.Tap("saveIsLandMapData");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("更新岛地图成功"));
+  player.Tap("loadIsLandMapData");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::LoadIslandMap_C>(), 2);
+  EXPECT_TRUE(player.SeesText("读取岛地图成功"));
+}
+
+// The initial map of a version the islands know is kept; one they do not know is not sent.
+TEST_F(DevtoolsJourney, TheInitialMapIsSavedForAKnownVersionOnly) {
+  EnterAsDeveloper();
+  OpenPanel("GmBtn");
+  player.Tap("mapVersion");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 6);
+  player.Type("100000");
+  player.Tap("saveMap");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SaveInitMap_C>()->bversion, 100000);
+  EXPECT_TRUE(player.SeesText("更新成功.id = 100000"));
+
+  player.Tap("mapVersion");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 6);
+  player.Type("5");
+  player.Tap("saveMap");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  EXPECT_TRUE(player.SeesText("input instanceId not exit [5]"));
+  EXPECT_EQ(server.Count<protos::SaveInitMap_C>(), 1);
 }
 
 TEST_F(DevtoolsJourney, TheMailComposerChecksItsReceiversAndKeepsWhatItSent) {

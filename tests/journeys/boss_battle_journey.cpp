@@ -9,6 +9,7 @@
 #include "battle/views/boss_battle_view.h"
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/button.h"
 #include "heroes/player_data.h"
 #include "launch/client_state.h"
@@ -26,6 +27,8 @@ constexpr int kBrambleDenCid = 871001;
 constexpr Vec2i kBogHollow{22, 132};
 constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
 constexpr int kMediumBook = 43021602;  // Two for the third.
+constexpr int kRoar = 2400202;         // The beetle's, which darkens all but the beetle.
+constexpr int kWind = 2300202;         // Sorrel's, which hides all but its foes.
 
 // Hears the end of one cast, and whether every event of its timeline had fired by then.
 struct WholeCast : SkillAnimationListener {
@@ -143,6 +146,8 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
   StartAtTheDen();
   player.WaitUntil("the fight begins",
                    [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  const Handle<Camera> camera = Camera::Main();
+  const Camera before = *camera;
   player.Tap("BossBattleView/speed");
   EXPECT_EQ(player.Reads("BossBattleView/speedTxt"), "X1");
   player.WaitUntil("a hero runs in", [&] {
@@ -153,14 +158,31 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
     });
   });
   player.Shot("a hero's skill");
-  player.WaitUntil("the boss strikes back", [&] {
+  player.WaitUntil("a monster strikes back", [&] {
     WatchTheCasts();
     return std::ranges::any_of(casts, [](const auto& c) {
       return c->player && c->player->getProgress() > 0.4f &&
              !c->player->sourcePlayerController->IsSameCamp();
     });
   });
+  player.Shot("a monster's skill");
+  player.WaitUntil("the boss casts", [&] {
+    WatchTheCasts();
+    const auto boss = GameBattleControllor::INSTANCE()->mBossDataInfo->Boss;
+    return std::ranges::any_of(casts, [&](const auto& c) {
+      return c->player && c->player->getProgress() > 0.3f &&
+             c->player->sourcePlayerController == boss;
+    });
+  });
   player.Shot("the boss's skill");
+  player.WaitUntil("a skill that darkens the field", [&] {
+    WatchTheCasts();
+    return std::ranges::any_of(casts, [&](const auto& c) {
+      return c->player && c->player->getProgress() > 0.3f &&
+             (c->skill == kRoar || c->skill == kWind);
+    });
+  });
+  player.Shot("the field darkened but for the caster");
   player.WaitUntil(
       "the first boss falls",
       [&] {
@@ -177,6 +199,14 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
   }
   EXPECT_GE(skills.size(), 3u);
   EXPECT_EQ(Clock::TimeScale(), 1);
+  // The close-ups, veils and black screens of the skills are all given back.
+  player.Wait(1);
+  EXPECT_EQ(camera->depth, before.depth);
+  EXPECT_EQ(camera->cullingMask, before.cullingMask);
+  EXPECT_EQ(camera->background, before.background);
+  EXPECT_FALSE(SkillAnimation::isFeaturePause());
+  EXPECT_FALSE(Node::FindInScene("camerObj"));
+  EXPECT_EQ(Camera::All().size(), 2u);
 }
 
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {

@@ -7,6 +7,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skills/feature_camera_event_handlers.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_config.h"
@@ -100,7 +101,28 @@ void SkillAnimation::revertAnimatorAndSpeed() {
   }
 }
 
-void SkillAnimation::resetToPreCullingMask() { CancelInvoke(*this); }
+void SkillAnimation::resetToPreCullingMask() {
+  CancelInvoke(*this);
+  BlackScreenEventHandler::resetToPreCullingMask();
+}
+
+void SkillAnimation::Undo(Callback<> undo, float seconds) {
+  const size_t slot = _undos.size();
+  _undos.push_back(std::move(undo));
+  Invoke(*this,
+         {this,
+          [this, slot] {
+            if (_undos.at(slot)) std::exchange(_undos[slot], {})();
+          }},
+         seconds);
+}
+
+void SkillAnimation::OnDestroy() {
+  for (Callback<>& undo : _undos) {
+    if (undo) std::exchange(undo, {})();
+  }
+  RunDeathCallbacks();
+}
 
 void SkillAnimation::Update() {
   if (isPause || (isFeaturePause() && !isFeature) || !m_onPlay || !m_SkillTimeLine) return;

@@ -88,6 +88,10 @@ class SkillAnimation : public Component {
   void revertAnimatorAndSpeed();
   // The time scale that a speed event of this cast set is given back at its end.
   void NoteSpeedChanged() { _changedSpeed = true; }
+  // What an event changed of the scene, given back after that many seconds of the game's clock,
+  // or as the cast goes if that comes first; never only when the clock is not enough.
+  void Undo(Callback<> undo, float seconds);
+  void UndoAtTheEnd(Callback<> undo) { _undos.push_back(std::move(undo)); }
   void resetToPreCullingMask();
   // The figures here carry no blade trail to show or hide.
   void ShowTrail() {}
@@ -101,14 +105,16 @@ class SkillAnimation : public Component {
  private:
   void Start() override;
   void Update() override;
-  // A cast cleared before its end still lets the falls that waited for it go on.
-  void OnDestroy() override { RunDeathCallbacks(); }
+  // A cast cleared before its end still gives back what it changed, and lets the falls that
+  // waited for it go on.
+  void OnDestroy() override;
   bool FireDueEvents();
   void EndPlay();
   void RunDeathCallbacks();
   void ReturnCaster();
 
   std::vector<Ref<SkillAnimationListener>> m_listeners;
+  std::vector<Callback<>> _undos;  // Emptied as each is run.
   bool _changedSpeed = false;
 };
 

@@ -11,6 +11,7 @@ const SkillTimeLineEventConfig::Table& Handlers() {
     AddMovementEventHandlers(made);
     AddHitPointEventHandlers(made);
     AddSceneEventHandlers(made);
+    AddFeatureCameraEventHandlers(made);
     AddAvatarEventHandlers(made);
     return made;
   }();

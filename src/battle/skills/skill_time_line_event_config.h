@@ -25,6 +25,7 @@ class SkillTimeLineEventConfig {
 void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table);
 void AddHitPointEventHandlers(SkillTimeLineEventConfig::Table& table);
 void AddSceneEventHandlers(SkillTimeLineEventConfig::Table& table);
+void AddFeatureCameraEventHandlers(SkillTimeLineEventConfig::Table& table);
 void AddAvatarEventHandlers(SkillTimeLineEventConfig::Table& table);
 
 }  // namespace thornvale

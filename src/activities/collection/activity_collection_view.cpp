@@ -2,7 +2,7 @@
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/blind_box_activity.h"
-#include "activities/gifts/grid/grid_activity_modules.h"
+#include "activities/gifts/step/step_gift_modules.h"
 #include "activities/operating/views/hosted_page.h"
 #include "tables/AssetsUtil.h"
 #include "ui/view_kit.h"

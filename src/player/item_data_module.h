@@ -40,6 +40,7 @@ class IItemDataModule {
 
   // An empty list is answered true at once.
   virtual void AddItems(const ItemList& items, Answer callBack) = 0;
+  Task<bool> AddItems(const ItemList& items);
   void AddItem(int itemId, int num, Answer callBack = {});
   void AddItem(const Ref<protos::Item>& item, Answer callBack = {});
   void AddItem(const ItemCounts& counts, Answer callBack = {});

@@ -89,6 +89,12 @@ void IItemDataModule::RemoveItem(const Ref<protos::Item>& item, Answer callBack)
   RemoveItems(ItemList{item}, std::move(callBack));
 }
 
+Task<bool> IItemDataModule::AddItems(const ItemList& items) {
+  const CompletionSource<bool> answer;
+  AddItems(items, answer.Setter());
+  return answer.task();
+}
+
 Task<bool> IItemDataModule::RemoveItems(const ItemList& items) {
   const CompletionSource<bool> answer;
   RemoveItems(items, answer.Setter());

@@ -55,13 +55,15 @@ class AirportEvent : public baseObject {
 
 namespace thornvale {
 
-ENGINE_ENUM(AirportTaskTriggerType, None = 0, GetType = 1, UseType = 2);
-ENGINE_ENUM(AirportTaskTargetType, None = 0, CurrencyType = 1, ItemType = 2);
+// The kind of a task island's task, and of the progress reported to it.
+ENGINE_ENUM(AirportTaskTriggerType, None = 0, CollectType = 1, GetType = 2, BossType = 3,
+            UnlockType = 4);
+ENGINE_ENUM(AirportTaskTargetType, ItemType = 0, CurrencyType = 1);
 
 // The data of CC_AIRPORTTASK_MAKE: progress that a feature reports to the airport's tasks.
 struct AirportTaskMakeData {
   AirportTaskTriggerType triggertype = AirportTaskTriggerType::None;
-  AirportTaskTargetType targettype = AirportTaskTargetType::None;
+  AirportTaskTargetType targettype = AirportTaskTargetType::ItemType;
   int targetid = 0;
   int targetnum = 0;
 };

@@ -1,0 +1,139 @@
+#include "core/game.h"
+#include "orders/airport/views/airport_task_view.h"
+#include "player/currency_data_module.h"
+#include "protos/currency.h"
+#include "protos/item.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/support/journey.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/ui_service.h"
+#include "world/gesture_service.h"
+#include "world/islands/island_const.h"
+#include "world/islands/island_controller.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kPebbleIsle = 1;
+constexpr char kTasks[] = "AirportTaskView/Content/*";
+// Where the hut stands on the island's own map.
+const Vec3i kHutOnTheMap{3, 2, 0};
+
+class TaskIslandJourney : public Journey {
+ protected:
+  // The trip has no player's road to it yet: the island controller is asked straight away.
+  void FlyToPebbleIsle() {
+    player.EnterIsland();
+    IslandController::Instance().GotoIsland(kPebbleIsle);
+    player.WaitFor(std::string(kTasks) + "[3]");
+    player.WaitUntil("the camera shows the hut", [] {
+      const auto view = FindOpenView<AirportTaskView>();
+      return view && view->canHandleTask;
+    });
+    player.WaitUntilQuiet();
+  }
+
+  // The top bar counts a gain up as its coins fly in.
+  void WaitForCount(int task, const std::string& count) {
+    player.WaitUntil("the count " + count,
+                     [&] { return player.Reads(TaskAt(task) + "/count") == count; });
+  }
+
+  static Vec2i HutCell() {
+    return Vec2i(WorldUtil::WorldPos2CellPos(IslandConst::IsLandPosition) + kHutOnTheMap);
+  }
+
+  std::string TaskAt(int index) { return std::string(kTasks) + "[" + std::to_string(index) + "]"; }
+
+  // Coins and diamonds granted as a feature grants them, flying to the top bar, which counts
+  // them up as gains.
+  void Gain(int coins, int diamonds) {
+    for (const auto [type, amount] :
+         {std::pair{CurrencyType::Co, coins}, {CurrencyType::Di, diamonds}}) {
+      if (amount <= 0) continue;
+      Game::DataCurrency()->AddCurrency(type, amount, {kNoOwner, [type, amount](bool granted) {
+                                                         if (granted)
+                                                           DropHelper::Drop(
+                                                               DropSetting(type, amount), {});
+                                                       }});
+    }
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(TaskIslandJourney, GainsOpenTheHutWhoseRewardsTheServerGrantsOnce) {
+  FlyToPebbleIsle();
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All))
+      << "the trip's lock ends once the island is shown";
+  EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InIsland);
+  EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "0/50");
+  EXPECT_TRUE(player.Sees(TaskAt(0) + "/lockIcon"));
+  player.Shot("task island");
+
+  player.Tap(TaskAt(0) + "/BgButton");
+  player.WaitFor("AirportTaskView/TaskRoot");
+  EXPECT_EQ(player.Reads("AirportTaskView/TaskRoot/Title"), "Open the treasure hut");
+  player.Shot("a task's panel");
+
+  Gain(30, 0);
+  WaitForCount(1, "30/50");
+  Gain(140, 5);
+  player.WaitFor(TaskAt(0) + "/completeIcon");
+  EXPECT_TRUE(player.Sees(TaskAt(1) + "/completeIcon"));
+  EXPECT_TRUE(player.Sees(TaskAt(2) + "/completeIcon"));
+  EXPECT_FALSE(player.Sees(TaskAt(3) + "/count")) << "a done task hides its count";
+  player.WaitFor(TaskAt(0) + "/completeIcon");
+  player.WaitFor("AirportTaskView_BuildingTip/completeButton");
+
+  const int coins = server.Coins();
+  server.Forget();
+  player.Tap("AirportTaskView_BuildingTip/completeButton");
+  player.WaitFor("PopupRewardView");
+  player.WaitUntilQuiet();
+  player.Shot("the hut's rewards");
+  EXPECT_EQ(server.Count<protos::CurrencyChanged_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_GE(server.Only<protos::AddOrRmItem_C>()->item.size(), 2);
+  EXPECT_FALSE(World::Current()->HasBuilding(Vec3i(HutCell(), 0))) << "the hut is gone";
+}
+
+TEST_F(TaskIslandJourney, ARefusedGrantKeepsTheHutAndItsRewardsForTheNextTap) {
+  FlyToPebbleIsle();
+  Gain(150, 5);
+  player.WaitFor("AirportTaskView_BuildingTip/completeButton");
+
+  server.Refuse<protos::AddOrRmItem_C>();
+  player.Tap("AirportTaskView_BuildingTip/completeButton");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("PopupRewardView"));
+  EXPECT_TRUE(World::Current()->HasBuilding(Vec3i(HutCell(), 0)));
+  const auto refused = server.Only<protos::AddOrRmItem_C>()->item;
+
+  server.Forget();
+  player.Tap("AirportTaskView_BuildingTip/completeButton");
+  player.WaitFor("PopupRewardView");
+  ASSERT_EQ(server.Only<protos::AddOrRmItem_C>()->item.size(), refused.size());
+  for (size_t i = 0; i < refused.size(); ++i)
+    EXPECT_EQ(server.Only<protos::AddOrRmItem_C>()->item[i]->cid, refused[i]->cid);
+}
+
+TEST_F(TaskIslandJourney, GoingHomeForgetsTheIslandAndItsTasks) {
+  FlyToPebbleIsle();
+  Gain(30, 0);
+  WaitForCount(1, "30/50");
+  IslandController::Instance().GotoFarm();
+  player.WaitUntilGone("AirportTaskView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InFarm);
+  EXPECT_FALSE(World::Current()->HasBuilding(Vec3i(HutCell(), 0)));
+  EXPECT_TRUE(player.Sees("hud_main"));
+
+  IslandController::Instance().GotoIsland(kPebbleIsle);
+  player.WaitFor(TaskAt(3));
+  EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "0/50") << "a new stay starts from nothing";
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -4,6 +4,7 @@
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/views/battle_boss_select_view.h"
@@ -23,6 +24,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossBattlePlayerController>();
   registry.Add<SkillTimeLine>();
   registry.Add<SkillAnimation>();
+  registry.Add<ShakePosition>();
   registry.Add<BattleBossSelectView>();
   registry.Add<BattleChapterSelectedView>();
   registry.Add<BattleChapterSelectedViewItem>();

@@ -207,6 +207,7 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
   EXPECT_FALSE(SkillAnimation::isFeaturePause());
   EXPECT_FALSE(Node::FindInScene("camerObj"));
   EXPECT_EQ(Camera::All().size(), 2u);
+  EXPECT_EQ(camera->GetNode()->Parent()->Parent()->Position(), Vec3(0));
 }
 
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {

@@ -1,6 +1,11 @@
-// The handlers that change what is seen of the fighters during a skill: here, their shouts.
+// The handlers that change what is seen of the fighters during a skill: who stays in view, an
+// enlarged model for a while, one fighter posed alone, a summoned fighter, shouts, head icons and
+// the appearance of a pet.
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_event_support.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_config.h"
@@ -8,6 +13,7 @@
 #include "characters/mc_avatar.h"
 #include "core/game_app.h"
 #include "engine/base/random.h"
+#include "engine/scene/delayed_calls.h"
 #include "engine/widgets/canvas.h"
 #include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
@@ -23,6 +29,188 @@ using namespace skill_events;
 constexpr char kTalkTemplate[] = "Prefab/Battle/TalkBg";
 constexpr char kNoShout[] = "xxx";
 constexpr int kMostChance = 100;
+constexpr int kShownLayer = 9;
+constexpr int kHiddenLayer = 18;
+constexpr char kScaleAvatar[] = "ScaleAvatar";
+
+ENGINE_ENUM(SourceTargetShowRule, ShowSource = 0, ShowTarget = 1, ShowSourceTarget = 2,
+            ShowAll = 3);
+
+Ref<GameBattleBoss_DataInfo> BossData() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  return controller ? controller->mBossDataInfo : nullptr;
+}
+
+Avatars AvatarsOf(const std::vector<Handle<BossBattlePlayerController>>& fighters) {
+  Avatars avatars;
+  for (const auto& fighter : fighters) {
+    if (fighter) avatars.push_back(fighter->m_mcAvatar);
+  }
+  return avatars;
+}
+
+Handle<Node> SpawnUnder(const std::string& path, const Handle<Node>& parent) {
+  return Injected<IResourcesService>()->SpawnAsset(path, parent);
+}
+
+Handle<Node> UICanvasNode() {
+  const auto canvas = ViewModuleManager::Instance().m_UICanvas();
+  return canvas ? canvas->GetNode() : nullptr;
+}
+
+// "ShowOrHidenAvatarEvent": who stays in view of the main camera while the skill plays, and who
+// steps back, or out of sight.
+class ShowOrHidenAvatarEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const auto rule = getParamAsEnum(event, 0, SourceTargetShowRule::ShowSource);
+    const bool hide = getParamAsBoolean(event, 1);
+    const auto data = BossData();
+    Avatars everyone = data ? AvatarsOf(data->MygameObjects)
+                            : (skillAnimation ? skillAnimation->myAvatars : Avatars{});
+    const Avatars others = data ? AvatarsOf(data->OthergameObjects)
+                                : (skillAnimation ? skillAnimation->OtherAvatars : Avatars{});
+    everyone.insert(everyone.end(), others.begin(), others.end());
+    for (const auto& avatar : everyone) {
+      if (!avatar) continue;
+      const bool target = std::ranges::find(targets, avatar) != targets.end();
+      const bool shown = rule == SourceTargetShowRule::ShowAll ||
+                         (avatar == source && rule != SourceTargetShowRule::ShowTarget) ||
+                         (target && rule != SourceTargetShowRule::ShowSource);
+      SkillTools::setLayer(avatar->GetNode(), shown || !hide ? kShownLayer : kHiddenLayer, true);
+    }
+  }
+};
+
+// "ChangeAvatarPrefabEvent": each target that has an enlarged model shows it for a while.
+class ChangeAvatarPrefabEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar>, const Avatars& targets, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    for (const auto& target : targets) {
+      if (target && Enlarge(target, true))
+        Invoke(*target, {target.get(), [target] { Enlarge(target, false); }},
+               getParamAsFloat(event, 0), true);
+    }
+  }
+
+  static bool Enlarge(const Handle<McAvatar>& avatar, bool enlarged) {
+    const Handle<Node> node = avatar->GetNode();
+    const Handle<Node> big = node->Find(kScaleAvatar);
+    if (!big || node->ChildCount() == 0) return false;
+    node->Child(0)->SetActive(!enlarged);
+    big->SetActive(enlarged);
+    return true;
+  }
+};
+
+// "DisplayOneSourceEvent": one hero posed alone for a while, the others out of sight.
+class DisplayOneSourceEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    const auto data = BossData();
+    const Avatars heroes = data ? AvatarsOf(data->MygameObjects) : Avatars{};
+    const Handle<McAvatar> posed = data ? (heroes.empty() ? nullptr : heroes.front()) : source;
+    if (!posed) return;
+    const Handle<Node> node = posed->GetNode();
+    const Vec3 position = node->Position();
+    const Vec3 angles = node->Angles();
+    const Vec3 scale = node->LocalScale();
+    const Avatars hidden(heroes.size() > 1 ? heroes.begin() + 1 : heroes.end(), heroes.end());
+    for (const auto& other : hidden) other->GetNode()->SetActive(false);
+    node->SetActive(true);
+    node->SetPosition(
+        {getParamAsFloat(event, 1), getParamAsFloat(event, 2), getParamAsFloat(event, 3)});
+    node->SetAngles(
+        {getParamAsFloat(event, 4), getParamAsFloat(event, 5), getParamAsFloat(event, 6)});
+    node->SetLocalScale(
+        {getParamAsFloat(event, 7), getParamAsFloat(event, 8), getParamAsFloat(event, 9)});
+    // On the posed figure's own calls, which wait even while the others are switched off.
+    Invoke(*posed,
+           {posed.get(),
+            [node, position, angles, scale, hidden] {
+              node->SetPosition(position);
+              node->SetAngles(angles);
+              node->SetLocalScale(scale);
+              for (const auto& other : hidden) {
+                if (other) other->GetNode()->SetActive(true);
+              }
+            }},
+           getParamAsFloat(event, 0), true);
+  }
+};
+
+// "SummonEvent": a fighter of that row joins the caster's side, in front of it.
+class SummonEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    if (!source) return;
+    const int row = getParamAsInteager(event, 0);
+    const auto fighter = FighterOf(source);
+    const std::string camp = fighter ? fighter->m_camp : "SAMECAMP";
+    const Vec3 at = source->GetNode()->Position() + Forward(source) * getParamAsFloat(event, 1);
+    BossBattlePlayerController::Instantiate(row, at, camp, source->GetNode()->Parent());
+  }
+};
+
+// "HeadIconEvent": a head on the interface for a while.
+class HeadIconEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {1});
+  }
+  void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    const Handle<Node> icon = SpawnUnder(getParamAsString(event, 1), UICanvasNode());
+    if (!icon) return;
+    icon->SetLocalScale(1);
+    const float width = icon->Size().x;
+    icon->SetSize({width, 0});
+    icon->SetAnchoredPosition({width / 2, 0});
+    icon->Destroy(getParamAsFloat(event, 0));
+  }
+};
+
+// "PetAppearAnimationEvent": the caster plays its appearance.
+class PetAppearAnimationEventHandler : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    PlayState(source, getParamAsString(event, 0));
+  }
+};
+
+// "PetAppearEffectEvent": the effect of a pet's appearance, in the caster's hand or where the
+// pet comes, kept with the skill.
+class PetAppearEffectEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
+    if (!effect) return;
+    if (getParamAsBoolean(event, 1)) {
+      BindTo(effect, source, getParamAsString(event, 2));
+      effect->SetLocalScale(1);
+      return;
+    }
+    effect->SetPosition(skillAnimation ? skillAnimation->petAppearPoint : Vec3(0));
+    effect->SetAngles(Vec3(0));
+    SkillAnimationController::Instance().saveSkillEffectGameObject(skillAnimation, effect);
+  }
+};
 
 ENGINE_ENUM(talkType, front = 0, middle = 1, back = 2);
 
@@ -75,7 +263,14 @@ class SpeechBubbleEventHandler : public SkillTimeLineEventHandler {
 }  // namespace
 
 void AddAvatarEventHandlers(SkillTimeLineEventConfig::Table& table) {
+  table.emplace_back("ChangeAvatarPrefabEvent", std::make_unique<ChangeAvatarPrefabEventHandler>());
+  table.emplace_back("PetAppearAnimationEvent", std::make_unique<PetAppearAnimationEventHandler>());
+  table.emplace_back("PetAppearEffectEvent", std::make_unique<PetAppearEffectEventHandler>());
+  table.emplace_back("ShowOrHidenAvatarEvent", std::make_unique<ShowOrHidenAvatarEventHandler>());
+  table.emplace_back("SummonEvent", std::make_unique<SummonEventHandler>());
   table.emplace_back("SpeechBubbleEvent", std::make_unique<SpeechBubbleEventHandler>());
+  table.emplace_back("HeadIconEvent", std::make_unique<HeadIconEventHandler>());
+  table.emplace_back("DisplayOneSourceEvent", std::make_unique<DisplayOneSourceEventHandler>());
 }
 
 }  // namespace thornvale

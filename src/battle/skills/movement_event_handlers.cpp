@@ -373,6 +373,72 @@ class BulletEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
+// "RoleMoveToTagertPointEvent": the chosen fighters go to a point, grow or shrink there, and come
+// back after a while.
+class RoleMoveToTagertPointEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0, 3});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const Vec3 point = getVector3ParamAsString(event, 0);
+    const float moveTime = getParamAsFloat(event, 1);
+    const std::string curve = getParamAsString(event, 3);
+    const float size = getParamAsFloat(event, 4);
+    const float wait = getParamAsFloat(event, 5);
+    const float backTime = getParamAsFloat(event, 6);
+    for (const Handle<Node>& node :
+         getParamAsGameobjByType(event, 2, source, targets, skillAnimation)) {
+      const Vec3 home = node->LocalPosition();
+      const Vec3 scale = node->LocalScale();
+      const auto move = TweenMove(node, point, moveTime);
+      EaseBy(move, curve);
+      move->OnComplete({node, [node, home, backTime, wait, curve] {
+                          EaseBy(TweenLocalMove(node, home, backTime)->SetDelay(wait), curve);
+                        }});
+      const auto grow = TweenScale(node, Vec3(size) * glm::sign(scale), moveTime);
+      EaseBy(grow, curve);
+      grow->OnComplete({node, [node, scale, backTime, wait, curve] {
+                          EaseBy(TweenScale(node, scale, backTime)->SetDelay(wait), curve);
+                        }});
+    }
+  }
+};
+
+// "EatEvent": the caster swallows its first target and puts it back a moment later.
+class EatEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars& targets,
+                    const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
+    if (!source || targets.empty() || !targets.front()) return;
+    const Handle<McAvatar> eaten = targets.front();
+    const Handle<Node> node = eaten->GetNode();
+    const float eatTime = getParamAsFloat(event, 0);
+    const Vec3 mouth = source->getAttachPointObject(getParamAsString(event, 1))
+                           ? source->getAttachPointPosition(getParamAsString(event, 1))
+                           : source->GetNode()->Position();
+    const Vec3 from = node->Position();
+    const Vec3 angles = node->LocalAngles();
+    const Vec3 scale = node->LocalScale();
+    EaseBy(TweenMove(node, mouth, eatTime), getParamAsString(event, 4));
+    EaseBy(TweenRotate(node, angles + Vec3(getParamAsFloat(event, 2), 0, 0), eatTime),
+           getParamAsString(event, 3));
+    TweenScale(node, Vec3(0), eatTime);
+    const float returnAfter = eatTime + getParamAsFloat(event, 5);
+    const float returnTime = getParamAsFloat(event, 6);
+    // Back as it was before it was eaten, which is where a fighter rests between its skills.
+    EaseBy(TweenRotate(node, angles, returnTime)->SetDelay(returnAfter),
+           getParamAsString(event, 7));
+    TweenScale(node, scale, returnTime)->SetDelay(returnAfter);
+    EaseBy(TweenMove(node, from, returnTime)->SetDelay(returnAfter), getParamAsString(event, 8));
+  }
+};
+
 }  // namespace
 
 void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table) {
@@ -393,6 +459,8 @@ void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table) {
   add("JumpEvent", new JumpEventHandler);
   add("GroupSkillAnimEvent", new GroupSkillAnimEventHandler);
   add("RotationEvent", new ChangeAndRecoverEventHandler(true));
+  add("EatEvent", new EatEventHandler);
+  add("RoleMoveToTagertPointEvent", new RoleMoveToTagertPointEventHandler);
 }
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 #include "characters/animals/animal_ai.h"
 #include "characters/dog/farm_dog_ai.h"
 #include "characters/dog/pet_box_data_module.h"
+#include "characters/dog/views/new_parner_view.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_behaviours.h"
@@ -39,6 +40,8 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<FarmElf_followTarget>();
   registry.Add<NPCAI_Common>();
   registry.Add<PetBoxDataModule>();
+  registry.Add<NewParnerView>();
+  registry.Add<DogBox>();
   registry.Add<FarmDog_AI>();
   registry.Add<FarmDog_Click>();
   RegisterCharacterTasks();

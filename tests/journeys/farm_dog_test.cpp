@@ -8,6 +8,7 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/scene/node.h"
+#include "protos/building.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
@@ -104,6 +105,39 @@ TEST_F(FarmDogJourney, ATapDigsUpTheWaitingBoxWhereTheDogStoodAndItsPanelLeadsTh
   player.WaitUntil("the dog barks by its box", [] { return State() == "Dog_BarkState"; }, 30);
   EXPECT_LE(std::abs(DogCell().x - cell.x) + std::abs(DogCell().y - cell.y), 1);
   EXPECT_EQ(Boxes()->getBoxIdList().size(), 1u) << "a run from the panel digs nothing";
+}
+
+TEST_F(FarmDogJourney, AnOpenedPetBoxRevealsTheNewFriendInTheBoxThePlayerPicks) {
+  BoxWaiting();
+  TapTheDogOnFreeGround();
+  player.WaitUntil("the box is dug up", [] { return Boxes()->AppearBoxId() == kPetBox; });
+  player.WaitUntil("the dog walks on", [] { return !Ai()->IsBusy(); });
+  const Vec3i cell = ServerCellOf(kPetBox);
+  CameraController::Instance()->SmoothMove(WorldUtil::CellPos2WorldPos(cell), 0.2f);
+  player.Wait(0.5);
+  player.Tap(Vec2i(cell.x, cell.y));
+  player.WaitFor("BuildingUnLockTag/repair");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitFor("NewParnerView/content");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_EQ(ServerCellOf(kPetBox), Vec3i(0, 0, 0)) << "the box is gone on the server";
+  EXPECT_EQ(Boxes()->AppearBoxId(), 0);
+  ASSERT_EQ(player.Count("NewParnerView/content/*"), 3);
+  EXPECT_FALSE(player.Sees("NewParnerView/dogName"));
+  player.Wait(1);
+  player.Shot("boxes to pick from");
+
+  player.Tap("NewParnerView/content/*[2]/boxIcon");
+  player.Tap("NewParnerView/content/*[0]/boxIcon");
+  player.WaitFor("NewParnerView/Close", 5);
+  EXPECT_EQ(player.Reads("NewParnerView/dogName"), "Biscuit");
+  EXPECT_FALSE(player.Sees("NewParnerView/Text"));
+  EXPECT_FALSE(player.Sees("NewParnerView/content/*[0]/boxIcon")) << "the other boxes faded";
+  player.Wait(1);
+  player.Shot("the new friend");
+  player.Tap("NewParnerView/Close");
+  player.WaitUntilGone("NewParnerView");
 }
 
 TEST_F(FarmDogJourney, WithNoBoxWaitingATapOnlyMakesTheDogBark) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "characters/dog/views/new_parner_view.h"
 #include "core/event_system.h"
 #include "core/local_message_type.h"
 #include "core/storage_service.h"
@@ -10,12 +11,16 @@
 #include "engine/base/random.h"
 #include "net/net_manager.h"
 #include "protos/building.h"
+#include "tables/CharacterStatic.h"
 #include "tables/Ground.h"
 #include "tables/PetBox.h"
+#include "ui/ui_service.h"
 #include "world/world.h"
 
 namespace thornvale {
 namespace {
+
+constexpr int kPetType = 1;
 
 constexpr const char* kAppearKey = "appearBoxId";
 constexpr const char* kClockKey = "petBoxTimer";
@@ -106,10 +111,21 @@ void PetBoxDataModule::handleEvent(const EventObject& event) {
   if (!event.Is(LocalMessageType::CC_Unlock_Building) || !event.m_eventData.Is<int>()) return;
   const auto opened = std::ranges::find(BoxIdList, event.Data<int>());
   if (opened == BoxIdList.end()) return;
+  const int box = *opened;
   BoxIdList.erase(opened);
   appearBoxId = 0;
   SaveAppearing();
   SaveQueue();
+  ShowNewPartner(box);
+}
+
+// The opened box is one of as many as may wait, and the player picks which to open.
+void PetBoxDataModule::ShowNewPartner(int box) {
+  const auto& rows = CharacterStatic_Data::All();
+  const auto pet =
+      std::ranges::find_if(rows, [](const auto& row) { return row->Type == kPetType; });
+  if (pet == rows.end()) return;
+  OpenView("NewParnerView", NewParnerArgs{(*pet)->ID, std::vector<int>(kMostWaiting, box)});
 }
 
 void PetBoxDataModule::SaveQueue() {

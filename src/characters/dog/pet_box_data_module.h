@@ -42,6 +42,7 @@ class PetBoxDataModule : public SystemDataModule {
   void OnPlaced(const Ref<protos::ReplaceOrnamentBuilding_S>& reply);
   void SaveQueue();
   void SaveAppearing();
+  void ShowNewPartner(int box);
 
   std::vector<int> BoxIdList;
   int appearBoxId = 0;

@@ -1,5 +1,4 @@
 #include "hud/jump_targets.h"
-#include "hud/strip/scraps_icon2.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
@@ -11,7 +10,5 @@ void CommonView::InitHostedButtons() {}
 void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
-
-void ScrapsIcon2::Initialize(int) {}
 
 }  // namespace thornvale

@@ -36,10 +36,10 @@ constexpr int kMostRandomTheme = 1;
 // The first reward on the paper's track that `matches`, when its island's paper is open.
 template <class Match>
 bool PaperRewards(const ScrapsPaperData& paper, Match matches) {
-  if (!Injected<IScrapsDataImpl>()->IsOpen(paper._instanceId)) return false;
+  if (!Injected<IScrapsDataImpl>()->IsOpen(paper.instanceId)) return false;
   for (const Ref<ScrapsPaper_ScoreData>& step : paper.uigiftDataList) {
     if (!step) continue;
-    const auto rewards = ScrapsConst::CovertToMultAssets(*step, paper._instanceId);
+    const auto rewards = ScrapsConst::CovertToMultAssets(*step, paper.instanceId);
     if (std::ranges::any_of(rewards, matches)) return true;
   }
   return false;
@@ -49,7 +49,7 @@ bool PaperRewards(const ScrapsPaperData& paper, Match matches) {
 template <class Match>
 bool OpenPaperThatRewards(const ScrapsPaperData& paper, Match matches) {
   if (!PaperRewards(paper, matches)) return false;
-  Injected<IScrapsDataImpl>()->OpenView(paper._instanceId);
+  Injected<IScrapsDataImpl>()->OpenView(paper.instanceId);
   return true;
 }
 
@@ -108,7 +108,7 @@ bool SkipHelper::ScrapsTipWithId(int itemId) {
 
 bool SkipHelper::SkipTipScrapsWithId(int itemId, const ScrapsPaperData& paperData) {
   const Ref<ScrapsPaper_ThemeConfig>& theme = paperData.themeData;
-  if (!theme || !Injected<IScrapsDataImpl>()->IsOpen(paperData._instanceId)) return false;
+  if (!theme || !Injected<IScrapsDataImpl>()->IsOpen(paperData.instanceId)) return false;
   if (theme->IsJoinRandom > kMostRandomTheme) return false;
   return itemId == theme->PointID || itemId == theme->ReplaceCid_S ||
          itemId == theme->ReplaceCid_M || itemId == theme->ReplaceCid_L;

@@ -5,6 +5,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
+#include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/app_version.h"
@@ -254,7 +255,7 @@ int SDKServiceImpl::GetScrapsOfPaperItemNum() {
   const auto config = ScrapsPaper_Config::Get(island->MainInstance);
   if (!config || config->BpGroupId == 0) return 0;
   const auto data = GameApp::Resolve<ScrapsBattlePassDataModule>()->GetData(group);
-  return data ? data->curScore : 0;
+  return data ? data->curScore() : 0;
 }
 
 std::string SDKServiceImpl::GetCurrentPageName(ViewLayer layer) {

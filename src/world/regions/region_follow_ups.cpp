@@ -7,6 +7,7 @@
 #include "activities/lottery/lottery_ticket_data.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data.h"
 #include "core/game.h"
 #include "core/log.h"

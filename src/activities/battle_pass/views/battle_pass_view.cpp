@@ -408,13 +408,15 @@ void BattlePassView::onOpen(const Payload&) {
     return;
   }
   BindEvent(LocalMessageType::ACTIVITY_BattlePass_REMOVE, {this, [this] { CloseView(); }});
-  for (const EventId redraw :
-       {EventId(LocalMessageType::BattlePassPayRewardView_PaySuccess),
-        EventId(LocalMessageType::BattlePassPayRewardView_UpLevSuccess),
-        EventId(protos::TryGetBattlePassReward_C::kId),
-        EventId(protos::TryGetBattlePassUpLev_C::kId), EventId(LocalMessageType::EVENT_UPDATE)}) {
+  for (const EventId redraw : {EventId(LocalMessageType::BattlePassPayRewardView_PaySuccess),
+                               EventId(LocalMessageType::BattlePassPayRewardView_UpLevSuccess),
+                               EventId(protos::TryGetBattlePassReward_C::kId),
+                               EventId(protos::TryGetBattlePassUpLev_C::kId)}) {
     BindEvent(redraw, {this, [this] { RefreshData(false); }});
   }
+  // The points come with the pass's own update.
+  BindEvent(LocalMessageType::EVENT_UPDATE, {this, [this] { RefreshData(false); }},
+            Ref<BattlePassDataModule>(dataModule));
   RefreshData(true);
   if (battlePassData->configData) {
     startItemBg =

@@ -1,0 +1,16 @@
+#include "activities/scraps/scraps_data_module.h"
+#include "activities/scraps/views/scraps_view.h"
+#include "activities/scraps/views/scraps_view_items.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterScraps(ClassRegistry& registry) {
+  registry.Add<ScrapsDataModule, IScrapsDataImpl>();
+  registry.Add<ScrapsView>();
+  registry.Add<ScrapsViewTip>();
+  registry.Add<ScrapsView_GiftItem>();
+  registry.Add<ScrapsView_RewardItem>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,106 @@
+#include "protos/purchase.h"
+#include "protos/scraps_paper.h"
+#include "sandbox/rules/assets.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "ScrapsView";
+constexpr int kIsland = 301001;
+constexpr int kScraps = 56002602;
+
+class ScrapsJourney : public Journey {
+ protected:
+  void CollectionRuns(int scraps) {
+    server.SetLevel(3);
+    server.Arrange([scraps](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, 2, 3010);
+      run->instanceId = kIsland;
+      run->giftGroupId = kIsland;
+      run->show = 1;
+      Grant(farmer, sandbox::Items(kScraps, scraps));
+    });
+  }
+
+  void OpenTheCollection() {
+    player.Tap("HudGiftAndActivityView/ScrapsIconBtn2");
+    player.WaitFor(kView);
+    if (player.Sees("ScrapsViewTip")) player.Tap("ScrapsViewTip/CloseButton");
+    player.WaitUntilQuiet();
+  }
+
+  // Exchanges the first card's gift and waits for the cards to move on.
+  void ExchangeFirst() {
+    player.Tap(std::string(kView) + "/centerRoot/*[0]/exchangeButton");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.Wait(3);
+  }
+};
+
+// Gifts are exchanged in order for scraps; the second exchange opens the first milestone, which is
+// taken once; after a restart the collection is as it was left.
+TEST_F(ScrapsJourney, GiftsAreExchangedInOrderAndAMilestoneIsTakenOnce) {
+  CollectionRuns(40);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCollection();
+  player.Shot("scraps collection");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/scoreNumText"), "40");
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/exchangeButton"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[1]/suoIcon"));
+
+  const int coins = server.Coins();
+  ExchangeFirst();
+  EXPECT_EQ(server.Coins(), coins + 500);
+  EXPECT_EQ(server.Stock(kScraps), 30);
+  ExchangeFirst();
+  EXPECT_EQ(server.Stock(kScraps), 10);
+  EXPECT_EQ(server.Count<protos::TryGetScrapsPaperGift_C>(), 2);
+  // The third gift costs more than is left.
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/unexchangeButton"));
+  player.Shot("scraps collection after two gifts");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(std::string(kView) + "/rewardParent/*[1]/iconBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 30);
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardParent/*[1]/completeIcon"));
+  player.Tap(std::string(kView) + "/rewardParent/*[1]/iconBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetScrapsPaperReward_C>(), 1);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCollection();
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/rewardParent/*[1]/completeIcon"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/unexchangeButton"));
+  EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/unexchangeButton/numText"), "30");
+}
+
+// The multiplier is bought once in the store; its button then stays grey.
+TEST_F(ScrapsJourney, TheMultiplierIsBoughtOnce) {
+  CollectionRuns(0);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheCollection();
+  player.Tap(std::string(kView) + "/BonusTog");
+  player.Shot("scraps multiplier");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/paynumText"), "$2.99");
+  player.Tap(std::string(kView) + "/payButton");
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(player.Reads(std::string(kView) + "/paynumText"), "Bought");
+  player.Tap(std::string(kView) + "/payButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

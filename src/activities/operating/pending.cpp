@@ -1,7 +1,6 @@
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_gift.h"
-#include "activities/operating/rebate_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -19,16 +18,9 @@ struct PendingMonthCards : RefCounted, IOperatingGiftImp {
 
 void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
 void DirectionGiftDataModule::ShowProsperityFund() {}
-bool RebateDataModule::IsReceive() const { return false; }
-void RebateDataModule::OpenView(bool, const Payload&) {}
-void RebateDataModule::CloseView() {}
-std::optional<RebateDataModule::Config> RebateDataModule::ConfigData() const { return {}; }
-bool RebateDataModule::IsOpen(int) const { return false; }
-int RebateDataModule::GetRed(const std::string&) const { return 0; }
 
 void RegisterPendingOperating(ClassRegistry& registry) {
   registry.AddNeutral<PendingMonthCards, IOperatingGiftImp>();
-  registry.AddNeutral<RebateDataModule>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,121 @@
+#include "protos/rebate.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kJar[] = "RebateView";
+constexpr int kRebate = 4;
+constexpr int kBatch = 401;
+
+class RebateJourney : public Journey {
+ protected:
+  void RunTheJar() {
+    server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kRebate, kBatch); });
+    server.SetLevel(5);
+  }
+  // Coins spent on the farm fill the jar.
+  void Spend(int coins) {
+    server.Arrange([coins](sandbox::Player& farmer) {
+      Grant(farmer, sandbox::Coins(coins));
+      Pay(farmer, sandbox::Coins(coins));
+    });
+    player.Sync();
+    player.WaitUntilQuiet();
+  }
+  void OpenTheJar() {
+    player.Tap("HudGiftAndActivityView/RebateBtn");
+    player.WaitFor(kJar);
+    player.Wait(6);  // The help panel of a first opening hides by itself.
+  }
+  static std::string Jar(const std::string& path) { return std::string(kJar) + "/" + path; }
+};
+
+// Free at the first mark, for diamonds at the second, free with a draw at the last: each step is
+// claimed once, as the server counts it.
+TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
+  RunTheJar();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/RebateBtn");
+  player.WaitFor(kJar);
+  player.Wait(1);
+  player.Shot("rebate help");
+  EXPECT_TRUE(player.Sees(Jar("HintDialog")));
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees(Jar("HintDialog")));
+  player.Shot("rebate jar");
+  EXPECT_EQ(player.Reads(Jar("TipViTxt")), "0/100");
+  player.Tap(Jar("FreeBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("Spend more coins to fill the jar first"));
+  EXPECT_EQ(server.Count<protos::getRebate_C>(), 0);
+
+  Spend(150);
+  EXPECT_EQ(player.Reads(Jar("TipViTxt")), "100/100");
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/RebateBtn/RebateFull"));
+  const int diamonds = server.Diamonds();
+  player.Tap(Jar("FreeBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 10);
+  EXPECT_EQ(player.Reads(Jar("TipViTxt")), "150/300");
+  EXPECT_TRUE(player.Sees(Jar("BuyBtnDiamond")));
+  EXPECT_FALSE(player.Sees(Jar("FreeBtn")));
+
+  Spend(200);
+  player.Shot("rebate paid step");
+  const int coins = server.Coins();
+  player.Tap(Jar("BuyBtnDiamond"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 10 - 20);
+  EXPECT_EQ(server.Coins(), coins + 1500);
+
+  Spend(300);
+  player.Tap(Jar("FreeBtn"));
+  player.WaitFor("RewardView");
+  player.Shot("rebate draw");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::getRebate_C>(), 3);
+  EXPECT_FALSE(player.Sees(kJar));
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/RebateBtn"));
+}
+
+// After an ad at the first mark and by the store at the second; the restart keeps the jar's step.
+TEST_F(RebateJourney, AnAdAndTheStoreClaimTheStepsThatListThem) {
+  RunTheJar();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheJar();
+  Spend(120);
+  const int diamonds = server.Diamonds();
+  player.Tap(Jar("ad_btn"));
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 10);
+  EXPECT_EQ(server.Only<protos::getRebate_C>()->getType, 2);
+
+  Spend(200);
+  const int coins = server.Coins();
+  EXPECT_EQ(player.Reads(Jar("BuyBtn/PriceTxt")), "Buy more for $0.99");
+  player.Tap(Jar("BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Coins(), coins + 1500);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/RebateBtn");
+  player.WaitFor(kJar);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Jar("TipViTxt")), "320/600");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "protos/purchase.h"
+#include "protos/rebate.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+#include "tests/support/running_activity.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000'000;
+constexpr int kGroup = 401;
+
+int Claim(WireClient& client, int way) {
+  protos::getRebate_C claim;
+  claim.activityGroupId = kGroup;
+  claim.getType = way;
+  return client.Ask(claim)->state;
+}
+
+// A step is claimed only once its mark is reached, only in a way its row lists, and once.
+TEST(RebateSandbox, ClaimsAStepOnceAtItsMarkInAWayItsRowLists) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  EXPECT_EQ(Claim(client, 1), kNotFound);
+  const auto spend = [&](int coins) {
+    server.Arrange(client.uid, [coins](Player& player) {
+      Grant(player, Coins(coins));
+      Pay(player, Coins(coins));
+    });
+  };
+  server.Arrange(client.uid, [](Player& player) { thornvale::RunAlone(player, 4, kGroup); });
+  spend(90);
+  EXPECT_EQ(Claim(client, 1), kNotReady);
+  spend(10);
+  EXPECT_EQ(Claim(client, 3), kBadRequest);  // The first step is free or after an ad.
+  EXPECT_EQ(Claim(client, 2), 0);
+  spend(200);
+  EXPECT_EQ(Claim(client, 1), kBadRequest);  // The second is for diamonds or by the store.
+  protos::CreateOrder_C order;
+  order.purchaseId = 15003;
+  EXPECT_EQ(client.Ask(order)->state, 0);
+  EXPECT_EQ(Claim(client, 3), 0);
+  // The step that it bought is claimed already, and the next one is not reached.
+  EXPECT_EQ(client.Ask(order)->state, kNotReady);
+  EXPECT_EQ(Claim(client, 1), kNotReady);
+}
+
+}  // namespace
+}  // namespace sandbox

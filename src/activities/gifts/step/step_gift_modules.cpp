@@ -202,7 +202,9 @@ void StepGiftModule::OnRandomResult(const EventObject& event) {
   ShowBoxContents(std::move(contents));
 }
 
+// A purchase whose boxes drew nothing has nothing to show.
 void StepGiftModule::ShowBoxContents(std::vector<AssetsEntry> contents) {
+  if (contents.empty()) return;
   Broadcast(kind.tipsBox, std::move(contents));
   RefreshOfferReds();
 }

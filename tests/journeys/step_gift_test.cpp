@@ -1,0 +1,102 @@
+#include "protos/gong_ge.h"
+#include "protos/purchase.h"
+#include "sandbox/activities.h"
+#include "sandbox/step_gifts.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCollection[] = "ActivityCollectionView";
+constexpr char kThree[] = "ThreegridactivityView";
+constexpr char kSix[] = "SixgridactivityView";
+constexpr int kThreeGrid = 16;
+constexpr int kSixGrid = 17;
+constexpr int64_t kHourMs = 3'600'000;
+constexpr int kFirstStepCoins = 500;
+
+std::string Tile(const std::string& board, int index) {
+  return board + "/Ditu/Tile" + std::to_string(index);
+}
+
+class StepGiftJourney : public Journey {
+ protected:
+  // The step gifts start an hour after the first login: this player's schedule began an hour ago.
+  StepGiftJourney() {
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+    });
+  }
+
+  void OpenTheBoard(const char* board) {
+    OpenView(kCollection, std::string(board));
+    player.WaitFor(board);
+    player.Wait(1);
+  }
+  sandbox::StepProgress Progress(int type) {
+    return server.Look(
+        [type](sandbox::Player& farmer) { return farmer.Part<sandbox::StepGifts>().byType[type]; });
+  }
+};
+
+TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTakenAfterARestart) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  player.Shot("three grid");
+  EXPECT_TRUE(player.Sees(Tile(kThree, 1) + "/BuyBtn"));
+  EXPECT_FALSE(player.Sees(Tile(kThree, 2) + "/BuyBtn"));
+  EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "$0.99");
+
+  // The free step: its coins come and the board moves on.
+  const int coins = server.Coins();
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_EQ(server.Only<protos::TryGetGongGeFreeData_C>()->giftId, 1);
+  EXPECT_EQ(server.Coins(), coins + kFirstStepCoins);
+  EXPECT_EQ(Progress(kThreeGrid).current, 1602);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "$0.99");
+
+  // The bought step may be taken twice before the chain moves on.
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+  EXPECT_EQ(Progress(kThreeGrid).taken, 1);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "$0.99");
+  player.Shot("three grid after a purchase");
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 2);
+  EXPECT_EQ(Progress(kThreeGrid).current, 1603);
+  EXPECT_TRUE(player.Sees(Tile(kThree, 1) + "/BuyBtn"));
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "Free");
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "Free");
+  EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "$1.99");
+}
+
+TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kSix);
+  player.Shot("six grid");
+  for (int tile = 1; tile <= 6; ++tile) EXPECT_TRUE(player.Sees(Tile(kSix, tile))) << tile;
+  EXPECT_FALSE(player.Sees(Tile(kSix, 2) + "/BJ/BuyBtn"));
+  player.Tap(Tile(kSix, 1) + "/BJ/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_EQ(Progress(kSixGrid).current, 1702);
+  EXPECT_EQ(player.Reads(Tile(kSix, 1) + "/BJ/BuyBtn/BuyText"), "$0.99");
+  EXPECT_EQ(player.Reads(Tile(kSix, 6) + "/BJ/NoBuy/BuyText"), "Free");
+}
+
+}  // namespace
+}  // namespace thornvale

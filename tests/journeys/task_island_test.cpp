@@ -89,7 +89,7 @@ TEST_F(TaskIslandJourney, GainsOpenTheHutWhoseRewardsTheServerGrantsOnce) {
 
   const int coins = server.Coins();
   server.Forget();
-  player.Tap("AirportTaskView_BuildingTip/completeButton");
+  player.Tap(PictureOf(HutCell()));
   player.WaitFor("PopupRewardView");
   player.WaitUntilQuiet();
   player.Shot("the hut's rewards");
@@ -112,7 +112,7 @@ TEST_F(TaskIslandJourney, ARefusedGrantKeepsTheHutAndItsRewardsForTheNextTap) {
   const auto refused = server.Only<protos::AddOrRmItem_C>()->item;
 
   server.Forget();
-  player.Tap("AirportTaskView_BuildingTip/completeButton");
+  player.Tap(PictureOf(HutCell()));
   player.WaitFor("PopupRewardView");
   ASSERT_EQ(server.Only<protos::AddOrRmItem_C>()->item.size(), refused.size());
   for (size_t i = 0; i < refused.size(); ++i)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protos/mutual_help.h"
+#include "protos/user.h"
 #include "protos/visit.h"
 #include "sandbox/island_ground.h"
 #include "sandbox/likes_received.h"
@@ -350,6 +351,34 @@ void GetOtherUserDates(Player& player, const protos::GetOtherUserDates_C&,
   }
 }
 
+// The players asked for, as the client keeps other players: those without an island are left out.
+void GetUserDataByUid(Player& player, const protos::GetUserDataByUid_C& request,
+                      protos::GetUserDataByUid_S&) {
+  for (const int64_t uid : request.uids) {
+    if (!FindSample(uid)) continue;
+    const Owner owner = RequireOwner(player, uid);
+    auto user = MakeRef<protos::User>();
+    user->uid = uid;
+    user->name = owner.user->name;
+    user->level = owner.user->level;
+    user->icon = owner.user->icon;
+    user->iconB = owner.user->headFrame;
+    player.updates->user.push_back(user);
+  }
+}
+
+// The island that the balloon lands on: the one asked for, or for 0 any player's.
+void GetPlayerData(Player& player, const protos::GetPlayerData_C& request,
+                   protos::GetPlayerData_S& reply) {
+  int64_t uid = request.uid;
+  if (uid == 0) {
+    const auto pick = player.Now() % static_cast<int64_t>(std::size(kSamplePlayers));
+    uid = kSamplePlayers[pick].uid;
+  }
+  Require(FindSample(uid) != nullptr, kNotFound, "nobody has that island");
+  reply.uid = uid;
+}
+
 template <class Bean>
 std::vector<Ref<Bean>> PageOf(const std::vector<Ref<Bean>>& all, int startIndex, int count) {
   Require(startIndex >= 0 && count > 0, kBadRequest, "no such page");
@@ -546,6 +575,8 @@ const Feature kVisits("visits", [](Registry& registry) {
   registry.Route(ChooseGoodOrBad);
   registry.Route(CheckIsBlack);
   registry.Route(GetOtherUserDates);
+  registry.Route(GetUserDataByUid);
+  registry.Route(GetPlayerData);
 });
 
 }  // namespace

@@ -29,6 +29,8 @@ class dialog_edit : public BaseDialog {
                             Vec3i buildingRealPos, bool isTurn, bool deleteWhenCancel = false);
   void RefesBuildingList();
   Handle<Node> BuildingListContent() const;
+  // The developer's catalogue of every kind of building.
+  Handle<Node> OfflineBuildList() const;
   // Saves the batch; false when the box still holds buildings that must stand.
   bool OnBatchConfirmBtnClick();
   void OnBatchCancelBtnClick();

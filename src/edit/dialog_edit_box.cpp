@@ -43,6 +43,8 @@ Handle<Node> dialog_edit::BuildingListContent() const {
   return Find("building_edit_panel/buildingList/Viewport/Content");
 }
 
+Handle<Node> dialog_edit::OfflineBuildList() const { return Find("offlineBuildList"); }
+
 void dialog_edit::InitBuildingTab() {
   const auto tabs = Find(kTabs);
   const auto bind = [&](int type) {

@@ -5,6 +5,7 @@
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
 #include "edit/farm_ground_choose_item.h"
+#include "edit/panel_remove_one_building.h"
 #include "edit/scroll_item.h"
 
 namespace thornvale {
@@ -18,6 +19,8 @@ void RegisterEdit(ClassRegistry& registry) {
   registry.Add<dialog_edit>();
   registry.Add<FarmGroundChooseItem>();
   registry.Add<scrollItem>();
+  registry.Add<scrollItemEdit>();
+  registry.Add<panel_removeOneBuilding>();
 }
 
 }  // namespace thornvale

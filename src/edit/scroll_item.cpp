@@ -68,16 +68,27 @@ void scrollItem::OnPotentialDrag(PointerEvent& event) {
   if (const auto scroll = ListScroll()) scroll->OnPotentialDrag(event);
 }
 
+std::optional<std::string> scrollItem::DraggedSid() const {
+  if (!firstBuildingData) return std::nullopt;
+  return firstBuildingData->sid;
+}
+
+void scrollItem::AfterDragOut() {
+  if (owned() < 1 && parent) parent->RefesBuildingList();
+}
+
 void scrollItem::OnBeginDrag(PointerEvent& event) {
   const bool sideways = std::abs(event.delta.x) > std::abs(event.delta.y);
-  if (!sideways || !firstBuildingData || !parent) {
+  const std::optional<std::string> sid = DraggedSid();
+  if (!sideways || !sid || !parent) {
     if (const auto scroll = ListScroll()) scroll->OnBeginDrag(event);
     return;
   }
   isDraging = true;
+  canDragIn = true;
   const Vec3 at = WorldUtil::Screen2WorldPos(event.position);
   parent->ChangeEditMode(CConst::EditMode::BatchBuilding_OneBuilding, true);
-  parent->CreateCursorBuilding(cfgData, firstBuildingData->sid, at, {0, 0, 0}, false, true);
+  parent->CreateCursorBuilding(cfgData, *sid, at, {0, 0, 0}, false, true);
   Game::Event().Dispatch(LocalMessageType::OnStartDragBuildingWhenOneBuildingEdit);
 }
 
@@ -94,7 +105,7 @@ void scrollItem::OnEndDrag(PointerEvent& event) {
     Game::Event().Dispatch(LocalMessageType::OnTouchMoveWhenOneBuildingEdit,
                            WorldUtil::Screen2WorldPos(event.position));
     isDraging = false;
-    if (owned() < 1 && parent) parent->RefesBuildingList();
+    AfterDragOut();
   } else if (const auto scroll = ListScroll()) {
     scroll->OnEndDrag(event);
   }
@@ -107,6 +118,58 @@ void scrollItem::handleEvent(const EventObject& event) {
   buildingData = BuildingDataModule()->GetIdleBuildings(cfgData->ID);
   TakeFirstBuilding();
   SetNum();
+}
+
+void scrollItemEdit::Init(Ref<dialog_edit> owner, Handle<Node> parentNode, Ref<Ground_tile> data,
+                          BuildingMap, bool showName) {
+  parent = std::move(owner);
+  cfgData = std::move(data);
+  isDraging = false;
+  GetNode()->SetParent(parentNode);
+  GetNode()->SetLocalScale({1, 1, 1});
+  _icon = Find<Image>("Image");
+  ReleaseBuildingInRectTran(_icon ? _icon->GetNode() : Handle<Node>());
+  if (TileCfg::Instance().IsFence(cfgData->ID)) {
+    _icon->color.a = 1;
+    LoadSprite(_icon, ItemUtil::GetIconPath(cfgData->ID));
+  } else {
+    _routines.Start(DelayCall(_icon, cfgData->ID));
+  }
+  if (showName) SetContent(Find<Text>("ownedNumFrame/ownedNum"), cfgData->InformationDetails);
+  mDetailText = Find<Text>("mDetailText");
+  mDetailTextBg = Find("mDetailTextBg");
+  SelfSetActive(mDetailText ? mDetailText->GetNode() : Handle<Node>(), false);
+  SelfSetActive(mDetailTextBg, false);
+  SetOnClick(GetNode()->Get<Button>(), {this, &scrollItemEdit::OnExtendEditButtonClick});
+}
+
+void scrollItemEdit::OnExtendEditButtonClick() {
+  const auto count = Find<Text>("ownedNumFrame/ownedNum");
+  SetContent(mDetailText, count ? count->GetText() : std::string());
+  if (!mDetailText) return;
+  const bool shown = !mDetailText->GetNode()->ActiveSelf();
+  SelfSetActive(mDetailText->GetNode(), shown);
+  SelfSetActive(mDetailTextBg, shown);
+}
+
+Task<> scrollItemEdit::DelayCall(Handle<Image> image, int id) {
+  co_await EndOfFrame();
+  if (image) LoadBuildingInRectTran(image->GetNode(), id);
+}
+
+Task<> scrollItemEdit::DelayCallClear(Handle<Image>, int) {
+  co_await Delay(3);
+  SetContent(mDetailText, std::string());
+}
+
+Handle<engine::ScrollView> scrollItemEdit::ListScroll() const {
+  const auto list = parent ? parent->OfflineBuildList() : nullptr;
+  return list ? list->GetInChildren<engine::ScrollView>() : nullptr;
+}
+
+void scrollItemEdit::handleEvent(const EventObject& event) {
+  if (!cfgData || !event.m_eventData.Is<int>() || event.Data<int>() != cfgData->ID) return;
+  buildingData = BuildingDataModule()->GetIdleBuildings(cfgData->ID);
 }
 
 }  // namespace thornvale

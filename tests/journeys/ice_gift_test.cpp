@@ -1,0 +1,87 @@
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kGift[] = "IceGiftNewView";
+constexpr char kPacks[] = "IceGiftView";
+constexpr int kGiftLevel = 5;
+constexpr int kFirstDayDiamonds = 120;
+constexpr int kSecondDayCoins = 3000;
+constexpr int kLeftPackDiamonds = 60;
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+std::string Gift(const std::string& path) { return std::string(kGift) + "/" + path; }
+std::string Packs(const std::string& path) { return std::string(kPacks) + "/" + path; }
+
+class IceGiftJourney : public Journey {
+ protected:
+  void OpenTheGift() {
+    player.Tap("HudGiftAndActivityView/IceGiftNewBtn");
+    player.WaitFor(kGift);
+    player.Wait(1);
+  }
+  void CloseWhatIsOpen(const char* view) {
+    if (player.Sees(view)) player.Back();
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOther) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/IceGiftNewBtn/IceGiftNewRed"));
+  OpenTheGift();
+  player.Shot("three-day gift");
+  EXPECT_EQ(player.Reads(Gift("BuyTxt")), "$1.99");
+  EXPECT_EQ(player.Reads(Gift("SignTxt")), "80%");
+  EXPECT_EQ(player.Reads(Gift("Day2/lockBtnText")), "Comes tomorrow");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Gift("BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Diamonds(), diamonds + kFirstDayDiamonds);
+  EXPECT_EQ(player.Reads(Gift("BuyTxt")), "Unlocked");
+  EXPECT_TRUE(player.Sees(Gift("Day2/Time")));
+  player.Shot("first day bought");
+
+  // A second store order of the first day is refused.
+  player.Tap(Gift("BuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+
+  // The next day the second day is collected once; the older packs greet the player at login.
+  player.Restart(kDaySeconds);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  EXPECT_TRUE(player.Sees(kPacks));
+  player.Shot("welcome packs at login");
+  const int packDiamonds = server.Diamonds();
+  player.Tap(Packs("GiftL/BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Diamonds(), packDiamonds + kLeftPackDiamonds);
+  EXPECT_TRUE(player.Sees(Packs("GiftL/Mask")));
+  EXPECT_FALSE(player.Sees(Packs("GiftR/Mask")));
+  CloseWhatIsOpen(kPacks);
+
+  OpenTheGift();
+  EXPECT_EQ(player.Reads(Gift("Day2/GetBtn/Text")), "Collect");
+  const int coins = server.Coins();
+  player.Tap(Gift("Day2/GetBtn"));
+  player.WaitUntilQuiet();
+  if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + kSecondDayCoins);
+  EXPECT_EQ(player.Reads(Gift("Day2/GetBtn/Text")), "Collected");
+  player.Tap(Gift("Day2/GetBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::tryGetRewardData_C>(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,63 @@
+#include "protos/gift.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kBag[] = "ActivityGiftBagBeanView";
+constexpr int kGoldExclusive = 56;
+constexpr int kBatch = 5601;
+
+class GiftBagJourney : public Journey {
+ protected:
+  void OpenTheBag() {
+    player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+    player.WaitFor(kHub);
+    player.Wait(1);
+    player.Tap(std::string(kHub) + "/BtnGroup/=Gold exclusive gift/..");
+    player.WaitFor(kBag);
+    player.Wait(1);
+  }
+  static std::string Bag(const std::string& path) { return std::string(kBag) + "/" + path; }
+};
+
+// The gold exclusive gift sells its bag once in the hub, asks for it again after the purchase,
+// and leaves the hub once it is sold out, also after a restart.
+TEST_F(GiftBagJourney, TheBagOfARunningGiftIsSoldOnceAndThenLeavesTheHub) {
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kGoldExclusive, kBatch); });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  // The login brought the bag of this run, so nothing is asked for.
+  EXPECT_EQ(server.Count<protos::TryGetActivityGiftBagData_C>(), 0);
+  OpenTheBag();
+  player.Shot("gold exclusive gift");
+  EXPECT_EQ(player.Reads(Bag("tileText")), "Gold exclusive gift");
+  EXPECT_EQ(player.Reads(Bag("unexchangeButton/numText")), "$4.99");
+  EXPECT_TRUE(player.SeesText("70%"));
+  EXPECT_EQ(player.Reads(Bag("centerRoot/*[0]/numText")), "8000");
+  EXPECT_FALSE(player.Sees(Bag("centerRoot/*[3]")));
+
+  const int coins = server.Coins();
+  player.Tap(Bag("unexchangeButton"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Coins(), coins + 8000);
+  EXPECT_EQ(server.Count<protos::TryGetActivityGiftBagData_C>(), 1);
+  EXPECT_FALSE(player.Sees(kBag));
+  EXPECT_FALSE(player.Sees(kHub));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+  player.WaitFor(kHub);
+  player.Wait(1);
+  EXPECT_FALSE(player.SeesText("Gold exclusive gift"));
+}
+
+}  // namespace
+}  // namespace thornvale

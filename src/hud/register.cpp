@@ -4,6 +4,7 @@
 #include "hud/strip/duplicate_rank_icon.h"
 #include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
+#include "hud/strip/turn_table_ten_icon.h"
 #include "hud/views/common_view.h"
 #include "hud/views/features_fishing_btn.h"
 #include "hud/views/features_view.h"
@@ -19,6 +20,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<hud_main>();
   registry.Add<NoticeScrollTip>();
   registry.Add<HudGiftAndActivityView>();
+  registry.Add<TurnTableTenIcon>();
   registry.Add<FeaturesView>();
   registry.Add<FeaturesFishingBtn>();
   registry.Add<CommonView>();

@@ -98,5 +98,35 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   EXPECT_EQ(player.Reads(Tile(kSix, 6) + "/BJ/NoBuy/BuyText"), "Free");
 }
 
+// The strip's gift row shows an icon for each step gift, badged while its current step is free; a
+// tap opens the gift collection on the gift's board. The old ten-spin wheel never shows.
+TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurrentStep) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
+    player.Tap("HudGiftAndActivityView/GiftShowBtn");
+    player.Wait(1);
+  }
+  player.Shot("step gift icons");
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/TurnTableTenBtn"));
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ThreegridBtn/ThreegridRed"));
+  EXPECT_EQ(player.Reads("HudGiftAndActivityView/SixgridBtn/SixgridRed/SixgridRedNum"), "1");
+
+  player.Tap("HudGiftAndActivityView/ThreegridBtn");
+  player.WaitFor(kThree);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(std::string(kCollection) + "/TreegridBtn/selectEffect"));
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap(std::string(kCollection) + "/CloseBtn");
+  player.WaitUntilGone(kCollection);
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ThreegridBtn/ThreegridRed"));
+
+  player.Tap("HudGiftAndActivityView/SixgridBtn");
+  player.WaitFor(kSix);
+  EXPECT_TRUE(player.Sees(std::string(kCollection) + "/SixgridBtn/selectEffect"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "activities/gifts/step/step_gift_modules.h"
 #include "activities/gifts/step/views/step_gift_board_view.h"
+#include "activities/gifts/step/views/step_gift_icons.h"
 #include "activities/gifts/step/views/step_gift_tiles.h"
 #include "core/class_registry.h"
 
@@ -8,6 +9,8 @@ namespace thornvale {
 void RegisterStepGifts(ClassRegistry& registry) {
   registry.Add<ThreegridactivityModule>();
   registry.Add<SixgridactivityModule>();
+  registry.Add<ThreegridIcon>();
+  registry.Add<SixgridIcon>();
   registry.Add<ThreegridactivityView>();
   registry.Add<SixgridactivityView>();
   registry.Add<ThreegridactivityItem1>();

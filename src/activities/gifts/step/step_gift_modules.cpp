@@ -49,9 +49,12 @@ void RefreshOfferReds() {
 StepGiftModule::StepGiftModule(StepGiftKind stepKind)
     : actType(static_cast<int>(stepKind.actType)), kind(stepKind) {}
 
+// The login's activities may be taken in after this module hears of the login, so it asks again
+// once they are.
 void StepGiftModule::subscribeEvents(EventSystem&) {
   for (const EventId id :
-       {EventId(LocalMessageType::LoginSuccessful), EventId(protos::GetAllActivity_C::kId)}) {
+       {EventId(LocalMessageType::LoginSuccessful), EventId(LocalMessageType::ActivityDataGetEnd),
+        EventId(protos::GetAllActivity_C::kId)}) {
     BindEvent(id, {this, [this] {
                      if (ActivityOpen()) RequestProgress();
                    }});

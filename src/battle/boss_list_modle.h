@@ -9,7 +9,7 @@
 namespace thornvale {
 
 struct Boss_Boss;
-struct ItemData;
+class ItemData;
 
 // The bosses of the current chapter, filled after each login.
 class BossListModle : public DataModule {

@@ -7,6 +7,7 @@
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_time_line.h"
+#include "battle/views/battle_boss_process_view.h"
 #include "battle/views/battle_boss_select_view.h"
 #include "battle/views/battle_chapter_selected_view.h"
 #include "battle/views/boss_battle_view.h"
@@ -26,6 +27,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<SkillAnimation>();
   registry.Add<ShakePosition>();
   registry.Add<BattleBossSelectView>();
+  registry.Add<BattleBossSelectItemView>();
+  registry.Add<BattleBossProcessView>();
+  registry.Add<BattleBossInfoTip>();
   registry.Add<BattleChapterSelectedView>();
   registry.Add<BattleChapterSelectedViewItem>();
   registry.Add<BossBattleView>();

@@ -1,3 +1,4 @@
+#include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/report.h"
@@ -7,6 +8,7 @@
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/views/boss_battle_view.h"
+#include "core/game_app.h"
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
@@ -105,7 +107,7 @@ class BossBattleJourney : public Journey {
     player.Tap("btnPanel");
     player.WaitFor("BattleBossSelectView");
     player.Shot("the boss and the team");
-    player.Tap("BattleBossSelectView/StartBtn");
+    player.Tap("BattleBossSelectView/StartBattle");
     player.WaitFor("BossBattleView");
   }
 };
@@ -208,6 +210,65 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
   EXPECT_FALSE(Node::FindInScene("camerObj"));
   EXPECT_EQ(Camera::All().size(), 2u);
   EXPECT_EQ(camera->GetNode()->Parent()->Parent()->Position(), Vec3(0));
+}
+
+// Before the fight the team is chosen from the list, its power is the sum of its heroes', and the
+// bosses of the den wait along their track, the first to fight and the others locked.
+TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTrack) {
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  const auto power = [&] {
+    int sum = 0;
+    for (const auto& [slot, hero] : team->mDicSelectedPlayer) sum += hero->FightingValue();
+    return sum;
+  };
+  ASSERT_EQ(team->SelectedPlayerCount(), 2);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), std::to_string(power()));
+  EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "Beetle Boss");
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/nextTxt"));
+  EXPECT_EQ(player.Count("BattleBossSelectView/scrollContent/*"), 2);
+  player.Shot("the den's first boss and the team");
+
+  // Out of the team and back in: the place empties and fills again, and the start follows.
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 1);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), std::to_string(power()));
+  player.Tap("BattleBossSelectView/scrollContent/*[1]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 0);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), "0");
+  EXPECT_FALSE(player.Find("BattleBossSelectView/StartBattle")->Get<Button>()->interactable);
+  player.Tap("BattleBossSelectView/scrollContent/*[1]");
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 2);
+  EXPECT_TRUE(player.Find("BattleBossSelectView/StartBattle")->Get<Button>()->interactable);
+
+  player.Tap("BattleBossSelectView/nextPanelBtn");
+  player.WaitFor("BattleBossProcessView");
+  const auto head = [&](int node, const std::string& part) {
+    return player.Sees(Format("BattleBossProcessView/HeadNode{0}/HeadSample/{1}", node, part));
+  };
+  EXPECT_TRUE(head(1, "nowText"));
+  EXPECT_FALSE(head(1, "HeadBG/lock"));
+  EXPECT_TRUE(head(2, "HeadBG/lock"));
+  EXPECT_TRUE(head(3, "HeadBG/lock"));
+  EXPECT_FALSE(head(3, "HeadBG/passNode"));
+  EXPECT_TRUE(player.Sees("BattleBossProcessView/HeadNode4/HeadSampleNone"));
+  EXPECT_FALSE(player.Sees("BattleBossProcessView/HeadNode4/HeadSample"));
+  player.Shot("the den's bosses along their track");
+  player.Tap("BattleBossProcessView/BtnClose");
+  player.WaitUntilGone("BattleBossProcessView");
+
+  player.Tap("BattleBossSelectView/BossInfoBtn");
+  player.WaitFor("BattleBossInfoTip");
+  EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "Beetle Boss");
+  player.Shot("the beetle's story");
+  player.Tap("BattleBossInfoTip/BtnClose");
+  player.WaitUntilGone("BattleBossInfoTip");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleView");
 }
 
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {

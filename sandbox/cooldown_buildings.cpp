@@ -6,6 +6,7 @@
 #include "protos/farm.h"
 #include "protos/login_data.h"
 #include "sandbox/characters_pet_boxes.h"
+#include "sandbox/developer.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/feature.h"
@@ -73,6 +74,7 @@ Building BuildingOfOrder(Player& player, const std::string& order) {
 void Replace(Player& player, const protos::ReplaceOrnamentBuilding_C& request,
              protos::ReplaceOrnamentBuilding_S& reply) {
   if (PlacePetBox(player, request.strStream, reply)) return;
+  if (SwapBuildingsForDeveloper(player, request, reply)) return;
   const Building building = BuildingOfOrder(player, request.strStream);
   const auto lock = player.Row<Lock>(building->cid);
   Require(lock->type >= kReplacedAtATap, kNotReady, "this building is not replaced on request");

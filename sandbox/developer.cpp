@@ -3,12 +3,19 @@
 #include <map>
 #include <sstream>
 
+#include "sandbox/developer.h"
+
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "protos/island.h"
 #include "protos/mail.h"
+#include "protos/map_records.h"
 #include "protos/map_tools.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
+#include "tables/Ground.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 
@@ -72,10 +79,13 @@ struct SavedMaps {
   static constexpr char kName[] = "developer_maps";
   std::map<int, std::vector<Building>> initial;
   std::map<int, std::vector<Building>> islands;
+  // The rules of the initial regions, as the region editor sent them.
+  std::map<int, std::vector<Ref<protos::InitRegionBean>>> regions;
 
   void Fields(auto& visit) {
     visit("initial", initial);
     visit("islands", islands);
+    visit("regions", regions);
   }
 };
 
@@ -120,13 +130,52 @@ void LoadIslandMap(Player& player, const protos::LoadIslandMap_C& request,
   for (const Building& building : saved->second) player.updates->building.push_back(building);
 }
 
+void SaveInitRegion(Player& player, const protos::SaveInitRegion_C& request,
+                    protos::SaveInitRegion_S& reply) {
+  RequireDeveloper(player);
+  Require(!request.initRegionBean.empty(), kBadRequest, "no regions");
+  player.Part<SavedMaps>().regions[request.bversion] = request.initRegionBean;
+  reply.bversion = request.bversion;
+  reply.initRegionBean = request.initRegionBean;
+}
+
 const Feature kDeveloper("developer", [](Registry& registry) {
   registry.Route(Command);
   registry.Route(SaveInitMap);
   registry.Route(SaveIslandMap);
   registry.Route(LoadIslandMap);
+  registry.Route(SaveInitRegion);
   registry.Route(SendMail);
 });
 
 }  // namespace
+
+bool SwapBuildingsForDeveloper(Player& player, const protos::ReplaceOrnamentBuilding_C& request,
+                               protos::ReplaceOrnamentBuilding_S& reply) {
+  if (!player.IsDeveloper() || request.id != std::to_string(Profile(player).instanceId))
+    return false;
+  for (const std::string& piece : engine::Split(request.strStream, '|')) {
+    const std::vector<std::string> parts = engine::Split(piece, '_');
+    Require(parts.size() == 4, kBadRequest, "not x_y_cid_turn: " + piece);
+    const int x = ReadCount(parts[0]);
+    const int y = ReadCount(parts[1]);
+    const int cid = player.Row<thornvale::Ground_tile>(ReadCount(parts[2]))->ID;
+    Building found;
+    for (const Building& building : Buildings(player)) {
+      if (building->x == x && building->y == y) found = building;
+    }
+    Require(bool(found), kNotFound, "no building at " + piece);
+    found->cid = cid;
+    found->turnFlag = ReadCount(parts[3]);
+    ReportBuilding(player, found);
+    const auto& placed = reply.buildingInfos.emplace_back(MakeRef<protos::batchBuildInfo>());
+    placed->sid = found->sid;
+    placed->cid = cid;
+    placed->x = x;
+    placed->y = y;
+    placed->isTurn = found->turnFlag;
+  }
+  return true;
+}
+
 }  // namespace sandbox

@@ -67,6 +67,12 @@ void dialog_edit::InitUI() {
   InitBuildingTab();
   InitRoadListTab();
   InitPanelSlides();
+  InitDesignerTools();
+  if (IsGM::Get()) {
+    OnClick("OffLineModeBtn", {this, &dialog_edit::OffLineModeBtnClick});
+    _OffLineTipText = Find("TextMode");
+    InitOfflineBuildingTab();
+  }
 }
 
 void dialog_edit::onOpen(const Payload& arg) {

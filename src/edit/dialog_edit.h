@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/constants/c_const_enums.h"
 #include "edit/cursor_building.h"
+#include "engine/base/ordered_map.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
@@ -13,6 +16,7 @@ class Curve;
 
 namespace thornvale {
 
+class BuildingData;
 class BuildingEditorPanelMoveArg;
 class FarmGroundChooseItem;
 class World;
@@ -130,6 +134,63 @@ class dialog_edit : public BaseDialog {
   bool GetExistNotRecoveryBuilding(std::vector<int>& buildingTypes) const;
   void JumpNotRecoverTag(const std::vector<int>& buildingTypes);
   void OnRecoveryBuildingBtnClick();
+
+  // The designer tools, in developer mode; in dialog_edit_designer.cpp.
+  void InitDesignerTools();
+  void ShowDesignerTools(bool open);
+  void OnExtendEditButtonClick();
+  void OnBackExtendEditButtonClick();
+  void OnOneBuildingSetKeyPoinClick();
+  void OnOneBuildingCancleKeyPoinClick();
+  void OnFillLockGridClick();
+  void OnFindRegionClick();
+  void OnCheckSameZoneButtonClick();
+  void OnExportBuildingBtnClick();
+  void OnSetBuildingOffsetBtnClick() {}
+  void OnImportKeyPointButtonClick();
+  void OnExportKeyPointButtonClick();
+  void OnImportLockPointButtonClick();
+  void OnExportLockPointButtonClick();
+  void OnExchangeBuildingCidButtonClick();
+  void OnShowResourceBtnClick();
+  void OnSaveInitialMap(const Ref<BuildingData>&) {}
+  void OpenKeyPointView();
+  void FindBuilding();
+  void FindBuildingInPanel();
+  void AddTempItem();
+  void CheckGrid();
+  void GetAllCidByInstacneId(int instanceId);
+  // The lock layer's cells by their "(x, y)", each with its region's index.
+  OrderedMap<std::string, std::string> GetRegions() const;
+  static int getMapIs(int instanceId);
+  // The number typed into a designer field; none, after nothing, for one that is not a number.
+  std::optional<int> DesignerNumber(const char* field) const;
+  std::string DesignerText(const char* field) const;
+
+  // The developer's building catalogue; in dialog_edit_catalogue.cpp.
+  void OffLineModeBtnClick();
+  void OnOffLineBtnClick(CConst::EditMode mode);
+  void InitOfflineBuildingTab();
+  void InitOffLineBuildingList();
+  void RefesOffLineBuildingList();
+  void setOfflineBuildingSelectTab(int index);
+  void LabelOfflineTabs();
+  void ReadyForOffline();
+  void OnChangeOfflineBuildingSelect(int index);
+  // One cell of the catalogue, from the template `scrollItemEditPath`, whose drag brings a new
+  // building of that kind onto the map.
+  void AddCatalogueCell(const Ref<Ground_tile>& row, Handle<Node> content);
+
+  int _findBuildCid = 0;
+  std::vector<Vec3i> _findBuildCellPosList;
+  int _findBuildingIndex = 0;
+  std::vector<int> _tempItemList;
+  std::vector<std::string> OFFLINE_TAG;
+  OrderedMap<std::string, std::vector<Ref<Ground_tile>>> _offLineItemDic;
+  int mLastInstanceId = 0;
+  int offlineSelectBuildingIndex = 1;
+  std::string scrollItemEditPath;
+  Handle<Node> _OffLineTipText;
 
   CConst::EditMode currentMode = CConst::EditMode::Normal;
   CConst::EditMode lastMode = CConst::EditMode::Normal;

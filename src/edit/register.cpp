@@ -5,6 +5,7 @@
 #include "edit/dialog_edit.h"
 #include "edit/dialog_edit_one_building.h"
 #include "edit/farm_ground_choose_item.h"
+#include "edit/key_point_view.h"
 #include "edit/panel_remove_one_building.h"
 #include "edit/scroll_item.h"
 
@@ -18,6 +19,7 @@ void RegisterEdit(ClassRegistry& registry) {
   registry.Add<dialog_edit_oneBuidling>();
   registry.Add<dialog_edit>();
   registry.Add<FarmGroundChooseItem>();
+  registry.Add<KeyPointView>();
   registry.Add<scrollItem>();
   registry.Add<scrollItemEdit>();
   registry.Add<panel_removeOneBuilding>();

@@ -53,6 +53,8 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
 
   int InstanceId() const;
   const LockMap& GridLockMap() const { return _gridLockMap; }
+  // The region of the island's white start ground.
+  int WhiteRegionId() const { return _whiteCfgRegionId; }
   bool IsLockTile(Vec3i cell) const { return _gridLockMap[cell] != CConst::UnlockTileId; }
   bool IsUnGridTile(Vec3i cell) const { return _gridLockMap[cell] == 0; }
   // The GroundLock_tile key of the region that locks the cell, or 0.

@@ -1,0 +1,143 @@
+#include "protos/building.h"
+#include "protos/map_tools.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "world/camera_controller.h"
+#include "world/world_lock_controller.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kScarecrowCid = 850004;
+constexpr int kBenchCid = 850003;
+constexpr int kWest = 10003;
+
+// The edit dialog's designer tools, which only a developer has.
+class DesignerJourney : public Journey {
+ protected:
+  void EnterEditMode(bool developer) {
+    if (developer) {
+      player.settings = "[main]\ndeveloper = true\n";
+      server.ListAsDeveloper();
+    }
+    player.EnterIsland();
+    player.Tap("CommonView/ChangedModeBtn");
+    player.WaitFor("dialog_edit/ModeBtns");
+  }
+  void OpenTools() {
+    player.Tap("extend_dialong_btn");
+    player.Wait(0.2);
+  }
+  void Fill(const char* field, const std::string& text) {
+    player.Tap(field);
+    player.Type(text);
+  }
+  int KindsOnServer(int cid) {
+    return server.Look([cid](sandbox::Player& farmer) {
+      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
+    });
+  }
+  static Vec3 CameraAt() { return CameraController::Instance()->GetNode()->Position(); }
+};
+
+TEST_F(DesignerJourney, APlayerHasNoDesignerTools) {
+  EnterEditMode(false);
+  EXPECT_FALSE(player.Sees("extend_dialong_btn"));
+  EXPECT_FALSE(player.Sees("OffLineModeBtn"));
+}
+
+TEST_F(DesignerJourney, OpeningTheToolsShowsThemAndClosingKeepsWhatStaysShown) {
+  EnterEditMode(true);
+  EXPECT_TRUE(player.Sees("extend_dialong_btn"));
+  EXPECT_FALSE(player.Sees("FindRegion"));
+  EXPECT_TRUE(player.Sees("MapFindBtn"));
+  OpenTools();
+  player.Shot("designer tools");
+  EXPECT_FALSE(player.Sees("extend_dialong_btn"));
+  for (const char* shown : {"extend_back_btn", "FindRegion", "exchange_cid_btn", "CheckGridBtn"})
+    EXPECT_TRUE(player.Sees(shown)) << shown;
+  player.Tap("extend_back_btn");
+  EXPECT_TRUE(player.Sees("FindRegion"));
+  EXPECT_FALSE(player.Sees("export_building_btn"));
+  EXPECT_TRUE(player.Sees("extend_dialong_btn"));
+}
+
+// Every scarecrow becomes a bench, on the client and on the server, in one request.
+TEST_F(DesignerJourney, ASwapTurnsEveryBuildingOfOneKindIntoAnother) {
+  EnterEditMode(true);
+  const int scarecrows = KindsOnServer(kScarecrowCid);
+  ASSERT_GT(scarecrows, 0);
+  const int benches = KindsOnServer(kBenchCid);
+  OpenTools();
+  player.Tap("exchange_cid_btn");
+  EXPECT_TRUE(player.SeesText("请先填写被替换的建筑CID"));
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  Fill("OldBuildingId", std::to_string(kScarecrowCid));
+  Fill("NewBuildingId", std::to_string(kBenchCid));
+  player.Tap("exchange_cid_btn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Split(server.Only<protos::ReplaceOrnamentBuilding_C>()->strStream, '|').size(),
+            size_t(scarecrows));
+  EXPECT_EQ(KindsOnServer(kScarecrowCid), 0);
+  EXPECT_EQ(KindsOnServer(kBenchCid), benches + scarecrows);
+  // The swap opens every region it can on the way, and says so of each that has no cells.
+  ExpectError("posList is null");
+}
+
+TEST_F(DesignerJourney, FindingARegionGoesToItsFirstCellAndSaysWhenThereIsNone) {
+  EnterEditMode(true);
+  OpenTools();
+  const Vec3 before = CameraAt();
+  Fill("RegionInputId", "3");
+  player.Tap("FindRegion");
+  player.Wait(1.5);
+  EXPECT_GT(glm::distance(CameraAt(), before), 0.5f);
+  Fill("RegionInputId", "9");
+  player.Tap("FindRegion");
+  EXPECT_TRUE(player.SeesText("未找到对应的区域"));
+}
+
+// The region editor keeps a key cell for its zone, and sends the island's rules as its template.
+TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules) {
+  EnterEditMode(true);
+  OpenTools();
+  player.Tap("KeyPointBtn");
+  player.WaitFor("KeyPointView");
+  player.Shot("region rule editor");
+  player.Tap("SettingButton");
+  EXPECT_TRUE(player.SeesText("请选择解锁条件"));
+  player.Tap("KeyUnlockButton");
+  player.Tap("ZoneInputField");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 6);
+  player.Type("9999");
+  player.Tap("SettingButton");
+  EXPECT_TRUE(player.SeesText("请输入解锁区域"));
+  player.Tap("ZoneInputField");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 4);
+  player.Type(std::to_string(kWest));
+  player.Tap("SingleButton");
+  player.Tap("SettingButton");
+  EXPECT_FALSE(player.Sees("KeyPointView"));
+  const auto keys = WorldLockController::Instance().GetKeyPointByZoneId(100000, kWest);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys.front().UnlockValue, Format("{0}_{1}", keys.front().X, keys.front().Y));
+
+  player.Tap("KeyPointBtn");
+  player.Tap("SyncButton");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  const auto sent = server.Only<protos::SaveInitRegion_C>();
+  EXPECT_EQ(sent->bversion, 100000);
+  EXPECT_TRUE(std::ranges::any_of(sent->initRegionBean, [](const auto& row) {
+    return row->regionId == kWest && row->lockType == 7;
+  }));
+  // After the toasts of the steps before.
+  player.Wait(4);
+  EXPECT_TRUE(player.SeesText("保存模板成功.id = 100000, 请使用新账号查看效果"));
+}
+
+}  // namespace
+}  // namespace thornvale

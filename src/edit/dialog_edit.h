@@ -177,8 +177,7 @@ class dialog_edit : public BaseDialog {
   void LabelOfflineTabs();
   void ReadyForOffline();
   void OnChangeOfflineBuildingSelect(int index);
-  // One cell of the catalogue, from the template `scrollItemEditPath`, whose drag brings a new
-  // building of that kind onto the map.
+  // One cell of the catalogue, from the template `scrollItemEditPath`.
   void AddCatalogueCell(const Ref<Ground_tile>& row, Handle<Node> content);
 
   int _findBuildCid = 0;

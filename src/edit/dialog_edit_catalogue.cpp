@@ -5,6 +5,7 @@
 #include "config/tile_cfg.h"
 #include "devtools/is_gm.h"
 #include "edit/dialog_edit.h"
+#include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "edit/temp_tile_data.h"
 #include "engine/base/text.h"
@@ -22,7 +23,6 @@ namespace {
 using Mode = CConst::EditMode;
 
 constexpr int kHomeIsland = 100000;
-constexpr char kDefaultCell[] = "Prefab/UI/Cell/scrollItemForEdit";
 // The first four tabs of the home island, then of any other island, then the rest.
 constexpr const char* kHomeTags[] = {"115", "116", "117", "118"};
 constexpr const char* kIslandTags[] = {"111", "112", "113", "114"};
@@ -122,7 +122,7 @@ void dialog_edit::LabelOfflineTabs() {
 }
 
 void dialog_edit::InitOffLineBuildingList() {
-  if (scrollItemEditPath.empty()) scrollItemEditPath = kDefaultCell;
+  if (scrollItemEditPath.empty()) scrollItemEditPath = scrollItemEdit::kPath;
   offlineSelectBuildingIndex = 1;
   RefesOffLineBuildingList();
 }
@@ -175,6 +175,11 @@ void dialog_edit::ReadyForOffline() {
   for (auto& [tag, rows] : _offLineItemDic) {
     std::ranges::stable_partition(rows, [](const auto& row) { return !IsPlaceholder(*row); });
   }
+}
+
+void dialog_edit::AddCatalogueCell(const Ref<Ground_tile>& row, Handle<Node> content) {
+  AddItem<scrollItemEdit>(scrollItemEditPath, content)
+      ->Init(Ref<dialog_edit>(this), content, row, {}, false);
 }
 
 void dialog_edit::OnChangeOfflineBuildingSelect(int index) {

@@ -139,5 +139,28 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
   EXPECT_TRUE(player.SeesText("保存模板成功.id = 100000, 请使用新账号查看效果"));
 }
 
+// The catalogue lists the designers' buildings by tag; its last tab holds those added by hand.
+TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
+  EnterEditMode(true);
+  player.Tap("OffLineModeBtn");
+  player.WaitFor("allitem_edit_panel");
+  player.Wait(0.6);
+  EXPECT_TRUE(player.Sees("TextMode"));
+  EXPECT_EQ(player.Reads("offlineBack/*[0]/*[0]"), "115");
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 0);
+  player.Tap("offlineFront/*[2]/*[0]");
+  EXPECT_TRUE(player.SeesText("数据加载中...6"));
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 6);
+  EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
+  player.Shot("developer catalogue");
+
+  Fill("ItemInputId", "830101");
+  player.Tap("AddBtn");
+  EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 1);
+  player.Tap("AddBtn");
+  EXPECT_TRUE(player.SeesText("发放物品已存在"));
+}
+
 }  // namespace
 }  // namespace thornvale

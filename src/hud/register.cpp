@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/notice/notice_scroll_tip.h"
+#include "hud/strip/copy_bp_icon.h"
 #include "hud/strip/duplicate_rank_icon.h"
 #include "hud/strip/scraps_icon2.h"
 #include "hud/strip/task_sign_share_icons.h"
@@ -33,6 +34,7 @@ void RegisterHud(ClassRegistry& registry) {
   registry.Add<DuplicateRankIcon>();
   registry.Add<DuplicateRankIconAdjustment>();
   registry.Add<ScrapsIcon2>();
+  registry.Add<CopyBpIcon>();
 }
 
 }  // namespace thornvale

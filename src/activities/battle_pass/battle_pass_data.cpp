@@ -4,6 +4,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/battle_pass/pass_rewards.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_system.h"
@@ -15,7 +16,6 @@
 #include "tables/BattlePass.h"
 #include "tables/Item.h"
 #include "ui/base_ui_view.h"
-#include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
@@ -24,15 +24,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kPayView[] = "BattlePassPayRewardView";
-constexpr float kPayViewCloseSeconds = 2;
-constexpr int kDiamonds = 2;
 
 bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
-
-Task<> ClosePayViewLater() {
-  co_await DelayReal(kPayViewCloseSeconds);
-  BaseUIView::CloseView(kPayView);
-}
 
 }  // namespace
 
@@ -94,19 +87,10 @@ void BattlePassData::TryGetBattlePassReward_S(const protos::TryGetBattlePassRewa
   }
 }
 
-// The server grants the reward itself; the drop only shows it.
 void BattlePassData::Drop(BattlePassRewardType rewardType,
                           const std::vector<AssetsEntry>& rewards) const {
-  DropSetting drop(rewards, true);
   const auto origin = dropItemPosGO.find(rewardType);
-  Vec2 from{};
-  if (origin != dropItemPosGO.end() && origin->second) {
-    const Vec3 position = origin->second->Position();
-    from = {position.x, position.y};
-  }
-  drop.From(from, PosType::Screen);
-  drop.straightLineFlyDirection = TipDirection::Up;
-  DropHelper::Drop(drop, {});
+  PassRewards::Drop(rewards, origin == dropItemPosGO.end() ? Handle<Node>() : origin->second);
 }
 
 void BattlePassData::Purchase() {
@@ -116,7 +100,7 @@ void BattlePassData::Purchase() {
       {this, [this] {
          isPay = true;
          EventSystem::Instance().Dispatch(LocalMessageType::BattlePassPayRewardView_PaySuccess);
-         ClosePayViewLater();
+         PassRewards::ClosePayViewLater(kPayView);
        }});
 }
 
@@ -125,9 +109,7 @@ void BattlePassData::TryGetBattlePassUpLev_C() const {
 }
 
 bool BattlePassData::HaveDiamondReward(const std::string& rewards) {
-  return std::ranges::any_of(CovertToMultAssets(rewards), [](const AssetsEntry& entry) {
-    return entry.type == AssetsType::Currency && entry.id == kDiamonds;
-  });
+  return PassRewards::HaveDiamonds(CovertToMultAssets(rewards));
 }
 
 // The final reward counts once the pass's own last level is reached, wherever its rows stand in

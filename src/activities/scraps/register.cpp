@@ -1,4 +1,6 @@
+#include "activities/scraps/scraps_battle_pass.h"
 #include "activities/scraps/scraps_data_module.h"
+#include "activities/scraps/views/scraps_battle_pass_view.h"
 #include "activities/scraps/views/scraps_view.h"
 #include "activities/scraps/views/scraps_view_items.h"
 #include "core/class_registry.h"
@@ -7,6 +9,12 @@ namespace thornvale {
 
 void RegisterScraps(ClassRegistry& registry) {
   registry.Add<ScrapsDataModule, IScrapsDataImpl>();
+  registry.Add<ScrapsBattlePassDataModule>();
+  registry.Add<ScrapsBattlePassView>();
+  registry.Add<ScrapsBattlePassPayRewardView>();
+  registry.Add<ScrapsBattlePassView_PassPortItem>();
+  registry.Add<ScrapsBattlePassView_PassPortStartItem>();
+  registry.Add<ScrapsBattlePassView_PassPortEndItem>();
   registry.Add<ScrapsView>();
   registry.Add<ScrapsViewTip>();
   registry.Add<ScrapsView_GiftItem>();

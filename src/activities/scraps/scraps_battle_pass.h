@@ -9,7 +9,7 @@
 #include "core/system_data_module.h"
 #include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
-#include "tables/fwd.h"
+#include "tables/ScrapsPaper.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -86,17 +86,47 @@ class ScrapsBattlePassData : public RefCounted {
 
  private:
   void Drop(ScrapsBattlePassRewardType rewardType, const std::vector<AssetsEntry>& rewards) const;
-  std::string ThemeOr(std::string (*theme)(const ScrapsPaper_ThemeConfig&),
-                      std::string (*config)(const ScrapsPaper_BpConfig&)) const;
+  // The theme's column where the pass has a theme, else the config's.
+  std::string ThemeOr(std::string ScrapsPaper_ThemeConfig::* theme,
+                      std::string ScrapsPaper_BpConfig::* config) const;
 };
 
 // The scraps passes of the running scraps groups, each keyed by its group id.
-class ScrapsBattlePassDataModule : public RefCounted {
+class ScrapsBattlePassDataModule : public SystemDataModule, public IEnterGamePopupDataImpl {
  public:
-  // Whether its view pops up now, at the entry into the game (with its row) or after a region.
-  bool IsPopup(const Ref<EnterGame_Popup>& row = nullptr);
-  // 0 asks for the current island's pass; null for a key without one.
+  // It follows the duplicates' phases, as a pass runs beside its island's collection.
+  static constexpr int activityType = 2;
+
+  // 0 asks for the current island's pass; null, with an error logged, for a key without one.
   Ref<ScrapsBattlePassData> GetData(int instanceId) const;
+  void TryGetActivityBpData();
+  void TryRequestScrapsBattlePassData(Ref<ActivityInfo> activityInfo);
+  // Whether its view pops up now, at the entry into the game (with its row) or after a region.
+  bool IsPopup(const Ref<EnterGame_Popup>& row = nullptr) override;
+  bool IsOpen(int param) const { return battlePassDataDict.contains(param); }
+  bool IsUnlock(int) const { return true; }
+  int GetRed(int instanceId) const;
+  bool HaveRed(int instanceId) const { return GetRed(instanceId) > 0; }
+  Ref<ActivityInfo> GetInfo(int instanceId) const;
+  Ref<ActivityInfo> GetBPActivityInfo(int type, int groupId) const;
+  // The scraps passes drop no points.
+  void DropScore(int, int, Vec2, PosType) const {}
+  bool IsGetScrapsData() const { return _isGetScrapsData; }
+
+  void subscribeEvents(EventSystem& events) override;
+  void unSubscribeEvents(EventSystem& events) override;
+  void ClearAllData(bool isShutDown) override;
+
+ private:
+  void OnScrapsBattlePassChangeState(ActivityState state);
+  void OnStateEvent(const EventObject& event);
+  void OnData(const EventObject& event);
+  void OnReward(const EventObject& event);
+  void RefreshAll();
+  bool IsCurrent(int key, const ActivityInfo& activity) const;
+
+  OrderedMap<int, Ref<ScrapsBattlePassData>> battlePassDataDict;
+  bool _isGetScrapsData = false;
 };
 
 }  // namespace thornvale

@@ -1,12 +1,228 @@
+#include <algorithm>
+
+#include "activities/activity_info.h"
+#include "activities/battle_pass/pass_rewards.h"
+#include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_battle_pass.h"
-#include "core/container.h"
+#include "activities/scraps/scraps_data.h"
+#include "core/event_system.h"
+#include "core/game.h"
+#include "net/net_manager.h"
 #include "player/item_data_module.h"
+#include "protos/activity_records.h"
+#include "protos/battle_pass.h"
+#include "sdk/sdk_service.h"
+#include "tables/Item.h"
 #include "tables/ScrapsPaper.h"
+#include "ui/base_ui_view.h"
+#include "ui/common/rewards/reward_module.h"
+#include "ui/ui_service.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
+namespace {
+
+constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
+constexpr char kViewFolder[] = "Prefab/UI/ScrapsBattlePassView/";
+constexpr int kSecondVariant = 2;
+
+bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+bool HaveDiamondReward(const std::vector<AssetsEntry>& rewards) {
+  return PassRewards::HaveDiamonds(rewards);
+}
+
+}  // namespace
 
 int ScrapsBattlePassData::curScore() const {
   return themeData ? Injected<IItemDataModule>()->getItemNumById(themeData->PointID) : 0;
+}
+
+// The price tier is the pass's own.
+int ScrapsBattlePassData::GetPurchaseId() const {
+  if (!configData) return 0;
+  return tag == kSecondVariant ? configData->PurchaseId_2 : configData->PurchaseId_1;
+}
+
+int ScrapsBattlePassData::configData_PointID() const { return themeData ? themeData->PointID : 0; }
+
+std::string ScrapsBattlePassData::ThemeOr(std::string ScrapsPaper_ThemeConfig::* theme,
+                                          std::string ScrapsPaper_BpConfig::* config) const {
+  if (themeData) return (*themeData).*theme;
+  return configData ? (*configData).*config : std::string();
+}
+
+using Theme = ScrapsPaper_ThemeConfig;
+using Config = ScrapsPaper_BpConfig;
+
+std::string ScrapsBattlePassData::configData_name() const {
+  return ThemeOr(&Theme::tileDesc, &Config::name);
+}
+std::string ScrapsBattlePassData::configData_desc() const {
+  return ThemeOr(&Theme::ActivityDesc, &Config::desc);
+}
+std::string ScrapsBattlePassData::configData_StartItemBgPath() const {
+  return ThemeOr(&Theme::StartItemBgPath, &Config::StartItemBgPath);
+}
+std::string ScrapsBattlePassData::configData_StartItemPath() const {
+  return ThemeOr(&Theme::StartItemPath, &Config::StartItemPath);
+}
+std::string ScrapsBattlePassData::configData_EndItemPath() const {
+  return ThemeOr(&Theme::EndItemPath, &Config::EndItemPath);
+}
+std::string ScrapsBattlePassData::configData_BgPath() const {
+  return ThemeOr(&Theme::BgPath, &Config::BgPath);
+}
+std::string ScrapsBattlePassData::configData_TopPath() const {
+  return ThemeOr(&Theme::TopPath, &Config::TopPath);
+}
+std::string ScrapsBattlePassData::configData_TipsPath() const {
+  return ThemeOr(&Theme::TipsPath, &Config::TipsPath);
+}
+std::string ScrapsBattlePassData::configData_ItemPath() const {
+  return GetPath(ThemeOr(&Theme::ItemPath, &Config::ItemPath));
+}
+std::string ScrapsBattlePassData::configData_PayRewardItemPath() const {
+  return GetPath(ThemeOr(&Theme::PayRewardItemPath, &Config::PayRewardItemPath));
+}
+
+std::string ScrapsBattlePassData::GetPath(const std::string& path) { return kViewFolder + path; }
+
+std::string ScrapsBattlePassData::GetBPNameKey() const {
+  return configData ? configData->name : "";
+}
+std::string ScrapsBattlePassData::GetBPIconKey() const {
+  return configData ? configData->Icon : "";
+}
+std::string ScrapsBattlePassData::GetBPTipsIcon2Key() const {
+  return configData ? configData->TipIcon2 : "";
+}
+
+std::string ScrapsBattlePassData::GetBPScoreIconKey() const {
+  const auto item = configData ? Item_items::Get(configData_PointID()) : nullptr;
+  return item ? item->icon : "";
+}
+
+std::vector<Ref<ScrapsPaper_BpData>> ScrapsBattlePassData::Levels() const {
+  std::vector<Ref<ScrapsPaper_BpData>> levels;
+  if (!configData) return levels;
+  for (const auto& row : ScrapsPaper_BpData::All()) {
+    if (row->Gid == configData->ID) levels.push_back(row);
+  }
+  return levels;
+}
+
+bool ScrapsBattlePassData::IsPaidTaken(int bpId) const { return Holds(getPayRewardIds, bpId); }
+bool ScrapsBattlePassData::IsFreeTaken(int bpId) const { return Holds(getRewardIds, bpId); }
+
+void ScrapsBattlePassData::Init(const protos::ActivityBpData& data) {
+  dropItemPosGO.clear();
+  getRewardIds = data.getRewardIds;
+  getPayRewardIds = data.getPayRewardIds;
+  isGetFreeReward = data.isGetFreeReward;
+  isGetFinalReward = data.isGetFinalReward;
+  isPay = data.isPay;
+  config = ScrapsPaper_Config::Get(data.groupId);
+  configData = ScrapsPaper_BpConfig::Get(data.groupId);
+  themeData = ScrapsPaper_ThemeConfig::Get(data.themeId);
+  activityId = data.aid;
+  activityType = data.activityType;
+  instanceId = data.instanceId;
+  groupId = data.groupId;
+  themeId = data.themeId;
+  overflowScore = data.overflowScore;
+  tag = data.tag;
+}
+
+void ScrapsBattlePassData::Reset() {
+  canGetRewardNum = 0;
+  getRewardIds.clear();
+  getPayRewardIds.clear();
+  isGetFreeReward = isGetFinalReward = isPay = false;
+  configData = nullptr;
+  themeData = nullptr;
+  activityId = 0;
+  activityType = 0;
+  instanceId = 0;
+}
+
+// The final reward counts once the pass's own last level is reached.
+bool ScrapsBattlePassData::IsHaveDiamondReward() const {
+  if (!configData) return false;
+  if (!isGetFreeReward && HaveDiamondReward(CovertToMultAssets(configData->smallReward)))
+    return true;
+  const int score = curScore();
+  const auto levels = Levels();
+  for (const auto& row : levels) {
+    if (row->AllExperience > score) continue;
+    if (!IsFreeTaken(row->ID) && HaveDiamondReward(ScrapsConst::CovertToMultAssets(*row, false)))
+      return true;
+    if (isPay && !IsPaidTaken(row->ID) &&
+        HaveDiamondReward(ScrapsConst::CovertToMultAssets(*row, true)))
+      return true;
+  }
+  const bool lastReached = !levels.empty() && levels.back()->AllExperience <= score;
+  return lastReached && isPay && !isGetFinalReward &&
+         HaveDiamondReward(CovertToMultAssets(configData->finalRewardItems));
+}
+
+void ScrapsBattlePassData::TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType,
+                                                    int bpId) const {
+  protos::TryGetActivityBpReward_C request;
+  request.activityType = activityType;
+  request.instanceId = groupId;
+  request.bpId = bpId;
+  request.rewardType = static_cast<int>(rewardType);
+  NetManager::Post(request);
+}
+
+void ScrapsBattlePassData::SetDropItemPosGO(ScrapsBattlePassRewardType rewardType,
+                                            Handle<Node> go) {
+  dropItemPosGO[rewardType] = std::move(go);
+}
+
+void ScrapsBattlePassData::TryGetActivityBpReward_S(
+    const protos::TryGetActivityBpReward_S& response) {
+  const auto row = ScrapsPaper_BpData::Get(response.bpId);
+  const auto type = static_cast<ScrapsBattlePassRewardType>(response.rewardType);
+  switch (type) {
+    case ScrapsBattlePassRewardType::SmallRewardType:
+      isGetFreeReward = true;
+      if (configData) Drop(type, CovertToMultAssets(configData->smallReward));
+      return;
+    case ScrapsBattlePassRewardType::PayRewardType:
+      getPayRewardIds.push_back(response.bpId);
+      Drop(type, row ? ScrapsConst::CovertToMultAssets(*row, true) : std::vector<AssetsEntry>{});
+      return;
+    case ScrapsBattlePassRewardType::FreeRewardType:
+      getRewardIds.push_back(response.bpId);
+      Drop(type, row ? ScrapsConst::CovertToMultAssets(*row, false) : std::vector<AssetsEntry>{});
+      return;
+    case ScrapsBattlePassRewardType::FinalRewardType: {
+      isGetFinalReward = true;
+      if (response.blindBoxAssets.empty()) return;
+      std::vector<RewardTemplate> rewards;
+      for (const auto& asset : response.blindBoxAssets) rewards.emplace_back(*asset);
+      OpenView("RewardView", RewardModule(std::move(rewards), {}, true));
+      return;
+    }
+  }
+}
+
+void ScrapsBattlePassData::Drop(ScrapsBattlePassRewardType rewardType,
+                                const std::vector<AssetsEntry>& rewards) const {
+  const auto origin = dropItemPosGO.find(rewardType);
+  PassRewards::Drop(rewards, origin == dropItemPosGO.end() ? Handle<Node>() : origin->second);
+}
+
+void ScrapsBattlePassData::Purchase() {
+  Game::Sdk()->Purchase(GetPurchaseId(),
+                        {this, [this] {
+                           isPay = true;
+                           EventSystem::Instance().Dispatch(
+                               LocalMessageType::ScrapsBattlePassPayRewardView_PaySuccess);
+                           PassRewards::ClosePayViewLater(kPayView);
+                         }});
 }
 
 }  // namespace thornvale

@@ -1,4 +1,6 @@
 #include "hud/views/common_view.h"
+
+#include "hud/strip/copy_bp_icon.h"
 #include "hud/views/features_fishing_btn.h"
 
 #include "account/mail/mail_data_module.h"
@@ -96,7 +98,7 @@ Ref<CommonView> OpenLayer() { return FindOpenView<CommonView>(); }
 
 void CommonView::InitUI() {
   SelfSetActive(Find("GenieWishBtn_0"), true);
-  for (const char* hidden : {"GenieWishBtn", "CurrencyToScoreBtn", "ScrapsIconBtn"}) {
+  for (const char* hidden : {"GenieWishBtn", "CurrencyToScoreBtn"}) {
     SelfSetActive(Find(hidden), false);
   }
   _upRoot = Find("Up");
@@ -136,6 +138,10 @@ void CommonView::InitUI() {
 
 void CommonView::onOpen(const Payload&) {
   if (const auto fishing = Find<FeaturesFishingBtn>("FishingBtn")) fishing->Initialize(0);
+  if (const auto pass = Find<CopyBpIcon>("ScrapsIconBtn")) {
+    pass->isShowBtn = true;
+    pass->Initialize(0);
+  }
   _isShow = true;
   PlaceHelloItem();
   InitializeHostedIcons();

@@ -2,6 +2,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/battle_pass/views/pass_track.h"
 #include "core/game.h"
 #include "sdk/sdk_service.h"
 #include "tables/BattlePass.h"
@@ -40,16 +41,7 @@ void BattlePassPayRewardView::onOpen(const Payload& arg) {
   SetTips(Find<Text>("descText"), "BattlePassPayRewardView_desc");
   if (const auto info = Injected<BattlePassDataModule>()->GetInfo())
     AddTimerComponent(Find("timeText"), info->ActivityData().timerID);
-  const Handle<Node> content = Find("Content");
-  const auto rewards = CovertToMultAssets(row->reward);
-  for (int i = 0; i < content->ChildCount(); ++i) {
-    const Handle<Node> slot = content->Child(i);
-    const bool shown = i < static_cast<int>(rewards.size());
-    SelfSetActive(slot, shown);
-    if (!shown) continue;
-    LoadSprite(slot->Find<Image>("icon"), rewards[i].type, rewards[i].id);
-    SetContent(slot->Find<Text>("num"), std::to_string(rewards[i].count));
-  }
+  PassTrack::FillRewardSlots(Find("Content"), CovertToMultAssets(row->reward));
 }
 
 void BattlePassPayRewardView::onClose() {

@@ -1,5 +1,7 @@
 #include "activities/battle_pass/views/battle_pass_view.h"
 
+#include "activities/battle_pass/views/pass_track.h"
+
 #include <algorithm>
 
 #include "activities/activity_info.h"
@@ -44,10 +46,7 @@ constexpr char kView[] = "BattlePassView";
 constexpr char kPayView[] = "BattlePassPayRewardView";
 constexpr char kItemPath[] = "Prefab/UI/BattlePassView/BattlePassView_PassPortItem";
 constexpr char kItemPath2[] = "Prefab/UI/BattlePassView/BattlePassView_PassPortItem2";
-constexpr float kCellWidth = 291;
-constexpr float kSnapSeconds = 0.2f;
 constexpr float kFirstTipsSeconds = 5;
-constexpr int kDiscountBuff = 7;
 constexpr int kShopDiamondPage = 3;
 constexpr int kBuyCommonArrowTarget = -2;
 // The art pairs of the view: the first of each shows for the first art set.
@@ -67,17 +66,7 @@ void Show(const Handle<Node>& node, bool shown) { SelfSetActive(node, shown); }
 // The first reward of a text, with its count; a discount reads "x1" and shows its minutes.
 void ShowFirstReward(const std::string& rewards, const std::string& icon, Handle<Text> num,
                      Handle<Image> image, Handle<Text> iconNum) {
-  const auto entries = CovertToMultAssets(rewards);
-  if (entries.empty()) return;
-  const AssetsEntry& first = entries.front();
-  const bool discount = static_cast<int>(first.type) == kDiscountBuff;
-  SetContent(num, discount ? std::string("x1") : "x" + std::to_string(first.count));
-  SetContent(iconNum, discount ? std::to_string(first.count) + "M" : std::string());
-  if (icon.empty()) {
-    LoadSprite(image, first.type, first.id);
-  } else {
-    LoadSprite(image, icon);
-  }
+  PassTrack::ShowFirstReward(CovertToMultAssets(rewards), icon, "x1", num, image, iconNum);
 }
 
 void CloseAndOpenPay(const Ref<BattlePassData>& data) { OpenView(kPayView, data); }
@@ -508,30 +497,10 @@ void BattlePassView::InitDataAndItem() {
 }
 
 int BattlePassView::SetProcessData() {
-  Show(Find("getScoreBtn"), true);
-  if (passportDataList.empty()) return 0;
-  const int score = battlePassData->curScore;
-  int previous = 0;
-  for (const auto& row : passportDataList) {
-    if (score < row->AllExperience) {
-      const int progress = score - previous;
-      SetContent(Find<Text>("nextScoreText"), std::to_string(row->Level));
-      SetContent(Find<Text>("processText"), fmt::format("{0}/{1}", progress, row->Experience));
-      Find<Slider>("scoreSlider")
-          ->SetValue(row->Experience > 0 ? float(progress) / row->Experience : 1);
-      return row->Level;
-    }
-    previous = row->AllExperience;
-  }
-  const auto& last = passportDataList.back();
-  const int before = passportDataList.size() > 1
-                         ? passportDataList[passportDataList.size() - 2]->AllExperience
-                         : 0;
-  SetContent(Find<Text>("nextScoreText"), std::to_string(last->Level));
-  SetContent(Find<Text>("processText"), fmt::format("{0}/{1}", score - before, last->Experience));
-  Find<Slider>("scoreSlider")->SetValue(last->Experience > 0 ? float(score) / last->Experience : 1);
-  Show(Find("getScoreBtn"), false);
-  return last->Level;
+  std::vector<PassTrack::Level> levels;
+  for (const auto& row : passportDataList)
+    levels.push_back({row->Level, row->Experience, row->AllExperience});
+  return PassTrack::DrawProgress(*this, levels, battlePassData->curScore, false);
 }
 
 void BattlePassView::SetItemAndEndData(bool isOpen) {
@@ -552,14 +521,7 @@ void BattlePassView::SetItemAndEndData(bool isOpen) {
                              passportDataList.empty() ? nullptr : passportDataList.back());
   if (!isOpen) return;
   if (const auto target = firstClaimable ? firstClaimable : firstDiamond)
-    StartRoutine(SnapLater(*target));
-}
-
-Task<> BattlePassView::SnapLater(int index) {
-  co_await DelayReal(kSnapSeconds);
-  const Handle<Node> content = Find<ScrollView>("Scroll View")->content;
-  content->SetAnchoredPosition(
-      {-kCellWidth * std::max(index - 1, 0), content->AnchoredPosition().y});
+    StartRoutine(PassTrack::SnapLater(Find<ScrollView>("Scroll View"), *target));
 }
 
 }  // namespace thornvale

@@ -81,7 +81,6 @@ class BattlePassView : public BasePopup {
   void InitDataAndItem();
   int SetProcessData();
   void SetItemAndEndData(bool isOpen);
-  Task<> SnapLater(int index);
   void ShowFirstOpenTips();
   void HideTip();
   void SwitchArt();

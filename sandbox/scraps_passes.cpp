@@ -1,0 +1,238 @@
+// The scraps passes: beside the scraps collection of some duplicate islands, a pass climbed with
+// the theme's points item, each level with a free and a paid reward, its paid row bought once in
+// the store at the price of the pass's variant. Each reward is claimed once.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "protos/activity_records.h"
+#include "protos/battle_pass.h"
+#include "protos/login_data.h"
+#include "sandbox/activities.h"
+#include "sandbox/purchases.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/feature.h"
+#include "tables/ScrapsPaper.h"
+
+namespace sandbox {
+namespace {
+
+using thornvale::ScrapsPaper_BpConfig;
+using thornvale::ScrapsPaper_BpData;
+using thornvale::ScrapsPaper_Config;
+
+constexpr int kCopyBp = 46;
+constexpr int kFirstVariant = 1;
+enum RewardType : int { kSmall = 0, kPaid = 1, kFree = 2, kFinal = 3 };
+
+struct Pass {
+  int64_t term = 0;  // The batch of the activity that these claims belong to.
+  bool isPay = false;
+  bool small = false;
+  bool final = false;
+  std::set<int> paid;
+  std::set<int> free;
+
+  void Fields(auto& visit) {
+    visit("term", term);
+    visit("isPay", isPay);
+    visit("small", small);
+    visit("final", final);
+    visit("paid", paid);
+    visit("free", free);
+  }
+};
+
+struct Passes {
+  static constexpr char kName[] = "scraps_passes";
+  std::map<int, Pass> byGroup;
+
+  void Fields(auto& visit) { visit("byGroup", byGroup); }
+};
+
+struct Running {
+  Ref<protos::ActivityInfo> activity;
+  Ref<ScrapsPaper_BpConfig> config;
+  int theme = 0;
+};
+
+std::vector<Running> RunningPasses(Player& player) {
+  std::vector<Running> running;
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType != kCopyBp || activity->startTime > player.Now() ||
+        activity->endTime <= player.Now()) {
+      continue;
+    }
+    const auto group = player.FindRow<ScrapsPaper_Config>(activity->giftGroupId);
+    const auto config = player.FindRow<ScrapsPaper_BpConfig>(activity->giftGroupId);
+    if (!group || group->BpGroupId == 0 || !config) continue;
+    running.push_back(
+        {activity, config, activity->show > 0 ? activity->show : group->DefaultTheme});
+  }
+  return running;
+}
+
+Pass& PassOf(Player& player, const Running& run) {
+  Pass& pass = player.Part<Passes>().byGroup[run.config->ID];
+  if (pass.term != run.activity->icon) pass = Pass{.term = run.activity->icon};
+  return pass;
+}
+
+int Score(Player& player, const Running& run) {
+  const auto theme = player.FindRow<thornvale::ScrapsPaper_ThemeConfig>(run.theme);
+  return theme ? Stock(player, theme->PointID) : 0;
+}
+
+std::vector<Ref<ScrapsPaper_BpData>> Levels(Player& player, const Running& run) {
+  std::vector<Ref<ScrapsPaper_BpData>> levels;
+  for (const auto& row : player.Rows<ScrapsPaper_BpData>()) {
+    if (row->Gid == run.config->ID) levels.push_back(row);
+  }
+  return levels;
+}
+
+// What the client shows of a reward: the pass's placeholder replaced.
+Assets Replaced(const std::string& text, const ScrapsPaper_BpConfig& config) {
+  Assets assets = ParseAssets(text);
+  for (Asset& asset : assets) {
+    if (config.ItemId != 0 && asset.cid == config.ItemId)
+      asset = {config.ReplaceType, config.ReplaceId, asset.num * config.ReplaceCoe};
+  }
+  return assets;
+}
+
+Ref<protos::ActivityBpData> Record(Player& player, const Running& run) {
+  const Pass& pass = PassOf(player, run);
+  auto data = MakeRef<protos::ActivityBpData>();
+  data->activityType = kCopyBp;
+  data->instanceId = run.activity->instanceId;
+  data->aid = run.activity->icon;
+  data->groupId = run.config->ID;
+  data->themeId = run.theme;
+  data->isPay = pass.isPay;
+  data->getPayRewardIds.assign(pass.paid.begin(), pass.paid.end());
+  data->getRewardIds.assign(pass.free.begin(), pass.free.end());
+  data->isGetFreeReward = pass.small;
+  data->isGetFinalReward = pass.final;
+  data->tag = kFirstVariant;
+  return data;
+}
+
+void GetData(Player& player, const protos::TryGetActivityBpData_C& request,
+             protos::TryGetActivityBpData_S& reply) {
+  for (const Running& run : RunningPasses(player)) {
+    const bool asked =
+        request.activityType.empty() ||
+        std::ranges::find(request.activityType, run.config->ID) != request.activityType.end();
+    if (asked) reply.activityBpDataList.push_back(Record(player, run));
+  }
+}
+
+Running RequireRunning(Player& player, int groupId) {
+  for (const Running& run : RunningPasses(player)) {
+    if (run.config->ID == groupId) return run;
+  }
+  Refuse(kNotFound, "no scraps pass of that group runs");
+}
+
+Ref<ScrapsPaper_BpData> ReachedLevel(Player& player, const Running& run, int bpId) {
+  const auto row = player.FindRow<ScrapsPaper_BpData>(bpId);
+  Require(row && row->Gid == run.config->ID, kNotFound, "the pass has no such level");
+  Require(Score(player, run) >= row->AllExperience, kBadRequest, "the level is not reached");
+  return row;
+}
+
+void TakeOnce(bool& taken) {
+  Require(!taken, kLimitReached, "the reward is taken already");
+  taken = true;
+}
+
+void TakeOnce(std::set<int>& taken, int bpId) {
+  Require(taken.insert(bpId).second, kLimitReached, "the reward is taken already");
+}
+
+void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
+           protos::TryGetActivityBpReward_S& reply) {
+  const Running run = RequireRunning(player, request.instanceId);
+  const auto& config = *run.config;
+  Pass& pass = PassOf(player, run);
+  switch (request.rewardType) {
+    case kSmall:
+      TakeOnce(pass.small);
+      Grant(player, ParseAssets(config.smallReward));
+      break;
+    case kPaid: {
+      Require(pass.isPay, kBadRequest, "the paid row is not bought");
+      const auto row = ReachedLevel(player, run, request.bpId);
+      TakeOnce(pass.paid, row->ID);
+      Grant(player, Replaced(row->PayRewardItems_1, config));
+      break;
+    }
+    case kFree: {
+      const auto row = ReachedLevel(player, run, request.bpId);
+      TakeOnce(pass.free, row->ID);
+      Grant(player, Replaced(row->RewardItems_1, config));
+      break;
+    }
+    case kFinal: {
+      const auto levels = Levels(player, run);
+      Require(pass.isPay, kBadRequest, "the paid row is not bought");
+      Require(!levels.empty() && Score(player, run) >= levels.back()->AllExperience, kBadRequest,
+              "the last level is not reached");
+      TakeOnce(pass.final);
+      const Assets box = ParseAssets(config.finalRewardItems);
+      Grant(player, box);
+      reply.blindBoxAssets = ToMessages(box);
+      break;
+    }
+    default:
+      Refuse(kBadRequest, "no such kind of reward");
+  }
+  reply.activityType = request.activityType;
+  reply.instanceId = request.instanceId;
+  reply.bpId = request.bpId;
+  reply.rewardType = request.rewardType;
+}
+
+bool IsPassRow(Player& player, int purchaseId) {
+  return std::ranges::any_of(player.Rows<ScrapsPaper_BpConfig>(), [purchaseId](const auto& row) {
+    return row->PurchaseId_1 == purchaseId || row->PurchaseId_2 == purchaseId;
+  });
+}
+
+// The variant that the sandbox sells is the first.
+const Running* PassOfRow(const std::vector<Running>& running, int purchaseId) {
+  const auto found = std::ranges::find_if(
+      running, [purchaseId](const Running& run) { return run.config->PurchaseId_1 == purchaseId; });
+  return found == running.end() ? nullptr : &*found;
+}
+
+void RefuseWhenNotOnSale(Player& player, OfferAsked& asked) {
+  if (!IsPassRow(player, asked.purchaseId)) return;
+  const auto running = RunningPasses(player);
+  const Running* run = PassOfRow(running, asked.purchaseId);
+  Require(run != nullptr, kBadRequest, "that pass does not run at that price");
+  Require(!PassOf(player, *run).isPay, kLimitReached, "the paid row is bought already");
+}
+
+void RecordThePaidRow(Player& player, OrderPaid& paid) {
+  const auto running = RunningPasses(player);
+  if (const Running* run = PassOfRow(running, paid.purchaseId)) PassOf(player, *run).isPay = true;
+}
+
+void SendInTheBatch(Player& player, LoginData& login) {
+  auto data = MakeRef<protos::TryGetActivityBpData_S>();
+  GetData(player, {}, *data);
+  if (!data->activityBpDataList.empty()) login.batch.activityDataBean->tryGetActivityBpData = data;
+}
+
+const Feature kScrapsPasses("scraps_passes", [](Registry& registry) {
+  registry.Route(GetData);
+  registry.Route(Claim);
+  registry.On(RefuseWhenNotOnSale);
+  registry.On(RecordThePaidRow);
+  registry.On(SendInTheBatch);
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,576 @@
+#include "activities/scraps/views/scraps_battle_pass_view.h"
+
+#include <optional>
+
+#include "activities/activity_info.h"
+#include "activities/battle_pass/views/pass_track.h"
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/limit_time_activity.h"
+#include "activities/scraps/scraps_data.h"
+#include "activities/scura/time_limit_activity_module.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "core/time_util.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/base/parse.h"
+#include "engine/widgets/scroll_view.h"
+#include "launch/tip_in_package.h"
+#include "navigation/skip.h"
+#include "protos/activity_records.h"
+#include "protos/battle_pass.h"
+#include "sdk/sdk_service.h"
+#include "tables/ActivityBlindbox.h"
+#include "tables/ShopMall.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/rewards/fly_reward_view.h"
+#include "ui/common/tip.h"
+#include "ui/common/tips/tip_control_extension.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "util/timer_component.h"
+#include "util/ui_coordinates.h"
+#include "util/widget_extensions.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "ScrapsBattlePassView";
+constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
+constexpr char kFromLoginPopups[] = "1";
+constexpr char kNewPresentItemPath[] = "Prefab/UI/NewPresentView/";
+constexpr char kDefaultBackground[] = "NewPresent032";
+constexpr float kTipsSeconds = 5;
+constexpr float kAnimatorSeconds = 1.1f;
+constexpr int kCopyBp = static_cast<int>(ActivityType::CopyBp);
+constexpr int kSecondVariant = 2;
+
+void Show(const Handle<Node>& node, bool shown) { SelfSetActive(node, shown); }
+
+void OpenPay(const Ref<ScrapsBattlePassData>& data) { OpenView(kPayView, data); }
+
+// Points are earned where the navigator leads; the pass closes on the way.
+void EarnPointsOf(const ScrapsBattlePassData& data) {
+  BaseUIView::CloseView(kView);
+  Skip::Helper()->SkipBPWithItemId(data.configData_PointID());
+}
+
+Ref<ShopMall_Purchase> UnlockRow(const ScrapsBattlePassData& data) {
+  return ShopMall_Purchase::Get(data.GetPurchaseId());
+}
+
+std::vector<PassTrack::Level> TrackLevels(const std::vector<Ref<ScrapsPaper_BpData>>& rows) {
+  std::vector<PassTrack::Level> levels;
+  for (const auto& row : rows) levels.push_back({row->Level, row->Experience, row->AllExperience});
+  return levels;
+}
+
+Ref<ActivityInfo> CurrentPassActivity() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0);
+}
+
+}  // namespace
+
+void ScrapsBattlePassView_PassPortStartItem::SetData(const Ref<ScrapsBattlePassData>& data, int) {
+  Show(Find("tips"), !data->isPay);
+  Show(Find("unlockButton"), !data->isPay);
+  SetOnClick(Find<Button>("unlockButton"), {this, [data] {
+                                              if (!data->isPay) OpenPay(data);
+                                            }});
+  const auto row = UnlockRow(*data);
+  if (!row) {
+    Log::Error("{0} purchaseId = {1} is null", "ScrapsBattlePassView_PassPortStartItem",
+               data->GetPurchaseId());
+    return;
+  }
+  SetContent(Find<Text>("priceText"), fmt::format("{0}%", row->Discount));
+  for (const char* animated : {"mAnimatorGo", "mGoldToken"}) {
+    const Handle<Node> node = Find(animated);
+    if (!node) continue;
+    SetOnClick(node->Get<Button>(), {this, [this, node] { StartScale(node); }});
+  }
+}
+
+Task<> ScrapsBattlePassView_PassPortStartItem::StartScale(Handle<Node> go) {
+  const auto animator = go->Get<Animator>();
+  if (!animator) co_return;
+  animator->SetEnabled(true);
+  co_await DelayReal(kAnimatorSeconds);
+  if (animator) animator->SetEnabled(false);
+}
+
+void ScrapsBattlePassView_PassPortItem::SetData(const Ref<ScrapsBattlePassData>& data,
+                                                int itemIndex, int level,
+                                                const Ref<ScrapsPaper_BpData>& row,
+                                                const Ref<ScrapsPaper_BpData>& next, bool& canGet,
+                                                bool& isDiamond) {
+  battlePassData = data;
+  index = itemIndex;
+  curLevel = level;
+  localData = row;
+  nextData = next;
+  for (const char* hidden : {"endImg", "levelReach", "ScrapsBattlePassView_PassPortItemObj",
+                             "ScrapsBattlePassView_PayItem", "ScrapsBattlePassView_LineItem"}) {
+    Show(Find(hidden), false);
+  }
+  canGet = false;
+  isDiamond = false;
+  if (index == 0) {
+    ShowStart();
+  } else {
+    canGet = ShowPayItem();
+    isDiamond = ShowLine();
+  }
+  canGet = ShowFreeItem(index == 0) || canGet;
+  ShowProcess(index == 0);
+}
+
+void ScrapsBattlePassView_PassPortItem::HideLastItemProcess() {
+  Show(Find("process_Right"), false);
+  Show(Find("process_RightLight"), false);
+  Show(Find("endImg"), true);
+}
+
+bool ScrapsBattlePassView_PassPortItem::Reached() const {
+  return index == 0 || (localData && battlePassData->curScore() >= localData->AllExperience);
+}
+
+void ScrapsBattlePassView_PassPortItem::EarnPoints() const { EarnPointsOf(*battlePassData); }
+
+void ScrapsBattlePassView_PassPortItem::ShowStart() {
+  Show(Find("ScrapsBattlePassView_PassPortItemObj"), true);
+  const bool paid = battlePassData->isPay;
+  Show(Find("ScrapsBattlePassView_PassPortItemObj/BattlePassView_saoguangEffect"), !paid);
+  Show(Find("passportItem_get"), paid);
+  Show(Find("passportItem_unlock"), !paid);
+  Show(Find("levelReach"), !battlePassData->isGetFreeReward && !paid);
+  Show(Find("completeBgReach"), battlePassData->isGetFreeReward || paid);
+  const auto row = UnlockRow(*battlePassData);
+  if (!row) {
+    Log::Error("{0}.ShowFirstItem() purchaseId = {1} is null", "ScrapsBattlePassView_PassPortItem",
+               battlePassData->GetPurchaseId());
+    return;
+  }
+  const auto entries = CovertToMultAssets(row->reward);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (const auto slot = Find<Image>("bg" + std::to_string(i + 1) + "/icon"))
+      LoadSprite(slot, entries[i].type, entries[i].id);
+  }
+  const Ref<ScrapsBattlePassData> data = battlePassData;
+  SetOnClick(Find<Button>("passport_bgButton"), {this, [data] {
+                                                   if (!data->isPay) OpenPay(data);
+                                                 }});
+}
+
+bool ScrapsBattlePassView_PassPortItem::ShowPayItem() {
+  Show(Find("ScrapsBattlePassView_PayItem"), true);
+  const bool paid = battlePassData->isPay;
+  const bool claimed = battlePassData->IsPaidTaken(localData->ID);
+  const bool claimable = Reached() && !claimed && paid;
+  Show(Find("ScrapsBattlePassView_PayItem/BattlePassView_saoguangEffect"), claimable);
+  Show(Find("payItem_red"), claimable);
+  Show(Find("payItem_get"), claimed);
+  Show(Find("payItem_unlock"), !paid);
+  SetOnClick(Find<Button>("payItem_red/collectButton"),
+             {this, [this] { Collect(ScrapsBattlePassRewardType::PayRewardType); }});
+  SetOnClick(Find<Button>("payItem_bgButton"),
+             {this, [this] {
+                if (!battlePassData->isPay) return OpenPay(battlePassData);
+                if (battlePassData->IsPaidTaken(localData->ID))
+                  return Tip::TL("BattlePassView_PayItem_isGet");
+                if (Reached()) return Collect(ScrapsBattlePassRewardType::PayRewardType);
+                EarnPoints();
+              }});
+  const std::string icon = ScrapsConst::ContainsItemId(*localData, true)
+                               ? std::string()
+                               : ScrapsConst::GetRewardIcon(localData.get(), true);
+  PassTrack::ShowFirstReward(ScrapsConst::CovertToMultAssets(*localData, true), icon, "1",
+                             Find<Text>("payItem_rewadNum"), Find<Image>("payItem_rewadicon"), {});
+  return claimable;
+}
+
+bool ScrapsBattlePassView_PassPortItem::ShowFreeItem(bool isSmall) {
+  const bool claimed =
+      isSmall ? battlePassData->isGetFreeReward : battlePassData->IsFreeTaken(localData->ID);
+  const bool claimable = Reached() && !claimed;
+  const auto type = isSmall ? ScrapsBattlePassRewardType::SmallRewardType
+                            : ScrapsBattlePassRewardType::FreeRewardType;
+  Show(Find("freeItem_red"), claimable);
+  Show(Find("ScrapsBattlePassView_freeItem/BattlePassView_saoguangEffect"), claimable);
+  Show(Find("freeItem_get"), claimed);
+  SetOnClick(Find<Button>("freeItem_red/collectButton"), {this, [this, type] { Collect(type); }});
+  SetOnClick(Find<Button>("freeItem_bgButton"),
+             {this, [this, claimed, type] {
+                if (claimed) return Tip::TL("BattlePassView_FreeItem_isGet");
+                if (Reached()) return Collect(type);
+                EarnPoints();
+              }});
+  const auto config = battlePassData->configData;
+  const auto rewards = isSmall ? CovertToMultAssets(config ? config->smallReward : "")
+                               : ScrapsConst::CovertToMultAssets(*localData, false);
+  const bool ownIcon = isSmall || ScrapsConst::ContainsItemId(*localData, false);
+  const std::string icon = ownIcon ? "" : ScrapsConst::GetRewardIcon(localData.get(), false);
+  PassTrack::ShowFirstReward(rewards, icon, "1", Find<Text>("freeItem_rewardNum"),
+                             Find<Image>("freeItem_rewardIcon"), {});
+  return claimable;
+}
+
+// The line to the next level; at the level being worked on, a way to earn its points.
+bool ScrapsBattlePassView_PassPortItem::ShowLine() {
+  const int score = battlePassData->curScore();
+  const bool anyClaimed =
+      battlePassData->IsPaidTaken(localData->ID) || battlePassData->IsFreeTaken(localData->ID);
+  Show(Find("levelReach"),
+       !anyClaimed && (localData->Level < curLevel ||
+                       (localData->Level == curLevel && score >= localData->AllExperience)));
+  Show(Find("completeBgReach"), anyClaimed);
+  Show(Find("ScrapsBattlePassView_LineItem"), true);
+  Show(Find("line_dotline"), false);
+  const bool working = localData->Level == curLevel && score < localData->AllExperience;
+  Show(Find("line_lockRoot"), working);
+  if (!working) return false;
+  Show(Find("line_diamondNum"), false);
+  LoadSprite(Find<Image>("line_diamondIcon"), battlePassData->configData_PointID());
+  SetOnClick(Find<Button>("line_diamondBtn"), {this, [this] { EarnPoints(); }});
+  return true;
+}
+
+void ScrapsBattlePassView_PassPortItem::ShowProcess(bool isSmall) {
+  const bool lit = Reached();
+  Show(Find("process_Left"), !lit);
+  Show(Find("process_Right"), !lit);
+  Show(Find("process_LeftLight"), lit);
+  Show(Find("process_RightLight"), lit);
+  Show(Find("process_levText"), !isSmall);
+  if (!isSmall) SetContent(Find<Text>("process_levText"), std::to_string(localData->Level));
+  if (const Handle<Node> zero = Find("process_zeroImage")) Show(zero->Parent(), isSmall);
+  if (isSmall) LoadSprite(Find<Image>("process_zeroImage"), battlePassData->configData_PointID());
+  Show(Find("process_LeftLight/numbgLight"), !isSmall);
+  SetOnClick(Find<Button>("openTipButton"),
+             {this, [] {
+                if (const auto view = FindOpenView<ScrapsBattlePassView>()) view->ShowTip();
+              }});
+}
+
+void ScrapsBattlePassView_PassPortItem::Collect(ScrapsBattlePassRewardType type) {
+  const bool paid = type == ScrapsBattlePassRewardType::PayRewardType;
+  const int id = type == ScrapsBattlePassRewardType::SmallRewardType ? 0 : localData->ID;
+  Game::Sdk()->ViewButtonClick(
+      kView, paid ? "GetBigReward_item获取奖励按钮" : "GetBigReward_item获取免费奖励按钮",
+      std::to_string(id));
+  battlePassData->TryGetActivityBpReward_C(type, id);
+  battlePassData->SetDropItemPosGO(type, Find(paid ? "payItem_rewadicon" : "freeItem_rewardIcon"));
+}
+
+void ScrapsBattlePassView_PassPortEndItem::SetData(const Ref<ScrapsBattlePassData>& data,
+                                                   const Ref<ScrapsPaper_BpData>& lastData) {
+  battlePassData = data;
+  localEndData = lastData;
+  if (const auto config = data->configData) {
+    const std::string& boxText =
+        data->tag == kSecondVariant ? config->FinallyBlindBoxID_2 : config->FinallyBlindBoxID_1;
+    const auto box = ActivityBlindbox_Data::Get(TryParseInt(boxText).value_or(0));
+    LoadSprite(Find<Image>("rewardIcon"), config->finalRewardIcon);
+    if (box)
+      TipControlExtension::TipBox(Find("rewardIcon"), TipDirection::Down, "ui_levelup_Reward",
+                                  CovertToMultAssets2(box->ShowReward));
+  }
+  const bool paid = data->isPay;
+  const bool reached = Reached();
+  Show(Find("lockIcon"), !paid);
+  Show(Find("unpayIcon"), !paid);
+  Show(Find("unlockButton"), false);
+  Show(Find("payIcon"), paid && !reached);
+  Show(Find("collectIcon"), paid && reached);
+  if (paid && reached) {
+    if (const auto animator = Find<Animator>("collectIcon"))
+      animator->Play(data->isGetFinalReward ? "BattlePassViewstop" : "BattlePassViewover", 0);
+  }
+  SetTips(Find<Text>("descText"),
+          paid ? "BattlePassView_PayItem_Desc" : "BattlePassView_PayItem_NotPay");
+  Show(Find("line_dotline"), false);
+  Show(Find("collectButton"), reached && paid && !data->isGetFinalReward);
+  SetOnClick(Find<Button>("collectButton"),
+             {this, &ScrapsBattlePassView_PassPortEndItem::OnCollect});
+  SetOnClick(Find<Button>("bgbtn"), {this, [data] {
+                                       if (!data->isPay) return OpenPay(data);
+                                       BaseUIView::CloseView(kView);
+                                       Skip::Helper()->SkipWithItemId(data->configData_PointID(),
+                                                                      true, true, false);
+                                     }});
+  Show(Find("completeFlag"), data->isGetFinalReward);
+  Show(Find("levelReach"), reached);
+  Show(Find("levelUnReach"), !reached);
+}
+
+bool ScrapsBattlePassView_PassPortEndItem::Reached() const {
+  return localEndData && battlePassData->curScore() >= localEndData->AllExperience;
+}
+
+void ScrapsBattlePassView_PassPortEndItem::OnCollect() {
+  if (battlePassData->isGetFinalReward) return Tip::TL("BattlePassView_EndItem_isGet");
+  if (!Reached()) return Tip::TL("BattlePassView_EndItem_levelNot");
+  const Handle<Image> icon = Find<Image>("collectIcon");
+  const Vec2 at = UIUtil::WorldPos2CanvasPosWithCamera(icon->GetNode()->Position());
+  OpenView("FlyRewardView",
+           FlyRewardViewData(icon->sprite, {at.x, at.y, 0}, FlyRewardViewData::EffectType::ShowType,
+                             {this, &ScrapsBattlePassView_PassPortEndItem::Claim}));
+}
+
+void ScrapsBattlePassView_PassPortEndItem::Claim() {
+  Game::Sdk()->ViewButtonClick(kView, "GetBigReward_最终大奖获取奖励按钮",
+                               localEndData ? std::to_string(localEndData->ID) : "0");
+  battlePassData->TryGetActivityBpReward_C(ScrapsBattlePassRewardType::FinalRewardType, 0);
+  battlePassData->SetDropItemPosGO(ScrapsBattlePassRewardType::FinalRewardType, GetNode());
+}
+
+void ScrapsBattlePassView::InitUI() {
+  passportEndItem =
+      Find<ScrapsBattlePassView_PassPortEndItem>("ScrapsBattlePassView_PassPortEndItem");
+}
+
+// A group id, the text of the login's popups (the current pass), or an island whose main
+// instance runs a pass; else the pass of the earlier opening.
+Ref<ScrapsBattlePassData> ScrapsBattlePassView::PassOf(const Payload& arg) const {
+  if (arg.Is<Ref<ScrapsBattlePassData>>()) return arg.Get<Ref<ScrapsBattlePassData>>();
+  if (arg.Is<std::string>() && arg.Get<std::string>() == kFromLoginPopups) {
+    const auto activity = CurrentPassActivity();
+    if (!activity || !activity->activityDataInfo) return battlePassData;
+    return dataModule->GetData(activity->activityDataInfo->giftGroupId);
+  }
+  if (!arg.Is<int>()) return battlePassData;
+  const int id = arg.Get<int>();
+  if (Injected<IScrapsDataImpl>()->IsBattlePass(id)) {
+    if (const auto activity = CurrentPassActivity(); activity && activity->activityDataInfo)
+      return dataModule->GetData(activity->activityDataInfo->giftGroupId);
+  }
+  return dataModule->GetData(id);
+}
+
+void ScrapsBattlePassView::onOpen(const Payload& arg) {
+  isShowBuyPage = arg.Is<std::string>();
+  battlePassData = PassOf(arg);
+  if (!battlePassData || !battlePassData->configData) {
+    CloseView();
+    Log::Error("{0}.onOpen() battlePassData is null", getName());
+    return;
+  }
+  BindEvent(LocalMessageType::ACTIVITY_ScrapsBattlePass_REMOVE, {this, [this] { CloseView(); }});
+  for (const EventId redraw :
+       {EventId(LocalMessageType::ScrapsBattlePassPayRewardView_PaySuccess),
+        EventId(LocalMessageType::ScrapsBattlePassPayRewardView_UpLevSuccess),
+        EventId(protos::TryGetActivityBpReward_C::kId), EventId(LocalMessageType::ITEM_CHANGED)}) {
+    BindEvent(redraw, {this, [this] { RefreshData(false); }});
+  }
+  LoadTemplate(Find("bgRoot"), battlePassData->configData_BgPath());
+  LoadTemplate(Find("topRoot"), battlePassData->configData_TopPath());
+  tipsViewObj = LoadTemplate(Find("tipsRoot"), battlePassData->configData->TipsPath);
+  const Handle<Node> start =
+      LoadTemplate(Find("startItemRoot"), battlePassData->configData->StartItemPath);
+  passportStartItem = start ? start->GetOrAdd<ScrapsBattlePassView_PassPortStartItem>() : nullptr;
+  Init();
+  RefreshData(true);
+  ShowDailyTips();
+  Show(Find("getScoreBtn/RedNode"), !Injected<TimeLimitActivityModule>()->IsComplete());
+  LoadSprite(Find<Image>("scoreiconbg"), battlePassData->configData_PointID());
+}
+
+Handle<Node> ScrapsBattlePassView::LoadTemplate(const Handle<Node>& parent,
+                                                const std::string& name) {
+  if (!parent || name.empty()) return {};
+  return LoadAndBindChild(ScrapsBattlePassData::GetPath(name), parent);
+}
+
+void ScrapsBattlePassView::Init() {
+  Show(Find("tipsRoot"), false);
+  OnClick("bgButton", {this, &ScrapsBattlePassView::HideTip});
+  OnClick("tipcloseBtn", {this, &ScrapsBattlePassView::HideTip});
+  OnClick("closeButton", {this, [this] { CloseView(); }});
+  OnClick("tipButton", {this, &ScrapsBattlePassView::ShowTip});
+  OnClick("getScoreBtn", {this, [this] {
+                            Game::Sdk()->ViewButtonClick(kView, "getScoreBtn_获取积分加号按钮", "");
+                            EarnPoints();
+                          }});
+  ShowOverflowNotice();
+}
+
+void ScrapsBattlePassView::EarnPoints() { EarnPointsOf(*battlePassData); }
+
+// A score carried over from the pass before is told once for each pass.
+void ScrapsBattlePassView::ShowOverflowNotice() {
+  if (battlePassData->overflowScore <= 0) return;
+  const std::string key = std::to_string(battlePassData->activityType) + "_" +
+                          std::to_string(battlePassData->activityId);
+  if (Game::Storage()->UserLoad<bool>(key, false)) return;
+  TipInPackage::ShowVersionTip("", false, Game::Localize("sanyecaoBPjicheng"), {kNoOwner, [] {}});
+  Game::Storage()->UserSave(key, true);
+}
+
+void ScrapsBattlePassView::ShowDailyTips() {
+  const std::string key = std::to_string(TimeUtil::Now().DayOfYear()) + "_" +
+                          std::to_string(battlePassData->configData->ID);
+  if (Game::Storage()->UserLoad<bool>(key, false)) return;
+  ShowTip();
+  firstOpenTween = DelayedCall(kTipsSeconds, {this, [this] { Show(Find("tipsRoot"), false); }});
+  Game::Storage()->UserSave(key, true);
+}
+
+void ScrapsBattlePassView::ShowTip() {
+  const Handle<Node> root = Find("tipsRoot");
+  if (!root || !tipsViewObj || !battlePassData) return;
+  Show(root, true);
+  const auto& config = *battlePassData->configData;
+  const auto text = [this](const char* name, const std::string& key) {
+    SetTips(tipsViewObj->FindDeep<Text>(name), key);
+  };
+  text("tiptileText", config.TipTile);
+  text("tipdescText", config.TipDesc);
+  text("tipText1", config.TipText1);
+  text("tipText2", config.TipText2);
+  text("tipText3", config.TipText3);
+}
+
+void ScrapsBattlePassView::HideTip() {
+  if (firstOpenTween) firstOpenTween->Kill();
+  firstOpenTween = nullptr;
+  Show(Find("tipsRoot"), false);
+}
+
+void ScrapsBattlePassView::onClose() {
+  HideTip();
+  passportItemList.clear();
+  passportDataList.clear();
+  isShowBuyPage = false;
+  BasePopup::onClose();
+  Injected<IEnterGamePopupImpl>()->PopupNext();
+}
+
+void ScrapsBattlePassView::RefreshData(bool isOpen) {
+  SetTips(Find<Text>("tileText"), battlePassData->configData_name());
+  const auto activity = dataModule->GetBPActivityInfo(kCopyBp, battlePassData->groupId);
+  if (const auto again = dataModule->GetData(battlePassData->groupId)) battlePassData = again;
+  if (activity) AddTimerComponent(Find("timeText"), activity->ActivityData().timerID);
+  LoadSprite(Find<Image>("scoreIcon"), battlePassData->configData_PointID());
+  if (passportItemList.empty()) InitDataAndItem();
+  curLevel = SetProcessData();
+  if (passportStartItem) passportStartItem->SetData(battlePassData, curLevel);
+  SetItemAndEndData(isOpen);
+  if (isOpen) openTime = TimeUtil::GetServerSeconds();
+}
+
+void ScrapsBattlePassView::InitDataAndItem() {
+  const Handle<Node> content = Find("Content");
+  passportDataList = battlePassData->Levels();
+  for (size_t i = 0; i <= passportDataList.size(); ++i) {
+    passportItemList.push_back(
+        AddItem<ScrapsBattlePassView_PassPortItem>(battlePassData->configData_ItemPath(), content));
+  }
+  if (passportEndItem) passportEndItem->GetNode()->SetAsLastSibling();
+}
+
+int ScrapsBattlePassView::SetProcessData() {
+  return PassTrack::DrawProgress(*this, TrackLevels(passportDataList), battlePassData->curScore(),
+                                 true);
+}
+
+void ScrapsBattlePassView::SetItemAndEndData(bool isOpen) {
+  std::optional<int> firstClaimable;
+  std::optional<int> firstLine;
+  for (size_t i = 0; i < passportItemList.size(); ++i) {
+    const Ref<ScrapsPaper_BpData> row = i == 0 ? nullptr : passportDataList[i - 1];
+    const Ref<ScrapsPaper_BpData> next =
+        i < passportDataList.size() ? passportDataList[i] : nullptr;
+    bool canGet = false;
+    bool isDiamond = false;
+    passportItemList[i]->SetData(battlePassData, static_cast<int>(i), curLevel, row, next, canGet,
+                                 isDiamond);
+    if (canGet && !firstClaimable) firstClaimable = static_cast<int>(i);
+    if (isDiamond && !firstLine) firstLine = static_cast<int>(i);
+  }
+  if (!passportItemList.empty()) passportItemList.back()->HideLastItemProcess();
+  if (passportEndItem)
+    passportEndItem->SetData(battlePassData,
+                             passportDataList.empty() ? nullptr : passportDataList.back());
+  if (!isOpen) return;
+  if (const auto target = firstClaimable ? firstClaimable : firstLine)
+    StartRoutine(PassTrack::SnapLater(Find<ScrollView>("Scroll View"), *target));
+}
+
+void ScrapsBattlePassPayRewardView::InitUI() {
+  OnClick("buyButton", {this, &ScrapsBattlePassPayRewardView::Buy});
+  OnClick("closeButton", {this, [this] { CloseView(); }});
+}
+
+void ScrapsBattlePassPayRewardView::onOpen(const Payload& arg) {
+  isShowPop = false;
+  if (arg.Is<std::string>()) {
+    if (arg.Get<std::string>() != kFromLoginPopups) return;
+    isShowPop = true;
+    Show(Find("timeText"), false);
+    Show(Find("timeText2"), false);
+    const auto activity = CurrentPassActivity();
+    battlePassData = activity && activity->activityDataInfo
+                         ? Injected<ScrapsBattlePassDataModule>()->GetData(
+                               activity->activityDataInfo->giftGroupId)
+                         : nullptr;
+    if (!battlePassData) return;
+    SetData(true);
+    SetContent(Find<Text>("buyButton/priceText"), "OK");
+    return;
+  }
+  battlePassData = arg.As<ScrapsBattlePassData>();
+  if (!battlePassData) {
+    Log::Error("{0}.onOpen() 参数错误 {1}", getName(), arg.HasValue() ? "of another kind" : "none");
+    return;
+  }
+  SetData(false);
+  openTime = TimeUtil::GetServerSeconds();
+}
+
+void ScrapsBattlePassPayRewardView::SetData(bool enterGame) {
+  const auto row = UnlockRow(*battlePassData);
+  if (!row) {
+    Log::Error("{0}.SetData() purchaseId = {1} is null", getName(),
+               battlePassData->GetPurchaseId());
+    return;
+  }
+  const bool plain = enterGame || row->GiftBg.empty();
+  const std::string background = plain ? kDefaultBackground : row->GiftBg;
+  const Handle<Node> bg = LoadAndBindChild(kNewPresentItemPath + background, Find("bgParent"));
+  SetContent(Find<Text>("buyButton/priceText"), Game::Sdk()->GetSkuPrice(row->ID));
+  SetContent(Find<Text>("disText"), fmt::format("{0}%", row->Discount));
+  if (const auto title = bg ? bg->FindDeep<Text>("tileText") : nullptr)
+    SetTips(title, battlePassData->configData_name());
+  SetTips(Find<Text>("descText"), battlePassData->configData_desc());
+  SetTips(Find<Text>("descText2"), battlePassData->configData_desc());
+  Show(Find("timeParent"), plain);
+  Show(Find("descText"), plain);
+  Show(Find("timeParent2"), !plain);
+  Show(Find("descText2"), !plain);
+  Show(Find("Content"), !plain);
+  if (!plain) PassTrack::FillRewardSlots(Find("Content"), CovertToMultAssets(row->reward));
+  const auto activity =
+      Injected<ScrapsBattlePassDataModule>()->GetBPActivityInfo(kCopyBp, battlePassData->groupId);
+  if (activity)
+    AddTimerComponent(Find(plain ? "timeText" : "timeText2"), activity->ActivityData().timerID);
+}
+
+void ScrapsBattlePassPayRewardView::Buy() {
+  if (isShowPop) {
+    CloseView();
+    Injected<IEnterGamePopupImpl>()->PopupNext();
+    return;
+  }
+  Game::Sdk()->ViewButtonClick(kPayView, "Buy_购买按钮", "");
+  if (battlePassData) battlePassData->Purchase();
+}
+
+void ScrapsBattlePassPayRewardView::onClose() {
+  BasePopup::onClose();
+  if (isShowPop) {
+    isShowPop = false;
+    Injected<IEnterGamePopupImpl>()->PopupNext();
+  }
+}
+
+}  // namespace thornvale

@@ -1,0 +1,154 @@
+#include "hud/strip/copy_bp_icon.h"
+
+#include "activities/activity_info.h"
+#include "activities/limit_time_activity.h"
+#include "activities/scraps/scraps_battle_pass.h"
+#include "core/event_object.h"
+#include "core/game.h"
+#include "core/log.h"
+#include "instances/instance_data_module.h"
+#include "protos/activity_records.h"
+#include "protos/battle_pass.h"
+#include "protos/scraps_paper.h"
+#include "sdk/sdk_service.h"
+#include "tables/Instance.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/ScrapsPaper.h"
+#include "ui/view_kit.h"
+#include "util/sprite_loading.h"
+#include "util/timer_component.h"
+#include "util/widget_extensions.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kMainCity = 100000;
+constexpr int kDuplicateInstance = 3;
+constexpr int kCopyBp = static_cast<int>(ActivityType::CopyBp);
+// Requests of other passes whose replies also move this one.
+constexpr int kQuantDataId = 8277;
+
+Ref<ActivityInfo> PassActivity() {
+  return Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::CopyBp, 0);
+}
+
+// A reward of the pass that may be taken: the starting one, or a reached level's free one.
+bool RewardWaits(const ScrapsBattlePassData& pass) {
+  if (!pass.isGetFreeReward) return true;
+  const int score = pass.curScore();
+  for (const auto& row : pass.Levels()) {
+    if (row->AllExperience <= score && !pass.IsFreeTaken(row->ID)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CopyBpIcon::Initialize(int) {
+  SetUp();
+  SetActivityBtnByBpdata();
+  InitView();
+}
+
+void CopyBpIcon::SetUp() {
+  if (isInit) return;
+  isInit = true;
+  if (const auto button = GetNode()->Get<Button>())
+    button->onClick.Add({this, &CopyBpIcon::OnBtnClick});
+  _effect = Find("OpenBtn/Effect");
+  _icon = Find("OpenBtn/Icon");
+  _timeText = Find("OpenBtn/TimeText");
+  redobj = Find("OpenBtn/Red_Node__");
+  SelfSetActive(redobj, false);
+}
+
+void CopyBpIcon::OnEnable() {
+  _isDestroyed = false;
+  SubscribeEvents();
+}
+
+void CopyBpIcon::OnDestroy() {
+  _isDestroyed = true;
+  baseObject::OnDestroy();
+}
+
+void CopyBpIcon::SetActivityBtnByBpdata() {
+  const auto activity = PassActivity();
+  const bool shown = isShowBtn && activity &&
+                     activity->GetActivityState() == ActivityState::Starting &&
+                     CheckIsDuplicateOrMainInstance();
+  SelfSetActive(GetNode(), shown);
+  if (!shown || !activity->activityDataInfo) return;
+  const auto passes = Injected<ScrapsBattlePassDataModule>();
+  if (!passes->IsOpen(activity->activityDataInfo->giftGroupId)) passes->TryGetActivityBpData();
+}
+
+bool CopyBpIcon::CheckIsDuplicateOrMainInstance() const {
+  const int island = Injected<IInstanceDataModule>()->InstanceId();
+  if (island == kMainCity) return true;
+  const auto activityRow = LimitTimeActivity_LimitTime::Get(island);
+  if (activityRow && activityRow->LvDupUnlockSeq == 1) return false;
+  const auto row = Instance_Data::Get(island);
+  return row && row->InstanceType == kDuplicateInstance;
+}
+
+void CopyBpIcon::InitView() {
+  const auto activity = PassActivity();
+  if (!activity || activity->GetActivityState() != ActivityState::Starting) return;
+  AddTimerComponent(_timeText,
+                    Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::CopyBp, 0));
+  if (const auto theme = ScrapsPaper_ThemeConfig::Get(activity->ActivityData().showSkinId))
+    LoadSprite(_icon ? _icon->Get<Image>() : nullptr, theme->CupBG);
+  redEffect(false);
+  const auto& record = activity->activityDataInfo;
+  const auto pass = record && Injected<ScrapsBattlePassDataModule>()->IsOpen(record->giftGroupId)
+                        ? Injected<ScrapsBattlePassDataModule>()->GetData(record->giftGroupId)
+                        : nullptr;
+  if (pass && pass->configData && RewardWaits(*pass)) redEffect(true);
+}
+
+void CopyBpIcon::redEffect(bool isPlay) {
+  SelfSetActive(_effect, isPlay);
+  SelfSetActive(redobj, isPlay);
+}
+
+void CopyBpIcon::Refresh() {
+  SetActivityBtnByBpdata();
+  InitView();
+}
+
+void CopyBpIcon::OnBtnClick() {
+  Game::Sdk()->ViewButtonClick("CommonView", "ScrapsBattlePass_斯库拉bp", "");
+  const auto activity = PassActivity();
+  if (activity && activity->activityDataInfo)
+    OpenView("ScrapsBattlePassView", activity->activityDataInfo->giftGroupId);
+}
+
+void CopyBpIcon::SubscribeEvents() {
+  using enum LocalMessageType;
+  for (const EventId refresh :
+       {EventId(EVENT_ERA_LEVEL_UP), EventId(OnItemsNumChangeNewEvent),
+        EventId(RefreshLimitActivity), EventId(ACTIVITY_ScrapsBattlePass_REMOVE),
+        EventId(ActivityDataGetEnd), EventId(Scraps_SeverGetReward), EventId(Scraps_SeverGetGift),
+        EventId(GetAllActivity_C_Refresh), EventId(protos::TryGetScrapsPaperData_C::kId),
+        EventId(protos::TryGetBattlePassReward_C::kId),
+        EventId(protos::TryGetBattlePassUpLev_C::kId), EventId(protos::TryGetActivityBpData_C::kId),
+        EventId(protos::TryGetActivityBpReward_C::kId), EventId(kQuantDataId)}) {
+    BindEvent(refresh, {this, &CopyBpIcon::Refresh});
+  }
+  BindEvent(LimitActivityStateChange, {this, [this](const EventObject& event) {
+                                         const auto info = event.m_eventData.As<ActivityInfo>();
+                                         if (info && info->activityDataInfo &&
+                                             info->activityDataInfo->activityType == kCopyBp)
+                                           Refresh();
+                                       }});
+  BindEvent(OnActivityBtnShow,
+            {this, [this](const EventObject& event) {
+               if (event.m_eventData.Is<int>() && event.m_eventData.Get<int>() == kCopyBp)
+                 Refresh();
+             }});
+  BindEvent(ITEM_CHANGED, {this, [this] { InitView(); }});
+  BindEvent(protos::TryGetBattlePassData_C::kId, {this, [this] { SetActivityBtnByBpdata(); }});
+}
+
+}  // namespace thornvale

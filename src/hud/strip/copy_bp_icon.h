@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/base_item.h"
+
+namespace thornvale {
+
+// The entrance of the scraps pass on the home layer: shown on the main city and on duplicate
+// islands while the pass activity runs, lit while a reward of the pass waits.
+class CopyBpIcon : public baseObject {
+ public:
+  void Initialize(int id);
+  // The home layer shows the button at all.
+  bool isShowBtn = true;
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void SetUp();
+  void SetActivityBtnByBpdata();
+  bool CheckIsDuplicateOrMainInstance() const;
+  void InitView();
+  void Refresh();
+  void redEffect(bool isPlay);
+  void OnBtnClick();
+  void SubscribeEvents();
+
+  Handle<Node> _effect, _icon, _timeText, redobj;
+  bool isInit = false;
+  bool _isDestroyed = false;
+};
+
+}  // namespace thornvale

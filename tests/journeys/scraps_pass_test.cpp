@@ -1,0 +1,95 @@
+#include "protos/battle_pass.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "ScrapsBattlePassView";
+constexpr int kGroup = 302001;
+constexpr int kStars = 56002603;
+
+std::string Place(int index, const std::string& part) {
+  return std::string(kView) + "/Content/*[" + std::to_string(index) + "]/" + part;
+}
+
+class ScrapsPassJourney : public Journey {
+ protected:
+  void PassRuns(int stars) {
+    server.SetLevel(3);
+    server.Arrange([stars](sandbox::Player& farmer) {
+      const auto island = RunAlone(farmer, 2, 3020);
+      island->instanceId = kGroup;
+      island->giftGroupId = kGroup;
+      island->show = 2;
+      const auto pass = MakeRef<protos::ActivityInfo>(*island);
+      pass->activityType = 46;
+      pass->icon = 4601;
+      farmer.Part<sandbox::ActivitySchedule>().announced.push_back(pass);
+      Grant(farmer, sandbox::Items(kStars, stars));
+    });
+  }
+
+  void OpenThePass() {
+    player.Tap("CommonView/ScrapsIconBtn");
+    player.WaitFor(kView);
+    player.Wait(6);  // The day's rules hide by themselves.
+  }
+};
+
+// The start and the first level's free rewards are taken once each; the golden row bought in the
+// store marks the pass paid, and its reward of a reached level is taken once; after a restart the
+// pass is as it was left.
+TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce) {
+  PassRuns(120);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  player.Shot("scraps pass");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "3");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "20/50");
+
+  const int coins = server.Coins();
+  player.Tap(Place(0, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  player.Tap(Place(1, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 200 + 300);
+  EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
+  player.Tap(Place(1, "freeItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetActivityBpReward_C>(), 2);
+
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitFor("ScrapsBattlePassPayRewardView");
+  player.Shot("scraps pass offer");
+  EXPECT_EQ(player.Reads("ScrapsBattlePassPayRewardView/priceText"), "$4.99");
+  player.Tap("ScrapsBattlePassPayRewardView/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("ScrapsBattlePassPayRewardView", 5);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_red")));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 30);
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/ScrapsIconBtn");
+  player.WaitFor(kView);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(Place(1, "payItem_get")));
+  EXPECT_TRUE(player.Sees(Place(1, "freeItem_get")));
+  EXPECT_TRUE(player.Sees(Place(2, "payItem_red")));
+  EXPECT_FALSE(player.Sees(Place(1, "payItem_unlock")));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,6 +1,5 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/gifts/gold_props_gift_data.h"
-#include "activities/gifts/new_present.h"
 
 namespace thornvale {
 
@@ -12,6 +11,5 @@ std::vector<Ref<ShopMall_DuplicateActivity>> ActivityGiftDuplicateModule::Screen
 std::vector<int> ActivityGiftDuplicateModule::GiftPackBiologyIsOpenList() const { return {}; }
 Ref<GoldPropsGiftInfo> GoldPropsGiftData::GetMatchGift(const ExpendInfo&) const { return nullptr; }
 void GoldPropsGiftData::ReqTriggerGift(const Ref<GoldPropsGiftInfo>&) {}
-void SaveNewPresent(int) {}
 
 }  // namespace thornvale

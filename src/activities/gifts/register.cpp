@@ -2,6 +2,7 @@
 #include "activities/gifts/face_gift_idle_check.h"
 #include "activities/gifts/views/activity_gift_icon.h"
 #include "activities/gifts/views/activity_gift_view.h"
+#include "activities/gifts/views/new_present_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -15,6 +16,8 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<ActivityGiftDotItem>();
   registry.Add<ActivityGift_NewPresent>();
   registry.Add<ActivityGiftIcon>();
+  registry.Add<NewPresentView>();
+  registry.Add<NewPresentItem>();
 }
 
 }  // namespace thornvale

@@ -12,6 +12,7 @@
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "guide/guide_service.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/offer_records.h"
@@ -118,6 +119,19 @@ NewPresentGift ShopMallDataModuleImpl::GetNeedPresent(const PresentNeedItems& ne
     if (gift.CheckNeedItems(need)) return gift;
   }
   return {};
+}
+
+// A kind's present is offered once a day at most, never again once bought, and not while a guide
+// holds the screen; a running offer is shown with the time that it has left.
+void ShopMallDataModuleImpl::OpenNewPresentGift(const PresentNeedItems& needs) {
+  if (needs.items.empty() || Game::Guide()->HasGoingGuide()) return;
+  const NewPresentGift gift = GetNeedPresent(needs);
+  if (gift.IsNull() || gift.ShopMallID < 1 || !ShopMall_Purchase::Get(gift.ShopMallID)) return;
+  const int btype = static_cast<int>(needs.type);
+  const int next = Game::Storage()->UserLoad<int>("NewPresentView" + std::to_string(btype), 0);
+  const bool running = _endTime > TimeUtil::GetNowTimeStamp();
+  if (!running && (next == kNoCoolDown || next > TimeUtil::GetNowTimeStamp())) return;
+  OpenView("NewPresentView", NewPresentParams{.GiftId = gift.ShopMallID, .Btype = btype});
 }
 
 void ShopMallDataModuleImpl::OnLoginCallBack() {

@@ -14,7 +14,7 @@ class ShopMallDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos:
  public:
   Ref<protos::ShopMall> Get(int cid) const override;
   NewPresentGift GetNeedPresent(const PresentNeedItems& need) const override;
-  void OpenNewPresentGift(const PresentNeedItems&) override {}
+  void OpenNewPresentGift(const PresentNeedItems& needs) override;
   int RecordNewPresentCoolDownTime(int leftTime, const NewPresentParams& params) override;
   void ForceCloseCoolDown() override;
 

@@ -121,5 +121,52 @@ TEST_F(GridGiftJourney, StepsOutOfTurnAndBoxesNotReachedAreRefused) {
   EXPECT_TRUE(Progress().boxes.empty());
 }
 
+// The island grid on the six-grid board: a free step is asked a second after the tap, a bought
+// step counts one on the bar below, whose reached box opens once.
+TEST_F(GridGiftJourney, TheIslandGridTakesItsStepsOnTheSixGridBoardAndFillsItsBar) {
+  constexpr char kBoard[] = "SixGridLimitActivityView";
+  constexpr int kIslandGrid = 43;
+  const auto tile = [&](int index) {
+    return std::string(kBoard) + "/Ditu/Tile" + std::to_string(index);
+  };
+  const auto progress = [&] {
+    return server.Look([&](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::GridGifts>().byKey[kIslandGrid];
+    });
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::NewYearGridActivity});
+  player.WaitFor(kBoard);
+  player.Wait(1);
+  player.Shot("island grid");
+  for (int index = 1; index <= 6; ++index) EXPECT_TRUE(player.Sees(tile(index))) << index;
+  EXPECT_TRUE(player.Sees(tile(2) + "/BJ/BuyBtn/lockIocn"));
+
+  player.Tap(tile(1) + "/BJ/NoBuy");
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::TryGetGridGift_C>(), 0);
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_EQ(server.Only<protos::TryGetGridGift_C>()->getGiftId, 43001);
+  EXPECT_EQ(player.Reads(tile(1) + "/BJ/BuyBtn/BuyText"), "$0.99");
+  EXPECT_FALSE(player.Sees(tile(1) + "/BJ/BuyBtn/lockIocn"));
+
+  player.Tap(tile(1) + "/BJ/BuyBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(3);
+  EXPECT_EQ(progress().bought, 1);
+  EXPECT_TRUE(
+      player.Sees(std::string(kBoard) + "/rewardParent/Box2/uitx_tongyong_shengjijiemian3"));
+  player.Shot("island grid after a purchase");
+  player.Tap(std::string(kBoard) + "/rewardParent/Box2/iconBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(progress().boxes, std::vector<int>{4311});
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/gifts/grid/views/grid_gift_bar.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center.h"
@@ -37,12 +38,8 @@ constexpr char kHub[] = "OperatingCenterView";
 constexpr char kRewardView[] = "RewardView";
 constexpr char kGridFolder[] = "Prefab/UI/GridGiftView/";
 constexpr char kOverallFolder[] = "Prefab/UI/OverallSituationView/";
-constexpr char kBoxCell[] = "Prefab/UI/GridGiftView/GridGiftView_RewardItem";
-constexpr float kSliderSeconds = 0.5f;
 constexpr int kStepsFromEnd = 2;
 constexpr int64_t kMillisecondsPerSecond = 1000;
-
-bool IsCardPack(const AssetsEntry& entry) { return entry.type == AssetsType::JouneryPhotos; }
 
 int PurchaseIdOf(const GiftGrid_Data& step) { return engine::TryParseInt(step.param).value_or(0); }
 
@@ -259,35 +256,17 @@ void GridGiftView::FillBoxes() {
     if (const auto desc = content->FindDeep<Text>("descText"))
       SetTips(desc, giftGrid_ThemeConfig->tileName2);
   }
-  rewardItemList.clear();
-  if (!parent) return;
-  const auto& boxes = activityGridData->rewardDataList;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const auto cell = AddItem<GridGiftView_RewardItem>(kBoxCell, parent);
-    cell->GetNode()->name = "Box" + std::to_string(i + 1);
-    cell->SetData(activityGridData, boxes.at(i));
-    rewardItemList.push_back(cell);
-    if (IsOverallSituation) cell->SetSize(i + 1 == boxes.size());
+  rewardItemList = FillGridBar(*this, parent, activityGridData);
+  if (IsOverallSituation) {
+    for (size_t i = 0; i < rewardItemList.size(); ++i)
+      rewardItemList.at(i)->SetSize(i + 1 == rewardItemList.size());
   }
-  if (activityGridData->kindtype != GridKindType::ActivityType) return;
-  // The boxes stand at the bar's equal parts, so a bar of one box keeps its own width.
-  if (const auto grid = rewardParent->Get<GridLayout>(); grid && boxes.size() > 1) {
-    grid->cellSize.x = rewardParent->Size().x / static_cast<float>(boxes.size() - 1);
-    thornvale::RebuildLayout(rewardParent);
-  }
-  SetSlider(false);
+  if (activityGridData->kindtype == GridKindType::ActivityType) SetSlider(false);
 }
 
 void GridGiftView::SetSlider(bool animate) {
-  const float value = activityGridData->SliderValue();
   if (sliderTween) sliderTween->Kill();
-  sliderTween = nullptr;
-  if (!animate) return scoreSlider->SetValueSilently(value);
-  sliderTween =
-      TweenValue(scoreSlider->Value(), value, kSliderSeconds, {this, [this](float v) {
-                                                                 if (scoreSlider)
-                                                                   scoreSlider->SetValueSilently(v);
-                                                               }});
+  sliderTween = SetGridSlider(scoreSlider, *activityGridData, animate);
 }
 
 void GridGiftView::RefreshRewardState() {
@@ -335,21 +314,7 @@ bool GridGiftView::IsFarFromEnd(const Ref<GiftGrid_Data>& step) const {
 void GridGiftView::OnGetGift(const Ref<GiftGrid_Data>& step) {
   if (!activityGridData->GetGiftGridDataBygiftId(step->ID)) return;
   lastgiftdata = step;
-  const std::vector<AssetsEntry> contents = CovertToMultAssets(step->Item);
-  const auto icons = engine::Split(step->ItemIcon, '|');
-  std::vector<RewardTemplate> entries;
-  bool cardPacks = false;
-  for (size_t i = 0; i < contents.size(); ++i) {
-    const AssetsEntry& item = contents.at(i);
-    if (IsCardPack(item)) {
-      cardPacks = true;
-    } else if (item.type != AssetsType::Currency || i >= icons.size() || icons.at(i).empty()) {
-      entries.emplace_back(item);
-    } else {
-      entries.emplace_back(static_cast<RewardDataType>(item.type), item.id, item.count,
-                           icons.at(i));
-    }
-  }
+  auto [entries, cardPacks] = SplitRewards(step->Item, engine::Split(step->ItemIcon, '|'));
   if (entries.empty()) {
     if (IsFarFromEnd(step)) {
       PlayAdvance();
@@ -357,7 +322,7 @@ void GridGiftView::OnGetGift(const Ref<GiftGrid_Data>& step) {
       RefreshStepsInPlace();
     }
     if (step->type != static_cast<int>(GridGiftType::payType))
-      DropHelper::Drop(DropSetting(contents), {});
+      DropHelper::Drop(DropSetting(CovertToMultAssets(step->Item)), {});
     return;
   }
   if (cardPacks) {
@@ -413,15 +378,7 @@ void GridGiftView::OnGetReward(int boxId) {
       }
     }
   }
-  std::vector<RewardTemplate> entries;
-  bool cardPacks = false;
-  for (const AssetsEntry& item : CovertToMultAssets(row->Reward)) {
-    if (IsCardPack(item)) {
-      cardPacks = true;
-    } else {
-      entries.emplace_back(item);
-    }
-  }
+  auto [entries, cardPacks] = SplitRewards(row->Reward);
   if (entries.empty()) return;
   if (!cardPacks && activityGridData->localConfigData->ShowStyle == 0) return OpenRewards(entries);
   catchtemplateList2 = entries;

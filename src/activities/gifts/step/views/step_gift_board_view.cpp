@@ -247,12 +247,6 @@ SixgridactivityView::SixgridactivityView()
            .moveSeconds = 0.4f,
            .redrawDelay = 0.6f}) {}
 
-void SixgridactivityView::InitUI() {
-  StepGiftBoardView::InitUI();
-  GameApp::Resolve<SixgridactivityModule>()->SetArrowObj(Find("arrow1"), Find("arrow2"),
-                                                         Find("arrow3"));
-}
-
 StepGiftModule& SixgridactivityView::Module() const {
   return *GameApp::Resolve<SixgridactivityModule>();
 }
@@ -275,7 +269,10 @@ void SixgridactivityView::PlaceTile(const Handle<StepGiftTile>& tile, int index)
   if (index == 2) tile->GetNode()->SetSiblingIndex(4);
 }
 
+// The six-grid views share the module's list of arrows; each fills it with its own when it opens.
 void SixgridactivityView::OnOpened(const Payload& arg) {
+  GameApp::Resolve<SixgridactivityModule>()->SetArrowObj(Find("arrow1"), Find("arrow2"),
+                                                         Find("arrow3"));
   SelfSetActive(Find("Dog"), Skin() == 1);
   TransformsList.clear();
   if (const Handle<Node> slots = Find("V3")) {

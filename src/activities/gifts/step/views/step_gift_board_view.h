@@ -101,7 +101,6 @@ class SixgridactivityView : public StepGiftBoardView {
   Handle<Node> ArrowOf(int index) const override;
 
  protected:
-  void InitUI() override;
   StepGiftModule& Module() const override;
   Vec3 SlotPosition(int index) const override;
   void PlaceTile(const Handle<StepGiftTile>& tile, int index) override;

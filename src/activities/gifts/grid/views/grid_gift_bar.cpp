@@ -1,0 +1,74 @@
+#include "activities/gifts/grid/views/grid_gift_bar.h"
+
+#include "activities/gifts/grid/views/grid_gift_items.h"
+#include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/slider.h"
+#include "tables/GiftGrid.h"
+#include "ui/base_ui_view.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kBoxCell[] = "Prefab/UI/GridGiftView/GridGiftView_RewardItem";
+constexpr float kSliderSeconds = 0.5f;
+
+}  // namespace
+
+std::vector<Handle<GridGiftView_RewardItem>> FillGridBar(BaseUIView& view, Handle<Node> parent,
+                                                         const Ref<ActivityGridData>& grid) {
+  std::vector<Handle<GridGiftView_RewardItem>> cells;
+  if (!parent) return cells;
+  const auto& boxes = grid->rewardDataList;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const auto cell = view.AddItem<GridGiftView_RewardItem>(kBoxCell, parent);
+    cell->GetNode()->name = "Box" + std::to_string(i + 1);
+    cell->SetData(grid, boxes.at(i));
+    cells.push_back(cell);
+  }
+  // A bar of one box has no parts to spread over: its cell keeps its own width.
+  const auto layout = parent->Get<GridLayout>();
+  if (grid->kindtype == GridKindType::ActivityType && layout && boxes.size() > 1) {
+    layout->cellSize.x = parent->Size().x / static_cast<float>(boxes.size() - 1);
+    RebuildLayout(parent);
+  }
+  return cells;
+}
+
+Ref<engine::Tween> SetGridSlider(Handle<engine::Slider> slider, const ActivityGridData& grid,
+                                 bool animate) {
+  if (!slider) return nullptr;
+  const float value = grid.SliderValue();
+  if (!animate) {
+    slider->SetValueSilently(value);
+    return nullptr;
+  }
+  return TweenValue(slider->Value(), value, kSliderSeconds, {slider.get(), [slider](float v) {
+                                                               if (slider)
+                                                                 slider->SetValueSilently(v);
+                                                             }});
+}
+
+GridRewards SplitRewards(const std::string& contents, const std::vector<std::string>& icons,
+                         const std::string& allIcons) {
+  GridRewards rewards;
+  const std::vector<AssetsEntry> entries = CovertToMultAssets(contents);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const AssetsEntry& item = entries.at(i);
+    if (item.type == AssetsType::JouneryPhotos) {
+      rewards.cardPacks = true;
+    } else if (!allIcons.empty()) {
+      rewards.templates.emplace_back(static_cast<RewardDataType>(item.type), item.id, item.count,
+                                     allIcons);
+    } else if (item.type == AssetsType::Currency && i < icons.size() && !icons.at(i).empty()) {
+      rewards.templates.emplace_back(static_cast<RewardDataType>(item.type), item.id, item.count,
+                                     icons.at(i));
+    } else {
+      rewards.templates.emplace_back(item);
+    }
+  }
+  return rewards;
+}
+
+}  // namespace thornvale

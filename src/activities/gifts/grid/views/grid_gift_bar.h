@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "activities/gifts/grid/activity_grid_data.h"
+#include "ui/common/rewards/reward_module.h"
+
+namespace engine {
+class Slider;
+class Tween;
+}  // namespace engine
+
+namespace thornvale {
+
+class BaseUIView;
+class GridGiftView_RewardItem;
+
+// A box cell for each box of the grid under `parent`, named Box1, Box2 and on. On an activity's
+// grid the cells stand at the bar's equal parts, each a part wide.
+std::vector<Handle<GridGiftView_RewardItem>> FillGridBar(BaseUIView& view, Handle<Node> parent,
+                                                         const Ref<ActivityGridData>& grid);
+
+// Moves the bar to the grid's value: at once, or over half a second by a tween that is given back.
+Ref<engine::Tween> SetGridSlider(Handle<engine::Slider> slider, const ActivityGridData& grid,
+                                 bool animate);
+
+// The rewards of a step or a box as the reward popup shows them; card packs open by themselves.
+struct GridRewards {
+  std::vector<RewardTemplate> templates;
+  bool cardPacks = false;
+};
+// `icons` replace the pictures of the currencies at their places; `allIcons` replaces every one.
+GridRewards SplitRewards(const std::string& contents, const std::vector<std::string>& icons = {},
+                         const std::string& allIcons = {});
+
+}  // namespace thornvale

@@ -1,11 +1,15 @@
 // Prosperity: the score that buildings with a prosperity value raise as they are put up, the
 // gifts of the buildings it reaches and its milestones, each collected once.
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "protos/offer_records.h"
 #include "protos/player_records.h"
 #include "protos/prosperity.h"
 #include "sandbox/prosperity.h"
+#include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -18,15 +22,26 @@ namespace sandbox {
 namespace {
 
 constexpr int kBuildingRow = 1;
+// The fund's window opens with the account and lasts a season.
+constexpr int64_t kFundSeason = 90LL * 24 * 3600 * 1000;
 
 struct Prosperity {
   static constexpr char kName[] = "prosperity";
   std::set<int> giftsCollected;
   std::set<int> milestonesCollected;
+  // The fund, by pay type: bought, its window's start, and the nodes taken on each side.
+  std::set<int> fundsBought;
+  std::map<int, int64_t> fundOpened;
+  std::map<int, std::set<int>> fundFree;
+  std::map<int, std::set<int>> fundPaid;
 
   void Fields(auto& visit) {
     visit("giftsCollected", giftsCollected);
     visit("milestonesCollected", milestonesCollected);
+    visit("fundsBought", fundsBought);
+    visit("fundOpened", fundOpened);
+    visit("fundFree", fundFree);
+    visit("fundPaid", fundPaid);
   }
 };
 
@@ -46,15 +61,113 @@ void ReportMilestones(Player& player) {
   player.updates->userProsperRankBean = bean;
 }
 
+int PayTypeOf(const thornvale::Prosperity_Fund& row) { return row.GroupId - 1; }
+
+std::set<int> PayTypes(Player& player) {
+  std::set<int> types;
+  for (const auto& row : player.Rows<thornvale::Prosperity_Fund>()) types.insert(PayTypeOf(*row));
+  return types;
+}
+
+void ReportFunds(Player& player) {
+  Prosperity& prosperity = player.Part<Prosperity>();
+  for (const int type : PayTypes(player)) {
+    const int64_t opened = prosperity.fundOpened.try_emplace(type, player.Now()).first->second;
+    auto bean = MakeRef<protos::ProsperFundBean>();
+    bean->type = type;
+    bean->groupId = type + 1;
+    bean->isPay = prosperity.fundsBought.contains(type);
+    bean->startTime = opened;
+    bean->endTime = opened + kFundSeason;
+    bean->alreadyNormal.assign(prosperity.fundFree[type].begin(), prosperity.fundFree[type].end());
+    bean->alreadyPay.assign(prosperity.fundPaid[type].begin(), prosperity.fundPaid[type].end());
+    bean->prosperNum = Score(player);
+    player.updates->prosperFundBeanBean.push_back(bean);
+  }
+}
+
+bool FundClaimable(Player& player, const thornvale::Prosperity_Fund& row, bool isPay) {
+  Prosperity& prosperity = player.Part<Prosperity>();
+  const int type = PayTypeOf(row);
+  if (row.ProsperityValue > Score(player)) return false;
+  if (isPay && !prosperity.fundsBought.contains(type)) return false;
+  return !(isPay ? prosperity.fundPaid : prosperity.fundFree)[type].contains(row.id);
+}
+
+// The first entry of that side's reward, taken and recorded.
+Assets TakeFundNode(Player& player, const thornvale::Prosperity_Fund& row, bool isPay) {
+  Prosperity& prosperity = player.Part<Prosperity>();
+  (isPay ? prosperity.fundPaid : prosperity.fundFree)[PayTypeOf(row)].insert(row.id);
+  Assets reward = ParseAssets(isPay ? row.PayReward : row.NormalReward);
+  if (reward.size() > 1) reward.resize(1);
+  Grant(player, reward);
+  return reward;
+}
+
+void CollectFundNode(Player& player, const protos::tryGetProsperFundReward_C& request,
+                     protos::tryGetProsperFundReward_S& reply) {
+  const auto row = player.Row<thornvale::Prosperity_Fund>(request.receiveId);
+  Require(PayTypeOf(*row) == request.type, kBadRequest, "the node is of another fund");
+  Require(FundClaimable(player, *row, request.isPay), kBadRequest, "the reward is not claimable");
+  reply.type = request.type;
+  reply.receiveId = request.receiveId;
+  reply.isPay = request.isPay;
+  reply.assets = ToMessages(TakeFundNode(player, *row, request.isPay));
+  ReportFunds(player);
+}
+
+void CollectWholeFund(Player& player, const protos::tryGetAllProsperFundReward_C& request,
+                      protos::tryGetAllProsperFundReward_S& reply) {
+  Assets all;
+  for (const auto& row : player.Rows<thornvale::Prosperity_Fund>()) {
+    if (PayTypeOf(*row) != request.type) continue;
+    for (const bool isPay : {false, true}) {
+      if (!FundClaimable(player, *row, isPay)) continue;
+      const Assets reward = TakeFundNode(player, *row, isPay);
+      all.insert(all.end(), reward.begin(), reward.end());
+      reply.receiveIdList.push_back(row->id);
+    }
+  }
+  Require(!all.empty(), kBadRequest, "nothing to claim");
+  reply.type = request.type;
+  reply.assets = ToMessages(all);
+  ReportFunds(player);
+}
+
+std::optional<int> FundOf(Player& player, int purchaseId) {
+  for (const auto& row : player.Rows<thornvale::Prosperity_Config>()) {
+    if (row->PurchaseID == purchaseId) return row->Type;
+  }
+  return std::nullopt;
+}
+
+void RefuseASecondFund(Player& player, OfferAsked& asked) {
+  const std::optional<int> type = FundOf(player, asked.purchaseId);
+  if (!type) return;
+  Require(!player.Part<Prosperity>().fundsBought.contains(*type), kLimitReached,
+          "the fund is bought already");
+}
+
+void RecordTheFund(Player& player, OrderPaid& paid) {
+  const std::optional<int> type = FundOf(player, paid.purchaseId);
+  if (!type) return;
+  player.Part<Prosperity>().fundsBought.insert(*type);
+  ReportFunds(player);
+}
+
 void RaiseScore(Player& player, BuildingAdded& added) {
   const auto item = player.FindRow<thornvale::Item_items>(added.building->cid);
   if (!item || item->prosper < 1) return;
   Profile(player).prosperNum += item->prosper;
   ReportProfile(player);
   ReportMilestones(player);
+  ReportFunds(player);
 }
 
-void ShowMilestones(Player& player, Login&) { ReportMilestones(player); }
+void ShowMilestones(Player& player, Login&) {
+  ReportMilestones(player);
+  ReportFunds(player);
+}
 
 void GetGiftData(Player& player, const protos::getProsperGiftData_C&,
                  protos::getProsperGiftData_S& reply) {
@@ -91,8 +204,12 @@ const Feature kProsperity("prosperity", [](Registry& registry) {
   registry.Route(GetGiftData);
   registry.Route(CollectGift);
   registry.Route(CollectMilestone);
+  registry.Route(CollectFundNode);
+  registry.Route(CollectWholeFund);
   registry.On(RaiseScore);
   registry.On(ShowMilestones);
+  registry.On(RefuseASecondFund);
+  registry.On(RecordTheFund);
 });
 
 }  // namespace

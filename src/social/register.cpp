@@ -1,8 +1,10 @@
 #include "core/class_registry.h"
 #include "social/other_farm_icon.h"
 #include "social/other_farm_jump_button.h"
+#include "social/prosperity/prosperity_data_module_impl.h"
 #include "social/prosperity/prosperity_rank_data_module.h"
 #include "social/prosperity/views/banner_view.h"
+#include "social/prosperity/views/prosperity_fund_view.h"
 #include "social/prosperity/views/prosperity_view.h"
 #include "social/visit/other_build_farm_data_module_impl.h"
 #include "social/visit/other_build_farm_state.h"
@@ -24,6 +26,8 @@ namespace thornvale {
 
 void RegisterSocial(ClassRegistry& registry) {
   registry.Add<OtherBuildFarmDataModuleImpl, IOtherBuildFarmDataModule>();
+  registry.Add<ProsperityDataModuleImpl>();
+  registry.Add<ProsperityFundViewModule>();
   registry.Add<OtherBuildFarmState>();
   registry.Add<OtherFarmJumpButton>();
   registry.Add<OtherFarmBuildingMainView>();

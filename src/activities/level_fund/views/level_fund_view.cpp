@@ -22,6 +22,7 @@
 #include "util/string_extension.h"
 #include "util/widget_extensions.h"
 #include "world/gesture_service.h"
+#include "world/screen_hold.h"
 
 namespace thornvale {
 namespace {
@@ -48,20 +49,6 @@ Ref<LevelFund_Data> RowOfLevel(const std::vector<Ref<LevelFund_Data>>& rows, int
   }
   return found;
 }
-
-// Holds the whole screen while the wall moves, and lets go also when the view closes first.
-class ScreenHold {
- public:
-  explicit ScreenHold(Ref<IGestureService> gestures) : _gestures(std::move(gestures)) {
-    _gestures->LockScreen(LockType::All);
-  }
-  ~ScreenHold() { _gestures->UnlockScreen(LockType::All); }
-  ScreenHold(const ScreenHold&) = delete;
-  ScreenHold& operator=(const ScreenHold&) = delete;
-
- private:
-  Ref<IGestureService> _gestures;
-};
 
 int RowsReached(const std::vector<Ref<LevelFund_Data>>& rows, int level) {
   int count = 0;

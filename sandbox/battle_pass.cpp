@@ -9,6 +9,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/pass_claims.h"
 #include "sandbox/server/feature.h"
 #include "tables/BattlePass.h"
 
@@ -23,22 +24,14 @@ enum RewardType : int { kSmall = 0, kPaid = 1, kFree = 2, kFinal = 3 };
 
 struct BattlePass {
   static constexpr char kName[] = "battle_pass";
-  int term = 0;  // The batch number of the run that these claims belong to.
-  bool isPay = false;
-  bool small = false;
-  bool final = false;
-  std::set<int> paid;  // The level rows whose paid reward was taken.
-  std::set<int> free;
+  PassClaims claims;
 
-  void Fields(auto& visit) {
-    visit("term", term);
-    visit("isPay", isPay);
-    visit("small", small);
-    visit("final", final);
-    visit("paid", paid);
-    visit("free", free);
-  }
+  void Fields(auto& visit) { visit("claims", claims); }
 };
+
+PassClaims& Claims(Player& player, int64_t term) {
+  return player.Part<BattlePass>().claims.Of(term);
+}
 
 // The running term's config, with the player's claims of that term; none between terms.
 Ref<BattlePass_Config> Current(Player& player) {
@@ -46,8 +39,7 @@ Ref<BattlePass_Config> Current(Player& player) {
   if (!run) return nullptr;
   const auto config = player.FindRow<BattlePass_Config>(run->giftGroupId);
   if (!config) return nullptr;
-  BattlePass& pass = player.Part<BattlePass>();
-  if (pass.term != run->icon) pass = BattlePass{.term = run->icon};
+  Claims(player, run->icon);
   return config;
 }
 
@@ -73,7 +65,7 @@ bool LastReached(Player& player, const BattlePass_Config& config) {
 }
 
 int Claimable(Player& player, const BattlePass_Config& config) {
-  const BattlePass& pass = player.Part<BattlePass>();
+  const PassClaims& pass = player.Part<BattlePass>().claims;
   const int score = Score(player, config);
   int count = pass.small ? 0 : 1;
   for (const auto& row : Levels(player, config)) {
@@ -95,12 +87,7 @@ void Report(Player& player) {
 }
 
 void Fill(Player& player, protos::TryGetBattlePassData_S& reply) {
-  const BattlePass& pass = player.Part<BattlePass>();
-  reply.isPay = pass.isPay;
-  reply.getPayRewardIds.assign(pass.paid.begin(), pass.paid.end());
-  reply.getRewardIds.assign(pass.free.begin(), pass.free.end());
-  reply.isGetFreeReward = pass.small;
-  reply.isGetFinalReward = pass.final;
+  player.Part<BattlePass>().claims.Fill(reply);
 }
 
 void GetData(Player& player, const protos::TryGetBattlePassData_C&,
@@ -117,42 +104,32 @@ Ref<BattlePass_Data> ReachedLevel(Player& player, const BattlePass_Config& confi
   return row;
 }
 
-// Takes the reward once: refuses it when taken already.
-void TakeOnce(bool& taken) {
-  Require(!taken, kLimitReached, "the reward is taken already");
-  taken = true;
-}
-
-void TakeOnce(std::set<int>& taken, int bpId) {
-  Require(taken.insert(bpId).second, kLimitReached, "the reward is taken already");
-}
-
 void Claim(Player& player, const protos::TryGetBattlePassReward_C& request,
            protos::TryGetBattlePassReward_S& reply) {
   const auto config = RequireCurrent(player);
-  BattlePass& pass = player.Part<BattlePass>();
+  PassClaims& pass = player.Part<BattlePass>().claims;
   switch (request.rewardType) {
     case kSmall:
-      TakeOnce(pass.small);
+      PassClaims::TakeOnce(pass.small);
       Grant(player, ParseAssets(config->smallReward));
       break;
     case kPaid: {
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       const auto row = ReachedLevel(player, *config, request.bpId);
-      TakeOnce(pass.paid, row->ID);
+      PassClaims::TakeOnce(pass.paid, row->ID);
       Grant(player, ParseAssets(row->PayRewardItems));
       break;
     }
     case kFree: {
       const auto row = ReachedLevel(player, *config, request.bpId);
-      TakeOnce(pass.free, row->ID);
+      PassClaims::TakeOnce(pass.free, row->ID);
       Grant(player, ParseAssets(row->RewardItems));
       break;
     }
     case kFinal:
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       Require(LastReached(player, *config), kBadRequest, "the last level is not reached");
-      TakeOnce(pass.final);
+      PassClaims::TakeOnce(pass.final);
       Grant(player, ParseAssets(config->finalRewardItems));
       break;
     default:
@@ -191,12 +168,12 @@ bool IsRunningPassRow(Player& player, int purchaseId) {
 void RefuseWhenNotOnSale(Player& player, OfferAsked& asked) {
   if (!IsPassRow(player, asked.purchaseId)) return;
   Require(IsRunningPassRow(player, asked.purchaseId), kBadRequest, "that pass does not run");
-  Require(!player.Part<BattlePass>().isPay, kLimitReached, "the paid row is bought already");
+  Require(!player.Part<BattlePass>().claims.isPay, kLimitReached, "the paid row is bought already");
 }
 
 void RecordThePaidRow(Player& player, OrderPaid& paid) {
   if (!IsRunningPassRow(player, paid.purchaseId)) return;
-  player.Part<BattlePass>().isPay = true;
+  player.Part<BattlePass>().claims.isPay = true;
   Report(player);
 }
 

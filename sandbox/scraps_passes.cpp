@@ -3,7 +3,6 @@
 // the store at the price of the pass's variant. Each reward is claimed once.
 #include <algorithm>
 #include <map>
-#include <set>
 
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
@@ -11,6 +10,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/pass_claims.h"
 #include "sandbox/server/feature.h"
 #include "tables/ScrapsPaper.h"
 
@@ -25,27 +25,9 @@ constexpr int kCopyBp = 46;
 constexpr int kFirstVariant = 1;
 enum RewardType : int { kSmall = 0, kPaid = 1, kFree = 2, kFinal = 3 };
 
-struct Pass {
-  int64_t term = 0;  // The batch of the activity that these claims belong to.
-  bool isPay = false;
-  bool small = false;
-  bool final = false;
-  std::set<int> paid;
-  std::set<int> free;
-
-  void Fields(auto& visit) {
-    visit("term", term);
-    visit("isPay", isPay);
-    visit("small", small);
-    visit("final", final);
-    visit("paid", paid);
-    visit("free", free);
-  }
-};
-
 struct Passes {
   static constexpr char kName[] = "scraps_passes";
-  std::map<int, Pass> byGroup;
+  std::map<int, PassClaims> byGroup;
 
   void Fields(auto& visit) { visit("byGroup", byGroup); }
 };
@@ -72,10 +54,8 @@ std::vector<Running> RunningPasses(Player& player) {
   return running;
 }
 
-Pass& PassOf(Player& player, const Running& run) {
-  Pass& pass = player.Part<Passes>().byGroup[run.config->ID];
-  if (pass.term != run.activity->icon) pass = Pass{.term = run.activity->icon};
-  return pass;
+PassClaims& PassOf(Player& player, const Running& run) {
+  return player.Part<Passes>().byGroup[run.config->ID].Of(run.activity->icon);
 }
 
 int Score(Player& player, const Running& run) {
@@ -102,18 +82,14 @@ Assets Replaced(const std::string& text, const ScrapsPaper_BpConfig& config) {
 }
 
 Ref<protos::ActivityBpData> Record(Player& player, const Running& run) {
-  const Pass& pass = PassOf(player, run);
+  const PassClaims& pass = PassOf(player, run);
   auto data = MakeRef<protos::ActivityBpData>();
   data->activityType = kCopyBp;
   data->instanceId = run.activity->instanceId;
   data->aid = run.activity->icon;
   data->groupId = run.config->ID;
   data->themeId = run.theme;
-  data->isPay = pass.isPay;
-  data->getPayRewardIds.assign(pass.paid.begin(), pass.paid.end());
-  data->getRewardIds.assign(pass.free.begin(), pass.free.end());
-  data->isGetFreeReward = pass.small;
-  data->isGetFinalReward = pass.final;
+  pass.Fill(*data);
   data->tag = kFirstVariant;
   return data;
 }
@@ -142,35 +118,26 @@ Ref<ScrapsPaper_BpData> ReachedLevel(Player& player, const Running& run, int bpI
   return row;
 }
 
-void TakeOnce(bool& taken) {
-  Require(!taken, kLimitReached, "the reward is taken already");
-  taken = true;
-}
-
-void TakeOnce(std::set<int>& taken, int bpId) {
-  Require(taken.insert(bpId).second, kLimitReached, "the reward is taken already");
-}
-
 void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
            protos::TryGetActivityBpReward_S& reply) {
   const Running run = RequireRunning(player, request.instanceId);
   const auto& config = *run.config;
-  Pass& pass = PassOf(player, run);
+  PassClaims& pass = PassOf(player, run);
   switch (request.rewardType) {
     case kSmall:
-      TakeOnce(pass.small);
+      PassClaims::TakeOnce(pass.small);
       Grant(player, ParseAssets(config.smallReward));
       break;
     case kPaid: {
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       const auto row = ReachedLevel(player, run, request.bpId);
-      TakeOnce(pass.paid, row->ID);
+      PassClaims::TakeOnce(pass.paid, row->ID);
       Grant(player, Replaced(row->PayRewardItems_1, config));
       break;
     }
     case kFree: {
       const auto row = ReachedLevel(player, run, request.bpId);
-      TakeOnce(pass.free, row->ID);
+      PassClaims::TakeOnce(pass.free, row->ID);
       Grant(player, Replaced(row->RewardItems_1, config));
       break;
     }
@@ -179,7 +146,7 @@ void Claim(Player& player, const protos::TryGetActivityBpReward_C& request,
       Require(pass.isPay, kBadRequest, "the paid row is not bought");
       Require(!levels.empty() && Score(player, run) >= levels.back()->AllExperience, kBadRequest,
               "the last level is not reached");
-      TakeOnce(pass.final);
+      PassClaims::TakeOnce(pass.final);
       const Assets box = ParseAssets(config.finalRewardItems);
       Grant(player, box);
       reply.blindBoxAssets = ToMessages(box);

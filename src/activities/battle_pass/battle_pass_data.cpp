@@ -25,18 +25,9 @@ namespace {
 
 constexpr char kPayView[] = "BattlePassPayRewardView";
 
-bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
-
 }  // namespace
 
-void BattlePassData::Init(const protos::TryGetBattlePassData_S& data) {
-  dropItemPosGO.clear();
-  getRewardIds = data.getRewardIds;
-  getPayRewardIds = data.getPayRewardIds;
-  isGetFreeReward = data.isGetFreeReward;
-  isGetFinalReward = data.isGetFinalReward;
-  isPay = data.isPay;
-}
+void BattlePassData::Init(const protos::TryGetBattlePassData_S& data) { TakeClaims(data); }
 
 void BattlePassData::Init(const ActivityInfo& activityInfo) {
   const auto& record = activityInfo.activityDataInfo;
@@ -57,25 +48,24 @@ void BattlePassData::TryGetBattlePassReward_C(BattlePassRewardType rewardType, i
   NetManager::Post(request);
 }
 
-void BattlePassData::SetDropItemPosGO(BattlePassRewardType rewardType, Handle<Node> go) {
-  dropItemPosGO[rewardType] = std::move(go);
-}
-
 void BattlePassData::TryGetBattlePassReward_S(const protos::TryGetBattlePassReward_S& response) {
   const auto row = BattlePass_Data::Get(response.bpId);
   switch (static_cast<BattlePassRewardType>(response.rewardType)) {
     case BattlePassRewardType::SmallRewardType:
       isGetFreeReward = true;
       if (configData)
-        Drop(BattlePassRewardType::SmallRewardType, CovertToMultAssets(configData->smallReward));
+        DropReward(BattlePassRewardType::SmallRewardType,
+                   CovertToMultAssets(configData->smallReward));
       return;
     case BattlePassRewardType::PayRewardType:
       getPayRewardIds.push_back(response.bpId);
-      if (row) Drop(BattlePassRewardType::PayRewardType, CovertToMultAssets(row->PayRewardItems));
+      if (row)
+        DropReward(BattlePassRewardType::PayRewardType, CovertToMultAssets(row->PayRewardItems));
       return;
     case BattlePassRewardType::FreeRewardType:
       getRewardIds.push_back(response.bpId);
-      if (row) Drop(BattlePassRewardType::FreeRewardType, CovertToMultAssets(row->RewardItems));
+      if (row)
+        DropReward(BattlePassRewardType::FreeRewardType, CovertToMultAssets(row->RewardItems));
       return;
     case BattlePassRewardType::FinalRewardType:
       isGetFinalReward = true;
@@ -85,12 +75,6 @@ void BattlePassData::TryGetBattlePassReward_S(const protos::TryGetBattlePassRewa
       }
       return;
   }
-}
-
-void BattlePassData::Drop(BattlePassRewardType rewardType,
-                          const std::vector<AssetsEntry>& rewards) const {
-  const auto origin = dropItemPosGO.find(rewardType);
-  PassRewards::Drop(rewards, origin == dropItemPosGO.end() ? Handle<Node>() : origin->second);
 }
 
 void BattlePassData::Purchase() {
@@ -112,20 +96,15 @@ bool BattlePassData::HaveDiamondReward(const std::string& rewards) {
   return PassRewards::HaveDiamonds(CovertToMultAssets(rewards));
 }
 
-// The final reward counts once the pass's own last level is reached, wherever its rows stand in
-// the table.
 bool BattlePassData::IsHaveDiamondReward() const {
   if (!configData) return false;
-  if (!isGetFreeReward && HaveDiamondReward(configData->smallReward)) return true;
-  const auto levels = Levels();
-  for (const auto& row : levels) {
-    if (row->AllExperience > curScore) continue;
-    if (!IsFreeTaken(row->ID) && HaveDiamondReward(row->RewardItems)) return true;
-    if (isPay && !IsPaidTaken(row->ID) && HaveDiamondReward(row->PayRewardItems)) return true;
+  std::vector<PassLevelRewards> levels;
+  for (const auto& row : Levels()) {
+    levels.push_back({row->ID, row->AllExperience, CovertToMultAssets(row->RewardItems),
+                      CovertToMultAssets(row->PayRewardItems)});
   }
-  const bool lastReached = !levels.empty() && levels.back()->AllExperience <= curScore;
-  return lastReached && isPay && !isGetFinalReward &&
-         HaveDiamondReward(configData->finalRewardItems);
+  return HasDiamondReward(CovertToMultAssets(configData->smallReward), levels, curScore,
+                          CovertToMultAssets(configData->finalRewardItems));
 }
 
 std::string BattlePassData::GetBPNameKey() const { return configData ? configData->name : ""; }
@@ -147,8 +126,5 @@ std::vector<Ref<BattlePass_Data>> BattlePassData::Levels() const {
   }
   return levels;
 }
-
-bool BattlePassData::IsPaidTaken(int bpId) const { return Holds(getPayRewardIds, bpId); }
-bool BattlePassData::IsFreeTaken(int bpId) const { return Holds(getRewardIds, bpId); }
 
 }  // namespace thornvale

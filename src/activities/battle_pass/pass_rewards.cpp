@@ -37,3 +37,39 @@ Task<> ClosePayViewLater(std::string viewKey) {
 }
 
 }  // namespace thornvale::PassRewards
+
+namespace thornvale {
+
+bool PassClaims::IsPaidTaken(int bpId) const {
+  return std::ranges::find(getPayRewardIds, bpId) != getPayRewardIds.end();
+}
+
+bool PassClaims::IsFreeTaken(int bpId) const {
+  return std::ranges::find(getRewardIds, bpId) != getRewardIds.end();
+}
+
+void PassClaims::SetDropItemPosGO(BattlePassRewardType rewardType, Handle<Node> go) {
+  dropItemPosGO[rewardType] = std::move(go);
+}
+
+bool PassClaims::HasDiamondReward(const std::vector<AssetsEntry>& small,
+                                  const std::vector<PassLevelRewards>& levels, int score,
+                                  const std::vector<AssetsEntry>& final) const {
+  using PassRewards::HaveDiamonds;
+  if (!isGetFreeReward && HaveDiamonds(small)) return true;
+  for (const PassLevelRewards& level : levels) {
+    if (level.allExperience > score) continue;
+    if (!IsFreeTaken(level.id) && HaveDiamonds(level.free)) return true;
+    if (isPay && !IsPaidTaken(level.id) && HaveDiamonds(level.paid)) return true;
+  }
+  const bool lastReached = !levels.empty() && levels.back().allExperience <= score;
+  return lastReached && isPay && !isGetFinalReward && HaveDiamonds(final);
+}
+
+void PassClaims::DropReward(BattlePassRewardType rewardType,
+                            const std::vector<AssetsEntry>& rewards) const {
+  const auto origin = dropItemPosGO.find(rewardType);
+  PassRewards::Drop(rewards, origin == dropItemPosGO.end() ? Handle<Node>() : origin->second);
+}
+
+}  // namespace thornvale

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/battle_pass/pass_rewards.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/system_data_module.h"
 #include "engine/base/ordered_map.h"
@@ -19,24 +20,14 @@ class IScrapsDataImpl;
 enum class ActivityState;
 enum class PosType;
 
-// The kinds of reward of a scraps pass, as a claim names them.
-enum class ScrapsBattlePassRewardType : int {
-  SmallRewardType = 0,  // the starting reward, free
-  PayRewardType = 1,
-  FreeRewardType = 2,
-  FinalRewardType = 3,  // a blind box, paid
-};
+// The kinds of reward of a scraps pass: those of the battle pass.
+using ScrapsBattlePassRewardType = BattlePassRewardType;
 
 // The pass of one scraps group: its claims as the server keeps them; its score is the player's
 // stock of the theme's points item.
-class ScrapsBattlePassData : public RefCounted {
+class ScrapsBattlePassData : public PassClaims {
  public:
   int canGetRewardNum = 0;
-  std::vector<int> getPayRewardIds;
-  std::vector<int> getRewardIds;
-  bool isGetFreeReward = false;
-  bool isGetFinalReward = false;
-  bool isPay = false;
   Ref<ScrapsPaper_Config> config;
   Ref<ScrapsPaper_BpConfig> configData;
   Ref<ScrapsPaper_ThemeConfig> themeData;
@@ -47,7 +38,6 @@ class ScrapsBattlePassData : public RefCounted {
   int themeId = 0;
   int overflowScore = 0;  // Carried over into this pass.
   int tag = 0;            // 2 selects the second price, reward columns and blind box.
-  std::map<ScrapsBattlePassRewardType, Handle<Node>> dropItemPosGO;
 
   int curScore() const;
   int GetScore() const { return curScore(); }
@@ -70,22 +60,18 @@ class ScrapsBattlePassData : public RefCounted {
   std::string GetBPScoreIconKey() const;
   // The pass's levels, in table order.
   std::vector<Ref<ScrapsPaper_BpData>> Levels() const;
-  bool IsPaidTaken(int bpId) const;
-  bool IsFreeTaken(int bpId) const;
 
   void Init(const protos::ActivityBpData& data);
   void Reset();
   int GetRed(const std::string& sid) const { return canGetRewardNum > 0 ? 1 : 0; }
   bool IsHaveDiamondReward() const;
   void TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType, int bpId) const;
-  void SetDropItemPosGO(ScrapsBattlePassRewardType rewardType, Handle<Node> go);
   void TryGetActivityBpReward_S(const protos::TryGetActivityBpReward_S& response);
   void Purchase();
   // The scraps pass sells no levels.
   void TryGetActivityBpUpLev_C() const {}
 
  private:
-  void Drop(ScrapsBattlePassRewardType rewardType, const std::vector<AssetsEntry>& rewards) const;
   // The theme's column where the pass has a theme, else the config's.
   std::string ThemeOr(std::string ScrapsPaper_ThemeConfig::* theme,
                       std::string ScrapsPaper_BpConfig::* config) const;

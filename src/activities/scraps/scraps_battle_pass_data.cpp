@@ -26,12 +26,6 @@ constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
 constexpr char kViewFolder[] = "Prefab/UI/ScrapsBattlePassView/";
 constexpr int kSecondVariant = 2;
 
-bool Holds(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
-
-bool HaveDiamondReward(const std::vector<AssetsEntry>& rewards) {
-  return PassRewards::HaveDiamonds(rewards);
-}
-
 }  // namespace
 
 int ScrapsBattlePassData::curScore() const {
@@ -112,16 +106,8 @@ std::vector<Ref<ScrapsPaper_BpData>> ScrapsBattlePassData::Levels() const {
   return levels;
 }
 
-bool ScrapsBattlePassData::IsPaidTaken(int bpId) const { return Holds(getPayRewardIds, bpId); }
-bool ScrapsBattlePassData::IsFreeTaken(int bpId) const { return Holds(getRewardIds, bpId); }
-
 void ScrapsBattlePassData::Init(const protos::ActivityBpData& data) {
-  dropItemPosGO.clear();
-  getRewardIds = data.getRewardIds;
-  getPayRewardIds = data.getPayRewardIds;
-  isGetFreeReward = data.isGetFreeReward;
-  isGetFinalReward = data.isGetFinalReward;
-  isPay = data.isPay;
+  TakeClaims(data);
   config = ScrapsPaper_Config::Get(data.groupId);
   configData = ScrapsPaper_BpConfig::Get(data.groupId);
   themeData = ScrapsPaper_ThemeConfig::Get(data.themeId);
@@ -146,24 +132,15 @@ void ScrapsBattlePassData::Reset() {
   instanceId = 0;
 }
 
-// The final reward counts once the pass's own last level is reached.
 bool ScrapsBattlePassData::IsHaveDiamondReward() const {
   if (!configData) return false;
-  if (!isGetFreeReward && HaveDiamondReward(CovertToMultAssets(configData->smallReward)))
-    return true;
-  const int score = curScore();
-  const auto levels = Levels();
-  for (const auto& row : levels) {
-    if (row->AllExperience > score) continue;
-    if (!IsFreeTaken(row->ID) && HaveDiamondReward(ScrapsConst::CovertToMultAssets(*row, false)))
-      return true;
-    if (isPay && !IsPaidTaken(row->ID) &&
-        HaveDiamondReward(ScrapsConst::CovertToMultAssets(*row, true)))
-      return true;
+  std::vector<PassLevelRewards> levels;
+  for (const auto& row : Levels()) {
+    levels.push_back({row->ID, row->AllExperience, ScrapsConst::CovertToMultAssets(*row, false),
+                      ScrapsConst::CovertToMultAssets(*row, true)});
   }
-  const bool lastReached = !levels.empty() && levels.back()->AllExperience <= score;
-  return lastReached && isPay && !isGetFinalReward &&
-         HaveDiamondReward(CovertToMultAssets(configData->finalRewardItems));
+  return HasDiamondReward(CovertToMultAssets(configData->smallReward), levels, curScore(),
+                          CovertToMultAssets(configData->finalRewardItems));
 }
 
 void ScrapsBattlePassData::TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType,
@@ -176,11 +153,6 @@ void ScrapsBattlePassData::TryGetActivityBpReward_C(ScrapsBattlePassRewardType r
   NetManager::Post(request);
 }
 
-void ScrapsBattlePassData::SetDropItemPosGO(ScrapsBattlePassRewardType rewardType,
-                                            Handle<Node> go) {
-  dropItemPosGO[rewardType] = std::move(go);
-}
-
 void ScrapsBattlePassData::TryGetActivityBpReward_S(
     const protos::TryGetActivityBpReward_S& response) {
   const auto row = ScrapsPaper_BpData::Get(response.bpId);
@@ -188,15 +160,17 @@ void ScrapsBattlePassData::TryGetActivityBpReward_S(
   switch (type) {
     case ScrapsBattlePassRewardType::SmallRewardType:
       isGetFreeReward = true;
-      if (configData) Drop(type, CovertToMultAssets(configData->smallReward));
+      if (configData) DropReward(type, CovertToMultAssets(configData->smallReward));
       return;
     case ScrapsBattlePassRewardType::PayRewardType:
       getPayRewardIds.push_back(response.bpId);
-      Drop(type, row ? ScrapsConst::CovertToMultAssets(*row, true) : std::vector<AssetsEntry>{});
+      DropReward(type,
+                 row ? ScrapsConst::CovertToMultAssets(*row, true) : std::vector<AssetsEntry>{});
       return;
     case ScrapsBattlePassRewardType::FreeRewardType:
       getRewardIds.push_back(response.bpId);
-      Drop(type, row ? ScrapsConst::CovertToMultAssets(*row, false) : std::vector<AssetsEntry>{});
+      DropReward(type,
+                 row ? ScrapsConst::CovertToMultAssets(*row, false) : std::vector<AssetsEntry>{});
       return;
     case ScrapsBattlePassRewardType::FinalRewardType: {
       isGetFinalReward = true;
@@ -207,12 +181,6 @@ void ScrapsBattlePassData::TryGetActivityBpReward_S(
       return;
     }
   }
-}
-
-void ScrapsBattlePassData::Drop(ScrapsBattlePassRewardType rewardType,
-                                const std::vector<AssetsEntry>& rewards) const {
-  const auto origin = dropItemPosGO.find(rewardType);
-  PassRewards::Drop(rewards, origin == dropItemPosGO.end() ? Handle<Node>() : origin->second);
 }
 
 void ScrapsBattlePassData::Purchase() {

@@ -14,7 +14,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kNewPresentItemPath[] = "Prefab/UI/NewPresentView/";
+constexpr char NewPresentItemPath[] = "Prefab/UI/NewPresentView/";
 constexpr char kDefaultBackground[] = "NewPresent001";
 
 }  // namespace
@@ -34,7 +34,7 @@ void BattlePassPayRewardView::onOpen(const Payload& arg) {
   const auto row = config ? ShopMall_Purchase::Get(config->PurchaseId) : nullptr;
   if (!row) return;
   const std::string bg = row->GiftBg.empty() ? kDefaultBackground : row->GiftBg;
-  background = LoadAndBindChild(kNewPresentItemPath + bg, Find("bgParent"));
+  background = LoadAndBindChild(NewPresentItemPath + bg, Find("bgParent"));
   SetContent(Find<Text>("buyButton/priceText"), Game::Sdk()->GetSkuPrice(row->ID));
   SetContent(Find<Text>("disText"), fmt::format("{0}%", row->Discount));
   SetTips(Find<Text>("tileText"), config->name);

@@ -44,8 +44,18 @@ namespace {
 
 constexpr char kView[] = "BattlePassView";
 constexpr char kPayView[] = "BattlePassPayRewardView";
-constexpr char kItemPath[] = "Prefab/UI/BattlePassView/BattlePassView_PassPortItem";
-constexpr char kItemPath2[] = "Prefab/UI/BattlePassView/BattlePassView_PassPortItem2";
+constexpr char BattlePassView_PassPortItemPath[] =
+    "Prefab/UI/BattlePassView/BattlePassView_PassPortItem";
+constexpr char BattlePassView_PassPortItemPath2[] =
+    "Prefab/UI/BattlePassView/BattlePassView_PassPortItem2";
+constexpr char languagekey_pay_isget[] = "BattlePassView_PayItem_isGet";
+constexpr char languagekey_pay_levelnot[] = "BattlePassView_PayItem_levelNot";
+constexpr char languagekey_free_levelnot[] = "BattlePassView_FreeItem_levelNot";
+constexpr char languagekey_free_isget[] = "BattlePassView_FreeItem_isGet";
+constexpr char languagekey_popup_tile[] = "BattlePassView_CommonUI_tile";
+constexpr char languagekey_popup_desc[] = "BattlePassView_CommonUI_desc";
+constexpr char languageKey_levelNot[] = "BattlePassView_EndItem_levelNot";
+constexpr char languageKey_isGet[] = "BattlePassView_EndItem_isGet";
 constexpr float kFirstTipsSeconds = 5;
 constexpr int kShopDiamondPage = 3;
 constexpr int kBuyCommonArrowTarget = -2;
@@ -198,9 +208,9 @@ bool BattlePassView_PassPortItem::ShowPayItem() {
                                                   if (!battlePassData->isPay)
                                                     return CloseAndOpenPay(battlePassData);
                                                   if (battlePassData->IsPaidTaken(localData->ID))
-                                                    return Tip::TL("BattlePassView_PayItem_isGet");
+                                                    return Tip::TL(languagekey_pay_isget);
                                                   if (Reached()) return ClaimPaid();
-                                                  Tip::TL("BattlePassView_PayItem_levelNot");
+                                                  Tip::TL(languagekey_pay_levelnot);
                                                 }});
   ShowFirstReward(localData->PayRewardItems, localData->PayRewardIcon,
                   Find<Text>("payItem_rewadNum"), Find<Image>("payItem_rewadicon"),
@@ -217,12 +227,12 @@ bool BattlePassView_PassPortItem::ShowFreeItem(bool isSmall) {
   Show(Find("freeItem_get"), claimed);
   SetOnClick(Find<Button>("freeItem_red/collectButton"),
              {this, [this, isSmall] { ClaimFree(isSmall); }});
-  SetOnClick(Find<Button>("freeItem_bgButton"),
-             {this, [this, isSmall, claimed] {
-                if (claimed) return Tip::TL("BattlePassView_FreeItem_isGet");
-                if (Reached()) return ClaimFree(isSmall);
-                Tip::TL("BattlePassView_FreeItem_levelNot");
-              }});
+  SetOnClick(Find<Button>("freeItem_bgButton"), {this, [this, isSmall, claimed] {
+                                                   if (claimed)
+                                                     return Tip::TL(languagekey_free_isget);
+                                                   if (Reached()) return ClaimFree(isSmall);
+                                                   Tip::TL(languagekey_free_levelnot);
+                                                 }});
   const std::string rewards =
       isSmall ? (battlePassData->configData ? battlePassData->configData->smallReward : "")
               : localData->RewardItems;
@@ -292,8 +302,8 @@ void BattlePassView_PassPortItem::DiamondHandler(int needConsumeDiamond) {
   const auto config = battlePassData->configData;
   if (!config) return;
   BuyCommonViewData buy;
-  buy.title = Game::Localize("BattlePassView_CommonUI_tile");
-  buy.desc = Game::Localize("BattlePassView_CommonUI_desc");
+  buy.title = Game::Localize(languagekey_popup_tile);
+  buy.desc = Game::Localize(languagekey_popup_desc);
   buy.buttondes = std::to_string(needConsumeDiamond);
   buy.iconPath = battlePassData->GetBPScoreIconKey();
   buy.buyid = config->PointID;
@@ -353,8 +363,8 @@ bool BattlePassView_PassPortEndItem::Reached() const {
 }
 
 void BattlePassView_PassPortEndItem::OnCollect() {
-  if (battlePassData->isGetFinalReward) return Tip::TL("BattlePassView_EndItem_isGet");
-  if (!Reached()) return Tip::TL("BattlePassView_EndItem_levelNot");
+  if (battlePassData->isGetFinalReward) return Tip::TL(languageKey_isGet);
+  if (!Reached()) return Tip::TL(languageKey_levelNot);
   const Handle<Image> icon = Find<Image>("collectIcon");
   const Vec2 at = UIUtil::WorldPos2CanvasPosWithCamera(icon->GetNode()->Position());
   OpenView("FlyRewardView",
@@ -364,8 +374,8 @@ void BattlePassView_PassPortEndItem::OnCollect() {
 
 void BattlePassView_PassPortEndItem::OnRewardIcon() {
   if (!battlePassData->isPay) return;
-  if (battlePassData->isGetFinalReward) return Tip::TL("BattlePassView_EndItem_isGet");
-  if (!Reached()) return Tip::TL("BattlePassView_EndItem_levelNot");
+  if (battlePassData->isGetFinalReward) return Tip::TL(languageKey_isGet);
+  if (!Reached()) return Tip::TL(languageKey_levelNot);
   Claim();
 }
 
@@ -488,7 +498,9 @@ void BattlePassView::RefreshData(bool isOpen) {
 
 void BattlePassView::InitDataAndItem() {
   const Handle<Node> content = Find("Content");
-  const std::string path = battlePassData->configData->ShowBgIndex == 1 ? kItemPath : kItemPath2;
+  const std::string path = battlePassData->configData->ShowBgIndex == 1
+                               ? BattlePassView_PassPortItemPath
+                               : BattlePassView_PassPortItemPath2;
   passportDataList = battlePassData->Levels();
   for (size_t i = 0; i <= passportDataList.size(); ++i) {
     passportItemList.push_back(AddItem<BattlePassView_PassPortItem>(path, content));

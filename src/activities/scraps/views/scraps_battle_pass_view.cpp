@@ -36,9 +36,13 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "ScrapsBattlePassView";
+constexpr char languagekey_pay_isget[] = "BattlePassView_PayItem_isGet";
+constexpr char languagekey_free_isget[] = "BattlePassView_FreeItem_isGet";
+constexpr char languageKey_levelNot[] = "BattlePassView_EndItem_levelNot";
+constexpr char languageKey_isGet[] = "BattlePassView_EndItem_isGet";
 constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
 constexpr char kFromLoginPopups[] = "1";
-constexpr char kNewPresentItemPath[] = "Prefab/UI/NewPresentView/";
+constexpr char NewPresentItemPath[] = "Prefab/UI/NewPresentView/";
 constexpr char kDefaultBackground[] = "NewPresent032";
 constexpr float kTipsSeconds = 5;
 constexpr float kAnimatorSeconds = 1.1f;
@@ -177,7 +181,7 @@ bool ScrapsBattlePassView_PassPortItem::ShowPayItem() {
              {this, [this] {
                 if (!battlePassData->isPay) return OpenPay(battlePassData);
                 if (battlePassData->IsPaidTaken(localData->ID))
-                  return Tip::TL("BattlePassView_PayItem_isGet");
+                  return Tip::TL(languagekey_pay_isget);
                 if (Reached()) return Collect(ScrapsBattlePassRewardType::PayRewardType);
                 EarnPoints();
               }});
@@ -199,12 +203,12 @@ bool ScrapsBattlePassView_PassPortItem::ShowFreeItem(bool isSmall) {
   Show(Find("ScrapsBattlePassView_freeItem/BattlePassView_saoguangEffect"), claimable);
   Show(Find("freeItem_get"), claimed);
   SetOnClick(Find<Button>("freeItem_red/collectButton"), {this, [this, type] { Collect(type); }});
-  SetOnClick(Find<Button>("freeItem_bgButton"),
-             {this, [this, claimed, type] {
-                if (claimed) return Tip::TL("BattlePassView_FreeItem_isGet");
-                if (Reached()) return Collect(type);
-                EarnPoints();
-              }});
+  SetOnClick(Find<Button>("freeItem_bgButton"), {this, [this, claimed, type] {
+                                                   if (claimed)
+                                                     return Tip::TL(languagekey_free_isget);
+                                                   if (Reached()) return Collect(type);
+                                                   EarnPoints();
+                                                 }});
   const auto config = battlePassData->configData;
   const auto rewards = isSmall ? CovertToMultAssets(config ? config->smallReward : "")
                                : ScrapsConst::CovertToMultAssets(*localData, false);
@@ -308,8 +312,8 @@ bool ScrapsBattlePassView_PassPortEndItem::Reached() const {
 }
 
 void ScrapsBattlePassView_PassPortEndItem::OnCollect() {
-  if (battlePassData->isGetFinalReward) return Tip::TL("BattlePassView_EndItem_isGet");
-  if (!Reached()) return Tip::TL("BattlePassView_EndItem_levelNot");
+  if (battlePassData->isGetFinalReward) return Tip::TL(languageKey_isGet);
+  if (!Reached()) return Tip::TL(languageKey_levelNot);
   const Handle<Image> icon = Find<Image>("collectIcon");
   const Vec2 at = UIUtil::WorldPos2CanvasPosWithCamera(icon->GetNode()->Position());
   OpenView("FlyRewardView",
@@ -536,7 +540,7 @@ void ScrapsBattlePassPayRewardView::SetData(bool enterGame) {
   }
   const bool plain = enterGame || row->GiftBg.empty();
   const std::string background = plain ? kDefaultBackground : row->GiftBg;
-  const Handle<Node> bg = LoadAndBindChild(kNewPresentItemPath + background, Find("bgParent"));
+  const Handle<Node> bg = LoadAndBindChild(NewPresentItemPath + background, Find("bgParent"));
   SetContent(Find<Text>("buyButton/priceText"), Game::Sdk()->GetSkuPrice(row->ID));
   SetContent(Find<Text>("disText"), fmt::format("{0}%", row->Discount));
   if (const auto title = bg ? bg->FindDeep<Text>("tileText") : nullptr)

@@ -4,8 +4,11 @@
 #include "buildings/building_data_module.h"
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
+#include "core/game_app.h"
 #include "engine/widgets/image.h"
+#include "instances/instance_data_module.h"
 #include "protos/building.h"
+#include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
@@ -173,6 +176,55 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   EXPECT_EQ(server.Stock(kSkinCoin), 70);
   player.Tap("SkinMulityPopUp/confirmBtn");
   player.WaitUntilGone("SkinMulityPopUp");
+}
+
+// A picture of the handbook leads to the showroom of its theme, where what the player lacks of it
+// is bought at once, and the way home opens the shop and the handbook again.
+TEST_F(SkinJourney, TheHandbookShowsAThemeOnItsShowroomIslandAndLeadsBackToTheShop) {
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/handbook");
+  player.WaitFor("SkinHandBook/picture_hot");
+  EXPECT_FALSE(player.Sees("SkinHandBook/LeftButton")) << "on the first page";
+  player.Shot("the handbook");
+  player.Tap("SkinHandBook/RightButton");
+  player.Wait(0.3);
+  player.Tap("SkinHandBook/picture_hot");
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::GetFriendMap_C>(), 0)
+      << "a picture takes no tap while its page turns";
+  EXPECT_TRUE(player.Sees("SkinHandBook/picture_new"));
+  player.Tap("SkinHandBook/RightButton");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("SkinHandBook/RightButton")) << "on the last page";
+  player.Tap("SkinHandBook/LeftButton");
+  player.Wait(1);
+  player.Tap("SkinHandBook/LeftButton");
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("SkinHandBook/picture_hot"));
+
+  player.Tap("SkinHandBook/picture_hot");
+  player.WaitFor("SkinHandBookDetail/buyall", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, 10101);
+  EXPECT_TRUE(player.Sees("SkinHandBookDetail/wenziHot"));
+  EXPECT_FALSE(player.Sees("SkinHandBookDetail/wenziNew"));
+  const int missing = std::stoi(player.Reads("SkinHandBookDetail/nowPrice"));
+  EXPECT_GT(missing, 0);
+  player.Shot("a theme on its showroom island");
+  player.Tap("SkinHandBookDetail/buyall");
+  player.WaitFor("BuyMulitySkinView/Buy");
+  player.Tap("BuyMulitySkinView/Buy");
+  player.WaitFor("SkinMulityPopUp/confirmBtn");
+  player.Wait(2);
+  player.Tap("SkinMulityPopUp/confirmBtn");
+  player.WaitUntilGone("SkinMulityPopUp");
+  EXPECT_EQ(server.Stock(kSkinCoin), 100 - missing);
+
+  player.Tap("SkinHandBookDetail/closeBtn");
+  player.WaitFor("SkinHandBook/picture_hot", 30);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("BuildingSkinMainView"));
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
 }
 
 // The skin of the warehouse's first level comes with that level's rewards and its room.

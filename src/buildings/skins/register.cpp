@@ -5,6 +5,7 @@
 #include "buildings/skins/views/building_skin_main_view.h"
 #include "buildings/skins/views/buy_skin_view.h"
 #include "buildings/skins/views/skin_flow_light.h"
+#include "buildings/skins/views/skin_hand_book.h"
 #include "buildings/skins/views/skin_list_view.h"
 #include "buildings/skins/views/skin_pop_up.h"
 #include "core/class_registry.h"
@@ -16,6 +17,8 @@ void RegisterBuildingsSkins(ClassRegistry& registry) {
   registry.Add<SkinListViewCallBtn>();
   registry.Add<BuildingBookView>();
   registry.Add<BuildingSkinMainView>();
+  registry.Add<SkinHandBook>();
+  registry.Add<SkinHandBookDetail>();
   registry.Add<ToggleButton>();
   registry.Add<BuildSkinShopItem>();
   registry.Add<BuySkinView>();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+#include "engine/base/named_enum.h"
 
 #include "buildings/building_picture.h"
 #include "core/prelude.h"
@@ -9,16 +10,8 @@
 namespace thornvale {
 
 // The tabs of the skin shop, what an entry sells, and what its button does.
-enum class SkinShopType {
-  LimitSpecial = 0,
-  Hot = 1,
-  New = 2,
-  Special = 3,
-  fragmentShop = 4,
-  ComingSsoon = 5,
-  CoinShop = 6,
-  GeneralTopics = 7
-};
+ENGINE_ENUM(SkinShopType, LimitSpecial = 0, Hot = 1, New = 2, Special = 3, fragmentShop = 4,
+            ComingSsoon = 5, CoinShop = 6, GeneralTopics = 7);
 enum class SkinShopItemTypeEnum { Skin = 0, Item = 1, Gift = 2 };
 enum class SkinShopItemStateEnum { Buy = 0, Use = 1, Reset = 2, GetWay = 3 };
 

@@ -3,6 +3,7 @@
 #include "engine/assets/component_registry.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/frame.h"
+#include "engine/widgets/book.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/hole_veil.h"
 #include "engine/widgets/image.h"
@@ -34,6 +35,7 @@ void InstallWidgets() {
   RegisterComponent<RawImage>("RawImage");
   RegisterComponent<HoleVeil>("HoleVeil");
   RegisterComponent<Shine>("Shine");
+  RegisterComponent<Book>("Book");
   RegisterComponent<Text>("Text");
   RegisterComponent<WorldText>("WorldText");
   RegisterComponent<Button>("Button");

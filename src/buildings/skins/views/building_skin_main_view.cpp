@@ -238,29 +238,15 @@ void BuildingSkinMainView::refreshCurrentShopItems() {
 // buy-all needs every currency's total in hand.
 void BuildingSkinMainView::refreshCurrentPrice() {
   _buyList.clear();
-  std::map<SkinPrice, int> totals;
-  std::optional<SkinPrice> shown;
+  SkinBill bill;
   for (const auto& cell : _cells) {
     const auto& data = cell->ShopItemData;
-    if (!data || data->CurrencyType.empty()) continue;
-    if (data->Kind() == SkinShopItemTypeEnum::Skin) {
-      const auto skin = SkinBuilding_Skin::Get(data->RewardId);
-      if (!skin || BuildingDataModule()->GetBuildingsByCid(skin->BuildingID, true).empty() ||
-          BuildingSkinModule::SkinCompleteness(*skin, true).IsComplete())
-        continue;
-    }
-    const SkinPrice source{data->CurrencyType, data->CurrencyId};
-    if (!shown) shown = source;
-    totals[source] += data->UnitPrice();
+    if (!data || data->CurrencyType.empty() || !IsStillWanted(*data)) continue;
+    bill.Add(*data);
     _buyList.push_back(data);
   }
-  const auto button = Find<Button>("buyall");
-  button->interactable = !_buyList.empty();
-  if (!shown) return refreshText(true, 0);
-  LoadSprite(Find<Image>("nowIcon"), shown->Icon());
-  const bool enough = std::ranges::all_of(
-      totals, [](const auto& total) { return total.first.Held() >= total.second; });
-  refreshText(enough, totals.at(*shown));
+  Find<Button>("buyall")->interactable = !_buyList.empty();
+  if (!bill.Show(Find<Image>("nowIcon"), Find<Text>("nowPrice"))) refreshText(true, 0);
 }
 
 void BuildingSkinMainView::refreshText(bool isenougth, int total) {

@@ -1,5 +1,10 @@
 #include "buildings/skins/views/skin_price_text.h"
 
+#include <algorithm>
+
+#include "buildings/building_data_module.h"
+#include "buildings/skins/building_skin_module.h"
+#include "buildings/skins/skin_shop_data.h"
 #include "core/container.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/text.h"
@@ -7,6 +12,8 @@
 #include "player/currency_ex.h"
 #include "player/item_data_module.h"
 #include "player/item_util.h"
+#include "tables/SkinBuilding.h"
+#include "util/sprite_loading.h"
 
 namespace thornvale {
 
@@ -26,6 +33,33 @@ void ShowSkinPrice(Handle<Text> text, bool isenougth, int total) {
   text->SetText(std::to_string(total));
   text->color = isenougth ? Color(1, 1, 1, 1) : Color::FromHex(0xff6b5c);
   text->outlineColor = Color::FromHex(isenougth ? 0x954205 : 0x6d3b22);
+}
+
+void SkinBill::Add(const SkinShopData& data) {
+  if (data.CurrencyType.empty()) return;
+  const SkinPrice source{data.CurrencyType, data.CurrencyId};
+  if (!shown) shown = source;
+  totals[source] += data.UnitPrice();
+}
+
+bool SkinBill::Affordable() const {
+  return std::ranges::all_of(totals,
+                             [](const auto& total) { return total.first.Held() >= total.second; });
+}
+
+bool SkinBill::Show(Handle<Image> icon, Handle<Text> price) const {
+  if (!shown) return false;
+  LoadSprite(icon, shown->Icon());
+  ShowSkinPrice(price, Affordable(), totals.at(*shown));
+  return true;
+}
+
+bool IsStillWanted(const SkinShopData& data) {
+  if (data.Kind() != SkinShopItemTypeEnum::Skin) return true;
+  const auto skin = SkinBuilding_Skin::Get(data.RewardId);
+  return skin &&
+         !Injected<IBuildingDataModule>()->GetBuildingsByCid(skin->BuildingID, true).empty() &&
+         !BuildingSkinModule::SkinCompleteness(*skin, true).IsComplete();
 }
 
 }  // namespace thornvale

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "core/prelude.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace thornvale {
+
+class SkinShopData;
 
 // What a skin shop price is paid with: a currency ("0" and its CurrencyType) or an item ("1" and
 // its id, the skin coin in practice).
@@ -27,5 +32,20 @@ struct SkinPrice {
 
 // A total price of the skin views: white on brown when the player can pay it, red otherwise.
 void ShowSkinPrice(Handle<Text> text, bool isenougth, int total);
+
+// The entries' prices, each added up in its own currency; the one shown is that of the first.
+struct SkinBill {
+  std::map<SkinPrice, int> totals;
+  std::optional<SkinPrice> shown;
+
+  void Add(const SkinShopData& data);
+  // Every currency's total is in hand.
+  bool Affordable() const;
+  // The icon of the shown currency and its total; false, showing nothing, for an empty bill.
+  bool Show(Handle<Image> icon, Handle<Text> price) const;
+};
+
+// A skin entry that the player still lacks for a building of the player's, or any other entry.
+bool IsStillWanted(const SkinShopData& data);
 
 }  // namespace thornvale

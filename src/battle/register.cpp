@@ -4,12 +4,14 @@
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skills/comic_time_line_manage.h"
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/views/battle_boss_process_view.h"
 #include "battle/views/battle_boss_select_view.h"
 #include "battle/views/battle_chapter_selected_view.h"
+#include "battle/views/boss_battle_mask_view.h"
 #include "battle/views/boss_battle_view.h"
 #include "battle/views/result_views.h"
 #include "core/class_registry.h"
@@ -26,6 +28,8 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<SkillTimeLine>();
   registry.Add<SkillAnimation>();
   registry.Add<ShakePosition>();
+  registry.Add<ComicTimeLineManage>();
+  registry.Add<BossBattleMaskView>();
   registry.Add<BattleBossSelectView>();
   registry.Add<BattleBossSelectItemView>();
   registry.Add<BattleBossProcessView>();

@@ -7,8 +7,13 @@
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
+#include "battle/views/boss_battle_mask_view.h"
 #include "battle/views/boss_battle_view.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "core/local_message_type.h"
+#include "core/storage_service.h"
 #include "engine/base/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
@@ -20,6 +25,7 @@
 #include "sandbox/battle.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -29,8 +35,10 @@ constexpr int kBrambleDenCid = 871001;
 constexpr Vec2i kBogHollow{22, 132};
 constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
 constexpr int kMediumBook = 43021602;  // Two for the third.
-constexpr int kRoar = 2400202;         // The beetle's, which darkens all but the beetle.
-constexpr int kWind = 2300202;         // Sorrel's, which hides all but its foes.
+constexpr char kComicsSeen[] = "BossChallengeIds";
+constexpr int kToadKing = 4;    // The bog's first boss, whose first challenge opens with a comic.
+constexpr int kRoar = 2400202;  // The beetle's, which darkens all but the beetle.
+constexpr int kWind = 2300202;  // Sorrel's, which hides all but its foes.
 
 // Hears the end of one cast, and whether every event of its timeline had fired by then.
 struct WholeCast : SkillAnimationListener {
@@ -50,6 +58,19 @@ struct WholeCast : SkillAnimationListener {
 
 class BossBattleJourney : public Journey {
  protected:
+  // The bog's first boss has an opening comic; these journeys but its own have seen it.
+  BossBattleJourney() {
+    player.prepare = [this] {
+      if (!comicSeen) return;
+      Game::Event().Listen(LocalMessageType::CC_LoginSuccessful,
+                           {mark.get(), [] {
+                              Game::Storage()->UserSave(kComicsSeen, std::vector<int>{kToadKing});
+                            }});
+    };
+  }
+  bool comicSeen = true;
+  Ref<RefCounted> mark = MakeRef<RefCounted>();
+
   // Listens to each cast that has begun since the last look.
   void WatchTheCasts() {
     const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
@@ -102,6 +123,11 @@ class BossBattleJourney : public Journey {
     });
   }
   void StartAtTheDen() { StartAt(kBrambleDen); }
+  // The hollow lies by the shore, under the HUD until the island is moved.
+  void ShowTheBog() {
+    player.Drag(ScreenPoint{960, 340}, {ScreenPoint{960, 640}});
+    player.Wait(1);
+  }
   void StartAt(Vec2i building) {
     player.Tap(building);
     player.Tap("btnPanel");
@@ -271,11 +297,53 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   player.WaitFor("BossBattleView");
 }
 
+// A boss's first challenge opens with its comic on a curtain: taps step through the pages, the
+// slit opens on the boss's brag, and the fight begins; the second challenge starts without it.
+TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
+  comicSeen = false;
+  player.EnterIsland();
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleMaskView");
+  player.Wait(0.5);
+  player.Shot("the comic's first page");
+  const auto page = [&](int number) {
+    return player.Sees(Format("BossBattleMaskView/BG/BogComic{0}", number));
+  };
+  EXPECT_TRUE(page(1));
+  // Once a page has played, a tap opens the next.
+  for (int next = 2; next <= 3; ++next) {
+    player.Wait(2.6);
+    player.Tap("BossBattleMaskView/ClickImg");
+    player.Wait(0.2);
+    EXPECT_TRUE(page(next)) << next;
+    EXPECT_FALSE(page(next - 1)) << next;
+  }
+  player.WaitUntil("the slit opens on the brag", [&] {
+    const auto view = RefCast<BossBattleMaskView>(Game::UI()->GetVmByName("BossBattleMaskView"));
+    return view && view->mode() == BossBattleMaskView::Mode::Talking;
+  });
+  player.Shot("the brag through the slit");
+  player.WaitUntilGone("BossBattleMaskView", 60);
+  EXPECT_EQ(Game::Storage()->UserLoad<std::vector<int>>(kComicsSeen, {}),
+            std::vector<int>{kToadKing});
+  player.WaitFor("LoseView", 300);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
+  player.WaitUntilQuiet();
+
+  ShowTheBog();
+  StartAt(kBogHollow);
+  EXPECT_FALSE(player.Sees("BossBattleMaskView"));
+}
+
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
   player.EnterIsland();
-  // The hollow lies by the shore, under the HUD until the island is moved.
-  player.Drag(ScreenPoint{960, 340}, {ScreenPoint{960, 640}});
-  player.Wait(1);
+  ShowTheBog();
   StartAt(kBogHollow);
   player.WaitFor("LoseView", 300);
   player.Shot("lost");

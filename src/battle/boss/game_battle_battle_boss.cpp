@@ -2,6 +2,7 @@
 
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/battle_state_param.h"
+#include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
@@ -68,6 +69,7 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   BindEvent(LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK);
   BindEvent(LocalMessageType::OnBossBattleEnd);
   BindEvent(LocalMessageType::OnBossBattleSkip);
+  BindEvent(LocalMessageType::CC_SKIP_ONE_BRAG);
   id2pc.clear();
   const auto data = Data();
   data->Init();
@@ -76,8 +78,15 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   data->report = report;
   MyTeam = report->GetAtkTeam()->GetUnits();
   OtherTeam = report->GetDefTeam()->GetUnits();
-  // No boss here has an opening comic yet, so the brag comes at once.
-  StartZhuangBi();
+  int comic = 0;
+  if (!BossBattleUtil::HasTimeLine(data->bossId, comic)) return StartZhuangBi();
+  // A boss's first challenge opens with its comic on a curtain; the brag starts behind its slit.
+  BattleBossMaskController::MaskAll(comic);
+  StartFrameCartoon();
+}
+
+void GameBattle_BattleBoss::StartFrameCartoon() {
+  BattleBossMaskController::SetSlitCallback({this, &GameBattle_BattleBoss::StartZhuangBi});
 }
 
 // A building's levels replay what was reported for them; the server has decided on that.
@@ -118,7 +127,10 @@ Task<> GameBattle_BattleBoss::Brag(Callback<> done) {
       bubble->SetLocalPosition(UIUtil::WorldToUI(speaker->GetNode()->Position() + kTalkLift));
       if (const auto text = bubble->GetInChildren<Text>()) text->SetText(line.context);
     }
-    co_await Delay(kShoutSeconds);
+    // A tap on the curtain cuts a line short.
+    skipBrag = false;
+    const double until = Clock::Time() + kShoutSeconds;
+    co_await WaitUntil([this, until] { return skipBrag || Clock::Time() >= until; });
     if (bubble) bubble->Destroy();
   }
   done();
@@ -191,7 +203,13 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
   for (int i = 0; i < std::ssize(data->OthergameObjects); ++i)
     walk(data->OthergameObjects[i], data->OtherTeamBattlePos.at(i),
          data->OtherTeamFightingScale.at(i));
-  DelayedCall(kAfterMoveIn, {this, &GameBattle_BattleBoss::StartBattle});
+  int comic = 0;
+  if (!BossBattleUtil::HasTimeLine(data->bossId, comic))
+    return static_cast<void>(
+        DelayedCall(kAfterMoveIn, {this, &GameBattle_BattleBoss::StartBattle}));
+  // The curtain opens over the whole screen, and the boss's comic is not shown again.
+  BattleBossMaskController::OpenAll({this, &GameBattle_BattleBoss::StartBattle});
+  BossBattleUtil::SaveChallenged(data->bossId);
 }
 
 void GameBattle_BattleBoss::StartBattle() {
@@ -322,6 +340,9 @@ void GameBattle_BattleBoss::handleEvent(const EventObject& event) {
       return;
     case LocalMessageType::OnBossBattleEnd:
       return OnBossEndClearEvent();
+    case LocalMessageType::CC_SKIP_ONE_BRAG:
+      skipBrag = true;
+      return;
     case LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK:
       if (!CanNext()) return;
       NextBattleLoop();

@@ -37,6 +37,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void InitBattleBoss();
   Ref<Report> ReportOfLevel() const;
   static void ShowBackground(const std::string& path);
+  void StartFrameCartoon();
   void StartZhuangBi();
   Task<> Brag(Callback<> done);
   void CreateModel();
@@ -81,6 +82,7 @@ class GameBattle_BattleBoss : public GameBattle {
   std::vector<Handle<BossBattlePlayerController>> hitPlayerControllers;
   int currentSkill = 0;
   bool canNext = false;
+  bool skipBrag = false;
   std::set<std::string> eventToNextSet;
   std::map<int, std::vector<bool>> dicHitShoutings;  // Never filled: targets do not shout here.
 };

@@ -202,6 +202,16 @@ class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
   bool _turns;
 };
 
+class RotationEventHandler : public ChangeAndRecoverEventHandler {
+ public:
+  RotationEventHandler() : ChangeAndRecoverEventHandler(true) {}
+};
+
+class ScaleEventHandler : public ChangeAndRecoverEventHandler {
+ public:
+  ScaleEventHandler() : ChangeAndRecoverEventHandler(false) {}
+};
+
 // "SourceAttackAnimationEvent": the caster plays a state.
 class SourceAttackAnimationEventHandler : public SkillTimeLineEventHandler {
  public:
@@ -455,10 +465,10 @@ void AddMovementEventHandlers(SkillTimeLineEventConfig::Table& table) {
   add("BossBattleNextAttackEvent", new BossBattleNextAttackEventHandler);
   add("AttackBackMoveEvent", new AttackBackMoveEventHandler);
   add("AttackFrontMoveEvent", new AttackFrontMoveEventHandler);
-  add("ScaleEvent", new ChangeAndRecoverEventHandler(false));
+  add("ScaleEvent", new ScaleEventHandler);
   add("JumpEvent", new JumpEventHandler);
   add("GroupSkillAnimEvent", new GroupSkillAnimEventHandler);
-  add("RotationEvent", new ChangeAndRecoverEventHandler(true));
+  add("RotationEvent", new RotationEventHandler);
   add("EatEvent", new EatEventHandler);
   add("RoleMoveToTagertPointEvent", new RoleMoveToTagertPointEventHandler);
 }

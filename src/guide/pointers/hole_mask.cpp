@@ -1,5 +1,7 @@
 #include "guide/pointers/hole_mask.h"
 
+#include <functional>
+
 #include "engine/base/clock.h"
 #include "engine/base/run_local.h"
 #include "engine/device/preferences.h"
@@ -78,15 +80,16 @@ Handle<HoleMask> HoleText::EnclosingMask() const {
   return parent ? parent->GetInParents<HoleMask>() : nullptr;
 }
 
-// Drawn four times, each kept to a band around the hole, so that the hole stays clear.
-void HoleText::Paint(engine::Painter& painter) {
-  const Handle<HoleMask> mask = EnclosingMask();
-  if (!mask || !mask->IsRunning() || !mask->hole || GetNode()->Get<HoleMask>()) {
-    return Text::Paint(painter);
-  }
+namespace {
+
+// Paints what `paint` paints on the node only outside the mask's hole: four times, each kept to
+// a band around the hole, so that the hole stays clear.
+void PaintOutsideHole(engine::Painter& painter, const Handle<Node>& node,
+                      const Handle<HoleMask>& mask, const std::function<void()>& paint) {
+  if (!mask || !mask->IsRunning() || !mask->hole || node->Get<HoleMask>()) return paint();
   const Rect world = mask->hole->WorldRect();
-  const Vec2 a(GetNode()->WorldToLocal(Vec3(world.min(), 0)));
-  const Vec2 b(GetNode()->WorldToLocal(Vec3(world.max(), 0)));
+  const Vec2 a(node->WorldToLocal(Vec3(world.min(), 0)));
+  const Vec2 b(node->WorldToLocal(Vec3(world.max(), 0)));
   const Rect hole = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
   const Rect all = painter.VisibleRect();
   const Rect bands[] = {Rect::FromMinMax(all.min(), {all.max().x, hole.y}),
@@ -96,9 +99,21 @@ void HoleText::Paint(engine::Painter& painter) {
   for (const Rect& band : bands) {
     if (band.width <= 0 || band.height <= 0) continue;
     painter.PushClip(band);
-    Text::Paint(painter);
+    paint();
     painter.PopClip();
   }
+}
+
+}  // namespace
+
+void HoleText::Paint(engine::Painter& painter) {
+  PaintOutsideHole(painter, GetNode(), EnclosingMask(), [&] { Text::Paint(painter); });
+}
+
+void HoleImage::Paint(engine::Painter& painter) {
+  const Handle<Node> parent = GetNode()->Parent();
+  PaintOutsideHole(painter, GetNode(), parent ? parent->GetInParents<HoleMask>() : nullptr,
+                   [&] { Image::Paint(painter); });
 }
 
 void EventPenetrate::SetTargetImage(Handle<engine::Image> image) {

@@ -6,6 +6,7 @@
 #include "core/prelude.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace engine {
@@ -62,6 +63,13 @@ class HoleText : public engine::Text {
 
  private:
   Handle<HoleMask> EnclosingMask() const;
+};
+
+// An image under a mask that shows only outside the mask's hole, such as a curtain that a slit
+// opens.
+class HoleImage : public engine::Image {
+ public:
+  void Paint(engine::Painter& painter) override;
 };
 
 // Keeps the taps that pass a circle veil to its target image's rectangle.

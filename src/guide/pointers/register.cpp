@@ -6,6 +6,7 @@ namespace thornvale {
 void RegisterGuidePointers(ClassRegistry& registry) {
   registry.Add<HoleMask>();
   registry.Add<HoleText>();
+  registry.Add<HoleImage>();
   registry.Add<EventPenetrate>();
   registry.Add<CircleShaderController>();
   registry.Add<NewGuide>();

@@ -87,9 +87,12 @@ std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
 
 namespace sandbox {
 
+// The client counts the time to a start in whole seconds, so an activity has begun for it within
+// the second before its start; it is running here from then too.
 Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {
+  constexpr int64_t kSecond = 1000;
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == type && activity->startTime <= player.Now() &&
+    if (activity->activityType == type && activity->startTime < player.Now() + kSecond &&
         player.Now() < activity->endTime)
       return activity;
   }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "activities/activity_type.h"
+#include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
+#include "protos/fwd.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 
@@ -143,6 +145,16 @@ class SkipHelper : public RefCounted {
   bool SkipBanchWithItemType(int itemType, bool tips);
   // To a building that spends the item.
   bool SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips);
+  // Points at the first building on a lock point of the island's locked regions.
+  bool SkipBuildingWithGroundLock(bool includeSimulation);
+  // To the lock building on a lock point of the region, or on its cool-down sign's cell.
+  bool SkipBuildingWithRegionId(int regionId, bool includeSimulation);
+  // The same for the first region, big regions and regions in order, that has one.
+  bool SkipBuildingWithRegionId(bool includeSimulation);
+  // To the cool-down sign of the region.
+  bool GotoTip(int regionId);
+  // To the building of the lowest level that can be upgraded, one whose materials are held first.
+  bool SkipBuildingWithUpgradeable(bool includeSimulation, bool tips);
   // To a battle-locked building whose bosses the chosen heroes can all beat; false at the first
   // boss that is too strong for them.
   bool SkipBuildingLockWithBattle(bool isSimulationBuilding);
@@ -229,6 +241,15 @@ class Skip {
   static void ByDezaTask(const Ref<ActivityDeZa_Data>& task);
   // The same for a task of the older daily board.
   static bool ByTask(const Ref<DailyTask_DailyTask>& task);
+  // The same for a task of a time-limited duplicate.
+  static void ByTask(const Ref<TimeLimitDuplicate_Task>& task);
+  // The same for a task of a template festival; true when it was handled, when the festival's
+  // view closes.
+  static bool ByTask(const Ref<TemplateActivity_TaskPool>& task);
+  // The same for a task of the Scura activity: its place, else the tip of its kind.
+  static void ByTask(const Ref<protos::QuenloLibraryTaskBean>& bean);
+  // What is collected with energy, in the order tried.
+  static const std::vector<CConst::BuildingTag>& allCollect();
   // Set when the player is sent to a factory to spend diamonds on a slot.
   static bool& hintUnlockCardSlot();
 };

@@ -1,6 +1,9 @@
 // Where the Go of a task on the account's task board leads, by the task's kind.
+#include <optional>
+
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data_module.h"
+#include "activities/festival/template_activity_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/ranking/ranking_center_module.h"
@@ -26,6 +29,8 @@
 #include "tables/DailyTask.h"
 #include "tables/FarmStore.h"
 #include "tables/LimitTimeActivity.h"
+#include "tables/TemplateActivity.h"
+#include "tables/TimeLimitDuplicate.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -48,10 +53,6 @@ constexpr int kBattlePass = 26;
 constexpr int kLastKnownType = 43;
 constexpr float kArrowSeconds = 4;
 constexpr float kNotMajorCityDelay = 0.5f;
-// What vigor is spent on, in the order tried.
-constexpr CConst::BuildingTag kCollectTags[] = {
-    CConst::BuildingTag::Grass, CConst::BuildingTag::Stone, CConst::BuildingTag::Box,
-    CConst::BuildingTag::Wood};
 
 Ref<SkipHelper> Navigator() { return Skip::Helper(); }
 
@@ -90,7 +91,7 @@ bool FixedTask() {
 
 bool SpendVigor(int currency) {
   if (currency != static_cast<int>(CurrencyType::Vi)) return true;
-  for (const CConst::BuildingTag tag : kCollectTags) {
+  for (const CConst::BuildingTag tag : Skip::allCollect()) {
     if (Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true)) break;
   }
   return true;
@@ -279,6 +280,8 @@ constexpr int kAirport = 43080012;
 constexpr int kMine = 43080009;
 constexpr int kAdBeachKind = 2;
 constexpr int kAnyBeachKind = 0;
+// The template festival's task of the elves, which its numbering does not name.
+constexpr int kElvesTemplateTask = 13;
 
 bool TagJump(CConst::BuildingTag tag) {
   return Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true);
@@ -289,15 +292,9 @@ bool ItemOr(int target, auto otherwise) {
   return otherwise();
 }
 
-bool ByDailyTaskType(const DailyTask_DailyTask& task) {
-  const int target = task.TargetId;
-  switch (static_cast<DailyType>(task.TaskType)) {
-    case DailyType::Collection:
-      return ItemOr(target, [] { return TagJump(CConst::BuildingTag::Grass); });
-    case DailyType::Production:
-      return ItemOr(target, [] { return ToBuilding(kFactory); });
-    case DailyType::Feedingtask:
-      return ToBuilding(kFlowerBuilding);
+// The kinds that the daily board and the duplicates lead alike; none for another kind.
+std::optional<bool> ToPlaceOfKind(DailyType kind) {
+  switch (kind) {
     case DailyType::Plantingtasks:
       return ToBuilding(kCropPlot);
     case DailyType::HotAirBalloon:
@@ -308,8 +305,6 @@ bool ByDailyTaskType(const DailyTask_DailyTask& task) {
       return ToBuilding(kMine);
     case DailyType::AD:
       return Navigator()->SkipBanchWithItemType(kAdBeachKind, true);
-    case DailyType::Seaside:
-      return Navigator()->SkipBanchWithItemType(kAnyBeachKind, true);
     case DailyType::FeedingOrder:
       return TagJump(CConst::BuildingTag::People);
     case DailyType::Order:
@@ -317,7 +312,106 @@ bool ByDailyTaskType(const DailyTask_DailyTask& task) {
     case DailyType::largeShipOrder:
       return ToBuilding(kLighthouse);
     default:
+      return std::nullopt;
+  }
+}
+
+bool ByDailyTaskType(const DailyTask_DailyTask& task) {
+  const int target = task.TargetId;
+  const auto kind = static_cast<DailyType>(task.TaskType);
+  if (const std::optional<bool> went = ToPlaceOfKind(kind)) return *went;
+  switch (kind) {
+    case DailyType::Collection:
+      return ItemOr(target, [] { return TagJump(CConst::BuildingTag::Grass); });
+    case DailyType::Production:
+      return ItemOr(target, [] { return ToBuilding(kFactory); });
+    case DailyType::Feedingtask:
+      return ToBuilding(kFlowerBuilding);
+    case DailyType::Seaside:
+      return Navigator()->SkipBanchWithItemType(kAnyBeachKind, true);
+    default:
       return false;
+  }
+}
+
+// A duplicate's task goes to buildings by id where the daily board's goes to the item's sources.
+void ByDuplicateTaskType(const TimeLimitDuplicate_Task& task) {
+  const int target = task.TargetId;
+  const auto buildingOr = [&](auto otherwise) {
+    return target != 0 ? Navigator()->SkipBuildingWithBuildingID(target, true, true) : otherwise();
+  };
+  const auto kind = static_cast<DailyType>(task.TaskType);
+  if (ToPlaceOfKind(kind)) return;
+  switch (kind) {
+    case DailyType::Collection:
+    case DailyType::Find:
+      buildingOr([] { return TagJump(CConst::BuildingTag::Grass); });
+      return;
+    case DailyType::Production:
+      ItemOr(target, [] { return ToBuilding(kFactory); });
+      return;
+    case DailyType::Feedingtask:
+      Navigator()->SkipWithItemId(target, true, true, false);
+      return;
+    case DailyType::battleVictory:
+      Navigator()->SkipFight(0, true);
+      return;
+    case DailyType::Seaside:
+      Navigator()->SkipBanchWithItemID(target, true);
+      return;
+    case DailyType::FindArea:
+      Navigator()->GotoTip(target);
+      return;
+    case DailyType::Repaire:
+    case DailyType::UpdateBuilding:
+      Navigator()->SkipBuildingWithBuildingID(target, true, true);
+      return;
+    case DailyType::Get:
+      Navigator()->SkipWithItemId(target, true, true, true);
+      return;
+    case DailyType::WatchAD:
+      Navigator()->HandleSkipForWatchAd(true);
+      return;
+    case DailyType::FindResource:
+      if (!TagJump(CConst::BuildingTag::ResrouceAreaGate))
+        Tip::T(Game::Localize("ui_describe_islandExplorer"));
+      return;
+    default:
+      return;
+  }
+}
+
+// True when the task was handled; the kinds that need no jump count as handled.
+bool ByTemplateTaskType(const TemplateActivity_TaskPool& task) {
+  const int target = task.TaskTarget;
+  switch (static_cast<TemplateTask>(task.TaskType)) {
+    case TemplateTask::Plant:
+      Navigator()->SkipFarmWithItemId(target, false);
+      return true;
+    case TemplateTask::Reap:
+      Navigator()->SkipFarmWithItemId(target, true);
+      return true;
+    case TemplateTask::Flower:
+      return ToBuilding(kFlowerBuilding);
+    case TemplateTask::Merge:
+      return ToBuilding(kMergeGame);
+    case TemplateTask::Beach:
+      return Navigator()->SkipWithItemId(target, true, true, false);
+    case TemplateTask::Make:
+      return ItemOr(target, [] { return ToBuilding(kFactory); });
+    case TemplateTask::Collect:
+      return target != 0 ? ToBuilding(target) : TagJump(CConst::BuildingTag::Grass);
+    case TemplateTask::FoodOrder:
+      return Navigator()->SkipToPopulationHouseRuin();
+    case TemplateTask::Order:
+      return ToBuilding(kPier);
+    case TemplateTask::ShipOrder:
+      return ToBuilding(kLighthouse);
+    case TemplateTask::Ad:
+      return Navigator()->SkipBanchWithItemType(kAdBeachKind, true);
+    default:
+      if (task.TaskType == kElvesTemplateTask) return Navigator()->SkipToElves(true);
+      return true;
   }
 }
 
@@ -373,6 +467,21 @@ void Skip::ByDezaTask(const Ref<ActivityDeZa_Data>& task) {
 }
 
 bool Skip::ByTask(const Ref<DailyTask_DailyTask>& task) { return task && ByDailyTaskType(*task); }
+
+void Skip::ByTask(const Ref<TimeLimitDuplicate_Task>& task) {
+  if (task) ByDuplicateTaskType(*task);
+}
+
+bool Skip::ByTask(const Ref<TemplateActivity_TaskPool>& task) {
+  return !task || ByTemplateTaskType(*task);
+}
+
+const std::vector<CConst::BuildingTag>& Skip::allCollect() {
+  static const std::vector<CConst::BuildingTag> tags = {
+      CConst::BuildingTag::Grass, CConst::BuildingTag::Stone, CConst::BuildingTag::Box,
+      CConst::BuildingTag::Wood};
+  return tags;
+}
 
 bool Skip::ByTask(const Ref<AccountTask_Data>& task) {
   if (!task) return false;

@@ -1,3 +1,4 @@
+#include "activities/festival/template_activity_data_module.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/constants/c_const_enums.h"
@@ -7,6 +8,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/manual/manual_guide.h"
 #include "navigation/skip.h"
+#include "protos/activity_records.h"
 #include "protos/farm.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
@@ -15,6 +17,9 @@
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/DailyTask.h"
+#include "tables/TActivityQuenloLibrary.h"
+#include "tables/TemplateActivity.h"
+#include "tables/TimeLimitDuplicate.h"
 #include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
 #include "tests/support/island.h"
@@ -543,6 +548,100 @@ TEST_F(NavigationJourney, ADezaTaskLeadsToItsPlaceOrSaysWhyNot) {
   player.WaitUntil("the tip", [&] {
     return player.SeesText("Finish the other tasks of the event to open this one.");
   });
+}
+
+// A duplicate's Collection goes to the building of its target's id, where a daily task's goes to
+// the sources of an item; the kinds both boards know lead alike.
+TEST_F(NavigationJourney, ADuplicateTaskLeadsToTheBuildingOfItsTargetOrThePlaceOfItsKind) {
+  constexpr int kPierCid = 822101;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  auto task = MakeRef<TimeLimitDuplicate_Task>();
+  task->TaskType = static_cast<int>(CConst::TaskDailyType::Collection);
+  task->TargetId = kPierCid;
+  Skip::ByTask(task);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle(island::kPier), 300);
+
+  task->TaskType = static_cast<int>(CConst::TaskDailyType::largeShipOrder);
+  task->TargetId = 0;
+  Skip::ByTask(task);
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kLighthouse), 300);
+}
+
+// A festival's task: planting is handled whatever it finds, spending a currency needs no jump,
+// an order answers whether the pier was found.
+TEST_F(NavigationJourney, AFestivalTaskSaysWhetherItWasHandled) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  auto task = MakeRef<TemplateActivity_TaskPool>();
+  task->TaskType = static_cast<int>(TemplateTask::ConsumeCurrency);
+  const Vec3 before = CameraController::Instance()->GetNode()->Position();
+  EXPECT_TRUE(Skip::ByTask(task));
+  player.Wait(1);
+  EXPECT_EQ(CameraController::Instance()->GetNode()->Position(), before);
+  task->TaskType = static_cast<int>(TemplateTask::Order);
+  EXPECT_TRUE(Skip::ByTask(task));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle(island::kPier), 300);
+  // The island has no mine.
+  task->TaskType = static_cast<int>(TemplateTask::Collect);
+  task->TaskTarget = 43080009;
+  EXPECT_FALSE(Skip::ByTask(task));
+}
+
+// A Scura task goes to the place of its kind; a kind that leads nowhere, or only says something,
+// ends in the tip that its kind's row names.
+TEST_F(NavigationJourney, AScuraTaskLeadsToItsPlaceElseToTheTipOfItsKind) {
+  player.prepare = [] {
+    ReplaceTable<TActivityQuenloLibrary_Data>("id,TaskType,TargetId",
+                                              {"1,14,0", "2,56,0", "3,10,0", "4,60,0"});
+    ReplaceTable<TActivityQuenloLibrary_TaskTypeConfig>(
+        "TaskType,SkipKeyzhucheng,SkipKeyfuben,SkipTextRule",
+        {"56,sikila_quzhucheng_1,lxb_tiaozhuan_02,0",
+         "10,ACTIVITY_IS_NOT_OPEN,lxb_tiaozhuan_02,0"});
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto task = [](int row) {
+    auto bean = MakeRef<protos::QuenloLibraryTaskBean>();
+    bean->primaryKey = row;
+    return bean;
+  };
+  Skip::ByTask(task(1));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle(island::kPier), 300);
+
+  Skip::ByTask(task(2));
+  EXPECT_TRUE(player.SeesText(Game::Localize("Deza_Jump_01")));
+  EXPECT_TRUE(player.SeesText(Game::Localize("sikila_quzhucheng_1")));
+  // The island has no mine: the kind's tip on the home island.
+  Skip::ByTask(task(3));
+  EXPECT_TRUE(player.SeesText(Game::Localize("ACTIVITY_IS_NOT_OPEN")));
+  // A kind beyond the table's with no row of its own says nothing.
+  Skip::ByTask(task(4));
+  Skip::ByTask(task(99));
+}
+
+// A region's Go: to the boulder on its lock point, or to the sign of a region for sale.
+TEST_F(NavigationJourney, ARegionLeadsToTheLockBuildingOnItsPointOrToItsSign) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto navigator = Skip::Helper();
+  EXPECT_TRUE(navigator->SkipBuildingWithRegionId(10003, true));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kArrow));
+  EXPECT_LT(FromMiddle({31, 150}), 100);
+  // The sign is near the island's edge, where the camera stops short of it.
+  const float before = FromMiddle({45, 129});
+  EXPECT_TRUE(navigator->GotoTip(10006));
+  player.Wait(1);
+  EXPECT_LT(FromMiddle({45, 129}), before - 100);
+  EXPECT_FALSE(navigator->GotoTip(10003));
+  EXPECT_FALSE(navigator->SkipBuildingWithRegionId(10006, true));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "activities/activity_info.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
-#include "activities/gifts/activity_gift_duplicate_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -16,9 +15,6 @@ struct PendingGathererCamp : RefCounted, IGathererCampModule {
 
 void RegisterPendingActivities(ClassRegistry& registry) {
   registry.AddNeutral<PendingGathererCamp, IGathererCampModule>();
-  registry.AddNeutral<ActivityGiftDuplicateModule>();
 }
-
-void ActivityGiftDuplicateModule::UpDataPigGiftTimer(const std::string&, int, int, int) {}
 
 }  // namespace thornvale

@@ -45,8 +45,7 @@ struct ActivityIconOpenLevel {
 // those that it only initializes.
 constexpr const char* kNamedActivityIcons[] = {"RankingActivityIcon", "ElfTempleBtn",
                                                "CurrencyToScoreBtn", "BiologyBtn", "ScrapsIconBtn"};
-constexpr const char* kNamedGiftIcons[] = {"ThreeAndOneGiftBtn", "GoldExclusiveGiftBtn",
-                                           "GrowUpGift"};
+constexpr const char* kNamedGiftIcons[] = {"GoldExclusiveGiftBtn", "GrowUpGift"};
 
 int PlayerLevel() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();

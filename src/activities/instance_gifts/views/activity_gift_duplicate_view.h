@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "activities/gifts/activity_gift_duplicate_module.h"
+#include "ui/layer_bases.h"
+
+namespace engine {
+class Tween;
+}
+
+namespace thornvale {
+
+class ActivityGiftDotItem;
+class ActivityGiftDuplicateDrog;
+class ActivityGiftDuplicaterewardItem;
+
+// One candidate of the gift to show for a missing item.
+struct ItemSingleData {
+  int PurId = 0;
+  int ItemNum = 0;
+  float Price = 0;
+};
+
+// The paid packs of the island instances: the three cards of the three-and-one gift's stage
+// under its stage reward, or a carousel of the biology gifts open now.
+class ActivityGiftDuplicateView : public BasePopup {
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+  Handle<Node> ChangeRootParent() override;
+
+ private:
+  void DuplicateInitItem();
+  void GetDuplicateActivityDataBuyID();
+  void CompareServerData();
+  void InitDuplicateItem();
+  void RefreshUI(int type, const std::string& text);
+  int SelectBuyPurchaseID(int itemId);
+  int GetMaxPurId(int purchaseId) const;
+  void InitThreeAndOneDuplicateItem();
+  void SetItemData();
+  void SetRewardData();
+  void LoadPrefab();
+  void SetEndTime();
+  void SetCusParamEndTime();
+  void OnCurIndexChange(int index);
+  void SetLeftRightBtnState(int index);
+  void Move(int towards);
+  void OnCloseBtnClick();
+  void CloseCallBack();
+  Task<> ChangeState();
+  Task<> Showtips(float seconds, Callback<> action);
+
+  Injected<ActivityGiftDuplicateModule> dataModule;
+  GiftSourceType ShowType = GiftSourceType::GiftPackBiology;
+  std::optional<InstanceGiftParams> _params;
+  std::vector<Ref<ShopMall_DuplicateActivity>> _duplicateData;
+  std::vector<Handle<ActivityGiftDotItem>> _activityDotLst;
+  int _recordIndex = 0;
+  int _allCount = 0;
+  int index = 0;
+  std::vector<Ref<ShopMall_DuplicateActivity>> _itemLists;
+  std::vector<Ref<ShopMall_Purchase>> _itemPurs;
+  std::vector<ItemSingleData> _itemNums;
+  int _recordPurchaseID = 0;
+  Ref<ShopMall_DuplicateActivity> rewarddata;
+  Ref<ShopMall_Purchase> purchasedata;
+  Handle<Node> bjprefab;
+  bool BoxAniIsShow = false;
+  int MainDuplicateID = 0;
+  bool _closeCounted = false;
+  Ref<engine::Tween> _delayedTween;
+  Handle<ActivityGiftDuplicateDrog> _carousel;
+  Handle<ActivityGiftDuplicateDrog> _stageCards;
+  Handle<ActivityGiftDuplicaterewardItem> _rewardBox;
+};
+
+}  // namespace thornvale

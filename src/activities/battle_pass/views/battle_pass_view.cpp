@@ -172,25 +172,13 @@ bool BattlePassView_PassPortItem::Reached() const {
 }
 
 void BattlePassView_PassPortItem::ShowStart() {
-  const Handle<Node> block = Find("BattlePassView_PassPortItemObj");
-  Show(block, true);
-  const bool paid = battlePassData->isPay;
-  Show(Find("BattlePassView_PassPortItemObj/BattlePassView_saoguangEffect"), !paid);
-  Show(Find("passportItem_unlock"), !paid);
-  Show(Find("passportItem_get"), paid);
-  if (const auto row = UnlockRow(*battlePassData)) {
-    const auto entries = CovertToMultAssets(row->reward);
-    for (size_t i = 0; i < entries.size(); ++i) {
-      const auto slot = Find<Image>("bg" + std::to_string(i + 1) + "/icon");
-      if (slot) LoadSprite(slot, entries[i].type, entries[i].id);
-    }
-  }
+  const auto row = UnlockRow(*battlePassData);
+  PassTrack::ShowStart(*this, "BattlePassView_PassPortItemObj", battlePassData->isPay,
+                       battlePassData->isGetFreeReward, row ? row->reward : "");
   const Ref<BattlePassData> data = battlePassData;
   SetOnClick(Find<Button>("passport_bgButton"), {this, [data] {
                                                    if (!data->isPay) CloseAndOpenPay(data);
                                                  }});
-  Show(Find("levelReach"), !battlePassData->isGetFreeReward && !paid);
-  Show(Find("completeBgReach"), battlePassData->isGetFreeReward || paid);
 }
 
 bool BattlePassView_PassPortItem::ShowPayItem() {
@@ -198,9 +186,7 @@ bool BattlePassView_PassPortItem::ShowPayItem() {
   const bool paid = battlePassData->isPay;
   const bool claimed = battlePassData->IsPaidTaken(localData->ID);
   const bool claimable = Reached() && !claimed && paid;
-  Show(Find("BattlePassView_PayItem/BattlePassView_saoguangEffect"), claimable);
-  Show(Find("payItem_red"), claimable);
-  Show(Find("payItem_get"), claimed);
+  PassTrack::ShowReward(*this, "payItem", "BattlePassView_PayItem", claimable, claimed);
   Show(Find("payItem_unlock"), !paid);
   SetOnClick(Find<Button>("payItem_red/collectButton"),
              {this, &BattlePassView_PassPortItem::ClaimPaid});
@@ -222,9 +208,7 @@ bool BattlePassView_PassPortItem::ShowFreeItem(bool isSmall) {
   const bool claimed =
       isSmall ? battlePassData->isGetFreeReward : battlePassData->IsFreeTaken(localData->ID);
   const bool claimable = Reached() && !claimed;
-  Show(Find("freeItem_red"), claimable);
-  Show(Find("BattlePassView_freeItem/BattlePassView_saoguangEffect"), claimable);
-  Show(Find("freeItem_get"), claimed);
+  PassTrack::ShowReward(*this, "freeItem", "BattlePassView_freeItem", claimable, claimed);
   SetOnClick(Find<Button>("freeItem_red/collectButton"),
              {this, [this, isSmall] { ClaimFree(isSmall); }});
   SetOnClick(Find<Button>("freeItem_bgButton"), {this, [this, isSmall, claimed] {
@@ -246,15 +230,10 @@ bool BattlePassView_PassPortItem::ShowLine() {
   const int score = battlePassData->curScore;
   const bool anyClaimed =
       battlePassData->IsPaidTaken(localData->ID) || battlePassData->IsFreeTaken(localData->ID);
-  const bool reachedLine = localData->Level < curLevel ||
-                           (localData->Level == curLevel && score >= localData->AllExperience);
-  Show(Find("levelReach"), !anyClaimed && reachedLine);
-  Show(Find("completeBgReach"), anyClaimed);
-  Show(Find("BattlePassView_LineItem"), true);
-  Show(Find("line_dotline"), false);
-  const bool working = localData->Level == curLevel && score < localData->AllExperience;
-  Show(Find("line_lockRoot"), working);
-  if (!working) return false;
+  if (!PassTrack::ShowLine(*this, "BattlePassView_LineItem", anyClaimed, localData->Level, curLevel,
+                           score, localData->AllExperience)) {
+    return false;
+  }
   const AssetsEntry price = CovertToAssets(localData->UpLevNeed);
   LoadSprite(Find<Image>("line_diamondIcon"), price.type, price.id);
   Game::Data().ExpendDiscount->currencyDiamondDiscount(Find<Text>("line_diamondNum"), price.count);
@@ -264,22 +243,12 @@ bool BattlePassView_PassPortItem::ShowLine() {
 }
 
 void BattlePassView_PassPortItem::ShowProcess(bool isSmall) {
-  const bool reached = Reached();
-  Show(Find("process_Left"), !reached);
-  Show(Find("process_Right"), !reached);
-  Show(Find("process_LeftLight"), reached);
-  Show(Find("process_RightLight"), reached);
-  Show(Find("process_levText"), !isSmall);
-  if (!isSmall) SetContent(Find<Text>("process_levText"), std::to_string(localData->Level));
-  const Handle<Node> zero = Find("process_zeroImage");
-  if (zero) Show(zero->Parent(), isSmall);
-  if (isSmall && battlePassData->configData)
-    LoadSprite(Find<Image>("process_zeroImage"), battlePassData->configData->PointID);
-  Show(Find("process_LeftLight/numbgLight"), !isSmall);
-  SetOnClick(Find<Button>("openTipButton"), {this, [] {
-                                               if (const auto view = FindOpenView<BattlePassView>())
-                                                 view->ShowTip();
-                                             }});
+  const auto config = battlePassData->configData;
+  PassTrack::ShowNode(*this, Reached(), isSmall, localData ? localData->Level : 0,
+                      config ? config->PointID : 0,
+                      {this, [] {
+                         if (const auto view = FindOpenView<BattlePassView>()) view->ShowTip();
+                       }});
 }
 
 void BattlePassView_PassPortItem::ClaimPaid() {
@@ -337,25 +306,12 @@ void BattlePassView_PassPortEndItem::SetData(const Ref<BattlePassData>& data,
                                 CovertToMultAssets(config->finalRewardItems));
   }
   const bool paid = data->isPay;
-  const bool reached = Reached();
-  for (const char* unpaid : {"lockIcon", "unlockButton", "unpayIcon"}) Show(Find(unpaid), !paid);
+  PassTrack::ShowEnd(*this, paid, Reached(), data->isGetFinalReward);
+  Show(Find("unlockButton"), !paid);
   SetOnClick(Find<Button>("unlockButton"), {this, [data] { CloseAndOpenPay(data); }});
-  Show(Find("payIcon"), paid && !reached);
-  Show(Find("collectIcon"), paid && reached);
-  if (paid && reached) {
-    if (const auto animator = Find<Animator>("collectIcon"))
-      animator->Play(data->isGetFinalReward ? "BattlePassViewstop" : "BattlePassViewover", 0);
-  }
-  SetTips(Find<Text>("descText"),
-          paid ? "BattlePassView_PayItem_Desc" : "BattlePassView_PayItem_NotPay");
-  Show(Find("line_dotline"), false);
-  Show(Find("collectButton"), reached && paid && !data->isGetFinalReward);
   SetOnClick(Find<Button>("collectButton"), {this, &BattlePassView_PassPortEndItem::OnCollect});
   if (const auto button = Find<Button>("rewardIcon"))
     button->onClick.Set({this, &BattlePassView_PassPortEndItem::OnRewardIcon});
-  Show(Find("completeFlag"), data->isGetFinalReward);
-  Show(Find("levelReach"), reached);
-  Show(Find("levelUnReach"), !reached);
 }
 
 bool BattlePassView_PassPortEndItem::Reached() const {
@@ -365,11 +321,7 @@ bool BattlePassView_PassPortEndItem::Reached() const {
 void BattlePassView_PassPortEndItem::OnCollect() {
   if (battlePassData->isGetFinalReward) return Tip::TL(languageKey_isGet);
   if (!Reached()) return Tip::TL(languageKey_levelNot);
-  const Handle<Image> icon = Find<Image>("collectIcon");
-  const Vec2 at = UIUtil::WorldPos2CanvasPosWithCamera(icon->GetNode()->Position());
-  OpenView("FlyRewardView",
-           FlyRewardViewData(icon->sprite, {at.x, at.y, 0}, FlyRewardViewData::EffectType::ShowType,
-                             {this, &BattlePassView_PassPortEndItem::Claim}));
+  PassTrack::FlyThenClaim(*this, {this, &BattlePassView_PassPortEndItem::Claim});
 }
 
 void BattlePassView_PassPortEndItem::OnRewardIcon() {

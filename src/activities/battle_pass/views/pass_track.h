@@ -15,6 +15,7 @@ class Text;
 namespace thornvale {
 
 class BaseUIView;
+class baseObject;
 
 // What the track views of the passes draw alike.
 namespace PassTrack {
@@ -42,6 +43,25 @@ void ShowFirstReward(const std::vector<AssetsEntry>& rewards, const std::string&
 
 // Fills the slots of a pay view with the rewards of the purchase row: an icon and a count each.
 void FillRewardSlots(const Handle<Node>& slots, const std::vector<AssetsEntry>& rewards);
+
+// The node of a place on the track: lit once reached; the start shows the points' item, a level
+// its number. Its button shows the rules of the open track.
+void ShowNode(const baseObject& cell, bool reached, bool isSmall, int level, int pointItemId,
+              Callback<> openTip);
+// The marks of a place's line and ground; gives whether the level is the one being worked on,
+// whose lock then shows.
+bool ShowLine(const baseObject& cell, const std::string& group, bool anyClaimed, int rowLevel,
+              int curLevel, int score, int allExperience);
+// The marks of a reward cell ("payItem" or "freeItem") in its group: waiting, or taken.
+void ShowReward(const baseObject& cell, const std::string& prefix, const std::string& group,
+                bool claimable, bool claimed);
+// The start's block in its group: bought or not, and what the paid row brings at once.
+void ShowStart(const baseObject& cell, const std::string& group, bool paid, bool smallTaken,
+               const std::string& unlockRewards);
+// The end of the track: the final reward's marks, for the paid row once the last level is reached.
+void ShowEnd(const baseObject& end, bool paid, bool reached, bool finalTaken);
+// Flies the end's prize to the middle of the screen, and claims it when that closes.
+void FlyThenClaim(const baseObject& end, Callback<> claim);
 
 }  // namespace PassTrack
 }  // namespace thornvale

@@ -142,23 +142,13 @@ bool ScrapsBattlePassView_PassPortItem::Reached() const {
 void ScrapsBattlePassView_PassPortItem::EarnPoints() const { EarnPointsOf(*battlePassData); }
 
 void ScrapsBattlePassView_PassPortItem::ShowStart() {
-  Show(Find("ScrapsBattlePassView_PassPortItemObj"), true);
-  const bool paid = battlePassData->isPay;
-  Show(Find("ScrapsBattlePassView_PassPortItemObj/BattlePassView_saoguangEffect"), !paid);
-  Show(Find("passportItem_get"), paid);
-  Show(Find("passportItem_unlock"), !paid);
-  Show(Find("levelReach"), !battlePassData->isGetFreeReward && !paid);
-  Show(Find("completeBgReach"), battlePassData->isGetFreeReward || paid);
   const auto row = UnlockRow(*battlePassData);
+  PassTrack::ShowStart(*this, "ScrapsBattlePassView_PassPortItemObj", battlePassData->isPay,
+                       battlePassData->isGetFreeReward, row ? row->reward : "");
   if (!row) {
     Log::Error("{0}.ShowFirstItem() purchaseId = {1} is null", "ScrapsBattlePassView_PassPortItem",
                battlePassData->GetPurchaseId());
     return;
-  }
-  const auto entries = CovertToMultAssets(row->reward);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (const auto slot = Find<Image>("bg" + std::to_string(i + 1) + "/icon"))
-      LoadSprite(slot, entries[i].type, entries[i].id);
   }
   const Ref<ScrapsBattlePassData> data = battlePassData;
   SetOnClick(Find<Button>("passport_bgButton"), {this, [data] {
@@ -171,9 +161,7 @@ bool ScrapsBattlePassView_PassPortItem::ShowPayItem() {
   const bool paid = battlePassData->isPay;
   const bool claimed = battlePassData->IsPaidTaken(localData->ID);
   const bool claimable = Reached() && !claimed && paid;
-  Show(Find("ScrapsBattlePassView_PayItem/BattlePassView_saoguangEffect"), claimable);
-  Show(Find("payItem_red"), claimable);
-  Show(Find("payItem_get"), claimed);
+  PassTrack::ShowReward(*this, "payItem", "ScrapsBattlePassView_PayItem", claimable, claimed);
   Show(Find("payItem_unlock"), !paid);
   SetOnClick(Find<Button>("payItem_red/collectButton"),
              {this, [this] { Collect(ScrapsBattlePassRewardType::PayRewardType); }});
@@ -199,9 +187,7 @@ bool ScrapsBattlePassView_PassPortItem::ShowFreeItem(bool isSmall) {
   const bool claimable = Reached() && !claimed;
   const auto type = isSmall ? ScrapsBattlePassRewardType::SmallRewardType
                             : ScrapsBattlePassRewardType::FreeRewardType;
-  Show(Find("freeItem_red"), claimable);
-  Show(Find("ScrapsBattlePassView_freeItem/BattlePassView_saoguangEffect"), claimable);
-  Show(Find("freeItem_get"), claimed);
+  PassTrack::ShowReward(*this, "freeItem", "ScrapsBattlePassView_freeItem", claimable, claimed);
   SetOnClick(Find<Button>("freeItem_red/collectButton"), {this, [this, type] { Collect(type); }});
   SetOnClick(Find<Button>("freeItem_bgButton"), {this, [this, claimed, type] {
                                                    if (claimed)
@@ -224,15 +210,10 @@ bool ScrapsBattlePassView_PassPortItem::ShowLine() {
   const int score = battlePassData->curScore();
   const bool anyClaimed =
       battlePassData->IsPaidTaken(localData->ID) || battlePassData->IsFreeTaken(localData->ID);
-  Show(Find("levelReach"),
-       !anyClaimed && (localData->Level < curLevel ||
-                       (localData->Level == curLevel && score >= localData->AllExperience)));
-  Show(Find("completeBgReach"), anyClaimed);
-  Show(Find("ScrapsBattlePassView_LineItem"), true);
-  Show(Find("line_dotline"), false);
-  const bool working = localData->Level == curLevel && score < localData->AllExperience;
-  Show(Find("line_lockRoot"), working);
-  if (!working) return false;
+  if (!PassTrack::ShowLine(*this, "ScrapsBattlePassView_LineItem", anyClaimed, localData->Level,
+                           curLevel, score, localData->AllExperience)) {
+    return false;
+  }
   Show(Find("line_diamondNum"), false);
   LoadSprite(Find<Image>("line_diamondIcon"), battlePassData->configData_PointID());
   SetOnClick(Find<Button>("line_diamondBtn"), {this, [this] { EarnPoints(); }});
@@ -240,20 +221,12 @@ bool ScrapsBattlePassView_PassPortItem::ShowLine() {
 }
 
 void ScrapsBattlePassView_PassPortItem::ShowProcess(bool isSmall) {
-  const bool lit = Reached();
-  Show(Find("process_Left"), !lit);
-  Show(Find("process_Right"), !lit);
-  Show(Find("process_LeftLight"), lit);
-  Show(Find("process_RightLight"), lit);
-  Show(Find("process_levText"), !isSmall);
-  if (!isSmall) SetContent(Find<Text>("process_levText"), std::to_string(localData->Level));
-  if (const Handle<Node> zero = Find("process_zeroImage")) Show(zero->Parent(), isSmall);
-  if (isSmall) LoadSprite(Find<Image>("process_zeroImage"), battlePassData->configData_PointID());
-  Show(Find("process_LeftLight/numbgLight"), !isSmall);
-  SetOnClick(Find<Button>("openTipButton"),
-             {this, [] {
-                if (const auto view = FindOpenView<ScrapsBattlePassView>()) view->ShowTip();
-              }});
+  PassTrack::ShowNode(*this, Reached(), isSmall, localData ? localData->Level : 0,
+                      battlePassData->configData_PointID(),
+                      {this, [] {
+                         if (const auto view = FindOpenView<ScrapsBattlePassView>())
+                           view->ShowTip();
+                       }});
 }
 
 void ScrapsBattlePassView_PassPortItem::Collect(ScrapsBattlePassRewardType type) {
@@ -279,21 +252,8 @@ void ScrapsBattlePassView_PassPortEndItem::SetData(const Ref<ScrapsBattlePassDat
       TipControlExtension::TipBox(Find("rewardIcon"), TipDirection::Down, "ui_levelup_Reward",
                                   CovertToMultAssets2(box->ShowReward));
   }
-  const bool paid = data->isPay;
-  const bool reached = Reached();
-  Show(Find("lockIcon"), !paid);
-  Show(Find("unpayIcon"), !paid);
+  PassTrack::ShowEnd(*this, data->isPay, Reached(), data->isGetFinalReward);
   Show(Find("unlockButton"), false);
-  Show(Find("payIcon"), paid && !reached);
-  Show(Find("collectIcon"), paid && reached);
-  if (paid && reached) {
-    if (const auto animator = Find<Animator>("collectIcon"))
-      animator->Play(data->isGetFinalReward ? "BattlePassViewstop" : "BattlePassViewover", 0);
-  }
-  SetTips(Find<Text>("descText"),
-          paid ? "BattlePassView_PayItem_Desc" : "BattlePassView_PayItem_NotPay");
-  Show(Find("line_dotline"), false);
-  Show(Find("collectButton"), reached && paid && !data->isGetFinalReward);
   SetOnClick(Find<Button>("collectButton"),
              {this, &ScrapsBattlePassView_PassPortEndItem::OnCollect});
   SetOnClick(Find<Button>("bgbtn"), {this, [data] {
@@ -302,9 +262,6 @@ void ScrapsBattlePassView_PassPortEndItem::SetData(const Ref<ScrapsBattlePassDat
                                        Skip::Helper()->SkipWithItemId(data->configData_PointID(),
                                                                       true, true, false);
                                      }});
-  Show(Find("completeFlag"), data->isGetFinalReward);
-  Show(Find("levelReach"), reached);
-  Show(Find("levelUnReach"), !reached);
 }
 
 bool ScrapsBattlePassView_PassPortEndItem::Reached() const {
@@ -314,11 +271,7 @@ bool ScrapsBattlePassView_PassPortEndItem::Reached() const {
 void ScrapsBattlePassView_PassPortEndItem::OnCollect() {
   if (battlePassData->isGetFinalReward) return Tip::TL(languageKey_isGet);
   if (!Reached()) return Tip::TL(languageKey_levelNot);
-  const Handle<Image> icon = Find<Image>("collectIcon");
-  const Vec2 at = UIUtil::WorldPos2CanvasPosWithCamera(icon->GetNode()->Position());
-  OpenView("FlyRewardView",
-           FlyRewardViewData(icon->sprite, {at.x, at.y, 0}, FlyRewardViewData::EffectType::ShowType,
-                             {this, &ScrapsBattlePassView_PassPortEndItem::Claim}));
+  PassTrack::FlyThenClaim(*this, {this, &ScrapsBattlePassView_PassPortEndItem::Claim});
 }
 
 void ScrapsBattlePassView_PassPortEndItem::Claim() {

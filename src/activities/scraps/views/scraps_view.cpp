@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/activity_info.h"
+#include "activities/battle_pass/views/pass_track.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/views/scraps_view_items.h"
@@ -263,16 +264,7 @@ void ScrapsView::SetBounsData() {
   RefreshPayButton();
   const auto row = ShopMall_Purchase::Get(configData->PurchaseId);
   if (!row) return;
-  const auto rewards = thornvale::CovertToMultAssets(row->reward);
-  const Handle<Node> slots = Find("BonusParent");
-  for (int i = 0; i < slots->ChildCount(); ++i) {
-    const Handle<Node> slot = slots->Child(i);
-    const bool shown = i < static_cast<int>(rewards.size());
-    SelfSetActive(slot, shown);
-    if (!shown) continue;
-    LoadSprite(slot->Find<Image>("icon"), rewards[i].type, rewards[i].id);
-    SetContent(slot->Find<Text>("num"), std::to_string(rewards[i].count));
-  }
+  PassTrack::FillRewardSlots(Find("BonusParent"), thornvale::CovertToMultAssets(row->reward));
   SetContent(Find<Text>("SaleTxt"), std::to_string(row->Discount) + "%");
 }
 

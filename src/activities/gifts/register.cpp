@@ -1,7 +1,9 @@
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/gifts/face_gift_idle_check.h"
+#include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/views/activity_gift_icon.h"
 #include "activities/gifts/views/activity_gift_view.h"
+#include "activities/gifts/views/gold_props_gift_view.h"
 #include "activities/gifts/views/new_present_view.h"
 #include "core/class_registry.h"
 
@@ -17,6 +19,8 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<ActivityGift_NewPresent>();
   registry.Add<ActivityGiftIcon>();
   registry.Add<NewPresentView>();
+  registry.Add<GoldPropsGiftDataModuleImpl>();
+  registry.Add<GoldPropsGiftView>();
   registry.Add<NewPresentItem>();
 }
 

@@ -1,6 +1,7 @@
 // The column of offers under the head of the top bar.
 #include <algorithm>
 
+#include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/new_present.h"
 #include "activities/operating/direction_gift_icon.h"
 #include "core/data_manager.h"
@@ -167,6 +168,20 @@ void hud_main::OnClickExpendDiscount(int kind) {
 }
 
 void hud_main::OnClickGoldProps() { OpenView("GoldPropsGiftView"); }
+
+// The active gold props offer shows with its countdown until it ends or is bought.
+void hud_main::UpdateGoldProps() {
+  if (_timerGoldProps) RemoveOneTimer(std::exchange(_timerGoldProps, 0));
+  const Handle<Node> entry = Find("goldPropGift");
+  const float seconds = Game::Data().GoldPropsGift->GetTimerEndSecond();
+  SetActive(entry, seconds > 0);
+  if (seconds <= 0) return;
+  _timerGoldProps = RegTimerOneWithSecond(Find("goldPropGift/Text"), seconds,
+                                          {this, [this, entry](const Payload&) {
+                                             _timerGoldProps = 0;
+                                             SetActive(entry, false);
+                                           }});
+}
 
 void hud_main::UpdateNewPresent() { SelfSetActive(_newPresent, false); }
 

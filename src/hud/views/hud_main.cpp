@@ -192,6 +192,7 @@ void hud_main::onOpen(const Payload& arg) {
   RefreshHeadRed();
   UpdateProsperity(true);
   UpdateExpendDiscount();
+  UpdateGoldProps();
 
   OpenCameraEffect();
   storyvideo_partUiisHiden();
@@ -387,6 +388,9 @@ void hud_main::handleEvent(const EventObject& event) {
       break;
     case StoryDialogViewClose:
       storyDialogViewIsFinish = true;
+      break;
+    case UPDATE_GOLD_PROPS_GIFT:
+      UpdateGoldProps();
       break;
     default:
       if (event.Type() >= EVENT_UPDATE_EXPEND_DISCOUNT &&

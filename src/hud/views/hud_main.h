@@ -190,6 +190,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnOpenLeftExtend();
   void OnCloseLeftExtend();
   void UpdateExpendDiscount();
+  void UpdateGoldProps();
   void UpdateNewExpendDiscount();
   void OnClickExpendDiscount(int kind);
   void OnClickGoldProps();
@@ -236,6 +237,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   Handle<Node> expendDiscount;
   std::vector<Handle<Node>> ExpendDiscountIconList;
   int _timerExpendVi = 0;
+  int _timerGoldProps = 0;
   std::vector<int> _timerExpendList;
   Handle<DirectionGiftIcon> _directionGiftIcon;
   Handle<Node> _newPresent, _newPresentText, _newPresentBtn;

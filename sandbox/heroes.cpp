@@ -17,6 +17,7 @@ using thornvale::Character_PropertyData;
 
 constexpr int kRemoved = 2;
 constexpr int kHeroType = 0;
+constexpr int kCharacterAsset = 3;
 // Two fighters and two farm workers.
 constexpr int kStartingHeroes[] = {23001, 23002, 23101, 23102};
 
@@ -112,8 +113,16 @@ void DelHero(Player& player, const protos::HeroDel_C& request, protos::HeroDel_S
   RemoveCharacter(player, request.sid);
 }
 
+// A character in a reward, as a store pack of an elf holds one.
+void GrantAsReward(Player& player, GrantOther& grant) {
+  if (grant.asset.kind != kCharacterAsset) return;
+  for (int i = 0; i < grant.asset.num; ++i) AddCharacter(player, grant.asset.cid);
+  grant.granted = true;
+}
+
 const Feature kHeroes("heroes", [](Registry& registry) {
   registry.On(GiveStartingHeroes);
+  registry.On(GrantAsReward);
   registry.On(ShowAtLogin);
   registry.Route(AddExp);
   registry.Route(UpgradeStar);

@@ -3,6 +3,7 @@
 #include "activities/blind_box/blind_box_activity_module.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/gifts/instance_gift_offer.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "core/log.h"
 #include "core/time_util.h"
@@ -31,57 +32,9 @@ constexpr char kPanels[] = "Prefab/UI/ActivityGift/";
 constexpr char kHeroPanel[] = "Prefab/UI/ActivityGift/ActivityGift_BuyElves_1";
 constexpr float kSlideSeconds = 0.5f;
 constexpr int64_t kMillisecondsPerSecond = 1000;
-constexpr int kPhotoAssets = 10;
 constexpr int kMjBadge = 2900225;
 constexpr int kYgbBadge = 2900262;
 constexpr int kThirdBadge = 2900263;
-
-// How many rewards a package shows at the top left and at the bottom right: "n_m", else 2 and 1.
-std::pair<int, int> RewardShow(const std::string& text) {
-  const auto parts = Split(text, '_');
-  if (text.empty() || parts.size() < 2) return {2, 1};
-  return {TryParseInt(parts[0]).value_or(2), TryParseInt(parts[1]).value_or(1)};
-}
-
-void ShowDiscount(Handle<Text> text, int discount) {
-  if (!text) return;
-  SetContent(text, std::to_string(discount) + "%");
-  SelfSetActive(text->GetNode()->Parent(), discount > 0);
-}
-
-// Shows a reward in a slot's "icon" and "num"; a card pack shows the purchase's own picture.
-void FillSlot(Handle<Node> slot, const AssetsEntry& reward, const ShopMall_Purchase& purchase,
-              Handle<Node> prompt) {
-  SetContent(slot->FindDeep<Text>("num"), std::to_string(reward.count));
-  const auto icon = slot->FindDeep<Image>("icon");
-  if (static_cast<int>(reward.type) != kPhotoAssets)
-    return LoadSprite(icon, reward.type, reward.id);
-  LoadSprite(icon, purchase.GiftBg);
-  if (prompt) TipControlExtension::JouneryPhotosCardPackageTip(prompt, reward.id, TipDirection::Up);
-}
-
-// The top-left rows: the first row's slots, then the second row's, up to `shown` rewards.
-void FillTopLeft(Handle<Node> first, Handle<Node> second, const std::vector<AssetsEntry>& rewards,
-                 int shown, const ShopMall_Purchase& purchase, Handle<Node> prompt) {
-  const int inFirst = first ? first->ChildCount() : 0;
-  for (int i = 0; i < inFirst; ++i) {
-    const Handle<Node> slot = first->Child(i);
-    const bool used = i < shown && i < std::ssize(rewards);
-    slot->SetActive(used);
-    if (used) FillSlot(slot, rewards.at(i), purchase, prompt);
-  }
-  if (second) {
-    for (int j = 0; j < second->ChildCount(); ++j) {
-      const Handle<Node> slot = second->Child(j);
-      const int index = inFirst + j;
-      const bool used = index < shown && index < std::ssize(rewards);
-      slot->SetActive(used);
-      if (used) FillSlot(slot, rewards.at(index), purchase, prompt);
-    }
-    RebuildLayout(second);
-  }
-  if (first) RebuildLayout(first);
-}
 
 }  // namespace
 
@@ -130,20 +83,8 @@ void BuyElves::SetData(int MailID, int, int64_t timeout) {
   SelfSetActive(_image3_, purchasedata->SpecialOffers == kThirdBadge);
 }
 
-// The building named by the purchase's parameter remembers which gift was bought for it.
 void BuyElves::OnBuy() {
-  Log::Guard([&] {
-    const auto cid = TryParseInt(purchasedata->CusParam);
-    if (!cid) return;
-    const auto shop = Injected<IShopMallDataModule>();
-    if (auto params = shop->GetInstanceGiftParamsByBuildCid(*cid)) {
-      params->Giftid = purchasedata->ID;
-      shop->SaveInstanceGiftParam(*params);
-    }
-  });
-  Game::Event().Dispatch(LocalMessageType::DuplicateActivityGiftPay,
-                         Format("{0}|{1}", purchasedata->ID, purchasedata->price));
-  PlayNormalUIBtnSound();
+  BuyInstanceGift(*purchasedata);
   Game::Event().Dispatch(LocalMessageType::RefreshHudGIftHeroBtnUI);
 }
 

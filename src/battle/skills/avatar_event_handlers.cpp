@@ -36,11 +36,6 @@ constexpr char kScaleAvatar[] = "ScaleAvatar";
 ENGINE_ENUM(SourceTargetShowRule, ShowSource = 0, ShowTarget = 1, ShowSourceTarget = 2,
             ShowAll = 3);
 
-Ref<GameBattleBoss_DataInfo> BossData() {
-  const auto controller = GameBattleControllor::INSTANCE();
-  return controller ? controller->mBossDataInfo : nullptr;
-}
-
 Avatars AvatarsOf(const std::vector<Handle<BossBattlePlayerController>>& fighters) {
   Avatars avatars;
   for (const auto& fighter : fighters) {

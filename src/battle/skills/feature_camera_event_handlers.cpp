@@ -9,6 +9,7 @@
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/skill_event_support.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_config.h"
 #include "battle/skills/skill_time_line_event_handler.h"
@@ -239,7 +240,7 @@ class MainCameraFeatureEventHandler : public SkillTimeLineEventHandler {
     const bool hideTargets = getParamAsBoolean(event, 1);
     SkillAnimation::isFeaturePause() = alone;
     if (skillAnimation) skillAnimation->isFeature = alone;
-    for (const auto& fighter : Fighters()) {
+    for (const auto& fighter : skill_events::AllFighters()) {
       const Handle<McAvatar> avatar = fighter->m_mcAvatar;
       int layer = kShownLayer;
       if (alone && avatar != source) {
@@ -253,22 +254,9 @@ class MainCameraFeatureEventHandler : public SkillTimeLineEventHandler {
     skillAnimation->UndoAtTheEnd({kNoOwner, [skillAnimation] {
                                     if (skillAnimation && !skillAnimation->isFeature) return;
                                     SkillAnimation::isFeaturePause() = false;
-                                    for (const auto& fighter : Fighters())
+                                    for (const auto& fighter : skill_events::AllFighters())
                                       PutOn(fighter->m_mcAvatar, kShownLayer);
                                   }});
-  }
-
-  static std::vector<Handle<BossBattlePlayerController>> Fighters() {
-    const auto controller = GameBattleControllor::INSTANCE();
-    const auto data = controller ? controller->mBossDataInfo : nullptr;
-    std::vector<Handle<BossBattlePlayerController>> all;
-    if (!data) return all;
-    for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
-      for (const auto& fighter : *side) {
-        if (fighter) all.push_back(fighter);
-      }
-    }
-    return all;
   }
 };
 

@@ -33,11 +33,6 @@ constexpr int kShownValue = 20;  // What a figure without a fighter shows for ea
 constexpr char kAudioFolder[] = "Assets/_Resources/Audio/";
 const Vec3 kNumberLift{0, 1, 0};
 
-Ref<GameBattleBoss_DataInfo> BossData() {
-  const auto controller = GameBattleControllor::INSTANCE();
-  return controller ? controller->mBossDataInfo : nullptr;
-}
-
 void ShowNumber(float value, const Handle<McAvatar>& avatar, Battle_NumAnimationType style,
                 FlyHpTextEffect effect) {
   if (!avatar) return;

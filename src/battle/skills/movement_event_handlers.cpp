@@ -30,11 +30,6 @@ constexpr int kBackRow = 2;
 
 ENGINE_ENUM(MoveDirectType, UP = 0, LEFT = 1);
 
-Ref<GameBattleBoss_DataInfo> BossData() {
-  const auto controller = GameBattleControllor::INSTANCE();
-  return controller ? controller->mBossDataInfo : nullptr;
-}
-
 Vec3 PositionOf(const Handle<McAvatar>& avatar) {
   return avatar ? avatar->GetNode()->Position() : Vec3(0, 0, 0);
 }
@@ -429,9 +424,7 @@ class EatEventHandler : public SkillTimeLineEventHandler {
     const Handle<McAvatar> eaten = targets.front();
     const Handle<Node> node = eaten->GetNode();
     const float eatTime = getParamAsFloat(event, 0);
-    const Vec3 mouth = source->getAttachPointObject(getParamAsString(event, 1))
-                           ? source->getAttachPointPosition(getParamAsString(event, 1))
-                           : source->GetNode()->Position();
+    const Vec3 mouth = PointOr(source, getParamAsString(event, 1));
     const Vec3 from = node->Position();
     const Vec3 angles = node->LocalAngles();
     const Vec3 scale = node->LocalScale();

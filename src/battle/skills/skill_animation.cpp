@@ -9,6 +9,7 @@
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/feature_camera_event_handlers.h"
 #include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/skill_event_support.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_config.h"
 #include "characters/mc_avatar.h"
@@ -20,15 +21,6 @@ namespace thornvale {
 namespace {
 
 RunLocal<bool> featurePause;
-
-std::vector<Handle<BossBattlePlayerController>> EveryFighter() {
-  const auto controller = GameBattleControllor::INSTANCE();
-  const auto data = controller ? controller->mBossDataInfo : nullptr;
-  if (!data) return {};
-  std::vector<Handle<BossBattlePlayerController>> all = data->MygameObjects;
-  all.insert(all.end(), data->OthergameObjects.begin(), data->OthergameObjects.end());
-  return all;
-}
 
 }  // namespace
 
@@ -95,7 +87,7 @@ void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
 
 void SkillAnimation::revertAnimatorAndSpeed() {
   if (m_source) m_source->continueAnimationOfAnimator();
-  for (const auto& fighter : EveryFighter()) {
+  for (const auto& fighter : skill_events::AllFighters()) {
     if (fighter && fighter != sourcePlayerController && fighter->m_mcAvatar)
       fighter->m_mcAvatar->continueAnimationOfAnimator();
   }

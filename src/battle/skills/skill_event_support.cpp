@@ -1,6 +1,8 @@
 #include "battle/skills/skill_event_support.h"
 
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 #include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
@@ -19,6 +21,29 @@ Handle<Node> NodeOfEntity(int id) {
 }
 
 }  // namespace
+
+Ref<GameBattleBoss_DataInfo> BossData() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  return controller ? controller->mBossDataInfo : nullptr;
+}
+
+std::vector<Handle<BossBattlePlayerController>> AllFighters() {
+  std::vector<Handle<BossBattlePlayerController>> all;
+  const auto data = BossData();
+  if (!data) return all;
+  for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
+    for (const auto& fighter : *side) {
+      if (fighter) all.push_back(fighter);
+    }
+  }
+  return all;
+}
+
+Vec3 PointOr(const Handle<McAvatar>& avatar, const std::string& point) {
+  if (!avatar) return Vec3(0);
+  return avatar->getAttachPointObject(point) ? avatar->getAttachPointPosition(point)
+                                             : avatar->GetNode()->Position();
+}
 
 Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar) {
   return avatar ? avatar->playercontroller() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -12,11 +13,18 @@ class Tween;
 namespace thornvale {
 
 class BossBattlePlayerController;
+class GameBattleBoss_DataInfo;
 class McAvatar;
 
 // What the skill events' handlers do alike to the fighters they act on.
 namespace skill_events {
 
+// The boss battle under way, if any.
+Ref<GameBattleBoss_DataInfo> BossData();
+// Every fighter of the boss battle still there: the heroes, then the other side.
+std::vector<Handle<BossBattlePlayerController>> AllFighters();
+// The world place of the avatar's point of that name, or of the avatar without one.
+Vec3 PointOr(const Handle<McAvatar>& avatar, const std::string& point);
 // The fighter of the avatar; none for a figure that only shows.
 Handle<BossBattlePlayerController> FighterOf(const Handle<McAvatar>& avatar);
 // The way the figure faces, along the ground: a mirrored figure faces right.

@@ -4,6 +4,7 @@
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_event_support.h"
 #include "battle/skills/skill_time_line.h"
 #include "characters/mc_avatar.h"
 #include "core/game_app.h"
@@ -44,11 +45,6 @@ std::optional<GetGameObjByType> ExactMember(const std::string& text) {
     if (EnumName(kind) == text) return kind;
   }
   return std::nullopt;
-}
-
-Ref<GameBattleBoss_DataInfo> BossData() {
-  const auto controller = GameBattleControllor::INSTANCE();
-  return controller ? controller->mBossDataInfo : nullptr;
 }
 
 }  // namespace
@@ -107,7 +103,7 @@ std::vector<Handle<Node>> SkillTimeLineEventHandler::getParamAsGameobjByType(
     Handle<SkillAnimation> skillAnimation) {
   const std::optional<GetGameObjByType> kind = ExactMember(event.getParam(index));
   if (!kind) return {};
-  const auto data = BossData();
+  const auto data = skill_events::BossData();
   const bool inBossBattle = data && data->report;
   switch (*kind) {
     case GetGameObjByType::source:

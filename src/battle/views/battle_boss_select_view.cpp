@@ -280,6 +280,8 @@ std::vector<Ref<PlayerData>> BattleBossSelectView::ListedHeroes() const {
         std::ranges::find_if(rows, [&](const auto& entry) { return entry->CardID == sale->ID; });
     if (row == rows.end()) continue;
     const auto hero = BattleManager::InstantiatePlayerDataByID(*row);
+    // Packs that sell farm workers are offered elsewhere; a team takes fighters only.
+    if (hero->RoleBigType() != CConst::RoleBigType::AttackRole) continue;
     hero->StarLevel(1);
     hero->ID = 0;
     heroes.push_back(hero);

@@ -43,8 +43,15 @@ class SkipHelper : public RefCounted {
   ~SkipHelper() override;
 
   bool SkipWithItemId(int itemId, bool useItemSkip, bool tips, bool rankTask);
-  // To where the card of a hero is obtained.
+  // To where the card of a hero is obtained: the hero blind box while it is offered, else the
+  // tip that it is coming; always true.
   bool SkipWithCardId(int cardId);
+  // To where journey photo cards are got; false when nowhere.
+  bool SkipJouneryCard();
+  // Opens the normal blind box while it has purchases left.
+  bool SkipBllindBox();
+  // Whether the big reward of a ship order, "kind|box", holds the item.
+  static bool ShipOrderIsContainItem(const std::string& shipOrderRewardBig, int itemId);
   // The item's own places, as its ItemSkip_Data row lists them.
   bool SkipByExcelData(int itemId);
   // Runs one configured kind of jump with its parameter.

@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "farm/crops/farm_event.h"
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
 #include "tables/Item.h"
+#include "tables/ItemBox.h"
+#include "util/string_extension.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -93,6 +97,17 @@ void SkipHelper::SkipFarmWithItemId(int itemId, bool isReap) {
   }
   skip_moves::GlideAndPoint(world->GetCellPosByBuildingId(sids.front()),
                             ArrowSetting::BuildingSetting(itemId));
+}
+
+bool SkipHelper::ShipOrderIsContainItem(const std::string& shipOrderRewardBig, int itemId) {
+  const std::vector<std::string> parts = Split(shipOrderRewardBig, '|');
+  if (parts.size() != 2) return false;
+  const std::optional<int> box = TryParseInt(parts[1]);
+  const Ref<ItemBox_Data> row = box ? ItemBox_Data::Get(*box) : nullptr;
+  if (!row) return false;
+  return std::ranges::any_of(ItemBoxToMultAssets(row->content), [itemId](const AssetsEntry& entry) {
+    return entry.type == AssetsType::Item && entry.id == itemId;
+  });
 }
 
 }  // namespace thornvale

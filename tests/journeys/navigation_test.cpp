@@ -644,5 +644,27 @@ TEST_F(NavigationJourney, ARegionLeadsToTheLockBuildingOnItsPointOrToItsSign) {
   EXPECT_FALSE(navigator->SkipBuildingWithRegionId(10006, true));
 }
 
+// A ship order's big reward holds an item only as an item of its box; the cards have nowhere to
+// go while no blind box is sold.
+TEST_F(NavigationJourney, TheShipOrdersBoxAndTheCardsSourcesAreReadAsTheirTablesSay) {
+  player.EnterIsland();
+  struct Case {
+    const char* reward;
+    int item;
+    bool holds;
+  };
+  // Box 1901 holds planks, 1902 only currencies, each entry with its weight.
+  for (const Case& c :
+       {Case{"1|1901", kPlank, true}, Case{"1|1901", kCorn, false}, Case{"1|1902", 1, false},
+        Case{"", kPlank, false}, Case{"1901", kPlank, false}, Case{"1|x", kPlank, false},
+        Case{"1|99", kPlank, false}}) {
+    EXPECT_EQ(SkipHelper::ShipOrderIsContainItem(c.reward, c.item), c.holds) << c.reward;
+  }
+  EXPECT_TRUE(Skip::Helper()->SkipWithCardId(0));
+  EXPECT_TRUE(player.SeesText(Game::Localize("tip_comingSoon")));
+  EXPECT_FALSE(Skip::Helper()->SkipBllindBox());
+  EXPECT_FALSE(Skip::Helper()->SkipJouneryCard());
+}
+
 }  // namespace
 }  // namespace thornvale

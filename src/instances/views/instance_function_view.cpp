@@ -14,7 +14,8 @@ void InstanceFunctionView::InitUI() {
   SetOnClickWithAudio(Find<Button>("Back"),
                       {this, &InstanceFunctionView::OnBackToMajorCityBtnClicked});
   SetOnClickWithAudio(Find<Button>("Map"), [] {
-    if (IsGM::Get()) OpenView("dialog_edit");
+    if (!IsGM::Get()) return Tip::T("需要使用 非玩家视角才可以打开");
+    OpenView("dialog_edit");
   });
 }
 

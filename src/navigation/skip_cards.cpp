@@ -1,0 +1,53 @@
+// Jumps to where hero cards and journey photo cards are got: the blind boxes, the journey-card
+// buildings, the scraps papers and the grid gift.
+#include "activities/blind_box/blind_box_activity_module.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "navigation/skip.h"
+#include "ui/common/tip.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kJourneyCardTag = 997001;
+constexpr int kNormalBlindBox = 2;
+constexpr int kHeroBlindBox = 3;
+constexpr float kHeroBoxDelay = 0.5f;
+
+Ref<BlindBoxActivityModule> BlindBoxes() { return GameApp::Resolve<BlindBoxActivityModule>(); }
+
+}  // namespace
+
+bool SkipHelper::SkipWithCardId(int) {
+  const Ref<BlindBoxActivityModule> boxes = BlindBoxes();
+  if (boxes && boxes->IsOpen(kHeroBlindBox)) {
+    DelayedCall(kHeroBoxDelay, {kNoOwner, [] {
+                                  OpenView("OperatingCenterView",
+                                           OperatingItemType::BlindBoxActivity_Hero);
+                                }});
+  } else {
+    Tip::T(Game::Localize("tip_comingSoon"));
+  }
+  return true;
+}
+
+bool SkipHelper::SkipBllindBox() {
+  const Ref<BlindBoxActivityModule> boxes = BlindBoxes();
+  if (!boxes || !boxes->IsOpen(kNormalBlindBox)) return false;
+  OpenView("OperatingCenterView",
+           OperatingCenterViewData{OperatingUIType::ActivityCollectionUI,
+                                   OperatingItemType::BlindBoxActivity_Normal, kNormalBlindBox});
+  return true;
+}
+
+bool SkipHelper::SkipJouneryCard() {
+  if (SkipBuildingWithBuildingTag(kJourneyCardTag, true, false)) return true;
+  if (SkipScrapsWithItemType(AssetsType::JouneryPhotos)) return true;
+  if (SkipBllindBox()) return true;
+  return SkipGridGiftWithItemType(AssetsType::JouneryPhotos);
+}
+
+}  // namespace thornvale

@@ -1,14 +1,17 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
+#include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "orders/airport/airport_event.h"
+#include "protos/duplicate.h"
 #include "protos/mutual_help.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
 #include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "world/gesture_service.h"
 
 namespace thornvale {
@@ -38,6 +41,24 @@ TEST_F(AirportJourney, BelowItsLevelTheAirportOnlySaysWhenItOpens) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kList));
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
+}
+
+// The airport's tap still lists the islands to visit, as there is no other way to them yet: the
+// flights to the bosses open as their bubble over the airport would open them.
+TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  NetManager::Post(protos::GetBallonDuplicateInfo_C());
+  OpenView("BallonDuplicateShowView");
+  player.WaitFor("BallonDuplicateShowView/BackBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);
+  EXPECT_TRUE(player.Sees("BallonDuplicateShowView/Empty")) << "no flight is in the tables";
+  player.Shot("balloon flights");
+  player.Tap("BallonDuplicateShowView/BackBtn");
+  player.WaitUntilGone("BallonDuplicateShowView");
 }
 
 TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain) {

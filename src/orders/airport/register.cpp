@@ -3,6 +3,7 @@
 #include "orders/airport/views/airport_select_view.h"
 #include "orders/airport/views/airport_task_view.h"
 #include "orders/airport/views/airport_visit_view.h"
+#include "orders/airport/views/ballon_duplicate_show_view.h"
 
 namespace thornvale {
 
@@ -12,6 +13,7 @@ void RegisterAirport(ClassRegistry& registry) {
   registry.Add<AirportSelectView>();
   registry.Add<AirportView>();
   registry.Add<AirportVisitView>();
+  registry.Add<BallonDuplicateShowView>();
 }
 
 }  // namespace thornvale

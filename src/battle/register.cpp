@@ -1,5 +1,6 @@
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/battle_chapter_data_module.h"
+#include "battle/battle_ui_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
@@ -22,6 +23,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossBattleDataModuleImpl, IBossBattleDataModule>();
   registry.Add<BattleBossSelectedDataModule>();
   registry.Add<BattleChapterDataModule>();
+  registry.Add<BattleUIDataModule>();
+  registry.Add<NewBattleUIDataModule>();
+  registry.Add<BattleUIDataModule1>();
   registry.Add<BossListModle>();
   registry.Add<GameBattleControllor>();
   registry.Add<BossBattlePlayerController>();

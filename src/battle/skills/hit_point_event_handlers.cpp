@@ -6,6 +6,7 @@
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/skill_vo.h"
 #include "battle/skills/hit_point_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -14,12 +15,16 @@
 #include "battle/skills/skill_time_line_event_config.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 #include "characters/mc_avatar.h"
+#include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/scene/delayed_calls.h"
 #include "heroes/player_data.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "services/sound/sound_service_extension.h"
+#include "tables/Skill.h"
 #include "util/ui_coordinates.h"
 
 namespace thornvale {
@@ -294,6 +299,41 @@ class AOESourceEffectEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
+// "TargetHpChangedBuildEvent": a building's skill harms every target.
+class TargetHpChangedBuildEvent : public SkillTimeLineEventHandler {
+ public:
+  void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent&,
+                    Handle<SkillAnimation> skillAnimation) override {
+    if (!skillAnimation || !skillAnimation->buildSkillVO ||
+        !skillAnimation->buildSkillVO->localBuildSkillResult)
+      return;
+    const auto harm = static_cast<float>(skillAnimation->buildSkillVO->localBuildSkillResult->harm);
+    for (const auto& target : skillAnimation->targetPlayerController) {
+      if (target)
+        target->OnHurt(-harm, Battle_NumAnimationType::BattleHpNum_Physic, FlyHpTextEffect::NONE);
+    }
+  }
+};
+
+// "BuildSkillEvent": a building skill's effect, over the whole field or where it strikes.
+class BuildSkillEventHandler : public SkillTimeLineEventHandler {
+ public:
+  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
+    return ParamTexts(event, {0});
+  }
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation> skillAnimation) override {
+    const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
+    if (!effect) return;
+    const auto child = effect->Get<Entity>();
+    const auto owner = source ? source->GetNode()->Get<Entity>() : nullptr;
+    if (child && owner && owner->Id() != 0)
+      Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+    const bool whole = getParamAsBoolean(event, 1);
+    effect->SetPosition(whole || !skillAnimation ? Vec3(0) : skillAnimation->buildRangeSkillPos);
+  }
+};
+
 // "PlayAudioEvent": the skill's sound, by its key.
 class PlayAudioEventHandler : public SkillTimeLineEventHandler {
  public:
@@ -324,6 +364,8 @@ void AddHitPointEventHandlers(SkillTimeLineEventConfig::Table& table) {
   add("MultipleTargetHpChangedEvent", new MultipleTargetHpChangedEventHandler);
   add("AOESourceEffectEvent", new AOESourceEffectEventHandler);
   add("PlayAudioEvent", new PlayAudioEventHandler);
+  add("TargetHpChangedBuildEvent", new TargetHpChangedBuildEvent);
+  add("BuildSkillEvent", new BuildSkillEventHandler);
 }
 
 }  // namespace thornvale

@@ -14,6 +14,7 @@ namespace thornvale {
 class BossBattlePlayerController;
 class McAvatar;
 class SkillTimeLine;
+struct BuildSkillVO;
 struct SkillVO;
 
 // Told when a skill's timeline ends and when a hit of it lands.
@@ -55,6 +56,7 @@ class SkillAnimation : public Component {
   Fighters targetPlayerController;
   Ref<SkillVO> skillvo;
   Vec3 buildRangeSkillPos{0, 0, 0};
+  Ref<BuildSkillVO> buildSkillVO;
   Vec3 petAppearPoint{0, 0, 0};
   std::string skillTimeLineAssetPath;
   std::vector<Callback<>> deathCallbackList;

@@ -114,6 +114,21 @@ TEST(SkillTimeLineEventConfig, EveryNameHasOneHandlerAndTheUnwrittenOnesNone) {
   EXPECT_TRUE(seen.contains("MultipleTargetHpChangedEvent"));
   EXPECT_FALSE(seen.contains("ChangeSkillBGColorEvent"));
   EXPECT_EQ(SkillTimeLineEventConfig::getHandlerByEventName("ChangeSkillBGColorEvent"), nullptr);
+
+  // Every handled name, and the one without a handler, is described for authoring.
+  for (const std::string& name : names) {
+    const SkillTimeLineEvent made = SkillTimeLineEventConfig::createSkillTimeLineEventByName(name);
+    EXPECT_EQ(std::ssize(made.m_params),
+              SkillTimeLineEventConfig::getNumSkillTimeEventParamsByName(name))
+        << name;
+  }
+  EXPECT_EQ(SkillTimeLineEventConfig::getNumSkillTimeEventParamsByName("BulletEvent"), 24);
+  EXPECT_EQ(SkillTimeLineEventConfig::getNumSkillTimeEventParamsByName("ChangeSkillBGColorEvent"),
+            4);
+  EXPECT_EQ(SkillTimeLineEventConfig::getSkillTimeEventParamDesc("BlackScreenEvent", 0),
+            "\"Duation\", float");
+  EXPECT_THROW(SkillTimeLineEventConfig::getNumSkillTimeEventParamsByName("NoSuchEvent"),
+               std::invalid_argument);
 }
 
 TEST(MultipleTargetHpChangedEvent, TheSharesOfABlowAddUpToIt) {

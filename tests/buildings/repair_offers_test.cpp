@@ -94,11 +94,12 @@ TEST_F(RepairOfferJourney, ClosingWithoutAnOfferKeepsTheSavedStateAndABoughtGift
   }
 }
 
-// The gift's own view comes with the island's shop; until then opening it is refused.
 TEST_F(RepairOfferJourney, ASureRollOffersTheIslandsGiftOnClosing) {
-  ExpectError("ActivityGiftDuplicateView");
   Chances("99", "99");
   OpenAndClose();
+  ASSERT_TRUE(shop->saved.has_value());
+  EXPECT_EQ(shop->saved->BuildCid, kOldBakery);
+  EXPECT_EQ(shop->saved->Num, 1);
   EXPECT_EQ(shop->presentsOffered, 1);
 }
 

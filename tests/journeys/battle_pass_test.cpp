@@ -49,7 +49,9 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   EXPECT_TRUE(player.Sees(Place(1, "payItem_unlock")));
   EXPECT_FALSE(player.Sees(Place(3, "freeItem_red")));
 
+  // A quick second tap asks nothing more while the first claim is answered.
   const int coins = server.Coins();
+  player.Tap(Place(1, "freeItem_bgButton"));
   player.Tap(Place(1, "freeItem_bgButton"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Coins(), coins + 300);

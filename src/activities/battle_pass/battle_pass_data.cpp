@@ -41,7 +41,8 @@ void BattlePassData::TryGetBattlePassData_S(const protos::TryGetBattlePassData_S
   if (const auto info = Injected<BattlePassDataModule>()->GetInfo()) Init(*info);
 }
 
-void BattlePassData::TryGetBattlePassReward_C(BattlePassRewardType rewardType, int bpId) const {
+void BattlePassData::TryGetBattlePassReward_C(BattlePassRewardType rewardType, int bpId) {
+  if (!BeginClaim(rewardType, bpId)) return;
   protos::TryGetBattlePassReward_C request;
   request.bpId = bpId;
   request.rewardType = static_cast<int>(rewardType);

@@ -26,7 +26,7 @@ class BattlePassData : public PassClaims {
   void Init(const protos::TryGetBattlePassData_S& data);
   void Init(const ActivityInfo& activityInfo);
   void TryGetBattlePassData_S(const protos::TryGetBattlePassData_S& response);
-  void TryGetBattlePassReward_C(BattlePassRewardType rewardType, int bpId) const;
+  void TryGetBattlePassReward_C(BattlePassRewardType rewardType, int bpId);
   void TryGetBattlePassReward_S(const protos::TryGetBattlePassReward_S& response);
   void Purchase();
   void TryGetBattlePassUpLev_C() const;

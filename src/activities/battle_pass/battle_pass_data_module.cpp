@@ -161,6 +161,7 @@ void BattlePassDataModule::OnData(const EventObject& event) {
 }
 
 void BattlePassDataModule::OnReward(const EventObject& event) {
+  if (battlePassData) battlePassData->EndClaims();
   const auto reply = ReplyIn<protos::TryGetBattlePassReward_S>(event);
   if (!reply) return;
   TryRequestBattlePassData(nullptr);

@@ -52,6 +52,10 @@ void PassClaims::SetDropItemPosGO(BattlePassRewardType rewardType, Handle<Node> 
   dropItemPosGO[rewardType] = std::move(go);
 }
 
+bool PassClaims::BeginClaim(BattlePassRewardType rewardType, int bpId) {
+  return _asked.emplace(rewardType, bpId).second;
+}
+
 bool PassClaims::HasDiamondReward(const std::vector<AssetsEntry>& small,
                                   const std::vector<PassLevelRewards>& levels, int score,
                                   const std::vector<AssetsEntry>& final) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/prelude.h"
@@ -38,6 +40,10 @@ class PassClaims : public RefCounted {
   bool IsPaidTaken(int bpId) const;
   bool IsFreeTaken(int bpId) const;
   void SetDropItemPosGO(BattlePassRewardType rewardType, Handle<Node> go);
+  // A claim goes out once while it waits for its answer: false for one asked already. A reply to
+  // the claims, taken or refused, answers them all.
+  bool BeginClaim(BattlePassRewardType rewardType, int bpId);
+  void EndClaims() { _asked.clear(); }
   // Takes the claims of a server record, which replace those held.
   template <class Record>
   void TakeClaims(const Record& record) {
@@ -55,6 +61,7 @@ class PassClaims : public RefCounted {
                         const std::vector<AssetsEntry>& final) const;
 
  protected:
+  std::set<std::pair<BattlePassRewardType, int>> _asked;
   // Flies the rewards of a claim from where it was tapped.
   void DropReward(BattlePassRewardType rewardType, const std::vector<AssetsEntry>& rewards) const;
 };

@@ -65,7 +65,7 @@ class ScrapsBattlePassData : public PassClaims {
   void Reset();
   int GetRed(const std::string& sid) const { return canGetRewardNum > 0 ? 1 : 0; }
   bool IsHaveDiamondReward() const;
-  void TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType, int bpId) const;
+  void TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType, int bpId);
   void TryGetActivityBpReward_S(const protos::TryGetActivityBpReward_S& response);
   void Purchase();
   // The scraps pass sells no levels.

@@ -144,7 +144,8 @@ bool ScrapsBattlePassData::IsHaveDiamondReward() const {
 }
 
 void ScrapsBattlePassData::TryGetActivityBpReward_C(ScrapsBattlePassRewardType rewardType,
-                                                    int bpId) const {
+                                                    int bpId) {
+  if (!BeginClaim(rewardType, bpId)) return;
   protos::TryGetActivityBpReward_C request;
   request.activityType = activityType;
   request.instanceId = groupId;

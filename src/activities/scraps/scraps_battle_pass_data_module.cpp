@@ -161,6 +161,7 @@ void ScrapsBattlePassDataModule::OnData(const EventObject& event) {
 }
 
 void ScrapsBattlePassDataModule::OnReward(const EventObject& event) {
+  for (const auto& [key, pass] : battlePassDataDict) pass->EndClaims();
   const auto reply = ReplyIn<protos::TryGetActivityBpReward_S>(event);
   if (!reply) return;
   auto& pass = battlePassDataDict[reply->instanceId];

@@ -217,9 +217,11 @@ void ScrapsView_RewardItem::RefreshState() {
   SetOnClick(Find<Button>("iconBtn"), {this, &ScrapsView_RewardItem::iconBtnHandler});
 }
 
+// A milestone asked for waits for its answer, which draws it again.
 void ScrapsView_RewardItem::iconBtnHandler() {
-  if (rewardstate == ScrapsRewardState::UnReceive)
-    Injected<IScrapsDataImpl>()->RequestReward(rewardvo->ID);
+  if (rewardstate != ScrapsRewardState::UnReceive) return;
+  rewardstate = ScrapsRewardState::UnFinished;
+  Injected<IScrapsDataImpl>()->RequestReward(rewardvo->ID);
 }
 
 }  // namespace thornvale

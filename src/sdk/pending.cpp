@@ -2,7 +2,6 @@
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/ad_sign_reward_data_module.h"
-#include "sdk/ads/vi_supply_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
 
@@ -16,12 +15,10 @@ void AdGiftInfoBeanModule::OpenAdView() {}
 bool AdSignRewardDataModule::IsCanReceive() const { return false; }
 bool AdSignRewardDataModule::IsOpen(int) const { return false; }
 bool AdSignRewardDataModule::IsAdGiftCanReceive() const { return false; }
-int ViSupplyDataModule::LeftGetAdNum() const { return 0; }
 
 void RegisterPendingSdk(ClassRegistry& registry) {
   registry.AddNeutral<AdGiftInfoBeanModule>();
   registry.AddNeutral<AdSignRewardDataModule>();
-  registry.AddNeutral<ViSupplyDataModule>();
 }
 
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }

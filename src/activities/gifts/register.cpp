@@ -5,7 +5,9 @@
 #include "activities/gifts/views/activity_gift_view.h"
 #include "activities/gifts/views/gold_props_gift_view.h"
 #include "activities/gifts/views/new_present_view.h"
+#include "activities/gifts/views/vi_supply_view.h"
 #include "core/class_registry.h"
+#include "sdk/ads/vi_supply_data_module.h"
 
 namespace thornvale {
 
@@ -21,6 +23,9 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<NewPresentView>();
   registry.Add<GoldPropsGiftDataModuleImpl>();
   registry.Add<GoldPropsGiftView>();
+  registry.Add<ViSupplyDataModule>();
+  registry.Add<ViSupplyView>();
+  registry.Add<ViSupplyView_Item>();
   registry.Add<NewPresentItem>();
 }
 

@@ -82,9 +82,7 @@ class ShowOrHidenAvatarEventHandler : public SkillTimeLineEventHandler {
 // "ChangeAvatarPrefabEvent": each target that has an enlarged model shows it for a while.
 class ChangeAvatarPrefabEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  ChangeAvatarPrefabEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar>, const Avatars& targets, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     for (const auto& target : targets) {
@@ -144,9 +142,7 @@ class DisplayOneSourceEventHandler : public SkillTimeLineEventHandler {
 // "SummonEvent": a fighter of that row joins the caster's side, in front of it.
 class SummonEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  SummonEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     if (!source) return;
@@ -161,9 +157,7 @@ class SummonEventHandler : public SkillTimeLineEventHandler {
 // "HeadIconEvent": a head on the interface for a while.
 class HeadIconEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {1});
-  }
+  HeadIconEventHandler() : SkillTimeLineEventHandler({1}) {}
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     const Handle<Node> icon = SpawnUnder(getParamAsString(event, 1), UICanvasNode());
@@ -189,9 +183,7 @@ class PetAppearAnimationEventHandler : public SkillTimeLineEventHandler {
 // pet comes, kept with the skill.
 class PetAppearEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  PetAppearEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
@@ -212,9 +204,7 @@ ENGINE_ENUM(talkType, front = 0, middle = 1, back = 2);
 // "SpeechBubbleEvent": now and then, a fighter's shout in a bubble over it for a while.
 class SpeechBubbleEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  SpeechBubbleEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (Random::Range(0, kMostChance + 1) > getParamAsInteager(event, 1)) return;

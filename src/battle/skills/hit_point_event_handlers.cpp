@@ -184,9 +184,7 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
 // "BloodReturnEvent": a heal's glow on every target, and the heal.
 class BloodReturnEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  BloodReturnEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar>, const Avatars& targets, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
     for (const auto& target : targets) {
@@ -201,9 +199,7 @@ class BloodReturnEventHandler : public SkillTimeLineEventHandler {
 // "EffectEvent": one effect ahead of the caster or of the first target, kept with the skill.
 class EffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  EffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
@@ -226,9 +222,7 @@ class EffectEventHandler : public SkillTimeLineEventHandler {
 // "HitEffectEvent": a hit's spark on the first target, or on each.
 class HitEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  HitEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar>, const Avatars& targets, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     const std::string path = getParamAsString(event, 0);
@@ -247,9 +241,7 @@ class HitEffectEventHandler : public SkillTimeLineEventHandler {
 // "AttackEffectEvent": a timed effect on the caster, or on its close-up.
 class AttackEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  AttackEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect =
@@ -264,9 +256,7 @@ class AttackEffectEventHandler : public SkillTimeLineEventHandler {
 // "NormalAttackEffEvent": the attack's state, with its trail shown and hidden on time.
 class NormalAttackEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  NormalAttackEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
     PlayState(source, getParamAsString(event, 0));
@@ -283,9 +273,7 @@ class NormalAttackEffectEventHandler : public SkillTimeLineEventHandler {
 // "AOESourceEffectEvent": a timed effect on every hero of the boss battle, or on the caster.
 class AOESourceEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  AOESourceEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     const std::string path = getParamAsString(event, 0);
@@ -318,17 +306,12 @@ class TargetHpChangedBuildEvent : public SkillTimeLineEventHandler {
 // "BuildSkillEvent": a building skill's effect, over the whole field or where it strikes.
 class BuildSkillEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  BuildSkillEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
-    const auto child = effect->Get<Entity>();
-    const auto owner = source ? source->GetNode()->Get<Entity>() : nullptr;
-    if (child && owner && owner->Id() != 0)
-      Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+    AttachToCaster(effect, source);
     const bool whole = getParamAsBoolean(event, 1);
     effect->SetPosition(whole || !skillAnimation ? Vec3(0) : skillAnimation->buildRangeSkillPos);
   }

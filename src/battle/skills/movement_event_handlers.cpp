@@ -37,9 +37,7 @@ Vec3 PositionOf(const Handle<McAvatar>& avatar) {
 // "MoveAttackEvent": to the first target, a blow, and back where it stood.
 class MoveAttackEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  MoveAttackEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty() || !targets.front()) return;
@@ -65,9 +63,7 @@ class MoveAttackEventHandler : public SkillTimeLineEventHandler {
 // "AttackFrontMoveEvent": in front of the targets, that far from their middle.
 class AttackFrontMoveEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0, 3});
-  }
+  AttackFrontMoveEventHandler() : SkillTimeLineEventHandler({0, 3}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty()) return;
@@ -93,9 +89,7 @@ class AttackFrontMoveEventHandler : public SkillTimeLineEventHandler {
 // "AttackBackMoveEvent": back to where the caster stood before its skill, turning if asked.
 class AttackBackMoveEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0, 2});
-  }
+  AttackBackMoveEventHandler() : SkillTimeLineEventHandler({0, 2}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     if (!source) return;
@@ -305,9 +299,7 @@ class BossBattleNextAttackEventHandler : public SkillTimeLineEventHandler {
 // "BulletEvent": a shot from the caster's point that strikes the first target on arrival.
 class BulletEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {3, 9, 20});
-  }
+  BulletEventHandler() : SkillTimeLineEventHandler({3, 9, 20}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
@@ -382,9 +374,7 @@ class BulletEventHandler : public SkillTimeLineEventHandler {
 // back after a while.
 class RoleMoveToTagertPointEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0, 3});
-  }
+  RoleMoveToTagertPointEventHandler() : SkillTimeLineEventHandler({0, 3}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
@@ -415,9 +405,7 @@ class RoleMoveToTagertPointEventHandler : public SkillTimeLineEventHandler {
 // "EatEvent": the caster swallows its first target and puts it back a moment later.
 class EatEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  EatEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty() || !targets.front()) return;

@@ -234,19 +234,14 @@ class BossCameraParentAnimationEventHandler : public SkillTimeLineEventHandler {
 // "SceneEffectEvent": an effect at a place in the scene, which goes with the caster's figure.
 class SceneEffectEventHandler : public SkillTimeLineEventHandler {
  public:
-  std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const override {
-    return ParamTexts(event, {0});
-  }
+  SceneEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
     effect->SetPosition(
         {getParamAsFloat(event, 1), getParamAsFloat(event, 2), getParamAsFloat(event, 3)});
-    const auto child = effect->Get<Entity>();
-    const auto owner = source ? source->GetNode()->Get<Entity>() : nullptr;
-    if (child && owner && owner->Id() != 0)
-      Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+    AttachToCaster(effect, source);
   }
 };
 

@@ -79,6 +79,13 @@ void BindTo(const Handle<Node>& effect, const Handle<McAvatar>& avatar, const st
   effect->SetLocalAngles({0, 0, 0});
 }
 
+void AttachToCaster(const Handle<Node>& effect, const Handle<McAvatar>& source) {
+  const auto child = effect ? effect->Get<Entity>() : nullptr;
+  const auto owner = source ? source->GetNode()->Get<Entity>() : nullptr;
+  if (child && owner && owner->Id() != 0)
+    Injected<IEntityService>()->AttachEntity(child->Id(), owner->Id());
+}
+
 void EaseBy(const Ref<engine::Tween>& tween, const std::string& curvePath) {
   if (const auto curve = SkillTimeLineEventHandler::getAnimCurveByAssetpath(curvePath))
     tween->SetEase(*curve);

@@ -49,18 +49,14 @@ std::optional<GetGameObjByType> ExactMember(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> SkillTimeLineEventHandler::getAssetsUsed(const SkillTimeLineEvent&) const {
-  return {};
+std::vector<std::string> SkillTimeLineEventHandler::getAssetsUsed(
+    const SkillTimeLineEvent& event) const {
+  std::vector<std::string> texts;
+  for (const int index : _assetParams) texts.push_back(event.getParam(index));
+  return texts;
 }
 
 void SkillTimeLineEventHandler::executeClear(const SkillTimeLineEvent&) {}
-
-std::vector<std::string> SkillTimeLineEventHandler::ParamTexts(const SkillTimeLineEvent& event,
-                                                               std::initializer_list<int> indices) {
-  std::vector<std::string> texts;
-  for (const int index : indices) texts.push_back(event.getParam(index));
-  return texts;
-}
 
 const std::string& SkillTimeLineEventHandler::getParamAsString(const SkillTimeLineEvent& event,
                                                                int index) {

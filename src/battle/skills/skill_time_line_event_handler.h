@@ -25,9 +25,12 @@ using Avatars = std::vector<Handle<McAvatar>>;
 // steps need is captured for that event, never kept in the handler.
 class SkillTimeLineEventHandler {
  public:
+  // The parameters that name what the event loads.
+  explicit SkillTimeLineEventHandler(std::vector<int> assetParams = {})
+      : _assetParams(std::move(assetParams)) {}
   virtual ~SkillTimeLineEventHandler() = default;
 
-  // What the event loads, to be let go with its skill.
+  // What the event loads, to be let go with its skill: the texts of those parameters.
   virtual std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent& event) const;
   // Takes away what the event left, as its skill is torn down.
   virtual void executeClear(const SkillTimeLineEvent& event);
@@ -64,10 +67,8 @@ class SkillTimeLineEventHandler {
   // The ease of the curve template at that path; the tweens' own ease without one.
   static std::optional<Curve> getAnimCurveByAssetpath(const std::string& path);
 
- protected:
-  // The texts of those parameters, for getAssetsUsed.
-  static std::vector<std::string> ParamTexts(const SkillTimeLineEvent& event,
-                                             std::initializer_list<int> indices);
+ private:
+  std::vector<int> _assetParams;
 };
 
 }  // namespace thornvale

@@ -32,8 +32,10 @@ class GridGiftTest : public UiTest {
         "ID,ActivityType,UnlockIndex,type",
         {"6001,60,1,0", "6002,60,2,1", "6003,60,3,0", "6004,60,4,1", "6005,60,5,0", "6006,60,6,1",
          "6007,60,7,0", "6008,60,8,1", "6009,60,9,0", "6010,60,10,1", "4201,42,1,0"});
-    ReplaceTable<GiftGrid_Reward>("ID,ActivityType,GroupID,payNum",
-                                  {"1,60,0,1", "2,60,0,2", "3,42,0,1", "4,42,7,1"});
+    ReplaceTable<GiftGrid_Reward>(
+        "ID,ActivityType,GroupID,payNum",
+        {"1,60,0,1", "2,60,0,2", "3,42,0,1", "4,42,7,1", "5,200301,0,0", "6,200301,0,10",
+         "7,200301,0,20", "8,200301,0,30", "9,200302,0,3"});
     StartDataModules();
     grids = GameApp::Resolve<GridGiftDataModule>();
   }
@@ -153,6 +155,43 @@ TEST_F(GridGiftTest, TheTurntableTakesGroupZeroAndErrorsChangeNothing) {
   EventSystem::Instance().Dispatch(protos::TryGetGridGift_C::kId, NetResponsePackage::Of(taken));
   EXPECT_FALSE(grid->curGiftData);
   EXPECT_EQ(grid->ReceivedGiftIdList, std::vector<int>{4201});
+}
+
+// The bar stands in equal parts between the boxes; a bar of a single box fills towards it rather
+// than dividing by zero. A bought step counts one, to the nearest whole number.
+TEST_F(GridGiftTest, TheBarFollowsThePaymentsAndASingleBoxDividesByNothing) {
+  Arrive({Record(kIslandGrid, 200301, 0), Record(kIslandGrid, 200302, 0)});
+  const auto four = grids->GetActivityGridDataByType(200301);
+  const auto one = grids->GetActivityGridDataByType(200302);
+  const struct {
+    float paid;
+    float four, one;
+  } cases[] = {{15, 0.5f, 1}, {30, 1, 1}, {0, 0, 0}, {1.5f, 0.05f, 0.5f}, {25, 0.8333333f, 1}};
+  for (const auto& step : cases) {
+    four->payMoney = one->payMoney = step.paid;
+    EXPECT_FLOAT_EQ(four->SliderValue(), step.four) << step.paid;
+    EXPECT_FLOAT_EQ(one->SliderValue(), step.one) << step.paid;
+  }
+  for (const auto& [paid, counted] :
+       {std::pair{2.f, 3.f}, {1.5f, 2.f}, {2.5f, 4.f}, {0.25f, 1.f}}) {
+    one->payMoney = paid;
+    one->CountPurchase();
+    EXPECT_FLOAT_EQ(one->payMoney, counted) << paid;
+  }
+  one->payMoney = 2.995f;
+  EXPECT_FLOAT_EQ(one->RoundedPayMoney(), 3);
+}
+
+// A grid of its own may have no activity record: its requests name its server record.
+TEST_F(GridGiftTest, AGridWithoutAnActivityRecordNamesItsServerRecord) {
+  Arrive({Record(kIslandGrid, 200301, 0)});
+  const auto grid = grids->GetActivityGridDataByType(200301);
+  ASSERT_FALSE(grid->ActivityRecord());
+  int type = 0;
+  int instance = 0;
+  grid->FillRequest(type, instance);
+  EXPECT_EQ(type, kIslandGrid);
+  EXPECT_EQ(instance, 200301);
 }
 
 }  // namespace

@@ -50,9 +50,13 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   EXPECT_FALSE(player.Sees(Tile(kThree, 2) + "/BuyBtn"));
   EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "$0.99");
 
-  // The free step: its coins come and the board moves on.
+  // The free step: its coins come and the board moves on. A second tap while the claim is on its
+  // way asks nothing more.
   const int coins = server.Coins();
+  server.Hold<protos::TryGetGongGeFreeData_C>();
   player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  server.Release();
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_EQ(server.Only<protos::TryGetGongGeFreeData_C>()->giftId, 1);
@@ -96,6 +100,15 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   EXPECT_EQ(Progress(kSixGrid).current, 1702);
   EXPECT_EQ(player.Reads(Tile(kSix, 1) + "/BJ/BuyBtn/BuyText"), "$0.99");
   EXPECT_EQ(player.Reads(Tile(kSix, 6) + "/BJ/NoBuy/BuyText"), "Free");
+
+  // The blind box of a step shows what it may hold; a tap on it again closes the bubble.
+  player.Tap(Tile(kSix, 3) + "/BJ/Box");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Count(Tile(kSix, 3) + "/RewardView/RewardScroll/*"), 2);
+  player.Shot("six grid box");
+  player.Tap(Tile(kSix, 3) + "/BJ/Box");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(Tile(kSix, 3) + "/RewardView"));
 }
 
 // The strip's gift row shows an icon for each step gift, badged while its current step is free; a

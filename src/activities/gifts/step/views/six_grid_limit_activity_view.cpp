@@ -382,7 +382,7 @@ void SixGridLimitActivityView::MakeTile(const Ref<GiftGrid_Data>& gift) {
       giftGrid_ThemeConfig && !giftGrid_ThemeConfig->giftBgPrefab.empty()
           ? giftGrid_ThemeConfig->giftBgPrefab
           : std::string(kDefaultTileBackground);
-  AddItem(background, tile->GetNode()->FindDeep("bgParent"));
+  AddItem(background, ViewTools::FindByPath(tile->GetNode(), "SkinBg/bgParent"));
   tile->SetData(activityGridData, gift, PurchaseIdOf(*gift) != 0, m_gridNum, giftGrid_ThemeConfig);
   ++m_gridNum;
 }

@@ -67,6 +67,7 @@ void StepGiftBoardView::InitUI() {
 
 void StepGiftBoardView::onOpen(const Payload& arg) {
   BindEvent(protos::TryGetGongGeData_C::kId, {this, [this] { ShowBoard(); }});
+  BindEvent(protos::TryGetGongGeFreeData_C::kId, {this, [this] { _claiming = false; }});
   BindEvent(Module().Kind().taken, {this, &StepGiftBoardView::OnStepTaken});
   BindEvent(Module().Kind().tipsBox,
             {this, [this](const EventObject& event) {
@@ -131,8 +132,10 @@ void StepGiftBoardView::MakeTile(const Ref<GongGeGiftBag_Data>& step) {
 }
 
 void StepGiftBoardView::BuyStep(bool paid, int lbId, int purchaseId) {
+  if (_claiming) return;
   ReportClick(paid);
   if (paid) return DispatchEvent(Module().Kind().buyEvent, purchaseId);
+  _claiming = true;
   protos::TryGetGongGeFreeData_C request;
   request.activityType = Module().actType;
   request.giftId = lbId;
@@ -198,8 +201,16 @@ void StepGiftBoardView::OnActivityEnd(const EventObject& event) {
   }
 }
 
+void StepGiftBoardView::StopDotweenAni() {
+  for (const auto& tile : _rewardItemLlist) {
+    if (tile) KillTweens(tile->GetNode());
+  }
+}
+
 void StepGiftBoardView::onClose() {
+  StopDotweenAni();
   BasePopup::onClose();
+  _claiming = false;
   num = 0;
   _GetReward = false;
   _rewardItemLlist.clear();

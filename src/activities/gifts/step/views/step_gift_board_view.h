@@ -27,6 +27,8 @@ class StepGiftBoardView : public BasePopup {
   void BuyStep(bool paid, int lbId, int purchaseId);
   // The arrow of the board beside a tile, which its open bubble hides.
   virtual Handle<Node> ArrowOf(int) const { return {}; }
+  // Stops the tiles' running tweens.
+  void StopDotweenAni();
 
   // The template and the class of the tiles of one `ItemNum`.
   struct TileKind {
@@ -80,6 +82,8 @@ class StepGiftBoardView : public BasePopup {
 
   Board _setting;
   int _skin = 1;
+  // A free claim is on its way: a second tap before its answer would ask for the step twice.
+  bool _claiming = false;
   Handle<Node> _background;
 };
 

@@ -5,6 +5,7 @@
 #include "activities/blind_box/views/blind_box_activity_view.h"
 #include "activities/gifts/grid/step_reward_icon.h"
 #include "activities/gifts/step/views/step_gift_board_view.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "sdk/sdk_service.h"
@@ -69,6 +70,9 @@ void StepGiftTile::OnEnable() {
 void StepGiftTile::SetData(const Ref<GongGeGiftBag_Data>& step, bool isCurrent,
                            const Ref<ShopMall_Purchase>& purchase, int index) {
   _index = index;
+  // A tile made again from the pool starts with its bubble closed.
+  SelfSetActive(_rewardView, false);
+  HadTouchScreenToTarget = false;
   FillDataDic(*step);
   if (!Layout().box || Layout().rewards > 0) ShowRewards();
   DataDic.clear();
@@ -128,19 +132,24 @@ void StepGiftTile::OnBoxClick() {
 
 void StepGiftTile::OpenBubble() {
   if (!_rewardView || !_activityBlindboxData) return;
+  // The bubble stands over the neighbouring tiles.
+  GetNode()->SetAsLastSibling();
   _rewardView->SetActive(true);
+  _openedInFrame = Clock::FrameCount();
   SetTips(RewardViewTitleText, kBubbleTitle);
   std::vector<DisplayAssetsEntry> shown = CovertToMultAssets2(_activityBlindboxData->ShowReward);
   std::ranges::reverse(shown);
   for (const auto& entry : _rewardItemList) {
     if (entry) entry->GetNode()->SetActive(false);
   }
+  // The entries stand in the scroll's content, or in the node itself when it does not scroll.
   const auto scroll =
       _rewardViewScroll ? _rewardViewScroll->Get<ScrollView>() : Handle<ScrollView>();
+  const Handle<Node> entries = scroll ? scroll->content : _rewardViewScroll;
   for (int i = 0; i < std::ssize(shown); ++i) {
     if (i >= std::ssize(_rewardItemList)) {
-      if (!scroll) break;
-      _rewardItemList.push_back(AddItem<BlindBoxItem>(kEntryPath, scroll->content));
+      if (!entries) break;
+      _rewardItemList.push_back(AddItem<BlindBoxItem>(kEntryPath, entries));
     }
     const Handle<BlindBoxItem> entry = _rewardItemList.at(i);
     entry->GetNode()->SetActive(true);
@@ -168,7 +177,9 @@ void StepGiftTile::handleEvent(const EventObject& event) {
 
 // The touch that closes the bubble does not open it again through the same tap.
 void StepGiftTile::OnTouchScreen() {
-  if (!_rewardView) return;
+  // The press that opened the bubble is announced as a touch too: in the frame of its click, or
+  // for a press and a release in one frame, in the next.
+  if (!_rewardView || Clock::FrameCount() - _openedInFrame <= 1) return;
   const bool open = _rewardView->ActiveSelf();
   if (Layout().toggles) HadTouchScreenToTarget = open;
   if (open) CloseBubble();

@@ -76,6 +76,7 @@ class StepGiftTile : public BaseItem {
   std::vector<Handle<BlindBoxItem>> _rewardItemList;
   Ref<ActivityBlindbox_Data> _activityBlindboxData;
   bool HadTouchScreenToTarget = false;
+  int64_t _openedInFrame = -1;
 };
 
 // The three-grid board's tiles, named after their kinds of `ItemNum`.

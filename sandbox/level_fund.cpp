@@ -75,10 +75,7 @@ bool Claimable(Player& player, const LevelFund_Data& row, bool isPay) {
 Assets Take(Player& player, const LevelFund_Data& row, bool isPay) {
   LevelFund& fund = player.Part<LevelFund>();
   (isPay ? fund.paid : fund.normal).insert(row.Level);
-  Assets reward = ParseAssets(isPay ? row.PayReward : row.NormalReward);
-  if (reward.size() > 1) reward.resize(1);
-  Grant(player, reward);
-  return reward;
+  return GrantFirst(player, isPay ? row.PayReward : row.NormalReward);
 }
 
 void ClaimOnce(Player& player, const protos::TryReceiveOneceLevelFuncReward_C& request,

@@ -98,10 +98,7 @@ bool FundClaimable(Player& player, const thornvale::Prosperity_Fund& row, bool i
 Assets TakeFundNode(Player& player, const thornvale::Prosperity_Fund& row, bool isPay) {
   Prosperity& prosperity = player.Part<Prosperity>();
   (isPay ? prosperity.fundPaid : prosperity.fundFree)[PayTypeOf(row)].insert(row.id);
-  Assets reward = ParseAssets(isPay ? row.PayReward : row.NormalReward);
-  if (reward.size() > 1) reward.resize(1);
-  Grant(player, reward);
-  return reward;
+  return GrantFirst(player, isPay ? row.PayReward : row.NormalReward);
 }
 
 void CollectFundNode(Player& player, const protos::tryGetProsperFundReward_C& request,

@@ -192,6 +192,13 @@ void Grant(Player& player, const Assets& reward) {
   for (const Asset& asset : reward) Grant(player, asset);
 }
 
+Assets GrantFirst(Player& player, std::string_view text) {
+  Assets reward = ParseAssets(text);
+  if (reward.size() > 1) reward.resize(1);
+  Grant(player, reward);
+  return reward;
+}
+
 void SetHeld(Player& player, const Asset& wanted) {
   Require(wanted.num >= 0 && IsHoldable(wanted), kBadRequest, "cannot hold " + Describe(wanted));
   const int difference = wanted.num - Held(player, wanted);

@@ -62,6 +62,8 @@ void Pay(Player& player, const Assets& cost);
 // Experience goes to the profile and may raise the level. Warehouse room is not checked.
 void Grant(Player& player, const Asset& reward);
 void Grant(Player& player, const Assets& reward);
+// Grants only the first reward that the text names, and gives it.
+Assets GrantFirst(Player& player, std::string_view text);
 // Grants or takes whatever makes the held amount of a currency or item `wanted.num`.
 void SetHeld(Player& player, const Asset& wanted);
 

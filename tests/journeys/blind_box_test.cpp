@@ -102,9 +102,7 @@ TEST_F(BlindBoxJourney, ABoxBoughtToItsLimitLeavesTheShelf) {
   player.Restart(60);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/BlindBoxBtn");
-  player.Wait(2);
-  EXPECT_FALSE(player.Sees(kBox));
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/BlindBoxBtn"));
   EXPECT_TRUE(player.Sees("HudGiftAndActivityView/BlindBoxPhotoBtn"));
 }
 

@@ -124,6 +124,7 @@ void BlindBoxActivityModule::subscribeEvents(EventSystem&) {
                  OnBoxRandomResult(event.Data<std::vector<BoxRandom>>());
              }});
   BindEvent(ZeroRefreshData, {this, &BlindBoxActivityModule::SendUpdateIAPStorer});
+  BindEvent(PayFaile, {this, [this] { _isPaying = false; }});
   BindEvent(UpdateHeroBoxDate, {this, [this](const EventObject& event) {
                                   if (event.m_eventData.Is<HeroShopBeans>())
                                     OnHeroData(event.Data<HeroShopBeans>());
@@ -326,13 +327,17 @@ void BlindBoxActivityModule::DeleteIAP(int shelvesId) {
   _iapStorer.erase(slot);
 }
 
+// A second tap while the store is open would fail and drop the first purchase's result.
 void BlindBoxActivityModule::BuyBox(int purchaseId) {
   Log::Debug("收到支付消息 ActivityGiftBox");
+  if (_isPaying) return;
+  _isPaying = true;
   sdkServer->Purchase<BoxGift>(purchaseId, {this, &BlindBoxActivityModule::OnBoxBought});
 }
 
 // A box that has left the shelf keeps its countdown, which asks for the shelf again in the end.
 void BlindBoxActivityModule::OnBoxBought(const BoxGift& result) {
+  _isPaying = false;
   if (result.info) {
     UpDataIAP(StorerOf(*result.info));
   } else {

@@ -122,6 +122,7 @@ class BlindBoxActivityModule : public SystemDataModule,
   std::vector<AssetsEntry> datas;
   int timeID = 0;
   int buyBlindBoxSubType = 1;
+  bool _isPaying = false;
 };
 
 }  // namespace thornvale

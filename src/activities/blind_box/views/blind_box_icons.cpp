@@ -50,7 +50,12 @@ void BlindBoxIcon::UnSubscribeEvents(EventSystem& events) {
   Subscribe(events, this, {LocalMessageType::TipsBox, LocalMessageType::RefreshBindBoxIcon}, false);
 }
 
-void BlindBoxIcon::SetIceGiftNewBtn() { GetNode()->SetActive(IBlindboxActivityImp->IsShow()); }
+// The page that it opens shows the gathering box, so the icon shows while one can be bought.
+void BlindBoxIcon::SetIceGiftNewBtn() {
+  const auto boxes = GameApp::Resolve<BlindBoxActivityModule>();
+  GetNode()->SetActive(IBlindboxActivityImp->IsShow() && boxes &&
+                       boxes->GetIAPStorer(static_cast<int>(BlindBoxSubType::Juhui)));
+}
 
 void BlindBoxIcon::OnBlindBoxBtnClick() {
   SdkService->ViewButtonClick("CommonView", "BlindBoxBtn_打开盲盒礼包", "");

@@ -18,8 +18,8 @@ class BlindBoxActivityModule;
 class IBlindBoxActivityImp;
 class ISdkService;
 
-// The strip's blind box icon: the gift collection on its blind box page. It shows while a box is
-// on the shelf.
+// The strip's blind box icon: the gift collection on its blind box page, which shows the gathering
+// box.
 class BlindBoxIcon : public GiftIconBaseView {
  public:
   void Fields(auto& visit) { visit("mainBtn", mainBtn); }

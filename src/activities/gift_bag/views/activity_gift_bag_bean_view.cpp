@@ -63,6 +63,7 @@ void ActivityGiftBagBeanView::onOpen(const Payload& arg) {
       static_cast<ActivityType>(activityType), 0);
   BindEvent(LocalMessageType::ActivityGiftBagBean_GiftRefresh,
             {this, &ActivityGiftBagBeanView::OnRefresh});
+  BindEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
   if (!activityGridData || !curActivityGiftBag_Config) return CloseView(kKey);
   BuildContent();
   if (content) SetData();

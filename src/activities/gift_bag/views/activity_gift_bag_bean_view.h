@@ -53,6 +53,7 @@ class ActivityGiftBagBeanView : public BasePopup {
   Ref<ActivityGiftBag_Config> curActivityGiftBag_Config;
   Ref<ShopMall_Purchase> curShopMall_Purchase;
   int activityType = 0;
+  bool _isPaying = false;
 };
 
 }  // namespace thornvale

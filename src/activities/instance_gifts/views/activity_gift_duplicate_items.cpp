@@ -1,8 +1,8 @@
 #include "activities/instance_gifts/views/activity_gift_duplicate_items.h"
 
 #include "activities/activity_info.h"
+#include "activities/gifts/instance_gift_offer.h"
 #include "activities/limit_time_activity.h"
-#include "activities/shop_mall/shop_mall_data_module.h"
 #include "buildings/tags/build_business_shop_tag.h"
 #include "core/log.h"
 #include "engine/anim/animator.h"
@@ -52,12 +52,6 @@ void ShowReward(const Handle<Node>& slot, const AssetsEntry& reward, const std::
     LoadSprite(icon, sprite);
   }
   SetContent(slot->FindDeep<Text>("num"), std::to_string(reward.count));
-}
-
-std::pair<int, int> RewardShow(const std::string& text) {
-  const auto parts = Split(text, '_');
-  if (text.empty() || parts.size() < 2) return {2, 1};
-  return {TryParseInt(parts[0]).value_or(2), TryParseInt(parts[1]).value_or(1)};
 }
 
 Ref<ActivityInfo> IslandActivity(int instanceId) {
@@ -112,23 +106,10 @@ void ActivityGiftDuplicateItem::FillCarouselLayout() {
   RefreshTimer();
   const auto [topLeft, bottomRight] = RewardShow(purchasedata->rewardShow);
   const auto rewards = CovertToMultAssets(purchasedata->reward);
-  const Handle<Node> first = Named("LeftTopReward");
   const Handle<Node> second = Named("LeftTopReward1");
-  const int inFirst = first ? first->ChildCount() : 0;
-  for (int i = 0; i < inFirst; ++i) {
-    first->Child(i)->SetActive(false);
-    if (i < topLeft && i < std::ssize(rewards)) ShowReward(first->Child(i), rewards.at(i), "");
-  }
+  FillTopLeft(Named("LeftTopReward"), second, rewards, topLeft, *purchasedata, {});
   if (second) {
-    bool used = false;
-    for (int j = 0; j < second->ChildCount(); ++j) {
-      const int index = inFirst + j;
-      second->Child(j)->SetActive(false);
-      if (index < topLeft && index < std::ssize(rewards)) {
-        ShowReward(second->Child(j), rewards.at(index), "");
-        used = true;
-      }
-    }
+    const bool used = std::ranges::any_of(second->Children(), &Node::ActiveSelf);
     second->SetActive(used);
   }
   const Handle<Node> bottom = Named("RightBottomReward");
@@ -233,20 +214,7 @@ std::string ActivityGiftDuplicateItem::PayText() const {
   return Format("{0}|{1}", purchasedata->ID, purchasedata->price);
 }
 
-// The building named by the purchase remembers the gift chosen for it.
-void ActivityGiftDuplicateItem::OnBuyBtnClick() {
-  Log::Guard([&] {
-    const auto cid = TryParseInt(purchasedata->CusParam);
-    if (!cid) return;
-    const auto shop = Injected<IShopMallDataModule>();
-    if (auto params = shop->GetInstanceGiftParamsByBuildCid(*cid)) {
-      params->Giftid = purchasedata->ID;
-      shop->SaveInstanceGiftParam(*params);
-    }
-  });
-  Game::Event().Dispatch(LocalMessageType::DuplicateActivityGiftPay, PayText());
-  PlayNormalUIBtnSound();
-}
+void ActivityGiftDuplicateItem::OnBuyBtnClick() { BuyInstanceGift(*purchasedata); }
 
 void ActivityGiftDuplicateItem::OnBuyBtnClickThreeAndOne() {
   dataModule->SetCurBuyGiftIsHaveJouneryPhotos(isHaveJouneryPhotos);

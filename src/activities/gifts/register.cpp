@@ -3,6 +3,7 @@
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/views/activity_gift_icon.h"
 #include "activities/gifts/views/activity_gift_view.h"
+#include "activities/gifts/views/gold_exclusive_gift_icon.h"
 #include "activities/gifts/views/gold_props_gift_view.h"
 #include "activities/gifts/views/new_present_view.h"
 #include "activities/gifts/views/vi_supply_view.h"
@@ -23,6 +24,7 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<NewPresentView>();
   registry.Add<GoldPropsGiftDataModuleImpl>();
   registry.Add<GoldPropsGiftView>();
+  registry.Add<GoldExclusiveGiftIcon>();
   registry.Add<ViSupplyDataModule>();
   registry.Add<ViSupplyView>();
   registry.Add<ViSupplyView_Item>();

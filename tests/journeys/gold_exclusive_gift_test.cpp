@@ -1,0 +1,34 @@
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kIcon[] = "HudGiftAndActivityView/GoldExclusiveGiftBtn";
+constexpr int kGoldExclusive = 56;
+constexpr int kBatch = 5601;
+
+using GoldExclusiveGiftJourney = Journey;
+
+TEST_F(GoldExclusiveGiftJourney, TheStripsIconShowsWhileTheBagIsOnSaleAndOpensItInTheHub) {
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kGoldExclusive, kBatch); });
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(player.Sees(kIcon));
+  EXPECT_TRUE(player.Sees(std::string(kIcon) + "/GoldExclusiveTimePill"));
+  player.Tap(kIcon);
+  player.WaitFor("ActivityGiftBagBeanView");
+  player.Shot("gold exclusive gift from the strip");
+  EXPECT_TRUE(player.Sees("OperatingCenterView"));
+}
+
+TEST_F(GoldExclusiveGiftJourney, WithoutItsActivityTheIconStaysHidden) {
+  server.SetLevel(5);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kIcon));
+}
+
+}  // namespace
+}  // namespace thornvale

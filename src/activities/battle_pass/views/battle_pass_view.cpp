@@ -125,6 +125,7 @@ void AddWaysToGet(BuyCommonViewData& buy, const BattlePass_Config& config) {
 void BattlePassView_PassPortStartItem::SetData(const Ref<BattlePassData>& data) {
   Show(Find("tips"), !data->isPay);
   Show(Find("unlockButton"), !data->isPay);
+  Show(Find("bought"), data->isPay);
   SetOnClick(Find<Button>("unlockButton"),
              {this, [data] {
                 if (data->isPay) return;

@@ -78,6 +78,7 @@ Ref<ActivityInfo> CurrentPassActivity() {
 void ScrapsBattlePassView_PassPortStartItem::SetData(const Ref<ScrapsBattlePassData>& data, int) {
   Show(Find("tips"), !data->isPay);
   Show(Find("unlockButton"), !data->isPay);
+  Show(Find("bought"), data->isPay);
   SetOnClick(Find<Button>("unlockButton"), {this, [data] {
                                               if (!data->isPay) OpenPay(data);
                                             }});

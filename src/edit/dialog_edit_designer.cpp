@@ -61,15 +61,10 @@ void Say(const std::string& text) { Tip::P2(text, {}, {}, "确定", "关闭", "u
 
 int CurrentInstance() { return Injected<IInstanceDataModule>()->InstanceId(); }
 
-std::vector<Handle<Node>> LockLayerCells() {
-  const Handle<World> world = World::Current();
-  const Handle<TileMap> layer = world ? world->GetTileMap(CConst::TileMapType::Locked) : nullptr;
-  return layer ? layer->GetNode()->Children() : std::vector<Handle<Node>>();
-}
+std::vector<Handle<Node>> LockLayerCells() { return WorldLockController::LockLayerCells(); }
 
 std::vector<std::string> LabelOf(const Handle<Node>& cell) {
-  const Handle<WorldText> label = cell->FindDeep<WorldText>("TEXTID");
-  return label ? Split(label->GetText(), '|') : std::vector<std::string>();
+  return WorldLockController::LabelOf(cell);
 }
 
 // The lock layer's "Resource" texts by cell, the first of each cell; `hide` hides them all.

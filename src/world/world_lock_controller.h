@@ -151,6 +151,10 @@ class WorldLockController : public EventSubscriber, public Singleton<WorldLockCo
   void EditorFillTile(const std::string& zoneId);
   // The lock layer's "Keypoint" markers by cell; `hide` hides them and their texts on the way.
   static Markers KeyPointMarkers(bool hide);
+  // The lock layer's children, one a locked cell, each labelled "n|(x, y)" with its region's
+  // index n, and the parts of a child's label.
+  static std::vector<Handle<Node>> LockLayerCells();
+  static std::vector<std::string> LabelOf(const Handle<Node>& cell);
   std::vector<Handle<BuildingEvent>> GetAllBuildingByLockId(const Ref<GroundLock_tile>& row) const;
 
  private:

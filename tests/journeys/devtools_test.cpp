@@ -245,10 +245,14 @@ TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
     player.Wait(1.2);
     EXPECT_FLOAT_EQ(player.Find("tweenImage")->AnchoredPosition().x, x);
   }
+  // The first press shows the image, which shows already; the second hides it.
+  player.Tap("testTween2");
+  EXPECT_TRUE(player.Sees("tweenImage"));
   player.Tap("testTween2");
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("tweenImage"));
   player.Shot("test view after the tweens");
+  player.Tap("testTween2");
   player.Tap("testWell");
   EXPECT_FALSE(player.Sees("TestView"));
 }

@@ -40,18 +40,6 @@ std::string TaskKey(int instanceId, int regionId) {
   return std::to_string(instanceId) + std::to_string(regionId);
 }
 
-// The children of the lock layer, each a locked cell labelled "n|(x, y)".
-std::vector<Handle<Node>> LockLayerCells() {
-  const Handle<World> world = World::Current();
-  const Handle<TileMap> layer = world ? world->GetTileMap(CConst::TileMapType::Locked) : nullptr;
-  return layer ? layer->GetNode()->Children() : std::vector<Handle<Node>>();
-}
-
-std::vector<std::string> LabelOf(const Handle<Node>& cell) {
-  const Handle<WorldText> label = cell->FindDeep<WorldText>("TEXTID");
-  return label ? Split(label->GetText(), '|') : std::vector<std::string>();
-}
-
 Handle<WorldText> ResourceNextTo(const Handle<Node>& marker) {
   const Handle<Node> parent = marker ? marker->Parent() : nullptr;
   return parent ? parent->FindDeep<WorldText>("Resource") : nullptr;
@@ -70,6 +58,17 @@ void Colour(const Handle<Node>& marker, Color colour) {
 }
 
 }  // namespace
+
+std::vector<Handle<Node>> WorldLockController::LockLayerCells() {
+  const Handle<World> world = World::Current();
+  const Handle<TileMap> layer = world ? world->GetTileMap(CConst::TileMapType::Locked) : nullptr;
+  return layer ? layer->GetNode()->Children() : std::vector<Handle<Node>>();
+}
+
+std::vector<std::string> WorldLockController::LabelOf(const Handle<Node>& cell) {
+  const Handle<WorldText> label = cell->FindDeep<WorldText>("TEXTID");
+  return label ? Split(label->GetText(), '|') : std::vector<std::string>();
+}
 
 std::string WorldLockController::GetLockPointString(int x, int y) {
   return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";

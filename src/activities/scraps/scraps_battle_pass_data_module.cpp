@@ -15,8 +15,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kCopyBp = static_cast<int>(ActivityType::CopyBp);
-// The route table gives this id to another feature's request, whose replies come under it too.
-constexpr int kLevelUpId = 8277;
 
 template <class Reply>
 Ref<Reply> ReplyIn(const EventObject& event) {
@@ -124,7 +122,6 @@ void ScrapsBattlePassDataModule::subscribeEvents(EventSystem&) {
              }});
   BindEvent(protos::TryGetActivityBpData_C::kId, {this, &ScrapsBattlePassDataModule::OnData});
   BindEvent(protos::TryGetActivityBpReward_C::kId, {this, &ScrapsBattlePassDataModule::OnReward});
-  BindEvent(kLevelUpId, {this, [] { Broadcast(ScrapsBattlePassPayRewardView_UpLevSuccess); }});
   Injected<ILimitTimeActivityImp>()->RegistActivity(
       ActivityType::Duplicate, {this, &ScrapsBattlePassDataModule::OnScrapsBattlePassChangeState},
       0);

@@ -1,6 +1,7 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/instance_gifts/views/activity_gift_duplicate_items.h"
 #include "activities/instance_gifts/views/activity_gift_duplicate_view.h"
+#include "activities/instance_gifts/views/biology_icon.h"
 #include "activities/instance_gifts/views/three_and_one_gift_icon.h"
 #include "core/class_registry.h"
 
@@ -14,6 +15,7 @@ void RegisterInstanceGifts(ClassRegistry& registry) {
   registry.Add<ActivityGiftDuplicateDrog>();
   registry.Add<ActivityGiftDuplicaterewardItem>();
   registry.Add<ThreeAndOneGiftIcon>();
+  registry.Add<BiologyIcon>();
 }
 
 }  // namespace thornvale

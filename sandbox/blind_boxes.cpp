@@ -2,7 +2,6 @@
 // Each purchase gives the package's fixed contents and one draw of its box; a box with a limit
 // leaves the shelf once it is reached. The cycle shop's hero offers are kept per group.
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/parse.h"
 #include "protos/offer_records.h"
@@ -114,21 +113,12 @@ Assets Draw(Player& player, int boxId) {
   return {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
 }
 
+// A bought box counts as taken on the shelf.
 std::string BoxGiftJson(Player& player, const Box& box) {
-  nlohmann::json result = {{"gid", box.storer->ShelvesId}};
-  if (SoldOut(player, box)) return result.dump();
+  if (SoldOut(player, box)) return ShelfGiftJson(player, box.storer->ShelvesId, nullptr);
   const auto entry = Entry(player, box);
-  result["info"] = {{"giftId", entry->id},
-                    {"shelvesId", entry->shelvesId},
-                    {"userId", player.Uid()},
-                    {"payCount", entry->curBuyNum},
-                    {"restrictionsnum", entry->buySum},
-                    {"bg", entry->bgTemplate},
-                    {"itemContent", entry->itemContent},
-                    {"endTime", entry->endTime},
-                    {"purchaseId", entry->purchaseId},
-                    {"isPay", 1}};
-  return result.dump();
+  entry->isPay = 1;
+  return ShelfGiftJson(player, box.storer->ShelvesId, entry);
 }
 
 // The fixed part is what the client shows first; the draw follows as the box's own list.

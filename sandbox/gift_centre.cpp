@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/parse.h"
 #include "protos/gift.h"
 #include "protos/login.h"
@@ -143,19 +141,8 @@ void RefuseWhatIsNotOnShelf(Player& player, OfferAsked& asked) {
 
 // The client's record of the purchase: the pack as it now stands, or the slot that it left.
 std::string PayGiftJson(Player& player, const GiftBag_IAPstorer& slot) {
-  if (!OnShelf(player, slot)) return nlohmann::json{{"gid", slot.ShelvesId}}.dump();
-  const auto entry = Entry(player, slot);
-  const nlohmann::json info = {{"giftId", entry->id},
-                               {"shelvesId", entry->shelvesId},
-                               {"userId", player.Uid()},
-                               {"payCount", entry->curBuyNum},
-                               {"restrictionsnum", entry->buySum},
-                               {"bg", entry->bgTemplate},
-                               {"itemContent", entry->itemContent},
-                               {"endTime", entry->endTime},
-                               {"purchaseId", entry->purchaseId},
-                               {"isPay", entry->isPay}};
-  return nlohmann::json{{"info", info}}.dump();
+  return ShelfGiftJson(player, slot.ShelvesId,
+                       OnShelf(player, slot) ? Entry(player, slot) : nullptr);
 }
 
 void Count(Player& player, int purchaseId, OfferResult& result) {

@@ -1,9 +1,29 @@
 // The shelves of gift packs, one a gift type, asked for whole and sent with the login.
 #include "sandbox/shelves.h"
+
+#include <nlohmann/json.hpp>
+
 #include "protos/login_data.h"
 #include "sandbox/server/feature.h"
 
 namespace sandbox {
+
+std::string ShelfGiftJson(Player& player, int shelvesId, const Ref<protos::IAPStorer>& entry) {
+  nlohmann::json result = {{"gid", shelvesId}};
+  if (!entry) return result.dump();
+  result["info"] = {{"giftId", entry->id},
+                    {"shelvesId", entry->shelvesId},
+                    {"userId", player.Uid()},
+                    {"payCount", entry->curBuyNum},
+                    {"restrictionsnum", entry->buySum},
+                    {"bg", entry->bgTemplate},
+                    {"itemContent", entry->itemContent},
+                    {"endTime", entry->endTime},
+                    {"purchaseId", entry->purchaseId},
+                    {"isPay", entry->isPay}};
+  return result.dump();
+}
+
 namespace {
 
 void SendShelf(Player& player, const protos::GetIAPStorer_C& request,

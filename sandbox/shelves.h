@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "protos/gift.h"
+#include "sandbox/server/player.h"
 
 namespace sandbox {
 
@@ -10,6 +13,10 @@ struct ShelfAsked {
   int giftType;
   protos::GetIAPStorer_S& shelf;
 };
+
+// The client's record of a shelf pack's purchase: the slot, and the pack as it now stands unless it
+// has left the shelf.
+std::string ShelfGiftJson(Player& player, int shelvesId, const Ref<protos::IAPStorer>& entry);
 
 // The gift types whose shelves come with the login batch.
 inline constexpr int kGiftCentreShelf = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/gifts/json_info_bean.h"
+#include "activities/gifts/shelf_entries.h"
 #include "activities/limit_time_activity.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -53,30 +54,6 @@ bool HasPurchasesLeft(const protos::IAPStorer& entry) {
 int SecondsUntil(int64_t endTime) {
   const int64_t left = (endTime - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
   return static_cast<int>(std::max<int64_t>(left, 0));
-}
-
-Ref<protos::IAPStorer> StorerOf(const JsonInfoBean& info) {
-  auto entry = MakeRef<protos::IAPStorer>();
-  entry->id = info.giftId;
-  entry->bgTemplate = info.bg;
-  entry->buySum = info.restrictionsnum;
-  entry->curBuyNum = info.payCount;
-  entry->purchaseId = info.purchaseId;
-  entry->shelvesId = info.shelvesId;
-  entry->isPay = info.isPay;
-  entry->endTime = info.endTime;
-  return entry;
-}
-
-Ref<protos::IAPStorer> StorerOf(const protos::payStorer& paid) {
-  auto entry = MakeRef<protos::IAPStorer>();
-  entry->id = paid.id;
-  entry->bgTemplate = paid.bgTemplate;
-  entry->buySum = paid.buySum;
-  entry->curBuyNum = paid.curBuyNum;
-  entry->endTime = paid.endTime;
-  entry->shelvesId = paid.shelvesId;
-  return entry;
 }
 
 int PlayerLevel() {

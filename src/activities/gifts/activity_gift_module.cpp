@@ -4,6 +4,7 @@
 
 #include "activities/gifts/face_gift_idle_check.h"
 #include "activities/gifts/instance_gift_keys.h"
+#include "activities/gifts/shelf_entries.h"
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/sign_in/sign_data_module.h"
@@ -87,21 +88,6 @@ void ReadInts(const std::string& value, std::vector<int>& list) {
   for (size_t i = 0; i < parts.size() && i < list.size(); ++i) {
     list.at(i) = engine::TryParseInt(parts.at(i)).value_or(list.at(i));
   }
-}
-
-// A pack rebuilt from a purchase result, which has no place in the order nor contents until the
-// next whole shelf.
-Ref<protos::IAPStorer> EntryOf(const JsonInfoBean& info) {
-  auto entry = MakeRef<protos::IAPStorer>();
-  entry->id = info.giftId;
-  entry->bgTemplate = info.bg;
-  entry->buySum = info.restrictionsnum;
-  entry->curBuyNum = info.payCount;
-  entry->purchaseId = info.purchaseId;
-  entry->shelvesId = info.shelvesId;
-  entry->isPay = info.isPay;
-  entry->endTime = info.endTime;
-  return entry;
 }
 
 }  // namespace
@@ -200,14 +186,7 @@ void ActivityGiftModule::OnPayGift(const EventObject& event) {
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::GetPayGift_S>();
   if (!reply) return;
   if (!reply->storer) return DeleteIAP(reply->gid);
-  auto entry = MakeRef<protos::IAPStorer>();
-  entry->id = reply->storer->id;
-  entry->bgTemplate = reply->storer->bgTemplate;
-  entry->buySum = reply->storer->buySum;
-  entry->curBuyNum = reply->storer->curBuyNum;
-  entry->endTime = reply->storer->endTime;
-  entry->shelvesId = reply->storer->shelvesId;
-  UpDataIAP(entry);
+  UpDataIAP(StorerOf(*reply->storer));
 }
 
 void ActivityGiftModule::OnPurchasedIds(const EventObject& event) {
@@ -409,7 +388,7 @@ void ActivityGiftModule::OnGiftBought(const PayGift& result) {
   StopIsReqTime();
   ReqPurchaseIds();
   if (result.info) {
-    UpDataIAP(EntryOf(*result.info));
+    UpDataIAP(StorerOf(*result.info));
   } else if (result.gid != 0) {
     DeleteIAP(result.gid);
   }

@@ -37,9 +37,12 @@ void AddOnce(std::vector<int>& ids, int id) {
 
 }  // namespace
 
+int GridKeyOf(int activityType, int instanceId) {
+  return activityType == static_cast<int>(ActivityType::Duplicate) ? instanceId : activityType;
+}
+
 int GridKeyOf(const protos::GiftGridData& record) {
-  return record.activityType == static_cast<int>(ActivityType::Duplicate) ? record.instanceId
-                                                                          : record.activityType;
+  return GridKeyOf(record.activityType, record.instanceId);
 }
 
 ActivityGridData::ActivityGridData(Ref<protos::GiftGridData> record)
@@ -66,6 +69,16 @@ int ActivityGridData::GridKey() const { return GridKeyOf(*severgiftdata); }
 
 Ref<protos::ActivityInfo> ActivityGridData::ActivityRecord() const {
   return activityinfo ? activityinfo->activityDataInfo : nullptr;
+}
+
+int ActivityGridData::SecondsLeft() const {
+  int64_t end = severgiftdata->refreshTime;
+  if (kindtype == GridKindType::ActivityType) {
+    const auto activity = ActivityRecord();
+    end = activity ? activity->endTime : 0;
+  }
+  return static_cast<int>(
+      std::max<int64_t>((end - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond, 0));
 }
 
 int ActivityGridData::GridType() const { return localConfigData ? localConfigData->GridType : 0; }

@@ -18,6 +18,7 @@ enum class GridGiftType { freeType = 0, payType = 1, noShowRewardType = 3 };
 
 // The key under which a grid is kept: an island instance's grid by its instance id, any other by
 // its activity type.
+int GridKeyOf(int activityType, int instanceId);
 int GridKeyOf(const protos::GiftGridData& record);
 
 // One grid offer: its ladder of steps, the window of steps shown, the boxes of its payment bar and
@@ -42,6 +43,8 @@ class ActivityGridData : public RefCounted {
   void OnGiftEndTime();
 
   int GridKey() const;
+  // Whole seconds until the grid ends: with its activity, or at its own end; 0 when it has.
+  int SecondsLeft() const;
   // The server's record of the grid's activity; null without one.
   Ref<protos::ActivityInfo> ActivityRecord() const;
   int GridType() const;

@@ -245,10 +245,7 @@ void GridGiftDataModule::OnAllGrids(const EventObject& event) {
 void GridGiftDataModule::OnGridGift(const EventObject& event) {
   const auto reply = ReplyOf<protos::TryGetGridGift_S>(event);
   if (!reply) return;
-  protos::GiftGridData named;
-  named.activityType = reply->activityType;
-  named.instanceId = reply->instanceId;
-  const int key = GridKeyOf(named);
+  const int key = GridKeyOf(reply->activityType, reply->instanceId);
   const auto grid = GetActivityGridDataByType(key);
   const auto step = grid ? grid->GetGiftGridDataBygiftId(reply->getGiftId) : nullptr;
   if (!step) return;
@@ -266,10 +263,7 @@ void GridGiftDataModule::RefreshGridGiftData(int key, const Ref<GiftGrid_Data>& 
 void GridGiftDataModule::OnGridBox(const EventObject& event) {
   const auto reply = ReplyOf<protos::TryGetGridBox_S>(event);
   if (!reply) return;
-  protos::GiftGridData named;
-  named.activityType = reply->activityType;
-  named.instanceId = reply->instanceId;
-  const int key = GridKeyOf(named);
+  const int key = GridKeyOf(reply->activityType, reply->instanceId);
   const auto grid = GetActivityGridDataByType(key);
   if (!grid) return;
   grid->RefreshGetReward(reply->rewardId);

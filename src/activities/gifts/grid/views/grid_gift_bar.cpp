@@ -1,12 +1,16 @@
 #include "activities/gifts/grid/views/grid_gift_bar.h"
 
 #include "activities/gifts/grid/views/grid_gift_items.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
 #include "tables/GiftGrid.h"
 #include "ui/base_ui_view.h"
 #include "util/string_extension.h"
+#include "util/timer_component.h"
 
 namespace thornvale {
 namespace {
@@ -15,6 +19,21 @@ constexpr char kBoxCell[] = "Prefab/UI/GridGiftView/GridGiftView_RewardItem";
 constexpr float kSliderSeconds = 0.5f;
 
 }  // namespace
+
+std::optional<int> GridKeyOfArgument(const Payload& arg) {
+  if (arg.Is<int>()) return arg.Get<int>();
+  if (arg.Is<OperatingItemType>()) return static_cast<int>(arg.Get<OperatingItemType>());
+  return std::nullopt;
+}
+
+int ArmGridCountdown(const ActivityGridData& grid, Handle<engine::Text> label,
+                     Callback<void(const Payload&)> onEnd) {
+  const int seconds = grid.SecondsLeft();
+  if (seconds <= 0) return 0;
+  const int timer = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), std::move(onEnd));
+  if (label) AddTimerComponent(label->GetNode(), timer);
+  return timer;
+}
 
 std::vector<Handle<GridGiftView_RewardItem>> FillGridBar(BaseUIView& view, Handle<Node> parent,
                                                          const Ref<ActivityGridData>& grid) {

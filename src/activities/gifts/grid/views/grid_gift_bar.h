@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 namespace engine {
 class Slider;
+class Text;
 class Tween;
 }  // namespace engine
 
@@ -15,6 +17,13 @@ namespace thornvale {
 
 class BaseUIView;
 class GridGiftView_RewardItem;
+
+// The grid key that a grid's view is opened with: a number, or an entry of the hub.
+std::optional<int> GridKeyOfArgument(const Payload& arg);
+
+// Opens the one-shot timer to the grid's end and counts it down on `label`; 0 when it has ended.
+int ArmGridCountdown(const ActivityGridData& grid, Handle<engine::Text> label,
+                     Callback<void(const Payload&)> onEnd);
 
 // A box cell for each box of the grid under `parent`, named Box1, Box2 and on. On an activity's
 // grid the cells stand at the bar's equal parts, each a part wide.

@@ -39,14 +39,8 @@ constexpr char kRewardView[] = "RewardView";
 constexpr char kGridFolder[] = "Prefab/UI/GridGiftView/";
 constexpr char kOverallFolder[] = "Prefab/UI/OverallSituationView/";
 constexpr int kStepsFromEnd = 2;
-constexpr int64_t kMillisecondsPerSecond = 1000;
 
 int PurchaseIdOf(const GiftGrid_Data& step) { return engine::TryParseInt(step.param).value_or(0); }
-
-int SecondsUntil(int64_t milliseconds) {
-  const int64_t left = (milliseconds - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
-  return static_cast<int>(std::max<int64_t>(left, 0));
-}
 
 void OpenRewards(std::vector<RewardTemplate> entries, Callback<> closed = {}) {
   OpenView(kRewardView, RewardModule(std::move(entries), std::move(closed), true));
@@ -84,10 +78,7 @@ Handle<Node> GridGiftView::ChangeRootParent() {
 }
 
 void GridGiftView::onOpen(const Payload& arg) {
-  const auto key = arg.Is<int>() ? std::optional(arg.Get<int>())
-                   : arg.Is<OperatingItemType>()
-                       ? std::optional(static_cast<int>(arg.Get<OperatingItemType>()))
-                       : std::nullopt;
+  const std::optional<int> key = GridKeyOfArgument(arg);
   activityGridData =
       key ? Injected<GridGiftDataModule>()->GetActivityGridDataByType(*key) : nullptr;
   // Without a grid of that key there is nothing to show.
@@ -177,18 +168,9 @@ void GridGiftView::SetData() {
 }
 
 void GridGiftView::SetEndTime() {
-  int64_t end = activityGridData->severgiftdata->refreshTime;
-  if (activityGridData->kindtype == GridKindType::ActivityType) {
-    const auto activity = activityGridData->ActivityRecord();
-    end = activity ? activity->endTime : 0;
-  }
   if (activityTimerid > 0) Timer::CloseOneTimer(activityTimerid);
-  const int seconds = SecondsUntil(end);
-  activityTimerid =
-      seconds > 0 ? Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
-                                                  {this, [this](const Payload&) { OnEndTime(); }})
-                  : 0;
-  if (timeText && activityTimerid > 0) AddTimerComponent(timeText->GetNode(), activityTimerid);
+  activityTimerid = ArmGridCountdown(*activityGridData, timeText,
+                                     {this, [this](const Payload&) { OnEndTime(); }});
 }
 
 void GridGiftView::FillSteps() {

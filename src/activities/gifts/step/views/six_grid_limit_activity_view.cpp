@@ -8,6 +8,7 @@
 #include "activities/gifts/grid/views/grid_gift_bar.h"
 #include "activities/gifts/grid/views/grid_gift_items.h"
 #include "activities/gifts/step/step_gift_modules.h"
+#include "activities/gifts/step/views/step_gift_board_view.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/log.h"
@@ -44,7 +45,6 @@ constexpr char kTileCardPack[] = "Prefab/UI/Sixgridactivity/SixgiridItem6";
 constexpr char kTileMany[] = "Prefab/UI/Sixgridactivity/SixgiridItem7";
 constexpr int kArrows = 5;
 constexpr float kClickPause = 1;
-constexpr float kShrinkSeconds = 0.5f;
 constexpr float kMoveSeconds = 0.4f;
 constexpr float kRedrawDelay = 0.6f;
 constexpr float kSecondIconSide = 100;
@@ -52,7 +52,6 @@ constexpr int kMarkedThemes[] = {17, 5};
 constexpr int kOtherMarkTheme = 16;
 constexpr Color kGreyOutline = Color::FromBytes(164, 164, 164);
 constexpr Color kPayOutline = Color::FromBytes(224, 149, 31);
-constexpr int64_t kMillisecondsPerSecond = 1000;
 
 int PurchaseIdOf(const GiftGrid_Data& gift) { return engine::TryParseInt(gift.param).value_or(0); }
 
@@ -257,10 +256,7 @@ void SixGridLimitActivityView::InitUI() {
 }
 
 void SixGridLimitActivityView::onOpen(const Payload& arg) {
-  const auto key = arg.Is<int>() ? std::optional(arg.Get<int>())
-                   : arg.Is<OperatingItemType>()
-                       ? std::optional(static_cast<int>(arg.Get<OperatingItemType>()))
-                       : std::nullopt;
+  const std::optional<int> key = GridKeyOfArgument(arg);
   const auto grids = Injected<GridGiftDataModule>();
   activityGridData = key ? grids->GetActivityGridDataByType(*key) : nullptr;
   // Without an argument, or a grid of that key, there is nothing to show.
@@ -311,18 +307,9 @@ void SixGridLimitActivityView::ShowEndText() {
 }
 
 void SixGridLimitActivityView::SetCountdown() {
-  int64_t end = activityGridData->severgiftdata->refreshTime;
-  if (activityGridData->kindtype == GridKindType::ActivityType) {
-    const auto activity = activityGridData->ActivityRecord();
-    end = activity ? activity->endTime : 0;
-  }
-  const int64_t seconds = (end - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
   if (m_activityTimerid > 0) Timer::CloseOneTimer(m_activityTimerid);
-  m_activityTimerid =
-      seconds > 0 ? Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
-                                                  {this, [this](const Payload&) { OnEndTime(); }})
-                  : 0;
-  if (TimerTex && m_activityTimerid > 0) AddTimerComponent(TimerTex->GetNode(), m_activityTimerid);
+  m_activityTimerid = ArmGridCountdown(*activityGridData, TimerTex,
+                                       {this, [this](const Payload&) { OnEndTime(); }});
 }
 
 void SixGridLimitActivityView::OnEndTime() {
@@ -476,16 +463,9 @@ void SixGridLimitActivityView::OnGetReward(int rewardId) {
 
 void SixGridLimitActivityView::Slide() {
   SelfSetActive(Jiantou, false);
-  for (size_t i = 0; i < _girdItemList.size(); ++i) {
-    const Handle<SixGridActivityItemBase>& tile = _girdItemList.at(i);
-    if (!tile) continue;
-    if (i == 0) {
-      TweenScale(tile->GetNode(), 0, kShrinkSeconds);
-    } else if (_girdItemList.at(i - 1)) {
-      TweenLocalMove(tile->GetNode(), _girdItemList.at(i - 1)->GetNode()->LocalPosition(),
-                     kMoveSeconds);
-    }
-  }
+  std::vector<Handle<Node>> tiles;
+  for (const auto& tile : _girdItemList) tiles.push_back(tile ? tile->GetNode() : Handle<Node>());
+  SlideRowOn(tiles, kMoveSeconds);
   DelayedCall(kRedrawDelay, {this, [this] {
                                if (IsOpen()) ShowBoard();
                              }});

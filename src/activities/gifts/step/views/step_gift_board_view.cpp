@@ -155,19 +155,24 @@ void StepGiftBoardView::OnStepTaken(const EventObject& event) {
 
 void StepGiftBoardView::Slide() {
   SelfSetActive(Jiantou, false);
-  for (size_t i = 0; i < _rewardItemLlist.size(); ++i) {
-    const Handle<StepGiftTile>& tile = _rewardItemLlist.at(i);
-    if (!tile) continue;
-    if (i == 0) {
-      TweenScale(tile->GetNode(), 0, kShrinkSeconds);
-    } else if (_rewardItemLlist.at(i - 1)) {
-      TweenLocalMove(tile->GetNode(), _rewardItemLlist.at(i - 1)->GetNode()->LocalPosition(),
-                     _setting.moveSeconds);
-    }
-  }
+  std::vector<Handle<Node>> tiles;
+  for (const auto& tile : _rewardItemLlist)
+    tiles.push_back(tile ? tile->GetNode() : Handle<Node>());
+  SlideRowOn(tiles, _setting.moveSeconds);
   DelayedCall(_setting.redrawDelay, {this, [this] {
                                        if (IsOpen()) ShowBoard();
                                      }});
+}
+
+void SlideRowOn(const std::vector<Handle<Node>>& tiles, float moveSeconds) {
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (!tiles.at(i)) continue;
+    if (i == 0) {
+      TweenScale(tiles.at(i), 0, kShrinkSeconds);
+    } else if (tiles.at(i - 1)) {
+      TweenLocalMove(tiles.at(i), tiles.at(i - 1)->LocalPosition(), moveSeconds);
+    }
+  }
 }
 
 void StepGiftBoardView::ShowBoxRewards(std::vector<AssetsEntry> contents) {

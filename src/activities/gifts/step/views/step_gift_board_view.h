@@ -18,6 +18,10 @@ namespace thornvale {
 class StepGiftModule;
 class StepGiftTile;
 
+// Slides a row of tiles one place on: the first shrinks away, each other takes the place of the
+// one before it.
+void SlideRowOn(const std::vector<Handle<Node>>& tiles, float moveSeconds);
+
 // The board of a step gift: the current step and those after it as tiles in a row. Only the
 // current one can be taken; once it is, its rewards fly, the row slides one place on and is drawn
 // again from the module.

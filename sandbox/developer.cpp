@@ -8,12 +8,14 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/island.h"
+#include "protos/login_data.h"
 #include "protos/mail.h"
 #include "protos/map_records.h"
 #include "protos/map_tools.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "tables/Ground.h"
 #include "tables/Instance.h"
@@ -139,12 +141,26 @@ void SaveInitRegion(Player& player, const protos::SaveInitRegion_C& request,
   reply.initRegionBean = request.initRegionBean;
 }
 
+// A developer's saved region rules of the island come back at the next login.
+void GiveRegionsBack(Player& player, LoginData& login) {
+  if (!player.IsDeveloper()) return;
+  const auto island = player.FindRow<thornvale::Instance_Data>(Profile(player).instanceId);
+  if (!island) return;
+  const auto& saved = player.Part<SavedMaps>().regions;
+  const auto regions = saved.find(island->MapVersion);
+  if (regions == saved.end()) return;
+  login.batch.saveInitRegion = MakeRef<protos::SaveInitRegion_S>();
+  login.batch.saveInitRegion->bversion = regions->first;
+  login.batch.saveInitRegion->initRegionBean = regions->second;
+}
+
 const Feature kDeveloper("developer", [](Registry& registry) {
   registry.Route(Command);
   registry.Route(SaveInitMap);
   registry.Route(SaveIslandMap);
   registry.Route(LoadIslandMap);
   registry.Route(SaveInitRegion);
+  registry.On(GiveRegionsBack);
   registry.Route(SendMail);
 });
 

@@ -1,9 +1,11 @@
 #include "protos/building.h"
 #include "protos/map_tools.h"
 #include "sandbox/rules/building_records.h"
+#include "tables/GroundLock.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
+#include "world/regions/ground_lock_cfg.h"
 #include "world/world_lock_controller.h"
 
 namespace thornvale {
@@ -137,6 +139,14 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
   // After the toasts of the steps before.
   player.Wait(4);
   EXPECT_TRUE(player.SeesText("保存模板成功.id = 100000, 请使用新账号查看效果"));
+
+  // The developer's own next login brings the rules back over the table's. The sandbox opens
+  // regions by the table alone, so it refuses the region whose new key cell is clear.
+  server.ExpectRefusal(1103);
+  player.Restart();
+  player.EnterIsland();
+  EXPECT_EQ(GroundLockCfg::Instance().GetCfgDataById(100000, kWest)->LockParam,
+            keys.front().UnlockValue);
 }
 
 // The catalogue lists the designers' buildings by tag; its last tab holds those added by hand.

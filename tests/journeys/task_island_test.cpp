@@ -123,6 +123,11 @@ TEST_F(TaskIslandJourney, GoingHomeForgetsTheIslandAndItsTasks) {
   FlyToPebbleIsle();
   Gain(30, 0);
   WaitForCount(1, "30/50");
+  // Back from a boss battle on the island, the tasks are as they were and take taps at once.
+  IslandController::Instance().OnBattleEndGotoIsland();
+  player.WaitFor(TaskAt(3));
+  EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "30/50");
+  EXPECT_TRUE(FindOpenView<AirportTaskView>()->canHandleTask);
   IslandController::Instance().GotoFarm();
   player.WaitUntilGone("AirportTaskView");
   player.WaitUntilQuiet();
@@ -133,6 +138,17 @@ TEST_F(TaskIslandJourney, GoingHomeForgetsTheIslandAndItsTasks) {
   IslandController::Instance().GotoIsland(kPebbleIsle);
   player.WaitFor(TaskAt(3));
   EXPECT_EQ(player.Reads(TaskAt(1) + "/count"), "0/50") << "a new stay starts from nothing";
+}
+
+TEST_F(TaskIslandJourney, ATripToAnIslandWithNothingToShowGivesTheScreenBack) {
+  constexpr int kNoSuchIsland = 99;
+  player.EnterIsland();
+  IslandController::Instance().GotoIsland(kNoSuchIsland);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AirportTaskView"));
+  EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
+  IslandController::Instance().GotoFarm();
+  player.WaitFor("hud_main");
 }
 
 }  // namespace

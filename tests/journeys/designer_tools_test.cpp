@@ -100,6 +100,21 @@ TEST_F(DesignerJourney, FindingARegionGoesToItsFirstCellAndSaysWhenThereIsNone) 
   EXPECT_TRUE(player.SeesText("未找到对应的区域"));
 }
 
+// The cottage covers nine cells, each a hit at its one origin: every press goes to the same place.
+TEST_F(DesignerJourney, AMapSearchStepsThroughTheCellsOfEachBuildingFound) {
+  constexpr int kCottageCid = 800101;
+  EnterEditMode(true);
+  const Vec3 before = CameraAt();
+  Fill("ItemInputId", std::to_string(kCottageCid));
+  player.Tap("MapFindBtn");
+  player.Wait(3);
+  const Vec3 found = CameraAt();
+  EXPECT_GT(glm::distance(found, before), 0.5f);
+  player.Tap("MapFindBtn");
+  player.Wait(3);
+  EXPECT_LT(glm::distance(CameraAt(), found), 0.01f);
+}
+
 // The region editor keeps a key cell for its zone, and sends the island's rules as its template.
 TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules) {
   EnterEditMode(true);
@@ -165,7 +180,18 @@ TEST_F(DesignerJourney, TheCatalogueListsEachTagsBuildingsAndThoseAddedByHand) {
   EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
   player.Shot("developer catalogue");
 
-  Fill("ItemInputId", "830101");
+  // The search finds the scarecrow under the decorations' tag; an empty tab says nothing.
+  player.Tap("offlineFront/*[0]/*[0]");
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+  Fill("ItemInputId", std::to_string(kScarecrowCid));
+  player.Tap("FindBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  EXPECT_TRUE(player.Sees("offlineFront/*[2]/1"));
+
+  player.Tap("ItemInputId");
+  player.PressKey(Key::End);
+  player.PressKey(Key::Backspace, 6);
+  player.Type("830101");
   player.Tap("AddBtn");
   EXPECT_EQ(player.Count("offlineBuildList/Viewport/Content/*"), 1);
   player.Tap("AddBtn");

@@ -87,6 +87,10 @@ TEST_F(ProsperityFundJourney, ReachedRewardsAreCollectedOnceAndThePaidOnesOnceTh
   EXPECT_EQ(server.Count<protos::tryGetProsperFundReward_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds + kFirstPaidDiamonds);
   EXPECT_TRUE(player.Sees(Node(1) + "/topBtn/AlreadyReceive"));
+
+  player.Tap(std::string(kFund) + "/Tip");
+  player.WaitFor("ActRankInstructionView");
+  player.Shot("how the fund works");
 }
 
 }  // namespace

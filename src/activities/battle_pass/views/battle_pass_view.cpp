@@ -174,21 +174,15 @@ bool BattlePassView_PassPortItem::Reached() const {
 
 void BattlePassView_PassPortItem::ShowStart() {
   const auto row = UnlockRow(*battlePassData);
-  PassTrack::ShowStart(*this, "BattlePassView_PassPortItemObj", battlePassData->isPay,
-                       battlePassData->isGetFreeReward, row ? row->reward : "");
   const Ref<BattlePassData> data = battlePassData;
-  SetOnClick(Find<Button>("passport_bgButton"), {this, [data] {
-                                                   if (!data->isPay) CloseAndOpenPay(data);
-                                                 }});
+  PassTrack::ShowStart(*this, "BattlePassView_PassPortItemObj", data->isPay, data->isGetFreeReward,
+                       row ? row->reward : "", {this, [data] { CloseAndOpenPay(data); }});
 }
 
 bool BattlePassView_PassPortItem::ShowPayItem() {
-  Show(Find("BattlePassView_PayItem"), true);
-  const bool paid = battlePassData->isPay;
-  const bool claimed = battlePassData->IsPaidTaken(localData->ID);
-  const bool claimable = Reached() && !claimed && paid;
-  PassTrack::ShowReward(*this, "payItem", "BattlePassView_PayItem", claimable, claimed);
-  Show(Find("payItem_unlock"), !paid);
+  const bool claimable =
+      PassTrack::ShowPaidReward(*this, "BattlePassView_PayItem", battlePassData->isPay,
+                                battlePassData->IsPaidTaken(localData->ID), Reached());
   SetOnClick(Find<Button>("payItem_red/collectButton"),
              {this, &BattlePassView_PassPortItem::ClaimPaid});
   SetOnClick(Find<Button>("payItem_bgButton"), {this, [this] {

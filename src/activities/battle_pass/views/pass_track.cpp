@@ -124,7 +124,7 @@ void ShowReward(const baseObject& cell, const std::string& prefix, const std::st
 }
 
 void ShowStart(const baseObject& cell, const std::string& group, bool paid, bool smallTaken,
-               const std::string& unlockRewards) {
+               const std::string& unlockRewards, Callback<> offerPaidRow) {
   SelfSetActive(cell.Find(group), true);
   SelfSetActive(cell.Find(group + "/BattlePassView_saoguangEffect"), !paid);
   SelfSetActive(cell.Find("passportItem_unlock"), !paid);
@@ -136,6 +136,16 @@ void ShowStart(const baseObject& cell, const std::string& group, bool paid, bool
     if (const auto slot = cell.Find<Image>("bg" + std::to_string(i + 1) + "/icon"))
       LoadSprite(slot, entries[i].type, entries[i].id);
   }
+  SetOnClick(cell.Find<Button>("passport_bgButton"), paid ? Callback<>{} : std::move(offerPaidRow));
+}
+
+bool ShowPaidReward(const baseObject& cell, const std::string& group, bool paid, bool claimed,
+                    bool reached) {
+  SelfSetActive(cell.Find(group), true);
+  const bool claimable = reached && !claimed && paid;
+  ShowReward(cell, "payItem", group, claimable, claimed);
+  SelfSetActive(cell.Find("payItem_unlock"), !paid);
+  return claimable;
 }
 
 void ShowEnd(const baseObject& end, bool paid, bool reached, bool finalTaken) {

@@ -55,9 +55,13 @@ bool ShowLine(const baseObject& cell, const std::string& group, bool anyClaimed,
 // The marks of a reward cell ("payItem" or "freeItem") in its group: waiting, or taken.
 void ShowReward(const baseObject& cell, const std::string& prefix, const std::string& group,
                 bool claimable, bool claimed);
-// The start's block in its group: bought or not, and what the paid row brings at once.
+// The start's block in its group: bought or not, and what the paid row brings at once; while
+// unbought a tap on it offers the paid row.
 void ShowStart(const baseObject& cell, const std::string& group, bool paid, bool smallTaken,
-               const std::string& unlockRewards);
+               const std::string& unlockRewards, Callback<> offerPaidRow);
+// A level's paid reward in its group: locked while unbought; gives whether it can be taken now.
+bool ShowPaidReward(const baseObject& cell, const std::string& group, bool paid, bool claimed,
+                    bool reached);
 // The end of the track: the final reward's marks, for the paid row once the last level is reached.
 void ShowEnd(const baseObject& end, bool paid, bool reached, bool finalTaken);
 // Flies the end's prize to the middle of the screen, and claims it when that closes.

@@ -144,26 +144,19 @@ void ScrapsBattlePassView_PassPortItem::EarnPoints() const { EarnPointsOf(*battl
 
 void ScrapsBattlePassView_PassPortItem::ShowStart() {
   const auto row = UnlockRow(*battlePassData);
-  PassTrack::ShowStart(*this, "ScrapsBattlePassView_PassPortItemObj", battlePassData->isPay,
-                       battlePassData->isGetFreeReward, row ? row->reward : "");
-  if (!row) {
-    Log::Error("{0}.ShowFirstItem() purchaseId = {1} is null", "ScrapsBattlePassView_PassPortItem",
-               battlePassData->GetPurchaseId());
-    return;
-  }
   const Ref<ScrapsBattlePassData> data = battlePassData;
-  SetOnClick(Find<Button>("passport_bgButton"), {this, [data] {
-                                                   if (!data->isPay) OpenPay(data);
-                                                 }});
+  PassTrack::ShowStart(*this, "ScrapsBattlePassView_PassPortItemObj", data->isPay,
+                       data->isGetFreeReward, row ? row->reward : "",
+                       {this, [data] { OpenPay(data); }});
+  if (!row)
+    Log::Error("{0}.ShowFirstItem() purchaseId = {1} is null", "ScrapsBattlePassView_PassPortItem",
+               data->GetPurchaseId());
 }
 
 bool ScrapsBattlePassView_PassPortItem::ShowPayItem() {
-  Show(Find("ScrapsBattlePassView_PayItem"), true);
-  const bool paid = battlePassData->isPay;
-  const bool claimed = battlePassData->IsPaidTaken(localData->ID);
-  const bool claimable = Reached() && !claimed && paid;
-  PassTrack::ShowReward(*this, "payItem", "ScrapsBattlePassView_PayItem", claimable, claimed);
-  Show(Find("payItem_unlock"), !paid);
+  const bool claimable =
+      PassTrack::ShowPaidReward(*this, "ScrapsBattlePassView_PayItem", battlePassData->isPay,
+                                battlePassData->IsPaidTaken(localData->ID), Reached());
   SetOnClick(Find<Button>("payItem_red/collectButton"),
              {this, [this] { Collect(ScrapsBattlePassRewardType::PayRewardType); }});
   SetOnClick(Find<Button>("payItem_bgButton"),

@@ -6,6 +6,7 @@
 #include "engine/base/parse.h"
 #include "protos/offer_records.h"
 #include "protos/shop.h"
+#include "sandbox/blind_boxes.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -21,17 +22,7 @@ using thornvale::GiftBag_IAPstorer;
 using thornvale::GiftBag_Package;
 
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
-
-struct BlindBoxes {
-  static constexpr char kName[] = "blind_boxes";
-  std::map<int, int> bought;  // By gift id.
-  std::vector<Ref<protos::TriggerCycleShopBean>> heroes;
-
-  void Fields(auto& visit) {
-    visit("bought", bought);
-    visit("heroes", heroes);
-  }
-};
+constexpr int64_t kSecondMs = 1000;
 
 struct Box {
   Ref<GiftBag_IAPstorer> storer;
@@ -136,12 +127,13 @@ void SellBox(Player& player, OrderPaid& paid) {
   paid.result.json = BoxGiftJson(player, *box);
 }
 
-// A hero offer whose refresh time has come is offered again for a day.
+// A hero offer whose refresh time has come, or comes within the second that the client does not
+// wait for, is offered again for a day.
 void RefreshHeroes(Player& player, const protos::TriggerCycleShop_C& request,
                    protos::TriggerCycleShop_S&) {
   auto& heroes = player.Part<BlindBoxes>().heroes;
   for (const auto& hero : heroes) {
-    if (hero->groupId == request.groupId && hero->refreshTime <= player.Now()) {
+    if (hero->groupId == request.groupId && hero->refreshTime < player.Now() + kSecondMs) {
       hero->refreshTime = player.Now() + kDayMs;
       hero->isPay = false;
     }

@@ -2,6 +2,8 @@
 
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "protos/shop.h"
+#include "sandbox/blind_boxes.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
@@ -57,6 +59,30 @@ TEST(BlindBoxSandbox, SellsABoxFromItsLevelUpToItsLimit) {
   }
   EXPECT_EQ(ShelfSize(client), 1);
   EXPECT_EQ(client.Ask(order)->state, kLimitReached);
+}
+
+// A hero offer that the client finds less than a second from its refresh is renewed at once, so
+// that the client's request at once is not answered with the same stale offer.
+TEST(BlindBoxSandbox, RenewsAHeroOfferDueWithinASecond) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  server.Arrange(client.uid, [](Player& player) {
+    auto hero = MakeRef<protos::TriggerCycleShopBean>();
+    hero->groupId = 3;
+    hero->shopId = 15001;
+    hero->refreshTime = kNow + 400;
+    hero->isPay = true;
+    player.Part<BlindBoxes>().heroes.push_back(hero);
+  });
+  protos::TriggerCycleShop_C refresh;
+  refresh.groupId = 3;
+  const auto answered = client.Ask(refresh);
+  ASSERT_EQ(answered->state, 0);
+  ASSERT_EQ(answered->updates->triggerCycleShopBean.size(), 1u);
+  EXPECT_GT(answered->updates->triggerCycleShopBean.front()->refreshTime, kNow + 1000);
+  EXPECT_FALSE(answered->updates->triggerCycleShopBean.front()->isPay);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "protos/offer_records.h"
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+// What the player bought of the blind boxes, and the hero offers of the cycle shop.
+struct BlindBoxes {
+  static constexpr char kName[] = "blind_boxes";
+  std::map<int, int> bought;  // By gift id.
+  std::vector<Ref<protos::TriggerCycleShopBean>> heroes;
+
+  void Fields(auto& visit) {
+    visit("bought", bought);
+    visit("heroes", heroes);
+  }
+};
+
+}  // namespace sandbox

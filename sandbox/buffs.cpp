@@ -108,10 +108,10 @@ int SpeedUpOfAll(const FarmBuff_Data& row) {
   return 0;
 }
 
-BuffRef NewBuff(Player& player, int cid) {
+BuffRef NewBuff(Player& player, int cid, int sid = 0) {
   auto& buffs = player.Part<Buffs>();
   const auto buff = MakeRef<protos::Buff>();
-  buff->sid = ++buffs.lastSid;
+  buff->sid = sid > 0 ? sid : ++buffs.lastSid;
   buff->cid = cid;
   buff->instanceId = Profile(player).instanceId;
   buffs.bySid[buff->sid] = buff;
@@ -230,6 +230,22 @@ int GrantBuff(Player& player, int cid, int seconds) {
   buff->endTime = seconds > 0 ? player.Now() + int64_t{1000} * seconds : 0;
   Tell(player, buff, kAdded);
   return buff->sid;
+}
+
+int GrantBuffByRow(Player& player, int cid, int seconds) {
+  player.Row<FarmBuff_Data>(cid);
+  auto& bySid = player.Part<Buffs>().bySid;
+  const auto held = bySid.find(cid);
+  if (held != bySid.end() && InForce(player, *held->second) && held->second->endTime > 0) {
+    held->second->endTime += int64_t{1000} * seconds;
+    Tell(player, held->second, kChanged);
+    return cid;
+  }
+  const BuffRef buff = NewBuff(player, cid, cid);
+  buff->isFullScreen = true;
+  buff->endTime = player.Now() + int64_t{1000} * seconds;
+  Tell(player, buff, kAdded);
+  return cid;
 }
 
 float BuffedSeconds(Player& player, const protos::Building& building, float seconds) {

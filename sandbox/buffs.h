@@ -24,6 +24,10 @@ struct Buffs {
 // (0: until further notice). Gives its sid.
 int GrantBuff(Player& player, int cid, int seconds);
 
+// The same for `seconds`, as the buff whose sid is its row's id, so that the client finds it by
+// that id; one in force already lasts that much longer.
+int GrantBuffByRow(Player& player, int cid, int seconds);
+
 // What the buffs in force on the building make of a duration in seconds, as the client reckons it.
 float BuffedSeconds(Player& player, const protos::Building& building, float seconds);
 

@@ -1,0 +1,87 @@
+#include "activities/operating/operating_gift.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "buildings/red/red_util.h"
+#include "protos/month_card.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kTabs[] = "OperatingCenterView/BtnGroup";
+constexpr char kPage[] = "OperatingGiftView";
+constexpr int kFactoryWeekCoins = 2000;
+constexpr int kFactoryBuff = 1051;
+constexpr double kDay = 24 * 60 * 60;
+
+std::string Page(const std::string& path) { return std::string(kPage) + "/" + path; }
+std::string Tab(const std::string& name) { return std::string(kTabs) + "/=" + name + "/.."; }
+
+class OperatingGiftJourney : public Journey {
+ protected:
+  void OpenTheOffer(OperatingItemType offer) {
+    OpenView(kHub, OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI,
+                                           .itemtype = offer});
+    player.WaitFor(kPage);
+    player.Wait(1);
+  }
+  std::optional<int> FactoryBuff() {
+    return Injected<IOperatingGiftImp>()->TryGetBuffID(MonthActivityType::Five);
+  }
+};
+
+TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOfferAwayForTheMonth) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetMonthActivityInfo_C>(), 1);
+  OpenTheOffer(OperatingItemType::OperatingGift1);
+  player.Shot("monthly buff gift");
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 2);
+  EXPECT_EQ(player.Reads(Page("GiftL/BuyBtn/Text")), "$1.99");
+  EXPECT_EQ(player.Reads(Page("GiftR/BuyBtn/Text")), "$6.99");
+  EXPECT_EQ(player.Reads(Page("GiftL/Discount/DiscountTxt")), "-50%");
+  EXPECT_EQ(player.Reads(Page("GiftL/Items/Item1/Num")), "2000");
+  EXPECT_TRUE(player.Sees(Page("TalkObj")));
+  EXPECT_TRUE(player.Sees(std::string(kHub) + "/TimerBg"));
+  EXPECT_FALSE(FactoryBuff().has_value());
+
+  const int coins = server.Coins();
+  player.Tap(Page("GiftL/BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Coins(), coins + kFactoryWeekCoins);
+  EXPECT_EQ(FactoryBuff(), kFactoryBuff);
+  // The hub stays on the fields' offer, which the factory's purchase leaves on sale.
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 1);
+  EXPECT_TRUE(player.Sees(Tab("Rich fields")));
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(FactoryBuff(), kFactoryBuff);
+  OpenTheOffer(OperatingItemType::OperatingGift2);
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 1);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+}
+
+TEST_F(OperatingGiftJourney, AnOfferOpenedOnceShowsItsDotOnEachNewDayUntilItsPageOpens) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const std::string badge = Tab("Rich fields") + "/" + RedUtil::redNodeName;
+  OpenTheOffer(OperatingItemType::OperatingGift2);
+  EXPECT_FALSE(player.Sees(badge));
+  player.Back();
+  player.WaitUntilGone(kHub);
+
+  player.Restart(kDay);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheOffer(OperatingItemType::OperatingGift1);
+  EXPECT_TRUE(player.Sees(badge));
+  EXPECT_FALSE(player.Sees(Tab("Busy factory") + "/" + RedUtil::redNodeName));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "activities/gifts/views/activity_gift_view.h"
 #include "activities/gifts/views/gold_exclusive_gift_icon.h"
 #include "activities/gifts/views/gold_props_gift_view.h"
+#include "activities/gifts/views/limit_act_view.h"
 #include "activities/gifts/views/new_present_view.h"
 #include "activities/gifts/views/vi_supply_view.h"
 #include "core/class_registry.h"
@@ -25,6 +26,8 @@ void RegisterGifts(ClassRegistry& registry) {
   registry.Add<GoldPropsGiftDataModuleImpl>();
   registry.Add<GoldPropsGiftView>();
   registry.Add<GoldExclusiveGiftIcon>();
+  registry.Add<LimitActView>();
+  registry.Add<GiftItem>();
   registry.Add<ViSupplyDataModule>();
   registry.Add<ViSupplyView>();
   registry.Add<ViSupplyView_Item>();

@@ -93,6 +93,7 @@ TEST_F(TaskIslandJourney, GainsOpenTheHutWhoseRewardsTheServerGrantsOnce) {
   player.WaitFor("PopupRewardView");
   player.WaitUntilQuiet();
   player.Shot("the hut's rewards");
+  EXPECT_EQ(server.Count<protos::AddOrRmItem_C>(), 1);
   EXPECT_EQ(server.Count<protos::CurrencyChanged_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + 300);
   EXPECT_GE(server.Only<protos::AddOrRmItem_C>()->item.size(), 2);

@@ -13,6 +13,9 @@ constexpr int kFirstDayDiamonds = 120;
 constexpr int kSecondDayCoins = 3000;
 constexpr int kLeftPackDiamonds = 60;
 constexpr double kDaySeconds = 24 * 60 * 60;
+// The idle spells before the first and the second welcome of a day.
+constexpr double kFirstIdleSeconds = 120;
+constexpr double kNextIdleSeconds = 300;
 
 std::string Gift(const std::string& path) { return std::string(kGift) + "/" + path; }
 std::string Packs(const std::string& path) { return std::string(kPacks) + "/" + path; }
@@ -81,6 +84,34 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   player.Tap(Gift("Day2/GetBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::tryGetRewardData_C>(), 1);
+}
+
+// Once the three-day gift is bought the welcome packs are on offer: they greet the player at the
+// login and after idle spells, as often as the day's counts allow.
+TEST_F(IceGiftJourney, TheWelcomePacksComeAtLoginAndAfterIdleSpellsUpToTheDaysCounts) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  player.Tap(Gift("BuyBtn"));
+  PayInTheStoreSheet(player);
+  CloseWhatIsOpen("OperatingCenterView");
+
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Wait(10);
+  ASSERT_TRUE(player.Sees(kPacks));
+  CloseWhatIsOpen(kPacks);
+  for (const double idle : {kFirstIdleSeconds, kNextIdleSeconds}) {
+    player.Wait(idle - 10);
+    EXPECT_FALSE(player.Sees(kPacks));
+    player.Wait(20);
+    EXPECT_TRUE(player.Sees(kPacks)) << idle;
+    CloseWhatIsOpen(kPacks);
+  }
+  player.Wait(2 * kNextIdleSeconds);
+  EXPECT_FALSE(player.Sees(kPacks));
 }
 
 }  // namespace

@@ -141,7 +141,14 @@ void RefreshHeroes(Player& player, const protos::TriggerCycleShop_C& request,
   player.updates->triggerCycleShopBean = heroes;
 }
 
+// The hero offers come with the login, as they stand.
+void SendHeroesAtLogin(Player& player, Login&) {
+  const auto& heroes = player.Part<BlindBoxes>().heroes;
+  if (!heroes.empty()) player.updates->triggerCycleShopBean = heroes;
+}
+
 const Feature kBlindBoxes("blind_boxes", [](Registry& registry) {
+  registry.On(SendHeroesAtLogin);
   registry.On(FillShelf);
   registry.On(RefuseWhatIsNotOnTheShelf);
   registry.On(SellBox);

@@ -2,6 +2,8 @@
 
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "protos/shop.h"
+#include "sandbox/blind_boxes.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 
@@ -104,6 +106,26 @@ TEST_F(BlindBoxJourney, ABoxBoughtToItsLimitLeavesTheShelf) {
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/BlindBoxBtn"));
   EXPECT_TRUE(player.Sees("HudGiftAndActivityView/BlindBoxPhotoBtn"));
+}
+
+// A hero offer whose refresh is less than a second away asks for the next one at once, rather than
+// staying on offer until some other reply brings a new one.
+TEST_F(BlindBoxJourney, AHeroOfferDueWithinASecondIsRenewedAtOnce) {
+  server.Arrange([](sandbox::Player& farmer) {
+    auto hero = MakeRef<protos::TriggerCycleShopBean>();
+    hero->groupId = 3;
+    hero->shopId = 15001;
+    hero->refreshTime = farmer.Now() + 400;
+    farmer.Part<sandbox::BlindBoxes>().heroes.push_back(hero);
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::TriggerCycleShop_C>(), 1);
+  EXPECT_EQ(server.Only<protos::TriggerCycleShop_C>()->groupId, 3);
+  const int64_t refresh = server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::BlindBoxes>().heroes.front()->refreshTime - farmer.Now();
+  });
+  EXPECT_GT(refresh, 60'000);
 }
 
 }  // namespace

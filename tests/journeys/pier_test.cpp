@@ -61,5 +61,35 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
 }
 
+// A developer plays the boat's timelines by the pier: the arrival goes on into the waiting.
+using PierTimelinesJourney = Journey;
+
+TEST_F(PierTimelinesJourney, ADeveloperPlaysTheBoatsArrivalWaitingAndLeaving) {
+  server.SetLevel(3);
+  player.settings = "[main]\ndeveloper = true\n";
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  player.Tap("left_up/EmBtn");
+  player.Tap("PierTimelinesBtn");
+  player.WaitFor("AllTimelineTest/timeline0");
+  player.Wait(1);
+  player.Tap("AllTimelineTest/timeline0");
+  player.Wait(0.5);
+  player.Shot("the boat comes in");
+  EXPECT_TRUE(player.Sees("TimelineTest0/Hull"));
+  EXPECT_FALSE(player.Sees("TimelineTest1/Hull"));
+  player.Wait(2.5);
+  EXPECT_FALSE(player.Sees("TimelineTest0/Hull"));
+  EXPECT_TRUE(player.Sees("TimelineTest1/Hull")) << "the arrival goes on into the waiting";
+  player.Tap("AllTimelineTest/timeline2");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("TimelineTest2/Hull"));
+  EXPECT_FALSE(player.Sees("TimelineTest1/Hull"));
+  player.Shot("the boat's timelines");
+  player.Tap("AllTimelineTest/closeBtn");
+  player.WaitUntilGone("AllTimelineTest");
+  EXPECT_FALSE(player.Sees("TimelineTest2/Hull"));
+}
+
 }  // namespace
 }  // namespace thornvale

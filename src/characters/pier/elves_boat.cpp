@@ -33,6 +33,30 @@ Handle<Node> EntityNode(int entityId) {
 
 }  // namespace
 
+std::string BindBoatTimeline(const Handle<Timeline>& timeline, const Handle<Node>& root) {
+  const Handle<Skeleton> skeleton = root->FindDeep<Skeleton>("ElvesBeggingShip");
+  const Handle<Animator> animator = root->Get<Animator>();
+  const std::pair<const char*, Handle<Node>> outputs[] = {
+      {kRunning, root->FindDeep("OrderBoatRunningParticle")},
+      {kRunningFront, root->FindDeep("OrderBoatRunningParticle_f")},
+      {kStopFront, root->FindDeep("OrderBoatStopParticle_f")},
+      {kStop, root->FindDeep("OrderBoatStopParticle")},
+      {kAnimationTrack, animator ? animator->GetNode() : root},
+      {kSkeletonTrack, skeleton ? skeleton->GetNode() : Handle<Node>()}};
+  for (const std::string& stream : timeline->Streams()) {
+    for (const auto& [name, target] : outputs) {
+      if (stream == name && target) timeline->Bind(stream, target);
+    }
+  }
+  std::string last;
+  for (const Ref<Clip>& played : timeline->clips.All()) {
+    for (const ClipCue& cue : played->cues) {
+      if (cue.stream == kSkeletonTrack) last = cue.clip;
+    }
+  }
+  return last;
+}
+
 void ElvesBoat111::Come(const Ref<thornvale::ElveLocalData>& localdata, Handle<Node> pier,
                         Vec3 berth, Callback<> landed) {
   if (!pier || !localdata || !localdata->elves) return;
@@ -81,35 +105,13 @@ void ElvesBoat111::CreateBoatComTimeLine(const Ref<thornvale::ElveLocalData>& lo
   node->SetLocalPosition(Vec3(0));
   _timelineDirector = node->GetInChildren<Timeline>(Include::Inactive);
   if (!_timelineDirector || !_skeleton) return;
-  const std::string clip = BindOutputs();
+  const std::string clip = BindBoatTimeline(_timelineDirector, GetNode());
   _timelineDirector->SetTime(0);
   _timelineDirector->Play();
   Finish(boatState, std::move(completeCallback));
   _skeleton->SetToSetupPose();
   _skeleton->ClearTracks();
   if (!clip.empty()) _skeleton->SetAnimation(0, clip, true);
-}
-
-std::string ElvesBoat111::BindOutputs() {
-  const std::pair<const char*, Handle<Node>> outputs[] = {
-      {kRunning, _runningParticle},
-      {kRunningFront, _runningParticlef},
-      {kStopFront, _stopParticlef},
-      {kStop, _stopParticle},
-      {kAnimationTrack, _animator ? _animator->GetNode() : GetNode()},
-      {kSkeletonTrack, _skeleton->GetNode()}};
-  for (const std::string& stream : _timelineDirector->Streams()) {
-    for (const auto& [name, target] : outputs) {
-      if (stream == name && target) _timelineDirector->Bind(stream, target);
-    }
-  }
-  std::string last;
-  for (const Ref<Clip>& played : _timelineDirector->clips.All()) {
-    for (const ClipCue& cue : played->cues) {
-      if (cue.stream == kSkeletonTrack) last = cue.clip;
-    }
-  }
-  return last;
 }
 
 // Waiting loops; sailing in settles into waiting, and sailing off ends with the boat gone.

@@ -18,6 +18,10 @@ struct ElveLocalData;
 
 ENGINE_ENUM(ElvesBoatState, Boat_com = 0, Boat_idle = 1, Boat_back = 2);
 
+// Binds a boat's timeline to the boat at `root` (its "BeggingShip" children and its animator) and
+// gives back the skeleton clip that the timeline plays last.
+std::string BindBoatTimeline(const Handle<engine::Timeline>& timeline, const Handle<Node>& root);
+
 // The boat that brings a visiting elf to the pier: it sails in, rocks while its elf waits, and
 // sails off, each as a timeline of its own for its slot.
 class ElvesBoat111 : public baseObject {
@@ -45,8 +49,6 @@ class ElvesBoat111 : public baseObject {
  private:
   void FindChildren();
   void HideTimeline();
-  // Binds the timeline's outputs to the boat and gives back the skeleton clip it plays last.
-  std::string BindOutputs();
   void Finish(ElvesBoatState state, Callback<> completeCallback);
 
   Handle<Animator> _animator;

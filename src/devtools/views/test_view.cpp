@@ -177,6 +177,7 @@ void TestView::BindPanels() {
   OnClick("GraphicBtn", {this, [this] { OpenPanel("GraphicView"); }});
   OnClick("EditMapBtn", {this, [this] { OpenPanel("EditMapView"); }});
   OnClick("BigRegionBtn", {this, [this] { OpenPanel("EditorBigRegionView"); }});
+  OnClick("PierTimelinesBtn", {this, [this] { OpenPanel("AllTimelineTest"); }});
   OnClick("test401", {this, [] { Say("功能没了 别摁"); }});
 }
 

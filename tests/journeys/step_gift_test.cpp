@@ -139,6 +139,29 @@ TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurren
   player.Tap("HudGiftAndActivityView/SixgridBtn");
   player.WaitFor(kSix);
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/SixgridBtn/selectEffect"));
+  // The back key closes the collection with its board.
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kSix));
+  EXPECT_FALSE(player.Sees(kCollection));
+}
+
+// When the step gifts' week is over the board closes with the collection, and their icons go.
+TEST_F(StepGiftJourney, TheBoardAndItsIconGoWhenTheGiftEnds) {
+  constexpr int64_t kWeekMs = 604'800'000;
+  constexpr int64_t kSecondsLeft = 20;
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from =
+        farmer.Now() - kHourMs - kWeekMs + kSecondsLeft * 1000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheBoard(kThree);
+  player.Wait(kSecondsLeft + 5);
+  EXPECT_FALSE(player.Sees(kThree));
+  EXPECT_FALSE(player.Sees(kCollection));
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/ThreegridBtn"));
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/SixgridBtn"));
 }
 
 }  // namespace

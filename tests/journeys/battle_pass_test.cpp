@@ -114,5 +114,32 @@ TEST_F(BattlePassJourney, ALevelBoughtForDiamondsLiftsThePointsToIt) {
   EXPECT_TRUE(player.Sees(Place(3, "freeItem_red")));
 }
 
+// Past the last level, the paid row's trophy flies to the middle and its reward is taken once.
+TEST_F(BattlePassJourney, TheTrophyAtTheEndIsTakenOnceThePaidRowReachesTheLastLevel) {
+  PassRuns(1000);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  const std::string end = std::string(kView) + "/BattlePassView_PassPortEndItem";
+  EXPECT_FALSE(player.Sees(end + "/collectButton"));
+  player.Tap("BattlePassView_PassPortStartItem/unlockButton");
+  player.WaitFor("BattlePassPayRewardView");
+  player.Tap("BattlePassPayRewardView/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("BattlePassPayRewardView", 5);
+  player.Drag(std::string(kView) + "/Scroll View", {ScreenPoint{1500, 500}, ScreenPoint{300, 500}});
+  player.WaitUntilQuiet();
+  player.Shot("battle pass end");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(end + "/collectButton");
+  player.WaitFor("RewardView", 10);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 300);
+  EXPECT_TRUE(player.Sees(end + "/completeFlag"));
+  EXPECT_FALSE(player.Sees(end + "/collectButton"));
+}
+
 }  // namespace
 }  // namespace thornvale

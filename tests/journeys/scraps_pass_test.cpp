@@ -91,5 +91,30 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   EXPECT_FALSE(player.Sees(Place(1, "payItem_unlock")));
 }
 
+// Past the last level, the paid row's blind box flies to the middle and shows what the server drew.
+TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
+  PassRuns(300);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenThePass();
+  player.Tap(Place(1, "payItem_bgButton"));
+  player.WaitFor("ScrapsBattlePassPayRewardView");
+  player.Tap("ScrapsBattlePassPayRewardView/buyButton");
+  PayInTheStoreSheet(player);
+  player.WaitUntilGone("ScrapsBattlePassPayRewardView", 5);
+
+  player.Drag(std::string(kView) + "/Scroll View", {ScreenPoint{1500, 500}, ScreenPoint{300, 500}});
+  player.WaitUntilQuiet();
+  const std::string end = std::string(kView) + "/ScrapsBattlePassView_PassPortEndItem";
+  const int diamonds = server.Diamonds();
+  player.Tap(end + "/collectButton");
+  player.WaitFor("RewardView", 10);
+  player.Shot("scraps pass blind box");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds + 200);
+  EXPECT_TRUE(player.Sees(end + "/completeFlag"));
+}
+
 }  // namespace
 }  // namespace thornvale

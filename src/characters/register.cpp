@@ -31,6 +31,7 @@ void RegisterCharacters(ClassRegistry& registry) {
   registry.Add<AICollectionEvent>();
   registry.Add<BaseElf>();
   registry.Add<FarmElf_Miser>();
+  registry.Add<FarmElf_Pineapple>();
   registry.Add<FarmElf_Walker>();
   registry.Add<FarmElf_Wakuang>();
   registry.Add<FarmElf_Ad>();

@@ -1,0 +1,45 @@
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_miser.h"
+#include "characters/sub_world_4_farm_elf.h"
+#include "engine/behavior/behavior_tree.h"
+#include "engine/scene/node.h"
+#include "services/resources/resources_service.h"
+#include "tests/ui/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+using SpecialElves = UiTest;
+
+// The miser and the pineapple start trees of their own, which run again when they end, and the
+// miser keeps to its home cell; neither starts one on a figure that is no character.
+TEST_F(SpecialElves, TheMiserAndThePineappleRunTheirOwnTreesAroundTheirHome) {
+  const auto figure = [](const char* name) {
+    auto node = Injected<IResourcesService>()->SpawnAsset("Prefab/Role/elf_moss");
+    node->name = name;
+    return node;
+  };
+  const Handle<Node> miser = figure("Miser");
+  miser->GetOrAdd<FarmElfAI_Common>()->originalPos = {30, 135, 0};
+  const Handle<FarmElf_Miser> digger = miser->GetOrAdd<FarmElf_Miser>();
+  const Handle<Node> pineapple = figure("Pineapple");
+  pineapple->GetOrAdd<FarmElfAI_Common>();
+  pineapple->GetOrAdd<FarmElf_Pineapple>();
+  const Handle<Node> stranger = figure("Stranger");
+  stranger->GetOrAdd<FarmElf_Pineapple>();
+  Frames(2);
+
+  for (const auto& [node, tree] : {std::pair{miser, "Miser"}, std::pair{pineapple, "boluo"}}) {
+    const Handle<engine::BehaviorTree> running = node->Get<engine::BehaviorTree>();
+    ASSERT_TRUE(running) << tree;
+    EXPECT_EQ(running->behaviorName, tree);
+    EXPECT_TRUE(running->restartWhenComplete);
+    EXPECT_TRUE(running->resetValuesOnRestart);
+  }
+  EXPECT_FALSE(stranger->Get<engine::BehaviorTree>());
+  const Vec3 home = SubWorld4FarmElf::GetCenterPos(Vec3i(30, 135, 0));
+  for (int i = 0; i < 50; ++i) EXPECT_GT(glm::length(digger->GetRandomPos() - home), 0.01f);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -4,6 +4,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/gifts/instance_gift_keys.h"
 #include "activities/gifts/views/gift_widgets.h"
 #include "activities/instance_gifts/views/activity_gift_duplicate_items.h"
 #include "activities/limit_time_activity.h"
@@ -65,10 +66,9 @@ float PriceOf(const Ref<ShopMall_DuplicateActivity>& row) {
   return engine::TryParseFloat(row->price).value_or(0);
 }
 
-std::string BoughtTodayKey(int giftId) {
-  return std::to_string(giftId) + "|" +
-         std::to_string(DateTime::FromUnixMilliseconds(TimeUtil::GetServerSeconds()).Day());
-}
+// The gift centre keeps a purchase of today under the gift and the whole day, so that the same
+// day of a later month is not taken for today.
+std::string BoughtTodayKey(int giftId) { return InstanceGiftBoughtKey(giftId); }
 
 }  // namespace
 

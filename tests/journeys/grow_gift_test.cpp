@@ -65,5 +65,21 @@ TEST_F(GrowGiftJourney, TheGiftsOfTheErasReachedTurnPageByPageAndABoughtOneLeave
   EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "Free");
 }
 
+TEST_F(GrowGiftJourney, TheStripsIconCountsDownTheLastGiftAndOpensTheGifts) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
+    player.Tap("HudGiftAndActivityView/GiftShowBtn");
+    player.Wait(1);
+  }
+  player.Shot("grow gift icon");
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GrowGiftBtn/GrowGiftLock"));
+  EXPECT_NE(player.Reads("HudGiftAndActivityView/GrowGiftBtn/GrowGiftTimePill/GrowGiftTime"), "0");
+  player.Tap("HudGiftAndActivityView/GrowGiftBtn");
+  player.WaitFor(kGifts);
+  EXPECT_EQ(player.Count(Gifts("Dot/*")), 3);
+}
+
 }  // namespace
 }  // namespace thornvale

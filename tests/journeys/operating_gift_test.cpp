@@ -15,6 +15,7 @@ constexpr char kTabs[] = "OperatingCenterView/BtnGroup";
 constexpr char kPage[] = "OperatingGiftView";
 constexpr int kFactoryWeekCoins = 2000;
 constexpr int kFactoryBuff = 1051;
+constexpr int kHubIconLevel = 4;
 constexpr double kDay = 24 * 60 * 60;
 
 std::string Page(const std::string& path) { return std::string(kPage) + "/" + path; }
@@ -81,6 +82,23 @@ TEST_F(OperatingGiftJourney, AnOfferOpenedOnceShowsItsDotOnEachNewDayUntilItsPag
   OpenTheOffer(OperatingItemType::OperatingGift1);
   EXPECT_TRUE(player.Sees(badge));
   EXPECT_FALSE(player.Sees(Tab("Busy factory") + "/" + RedUtil::redNodeName));
+}
+
+TEST_F(OperatingGiftJourney, TheStripsCollectionIconOpensTheHubOnTheGiftCollection) {
+  server.SetLevel(kHubIconLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
+    player.Tap("HudGiftAndActivityView/GiftShowBtn");
+    player.Wait(1);
+  }
+  player.Shot("gift row with the collection");
+  player.Tap("HudGiftAndActivityView/ActivityCollection");
+  player.WaitFor(kPage);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(Tab("Busy factory")));
+  EXPECT_TRUE(player.Sees(Tab("Rich fields")));
+  EXPECT_EQ(player.Reads(Page("TitleTxt")), "Busy factory");
 }
 
 }  // namespace

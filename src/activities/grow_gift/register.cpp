@@ -1,4 +1,5 @@
 #include "activities/grow_gift/grow_gift_data_module.h"
+#include "activities/grow_gift/views/grow_gift_icon.h"
 #include "activities/grow_gift/views/grow_gift_view.h"
 #include "core/class_registry.h"
 
@@ -10,6 +11,7 @@ void RegisterGrowGift(ClassRegistry& registry) {
   registry.Add<GrowGiftView>();
   registry.Add<GrowGiftViewItem>();
   registry.Add<GrowGiftDrog>();
+  registry.Add<GrowGiftIcon>();
 }
 
 }  // namespace thornvale

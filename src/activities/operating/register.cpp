@@ -1,6 +1,7 @@
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/direction_gift_view.h"
 #include "activities/operating/operating_center_data_module.h"
+#include "activities/operating/views/gift_entry_icons.h"
 #include "activities/operating/views/operating_center_icon.h"
 #include "activities/operating/views/operating_center_view.h"
 #include "core/class_registry.h"
@@ -15,6 +16,8 @@ void RegisterOperatingCenter(ClassRegistry& registry) {
   registry.Add<OperatingCenterView>();
   registry.Add<OperatingBtn>();
   registry.Add<OperatingCenterIcon>();
+  registry.Add<ActivityCollectionIcon>();
+  registry.Add<FishingGiftNewIcon>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "activities/grow_gift/grow_gift_data_module.h"
+#include "hud/strip/icon_view.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+// The strip's icon of the grow gifts while one is on offer, counting down the one that ends last;
+// it opens the hub on the gifts' entry.
+class GrowGiftIcon : public GiftIconBaseView {
+ public:
+  void Fields(auto& visit) {
+    visit("mainBtn", mainBtn);
+    visit("fishingGiftNewRed", fishingGiftNewRed);
+    visit("redCount", redCount);
+    visit("timerText", timerText);
+    visit("Effect", Effect);
+    visit("lockImage", lockImage);
+  }
+
+  void Initialize(BaseHud& baseView) override;
+  void Dispose() override;
+  bool IsRedState() const override;
+  void OnCheckGrowGiftIconState();
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void SubscribeEvents(EventSystem& events) override;
+  void UnSubscribeEvents(EventSystem& events) override;
+
+ private:
+  void OnOpenGiftClick();
+
+  Handle<Button> mainBtn;
+  Handle<Node> fishingGiftNewRed;  // The grow gifts' red marker.
+  Handle<Text> redCount;
+  Handle<Text> timerText;
+  Handle<Node> Effect;
+  Handle<Node> lockImage;
+  GrowGiftBeans growGiftBeans;
+};
+
+}  // namespace thornvale

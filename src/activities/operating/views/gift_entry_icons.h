@@ -1,0 +1,85 @@
+#pragma once
+
+#include "hud/strip/icon_view.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace thornvale {
+
+class IBlindBoxActivityImp;
+class IIceGiftNewImp;
+class ISdkService;
+class RedNode;
+class SixgridactivityModule;
+class ThreegridactivityModule;
+
+// Shows or hides an icon of the strip's gift row, which then takes up the room that it needs.
+void ShowGiftRowIcon(const Handle<Node>& icon, bool shown);
+
+// The strip's icon of the hub's gift collection, with the collection's red count.
+class ActivityCollectionIcon : public GiftIconBaseView {
+ public:
+  void Fields(auto& visit) {
+    visit("mainBtn", mainBtn);
+    visit("rednode", rednode);
+  }
+
+  void Initialize(BaseHud& baseView) override;
+  void Dispose() override;
+  void ActivityCollectBtnShowHide();
+  // The dot of the step gifts, lit while one of them has a free step.
+  void refreshIconRedNode();
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void SubscribeEvents(EventSystem& events) override;
+  void UnSubscribeEvents(EventSystem& events) override;
+
+ private:
+  void OnBtnClick();
+  void OnOperatingGiftCenterRedNumberChange(const RedNode& node);
+
+  Injected<IIceGiftNewImp> IceGiftNewImp;
+  Injected<IBlindBoxActivityImp> BlindboxActivityImp;
+  Injected<ThreegridactivityModule> _threegridactivityModule;
+  Injected<SixgridactivityModule> _sixgridactivityModule;
+  Handle<Button> mainBtn;
+  Handle<Node> rednode;
+  int _redCount = 0;
+};
+
+// The strip's icon of the fishing gift while the fishing activity runs, with its countdown.
+class FishingGiftNewIcon : public GiftIconBaseView {
+ public:
+  void Fields(auto& visit) {
+    visit("mainBtn", mainBtn);
+    visit("fishingGiftNewRed", fishingGiftNewRed);
+    visit("redCount", redCount);
+    visit("timerText", timerText);
+  }
+
+  void Initialize(BaseHud& baseView) override;
+  void Dispose() override;
+  bool IsRedState() const override;
+  void OnCheckFishingGiftNewIconState();
+  void OnTimer(int timerId);
+  void handleEvent(const EventObject& event) override;
+
+ protected:
+  void SubscribeEvents(EventSystem& events) override;
+  void UnSubscribeEvents(EventSystem& events) override;
+
+ private:
+  void OnFishingGiftNewBtnClick();
+
+  Ref<ISdkService> SdkService;
+  Handle<Button> mainBtn;
+  Handle<Node> fishingGiftNewRed;
+  Handle<Text> redCount;
+  Handle<Text> timerText;
+};
+
+}  // namespace thornvale

@@ -3,12 +3,14 @@
 // `NextID`. A new run of the activity starts the chain afresh.
 #include <nlohmann/json.hpp>
 
+#include "engine/base/parse.h"
 #include "protos/gong_ge.h"
 #include "sandbox/activities.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/step_gifts.h"
+#include "tables/ActivityBlindbox.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/ShopMall.h"
 
@@ -101,6 +103,20 @@ void RefuseWhatIsNotOffered(Player& player, OfferAsked& asked) {
   Require(progress->taken < step->RestrictionsNum, kBadRequest, "the step is used up");
 }
 
+// A step with a blind box gives one of the box's rewards besides its own, each as likely.
+void DrawBox(Player& player, const GongGeGiftBag_Data& step, OfferResult& result) {
+  const auto box =
+      player.FindRow<thornvale::ActivityBlindbox_Data>(engine::ParseInt(step.BlindBoxID));
+  const Assets pool = box ? ParseAssets(box->Reward) : Assets{};
+  if (pool.empty()) return;
+  const Assets drawn = {pool.at(player.Roll(0, static_cast<int>(pool.size()) - 1))};
+  Grant(player, drawn);
+  auto draw = MakeRef<protos::BlindBoxAssets>();
+  draw->blindBoxId = box->ID;
+  draw->assets = ToMessages(drawn);
+  result.draws.push_back(draw);
+}
+
 void RecordBought(Player& player, OrderPaid& paid) {
   const auto bought = StepBoughtBy(player, paid.purchaseId);
   if (!bought) return;
@@ -108,6 +124,7 @@ void RecordBought(Player& player, OrderPaid& paid) {
   if (!progress) return;
   const auto step = Current(player, bought->Type, *progress);
   const int taken = Take(player, *progress, *step);
+  if (!step->BlindBoxID.empty()) DrawBox(player, *step, paid.result);
   paid.result.json = nlohmann::json{
       {"giftId", step->PaiXu},
       {"csvId", step->ID},

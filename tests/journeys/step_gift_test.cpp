@@ -85,6 +85,28 @@ TEST_F(StepGiftJourney, ThreeGridStepsAreTakenInTurnAsOftenAsTheyMayAndStayTaken
   OpenTheBoard(kThree);
   EXPECT_EQ(player.Reads(Tile(kThree, 1) + "/BuyBtn/BuyText"), "Free");
   EXPECT_EQ(player.Reads(Tile(kThree, 2) + "/NoBuy/Text"), "$1.99");
+
+  // The step of a blind box gives one of its rewards: the collection closes to show it, and the
+  // hub opens on the gift once it is put away.
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  const int diamonds = server.Diamonds();
+  player.Tap(Tile(kThree, 1) + "/BuyBtn");
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView1");
+  player.Wait(2.2);
+  player.Shot("three grid box contents");
+  EXPECT_FALSE(player.Sees(kCollection));
+  player.Tap(ScreenPoint{200, 300});
+  player.WaitUntilGone("RewardView1");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor("OperatingCenterView");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("OperatingCenterView/" + std::string(kThree)));
+  EXPECT_GT(server.Diamonds(), diamonds);
+  EXPECT_EQ(Progress(kThreeGrid).current, 1605);
 }
 
 TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {

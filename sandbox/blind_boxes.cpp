@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "protos/offer_records.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
@@ -13,7 +14,9 @@
 #include "sandbox/server/feature.h"
 #include "sandbox/shelves.h"
 #include "tables/ActivityBlindbox.h"
+#include "tables/Common.h"
 #include "tables/GiftBag.h"
+#include "tables/ShopMall.h"
 
 namespace sandbox {
 namespace {
@@ -23,6 +26,8 @@ using thornvale::GiftBag_Package;
 
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr int64_t kSecondMs = 1000;
+constexpr char kHeroOfferKey[] = "CycleShop_HeroOffer";
+constexpr int kCharacterAsset = 3;
 
 struct Box {
   Ref<GiftBag_IAPstorer> storer;
@@ -141,14 +146,75 @@ void RefreshHeroes(Player& player, const protos::TriggerCycleShop_C& request,
   player.updates->triggerCycleShopBean = heroes;
 }
 
+struct HeroOffer {
+  int groupId = 0;
+  int purchaseId = 0;
+  int level = 0;
+};
+
+// The server's own setting names the cycle shop's hero offer as "group_purchase_eraLevel".
+std::optional<HeroOffer> ConfiguredHero(Player& player) {
+  for (const auto& row : player.Rows<thornvale::Common_items>()) {
+    if (row->key != kHeroOfferKey) continue;
+    const auto parts = engine::Split(row->value, '_');
+    if (parts.size() != 3) return std::nullopt;
+    return HeroOffer{engine::ParseInt(parts[0]), engine::ParseInt(parts[1]),
+                     engine::ParseInt(parts[2])};
+  }
+  return std::nullopt;
+}
+
+// From its era level the player is offered the hero once, for a day at a time until bought.
+void OfferHero(Player& player) {
+  const auto offer = ConfiguredHero(player);
+  auto& heroes = player.Part<BlindBoxes>().heroes;
+  if (!offer || !heroes.empty() || Profile(player).ageLevel < offer->level) return;
+  auto hero = MakeRef<protos::TriggerCycleShopBean>();
+  hero->groupId = offer->groupId;
+  hero->shopId = offer->purchaseId;
+  hero->refreshTime = player.Now() + kDayMs;
+  heroes.push_back(hero);
+  player.updates->triggerCycleShopBean = heroes;
+}
+
 // The hero offers come with the login, as they stand.
 void SendHeroesAtLogin(Player& player, Login&) {
+  OfferHero(player);
   const auto& heroes = player.Part<BlindBoxes>().heroes;
   if (!heroes.empty()) player.updates->triggerCycleShopBean = heroes;
 }
 
+void OfferHeroOnLevel(Player& player, BeforeReply&) { OfferHero(player); }
+
+Ref<protos::TriggerCycleShopBean> HeroOfPurchase(Player& player, int purchaseId) {
+  for (const auto& hero : player.Part<BlindBoxes>().heroes) {
+    if (hero->shopId == purchaseId) return hero;
+  }
+  return nullptr;
+}
+
+// A hero offer is sold once; its pack's character comes with it.
+void RefuseBoughtHero(Player& player, OfferAsked& asked) {
+  const auto hero = HeroOfPurchase(player, asked.purchaseId);
+  if (hero) Require(!hero->isPay, kLimitReached, "the hero is bought already");
+}
+
+void SellHero(Player& player, OrderPaid& paid) {
+  const auto hero = HeroOfPurchase(player, paid.purchaseId);
+  if (!hero) return;
+  hero->isPay = true;
+  for (const Asset& asset :
+       ParseAssets(player.Row<thornvale::ShopMall_Purchase>(paid.purchaseId)->reward)) {
+    if (asset.kind == kCharacterAsset) paid.result.added.push_back(asset);
+  }
+  player.updates->triggerCycleShopBean = player.Part<BlindBoxes>().heroes;
+}
+
 const Feature kBlindBoxes("blind_boxes", [](Registry& registry) {
   registry.On(SendHeroesAtLogin);
+  registry.On(OfferHeroOnLevel);
+  registry.On(RefuseBoughtHero);
+  registry.On(SellHero);
   registry.On(FillShelf);
   registry.On(RefuseWhatIsNotOnTheShelf);
   registry.On(SellBox);

@@ -128,5 +128,32 @@ TEST_F(BlindBoxJourney, AHeroOfferDueWithinASecondIsRenewedAtOnce) {
   EXPECT_GT(refresh, 60'000);
 }
 
+// The cycle shop's hero stands alone in the hub's helper box; buying it brings the character, and
+// the offer is not made again.
+TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+  player.WaitFor(kHub);
+  player.Wait(1);
+  player.Tap(std::string(kHub) + "/BtnGroup/=Helper box/..");
+  player.WaitFor(kBox);
+  player.Wait(1);
+  player.Shot("hero panel");
+  EXPECT_EQ(player.Reads(Box("HeroBuyBtn/Text")), "$2.99");
+  EXPECT_TRUE(player.Sees(Box("HeroTime")));
+  EXPECT_FALSE(player.Sees(Box("leftButton")));
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Box("HeroBuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Diamonds(), diamonds + 40);
+  EXPECT_TRUE(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::BlindBoxes>().heroes.front()->isPay;
+  }));
+  EXPECT_FALSE(player.Sees(kBox));
+}
+
 }  // namespace
 }  // namespace thornvale

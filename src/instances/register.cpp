@@ -1,4 +1,6 @@
 #include "core/class_registry.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
+#include "instances/balloon/ballon_duplicate_task_view.h"
 #include "instances/duplicates/duplicate_gift_ui_item.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
@@ -11,6 +13,9 @@ namespace thornvale {
 
 void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceDataModuleImpl, IInstanceDataModule>();
+  registry.Add<BallonDuplicateDataModule>();
+  registry.Add<BallonDuplicateTaskView>();
+  registry.Add<BallonDuplicateTaskItem>();
   registry.Add<InstanceFunctionView>();
   registry.Add<InstanceCameraEffectView>();
   registry.Add<InstanceEntryView>();

@@ -158,7 +158,7 @@ void SkipWithHeroPromotion() {
   }
   if (const Ref<BallonDuplicate_Boss> task = BalloonTaskToFight()) {
     OpenView("BallonDuplicateShowView");
-    Injected<BallonDuplicateDataModule>()->curChooseBossId = task->ID;
+    Injected<BallonDuplicateDataModule>()->SetCurChooseBossId(task->ID);
     PointLater(kViewDelay, "BallonDuplicateShowView", kBalloonTaskBinder);
     return;
   }

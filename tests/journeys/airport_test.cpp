@@ -55,7 +55,7 @@ TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed
   player.WaitFor("BallonDuplicateShowView/BackBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);
-  EXPECT_TRUE(player.Sees("BallonDuplicateShowView/Empty")) << "no flight is in the tables";
+  EXPECT_EQ(player.Count("BallonDuplicateShowView/Content/*"), 2) << "both flights of the tables";
   player.Shot("balloon flights");
   player.Tap("BallonDuplicateShowView/BackBtn");
   player.WaitUntilGone("BallonDuplicateShowView");

@@ -443,7 +443,7 @@ int FeaturesView::GetFeatureBtnActiveNum() const {
 void FeaturesView::OpenView(GameFunc viewType) {
   if (viewType != GameFunc::BallDuplicate) return;
   protos::GetBallonDuplicateTask_C request;
-  request.id = Injected<BallonDuplicateDataModule>()->curChooseTaskType;
+  request.id = Injected<BallonDuplicateDataModule>()->CurChooseTaskType();
   NetManager::Post(request);
 }
 

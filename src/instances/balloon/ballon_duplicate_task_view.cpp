@@ -1,0 +1,264 @@
+#include "instances/balloon/ballon_duplicate_task_view.h"
+
+#include <algorithm>
+
+#include "battle/battle_boss_selected_data_module.h"
+#include "battle/battle_state_param.h"
+#include "battle/game_battle_cache.h"
+#include "battle/game_manager.h"
+#include "core/coroutine_manager.h"
+#include "core/game.h"
+#include "core/game_app.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "guide/guide_service.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
+#include "launch/client_state.h"
+#include "net/net_manager.h"
+#include "player/user_data.h"
+#include "player/user_data_module.h"
+#include "protos/duplicate.h"
+#include "services/sound/sound_service_extension.h"
+#include "tables/BallonDuplicate.h"
+#include "tables/Boss.h"
+#include "ui/common/asset_icons.h"
+#include "ui/common/tip.h"
+#include "ui/screen_mask_view.h"
+#include "ui/ui_service.h"
+#include "ui/view_kit.h"
+#include "util/string_extension.h"
+#include "world/gesture_service.h"
+#include "world/screen_hold.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kViewKey[] = "BallonDuplicateTaskView";
+constexpr char kShowView[] = "BallonDuplicateShowView";
+constexpr int kAwardSlots = 3;
+constexpr float kFadeSeconds = 0.5f;
+
+Ref<BallonDuplicateDataModule> Balloon() { return Injected<BallonDuplicateDataModule>(); }
+
+int PlayerLevel() {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  return user ? user->Level : 0;
+}
+
+std::vector<int> BossIds(const BallonDuplicate_Boss& task) {
+  std::vector<int> ids;
+  for (const auto& part : Split(task.Boss, '|')) ids.push_back(engine::ParseInt(part));
+  return ids;
+}
+
+int ChallengesLeft() {
+  const auto info = Balloon()->CurChooseInfo();
+  return info ? info->allCount - info->curCount : 0;
+}
+
+BallonTaskState StateOf(const BallonDuplicate_Boss& task, int progress) {
+  const int level = PlayerLevel();
+  if (progress >= task.Chater && level >= task.BossPosFingting) return BallonTaskState::Enable;
+  return level < task.BossPosFingting ? BallonTaskState::Disable_Level
+                                      : BallonTaskState::Disable_Progress;
+}
+
+Task<> StartFight(int taskId, Ref<BattleStateParam> battle) {
+  Game::Guide()->Next();
+  Balloon()->SetCurBattleId(taskId);
+  Game::UI()->CloseView(kViewKey);
+  {
+    const ScreenHold hold(GameApp::Resolve<IGestureService>());
+    GameApp::Resolve<IUIService>()->CloseAllViewIgnoreHudAndLevelUpPanel(false);
+    OpenView("ScreenMaskView", ScreenMaskParam{.IsOpen = false, .Time = kFadeSeconds});
+    co_await Delay(kFadeSeconds);
+  }
+  GameBattle_Cache::RequestData(battle);
+  GameApp::Instance()->activeState(ClientState::STATE_BATTLE, battle);
+}
+
+}  // namespace
+
+void BallonDuplicateTaskItem::SetData(int id, BallonTaskState state,
+                                      Callback<void(int)> chooseAction) {
+  _id = id;
+  _curState = state;
+  _chooseAction = std::move(chooseAction);
+  _boss = BallonDuplicate_Boss::Get(id);
+  _awardStr = _boss ? _boss->Itemid : std::string();
+  RefreshInfo();
+  RefreshState();
+  OnClick(".", {this, [this] {
+                  if (_curState == BallonTaskState::Enable) Choose(true);
+                }});
+  OnClick("Award/FightBtn", {this, &BallonDuplicateTaskItem::OnFightClick});
+}
+
+void BallonDuplicateTaskItem::RefreshInfo() {
+  if (!_boss) return;
+  const auto ids = BossIds(*_boss);
+  if (const auto shown = ids.empty() ? nullptr : Boss_Boss::Get(ids.back())) {
+    SetContent(Find<Text>("NameTxt"), Game::Localize(shown->BossName));
+    LoadSprite(Find<Image>("Head/HeadIcon"),
+               GameApp::Resolve<BattleBossSelectedDataModule>()->GetIcon4Boss(shown->ID));
+  }
+  SetContent(Find<Text>("Rank/RankTxt"), Game::Localize("37", _boss->BossPosFingting));
+}
+
+void BallonDuplicateTaskItem::RefreshState() {
+  SelfSetActive(Find("Award/FightBtn"), false);
+  SelfSetActive(Find("Disable"), false);
+  SelfSetActive(Find("Enable"), false);
+  SelfSetActive(Find("Choose"), false);
+  SelfSetActive(Find("Award"), false);
+  SetContent(Find<Text>("DisableHint"), "");
+  switch (_curState) {
+    case BallonTaskState::Disable_Progress:
+      SelfSetActive(Find("Disable"), true);
+      SetContent(Find<Text>("DisableHint"), Game::Localize("Name_BallonDuplicate_chapter"));
+      break;
+    case BallonTaskState::Disable_Level:
+      SelfSetActive(Find("Disable"), true);
+      SetContent(Find<Text>("DisableHint"),
+                 Game::Localize("Name_BallonDuplicate_level", _boss ? _boss->BossPosFingting : 0));
+      break;
+    case BallonTaskState::Enable:
+      SelfSetActive(Find("Enable"), true);
+      SelfSetActive(Find("Award"), true);
+      RefreshRewards();
+      break;
+  }
+}
+
+void BallonDuplicateTaskItem::RefreshRewards() {
+  const auto rewards = CoverToMultassetsT(_awardStr);
+  _assetsCount = static_cast<int>(rewards.size());
+  for (int slot = 0; slot < kAwardSlots; ++slot) {
+    const Handle<Node> cell = Find("Award/" + std::to_string(slot + 1));
+    SelfSetActive(cell, slot < _assetsCount);
+    if (slot >= _assetsCount || !cell) continue;
+    LoadSprite(cell->Find<Image>("Icon"), UIUtil::GetItemIcon(rewards[slot]));
+    SetContent(cell->Find<Text>("Count"), std::to_string(rewards[slot].count));
+  }
+}
+
+void BallonDuplicateTaskItem::Choose(bool on) {
+  SelfSetActive(Find("Choose"), on);
+  for (int slot = 1; slot < std::min(_assetsCount, kAwardSlots); ++slot)
+    SelfSetActive(Find("Award/" + std::to_string(slot + 1)), !on);
+  SelfSetActive(Find("Award/FightBtn"), on && _curState == BallonTaskState::Enable);
+  if (!on) return;
+  ResetFightBtn();
+  if (_chooseAction) _chooseAction(_id);
+  const auto info = Balloon()->CurChooseInfo();
+  const int left = ChallengesLeft();
+  SetContent(
+      Find<Text>("Award/FightBtn/FightCount"),
+      Format("{0}/{1}", left > 0 ? std::to_string(left) : Format("<color=#e86d69>{0}</color>", 0),
+             info ? info->allCount : 0));
+}
+
+void BallonDuplicateTaskItem::ResetFightBtn() {
+  if (const auto image = Find<Image>("Award/FightBtn"))
+    image->SetGrey(!Balloon()->CanFight || ChallengesLeft() <= 0);
+}
+
+void BallonDuplicateTaskItem::OnFightClick() {
+  PlayNormalUIBtnSound();
+  if (!Balloon()->CanFight) return Tip::T(Game::Localize("txt_dontchoosehero"));
+  if (ChallengesLeft() <= 0 || !_boss) return;
+  const auto ids = BossIds(*_boss);
+  if (ids.empty()) return;
+  auto battle = MakeRef<BattleStateParam>();
+  battle->Tp = CConst::BattleBossType::Activity;
+  battle->curLevelId = ids.front();
+  battle->curBossId = ids.front();
+  battle->UseBalloon = true;
+  CoroutineManager::CreateCoroutine(CoroutineManagerType::ChangeState,
+                                    StartFight(_id, std::move(battle)));
+}
+
+void BallonDuplicateTaskView::InitUI() {
+  OnClick("CloseBtn", {this, [this] { CloseView(); }});
+}
+
+void BallonDuplicateTaskView::onOpen(const Payload& arg) {
+  _isneedOpenParent = true;
+  _curTaskId = arg.GetOr<int>();
+  BindEvent(protos::GetBallonDuplicateInfo_C::kId, {this, [this] { RefreshTaskItem(); }});
+  RefreshTaskItem();
+  SetDefaultSquad();
+  if (const auto row = BallonDuplicate_Data::Get(Balloon()->CurChooseTaskType()))
+    SetContent(Find<Text>("TitleTxt"), Game::Localize(row->Name));
+}
+
+void BallonDuplicateTaskView::RefreshTaskItem() {
+  ClearItem();
+  _chooseItemLst.clear();
+  const auto balloon = Balloon();
+  const auto progress = balloon->AllDuplicateTypeDic().find(balloon->CurChooseTaskType());
+  const int passed = progress == balloon->AllDuplicateTypeDic().end() ? -1 : progress->second;
+  const Handle<Node> root = Find("TaskItemRoot");
+  for (const int id : balloon->AllTask()) {
+    const auto row = BallonDuplicate_Boss::Get(id);
+    if (!row) continue;
+    const auto cell = AddItem<BallonDuplicateTaskItem>(kItem, root);
+    cell->SetData(id, StateOf(*row, passed), {this, &BallonDuplicateTaskView::OnChooseTaskItem});
+    _chooseItemLst.push_back(cell);
+  }
+  if (_chooseItemLst.empty()) return;
+  auto chosen = _chooseItemLst.front();
+  for (const auto& cell : _chooseItemLst) {
+    if (cell->State() == BallonTaskState::Enable) chosen = cell;
+  }
+  for (const auto& cell : _chooseItemLst) {
+    if (_curTaskId > 0 && cell->Id() == _curTaskId) chosen = cell;
+  }
+  chosen->Choose(true);
+}
+
+void BallonDuplicateTaskView::OnChooseTaskItem(int id) {
+  for (const auto& cell : _chooseItemLst) {
+    if (cell->Id() != id) cell->Choose(false);
+  }
+  _chooseProgressId = id;
+  const auto task = BallonDuplicate_Boss::Get(id);
+  if (!task) return;
+  const auto ids = BossIds(*task);
+  if (ids.empty()) return;
+  _orgBossId = ids.front();
+  SetContent(Find<Text>("battleproTxt"), Format("1/{0}", ids.size()));
+  if (const auto boss = Boss_Boss::Get(ids.back())) SetBossInfo(*boss);
+}
+
+void BallonDuplicateTaskView::SetBossInfo(const Boss_Boss& info) {
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  SetContent(Find<Text>("NameTxt"), Game::Localize(info.BossName));
+  LoadSprite(Find<Image>("roleIcon"), team->GetIcon4Boss(info.ID));
+  GameManager::Instance().currenBossId = info.ID;
+  SetContent(Find<Text>("FightTxt"),
+             Game::Localize("61") + std::to_string(team->GetEnemyAttack(info)));
+}
+
+void BallonDuplicateTaskView::SetDefaultSquad() {
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  team->LoadStoredTeam();
+  if (team->SelectedPlayerCount() == 0) {
+    const auto heroes = team->GetSelectedPlayers();
+    for (int slot = 0; slot < std::min<int>(heroes.size(), 3); ++slot)
+      team->AddSelectedPlayer(slot, heroes[slot]);
+  }
+  if (team->SelectedPlayerCount() > 0) Balloon()->CanFight = true;
+}
+
+void BallonDuplicateTaskView::onClose() {
+  _chooseItemLst.clear();
+  BasePopup::onClose();
+  if (!_isneedOpenParent) return;
+  NetManager::Post(protos::GetBallonDuplicateInfo_C());
+  OpenView(kShowView);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,98 @@
+#include "core/game_app.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
+#include "net/net_manager.h"
+#include "protos/duplicate.h"
+#include "sandbox/balloon_flights.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAirportLevel = 6;
+constexpr int kBramble = 1;
+constexpr int kBog = 2;
+constexpr char kShow[] = "BallonDuplicateShowView";
+constexpr char kItems[] = "BallonDuplicateShowView/Content/*";
+constexpr char kTasks[] = "BallonDuplicateTaskView/TaskItemRoot/*";
+
+class BalloonDuplicateJourney : public Journey {
+ protected:
+  Ref<BallonDuplicateDataModule> Balloon() { return GameApp::Resolve<BallonDuplicateDataModule>(); }
+
+  void OpenFlights() {
+    NetManager::Post(protos::GetBallonDuplicateInfo_C());
+    OpenView(kShow);
+    player.WaitFor(std::string(kItems) + "[1]/CountTxt");
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWithItsProgress) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& flights = farmer.Part<sandbox::BalloonFlights>();
+    flights.used[kBog] = 2;
+    flights.progress[kBramble] = 1;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+
+  const auto balloon = Balloon();
+  ASSERT_EQ(balloon->AllDuplicateShow().size(), 2u) << "the login carries both flights";
+  EXPECT_TRUE(balloon->isChallengeChance());
+  EXPECT_GT(balloon->GetRefreshSeconds(), 0) << "the flights renew at the next day";
+  EXPECT_EQ(balloon->AllDuplicateTypeDic().at(kBramble), -1) << "no task fetched yet";
+  EXPECT_EQ(balloon->GetBossList(kBramble, false).size(), 2u);
+  EXPECT_EQ(balloon->GetBossList(kBramble, true).size(), 1u) << "the second needs level 8";
+
+  OpenFlights();
+  EXPECT_EQ(player.Count(kItems), 2);
+  EXPECT_EQ(player.Reads(std::string(kItems) + "[0]/Name"), "To the Bramble Den");
+  EXPECT_EQ(player.Reads(std::string(kItems) + "[0]/CountTxt"), "Challenges left: 3/3");
+  EXPECT_EQ(player.Reads(std::string(kItems) + "[1]/CountTxt"),
+            "Challenges left: <color=red>0</color>/2")
+      << "a flight with its challenges used shows a red 0";
+  player.Shot("balloon flights");
+
+  player.Tap(std::string(kItems) + "[0]");
+  player.WaitUntilGone(kShow);
+  player.WaitFor("BallonDuplicateTaskView/CloseBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetBallonDuplicateTask_C>(), 1);
+  EXPECT_EQ(balloon->CurChooseTaskType(), kBramble);
+  EXPECT_EQ(balloon->AllTask(), (std::vector<int>{101, 102}));
+  EXPECT_EQ(balloon->AllDuplicateTypeDic().at(kBramble), 1) << "the server's progress";
+  EXPECT_EQ(player.Count(kTasks), 2);
+  EXPECT_FALSE(player.Sees(std::string(kTasks) + "[1]/Award")) << "the second task asks level 8";
+  EXPECT_TRUE(player.Sees(std::string(kTasks) + "[0]/Award/FightBtn")) << "the open one is chosen";
+  EXPECT_EQ(player.Reads(std::string(kTasks) + "[0]/Award/FightBtn/FightCount"), "3/3");
+  player.Shot("balloon tasks");
+
+  // Closing the tasks goes back to the flights.
+  player.Tap("BallonDuplicateTaskView/CloseBtn");
+  player.WaitFor(std::string(kItems) + "[1]/CountTxt");
+  player.WaitUntilQuiet();
+
+  // Asking for the flights again forgets the progress until the tasks come again.
+  NetManager::Post(protos::GetBallonDuplicateInfo_C());
+  player.WaitUntilQuiet();
+  EXPECT_EQ(balloon->AllDuplicateTypeDic().at(kBramble), -1);
+}
+
+TEST_F(BalloonDuplicateJourney, WithEveryChallengeUsedNoneIsLeft) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& flights = farmer.Part<sandbox::BalloonFlights>();
+    flights.used[kBramble] = 3;
+    flights.used[kBog] = 2;
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Balloon()->isChallengeChance());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,10 @@
+#include "activities/fane/fane_activity_data_module.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterFane(ClassRegistry& registry) {
+  registry.Add<FaneActivityDataModule, IFaneActivityDataImpl>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "protos/dart.h"
+#include "protos/fane.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+#include "tests/support/running_activity.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000'000;
+constexpr int kDart = 43040058;
+constexpr int kHammer = 43040059;
+constexpr int kPrizes = 10;
+constexpr int kDiamonds = 2;
+
+class DartAndFaneSandbox : public testing::Test {
+ protected:
+  void SetUp() override { client.LogIn(); }
+  void Runs(int type, int group, int item, int held) {
+    server.Arrange(client.uid, [=](Player& player) {
+      thornvale::RunAlone(player, type, group)->giftGroupId = group;
+      Grant(player, Items(item, held));
+    });
+  }
+  int Held(int cid) {
+    int held = 0;
+    server.Inspect(client.uid, [&](Player& player) { held = Stock(player, cid); });
+    return held;
+  }
+  int DiamondsHeld() {
+    int held = 0;
+    server.Inspect(client.uid, [&](Player& player) { held = Balance(player, kDiamonds); });
+    return held;
+  }
+  template <class Reply>
+  static Ref<Reply> As(const WireClient::Response& response) {
+    return protos::Parse<Reply>(response->data->info.value());
+  }
+  WireClient::Response Open(const std::string& cell) {
+    protos::OpenGridFaneActivity_C open;
+    open.grid = cell;
+    return client.Ask(open);
+  }
+
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
+};
+
+// Each throw spends one dart and wins a prize not won before; the stages pay as the wins reach
+// their counts, and a board with every prize won takes no more throws.
+TEST_F(DartAndFaneSandbox, EachThrowSpendsADartAndWinsEveryPrizeOnce) {
+  EXPECT_EQ(client.Ask(protos::TryDartUse_C{})->state, kLocked);
+  Runs(58, 5801, kDart, 1);
+  std::set<int> prizes;
+  int darts = 1;
+  for (int thrown = 1; thrown <= kPrizes; ++thrown) {
+    if (Held(kDart) == 0) {
+      EXPECT_EQ(client.Ask(protos::TryDartUse_C{})->state, kNotEnoughItems) << thrown;
+      server.Arrange(client.uid, [](Player& player) { Grant(player, Items(kDart, 1)); });
+    }
+    darts = Held(kDart);
+    const auto response = client.Ask(protos::TryDartUse_C{});
+    ASSERT_EQ(response->state, 0) << thrown;
+    const auto reply = As<protos::TryDartUse_S>(response);
+    EXPECT_FALSE(reply->assets.empty());
+    EXPECT_EQ(reply->dartBean->getRewardIds.size(), static_cast<size_t>(thrown));
+    EXPECT_EQ(reply->dartBean->getRewardIds.back(), reply->rewardId);
+    EXPECT_EQ(reply->stageAssets.empty(), thrown != 3 && thrown != 6 && thrown != 10) << thrown;
+    prizes.insert(reply->rewardId);
+    const bool wonADart = reply->rewardId == 580107;
+    EXPECT_EQ(Held(kDart), darts - 1 + (wonADart ? 2 : 0)) << thrown;
+  }
+  EXPECT_EQ(prizes.size(), static_cast<size_t>(kPrizes));
+  server.Arrange(client.uid, [](Player& player) { Grant(player, Items(kDart, 1)); });
+  EXPECT_EQ(client.Ask(protos::TryDartUse_C{})->state, kLimitReached);
+
+  const auto data = As<protos::TryGetDartData_S>(client.Ask(protos::TryGetDartData_C{}));
+  EXPECT_EQ(data->dartBean->groupId, 5801);
+  EXPECT_EQ(data->dartBean->getRewardIds.size(), static_cast<size_t>(kPrizes));
+}
+
+// The first floor hides a bell at 0_0, a lamp over 1_0 and 1_1, and a scroll over 2_0 and 3_0.
+// Each tile costs a hammer; a relic is collected once all its tiles are broken, a pillar is raised
+// once, and the last relic of a floor opens the next.
+TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFloor) {
+  Runs(59, 5901, kHammer, 8);
+  const auto first =
+      As<protos::TryGetFaneActivityData_S>(client.Ask(protos::TryGetFaneActivityData_C{}))
+          ->faneDataBean;
+  EXPECT_EQ(first->levelId, 590101);
+  ASSERT_EQ(first->gameDataBean.size(), 3u);
+  EXPECT_EQ(first->gameDataBean[1]->gridList, (std::vector<std::string>{"1_0", "1_1"}));
+
+  EXPECT_EQ(Open("4_0")->state, kBadRequest);
+  EXPECT_EQ(Open("0_3")->state, kBadRequest);
+  const auto bell = As<protos::OpenGridFaneActivity_S>(Open("0_0"));
+  ASSERT_NE(bell->assets, nullptr);
+  EXPECT_EQ(bell->assets->AssetsCid, 590101);
+  EXPECT_EQ(Open("0_0")->state, kLimitReached);
+  EXPECT_EQ(Held(kHammer), 7);
+
+  EXPECT_EQ(As<protos::OpenGridFaneActivity_S>(Open("1_0"))->assets, nullptr);
+  const int diamonds = DiamondsHeld();
+  const auto lamp = As<protos::OpenGridFaneActivity_S>(Open("1_1"));
+  EXPECT_EQ(lamp->assets->AssetsCid, 590102);
+  EXPECT_EQ(lamp->faneDataBean->stageId, std::vector<int>{590101});
+  EXPECT_FALSE(lamp->stageAssets.empty());
+  EXPECT_EQ(lamp->remainAssets.size(), 1u);
+  EXPECT_EQ(lamp->faneDataBean->gameDataBean.size(), 1u);
+
+  Open("2_0");
+  const auto scroll = As<protos::OpenGridFaneActivity_S>(Open("3_0"));
+  EXPECT_EQ(scroll->assets->AssetsCid, 590103);
+  EXPECT_TRUE(scroll->stageAssets.empty());
+  EXPECT_EQ(scroll->faneDataBean->levelId, 590102);
+  EXPECT_TRUE(scroll->faneDataBean->openGrid.empty());
+  EXPECT_EQ(scroll->faneDataBean->collectItemList.size(), 3u);
+  EXPECT_EQ(scroll->faneDataBean->gameDataBean.size(), 4u);
+  EXPECT_EQ(Held(kHammer), 3);
+  EXPECT_GE(DiamondsHeld(), diamonds);
+
+  server.Arrange(client.uid, [](Player& player) { SetHeld(player, Items(kHammer, 0)); });
+  EXPECT_EQ(Open("0_0")->state, kNotEnoughItems);
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "protos/level_fund.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "engine/anim/skeleton.h"
 #include "protos/purchase.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
@@ -38,8 +39,10 @@ TEST_F(LevelFundJourney,
   EXPECT_EQ(player.Reads(std::string(kFund) + "/PayTex"), "$4.99");
   EXPECT_TRUE(player.Sees(Cell(2) + "/topBtn/Lock"));
   EXPECT_TRUE(player.Sees(Cell(2) + "/bottomBtn/Collect"));
-  EXPECT_TRUE(
-      player.Sees(std::string(kFund) + "/ItemsRoot/Viewport/Content/PartitionWallItem/root/lock"));
+  const std::string wall = std::string(kFund) + "/ItemsRoot/Viewport/Content/PartitionWallItem";
+  EXPECT_TRUE(player.Sees(wall + "/root/lock"));
+  // The first opening past level 1 swung the gate open at level 1 and shut it at the level reached.
+  EXPECT_EQ(player.Find(wall + "/root/spin")->Get<engine::Skeleton>()->AnimationName(), "close");
   EXPECT_TRUE(player.Sees(Cell(8) + "/centerHideIndex"));
 
   player.Tap(std::string(kFund) + "/PayBtn");

@@ -18,6 +18,7 @@
 #include "tables/LevelFund.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/effects/spine_tools.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/widget_extensions.h"
@@ -64,6 +65,7 @@ int RowsReached(const std::vector<Ref<LevelFund_Data>>& rows, int level) {
 void PartitionWallItem::SetData() {
   Reset();
   ShowParticles(false, false);
+  SpineTools::Play(Find("root/spin"), IdleSpine, true);
 }
 
 void PartitionWallItem::ShowParticles(bool locked, bool unlocked) {
@@ -71,19 +73,22 @@ void PartitionWallItem::ShowParticles(bool locked, bool unlocked) {
   SelfSetActive(Find("unlockParticle"), unlocked);
 }
 
-// The wall swings open: its lock shrinks away.
 Task<> PartitionWallItem::PlayHide(float seconds) {
   ShowParticles(false, true);
-  co_await TweenScale(Find("root"), 0, seconds)->Finished();
+  SpineTools::Play(Find("root/spin"), HideSpine, false);
+  co_await Delay(seconds);
 }
 
-Task<> PartitionWallItem::PlayShow(float seconds) {
-  Find("root")->SetLocalScale({0, 0, 1});
-  co_await TweenScale(Find("root"), 1, seconds)->Finished();
+Task<> PartitionWallItem::PlayShow() {
+  co_await SpineTools::PlayAsync(Find("root/spin"), ShowSpine, false);
   ShowParticles(true, false);
 }
 
-void PartitionWallItem::Reset() { Find("root")->SetLocalScale({1, 1, 1}); }
+void PartitionWallItem::Reset() {
+  const Handle<Node> root = Find("root");
+  root->SetLocalPosition({0, 0, 0});
+  root->SetLocalScale({1, 1, 1});
+}
 
 void level_fund::RewardItem::SetData(int index, int level, ClickCallBack clickCallBack) {
   _index = index;
@@ -271,7 +276,7 @@ Task<> LevelFundViewModule::Jump(int fromLevel, int toLevel) {
     const int toIndex = GetIndex(toLevel);
     if (toIndex - fromIndex >= kScrollingJump) co_await JumpTo(toIndex, _moveSpeed);
     co_await NextFrame();
-    if (const auto wall = WallAt(toIndex)) co_await wall->PlayShow(_waitSpineAnimation);
+    if (const auto wall = WallAt(toIndex)) co_await wall->PlayShow();
   }
   if (!Injected<IInstanceDataModule>()->ExistMajorCity()) RefreshReceiveBtn();
 }

@@ -28,8 +28,10 @@ class PartitionWallItem : public BaseItem {
   static constexpr const char* ShowSpine = "close";
 
   void SetData();
+  // Starts the gate opening, and waits for as long as the caller gives it.
   Task<> PlayHide(float seconds);
-  Task<> PlayShow(float seconds);
+  // Until the gate is shut.
+  Task<> PlayShow();
   void Reset();
 
  private:

@@ -235,7 +235,7 @@ Task<> ProsperityFundViewModule::ShowLock(int index) {
   const Handle<PartitionWallItem> wall = WallAt(index);
   if (!wall) co_return;
   SelfSetActive(wall->GetNode(), true);
-  co_await wall->PlayShow(waitSpineAnimation);
+  co_await wall->PlayShow();
   co_await NextFrame();
   scroller->Refresh();
 }

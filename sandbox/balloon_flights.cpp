@@ -1,9 +1,14 @@
 // The balloon's flights to the bosses: each kind of flight the tables hold, with the challenges it
-// allows a day and those used, and the tasks of a kind with the player's progress in it.
+// allows a day and those used, the tasks of a kind with the player's progress in it, and the fights
+// of a task: each takes a challenge, pays the task's rewards and opens the flight's next chapter.
+// The report names the task but not how the fight went, so the sandbox takes it as won.
 #include "sandbox/balloon_flights.h"
 
+#include "protos/battle.h"
 #include "protos/duplicate.h"
 #include "protos/login.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/BallonDuplicate.h"
@@ -12,6 +17,17 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kDayMillis = 24LL * 3600 * 1000;
+constexpr int kBalloonFight = 1;
+
+int Passed(const BalloonFlights& flights, int type) {
+  const auto passed = flights.progress.find(type);
+  return passed == flights.progress.end() ? 0 : passed->second;
+}
+
+int Used(const BalloonFlights& flights, int type) {
+  const auto used = flights.used.find(type);
+  return used == flights.used.end() ? 0 : used->second;
+}
 
 std::vector<Ref<protos::GetBallonDuplicateInfoItem>> Flights(Player& player) {
   const int64_t tomorrow = (player.Now() / kDayMillis + 1) * kDayMillis;
@@ -22,8 +38,7 @@ std::vector<Ref<protos::GetBallonDuplicateInfoItem>> Flights(Player& player) {
     flight->tableType = row->Type;
     flight->canShow = true;
     flight->allCount = row->Count;
-    const auto used = flights.used.find(row->Type);
-    flight->curCount = used == flights.used.end() ? 0 : used->second;
+    flight->curCount = Used(flights, row->Type);
     flight->nextRefreshTime = tomorrow;
     items.push_back(flight);
   }
@@ -47,15 +62,33 @@ void GetTasks(Player& player, const protos::GetBallonDuplicateTask_C& request,
     if (row->Type == request.id) reply.taskInfo.push_back(row->ID);
   }
   reply.taskType = request.id;
-  const auto& progress = player.Part<BalloonFlights>().progress;
-  const auto passed = progress.find(request.id);
-  reply.state = passed == progress.end() ? 0 : passed->second;
+  reply.state = Passed(player.Part<BalloonFlights>(), request.id);
+}
+
+void Fight(Player& player, const protos::BossBattle_C& request, protos::BossBattle_S& reply) {
+  Require(request.fightingDuplicateType == kBalloonFight, kBadRequest, "not a balloon fight");
+  const auto flight = player.FindRow<thornvale::BallonDuplicate_Data>(request.fightingDuplicateId);
+  Require(flight != nullptr, kBadRequest, "no such flight");
+  const auto task =
+      player.FindRow<thornvale::BallonDuplicate_Boss>(request.fightingDuplicateTaskId);
+  Require(task != nullptr && task->Type == flight->Type, kBadRequest, "not a task of that flight");
+  BalloonFlights& flights = player.Part<BalloonFlights>();
+  Require(Passed(flights, flight->Type) >= task->Chater, kLocked, "an earlier chapter first");
+  Require(Profile(player).level >= task->BossPosFingting, kLocked, "the level is too low");
+  Require(Used(flights, flight->Type) < flight->Count, kNotReady, "no challenge left today");
+  ++flights.used[flight->Type];
+  flights.progress[flight->Type] = std::max(Passed(flights, flight->Type), task->Chater + 1);
+  const Assets reward = ParseAssets(task->Itemid);
+  Grant(player, reward);
+  reply.passLevel = request.boss_battle_level;
+  reply.reward = ToMessages(reward);
 }
 
 const Feature kBalloonFlights("balloon_flights", [](Registry& registry) {
   registry.On(SendAtLogin);
   registry.Route(GetFlights);
   registry.Route(GetTasks);
+  registry.Route(Fight);
 });
 
 }  // namespace

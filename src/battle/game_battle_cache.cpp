@@ -1,6 +1,7 @@
 #include "battle/game_battle_cache.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/battle_state_param.h"
@@ -16,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "heroes/player_data.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/error_code.h"
 #include "net/net_manager.h"
 #include "net/update_data_manager.h"
@@ -59,6 +61,26 @@ int LevelCount(const BattleStateParam& stateParam) {
   return stateParam.buildingBattleModel
              ? static_cast<int>(stateParam.buildingBattleModel->bossLevelList.size())
              : 0;
+}
+
+// The boss of a balloon task that follows this one, while the task has one.
+std::optional<int> NextBalloonBoss(int bossId) {
+  const std::vector<int> bosses = BallonChosenTaskBosses();
+  const auto at = std::ranges::find(bosses, bossId);
+  if (at == bosses.end() || std::next(at) == bosses.end()) return std::nullopt;
+  return *std::next(at);
+}
+
+int NextBossOf(const BattleStateParam& level) {
+  switch (level.Tp) {
+    case CConst::BattleBossType::Building:
+      return ParseInt(level.buildingBattleModel->bossLevelList.at(level.curLevelId));
+    case CConst::BattleBossType::Activity:
+      return NextBalloonBoss(level.curBossId).value_or(level.curBossId);
+    case CConst::BattleBossType::Normal:
+      break;
+  }
+  return level.curBossId + 1;
 }
 
 bool LastWon() { return !The().reports.empty() && The().reports.back()->AtkIsWin(); }
@@ -119,8 +141,7 @@ bool GameBattle_Cache::iscanNextLevel(const BattleStateParam& stateParam) {
     case CConst::BattleBossType::Normal:
       return stateParam.curLevelId < BossCfg::Instance().GetMaxBossLevel();
     case CConst::BattleBossType::Activity:
-      // The balloon duplicate's bosses are not on offer yet.
-      return false;
+      return NextBalloonBoss(stateParam.curBossId).has_value();
   }
   return false;
 }
@@ -129,10 +150,7 @@ void GameBattle_Cache::GoNextLevel(const Ref<BattleStateParam>& stateParam) {
   for (Ref<BattleStateParam> level = stateParam;;) {
     auto next = MakeRef<BattleStateParam>(*level);
     next->curLevelId = level->curLevelId + 1;
-    next->curBossId =
-        level->Tp == CConst::BattleBossType::Building
-            ? ParseInt(level->buildingBattleModel->bossLevelList.at(level->curLevelId))
-            : level->curBossId + 1;
+    next->curBossId = NextBossOf(*level);
     next->UseBalloon = false;
     The().stateParams.push_back(next);
     The().reports.push_back(Fight(*next));
@@ -179,6 +197,9 @@ void GameBattle_Cache::OnPassBossLevelNormal(const BattleStateParam&) {
   request.boss_battle_level = GameManager::Instance().CurrentBossProgress;
   request.double_reward = kSingleReward;
   request.fightingDuplicateType = kBuildingDuplicate;
+  const auto balloon = GameApp::Resolve<BallonDuplicateDataModule>();
+  request.fightingDuplicateId = balloon->CurChooseTaskType();
+  request.fightingDuplicateTaskId = balloon->CurChooseTaskId();
   // Its reply is not held: it ends the loop here.
   NetManager::Post(
       request,

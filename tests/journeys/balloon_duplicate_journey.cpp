@@ -1,6 +1,7 @@
 #include "core/game_app.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/net_manager.h"
+#include "protos/battle.h"
 #include "protos/duplicate.h"
 #include "sandbox/balloon_flights.h"
 #include "tests/support/journey.h"
@@ -79,6 +80,35 @@ TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWith
   NetManager::Post(protos::GetBallonDuplicateInfo_C());
   player.WaitUntilQuiet();
   EXPECT_EQ(balloon->AllDuplicateTypeDic().at(kBramble), -1);
+}
+
+TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAndReportsTheTask) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenFlights();
+  player.Tap(std::string(kItems) + "[0]");
+  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitUntilQuiet();
+  const int coins = server.Coins();
+  player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitFor("BossBattleView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Balloon()->CurChooseTaskId(), 101);
+  const auto report = server.Only<protos::BossBattle_C>();
+  EXPECT_EQ(report->fightingDuplicateType, 1);
+  EXPECT_EQ(report->fightingDuplicateId, kBramble);
+  EXPECT_EQ(report->fightingDuplicateTaskId, 101);
+  EXPECT_FALSE(player.Sees("BallonDuplicateTaskView"));
+  EXPECT_FALSE(player.Sees(kShow)) << "the fight does not go back to the flights";
+  EXPECT_EQ(server.Coins(), coins + 80) << "the task's rewards, once";
+  server.Look([](sandbox::Player& farmer) {
+    const auto& flights = farmer.Part<sandbox::BalloonFlights>();
+    EXPECT_EQ(flights.used.at(kBramble), 1) << "one challenge taken";
+    EXPECT_EQ(flights.progress.at(kBramble), 1) << "the flight's next chapter opens";
+    return 0;
+  });
 }
 
 TEST_F(BalloonDuplicateJourney, WithEveryChallengeUsedNoneIsLeft) {

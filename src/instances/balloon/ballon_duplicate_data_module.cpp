@@ -12,6 +12,8 @@
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -165,6 +167,18 @@ void BallonDuplicateDataModule::OpenTaskView() {
   Game::Sequence()->Insert(
       ShowUIFormChunkSetting(kTaskView, Payload(std::exchange(_curChooseBossId, 0)))
           .Tagged("show face gift"));
+}
+
+std::vector<int> BallonTaskBosses(const BallonDuplicate_Boss& task) {
+  std::vector<int> ids;
+  for (const auto& part : Split(task.Boss, '|')) ids.push_back(engine::ParseInt(part));
+  return ids;
+}
+
+std::vector<int> BallonChosenTaskBosses() {
+  const auto task =
+      BallonDuplicate_Boss::Get(Injected<BallonDuplicateDataModule>()->CurChooseTaskId());
+  return task ? BallonTaskBosses(*task) : std::vector<int>{};
 }
 
 }  // namespace thornvale

@@ -63,4 +63,9 @@ class BallonDuplicateDataModule : public SystemDataModule {
   int _curChooseBossId = 0;
 };
 
+// The ids of the bosses a balloon task fights, in order: its levels.
+std::vector<int> BallonTaskBosses(const BallonDuplicate_Boss& task);
+// Those of the task being fought; none when it is not in the tables.
+std::vector<int> BallonChosenTaskBosses();
+
 }  // namespace thornvale

@@ -9,7 +9,6 @@
 #include "core/coroutine_manager.h"
 #include "core/game.h"
 #include "core/game_app.h"
-#include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -45,12 +44,6 @@ Ref<BallonDuplicateDataModule> Balloon() { return Injected<BallonDuplicateDataMo
 int PlayerLevel() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
   return user ? user->Level : 0;
-}
-
-std::vector<int> BossIds(const BallonDuplicate_Boss& task) {
-  std::vector<int> ids;
-  for (const auto& part : Split(task.Boss, '|')) ids.push_back(engine::ParseInt(part));
-  return ids;
 }
 
 int ChallengesLeft() {
@@ -98,7 +91,7 @@ void BallonDuplicateTaskItem::SetData(int id, BallonTaskState state,
 
 void BallonDuplicateTaskItem::RefreshInfo() {
   if (!_boss) return;
-  const auto ids = BossIds(*_boss);
+  const auto ids = BallonTaskBosses(*_boss);
   if (const auto shown = ids.empty() ? nullptr : Boss_Boss::Get(ids.back())) {
     SetContent(Find<Text>("NameTxt"), Game::Localize(shown->BossName));
     LoadSprite(Find<Image>("Head/HeadIcon"),
@@ -114,6 +107,7 @@ void BallonDuplicateTaskItem::RefreshState() {
   SelfSetActive(Find("Choose"), false);
   SelfSetActive(Find("Award"), false);
   SetContent(Find<Text>("DisableHint"), "");
+  SelfSetActive(Find("DisableHint"), _curState != BallonTaskState::Enable);
   switch (_curState) {
     case BallonTaskState::Disable_Progress:
       SelfSetActive(Find("Disable"), true);
@@ -169,7 +163,7 @@ void BallonDuplicateTaskItem::OnFightClick() {
   PlayNormalUIBtnSound();
   if (!Balloon()->CanFight) return Tip::T(Game::Localize("txt_dontchoosehero"));
   if (ChallengesLeft() <= 0 || !_boss) return;
-  const auto ids = BossIds(*_boss);
+  const auto ids = BallonTaskBosses(*_boss);
   if (ids.empty()) return;
   auto battle = MakeRef<BattleStateParam>();
   battle->Tp = CConst::BattleBossType::Activity;
@@ -226,7 +220,7 @@ void BallonDuplicateTaskView::OnChooseTaskItem(int id) {
   _chooseProgressId = id;
   const auto task = BallonDuplicate_Boss::Get(id);
   if (!task) return;
-  const auto ids = BossIds(*task);
+  const auto ids = BallonTaskBosses(*task);
   if (ids.empty()) return;
   _orgBossId = ids.front();
   SetContent(Find<Text>("battleproTxt"), Format("1/{0}", ids.size()));
@@ -239,7 +233,7 @@ void BallonDuplicateTaskView::SetBossInfo(const Boss_Boss& info) {
   LoadSprite(Find<Image>("roleIcon"), team->GetIcon4Boss(info.ID));
   GameManager::Instance().currenBossId = info.ID;
   SetContent(Find<Text>("FightTxt"),
-             Game::Localize("61") + std::to_string(team->GetEnemyAttack(info)));
+             Game::Localize("61") + " " + std::to_string(team->GetEnemyAttack(info)));
 }
 
 void BallonDuplicateTaskView::SetDefaultSquad() {

@@ -1,0 +1,108 @@
+#include "protos/deza.h"
+#include "sandbox/deza.h"
+#include "sandbox/rules/progress.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kEntrance[] = "HudGiftAndActivityView/DezaActivityBtn";
+constexpr char kView[] = "DeZaActivityView";
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kFirstCell[] = "DeZaActivityView/itemRoot/*[0]";
+constexpr char kFirstStage[] = "DeZaActivityView/GiftRoot/*[1]/parent";
+constexpr int kDeza = 57;
+constexpr int kBatch = 5799;
+constexpr int kLevel = 3;
+constexpr int kPlantedTwice = 57102;
+constexpr int kFirstStageId = 5711;
+
+class DezaJourney : public Journey {
+ protected:
+  void EnterWithDeza(std::function<void(sandbox::Player&)> arrange = {}) {
+    server.Arrange([arrange](sandbox::Player& farmer) {
+      RunAlone(farmer, kDeza, kBatch);
+      if (arrange) arrange(farmer);
+    });
+    server.SetLevel(kLevel);
+    player.EnterIsland();
+    player.WaitFor(kEntrance, 3);
+  }
+  void OpenDeza() {
+    player.Tap(kEntrance);
+    player.WaitFor("DeZaActivityView/TitleText", 3);
+    player.Wait(1);
+  }
+  void CloseDeza() {
+    player.Tap("DeZaActivityView/closeButton");
+    player.WaitUntilGone(kView);
+  }
+  sandbox::DezaRun Run() {
+    return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::DezaRun>(); });
+  }
+};
+
+TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
+  EnterWithDeza();
+  OpenDeza();
+  player.Shot("tasks");
+  EXPECT_EQ(player.Reads("DeZaActivityView/TitleText"), "Deza tasks");
+  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/infoText"), "Wheat to plant: 2");
+  EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 0/4");
+  EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
+  EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  CloseDeza();
+
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  player.Drag(kSeed, {island::kPlotA, island::kPlotB});
+  player.WaitFor("HudGiftAndActivityView/TipCommon_2", 3);
+  player.Shot("finished tip");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Run().curPoint, 10);
+  EXPECT_EQ(Run().grids.at(1)->taskId, kPlantedTwice);
+
+  OpenDeza();
+  EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/infoText"), "Wheat to plant: 4");
+  EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 1/4");
+  EXPECT_TRUE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  player.Shot("stage reached");
+  player.Tap(kFirstStage);
+  player.WaitFor("RewardView/confirmBtn", 3);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Run().claimed, std::vector<int>{kFirstStageId});
+  EXPECT_TRUE(player.Sees(std::string(kFirstStage) + "/icon_open"));
+  EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  // A claimed stage only shows what it held.
+  player.Tap(kFirstStage);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDezaStageReward_C>(), 1);
+}
+
+// With every grid done the box opens by itself, once, and its dot goes out.
+TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
+  EnterWithDeza([](sandbox::Player& farmer) {
+    farmer.Raise(sandbox::CropPlanted{1001});
+    for (auto& [gridId, grid] : farmer.Part<sandbox::DezaRun>().grids) grid->gridState = 2;
+  });
+  EXPECT_TRUE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
+  OpenDeza();
+  player.Shot("all done");
+  player.Wait(5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
+  EXPECT_EQ(Run().boxState, 2);
+  player.Wait(5);
+  CloseDeza();
+  OpenDeza();
+  player.Wait(5);
+  EXPECT_EQ(server.Count<protos::GetDezaBoxReward_C>(), 1);
+  EXPECT_FALSE(player.Sees(std::string(kEntrance) + "/RedRoot/*"));
+}
+
+}  // namespace
+}  // namespace thornvale

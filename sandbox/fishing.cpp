@@ -11,6 +11,7 @@
 #include "sandbox/records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "tables/Champion.h"
 #include "tables/Fishing.h"
 
 namespace sandbox {
@@ -39,10 +40,15 @@ struct FishingBook {
   static constexpr char kName[] = "fishing";
   std::map<int, Caught> fish;
   std::set<int> claimed;
+  // The fishing reward's points, and those up to which its steps are paid.
+  int score = 0;
+  int paidUpTo = 0;
 
   void Fields(auto& visit) {
     visit("fish", fish);
     visit("claimed", claimed);
+    visit("score", score);
+    visit("paidUpTo", paidUpTo);
   }
 };
 
@@ -97,6 +103,29 @@ int RollSize(Player& player, const thornvale::Fishing_Fish& fish) {
   return player.Roll(std::stoi(bounds[0]), std::max(std::stoi(bounds[0]), std::stoi(bounds[1])));
 }
 
+// The fishing reward's standing; the steps crossed since the last payment are granted once.
+void ReportStanding(Player& player) {
+  FishingBook& book = player.Part<FishingBook>();
+  const auto ships = MakeRef<protos::ChampionShips>();
+  ships->type = kFishingActivity;
+  ships->score = book.score;
+  ships->lastGetScore = book.paidUpTo;
+  Assets paid;
+  for (const auto& step : player.Rows<thornvale::Champion_TimeLimit>()) {
+    if (step->Type == kFishingActivity && book.paidUpTo < step->Experience &&
+        step->Experience <= book.score) {
+      for (const Asset& asset : ParseAssets(step->RewardItemTeam)) paid.push_back(asset);
+    }
+  }
+  if (!paid.empty()) {
+    Grant(player, paid);
+    ships->reward = ToMessages(paid);
+    ships->isHaveGift = true;
+  }
+  book.paidUpTo = book.score;
+  player.updates->championship.push_back(ships);
+}
+
 // Takes one net: the client never spends it itself.
 void Net(Player& player, const protos::FishNet_C& request, protos::FishNet_S& reply) {
   Require(FishingRuns(player), kLocked, "fishing is not on");
@@ -118,8 +147,10 @@ void Net(Player& player, const protos::FishNet_C& request, protos::FishNet_S& re
     caught.count += 1;
     caught.largest = std::max(caught.largest, info->fishSize);
     caught.unseen = true;
+    book.score += row->RankScore;
     Grant(player, Items(fishId, 1));
   }
+  ReportStanding(player);
   for (const auto& info : reply.fishInfo) info->canGetNum = Claimable(player, info->fishId);
 }
 
@@ -153,12 +184,17 @@ void GrantFreeNet(Player& player, RecordAdded& record) {
   if (record.key == kFreeNetKey) Grant(player, Items(kNet, 1));
 }
 
+void AtLogin(Player& player, Login&) {
+  if (FishingRuns(player)) ReportStanding(player);
+}
+
 const Feature kFishing("fishing", [](Registry& registry) {
   registry.Route(Net);
   registry.Route(Atlas);
   registry.Route(Achievements);
   registry.Route(Claim);
   registry.On(GrantFreeNet);
+  registry.On(AtLogin);
 });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
+#include "tables/Fishing.h"
 #include "tests/support/journey.h"
 #include "world/beach/fish_group_controller.h"
 
@@ -49,6 +50,9 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   player.Shot("shoal");
   OpenFromTheShoal();
   EXPECT_EQ(player.Reads("FishingView/netCount"), "x2");
+  // The reward bar starts empty, working on its first step.
+  EXPECT_EQ(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"), "0");
+  EXPECT_EQ(player.Reads("FishingView/RewardGroup/Step/ValueTxt1"), "0/100");
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.
@@ -66,6 +70,14 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   player.WaitUntilGone("FishingResultTenView");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("FishingView/netCount"), "x1");
+  // The fish's points reach the bar from the server's standing.
+  const int score = std::stoi(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"));
+  int points = 0;
+  for (int id = 43030001; id <= 43030012; ++id)
+    points += server.Stock(id) * Fishing_Fish::Get(id)->RankScore;
+  EXPECT_EQ(score, points);
+  EXPECT_GT(score, 0);
+  player.Shot("reward bar");
 }
 
 TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {

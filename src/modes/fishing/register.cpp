@@ -2,6 +2,7 @@
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "modes/fishing/fishing_service.h"
 #include "modes/fishing/views/fishing_atlas_view.h"
+#include "modes/fishing/views/fishing_item_slider_view.h"
 #include "modes/fishing/views/fishing_result_views.h"
 #include "modes/fishing/views/fishing_view.h"
 
@@ -13,6 +14,7 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingView>();
   registry.Add<FishingResultTenView>();
   registry.Add<FishingAtlasView>();
+  registry.Add<FishingItemSliderView>();
 }
 
 }  // namespace thornvale

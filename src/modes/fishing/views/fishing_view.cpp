@@ -8,6 +8,7 @@
 #include "hud/views/hud_layer_parts.h"
 #include "instances/instance_data_module.h"
 #include "modes/fishing/fishing_data_module.h"
+#include "modes/fishing/views/fishing_item_slider_view.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/item_data_module.h"
@@ -15,6 +16,7 @@
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
+#include "protos/scura.h"
 #include "protos/story.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Fishing.h"
@@ -101,6 +103,17 @@ void FishingView::onOpen(const Payload&) {
   BindEvent(ITEM_CHANGED, {this, [this] {
                              if (!isNet) SetNet();
                            }});
+  UpdateProgressReward();
+  for (const EventId refresh :
+       {EventId(RefreshChampionRank), EventId(RefreshChampionGroup), EventId(RefreshChampionMyRank),
+        EventId(RefreshChampionTurnTableMyRank), EventId(protos::FinishTask_C::kId)}) {
+    BindEvent(refresh, {this, [this] { UpdateProgressReward(); }});
+  }
+}
+
+void FishingView::UpdateProgressReward() {
+  if (const auto bar = Find<FishingItemSliderView>("ProgressRoot"))
+    bar->UpdateProgressReward(false);
 }
 
 void FishingView::onClose() {

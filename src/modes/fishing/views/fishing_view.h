@@ -37,6 +37,7 @@ class FishingView : public BasePopup {
   void OnTipCloseClick();
   Task<> PlayArrow();
   void SetNet();
+  void UpdateProgressReward();
   void SetPoint(int spotId);
   void ShowFirstTimeTip();
   bool TipShown() const;

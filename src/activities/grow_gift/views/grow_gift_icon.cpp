@@ -1,7 +1,6 @@
 #include "activities/grow_gift/views/grow_gift_icon.h"
 
 #include "activities/operating/operating_center_view_data.h"
-#include "activities/operating/views/gift_entry_icons.h"
 #include "core/event_system.h"
 #include "sdk/sdk_service.h"
 #include "ui/view_kit.h"
@@ -21,19 +20,12 @@ constexpr EventId kRefreshes[] = {
 
 void GrowGiftIcon::Initialize(BaseHud& baseView) {
   GiftIconBaseView::Initialize(baseView);
-  if (!mainBtn) mainBtn = GetNode()->Get<Button>();
-  SetOnClick(mainBtn, {this, &GrowGiftIcon::OnOpenGiftClick});
+  BindButton({this, &GrowGiftIcon::OnOpenGiftClick});
   growGiftBeans = Injected<IGrowGiftDataImpl>()->GetGrowGiftBeans();
   OnCheckGrowGiftIconState();
 }
 
-void GrowGiftIcon::SubscribeEvents(EventSystem& events) {
-  for (const EventId id : kRefreshes) events.subscribeEvent(id, this);
-}
-
-void GrowGiftIcon::UnSubscribeEvents(EventSystem& events) {
-  for (const EventId id : kRefreshes) events.unsubscribeEvent(id, Sender(this));
-}
+std::span<const EventId> GrowGiftIcon::Refreshes() const { return kRefreshes; }
 
 bool GrowGiftIcon::IsRedState() const {
   return fishingGiftNewRed && fishingGiftNewRed->ActiveSelf();
@@ -59,11 +51,6 @@ void GrowGiftIcon::OnOpenGiftClick() {
   OpenView(kHub, OperatingCenterViewData{.uitype = OperatingUIType::LimitTimeActivityUI,
                                          .itemtype = OperatingItemType::GrowGiftGift,
                                          .uiData = -1});
-}
-
-void GrowGiftIcon::Dispose() {
-  GiftIconBaseView::Dispose();
-  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
 }
 
 }  // namespace thornvale

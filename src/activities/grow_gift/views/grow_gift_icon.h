@@ -1,10 +1,9 @@
 #pragma once
 
 #include "activities/grow_gift/grow_gift_data_module.h"
-#include "hud/strip/icon_view.h"
+#include "activities/operating/views/gift_entry_icons.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 
@@ -12,7 +11,7 @@ namespace thornvale {
 
 // The strip's icon of the grow gifts while one is on offer, counting down the one that ends last;
 // it opens the hub on the gifts' entry.
-class GrowGiftIcon : public GiftIconBaseView {
+class GrowGiftIcon : public GiftRowIcon {
  public:
   void Fields(auto& visit) {
     visit("mainBtn", mainBtn);
@@ -24,19 +23,16 @@ class GrowGiftIcon : public GiftIconBaseView {
   }
 
   void Initialize(BaseHud& baseView) override;
-  void Dispose() override;
   bool IsRedState() const override;
   void OnCheckGrowGiftIconState();
   void handleEvent(const EventObject& event) override;
 
  protected:
-  void SubscribeEvents(EventSystem& events) override;
-  void UnSubscribeEvents(EventSystem& events) override;
+  std::span<const EventId> Refreshes() const override;
 
  private:
   void OnOpenGiftClick();
 
-  Handle<Button> mainBtn;
   Handle<Node> fishingGiftNewRed;  // The grow gifts' red marker.
   Handle<Text> redCount;
   Handle<Text> timerText;

@@ -57,23 +57,34 @@ void ShowGiftRowIcon(const Handle<Node>& icon, bool shown) {
   EventSystem::Instance().Dispatch(LocalMessageType::RefreshGiftParentPos);
 }
 
+void GiftRowIcon::SubscribeEvents(EventSystem& events) {
+  for (const EventId id : Refreshes()) events.subscribeEvent(id, this);
+}
+
+void GiftRowIcon::UnSubscribeEvents(EventSystem& events) {
+  for (const EventId id : Refreshes()) events.unsubscribeEvent(id, Sender(this));
+}
+
+void GiftRowIcon::BindButton(Callback<> click) {
+  if (!mainBtn) mainBtn = GetNode()->Get<Button>();
+  SetOnClick(mainBtn, std::move(click));
+}
+
+void GiftRowIcon::Dispose() {
+  GiftIconBaseView::Dispose();
+  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
+}
+
 void ActivityCollectionIcon::Initialize(BaseHud& baseView) {
   GiftIconBaseView::Initialize(baseView);
-  if (!mainBtn) mainBtn = GetNode()->Get<Button>();
-  SetOnClick(mainBtn, {this, &ActivityCollectionIcon::OnBtnClick});
+  BindButton({this, &ActivityCollectionIcon::OnBtnClick});
   ActivityCollectBtnShowHide();
   RedManager::Instance().SetRedCallBack(
       RedConst::Main_Ui_OperatingGift_Center,
       {this, &ActivityCollectionIcon::OnOperatingGiftCenterRedNumberChange});
 }
 
-void ActivityCollectionIcon::SubscribeEvents(EventSystem& events) {
-  for (const EventId id : kCollectionRefreshes) events.subscribeEvent(id, this);
-}
-
-void ActivityCollectionIcon::UnSubscribeEvents(EventSystem& events) {
-  for (const EventId id : kCollectionRefreshes) events.unsubscribeEvent(id, Sender(this));
-}
+std::span<const EventId> ActivityCollectionIcon::Refreshes() const { return kCollectionRefreshes; }
 
 void ActivityCollectionIcon::handleEvent(const EventObject& event) {
   if (event.Type() != LocalMessageType::RefreshIcon) return ActivityCollectBtnShowHide();
@@ -106,26 +117,18 @@ void ActivityCollectionIcon::OnBtnClick() {
 }
 
 void ActivityCollectionIcon::Dispose() {
-  GiftIconBaseView::Dispose();
-  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
+  GiftRowIcon::Dispose();
   RedManager::Instance().RemoveCallBack(RedConst::Main_Ui_OperatingGift_Center);
 }
 
 void FishingGiftNewIcon::Initialize(BaseHud& baseView) {
   GiftIconBaseView::Initialize(baseView);
   SdkService = GameApp::Resolve<ISdkService>();
-  if (!mainBtn) mainBtn = GetNode()->Get<Button>();
-  SetOnClick(mainBtn, {this, &FishingGiftNewIcon::OnFishingGiftNewBtnClick});
+  BindButton({this, &FishingGiftNewIcon::OnFishingGiftNewBtnClick});
   OnCheckFishingGiftNewIconState();
 }
 
-void FishingGiftNewIcon::SubscribeEvents(EventSystem& events) {
-  for (const EventId id : kFishingRefreshes) events.subscribeEvent(id, this);
-}
-
-void FishingGiftNewIcon::UnSubscribeEvents(EventSystem& events) {
-  for (const EventId id : kFishingRefreshes) events.unsubscribeEvent(id, Sender(this));
-}
+std::span<const EventId> FishingGiftNewIcon::Refreshes() const { return kFishingRefreshes; }
 
 bool FishingGiftNewIcon::IsRedState() const {
   return fishingGiftNewRed && fishingGiftNewRed->ActiveSelf();
@@ -167,11 +170,6 @@ void FishingGiftNewIcon::OnTimer(int timerId) {
 void FishingGiftNewIcon::OnFishingGiftNewBtnClick() {
   SdkService->ViewButtonClick(kHub, kFishingClick, {});
   OpenView(kHub, OperatingItemType::FishingGiftNewView);
-}
-
-void FishingGiftNewIcon::Dispose() {
-  GiftIconBaseView::Dispose();
-  if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
 }
 
 }  // namespace thornvale

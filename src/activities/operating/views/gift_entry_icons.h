@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "hud/strip/icon_view.h"
 
 namespace engine {
@@ -19,8 +21,23 @@ class ThreegridactivityModule;
 // Shows or hides an icon of the strip's gift row, which then takes up the room that it needs.
 void ShowGiftRowIcon(const Handle<Node>& icon, bool shown);
 
+// An icon of the gift row that refreshes on a fixed set of events and opens its offer when tapped.
+class GiftRowIcon : public GiftIconBaseView {
+ public:
+  void Dispose() override;
+
+ protected:
+  virtual std::span<const EventId> Refreshes() const = 0;
+  void SubscribeEvents(EventSystem& events) override;
+  void UnSubscribeEvents(EventSystem& events) override;
+  // The button that the template names, or else the icon's own.
+  void BindButton(Callback<> click);
+
+  Handle<Button> mainBtn;
+};
+
 // The strip's icon of the hub's gift collection, with the collection's red count.
-class ActivityCollectionIcon : public GiftIconBaseView {
+class ActivityCollectionIcon : public GiftRowIcon {
  public:
   void Fields(auto& visit) {
     visit("mainBtn", mainBtn);
@@ -35,8 +52,7 @@ class ActivityCollectionIcon : public GiftIconBaseView {
   void handleEvent(const EventObject& event) override;
 
  protected:
-  void SubscribeEvents(EventSystem& events) override;
-  void UnSubscribeEvents(EventSystem& events) override;
+  std::span<const EventId> Refreshes() const override;
 
  private:
   void OnBtnClick();
@@ -46,13 +62,12 @@ class ActivityCollectionIcon : public GiftIconBaseView {
   Injected<IBlindBoxActivityImp> BlindboxActivityImp;
   Injected<ThreegridactivityModule> _threegridactivityModule;
   Injected<SixgridactivityModule> _sixgridactivityModule;
-  Handle<Button> mainBtn;
   Handle<Node> rednode;
   int _redCount = 0;
 };
 
 // The strip's icon of the fishing gift while the fishing activity runs, with its countdown.
-class FishingGiftNewIcon : public GiftIconBaseView {
+class FishingGiftNewIcon : public GiftRowIcon {
  public:
   void Fields(auto& visit) {
     visit("mainBtn", mainBtn);
@@ -62,21 +77,18 @@ class FishingGiftNewIcon : public GiftIconBaseView {
   }
 
   void Initialize(BaseHud& baseView) override;
-  void Dispose() override;
   bool IsRedState() const override;
   void OnCheckFishingGiftNewIconState();
   void OnTimer(int timerId);
   void handleEvent(const EventObject& event) override;
 
  protected:
-  void SubscribeEvents(EventSystem& events) override;
-  void UnSubscribeEvents(EventSystem& events) override;
+  std::span<const EventId> Refreshes() const override;
 
  private:
   void OnFishingGiftNewBtnClick();
 
   Ref<ISdkService> SdkService;
-  Handle<Button> mainBtn;
   Handle<Node> fishingGiftNewRed;
   Handle<Text> redCount;
   Handle<Text> timerText;

@@ -7,12 +7,15 @@
 #include "engine/base/text.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
+#include "protos/offer_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/purchases.h"
 #include "sandbox/records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
 #include "tables/Champion.h"
 #include "tables/Fishing.h"
+#include "tables/ShopMall.h"
 
 namespace sandbox {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 constexpr int kFishingActivity = 47;
 constexpr int kNet = 43021604;
 constexpr int kFishPerNet = 10;
+constexpr int kFishingGift = 3000002;
 constexpr char kFreeNetKey[] = "SaveGetedNet";
 
 enum State : int { kReceived = 0, kInProgress = 1, kClaimable = 2 };
@@ -43,12 +47,15 @@ struct FishingBook {
   // The fishing reward's points, and those up to which its steps are paid.
   int score = 0;
   int paidUpTo = 0;
+  // The fishing gifts bought, by the run of the activity that sold them.
+  std::map<int64_t, int> giftsBought;
 
   void Fields(auto& visit) {
     visit("fish", fish);
     visit("claimed", claimed);
     visit("score", score);
     visit("paidUpTo", paidUpTo);
+    visit("giftsBought", giftsBought);
   }
 };
 
@@ -184,8 +191,40 @@ void GrantFreeNet(Player& player, RecordAdded& record) {
   if (record.key == kFreeNetKey) Grant(player, Items(kNet, 1));
 }
 
+// The run's count of the fishing gift, under the purchase activity that the run's icon names.
+void SendGiftCount(Player& player, const protos::ActivityInfo& run) {
+  auto record = MakeRef<protos::IAPActivityBean>();
+  record->activityId = run.icon;
+  record->activityType = kFishingActivity;
+  auto gift = MakeRef<protos::IAPActivityGiftBean>();
+  gift->purchaseId = kFishingGift;
+  gift->buyNum = player.Part<FishingBook>().giftsBought[run.icon];
+  record->iapGiftList.push_back(gift);
+  player.updates->iapActivityDatas.push_back(record);
+}
+
+// The gift is sold while fishing runs, up to its limit in each run.
+void RefuseSoldOutGift(Player& player, OfferAsked& asked) {
+  if (asked.purchaseId != kFishingGift) return;
+  const auto run = RunningActivity(player, kFishingActivity);
+  Require(run != nullptr, kNotFound, "fishing is not on");
+  const auto row = player.Row<thornvale::ShopMall_Purchase>(kFishingGift);
+  Require(player.Part<FishingBook>().giftsBought[run->icon] < row->BuyNum, kLimitReached,
+          "the fishing gift is sold out");
+}
+
+void CountGift(Player& player, OrderPaid& paid) {
+  if (paid.purchaseId != kFishingGift) return;
+  const auto run = RunningActivity(player, kFishingActivity);
+  if (!run) return;
+  ++player.Part<FishingBook>().giftsBought[run->icon];
+  SendGiftCount(player, *run);
+}
+
 void AtLogin(Player& player, Login&) {
-  if (FishingRuns(player)) ReportStanding(player);
+  if (!FishingRuns(player)) return;
+  ReportStanding(player);
+  if (const auto run = RunningActivity(player, kFishingActivity)) SendGiftCount(player, *run);
 }
 
 const Feature kFishing("fishing", [](Registry& registry) {
@@ -195,6 +234,8 @@ const Feature kFishing("fishing", [](Registry& registry) {
   registry.Route(Claim);
   registry.On(GrantFreeNet);
   registry.On(AtLogin);
+  registry.On(RefuseSoldOutGift);
+  registry.On(CountGift);
 });
 
 }  // namespace

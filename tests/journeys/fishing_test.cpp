@@ -3,8 +3,10 @@
 #include "engine/render/camera.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
+#include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "world/beach/fish_group_controller.h"
 
@@ -118,6 +120,32 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   player.Shot("claimed");
   EXPECT_TRUE(player.Sees("FishingAtlasView/AchievementList/*[0]/received"));
   EXPECT_FALSE(player.Sees("FishingAtlasView/AchievementList/*[0]/receiveBtn"));
+}
+
+// The hub's fishing gift sells its pack up to its limit, each purchase counted by the server.
+TEST_F(FishingJourney, TheFishingGiftSellsItsPackThreeTimesAndThenRefuses) {
+  player.Tap("HudGiftAndActivityView/FishingGiftNewBtn");
+  player.WaitFor("FishingGiftNewView/BuyBtn");
+  player.WaitUntilQuiet();
+  player.Shot("fishing gift");
+  EXPECT_EQ(player.Reads("FishingGiftNewView/BuyNum"), "Bought 0/3");
+  EXPECT_EQ(player.Reads("FishingGiftNewView/BuyBtn/Text"), "$1.99");
+  EXPECT_EQ(player.Reads("FishingGiftNewView/discountText"), "70%");
+  EXPECT_EQ(player.Count("FishingGiftNewView/LeftTopReward/*"), 3);
+
+  for (int bought = 1; bought <= 3; ++bought) {
+    const int nets = server.Stock(kNet);
+    player.Tap("FishingGiftNewView/BuyBtn");
+    PayInTheStoreSheet(player);
+    EXPECT_EQ(server.Stock(kNet), nets + 5);
+    EXPECT_EQ(player.Reads("FishingGiftNewView/BuyNum"), "Bought " + std::to_string(bought) + "/3");
+  }
+  player.Shot("fishing gift sold out");
+  EXPECT_EQ(player.Reads("FishingGiftNewView/BuyBtn/Text"), "Sold out");
+  player.Tap("FishingGiftNewView/BuyBtn");
+  player.WaitUntil("the toast says the gift is sold out",
+                   [&] { return player.SeesText("This gift is sold out for now."); });
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 3);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "core/class_registry.h"
 #include "modes/fishing/fishing_data_module_imp.h"
+#include "modes/fishing/fishing_gift_new_data_module.h"
 #include "modes/fishing/fishing_service.h"
 #include "modes/fishing/views/fishing_atlas_view.h"
+#include "modes/fishing/views/fishing_gift_new_view.h"
 #include "modes/fishing/views/fishing_item_slider_view.h"
 #include "modes/fishing/views/fishing_result_views.h"
 #include "modes/fishing/views/fishing_view.h"
@@ -11,10 +13,12 @@ namespace thornvale {
 void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingDataModuleImp, IFishingDataModule>();
   registry.Add<FishingService>();
+  registry.Add<FishingGiftNewDataModule>();
   registry.Add<FishingView>();
   registry.Add<FishingResultTenView>();
   registry.Add<FishingAtlasView>();
   registry.Add<FishingItemSliderView>();
+  registry.Add<FishingGiftNewView>();
 }
 
 }  // namespace thornvale

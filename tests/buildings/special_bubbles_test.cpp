@@ -1,6 +1,8 @@
 #include "buildings/tips/special_building_bubbles.h"
+#include "core/game_app.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "protos/mail.h"
 #include "sandbox/mail.h"
 #include "sandbox/rules/assets.h"
@@ -39,6 +41,8 @@ TEST_F(SpecialBubblesJourney, TheMailBuildingsMarkFollowsMailThatWaits) {
 // Below two seconds the balloon's wait counts as none: no timer, a full ring and no ticking.
 TEST_F(SpecialBubblesJourney, ADayCountdownOfNoTimeLeavesTheRingFull) {
   player.EnterIsland();
+  // The login's flights set a refresh ahead; without them the wait is none.
+  GameApp::Resolve<BallonDuplicateDataModule>()->ClearAllData(false);
   const Handle<Node> bubble = Node::CreateRect("RedNode_BallonDuplicate");
   const auto ring = Node::CreateRect("timeCircle", bubble)->Add<Image>();
   Node::CreateRect("timeText", bubble)->Add<Text>();

@@ -2,15 +2,20 @@
 // row of the term's board, drawn from those not won yet, and reaching a stage's count of wins pays
 // it. A fane cell is opened with one hammer; an item whose every cell is open is collected, each
 // stage is paid once the items collected reach its score, and a level whose items are all found
-// gives way to the next.
+// gives way to the next. Energy spent on the farm while either runs earns its item, by the use
+// term of the player's level, and each change is told as a cost-vigor record.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "protos/dart.h"
+#include "protos/envelope.h"
 #include "protos/fane.h"
+#include "protos/offer_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/dart_and_fane.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/DartActivity.h"
@@ -38,17 +43,6 @@ Assets StagePay(Player& player, const std::string& rewards, const std::string& b
   Grant(player, pay);
   return pay;
 }
-
-struct DartBoard {
-  static constexpr char kName[] = "dart";
-  int term = 0;
-  std::vector<int> won;  // Prize rows, in the order won.
-
-  void Fields(auto& visit) {
-    visit("term", term);
-    visit("won", won);
-  }
-};
 
 DartBoard& DartOf(Player& player, const protos::ActivityInfo& term) {
   DartBoard& board = player.Part<DartBoard>();
@@ -96,25 +90,6 @@ void Throw(Player& player, const protos::TryDartUse_C&, protos::TryDartUse_S& re
   reply.assets = ToMessages(won);
   reply.dartBean = DartBeanOf(*term, board);
 }
-
-struct FaneBoard {
-  static constexpr char kName[] = "fane";
-  int term = 0;
-  int level = 0;                  // The place of the level among the group's, from 0.
-  std::vector<std::string> open;  // The cells of this level opened.
-  std::vector<int> found;         // The items of this level collected, by their place.
-  std::vector<int> collected;     // Every item collected this term, by cid.
-  std::vector<int> paidStages;
-
-  void Fields(auto& visit) {
-    visit("term", term);
-    visit("level", level);
-    visit("open", open);
-    visit("found", found);
-    visit("collected", collected);
-    visit("paidStages", paidStages);
-  }
-};
 
 FaneBoard& FaneOf(Player& player, const protos::ActivityInfo& term) {
   FaneBoard& board = player.Part<FaneBoard>();
@@ -262,7 +237,59 @@ void OpenFaneCell(Player& player, const protos::OpenGridFaneActivity_C& request,
   reply.faneDataBean = FaneBeanOf(player, *term, board);
 }
 
+// The use term of the group for the player's level: the row of the highest level reached.
+template <class UseTerm>
+Ref<UseTerm> UseTermOf(Player& player, int group) {
+  Ref<UseTerm> chosen;
+  for (const auto& row : player.Rows<UseTerm>()) {
+    if (row->groupId != group || row->Tag != kTag || row->Level > Profile(player).level) continue;
+    if (!chosen || row->Level > chosen->Level) chosen = row;
+  }
+  return chosen;
+}
+
+// Adds the energy spent toward the item; what fills the term's measure grants `perFill` items
+// each time, and the record tells the client how far it has come.
+void EarnBySpending(Player& player, int type, int& vigor, int measure, int item, int perFill,
+                    int spent) {
+  if (measure <= 0) return;
+  vigor += spent;
+  const int fills = vigor / measure;
+  vigor %= measure;
+  if (fills > 0) Grant(player, Items(item, fills * perFill));
+  const auto record = MakeRef<protos::CommonCostViGiftBean>();
+  record->type = type;
+  record->curCostVi = vigor;
+  record->maxVi = measure;
+  record->costVi = spent;
+  record->getItemNum = fills * perFill;
+  record->showNum = Stock(player, item);
+  player.updates->commonCostViGiftBean.push_back(record);
+}
+
+void CountVigor(Player& player, AssetChanged& changed) {
+  const Asset& change = changed.change;
+  if (change.kind != kCurrencyAsset || change.cid != kEnergy || change.num >= 0) return;
+  if (const auto term = RunningActivity(player, kDartType)) {
+    const auto use = UseTermOf<thornvale::DartActivity_UseTerm>(player, term->giftGroupId);
+    const auto data = player.FindRow<thornvale::DartActivity_Data>(term->giftGroupId);
+    if (use && data) {
+      EarnBySpending(player, kDartType, DartOf(player, *term).vigor, use->CostVi,
+                     ParseAssets(data->OnceCost).at(0).cid, 1, -change.num);
+    }
+  }
+  if (const auto term = RunningActivity(player, kFaneType)) {
+    const auto use = UseTermOf<thornvale::FaneActivity_UseTerm>(player, term->giftGroupId);
+    const auto data = player.FindRow<thornvale::FaneActivity_Data>(term->giftGroupId);
+    if (use && data) {
+      EarnBySpending(player, kFaneType, FaneOf(player, *term).vigor, use->CostVi, data->ItemId,
+                     std::max(use->GetNum, 1), -change.num);
+    }
+  }
+}
+
 const Feature kDartAndFane("dart_and_fane", [](Registry& registry) {
+  registry.On(CountVigor);
   registry.Route(DartData);
   registry.Route(Throw);
   registry.Route(FaneData);

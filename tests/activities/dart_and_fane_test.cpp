@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "activities/dart/dart_activity_data_module.h"
+#include "activities/dart/views/dart_activity_view.h"
 #include "activities/fane/fane_activity_data_module.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
@@ -167,6 +168,22 @@ TEST_F(DartAndFaneTest, TheFaneKeepsItsItemsAndStagesAsTheServerSends) {
   EXPECT_FALSE(fane->IsPopup(nullptr));
   EXPECT_FALSE(fane->IsUnlock());
   EXPECT_EQ(heard->events.size(), 3u);
+}
+
+// Each stage owns an equal share of the bar; once all are reached, or with no score to reach, the
+// bar is full rather than divided by zero.
+TEST_F(DartAndFaneTest, TheStageBarFillsShareByShareAndEndsFull) {
+  const struct {
+    int reached, stages, prev, next, won;
+    float bar;
+  } cases[] = {{1, 4, 5, 10, 7, 0.35f}, {0, 3, 0, 3, 0, 0}, {2, 3, 6, 10, 8, 0.8333f},
+               {3, 3, 10, 10, 10, 1},   {0, 2, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 1}};
+  for (const auto& step : cases) {
+    EXPECT_NEAR(
+        DartActivityView::StageBar(step.reached, step.stages, step.prev, step.next, step.won),
+        step.bar, 1e-3)
+        << step.reached << "/" << step.stages << " won " << step.won;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "protos/dart.h"
 #include "protos/fane.h"
+#include "protos/offer_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "tests/sandbox/wire_client.h"
@@ -129,6 +131,34 @@ TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFlo
 
   server.Arrange(client.uid, [](Player& player) { SetHeld(player, Items(kHammer, 0)); });
   EXPECT_EQ(Open("0_0")->state, kNotEnoughItems);
+}
+
+// Energy spent while both run earns each its item by its own measure, and each spending is told as
+// a record of how far the next item is.
+TEST_F(DartAndFaneSandbox, EnergySpentEarnsDartsAndHammersByTheirMeasures) {
+  Runs(58, 5801, kDart, 0);
+  Runs(59, 5901, kHammer, 0);
+  std::vector<Ref<protos::CommonCostViGiftBean>> told;
+  server.Arrange(client.uid, [&](Player& player) {
+    Profile(player).level = 6;
+    Grant(player, Energy(200));
+    Pay(player, Energy(30));
+    Pay(player, Energy(75));
+    told = player.updates->commonCostViGiftBean;
+  });
+  EXPECT_EQ(Held(kDart), 2);
+  EXPECT_EQ(Held(kHammer), 4);
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(told[0]->type, 58);
+  EXPECT_EQ(told[0]->curCostVi, 30);
+  EXPECT_EQ(told[0]->maxVi, 40);
+  EXPECT_EQ(told[2]->type, 58);
+  EXPECT_EQ(told[2]->curCostVi, 25);
+  EXPECT_EQ(told[2]->getItemNum, 2);
+  EXPECT_EQ(told[3]->type, 59);
+  EXPECT_EQ(told[3]->curCostVi, 5);
+  EXPECT_EQ(told[3]->getItemNum, 4);
+  EXPECT_EQ(told[3]->showNum, 4);
 }
 
 }  // namespace

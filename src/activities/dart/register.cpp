@@ -1,4 +1,6 @@
 #include "activities/dart/dart_activity_data_module.h"
+#include "activities/dart/views/dart_activity_view.h"
+#include "activities/dart/views/grid_help_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -6,6 +8,8 @@ namespace thornvale {
 void RegisterDart(ClassRegistry& registry) {
   registry.Add<DartActivityUpdateModule>();
   registry.Add<DartActivityDataModule, IDartActivityDataImpl>();
+  registry.Add<DartActivityView>();
+  registry.Add<DartActivityTipsView>();
 }
 
 }  // namespace thornvale

@@ -14,6 +14,10 @@ class HeroPhotosShopDataModule : public RefCounted {
   void ShowReward(Ref<protos::PhotoCardPackBean> bean);
   // Asks for the shop's points and exchanges; the reply opens the shop.
   void RequestPhotoShopData();
+
+  // While set, the packs that wait are not opened: a view that shows its own rewards first holds
+  // them back.
+  bool noPlayOpenCard = false;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,117 @@
+#include "protos/dart.h"
+#include "activities/dart/dart_activity_data.h"
+#include "core/game_app.h"
+#include "sandbox/dart_and_fane.h"
+#include "sandbox/rules/assets.h"
+#include "tables/DartActivity.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
+#include "util/string_extension.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kDart = 43040058;
+constexpr int kGroup = 5801;
+constexpr char kView[] = "DartActivityView";
+
+class DartJourney : public Journey {
+ protected:
+  void DartRuns(int darts) {
+    server.SetLevel(6);
+    server.Arrange([darts](sandbox::Player& farmer) {
+      RunAlone(farmer, 58, kGroup)->giftGroupId = kGroup;
+      Grant(farmer, sandbox::Items(kDart, darts));
+    });
+  }
+  static Ref<IDartActivityDataImpl> Dart() { return GameApp::Resolve<IDartActivityDataImpl>(); }
+  void OpenTheBoard() {
+    player.WaitUntil("the dart board", [] { return Dart()->GetDartBean() != nullptr; }, 10);
+    OpenView(kView);
+    player.WaitFor("DartActivityTipsView/button", 5);
+    player.Shot("the dart's help");
+    player.Tap("DartActivityTipsView/button");
+    player.WaitUntilGone("DartActivityTipsView", 5);
+  }
+  static std::string Cell(int index, const char* part) {
+    return std::string(kView) + "/gridParent/*[" + std::to_string(index) + "]/" + part;
+  }
+  // The cells the client shows open, against the rows the server says were won.
+  void ExpectOpenCellsMatchTheServer() {
+    const auto& grid = Dart()->GetDartActivityGridData();
+    const auto won =
+        server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::DartBoard>().won; });
+    for (int index = 0; index < static_cast<int>(grid.size()); ++index) {
+      const int id = grid[index].DartActivityGridConfig->id;
+      const bool isWon = std::ranges::count(won, id) > 0;
+      EXPECT_EQ(grid[index].isGet, isWon) << id;
+      EXPECT_EQ(player.Sees(Cell(index, "bg")), isWon) << id;
+      EXPECT_EQ(player.Sees(Cell(index, "shell")), !isWon) << id;
+    }
+  }
+};
+
+// A tap throws one dart: the dart is spent, the cell the server chose opens with its prize in the
+// inventory, and the board comes back so after closing.
+TEST_F(DartJourney, ATapThrowsOneDartAndOpensTheCellThatTheServerChose) {
+  DartRuns(1);
+  player.EnterIsland();
+  OpenTheBoard();
+  EXPECT_EQ(player.Reads(std::string(kView) + "/goBtnItemNumText"), "1");
+  player.Shot("the dart board");
+  const int coins =
+      server.Look([](sandbox::Player& farmer) { return sandbox::Balance(farmer, 1); });
+
+  player.Tap(std::string(kView) + "/goBtn");
+  player.WaitUntil("the throw", [] { return Dart()->GetGridDataFishGetNum() == 1; }, 10);
+  EXPECT_EQ(server.Count<protos::TryDartUse_C>(), 1);
+  player.Wait(2);
+  player.Shot("a cell opened");
+  ExpectOpenCellsMatchTheServer();
+  const auto& grid = Dart()->GetDartActivityGridData();
+  const auto won = std::ranges::find_if(grid, [](const auto& entry) { return entry.isGet; });
+  const AssetsEntry prize = CovertToAssets(won->DartActivityGridConfig->Assets_);
+  if (prize.type == AssetsType::Currency && prize.id == 1) {
+    EXPECT_EQ(server.Look([](sandbox::Player& farmer) { return sandbox::Balance(farmer, 1); }),
+              coins + prize.count);
+  }
+  const int darts = prize.id == kDart ? prize.count : 0;
+  EXPECT_EQ(server.Stock(kDart), darts);
+
+  player.Tap(std::string(kView) + "/btnClose");
+  player.WaitUntilGone(kView, 5);
+  OpenView(kView);
+  player.WaitFor(Cell(0, "shell"), 5);
+  ExpectOpenCellsMatchTheServer();
+}
+
+// Held down, the button throws on its own, one dart a throw, until the darts run out; then it
+// says so and stops.
+TEST_F(DartJourney, HoldingTheButtonThrowsUntilTheDartsRunOut) {
+  DartRuns(3);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.LongPress(std::string(kView) + "/goBtn", 1.6);
+  // The third prize reaches the first stage, whose rewards wait to be taken.
+  player.WaitFor("RewardView/confirmBtn", 30);
+  player.Shot("a stage reached");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil(
+      "the darts spent",
+      [&] {
+        if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+        return server.Stock(kDart) == 0 && !player.Sees(std::string(kView) + "/goLongBtn");
+      },
+      60);
+  player.WaitUntilQuiet(10);
+  const int thrown = server.Count<protos::TryDartUse_C>();
+  EXPECT_GE(thrown, 3);
+  EXPECT_EQ(Dart()->GetGridDataFishGetNum(), thrown);
+  EXPECT_TRUE(player.SeesText("No darts left! Spend energy on the farm to earn more."));
+  player.Shot("the darts run out");
+  ExpectOpenCellsMatchTheServer();
+}
+
+}  // namespace
+}  // namespace thornvale

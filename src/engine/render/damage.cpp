@@ -59,7 +59,28 @@ std::vector<Shape> ShapesOf(const DrawList& list) {
   return shapes;
 }
 
+float DoubledArea(const Point& a, const Point& b, const Point& c) {
+  return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
 }  // namespace
+
+void SnapToPixels(DrawList& list) {
+  for (size_t i = 0; i + 3 <= list.points.size(); i += 3) {
+    Point* triangle = &list.points[i];
+    Point snapped[3];
+    for (int k = 0; k < 3; ++k) {
+      snapped[k] = triangle[k];
+      snapped[k].x = std::round(triangle[k].x);
+      snapped[k].y = std::round(triangle[k].y);
+    }
+    if (DoubledArea(snapped[0], snapped[1], snapped[2]) == 0 &&
+        DoubledArea(triangle[0], triangle[1], triangle[2]) != 0) {
+      continue;
+    }
+    std::copy(std::begin(snapped), std::end(snapped), triangle);
+  }
+}
 
 Damage::Damage(const DrawList& before, const DrawList& after,
                const std::function<bool(const Texture&)>& unchanged)

@@ -9,6 +9,11 @@ namespace engine {
 
 // Where on its target one list paints otherwise than the list before it, as upright rectangles
 // that do not overlap, on a grid of squares of `kSquare` pixels. Empty where nothing changes.
+// Moves each point of the list to the nearest whole pixel, so that a sprite drifting slower than a
+// pixel a frame paints the same pixels until it crosses one. A triangle that this would flatten
+// keeps its points, so a hairline still shows.
+void SnapToPixels(DrawList& list);
+
 class Damage {
  public:
   static constexpr int kSquare = 32;

@@ -336,6 +336,7 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
 }
 
 void Window::Present(DrawList list) {
+  SnapToPixels(list);
   std::optional<Damage> damage;
   if (_device->showsList) {
     // A texture's upload goes when its pixels change.

@@ -113,5 +113,31 @@ TEST(DamageTest, CoarsenedRectsStillCoverAllAndDoNotOverlap) {
   EXPECT_EQ(damage.Rects().size(), 1u);
 }
 
+// A slow drift, a fifth of a pixel a frame, moves the snapped quad only when it crosses a pixel.
+TEST(DamageTest, ASnappedDriftPaintsAgainOnlyWhenItCrossesAPixel) {
+  int repaints = 0;
+  DrawList shown = ListOf({{10, 10, 20}}, {});
+  SnapToPixels(shown);
+  for (int frame = 1; frame <= 10; ++frame) {
+    DrawList next = ListOf({{10 + 0.2f * frame, 10, 20}}, {});
+    SnapToPixels(next);
+    if (!Damage(shown, next, [](const Texture&) { return true; }).IsEmpty()) ++repaints;
+    shown = std::move(next);
+  }
+  EXPECT_EQ(repaints, 2);  // At 10.6 and at 11.6, where the nearest pixel changes.
+  EXPECT_EQ(shown.points[0].x, 12);
+}
+
+TEST(DamageTest, SnappingKeepsAHairlineThatItWouldFlatten) {
+  DrawList list = ListOf({{10, 10, 0.3f}}, {});
+  const DrawList before = list;
+  SnapToPixels(list);
+  EXPECT_EQ(list.points[1].x, before.points[1].x);
+  DrawList wide = ListOf({{10.4f, 10.2f, 20}}, {});
+  SnapToPixels(wide);
+  EXPECT_EQ(wide.points[0].x, 10);
+  EXPECT_EQ(wide.points[2].y, 30);
+}
+
 }  // namespace
 }  // namespace engine

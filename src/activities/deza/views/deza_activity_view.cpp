@@ -272,10 +272,12 @@ void DeZaActivityView::CreatRewardView() {
         keyValues.push_back(static_cast<float>(stages.at(i - 1).config->Experience));
         keyProgress.push_back(step * i);
       }
-      if (const auto row = giftRoot->Get<LinearLayout>()) row->gap = StageSpacing(curNums, n);
+      const auto row = giftRoot->Get<LinearLayout>();
+      if (row) row->gap = StageSpacing(curNums, n);
       MarkLayoutDirty(giftRoot);
       RebuildLayout(giftRoot);
-      const float viewLength = giftRoot->Size().x;
+      const float viewLength =
+          std::max(giftRoot->Size().x, row ? row->PreferredLength(kAxisX) : 0.0f);
       if (const Handle<Node> content = InLayout("Content"))
         content->SetSize({viewLength, content->Size().y});
       if (const Handle<Node> slider = InLayout("AwardSlider")) {

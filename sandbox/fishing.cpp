@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "sandbox/fishing.h"
+
 #include "engine/base/text.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
@@ -12,9 +14,11 @@
 #include "sandbox/purchases.h"
 #include "sandbox/records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/Champion.h"
 #include "tables/Fishing.h"
+#include "tables/Robot.h"
 #include "tables/ShopMall.h"
 
 namespace sandbox {
@@ -239,4 +243,45 @@ const Feature kFishing("fishing", [](Registry& registry) {
 });
 
 }  // namespace
+
+Ref<protos::PersonBean> SizeEntry(int64_t userId, const std::string& name, int level, int head,
+                                  int frame, int size) {
+  auto entry = MakeRef<protos::PersonBean>();
+  entry->userId = userId;
+  entry->userName = name;
+  entry->level = level;
+  entry->userHeadPhoto = head;
+  entry->userHeadFrame = frame;
+  entry->totalNumber = size;
+  return entry;
+}
+
+// A robot's catch is fixed for the fish, somewhere in its range of sizes.
+void FishSizeBoard(Player& player, int fishId, protos::GetGroupPerson_S& reply) {
+  const auto fish = player.Row<thornvale::Fishing_Fish>(fishId);
+  const std::vector<std::string> bounds = engine::Split(fish->Size, '_');
+  const int least = bounds.size() > 1 ? std::stoi(bounds[0]) : 0;
+  const int span = bounds.size() > 1 ? std::max(std::stoi(bounds[1]) - least, 1) : 1;
+  reply.instanceId = fishId;
+  const auto caught = player.Part<FishingBook>().fish.find(fishId);
+  if (caught != player.Part<FishingBook>().fish.end()) {
+    const protos::User& profile = Profile(player);
+    reply.person.push_back(SizeEntry(player.Uid(), profile.name, profile.level, profile.icon,
+                                     profile.iconB, caught->second.largest));
+  }
+  for (const auto& robot : player.Rows<thornvale::Robot_Robot>()) {
+    auto entry = SizeEntry(0, robot->Name, robot->Level, robot->Icon, robot->Frame,
+                           least + (robot->Id * 7919 + fishId) % span);
+    entry->robotId = robot->Id;
+    reply.person.push_back(entry);
+  }
+  std::ranges::stable_sort(reply.person, std::greater{},
+                           [](const auto& entry) { return entry->totalNumber; });
+  for (size_t place = 0; place < reply.person.size(); ++place)
+    reply.person[place]->ranking = static_cast<int>(place + 1);
+  for (const auto& entry : reply.person) {
+    if (entry->userId == player.Uid()) reply.myselfPerson = entry;
+  }
+}
+
 }  // namespace sandbox

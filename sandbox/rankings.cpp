@@ -11,6 +11,7 @@
 #include "protos/login_data.h"
 #include "protos/ranking.h"
 #include "sandbox/activities.h"
+#include "sandbox/fishing.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
@@ -26,6 +27,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kBoatChampion = 7;
+constexpr int kFishingActivity = 47;
 constexpr int kHarvestDay = 11;
 // The points of one board order.
 constexpr int kBoardOrderPoints = 1001;
@@ -261,6 +263,8 @@ void ClaimReward(Player& player, const protos::addReward_C& request, protos::add
 
 void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
                   protos::GetGroupPerson_S& reply) {
+  if (request.activityType == kFishingActivity)
+    return FishSizeBoard(player, request.instanceId, reply);
   const Day day = LatestDay(player, request.activityType);
   Require(day != nullptr, kNotFound, "no such ranking day");
   reply.activityType = request.activityType;

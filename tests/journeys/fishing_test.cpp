@@ -4,6 +4,7 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "protos/purchase.h"
+#include "protos/ranking.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
 #include "tests/journeys/store_sheet.h"
@@ -120,6 +121,19 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   player.Shot("claimed");
   EXPECT_TRUE(player.Sees("FishingAtlasView/AchievementList/*[0]/received"));
   EXPECT_FALSE(player.Sees("FishingAtlasView/AchievementList/*[0]/receiveBtn"));
+
+  // The chosen fish's size ranking lists the player's largest among the others'.
+  player.Tap("FishingAtlasView/detailToggle");
+  player.Tap("FishingAtlasView/rankBtn");
+  player.WaitFor("FishingRankView/Scroll/*/*[0]");
+  player.WaitUntilQuiet();
+  player.Shot("size ranking");
+  EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 1);
+  EXPECT_GT(player.Count("FishingRankView/Scroll/*/*"), 1);
+  EXPECT_TRUE(player.Reads("FishingRankView/titleText").starts_with("Largest "));
+  // Below the rows in sight, the player's own row is pinned to the bottom.
+  EXPECT_TRUE(player.Sees("FishingRankView/SelfItem/SelfSign"));
+  EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
 }
 
 // The hub's fishing gift sells its pack up to its limit, each purchase counted by the server.

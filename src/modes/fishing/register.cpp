@@ -5,6 +5,7 @@
 #include "modes/fishing/views/fishing_atlas_view.h"
 #include "modes/fishing/views/fishing_gift_new_view.h"
 #include "modes/fishing/views/fishing_item_slider_view.h"
+#include "modes/fishing/views/fishing_rank_view.h"
 #include "modes/fishing/views/fishing_result_views.h"
 #include "modes/fishing/views/fishing_view.h"
 
@@ -19,6 +20,9 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingAtlasView>();
   registry.Add<FishingItemSliderView>();
   registry.Add<FishingGiftNewView>();
+  registry.Add<FishingRankView>();
+  registry.Add<FishingRankItemEnScroll>();
+  registry.Add<FishingRankItem>();
 }
 
 }  // namespace thornvale

@@ -1,5 +1,9 @@
 #include "modes/fishing/views/fishing_atlas_view.h"
 
+#include "activities/activity_type.h"
+#include "modes/fishing/views/fishing_rank_view.h"
+#include "protos/ranking.h"
+
 #include <algorithm>
 
 #include "engine/widgets/slider.h"
@@ -63,6 +67,7 @@ bool IsShownReward(const AssetsEntry& reward) {
 
 void FishingAtlasView::InitUI() {
   OnClick("closeBtn", {this, [this] { CloseView(); }});
+  OnClick("rankBtn", {this, [this] { StartRoutine(OnRankClick()); }});
   const auto filter = [this](const char* name, FilterToggleType type) {
     Find<Toggle>(name)->onValueChanged.Set({this, [this, type](bool on) { OnFilter(type, on); }});
   };
@@ -170,6 +175,16 @@ void FishingAtlasView::ShowDetails() {
   SelfSetActive(Find("achivementInfo"), false);
   const auto fish = Fishing_Fish::Get(_currentSelectFishID);
   SetContent(Find<Text>("Info"), fish && !fish->Txt.empty() ? Game::Localize(fish->Txt) : "");
+}
+
+// The chosen fish's size ranking, as the server has it.
+Task<> FishingAtlasView::OnRankClick() {
+  if (_currentSelectFishID < 0) co_return;
+  protos::GetGroupPerson_C request;
+  request.activityType = static_cast<int>(ActivityType::FiShingReward);
+  request.instanceId = _currentSelectFishID;
+  const auto reply = co_await NetManager::Ask(request);
+  if (reply) OpenView(FishingRankView::kKey, reply.reply);
 }
 
 void FishingAtlasView::OnChoice(const EventObject& event) {

@@ -35,6 +35,7 @@ class FishingAtlasView : public BasePopup {
   void ShowAchevementPoint();
   void ShowAchivement();
   void ShowDetails();
+  Task<> OnRankClick();
   void OnChoice(const EventObject& event);
   void OnReward(const EventObject& event);
 

@@ -1,6 +1,10 @@
 #include "protos/dart.h"
 #include "activities/dart/dart_activity_data.h"
+#include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "engine/widgets/slider.h"
+#include "protos/offer_records.h"
 #include "sandbox/dart_and_fane.h"
 #include "sandbox/rules/assets.h"
 #include "tables/DartActivity.h"
@@ -27,8 +31,9 @@ class DartJourney : public Journey {
   }
   static Ref<IDartActivityDataImpl> Dart() { return GameApp::Resolve<IDartActivityDataImpl>(); }
   void OpenTheBoard() {
-    player.WaitUntil("the dart board", [] { return Dart()->GetDartBean() != nullptr; }, 10);
-    OpenView(kView);
+    player.WaitFor("CommonView/DartActivityBtn/mainBtn", 10);
+    player.Shot("the dart's button");
+    player.Tap("CommonView/DartActivityBtn/mainBtn");
     player.WaitFor("DartActivityTipsView/button", 5);
     player.Shot("the dart's help");
     player.Tap("DartActivityTipsView/button");
@@ -111,6 +116,35 @@ TEST_F(DartJourney, HoldingTheButtonThrowsUntilTheDartsRunOut) {
   EXPECT_TRUE(player.SeesText("No darts left! Spend energy on the farm to earn more."));
   player.Shot("the darts run out");
   ExpectOpenCellsMatchTheServer();
+}
+
+// Progress records that come while one plays wait their turn; each granting one counts its darts in
+// and leaves its own count on the label.
+TEST_F(DartJourney, TheButtonPlaysEachProgressRecordInTurn) {
+  DartRuns(2);
+  player.EnterIsland();
+  const std::string button = "CommonView/DartActivityBtn/";
+  player.WaitFor(button + "mainBtn", 10);
+  EXPECT_EQ(player.Reads(button + "netCountText"), "2");
+  const auto record = [](int cur, int granted, int shown) {
+    const auto bean = MakeRef<protos::CommonCostViGiftBean>();
+    bean->type = 58;
+    bean->curCostVi = cur;
+    bean->maxVi = 40;
+    bean->getItemNum = granted;
+    bean->showNum = shown;
+    return bean;
+  };
+  Game::Event().Dispatch(LocalMessageType::CommonCostViGiftBean, record(10, 1, 3));
+  player.Wait(0.1);
+  Game::Event().Dispatch(LocalMessageType::CommonCostViGiftBean, record(20, 2, 5));
+  player.Wait(1.5);
+  player.Shot("a dart counted in");
+  player.WaitUntil(
+      "both records played", [&] { return player.Reads(button + "getbaitNumText") == "+5"; }, 10);
+  EXPECT_EQ(player.Reads(button + "netCountText"), "5");
+  player.Wait(1);
+  EXPECT_NEAR(player.Find(button + "slider")->Get<Slider>()->Value(), 0.5f, 0.01f);
 }
 
 }  // namespace

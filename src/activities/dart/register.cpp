@@ -1,5 +1,6 @@
 #include "activities/dart/dart_activity_data_module.h"
 #include "activities/dart/views/dart_activity_view.h"
+#include "activities/dart/views/grid_activity_btn.h"
 #include "activities/dart/views/grid_help_view.h"
 #include "core/class_registry.h"
 
@@ -10,6 +11,7 @@ void RegisterDart(ClassRegistry& registry) {
   registry.Add<DartActivityDataModule, IDartActivityDataImpl>();
   registry.Add<DartActivityView>();
   registry.Add<DartActivityTipsView>();
+  registry.Add<DartActivityBtn>();
 }
 
 }  // namespace thornvale

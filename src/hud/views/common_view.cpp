@@ -1,5 +1,7 @@
 #include "hud/views/common_view.h"
 
+#include "activities/dart/views/grid_activity_btn.h"
+
 #include "hud/strip/copy_bp_icon.h"
 #include "hud/views/features_fishing_btn.h"
 
@@ -138,6 +140,7 @@ void CommonView::InitUI() {
 
 void CommonView::onOpen(const Payload&) {
   if (const auto fishing = Find<FeaturesFishingBtn>("FishingBtn")) fishing->Initialize(0);
+  if (const auto dart = Find<DartActivityBtn>("DartActivityBtn")) dart->Initialize(0);
   if (const auto pass = Find<CopyBpIcon>("ScrapsIconBtn")) {
     pass->isShowBtn = true;
     pass->Initialize(0);

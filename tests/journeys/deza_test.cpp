@@ -53,6 +53,11 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 0/4");
   EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  player.Tap("DeZaActivityView/IntrButton");
+  player.WaitFor("DeZaTipsView/CloseButton", 3);
+  player.Shot("rules");
+  player.Back();
+  player.WaitUntilGone("DeZaTipsView");
   CloseDeza();
 
   player.Tap(island::kPlotA);

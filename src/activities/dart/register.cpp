@@ -12,6 +12,7 @@ void RegisterDart(ClassRegistry& registry) {
   registry.Add<DartActivityView>();
   registry.Add<DartActivityTipsView>();
   registry.Add<DartActivityBtn>();
+  registry.Add<FaneActivityBtn>();
 }
 
 }  // namespace thornvale

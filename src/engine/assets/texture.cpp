@@ -47,9 +47,15 @@ void Texture::Replace(Bitmap bitmap) {
   _store->pixels = std::move(bitmap);
 }
 
+// The pixels that a derived texture was made from go again unless something else held them, so that
+// a picture drawn only smaller is not kept whole beside its smaller copy.
 Ref<Texture> Texture::Derive(int width, int height, std::function<Bitmap(const Bitmap&)> change) {
-  const Ref<Texture> derived =
-      MakeRef<Texture>(width, height, [store = _store, change] { return change(store->Get()); });
+  const Ref<Texture> derived = MakeRef<Texture>(width, height, [store = _store, change] {
+    const bool wasHeld = store->pixels.has_value();
+    Bitmap made = change(store->Get());
+    if (!wasHeld && store->source) store->pixels.reset();
+    return made;
+  });
   derived->detail = detail;
   return derived;
 }

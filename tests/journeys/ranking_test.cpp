@@ -179,6 +179,58 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   }
 }
 
+// From the level after the season's own, a running harvest day greets the player once a day with
+// the championships: a tab for each, the harvest day's docked without its own close button.
+TEST_F(RankingJourney, TheHarvestDayGreetsWithTheChampionshipsWhoseTabsEachDockTheirRanking) {
+  constexpr char kCenter[] = "RankingCenterView";
+  constexpr char kDocked[] = "RankingCenterView/GiftRoot/PageRoot/ChampionView";
+  const auto tab = [](int index) {
+    return "RankingCenterView/BtnGroup/*[" + std::to_string(index) + "]";
+  };
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel + 1);
+  player.EnterIsland();
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees(kCenter)) << "the order day greets with nothing";
+
+  player.Restart(kDayMs / 1000);
+  if (player.Sees("ShowRankRewardView/collectButton")) {
+    player.Tap("ShowRankRewardView/collectButton");
+    player.WaitUntilGone("ShowRankRewardView", 5);
+  }
+  player.WaitFor(kDocked, 5);
+  player.WaitUntilQuiet();
+  player.Shot("championships");
+  EXPECT_EQ(player.Count("RankingCenterView/BtnGroup/*"), 2);
+  EXPECT_EQ(player.Reads(tab(0) + "/Btn/UnChooseTxt"), "Order champion");
+  EXPECT_EQ(player.Reads(tab(1) + "/Btn/UnChooseTxt"), "Harvest day");
+  EXPECT_TRUE(player.Sees(tab(1) + "/Btn/Choose"));
+  EXPECT_FALSE(player.Sees(tab(0) + "/Btn/Choose"));
+  EXPECT_FALSE(player.Sees("ChampionView/Bg/CloseBtn"));
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 11);
+
+  // The chosen tab again changes nothing; the other docks its own ranking in the place.
+  server.Forget();
+  player.Tap(tab(1) + "/Btn");
+  player.Wait(0.5);
+  EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 0);
+  player.Tap(tab(0) + "/Btn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(tab(0) + "/Btn/Choose"));
+  EXPECT_FALSE(player.Sees(tab(1) + "/Btn/Choose"));
+  EXPECT_TRUE(player.Sees(kDocked));
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 7);
+  player.Shot("the order champion's tab");
+
+  // The back key in the docked ranking closes the whole center, and the day's greeting is spent.
+  player.Back();
+  player.WaitUntilGone(kCenter, 2);
+  EXPECT_FALSE(player.Sees("ChampionView"));
+  player.Restart(60);
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees(kCenter));
+}
+
 // The days' rewards wait on the server until the next login shows them, one claim each.
 TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGrants) {
   EnterTheSeason();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/game.h"
 #include "core/storage_service.h"
@@ -17,6 +18,7 @@
 #include "protos/ranking.h"
 #include "tables/ActivityGroup.h"
 #include "tables/Champion.h"
+#include "tables/EnterGame.h"
 #include "tables/LimitTimeActivity.h"
 
 namespace thornvale {
@@ -144,6 +146,13 @@ void RecordRank::SaveData() {
 bool IChampionImp::CanGetGift(ActivityType activityType) const {
   const auto ships = ChampionMyRankInfo(activityType);
   return ships && ships->isHaveGift;
+}
+
+bool ChampionDataModule::IsPopup(const Ref<EnterGame_Popup>& row) {
+  const auto type = static_cast<ActivityType>(row->data_param);
+  const auto activities = Injected<ILimitTimeActivityImp>();
+  return activities->IsUnlock(type) &&
+         activities->GetActivityState(type, 0) == ActivityState::Starting;
 }
 
 void ChampionDataModule::Loaded() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "activities/ranking/champion.h"
 #include "core/synced_data_module.h"
 
@@ -14,7 +15,8 @@ struct EventObject;
 // The client's copy of the champion rankings, fed by the `championship` section of the updates and
 // by the two list replies, whoever asked for them.
 class ChampionDataModule : public SyncNetSystemDataModuleListGeneric<protos::ChampionShips>,
-                           public IChampionImp {
+                           public IChampionImp,
+                           public IEnterGamePopupDataImpl {
  public:
   static constexpr float refreshInterval = 10.0f;
 
@@ -33,6 +35,8 @@ class ChampionDataModule : public SyncNetSystemDataModuleListGeneric<protos::Cha
   std::vector<Ref<protos::Assets>> MergeAsset(
       const std::vector<Ref<protos::Assets>>& assetList) const override;
   void ClearRewardInfo(ActivityType activityType) override;
+  // The login shows the championships while the ranking that the row names runs for the player.
+  bool IsPopup(const Ref<EnterGame_Popup>& row) override;
 
   // The pages of the ranking instructions, 1 to 3; empty for any other.
   static std::string GetInstructionIcon(ActivityRankType rankType, int index);

@@ -8,6 +8,7 @@
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
+#include "activities/ranking/views/ranking_center_view.h"
 #include "activities/ranking/views/ranking_icon.h"
 #include "activities/ranking/views/score_exchange_view.h"
 #include "activities/ranking/views/show_rank_reward_view.h"
@@ -43,6 +44,8 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ChampionView>();
   registry.Add<ChampionEnScroll>();
   registry.Add<ChampionRankItem>();
+  registry.Add<RankingCenterView>();
+  registry.Add<RankingCenterTab>();
 }
 
 }  // namespace thornvale

@@ -12,6 +12,7 @@
 #include "protos/offer_records.h"
 #include "sandbox/activities.h"
 #include "sandbox/purchases.h"
+#include "sandbox/rankings.h"
 #include "sandbox/records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -244,18 +245,6 @@ const Feature kFishing("fishing", [](Registry& registry) {
 
 }  // namespace
 
-Ref<protos::PersonBean> SizeEntry(int64_t userId, const std::string& name, int level, int head,
-                                  int frame, int size) {
-  auto entry = MakeRef<protos::PersonBean>();
-  entry->userId = userId;
-  entry->userName = name;
-  entry->level = level;
-  entry->userHeadPhoto = head;
-  entry->userHeadFrame = frame;
-  entry->totalNumber = size;
-  return entry;
-}
-
 // A robot's catch is fixed for the fish, somewhere in its range of sizes.
 void FishSizeBoard(Player& player, int fishId, protos::GetGroupPerson_S& reply) {
   const auto fish = player.Row<thornvale::Fishing_Fish>(fishId);
@@ -266,19 +255,17 @@ void FishSizeBoard(Player& player, int fishId, protos::GetGroupPerson_S& reply) 
   const auto caught = player.Part<FishingBook>().fish.find(fishId);
   if (caught != player.Part<FishingBook>().fish.end()) {
     const protos::User& profile = Profile(player);
-    reply.person.push_back(SizeEntry(player.Uid(), profile.name, profile.level, profile.icon,
-                                     profile.iconB, caught->second.largest));
+    reply.person.push_back(Entry<protos::PersonBean>(player.Uid(), profile.name, profile.level,
+                                                     profile.icon, profile.iconB,
+                                                     caught->second.largest));
   }
   for (const auto& robot : player.Rows<thornvale::Robot_Robot>()) {
-    auto entry = SizeEntry(0, robot->Name, robot->Level, robot->Icon, robot->Frame,
-                           least + (robot->Id * 7919 + fishId) % span);
+    auto entry = Entry<protos::PersonBean>(0, robot->Name, robot->Level, robot->Icon, robot->Frame,
+                                           least + (robot->Id * 7919 + fishId) % span);
     entry->robotId = robot->Id;
     reply.person.push_back(entry);
   }
-  std::ranges::stable_sort(reply.person, std::greater{},
-                           [](const auto& entry) { return entry->totalNumber; });
-  for (size_t place = 0; place < reply.person.size(); ++place)
-    reply.person[place]->ranking = static_cast<int>(place + 1);
+  RankByTotal(reply.person);
   for (const auto& entry : reply.person) {
     if (entry->userId == player.Uid()) reply.myselfPerson = entry;
   }

@@ -81,19 +81,6 @@ int RobotScore(Player& player, const thornvale::Robot_Ranking& robot, const Day&
   return robot.Min + static_cast<int>((most - robot.Min) * gone / length);
 }
 
-template <class Bean>
-Ref<Bean> Entry(int64_t userId, const std::string& name, int level, int icon, int frame,
-                int score) {
-  const auto entry = MakeRef<Bean>();
-  entry->userId = userId;
-  entry->userName = name;
-  entry->level = level;
-  entry->userHeadPhoto = icon;
-  entry->userHeadFrame = frame;
-  entry->totalNumber = score;
-  return entry;
-}
-
 // The player and the robots of the type, best first.
 template <class Bean>
 std::vector<Ref<Bean>> Board(Player& player, const Day& day) {
@@ -110,9 +97,7 @@ std::vector<Ref<Bean>> Board(Player& player, const Day& day) {
     entry->robotId = robot->Id;
     board.push_back(entry);
   }
-  std::ranges::stable_sort(board, std::greater{},
-                           [](const auto& entry) { return entry->totalNumber; });
-  for (size_t place = 0; place < board.size(); ++place) board[place]->ranking = place + 1;
+  RankByTotal(board);
   return board;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,6 +27,29 @@ struct Rankings {
     visit("claimed", claimed);
   }
 };
+
+// A row of a ranking list.
+template <class Bean>
+Ref<Bean> Entry(int64_t userId, const std::string& name, int level, int icon, int frame,
+                int score) {
+  const auto entry = MakeRef<Bean>();
+  entry->userId = userId;
+  entry->userName = name;
+  entry->level = level;
+  entry->userHeadPhoto = icon;
+  entry->userHeadFrame = frame;
+  entry->totalNumber = score;
+  return entry;
+}
+
+// Best first, numbered from 1.
+template <class Bean>
+void RankByTotal(std::vector<Ref<Bean>>& board) {
+  std::ranges::stable_sort(board, std::greater{},
+                           [](const auto& entry) { return entry->totalNumber; });
+  for (size_t place = 0; place < board.size(); ++place)
+    board[place]->ranking = static_cast<int>(place + 1);
+}
 
 // Journeys about other things meet no ranking season until they open the schedule's.
 void HoldRankingSeasons(Player& player);

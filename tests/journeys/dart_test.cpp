@@ -118,6 +118,24 @@ TEST_F(DartJourney, HoldingTheButtonThrowsUntilTheDartsRunOut) {
   ExpectOpenCellsMatchTheServer();
 }
 
+// The back key in the middle of a throw closes the board at once; the throw still counts, and the
+// board opens again as the server has it, ready for the next throw.
+TEST_F(DartJourney, TheBackKeyDuringAThrowLeavesTheBoardAsTheServerHasIt) {
+  DartRuns(2);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.Tap(std::string(kView) + "/goBtn");
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntil("the throw", [] { return Dart()->GetGridDataFishGetNum() == 1; }, 10);
+  player.Tap("CommonView/DartActivityBtn/mainBtn");
+  player.WaitFor(Cell(0, "shell"), 5);
+  ExpectOpenCellsMatchTheServer();
+  player.Tap(std::string(kView) + "/goBtn");
+  player.WaitUntil("the second throw", [] { return Dart()->GetGridDataFishGetNum() == 2; }, 10);
+  EXPECT_EQ(server.Count<protos::TryDartUse_C>(), 2);
+}
+
 // Progress records that come while one plays wait their turn; each granting one counts its darts in
 // and leaves its own count on the label.
 TEST_F(DartJourney, TheButtonPlaysEachProgressRecordInTurn) {

@@ -666,6 +666,7 @@ void DartActivityView::onClose() {
   isLongClick = false;
   isStarButtonDown = false;
   ClearItem();
+  isShowHand = false;
   hidHaneFun();
   CloseView(kHelpKey);
   SetIsplayEffect(false);

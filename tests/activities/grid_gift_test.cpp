@@ -24,14 +24,15 @@ struct Counter : RefCounted {
 class GridGiftTest : public UiTest {
  protected:
   GridGiftTest() {
-    ReplaceTable<GiftGrid_Config>(
-        "ID,IsActivity,ActivityType,GroupID,Enabled,GridType,GetOrder",
-        {"1,0,60,0,1,0,0", "2,0,200301,0,1,3,0", "3,0,200302,0,1,3,0", "4,0,42,7,1,3,0"});
+    ReplaceTable<GiftGrid_Config>("ID,IsActivity,ActivityType,GroupID,Enabled,GridType,GetOrder",
+                                  {"1,0,60,0,1,0,0", "2,0,200301,0,1,3,0", "3,0,200302,0,1,3,0",
+                                   "4,0,42,7,1,3,0", "5,0,61,0,1,3,1"});
     // Odd steps are free, even ones bought.
     ReplaceTable<GiftGrid_Data>(
         "ID,ActivityType,UnlockIndex,type",
         {"6001,60,1,0", "6002,60,2,1", "6003,60,3,0", "6004,60,4,1", "6005,60,5,0", "6006,60,6,1",
-         "6007,60,7,0", "6008,60,8,1", "6009,60,9,0", "6010,60,10,1", "4201,42,1,0"});
+         "6007,60,7,0", "6008,60,8,1", "6009,60,9,0", "6010,60,10,1", "4201,42,1,0", "6101,61,1,0",
+         "6102,61,2,0", "6103,61,3,1"});
     ReplaceTable<GiftGrid_Reward>(
         "ID,ActivityType,GroupID,payNum",
         {"1,60,0,1", "2,60,0,2", "3,42,0,1", "4,42,7,1", "5,200301,0,0", "6,200301,0,10",
@@ -180,6 +181,22 @@ TEST_F(GridGiftTest, TheBarFollowsThePaymentsAndASingleBoxDividesByNothing) {
   }
   one->payMoney = 2.995f;
   EXPECT_FLOAT_EQ(one->RoundedPayMoney(), 3);
+}
+
+// A ladder in order lets only its current step be taken; one in any order lets every step not yet
+// taken, and no step twice.
+TEST_F(GridGiftTest, AStepMayBeTakenAtItsTurnOrInAnyOrderWhereTheLadderAllows) {
+  constexpr int kAnyOrderGrid = 61;
+  Arrive({Record(kGiftGrid, 0, 0), Record(kAnyOrderGrid, 0, 0)});
+  const auto inOrder = grids->GetActivityGridDataByType(kGiftGrid);
+  EXPECT_TRUE(inOrder->CanTake(6001));
+  EXPECT_FALSE(inOrder->CanTake(6002));
+  const auto anyOrder = grids->GetActivityGridDataByType(kAnyOrderGrid);
+  EXPECT_TRUE(anyOrder->CanTake(6101));
+  EXPECT_TRUE(anyOrder->CanTake(6103));
+  grids->RefreshGridGiftData(kAnyOrderGrid, GiftGrid_Data::Get(6103));
+  EXPECT_FALSE(anyOrder->CanTake(6103));
+  EXPECT_TRUE(anyOrder->CanTake(6102));
 }
 
 // A grid of its own may have no activity record: its requests name its server record.

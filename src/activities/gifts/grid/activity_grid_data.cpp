@@ -175,6 +175,11 @@ Ref<GiftGrid_Data> ActivityGridData::GetGiftGridDataBygiftId(int giftId) const {
 
 bool ActivityGridData::IsReceived(int giftId) const { return Contains(ReceivedGiftIdList, giftId); }
 
+bool ActivityGridData::CanTake(int giftId) const {
+  if (GetsInAnyOrder()) return !IsReceived(giftId);
+  return curGiftData && curGiftData->ID == giftId;
+}
+
 bool ActivityGridData::IsRewardReceived(int rewardId) const {
   return Contains(getrewardIdList, rewardId);
 }

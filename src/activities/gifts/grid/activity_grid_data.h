@@ -50,6 +50,9 @@ class ActivityGridData : public RefCounted {
   int GridType() const;
   bool GetsInAnyOrder() const;
   bool IsReceived(int giftId) const;
+  // Whether the step may be taken now: the current one, or any not yet taken where the ladder is
+  // taken in any order.
+  bool CanTake(int giftId) const;
   bool IsRewardReceived(int rewardId) const;
   // The local form of taking a step: marks it, moves the window on and announces it.
   void TakeStepLocally(const Ref<GiftGrid_Data>& step);

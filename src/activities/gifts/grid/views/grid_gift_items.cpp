@@ -96,9 +96,7 @@ std::string GridGiftView_GiftItem::GetIconPath(const AssetsEntry& asset, int ass
   return StepRewardIcon(asset, assetsCount);
 }
 
-bool GridGiftView_GiftItem::IsCurrent() const {
-  return griddata->curGiftData && griddata->curGiftData->ID == giftvo->ID;
-}
+bool GridGiftView_GiftItem::IsCurrent() const { return griddata->CanTake(giftvo->ID); }
 
 void GridGiftView_GiftItem::RefreshData() {
   ishandler = false;
@@ -174,8 +172,7 @@ void GridGiftView_GiftItem::freeHandler() {
 }
 
 void GridGiftView_GiftItem::payBtnHandler() {
-  if (!IsCurrent() && !(griddata->GetsInAnyOrder() && !griddata->IsReceived(giftvo->ID)))
-    return ShowNotCurrent();
+  if (!IsCurrent()) return ShowNotCurrent();
   Game::Sdk()->ViewButtonClick(kView, "ItemPayBtn_购买按钮", std::to_string(giftvo->ID));
   Game::Sdk()->Purchase(PurchaseIdOf(*giftvo), Callback<>{this, &GridGiftView_GiftItem::OnBought});
 }

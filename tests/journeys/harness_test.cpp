@@ -10,6 +10,7 @@
 #include "net/net_loading.h"
 #include "net/net_manager.h"
 #include "protos/lottery.h"
+#include "protos/system.h"
 #include "services/missing_content.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
@@ -32,9 +33,24 @@ TEST_F(SmokeJourney, ThePlayerIsTheSameAfterARestart) {
   player.Sync();
 
   EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 2);
-  EXPECT_EQ(server.Sends(protos::LoginLog_C::kId).back().envelope->uid, server.Uid());
+  EXPECT_EQ(server.Sends(protos::LoginLog_C::kId).back().Envelope()->uid, server.Uid());
   EXPECT_EQ(server.Coins(), coins);
   EXPECT_GT(server.Now(), before + 3'600'000);
+}
+
+// The monkey counts live objects to find growth in the client; the record of what the client sent
+// must not grow with each request.
+TEST_F(HarnessJourney, RecordingRequestsKeepsNoObjectsAlive) {
+  constexpr int kRequests = 40;
+  player.EnterIsland();
+  const long before = RefCounted::LiveCount();
+  for (int time = 0; time < kRequests; ++time) {
+    NetManager::Post(protos::GetBroadcast_C());
+    player.Wait(0.1);
+  }
+
+  EXPECT_EQ(server.Count<protos::GetBroadcast_C>(), kRequests);
+  EXPECT_LT(RefCounted::LiveCount(), before + kRequests / 2);
 }
 
 TEST_F(HarnessJourney, TouchesOnlyWhatAPlayerCould) {

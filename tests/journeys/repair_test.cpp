@@ -124,8 +124,8 @@ TEST_F(TwoRuinsJourney, ARefusedCompletionIsAskedAgainWhenAnotherRuinHasStoodUp)
   int refusals = 2;
   server.Intercept(protos::BuildingRepair_C::kId, JourneyServer::kAlways,
                    [&](const JourneyServer::Send& send, const auto& pass) {
-                     const auto request =
-                         protos::Parse<protos::BuildingRepair_C>(send.envelope->data->info.value());
+                     const auto request = protos::Parse<protos::BuildingRepair_C>(
+                         send.Envelope()->data->info.value());
                      if (request->sid != _sids.front() || refusals == 0) return pass();
                      --refusals;
                      return JourneyServer::Refusal(send, sandbox::kNotReady);

@@ -170,7 +170,7 @@ TEST_F(RequestJourney, ARepeatTakesOverOnlyFromItsTwin) {
 
   std::vector<int> resent;
   for (const auto& send : server.Sends(Change::kId)) {
-    const auto request = protos::Parse<Change>(*send.envelope->data->info);
+    const auto request = protos::Parse<Change>(*send.Envelope()->data->info);
     if (send.isResend) resent.push_back(request->content.at(0)->num);
   }
   EXPECT_THAT(resent, ElementsAre(1));

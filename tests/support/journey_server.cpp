@@ -171,7 +171,7 @@ void JourneyServer::Mend() {
 sandbox::HttpReply JourneyServer::Refusal(const Send& send, int state) {
   protos::Common_response_S response;
   response.state = state;
-  response.sn = send.envelope->sn;
+  response.sn = send.Envelope()->sn;
   response.unixTime = send.time;
   response.data = MakeRef<protos::CommonData>();
   response.data->protoId = sandbox::Server::UsualReplyId(send.id);
@@ -187,6 +187,11 @@ sandbox::HttpReply JourneyServer::Rewritten(
   return ToReply(*response);
 }
 
+Ref<protos::Common_request_C> JourneyServer::Send::Envelope() const {
+  if (http.method != "POST" || id == protos::Ping::kId) return nullptr;
+  return protos::Parse<protos::Common_request_C>(ToBytes(http.body));
+}
+
 JourneyServer::Send JourneyServer::Describe(const HttpRequest& request) const {
   Send send{.line = Contains(request.url, "://line1."), .time = Now(), .http = request};
   if (request.method != "POST") return send;
@@ -194,8 +199,7 @@ JourneyServer::Send JourneyServer::Describe(const HttpRequest& request) const {
     send.id = protos::Ping::kId;
     return send;
   }
-  send.envelope = protos::Parse<protos::Common_request_C>(ToBytes(request.body));
-  send.id = send.envelope->data->protoId;
+  send.id = send.Envelope()->data->protoId;
   send.isResend = std::ranges::any_of(
       _sends, [&](const Send& earlier) { return earlier.http.body == request.body; });
   return send;

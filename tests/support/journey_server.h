@@ -27,8 +27,10 @@ class JourneyServer {
     int64_t time = 0;
     bool isResend = false;
     HttpRequest http;
-    Ref<protos::Common_request_C> envelope;
     std::string outcome;
+    // Read from the body on each call: the journey keeps every send, and counted objects kept
+    // here would look like growth in the client (see RefCounted::LiveCount).
+    Ref<protos::Common_request_C> Envelope() const;
   };
   // Stands between the client and the sandbox, which it reaches, or not, through `pass`.
   using Interceptor = std::function<sandbox::HttpReply(
@@ -67,7 +69,7 @@ class JourneyServer {
     std::vector<Ref<Request>> requests;
     for (const Send& send : Sends(Request::kId)) {
       if (!send.isResend)
-        requests.push_back(protos::Parse<Request>(send.envelope->data->info.value()));
+        requests.push_back(protos::Parse<Request>(send.Envelope()->data->info.value()));
     }
     return requests;
   }

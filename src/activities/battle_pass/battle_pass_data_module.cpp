@@ -3,23 +3,28 @@
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
+#include "activities/scura/scura_activity_view.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_object.h"
+#include "core/game.h"
 #include "core/log.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
+#include "services/resources/ui_util_keys.h"
 #include "tables/BattlePass.h"
 #include "tables/EnterGame.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
 
 constexpr auto kType = ActivityType::BattlePass;
+constexpr int kScuraPassMark = -23;
 
 // Which popup of the login a row of the enter-game table asks about.
 enum class PopupParam { Claimable = 1, Unpaid = 2, UnpaidToo = 3 };
@@ -109,7 +114,9 @@ void BattlePassDataModule::DropScore(int, int count, Vec2 screenOriginPos, PosTy
     return;
   }
   const Vec3 target =
-      HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType::BattlePass);
+      Game::UI()->IsOpened(UiUtilKeys::KeyScuraActivityView)
+          ? ScuraActivityView::GetCommonTargetPosition(kScuraPassMark)
+          : HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType::BattlePass);
   DropSetting drop(std::vector<IdCount>{{battlePassData->configData->PointID, count}}, true);
   drop.From(screenOriginPos, posType);
   drop.flyEndPos = {target.x, target.y};

@@ -1,7 +1,6 @@
 #include "core/class_registry.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/ads/ad_sign_reward_data_module.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
 
@@ -10,16 +9,10 @@ namespace thornvale {
 void AdGiftInfoBeanModule::RequestAllInfo() {}
 void AdGiftInfoBeanModule::RequestAd() {}
 bool AdGiftInfoBeanModule::IsCanShowAdGift() const { return false; }
+bool AdGiftInfoBeanModule::HasRedNum() const { return false; }
 void AdGiftInfoBeanModule::OpenAdView() {}
 
-bool AdSignRewardDataModule::IsCanReceive() const { return false; }
-bool AdSignRewardDataModule::IsOpen(int) const { return false; }
-bool AdSignRewardDataModule::IsAdGiftCanReceive() const { return false; }
-
-void RegisterPendingSdk(ClassRegistry& registry) {
-  registry.AddNeutral<AdGiftInfoBeanModule>();
-  registry.AddNeutral<AdSignRewardDataModule>();
-}
+void RegisterPendingSdk(ClassRegistry& registry) { registry.AddNeutral<AdGiftInfoBeanModule>(); }
 
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }
 Task<std::string> PushMessaging::RequestToken() { co_return "none"; }

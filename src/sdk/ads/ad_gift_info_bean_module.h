@@ -13,6 +13,8 @@ class AdGiftInfoBeanModule : public RefCounted {
   void RequestAd();
   // Whether an ad gift is there to be taken, and its view.
   bool IsCanShowAdGift() const;
+  // Whether a reward of today can be claimed.
+  bool HasRedNum() const;
   void OpenAdView();
 };
 

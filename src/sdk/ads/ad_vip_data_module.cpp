@@ -1,4 +1,5 @@
 #include "sdk/ads/ad_vip_data_module.h"
+#include "sdk/ads/views/ad_sign_views.h"
 
 #include "activities/operating/operating_center.h"
 #include "activities/operating/operating_center_view_data.h"
@@ -105,12 +106,15 @@ void ADVIPDataModule::OpenOffer(const AdData& ad) {
 }
 
 void ADVIPDataModule::OpenOfferPage(const AdData& ad) {
-  // The operating center shows the page among its own; without that entry the page opens by itself.
+  // The operating center shows the page on its ad page, which goes on to the ad; without that
+  // entry the page opens by itself.
   if (IsViewBuilt(kOperatingCenter) &&
       Injected<IOperatingCenterImp>()->GetTableDataSingle(OperatingItemType::ADGiftView)) {
-    OpenView(kOperatingCenter, OperatingCenterViewData{.uitype = OperatingUIType::OperatingUI,
-                                                       .itemtype = OperatingItemType::ADGiftView,
-                                                       .uiData = std::string(kOfferPage)});
+    OpenView(kOperatingCenter,
+             OperatingCenterViewData{.uitype = OperatingUIType::OperatingUI,
+                                     .itemtype = OperatingItemType::ADGiftView,
+                                     .uiData = AdGiftAndSignView::OpenParams{
+                                         .subviewKey = kOfferPage, .subviewParams = ad}});
     return;
   }
   OpenView(kOfferPage, ad);

@@ -1,6 +1,8 @@
 #include "activities/ad_vip/ad_vip.h"
 #include "core/class_registry.h"
+#include "sdk/ads/ad_sign_reward_data_module.h"
 #include "sdk/ads/ad_vip_data_module.h"
+#include "sdk/ads/views/ad_sign_views.h"
 #include "sdk/ads/views/advip_view.h"
 #include "sdk/ads/views/main_ad_view.h"
 
@@ -9,6 +11,9 @@ namespace thornvale {
 void RegisterSdkAds(ClassRegistry& registry) {
   registry.Add<ADVIPDataModule, IADVIPImp>();
   registry.Add<ADVIPView>();
+  registry.Add<AdGiftAndSignView>();
+  registry.Add<AdSignRewardView>();
+  registry.Add<AdSignRewardDataModule>();
   registry.Add<MainAdView>();
 }
 

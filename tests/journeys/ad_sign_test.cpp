@@ -1,0 +1,68 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/ads.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kSign[] = "AdSignRewardView";
+constexpr char kAdPage[] = "AdGiftAndSignView";
+constexpr char kVideo[] = "PopupTipTwoBtn";
+constexpr int kLevel = 4;
+
+class AdSignJourney : public Journey {
+ protected:
+  void OpenTheHubOn(OperatingItemType item) {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = item});
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(AdSignJourney, TheVideoSignInPaysOnceADayAsTheServerCountsIt) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheHubOn(OperatingItemType::AdSignReward);
+  player.WaitFor(kSign);
+  player.Shot("ad sign-in");
+  EXPECT_TRUE(player.Sees(std::string(kSign) + "/Red_Node__"));
+
+  const int coins = server.Coins();
+  const int energy = server.Energy();
+  player.Tap(std::string(kSign) + "/rewardBtn");
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::TryDailyAdSign_C>()->type, 2);
+  EXPECT_EQ(server.Coins(), coins + 600);
+  EXPECT_EQ(server.Energy(), energy + 20);
+  EXPECT_FALSE(player.Sees(std::string(kSign) + "/Red_Node__"));
+
+  player.Tap(std::string(kSign) + "/rewardBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 1);
+
+  // The day's sign-in is the server's, and stays taken after a restart.
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheHubOn(OperatingItemType::AdSignReward);
+  player.WaitFor(kSign);
+  EXPECT_FALSE(player.Sees(std::string(kSign) + "/Red_Node__"));
+}
+
+TEST_F(AdSignJourney, TheHubsAdPageOpensOnTheStaminaSupplies) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheHubOn(OperatingItemType::ADGiftView);
+  player.WaitFor(kAdPage);
+  player.WaitFor("ViSupplyView");
+  player.Shot("ad page");
+  EXPECT_TRUE(player.Sees(std::string(kAdPage) + "/ViSupplyBtn/selectEffect"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -14,11 +14,10 @@
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "farm/store/store_counts.h"
 #include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
-#include "player/user_data.h"
-#include "player/user_data_module.h"
 #include "protos/duplicate.h"
 #include "protos/login.h"
 #include "tables/BallonDuplicate.h"
@@ -36,11 +35,6 @@ constexpr int kNotFetched = -1;
 // The guides that lead the player through a balloon flight open the task view themselves.
 constexpr std::array<std::string_view, 4> kFlightGuides = {"tianshidiaosu", "emamadao_0",
                                                            "nanguadao_0", "shenlingdao_0"};
-
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
 
 bool AFlightGuideRuns() {
   const auto guide = Game::Guide();

@@ -12,12 +12,11 @@
 #include "engine/base/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "farm/store/store_counts.h"
 #include "guide/guide_service.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "launch/client_state.h"
 #include "net/net_manager.h"
-#include "player/user_data.h"
-#include "player/user_data_module.h"
 #include "protos/duplicate.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BallonDuplicate.h"
@@ -40,11 +39,6 @@ constexpr int kAwardSlots = 3;
 constexpr float kFadeSeconds = 0.5f;
 
 Ref<BallonDuplicateDataModule> Balloon() { return Injected<BallonDuplicateDataModule>(); }
-
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
 
 int ChallengesLeft() {
   const auto info = Balloon()->CurChooseInfo();

@@ -3,6 +3,8 @@
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
 #include "sandbox/grid_gifts.h"
+#include "tables/GiftGrid.h"
+#include "tests/config/replace_table.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -104,6 +106,56 @@ TEST_F(GridGiftJourney, FreeAndBoughtStepsMoveTheLadderOnAndABoxOpensOnceAcrossA
   EXPECT_EQ(player.Reads(Cell(2) + "/payButton/numText"), "$1.99");
   EXPECT_TRUE(player.Sees(Box(2) + "/completeIcon"));
   EXPECT_TRUE(player.Sees(Box(1) + "/uitx_tongyong_shengjijiemian3"));
+}
+
+// A grid whose boxes wait for the steps holds an opened box's reward back until the next step's
+// reward has been seen, and shows it then, once.
+TEST_F(GridGiftJourney, ABoxRewardHeldBackIsShownOnceAfterTheNextStepsReward) {
+  player.prepare = [] {
+    ReplaceTable<GiftGrid_Config>(
+        "ID,IsActivity,ActivityType,GroupID,unlockLevel,Enabled,GridType,ShowType,GetOrder,"
+        "ShowStyle,AutoReceive,Themeid",
+        {"3901,1,39,1,1,1,3,0,0,0,1,1", "4301,1,43,0,1,1,6,0,0,0,0,2"});
+  };
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGrid();
+  player.Tap(Cell(1) + "/freeButton");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Tap(Cell(2) + "/payButton");
+  PayInTheStoreSheet(player);
+  player.Wait(2);
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Box(2) + "/iconBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(server.Diamonds(), diamonds + kBoxDiamonds);
+  EXPECT_FALSE(player.Sees("RewardView"));
+
+  // The third step, free, is the one showing its single reward of ten.
+  int slot = 1;
+  while (slot <= 3 && !(player.Sees(Cell(slot) + "/exchangeParent1") &&
+                        player.Reads(Cell(slot) + "/exchangeParent1/Slot/numText") == "10")) {
+    ++slot;
+  }
+  ASSERT_LE(slot, 3);
+  player.Tap(Cell(slot) + "/freeButton");
+  player.WaitFor("RewardView");
+  EXPECT_TRUE(player.SeesText("10"));
+  player.Tap("RewardView/confirmBtn");
+  player.Wait(1);
+  player.WaitFor("RewardView");
+  player.Shot("box reward after the step's");
+  EXPECT_TRUE(player.SeesText(std::to_string(kBoxDiamonds)));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_EQ(server.Count<protos::TryGetGridBox_C>(), 1);
 }
 
 // The sandbox refuses a free step out of turn and a box not reached.

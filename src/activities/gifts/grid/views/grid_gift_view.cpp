@@ -337,11 +337,12 @@ void GridGiftView::AfterStep(std::vector<RewardTemplate> entries, const Ref<Gift
   }
 }
 
+// Shown while still deferred, so that it is not put off once more.
 void GridGiftView::ShowDeferredBoxReward() {
   if (!isShowGetReward) return;
+  OnGetReward(showGetRewardId);
   isShowGetReward = false;
-  const int box = std::exchange(showGetRewardId, 0);
-  OnGetReward(box);
+  showGetRewardId = 0;
 }
 
 void GridGiftView::OnGetReward(int boxId) {
@@ -350,7 +351,7 @@ void GridGiftView::OnGetReward(int boxId) {
   for (const auto& cell : rewardItemList) {
     if (cell && cell->Box() && cell->Box()->ID == boxId) cell->SetData(activityGridData, row);
   }
-  if (!isShowGetReward && showGetRewardId != boxId) {
+  if (!isShowGetReward) {
     for (const auto& config : GiftGrid_Config::All()) {
       if (config->ActivityType == row->ActivityType && config->GroupID == row->GroupID &&
           config->AutoReceive == 1) {

@@ -145,12 +145,13 @@ TEST_F(GridGiftJourney, ABoxRewardHeldBackIsShownOnceAfterTheNextStepsReward) {
   ASSERT_LE(slot, 3);
   player.Tap(Cell(slot) + "/freeButton");
   player.WaitFor("RewardView");
-  EXPECT_TRUE(player.SeesText("10"));
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), "10");
   player.Tap("RewardView/confirmBtn");
   player.Wait(1);
   player.WaitFor("RewardView");
+  player.Wait(1);
   player.Shot("box reward after the step's");
-  EXPECT_TRUE(player.SeesText(std::to_string(kBoxDiamonds)));
+  EXPECT_EQ(player.Reads("RewardView/awardContent_1/*[0]/Num"), std::to_string(kBoxDiamonds));
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
   player.Wait(1);

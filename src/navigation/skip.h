@@ -113,7 +113,7 @@ class SkipHelper : public RefCounted {
   void GotoFeature(int itemId);
   bool GotoWareHouse();
   // To a place where energy is spent.
-  void SkipWithConsumeVi();
+  bool SkipWithConsumeVi();
   // The prize wheel, else a factory producing or with a locked slot, which is tapped on arrival.
   bool SkipWithConsumeDi();
   // Offers the gold-props gift of the gold keys; always true.

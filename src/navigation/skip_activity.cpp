@@ -260,7 +260,7 @@ bool Skip::SkipByElfGuardian(ActivityType type) {
     case static_cast<int>(ActivityType::PhysicalStrengthBattle):
     case static_cast<int>(ActivityType::PhysicalStrengthBattle_2):
     case static_cast<int>(ActivityType::PhysicalStrengthBattle_3):
-      home ? SkipToInstance(false) : helper->SkipWithConsumeVi();
+      home ? SkipToInstance(false) : void(helper->SkipWithConsumeVi());
       break;
     case static_cast<int>(ActivityType::LuckyDay):
     case static_cast<int>(ActivityType::LuckyDay_2):

@@ -9,9 +9,13 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "engine/base/run_local.h"
+#include "heroes/role_list_view_param.h"
 #include "navigation/skip.h"
 #include "navigation/skip_funcs.h"
 #include "navigation/skip_moves.h"
+#include "player/item_type.h"
+#include "player/item_util.h"
+#include "ui/ui_service.h"
 #include "world/camera_controller.h"
 #include "world/world_util.h"
 
@@ -24,6 +28,13 @@ constexpr char kSimulationNotPlaced[] = "lxb_tiaozhuan_04";
 
 bool IsPlaced(const BuildingDistanceGroup& candidate) {
   return candidate.X != 0 || candidate.Y != 0;
+}
+
+// A hero promotion item is spent on the heroes: their list, at its add-experience panel.
+void OpenHeroExperience(int itemId) {
+  RoleLisrViewParam param(0, true, true);
+  param.expBookId = itemId;
+  OpenView("RoleListView", param);
 }
 
 }  // namespace
@@ -106,6 +117,10 @@ bool SkipHelper::SkipBuildingWithBuildingID(int cid, bool includeSimulation, boo
 
 bool SkipHelper::SkipBuildingWithExpendID(int itemId, bool includeSimulation, bool tips) {
   try {
+    if (ItemUtil::GetType(itemId) == ItemType::HeroPro) {
+      OpenHeroExperience(itemId);
+      return true;
+    }
     const auto module = Injected<IBuildingDataModule>();
     auto buildings = module->GetBuildingsWithExpendID(itemId, includeSimulation);
     if (buildings.empty())

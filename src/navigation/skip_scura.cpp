@@ -145,9 +145,7 @@ bool ScuraJump::Jump() {
     case 4:
       return Plant();
     case 5:
-      if (InstanceEntryAtHome()) return true;
-      Navigator()->SkipWithConsumeVi();
-      return true;
+      return InstanceEntryAtHome() || Navigator()->SkipWithConsumeVi();
     case 6:
       if (!InstanceEntryAtHome()) Skip::SkipToGainVi();
       return true;

@@ -431,7 +431,7 @@ void ByDezaTaskType(const ActivityDeZa_Data& task) {
   const bool home = Injected<IInstanceDataModule>()->ExistMajorCity();
   switch (task.TaskType) {
     case 5:
-      return home ? Skip::SkipToInstance(false) : Navigator()->SkipWithConsumeVi();
+      return home ? Skip::SkipToInstance(false) : void(Navigator()->SkipWithConsumeVi());
     case 20:
       if (!Navigator()->SpecialDuplicateMaterialsSkip2(target)) Say("Map_No_Find_Materials");
       return;

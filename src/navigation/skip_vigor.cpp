@@ -48,11 +48,12 @@ bool ToViSupply() {
 
 }  // namespace
 
-void SkipHelper::SkipWithConsumeVi() {
+bool SkipHelper::SkipWithConsumeVi() {
   try {
-    SkipBuildingWithExpendID(kVigor, true, true);
+    return SkipBuildingWithExpendID(kVigor, true, true);
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
+    return false;
   }
 }
 

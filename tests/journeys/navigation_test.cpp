@@ -361,6 +361,17 @@ TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) 
   player.Shot("hero book in the shop");
 }
 
+// A hero book is spent on the heroes, whatever building would take it.
+TEST_F(NavigationJourney, AHeroBookThatABuildingSpendsOpensTheHeroesAtTheirExperience) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Skip::Helper()->SkipBuildingWithExpendID(kExpBook, true, true));
+  player.WaitFor("RoleListView");
+  player.Wait(1);
+  EXPECT_FALSE(player.SeesText(Game::Localize("shenlingdao_notice01")));
+  player.Shot("hero book spent on the heroes");
+}
+
 // The feed mill's card slot is free; the second search always goes to the crop plots, and later
 // ones take turns without counting on.
 TEST_F(NavigationJourney, SeedSearchesGoToAFreeSlotThenToThePlotsThenTakeTurns) {

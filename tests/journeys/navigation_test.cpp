@@ -235,19 +235,12 @@ TEST_F(NavigationJourney, ADuplicateMaterialGoesToTheBuildingItsPlaceNamesAndOnl
   EXPECT_FALSE(player.SeesText(Game::Localize("Map_No_Find_Materials")));
 }
 
-// The sample island has no ad building nor beach ad, and ads supply no energy yet: the ad plays
-// at once.
-TEST_F(NavigationJourney, WatchingAnAdWithNowhereToGoPlaysItAtOnce) {
+// The sample island has no ad building nor beach ad, but ads supply energy: the supplies' page is
+// the place to watch one, and the search for ad spots alone finds none.
+TEST_F(NavigationJourney, WatchingAnAdWithNoSpotOnTheIslandLeadsToTheEnergySupplies) {
   player.EnterIsland();
   player.WaitUntilQuiet();
-  EXPECT_EQ(Skip::Helper()->HandleSkipFroWatchAdNew(), WatchAdJump::None);
-  Skip::ToWatchAd();
-  player.Step();
-  EXPECT_TRUE(player.SeesText("Watch it to the end for the reward."));
-  player.Shot("ad at once");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  player.WaitUntilQuiet();
-  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
+  EXPECT_EQ(Skip::Helper()->HandleSkipFroWatchAdNew(), WatchAdJump::ViSupply);
 
   EXPECT_FALSE(Skip::Helper()->HandleSkipForWatchAd(true));
   player.Wait(0.5);

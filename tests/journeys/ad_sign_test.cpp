@@ -11,6 +11,7 @@ constexpr char kSign[] = "AdSignRewardView";
 constexpr char kAdPage[] = "AdGiftAndSignView";
 constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr int kLevel = 4;
+constexpr double kDaySeconds = 24 * 60 * 60;
 
 class AdSignJourney : public Journey {
  protected:
@@ -51,6 +52,22 @@ TEST_F(AdSignJourney, TheVideoSignInPaysOnceADayAsTheServerCountsIt) {
   OpenTheHubOn(OperatingItemType::AdSignReward);
   player.WaitFor(kSign);
   EXPECT_FALSE(player.Sees(std::string(kSign) + "/Red_Node__"));
+
+  // The next day the sign-in is open again; without the video it pays the free row at once.
+  player.Restart(kDaySeconds);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheHubOn(OperatingItemType::AdSignReward);
+  player.WaitFor(kSign);
+  EXPECT_TRUE(player.Sees(std::string(kSign) + "/Red_Node__"));
+  player.Tap(std::string(kSign) + "/Toggle");
+  EXPECT_EQ(player.Reads(std::string(kSign) + "/rewardBtn/root/receiveText"), "Collect");
+  const int before = server.Coins();
+  player.Tap(std::string(kSign) + "/rewardBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kVideo));
+  EXPECT_EQ(server.Coins(), before + 200);
+  EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 2);
 }
 
 TEST_F(AdSignJourney, TheHubsAdPageOpensOnTheStaminaSupplies) {

@@ -11,6 +11,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "devtools/is_gm.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_util_keys.h"
 #include "tables/ShopMall.h"
@@ -103,7 +104,8 @@ void BuildBusinessShopTagLogic::HideBuildBusinessShopTag(int entitySerialId,
   if (!Injected<IEntityService>()->GetEntity(entitySerialId)) return;
   if (tag && tag->businessShopTagData) {
     alltagDic().erase(tag->businessShopTagData->sid);
-    if (isrequestRemoveBuild)
+    // In developer mode the building stays in the building module.
+    if (isrequestRemoveBuild && !IsGM::Get())
       Buildings()->RemoveBuilding(tag->businessShopTagData->BuildingEvent());
   }
   TagTools::HideIfShown(entitySerialId);

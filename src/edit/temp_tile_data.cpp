@@ -5,6 +5,8 @@
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/log.h"
+#include "devtools/is_gm.h"
 #include "engine/base/run_local.h"
 #include "net/net_manager.h"
 #include "protos/building.h"
@@ -24,6 +26,24 @@ struct Store {
   bool hadInit = false;
 };
 constinit RunLocal<Store> store;
+
+// The cells of a batch, each as x_y, joined by "_": what developer mode compares.
+std::string CellsText(const auto& rows) {
+  std::string text;
+  for (const auto& row : rows) {
+    if (!text.empty()) text += '_';
+    text += std::to_string(row->x) + '_' + std::to_string(row->y);
+  }
+  return text;
+}
+
+// In developer mode, a reply that confirms other cells than were sent is a save anomaly.
+void CheckConfirmedCells(const std::string& sent, const protos::BuildMore_S& reply) {
+  const std::string confirmed = CellsText(reply.tile);
+  if (confirmed == sent) return;
+  Log::Error("保存异常 {0} {1}", sent, confirmed);
+  Tip::T("------------------------------------保存异常");
+}
 
 // The rectangle that the edited cells span, both ends included.
 struct Span {
@@ -111,13 +131,15 @@ void TempTileData::UpdateToServer(Callback<> callBack) {
     span.Add(handle.cellPos);
     ++cellsByKind[row->cid];
   });
+  const std::string sent = IsGM::Get() ? CellsText(request.infos) : std::string();
   store->hadInit = false;
   NetManager::Post(request,
                    {kNoOwner,
-                    [span, cellsByKind, callBack](const Ref<protos::BuildMore_S>& reply) {
+                    [span, cellsByKind, callBack, sent](const Ref<protos::BuildMore_S>& reply) {
                       store->hadInit = true;
                       GameApp::Resolve<ITileDataModule>()->RemoveRectAndUpdate(
                           reply->tile, span.maxX, span.minX, span.maxY, span.minY);
+                      if (IsGM::Get()) CheckConfirmedCells(sent, *reply);
                       Tip::TL("tip_farm_edit_saveSuccess");
                       Touched(false);
                       ReportRoads(cellsByKind);

@@ -4,6 +4,9 @@
 #include "config/kill_time_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
+#include "engine/anim/tween.h"
+#include "guide/arrow_helper.h"
+#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "navigation/skip_moves.h"
 #include "sdk/ads/ad_sign_reward_data_module.h"
@@ -19,6 +22,9 @@ constexpr int kVigor = static_cast<int>(CurrencyType::Vi);
 constexpr int kAdBeachType = 2;
 constexpr float kBeachArrowHeight = 50;
 constexpr int kAdSignKind = 1;
+constexpr char kInstanceEntry[] = "InstanceEntryView";
+constexpr float kEntryArrowDelay = 0.5f;
+constexpr float kEntryArrowSeconds = 2;
 
 void OpenOperatingPage(OperatingItemType item, const char* page) {
   OpenView("OperatingCenterView",
@@ -48,9 +54,19 @@ bool ToViSupply() {
 
 }  // namespace
 
+// With nowhere on the island to spend energy, the main island points at the islands' entrance.
 bool SkipHelper::SkipWithConsumeVi() {
   try {
-    return SkipBuildingWithExpendID(kVigor, true, true);
+    if (SkipBuildingWithExpendID(kVigor, true, true)) return true;
+    if (!Injected<IInstanceDataModule>()->ExistMajorCity()) return false;
+    OpenView(kInstanceEntry);
+    DelayedCall(kEntryArrowDelay, {kNoOwner, [] {
+                                     ArrowSetting setting = ArrowSetting::Arrow();
+                                     setting.ArrowAnchor = static_cast<int>(ArrowAnchors::DirDown);
+                                     setting.DelayedTime = kEntryArrowSeconds;
+                                     ArrowHelper::Handle_To_UI_Only(kInstanceEntry, -1, setting);
+                                   }});
+    return false;
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
     return false;

@@ -75,7 +75,12 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 1/4");
   EXPECT_TRUE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
   player.Shot("stage reached");
-  player.Tap(kFirstStage);
+  // A quick second tap, which comes after the answer but before the stage is drawn again, asks
+  // nothing more.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::GetDezaStageReward_C::kId ? 0.03 : 0.0;
+  });
+  player.DoubleTap(kFirstStage);
   player.WaitFor("RewardView/confirmBtn", 3);
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

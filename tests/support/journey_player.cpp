@@ -240,6 +240,18 @@ void JourneyPlayer::Tap(const Place& place) {
   Lift();
 }
 
+void JourneyPlayer::DoubleTap(const Place& place) {
+  Note("double tap " + place.Describe());
+  _finger = Aim(place);
+  ShootNewViews();
+  for (int tap = 0; tap < 2; ++tap) {
+    Input::InjectDown(_finger);
+    Input::InjectUp(_finger);
+  }
+  // The game spreads them over a frame each.
+  Wait(6 * kFrame);
+}
+
 void JourneyPlayer::LongPress(const Place& place, double seconds) {
   Press(place);
   Wait(seconds);

@@ -68,6 +68,8 @@ class JourneyPlayer {
 
   // These wait for their place to be on the screen, at rest and uncovered.
   void Tap(const Place& place);
+  // Two taps whose presses and releases all reach the game in one frame, as a quick finger's may.
+  void DoubleTap(const Place& place);
   void LongPress(const Place& place, double seconds = 1);
   void Drag(const Place& from, const std::vector<Place>& through);
   void Wheel(const Place& place, float notches);

@@ -76,6 +76,7 @@ void DeZaActivityModule::subscribeEvents(EventSystem&) {
 
 void DeZaActivityModule::ClearAllData(bool) {
   dezaData = nullptr;
+  claimingStages.clear();
   dezaStateRewardData.clear();
 }
 
@@ -229,7 +230,13 @@ void DeZaActivityModule::RequestActivityGiftData() {
   NetManager::Post(protos::GetDezaTask_C{});
 }
 
+// A stage is asked for once while its answer is on the way, and never once taken: the view draws it
+// again only after the reward is shown.
 void DeZaActivityModule::RequestGetStateReward(int giftId) {
+  const auto stage =
+      std::ranges::find(dezaStateRewardData, giftId, &DeZaActivityStateRewardData::id);
+  if (stage != dezaStateRewardData.end() && stage->getState == 2) return;
+  if (!claimingStages.insert(giftId).second) return;
   protos::GetDezaStageReward_C request;
   request.giftId = giftId;
   NetManager::Post(request);
@@ -242,7 +249,9 @@ void DeZaActivityModule::OnTask(const EventObject& event) {
   if (reply && reply->dezaData) InitDezaData(reply->dezaData);
 }
 
+// Any answer, taken or refused, ends the claims asked.
 void DeZaActivityModule::OnStageReward(const EventObject& event) {
+  claimingStages.clear();
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::GetDezaStageReward_S>();
   if (!reply) return;
   for (auto& stage : dezaStateRewardData) {

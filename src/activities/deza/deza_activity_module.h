@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ class DeZaActivityModule : public SyncNetSystemDataModuleListGeneric<protos::Act
   // The timers to the end of the run and to the next refresh of its tasks; 0 while there is none.
   int endTimerid = 0;
   int refreshTimerid = 0;
+  // Stage claims on their way: a second tap before the answer would be refused.
+  std::set<int> claimingStages;
 
  protected:
   void UpdateData(const std::vector<Ref<protos::ActivityDezaDataBean>>& beans,

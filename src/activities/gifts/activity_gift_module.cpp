@@ -126,6 +126,7 @@ void ActivityGiftModule::subscribeEvents(EventSystem&) {
                                          BuyDuplicateGift(event.Data<std::string>());
                                        }});
   BindEvent(PayFaile, {this, [this] {
+                         _isPaying = false;
                          IsReq = false;
                          StopIsReqTime();
                        }});
@@ -377,13 +378,22 @@ void ActivityGiftModule::DeleteIAP(int shelvesId) {
   RefreshRed();
 }
 
+// A row taken down starts no purchase, so it holds back none that follows.
+bool ActivityGiftModule::BeginPaying(int purchaseId) {
+  if (_isPaying) return false;
+  _isPaying = ShopMall_Purchase::Get(purchaseId) != nullptr;
+  return true;
+}
+
 void ActivityGiftModule::BuyGift(int purchaseId) {
+  if (!BeginPaying(purchaseId)) return;
   IsReq = true;
   StarIsReqTime();
   sdkServer->Purchase<PayGift>(purchaseId, {this, &ActivityGiftModule::OnGiftBought});
 }
 
 void ActivityGiftModule::OnGiftBought(const PayGift& result) {
+  _isPaying = false;
   IsReq = false;
   StopIsReqTime();
   ReqPurchaseIds();
@@ -400,9 +410,10 @@ void ActivityGiftModule::BuyDuplicateGift(const std::string& order) {
   const auto parts = engine::Split(order, '|');
   if (parts.size() < 2) return;
   const auto purchaseId = engine::TryParseInt(parts.at(0));
-  if (!purchaseId || !engine::TryParseFloat(parts.at(1))) return;
+  if (!purchaseId || !engine::TryParseFloat(parts.at(1)) || !BeginPaying(*purchaseId)) return;
   sdkServer->Purchase(*purchaseId,
                       {this, [this, id = *purchaseId] {
+                         _isPaying = false;
                          const std::string key = InstanceGiftBoughtKey(id);
                          storageServer->UserSave(key, key);
                          _recordAllKeys.push_back(key);

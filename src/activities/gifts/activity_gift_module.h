@@ -105,6 +105,8 @@ class ActivityGiftModule : public SystemDataModule,
   void OnRecords(const EventObject& event);
   void TakeShelf(IAPStorers shelf);
   void SaveRecordData(const protos::RecordData& record);
+  // False while a purchase is under way.
+  bool BeginPaying(int purchaseId);
   void BuyGift(int purchaseId);
   void OnGiftBought(const PayGift& result);
   void BuyDuplicateGift(const std::string& order);
@@ -131,6 +133,8 @@ class ActivityGiftModule : public SystemDataModule,
   std::vector<std::string> _recordAllKeys;
   Handle<thornvale::FaceGiftIdleCheck> _faceGiftIdleCheck;
   bool _hasBuyPurchase = false;
+  // A purchase is under way: a second one would fail and lose the first one's result.
+  bool _isPaying = false;
   std::vector<int> _goldItems = {1180001, 1180002, 1180003};
 };
 

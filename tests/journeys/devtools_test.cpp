@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/renderer.h"
 #include "engine/widgets/toggle.h"
 #include "protos/island.h"
 #include "protos/mail.h"
 #include "protos/map_tools.h"
 #include "sandbox/server/refusal.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/islands/island_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/lock_anim.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -255,6 +258,25 @@ TEST_F(DevtoolsJourney, TheTestButtonsRunTheirFeatures) {
   player.Tap("testTween2");
   player.Tap("testWell");
   EXPECT_FALSE(player.Sees("TestView"));
+}
+
+// The balloon comes down on the airport drawn in the order of its cells, its rider in front of the
+// map around it.
+TEST_F(DevtoolsJourney, TheTestBalloonLandsOnTheAirportWithItsRiderInFront) {
+  EnterAsDeveloper();
+  player.Tap("left_up/EmBtn");
+  player.Tap("testairportTimeLine");
+  EXPECT_FALSE(player.Sees("TestView"));
+  const Handle<Node> role = player.Find("Role");
+  ASSERT_TRUE(role);
+  EXPECT_FLOAT_EQ(role->LocalPosition().z, 0.5f);
+  const Vec3i airport(island::kAirport.x, island::kAirport.y, 0);
+  const Handle<Renderer> rider = role->FindDeep<Renderer>("Rider");
+  ASSERT_TRUE(rider);
+  EXPECT_EQ(rider->sortingLayer, "Default");
+  EXPECT_EQ(rider->sortingOrder, 14000 - WorldUtil::GetOrderByCellPos(airport, 1, 1));
+  player.Wait(2.5);
+  player.Shot("test balloon landed");
 }
 
 }  // namespace

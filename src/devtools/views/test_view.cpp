@@ -5,17 +5,19 @@
 #include "battle/combat/report_controller.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_event.h"
+#include "buildings/building_model.h"
 #include "buildings/red/red_manager.h"
 #include "config/common_cfg.h"
 #include "core/event_subscriber.h"
 #include "core/local_message_type.h"
 #include "devtools/is_gm.h"
+#include "engine/anim/timeline.h"
 #include "engine/anim/tween.h"
 #include "engine/base/named_enum.h"
 #include "engine/base/random.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
-#include "guide/timeline_manager.h"
 #include "guide/work_flow_service.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "hud/views/hud_layer_parts.h"
@@ -48,8 +50,9 @@
 #include "util/string_extension.h"
 #include "util/ui_util.h"
 #include "world/islands/island_controller.h"
+#include "world/islands/island_timeline_helper.h"
+#include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -295,8 +298,19 @@ void TestView::BindIsland() {
 void TestView::PlayBalloon() {
   const auto cells = Injected<IBuildingDataModule>()->GetAllCellPosByCid(kAirport);
   if (cells.empty()) return;
-  const Vec3 at = WorldUtil::CellPos2WorldPos(cells.front());
-  TimelineManager::CreateTimeLine("Prefab/Timeline/Balloon2", 0, {}, false, at);
+  const Handle<World> world = World::Current();
+  const Handle<BuildingEvent> airport = world ? world->GetBuildingEvent(cells.front()) : nullptr;
+  if (!airport || !airport->model) return;
+  const Handle<Node> balloon =
+      UIUtil::InstantiateByPath(IslandTimelineHelper::kReturn, airport->GetNode()->Parent());
+  const Handle<Timeline> timeline = balloon ? balloon->Get<Timeline>() : nullptr;
+  if (!timeline) {
+    if (balloon) balloon->Destroy();
+    return;
+  }
+  balloon->SetPosition(airport->GetNode()->Position());
+  IslandTimelineHelper::SortBalloon(balloon, *airport->model);
+  timeline->Play();
 }
 
 void TestView::ChangeIsland() {

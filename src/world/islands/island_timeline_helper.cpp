@@ -21,8 +21,10 @@ constexpr int kInFrontOfTheMap = 14000;
 constexpr float kRiderDepth = 0.5f;
 constexpr char kRiderLayer[] = "Default";
 
+}  // namespace
+
 // The riders in the basket are drawn in front of whatever stands around the airport.
-void SortBalloon(Handle<Node> balloon, const BuildingModel& model) {
+void IslandTimelineHelper::SortBalloon(Handle<Node> balloon, const BuildingModel& model) {
   const auto row = Ground_tile::Get(model.cid);
   const int rows = row ? row->Row : 1;
   const int cols = row ? row->Col : 1;
@@ -40,8 +42,6 @@ void SortBalloon(Handle<Node> balloon, const BuildingModel& model) {
     }
   }
 }
-
-}  // namespace
 
 void IslandTimelineHelper::DoTimeline(Handle<Node> oldGo, bool InFlag, Callback<> cb) {
   const Handle<BuildingEvent> building = oldGo ? oldGo->GetOrAdd<BuildingEvent>() : nullptr;

@@ -5,6 +5,8 @@
 
 namespace thornvale {
 
+class BuildingModel;
+
 // The balloon that rises from the airport, or comes down on it, while the airport itself is put
 // out of sight.
 class IslandTimelineHelper {
@@ -14,6 +16,8 @@ class IslandTimelineHelper {
 
   // `InFlag` for the departure. `cb` always comes, also when there is nothing to play.
   static void DoTimeline(Handle<Node> oldGo, bool InFlag, Callback<> cb);
+  // Draws the balloon in the order of the building's cells, its riders in front of the map.
+  static void SortBalloon(Handle<Node> balloon, const BuildingModel& model);
   static void Preload();
 };
 

@@ -46,6 +46,7 @@ void GridGiftView_GiftItem::Awake() {
   freeButton = Find<Button>("freeButton");
   payButton = Find<Button>("payButton");
   suoIcon = Find("suoIcon");
+  BindEvent(LocalMessageType::PayFaile, {this, [this] { _isPaying = false; }});
   exchangeParentList.clear();
   for (int count = 1; count <= kLayouts; ++count)
     exchangeParentList.push_back(Find("exchangeParent" + std::to_string(count)));
@@ -171,13 +172,17 @@ void GridGiftView_GiftItem::freeHandler() {
   DelayedCall(kClickPause, {this, [this] { ishandler = false; }});
 }
 
+// A row taken down starts no purchase, so it holds back none that follows.
 void GridGiftView_GiftItem::payBtnHandler() {
+  if (_isPaying) return;
   if (!IsCurrent()) return ShowNotCurrent();
+  _isPaying = ShopMall_Purchase::Get(PurchaseIdOf(*giftvo)) != nullptr;
   Game::Sdk()->ViewButtonClick(kView, "ItemPayBtn_购买按钮", std::to_string(giftvo->ID));
   Game::Sdk()->Purchase(PurchaseIdOf(*giftvo), Callback<>{this, &GridGiftView_GiftItem::OnBought});
 }
 
 void GridGiftView_GiftItem::OnBought() {
+  _isPaying = false;
   griddata->CountPurchase();
   RefreshGridGiftData(griddata->GridKey());
   if (griddata->severgiftdata->activityType == kBuyOnceGrid) {

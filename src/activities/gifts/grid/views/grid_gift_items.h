@@ -42,6 +42,8 @@ class GridGiftView_GiftItem : public BaseItem {
   std::vector<Handle<Node>> exchangeParentList;
   Ref<GiftGrid_Data> giftvo;
   bool ishandler = false;
+  // A purchase under way: a second one would fail and lose the first one's result.
+  bool _isPaying = false;
   bool isCurScore = false;
   Ref<ActivityGridData> griddata;
   Handle<Node> _background;

@@ -89,12 +89,12 @@ bool FixedTask() {
   return false;
 }
 
-bool SpendVigor(int currency) {
-  if (currency != static_cast<int>(CurrencyType::Vi)) return true;
+// Only vigor is spent somewhere: on the first kind of scenery to clear that can be gone to.
+void SpendVigor(int currency) {
+  if (currency != static_cast<int>(CurrencyType::Vi)) return;
   for (const CConst::BuildingTag tag : Skip::allCollect()) {
-    if (Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true)) break;
+    if (Navigator()->SkipBuildingWithBuildingTag(static_cast<int>(tag), true, true)) return;
   }
-  return true;
 }
 
 void OpenDuplicateIfRunning(int instanceId) {
@@ -195,8 +195,7 @@ void ByAccountTaskType(const AccountTask_Data& task) {
     case 15:
       return OrNowhere(Navigator()->SkipToBuilding(target, true));
     case 6:
-      SpendVigor(target);
-      return;
+      return SpendVigor(target);
     case 8:
       return OrNowhere(Navigator()->SkipBuildingWithExpendID(target, true, true));
     case 9:

@@ -75,12 +75,7 @@ TEST_F(GridGiftJourney, FreeAndBoughtStepsMoveTheLadderOnAndABoxOpensOnceAcrossA
 
   // The bought step counts one on the bar, which reaches the first bought box; a quick second tap,
   // once the order is made, starts no purchase that would lose the first.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
-  });
-  player.DoubleTap(Cell(2) + "/payButton");
-  PayInTheStoreSheet(player);
-  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  DoubleTapToBuy(player, server, Cell(2) + "/payButton");
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
   player.Wait(2);
   EXPECT_EQ(Progress().bought, 1);

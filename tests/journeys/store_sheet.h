@@ -1,6 +1,8 @@
 #pragma once
 
+#include "protos/purchase.h"
 #include "tests/support/journey_player.h"
+#include "tests/support/journey_server.h"
 
 namespace thornvale {
 
@@ -11,6 +13,16 @@ inline void PayInTheStoreSheet(JourneyPlayer& player) {
   player.WaitUntilQuiet();
   if (player.Sees("RewardView")) player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();
+}
+
+// Taps a buy button twice in one frame, the second tap coming once the order is made, and pays.
+inline void DoubleTapToBuy(JourneyPlayer& player, JourneyServer& server, const Place& button) {
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
+  });
+  player.DoubleTap(button);
+  PayInTheStoreSheet(player);
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
 }
 
 }  // namespace thornvale

@@ -42,12 +42,7 @@ TEST_F(ThreeAndOneJourney, TheThreeGiftsOfAStageBringItsRewardAndTheNextStage) {
   EXPECT_EQ(player.Reads(std::string(kGifts) + "/Image_rewardicon/Text"), "Free with all three");
 
   // A quick second tap, once the order is made, starts no purchase that would lose the first.
-  server.Delay([](const JourneyServer::Send& send) {
-    return send.id == protos::CreateOrder_C::kId ? 0.03 : 0.0;
-  });
-  player.DoubleTap(Card(0, "BuyBtn"));
-  PayInTheStoreSheet(player);
-  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  DoubleTapToBuy(player, server, Card(0, "BuyBtn"));
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
   EXPECT_EQ(player.Reads(Card(0, "BuyBtn/Text")), "Bought");
   Buy(1);

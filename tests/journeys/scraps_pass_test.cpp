@@ -1,3 +1,4 @@
+#include "activities/scraps/scraps_battle_pass.h"
 #include "protos/battle_pass.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
@@ -115,6 +116,31 @@ TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   EXPECT_EQ(server.Diamonds(), diamonds + 200);
   EXPECT_TRUE(player.Sees(end + "/completeFlag"));
 }
+
+// The developers' test operations show the pass and mark the golden row bought without the store;
+// outside developer mode they do nothing.
+class ScrapsPassTestOperations : public ScrapsPassJourney,
+                                 public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScrapsPassTestOperations, WorkInDeveloperModeAlone) {
+  const bool developer = GetParam();
+  if (developer) player.settings = "[main]\ndeveloper = true\n";
+  PassRuns(120);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const auto pass = Injected<ScrapsBattlePassDataModule>()->GetData(kGroup);
+  ASSERT_TRUE(pass);
+  pass->InitTestData(kGroup);
+  player.Wait(1);
+  EXPECT_EQ(player.Sees(kView), developer);
+  pass->TestUpLev();
+  pass->TestPay();
+  player.Wait(1);
+  EXPECT_EQ(pass->isPay, developer);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Developer, ScrapsPassTestOperations, ::testing::Bool());
 
 }  // namespace
 }  // namespace thornvale

@@ -70,6 +70,11 @@ class ScrapsBattlePassData : public PassClaims {
   void Purchase();
   // The scraps pass sells no levels.
   void TryGetActivityBpUpLev_C() const {}
+  // Developer mode only: show the pass of that config row, act out a level-up, or mark the paid
+  // row bought without the store.
+  void InitTestData(int giftGroupId);
+  void TestUpLev() const;
+  void TestPay();
 
  private:
   // The theme's column where the pass has a theme, else the config's.

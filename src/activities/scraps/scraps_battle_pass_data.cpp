@@ -7,6 +7,7 @@
 #include "activities/scraps/scraps_data.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "devtools/is_gm.h"
 #include "net/net_manager.h"
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
@@ -23,6 +24,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kPayView[] = "ScrapsBattlePassPayRewardView";
+constexpr char kPassView[] = "ScrapsBattlePassView";
 constexpr char kViewFolder[] = "Prefab/UI/ScrapsBattlePassView/";
 constexpr int kSecondVariant = 2;
 
@@ -192,6 +194,25 @@ void ScrapsBattlePassData::Purchase() {
                                LocalMessageType::ScrapsBattlePassPayRewardView_PaySuccess);
                            PassRewards::ClosePayViewLater(kPayView);
                          }});
+}
+
+void ScrapsBattlePassData::InitTestData(int giftGroupId) {
+  if (!IsGM::Get()) return;
+  configData = ScrapsPaper_BpConfig::Get(giftGroupId);
+  // The view shows the record it is given; without one it would keep the last it showed.
+  OpenView(kPassView, Ref<ScrapsBattlePassData>(this));
+}
+
+void ScrapsBattlePassData::TestUpLev() const {
+  if (!IsGM::Get()) return;
+  EventSystem::Instance().Dispatch(LocalMessageType::ScrapsBattlePassPayRewardView_UpLevSuccess);
+}
+
+void ScrapsBattlePassData::TestPay() {
+  if (!IsGM::Get()) return;
+  isPay = true;
+  EventSystem::Instance().Dispatch(LocalMessageType::ScrapsBattlePassPayRewardView_PaySuccess);
+  BaseUIView::CloseView(kPayView);
 }
 
 }  // namespace thornvale

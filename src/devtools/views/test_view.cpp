@@ -1,6 +1,7 @@
 #include "devtools/views/test_view.h"
 
 #include "activities/activity_type.h"
+#include "activities/scraps/scraps_battle_pass.h"
 #include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/combat/report_controller.h"
 #include "buildings/building_data.h"
@@ -138,6 +139,11 @@ void LogAllTasks(const Ref<protos::TaskGetAll_S>& reply) {
   Log::Info(Format("task_s = {0}", protos::ToJson(*reply)));
   Log::Info(Format("fProtoId = {0}", reply->protoId));
   Log::Info(Format("dTasks = {0}", std::ssize(reply->dTask)));
+}
+
+// The pass of the island the player is on; none, with an error logged, where none runs.
+Ref<ScrapsBattlePassData> CurrentScrapsPass() {
+  return Injected<ScrapsBattlePassDataModule>()->GetData(0);
 }
 
 }  // namespace
@@ -356,6 +362,16 @@ void TestView::BindRewards() {
                                                                RedManager::kNoSid);
                               CloseView();
                             }});
+  AndClose("testScrapsPass", {this, [] {
+                                if (const auto pass = CurrentScrapsPass())
+                                  pass->InitTestData(pass->groupId);
+                              }});
+  AndClose("testScrapsUpLev", {this, [] {
+                                 if (const auto pass = CurrentScrapsPass()) pass->TestUpLev();
+                               }});
+  AndClose("testScrapsPay", {this, [] {
+                               if (const auto pass = CurrentScrapsPass()) pass->TestPay();
+                             }});
   AndClose("testMineShop", {this, [] { OpenView("MineShopView"); }});
   OnClick("testPlantView2", {this, [] { OpenView("AccountSelectHeadIconView"); }});
   OnClick("testTakeTaskById", {this, [] {

@@ -94,13 +94,14 @@ void ScrapsIcon2::SubscribeEvents() {
     SetDisplay(IsOpen());
     InitView();
   };
-  BindEvent(ITEM_CHANGED,
-            {this, [this](const EventObject& event) {
-               const auto paper = Injected<IScrapsDataImpl>()->GetPaperData(_instanceId);
-               if (!paper || !event.m_eventData.Is<ItemCounts>()) return;
-               const auto* change = event.Data<ItemCounts>().Find(paper->scrapsItemId);
-               if (change && *change > 0) InitView();
-             }});
+  BindEvent(ITEM_CHANGED, {this, [this](const EventObject& event) {
+                             const auto paper =
+                                 Injected<IScrapsDataImpl>()->GetPaperData(_instanceId);
+                             if (!paper || !event.m_eventData.Is<ItemCounts>()) return;
+                             const ItemCounts counts = event.Data<ItemCounts>();
+                             const auto* change = counts.Find(paper->scrapsItemId);
+                             if (change && *change > 0) InitView();
+                           }});
   BindEvent(ElfTempleFlyEnd, {this, [this](const EventObject& event) {
                                 const auto paper =
                                     Injected<IScrapsDataImpl>()->GetPaperData(_instanceId);

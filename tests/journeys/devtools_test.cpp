@@ -39,6 +39,13 @@ class DevtoolsJourney : public Journey {
     if (developer) server.ListAsDeveloper();
     player.EnterIsland();
   }
+  // Puts a version in place of the one the panel's version field shows.
+  void TypeMapVersion(const std::string& version) {
+    player.Tap("mapVersion");
+    player.PressKey(Key::End);
+    player.PressKey(Key::Backspace, 6);
+    player.Type(version);
+  }
   // Opens one of the panels from the HUD's test view.
   void OpenPanel(const char* button) {
     player.Tap("left_up/EmBtn");
@@ -111,10 +118,7 @@ TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
   EXPECT_EQ(IslandController::Instance().GetMode(), IslandMode::InFarm);
 
   server.ExpectRefusal(sandbox::kNotFound);
-  player.Tap("mapVersion");
-  player.PressKey(Key::End);
-  player.PressKey(Key::Backspace, 6);
-  player.Type("7");
+  TypeMapVersion("7");
   player.Shot("developer panel island tools");
   player.Tap("loadIsLandMapData");
   player.WaitUntilQuiet();
@@ -137,20 +141,14 @@ TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
 TEST_F(DevtoolsJourney, TheInitialMapIsSavedForAKnownVersionOnly) {
   EnterAsDeveloper();
   OpenPanel("GmBtn");
-  player.Tap("mapVersion");
-  player.PressKey(Key::End);
-  player.PressKey(Key::Backspace, 6);
-  player.Type("100000");
+  TypeMapVersion("100000");
   player.Tap("saveMap");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::SaveInitMap_C>()->bversion, 100000);
   EXPECT_TRUE(player.SeesText("更新成功.id = 100000"));
 
-  player.Tap("mapVersion");
-  player.PressKey(Key::End);
-  player.PressKey(Key::Backspace, 6);
-  player.Type("5");
+  TypeMapVersion("5");
   player.Tap("saveMap");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
   EXPECT_TRUE(player.SeesText("input instanceId not exit [5]"));

@@ -8,7 +8,7 @@
 #include "core/log.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "heroes/photos/hero_photos_shop_data_module.h"
+#include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "instances/instance_data_module.h"
 #include "instances/table_extension.h"
 #include "instances/time_limit_duplicate_data_module.h"
@@ -298,7 +298,7 @@ void TimeLimitDuplicateDataModule::PlayOpenCardPack(int cardPackId) {
     if (pack != severDataCatch.end()) {
       const Ref<protos::PhotoCardPackBean> shown = *pack;
       severDataCatch.erase(pack);
-      GameApp::Resolve<HeroPhotosShopDataModule>()->ShowReward(shown);
+      GameApp::Resolve<JouneryPhotosShopDataModule>()->ShowReward(shown);
       return;
     }
     Log::Error("{0} holds no card pack {1}", kName, cardPackId);

@@ -20,7 +20,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "guide/work_flow_service.h"
-#include "heroes/photos/hero_photos_shop_data_module.h"
+#include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "hud/views/hud_layer_parts.h"
 #include "launch/tip_in_package.h"
 #include "navigation/skip.h"
@@ -227,7 +227,8 @@ void TestView::BindRequests() {
                          NetManager::Post(protos::TaskGetAll_C{}, {kNoOwner, &LogAllTasks});
                          Log::Info("TestWorkFlow99 === end");
                        }});
-  OnClick("testMine", {this, [] { Injected<HeroPhotosShopDataModule>()->RequestPhotoShopData(); }});
+  OnClick("testMine",
+          {this, [] { Injected<JouneryPhotosShopDataModule>()->RequestPhotoShopData(); }});
 }
 
 void TestView::BindMails() {

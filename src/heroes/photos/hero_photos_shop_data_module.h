@@ -1,23 +1,66 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "protos/fwd.h"
+#include <vector>
+
+#include "heroes/photos/card_pack_shop_module.h"
 
 namespace thornvale {
 
-// The shop of hero photo packs.
-class HeroPhotosShopDataModule : public RefCounted {
+// The hero shop as the hero list sees it.
+class IHeroPhotosShopData {
  public:
-  // Goes on with the next pack that waits to be opened.
-  void PlayOpenCardPack(int count, bool callback);
-  // Opens a card pack that a reward brought; PlayNextCardPack is raised once it has been shown.
-  void ShowReward(Ref<protos::PhotoCardPackBean> bean);
-  // Asks for the shop's points and exchanges; the reply opens the shop.
-  void RequestPhotoShopData();
+  virtual ~IHeroPhotosShopData() = default;
+  virtual std::vector<int>& getShopIds() = 0;
+  virtual void SavePosByCardPackageId(int id, Vec3 position) = 0;
+  virtual int getCurScore() const = 0;
+  virtual void RequestPhotoShopData() = 0;
+  virtual std::string GetNumStr(const Ref<PhotoCard_CardPack>& cardPack) const = 0;
+};
 
-  // While set, the packs that wait are not opened: a view that shows its own rewards first holds
-  // them back.
-  bool noPlayOpenCard = false;
+// The heroes' card-pack shop, and the opening of the hero card packs the server grants: the packs
+// of one update open together, the cards of all of them in one reveal.
+class HeroPhotosShopDataModule : public CardPackShopModule, public IHeroPhotosShopData {
+ public:
+  static constexpr float kPlayDelay = 0.1f;
+
+  HeroPhotosShopDataModule();
+
+  void subscribeEvents(EventSystem& events) override;
+
+  std::vector<int>& getShopIds() override { return CardPackShopModule::getShopIds(); }
+  void SavePosByCardPackageId(int id, Vec3 position) override {
+    CardPackShopModule::SavePosByCardPackageId(id, position);
+  }
+  int getCurScore() const override { return CardPackShopModule::getCurScore(); }
+  void RequestPhotoShopData() override;
+  std::string GetNumStr(const Ref<PhotoCard_CardPack>& cardPack) const override {
+    return CardPackShopModule::GetNumStr(cardPack);
+  }
+
+  // Holds arriving packs back until cleared; the action runs once the queue has run empty.
+  void SetShowCard(Callback<> action = {});
+  // Opens the next group, or its first `count` packs; with `callback`, an empty queue releases the
+  // hold.
+  void PlayOpenCardPack(int count, bool callback);
+  void ShowReward(int count);
+
+  const std::vector<std::vector<Ref<protos::PhotoCardPackBean>>>& Queue() const {
+    return severDataCatch;
+  }
+
+ protected:
+  void UpdateData(const std::vector<Ref<protos::PhotoCardPackBean>>& list, bool) override;
+
+ private:
+  void PlayStep(int count, bool callback);
+  void OnShopData(const EventObject& event);
+  void OnExchange(const EventObject& event);
+  void ShowCards();
+
+  std::vector<std::vector<Ref<protos::PhotoCardPackBean>>> severDataCatch;
+  std::vector<Ref<protos::PhotoCardPackBean>> packBeanCatch;
+  Callback<> _onComplete;
+  Callback<> _packShown;
 };
 
 }  // namespace thornvale

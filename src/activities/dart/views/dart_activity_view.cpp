@@ -14,7 +14,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/widgets/slider.h"
-#include "heroes/photos/hero_photos_shop_data_module.h"
+#include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
@@ -86,7 +86,9 @@ std::vector<RewardTemplate> WithoutCardPacks(const std::vector<Ref<protos::Asset
 
 int Held(int itemId) { return Injected<IItemDataModule>()->getItemNumById(itemId); }
 
-void SetNoPlayOpenCard(bool value) { Injected<HeroPhotosShopDataModule>()->noPlayOpenCard = value; }
+void SetNoPlayOpenCard(bool value) {
+  Injected<JouneryPhotosShopDataModule>()->SetNoPlayOpenCard(value);
+}
 
 std::string FirstPart(const std::string& text) { return Split(text, '|').at(0); }
 

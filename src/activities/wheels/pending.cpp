@@ -1,5 +1,4 @@
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
-#include "activities/wheels/turn_table_data_module2.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -12,20 +11,10 @@ struct PendingMonsterHpTurnTableDataModule : RefCounted, IMonsterHpTurnTableData
   void RequestMonsterBuildings() override {}
 };
 
-struct PendingTurnTableDataModule2 : RefCounted, ITurnTableDataModule2 {
-  bool IsOpen() const override { return false; }
-  bool HasTurn() const override { return false; }
-  int NextFreeRemainTime() const override { return 0; }
-  void OpenTurnTableView(TurnTableEnterType) override {}
-  bool GetIsUnlock(int) const override { return false; }
-  bool IsOpenGroup(int) const override { return false; }
-};
-
 }  // namespace
 
 void RegisterPendingWheels(ClassRegistry& registry) {
   registry.AddNeutral<PendingMonsterHpTurnTableDataModule, IMonsterHpTurnTableDataModule>();
-  registry.AddNeutral<PendingTurnTableDataModule2, ITurnTableDataModule2>();
 }
 
 }  // namespace thornvale

@@ -1,0 +1,173 @@
+// The wheel of escalating costs: while activity 24 runs, each grid of the current stage can be won
+// up to its `MaxCount`. A spin costs the `Expend` of the first grid in wheel order that is left
+// and wins one grid drawn by weight; a draw of every grid left costs their sum less the group's
+// discount. A used-up stage moves on to the next at the player's asking.
+#include "sandbox/turntables.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "protos/login.h"
+#include "protos/turntable.h"
+#include "sandbox/activities.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/server/feature.h"
+#include "tables/TurnTable.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kTurnTable = 24;
+constexpr int kFree = 0;
+constexpr int kOne = 1;
+constexpr int kAll = -1;
+
+using Grid = Ref<thornvale::TurnTable_Grid>;
+
+std::vector<Grid> StageGrids(Player& player, int groupId, int stageId) {
+  std::vector<Grid> grids;
+  for (const auto& grid : player.Rows<thornvale::TurnTable_Grid>()) {
+    if (grid->GroupId == groupId && grid->StageId == stageId) grids.push_back(grid);
+  }
+  std::ranges::sort(grids, {}, [](const Grid& grid) { return grid->Sequence; });
+  return grids;
+}
+
+int FirstStage(Player& player, int groupId) {
+  int first = 0;
+  for (const auto& grid : player.Rows<thornvale::TurnTable_Grid>()) {
+    if (grid->GroupId == groupId && (first == 0 || grid->StageId < first)) first = grid->StageId;
+  }
+  return first;
+}
+
+// The activity's gift group names the wheel; without one, the first wheel of the tables.
+int GroupOf(Player& player, const protos::ActivityInfo& activity) {
+  if (activity.giftGroupId > 0 && player.FindRow<thornvale::TurnTable_Data>(activity.giftGroupId))
+    return activity.giftGroupId;
+  const auto& rows = player.Rows<thornvale::TurnTable_Data>();
+  return rows.empty() ? 0 : rows.front()->groupId;
+}
+
+// A new run of the activity starts its wheel afresh.
+bool Settle(Player& player) {
+  const auto activity = RunningActivity(player, kTurnTable);
+  if (!activity) return false;
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  if (wheel.batch != activity->icon) {
+    wheel = TurnTableWheel{};
+    wheel.batch = activity->icon;
+    wheel.groupId = GroupOf(player, *activity);
+    wheel.stageId = FirstStage(player, wheel.groupId);
+  }
+  return wheel.groupId != 0;
+}
+
+Ref<protos::TurnTableDataBean> WheelState(Player& player) {
+  const TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  const auto bean = MakeRef<protos::TurnTableDataBean>();
+  bean->groupId = wheel.groupId;
+  bean->stageId = wheel.stageId;
+  bean->isFree = wheel.isFree;
+  bean->endTime = RunningActivity(player, kTurnTable)->endTime;
+  for (const Grid& grid : StageGrids(player, wheel.groupId, wheel.stageId)) {
+    const auto entry = MakeRef<protos::TurnTableGridBean>();
+    entry->indexId = grid->id;
+    const auto won = wheel.won.find(grid->id);
+    entry->turnNum = won == wheel.won.end() ? 0 : won->second;
+    bean->turnTableGridBean.push_back(entry);
+  }
+  return bean;
+}
+
+std::vector<Grid> GridsLeft(Player& player) {
+  const TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  std::vector<Grid> left;
+  for (const Grid& grid : StageGrids(player, wheel.groupId, wheel.stageId)) {
+    const auto won = wheel.won.find(grid->id);
+    if ((won == wheel.won.end() ? 0 : won->second) < grid->MaxCount) left.push_back(grid);
+  }
+  return left;
+}
+
+Asset PriceOf(const Grid& grid) {
+  const Assets cost = ParseAssets(grid->Expend);
+  return cost.empty() ? Coins(0) : cost.front();
+}
+
+Asset DrawAllPrice(Player& player, const std::vector<Grid>& left) {
+  Asset sum = PriceOf(left.front());
+  sum.num = 0;
+  for (const Grid& grid : left) sum.num += PriceOf(grid).num;
+  const auto row = player.Row<thornvale::TurnTable_Data>(player.Part<TurnTableWheel>().groupId);
+  if (row->MultiDrawDiscount >= 1 && left.size() >= 2)
+    sum.num = static_cast<int>(std::ceil(row->MultiDrawDiscount * sum.num / 100.0));
+  return sum;
+}
+
+Grid DrawOne(Player& player, const std::vector<Grid>& left) {
+  std::vector<int> weights;
+  for (const Grid& grid : left) weights.push_back(std::max(grid->Weight, 1));
+  return left.at(player.PickWeighted(weights).value_or(0));
+}
+
+void Win(Player& player, const Grid& grid, protos::Turn_S& reply) {
+  ++player.Part<TurnTableWheel>().won[grid->id];
+  Grant(player, ParseAssets(grid->Assets));
+  reply.turnIdList.push_back(grid->id);
+}
+
+void AtLogin(Player& player, Login& login) {
+  if (Settle(player)) login.data.turnTableData = WheelState(player);
+}
+
+void SendState(Player& player, const protos::GetTurnTableInformation_C&,
+               protos::GetTurnTableInformation_S& reply) {
+  Require(Settle(player), kLocked, "the wheel does not run");
+  reply.turnTableDataBean = WheelState(player);
+}
+
+void Spin(Player& player, const protos::Turn_C& request, protos::Turn_S& reply) {
+  Require(Settle(player), kLocked, "the wheel does not run");
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  Require(request.groupId == wheel.groupId, kBadRequest, "not the running wheel");
+  const std::vector<Grid> left = GridsLeft(player);
+  Require(!left.empty(), kNotReady, "the stage is used up");
+  if (request.type == kFree) {
+    Require(wheel.isFree, kNotReady, "no free spin was granted");
+    wheel.isFree = false;
+    Win(player, DrawOne(player, left), reply);
+  } else if (request.type == kOne) {
+    Pay(player, PriceOf(left.front()));
+    Win(player, DrawOne(player, left), reply);
+  } else {
+    Require(request.type == kAll, kBadRequest, "no such spin");
+    Pay(player, DrawAllPrice(player, left));
+    for (const Grid& grid : left) Win(player, grid, reply);
+  }
+  reply.type = request.type;
+  reply.turnTableDataBean = WheelState(player);
+}
+
+void NextStage(Player& player, const protos::TurnTableRefresh_C&,
+               protos::TurnTableRefresh_S& reply) {
+  Require(Settle(player), kLocked, "the wheel does not run");
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  Require(GridsLeft(player).empty(), kNotReady, "the stage has grids left");
+  Require(!StageGrids(player, wheel.groupId, wheel.stageId + 1).empty(), kNotReady,
+          "the wheel has no further stage");
+  ++wheel.stageId;
+  wheel.won.clear();
+  reply.turnTableDataBean = WheelState(player);
+}
+
+const Feature kTurnTablesFeature("turntables", [](Registry& registry) {
+  registry.On(AtLogin);
+  registry.Route(SendState);
+  registry.Route(Spin);
+  registry.Route(NextStage);
+});
+
+}  // namespace
+
+}  // namespace sandbox

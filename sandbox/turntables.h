@@ -1,0 +1,30 @@
+// The player's wheel of escalating costs.
+#pragma once
+
+#include <map>
+
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+// The wheel that the player turns: its stage, and how often each grid of the stage has been won.
+struct TurnTableWheel {
+  static constexpr char kName[] = "turntable";
+  // The batch of the activity that the wheel belongs to; 0 before the first.
+  int batch = 0;
+  int groupId = 0;
+  int stageId = 0;
+  std::map<int, int> won;  // By grid.
+  // A free spin that the server has granted, which the next spin uses.
+  bool isFree = false;
+
+  void Fields(auto& visit) {
+    visit("batch", batch);
+    visit("groupId", groupId);
+    visit("stageId", stageId);
+    visit("won", won);
+    visit("isFree", isFree);
+  }
+};
+
+}  // namespace sandbox

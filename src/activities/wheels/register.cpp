@@ -1,0 +1,12 @@
+#include "activities/wheels/turn_table_data_module_impl2.h"
+#include "activities/wheels/views/turn_table_view2.h"
+#include "core/class_registry.h"
+
+namespace thornvale {
+
+void RegisterWheels(ClassRegistry& registry) {
+  registry.Add<TurnTableDataModuleImpl2, ITurnTableDataModule2>();
+  registry.Add<TurnTableView2>();
+}
+
+}  // namespace thornvale

@@ -1,0 +1,155 @@
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "protos/turntable.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/turntables.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kEntrance[] = "HudGiftAndActivityView/turnTableBtn";
+constexpr char kView[] = "TurnTableView2";
+constexpr char kSpin[] = "TurnTableView2/StartBtn";
+constexpr char kSpinAll[] = "TurnTableView2/StartBtn10";
+constexpr char kNextStage[] = "TurnTableView2/RefreshBtn";
+constexpr char kCells[] = "TurnTableView2/TurnTableReward";
+constexpr int kTurnTable = 24;
+constexpr int kBatch = 2499;
+constexpr int kGroup = 1;
+constexpr int kLevel = 3;
+constexpr int kCellCount = 8;
+// The first stage's grids in table order: cell i shows grid kFirstGrid + i.
+constexpr int kFirstGrid = 1101;
+// The diamonds that each cell of the first stage pays, and what each costs while it is first in
+// line.
+constexpr std::array<int, 8> kDiamondPrizes = {0, 0, 0, 0, 0, 20, 0, 50};
+constexpr std::array<int, 8> kPrices = {0, 5, 10, 15, 20, 25, 30, 40};
+
+class TurnTableJourney : public Journey {
+ protected:
+  void EnterWithWheel(int diamonds, std::map<int, int> won = {}) {
+    server.Arrange([diamonds, won](sandbox::Player& farmer) {
+      RunAlone(farmer, kTurnTable, kBatch)->giftGroupId = kGroup;
+      sandbox::SetHeld(farmer, sandbox::Diamonds(diamonds));
+      if (won.empty()) return;
+      farmer.Part<sandbox::TurnTableWheel>() = {
+          .batch = kBatch, .groupId = kGroup, .stageId = 1, .won = won};
+    });
+    server.SetLevel(kLevel);
+    player.EnterIsland();
+    player.WaitFor(kEntrance, 3);
+  }
+  // The spin buttons come back once the prizes have flown.
+  void Spin(const std::string& button) {
+    player.Tap(button);
+    player.Wait(1);
+    player.WaitFor(kSpin, 10);
+    player.WaitUntilQuiet();
+  }
+  std::set<int> CellsWon() {
+    std::set<int> cells;
+    for (const auto& [grid, times] : Wheel().won) cells.insert(grid - kFirstGrid);
+    return cells;
+  }
+  void OpenWheel() {
+    player.Tap(kEntrance);
+    player.WaitFor(kSpin, 5);
+    player.Wait(0.5);
+  }
+  sandbox::TurnTableWheel Wheel() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::TurnTableWheel>(); });
+  }
+  std::string Cell(int index, const std::string& part) {
+    return std::string(kCells) + "/*[" + std::to_string(index) + "]/" + part;
+  }
+  // The cell under the pointer: cell i covers 45 i to 45 (i + 1) degrees.
+  int CellUnderPointer() {
+    const float angle = player.Find("TurnTableView2/Dynamic")->LocalAngles().z;
+    const float turned = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+    return static_cast<int>(turned / (360.0f / kCellCount));
+  }
+};
+
+// The first spin costs nothing and lands where the server drew; the cell won is masked, and the
+// next price is the first prize left in line.
+TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCost) {
+  EnterWithWheel(200);
+  OpenWheel();
+  player.Shot("wheel");
+  EXPECT_EQ(player.Reads("TurnTableView2/turntableTileText"), "Meadow wheel");
+  EXPECT_TRUE(player.Sees(std::string(kSpin) + "/FreeTxt"));
+  EXPECT_EQ(player.Reads(std::string(kSpinAll) + "/Pray/GameObject/Count"),
+            "<color=#fff8eb>116</color>");
+
+  player.Tap(kSpin);
+  player.Wait(1);
+  player.Shot("spinning");
+  player.WaitFor(kSpin, 10);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::Turn_C>()->type, 1);
+  ASSERT_EQ(CellsWon().size(), 1u);
+  const int cell = *CellsWon().begin();
+  EXPECT_EQ(CellUnderPointer(), cell);
+  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(player.Sees(Cell(i, "ImageMask")), i == cell) << i;
+  EXPECT_EQ(server.Diamonds(), 200 + kDiamondPrizes.at(cell));
+  player.Shot("won");
+
+  // The second spin costs what the first prize left in line costs.
+  const int before = server.Diamonds();
+  const int price = kPrices.at(cell == 0 ? 1 : 0);
+  Spin(kSpin);
+  std::set<int> cells = CellsWon();
+  ASSERT_EQ(cells.size(), 2u);
+  cells.erase(cell);
+  const int second = *cells.begin();
+  EXPECT_EQ(CellUnderPointer(), second);
+  EXPECT_EQ(server.Diamonds(), before - price + kDiamondPrizes.at(second));
+}
+
+// A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted
+// sum, and the used-up stage brings the next.
+TEST_F(TurnTableJourney, DrawingAllThatIsLeftEmptiesTheStageAndTheNextStageFollows) {
+  EnterWithWheel(200);
+  OpenWheel();
+  player.Tap(kSpinAll);
+  player.Wait(1.5);
+  player.Tap("TurnTableView2/Hub");
+  player.WaitFor(kNextStage, 3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), 200 - 116 + 20 + 50);
+  EXPECT_EQ(Wheel().won.size(), 8u);
+  for (int i = 0; i < kCellCount; ++i) EXPECT_TRUE(player.Sees(Cell(i, "ImageMask"))) << i;
+  EXPECT_FALSE(player.Sees(kSpin));
+  player.Shot("used up");
+
+  player.Tap(kNextStage);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Wheel().stageId, 2);
+  EXPECT_TRUE(Wheel().won.empty());
+  for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(player.Sees(Cell(i, "ImageMask"))) << i;
+  EXPECT_EQ(player.Reads(Cell(0, "TextReward")), "1.5K");
+  player.Shot("next stage");
+  player.Back();
+  player.WaitUntilGone(kView);
+}
+
+// Once the free prize is won, a spin without its price asks nothing of the server.
+TEST_F(TurnTableJourney, ASpinThatCannotBePaidSendsNothing) {
+  EnterWithWheel(0, {{kFirstGrid, 1}});
+  OpenWheel();
+  EXPECT_TRUE(player.Sees(Cell(0, "ImageMask")));
+  player.Tap(kSpin);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::Turn_C>(), 0);
+  EXPECT_TRUE(player.Sees("TurnTableView2/NotPrayBtn"));
+  player.Shot("lacking");
+}
+
+}  // namespace
+}  // namespace thornvale

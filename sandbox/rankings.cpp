@@ -16,6 +16,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
+#include "sandbox/scura.h"
 #include "sandbox/server/feature.h"
 #include "tables/ActivityGroup.h"
 #include "tables/ActivityIntegral.h"
@@ -26,6 +27,7 @@
 namespace sandbox {
 namespace {
 
+constexpr int kScura = 1;
 constexpr int kBoatChampion = 7;
 constexpr int kFishingActivity = 47;
 constexpr int kHarvestDay = 11;
@@ -250,6 +252,7 @@ void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
                   protos::GetGroupPerson_S& reply) {
   if (request.activityType == kFishingActivity)
     return FishSizeBoard(player, request.instanceId, reply);
+  if (request.activityType == kScura) return ScuraGroupBoard(player, reply);
   const Day day = LatestDay(player, request.activityType);
   Require(day != nullptr, kNotFound, "no such ranking day");
   reply.activityType = request.activityType;

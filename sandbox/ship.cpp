@@ -11,6 +11,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/scura.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/visits.h"
@@ -31,6 +32,7 @@ constexpr int kFirstOrderRow = 1;
 constexpr int kLaterOrderRow = 2;
 constexpr int kTicketFallback = 43020001;
 constexpr int kShipRanking = 3;
+constexpr int kScuraRanking = 1;
 constexpr int kProsperityRanking = 19;
 constexpr size_t kChampions = 3;
 
@@ -278,6 +280,10 @@ std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
 
 // The ranking days' totals are the ranking seasons'.
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {
+  if (request.rankingType == kScuraRanking) {
+    reply.duplicateId = request.duplicateId;
+    return ScuraTotalBoard(player, reply);
+  }
   const bool rankingDay = IsRankingDayType(player, request.rankingType);
   Require(request.rankingType == kShipRanking || request.rankingType == kProsperityRanking ||
               rankingDay,

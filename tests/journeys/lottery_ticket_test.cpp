@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "activities/lottery/lottery_ticket_data.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kTicket = 43040036;
 constexpr int kGroup = 3601;
 constexpr int kPrice = 5;
+constexpr char kEntrance[] = "HudGiftAndActivityView/LotteryTicketBtn";
+constexpr char kView[] = "LotteryTicketView";
 
 class LotteryTicketJourney : public Journey {
  protected:
@@ -37,6 +40,20 @@ class LotteryTicketJourney : public Journey {
   }
   static Ref<ILotteryTicketDataImpl> Draw() { return GameApp::Resolve<ILotteryTicketDataImpl>(); }
   static Ref<protos::LotteryTicketBean> Board() { return Draw()->GetTicketBean(0); }
+  static std::string In(const std::string& path) { return std::string(kView) + "/" + path; }
+  static std::string Cell(int index, const std::string& part) {
+    return In("gridsRoot/*[" + std::to_string(index) + "]/" + part);
+  }
+  void OpenTheDraw() {
+    player.WaitFor(kEntrance, 10);
+    player.Tap(kEntrance);
+    player.WaitFor(In("costNumText"), 5);
+    player.Wait(0.5);
+  }
+  void CloseTheDraw() {
+    player.Tap(In("closebutton"));
+    player.WaitUntilGone(kView, 5);
+  }
   void WaitForBoard(const std::string& what,
                     const std::function<bool(const protos::LotteryTicketBean&)>& seen) {
     player.WaitUntil(what, [&] { return Board() && seen(*Board()); }, 10);
@@ -96,6 +113,100 @@ TEST_F(LotteryTicketJourney, TheShareCardShowsTheBoardsGroup) {
   player.Shot("the lucky draw's share card");
   player.Tap("LotteryTicketShareView/closeBtn");
   player.WaitUntilGone("LotteryTicketShareView", 5);
+}
+
+// Through its view: the first visit shows the rules and then the hand; a cell tapped before paying
+// asks for the price; paid, a tapped cell flies the prize that the server granted, and the board
+// comes back with that cell open.
+TEST_F(LotteryTicketJourney, TheViewPaysForTheBoardAndOpensTheCellTapped) {
+  DrawRuns(6);
+  player.EnterIsland();
+  OpenTheDraw();
+  EXPECT_TRUE(player.Sees(In("tipsRoot")));
+  player.Shot("the lucky draw's rules");
+  player.Tap(In("tipcloseBtn"));
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(In("Hand")));
+  player.Wait(3.5);
+  EXPECT_FALSE(player.Sees(In("Hand")));
+  EXPECT_EQ(player.Reads(In("costNumText")), "6");
+  EXPECT_TRUE(player.Sees(In("costBtn")));
+  EXPECT_FALSE(player.Sees(In("bottomDescTxt")));
+  EXPECT_EQ(player.Count(In("rewardContent/*")), 9);
+  player.Shot("the lucky draw");
+
+  player.Tap(Cell(0, "frontCardBtn"));
+  player.WaitUntilQuiet(5);
+  EXPECT_TRUE(player.SeesText("Pay for the board with your tickets first"));
+  EXPECT_EQ(server.Count<protos::TryLotteryTicketUse_C>(), 0);
+
+  player.Tap(In("costBtn"));
+  player.WaitUntil("the tickets spent", [&] { return server.Stock(kTicket) == 6 - kPrice; }, 5);
+  player.WaitUntilQuiet(5);
+  EXPECT_FALSE(player.Sees(In("costBtn")));
+  EXPECT_TRUE(player.Sees(In("bottomDescTxt")));
+  EXPECT_EQ(player.Reads(In("costNumText")), "1");
+
+  Holdings before = Held();
+  player.Tap(Cell(4, "frontCardBtn"));
+  player.WaitFor("RewardView/confirmBtn", 10);
+  player.Shot("a prize of the lucky draw");
+  ASSERT_EQ(Board()->getRewardIds.size(), 1u);
+  const int prize = Board()->getRewardIds[0];
+  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets_);
+  Holdings after = Held();
+  const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
+  EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  EXPECT_TRUE(player.Sees(Cell(4, "Opened")));
+  EXPECT_FALSE(player.Sees(Cell(4, "rewardRoot")));
+  const auto& rows = LotteryTicket_Grid::All();
+  const int listed = static_cast<int>(
+      std::ranges::find_if(rows, [&](const auto& row) { return row->id == prize; }) - rows.begin());
+  EXPECT_TRUE(player.Sees(In("rewardContent/*[" + std::to_string(listed) + "]/getPromptParent")));
+
+  // An opened cell takes no second tap.
+  player.Tap(Cell(4, "frontCardBtn"));
+  player.WaitUntilQuiet(5);
+  EXPECT_EQ(server.Count<protos::TryLotteryTicketUse_C>(), 1);
+
+  CloseTheDraw();
+  OpenTheDraw();
+  EXPECT_FALSE(player.Sees(In("tipsRoot")));
+  EXPECT_TRUE(player.Sees(Cell(4, "Opened")));
+  EXPECT_FALSE(player.Sees(Cell(0, "Opened")));
+  EXPECT_TRUE(player.Sees(In("rewardContent/*[" + std::to_string(listed) + "]/getPromptParent")));
+}
+
+// Short of tickets, the price leads to the ticket pack; bought, the pack brings its tickets and the
+// pack's tab goes, as the player now holds enough.
+TEST_F(LotteryTicketJourney, ShortOfTicketsThePriceOffersTheTicketPack) {
+  DrawRuns(0);
+  player.EnterIsland();
+  OpenTheDraw();
+  player.Tap(In("tipcloseBtn"));
+  EXPECT_TRUE(player.Sees(In("GiftTog")));
+  EXPECT_EQ(player.Reads(In("costBtnNumText")), "<color=red>5</color>");
+  player.Tap(In("costBtn"));
+  player.WaitFor(In("payButton"), 5);
+  EXPECT_FALSE(player.Sees(In("LotteryParent")));
+  EXPECT_EQ(player.Reads(In("rewardTxt1")), "+10");
+  EXPECT_EQ(player.Reads(In("payNumText")), "Tickets held: 0/5");
+  EXPECT_EQ(player.Reads(In("paynumText")), "$1.99");
+  player.Shot("the lucky draw's ticket pack");
+  EXPECT_EQ(server.Count<protos::TryLotteryTicketCost_C>(), 0);
+
+  player.Tap(In("payButton"));
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn", 5);
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntil("the pack's tickets", [&] { return server.Stock(kTicket) == 10; }, 10);
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil("the grids again", [&] { return player.Sees(In("LotteryParent")); }, 10);
+  EXPECT_FALSE(player.Sees(In("GiftTog")));
+  EXPECT_EQ(player.Reads(In("costNumText")), "10");
+  EXPECT_EQ(player.Reads(In("costBtnNumText")), "5");
 }
 
 }  // namespace

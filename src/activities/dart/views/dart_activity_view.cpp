@@ -120,7 +120,7 @@ void DartActivityView::InitUI() {
   const auto trigger = GetDict("goBtn")->GetOrAdd<UIEvent>();
   trigger->SetOnPointerDown({this, [this](PointerEvent&) { OnButtonDown(); }});
   trigger->SetOnPointerUp({this, [this](PointerEvent&) { OnButtonUp(); }});
-  GetDict("Hand")->SetActive(false);
+  _hand.Bind(GetDict("Hand"), "YinDao_xiaoshou_clickCenter_UPright");
 }
 
 void DartActivityView::onOpen(const Payload&) {
@@ -164,7 +164,7 @@ void DartActivityView::FirstVisit() {
   const std::string key =
       std::to_string(Injected<IUserDataModule>()->UiD) + std::to_string(record->icon);
   if (Game::Storage()->UserLoad<int>(key, 0) > 0) return;
-  isShowHand = true;
+  _hand.Arm();
   OpenView(kHelpKey);
   Game::Storage()->UserSave(key, 1);
 }
@@ -186,7 +186,7 @@ void DartActivityView::subscribeEvents(EventSystem&) {
                                       if (!isplayEffect) GotoCloseThis();
                                     }});
   BindEvent(JouneryPhotoOpenPackageClose, {this, &DartActivityView::OnPackClosed});
-  BindEvent(DartActivityShowHand, {this, [this](const EventObject&) { PlayArrow(); }});
+  BindEvent(DartActivityShowHand, {this, [this](const EventObject&) { _hand.Play(); }});
 }
 
 void DartActivityView::OnUpdate(float elapseSeconds, float) {
@@ -612,28 +612,8 @@ Task<> DartActivityView::CloseWhenNoReward() {
   CloseView();
 }
 
-void DartActivityView::PlayArrow() {
-  if (!std::exchange(isShowHand, false)) return;
-  StartRoutine(ShowHand());
-}
-
-Task<> DartActivityView::ShowHand() {
-  const Ref<DartActivityView> self(this);
-  co_await DelayReal(0.2);
-  const Handle<Node> hand = GetDict("Hand");
-  hand->SetActive(true);
-  PlayState(hand, "YinDao_xiaoshou_clickCenter_UPright");
-  if (_handTween) _handTween->Kill();
-  _handTween = DelayedCall(3.3f, {hand, [hand] { hand->SetActive(false); }});
-}
-
-void DartActivityView::hidHaneFun() {
-  if (_handTween) std::exchange(_handTween, nullptr)->Kill();
-  GetDict("Hand")->SetActive(false);
-}
-
 void DartActivityView::OnThrowClicked() {
-  hidHaneFun();
+  _hand.Hide();
   if (isplayEffect) return;
   isLongClick = false;
   Find<Text>("goBtnText")->SetText(Game::Localize(dartActivity_DataConfig->BtnText));
@@ -641,7 +621,7 @@ void DartActivityView::OnThrowClicked() {
 }
 
 void DartActivityView::OnStopClicked() {
-  hidHaneFun();
+  _hand.Hide();
   GetDict("goLongBtn")->SetActive(false);
   isLongClick = false;
   Find<Text>("goBtnText")->SetText(Game::Localize(dartActivity_DataConfig->BtnText));
@@ -668,8 +648,8 @@ void DartActivityView::onClose() {
   isLongClick = false;
   isStarButtonDown = false;
   ClearItem();
-  isShowHand = false;
-  hidHaneFun();
+  _hand.Disarm();
+  _hand.Hide();
   CloseView(kHelpKey);
   SetIsplayEffect(false);
   if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "activities/lottery/pointing_hand.h"
 #include "protos/fwd.h"
 #include "tables/DartActivity.h"
 #include "ui/layer_bases.h"
@@ -63,10 +64,7 @@ class DartActivityView : public BasePopup {
   Task<> SecondAnimation();
   Task<> FlashStage(Handle<Node> flash);
   Task<> CloseWhenNoReward();
-  Task<> ShowHand();
   void GotoCloseThis();
-  void PlayArrow();
-  void hidHaneFun();
   void OnThrowClicked();
   void OnStopClicked();
   void OnHelpClicked();
@@ -86,10 +84,9 @@ class DartActivityView : public BasePopup {
   bool isStarButtonDown = false;
   float longTimer = 0;
   int rongcuoIndex = 0;
-  bool isShowHand = false;
   Callback<> HaveJouneryPhotosCallBack;
   Reply curtryDartUse_S;
-  Ref<engine::Tween> _handTween;
+  PointingHand _hand;
 };
 
 }  // namespace thornvale

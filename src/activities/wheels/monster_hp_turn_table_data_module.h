@@ -26,6 +26,8 @@ class IMonsterHpTurnTableDataModule {
   virtual Ref<MonsterBuildData> GetMonsterBuildDataBySid(const std::string& sid) const = 0;
   // Asks the server for the monsters' buildings of the island.
   virtual void RequestMonsterBuildings() = 0;
+  // Strikes a monster with a spin of its wheel; the reply comes as its event.
+  virtual void RequestMonsterBuildingHurt(const std::string& sid) = 0;
 };
 
 }  // namespace thornvale

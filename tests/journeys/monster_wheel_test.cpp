@@ -1,0 +1,90 @@
+#include "sandbox/monsters.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/holdings.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kView[] = "MonsterHpTurnTableView";
+constexpr char kStrike[] = "MonsterHpTurnTableView/hurtBtn";
+constexpr char kHp[] = "MonsterHpTurnTableView/hpText";
+constexpr int kTroll = 872001;
+constexpr int kTrollHp = 60;
+constexpr int kSpinEnergy = 5;
+constexpr int kRewardCoins = 800;
+// A spin from the tap to the end of the bar's count.
+constexpr double kSpinSeconds = 5;
+
+class MonsterWheelJourney : public Journey {
+ protected:
+  void EnterWithTroll() {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, kTroll, island::kMeadow.x, island::kMeadow.y);
+      sandbox::SetHeld(farmer, sandbox::Energy(200));
+    });
+    player.EnterIsland();
+    _sid = server.Look([](sandbox::Player& farmer) {
+      return sandbox::BuildingsOfKind(farmer, kTroll).at(0)->sid;
+    });
+  }
+  int Hurt() {
+    return server.Look([this](sandbox::Player& farmer) {
+      const auto& hurt = farmer.Part<sandbox::MonsterDamage>().hurt;
+      const auto found = hurt.find(_sid);
+      return found == hurt.end() ? 0 : found->second;
+    });
+  }
+  bool TrollStands() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return !sandbox::BuildingsOfKind(farmer, kTroll).empty(); });
+  }
+  std::string _sid;
+};
+
+// Each spin lowers the bar by the damage of the cell that the server drew; at no hit points left
+// the rewards fly, the troll fades from the map and the server no longer has it.
+TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
+  EnterWithTroll();
+  const int coins = server.Coins();
+  player.Tap(island::kMeadow);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  player.Shot("wheel");
+  EXPECT_EQ(player.Reads(kHp), "60");
+  EXPECT_FALSE(player.Sees("hud_main"));
+
+  int spins = 0;
+  while (TrollStands() && spins < 20) {
+    player.Tap(kStrike);
+    ++spins;
+    // A second tap while the wheel turns asks nothing more.
+    if (spins == 1) {
+      player.Wait(0.5);
+      player.Tap(kStrike);
+      player.Wait(1);
+      player.Shot("turning");
+    }
+    player.Wait(kSpinSeconds);
+    player.WaitUntilQuiet();
+    if (!TrollStands()) break;
+    EXPECT_EQ(player.Reads(kHp), std::to_string(kTrollHp - Hurt()));
+  }
+  EXPECT_EQ(server.Count<protos::TryShootMonsterBuilding_C>(), spins);
+  EXPECT_EQ(server.Energy(), 200 - spins * kSpinEnergy);
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + kRewardCoins);
+  EXPECT_TRUE(player.Sees("hud_main"));
+  EXPECT_TRUE(server
+                  .Look([](sandbox::Player& farmer) {
+                    return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
+                  })
+                  .empty());
+  player.Shot("beaten");
+}
+
+}  // namespace
+}  // namespace thornvale

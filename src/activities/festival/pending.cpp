@@ -1,26 +1,10 @@
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
-#include "activities/festival/festival_activity_data_module.h"
 #include "activities/festival/template_activity_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
 namespace {
-
-struct PendingFestivalActivityDataModule : RefCounted, IFestivalActivityDataModule {
-  Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string&) const override {
-    return nullptr;
-  }
-  Ref<protos::QingRenJieDataBean> FestivalBean(int) const override { return nullptr; }
-  void RequestFestivalData(Callback<> callback) override { callback(); }
-  bool IsFestivalBuilding(int) const override { return false; }
-  bool IsStagesCompleted(int) const override { return true; }
-  std::vector<Ref<FestivalActivity_StageReward_Stage>> GetStageRewardList(int) const override {
-    return {};
-  }
-  int GetRewardScore(int) const override { return 0; }
-  bool IsStageRewardReceived(int, int) const override { return true; }
-};
 
 struct PendingElfGift : RefCounted, IElfGiftDataModule {
   bool IsElfGiftScore(int) const override { return false; }
@@ -46,7 +30,6 @@ void RegisterPendingFestivals(ClassRegistry& registry) {
   registry.AddNeutral<PendingElfGift, IElfGiftDataModule>();
   registry.AddNeutral<PendingTemplateActivities, ITemplateActivityDataModule>();
   registry.AddNeutral<ChristmasDataModule>();
-  registry.AddNeutral<PendingFestivalActivityDataModule, IFestivalActivityDataModule>();
 }
 
 }  // namespace thornvale

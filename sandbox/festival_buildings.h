@@ -1,0 +1,25 @@
+// The festivals whose building is raised stage by stage.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "protos/activity_records.h"
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+// Each festival group's record, made at its first asking, and the gift packs bought.
+struct FestivalProgress {
+  static constexpr char kName[] = "festival_buildings";
+  std::map<int, Ref<protos::QingRenJieDataBean>> records;
+  // By the batch of their festival.
+  std::map<int64_t, std::set<int>> bought;
+
+  void Fields(auto& visit) {
+    visit("records", records);
+    visit("bought", bought);
+  }
+};
+
+}  // namespace sandbox

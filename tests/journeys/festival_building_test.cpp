@@ -1,0 +1,99 @@
+#include "protos/festival.h"
+#include "sandbox/festival_buildings.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kFestival = 44;
+constexpr int kBatch = 4499;
+constexpr int kGroup = 4401;
+constexpr int kTower = 44010001;
+constexpr int kLantern = 44019001;
+constexpr Vec2i kTowerCell{34, 140};
+constexpr char kView[] = "FestivalActivityView";
+constexpr char kCards[] = "FestivalActivityView/ItemRoot";
+
+std::string Card(int index, std::string_view rest) {
+  return std::string(kCards) + "/*[" + std::to_string(index) + "]/" + std::string(rest);
+}
+
+class FestivalBuildingJourney : public Journey {
+ protected:
+  void EnterWithFestival(int lanterns) {
+    server.Arrange(
+        [](sandbox::Player& farmer) { RunAlone(farmer, kFestival, kBatch)->tbGroupId = kGroup; });
+    server.Give(sandbox::Items(kLantern, lanterns));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  void OpenTower() {
+    player.Tap(kTowerCell);
+    player.WaitFor(std::string(kView) + "/titleText", 3);
+    player.Wait(1);
+  }
+  Ref<protos::QingRenJieDataBean> Record() {
+    return server.Look([](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::FestivalProgress>().records.at(kGroup);
+    });
+  }
+  int TowerLevel() {
+    return server.Look([](sandbox::Player& farmer) {
+      const auto towers = sandbox::BuildingsOfKind(farmer, kTower);
+      return towers.empty() ? 0 : towers.front()->level;
+    });
+  }
+};
+
+// Each stage raised takes its lanterns, pays its reward once and grows the tower; a stage reached
+// on the strip gives its chest once.
+TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
+  EnterWithFestival(13);
+  EXPECT_EQ(TowerLevel(), 1);
+  const int coins = server.Coins();
+  OpenTower();
+  player.Shot("rules on the first opening");
+  player.Tap("FestivalActivityView/closeBtn2");
+  player.Wait(0.5);
+  player.Shot("stages");
+  EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "13/5");
+  EXPECT_FALSE(player.Sees(Card(1, "normalCard1")));
+
+  player.Tap(Card(0, "normalCard1/buyButton"));
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("second stage current");
+  EXPECT_EQ(Record()->curLevelUpId, 440102);
+  EXPECT_EQ(server.Stock(kLantern), 8);
+  EXPECT_EQ(server.Coins(), coins + 200);
+  EXPECT_EQ(TowerLevel(), 2);
+  EXPECT_TRUE(player.Sees(Card(0, "normalCard3")));
+  EXPECT_EQ(player.Reads(Card(1, "normalCard1/consumeParent/consumeNumText")), "8/8");
+  EXPECT_TRUE(player.Sees("FestivalActivityView/RewardGroup/*[0]/ImgStart"));
+
+  player.Tap("FestivalActivityView/RewardGroup/*[0]");
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.Shot("stage chest");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Record()->stageIdList, std::vector<int>{440111});
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_TRUE(player.Sees("FestivalActivityView/RewardGroup/*[0]/icon_open"));
+
+  // The record comes back twice, in the update and in the answer; the cards move on once.
+  player.Tap(Card(1, "normalCard1/buyButton"));
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Record()->curLevelUpId, 440103);
+  EXPECT_EQ(server.Count<protos::TryQingRenJieLevelUp_C>(), 2);
+  EXPECT_TRUE(player.Sees(Card(1, "normalCard3")));
+  EXPECT_TRUE(player.Sees(Card(2, "specialCard1")));
+  EXPECT_EQ(player.Reads(Card(2, "specialCard1/consumeParent/consumeNumText")), "0/12");
+  EXPECT_FALSE(player.Sees(Card(2, "specialCard1/buyButton")));
+  player.Shot("last stage unpaid");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,9 +1,12 @@
 // The grid lotteries, the lottery ticket and the lucky oar: while one runs, a board of the term's
 // group is paid for with tickets, then its cells are opened one at a time, each paying a prize that
-// the server draws from those not yet won. A board whose every prize is won stays shown until the
+// the server draws from those not yet won. The lottery's cells are places on its board; the oar's
+// cards are named by their prize rows. A board whose every prize is won stays shown until the
 // next is paid for.
 #include <algorithm>
 #include <vector>
+
+#include "sandbox/grid_lotteries.h"
 
 #include "protos/login_data.h"
 #include "protos/lottery_ticket.h"
@@ -33,6 +36,10 @@ struct LotteryTicket {
   using UseRequest = protos::TryLotteryTicketUse_C;
   using UseReply = protos::TryLotteryTicketUse_S;
   static Ref<Bean>& BeanIn(auto& reply) { return reply.ticketbean; }
+  // A cell is named by its place on the board.
+  static bool IsCell(int gridIndex, const std::vector<Ref<Grid>>& prizes) {
+    return gridIndex >= 0 && gridIndex < static_cast<int>(prizes.size());
+  }
 };
 
 struct LuckyOar {
@@ -48,6 +55,10 @@ struct LuckyOar {
   using UseRequest = protos::TryQuantUse_C;
   using UseReply = protos::TryQuantUse_S;
   static Ref<Bean>& BeanIn(auto& reply) { return reply.quantbean; }
+  // A card is named by the prize row that it stands for on the board.
+  static bool IsCell(int gridIndex, const std::vector<Ref<Grid>>& prizes) {
+    return std::ranges::any_of(prizes, [&](const auto& row) { return row->id == gridIndex; });
+  }
 };
 
 template <class Kind>
@@ -144,8 +155,7 @@ void OpenCell(Player& player, const typename Kind::UseRequest& request,
   Board<Kind>& board = BoardOf<Kind>(player, *term);
   Require(board.paid, kNotReady, "the board is not paid for");
   const auto prizes = Prizes<Kind>(player, term->giftGroupId);
-  Require(request.gridIndex >= 0 && request.gridIndex < static_cast<int>(prizes.size()),
-          kBadRequest, "no such cell");
+  Require(Kind::IsCell(request.gridIndex, prizes), kBadRequest, "no such cell");
   Require(!Holds(board.cells, request.gridIndex), kLimitReached, "opened already");
   std::vector<Ref<typename Kind::Grid>> left;
   for (const auto& row : prizes) {
@@ -177,6 +187,16 @@ void SendAtLogin(Player& player, LoginData& login) {
   HandOn<LotteryTicket>(player, activities.tryGetLotteryTicketData);
   HandOn<LuckyOar>(player, activities.tryGetQuantData);
 }
+
+}  // namespace
+
+Ref<protos::LotteryTicketBean> LotteryTicketBoard(Player& player) {
+  return Shown<LotteryTicket>(player);
+}
+
+Ref<protos::QuantBean> LuckyOarBoard(Player& player) { return Shown<LuckyOar>(player); }
+
+namespace {
 
 const Feature kGridLotteries("grid_lotteries", [](Registry& registry) {
   registry.On(SendAtLogin);

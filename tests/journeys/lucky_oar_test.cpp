@@ -1,9 +1,11 @@
 #include "protos/lucky_oar.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "core/game_app.h"
+#include "sandbox/grid_lotteries.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -11,9 +13,37 @@ namespace {
 constexpr int kToken = 43040048;
 constexpr int kGroup = 4801;
 
+constexpr char kView[] = "LuckyOarView";
+constexpr int kFirstRow = 480101;
+constexpr int kCards = 14;
+
 class LuckyOarJourney : public Journey {
  protected:
   static Ref<ILuckyOarDataImpl> Oar() { return GameApp::Resolve<ILuckyOarDataImpl>(); }
+  void OarRuns(int tokens) {
+    server.SetLevel(4);
+    server.Arrange([tokens](sandbox::Player& farmer) {
+      RunAlone(farmer, 48, 4801)->giftGroupId = kGroup;
+      Grant(farmer, sandbox::Items(kToken, tokens));
+    });
+  }
+  static std::string In(const std::string& path) { return std::string(kView) + "/" + path; }
+  static std::string Card(int n) { return In("CardItem" + std::to_string(n)); }
+  static std::string Prize(int n, const char* part) {
+    return In("rewardItem" + std::to_string(n) + "/" + part);
+  }
+  // From the islands' entrance, past the rules of the first visit.
+  void OpenTheBoard() {
+    player.WaitUntil("the board", [] { return Oar()->GetCurLuckyOarData() != nullptr; }, 10);
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView/OarBtn", 5);
+    player.Tap("InstanceEntryView/OarBtn");
+    player.WaitFor(In("ScoreButton"), 5);
+  }
+  std::vector<int> Turned() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return sandbox::LuckyOarBoard(farmer)->getGrids; });
+  }
 };
 
 // The board comes with the login, is paid for with three tokens and its cards turn one by one;
@@ -33,7 +63,7 @@ TEST_F(LuckyOarJourney, TheBoardFromTheLoginIsPaidForAndKeepsItsTurnedCard) {
 
   Oar()->RequestCost(kGroup);
   player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 1; }, 5);
-  Oar()->RequestUse(kGroup, 13);
+  Oar()->RequestUse(kGroup, 480113);
   player.WaitUntil("the card turned", [&] { return server.Count<protos::TryQuantUse_C>() == 1; });
   player.WaitUntilQuiet(10);
 
@@ -42,8 +72,81 @@ TEST_F(LuckyOarJourney, TheBoardFromTheLoginIsPaidForAndKeepsItsTurnedCard) {
     const auto board = Oar()->GetCurLuckyOarData();
     return board && board->isCost;
   });
-  EXPECT_EQ(Oar()->GetCurLuckyOarData()->getGrids, std::vector<int>{13});
+  EXPECT_EQ(Oar()->GetCurLuckyOarData()->getGrids, std::vector<int>{480113});
   EXPECT_EQ(Oar()->GetCurLuckyOarData()->getRewardIds.size(), 1u);
+}
+
+// Through its view: the rules come first; a card tapped before paying asks for the price; paid, a
+// tapped card turns over, the reward popup shows the prize that the server granted, and the card
+// leaves the board with its prize marked won, also when the board is opened again.
+TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
+  OarRuns(4);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.WaitFor("LuckyOarTipView/GoBtn", 5);
+  player.Shot("the lucky oar's rules");
+  player.Tap("LuckyOarTipView/GoBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(In("Hand")));
+  EXPECT_EQ(player.Reads(In("CurNumText")), "4");
+  EXPECT_EQ(player.Reads(In("ScoreText")), "3");
+  for (int n = 1; n <= kCards; ++n) EXPECT_TRUE(player.Sees(Card(n))) << n;
+  player.Shot("the lucky oar");
+
+  player.Tap(Card(3));
+  player.WaitUntilQuiet(5);
+  EXPECT_TRUE(player.SeesText("Pay for the board with oar tokens first"));
+  EXPECT_EQ(server.Count<protos::TryQuantUse_C>(), 0);
+
+  player.Tap(In("ScoreButton"));
+  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 1; }, 5);
+  player.WaitUntilQuiet(5);
+  EXPECT_FALSE(player.Sees(In("ScoreButton")));
+  EXPECT_EQ(player.Reads(In("CurNumText")), "1");
+
+  player.Tap(Card(3));
+  player.WaitFor("RewardView/confirmBtn", 10);
+  player.Shot("a card of the lucky oar turned");
+  EXPECT_EQ(Turned(), std::vector<int>{kFirstRow + 2});
+  const auto board = Oar()->GetCurLuckyOarData();
+  ASSERT_EQ(board->getRewardIds.size(), 1u);
+  const int won = board->getRewardIds[0] - kFirstRow + 1;
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView", 5);
+  EXPECT_FALSE(player.Sees(Card(3)));
+  EXPECT_TRUE(player.Sees(Card(4)));
+  EXPECT_TRUE(player.Sees(Prize(won, "Image2 (1)")));
+
+  player.Tap(In("CloseBtn"));
+  player.WaitUntilGone(kView, 5);
+  player.Tap("InstanceEntryView/OarBtn");
+  player.WaitFor(In("CurNumText"), 5);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("LuckyOarTipView"));
+  EXPECT_FALSE(player.Sees(In("ScoreButton")));
+  EXPECT_FALSE(player.Sees(Card(3)));
+  EXPECT_TRUE(player.Sees(Prize(won, "Image2 (1)")));
+}
+
+// Short of tokens, the price shakes once and says so; the next tap leads to the islands.
+TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands) {
+  OarRuns(1);
+  player.EnterIsland();
+  player.WaitUntil("the board", [] { return Oar()->GetCurLuckyOarData() != nullptr; }, 10);
+  OpenView(kView);
+  player.WaitFor("LuckyOarTipView/closeBtn", 5);
+  player.Tap("LuckyOarTipView/closeBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  player.Tap(In("ScoreButton"));
+  player.Wait(0.3);
+  EXPECT_TRUE(player.SeesText("Not enough oar tokens: win more on the islands"));
+  EXPECT_NE(player.Find(In("ScoreButton"))->LocalAngles().z, 0.f);
+  player.Wait(4);
+  EXPECT_EQ(server.Count<protos::TryQuantCost_C>(), 0);
+  player.Tap(In("ScoreButton"));
+  player.WaitUntilGone(kView, 5);
+  player.WaitFor("InstanceEntryView", 5);
 }
 
 }  // namespace

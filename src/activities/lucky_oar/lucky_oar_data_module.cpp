@@ -1,5 +1,7 @@
 #include "activities/lucky_oar/lucky_oar_data_module.h"
 
+#include "activities/lucky_oar/views/lucky_oar_view.h"
+
 #include <algorithm>
 
 #include "activities/limit_time_activity.h"
@@ -116,7 +118,9 @@ int LuckyOarDataModule::GetLuckyOarActivityUnlockLevel() const {
 }
 
 void LuckyOarDataModule::RefreshLuckyOarData(Ref<protos::TryGetQuantData_S> data) {
-  if (data && data->quantbean) curLuckyOarBean = data->quantbean;
+  if (!data || !data->quantbean) return;
+  curLuckyOarBean = data->quantbean;
+  if (const auto view = FindOpenView<LuckyOarView>()) view->RefreshLuckyOarUIView();
 }
 
 void LuckyOarDataModule::SetCurLuckyOarData(Ref<protos::QuantBean> bean) {

@@ -1,10 +1,13 @@
 #include "activities/lucky_oar/lucky_oar_data_module.h"
+#include "activities/lucky_oar/views/lucky_oar_view.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
 
 void RegisterLuckyOar(ClassRegistry& registry) {
   registry.Add<LuckyOarDataModule, ILuckyOarDataImpl>();
+  registry.Add<LuckyOarView>();
+  registry.Add<LuckyOarTipView>();
 }
 
 }  // namespace thornvale

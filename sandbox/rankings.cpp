@@ -11,6 +11,7 @@
 #include "protos/login_data.h"
 #include "protos/ranking.h"
 #include "sandbox/activities.h"
+#include "sandbox/duplicates.h"
 #include "sandbox/fishing.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -253,6 +254,8 @@ void GroupPersons(Player& player, const protos::GetGroupPerson_C& request,
   if (request.activityType == kFishingActivity)
     return FishSizeBoard(player, request.instanceId, reply);
   if (request.activityType == kScura) return ScuraGroupBoard(player, reply);
+  if (IsDuplicateRanking(request.activityType))
+    return DuplicateGroup(player, request.instanceId, reply);
   const Day day = LatestDay(player, request.activityType);
   Require(day != nullptr, kNotFound, "no such ranking day");
   reply.activityType = request.activityType;

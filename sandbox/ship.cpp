@@ -6,6 +6,7 @@
 #include "protos/order_records.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
+#include "sandbox/duplicates.h"
 #include "sandbox/prosperity.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -279,20 +280,24 @@ std::vector<Ref<protos::RankingBean>> Leaderboard(Player& player) {
 }
 
 // The ranking days' totals are the ranking seasons'.
+std::vector<Ref<protos::RankingBean>> BoardOfType(Player& player,
+                                                  const protos::GetRanking_C& request) {
+  if (IsDuplicateRanking(request.rankingType)) return DuplicateBoard(player, request.duplicateId);
+  if (IsRankingDayType(player, request.rankingType))
+    return RankingDayBoard(player, request.rankingType);
+  if (request.rankingType == kShipRanking) return Leaderboard(player);
+  Require(request.rankingType == kProsperityRanking, kNotFound, "no such leaderboard");
+  return ProsperityBoard(player);
+}
+
 void GetRanking(Player& player, const protos::GetRanking_C& request, protos::GetRanking_S& reply) {
   if (request.rankingType == kScuraRanking) {
     reply.duplicateId = request.duplicateId;
     return ScuraTotalBoard(player, reply);
   }
-  const bool rankingDay = IsRankingDayType(player, request.rankingType);
-  Require(request.rankingType == kShipRanking || request.rankingType == kProsperityRanking ||
-              rankingDay,
-          kNotFound, "no such leaderboard");
   reply.rankingType = request.rankingType;
   reply.duplicateId = request.duplicateId;
-  reply.ranking = rankingDay ? RankingDayBoard(player, request.rankingType)
-                  : request.rankingType == kShipRanking ? Leaderboard(player)
-                                                        : ProsperityBoard(player);
+  reply.ranking = BoardOfType(player, request);
   for (const auto& entry : reply.ranking) {
     if (entry->userId == player.Uid()) reply.mySelf = entry;
   }

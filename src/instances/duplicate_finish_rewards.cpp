@@ -242,15 +242,11 @@ void TimeLimitDuplicateDataModule::RequestFinishReward(int instanceId) {
   const auto row = Instance_Data::Get(instanceId);
   protos::TrySendReward_C request;
   request.duplicateId = row ? row->MainInstance : 0;
-  NetManager::Post(request,
-                   {this,
-                    [this](const Ref<protos::TrySendReward_S>& reply) {
-                      if (reply) UpdateFinishData(*reply);
-                    }},
-                   {this, [instanceId](int code) {
-                      Log::Error("{0} could not claim the finish reward of {1}: {2}", kName,
-                                 instanceId, code);
-                    }});
+  // The module's own handler of the reply takes it in.
+  NetManager::Post(request, {}, {this, [instanceId](int code) {
+                                   Log::Error("{0} could not claim the finish reward of {1}: {2}",
+                                              kName, instanceId, code);
+                                 }});
 }
 
 std::optional<int> TimeLimitDuplicateDataModule::ProgressKey(

@@ -7,12 +7,14 @@
 #include "instances/entry/instance_entry_view.h"
 #include "instances/entry/instance_finish_reward_tips.h"
 #include "instances/instance_data_module_impl.h"
+#include "instances/time_limit_duplicate_data_module.h"
 #include "instances/views/instance_function_view.h"
 
 namespace thornvale {
 
 void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceDataModuleImpl, IInstanceDataModule>();
+  registry.Add<TimeLimitDuplicateDataModule>();
   registry.Add<BallonDuplicateDataModule>();
   registry.Add<BallonDuplicateTaskView>();
   registry.Add<BallonDuplicateTaskItem>();

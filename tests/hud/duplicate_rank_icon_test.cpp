@@ -80,8 +80,8 @@ TEST_F(DuplicateRankIconJourney, ItShowsWhileTheDuplicateRunsAndAsksToGoWhenItEn
   EXPECT_FALSE(icon->GetNode()->FindDeep<Text>("AwardTime")->GetText().empty())
       << "the award button counts down to the end";
   EXPECT_EQ(icon->GetNode()->FindDeep<Text>("RankText")->GetText(), "?");
-  EXPECT_FALSE(icon->GetNode()->FindDeep("DuplicateRankBtn")->ActiveSelf())
-      << "at home only the first duplicate of its season shows its rank";
+  EXPECT_TRUE(icon->GetNode()->FindDeep("DuplicateRankBtn")->ActiveSelf())
+      << "at home the first duplicate of its season shows its rank";
   EXPECT_FALSE(icon->GetNode()->FindDeep("DuplicateRed")->ActiveSelf());
   EXPECT_FALSE(icon->GetNode()->FindDeep("DuplicateTicketBtn")->ActiveSelf());
   const auto binder = FindViewBinder(strip->gameobject);

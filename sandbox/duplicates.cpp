@@ -1,0 +1,282 @@
+// The time-limited duplicates: while a duplicate's run goes, plantings, harvests, goods and board
+// orders advance its tasks; a done task is claimed once for its score, and the score opens the
+// run's gifts, each paid once. The player stands in a group and a final list with the duplicate's
+// robots. Everything is kept by the run, so a new run of the same island starts afresh.
+#include "sandbox/duplicates.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/base/parse.h"
+#include "protos/activity.h"
+#include "protos/duplicate.h"
+#include "protos/login_data.h"
+#include "protos/task_records.h"
+#include "sandbox/activities.h"
+#include "sandbox/rankings.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/server/feature.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/Robot.h"
+#include "tables/TimeLimitDuplicate.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kDuplicateActivity = 2;
+constexpr int kClaimed = 0;
+constexpr int kRunning = 1;
+constexpr int kDone = 2;
+// The kinds of task that the sandbox counts, toward the row's target.
+constexpr int kPlanting = 1;
+constexpr int kGetItem = 2;
+constexpr int kOrder = 11;
+
+using Task = Ref<thornvale::TimeLimitDuplicate_Task>;
+using Gift = Ref<thornvale::TimeLimitDuplicate_ProgressReward>;
+
+struct DuplicateRun {
+  int instanceId = 0;
+  int score = 0;
+  std::map<int, CountedTask> tasks;
+  std::set<int> gifts;
+
+  void Fields(auto& visit) {
+    visit("instanceId", instanceId);
+    visit("score", score);
+    visit("tasks", tasks);
+    visit("gifts", gifts);
+  }
+};
+
+// Kept by the run's server id.
+struct Duplicates {
+  static constexpr char kName[] = "duplicates";
+  std::map<int, DuplicateRun> runs;
+
+  void Fields(auto& visit) { visit("runs", runs); }
+};
+
+bool Runs(Player& player, const protos::ActivityInfo& activity) {
+  return activity.activityType == kDuplicateActivity && activity.startTime <= player.Now() &&
+         player.Now() < activity.endTime;
+}
+
+std::vector<Ref<protos::ActivityInfo>> RunningDuplicates(Player& player) {
+  std::vector<Ref<protos::ActivityInfo>> running;
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (Runs(player, *activity)) running.push_back(activity);
+  }
+  return running;
+}
+
+int Needed(const thornvale::TimeLimitDuplicate_Task& task) {
+  return std::max(engine::TryParseInt(task.CompleteNumber).value_or(1), 1);
+}
+
+std::vector<Task> TasksOf(Player& player, int instanceId) {
+  std::vector<Task> tasks;
+  for (const auto& row : player.Rows<thornvale::TimeLimitDuplicate_Task>()) {
+    if (row->DupID == instanceId) tasks.push_back(row);
+  }
+  return tasks;
+}
+
+// The run of the duplicate, begun with its tasks at nothing done.
+DuplicateRun& RunOf(Player& player, const protos::ActivityInfo& activity) {
+  DuplicateRun& run = player.Part<Duplicates>().runs[activity.icon];
+  if (run.instanceId == 0) {
+    run.instanceId = activity.instanceId;
+    for (const Task& task : TasksOf(player, activity.instanceId)) run.tasks[task->id] = {};
+  }
+  return run;
+}
+
+DuplicateRun& RunningRun(Player& player, int instanceId) {
+  for (const auto& activity : RunningDuplicates(player)) {
+    if (activity->instanceId == instanceId) return RunOf(player, *activity);
+  }
+  Refuse(kLocked, "the duplicate does not run");
+}
+
+Ref<protos::DuplicateItem> TaskRecord(Player& player, const DuplicateRun& run, int taskId,
+                                      const CountedTask& state) {
+  const Task row = player.Row<thornvale::TimeLimitDuplicate_Task>(taskId);
+  const auto item = MakeRef<protos::DuplicateItem>();
+  item->taskID = std::to_string(taskId);
+  item->taskState = state.state;
+  item->curNum = state.curNum;
+  item->sum = Needed(*row);
+  item->awardNum = row->RewardIntegral;
+  item->pramaryKey = taskId;
+  item->duplicateID = run.instanceId;
+  return item;
+}
+
+std::vector<Ref<protos::DuplicateGiftItem>> GiftRecords(Player& player, const DuplicateRun& run) {
+  std::vector<Ref<protos::DuplicateGiftItem>> gifts;
+  for (const Gift& row : player.Rows<thornvale::TimeLimitDuplicate_ProgressReward>()) {
+    if (row->DupID != run.instanceId) continue;
+    const auto gift = MakeRef<protos::DuplicateGiftItem>();
+    gift->giftID = row->id;
+    gift->giftState = run.gifts.contains(row->id)  ? kClaimed
+                      : run.score >= row->Integral ? kDone
+                                                   : kRunning;
+    gift->giftAward = row->Reward;
+    gifts.push_back(gift);
+  }
+  return gifts;
+}
+
+void Describe(Player& player, DuplicateRun& run, protos::GetDuplicateAward_S& reply) {
+  reply.instanceId = run.instanceId;
+  reply.curLevel = run.score;
+  for (const auto& [taskId, state] : run.tasks)
+    reply.duplicateItemMap.push_back(TaskRecord(player, run, taskId, state));
+  reply.duplicateGiftItemMap = GiftRecords(player, run);
+}
+
+template <class Bean>
+std::vector<Ref<Bean>> BoardOf(Player& player, const DuplicateRun& run) {
+  std::vector<Ref<Bean>> board;
+  const protos::User& profile = Profile(player);
+  board.push_back(Entry<Bean>(player.Uid(), profile.name, profile.level, profile.icon,
+                              profile.iconB, run.score));
+  for (const auto& ranked : player.Rows<thornvale::Robot_Ranking>()) {
+    if (ranked->Type != kDuplicateActivity) continue;
+    const auto robot = player.FindRow<thornvale::Robot_Robot>(ranked->RobotId);
+    if (robot)
+      board.push_back(
+          Entry<Bean>(0, robot->Name, robot->Level, robot->Icon, robot->Frame, ranked->Min));
+  }
+  RankByTotal(board);
+  return board;
+}
+
+int OwnRank(Player& player, const DuplicateRun& run) {
+  for (const auto& entry : BoardOf<protos::RankingBean>(player, run)) {
+    if (entry->userId == player.Uid()) return entry->ranking;
+  }
+  return 0;
+}
+
+// Tells the client of a task that moved and of the rank that it may have changed.
+void Push(Player& player, const DuplicateRun& run, int taskId) {
+  auto& pushed = player.updates->timeLimitRanking;
+  if (!pushed) pushed = MakeRef<protos::TimeLimitDuplicateRanking>();
+  pushed->timeLimitItem.push_back(TaskRecord(player, run, taskId, run.tasks.at(taskId)));
+  const auto rank = MakeRef<protos::DuplicateRankItem>();
+  rank->instanceId = run.instanceId;
+  rank->rankNum = OwnRank(player, run);
+  rank->integralNum = run.score;
+  pushed->myRanking = {rank};
+}
+
+void Count(Player& player, int kind, int target, int amount) {
+  if (amount <= 0) return;
+  for (const auto& activity : RunningDuplicates(player)) {
+    DuplicateRun& run = RunOf(player, *activity);
+    for (auto& [taskId, state] : run.tasks) {
+      const Task row = player.FindRow<thornvale::TimeLimitDuplicate_Task>(taskId);
+      if (state.state != kRunning || !row || row->TaskType != kind ||
+          (row->TargetId != 0 && row->TargetId != target))
+        continue;
+      state.curNum = std::min(state.curNum + amount, Needed(*row));
+      if (state.curNum >= Needed(*row)) state.state = kDone;
+      Push(player, run, taskId);
+    }
+  }
+}
+
+void OnPlanted(Player& player, CropPlanted& planted) {
+  Count(player, kPlanting, planted.cropCid, 1);
+}
+void OnReaped(Player& player, CropReaped& reaped) {
+  Count(player, kGetItem, reaped.cropCid, reaped.count);
+}
+void OnCollected(Player& player, GoodsCollected& collected) {
+  Count(player, kGetItem, collected.itemId, collected.count);
+}
+void OnOrderFilled(Player& player, OrderFilled&) { Count(player, kOrder, 0, 1); }
+
+void InBatch(Player& player, LoginData& login) {
+  const auto running = RunningDuplicates(player);
+  if (running.empty()) return;
+  if (!login.batch.activityDataBean)
+    login.batch.activityDataBean = MakeRef<protos::ActivityDataBean>();
+  for (const auto& activity : running) {
+    const auto awards = MakeRef<protos::GetDuplicateAward_S>();
+    Describe(player, RunOf(player, *activity), *awards);
+    login.batch.activityDataBean->getDuplicateAwardList.push_back(awards);
+  }
+}
+
+void SendAwards(Player& player, const protos::GetDuplicateAward_C& request,
+                protos::GetDuplicateAward_S& reply) {
+  Describe(player, RunningRun(player, request.activityType), reply);
+}
+
+void ClaimTask(Player& player, const protos::LimitFinishTask_C& request,
+               protos::LimitFinishTask_S& reply) {
+  DuplicateRun& run = RunningRun(player, request.activityType);
+  const std::optional<int> taskId = engine::TryParseInt(request.taskId);
+  Require(taskId && run.tasks.contains(*taskId), kNotFound, "no such task of the duplicate");
+  CountedTask& state = run.tasks.at(*taskId);
+  Require(state.state == kDone, kNotReady, "the task is not done, or claimed");
+  state.state = kClaimed;
+  run.score += player.Row<thornvale::TimeLimitDuplicate_Task>(*taskId)->RewardIntegral;
+  Push(player, run, *taskId);
+  reply.score = run.score;
+  reply.giftMap = GiftRecords(player, run);
+  reply.instanceId = run.instanceId;
+}
+
+void ClaimGift(Player& player, const protos::TryGetDuplicateGift_C& request,
+               protos::TryGetDuplicateGift_S& reply) {
+  DuplicateRun& run = RunningRun(player, request.activityType);
+  const Gift row = player.Row<thornvale::TimeLimitDuplicate_ProgressReward>(request.giftId);
+  Require(row->DupID == run.instanceId, kBadRequest, "not a gift of this duplicate");
+  Require(!run.gifts.contains(row->id), kNotReady, "the gift is claimed");
+  Require(run.score >= row->Integral, kNotReady, "the score is short");
+  run.gifts.insert(row->id);
+  const Assets reward = ParseAssets(row->Reward);
+  Grant(player, reward);
+  reply.giftItems = GiftRecords(player, run);
+  reply.score = run.score;
+  reply.instanceId = run.instanceId;
+  reply.assets = ToMessages(reward);
+}
+
+const Feature kDuplicates("duplicates", [](Registry& registry) {
+  registry.On(OnPlanted);
+  registry.On(OnReaped);
+  registry.On(OnCollected);
+  registry.On(OnOrderFilled);
+  registry.On(InBatch);
+  registry.Route(SendAwards);
+  registry.Route(ClaimTask);
+  registry.Route(ClaimGift);
+});
+
+}  // namespace
+
+bool IsDuplicateRanking(int type) { return type == kDuplicateActivity; }
+
+void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& reply) {
+  const DuplicateRun& run = RunningRun(player, instanceId);
+  reply.activityType = kDuplicateActivity;
+  reply.instanceId = instanceId;
+  reply.person = BoardOf<protos::PersonBean>(player, run);
+  for (const auto& entry : reply.person) {
+    if (entry->userId == player.Uid()) reply.myselfPerson = entry;
+  }
+}
+
+std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanceId) {
+  return BoardOf<protos::RankingBean>(player, RunningRun(player, instanceId));
+}
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+// The time-limited duplicates' rankings, which the ranking routes answer.
+#pragma once
+
+#include <vector>
+
+#include "protos/ranking.h"
+#include "sandbox/server/player.h"
+
+namespace sandbox {
+
+// Whether a ranking type is the duplicates'.
+bool IsDuplicateRanking(int type);
+// The group of the running duplicate, the player among its robots.
+void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& reply);
+// Its final list.
+std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanceId);
+
+}  // namespace sandbox

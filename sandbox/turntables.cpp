@@ -1,17 +1,21 @@
 // The wheel of escalating costs: while activity 24 runs, each grid of the current stage can be won
 // up to its `MaxCount`. A spin costs the `Expend` of the first grid in wheel order that is left
 // and wins one grid drawn by weight; a draw of every grid left costs their sum less the group's
-// discount. A used-up stage moves on to the next at the player's asking.
+// discount. A used-up stage moves on to the next at the player's asking. The score items won count
+// for the wheel's ranking, whose rewards are paid once each as the score reaches them.
 #include "sandbox/turntables.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "protos/activity_records.h"
 #include "protos/login.h"
 #include "protos/turntable.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "tables/Champion.h"
+#include "tables/Item.h"
 #include "tables/TurnTable.h"
 
 namespace sandbox {
@@ -21,6 +25,7 @@ constexpr int kTurnTable = 24;
 constexpr int kFree = 0;
 constexpr int kOne = 1;
 constexpr int kAll = -1;
+constexpr int kScoreItemType = 20;
 
 using Grid = Ref<thornvale::TurnTable_Grid>;
 
@@ -112,9 +117,40 @@ Grid DrawOne(Player& player, const std::vector<Grid>& left) {
 }
 
 void Win(Player& player, const Grid& grid, protos::Turn_S& reply) {
-  ++player.Part<TurnTableWheel>().won[grid->id];
-  Grant(player, ParseAssets(grid->Assets));
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  ++wheel.won[grid->id];
+  const Assets prize = ParseAssets(grid->Assets);
+  Grant(player, prize);
+  for (const Asset& asset : prize) {
+    const auto item =
+        asset.kind == kItemAsset ? player.FindRow<thornvale::Item_items>(asset.cid) : nullptr;
+    if (item && item->type == kScoreItemType) wheel.score += asset.num;
+  }
   reply.turnIdList.push_back(grid->id);
+}
+
+// The wheel's standing in its ranking: the rewards reached since the last payment are paid and
+// listed once.
+void PushStanding(Player& player) {
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  const auto ships = MakeRef<protos::ChampionShips>();
+  ships->type = kTurnTable;
+  ships->score = wheel.score;
+  ships->lastGetScore = wheel.paidUpTo;
+  Assets paid;
+  for (const auto& stage : player.Rows<thornvale::Champion_TimeLimit>()) {
+    if (stage->Type != kTurnTable || stage->groupId != wheel.groupId) continue;
+    if (wheel.paidUpTo < stage->Experience && stage->Experience <= wheel.score) {
+      for (const Asset& asset : ParseAssets(stage->RewardItemTeam)) paid.push_back(asset);
+    }
+  }
+  wheel.paidUpTo = std::max(wheel.paidUpTo, wheel.score);
+  if (!paid.empty()) {
+    Grant(player, paid);
+    ships->reward = ToMessages(paid);
+    ships->isHaveGift = true;
+  }
+  player.updates->championship.push_back(ships);
 }
 
 void AtLogin(Player& player, Login& login) {
@@ -125,6 +161,7 @@ void SendState(Player& player, const protos::GetTurnTableInformation_C&,
                protos::GetTurnTableInformation_S& reply) {
   Require(Settle(player), kLocked, "the wheel does not run");
   reply.turnTableDataBean = WheelState(player);
+  PushStanding(player);
 }
 
 void Spin(Player& player, const protos::Turn_C& request, protos::Turn_S& reply) {
@@ -147,6 +184,7 @@ void Spin(Player& player, const protos::Turn_C& request, protos::Turn_S& reply) 
   }
   reply.type = request.type;
   reply.turnTableDataBean = WheelState(player);
+  PushStanding(player);
 }
 
 void NextStage(Player& player, const protos::TurnTableRefresh_C&,

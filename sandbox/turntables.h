@@ -17,6 +17,9 @@ struct TurnTableWheel {
   std::map<int, int> won;  // By grid.
   // A free spin that the server has granted, which the next spin uses.
   bool isFree = false;
+  // The ribbons won on this run of the wheel, and the score up to which its ranking has paid.
+  int score = 0;
+  int paidUpTo = 0;
 
   void Fields(auto& visit) {
     visit("batch", batch);
@@ -24,6 +27,8 @@ struct TurnTableWheel {
     visit("stageId", stageId);
     visit("won", won);
     visit("isFree", isFree);
+    visit("score", score);
+    visit("paidUpTo", paidUpTo);
   }
 };
 

@@ -18,9 +18,10 @@ constexpr char kSpin[] = "TurnTableView2/StartBtn";
 constexpr char kSpinAll[] = "TurnTableView2/StartBtn10";
 constexpr char kNextStage[] = "TurnTableView2/RefreshBtn";
 constexpr char kCells[] = "TurnTableView2/TurnTableReward";
+constexpr char kRewardConfirm[] = "RewardView/confirmBtn";
 constexpr int kTurnTable = 24;
 constexpr int kBatch = 2499;
-constexpr int kGroup = 1;
+constexpr int kGroup = 2401;
 constexpr int kLevel = 3;
 constexpr int kCellCount = 8;
 // The first stage's grids in table order: cell i shows grid kFirstGrid + i.
@@ -29,6 +30,11 @@ constexpr int kFirstGrid = 1101;
 // line.
 constexpr std::array<int, 8> kDiamondPrizes = {0, 0, 0, 0, 0, 20, 0, 50};
 constexpr std::array<int, 8> kPrices = {0, 5, 10, 15, 20, 25, 30, 40};
+// The ribbons of the wheel's ranking that each cell pays; at 60 the ranking pays 20 diamonds.
+constexpr std::array<int, 8> kRibbons = {0, 0, 30, 0, 0, 0, 60, 0};
+int RankingDiamonds(int ribbonsBefore, int ribbonsAfter) {
+  return ribbonsBefore < 60 && ribbonsAfter >= 60 ? 20 : 0;
+}
 
 class TurnTableJourney : public Journey {
  protected:
@@ -44,11 +50,19 @@ class TurnTableJourney : public Journey {
     player.EnterIsland();
     player.WaitFor(kEntrance, 3);
   }
-  // The spin buttons come back once the prizes have flown.
+  // The spin buttons come back once the prizes have flown, and a ranking reward reached shows.
   void Spin(const std::string& button) {
     player.Tap(button);
     player.Wait(1);
     player.WaitFor(kSpin, 10);
+    player.WaitUntilQuiet();
+    TakeRankingReward();
+  }
+  void TakeRankingReward() {
+    player.Wait(2);
+    if (!player.Sees(kRewardConfirm)) return;
+    player.Tap(kRewardConfirm);
+    player.WaitUntilGone("RewardView");
     player.WaitUntilQuiet();
   }
   std::set<int> CellsWon() {
@@ -92,12 +106,14 @@ TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCo
   player.Shot("spinning");
   player.WaitFor(kSpin, 10);
   player.WaitUntilQuiet();
+  const int afterFirst = server.Diamonds();
+  TakeRankingReward();
   EXPECT_EQ(server.Only<protos::Turn_C>()->type, 1);
   ASSERT_EQ(CellsWon().size(), 1u);
   const int cell = *CellsWon().begin();
   EXPECT_EQ(CellUnderPointer(), cell);
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(player.Sees(Cell(i, "ImageMask")), i == cell) << i;
-  EXPECT_EQ(server.Diamonds(), 200 + kDiamondPrizes.at(cell));
+  EXPECT_EQ(afterFirst, 200 + kDiamondPrizes.at(cell) + RankingDiamonds(0, kRibbons.at(cell)));
   player.Shot("won");
 
   // The second spin costs what the first prize left in line costs.
@@ -109,7 +125,10 @@ TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCo
   cells.erase(cell);
   const int second = *cells.begin();
   EXPECT_EQ(CellUnderPointer(), second);
-  EXPECT_EQ(server.Diamonds(), before - price + kDiamondPrizes.at(second));
+  const int ribbons = kRibbons.at(cell);
+  EXPECT_EQ(server.Diamonds(), before - price + kDiamondPrizes.at(second) +
+                                   RankingDiamonds(ribbons, ribbons + kRibbons.at(second)));
+  EXPECT_EQ(Wheel().score, ribbons + kRibbons.at(second));
 }
 
 // A tap while the pointer turns lands it at once; the draw of every grid left takes the discounted
@@ -122,7 +141,15 @@ TEST_F(TurnTableJourney, DrawingAllThatIsLeftEmptiesTheStageAndTheNextStageFollo
   player.Tap("TurnTableView2/Hub");
   player.WaitFor(kNextStage, 3);
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Diamonds(), 200 - 116 + 20 + 50);
+  // The prizes' diamonds and those of the ranking's reward at 60 ribbons.
+  EXPECT_EQ(server.Diamonds(), 200 - 116 + 20 + 50 + 20);
+  EXPECT_EQ(Wheel().score, 90);
+  player.Wait(2);
+  player.Shot("ranking rewards");
+  EXPECT_EQ(player.Reads("TurnTableView2/RankValue/ValueTxt"), "90");
+  player.Tap(kRewardConfirm);
+  player.WaitUntilGone("RewardView");
+  player.WaitUntilQuiet();
   EXPECT_EQ(Wheel().won.size(), 8u);
   for (int i = 0; i < kCellCount; ++i) EXPECT_TRUE(player.Sees(Cell(i, "ImageMask"))) << i;
   EXPECT_FALSE(player.Sees(kSpin));

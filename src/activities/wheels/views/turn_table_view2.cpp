@@ -136,10 +136,21 @@ void TurnTableView2::onOpen(const Payload& arg) {
   SelfSetActive(Find("StoreBtn"),
                 static_cast<bool>(Injected<GridGiftDataImpl>()->GetActivityGridDataByType(
                     static_cast<int>(ActivityType::TurnTable))));
-  SelfSetActive(Find("ProgressRoot"), _groupId != kGroupWithoutPanel);
+  ShowProgressPanel();
   GetRedNum();
   SelfSetActive(Find("promptBtn"), false);
   ShowStoreFirstTime();
+}
+
+// Every group but the first has a strip of its ranking's rewards under the wheel.
+void TurnTableView2::ShowProgressPanel() {
+  const Handle<Node> root = Find("ProgressRoot");
+  _progressRoot = root ? root->GetOrAdd<TimeLimitActivityGroupPanel_TurnTable>() : nullptr;
+  if (!_progressRoot) return;
+  if (_groupId == kGroupWithoutPanel) return _progressRoot->SetActive(false);
+  _progressRoot->SetActive(true);
+  _progressRoot->SetData(goDic);
+  _progressRoot->ShowMineReward(_groupId);
 }
 
 // The grid gift store opens by itself the first time the player opens a wheel group.
@@ -369,6 +380,12 @@ void TurnTableView2::handleEvent(const EventObject& event) {
     case LocalMessageType::ActivityGift_Refresh:
       GetRedNum();
       break;
+    case LocalMessageType::RefreshChampionTurnTableMyRank:
+      if (_progressRoot && _groupId != kGroupWithoutPanel) _progressRoot->ShowMineReward(_groupId);
+      break;
+    case LocalMessageType::JouneryPhotoOpenPackageComplete:
+      if (_progressRoot) _progressRoot->ShowGetReward();
+      break;
     default:
       break;
   }
@@ -581,7 +598,10 @@ void TurnTableView2::Successful() {
 // Stage rewards of the wheel's ranking wait for the score-stage panel; else the next card pack.
 void TurnTableView2::OpenReward() {
   const auto record = Injected<IChampionImp>()->ChampionMyRankInfo(ActivityType::TurnTable);
-  if (record && (!record->reward.empty() || !record->blindBoxAssets.empty())) return;
+  if (record && (!record->reward.empty() || !record->blindBoxAssets.empty())) {
+    if (_progressRoot) _progressRoot->ShowMineReward(_groupId);
+    return;
+  }
   Injected<HeroPhotosShopDataModule>()->PlayOpenCardPack(1, false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "activities/operating/operating_center.h"
 #include "activities/wheels/turn_table_data_module2.h"
+#include "activities/wheels/views/turn_table_group_panel.h"
 #include "protos/fwd.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/fwd.h"
@@ -20,13 +21,13 @@ namespace thornvale {
 // The wheel of escalating costs: a ring of prize cells, a pointer that spins onto the cell that
 // the server drew, the spin buttons with their prices, and the store and ranking buttons. A spin
 // runs from the tap until its prizes have flown; a tap while the pointer turns lands it at once.
-class TurnTableView2 : public BasePopup, public IOperatingCenterSubview {
+class TurnTableView2 : public BasePopup, public IOperatingCenterSubview, public ISpinningWheelView {
  public:
   bool OnCloseBtn(Callback<> onClose) override;
   bool IsBusying() const override { return _isRunning; }
   bool OnBgClick() override { return !_isRunning; }
-  // Run once when the current spin ends.
-  void TurnEndSetCallBack(Callback<> callback) { endcallback = std::move(callback); }
+  bool IsSpinning() const override { return _isRunning; }
+  void TurnEndSetCallBack(Callback<> callback) override { endcallback = std::move(callback); }
   // Ends a spin whose request failed or went unanswered.
   void TurnError();
 
@@ -51,6 +52,7 @@ class TurnTableView2 : public BasePopup, public IOperatingCenterSubview {
   void SetButton(bool enabled);
   void GetRedNum();
   void ShowStoreFirstTime();
+  void ShowProgressPanel();
 
   void OnStartBtnClick(TurnTableTurnType type);
   void OnStoreBtnClick();
@@ -93,6 +95,7 @@ class TurnTableView2 : public BasePopup, public IOperatingCenterSubview {
   Ref<engine::Tween> tween;  // The guard against an answer that never comes.
   Callback<> endcallback;
 
+  Handle<TimeLimitActivityGroupPanel_TurnTable> _progressRoot;
   Handle<Node> _particleRoot, _zhuanpan, _reward, _dynamic, _cursor, _centerScore;
 };
 

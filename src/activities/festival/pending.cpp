@@ -1,6 +1,5 @@
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/elf_gift_data_module.h"
-#include "activities/festival/template_activity_data_module.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -10,10 +9,6 @@ struct PendingElfGift : RefCounted, IElfGiftDataModule {
   bool IsElfGiftScore(int) const override { return false; }
   bool IsElfGiftItem(int) const override { return false; }
   void OpenView(bool, const Payload&) override {}
-};
-
-struct PendingTemplateActivities : RefCounted, ITemplateActivityDataModule {
-  void Trigger(TemplateTask, int, int) override {}
 };
 
 }  // namespace
@@ -28,7 +23,6 @@ bool ChristmasDataModule::HasFestivalSeverData() const { return false; }
 
 void RegisterPendingFestivals(ClassRegistry& registry) {
   registry.AddNeutral<PendingElfGift, IElfGiftDataModule>();
-  registry.AddNeutral<PendingTemplateActivities, ITemplateActivityDataModule>();
   registry.AddNeutral<ChristmasDataModule>();
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "activities/activity_type.h"
+#include "hud/strip/icon_view.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace thornvale {
+
+class RedNode;
+
+// The strip's entrance of a template festival: it shows while the registry runs the festival, and
+// lights up to three markers from the digits of the festival's red code.
+class FestivalDayIcon : public ActivityIconBaseView {
+ public:
+  void Fields(auto& visit) { visit("mainBtn", mainBtn); }
+
+  bool IsOpen() const override;
+  void Initialize(BaseHud& baseView) override;
+  void Dispose() override;
+
+  // Markers 0 and 1 of a red code: a claimable task, a claimable award.
+  static bool HasTaskDigit(int code) { return code >= 200 && code <= 299; }
+  static bool HasAwardDigit(int code) { return code % 100 >= 20 && code % 100 <= 29; }
+
+ protected:
+  virtual ActivityType Festival() const = 0;
+  virtual const char* RedPath() const = 0;
+  virtual bool ThirdMarker(int code) const = 0;
+  virtual void OnPermittedClick();
+
+  Handle<engine::Button> mainBtn;
+
+ private:
+  void OnBtnClick();
+  void OnRedNumber(const RedNode& node);
+};
+
+class ValentinesDayIcon : public FestivalDayIcon {
+ public:
+  ActivityIconKey Key() const override { return ActivityIconKey::ValentineDay; }
+
+ protected:
+  ActivityType Festival() const override { return ActivityType::ValentineDay; }
+  const char* RedPath() const override;
+  // A new task.
+  bool ThirdMarker(int code) const override { return (code % 100) % 10 == 2; }
+};
+
+class EasterDayIcon : public FestivalDayIcon {
+ public:
+  ActivityIconKey Key() const override { return ActivityIconKey::EasterDay; }
+
+ protected:
+  ActivityType Festival() const override { return ActivityType::EasterDay; }
+  const char* RedPath() const override;
+  // The window has not been opened today.
+  bool ThirdMarker(int code) const override;
+  void OnPermittedClick() override;
+};
+
+}  // namespace thornvale

@@ -1,0 +1,189 @@
+#include "protos/template_activity.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/template_festivals.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kValentine = 100;
+constexpr int kEaster = 101;
+constexpr int kBatch = 10001;
+constexpr int kHeart = 43041100;
+constexpr int kEgg = 43041101;
+constexpr char kView[] = "TemplateActivityView";
+constexpr char kRows[] = "TemplateActivityView/TaskItemRoot/Content";
+
+std::string In(const std::string& path) { return std::string(kView) + "/" + path; }
+
+class TemplateFestivalJourney : public Journey {
+ protected:
+  // The festival runs with these slots (slot: task, progress), its first group open.
+  void FestivalRuns(int type, std::map<int, sandbox::FestivalSlot> slots) {
+    server.SetLevel(6);
+    server.Arrange([type, slots](sandbox::Player& farmer) {
+      RunAlone(farmer, type, kBatch);
+      auto& festival = farmer.Part<sandbox::TemplateFestivals>().festivals[type];
+      festival = {.term = kBatch, .slots = slots, .groups = {{1, {}}}};
+    });
+  }
+  void OpenFestival(const std::string& button) {
+    player.WaitFor("HudGiftAndActivityView/" + button, 10);
+    player.Tap("HudGiftAndActivityView/" + button);
+    player.WaitFor(kView, 5);
+    player.WaitUntilQuiet();
+    player.Wait(1.5);
+  }
+  int Rows() { return player.Count(std::string(kRows) + "/*"); }
+  int Stock(int item) {
+    return server.Look([item](sandbox::Player& farmer) { return sandbox::Stock(farmer, item); });
+  }
+  sandbox::TemplateFestival Festival(int type) {
+    return server.Look([type](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::TemplateFestivals>().festivals[type];
+    });
+  }
+};
+
+// Opening the window claims the finished task: its score flies into the bar and its row leaves,
+// while the task under way stays. The first station then takes its price in hearts as the server
+// charges it, and its claim opens the next station.
+TEST_F(TemplateFestivalJourney, AFinishedTaskPaysItsScoreAndAStationTakesItsPrice) {
+  FestivalRuns(kValentine,
+               {{1, {.taskId = 10001, .amount = 3}}, {2, {.taskId = 10002, .amount = 1}}});
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/ValentinesDayBtn", 10);
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ValentinesDayBtn/RedRoot/TaskRed"));
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ValentinesDayBtn/RedRoot/NewRed"));
+  player.Shot("the festival's icon");
+  OpenFestival("ValentinesDayBtn");
+  player.Shot("the festival's tasks");
+
+  EXPECT_EQ(server.Count<protos::TryFinishedTasks_C>(), 1);
+  EXPECT_EQ(Stock(kHeart), 20);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(player.Reads(In("HpValueText")), "20");
+  EXPECT_EQ(player.Reads(std::string(kRows) + "/*[0]/progress"), "1/5");
+  EXPECT_FALSE(Festival(kValentine).slots.contains(1));
+  EXPECT_TRUE(player.Sees(In("RefreshNextTaskBtn")));
+  EXPECT_FALSE(player.Sees(In("FullRoot")));
+
+  player.Tap(In("PrizeToggle"));
+  player.WaitFor(In("PrizeRoot/*/Stations/Station1"), 5);
+  player.Shot("the festival's prizes");
+  EXPECT_TRUE(player.Sees(In("PrizeRoot/*/Points/Point2/Locks/*[0]")));
+  const int diamonds = server.Diamonds();
+  player.Tap(In("PrizeRoot/*/Stations/Station1/Awards/Award1"));
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  player.Shot("a prize taken");
+
+  EXPECT_EQ(server.Count<protos::TryGetAward_C>(), 1);
+  EXPECT_EQ(Stock(kHeart), 0);
+  EXPECT_EQ(server.Diamonds(), diamonds + 20);
+  EXPECT_EQ(player.Reads(In("PrizeRoot/*/PrizeBarText")), "0/200");
+  EXPECT_TRUE(player.Sees(In("PrizeRoot/*/Stations/Station1/Stars/*[0]")));
+  EXPECT_FALSE(player.Sees(In("PrizeRoot/*/Points/Point2/Locks/*[0]")));
+  EXPECT_EQ(Festival(kValentine).groups.at(1), std::vector<int>{1001});
+  EXPECT_TRUE(Festival(kValentine).groups.contains(2));
+
+  // Taken once: a second tap finds the award claimed and sends nothing.
+  player.Tap(In("PrizeRoot/*/Stations/Station1/Awards/Award1"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetAward_C>(), 1);
+}
+
+// A station of two prizes offers the choice; the one chosen is claimed and the popup closes.
+TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesLetsThePlayerChooseOne) {
+  FestivalRuns(kValentine, {{1, {.taskId = 10001, .amount = 0}}});
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& festival = farmer.Part<sandbox::TemplateFestivals>().festivals[kValentine];
+    festival.groups = {{1, {1001}}, {2, {}}};
+    Grant(farmer, sandbox::Items(kHeart, 50));
+  });
+  player.EnterIsland();
+  OpenFestival("ValentinesDayBtn");
+  EXPECT_EQ(server.Count<protos::TryFinishedTasks_C>(), 0);
+  player.Tap(In("PrizeToggle"));
+  player.WaitFor(In("PrizeRoot/*/Stations/Station2"), 5);
+  player.Tap(In("PrizeRoot/*/Stations/Station2/Awards/Award1"));
+  player.WaitFor("TemplateActivitySelectItemView", 5);
+  player.Wait(0.5);
+  player.Shot("the choice of a prize");
+  const std::string rows = "TemplateActivitySelectItemView/ItemRoot";
+  EXPECT_TRUE(player.Sees(rows + "/*[0]/pay"));
+  EXPECT_FALSE(player.Sees(rows + "/*[1]/pay"));
+  EXPECT_EQ(player.Reads(rows + "/*[1]/payText"), "Not enough score");
+
+  const int coins = server.Coins();
+  player.Tap(rows + "/*[0]/pay");
+  player.WaitUntilGone("TemplateActivitySelectItemView", 5);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 500);
+  EXPECT_EQ(Stock(kHeart), 10);
+  EXPECT_EQ(Festival(kValentine).groups.at(2), std::vector<int>{1002});
+}
+
+// Valentine's task under way can be deleted; its slot comes back after the countdown, or at once
+// for the diamonds that the countdown still asks.
+TEST_F(TemplateFestivalJourney, ADeletedTaskComesBackForTheDiamondsItsCountdownAsks) {
+  FestivalRuns(kValentine, {{1, {.taskId = 10001, .amount = 1}},
+                            {2, {.taskId = 10002, .amount = 0}},
+                            {3, {.taskId = 10003, .amount = 0}},
+                            {4, {.taskId = 10004, .amount = 0}}});
+  player.EnterIsland();
+  OpenFestival("ValentinesDayBtn");
+  EXPECT_EQ(Rows(), 4);
+  EXPECT_TRUE(player.Sees(In("FullRoot")));
+  EXPECT_FALSE(player.Sees(In("RefreshNextTaskBtn")));
+
+  player.Tap(std::string(kRows) + "/*[0]/delBtn");
+  player.WaitFor("Popup_tip_twoBtnOneX", 5);
+  player.Tap("Popup_tip_twoBtnOneX/ConfirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryDelTask_C>(), 1);
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_TRUE(player.Sees(In("RefreshNextTaskBtn")));
+  EXPECT_EQ(player.Reads(In("Number")), "10");
+  player.Shot("a task deleted");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(In("RefreshNextTaskBtn"));
+  player.WaitFor("PopupTipPriceAssets", 5);
+  player.Tap("PopupTipPriceAssets/ConfirmBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryAppendTask_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 10);
+  EXPECT_EQ(Rows(), 4);
+  EXPECT_EQ(Festival(kValentine).slots.size(), 4u);
+  EXPECT_TRUE(player.Sees(In("FullRoot")));
+}
+
+// Easter shows its eggs, the countdown to the day's new tasks and go buttons, and its icon's
+// marker of a window not opened today goes out once it is.
+TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnceOpened) {
+  FestivalRuns(kEaster, {{1, {.taskId = 10101, .amount = 3}}, {2, {.taskId = 10102, .amount = 0}}});
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/EasterDayBtn", 10);
+  EXPECT_TRUE(player.Sees("HudGiftAndActivityView/EasterDayBtn/RedRoot/NewRed"));
+  OpenFestival("EasterDayBtn");
+  player.Shot("Easter's tasks");
+  EXPECT_EQ(Stock(kEgg), 20);
+  EXPECT_EQ(player.Reads(In("EasterDayHpValueText")), "20/200");
+  EXPECT_TRUE(player.Sees(In("EasterDayTaskLeftRoot")));
+  EXPECT_FALSE(player.Sees(In("TaskLeftRoot")));
+  EXPECT_TRUE(player.Sees(In("DayTimer")));
+  EXPECT_FALSE(player.Sees(In("RefreshNextTaskBtn")));
+  EXPECT_TRUE(player.Sees(std::string(kRows) + "/*[0]/goBtn"));
+  EXPECT_FALSE(player.Sees(std::string(kRows) + "/*[0]/delBtn"));
+  player.Tap(In("closeBtn"));
+  player.WaitUntilGone(kView, 5);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("HudGiftAndActivityView/EasterDayBtn/RedRoot/NewRed"));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -251,9 +251,13 @@ Ref<protos::PhotoCardThemeBean> ThemeBean(Player& player, AlbumRecord& album,
 
 void ShowAlbum(Player& player, const protos::GetPhotoAlbumCardData_C& request,
                protos::GetPhotoAlbumCardData_S& reply) {
+  // An album still to come, as the activity center may show it, is shown empty.
+  const auto all = AllActivities(player);
+  const auto run = std::ranges::find_if(all, [&](const auto& each) {
+    return each->activityType == kAlbumType && each->icon == request.aid;
+  });
+  Require(run != all.end(), kNotFound, "no such album");
   const auto runs = AlbumRuns(player);
-  const auto run = std::ranges::find(runs, request.aid, [](const auto& r) { return r->icon; });
-  Require(run != runs.end(), kNotFound, "no such album");
   AlbumRecord& album = AlbumOf(player, **run);
   auto data = MakeRef<protos::PhotoData>();
   data->aid = (*run)->icon;

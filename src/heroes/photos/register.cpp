@@ -3,6 +3,11 @@
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "heroes/photos/red_data_module.h"
+#include "heroes/photos/views/album_side_views.h"
+#include "heroes/photos/views/card_reveal_views.h"
+#include "heroes/photos/views/jounery_card_two_side.h"
+#include "heroes/photos/views/jounery_photos_detail_view.h"
+#include "heroes/photos/views/jounery_photos_main_view.h"
 
 namespace thornvale {
 
@@ -11,6 +16,28 @@ void RegisterPhotos(ClassRegistry& registry) {
   registry.Add<JouneryPhotosModule>();
   registry.Add<JouneryPhotosShopDataModule, JouneryPhotosShopDataModuleImpl>();
   registry.Add<HeroPhotosShopDataModule, IHeroPhotosShopData>();
+  registry.Add<JouneryPhotosRewardView>();
+  registry.Add<HeroPhotosRewardView>();
+  registry.Add<HeroFlyRewardView>();
+  registry.Add<JouneryPhotosRewardView_Item>();
+  registry.Add<HeroPhotosRewardView_Item>();
+  registry.Add<JouneryCardTwoSide>();
+  registry.Add<JouneryPhotosMainView>();
+  registry.Add<JouneryVolumnEnScroll>();
+  registry.Add<JouneryVolumnEnCell>();
+  registry.Add<JouneryVolumnEnItem>();
+  registry.Add<JouneryPhotosDetailView>();
+  registry.Add<JouneryPage>();
+  registry.Add<JouneryPageItem>();
+  registry.Add<JouneryIntroduceDrag>();
+  registry.Add<JouneryPhotosIntrView>();
+  registry.Add<JouneryPhotosOverView>();
+  registry.Add<JouneryPhotosTimeUp>();
+  registry.Add<JouneryPhotosNewView>();
+  registry.Add<JouneryAlumnTip>();
+  registry.Add<JouneryAlumnTipItem>();
+  registry.Add<JouneryTipText>();
+  registry.Add<JouneryTipGift>();
 }
 
 }  // namespace thornvale

@@ -158,7 +158,8 @@ void FeaturesView::ShowBuiltButtons() {
   show(_orderBtn, "OrderView");
   show(_shipOrderBtn, "ShipOrderView");
   show(_shopBtn, "ShopMallView");
-  show(_photoBtn, "JouneryPhotosMainView");
+  // The album's button also waits for its activity.
+  refreshPhotoCardIcon();
   show(_exploreBtn, "ExploreMainView");
   ShowDailyTaskBtn();
   if (_wareHouseBtn && !_wareHouseBtn->GetNode()->ActiveSelf()) SelfSetActive(_gauge.root, false);

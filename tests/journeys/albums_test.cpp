@@ -1,0 +1,104 @@
+#include "sandbox/albums.h"
+#include "core/game_app.h"
+#include "heroes/jounery_photos_module.h"
+#include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "protos/photo.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kAlbumRun = 9370;
+constexpr int kShopRun = 9380;
+constexpr int kSmallPack = 101;
+constexpr int kCardPack = 10;
+constexpr char kReveal[] = "JouneryPhotosRewardView";
+
+class AlbumsJourney : public Journey {
+ protected:
+  void AlbumRuns() {
+    server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) {
+      RunAlone(farmer, 37, kAlbumRun)->giftGroupId = 1;
+      RunAlone(farmer, 38, kShopRun)->giftGroupId = 1;
+    });
+  }
+  sandbox::AlbumRecord Album() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::Albums>().albums[kAlbumRun]; });
+  }
+  static int Copies(const sandbox::AlbumRecord& album) {
+    int copies = 0;
+    for (const auto& [card, num] : album.cards) copies += num;
+    return copies;
+  }
+  // Through the pack's flight and its popup to its photos, all turned over.
+  void OpenThePackThatCame() {
+    player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+    player.Shot("the pack that came");
+    player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+    player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
+  }
+};
+
+// A pack that a reward brings flies in, shows itself, and turns its photos over one by one; the
+// photos it shows are those the server put in the album.
+TEST_F(AlbumsJourney, AGrantedPackTurnsOverThePhotosThatTheServerPutInTheAlbum) {
+  AlbumRuns();
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Grant(farmer, sandbox::Asset{kCardPack, kSmallPack, 1});
+  });
+  player.Sync();
+  OpenThePackThatCame();
+  player.Shot("the photos turned over");
+  const auto album = Album();
+  EXPECT_EQ(Copies(album), 2);
+  EXPECT_EQ(player.Count(std::string(kReveal) + "/Content/*"), 2);
+  for (int i = 0; i < 2; ++i) {
+    const std::string card = std::string(kReveal) + "/Content/*[" + std::to_string(i) + "]";
+    EXPECT_TRUE(player.Sees(card + "/frontRoot")) << i;
+    EXPECT_FALSE(player.Sees(card + "/backRoot")) << i;
+  }
+  player.Tap(std::string(kReveal) + "/confirmBtn");
+  player.WaitUntilGone(kReveal, 5);
+
+  // The server asked for the album once the pack was out: it opens counting up to the photos held.
+  player.WaitFor("JouneryPhotosMainView/CardCount", 5);
+  player.Wait(4);
+  player.Shot("the album after the pack");
+  EXPECT_EQ(player.Reads("JouneryPhotosMainView/CardCount"),
+            std::to_string(album.cards.size()) + "/18");
+  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot0/Btn");
+  player.WaitFor("JouneryPhotosDetailView/TitleText", 5);
+  player.Wait(1);
+  player.Shot("the harvest theme in the book");
+  EXPECT_EQ(player.Reads("JouneryPhotosDetailView/TitleText"), "Harvest Days");
+}
+
+// The skip turns every photo at once, also those not yet dealt.
+TEST_F(AlbumsJourney, TheSkipTurnsEveryPhotoAtOnce) {
+  AlbumRuns();
+  player.EnterIsland();
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::Grant(farmer, sandbox::Asset{kCardPack, 102, 1}); });
+  player.Sync();
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+  player.WaitFor(std::string(kReveal) + "/jumpAniBtn", 10);
+  player.Tap(std::string(kReveal) + "/jumpAniBtn");
+  player.WaitFor(std::string(kReveal) + "/confirmBtn", 3);
+  const int cards = player.Count(std::string(kReveal) + "/Content/*");
+  EXPECT_GE(cards, 3);
+  for (int i = 0; i < cards; ++i) {
+    EXPECT_TRUE(
+        player.Sees(std::string(kReveal) + "/Content/*[" + std::to_string(i) + "]/frontRoot"))
+        << i;
+  }
+  EXPECT_FALSE(player.Sees(std::string(kReveal) + "/jumpAniBtn"));
+}
+
+}  // namespace
+}  // namespace thornvale

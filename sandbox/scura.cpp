@@ -286,11 +286,12 @@ void GiveUp(Player& player, const protos::GiveUpTask_C& request, protos::GiveUpT
   PushBoard(player);
 }
 
-// Every ready order is handed in, within the day's limit; the reply lists the whole board.
+// Every ready order is handed in, within the day's limit. The reply and the updates list the
+// grids handed in, so that the board turns them over; opening the day's box hands in nothing and
+// lists the whole board.
 void HandIn(Player& player, const protos::FinishTask_C&, protos::FinishTask_S& reply) {
   RequireRunning(player);
   ScuraBoard& board = Board(player);
-  bool scored = false;
   for (auto& [gridId, grid] : board.grids) {
     if (board.today >= DailyLimit(player)) break;
     if (grid->gridState != kTaken || grid->currentNumber < grid->completeNumber) continue;
@@ -298,18 +299,19 @@ void HandIn(Player& player, const protos::FinishTask_C&, protos::FinishTask_S& r
     grid->giveUpTaskFinishTime = 0;
     board.total += grid->rewardNumber;
     ++board.today;
-    scored = true;
     GrantPassPoints(player, grid->bpPoint);
+    PushGrid(player, grid);
+    reply.taskBean.push_back(MakeRef<protos::QuenloLibraryTaskBean>(*grid));
   }
-  // The box shown before this hand-in has been opened.
-  if (!scored) board.box.clear();
-  PayDayBox(player);
-  if (scored) {
+  if (reply.taskBean.empty()) {
+    board.box.clear();
+    for (const auto& [gridId, grid] : board.grids)
+      reply.taskBean.push_back(MakeRef<protos::QuenloLibraryTaskBean>(*grid));
+  } else {
+    PayDayBox(player);
     PushStages(player);
     PushBoxCount(player);
   }
-  for (const auto& [gridId, grid] : board.grids)
-    reply.taskBean.push_back(MakeRef<protos::QuenloLibraryTaskBean>(*grid));
   reply.totalNumber = board.total;
   reply.todayTaskNum = board.today;
 }
@@ -394,6 +396,8 @@ std::vector<Ref<Bean>> Standings(Player& player) {
 }
 
 }  // namespace
+
+bool SettleScura(Player& player) { return Settle(player); }
 
 void ScuraGroupBoard(Player& player, protos::GetGroupPerson_S& reply) {
   reply.activityType = kScura;

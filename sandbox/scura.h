@@ -44,6 +44,8 @@ struct ScuraBoard {
   }
 };
 
+// Deals the board of the run that has begun, and of its day; false while none runs.
+bool SettleScura(Player& player);
 // The player's group in the Scura activity, robots included, best first.
 void ScuraGroupBoard(Player& player, protos::GetGroupPerson_S& reply);
 // The total ranking of the Scura activity.

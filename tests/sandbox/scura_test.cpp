@@ -86,6 +86,7 @@ TEST_F(ScuraSandbox, TheDaysLimitPaysTheBoxOnce) {
   const auto reply = ReplyOf<protos::FinishTask_S>(handed);
   EXPECT_EQ(reply->todayTaskNum, 9);
   EXPECT_EQ(reply->taskBean.size(), 9u);
+  EXPECT_EQ(handed->updates->taskBean.size(), 9u);
   EXPECT_EQ(reply->totalNumber, 170);
   const int diamonds = TotalOf(handed, 2);
   EXPECT_FALSE(Board()->assets.empty());
@@ -93,6 +94,7 @@ TEST_F(ScuraSandbox, TheDaysLimitPaysTheBoxOnce) {
   const auto opened = HandIn();
   EXPECT_TRUE(Board()->assets.empty());
   EXPECT_EQ(ReplyOf<protos::FinishTask_S>(opened)->todayTaskNum, 9);
+  EXPECT_TRUE(opened->updates->taskBean.empty());
   EXPECT_EQ(TotalOf(client.Ask(Gift({{2, 1}})), 2), diamonds + 1);
 }
 

@@ -1,5 +1,11 @@
+#include "activities/scura/scura_activity_view.h"
 #include "activities/scura/time_limit_activity_module.h"
+#include "activities/scura/views/scura_activity_item.h"
+#include "activities/scura/views/scura_reward_bar.h"
 #include "activities/scura/views/scura_widgets.h"
+#include "activities/scura/views/time_limit_activity_cells.h"
+#include "activities/scura/views/time_limit_icon.h"
+#include "activities/scura/views/time_limit_popups.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -8,6 +14,15 @@ void RegisterScura(ClassRegistry& registry) {
   registry.Add<TimeLimitActivityModule>();
   registry.Add<SikulaActivityModule>();
   registry.Add<SikulaBoxNumDataModule>();
+  registry.Add<ScuraActivityView>();
+  registry.Add<TimeLimitActivityTipsView>();
+  registry.Add<TimeLimitActivityShareView>();
+  registry.Add<ScuraActivityItem>();
+  registry.Add<ScuraActivityRewardBar>();
+  registry.Add<TimeLimitActivityGroupPanel>();
+  registry.Add<TimeLimitActivityItem>();
+  registry.Add<TimeLimitActivityReceiveItem>();
+  registry.Add<TimeLimitIcon>();
   registry.Add<CheckAnim>();
   registry.Add<ScuraChestShake>();
   registry.Add<TimerPointerAnim>();

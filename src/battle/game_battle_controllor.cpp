@@ -1,10 +1,13 @@
 #include "battle/game_battle_controllor.h"
 
-#include "battle/boss/game_battle_battle_boss.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/game_battle_data_info.h"
+#include "battle/common/game_battle_function_api.h"
 #include "battle/game_battle.h"
+#include "config/common_cfg.h"
 #include "core/event_system.h"
 #include "engine/base/clock.h"
+#include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 
 namespace thornvale {
@@ -57,8 +60,41 @@ void GameBattleControllor::OnDestroy() {
 
 void GameBattleControllor::BossBegin(Ref<BattleStateParam> param) {
   Initialized();
-  mBossDataInfo->Begin(*param);
-  mBattleManager->_StartBattle<GameBattle_BattleBoss>();
+  GameBattleFunctionAPI4Boss::BossBegin(param);
+}
+
+void GameBattleControllor::SprintOneTime() {
+  Initialized();
+  mDataInfo->isFastForward = false;
+  GameBattleFunctionAPI4Common::SprintOneTime();
+}
+
+void GameBattleControllor::SprintXXXTime() {
+  const auto waves =
+      engine::TryParseInt(CommonCfg::Instance().Get("Battle_Common_Rush_WaveNumber"));
+  if (!waves || *waves == 1) return SprintOneTime();
+  Initialized();
+  mDataInfo->isFastForward = true;
+  GameBattleFunctionAPI4Boss::GoBoss(*waves);
+}
+
+void GameBattleControllor::GoBoss() {
+  Initialized();
+  mDataInfo->isFastForward = true;
+  GameBattleFunctionAPI4Boss::GoBoss(static_cast<int>(mDataInfo->waves.size()));
+}
+
+void GameBattleControllor::SkipToLevel(int level, bool isCreateEnemys) {
+  Initialized();
+  _routines.StopAll();
+  GameBattleFunctionAPI4Boss::GoBossEnd();
+  GameBattleFunctionAPI4Common::isOver();
+  mDataInfo->RemainingTime = 0;
+  GameBattleFunctionAPI4Common::SwitchPlayerState4MyGameObjects(PlayerState::MOVE);
+  GameBattleFunctionAPI4Common::SkipChapter(level, isCreateEnemys);
+  mDataInfo->speed = GameBattle_DataInfo::Speed_Move();
+  mDataInfo->isFastForward = mDataInfo->isRushState = false;
+  mDataInfo->IsPause(false);
 }
 
 void GameBattleControllor::WaitTimeTask(float seconds, Callback<> action) {

@@ -8,14 +8,7 @@ namespace thornvale {
 class BattleStateParam;
 class GameBattleBoss_DataInfo;
 class GameBattleManager;
-
-// The common battle's shared state; here, whether a boss battle holds the scene.
-class GameBattle_DataInfo : public RefCounted {
- public:
-  void Reset() { IsHaveBossBattle = false; }
-
-  bool IsHaveBossBattle = false;
-};
+class GameBattle_DataInfo;
 
 // On the battle scene's root: hands the frame to the battles of the scene, hosts their timed
 // routines and is their way in.
@@ -31,10 +24,17 @@ class GameBattleControllor : public Component {
   // Calls the action after that many seconds of game time.
   void WaitTimeTask(float seconds, Callback<> action);
   // Runs a routine of a battle, which stops with the others.
-  void StartRoutine(Task<> routine) { _routines.Start(std::move(routine)); }
+  Task<> StartRoutine(Task<> routine) { return _routines.Start(std::move(routine)); }
   // Stops every routine and pending call of the battles.
   void StopAllRoutines() { _routines.StopAll(); }
   void DestroyHp() {}
+  // The wave battle's rush through one wave, or the setting's number of waves at once.
+  void SprintOneTime();
+  void SprintXXXTime();
+  // Rushes through every wave of the level.
+  void GoBoss();
+  // Ends what runs and starts that level afresh.
+  void SkipToLevel(int level, bool isCreateEnemys);
   // One second of game time later, CC_Roll_Finish.
   void RoolFinish();
   void Begin();

@@ -26,6 +26,7 @@ class GameManager : public Singleton<GameManager> {
 
   int currenBossId = 0;  // Of the battle being entered.
   std::vector<int> MyCards;
+  std::vector<int> cardIds;  // The heroes of the wave battle.
   std::vector<Ref<PlayerData>> playerList;
   int StartLevel = 0;
   int CurrentLevel = 1;

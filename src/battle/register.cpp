@@ -4,7 +4,10 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
+#include "battle/common/game_battle_battle_common.h"
+#include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/back_ground_manager.h"
 #include "battle/skills/comic_time_line_manage.h"
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
@@ -29,6 +32,13 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossListModle>();
   registry.Add<GameBattleControllor>();
   registry.Add<BossBattlePlayerController>();
+  registry.Add<GameBattle_BattleCommonScene>();
+  registry.Add<SameCamp>();
+  registry.Add<EnemyCamp>();
+  registry.Add<BackGroundManager>();
+  registry.Add<BackGroundLayer>();
+  registry.Add<BgMove>();
+  registry.Add<BMove>();
   registry.Add<SkillTimeLine>();
   registry.Add<SkillAnimation>();
   registry.Add<ShakePosition>();

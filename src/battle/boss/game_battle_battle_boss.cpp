@@ -9,6 +9,7 @@
 #include "battle/boss_cfg.h"
 #include "battle/combat/combat_handle.h"
 #include "battle/combat/report_controller.h"
+#include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/views/boss_battle_view.h"

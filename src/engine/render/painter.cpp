@@ -141,6 +141,26 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, fl
   DrawQuads(sprite.texture, vertices);
 }
 
+void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, Color color) {
+  const Vec2 tile = sprite.Bounds().size();
+  if (tile.x <= 0 || tile.y <= 0) return;
+  std::vector<Vertex> vertices;
+  for (float y = 0; y < rect.height; y += tile.y) {
+    const float height = std::min(tile.y, rect.height - y);
+    for (float x = 0; x < rect.width; x += tile.x) {
+      const float width = std::min(tile.x, rect.width - x);
+      const Vec2 low{rect.x + x, rect.y + y};
+      const Vec2 high = low + Vec2(width, height);
+      const Vec2 uv{width / tile.x, height / tile.y};
+      vertices.push_back({low, {0, 0}, color});
+      vertices.push_back({{high.x, low.y}, {uv.x, 0}, color});
+      vertices.push_back({high, uv, color});
+      vertices.push_back({{low.x, high.y}, {0, uv.y}, color});
+    }
+  }
+  DrawQuads(sprite.texture, vertices);
+}
+
 void Painter::DrawTriangles(const Ref<Texture>& texture, std::span<const Vertex> vertices) {
   Draw(texture, vertices, false);
 }

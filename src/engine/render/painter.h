@@ -53,6 +53,8 @@ class Painter {
   void DrawSprite(const Sprite& sprite, Vec2 at = {0, 0}, Color color = {1, 1, 1, 1});
   // Stretched between its borders, one of whose pixels is `borderScale` local units.
   void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
+  // Repeated at its own size from the rect's bottom left, the last row and column cut short.
+  void DrawTiled(const Sprite& sprite, const Rect& rect, Color color);
   // Three vertices to a triangle.
   void DrawTriangles(const Ref<Texture>& texture, std::span<const Vertex> vertices);
   // Four vertices to a quad, in order around it.

@@ -41,7 +41,9 @@ std::optional<Rect> SpriteRenderer::LocalBounds() const { return Flip().Apply(Un
 void SpriteRenderer::Paint(Painter& painter) {
   if (!_sprite) return;
   if (_flipX || _flipY) painter.SetTransform(painter.Transform() * Flip());
-  if (_drawSize) {
+  if (_drawSize && drawMode == SpriteDrawMode::Tiled) {
+    painter.DrawTiled(*_sprite, Unflipped(), color);
+  } else if (_drawSize) {
     painter.DrawSliced(*_sprite, Unflipped(), color, 1 / _sprite->pixelsPerUnit);
   } else {
     painter.DrawSprite(*_sprite, {0, 0}, color);

@@ -3,14 +3,19 @@
 #include <optional>
 
 #include "engine/assets/sprite.h"
+#include "engine/base/named_enum.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
+
+// How a sprite fills a draw size of its own: stretched between its borders, or repeated.
+ENGINE_ENUM(SpriteDrawMode, Sliced = 0, Tiled = 1);
 
 // Shows a sprite in the world, its pivot on the node.
 class SpriteRenderer : public Renderer {
  public:
   Color color{1, 1, 1, 1};
+  SpriteDrawMode drawMode = SpriteDrawMode::Sliced;
 
   void Fields(auto& visit) {
     Renderer::Fields(visit);
@@ -19,6 +24,7 @@ class SpriteRenderer : public Renderer {
     visit("flipX", _flipX);
     visit("flipY", _flipY);
     visit("drawSize", _drawSize);
+    visit("drawMode", drawMode);
   }
 
   const Ref<Sprite>& GetSprite() const { return _sprite; }
@@ -27,7 +33,7 @@ class SpriteRenderer : public Renderer {
   bool FlipY() const { return _flipY; }
   void SetFlipX(bool flip);
   void SetFlipY(bool flip);
-  // In world units: the sprite's own, unless one was set, which stretches it between its borders.
+  // In world units: the sprite's own, unless one was set, which the draw mode fills.
   Vec2 DrawSize() const;
   void SetDrawSize(std::optional<Vec2> size);
 

@@ -1,6 +1,7 @@
 #include "launch/states/battle_state.h"
 
 #include "battle/battle_state_param.h"
+#include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
 #include "core/coroutine_manager.h"
 #include "core/game.h"

@@ -155,6 +155,28 @@ TEST_F(RenderTest, ATileMapPaintsJustTheCellsInView) {
   EXPECT_LT(DrawScreen(100, 100).points.size(), 600u * 6);
 }
 
+// A tiled sprite repeats at its own size across the draw size and cuts the last tile short.
+TEST_F(RenderTest, ATiledSpriteRepeatsAndCutsItsLastTile) {
+  Content::AddFile("Test/halves.svg", R"(<svg width="100" height="100">
+      <rect width="50" height="100" fill="#ff0000"/>
+      <rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+  const auto strip = SpawnXml(R"(<SpriteRenderer sprite="Test/halves" drawSize="2.5 1"
+                                                  drawMode="Tiled"/>)")
+                         ->Get<SpriteRenderer>();
+  for (const auto& [x, pixel] : std::vector<std::pair<float, Pixel>>{{-1.05f, kRedPixel},
+                                                                     {-0.45f, kBluePixel},
+                                                                     {0.05f, kRedPixel},
+                                                                     {0.55f, kBluePixel},
+                                                                     {1.05f, kRedPixel},
+                                                                     {1.45f, kBlackPixel}}) {
+    EXPECT_EQ(At({x, 0}), pixel) << x;
+  }
+  strip->drawMode = SpriteDrawMode::Sliced;
+  strip->SetDrawSize(Vec2(2.5f, 1));
+  EXPECT_EQ(At({-0.45f, 0}), kRedPixel);
+  EXPECT_EQ(At({0.55f, 0}), kBluePixel);
+}
+
 TEST_F(RenderTest, ParticlesAreBornLiveAndEnd) {
   const auto burst = SpawnXml(R"(<Particles burst="5" startDelay="0.2"/>)")->Get<Particles>();
   const auto stream = SpawnXml(R"(<Particles rate="10" loop="true"/>)")->Get<Particles>();

@@ -1,0 +1,335 @@
+#include "battle/common/player_controller.h"
+
+#include "battle/battle_manager.h"
+#include "battle/common/game_battle_data_info.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/skill_manager.h"
+#include "battle/skill_vo.h"
+#include "characters/mc_avatar.h"
+#include "core/event_system.h"
+#include "core/game_app.h"
+#include "engine/anim/tween.h"
+#include "engine/base/text.h"
+#include "heroes/player_data.h"
+#include "player/utility.h"
+#include "services/entities/entity_service_extension.h"
+#include "services/resources/resources_service.h"
+#include "tables/Character.h"
+#include "tables/Skill.h"
+#include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kIdle[] = "IdleState";
+constexpr char kMove[] = "MoveState";
+constexpr char kAttack[] = "AttackState";
+constexpr char kSkill[] = "SkillState";
+constexpr char kHit[] = "HitState";
+constexpr char kDeath[] = "DeathState";
+// The rotation of skill slots for normal attacks.
+constexpr char kRotation[] = "21001002";
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kDeathEffectSeconds = 2;
+constexpr float kRunOffX = -20;
+constexpr float kRunOffSeconds = 2;
+constexpr float kRemoveAfterRunOff = 4;
+const Vec3 kNumberLift{0, 1, 0};
+
+Ref<GameBattle_DataInfo> Data() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  return controller ? controller->mDataInfo : nullptr;
+}
+
+PlayerController::Fighters CurrentWave(GameBattle_DataInfo& data) {
+  const auto wave = data.OthergameObjects.find(data.waveFighting);
+  return wave == data.OthergameObjects.end() ? PlayerController::Fighters{} : wave->second;
+}
+
+PlayerController::Fighters FirstOf(const PlayerController::Fighters& fighters) {
+  return fighters.empty() ? fighters : PlayerController::Fighters{fighters.front()};
+}
+
+void Remove(PlayerController::Fighters& fighters, const PlayerController* fighter) {
+  std::erase_if(fighters, [&](const auto& one) { return !one || &*one == fighter; });
+}
+
+}  // namespace
+
+Handle<PlayerController> PlayerController::Instantiate(int playerID, Vec3 position,
+                                                       const std::string& camp) {
+  const auto row = Character_PropertyData::Get(playerID);
+  if (!row) return nullptr;
+  const Ref<PlayerData> stats = BattleManager::InstantiatePlayerDataByID(row);
+  const Handle<Node> figure =
+      Injected<IResourcesService>()->SpawnAsset(kRoleFolder + stats->m_model);
+  if (!figure) return nullptr;
+  figure->SetPosition(position);
+  const auto avatar = figure->GetOrAdd<McAvatar>();
+  avatar->campType = camp;
+  if (const auto old = figure->Get<PlayerController>()) old->Destroy();
+  Handle<PlayerController> fighter;
+  if (camp == kSameCamp) {
+    fighter = figure->Add<SameCamp>();
+  } else {
+    fighter = figure->Add<EnemyCamp>();
+  }
+  fighter->Bind(camp, playerID, stats);
+  return fighter;
+}
+
+void PlayerController::Bind(const std::string& camp, int playerID, Ref<PlayerData> stats) {
+  play = MakeRef<PlayerData>(*stats);
+  m_playerData = std::move(stats);
+  m_camp = camp;
+  Cid = playerID;
+  for (const char slot : std::string_view(kRotation)) que.push_back(slot - '0');
+  const auto row = Character_PropertyData::Get(playerID);
+  const auto skills = engine::Split(row->SkillIds, '|');
+  for (size_t i = 0; i < skills.size() && i < std::size(Skillids); ++i)
+    Skillids[i] = engine::TryParseInt(skills[i]).value_or(0);
+  m_index = BattleManager::m_maxIndex++;
+  BattleManager::m_playerControllers.push_back(Handle<PlayerController>(this));
+  SetData();
+}
+
+void PlayerController::SetData() { m_mcAvatar = GetNode()->Get<McAvatar>(); }
+
+void PlayerController::OnDestroy() {
+  std::erase_if(BattleManager::m_playerControllers,
+                [this](const auto& one) { return !one || &*one == this; });
+}
+
+PlayerController::Fighters PlayerController::TargetPlayers(const Skill_unitskillresult& row,
+                                                           GameBattle_DataInfo& dataInfo) {
+  const Fighters& side = row.camp != 0 ? dataInfo.MygameObjects : CurrentWave(dataInfo);
+  return row.type != 0 ? side : FirstOf(side);
+}
+
+float PlayerController::AttackSeconds(int skillId) {
+  const float timeline = SkillUtil::GetTimeLineById(skillId);
+  // The figure's swing and the moment after it, for a skill that has no timeline of its own.
+  constexpr float kSwingSeconds = 0.8f;
+  return timeline > 0 ? timeline : kSwingSeconds;
+}
+
+void PlayerController::SwtichPlayerState(PlayerState playerState) { State = playerState; }
+
+void PlayerController::PlayAnimation(const std::string& state) {
+  if (m_mcAvatar && !IsDead) m_mcAvatar->playAnimationOfAnimator(state, false);
+}
+
+void PlayerController::OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
+                              FlyHpTextEffect flyhptext) {
+  _routines.Start(Flash());
+  if (State == PlayerState::DEATH) return;
+  std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
+  const Vec3 at = UIUtil::WorldToUI(GetNode()->Position() + kNumberLift);
+  if (auto number = BossBattleUtil::HpAnim(valueNum, GetNode(), at, numAnimationType, flyhptext))
+    dropHpList.push_back(std::move(number));
+}
+
+Task<> PlayerController::Flash() {
+  if (m_mcAvatar) m_mcAvatar->SetColor(true);
+  co_await Delay(kFlashSeconds);
+  if (m_mcAvatar) m_mcAvatar->SetColor(false);
+}
+
+void PlayerController::PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets) {
+  if (State == PlayerState::DEATH || IsDead || !skillVo || !skillVo->localUnitSkillResult) return;
+  // The skills' timelines play for the boss battles' fighters; here the figure swings for as
+  // long as the skill's timeline lasts.
+  (void)m_targets;
+  _routines.Start(Swing(AttackSeconds(skillVo->localUnitSkillResult->id)));
+}
+
+Task<> PlayerController::Swing(float seconds) {
+  PlayAnimation(kAttack);
+  co_await Delay(seconds);
+  onfinish();
+}
+
+void PlayerController::onfinish() {
+  if (State == PlayerState::ATTACK || State == PlayerState::SKILL)
+    SwtichPlayerState(PlayerState::IDLE);
+}
+
+Ref<Skill_unitskillresult> PlayerController::NextAttackRow() {
+  if (que.empty()) return nullptr;
+  const int slot = que.front();
+  que.pop_front();
+  if (count < 1) {
+    que.push_back(slot);
+  } else {
+    --count;
+  }
+  return Skill_unitskillresult::Get(Skillids[slot]);
+}
+
+Task<> PlayerController::DestroyLater(float time) {
+  co_await Delay(time);
+  GetNode()->Destroy();
+}
+
+void SameCamp::SetData() {
+  PlayerController::SetData();
+  m_playerData->m_cur_hp =
+      static_cast<float>(Utility::GetMax_HP(Cid, static_cast<int>(m_playerData->m_max_hp)));
+  SwtichPlayerState(PlayerState::MOVE);
+}
+
+void SameCamp::SwtichPlayerState(PlayerState playerState) {
+  State = playerState;
+  switch (playerState) {
+    case PlayerState::IDLE:
+      return PlayAnimation(kIdle);
+    case PlayerState::MOVE:
+    case PlayerState::MOVE2:
+    case PlayerState::FlyStartState:
+    case PlayerState::FlyState:
+    case PlayerState::FlyEndState:
+      return PlayAnimation(kMove);
+    case PlayerState::ATTACK:
+      return Attack();
+    case PlayerState::SKILL:
+      return PlayAnimation(kSkill);
+    case PlayerState::DEATH:
+      return OnDead();
+    case PlayerState::HIT:
+      return PlayAnimation(kHit);
+    case PlayerState::WIN: {
+      PlayAnimation(kIdle);
+      const auto data = Data();
+      if (!data) return;
+      const auto place = std::ranges::find(data->MygameObjects, Handle<PlayerController>(this));
+      const auto index = std::distance(data->MygameObjects.begin(), place);
+      TweenMoveX(GetNode(), 2.f * static_cast<float>(index), 0.5f);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SameCamp::Attack() {
+  const auto data = Data();
+  const Ref<Skill_unitskillresult> row = NextAttackRow();
+  if (!data || !row) return;
+  Fighters targets;
+  if (data->Boss) {
+    targets = {data->Boss};
+  } else {
+    const Fighters wave = CurrentWave(*data);
+    if (row->camp != 0) {
+      targets = row->type != 0 ? data->MygameObjects : Fighters{Handle<PlayerController>(this)};
+    } else {
+      targets = row->type != 0 || wave.empty() ? wave : FirstOf(wave);
+    }
+    CurSkillid = row->id;
+  }
+  PlaySkill(MakeRef<SkillVO>(row->id), targets);
+}
+
+void SameCamp::ChangeHp(float valueNum, bool isSwitchState) {
+  m_playerData->m_cur_hp -= std::trunc(valueNum);
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE,
+                                   Handle<PlayerController>(this));
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_HIT_ANIMATION_END,
+                                   Handle<PlayerController>(this));
+  if (isSwitchState && m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
+}
+
+void SameCamp::OnAnimationEvent(AnimationEventState complete) {
+  if (complete == AnimationEventState::HIT_END && State == PlayerState::MOVE)
+    SwtichPlayerState(PlayerState::MOVE);
+  if (complete == AnimationEventState::RESPAWN) SwtichPlayerState(PlayerState::IDLE);
+}
+
+// The hero runs off the field; the last one to go loses the battle.
+void SameCamp::OnDead() {
+  if (IsDead) return;
+  PlayAnimation(kMove);
+  IsDead = true;
+  const Handle<Node> node = GetNode();
+  node->SetLocalScale(node->LocalScale() * Vec3(-1, 1, 1));
+  TweenMoveX(node, kRunOffX, kRunOffSeconds)->SetEase(Ease::Linear);
+  WaitDestroy(kRemoveAfterRunOff);
+  State = PlayerState::DEATH;
+  const auto data = Data();
+  if (!data) return;
+  Remove(data->MygameObjects, this);
+  if (!data->MygameObjects.empty()) return;
+  OpenView("LoseView");
+}
+
+void EnemyCamp::SetData() {
+  PlayerController::SetData();
+  SwtichPlayerState(PlayerState::MOVE);
+  m_playerData->m_cur_hp = m_playerData->m_max_hp;
+}
+
+void EnemyCamp::SwtichPlayerState(PlayerState playerState) {
+  State = playerState;
+  switch (playerState) {
+    case PlayerState::IDLE:
+    case PlayerState::MOVE:
+      return PlayAnimation(kIdle);
+    case PlayerState::ATTACK:
+      return Attack();
+    case PlayerState::SKILL:
+      return PlayAnimation(kSkill);
+    case PlayerState::DEATH:
+      return OnDead();
+    case PlayerState::HIT:
+      return PlayAnimation(kHit);
+    default:
+      return;
+  }
+}
+
+void EnemyCamp::Attack() {
+  const auto data = Data();
+  if (!data) return;
+  if (data->OthergameObjects.empty()) return SwtichPlayerState(PlayerState::MOVE);
+  const Ref<Skill_unitskillresult> row = NextAttackRow();
+  if (!row) return;
+  Fighters targets;
+  if (row->camp != 0) {
+    targets = row->type != 0 ? CurrentWave(*data) : Fighters{Handle<PlayerController>(this)};
+  } else {
+    targets = row->type != 0 ? data->MygameObjects : FirstOf(data->MygameObjects);
+  }
+  CurSkillid = row->id;
+  PlaySkill(MakeRef<SkillVO>(row->id), targets);
+}
+
+void EnemyCamp::ChangeHp(float valueNum, bool isSwitchState) {
+  m_playerData->m_cur_hp -= std::trunc(valueNum);
+  if (isSwitchState && m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
+}
+
+void EnemyCamp::OnAnimationEvent(AnimationEventState complete) {
+  if (complete == AnimationEventState::HIT_END) SwtichPlayerState(State);
+  if (complete == AnimationEventState::HIT_BEGIN &&
+      (State == PlayerState::IDLE || State == PlayerState::MOVE))
+    PlayAnimation(kHit);
+}
+
+// The monster falls where it stands, says so, and leaves the field.
+void EnemyCamp::OnDead() {
+  if (IsDead) return;
+  _routines.StopAll();
+  PlayAnimation(kDeath);
+  IsDead = true;
+  const Handle<Node> node = GetNode();
+  const Vec3 position = node->Position();
+  const auto data = Data();
+  if (data && data->Boss == Handle<PlayerController>(this)) return WaitDestroy(2);
+  if (!IsFlyDeath) ShowParticleEntity(kDeathEffect, position, kDeathEffectSeconds);
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_BATTLE_ENEMY_HIT_DEATH,
+                                   std::pair{m_playerData, position});
+  node->SetActive(false);
+}
+
+}  // namespace thornvale

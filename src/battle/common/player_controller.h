@@ -1,0 +1,115 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "battle/boss/boss_battle_util.h"
+#include "battle/player_state.h"
+#include "core/prelude.h"
+#include "engine/scene/node.h"
+
+namespace thornvale {
+
+class GameBattle_DataInfo;
+class McAvatar;
+class PlayerData;
+struct SkillVO;
+struct Skill_unitskillresult;
+
+// What a fighter's figure tells it of its animations.
+enum class AnimationEventState { HIT_BEGIN = 0, HIT_END = 1, RESPAWN = 2 };
+
+// A fighter of the wave battles and the expeditions' fights: its live numbers, its figure, its
+// side and its state. The two sides, SameCamp and EnemyCamp, say what each state does.
+class PlayerController : public Component {
+ public:
+  using Fighters = std::vector<Handle<PlayerController>>;
+  static constexpr char kSameCamp[] = "SAMECAMP";
+  static constexpr char kEnemyCamp[] = "ENEMYCAMP";
+  static constexpr char kRoleFolder[] = "Prefab/Role/";
+
+  // A fighter of that row at the place; none for an id without a row or a figure.
+  static Handle<PlayerController> Instantiate(int playerID, Vec3 position, const std::string& camp);
+  // Whom a skill of the wave battle strikes or helps, by the row's camp and type.
+  static Fighters TargetPlayers(const Skill_unitskillresult& row, GameBattle_DataInfo& dataInfo);
+  // How long an attack with that skill takes: its timeline, else the figure's attack.
+  static float AttackSeconds(int skillId);
+
+  virtual void SwtichPlayerState(PlayerState playerState);
+  virtual void ChangeHp(float valueNum, bool isSwitchState) = 0;
+  virtual void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
+                      FlyHpTextEffect flyhptext);
+  virtual void OnAnimationEvent(AnimationEventState complete) = 0;
+  // Plays the skill at the targets, unless the fighter has fallen.
+  void PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets);
+  virtual void onfinish();
+  bool IsSameCamp() const { return m_camp == kSameCamp; }
+  // The avatar goes after that many seconds.
+  void WaitDestroy(float time) { _routines.Start(DestroyLater(time)); }
+
+  Ref<PlayerData> m_playerData;
+  std::string m_camp = kSameCamp;
+  Handle<McAvatar> m_mcAvatar;
+  int m_index = 0;
+  std::deque<int> que;
+  int Skillids[3] = {0, 0, 0};
+  int count = 0;
+  int CurSkillid = 0;
+  Ref<PlayerData> play;  // The numbers the fighter came with.
+  bool IsFlyDeath = false;
+  bool IsDead = false;
+  int Cid = 0;
+  PlayerState State = PlayerState::IDLE;
+
+ protected:
+  virtual void SetData();
+  void OnDestroy() override;
+  void PlayAnimation(const std::string& state);
+  // The next slot of the attack rotation, 2, 1, 0, 0, 1, 0, 0, 2 and again.
+  Ref<Skill_unitskillresult> NextAttackRow();
+  Task<> DestroyLater(float time);
+  Task<> Flash();
+  Task<> Swing(float seconds);
+
+  std::vector<Handle<Node>> dropHpList;
+  Routines _routines;
+
+ private:
+  void Bind(const std::string& camp, int playerID, Ref<PlayerData> stats);
+};
+
+// The player's heroes: they walk while the field scrolls and run off when they fall; the last
+// to fall loses the battle.
+class SameCamp : public PlayerController {
+ public:
+  void SwtichPlayerState(PlayerState playerState) override;
+  void ChangeHp(float valueNum, bool isSwitchState) override;
+  void OnAnimationEvent(AnimationEventState complete) override;
+
+ protected:
+  void SetData() override;
+
+ private:
+  void Attack();
+  void OnDead();
+};
+
+// The monsters of the waves: they fall where they stand and go back to the pool.
+class EnemyCamp : public PlayerController {
+ public:
+  static constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
+
+  void SwtichPlayerState(PlayerState playerState) override;
+  void ChangeHp(float valueNum, bool isSwitchState) override;
+  void OnAnimationEvent(AnimationEventState complete) override;
+
+ protected:
+  void SetData() override;
+
+ private:
+  void Attack();
+  void OnDead();
+};
+
+}  // namespace thornvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/singleton.h"
+
+namespace thornvale {
+
+// Where the battle camera stands for a boss fight and for the wave battle. The rig is the main
+// camera's grandparent; its depth is the picture's, so only its place on the screen counts.
+class BattleBossCameraController : public Singleton<BattleBossCameraController> {
+ public:
+  static constexpr Vec3 cameraParentPos{0, 5.96f, -60.41f};
+  static constexpr Vec3 kCommonRigPos{0, -5.57f, -14.66f};
+  static constexpr float kBossSize = 6;
+  static constexpr float kCommonSize = 4;
+
+  void SaveCommonCameraPos() { commonCameraPos = {0, -3.5f, -14.66f}; }
+  void GoBossBattle();
+  void GoCommonBattle();
+
+  Vec3 commonCameraPos{0};
+
+ private:
+  static void Place(Vec3 rig, float size);
+};
+
+}  // namespace thornvale

@@ -2,7 +2,8 @@
 // up to its `MaxCount`. A spin costs the `Expend` of the first grid in wheel order that is left
 // and wins one grid drawn by weight; a draw of every grid left costs their sum less the group's
 // discount. A used-up stage moves on to the next at the player's asking. The score items won count
-// for the wheel's ranking, whose rewards are paid once each as the score reaches them.
+// for the wheel's ranking, whose rewards are paid once each as the score reaches them. The diamond
+// wheel of activity 42 draws one grid or ten, with repetition, at the prices of its row.
 #include "sandbox/turntables.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "protos/login.h"
 #include "protos/turntable.h"
 #include "sandbox/activities.h"
+#include "sandbox/discounts.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
 #include "tables/Champion.h"
@@ -22,6 +24,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kTurnTable = 24;
+constexpr int kDiamondWheel = 42;
+constexpr int kTenDraws = 10;
 constexpr int kFree = 0;
 constexpr int kOne = 1;
 constexpr int kAll = -1;
@@ -116,41 +120,52 @@ Grid DrawOne(Player& player, const std::vector<Grid>& left) {
   return left.at(player.PickWeighted(weights).value_or(0));
 }
 
-void Win(Player& player, const Grid& grid, protos::Turn_S& reply) {
-  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
-  ++wheel.won[grid->id];
+// Grants the grid's prize and gives the score items in it.
+int GrantPrize(Player& player, const Grid& grid) {
   const Assets prize = ParseAssets(grid->Assets);
   Grant(player, prize);
+  int score = 0;
   for (const Asset& asset : prize) {
     const auto item =
         asset.kind == kItemAsset ? player.FindRow<thornvale::Item_items>(asset.cid) : nullptr;
-    if (item && item->type == kScoreItemType) wheel.score += asset.num;
+    if (item && item->type == kScoreItemType) score += asset.num;
   }
+  return score;
+}
+
+void Win(Player& player, const Grid& grid, protos::Turn_S& reply) {
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  ++wheel.won[grid->id];
+  wheel.score += GrantPrize(player, grid);
   reply.turnIdList.push_back(grid->id);
 }
 
-// The wheel's standing in its ranking: the rewards reached since the last payment are paid and
+// A wheel's standing in its ranking: the rewards reached since the last payment are paid and
 // listed once.
-void PushStanding(Player& player) {
-  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+void PushStanding(Player& player, int type, int groupId, int score, int& paidUpTo) {
   const auto ships = MakeRef<protos::ChampionShips>();
-  ships->type = kTurnTable;
-  ships->score = wheel.score;
-  ships->lastGetScore = wheel.paidUpTo;
+  ships->type = type;
+  ships->score = score;
+  ships->lastGetScore = paidUpTo;
   Assets paid;
   for (const auto& stage : player.Rows<thornvale::Champion_TimeLimit>()) {
-    if (stage->Type != kTurnTable || stage->groupId != wheel.groupId) continue;
-    if (wheel.paidUpTo < stage->Experience && stage->Experience <= wheel.score) {
+    if (stage->Type != type || stage->groupId != groupId) continue;
+    if (paidUpTo < stage->Experience && stage->Experience <= score) {
       for (const Asset& asset : ParseAssets(stage->RewardItemTeam)) paid.push_back(asset);
     }
   }
-  wheel.paidUpTo = std::max(wheel.paidUpTo, wheel.score);
+  paidUpTo = std::max(paidUpTo, score);
   if (!paid.empty()) {
     Grant(player, paid);
     ships->reward = ToMessages(paid);
     ships->isHaveGift = true;
   }
   player.updates->championship.push_back(ships);
+}
+
+void PushStanding(Player& player) {
+  TurnTableWheel& wheel = player.Part<TurnTableWheel>();
+  PushStanding(player, kTurnTable, wheel.groupId, wheel.score, wheel.paidUpTo);
 }
 
 void AtLogin(Player& player, Login& login) {
@@ -199,11 +214,38 @@ void NextStage(Player& player, const protos::TurnTableRefresh_C&,
   reply.turnTableDataBean = WheelState(player);
 }
 
+// The diamond wheel draws from every grid of its group, whatever has been won before.
+void DrawMany(Player& player, const protos::TurnTableTenDraw_C& request,
+              protos::TurnTableTenDraw_S& reply) {
+  const auto activity = RunningActivity(player, kDiamondWheel);
+  Require(static_cast<bool>(activity), kLocked, "the diamond wheel does not run");
+  const auto row = player.Row<thornvale::TurnTable_Data>(activity->giftGroupId);
+  Require(request.drawNum == 1 || request.drawNum == kTenDraws, kBadRequest, "no such draw");
+  DiamondWheel& wheel = player.Part<DiamondWheel>();
+  if (wheel.batch != activity->icon) wheel = DiamondWheel{.batch = activity->icon};
+  const Assets price = ParseAssets(request.drawNum == 1 ? row->OnceCost : row->TenCost);
+  Require(!price.empty(), kBadRequest, "the wheel has no price");
+  Pay(player, Diamonds(DiscountedDiamonds(player, price.front().num)));
+  std::vector<Grid> grids;
+  for (const auto& grid : player.Rows<thornvale::TurnTable_Grid>()) {
+    if (grid->GroupId == row->groupId) grids.push_back(grid);
+  }
+  Require(!grids.empty(), kBadRequest, "the wheel has no grids");
+  for (int i = 0; i < request.drawNum; ++i) {
+    const Grid grid = DrawOne(player, grids);
+    wheel.score += GrantPrize(player, grid);
+    reply.tenGridIdList.push_back(grid->id);
+  }
+  wheel.lastDraw = reply.tenGridIdList;
+  PushStanding(player, kDiamondWheel, row->groupId, wheel.score, wheel.paidUpTo);
+}
+
 const Feature kTurnTablesFeature("turntables", [](Registry& registry) {
   registry.On(AtLogin);
   registry.Route(SendState);
   registry.Route(Spin);
   registry.Route(NextStage);
+  registry.Route(DrawMany);
 });
 
 }  // namespace

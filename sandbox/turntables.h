@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "sandbox/server/player.h"
 
@@ -29,6 +30,22 @@ struct TurnTableWheel {
     visit("isFree", isFree);
     visit("score", score);
     visit("paidUpTo", paidUpTo);
+  }
+};
+
+// The diamond wheel's run: its ribbons and the score up to which its ranking has paid.
+struct DiamondWheel {
+  static constexpr char kName[] = "turntable42";
+  int batch = 0;
+  int score = 0;
+  int paidUpTo = 0;
+  std::vector<int> lastDraw;  // The grids of the last draw, in order.
+
+  void Fields(auto& visit) {
+    visit("batch", batch);
+    visit("score", score);
+    visit("paidUpTo", paidUpTo);
+    visit("lastDraw", lastDraw);
   }
 };
 

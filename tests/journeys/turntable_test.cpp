@@ -180,3 +180,67 @@ TEST_F(TurnTableJourney, ASpinThatCannotBePaidSendsNothing) {
 
 }  // namespace
 }  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr char kGoldenEntrance[] = "HudGiftAndActivityView/turnTableBtn42";
+constexpr char kGoldenOne[] = "TurnTableView42/StartBtn";
+constexpr char kGoldenTen[] = "TurnTableView42/StartBtn10";
+constexpr int kGoldenWheel = 42;
+constexpr int kGoldenBatch = 4299;
+constexpr int kGoldenGroup = 4201;
+constexpr int kGoldenFirstGrid = 4211;
+
+class GoldenWheelJourney : public Journey {
+ protected:
+  void EnterWithWheel(int diamonds) {
+    server.Arrange([diamonds](sandbox::Player& farmer) {
+      RunAlone(farmer, kGoldenWheel, kGoldenBatch)->giftGroupId = kGoldenGroup;
+      sandbox::SetHeld(farmer, sandbox::Diamonds(diamonds));
+    });
+    server.SetLevel(5);
+    player.EnterIsland();
+    player.WaitFor(kGoldenEntrance, 3);
+    player.Tap(kGoldenEntrance);
+    player.WaitFor(kGoldenTen, 5);
+    player.Wait(0.5);
+  }
+  sandbox::DiamondWheel Wheel() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::DiamondWheel>(); });
+  }
+};
+
+// Ten spins take the row's price, and the pointer stops on the cell of the last grid drawn.
+TEST_F(GoldenWheelJourney, TenSpinsTakeTheirPriceAndLandOnTheLastGridDrawn) {
+  EnterWithWheel(400);
+  player.Shot("golden wheel");
+  EXPECT_EQ(player.Reads("TurnTableView42/turntableTileText"), "Golden wheel");
+  EXPECT_EQ(player.Reads(std::string(kGoldenOne) + "/Pray/Count"), "20");
+  EXPECT_EQ(player.Reads(std::string(kGoldenTen) + "/Pray/Count"), "180");
+  player.Tap(kGoldenTen);
+  player.Wait(1);
+  player.WaitFor(kGoldenTen, 10);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::TurnTableTenDraw_C>()->drawNum, 10);
+  EXPECT_EQ(server.Diamonds(), 400 - 180);
+  ASSERT_EQ(Wheel().lastDraw.size(), 10u);
+  const float angle = player.Find("TurnTableView42/Dynamic")->LocalAngles().z;
+  const float turned = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+  EXPECT_EQ(static_cast<int>(turned / 45), Wheel().lastDraw.back() - kGoldenFirstGrid);
+  player.Shot("drawn");
+}
+
+// Without the diamonds the wheel says so and asks nothing.
+TEST_F(GoldenWheelJourney, ADrawThatCannotBePaidIsRefusedWithoutARequest) {
+  EnterWithWheel(100);
+  EXPECT_TRUE(player.Sees("TurnTableView42/NotPrayBtn"));
+  player.Tap(kGoldenTen);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TurnTableTenDraw_C>(), 0);
+  EXPECT_TRUE(player.SeesText("Not enough diamonds."));
+}
+
+}  // namespace
+}  // namespace thornvale

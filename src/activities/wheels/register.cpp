@@ -1,8 +1,11 @@
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
 #include "activities/wheels/turn_table_data_module_impl2.h"
+#include "activities/wheels/turn_table_data_module_impl42.h"
 #include "activities/wheels/views/monster_hp_turn_table_view.h"
 #include "activities/wheels/views/turn_table_group_panel.h"
+#include "activities/wheels/views/turn_table_pointer.h"
 #include "activities/wheels/views/turn_table_view2.h"
+#include "activities/wheels/views/turn_table_view42.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -10,6 +13,9 @@ namespace thornvale {
 void RegisterWheels(ClassRegistry& registry) {
   registry.Add<TurnTableDataModuleImpl2, ITurnTableDataModule2>();
   registry.Add<TurnTableView2>();
+  registry.Add<TurnTableDataModuleImpl42, ITurnTableDataModule42>();
+  registry.Add<TurnTableView42>();
+  registry.Add<TurnTablePointer>();
   registry.Add<TimeLimitActivityGroupPanel_TurnTable>();
   registry.Add<TimeLimitActivityGroupPanel_TurnTable42>();
   registry.Add<MonsterHpTurnTableDataModuleImpl, IMonsterHpTurnTableDataModule>();

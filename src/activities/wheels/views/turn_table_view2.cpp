@@ -48,18 +48,13 @@ namespace thornvale {
 namespace {
 
 constexpr char kPartFolder[] = "Prefab/UI/TurnTableView/";
-constexpr char kSpinSound[] = "1065";
 constexpr int kDiamond = 2;
-constexpr int kScoreItemType = 20;
 constexpr int kLastDrawAllSequence = 11;
 constexpr int kGroupWithoutPanel = 1;
 constexpr int kShinyPackKind = 2;
 constexpr int kShinyPackStar = 3;
 constexpr float kReplyGuardSeconds = 10;
 constexpr float kTipSeconds = 5;
-// Shakes of the cursor per turn of the pointer, and how far each swings.
-constexpr int kShakesPerTurn = 12;
-const Vec3 kPunch{0, 0, 15};
 
 Handle<Node> Under(Handle<Node> root, std::string_view path) {
   return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
@@ -79,19 +74,11 @@ int Held(const AssetsEntry& price) {
              : Injected<IItemDataModule>()->getItemNumById(price.id);
 }
 
-bool IsScoreItem(const AssetsEntry& entry) {
-  if (entry.type != AssetsType::Item) return false;
-  const auto row = Item_items::Get(entry.id);
-  return row && row->type == kScoreItemType;
-}
-
 bool IsShinyPack(const AssetsEntry& prize) {
   if (prize.type != AssetsType::JouneryPhotos) return false;
   const auto pack = PhotoCard_CardPack::Get(prize.id);
   return pack && pack->PackKind == kShinyPackKind && pack->Star == kShinyPackStar;
 }
-
-Vec2 ScreenOf(Handle<Node> node) { return node ? Vec2(node->Position()) : Vec2{}; }
 
 }  // namespace
 
@@ -114,7 +101,6 @@ void TurnTableView2::onOpen(const Payload& arg) {
   TipControlExtension::TipTitleAndDesc(Find("promptBtn"), TipDirection::Up, "7_7ActivityTips_2_6",
                                        "7_7ActivityTips_TrunTable", TipTrigger::Pressed, 300);
   SelfSetActive(Find("RefreshBtn"), false);
-  _isLooping = false;
   SetRunning(false);
   _isClosing = false;
   SetButton(true);
@@ -183,10 +169,7 @@ void TurnTableView2::SetData() {
   }
   goDic = ViewTools::collectAllGameObjects(gameobject);
   _zhuanpan = Find("zhuanpan_zhuan");
-  _reward = Find("TurnTableReward");
-  _dynamic = Find("Dynamic");
-  _cursor = Find("ImageCursor");
-  _centerScore = Find("centerScoreIcon");
+  BindWheel();
 }
 
 // A holder keeps the part that it holds already.
@@ -211,9 +194,6 @@ void TurnTableView2::InitializeRewards() {
     DrawCell(i, _turnTableGrids[i]);
   }
   BaseUIView::CloseView("RankingActivityRewardTips");
-  _rotateArr.clear();
-  for (int i = 0; i < count; ++i) _rotateArr.push_back(360.0f / count * i);
-  _lastAngle = count > 0 ? 360.0f / count * 0.5f : 0;
 }
 
 void TurnTableView2::DrawCell(int index, const Ref<TurnTable_Grid>& grid) {
@@ -250,7 +230,7 @@ void TurnTableView2::OpenTips(Handle<Node> button, const Ref<TurnTable_Grid>& gr
     TipControlExtension::JouneryPhotosCardPackageTip(button, prize.id, direction);
     return;
   }
-  if (!_isRunning && !_isLooping && Game::UI()->IsOpened(getName())) {
+  if (!_isRunning && Game::UI()->IsOpened(getName())) {
     const float half = button->Size().y / 2;
     RewardTips::Open<RewardTipsParams>(button, direction, {0, upper ? -half : half, 0},
                                        CoverToMultassetsT(grid->Assets), kTipSeconds);
@@ -330,10 +310,25 @@ void TurnTableView2::RefreshTimer() {
 }
 
 void TurnTableView2::SetRunning(bool running) {
-  _isRunning = running;
-  SelfSetActive(Find("StartBtn"), !running);
-  SelfSetActive(Find("StartBtn10"), !running);
+  TurnTableViewBase::SetRunning(running);
   if (!running) RefreshPray();
+}
+
+void TurnTableView2::ShowTurning(bool turning) {
+  SpineTools::Play(Find("PeopleSpineRoot"), turning ? "qidao" : "daiji", true);
+  SelfSetActive(_zhuanpan, turning);
+  SelfSetActive(_particleRoot, turning);
+}
+
+// The cells show the new win counts.
+void TurnTableView2::AfterLanding() {
+  SelfSetActive(Find("RefreshBtn"), false);
+  InitializeRewards();
+}
+
+void TurnTableView2::OnStoreBtnClick() {
+  if (Injected<IEnterGamePopupImpl>()->IsPopped() || _isRunning) return;
+  TurnTableDataModule->OpenGridGiftView();
 }
 
 void TurnTableView2::SetButton(bool enabled) {
@@ -346,21 +341,8 @@ void TurnTableView2::GetRedNum() {
                 Injected<GridGiftDataModule>()->GetRedNum("24") > 0);
 }
 
-bool TurnTableView2::OnCloseBtn(Callback<>) { return !_isRunning; }
-
-void TurnTableView2::OnStoreBtnClick() {
-  if (Injected<IEnterGamePopupImpl>()->IsPopped() || _isRunning) return;
-  TurnTableDataModule->OpenGridGiftView();
-}
-
 void TurnTableView2::OnRefreshBtnClick() {
   if (!_isRunning) TurnTableDataModule->RequestTurnTableData();
-}
-
-void TurnTableView2::OnRankingBtnClick() {
-  CloseView();
-  OpenView("RankingActivityView",
-           static_cast<int>(Injected<IRankingCenterModule>()->GetTodayActivityType()));
 }
 
 void TurnTableView2::OnBackBtnClick() {
@@ -430,19 +412,9 @@ void TurnTableView2::OnStartBtnClick(TurnTableTurnType type) {
     return;
   }
   SetRunning(true);
-  StartRoutine(StartSound());
+  StartSound();
   if (tween) tween->Kill();
   tween = DelayedCall(kReplyGuardSeconds, {this, &TurnTableView2::TurnError}, true);
-}
-
-Task<> TurnTableView2::StartSound() {
-  StopSound();
-  soundentityID = co_await PlayLoopUISound(kSpinSound);
-}
-
-void TurnTableView2::StopSound() {
-  if (soundentityID) Injected<ISoundService>()->StopSound(*soundentityID);
-  soundentityID.reset();
 }
 
 void TurnTableView2::OnTurn(const EventObject& event) {
@@ -475,126 +447,6 @@ void TurnTableView2::OnTurn(const EventObject& event) {
   StartRotateLoop();
 }
 
-void TurnTableView2::StartRotateLoop() {
-  SpineTools::Play(Find("PeopleSpineRoot"), "qidao", true);
-  SelfSetActive(_zhuanpan, true);
-  SelfSetActive(_particleRoot, true);
-  SetRunning(true);
-  _isLooping = true;
-  SetButton(false);
-  WindUp();
-}
-
-float TurnTableView2::RandomStop() const {
-  const int cells = static_cast<int>(_rotateArr.size());
-  return TurnTableConst::StopAngle(_rewardIndex, cells, Random::Range(0.0f, 1.0f));
-}
-
-void TurnTableView2::Shake(int times, float seconds) {
-  StopShake();
-  if (!_cursor || times <= 0) return;
-  _tweenShake = TweenPunchRotation(_cursor, kPunch, seconds, 10)->SetLoops(times);
-}
-
-void TurnTableView2::StopShake() {
-  if (_tweenShake) _tweenShake->Kill();
-  _tweenShake = nullptr;
-  if (!_cursor) return;
-  KillTweens(_cursor);
-  _cursor->SetLocalAngles({0, 0, 0});
-}
-
-// The pointer turns toward lower angles: a wind-up, a steady turn, then the landing on the cell.
-void TurnTableView2::WindUp() {
-  if (!_dynamic) return Land();
-  const int turns = SerializableData::GetInt(gameobject, "PreRotateCount", 2);
-  const float seconds = SerializableData::GetFloat(gameobject, "PreDuration", 2);
-  const float from = _dynamic->LocalAngles().z;
-  _tweenRotate = TweenRotate(_dynamic, {0, 0, -(from + turns * 360.0f)}, seconds)
-                     ->SetEase(Ease::InQuad)
-                     ->OnKill({this, &TurnTableView2::Steady});
-  Shake(turns * kShakesPerTurn, seconds / std::max(1, turns * kShakesPerTurn));
-}
-
-void TurnTableView2::Steady() {
-  if (!_isLooping) return;
-  const float seconds = SerializableData::GetFloat(gameobject, "LoopSpeed", 1);
-  const int turns = SerializableData::GetInt(gameobject, "LoopNumber", 1);
-  _tweenRotate = TweenRotate(_dynamic, {0, 0, -360}, seconds)
-                     ->SetRelative()
-                     ->SetEase(Ease::Linear)
-                     ->SetLoops(turns, LoopType::Incremental)
-                     ->OnKill({this, &TurnTableView2::Land});
-  Shake(turns * kShakesPerTurn / 4, seconds / (kShakesPerTurn / 4));
-}
-
-void TurnTableView2::Land() {
-  if (!_isLooping || !_dynamic) return;
-  const int turns = SerializableData::GetInt(gameobject, "LastRotateCount", 5);
-  const float seconds = SerializableData::GetFloat(gameobject, "LastDuration", 2);
-  const float angle = RandomStop();
-  _tweenRotate = TweenRotate(_dynamic, {0, 0, -(turns * 360.0f - angle)}, seconds)
-                     ->SetEase(Ease::OutQuad)
-                     ->OnComplete({this, &TurnTableView2::OnQuicklyBtnClick});
-  Shake(turns * kShakesPerTurn, seconds / std::max(1, turns * kShakesPerTurn));
-}
-
-// A tap while the pointer turns lands it at once.
-void TurnTableView2::OnUpdate(float, float) {
-  if (!_isRunning || !_isLooping) return;
-  if (Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began)
-    OnQuicklyBtnClick();
-}
-
-void TurnTableView2::OnQuicklyBtnClick() {
-  if (!_tweenRotate || !_isRunning || !_isLooping) return;
-  _isLooping = false;
-  SetButton(true);
-  const Ref<engine::Tween> rotation = std::exchange(_tweenRotate, nullptr);
-  rotation->Kill(true);
-  StopShake();
-  if (_dynamic) {
-    KillTweens(_dynamic, true);
-    _dynamic->SetLocalAngles({0, 0, RandomStop()});
-  }
-  SelfSetActive(_zhuanpan, false);
-  SelfSetActive(_particleRoot, false);
-  SpineTools::Play(Find("PeopleSpineRoot"), "daiji", true);
-  Successful();
-  SelfSetActive(Find("RefreshBtn"), false);
-  InitializeRewards();
-  StopRunning();
-  StopSound();
-}
-
-// Score items fly to the ranking button, everything else from the prize cell.
-void TurnTableView2::Successful() {
-  std::vector<AssetsEntry> scores;
-  std::vector<AssetsEntry> drops;
-  for (const AssetsEntry& entry : TurnTableConst::CovertToMultAssets(_rewardGrids)) {
-    if (IsScoreItem(entry)) {
-      scores.push_back({AssetsType::Score, entry.id, entry.count});
-    } else {
-      drops.push_back(entry);
-    }
-  }
-  if (!scores.empty()) {
-    DropSetting score(scores);
-    score.isflyRare = true;
-    score.flyEndPos = ScreenOf(Find("RankingImage"));
-    DropHelper::Drop(score.From(ScreenOf(_centerScore)), {});
-  }
-  if (!drops.empty()) {
-    DropSetting prizes(drops);
-    prizes.isflyRare = true;
-    const Handle<Node> cell =
-        _reward && _rewardIndex < _reward->ChildCount() ? _reward->Child(_rewardIndex) : nullptr;
-    DropHelper::Drop(prizes.From(ScreenOf(cell)), {});
-  }
-  Injected<HeroPhotosShopDataModule>()->PlayOpenCardPack(static_cast<int>(_rewardGrids.size()),
-                                                         true);
-}
-
 // Stage rewards of the wheel's ranking wait for the score-stage panel; else the next card pack.
 void TurnTableView2::OpenReward() {
   const auto record = Injected<IChampionImp>()->ChampionMyRankInfo(ActivityType::TurnTable);
@@ -605,35 +457,12 @@ void TurnTableView2::OpenReward() {
   Injected<HeroPhotosShopDataModule>()->PlayOpenCardPack(1, false);
 }
 
-void TurnTableView2::StopRunning() {
-  SetRunning(false);
-  if (endcallback) std::exchange(endcallback, {})();
-  if (_isClosing) CloseView();
-}
-
-void TurnTableView2::TurnError() {
-  StopRunning();
-  StopSound();
-}
-
 void TurnTableView2::onClose() {
   if (tween) tween->Kill();
   tween = nullptr;
-  BasePopup::onClose();
+  TurnTableViewBase::onClose();
   Injected<HeroPhotosShopDataModule>()->SetShowCard({});
   TipControlExtension::RemoveTip(Find("promptBtn"));
-  _rotateArr.clear();
-  _lastAngle = 0;
-  _isRunning = false;
-  _isLooping = false;
-  _isClosing = false;
-  UnBindAllEvents();
-  StopSound();
-  if (_tweenRotate) _tweenRotate->Kill();
-  _tweenRotate = nullptr;
-  StopShake();
-  _rewardGrids.clear();
-  _rewardIndex = 0;
   Injected<IEnterGamePopupImpl>()->PopupNext();
 }
 

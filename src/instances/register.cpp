@@ -2,6 +2,8 @@
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/balloon/ballon_duplicate_task_view.h"
 #include "instances/duplicates/duplicate_gift_ui_item.h"
+#include "instances/duplicates/time_limit_duplicate_award_view.h"
+#include "instances/duplicates/time_limit_duplicate_rank_list.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/entry/instance_entry_view.h"
@@ -22,6 +24,11 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceCameraEffectView>();
   registry.Add<InstanceEntryView>();
   registry.Add<DuplicateGiftUIItem>();
+  registry.Add<TimeLimitDuplicateAwardView>();
+  registry.Add<TimeLimitDuplicateAwardEnScroll>();
+  registry.Add<TimeLimitDuplicateAwardItem>();
+  registry.Add<TimeLimiteDuplicateRankEnScroll>();
+  registry.Add<TimeLimitDuplicateRankItem>();
   registry.Add<InstanceEntryItem>();
   registry.Add<InstanceEntryToggle>();
   registry.Add<InstanceEntryToggleClosed>();

@@ -10,7 +10,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kCell[] = "Prefab/UI/TimeLimitDuplicateAward/DuplicateGiftUIItem";
+constexpr char kCell[] = "Prefab/UI/TimeLimitDuplicateAward/TimeLimitDuplicateRewardItem";
 
 Ref<protos::DuplicateGiftItem> Gift(int state) {
   const auto gift = MakeRef<protos::DuplicateGiftItem>();

@@ -101,8 +101,8 @@ TEST_F(DuplicateDataJourney, RankingsArePaddedWithRobotsAndTheOwnEntryIsKept) {
   std::vector<std::string> rewards;
   Duplicates()->GetRewardList(kCove, rewards);
   ASSERT_EQ(rewards.size(), static_cast<size_t>(kGroupSize));
-  EXPECT_EQ(rewards[0], "0_2_30|0_1_800|0_3_20");
-  EXPECT_EQ(rewards[2], "0_2_20|0_1_500|0_3_10");
+  EXPECT_EQ(rewards[0], "0_2_30|0_1_800|1_1001_20");
+  EXPECT_EQ(rewards[2], "0_2_20|0_1_500|1_1001_10");
   EXPECT_EQ(rewards[19], "0_1_100");
 }
 

@@ -1,0 +1,107 @@
+#include "core/game_app.h"
+#include "engine/widgets/recycling_list.h"
+#include "engine/widgets/slider.h"
+#include "instances/time_limit_duplicate_data_module.h"
+#include "protos/duplicate.h"
+#include "protos/ranking.h"
+#include "sandbox/rules/progress.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kCove = 401001;
+constexpr char kView[] = "TimeLimitDuplicateAwardView";
+constexpr char kAwardButton[] = "HudGiftAndActivityView/DuplicateAwardBtn";
+constexpr char kRankButton[] = "HudGiftAndActivityView/DuplicateRankBtn";
+// The planting task, which its progress has moved to the end of the list.
+constexpr char kPlantTask[] = "TimeLimitDuplicateAwardView/TaskScroll/Content/*[2]";
+
+class DuplicateAwardJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 2, 4010)->instanceId = kCove; });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  void Plant(int times) {
+    server.Arrange([times](sandbox::Player& farmer) {
+      for (int i = 0; i < times; ++i) farmer.Raise(sandbox::CropPlanted{1001});
+    });
+    player.Sync();
+    player.WaitUntilQuiet();
+  }
+  float Bar() {
+    return player.Find(std::string(kView) + "/AwardSlider")->Get<engine::Slider>()->Value();
+  }
+  void OpenTasks() {
+    player.Tap(kAwardButton);
+    player.WaitFor(kView);
+    player.WaitUntilQuiet();
+    if (player.Sees("TipsView")) player.Back();
+  }
+};
+
+// A done task is claimed for its score, which moves the bar and readies the first gift; the gift
+// pays once, and its second tap sends nothing.
+TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
+  Plant(3);
+  OpenTasks();
+  player.Shot("duplicate tasks");
+  EXPECT_EQ(player.Reads(std::string(kPlantTask) + "/IntegralTxt"), "60");
+  EXPECT_EQ(player.Reads(std::string(kPlantTask) + "/Progress"), "3/3");
+  EXPECT_FLOAT_EQ(Bar(), 0);
+
+  player.Tap(std::string(kPlantTask) + "/ReceiveBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  EXPECT_NEAR(Bar(), 1.0 / 3, 0.01) << "the first gift's share is full";
+  EXPECT_TRUE(player.Sees(std::string(kPlantTask) + "/Receive")) << "the claimed task is ticked";
+  EXPECT_FALSE(player.Sees(std::string(kPlantTask) + "/ReceiveBtn"));
+
+  const int coins = server.Coins();
+  player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
+  player.WaitUntilQuiet();
+  if (player.Sees("RewardView")) {
+    player.Shot("duplicate gift");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+  }
+  EXPECT_EQ(server.Coins(), coins + 200);
+  EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Recived"));
+  player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryGetDuplicateGift_C>(), 1);
+  EXPECT_EQ(server.Count<protos::LimitFinishTask_C>(), 1);
+}
+
+// The rank button opens the group ranking: twenty rows, robots after the players, and the
+// player's own row among them; the final tab shows the final list.
+TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
+  Plant(3);
+  player.Tap(kRankButton);
+  player.WaitFor(kView);
+  player.Wait(11);
+  player.WaitUntilQuiet();
+  player.Shot("duplicate group ranking");
+  const auto list = player.Find(std::string(kView) + "/RankScroll")->Get<engine::RecyclingList>();
+  EXPECT_EQ(list->Count(), 20);
+  EXPECT_EQ(player.Reads("TimeLimitDuplicateAwardView/RankScroll/Content/*[0]/NameTxt"), "Juniper");
+  EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/RankScroll/Content/*[3]/Choose"))
+      << "the player's own row, fourth with no score yet";
+  EXPECT_FALSE(player.Sees("TimeLimitDuplicateAwardView/MainRank")) << "it is in sight";
+
+  player.Tap("TimeLimitDuplicateAwardView/RankTog");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(list->Count(), 20);
+  EXPECT_FALSE(player.Sees("TimeLimitDuplicateAwardView/RankScroll/Content/*[0]/Award"))
+      << "the final list pays nothing by rank";
+  player.Tap("TimeLimitDuplicateAwardView/RankToAwardBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/AwardBg"));
+}
+
+}  // namespace
+}  // namespace thornvale

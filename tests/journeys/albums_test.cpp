@@ -1,5 +1,6 @@
 #include "sandbox/albums.h"
 #include "core/game_app.h"
+#include "engine/widgets/button.h"
 #include "heroes/jounery_photos_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "protos/photo.h"
@@ -98,6 +99,60 @@ TEST_F(AlbumsJourney, TheSkipTurnsEveryPhotoAtOnce) {
         << i;
   }
   EXPECT_FALSE(player.Sees(std::string(kReveal) + "/jumpAniBtn"));
+}
+
+// The album's shop sells its free pack once: the photos it drew are on screen and in the server's
+// album, the row is greyed, and a quick second tap buys nothing more.
+TEST_F(AlbumsJourney, APackBoughtInTheAlbumShopAddsItsPhotosOnce) {
+  AlbumRuns();
+  player.EnterIsland();
+  player.WaitFor("FeaturesView/PhotoBtn", 10);
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  EXPECT_EQ(player.Reads("JouneryPhotosMainView/CardCount"), "0/18");
+  player.Tap("JouneryPhotosMainView/ShopBtn");
+  player.WaitFor("JouneryPhotosShopView/centerRoot", 5);
+  player.Wait(1);
+  player.Shot("the album shop");
+  EXPECT_EQ(player.Count("JouneryPhotosShopView/centerRoot/*"), 4);
+  EXPECT_EQ(player.Reads("JouneryPhotosShopView/scoreNumText"), "0");
+
+  const std::string freeRow = "JouneryPhotosShopView/centerRoot/*[0]/exchangeBtn";
+  player.Tap(freeRow);
+  player.Tap(freeRow);
+  OpenThePackThatCame();
+  EXPECT_EQ(server.Count<protos::GetJouneryPhotosShop_C>(), 1);
+  const auto album = Album();
+  EXPECT_EQ(Copies(album), 2);
+  player.Tap(std::string(kReveal) + "/confirmBtn");
+  player.WaitUntilGone(kReveal, 5);
+  player.Wait(5);
+  player.Shot("the album shop after the free pack");
+  EXPECT_EQ(player.Reads("JouneryPhotosMainView/CardCount"),
+            std::to_string(album.cards.size()) + "/18");
+  EXPECT_FALSE(player.Find(freeRow)->Get<Button>()->interactable);
+  const auto bought = server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Albums>().albumShop[kShopRun].exchanged;
+  });
+  EXPECT_EQ(bought, std::vector<int>{1});
+}
+
+// A pack's tip says what the pack holds; a tap elsewhere closes it.
+TEST_F(AlbumsJourney, APacksTipTellsItsCardsAndGoesAtATapElsewhere) {
+  AlbumRuns();
+  player.EnterIsland();
+  player.WaitFor("FeaturesView/PhotoBtn", 10);
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  player.Tap("JouneryPhotosMainView/ShopBtn");
+  player.WaitFor("JouneryPhotosShopView/centerRoot", 5);
+  player.Tap("JouneryPhotosShopView/centerRoot/*[1]/cardOrBox/tipButton");
+  player.WaitFor("JouneryPhotosShopView_Tip(Clone)/numText", 3);
+  player.Shot("a pack's tip");
+  EXPECT_EQ(player.Reads("JouneryPhotosShopView_Tip(Clone)/numText"), "3-5");
+  player.Tap("JouneryPhotosShopView/scoreNumText");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("JouneryPhotosShopView_Tip(Clone)"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "core/class_registry.h"
 #include "heroes/jounery_photos_module.h"
+#include "heroes/photos/card_pack_tip.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
 #include "heroes/photos/red_data_module.h"
 #include "heroes/photos/views/album_side_views.h"
+#include "heroes/photos/views/card_pack_shop_views.h"
 #include "heroes/photos/views/card_reveal_views.h"
 #include "heroes/photos/views/jounery_card_two_side.h"
 #include "heroes/photos/views/jounery_photos_detail_view.h"
@@ -38,6 +40,12 @@ void RegisterPhotos(ClassRegistry& registry) {
   registry.Add<JouneryAlumnTipItem>();
   registry.Add<JouneryTipText>();
   registry.Add<JouneryTipGift>();
+  registry.Add<JouneryPhotosShopView>();
+  registry.Add<HeroPhotosShopView>();
+  registry.Add<JouneryPhotosShopView_Item>();
+  registry.Add<HeroPhotosShopView_Item>();
+  registry.Add<JouneryPhotosShopView_Tip>();
+  registry.Add<JouneryPhotosShopView_TipControl>();
 }
 
 }  // namespace thornvale

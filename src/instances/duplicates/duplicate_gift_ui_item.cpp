@@ -81,7 +81,7 @@ void DuplicateGiftUIItem::SetData(const Ref<protos::DuplicateGiftItem>& data, in
   SetGiftState(data->giftState);
   SetValueTxt();
   const Handle<Node> icon = _icon ? _icon->GetNode() : nullptr;
-  RemoveComponent<JouneryPhotosShop::TipControl>(icon);
+  RemoveComponent<JouneryPhotosShopView_TipControl>(icon);
   TipControlExtension::RemoveTipListen(icon);
   SetRewardTip(data->giftAward);
 }

@@ -170,7 +170,7 @@ void LuckyOarView::ReSetRewardItem(Handle<Node> rewardItemObj, const LuckyOar_Gr
                    prize.asset.id);
     }
     tipMark->SetActive(true);
-    RemoveComponent<JouneryPhotosShop::TipControl>(rewardItemObj);
+    RemoveComponent<JouneryPhotosShopView_TipControl>(rewardItemObj);
     LaterAttach(rewardItemObj, kTipDelay, [rewardItemObj, id = prize.asset.id] {
       TipControlExtension::JouneryPhotosCardPackageTip(rewardItemObj, id, TipDirection::Up,
                                                        TipTrigger::Click);

@@ -122,6 +122,8 @@ void JouneryPhotosMainView::onOpen(const Payload&) {
   BindEvent(LocalMessageType::LimitActivityStateChange,
             {this, &JouneryPhotosMainView::RefreshShop});
   BindEvent(protos::GetAllActivity_C::kId, {this, &JouneryPhotosMainView::RefreshShop});
+  BindEvent(LocalMessageType::JouneryPhotoOpenPackageComplete,
+            {this, &JouneryPhotosMainView::OnPacksOpened});
   Album()->RequestPhoto(Album()->GetCurrentAid());
   Album()->DeleteRed();
   RefreshShop();
@@ -210,6 +212,12 @@ void JouneryPhotosMainView::OnShop() {
 
 void JouneryPhotosMainView::OnTap() {
   if (const Handle<JouneryTipText> help = Find("CardsBtn")->Get<JouneryTipText>()) help->OnClose();
+}
+
+// Packs opened over the album, as from its shop, change what it shows: it asks again.
+void JouneryPhotosMainView::OnPacksOpened() {
+  const auto shown = Album()->GetRequestData();
+  Album()->RequestPhoto(shown ? shown->aid : Album()->GetCurrentAid());
 }
 
 void JouneryPhotosMainView::OnDetailClosed() {

@@ -70,6 +70,7 @@ class JouneryPhotosMainView : public BasePopup {
   void ShowAlbums();
   void OnShop();
   void OnDetailClosed();
+  void OnPacksOpened();
   void OnTap();
 
   Handle<Node> _scroll;

@@ -80,7 +80,7 @@ RewardItemViewData RewardItem::SetItemDate(const RewardTemplate& reward,
   const Handle<Node> building = Find("Building");
   const Handle<Node> count = Find("Num");
   TipControlExtension::RemoveTipListen(icon);
-  RemoveComponent<JouneryPhotosShop::TipControl>(icon);
+  RemoveComponent<JouneryPhotosShopView_TipControl>(icon);
   for (const Handle<Node>& part : {icon, building, count}) part->SetLocalScale(1);
   icon->Get<Image>()->sprite = nullptr;
   icon->SetActive(!isBuilding);

@@ -26,7 +26,7 @@ bool IsOneCardPack(const std::vector<AssetsEntry>& entries) {
 
 void Reopen(const Ref<RewardTipsParams>& params) {
   if (IsOneCardPack(params->Assets)) return Game::UI()->CloseView(kHost);
-  JouneryPhotosShop::TipControl::CloseTip();
+  JouneryPhotosShopView_TipControl::CloseTip();
   OpenView(kHost, params);
 }
 
@@ -73,7 +73,7 @@ void RewardTips::Open<RewardTips2Params>(Handle<Node> node, TipDirection directi
 
 void RewardTips::Close() {
   Game::UI()->CloseView(kHost);
-  JouneryPhotosShop::TipControl::CloseTip();
+  JouneryPhotosShopView_TipControl::CloseTip();
 }
 
 void RewardTips::SetJouneryPhotos(Handle<Node> node, const std::string& rewardText) {
@@ -86,7 +86,7 @@ void RewardTips::SetJouneryPhotos(Handle<Node> node, const std::vector<AssetsEnt
     return TipControlExtension::JouneryPhotosCardPackageTip(node, rewards.front().id,
                                                             TipDirection::Up, TipTrigger::Click);
   }
-  RemoveComponent<JouneryPhotosShop::TipControl>(node);
+  RemoveComponent<JouneryPhotosShopView_TipControl>(node);
 }
 
 void RankingActivityRewardTips::InitUI() {

@@ -14,6 +14,7 @@
 #include "tables/Item.h"
 #include "tables/ItemsSpecial.h"
 #include "tables/PhotoCard.h"
+#include "ui/common/tips/tip_placement.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -59,12 +60,6 @@ bool HasCount(AssetsType type) {
 
 std::string TextOr(const std::string& text, const std::string& key) {
   return text.empty() && !key.empty() ? Game::Localize(key) : text;
-}
-
-// From the explained node to the tip.
-Vec2 Outward(TipDirection direction) {
-  constexpr std::array kSides = {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
-  return kSides.at(static_cast<size_t>(direction));
 }
 
 }  // namespace
@@ -140,19 +135,7 @@ void TipCommonView::LoadUpgradeLimit(Handle<Node> panel) const {
 }
 
 void TipCommonView::SetDirectionData(Handle<Node> bg, Handle<Node> target) {
-  const Handle<Node> view = GetNode();
-  const Vec2 outward = Outward(_tipData.Direction);
-  const Vec2 pivot = Vec2(0.5f) - outward / 2.0f;
-  view->SetPivot(pivot);
-  view->SetPosition(target->LocalToWorld(Vec3((Vec2(0.5f) - target->Pivot()) * target->Size(), 0)));
-  view->SetLocalPosition(view->LocalPosition() +
-                         Vec3(outward * (target->Size() / 2.0f + _tipData.PosOffect), 0));
-  bg->SetPivot(pivot);
-  bg->SetLocalPosition({0, 0, 0});
-
-  // The clamp works on the middle of a frame, and the pivot is on an edge.
-  const Vec3 middle = view->LocalToWorld(Vec3(outward * view->Size() / 2.0f, 0));
-  view->SetPosition(view->Position() + UIUtil::CheckPos(middle, view->Size()) - middle);
+  PlaceTipBeside(GetNode(), bg, target, _tipData.Direction, _tipData.PosOffect);
 }
 
 Callback<> TipCommonView::OnSkip() {

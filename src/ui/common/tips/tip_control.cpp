@@ -40,7 +40,7 @@ void TipControl::OnTouch() {
 
 void TipControl::LoadTip() {
   if (!_tipData) return;
-  JouneryPhotosShop::TipControl::CloseTip();
+  JouneryPhotosShopView_TipControl::CloseTip();
   if (shared->view) DisposeTip();
   _tipData->ShowCallBack();
 

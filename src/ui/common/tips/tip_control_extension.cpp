@@ -179,7 +179,7 @@ void JouneryPhotosCardPackageTip(Handle<Node> node, int cardPackId, TipDirection
                                  TipTrigger trigger) {
   constexpr int kShowSeconds = 5;
   if (const Handle<Image> image = node->Get<Image>()) image->raycastTarget = true;
-  node->GetOrAdd<JouneryPhotosShop::TipControl>()->SetTip(
+  node->GetOrAdd<JouneryPhotosShopView_TipControl>()->SetTip(
       {trigger, direction, "Exl_MangHe_02", cardPackId, kShowSeconds});
 }
 

@@ -1,8 +1,0 @@
-#include "heroes/photos/card_pack_tip.h"
-
-namespace thornvale {
-
-void JouneryPhotosShop::TipControl::SetTip(const TipData&) {}
-void JouneryPhotosShop::TipControl::CloseTip() {}
-
-}  // namespace thornvale

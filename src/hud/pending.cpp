@@ -7,7 +7,6 @@
 namespace thornvale {
 
 void CommonView::InitHostedButtons() {}
-void CommonView::RefreshGenieWishScore() {}
 
 void FeaturesView::InitHostedButtons() {}
 

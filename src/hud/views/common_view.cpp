@@ -6,6 +6,7 @@
 #include "hud/views/features_fishing_btn.h"
 
 #include "account/mail/mail_data_module.h"
+#include "activities/genie_wish/views/genie_wish_icon.h"
 #include "activities/limit_time_activity.h"
 #include "activities/score/elf_temple_data_module.h"
 #include "activities/shop_mall/privilege_cards.h"
@@ -614,6 +615,11 @@ void CommonView::onClose() {
 }
 
 void CommonView::RefreshGenieWishIcon() { RefreshGenieWishScore(); }
+
+void CommonView::RefreshGenieWishScore() {
+  const Handle<Node> button = Find("GenieWishBtn_0");
+  if (const auto icon = button ? button->Get<GenieWishIcon>() : nullptr) icon->RefreshScore();
+}
 
 bool CommonView::Handle_To_Node(const std::vector<std::string>& nodeNames,
                                 const ArrowSetting& setting) {

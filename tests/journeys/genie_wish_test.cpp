@@ -1,0 +1,133 @@
+#include "sandbox/genie_wish.h"
+#include "protos/elf_gift.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kElfGift = 40;
+constexpr int kTerm = 4098;
+constexpr int kGiftGroup = 400001;
+constexpr int kWishStar = 43040011;
+constexpr char kIcon[] = "CommonView/GenieWishBtn_0/OpenBtn";
+constexpr char kView[] = "GenieWishView_0";
+constexpr char kWish[] = "GenieWishView_0/ScoreButton";
+constexpr char kCollect[] = "GenieWishView_0/ReceiveButton";
+
+class GenieWishJourney : public Journey {
+ protected:
+  void EnterWithWishes(int stars) {
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, kElfGift, kTerm);
+      run->giftGroupId = kGiftGroup;
+      run->scoreID = kWishStar;
+    });
+    server.Give(sandbox::Items(kWishStar, stars));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  void OpenWishes() {
+    player.Tap(kIcon);
+    player.WaitFor(kWish, 5);
+    player.Wait(1);
+  }
+  std::map<int, int> Pool() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::GenieWishes>().pool; });
+  }
+  int Waiting() {
+    int count = 0;
+    for (const auto& [item, number] : Pool()) count += number;
+    return count;
+  }
+};
+
+// A wish spends a star and flies its gift into the grid; collecting hands the whole pool over and
+// empties the grid.
+TEST_F(GenieWishJourney, AWishFliesItsGiftInAndCollectingEmptiesThePoolIntoTheInventory) {
+  EnterWithWishes(3);
+  EXPECT_EQ(player.Reads("CommonView/GenieWishBtn_0/OpenBtn/timerRoot/timeImage/timeText"),
+            "<color=#ffffff>3</color>");
+  player.Shot("the genie on the HUD");
+  OpenWishes();
+  player.Shot("rules on the first opening");
+  player.Tap("GenieWishView_0/GoButton");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("hud_main"));
+  EXPECT_EQ(player.Reads("GenieWishView_0/ScoreText"), "x<color=#ffffff>3</color>");
+
+  player.Tap(kWish);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("a gift in the grid");
+  EXPECT_EQ(server.Stock(kWishStar), 2);
+  ASSERT_EQ(Pool().size(), 1u);
+  const auto [item, count] = *Pool().begin();
+  const int before = server.Stock(item);
+  EXPECT_TRUE(player.SeesText(std::to_string(count)));
+
+  player.Tap(kCollect);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Shot("collected");
+  EXPECT_EQ(Waiting(), 0);
+  EXPECT_EQ(server.Stock(item), before + count);
+  EXPECT_EQ(server.Count<protos::TryGetElvesGiftReward_C>(), 1);
+
+  player.Tap("GenieWishView_0/CloseBtn");
+  player.WaitUntilGone(kView);
+  EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// Held, the lamp wishes again every 1.3 seconds, and stops when the stars run out.
+TEST_F(GenieWishJourney, HoldingTheLampWishesUntilTheStarsRunOut) {
+  EnterWithWishes(2);
+  OpenWishes();
+  player.Tap("GenieWishView_0/GoButton");
+  EXPECT_EQ(player.Reads("GenieWishView_0/GenieSide/Text"), "Hold to keep wishing");
+  player.LongPress("GenieWishView_0/ClickButton2", 4.5);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  const auto wishes = server.All<protos::exchangeElvesGiftData_C>();
+  ASSERT_EQ(wishes.size(), 2u);
+  EXPECT_EQ(wishes[0]->useNum, 0);
+  EXPECT_EQ(wishes[1]->useNum, 1);
+  EXPECT_EQ(server.Stock(kWishStar), 0);
+  EXPECT_GE(Waiting(), 2);
+  EXPECT_EQ(player.Reads("GenieWishView_0/ScoreText"), "x<color=#ff6550>0</color>");
+}
+
+// A second tap while a wish is on its way asks for nothing more; a refused collection leaves the
+// gifts in the grid, where the closing collects them.
+TEST_F(GenieWishJourney, AQuickSecondWishAsksOnceAndARefusedCollectionKeepsTheGifts) {
+  EnterWithWishes(3);
+  OpenWishes();
+  player.Tap("GenieWishView_0/GoButton");
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::exchangeElvesGiftData_C::kId ? 0.5 : 0.0;
+  });
+  player.DoubleTap(kWish);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::exchangeElvesGiftData_C>(), 1);
+  EXPECT_EQ(server.Stock(kWishStar), 2);
+  const int waiting = Waiting();
+  ASSERT_GT(waiting, 0);
+
+  server.Refuse<protos::TryGetElvesGiftReward_C>();
+  player.Tap(kCollect);
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Waiting(), waiting);
+  EXPECT_TRUE(player.SeesText(std::to_string(waiting)));
+
+  player.Tap("GenieWishView_0/CloseBtn");
+  player.WaitUntilGone(kView);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Waiting(), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

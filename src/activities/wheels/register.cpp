@@ -1,6 +1,8 @@
+#include "activities/wheels/lucky_wheel_data_module_impl.h"
 #include "activities/wheels/monster_hp_turn_table_data_module_impl.h"
 #include "activities/wheels/turn_table_data_module_impl2.h"
 #include "activities/wheels/turn_table_data_module_impl42.h"
+#include "activities/wheels/views/lucky_wheel_view.h"
 #include "activities/wheels/views/monster_hp_turn_table_view.h"
 #include "activities/wheels/views/turn_table_group_panel.h"
 #include "activities/wheels/views/turn_table_pointer.h"
@@ -20,6 +22,10 @@ void RegisterWheels(ClassRegistry& registry) {
   registry.Add<TimeLimitActivityGroupPanel_TurnTable42>();
   registry.Add<MonsterHpTurnTableDataModuleImpl, IMonsterHpTurnTableDataModule>();
   registry.Add<MonsterHpTurnTableView>();
+  registry.Add<LuckyWheelDataModuleImpl, ILuckyWheelDataModule>();
+  registry.Add<LuckyWheelViewModule>();
+  registry.Add<LuckyWheelRightItem>();
+  registry.Add<LuckyWheelGiftView>();
 }
 
 }  // namespace thornvale

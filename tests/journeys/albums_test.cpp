@@ -2,7 +2,9 @@
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
 #include "heroes/jounery_photos_module.h"
+#include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "protos/envelope.h"
 #include "protos/photo.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -153,6 +155,74 @@ TEST_F(AlbumsJourney, APacksTipTellsItsCardsAndGoesAtATapElsewhere) {
   player.Tap("JouneryPhotosShopView/scoreNumText");
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("JouneryPhotosShopView_Tip(Clone)"));
+}
+
+// The hero list's shop sells its free hero pack: the pack flies in, and its cards are dealt as the
+// heroes, each a piece the server put in the warehouse.
+TEST_F(AlbumsJourney, TheHeroShopsPackDealsTheHeroCardsThatTheServerGave) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 41, 9410)->giftGroupId = 1; });
+  player.EnterIsland();
+  player.Tap("FeaturesView/PetsBtn");
+  player.WaitFor("RoleListView/ShopBtn", 5);
+  player.Tap("RoleListView/ShopBtn");
+  player.WaitFor("HeroPhotosShopView/centerRoot", 5);
+  player.Wait(1);
+  player.Shot("the hero shop");
+  EXPECT_EQ(player.Count("HeroPhotosShopView/centerRoot/*"), 3);
+  player.Tap("HeroPhotosShopView/centerRoot/*[0]/exchangeBtn");
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+  player.WaitFor("HeroPhotosRewardView/confirmBtn", 10);
+  player.Shot("the hero cards dealt");
+  const auto heroes = server.Look([](sandbox::Player& farmer) {
+    int pieces = 0;
+    for (const int card : {23001, 23002}) pieces += sandbox::Stock(farmer, card);
+    return pieces;
+  });
+  EXPECT_EQ(player.Count("HeroPhotosRewardView/itemScrollView/Viewport/Content/*"), heroes);
+  player.Tap("HeroPhotosRewardView/confirmBtn");
+  player.WaitUntilGone("HeroPhotosRewardView", 5);
+  EXPECT_FALSE(
+      player.Find("HeroPhotosShopView/centerRoot/*[0]/exchangeBtn")->Get<Button>()->interactable);
+}
+
+// Hero packs of one update open together; a group cut to two packs leaves the rest at the head of
+// the queue, taken from its end.
+TEST_F(AlbumsJourney, AHeroGroupCutToTwoPacksLeavesTheRestFirstInTheQueue) {
+  player.EnterIsland();
+  const auto module = GameApp::Resolve<HeroPhotosShopDataModule>();
+  bool released = false;
+  module->SetShowCard({kNoOwner, [&released] { released = true; }});
+  protos::Updates updates;
+  for (int card = 1; card <= 5; ++card) {
+    auto pack = MakeRef<protos::PhotoCardPackBean>();
+    pack->cardPackId = 201;
+    auto drawn = MakeRef<protos::PhotoCardPackDataBean>();
+    drawn->cardId = 23000 + card;
+    pack->cardPackDataList = {drawn};
+    updates.photoCardPacks.push_back(pack);
+  }
+  updates.photoCardPacks.push_back(MakeRef<protos::PhotoCardPackBean>(*updates.photoCardPacks[0]));
+  updates.photoCardPacks.back()->cardPackId = kSmallPack;  // The album's, not the heroes'.
+  module->ToUpdateData(0, updates, false, nullptr);
+  ASSERT_EQ(module->Queue().size(), 1u);
+  EXPECT_EQ(module->Queue().front().size(), 5u);
+
+  module->ShowReward(2);
+  ASSERT_EQ(module->Queue().size(), 1u);
+  std::vector<int> rest;
+  for (const auto& pack : module->Queue().front())
+    rest.push_back(pack->cardPackDataList[0]->cardId);
+  EXPECT_EQ(rest, (std::vector<int>{23005, 23004, 23003}));
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  EXPECT_EQ(player.Count("JouneryPhotoPackageRewardView/awardContent_1/*"), 2);
+  EXPECT_FALSE(released);
+  module->ShowReward(0);
+  EXPECT_TRUE(module->Queue().empty());
+  module->PlayOpenCardPack(0, true);
+  player.Wait(0.5);
+  EXPECT_TRUE(released);
 }
 
 }  // namespace

@@ -45,6 +45,9 @@ void JouneryPhotosRewardView_Item::SetData(const JouneryPhotosRewardData& data) 
 void HeroPhotosRewardView_Item::SetData(const JouneryPhotosRewardData& data) {
   FillFace(data);
   Find("bitem")->GetOrAdd<HeroCardSlotItem>()->SetData(data.cardId, 0);
+  // The reveal shows the hero alone, not what the hero finds at work.
+  SelfSetActive(Find("seedArray"), false);
+  SelfSetActive(Find("mainBtn"), false);
 }
 
 void JouneryPhotosRewardView_Item::Deal() {

@@ -1,0 +1,162 @@
+#include "sandbox/christmas.h"
+#include "activities/festival/christmas_data_module.h"
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "core/game_app.h"
+#include "protos/festival.h"
+#include "protos/purchase.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kChristmas = 23;
+constexpr int kBatch = 2399;
+constexpr int kGroup = 2301;
+constexpr int kTree = 23010001;
+constexpr int kBell = 43041200;
+constexpr Vec2i kTreeCell{32, 136};
+constexpr char kView[] = "ChristmasView";
+constexpr char kRewardView[] = "ChristmasRewardView";
+
+std::string Card(int slot, const std::string& rest) {
+  return std::string(kView) + "/cardParent/*[" + std::to_string(slot) + "]/" + rest;
+}
+const std::string kCurrent = std::string(kView) + "/CurRoot/ChristmasCard/";
+
+class ChristmasJourney : public Journey {
+ protected:
+  void ChristmasRuns(int bells) {
+    server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) {
+      RunAlone(farmer, kChristmas, kBatch)->giftGroupId = kGroup;
+    });
+    server.Give(sandbox::Items(kBell, bells));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  void OpenTree() {
+    player.Tap(kTreeCell);
+    player.WaitFor(std::string(kView) + "/titleText", 5);
+    player.Wait(1);
+    if (player.Sees(std::string(kView) + "/closeBtn2"))
+      player.Tap(std::string(kView) + "/closeBtn2");
+  }
+  sandbox::ChristmasRun Run() {
+    return server.Look(
+        [](sandbox::Player& farmer) { return farmer.Part<sandbox::ChristmasRun>(); });
+  }
+  int ServerTreeLevel() {
+    return server.Look([](sandbox::Player& farmer) {
+      const auto trees = sandbox::BuildingsOfKind(farmer, kTree);
+      return trees.empty() ? 0 : trees.front()->level;
+    });
+  }
+  static int ClientTreeLevel() {
+    const auto tree = GameApp::Resolve<IBuildingDataModule>()->GetBuildingByCid(kTree, true);
+    return tree ? tree->level : 0;
+  }
+  int Bells() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::Stock(farmer, kBell); });
+  }
+  // Raises the current stage with its bells, tapping twice.
+  void RaiseWithBells() {
+    player.DoubleTap(kCurrent + "buyButton");
+    player.WaitUntilQuiet();
+    player.Wait(2.5);
+  }
+};
+
+// Each stage raised with its bells takes them once, pays its reward and grows the tree a level on
+// the map as on the server; once the star is up, the big reward is collected once.
+TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce) {
+  ChristmasRuns(25);
+  EXPECT_EQ(ServerTreeLevel(), 1);
+  player.Shot("the Christmas tree on the farm");
+  OpenTree();
+  player.Shot("the Christmas window");
+  EXPECT_EQ(player.Reads(kCurrent + "consumeNumText"), "25/5");
+  EXPECT_TRUE(player.Sees(kCurrent + "freeUpText"));
+
+  const int coins = server.Coins();
+  RaiseWithBells();
+  player.Shot("a stage raised");
+  EXPECT_EQ(server.Count<protos::TryGetFestivalReward_C>(), 1);
+  EXPECT_EQ(Run().unlockStage, 230101);
+  EXPECT_EQ(Bells(), 20);
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_EQ(ServerTreeLevel(), 2);
+  EXPECT_EQ(ClientTreeLevel(), 2);
+  EXPECT_TRUE(player.Sees(Card(0, "NormalDone")));
+  EXPECT_EQ(player.Reads(kCurrent + "consumeNumText"), "20/8");
+
+  RaiseWithBells();
+  RaiseWithBells();
+  EXPECT_EQ(server.Count<protos::TryGetFestivalReward_C>(), 3);
+  EXPECT_EQ(Run().unlockStage, 230103);
+  EXPECT_EQ(Bells(), 0);
+  EXPECT_EQ(ClientTreeLevel(), 4);
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/CurRoot"));
+  ASSERT_TRUE(player.Sees(Card(2, "receiveButton")));
+  player.Shot("the last stage raised");
+
+  const int diamonds = server.Diamonds();
+  player.Tap(Card(2, "receiveButton"));
+  player.WaitFor(std::string(kRewardView) + "/collectBtn", 5);
+  player.Shot("the big reward waits");
+  player.DoubleTap(std::string(kRewardView) + "/collectBtn");
+  player.WaitFor("RewardView", 10);
+  player.Shot("the big reward");
+  EXPECT_EQ(server.Count<protos::TryGetFestivalReward_C>(), 4);
+  EXPECT_TRUE(Run().isGet);
+  EXPECT_EQ(server.Diamonds(), diamonds + 100);
+  EXPECT_EQ(Bells(), 2);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(std::string(kRewardView) + "/collectComplete"));
+  EXPECT_FALSE(player.Sees(std::string(kRewardView) + "/collectBtn"));
+  player.Tap(std::string(kRewardView) + "/collectComplete");
+  player.WaitUntilGone(kRewardView, 5);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/viewRewardBtn"));
+  EXPECT_TRUE(player.Sees(Card(2, "SpecialDone")));
+  player.Shot("the tree finished");
+}
+
+// Without the bells, the stage is bought; the purchase of every stage left then raises the rest
+// at once, and the train runs to the end.
+TEST_F(ChristmasJourney, BuyingAStageAndThenEveryStageLeftRaisesThemAsTheServerSells) {
+  ChristmasRuns(0);
+  OpenTree();
+  EXPECT_TRUE(player.Sees(kCurrent + "payNumText"));
+  EXPECT_FALSE(player.Sees(kCurrent + "freeUpText"));
+  player.Tap(kCurrent + "buyButton");
+  PayInTheStoreSheet(player);
+  player.Wait(2.5);
+  EXPECT_EQ(Run().unlockStage, 230101);
+  EXPECT_EQ(ClientTreeLevel(), 2);
+
+  player.Tap(std::string(kView) + "/openrewardBtn");
+  player.WaitFor(std::string(kRewardView) + "/payBtn", 5);
+  player.Wait(0.5);
+  player.Shot("every stage left on sale");
+  const int coins = server.Coins();
+  player.Tap(std::string(kRewardView) + "/payBtn");
+  PayInTheStoreSheet(player);
+  player.Wait(4);
+  EXPECT_EQ(Run().unlockStage, 230103);
+  EXPECT_EQ(server.Coins(), coins + 500);
+  EXPECT_EQ(ServerTreeLevel(), 4);
+  EXPECT_TRUE(player.Sees(std::string(kRewardView) + "/collectBtn"));
+  player.Tap(std::string(kRewardView) + "/closeBtn");
+  player.WaitUntilGone(kRewardView, 5);
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees(Card(2, "receiveButton")));
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -53,6 +53,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BossBattleView>();
   registry.Add<BossBattleView_HpItemScript>();
   registry.Add<WinView>();
+  registry.Add<WinView_templateCardScript>();
   registry.Add<LoseView>();
 }
 

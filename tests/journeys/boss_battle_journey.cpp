@@ -160,7 +160,12 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   ExpectTheReportsHitPoints();
   player.Shot("won");
   EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
+  EXPECT_EQ(player.Count("WinView/herocontext/*"), 2);
+  EXPECT_FALSE(player.Sees("WinView/GoNextLevel"));
   player.Tap("WinView/GoNext");
+  player.WaitFor("RewardView");
+  player.Shot("the bosses' rewards");
+  player.Tap("RewardView/confirmBtn");
   player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
   player.WaitUntilQuiet();
   EXPECT_TRUE(DenSid().empty());

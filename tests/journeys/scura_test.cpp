@@ -1,8 +1,13 @@
 #include "protos/scura.h"
+#include "activities/activity_type.h"
+#include "activities/scura/views/time_limit_activity_view.h"
+#include "navigation/skip.h"
+#include "protos/ranking.h"
 #include "sandbox/scura.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -17,6 +22,8 @@ constexpr int kBatch = 199;
 constexpr int kGroup = 101;
 constexpr int kLevel = 4;
 constexpr int kUsed = 2;
+constexpr int kTaken = 1;
+constexpr int kOffered = 0;
 
 class ScuraJourney : public Journey {
  protected:
@@ -42,6 +49,18 @@ class ScuraJourney : public Journey {
   void CloseBoard() {
     player.Tap("ScuraActivityView/CloseBtn");
     player.WaitUntilGone(kView);
+  }
+  // Where a jump text names it, as the activity centre's does.
+  void OpenWindow(bool first = false) {
+    Skip::ByActivity(ActivityType::QuenloLibrary, 0, false, false);
+    if (first) {
+      player.WaitFor(std::string(kRules) + "/CloseBtn", 3);
+      player.Tap(std::string(kRules) + "/CloseBtn");
+      player.WaitUntilGone(kRules);
+    }
+    player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+    player.Wait(1);
+    player.WaitUntilQuiet();
   }
   sandbox::ScuraBoard Board() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::ScuraBoard>(); });
@@ -119,6 +138,94 @@ TEST_F(ScuraJourney, TheDaysBoxOpensOnce) {
   player.Wait(1);
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Count<protos::FinishTask_C>(), 1);
+}
+
+// Give up a taken order, pay its grid's wait away, and take the next order the grid offers.
+TEST_F(ScuraJourney, TheWindowGivesAnOrderUpPaysTheWaitAndTakesTheNext) {
+  EnterWithScura();
+  OpenWindow(true);
+  player.Shot("window");
+  EXPECT_TRUE(player.Sees("TimeLimitActivityView/GetOrder/*[8]"));
+  // Binding the taken orders chooses each in turn, so the last one drawn is the one shown.
+  EXPECT_EQ(player.Reads("TimeLimitActivityView/DescTxt"), "Harvest 5 Corn");
+
+  player.Tap("TimeLimitActivityView/OperaReceiveDelete");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn", 3);
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().grids.at(9)->gridState, kUsed);
+  // The taken orders are at the bottom of the board, the grids at its top.
+  player.Wheel("TimeLimitActivityView/OrderRoot", 20);
+  player.Tap("TimeLimitActivityView/OrderGroup/*[0]");
+  player.WaitFor("TimeLimitActivityView/OperaDiscardBtn", 3);
+  player.Shot("waiting grid");
+  EXPECT_EQ(player.Reads("TimeLimitActivityView/OperaBtnTxt"), "10");
+
+  const int diamonds = server.Diamonds();
+  player.Tap("TimeLimitActivityView/OperaDiscardBtn");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 10);
+  EXPECT_EQ(Board().grids.at(9)->gridState, kOffered);
+  player.Wheel("TimeLimitActivityView/OrderRoot", 20);
+  player.Tap("TimeLimitActivityView/OrderGroup/*[0]");
+  player.WaitFor("TimeLimitActivityView/OperaGetBtn", 3);
+  player.Tap("TimeLimitActivityView/OperaGetBtn");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().grids.at(9)->gridState, kTaken);
+  EXPECT_EQ(server.Count<protos::GetTask_C>(), 1);
+}
+
+// An order whose deadline has passed is re-set once, however often its cell is drawn again.
+TEST_F(ScuraJourney, AnExpiredOrderIsResetOnce) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    farmer.Part<sandbox::ScuraBoard>().grids.at(2)->getTaskFinishTime = farmer.Now() - 1000;
+  });
+  OpenWindow(true);
+  EXPECT_EQ(server.Count<protos::ReSetTaskWithGetTimeOut_C>(), 1);
+  EXPECT_EQ(Board().grids.at(2)->gridState, kOffered);
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.Wait(1);
+  player.Tap("TimeLimitActivityView/OrderTog");
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::ReSetTaskWithGetTimeOut_C>(), 1);
+}
+
+// The group's list counts the player's score up past its boxes, whose counter claims them once.
+TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    farmer.Part<sandbox::ScuraBoard>().total = 90;
+  });
+  OpenWindow(true);
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.WaitFor("TimeLimitActivityView/AwardRoot/*/*/*[0]/AwardBg", 3);
+  player.Wait(7);
+  player.Shot("group");
+  EXPECT_EQ(player.Reads("TimeLimitActivityView/AnimBoxTxt"), "2");
+  // The stage that the score passed has paid, and its rewards show first.
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
+  player.Tap("TimeLimitActivityShareView/CloseBtn");
+  player.WaitUntilGone("TimeLimitActivityShareView");
+  player.Tap("TimeLimitActivityView/AnimBoxEnd");
+  player.WaitFor("RewardView/confirmBtn", 3);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Board().boxesClaimed.size(), 2u);
+  EXPECT_EQ(player.Reads("TimeLimitActivityView/AnimBoxTxt"), "0");
+  player.Tap("TimeLimitActivityView/AnimBoxEnd");
+  player.Wait(1);
+  EXPECT_EQ(server.Count<protos::TryGetActivityItemBox_C>(), 1);
+
+  FindOpenView<TimeLimitActivityView>()->openRefreshUI(2, true);
+  player.WaitFor("TimeLimitActivityView/RankLayout/*/*/*[0]/RankBg", 3);
+  player.Wait(1);
+  player.Shot("ranking");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "activities/scura/views/scura_reward_bar.h"
 #include "activities/scura/views/scura_widgets.h"
 #include "activities/scura/views/time_limit_activity_cells.h"
+#include "activities/scura/views/time_limit_activity_view.h"
 #include "activities/scura/views/time_limit_icon.h"
+#include "activities/scura/views/time_limit_lists.h"
 #include "activities/scura/views/time_limit_popups.h"
 #include "core/class_registry.h"
+#include "social/other_farm_jump_button.h"
 
 namespace thornvale {
 
@@ -15,6 +18,7 @@ void RegisterScura(ClassRegistry& registry) {
   registry.Add<SikulaActivityModule>();
   registry.Add<SikulaBoxNumDataModule>();
   registry.Add<ScuraActivityView>();
+  registry.Add<TimeLimitActivityView>();
   registry.Add<TimeLimitActivityTipsView>();
   registry.Add<TimeLimitActivityShareView>();
   registry.Add<ScuraActivityItem>();
@@ -22,6 +26,10 @@ void RegisterScura(ClassRegistry& registry) {
   registry.Add<TimeLimitActivityGroupPanel>();
   registry.Add<TimeLimitActivityItem>();
   registry.Add<TimeLimitActivityReceiveItem>();
+  registry.Add<TimeLimitAwardEnScroll>();
+  registry.Add<TimeLimitAwardItem>();
+  registry.Add<TimeLimitRankEnScroll>();
+  registry.Add<TimeLimitRankItem>();
   registry.Add<TimeLimitIcon>();
   registry.Add<CheckAnim>();
   registry.Add<ScuraChestShake>();

@@ -248,19 +248,23 @@ void ScuraStageBar::FlyTakenOrders() {
     cell->SetComponentValue(false);
 }
 
+// Once the stage's rewards are put away, the time-limit view offers to share the stage.
 void ScuraStageBar::ShowRewards(const Ref<protos::ChampionShips>& record) {
-  const bool granted = !record->reward.empty();
-  if (granted) {
-    std::vector<RewardTemplate> shown;
-    for (const AssetsEntry& entry :
-         ProtoToAssets(Injected<IChampionImp>()->MergeAsset(record->reward))) {
-      if (_twin.photosOutOfPopup && entry.type == AssetsType::JouneryPhotos) continue;
-      shown.emplace_back(entry);
-    }
-    if (!shown.empty()) OpenView("RewardView", RewardModule(std::move(shown), {}, true));
-    Injected<IChampionImp>()->ClearRewardInfo(_activityType);
+  if (record->reward.empty()) return;
+  std::vector<RewardTemplate> shown;
+  for (const AssetsEntry& entry :
+       ProtoToAssets(Injected<IChampionImp>()->MergeAsset(record->reward))) {
+    if (_twin.photosOutOfPopup && entry.type == AssetsType::JouneryPhotos) continue;
+    shown.emplace_back(entry);
   }
-  if (granted) Share(*record);
+  const auto paid = MakeRef<protos::ChampionShips>(*record);
+  const Callback<> share = {this, [this, paid] { Share(*paid); }};
+  if (shown.empty()) {
+    share();
+  } else {
+    OpenView("RewardView", RewardModule(std::move(shown), share, true));
+  }
+  Injected<IChampionImp>()->ClearRewardInfo(_activityType);
 }
 
 // A stage just paid is worth sharing; the view it sits in stays open.

@@ -3,11 +3,15 @@
 #include <map>
 #include <set>
 
+#include "protos/purchase.h"
 #include "protos/turntable.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/turntables.h"
+#include "tables/TurnTable.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -240,6 +244,75 @@ TEST_F(GoldenWheelJourney, ADrawThatCannotBePaidIsRefusedWithoutARequest) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TurnTableTenDraw_C>(), 0);
   EXPECT_TRUE(player.SeesText("Not enough diamonds."));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr char kStore[] = "TurnTableStoreView";
+constexpr char kNextPage[] = "TurnTableStoreView/NextBtn";
+constexpr char kPreviousPage[] = "TurnTableStoreView/PrevBtn";
+constexpr int kRibbon = 43240001;
+constexpr int kMeadowGroup = 2401;
+
+class TurnTableStoreJourney : public Journey {
+ protected:
+  void OpenStore() {
+    server.Arrange([](sandbox::Player& farmer) {
+      RunAlone(farmer, 24, 2499)->giftGroupId = kMeadowGroup;
+      sandbox::SetHeld(farmer, sandbox::Diamonds(300));
+    });
+    server.SetLevel(3);
+    player.EnterIsland();
+    OpenView(kStore, TurnTable_Data::Get(kMeadowGroup));
+    player.WaitFor(kNextPage, 3);
+    player.Wait(0.5);
+  }
+  std::string Page(int index, const std::string& part) {
+    return "TurnTableStoreView/ViewRoot/*[" + std::to_string(index) + "]/" + part;
+  }
+};
+
+// The pages slide one at a time; a pack bought for money is bought once, and a trade takes its
+// diamonds.
+TEST_F(TurnTableStoreJourney, ThePagesSlideAndEachPackIsBoughtOnce) {
+  OpenStore();
+  player.Shot("first page");
+  EXPECT_EQ(player.Count("TurnTableStoreView/ViewRoot/*"), 3);
+  EXPECT_FALSE(player.Sees(kPreviousPage));
+  EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/NumText")), "30");
+  EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/Discount/DiscountText")), "20%");
+
+  player.Tap(Page(0, "Buy/BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(server.Stock(kRibbon), 30);
+
+  // A second press during the slide is ignored.
+  player.Tap(kNextPage);
+  player.Wait(0.1);
+  player.Tap(kNextPage);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kPreviousPage));
+  EXPECT_TRUE(player.Sees(kNextPage));
+  player.Tap(kNextPage);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kNextPage));
+  player.Shot("trade page");
+  EXPECT_EQ(player.Reads(Page(2, "Buy/BuyBtn/DiamondIcon/DiamondText")), "x100");
+  player.Tap(Page(2, "Buy/BuyBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), 300 + 20 - 100);
+  EXPECT_EQ(server.Stock(kRibbon), 30 + 40);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+
+  // Closed, the store brings the wheel back.
+  player.Tap("TurnTableStoreView/CloseBtn");
+  player.WaitFor("TurnTableView2/StartBtn", 5);
+  EXPECT_FALSE(player.Sees(kStore));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "activities/wheels/views/monster_hp_turn_table_view.h"
 #include "activities/wheels/views/turn_table_group_panel.h"
 #include "activities/wheels/views/turn_table_pointer.h"
+#include "activities/wheels/views/turn_table_store_view.h"
 #include "activities/wheels/views/turn_table_view2.h"
 #include "activities/wheels/views/turn_table_view42.h"
 #include "core/class_registry.h"
@@ -18,6 +19,10 @@ void RegisterWheels(ClassRegistry& registry) {
   registry.Add<TurnTableDataModuleImpl42, ITurnTableDataModule42>();
   registry.Add<TurnTableView42>();
   registry.Add<TurnTablePointer>();
+  registry.Add<TurnTableStoreView>();
+  registry.Add<TurnTableStoreItem>();
+  registry.Add<TurnTableStoreTips>();
+  registry.Add<TurnTableStoreTipsItem>();
   registry.Add<TimeLimitActivityGroupPanel_TurnTable>();
   registry.Add<TimeLimitActivityGroupPanel_TurnTable42>();
   registry.Add<MonsterHpTurnTableDataModuleImpl, IMonsterHpTurnTableDataModule>();

@@ -77,8 +77,10 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
 // Those that have not ended or are still shown.
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player) {
   std::vector<Ref<protos::ActivityInfo>> list = AllActivities(player);
+  // An ended duplicate stays while its extension is offered or runs.
   std::erase_if(list, [&](const auto& activity) {
-    return std::max(activity->showTime, activity->endTime) <= player.Now();
+    return std::max({activity->showTime, activity->endTime, activity->delayShowTime,
+                     activity->delayEndTime}) <= player.Now();
   });
   return list;
 }

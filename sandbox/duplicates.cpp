@@ -14,6 +14,7 @@
 #include "protos/login_data.h"
 #include "protos/task_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/purchases.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
@@ -60,9 +61,17 @@ struct Duplicates {
   void Fields(auto& visit) { visit("runs", runs); }
 };
 
+// Also while a bought extension runs.
 bool Runs(Player& player, const protos::ActivityInfo& activity) {
   return activity.activityType == kDuplicateActivity && activity.startTime <= player.Now() &&
-         player.Now() < activity.endTime;
+         (player.Now() < activity.endTime || player.Now() < activity.delayEndTime);
+}
+
+Ref<thornvale::LimitTimeActivity_LimitTime> RowOf(Player& player, int instanceId) {
+  for (const auto& row : player.Rows<thornvale::LimitTimeActivity_LimitTime>()) {
+    if (row->tpye == kDuplicateActivity && row->instanceId == instanceId) return row;
+  }
+  return nullptr;
 }
 
 std::vector<Ref<protos::ActivityInfo>> RunningDuplicates(Player& player) {
@@ -250,6 +259,65 @@ void ClaimGift(Player& player, const protos::TryGetDuplicateGift_C& request,
   reply.assets = ToMessages(reward);
 }
 
+// The ended run whose extension is on offer now, for its server id or for the store row that
+// sells it; refused when there is none.
+Ref<protos::ActivityInfo> OfferedRun(Player& player, auto matches) {
+  const int64_t now = player.Now();
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType != kDuplicateActivity || !matches(*activity)) continue;
+    Require(now >= activity->endTime && now < activity->delayShowTime, kNotReady,
+            "no extension is offered");
+    Require(activity->delayEndTime <= now, kNotReady, "the run is extended already");
+    Require(bool(RowOf(player, activity->instanceId)), kNotFound, "the duplicate has no extension");
+    return activity;
+  }
+  Refuse(kNotFound, "no such duplicate run");
+}
+
+bool SoldInStore(Player& player, const protos::ActivityInfo& activity, int purchaseId) {
+  const auto row = RowOf(player, activity.instanceId);
+  return row && row->delayPurchaseId == purchaseId;
+}
+
+bool AnyRunSells(Player& player, int purchaseId) {
+  for (const auto& row : player.Rows<thornvale::LimitTimeActivity_LimitTime>()) {
+    if (row->tpye == kDuplicateActivity && row->delayPurchaseId == purchaseId) return true;
+  }
+  return false;
+}
+
+// The run goes on for the row's number of days from now.
+void Extend(Player& player, protos::ActivityInfo& run) {
+  constexpr int64_t kDayMs = 86'400'000;
+  run.delayEndTime = player.Now() + RowOf(player, run.instanceId)->delayEndTime * kDayMs;
+  run.delayShowTime = 0;
+}
+
+void BuyDelay(Player& player, const protos::BuyActivityDelay_C& request,
+              protos::BuyActivityDelay_S&) {
+  const auto run = OfferedRun(player, [&](const protos::ActivityInfo& activity) {
+    return activity.icon == request.activityId;
+  });
+  const Assets cost = ParseAssets(RowOf(player, run->instanceId)->delayCost);
+  Require(CanPay(player, cost), kNotEnoughItems, "cannot pay the extension");
+  Pay(player, cost);
+  Extend(player, *run);
+}
+
+void OnOfferAsked(Player& player, OfferAsked& asked) {
+  if (!AnyRunSells(player, asked.purchaseId)) return;
+  OfferedRun(player, [&](const protos::ActivityInfo& activity) {
+    return SoldInStore(player, activity, asked.purchaseId);
+  });
+}
+
+void OnOrderPaid(Player& player, OrderPaid& paid) {
+  if (!AnyRunSells(player, paid.purchaseId)) return;
+  Extend(player, *OfferedRun(player, [&](const protos::ActivityInfo& activity) {
+           return SoldInStore(player, activity, paid.purchaseId);
+         }));
+}
+
 const Feature kDuplicates("duplicates", [](Registry& registry) {
   registry.On(OnPlanted);
   registry.On(OnReaped);
@@ -259,6 +327,9 @@ const Feature kDuplicates("duplicates", [](Registry& registry) {
   registry.Route(SendAwards);
   registry.Route(ClaimTask);
   registry.Route(ClaimGift);
+  registry.Route(BuyDelay);
+  registry.On(OnOfferAsked);
+  registry.On(OnOrderPaid);
 });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "instances/balloon/ballon_duplicate_task_view.h"
 #include "instances/duplicates/duplicate_gift_ui_item.h"
 #include "instances/duplicates/time_limit_duplicate_award_view.h"
+#include "instances/duplicates/time_limit_duplicate_delay_view.h"
 #include "instances/duplicates/time_limit_duplicate_rank_list.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
@@ -25,6 +26,7 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<InstanceEntryView>();
   registry.Add<DuplicateGiftUIItem>();
   registry.Add<TimeLimitDuplicateAwardView>();
+  registry.Add<TimeLimitDuplicateDelayView>();
   registry.Add<TimeLimitDuplicateAwardEnScroll>();
   registry.Add<TimeLimitDuplicateAwardItem>();
   registry.Add<TimeLimiteDuplicateRankEnScroll>();

@@ -1,0 +1,64 @@
+#include "protos/activity.h"
+#include "protos/purchase.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kCove = 401001;
+constexpr int kRun = 4010;
+constexpr int64_t kDayMs = 86'400'000;
+constexpr char kView[] = "TimeLimitDuplicateDelayView";
+
+// Lantern Cove's run has just ended, and its extension is offered for a day.
+class DuplicateDelayJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, 2, kRun);
+      run->instanceId = kCove;
+      run->startTime = farmer.Now() - 7 * kDayMs;
+      run->endTime = farmer.Now() - 1000;
+      run->delayShowTime = farmer.Now() + kDayMs;
+    });
+    player.EnterIsland();
+    player.WaitFor(kView);
+    player.WaitUntilQuiet();
+  }
+  int64_t ExtendedTo() {
+    return server.Look([](sandbox::Player& farmer) {
+      return farmer.Part<sandbox::ActivitySchedule>().announced.front()->delayEndTime;
+    });
+  }
+};
+
+// The offer opens with the login; two quick taps on the diamond price buy once, and the islands'
+// page opens on the duplicate once the activities are asked for again.
+TEST_F(DuplicateDelayJourney, ADoubleTapOnThePriceExtendsTheRunOnce) {
+  player.Shot("duplicate extension offer");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/delayDayText"), "3 more days");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/beforeNameText"), "Lantern Cove");
+  const int diamonds = server.Diamonds();
+  player.DoubleTap(std::string(kView) + "/costButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuyActivityDelay_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 30);
+  EXPECT_GT(ExtendedTo(), 2 * kDayMs);
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// Bought in the store with a double tap: one order, one extension.
+TEST_F(DuplicateDelayJourney, ADoubleTapInTheStoreBuysOnce) {
+  DoubleTapToBuy(player, server, std::string(kView) + "/payButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_GT(ExtendedTo(), 2 * kDayMs);
+  EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+}  // namespace
+}  // namespace thornvale

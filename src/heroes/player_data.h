@@ -51,6 +51,8 @@ class PlayerData : public BaseCharacterData {
   int m_alienType = 0;
   float m_max_hp = 100;
   float m_cur_hp = 100;
+  float m_max_MP = 100;
+  float m_cur_MP = 100;
   std::vector<std::string> skillIds;
   std::vector<Ref<SkillVO>> skillvoList;
   // What the next star costs.

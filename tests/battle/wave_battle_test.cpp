@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "battle/combat/report.h"
+#include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/game_battle_data_info.h"
+#include "battle/common/player_controller.h"
 #include "battle/game_manager.h"
+#include "battle/skill_vo.h"
 #include "core/event_system.h"
 #include "engine/device/preferences.h"
+#include "heroes/player_data.h"
+#include "tables/Skill.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {
@@ -89,6 +94,94 @@ TEST_F(WaveBattle, TheCursorRunsThroughTheReportAndBackToItsFirstBlow) {
   }
   EXPECT_EQ(seen,
             (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {0, 0}}));
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Fighters standing about, each with its side, kind and place.
+class TargetSelection : public UiTest {
+ protected:
+  Handle<PlayerController> Fighter(const char* camp, Vec3 at, int type = 1, int attackType = 0) {
+    const Handle<Node> node = Node::Create("fighter");
+    node->SetPosition(at);
+    Handle<PlayerController> fighter;
+    if (std::string_view(camp) == PlayerController::kSameCamp) {
+      fighter = node->Add<SameCamp>();
+    } else {
+      fighter = node->Add<EnemyCamp>();
+    }
+    fighter->m_camp = camp;
+    fighter->m_playerData = MakeRef<PlayerData>();
+    fighter->m_playerData->m_Type = type;
+    fighter->m_playerData->m_AttackType = attackType;
+    return fighter;
+  }
+  using Utils = FightingItemUtils;
+};
+
+TEST_F(TargetSelection, TheNearestStrikableFighterIsChosenAndTheFirstWhenNoneIsNear) {
+  const auto source = Fighter(PlayerController::kSameCamp, {0, 0, 0}, 1, 2);
+  const auto nearFlier = Fighter(PlayerController::kEnemyCamp, {1, 0, 0}, 1);
+  const auto farWalker = Fighter(PlayerController::kEnemyCamp, {5, 0, 0}, 2);
+  const auto farBox = Fighter(PlayerController::kEnemyCamp, {4, 0, 0}, 3);
+  EXPECT_EQ(Utils::GetDistanceTarget({nearFlier, farWalker, farBox}, *source), farBox);
+  source->m_playerData->m_AttackType = 0;
+  EXPECT_EQ(Utils::GetDistanceTarget({farWalker, nearFlier}, *source), nearFlier);
+  const auto away = Fighter(PlayerController::kEnemyCamp, {1000, 0, 0}, 1);
+  const auto further = Fighter(PlayerController::kEnemyCamp, {2000, 0, 0}, 1);
+  EXPECT_EQ(Utils::GetDistanceTarget({away, further}, *source), away);
+  EXPECT_EQ(Utils::GetEnemyCamp("BossEnemyCamp"), PlayerController::kSameCamp);
+  EXPECT_EQ(Utils::GetEnemyCamp(PlayerController::kSameCamp), PlayerController::kEnemyCamp);
+}
+
+TEST_F(TargetSelection, TheSphereTakesItsEdgeAndTheSectorIsATriangleOnTheGround) {
+  const auto onEdge = Fighter(PlayerController::kEnemyCamp, {2, 0, 0});
+  const auto outside = Fighter(PlayerController::kEnemyCamp, {2.01f, 0, 0});
+  const auto friendNear = Fighter(PlayerController::kSameCamp, {1, 0, 0});
+  EXPECT_EQ(Utils::SelectedControllerForSphere({onEdge, outside, friendNear}, Vec3(0), 2,
+                                               PlayerController::kEnemyCamp),
+            (FightingItemUtils::Fighters{onEdge}));
+  const Handle<Node> centre = Node::Create("centre");
+  struct Case {
+    Vec3 target;
+    bool inside;
+  };
+  for (const auto& [target, inside] :
+       {Case{{0, 0, 1}, true}, Case{{0, 0, 1.9f}, false}, Case{{0, 5, 1}, true},
+        Case{{0, 0, -0.5f}, false}, Case{{1.41f, 0, 1.41f}, true}})
+    EXPECT_EQ(Utils::IsInTriangle(centre, 2, 90, target), inside) << target.x << " " << target.z;
+}
+
+TEST_F(TargetSelection, ARandomPickLeavesOutItselfAndAFriendlyHealTakesTheWeakest) {
+  const auto self = Fighter(PlayerController::kSameCamp, {0, 0, 0});
+  EXPECT_FALSE(Utils::GetRandomTargetExceptSameCampBase({self}, PlayerController::kSameCamp, self));
+  EXPECT_EQ(Utils::GetIntsRandomTarget({}), 0);
+
+  const auto strong = Fighter(PlayerController::kSameCamp, {1, 0, 0});
+  const auto weak = Fighter(PlayerController::kSameCamp, {2, 0, 0});
+  strong->m_playerData->m_cur_hp = 90;
+  weak->m_playerData->m_cur_hp = 20;
+  self->m_playerData->m_cur_hp = 50;
+  auto row = MakeRef<Skill_unitskillresult>();
+  row->effect = 1;
+  row->camp = 1;
+  row->type = 0;
+  row->parameter1 = 0;
+  row->parameter2 = 1;
+  row->parameter3 = 1;
+  auto skill = MakeRef<SkillVO>();
+  skill->localUnitSkillResult = row;
+  const auto info = Utils::SelectTrilateralRegion({self, strong, weak}, self, skill);
+  EXPECT_EQ(info.m_targets, (FightingItemUtils::Fighters{weak}));
+  row->parameter3 = 0;
+  EXPECT_EQ(Utils::SelectTrilateralRegion({self, strong, weak}, self, skill).m_targets,
+            (FightingItemUtils::Fighters{strong}));
+  row->effect = 3;
+  EXPECT_TRUE(Utils::SelectTrilateralRegion({self, strong, weak}, self, skill).m_targets.empty());
 }
 
 }  // namespace

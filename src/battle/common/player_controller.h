@@ -51,7 +51,9 @@ class PlayerController : public Component {
   Ref<PlayerData> m_playerData;
   std::string m_camp = kSameCamp;
   Handle<McAvatar> m_mcAvatar;
+  Handle<PlayerController> m_targetController;
   int m_index = 0;
+  int m_logo = 0;
   std::deque<int> que;
   int Skillids[3] = {0, 0, 0};
   int count = 0;

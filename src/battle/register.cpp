@@ -4,6 +4,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss_battle_data_module_impl.h"
 #include "battle/boss_list_modle.h"
+#include "battle/common/came_out.h"
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
@@ -35,6 +36,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<GameBattle_BattleCommonScene>();
   registry.Add<SameCamp>();
   registry.Add<EnemyCamp>();
+  registry.Add<CameOut>();
   registry.Add<BackGroundManager>();
   registry.Add<BackGroundLayer>();
   registry.Add<BgMove>();

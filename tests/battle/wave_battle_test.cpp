@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle_manager.h"
 #include "battle/combat/report.h"
+#include "battle/common/came_out.h"
 #include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/game_battle_data_info.h"
@@ -10,6 +12,7 @@
 #include "core/event_system.h"
 #include "engine/device/preferences.h"
 #include "heroes/player_data.h"
+#include "tables/Explore.h"
 #include "tables/Skill.h"
 #include "tests/ui/ui_test.h"
 
@@ -182,6 +185,43 @@ TEST_F(TargetSelection, ARandomPickLeavesOutItselfAndAFriendlyHealTakesTheWeakes
             (FightingItemUtils::Fighters{strong}));
   row->effect = 3;
   EXPECT_TRUE(Utils::SelectTrilateralRegion({self, strong, weak}, self, skill).m_targets.empty());
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+TEST_F(WaveBattle, TheSpawnerWalksTheLevelsWavesAndMakesTheirMonstersAtItsPoints) {
+  GameManager::Instance().CurrentLevel = 1;
+  const auto spawner = CameOut::InstantiateCameOut();
+  EXPECT_EQ(spawner->waveids, (std::vector<int>{2001, 1008, 2002}));
+  EXPECT_EQ(spawner->CurrentWaveNumber(), 0);
+  EXPECT_FALSE(spawner->IsNextByNumber());
+  spawner->CreateWave();
+  EXPECT_EQ(spawner->wave_Wave->waveId, 2001);
+  spawner->CreateWave();
+  EXPECT_EQ(spawner->wave_Wave->waveId, 1008);
+  spawner->Over();
+
+  for (int i = 0; i < 5; ++i)
+    Node::Create("point", spawner->GetNode())->SetPosition({i * 2.f, 0, 0});
+  const size_t before = BattleManager::m_playerControllers.size();
+  spawner->Next();
+  ASSERT_EQ(BattleManager::m_playerControllers.size(), before + 3);
+  EXPECT_EQ(BattleManager::m_playerControllers.back()->GetNode()->Position().x, 8);
+  EXPECT_FALSE(BattleManager::m_playerControllers.back()->IsSameCamp());
+}
+
+TEST_F(WaveBattle, ACountdownCallsOnceAfterItsTime) {
+  int calls = 0;
+  CameOut::WaitScript wait{.m_voidEvent = {kNoOwner, [&] { ++calls; }}, .m_waitTime = 1};
+  for (int frame = 0; frame < 200; ++frame) wait.OnUpdate(1.f / 60);
+  EXPECT_EQ(calls, 1);
+  CameOut::WaveNumberData position{.m_waveDatas = {{.m_index = 2}, {.m_index = 2}}};
+  EXPECT_EQ(position.SelectWaveDataById(2), &position.m_waveDatas.front());
+  EXPECT_EQ(position.SelectWaveDataById(3), nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // group is paid for with tickets, then its cells are opened one at a time, each paying a prize that
 // the server draws from those not yet won. The lottery's cells are places on its board; the oar's
 // cards are named by their prize rows. A board whose every prize is won stays shown until the
-// next is paid for.
+// next is paid for. The lucky oar's boat comes to the home island with the oar's first run.
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +13,7 @@
 #include "protos/lucky_oar.h"
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/LotteryTicket.h"
@@ -22,6 +23,10 @@ namespace sandbox {
 namespace {
 
 constexpr int kTag = 1;
+// The lucky oar's boat, on the grass behind the beach.
+constexpr int kOarBoat = 837101;
+constexpr int kOarBoatX = 38;
+constexpr int kOarBoatY = 129;
 
 struct LotteryTicket {
   static constexpr char kName[] = "lottery_ticket";
@@ -181,6 +186,13 @@ void HandOn(Player& player, Ref<typename Kind::DataReply>& data) {
   Kind::BeanIn(*data) = bean;
 }
 
+// The home island gets the lucky oar's boat once the oar runs, and keeps it.
+void LaunchTheBoat(Player& player, Login&) {
+  if (!RunningActivity(player, LuckyOar::kType)) return;
+  if (!BuildingsOfKind(player, kOarBoat).empty()) return;
+  AddBuilding(player, kOarBoat, kOarBoatX, kOarBoatY);
+}
+
 // The running boards come with the login, as their data requests would answer.
 void SendAtLogin(Player& player, LoginData& login) {
   auto& activities = *login.batch.activityDataBean;
@@ -199,6 +211,7 @@ Ref<protos::QuantBean> LuckyOarBoard(Player& player) { return Shown<LuckyOar>(pl
 namespace {
 
 const Feature kGridLotteries("grid_lotteries", [](Registry& registry) {
+  registry.On(LaunchTheBoat);
   registry.On(SendAtLogin);
   registry.Route(BoardData<LotteryTicket>);
   registry.Route(PayForBoard<LotteryTicket>);

@@ -1,8 +1,12 @@
 #include "protos/lucky_oar.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
+#include "buildings/building_utils.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "engine/render/camera.h"
 #include "sandbox/grid_lotteries.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "ui/ui_service.h"
@@ -26,6 +30,17 @@ class LuckyOarJourney : public Journey {
       RunAlone(farmer, 48, 4801)->giftGroupId = kGroup;
       Grant(farmer, sandbox::Items(kToken, tokens));
     });
+  }
+  // The boat stands on the grass behind the beach, below the island's middle: the player drags
+  // it into the middle of the screen.
+  Handle<Node> Boat() {
+    const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kLuckyOarBoat, 0));
+    const Handle<Node> boat = building->FindDeep("Boat");
+    const Vec3 seen = Camera::Main()->WorldToScreen(boat->Position());
+    const ScreenPoint middle{960, 540};
+    player.Drag(middle, {ScreenPoint{2 * middle.x - seen.x, 2 * middle.y - seen.y}});
+    player.Wait(1);
+    return boat;
   }
   static std::string In(const std::string& path) { return std::string(kView) + "/" + path; }
   static std::string Card(int n) { return In("CardItem" + std::to_string(n)); }
@@ -147,6 +162,39 @@ TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands)
   player.Tap(In("ScoreButton"));
   player.WaitUntilGone(kView, 5);
   player.WaitFor("InstanceEntryView", 5);
+}
+
+// The boat on the sand by the pier leads to the cards while the oar runs, as does the bubble over
+// it; before the oar runs the boat only says that it is not running.
+TEST_F(LuckyOarJourney, TheBoatAndItsBubbleLeadToTheCards) {
+  OarRuns(0);
+  player.EnterIsland();
+  player.WaitUntil("the board", [] { return Oar()->GetCurLuckyOarData() != nullptr; }, 10);
+  const Handle<Node> boat = Boat();
+  player.WaitFor("luckyOarTip", 10);
+  player.Shot("the lucky oar's boat");
+  player.Tap(boat);
+  player.WaitFor("LuckyOarTipView/closeBtn", 5);
+  player.Tap("LuckyOarTipView/closeBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  player.Tap(In("CloseBtn"));
+  player.WaitUntilGone(kView, 5);
+  player.Tap("luckyOarTip");
+  player.WaitFor(In("ScoreButton"), 5);
+}
+
+// The boat comes with the oar's run; a player below the oar's level meets only its toast.
+TEST_F(LuckyOarJourney, BelowTheOarsLevelTheBoatSaysItIsNotOpen) {
+  OarRuns(0);
+  server.SetLevel(3);
+  player.EnterIsland();
+  player.WaitUntilQuiet(5);
+  const Handle<Node> boat = Boat();
+  EXPECT_FALSE(player.Sees("luckyOarTip"));
+  player.Tap(boat);
+  player.Wait(0.3);
+  EXPECT_FALSE(player.Sees(kView));
+  EXPECT_TRUE(player.SeesText(Game::Localize("ACTIVITY_IS_NOT_OPEN")));
 }
 
 }  // namespace

@@ -4,6 +4,5 @@
 namespace thornvale {
 
 void RedTipNodeChristmasBuilding::RefresData() {}
-void RedTipNodeLuckyOarBuilding::RefresData(Handle<Node>) {}
 
 }  // namespace thornvale

@@ -113,9 +113,23 @@ class RedTipNodeMaillBuilding : public RedButtonNode {
  private:
   Handle<Node> _haveMaill;
 };
+// The lucky oar's bubble over its boat: shown while the oar runs for a player past the first
+// guide, a tap leading to the board.
 class RedTipNodeLuckyOarBuilding : public Component {
  public:
   void RefresData(Handle<Node> building);
+  void OnClick();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void FindParts();
+
+  Handle<Node> _luckyOarTip;
+  Handle<engine::Image> _icon;
+  Handle<engine::Button> _button;
 };
 
 // Opens the view that its building's row names.

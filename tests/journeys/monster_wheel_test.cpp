@@ -18,6 +18,11 @@ constexpr int kRewardCoins = 800;
 // A spin from the tap to the end of the bar's count.
 constexpr double kSpinSeconds = 5;
 
+constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
+constexpr char kThornCell[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[2]";
+constexpr Vec2i kThornTroll{40, 142};
+
 class MonsterWheelJourney : public Journey {
  protected:
   void EnterWithTroll() {
@@ -40,6 +45,17 @@ class MonsterWheelJourney : public Journey {
   bool TrollStands() {
     return server.Look(
         [](sandbox::Player& farmer) { return !sandbox::BuildingsOfKind(farmer, kTroll).empty(); });
+  }
+  // Spins until the troll is beaten; gives the spins.
+  int BeatTheTroll() {
+    int spins = 0;
+    while (TrollStands() && spins < 20) {
+      player.Tap(kStrike);
+      ++spins;
+      player.Wait(kSpinSeconds);
+      player.WaitUntilQuiet();
+    }
+    return spins;
   }
   std::string _sid;
 };
@@ -84,6 +100,36 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
                   })
                   .empty());
   player.Shot("beaten");
+}
+
+// Thorn Isle's troll stands there from the first landing, and is fought in the same way.
+TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::SetHeld(farmer, sandbox::Energy(200)); });
+  player.EnterIsland();
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  EXPECT_EQ(player.Reads(std::string(kThornCell) + "/Name"), "Thorn Isle");
+  player.Tap(std::string(kThornCell) + "/Btn");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(TrollStands());
+  player.Shot("thorn isle");
+  player.Tap(kThornTroll);
+  player.WaitFor(kStrike, 5);
+  player.Wait(1);
+  const int spins = BeatTheTroll();
+  EXPECT_FALSE(TrollStands());
+  EXPECT_EQ(server.Energy(), 200 - spins * kSpinEnergy);
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(server
+                  .Look([](sandbox::Player& farmer) {
+                    return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
+                  })
+                  .empty());
+  player.Shot("thorn isle cleared");
 }
 
 }  // namespace

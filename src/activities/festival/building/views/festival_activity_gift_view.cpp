@@ -41,7 +41,7 @@ void FestivalActivityGiftItem::SetData(const Ref<ShopMall_Purchase>& purchaseDat
       OnClick("BuyBtn", {this, [this] { Festivals()->PostPay(_purchaseData->ID); }});
   if (const auto price = buy->GetNode()->GetInChildren<Text>())
     price->SetText(Injected<ISdkService>()->GetSkuPrice(purchaseData->ID));
-  AddTimerComponent(Find("EndTime/EndTimeTxt"), timerId);
+  AddTimerComponent(Find("EndTime/EndTimeTxt"), timerId, false);
   ShowRewards();
   SelfSetActive(Find("RightBottomReward"), false);
   Find<Text>("discountRoot/discountText")->SetText(Format("{0}%", purchaseData->Discount));

@@ -88,7 +88,7 @@ void FestivalActivityView::onOpen(const Payload& arg) {
   RebuildLayout(Deep("TitleGroup"));
   if (const auto activity =
           Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(group))
-    AddTimerComponent(Find("timeText"), activity->ActivityData().timerID);
+    AddTimerComponent(Find("timeText"), activity->ActivityData().timerID, false);
   BuildCards();
   _rewardBar = Deep("ProgressRoot")->GetOrAdd<FestivalActivityRewardBar>();
   _rewardBar->SetData(gameobject, mQingRenJieDataBean);

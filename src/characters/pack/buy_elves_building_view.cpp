@@ -29,7 +29,6 @@ namespace {
 constexpr char kView[] = "BuyElvesBuildingView";
 constexpr char kFirstCount[] = "<size=36>x</size><size=42>{0}</size>";
 constexpr char kOtherCount[] = "<size=22>x</size><size=28>{0}</size>";
-constexpr char kSkillLine[] = "infoBtn/Tiproot/TipContent/BuyElvesBuildingTips";
 constexpr int kNoDiscount = 100;
 
 int CharacterOf(const Payload& arg) {
@@ -134,7 +133,9 @@ void BuyElvesBuildingItem::setItem(Handle<Node> slot, int index, const AssetsEnt
   const Handle<Image> image = slot->FindDeep<Image>("Image");
   const Handle<Node> picture = image ? image->GetNode() : slot;
   ReleaseBuildingInRectTran(picture);
-  const auto tipOf = [&] { TipControlExtension::TipItems(picture, TipDirection::Up, reward); };
+  const auto tipOf = [&] {
+    TipControlExtension::TipItems(picture, TipDirection::Up, reward, tipTrigger);
+  };
   switch (reward.type) {
     case AssetsType::Currency:
     case AssetsType::Item:
@@ -165,9 +166,9 @@ void BuyElvesBuildingItem::setItem(Handle<Node> slot, int index, const AssetsEnt
   }
 }
 
-void BuyElvesBuildingItem::SetSkill(const std::vector<int>& skills) {
+void BuyElvesBuildingItem::SetSkill(const std::vector<int>& skills, std::string_view linePath) {
   for (int i = 0; i < kSlots; ++i) {
-    const Handle<Node> line = Find(kSkillLine + std::to_string(i));
+    const Handle<Node> line = Find(std::string(linePath) + std::to_string(i));
     SelfSetActive(line, i < std::ssize(skills));
     if (line && i < std::ssize(skills))
       line->GetOrAdd<BuyElvesBuildingTips>()->SetData(Skill_unitskillresult::Get(skills.at(i)));

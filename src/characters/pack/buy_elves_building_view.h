@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/input/pointer_event.h"
 #include "ui/base_item.h"
+#include "ui/common/tips/tip_data.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -53,7 +55,12 @@ class BuyElvesBuildingItem : public BaseItem {
   static constexpr int kSlots = 5;
 
   void SetData(const Ref<ShopMall_Purchase>& value, int index);
-  void SetSkill(const std::vector<int>& skills);
+  // The skill lines are the children of that path, numbered from 0.
+  void SetSkill(const std::vector<int>& skills,
+                std::string_view linePath = "infoBtn/Tiproot/TipContent/BuyElvesBuildingTips");
+
+  // How a reward's tip opens.
+  TipTrigger tipTrigger = TipTrigger::Click;
 
  private:
   void setItem(Handle<Node> slot, int index, const struct AssetsEntry& reward);

@@ -182,12 +182,6 @@ TEST_F(TurnTableJourney, ASpinThatCannotBePaidSendsNothing) {
   player.Shot("lacking");
 }
 
-}  // namespace
-}  // namespace thornvale
-
-namespace thornvale {
-namespace {
-
 constexpr char kGoldenEntrance[] = "HudGiftAndActivityView/turnTableBtn42";
 constexpr char kGoldenOne[] = "TurnTableView42/StartBtn";
 constexpr char kGoldenTen[] = "TurnTableView42/StartBtn10";
@@ -245,12 +239,6 @@ TEST_F(GoldenWheelJourney, ADrawThatCannotBePaidIsRefusedWithoutARequest) {
   EXPECT_EQ(server.Count<protos::TurnTableTenDraw_C>(), 0);
   EXPECT_TRUE(player.SeesText("Not enough diamonds."));
 }
-
-}  // namespace
-}  // namespace thornvale
-
-namespace thornvale {
-namespace {
 
 constexpr char kStore[] = "TurnTableStoreView";
 constexpr char kNextPage[] = "TurnTableStoreView/NextBtn";

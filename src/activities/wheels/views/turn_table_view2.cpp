@@ -336,11 +336,6 @@ void TurnTableView2::SetButton(bool enabled) {
     SetInteractable(Find(name), enabled);
 }
 
-void TurnTableView2::GetRedNum() {
-  SelfSetActive(Under(Find("StoreBtn"), "Red_Node__"),
-                Injected<GridGiftDataModule>()->GetRedNum("24") > 0);
-}
-
 void TurnTableView2::OnRefreshBtnClick() {
   if (!_isRunning) TurnTableDataModule->RequestTurnTableData();
 }
@@ -355,13 +350,6 @@ void TurnTableView2::handleEvent(const EventObject& event) {
       RefreshFree();
       RefreshTimer();
       break;
-    case LocalMessageType::ActivityGift_GetGift:
-      RefreshPray();
-      GetRedNum();
-      break;
-    case LocalMessageType::ActivityGift_Refresh:
-      GetRedNum();
-      break;
     case LocalMessageType::RefreshChampionTurnTableMyRank:
       if (_progressRoot && _groupId != kGroupWithoutPanel) _progressRoot->ShowMineReward(_groupId);
       break;
@@ -369,6 +357,7 @@ void TurnTableView2::handleEvent(const EventObject& event) {
       if (_progressRoot) _progressRoot->ShowGetReward();
       break;
     default:
+      TurnTableViewBase::handleEvent(event);
       break;
   }
 }
@@ -435,15 +424,7 @@ void TurnTableView2::OnTurn(const EventObject& event) {
   tween = nullptr;
   _turnTableDataBean = reply->turnTableDataBean;
   SetData();
-  _rewardGrids.clear();
-  for (const int id : reply->turnIdList) {
-    const auto cell =
-        std::ranges::find_if(_turnTableGrids, [id](const auto& grid) { return grid->id == id; });
-    if (cell == _turnTableGrids.end()) continue;
-    _rewardIndex = static_cast<int>(cell - _turnTableGrids.begin());
-    _rewardGrids.push_back(*cell);
-  }
-  if (_rewardGrids.empty()) Log::Error("{0}.handleEvent() _rewardGrids is empty", getName());
+  TakeWon(reply->turnIdList);
   StartRotateLoop();
 }
 

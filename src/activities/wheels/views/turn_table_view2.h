@@ -35,11 +35,10 @@ class TurnTableView2 : public TurnTableViewBase {
   void InitializeRewards();
   void DrawCell(int index, const Ref<TurnTable_Grid>& grid);
   void OpenTips(Handle<Node> button, const Ref<TurnTable_Grid>& grid);
-  void RefreshPray();
+  void RefreshPray() override;
   void FillPrice(Handle<Node> button, const std::string& colour, AssetsEntry price, int discount);
   void RefreshFree();
   void RefreshTimer();
-  void GetRedNum();
   void ShowStoreFirstTime();
   void ShowProgressPanel();
 

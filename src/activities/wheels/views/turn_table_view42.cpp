@@ -148,11 +148,6 @@ void TurnTableView42::ShowTurning(bool turning) {
   SelfSetActive(Find("ParticleRoot"), turning);
 }
 
-void TurnTableView42::GetRedNum() {
-  SelfSetActive(Under(Find("StoreBtn"), "Red_Node__"),
-                Injected<GridGiftDataModule>()->GetRedNum("24") > 0);
-}
-
 void TurnTableView42::OnStartBtnClick(TurnTableTenEnum count) {
   if (_isRunning) return;
   PlayNormalUIBtnSound();
@@ -179,14 +174,8 @@ void TurnTableView42::handleEvent(const EventObject& event) {
     case LocalMessageType::RefreshChampionTurnTableMyRank:
       if (_progressRoot && _groupId != kGroupWithoutPanel) _progressRoot->ShowMineReward(_groupId);
       break;
-    case LocalMessageType::ActivityGift_GetGift:
-      RefreshPray();
-      GetRedNum();
-      break;
-    case LocalMessageType::ActivityGift_Refresh:
-      GetRedNum();
-      break;
     default:
+      TurnTableViewBase::handleEvent(event);
       break;
   }
 }

@@ -22,9 +22,8 @@ class TurnTableView42 : public TurnTableViewBase {
 
  private:
   void InitializeRewards();
-  void RefreshPray();
+  void RefreshPray() override;
   void FillPrice(Handle<Node> button, TurnTableTenEnum count);
-  void GetRedNum();
   void OnStartBtnClick(TurnTableTenEnum count);
   void OnStoreBtnClick();
   void OnDraw(const EventObject& event);

@@ -1,6 +1,7 @@
 #include "activities/wheels/views/turn_table_view_base.h"
 
 #include <algorithm>
+#include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/wheels/turn_table_const.h"
 #include "activities/wheels/views/turn_table_pointer.h"
@@ -14,6 +15,7 @@
 #include "tables/TurnTable.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
+#include "ui/view_tools.h"
 #include "util/node_extensions.h"
 
 namespace thornvale {
@@ -38,6 +40,19 @@ void TurnTableViewBase::BindWheel() {
   if (_pointer) _pointer->Bind(Find("ImageCursor"), gameobject);
   _reward = Find("TurnTableReward");
   _centerScore = Find("centerScoreIcon");
+}
+
+void TurnTableViewBase::handleEvent(const EventObject& event) {
+  if (event.Is(LocalMessageType::ActivityGift_GetGift)) RefreshPray();
+  if (event.Is(LocalMessageType::ActivityGift_GetGift) ||
+      event.Is(LocalMessageType::ActivityGift_Refresh))
+    GetRedNum();
+}
+
+void TurnTableViewBase::GetRedNum() {
+  const Handle<Node> store = Find("StoreBtn");
+  const Handle<Node> dot = store ? ViewTools::FindByPath(store, "Red_Node__") : nullptr;
+  SelfSetActive(dot, Injected<GridGiftDataModule>()->GetRedNum("24") > 0);
 }
 
 void TurnTableViewBase::SetRunning(bool running) {

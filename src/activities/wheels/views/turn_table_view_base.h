@@ -30,6 +30,8 @@ class TurnTableViewBase : public BasePopup,
 
  protected:
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  // The gift offers of the grid gift change the prices and the store's dot.
+  void handleEvent(const EventObject& event) override;
   void onClose() override;
 
   // The spin buttons show exactly while no spin runs.
@@ -40,6 +42,10 @@ class TurnTableViewBase : public BasePopup,
   // The photo-card packs to show after the prizes.
   virtual int PacksToShow() const = 0;
   virtual void AfterLanding() {}
+  // The prices of the spin buttons.
+  virtual void RefreshPray() = 0;
+  // The store button's dot follows the wheel's grid gift.
+  void GetRedNum();
 
   // Binds the pointer, the cells' parent and the score icon, found under the view.
   void BindWheel();

@@ -85,6 +85,7 @@ void ChristmasRewardView::InitUI() {
 
 void ChristmasRewardView::onOpen(const Payload&) {
   dataModule = Christmas();
+  if (ReopenWithRecord(*this, "ChristmasRewardView")) return;
   const auto group = dataModule->localFestivalData();
   if (!group) return Log::Error("{0}.onOpen() the festival's row is missing", getName());
   LoadChristmasPrefab(*this, Find("BgRoot"), group->RewardBgPrefab);

@@ -234,8 +234,21 @@ Handle<ChristmasView_CardItem> ChristmasView::Slot(int index) const {
   return parent->Child(index)->GetOrAdd<ChristmasView_CardItem>();
 }
 
+// Opened before the record has come, as from the calendar, the window asks for it and opens
+// again once it is there.
+bool ReopenWithRecord(BaseUIView& view, const std::string& key) {
+  const auto christmas = Christmas();
+  if (christmas->HasFestivalSeverData()) return false;
+  view.CloseView();
+  christmas->TryRequestFestivalData({kNoOwner, [key] {
+                                       if (Christmas()->HasFestivalSeverData()) OpenView(key);
+                                     }});
+  return true;
+}
+
 void ChristmasView::onOpen(const Payload&) {
   dataModule = Christmas();
+  if (ReopenWithRecord(*this, "ChristmasView")) return;
   const auto group = dataModule->localFestivalData();
   if (!group) return Log::Error("{0}.onOpen() the festival's row is missing", getName());
   LoadChristmasPrefab(*this, Find("BgRoot"), group->BgPrefab);

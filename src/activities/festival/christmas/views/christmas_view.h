@@ -24,6 +24,8 @@ Handle<Node> LoadChristmasPrefab(BaseUIView& view, Handle<Node> parent,
                                  const std::string& prefabName);
 // Hides the tips panel of a Christmas window, and makes its close button hide it again.
 Handle<Node> BindChristmasTips(BaseUIView& view, Handle<Node> tips);
+// Closes a window opened before the record came, and opens it again once the record is there.
+bool ReopenWithRecord(BaseUIView& view, const std::string& key);
 // Any change of the Christmas activity's phase closes its windows.
 void CloseChristmasViews();
 // Counts the Christmas activity's phase down on the text.

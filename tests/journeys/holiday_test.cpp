@@ -1,0 +1,122 @@
+#include "sandbox/holiday.h"
+#include "activities/festival/holiday_data_module.h"
+#include "core/game_app.h"
+#include "protos/festival.h"
+#include "sandbox/activity_calendar.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "tables/HolidayActivity.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kHoliday = 22;
+constexpr int kBatch = 2299;
+constexpr int kGroup = 2201;
+constexpr int kActivityCenter = 43050394;
+constexpr int kDaySeconds = 86400;
+constexpr char kCalendar[] = "ActivityCalendarView";
+constexpr char kView[] = "HolidayView";
+
+std::string Gift(int cell, const std::string& part) {
+  return std::string(kView) + "/centerRoot/Gift" + std::to_string(cell) + "/" + part +
+         std::to_string(cell);
+}
+
+class HolidayJourney : public Journey {
+ protected:
+  void HolidayRuns() {
+    server.SetLevel(6);
+    server.Arrange([](sandbox::Player& farmer) {
+      const auto run = RunAlone(farmer, kHoliday, kBatch);
+      run->giftGroupId = kGroup;
+      sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
+      farmer.Part<sandbox::ActivityCalendar>().entries.push_back({.activityType = kHoliday,
+                                                                  .startTime = run->startTime,
+                                                                  .endTime = run->endTime,
+                                                                  .giftGroupId = kGroup});
+    });
+  }
+  // From the calendar of the activity centre, as a player reaches the gifts.
+  void OpenGifts() {
+    player.Tap(PictureOf(island::kMeadow));
+    player.WaitFor(kCalendar, 5);
+    player.Wait(0.5);
+    player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");
+    player.Wait(0.3);
+    player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
+    player.WaitFor(std::string(kView) + "/uiTileText", 5);
+    player.Wait(0.5);
+  }
+  sandbox::HolidayRun Run() {
+    return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::HolidayRun>(); });
+  }
+  static Ref<HolidayDataModule> Module() { return GameApp::Resolve<HolidayDataModule>(); }
+};
+
+// The data is there before any task is done; today's gift is claimed once, the cells shift, and
+// the next gift waits for the daily reset.
+TEST_F(HolidayJourney, TodaysGiftIsClaimedOnceAndTheNextWaitsForTheReset) {
+  HolidayRuns();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Module()->holidaySeverData.has_value());
+  ASSERT_EQ(Module()->uiRewardsDataList.size(), 3u);
+  OpenGifts();
+  player.Shot("the holiday's gifts");
+  EXPECT_TRUE(player.Sees(Gift(0, "Free")));
+  EXPECT_FALSE(player.Sees(Gift(1, "Free")));
+  EXPECT_TRUE(player.Sees(Gift(1, "Prepare")));
+
+  const int coins = server.Coins();
+  player.DoubleTap(Gift(0, "Free"));
+  player.WaitUntilQuiet();
+  player.Wait(2.5);
+  player.Shot("a gift claimed");
+  EXPECT_EQ(server.Count<protos::TryGetHolidayGift_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 300);
+  EXPECT_EQ(Run().curGiftId, 220102);
+  EXPECT_FALSE(Run().claimable);
+  EXPECT_EQ(Module()->uiRewardsDataList.front()->ID, 220102);
+  EXPECT_EQ(Module()->uiRewardsDataList.size(), 3u);
+  // The cell that showed the claimed gift has moved to the far end with the new third one.
+  EXPECT_EQ(player.Reads(std::string(kView) + "/centerRoot/*[0]/*/GiftTitle1"), "Second Day");
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/centerRoot/*[0]/*/Free1"));
+}
+
+// After the triple purchase, the next day's gift pays three times its count.
+TEST_F(HolidayJourney, TheTriplePurchaseTriplesTheNextDaysGift) {
+  HolidayRuns();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenGifts();
+  player.Tap(Gift(0, "Free"));
+  player.WaitUntilQuiet();
+  player.Wait(2.5);
+  player.Tap(std::string(kView) + "/tripleButton");
+  PayInTheStoreSheet(player);
+  player.Wait(0.5);
+  EXPECT_EQ(Run().rewardTriple, 3);
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/tripleButton"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/centerRoot/*[0]/*/Triple1"));
+  player.Shot("the gifts tripled");
+
+  player.Restart(kDaySeconds);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(Module()->IsClaimable());
+  const int diamonds = server.Diamonds();
+  OpenGifts();
+  player.Tap(Gift(0, "Free"));
+  player.WaitUntilQuiet();
+  player.Wait(2.5);
+  EXPECT_EQ(server.Diamonds(), diamonds + 30);
+  EXPECT_EQ(Run().curGiftId, 220103);
+}
+
+}  // namespace
+}  // namespace thornvale

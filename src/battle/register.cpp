@@ -9,6 +9,7 @@
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/scene/back_ground_manager.h"
+#include "battle/skills/comic_resources_load.h"
 #include "battle/skills/comic_time_line_manage.h"
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
@@ -45,6 +46,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<SkillAnimation>();
   registry.Add<ShakePosition>();
   registry.Add<ComicTimeLineManage>();
+  registry.Add<ResourcesLoad>();
+  registry.Add<ComicAudioPlay>();
+  registry.Add<SendFinishMessage>();
   registry.Add<BossBattleMaskView>();
   registry.Add<BattleBossSelectView>();
   registry.Add<BattleBossSelectItemView>();

@@ -15,8 +15,9 @@ namespace {
 
 constexpr char kPageFolder[] = "Prefab/Timeline/";
 
-// "x,y,z" as plain decimals; an empty text keeps the fallback.
-Vec3 VectorOf(const std::string& text, Vec3 fallback) {
+}  // namespace
+
+Vec3 ComicVector(const std::string& text, Vec3 fallback) {
   if (text.empty()) return fallback;
   const std::vector<std::string> parts = Split(text, ',');
   for (size_t i = 0; i < 3 && i < parts.size(); ++i) {
@@ -26,8 +27,6 @@ Vec3 VectorOf(const std::string& text, Vec3 fallback) {
   }
   return fallback;
 }
-
-}  // namespace
 
 void ComicTimeLineManage::StartComicTimeLine(int groupId) {
   f = false;
@@ -51,9 +50,9 @@ void ComicTimeLineManage::CreatePage(int page) {
     _pageEntities.push_back(_timelineEntityID);
     const Handle<Node> shown = entity->GetNode();
     shown->SetParent(GetNode(), Keep::World);
-    shown->SetLocalPosition(VectorOf(row->start_positon, Vec3(0)));
-    shown->SetAngles(VectorOf(row->start_rotation, Vec3(0)));
-    shown->SetLocalScale(VectorOf(row->start_scale, Vec3(1)));
+    shown->SetLocalPosition(ComicVector(row->start_positon, Vec3(0)));
+    shown->SetAngles(ComicVector(row->start_rotation, Vec3(0)));
+    shown->SetLocalScale(ComicVector(row->start_scale, Vec3(1)));
     glist.push_back(shown);
     // The new page's own director, not one of a page shown before.
     TimeController = shown->GetInChildren<engine::Timeline>();

@@ -14,6 +14,9 @@ namespace thornvale {
 
 struct Comic_TimeLine_C;
 
+// "x,y,z" of a comic row as plain decimals, in every locale; an empty text keeps the fallback.
+Vec3 ComicVector(const std::string& text, Vec3 fallback);
+
 // Plays a boss's opening comic page by page, each page a timeline under Prefab/Timeline/. A tap
 // jumps to the page's next moment, or opens the next page once the page has played; when the
 // last page has played, CC_Comic_PLAY_FINISH says the comic is over.

@@ -3,6 +3,7 @@
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/report.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/brag_controller.h"
 #include "battle/skill_vo.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -18,6 +19,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
 #include "heroes/player_data.h"
 #include "launch/client_state.h"
 #include "protos/battle.h"
@@ -333,6 +335,16 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
     return view && view->mode() == BossBattleMaskView::Mode::Talking;
   });
   player.Shot("the brag through the slit");
+  // The boss speaks first, then a frog of its side, each line in a bubble over the speaker.
+  const auto said = [] {
+    const auto& bubbles = BragController::Instance().talkGos;
+    const auto text =
+        bubbles.empty() || !bubbles.back() ? nullptr : bubbles.back()->GetInChildren<Text>();
+    return text ? text->GetText() : std::string();
+  };
+  player.WaitUntil("the boss brags", [&] { return said() == "The bog is ours!"; });
+  player.Shot("the boss brags");
+  player.WaitUntil("a frog croaks", [&] { return said() == "Ribbit"; });
   player.WaitUntilGone("BossBattleMaskView", 60);
   EXPECT_EQ(Game::Storage()->UserLoad<std::vector<int>>(kComicsSeen, {}),
             std::vector<int>{kToadKing});

@@ -12,6 +12,7 @@
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/brag_controller.h"
 #include "battle/views/boss_battle_view.h"
 #include "buildings/building_battle_model.h"
 #include "core/game.h"
@@ -37,11 +38,8 @@ namespace {
 constexpr float kMoveInSeconds = 1.5f;
 constexpr float kAfterMoveIn = 1.5f;  // Real seconds.
 constexpr float kLastFightTail = 2;
-constexpr float kShoutSeconds = 1.4f;
 constexpr float kRunOffX = 2;
 constexpr float kNextLevelDelay = 0.5f;  // Real seconds.
-constexpr char kTalkTemplate[] = "Prefab/Battle/TalkBg";
-const Vec3 kTalkLift{0, 2.4f, 0};
 
 int OrderOf(const CombatUnit& unit) {
   const auto row = Character_PropertyData::Get(unit.GetCid());
@@ -70,7 +68,6 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   BindEvent(LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK);
   BindEvent(LocalMessageType::OnBossBattleEnd);
   BindEvent(LocalMessageType::OnBossBattleSkip);
-  BindEvent(LocalMessageType::CC_SKIP_ONE_BRAG);
   id2pc.clear();
   const auto data = Data();
   data->Init();
@@ -112,29 +109,7 @@ void GameBattle_BattleBoss::ShowBackground(const std::string& path) {
 
 void GameBattle_BattleBoss::StartZhuangBi() {
   CreateModel();
-  Controller()->StartRoutine(Brag({this, &GameBattle_BattleBoss::MoveToTargetPos}));
-}
-
-Task<> GameBattle_BattleBoss::Brag(Callback<> done) {
-  const auto data = Data();
-  for (const ShoutingStruct& line : data->GetShouting()) {
-    const auto speaker = line._type == ShoutingType::Boss || data->OthergameObjects.empty()
-                             ? data->Boss
-                             : data->OthergameObjects.front();
-    if (!speaker) continue;
-    const Handle<Node> bubble =
-        Injected<IResourcesService>()->SpawnAsset(kTalkTemplate, Game::UI()->PendNode());
-    if (bubble) {
-      bubble->SetLocalPosition(UIUtil::WorldToUI(speaker->GetNode()->Position() + kTalkLift));
-      if (const auto text = bubble->GetInChildren<Text>()) text->SetText(line.context);
-    }
-    // A tap on the curtain cuts a line short.
-    skipBrag = false;
-    const double until = Clock::Time() + kShoutSeconds;
-    co_await WaitUntil([this, until] { return skipBrag || Clock::Time() >= until; });
-    if (bubble) bubble->Destroy();
-  }
-  done();
+  BragController::Instance().DoPreBattleBrag({this, &GameBattle_BattleBoss::MoveToTargetPos});
 }
 
 void GameBattle_BattleBoss::CreateModel() {
@@ -341,8 +316,6 @@ void GameBattle_BattleBoss::handleEvent(const EventObject& event) {
       return;
     case LocalMessageType::OnBossBattleEnd:
       return OnBossEndClearEvent();
-    case LocalMessageType::CC_SKIP_ONE_BRAG:
-      skipBrag = true;
       return;
     case LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK:
       if (!CanNext()) return;

@@ -39,7 +39,6 @@ class GameBattle_BattleBoss : public GameBattle {
   static void ShowBackground(const std::string& path);
   void StartFrameCartoon();
   void StartZhuangBi();
-  Task<> Brag(Callback<> done);
   void CreateModel();
   static Handle<BossBattlePlayerController> Stand(const Ref<CombatUnit>& unit, Vec3 position,
                                                   Vec3 scale, const char* camp);
@@ -82,7 +81,6 @@ class GameBattle_BattleBoss : public GameBattle {
   std::vector<Handle<BossBattlePlayerController>> hitPlayerControllers;
   int currentSkill = 0;
   bool canNext = false;
-  bool skipBrag = false;
   std::set<std::string> eventToNextSet;
   std::map<int, std::vector<bool>> dicHitShoutings;  // Never filled: targets do not shout here.
 };

@@ -14,6 +14,7 @@
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_time_line.h"
+#include "battle/skills/timeline_director_bindings.h"
 #include "battle/views/battle_boss_process_view.h"
 #include "battle/views/battle_boss_select_view.h"
 #include "battle/views/battle_chapter_selected_view.h"
@@ -49,6 +50,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<ResourcesLoad>();
   registry.Add<ComicAudioPlay>();
   registry.Add<SendFinishMessage>();
+  registry.Add<UnityTimeLineAsset>();
+  registry.Add<UnityTimeLineSignalReceiver>();
+  registry.Add<TimeLineAudioSourceVolum>();
   registry.Add<BossBattleMaskView>();
   registry.Add<BattleBossSelectView>();
   registry.Add<BattleBossSelectItemView>();

@@ -36,6 +36,8 @@ float DistanceBetween(const PlayerController& a, const PlayerController& b) {
 // The forward direction of a node turned about by those Euler angles, in degrees.
 Vec3 Ahead(Vec3 degrees) { return glm::quat(glm::radians(degrees)) * Vec3(0, 0, 1); }
 
+float Share(float part, float whole) { return whole != 0 ? part / whole : 0; }
+
 // The sort keys of a friendly skill that picks by a number of its targets.
 std::optional<float> Key(const PlayerData& data, int key) {
   switch (key) {
@@ -44,13 +46,13 @@ std::optional<float> Key(const PlayerData& data, int key) {
     case 1:
       return data.m_cur_hp;
     case 2:
-      return data.m_max_hp != 0 ? data.m_cur_hp / data.m_max_hp : 0;
+      return Share(data.m_cur_hp, data.m_max_hp);
     case 3:
       return data.m_max_MP;
     case 4:
       return data.m_cur_MP;
     case 5:
-      return data.m_max_MP != 0 ? data.m_cur_MP / data.m_max_MP : 0;
+      return Share(data.m_cur_MP, data.m_max_MP);
     case 6:
       return data.m_attackVal;
     case 7:

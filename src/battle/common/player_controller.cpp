@@ -179,8 +179,28 @@ void SameCamp::SetData() {
   SwtichPlayerState(PlayerState::MOVE);
 }
 
+bool PlayerController::EnterSharedState(PlayerState state) {
+  switch (state) {
+    case PlayerState::ATTACK:
+      Attack();
+      return true;
+    case PlayerState::SKILL:
+      PlayAnimation(kSkill);
+      return true;
+    case PlayerState::DEATH:
+      OnDead();
+      return true;
+    case PlayerState::HIT:
+      PlayAnimation(kHit);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SameCamp::SwtichPlayerState(PlayerState playerState) {
   State = playerState;
+  if (EnterSharedState(playerState)) return;
   switch (playerState) {
     case PlayerState::IDLE:
       return PlayAnimation(kIdle);
@@ -190,14 +210,6 @@ void SameCamp::SwtichPlayerState(PlayerState playerState) {
     case PlayerState::FlyState:
     case PlayerState::FlyEndState:
       return PlayAnimation(kMove);
-    case PlayerState::ATTACK:
-      return Attack();
-    case PlayerState::SKILL:
-      return PlayAnimation(kSkill);
-    case PlayerState::DEATH:
-      return OnDead();
-    case PlayerState::HIT:
-      return PlayAnimation(kHit);
     case PlayerState::WIN: {
       PlayAnimation(kIdle);
       const auto data = Data();
@@ -271,21 +283,8 @@ void EnemyCamp::SetData() {
 
 void EnemyCamp::SwtichPlayerState(PlayerState playerState) {
   State = playerState;
-  switch (playerState) {
-    case PlayerState::IDLE:
-    case PlayerState::MOVE:
-      return PlayAnimation(kIdle);
-    case PlayerState::ATTACK:
-      return Attack();
-    case PlayerState::SKILL:
-      return PlayAnimation(kSkill);
-    case PlayerState::DEATH:
-      return OnDead();
-    case PlayerState::HIT:
-      return PlayAnimation(kHit);
-    default:
-      return;
-  }
+  if (EnterSharedState(playerState)) return;
+  if (playerState == PlayerState::IDLE || playerState == PlayerState::MOVE) PlayAnimation(kIdle);
 }
 
 void EnemyCamp::Attack() {

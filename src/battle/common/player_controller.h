@@ -67,6 +67,11 @@ class PlayerController : public Component {
  protected:
   virtual void SetData();
   void OnDestroy() override;
+  // What both sides do on entering an attack, a skill, a fall or a hit; false for the states that
+  // each side enters its own way.
+  bool EnterSharedState(PlayerState state);
+  virtual void Attack() = 0;
+  virtual void OnDead() = 0;
   void PlayAnimation(const std::string& state);
   // The next slot of the attack rotation, 2, 1, 0, 0, 1, 0, 0, 2 and again.
   Ref<Skill_unitskillresult> NextAttackRow();
@@ -91,10 +96,8 @@ class SameCamp : public PlayerController {
 
  protected:
   void SetData() override;
-
- private:
-  void Attack();
-  void OnDead();
+  void Attack() override;
+  void OnDead() override;
 };
 
 // The monsters of the waves: they fall where they stand and go back to the pool.
@@ -108,10 +111,8 @@ class EnemyCamp : public PlayerController {
 
  protected:
   void SetData() override;
-
- private:
-  void Attack();
-  void OnDead();
+  void Attack() override;
+  void OnDead() override;
 };
 
 }  // namespace thornvale

@@ -1,9 +1,10 @@
 // The dart and the fane, while each runs. A dart throw spends the board's ticket and wins one prize
 // row of the term's board, drawn from those not won yet, and reaching a stage's count of wins pays
-// it. A fane cell is opened with one hammer; an item whose every cell is open is collected, each
-// stage is paid once the items collected reach its score, and a level whose items are all found
-// gives way to the next. Energy spent on the farm while either runs earns its item, by the use
-// term of the player's level, and each change is told as a cost-vigor record.
+// it. A fane cell is opened with one hammer; an item whose every cell is open is found, a relic
+// collected and anything else paid, each stage is paid once the relics collected reach its score,
+// and a level whose relics are all found pays what it still hid and gives way to the next. Energy
+// spent on the farm while either runs earns its item, by the use term of the player's level, and
+// each change is told as a cost-vigor record.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kDartType = 58;
 constexpr int kFaneType = 59;
 constexpr int kTag = 1;
+// The fane's relics, collected on its pillars rather than paid.
+constexpr int kPieceKind = 12;
 
 bool Holds(const auto& list, const auto& value) { return std::ranges::count(list, value) > 0; }
 
@@ -110,6 +113,8 @@ std::string CellId(int across, int down) {
   return std::to_string(across) + "_" + std::to_string(down);
 }
 
+bool IsPiece(const Asset& item) { return item.kind == kPieceKind; }
+
 struct Hidden {
   Asset item;
   std::vector<std::string> cells;
@@ -160,11 +165,15 @@ Ref<protos::FaneDataBean> FaneBeanOf(Player& player, const protos::ActivityInfo&
   bean->tag = kTag;
   bean->openGrid = board.open;
   bean->stageId = board.paidStages;
-  for (const int cid : board.collected) bean->collectItemList.push_back(Message({12, cid, 1}));
   const auto levels = Levels(player, term.giftGroupId);
   if (board.level >= static_cast<int>(levels.size())) return bean;
   bean->levelId = levels[board.level]->id;
   const std::vector<Hidden> items = Lay(player, *levels[board.level]);
+  // The pillars show the relics of this floor that are found.
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (Holds(board.found, static_cast<int>(place)) && IsPiece(items[place].item))
+      bean->collectItemList.push_back(Message(items[place].item));
+  }
   for (size_t place = 0; place < items.size(); ++place) {
     if (Holds(board.found, static_cast<int>(place))) continue;
     const auto item = MakeRef<protos::FaneGameDataBean>();
@@ -194,6 +203,24 @@ void PayStages(Player& player, const protos::ActivityInfo& term, FaneBoard& boar
   }
 }
 
+// A level ends once its every relic is found, whatever else still lies under its tiles.
+bool EveryPieceFound(const FaneBoard& board, const std::vector<Hidden>& items) {
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (IsPiece(items[place].item) && !Holds(board.found, static_cast<int>(place))) return false;
+  }
+  return true;
+}
+
+// What a finished level still hid is paid and listed.
+void GrantTheRest(Player& player, const FaneBoard& board, const std::vector<Hidden>& items,
+                  protos::OpenGridFaneActivity_S& reply) {
+  for (size_t place = 0; place < items.size(); ++place) {
+    if (Holds(board.found, static_cast<int>(place))) continue;
+    Grant(player, Assets{items[place].item});
+    reply.remainAssets.push_back(Message(items[place].item));
+  }
+}
+
 void OpenFaneCell(Player& player, const protos::OpenGridFaneActivity_C& request,
                   protos::OpenGridFaneActivity_S& reply) {
   const auto term = Running(player, kFaneType);
@@ -220,19 +247,19 @@ void OpenFaneCell(Player& player, const protos::OpenGridFaneActivity_C& request,
         hidden.cells, [&](const std::string& cell) { return Holds(board.open, cell); });
     if (!whole) continue;
     board.found.push_back(static_cast<int>(place));
-    board.collected.push_back(hidden.item.cid);
+    if (IsPiece(hidden.item)) {
+      board.collected.push_back(hidden.item.cid);
+    } else {
+      Grant(player, Assets{hidden.item});
+    }
     reply.assets = Message(hidden.item);
   }
   PayStages(player, *term, board, reply);
-  if (board.found.size() == items.size()) {
+  if (EveryPieceFound(board, items)) {
+    GrantTheRest(player, board, items, reply);
     board.level += 1;
     board.open.clear();
     board.found.clear();
-  } else {
-    for (size_t place = 0; place < items.size(); ++place) {
-      if (!Holds(board.found, static_cast<int>(place)))
-        reply.remainAssets.push_back(Message(items[place].item));
-    }
   }
   reply.faneDataBean = FaneBeanOf(player, *term, board);
 }

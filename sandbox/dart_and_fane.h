@@ -25,7 +25,7 @@ struct FaneBoard {
   int level = 0;                  // The place of the level among the group's, from 0.
   std::vector<std::string> open;  // The cells of this level opened.
   std::vector<int> found;         // The items of this level collected, by their place.
-  std::vector<int> collected;     // Every item collected this term, by cid.
+  std::vector<int> collected;     // Every relic collected this term, by cid.
   std::vector<int> paidStages;
   int vigor = 0;  // Spent toward the next hammers.
 

@@ -19,6 +19,7 @@ namespace {
 constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kDart = 43040058;
 constexpr int kHammer = 43040059;
+constexpr int kWood = 1503;
 constexpr int kPrizes = 10;
 constexpr int kDiamonds = 2;
 
@@ -89,16 +90,17 @@ TEST_F(DartAndFaneSandbox, EachThrowSpendsADartAndWinsEveryPrizeOnce) {
   EXPECT_EQ(data->dartBean->getRewardIds.size(), static_cast<size_t>(kPrizes));
 }
 
-// The first floor hides a bell at 0_0, a lamp over 1_0 and 1_1, and a scroll over 2_0 and 3_0.
-// Each tile costs a hammer; a relic is collected once all its tiles are broken, a pillar is raised
-// once, and the last relic of a floor opens the next.
+// The first floor hides a bell at 0_0, a lamp over 1_0 and 1_1, a scroll over 2_0 and 3_0, wood at
+// 0_1 and coins at 2_1. Each tile costs a hammer; a relic is collected once all its tiles are
+// broken, a pillar is raised once, and the last relic of a floor pays what the floor still hid and
+// opens the next.
 TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFloor) {
   Runs(59, 5901, kHammer, 8);
   const auto first =
       As<protos::TryGetFaneActivityData_S>(client.Ask(protos::TryGetFaneActivityData_C{}))
           ->faneDataBean;
   EXPECT_EQ(first->levelId, 590101);
-  ASSERT_EQ(first->gameDataBean.size(), 3u);
+  ASSERT_EQ(first->gameDataBean.size(), 5u);
   EXPECT_EQ(first->gameDataBean[1]->gridList, (std::vector<std::string>{"1_0", "1_1"}));
 
   EXPECT_EQ(Open("4_0")->state, kBadRequest);
@@ -115,17 +117,21 @@ TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFlo
   EXPECT_EQ(lamp->assets->AssetsCid, 590102);
   EXPECT_EQ(lamp->faneDataBean->stageId, std::vector<int>{590101});
   EXPECT_FALSE(lamp->stageAssets.empty());
-  EXPECT_EQ(lamp->remainAssets.size(), 1u);
-  EXPECT_EQ(lamp->faneDataBean->gameDataBean.size(), 1u);
+  EXPECT_TRUE(lamp->remainAssets.empty());
+  EXPECT_EQ(lamp->faneDataBean->gameDataBean.size(), 3u);
 
+  const int wood = Held(kWood);
   Open("2_0");
   const auto scroll = As<protos::OpenGridFaneActivity_S>(Open("3_0"));
   EXPECT_EQ(scroll->assets->AssetsCid, 590103);
   EXPECT_TRUE(scroll->stageAssets.empty());
+  EXPECT_EQ(scroll->remainAssets.size(), 2u);
+  EXPECT_EQ(Held(kWood), wood + 3);
   EXPECT_EQ(scroll->faneDataBean->levelId, 590102);
   EXPECT_TRUE(scroll->faneDataBean->openGrid.empty());
-  EXPECT_EQ(scroll->faneDataBean->collectItemList.size(), 3u);
-  EXPECT_EQ(scroll->faneDataBean->gameDataBean.size(), 4u);
+  EXPECT_EQ(lamp->faneDataBean->collectItemList.size(), 2u);
+  EXPECT_TRUE(scroll->faneDataBean->collectItemList.empty());
+  EXPECT_EQ(scroll->faneDataBean->gameDataBean.size(), 6u);
   EXPECT_EQ(Held(kHammer), 3);
   EXPECT_GE(DiamondsHeld(), diamonds);
 

@@ -142,6 +142,7 @@ void CommonView::InitUI() {
 void CommonView::onOpen(const Payload&) {
   if (const auto fishing = Find<FeaturesFishingBtn>("FishingBtn")) fishing->Initialize(0);
   if (const auto dart = Find<DartActivityBtn>("DartActivityBtn")) dart->Initialize(0);
+  if (const auto fane = Find<FaneActivityBtn>("FaneActivityBtn")) fane->Initialize(0);
   if (const auto pass = Find<CopyBpIcon>("ScrapsIconBtn")) {
     pass->isShowBtn = true;
     pass->Initialize(0);

@@ -179,6 +179,11 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   EXPECT_FALSE(player.Sees(In("RefreshNextTaskBtn")));
   EXPECT_TRUE(player.Sees(std::string(kRows) + "/*[0]/goBtn"));
   EXPECT_FALSE(player.Sees(std::string(kRows) + "/*[0]/delBtn"));
+  // Easter's stations show their prices.
+  player.Tap(In("PrizeToggle"));
+  player.WaitFor(In("PrizeRoot/*/Stations/Station1/SourceRoot"), 5);
+  EXPECT_EQ(player.Reads(In("PrizeRoot/*/Stations/Station1/SourceRoot/Text")), "20");
+  player.Shot("Easter's prizes");
   player.Tap(In("closeBtn"));
   player.WaitUntilGone(kView, 5);
   player.Wait(1);

@@ -81,7 +81,7 @@ class ITemplateActivityDataModule {
     return GetActivity(static_cast<int>(type));
   }
   // Reports progress on a kind of task to the running activities.
-  virtual void Trigger(TemplateTask task, int targetId, int count) = 0;
+  virtual void Trigger(TemplateTask templateTask, int targetId, int targetCount) = 0;
   virtual void BuyGift(int purchaseID) = 0;
 };
 

@@ -22,7 +22,7 @@
 namespace thornvale {
 namespace {
 
-constexpr char kSeenKey[] = "TemplatedActivityTask";
+constexpr char ConstKey[] = "TemplatedActivityTask";
 
 enum SlotStatus { kProgress = 0, kNewTask = 1, kEmptied = 2 };
 
@@ -35,7 +35,7 @@ int StatusRank(int status) {
 
 }  // namespace
 
-std::string TemplateTaskSeenKey(int index) { return Format("{0}_{1}", kSeenKey, index); }
+std::string TemplateTaskSeenKey(int index) { return Format("{0}_{1}", ConstKey, index); }
 
 int ScoreBalance(int activityType) {
   const auto data = TemplateActivity_Data::Get(activityType);

@@ -41,12 +41,13 @@ Ref<ITemplateActivity> TemplateActivityDataModuleImpl::GetActivity(int activityI
 }
 
 // The server counts every other kind of progress itself.
-void TemplateActivityDataModuleImpl::Trigger(TemplateTask task, int targetId, int count) {
-  if (task != TemplateTask::Ad || _allTemplateActivities.empty()) return;
+void TemplateActivityDataModuleImpl::Trigger(TemplateTask templateTask, int targetId,
+                                             int targetCount) {
+  if (templateTask != TemplateTask::Ad || _allTemplateActivities.empty()) return;
   protos::TryTemplateActivityTrigger_C request;
   request.taskType = static_cast<int>(TemplateTask::Ad);
   request.taskTarget = targetId;
-  request.taskCount = count;
+  request.taskCount = targetCount;
   NetManager::Post(request);
 }
 
@@ -68,12 +69,20 @@ void TemplateActivityDataModuleImpl::BuyGift(int purchaseID) {
 void TemplateActivityDataModuleImpl::Loaded() { RegisterReds(); }
 
 void TemplateActivityDataModuleImpl::RegisterReds() {
-  for (const auto type : {ActivityType::ValentineDay, ActivityType::EasterDay}) {
-    const int id = static_cast<int>(type);
-    RedManager::Instance().RegisterRedType(
-        RedPathOf(id), {this, [this, id](const std::string&) { return RedCode(id); }},
-        RedManager::kNoSid);
-  }
+  RedManager::Instance().RegisterRedType(
+      RedConst::main_ui_valentines, {this, &TemplateActivityDataModuleImpl::GetValentinesRedNumber},
+      RedManager::kNoSid);
+  RedManager::Instance().RegisterRedType(
+      RedConst::main_ui_easter, {this, &TemplateActivityDataModuleImpl::GetEasterRedNumber},
+      RedManager::kNoSid);
+}
+
+int TemplateActivityDataModuleImpl::GetValentinesRedNumber(const std::string&) const {
+  return RedCode(static_cast<int>(ActivityType::ValentineDay));
+}
+
+int TemplateActivityDataModuleImpl::GetEasterRedNumber(const std::string&) const {
+  return RedCode(static_cast<int>(ActivityType::EasterDay));
 }
 
 void TemplateActivityDataModuleImpl::subscribeEvents(EventSystem&) {

@@ -17,7 +17,7 @@ class TemplateActivityDataModuleImpl
   Ref<protos::TemplateActivityGiftInfo_S> GiftInfo() const override { return _giftInfo; }
   Ref<ITemplateActivity> GetActivity(int activityId) const override;
   using ITemplateActivityDataModule::GetActivity;
-  void Trigger(TemplateTask task, int targetId, int count) override;
+  void Trigger(TemplateTask templateTask, int targetId, int targetCount) override;
   void BuyGift(int purchaseID) override;
 
   void Loaded() override;
@@ -26,6 +26,8 @@ class TemplateActivityDataModuleImpl
 
   // A three-digit code from 111 to 222: a claimable task, a claimable award, a new task.
   int RedCode(int activityType) const;
+  int GetValentinesRedNumber(const std::string&) const;
+  int GetEasterRedNumber(const std::string&) const;
 
  protected:
   void UpdateData(const std::vector<Ref<protos::TemplateActivityBean>>& list, bool) override;

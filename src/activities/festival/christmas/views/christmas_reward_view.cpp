@@ -83,6 +83,14 @@ void ChristmasRewardView::InitUI() {
   OnClick("tipButton", {this, [this] { SelfSetActive(_tipsGo, true); }});
 }
 
+void ChristmasRewardView::CollectBtnHandler() {
+  dataModule->PostReward(nullptr, ChristmasHandlerState::CollectAllState);
+}
+
+void ChristmasRewardView::PayBtnHandler() {
+  dataModule->PostPay(upAllPurchaseId, ChristmasHandlerState::UpAllState);
+}
+
 void ChristmasRewardView::onOpen(const Payload&) {
   dataModule = Christmas();
   if (ReopenWithRecord(*this, "ChristmasRewardView")) return;
@@ -129,7 +137,7 @@ void ChristmasRewardView::RefreshBtn() {
     SelfSetActive(Find("payBtn"), false);
     SelfSetActive(Find("collectBtn"), !collected);
     SelfSetActive(Find("collectComplete"), collected);
-    SelfSetActive(Find("giftboxview"), !collected);
+    SelfSetActive(giftBoxView, !collected);
     return;
   }
   SelfSetActive(Find("collectComplete"), false);
@@ -161,15 +169,16 @@ void ChristmasRewardView::UpdateGiftBoxItem(int sindex, int eindex) {
                      {this, [this, sindex, eindex] { UpdateGiftBoxItem(sindex + 1, eindex); }});
 }
 
-void ChristmasRewardView::PlayParticle(bool play) {
+void ChristmasRewardView::PlayParticle() {
   if (!_particleEffect) return;
-  for (const auto& particles : _particleEffect->GetAllInChildren<engine::Particles>()) {
-    if (play) {
-      particles->Play();
-    } else {
-      particles->Stop();
-    }
-  }
+  for (const auto& particles : _particleEffect->GetAllInChildren<engine::Particles>())
+    particles->Play();
+}
+
+void ChristmasRewardView::StopParticle() {
+  if (!_particleEffect) return;
+  for (const auto& particles : _particleEffect->GetAllInChildren<engine::Particles>())
+    particles->Stop();
 }
 
 void ChristmasRewardView::PlayChristmas() {
@@ -182,20 +191,25 @@ void ChristmasRewardView::PlayChristmas() {
   skeleton->SetToSetupPose();
   skeleton->ClearTracks();
   skeleton->onEvent.RemoveAll(this);
-  skeleton->onEvent.Add({this, [this](const engine::ClipEvent& clipEvent) {
-                           PlayParticle(false);
-                           if (clipEvent.name == "chufa") PlayParticle(true);
-                         }});
+  skeleton->onEvent.Add({this, &ChristmasRewardView::EventTrack});
   skeleton->onComplete.RemoveAll(this);
-  skeleton->onComplete.Add({this, [this, skeleton](engine::Playback&) {
-                              if (skeleton) {
-                                skeleton->onEvent.RemoveAll(this);
-                                skeleton->onComplete.RemoveAll(this);
-                              }
-                              SelfSetActive(_rewardSpine, false);
-                              StartRoutine(GrantBigReward());
-                            }});
+  skeleton->onComplete.Add({this, &ChristmasRewardView::AniComplete});
   skeleton->SetAnimation(0, "reward", false);
+}
+
+// The particles burst at the animation's "chufa".
+void ChristmasRewardView::EventTrack(const engine::ClipEvent& e) {
+  StopParticle();
+  if (e.name == "chufa") PlayParticle();
+}
+
+void ChristmasRewardView::AniComplete(engine::Playback&) {
+  if (const auto skeleton = _spine ? _spine->Get<engine::Skeleton>() : nullptr) {
+    skeleton->onEvent.RemoveAll(this);
+    skeleton->onComplete.RemoveAll(this);
+  }
+  SelfSetActive(_rewardSpine, false);
+  StartRoutine(GrantBigReward());
 }
 
 // The popup lists the big reward: every stage's part, equal entries summed.
@@ -216,7 +230,7 @@ void ChristmasRewardView::handleEvent(const EventObject& event) {
     case ChristmasRewardView_CollectAll:
       RefreshBtn();
       SelfSetActive(_rewardSpine, true);
-      PlayParticle(false);
+      StopParticle();
       PlayChristmas();
       if (handlerState == ChristmasHandlerState::None)
         handlerState = ChristmasHandlerState::CollectAllState;

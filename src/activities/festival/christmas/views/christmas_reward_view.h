@@ -5,6 +5,11 @@
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
+namespace engine {
+struct ClipEvent;
+class Playback;
+}  // namespace engine
+
 namespace thornvale {
 
 class ChristmasCars;
@@ -47,16 +52,21 @@ class ChristmasRewardView : public BasePopup {
   void RefreshBtn();
   void UpdateAllStage();
   void UpdateGiftBoxItem(int sindex, int eindex);
+  void CollectBtnHandler();
+  void PayBtnHandler();
   void PlayChristmas();
+  void EventTrack(const engine::ClipEvent& e);
+  void AniComplete(engine::Playback& trackEntry);
   Task<> GrantBigReward();
-  void PlayParticle(bool play);
+  void PlayParticle();
+  void StopParticle();
 
   Ref<ChristmasDataModule> dataModule;
   Handle<ChristmasRewardView_Item> curRewardItem;
   int upAllPurchaseId = 0;
   ChristmasHandlerState handlerState = ChristmasHandlerState::None;
   Handle<ChristmasCars> _cars;
-  Handle<Node> _spine, _particleEffect, _rewardSpine, _tipsGo;
+  Handle<Node> giftBoxView, _spine, _particleEffect, _rewardSpine, _tipsGo;
 };
 
 }  // namespace thornvale

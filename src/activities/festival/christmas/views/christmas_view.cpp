@@ -223,7 +223,7 @@ void ChristmasView_CardItem::openrewardBtnHandler() { OpenView("ChristmasRewardV
 
 void ChristmasView::InitUI() {
   OnClick("closeBtn", {this, [] { BaseUIView::CloseView("ChristmasView"); }});
-  OnClick("openrewardBtn", {this, [] { OpenView("ChristmasRewardView"); }});
+  openRewardBtn = OnClick("openrewardBtn", {this, [] { OpenView("ChristmasRewardView"); }});
   OnClick("viewRewardBtn", {this, [] { OpenView("ChristmasRewardView"); }});
   OnClick("tipButton", {this, [this] { SelfSetActive(_tipsGo, true); }});
 }
@@ -257,6 +257,7 @@ void ChristmasView::onOpen(const Payload&) {
       BindChristmasTips(*this, LoadChristmasPrefab(*this, Find("TipsRoot"), group->TipsPrefab));
   const auto cars = ViewTools::FindByPath(gameobject, "Cars");
   _cars = cars ? cars->Get<ChristmasCars>() : Handle<ChristmasCars>();
+  giftBoxView = cars;
   ShowChristmasCountdown(Find("timeText"));
   Find<Text>("titleText")->SetText(Game::Localize(group->Title));
   SelfSetActive(Find("CurRoot"), false);
@@ -279,7 +280,10 @@ void ChristmasView::RedrawCards(int from) {
   const auto& stages = dataModule->GetRewardList(0);
   for (int index = from; index < static_cast<int>(stages.size()); ++index) {
     const auto card = Slot(index);
-    if (!card) break;
+    if (!card) {
+      Log::Error("{0}.handleEvent() stageId={1}, index={2}", getName(), stages[index]->ID, index);
+      break;
+    }
     if (SetItemData(card, stages[index], index + 1 == static_cast<int>(stages.size())))
       curStageItem = card;
     card->SetIndex(index);
@@ -313,8 +317,8 @@ void ChristmasView::RefreshBottomBtn() {
   const auto& held = dataModule->festivalSeverData();
   const bool collected = held && held->isGet;
   SelfSetActive(Find("unCollectParent"), !collected);
-  SelfSetActive(Find("openrewardBtn"), !collected);
-  if (_cars) SelfSetActive(_cars->GetNode(), !collected);
+  if (openRewardBtn) SelfSetActive(openRewardBtn->GetNode(), !collected);
+  SelfSetActive(giftBoxView, !collected);
   SelfSetActive(Find("viewRewardBtn"), collected);
 }
 

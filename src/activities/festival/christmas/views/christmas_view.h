@@ -8,6 +8,7 @@
 #include "util/assets_entry.h"
 
 namespace engine {
+class Button;
 class Text;
 }  // namespace engine
 
@@ -98,6 +99,8 @@ class ChristmasView : public BasePopup {
   void OnUpOne();
 
   Ref<ChristmasDataModule> dataModule;
+  Handle<Node> giftBoxView;
+  Handle<engine::Button> openRewardBtn;
   Handle<ChristmasView_CardItem> curStageItem;
   Handle<ChristmasCars> _cars;
   Handle<Node> _tipsGo;

@@ -40,10 +40,12 @@ void ActivateChild(Handle<Node> parent, int index, bool active) {
 }  // namespace
 
 void TemplateActivityPoint::Initialize(const Ref<ITemplateActivityGroup>& group) {
-  _list = ChildrenOf(unActivityPointsRoot);
+  AppendList();
   Refresh(group);
   _index = 0;
 }
+
+void TemplateActivityPoint::AppendList() { _list = ChildrenOf(unActivityPointsRoot); }
 
 void TemplateActivityPoint::Refresh(const Ref<ITemplateActivityGroup>& group) {
   if (!group) return;
@@ -55,6 +57,11 @@ void TemplateActivityPoint::Dispose() {
   _list.clear();
   _isLock = false;
   _index = 0;
+}
+
+void TemplateActivityAward::Awake() {
+  sourceRoot = GetNode()->FindDeep("SourceRoot");
+  sourceTxt = sourceRoot ? sourceRoot->FindDeep<Text>("Text") : Handle<Text>();
 }
 
 void TemplateActivityAward::Initialize(Ref<ITemplateActivityGroup> activityGroup,

@@ -25,6 +25,8 @@ class TemplateActivityPoint : public Component {
   }
 
   void Initialize(const Ref<ITemplateActivityGroup>& group);
+  // Collects the lock markers.
+  void AppendList();
   void Refresh(const Ref<ITemplateActivityGroup>& group);
   void Dispose();
 
@@ -58,10 +60,16 @@ class TemplateActivityAward : public BaseItem {
   Handle<Node> awardRoot, activityStep, unActivityItemBg, activityItemBg, activityStarRoot;
   int groupId = 0;
 
+ protected:
+  void Awake() override;
+
  private:
   void ShowAward(int slot, const TemplateActivity_Award& award, Handle<Node> baseObj);
   void OnBtnClicked();
 
+  // The price display, found at creation.
+  Handle<Node> sourceRoot;
+  Handle<engine::Text> sourceTxt;
   Ref<ITemplateActivityGroup> _templateActivityGroup;
   Callback<void(Ref<ITemplateActivityGroup>)> _clickCallBack;
 };

@@ -82,8 +82,12 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   EXPECT_EQ(server.Coins(), coins + 300);
   EXPECT_TRUE(player.Sees("FestivalActivityView/RewardGroup/*[0]/icon_open"));
 
-  // The record comes back twice, in the update and in the answer; the cards move on once.
-  player.Tap(Card(1, "normalCard1/buyButton"));
+  // The record comes back twice, in the update and in the answer; the cards move on once. A quick
+  // second tap asks for nothing more.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryQingRenJieLevelUp_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleTap(Card(1, "normalCard1/buyButton"));
   player.Wait(3);
   player.WaitUntilQuiet();
   EXPECT_EQ(Record()->curLevelUpId, 440103);

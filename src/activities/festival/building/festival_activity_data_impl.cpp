@@ -227,10 +227,14 @@ void FestivalActivityDataImpl::RequestFestivalData(Callback<> callback) {
                     }});
 }
 
+// A stage is asked for once until its answer comes: a quick second tap would be refused.
 void FestivalActivityDataImpl::RequestFestivalLevelUp(
     const Ref<FestivalActivity_Reward_Stage>& stage) {
+  const int id = stage ? stage->ID : -1;
+  if (_levelUpAsked == id) return;
+  _levelUpAsked = id;
   protos::TryQingRenJieLevelUp_C request;
-  request.levelUpId = stage ? stage->ID : -1;
+  request.levelUpId = id;
   NetManager::Post(request);
 }
 
@@ -335,6 +339,7 @@ void FestivalActivityDataImpl::OnFestivalData(const EventObject& event) {
 }
 
 void FestivalActivityDataImpl::OnLevelUp(const EventObject& event) {
+  _levelUpAsked.reset();
   const auto& package = event.Data<NetResponsePackage>();
   if (package.HasError()) {
     return Log::Error("{0}.handleEvent() TryQingRenJieLevelUp_C errorCode={1}", getName(),

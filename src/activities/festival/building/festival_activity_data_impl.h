@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "activities/activity_type.h"
@@ -75,6 +76,8 @@ class FestivalActivityDataImpl
   OrderedMap<int, std::vector<Ref<FestivalActivity_Reward_Stage>>> _rewardDict;
   OrderedMap<int, std::vector<Ref<FestivalActivity_StageReward_Stage>>> _stageRewardDict;
   Ref<protos::IAPActivityBean> _iAPActivityBean;
+  // The stage whose raising is on its way.
+  std::optional<int> _levelUpAsked;
 };
 
 }  // namespace thornvale

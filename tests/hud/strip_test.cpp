@@ -193,6 +193,9 @@ TEST_F(StripRowsJourney, TheLastRowOfAnIslandDecidesAnIconsUnlockAndAMissingOneL
 TEST_F(StripRowsJourney, TheSecondWheelsEntryShowsWhileItsActivityRuns) {
   ReplaceTable<LimitTimeActivity_LimitTime>("id,tpye,instanceId,UnLockLv", {"1,42,0,0"});
   server.Arrange([](sandbox::Player& farmer) {
+    // The sample's schedule, with a golden wheel of its own, is long over.
+    constexpr int64_t kYearMs = 365LL * 24 * 3'600'000;
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kYearMs;
     const auto wheel = MakeRef<protos::ActivityInfo>();
     wheel->activityType = static_cast<int>(ActivityType::TurnTable42);
     wheel->icon = 401;

@@ -56,6 +56,9 @@ TEST_F(LuckyWheelJourney, ASpinLandsOnTheServersPrizeAndJoinsTheOwnList) {
   player.Tap(kSpin);
   player.Wait(1);
   player.Shot("spinning");
+  player.Back();
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees(kSpin));
   player.Wait(kSpinSeconds);
   player.WaitFor("RewardView/confirmBtn", 5);
   player.Shot("prize");

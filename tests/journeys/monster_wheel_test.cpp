@@ -82,6 +82,9 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
       player.Tap(kStrike);
       player.Wait(1);
       player.Shot("turning");
+      player.Back();
+      player.Wait(0.2);
+      EXPECT_TRUE(player.Sees(kView));
     }
     player.Wait(kSpinSeconds);
     player.WaitUntilQuiet();

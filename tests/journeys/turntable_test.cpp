@@ -108,6 +108,10 @@ TEST_F(TurnTableJourney, ASpinLandsOnTheServersCellAndTheServerChargesTheGridsCo
   player.Tap(kSpin);
   player.Wait(1);
   player.Shot("spinning");
+  // The back key waits until the prize has flown.
+  player.Back();
+  player.Wait(0.2);
+  EXPECT_TRUE(player.Sees(kView));
   player.WaitFor(kSpin, 10);
   player.WaitUntilQuiet();
   const int afterFirst = server.Diamonds();

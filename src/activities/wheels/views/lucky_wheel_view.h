@@ -28,6 +28,10 @@ class LuckyWheelViewModule : public BaseDialog {
   // Where the slow-down starts: the wheel's angle brought into the turn below zero, so that the
   // wheel goes on turning the same way.
   static float SlowDownStart(float angle);
+  // The back key waits until the prize has shown.
+  void OnEscape() override {
+    if (_curState == RollState::None) BaseDialog::OnEscape();
+  }
 
  protected:
   void InitUI() override;

@@ -15,6 +15,10 @@ namespace thornvale {
 class MonsterHpTurnTableView : public BasePopup {
  public:
   bool OnBgClick() override { return !_isRunning; }
+  // The back key waits until the spin has come to its end on the map.
+  void OnEscape() override {
+    if (!_isRunning) BasePopup::OnEscape();
+  }
 
  protected:
   void InitUI() override;

@@ -23,6 +23,10 @@ class TurnTableViewBase : public BasePopup,
   bool OnCloseBtn(Callback<>) override { return !_isRunning; }
   bool IsBusying() const override { return _isRunning; }
   bool OnBgClick() override { return !_isRunning; }
+  // The back key waits, as the close button does, until the prizes have flown.
+  void OnEscape() override {
+    if (!_isRunning) BasePopup::OnEscape();
+  }
   bool IsSpinning() const override { return _isRunning; }
   void TurnEndSetCallBack(Callback<> callback) override { endcallback = std::move(callback); }
   // Ends a spin whose request failed or went unanswered.

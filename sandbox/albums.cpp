@@ -312,11 +312,16 @@ void Exchange(Player& player, int shopType, int exchangeId, Reply& reply) {
   reply.curPoint = period.points;
 }
 
-void AlbumShopData(Player& player, const protos::GetPhotoCardShopData_C&,
-                   protos::GetPhotoCardShopData_S& reply) {
-  const CardShopPeriod& period = RunningShop(player, kAlbumShopType);
+template <class Reply>
+void ShopData(Player& player, int shopType, Reply& reply) {
+  const CardShopPeriod& period = RunningShop(player, shopType);
   reply.curPoint = period.points;
   reply.exchangeIds = period.exchanged;
+}
+
+void AlbumShopData(Player& player, const protos::GetPhotoCardShopData_C&,
+                   protos::GetPhotoCardShopData_S& reply) {
+  ShopData(player, kAlbumShopType, reply);
 }
 
 void AlbumShopExchange(Player& player, const protos::GetJouneryPhotosShop_C& request,
@@ -326,9 +331,7 @@ void AlbumShopExchange(Player& player, const protos::GetJouneryPhotosShop_C& req
 
 void HeroShopData(Player& player, const protos::GetHeroShopData_C&,
                   protos::GetHeroShopData_S& reply) {
-  const CardShopPeriod& period = RunningShop(player, kHeroShopType);
-  reply.curPoint = period.points;
-  reply.exchangeIds = period.exchanged;
+  ShopData(player, kHeroShopType, reply);
 }
 
 void HeroShopExchange(Player& player, const protos::ExchangeHeroShop_C& request,

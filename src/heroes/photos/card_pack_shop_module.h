@@ -25,6 +25,8 @@ class CardPackShopModule : public SyncNetSystemDataModuleListGeneric<protos::Pho
   std::vector<int>& getShopIds() { return _getShopIds; }
   int getCurScore() const { return _curScore; }
   void SavePosByCardPackageId(int id, Vec3 position) { posDic[id] = position; }
+  // Asks for the points and the rows bought; the reply opens the shop.
+  virtual void RequestPhotoShopData() = 0;
   // "1-3" for a pack of one to three cards, "2" for always two; "0" for none.
   static std::string GetNumStr(const Ref<PhotoCard_CardPack>& cardPack);
   bool IsOpen(int) const;

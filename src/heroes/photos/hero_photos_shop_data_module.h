@@ -6,14 +6,11 @@
 
 namespace thornvale {
 
-// The hero shop as the hero list sees it.
+// The hero shop's own part of what the hero list sees; the shops' common operations are
+// CardPackShopModule's.
 class IHeroPhotosShopData {
  public:
   virtual ~IHeroPhotosShopData() = default;
-  virtual std::vector<int>& getShopIds() = 0;
-  virtual void SavePosByCardPackageId(int id, Vec3 position) = 0;
-  virtual int getCurScore() const = 0;
-  virtual void RequestPhotoShopData() = 0;
   virtual std::string GetNumStr(const Ref<PhotoCard_CardPack>& cardPack) const = 0;
 };
 
@@ -27,11 +24,6 @@ class HeroPhotosShopDataModule : public CardPackShopModule, public IHeroPhotosSh
 
   void subscribeEvents(EventSystem& events) override;
 
-  std::vector<int>& getShopIds() override { return CardPackShopModule::getShopIds(); }
-  void SavePosByCardPackageId(int id, Vec3 position) override {
-    CardPackShopModule::SavePosByCardPackageId(id, position);
-  }
-  int getCurScore() const override { return CardPackShopModule::getCurScore(); }
   void RequestPhotoShopData() override;
   std::string GetNumStr(const Ref<PhotoCard_CardPack>& cardPack) const override {
     return CardPackShopModule::GetNumStr(cardPack);

@@ -6,14 +6,10 @@
 
 namespace thornvale {
 
-// The album shop as the reward views and the album see it.
+// The album shop as the reward views see it; the shops' common operations are CardPackShopModule's.
 class JouneryPhotosShopDataModuleImpl {
  public:
   virtual ~JouneryPhotosShopDataModuleImpl() = default;
-  virtual std::vector<int>& getShopIds() = 0;
-  virtual void SavePosByCardPackageId(int id, Vec3 position) = 0;
-  virtual int getCurScore() const = 0;
-  virtual void RequestPhotoShopData() = 0;
   // The packs received and not yet opened.
   virtual const std::vector<Ref<protos::PhotoCardPackBean>>& GetSeverDataCatch() const = 0;
 };
@@ -29,11 +25,6 @@ class JouneryPhotosShopDataModule : public CardPackShopModule,
 
   void subscribeEvents(EventSystem& events) override;
 
-  std::vector<int>& getShopIds() override { return CardPackShopModule::getShopIds(); }
-  void SavePosByCardPackageId(int id, Vec3 position) override {
-    CardPackShopModule::SavePosByCardPackageId(id, position);
-  }
-  int getCurScore() const override { return CardPackShopModule::getCurScore(); }
   void RequestPhotoShopData() override;
   const std::vector<Ref<protos::PhotoCardPackBean>>& GetSeverDataCatch() const override {
     return severDataCatch;

@@ -62,6 +62,16 @@ class ScuraJourney : public Journey {
     player.Wait(1);
     player.WaitUntilQuiet();
   }
+  void Answered() {
+    player.Wait(1);
+    player.WaitUntilQuiet();
+  }
+  // The taken orders are at the bottom of the board, the grids at its top.
+  void ChooseFirstGrid(const std::string& offers) {
+    player.Wheel("TimeLimitActivityView/OrderRoot", 20);
+    player.Tap("TimeLimitActivityView/OrderGroup/*[0]");
+    player.WaitFor("TimeLimitActivityView/" + offers, 3);
+  }
   sandbox::ScuraBoard Board() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::ScuraBoard>(); });
   }
@@ -152,28 +162,20 @@ TEST_F(ScuraJourney, TheWindowGivesAnOrderUpPaysTheWaitAndTakesTheNext) {
   player.Tap("TimeLimitActivityView/OperaReceiveDelete");
   player.WaitFor("PopupTipTwoBtn/ConfirmBtn", 3);
   player.Tap("PopupTipTwoBtn/ConfirmBtn");
-  player.Wait(1);
-  player.WaitUntilQuiet();
+  Answered();
   EXPECT_EQ(Board().grids.at(9)->gridState, kUsed);
-  // The taken orders are at the bottom of the board, the grids at its top.
-  player.Wheel("TimeLimitActivityView/OrderRoot", 20);
-  player.Tap("TimeLimitActivityView/OrderGroup/*[0]");
-  player.WaitFor("TimeLimitActivityView/OperaDiscardBtn", 3);
+  ChooseFirstGrid("OperaDiscardBtn");
   player.Shot("waiting grid");
   EXPECT_EQ(player.Reads("TimeLimitActivityView/OperaBtnTxt"), "10");
 
   const int diamonds = server.Diamonds();
   player.Tap("TimeLimitActivityView/OperaDiscardBtn");
-  player.Wait(1);
-  player.WaitUntilQuiet();
+  Answered();
   EXPECT_EQ(server.Diamonds(), diamonds - 10);
   EXPECT_EQ(Board().grids.at(9)->gridState, kOffered);
-  player.Wheel("TimeLimitActivityView/OrderRoot", 20);
-  player.Tap("TimeLimitActivityView/OrderGroup/*[0]");
-  player.WaitFor("TimeLimitActivityView/OperaGetBtn", 3);
+  ChooseFirstGrid("OperaGetBtn");
   player.Tap("TimeLimitActivityView/OperaGetBtn");
-  player.Wait(1);
-  player.WaitUntilQuiet();
+  Answered();
   EXPECT_EQ(Board().grids.at(9)->gridState, kTaken);
   EXPECT_EQ(server.Count<protos::GetTask_C>(), 1);
 }
@@ -226,6 +228,17 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   player.WaitFor("TimeLimitActivityView/RankLayout/*/*/*[0]/RankBg", 3);
   player.Wait(1);
   player.Shot("ranking");
+}
+
+// The sample schedule opens the board on the fourth day after the first login.
+TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 4 * 86'400'000LL - 60'000;
+  });
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitFor(kEntrance, 5);
+  EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "0/9");
 }
 
 }  // namespace

@@ -72,13 +72,16 @@ std::string ThingName(const TActivityQuenloLibrary_Data& row) {
 
 }  // namespace
 
+bool ScuraUtility::Is(const protos::QuenloLibraryTaskBean& bean, GridState state) {
+  return bean.gridState == static_cast<int>(state);
+}
+
 bool ScuraUtility::IsReceive(const protos::QuenloLibraryTaskBean& bean) {
-  return bean.gridState == static_cast<int>(GridState::RECEIVE) &&
-         bean.currentNumber >= bean.completeNumber;
+  return Is(bean, GridState::RECEIVE) && bean.currentNumber >= bean.completeNumber;
 }
 
 bool ScuraUtility::IsComplete(const protos::QuenloLibraryTaskBean& bean) {
-  return bean.gridState == static_cast<int>(GridState::DISCARD);
+  return Is(bean, GridState::DISCARD);
 }
 
 bool ScuraUtility::IsUpdate(const protos::QuenloLibraryTaskBean& bean,

@@ -15,6 +15,7 @@ ENGINE_ENUM(GridState, GET = 0, RECEIVE = 1, DISCARD = 2);
 // of an order.
 class ScuraUtility {
  public:
+  static bool Is(const protos::QuenloLibraryTaskBean& bean, GridState state);
   // Taken, and its progress reaches its target: it can be handed in.
   static bool IsReceive(const protos::QuenloLibraryTaskBean& bean);
   // The grid is used up.

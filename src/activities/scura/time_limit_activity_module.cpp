@@ -9,6 +9,7 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/scura/scura_activity_view.h"
+#include "activities/scura/scura_replies.h"
 #include "activities/scura/scura_utility.h"
 #include "core/container.h"
 #include "core/game.h"
@@ -53,20 +54,10 @@ int PlayerLevel() {
   return self ? self->Level : 0;
 }
 
-int SecondsUntil(int64_t unixMs) {
-  return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(unixMs));
-}
-
 std::string LevelTooLow(int level) { return Game::Localize("sikula_dengjijiesuopiaozi", level); }
 
 bool ReadyOrDone(const protos::QuenloLibraryTaskBean& bean) {
   return ScuraUtility::IsReceive(bean) || ScuraUtility::IsComplete(bean);
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
 }
 
 void SortByGrid(std::vector<Ref<protos::QuenloLibraryTaskBean>>& beans) {
@@ -74,6 +65,10 @@ void SortByGrid(std::vector<Ref<protos::QuenloLibraryTaskBean>>& beans) {
 }
 
 }  // namespace
+
+int ScuraSecondsUntil(int64_t unixMs) {
+  return TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(unixMs));
+}
 
 void TimeLimitActivityModule::subscribeEvents(EventSystem&) {
   using enum LocalMessageType;
@@ -249,7 +244,7 @@ void TimeLimitActivityModule::OpenView() {
 }
 
 void TimeLimitActivityModule::OnBoard(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetQuenloLibraryTask_S>(event);
+  const auto reply = ScuraReply<protos::GetQuenloLibraryTask_S>(event);
   if (!reply || !reply->sikulaData) return;
   auto& board = *reply->sikulaData;
   SortByGrid(board.quenloLibraryTaskBean);
@@ -257,7 +252,7 @@ void TimeLimitActivityModule::OnBoard(const EventObject& event) {
                         _orderData->sikulaData->todayTaskNum >= GetDailyTaskLimit() &&
                         !_orderData->sikulaData->assets.empty();
   (boxWaits ? _orderCache : _orderData) = reply;
-  SetTotalActivityTime(SecondsUntil(board.endTime), SecondsUntil(board.taskRefreshTime));
+  SetTotalActivityTime(ScuraSecondsUntil(board.endTime), ScuraSecondsUntil(board.taskRefreshTime));
   RestartGiveUpTimers();
   Broadcast(LocalMessageType::RefreshLimitActivity);
 }
@@ -297,7 +292,7 @@ void TimeLimitActivityModule::RestartGiveUpTimers() {
   if (!_orderData || !_orderData->sikulaData) return;
   for (const auto& bean : Grids()) {
     if (!ScuraUtility::IsComplete(*bean)) continue;
-    const int seconds = SecondsUntil(bean->giveUpTaskFinishTime);
+    const int seconds = ScuraSecondsUntil(bean->giveUpTaskFinishTime);
     if (seconds <= 0) continue;
     const int gridId = bean->taskId;
     _allGiveUpTimerDic[gridId] = Timer::OpenOneTimerWithSecond(
@@ -308,7 +303,7 @@ void TimeLimitActivityModule::RestartGiveUpTimers() {
 
 // The nine records of a hand-in take their cells by grid, as a board's do.
 void TimeLimitActivityModule::OnFinished(const EventObject& event) {
-  const auto reply = ReplyOf<protos::FinishTask_S>(event);
+  const auto reply = ScuraReply<protos::FinishTask_S>(event);
   if (!reply || !_orderData || !_orderData->sikulaData) return;
   auto& board = *_orderData->sikulaData;
   board.totalNumber = reply->totalNumber;
@@ -423,7 +418,7 @@ Ref<thornvale::LocalGroupData> TimeLimitActivityModule::LocalGroupData() const {
 // Nothing else fills the award tab: the group, its boxes and the player's track come from the
 // group reply; the track ends at the last box of the progress rows.
 void TimeLimitActivityModule::OnGroup(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetGroupPerson_S>(event);
+  const auto reply = ScuraReply<protos::GetGroupPerson_S>(event);
   if (!reply || reply->activityType != static_cast<int>(kScura)) return;
   AllAwardLst = reply->person;
   _mineGroupPerson = reply->myselfPerson;
@@ -452,7 +447,7 @@ void TimeLimitActivityModule::ReadGroupBoxes(const std::vector<Ref<protos::Rewar
 }
 
 void TimeLimitActivityModule::OnRanking(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetRanking_S>(event);
+  const auto reply = ScuraReply<protos::GetRanking_S>(event);
   if (!reply || reply->rankingType != static_cast<int>(kScura)) return;
   AllRankLst = reply->ranking;
   MineRank = reply->mySelf;
@@ -461,7 +456,7 @@ void TimeLimitActivityModule::OnRanking(const EventObject& event) {
 // A claimed box lets the next one be claimed.
 void TimeLimitActivityModule::OnBox(const EventObject& event) {
   _isReqBox = false;
-  const auto reply = ReplyOf<protos::TryGetActivityItemBox_S>(event);
+  const auto reply = ScuraReply<protos::TryGetActivityItemBox_S>(event);
   if (!reply) return;
   ReadGroupBoxes(reply->rewardItemBox);
   if (_localGroupData) {

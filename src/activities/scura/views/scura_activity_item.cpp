@@ -24,10 +24,6 @@ constexpr int kShakeLoops = 2;
 constexpr double kBeforeTurn = 0.5;
 constexpr float kHalfTurnSeconds = 0.5f;
 
-bool Is(const protos::QuenloLibraryTaskBean& bean, GridState state) {
-  return bean.gridState == static_cast<int>(state);
-}
-
 std::string PassScoreIcon() {
   const auto pass = Injected<BattlePassDataModule>()->GetData();
   return pass ? pass->GetBPScoreIconKey() : "";
@@ -90,13 +86,13 @@ void ScuraActivityItem::ShowClock(const protos::QuenloLibraryTaskBean& bean) {
 void ScuraActivityItem::SetInfo(const Ref<protos::QuenloLibraryTaskBean>& bean) {
   GetNode()->SetActive(true);
   _taskBean = bean;
-  if (Is(*bean, GridState::RECEIVE)) {
+  if (ScuraUtility::Is(*bean, GridState::RECEIVE)) {
     Place(_completeImg, false);
     Place(_underway2.root, false);
     Place(_underway.root, true);
     Fill(*bean, _underway);
     ShowClock(*bean);
-  } else if (Is(*bean, GridState::GET)) {
+  } else if (ScuraUtility::Is(*bean, GridState::GET)) {
     Place(_completeImg, false);
     Place(_underway.root, false);
     Place(_underway2.root, false);
@@ -114,7 +110,7 @@ void ScuraActivityItem::SetInfo(const Ref<protos::QuenloLibraryTaskBean>& bean) 
 Task<> ScuraActivityItem::Flip(Ref<protos::QuenloLibraryTaskBean> bean) {
   Change(true);
   const Ref<protos::QuenloLibraryTaskBean> held = _taskBean;
-  if (held && Is(*held, GridState::RECEIVE)) {
+  if (held && ScuraUtility::Is(*held, GridState::RECEIVE)) {
     Fill(*held, _underway);
     Fill(*bean, _underway2);
     const bool earned = ScuraUtility::IsReceive(*held);

@@ -16,6 +16,7 @@
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "guide/arrow_helper.h"
@@ -133,6 +134,8 @@ void ScuraActivityView::BindCells() {
     UIDataBinder::DynamicBindProxy(kCellBinder + static_cast<int>(i), gameobject,
                                    _cells[i]->GetNode());
   }
+  // Where the template's layout puts them.
+  RebuildLayout(group);
   for (const Handle<Node>& child : group->Children()) {
     if (child->name.find(kCellName) != std::string::npos)
       positions.push_back(child->AnchoredPosition());

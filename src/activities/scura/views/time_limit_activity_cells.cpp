@@ -1,5 +1,6 @@
 #include "activities/scura/views/time_limit_activity_cells.h"
 
+#include "activities/scura/scura_replies.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/scura/views/scura_widgets.h"
@@ -32,10 +33,6 @@ constexpr float kShrink = 0.5f;
 constexpr float kAfterFlight = 0.2f;
 
 Ref<TimeLimitActivityModule> Scura() { return Injected<TimeLimitActivityModule>().Get(); }
-
-bool Is(const protos::QuenloLibraryTaskBean& bean, GridState state) {
-  return bean.gridState == static_cast<int>(state);
-}
 
 std::string OrderIcon(const protos::QuenloLibraryTaskBean& bean) {
   const auto row = TActivityQuenloLibrary_Data::Get(bean.primaryKey);
@@ -80,12 +77,12 @@ void TimeLimitActivityItem::SetInfo(const Ref<protos::QuenloLibraryTaskBean>& da
 void TimeLimitActivityItem::Redraw() {
   if (!_itemData) return;
   const auto& order = *_itemData;
-  if (Is(order, GridState::RECEIVE)) {
+  if (ScuraUtility::Is(order, GridState::RECEIVE)) {
     GetNode()->SetActive(false);
     if (ToggleSelf) ToggleSelf->SetOn(true);
   } else {
     GetNode()->SetActive(true);
-    const bool waits = Is(order, GridState::DISCARD);
+    const bool waits = ScuraUtility::Is(order, GridState::DISCARD);
     if (waits) {
       if (_orderIconImg) LoadSprite(_orderIconImg, std::string(kWaitIcon));
     } else if (const std::string icon = OrderIcon(order); !icon.empty() && _orderIconImg) {
@@ -149,14 +146,14 @@ void TimeLimitActivityReceiveItem::SetComponentValue(bool ignoreFly) {
     SelfSetActive(check, false);
     return;
   }
-  if (Is(*_bean, GridState::RECEIVE)) {
+  if (ScuraUtility::Is(*_bean, GridState::RECEIVE)) {
     if (_bean->currentNumber < _bean->completeNumber || ignoreFly) {
       SelfSetActive(check, false);
     } else {
       Fly();
     }
   }
-  if (_receiveItemIcon && !Is(*_bean, GridState::DISCARD)) {
+  if (_receiveItemIcon && !ScuraUtility::Is(*_bean, GridState::DISCARD)) {
     if (const std::string icon = OrderIcon(*_bean); !icon.empty())
       LoadSprite(_receiveItemIcon, icon);
   }
@@ -165,7 +162,7 @@ void TimeLimitActivityReceiveItem::SetComponentValue(bool ignoreFly) {
 
 // A passed deadline asks for the re-set at once; the module asks once for each deadline.
 void TimeLimitActivityReceiveItem::RestartDeadline() {
-  const int seconds = TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(_bean->getTaskFinishTime));
+  const int seconds = ScuraSecondsUntil(_bean->getTaskFinishTime);
   if (seconds < 1) {
     Scura()->ResetTimedOutOrder(*_bean);
     EventSystem::Instance().Dispatch(LocalMessageType::RefreshLimitActivity);

@@ -2,6 +2,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
+#include "activities/scura/scura_replies.h"
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/scura/views/scura_reward_bar.h"
@@ -50,22 +51,8 @@ constexpr int kCellBinder = 11;
 
 Ref<TimeLimitActivityModule> Scura() { return Injected<TimeLimitActivityModule>().Get(); }
 
-bool Is(const protos::QuenloLibraryTaskBean& order, GridState state) {
-  return order.gridState == static_cast<int>(state);
-}
-
 ActivityState ScuraState() {
   return Injected<ILimitTimeActivityImp>()->GetActivityState(kScura, 0);
-}
-
-template <class Reply>
-Ref<Reply> ReplyOf(const EventObject& event) {
-  if (!event.m_eventData.Is<NetResponsePackage>()) return nullptr;
-  return event.Data<NetResponsePackage>().GetData<Reply>();
-}
-
-bool Failed(const EventObject& event) {
-  return !event.m_eventData.Is<NetResponsePackage>() || event.Data<NetResponsePackage>().HasError();
 }
 
 }  // namespace
@@ -217,8 +204,8 @@ void TimeLimitActivityView::ShowPanel() {
 }
 
 void TimeLimitActivityView::OnGroup(const EventObject& event) {
-  if (Failed(event)) return;
-  const auto reply = ReplyOf<protos::GetGroupPerson_S>(event);
+  if (ScuraRefused(event)) return;
+  const auto reply = ScuraReply<protos::GetGroupPerson_S>(event);
   if (!reply || reply->activityType != static_cast<int>(kScura)) return;
   for (const char* hidden : {"NetLoading", "OrderBg", "RankRoot"})
     SelfSetActive(Find(hidden), false);
@@ -233,7 +220,7 @@ void TimeLimitActivityView::RefreshAward() {
 }
 
 void TimeLimitActivityView::OnRanking(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetRanking_S>(event);
+  const auto reply = ScuraReply<protos::GetRanking_S>(event);
   if (reply && reply->rankingType == static_cast<int>(kScura)) {
     for (const char* hidden : {"OrderBg", "AwardBg", "AwardBoxBg", "NetLoading"})
       SelfSetActive(Find(hidden), false);
@@ -262,7 +249,7 @@ void TimeLimitActivityView::OnBoard(const EventObject&) {
 }
 
 void TimeLimitActivityView::OnTaken(const EventObject& event) {
-  const auto reply = ReplyOf<protos::GetTask_S>(event);
+  const auto reply = ScuraReply<protos::GetTask_S>(event);
   if (!reply) return;
   Scura()->CurReceiveingOrder = Scura()->GetOrderById(reply->gridId);
   RefreshOrderList(0);
@@ -270,12 +257,12 @@ void TimeLimitActivityView::OnTaken(const EventObject& event) {
 
 // A refused re-set changes nothing to draw again.
 void TimeLimitActivityView::OnOrderReply(const EventObject& event) {
-  if (event.Is(protos::ReSetTaskWithGetTimeOut_C::kId) && Failed(event)) return;
+  if (event.Is(protos::ReSetTaskWithGetTimeOut_C::kId) && ScuraRefused(event)) return;
   RefreshOrderList(0);
 }
 
 void TimeLimitActivityView::OnReset(const EventObject& event) {
-  const auto reply = ReplyOf<protos::ReSetTaskWithGiveTimeFinish_S>(event);
+  const auto reply = ScuraReply<protos::ReSetTaskWithGiveTimeFinish_S>(event);
   if (!reply) return;
   Scura()->CurReceiveingOrder = reply->taskBean;
   RefreshOrderList(0);
@@ -283,7 +270,7 @@ void TimeLimitActivityView::OnReset(const EventObject& event) {
 
 // The group's boxes just claimed are shown, and the counter counts what is left.
 void TimeLimitActivityView::OnBox(const EventObject& event) {
-  if (const auto reply = ReplyOf<protos::TryGetActivityItemBox_S>(event);
+  if (const auto reply = ScuraReply<protos::TryGetActivityItemBox_S>(event);
       reply && !reply->assetsBean.empty()) {
     OpenView("RewardView", RewardModule(ProtoToAssets(reply->assetsBean), {}, true));
   }
@@ -368,7 +355,7 @@ void TimeLimitActivityView::ChooseDefault() {
   if (receive.empty()) {
     if (const auto grid = Find("OrderGroup")) {
       for (const auto& cell : grid->GetAllInChildren<TimeLimitActivityItem>()) {
-        if (cell->Data() && Is(*cell->Data(), GridState::GET)) {
+        if (cell->Data() && ScuraUtility::Is(*cell->Data(), GridState::GET)) {
           choose(cell->Toggle(), cell->Data());
           break;
         }
@@ -402,7 +389,7 @@ void TimeLimitActivityView::OnItemToggleChange(const Ref<protos::QuenloLibraryTa
   if (!order) return;
   _curChooseBean = order;
   ShowDescription(*order);
-  if (Is(*order, GridState::RECEIVE)) {
+  if (ScuraUtility::Is(*order, GridState::RECEIVE)) {
     Scura()->CurReceiveingOrder = order;
     EventSystem::Instance().Dispatch(LocalMessageType::RefreshLimitActivity);
   }
@@ -412,7 +399,7 @@ void TimeLimitActivityView::OnItemToggleChange(const Ref<protos::QuenloLibraryTa
 void TimeLimitActivityView::ShowDescription(const protos::QuenloLibraryTaskBean& order) {
   const auto desc = Find<Text>("DescTxt");
   if (!desc) return;
-  if (Is(order, GridState::DISCARD))
+  if (ScuraUtility::Is(order, GridState::DISCARD))
     return desc->SetText(Game::Localize("UI_TActivityQuenlo_shalou_1"));
   const auto row = TActivityQuenloLibrary_Data::Get(order.primaryKey);
   if (!row) return;
@@ -426,7 +413,7 @@ void TimeLimitActivityView::ShowDetail(const protos::QuenloLibraryTaskBean& orde
   const auto row = TActivityQuenloLibrary_Data::Get(order.primaryKey);
   const auto icon = Find<Image>("ShowGetItem");
   SelfSetActive(Find("ShowGetItem"), true);
-  if (Is(order, GridState::DISCARD)) {
+  if (ScuraUtility::Is(order, GridState::DISCARD)) {
     SelfSetActive(Find("Discard"), true);
     SelfSetActive(Find("OperaDiscard"), true);
     if (icon) LoadSprite(icon, std::string(kWaitIcon));
@@ -437,7 +424,7 @@ void TimeLimitActivityView::ShowDetail(const protos::QuenloLibraryTaskBean& orde
   } else {
     SelfSetActive(Find("NoDiscard"), true);
     if (icon && row) LoadSprite(icon, row->TsakIcon);
-    if (Is(order, GridState::GET)) {
+    if (ScuraUtility::Is(order, GridState::GET)) {
       SelfSetActive(Find("OperaGet"), true);
       SelfSetActive(Find("ShowItemNum"), true);
       if (const auto count = Find<Text>("ShowItemNum"))
@@ -463,7 +450,7 @@ void TimeLimitActivityView::RestartDeadline(const protos::QuenloLibraryTaskBean&
   if (_curReceiveTimeID != 0 && Timer::IsTimerOpen(_curReceiveTimeID))
     Timer::CloseOneTimer(_curReceiveTimeID);
   _curReceiveTimeID = 0;
-  const int seconds = TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(order.getTaskFinishTime));
+  const int seconds = ScuraSecondsUntil(order.getTaskFinishTime);
   if (seconds < 1) return;
   _curReceiveTimeID = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
                                                     {this, [this](const Payload&) {
@@ -483,7 +470,7 @@ void TimeLimitActivityView::Take() {
 
 void TimeLimitActivityView::Go() {
   PlayNormalUIBtnSound();
-  if (!_curChooseBean || !Is(*_curChooseBean, GridState::RECEIVE)) return;
+  if (!_curChooseBean || !ScuraUtility::Is(*_curChooseBean, GridState::RECEIVE)) return;
   const auto order = _curChooseBean;
   CloseView();
   Skip::ByTask(order);

@@ -33,6 +33,7 @@ std::vector<Ref<protos::GetBallonDuplicateInfoItem>> Flights(Player& player) {
   const int64_t tomorrow = (player.Now() / kDayMillis + 1) * kDayMillis;
   const BalloonFlights& flights = player.Part<BalloonFlights>();
   std::vector<Ref<protos::GetBallonDuplicateInfoItem>> items;
+  if (flights.grounded) return items;
   for (const auto& row : player.Rows<thornvale::BallonDuplicate_Data>()) {
     auto flight = MakeRef<protos::GetBallonDuplicateInfoItem>();
     flight->tableType = row->Type;
@@ -83,6 +84,12 @@ void Fight(Player& player, const protos::BossBattle_C& request, protos::BossBatt
   reply.passLevel = request.boss_battle_level;
   reply.reward = ToMessages(reward);
 }
+
+}  // namespace
+
+void GroundTheBalloon(Player& player) { player.Part<BalloonFlights>().grounded = true; }
+
+namespace {
 
 const Feature kBalloonFlights("balloon_flights", [](Registry& registry) {
   registry.On(SendAtLogin);

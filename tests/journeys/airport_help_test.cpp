@@ -1,6 +1,7 @@
 #include "characters/mutual/airport_mutual.h"
 #include "core/game_app.h"
 #include "protos/mutual_help.h"
+#include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
 #include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
@@ -21,6 +22,7 @@ class AirportHelpJourney : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
+    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
     player.EnterIsland();
     server.SetLevel(kAirportLevel);
     player.Restart();

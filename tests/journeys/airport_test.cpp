@@ -8,6 +8,7 @@
 #include "protos/mutual_help.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
+#include "sandbox/balloon_flights.h"
 #include "tests/journeys/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -27,6 +28,10 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 
 class AirportJourney : public Journey {
  protected:
+  void SetUp() override {
+    Journey::SetUp();
+    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
+  }
   // A player taps the balloon.
   void OpenIslandList() {
     player.Tap(PictureOf(island::kAirport));
@@ -43,15 +48,15 @@ TEST_F(AirportJourney, BelowItsLevelTheAirportOnlySaysWhenItOpens) {
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
 }
 
-// The airport's tap still lists the islands to visit, as there is no other way to them yet: the
-// flights to the bosses open as their bubble over the airport would open them.
+// While the balloon has flights to the bosses, the airport's tap asks for them and lists them.
 TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed) {
   player.EnterIsland();
   server.SetLevel(kAirportLevel);
+  server.Arrange(
+      [](sandbox::Player& farmer) { farmer.Part<sandbox::BalloonFlights>().grounded = false; });
   player.Restart();
   player.WaitUntilQuiet();
-  NetManager::Post(protos::GetBallonDuplicateInfo_C());
-  OpenView("BallonDuplicateShowView");
+  player.Tap(PictureOf(island::kAirport));
   player.WaitFor("BallonDuplicateShowView/BackBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);

@@ -4,6 +4,7 @@
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
+#include "sandbox/balloon_flights.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -18,6 +19,7 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 class VisitJourney : public Journey {
  protected:
   void SetUp() override {
+    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
     player.EnterIsland();
     server.SetLevel(kVisitLevel);
     player.Restart();

@@ -120,7 +120,7 @@ int MaillBuildingRed(const std::string&) {
 
 int BallonDuplicateHasRedItem(const std::string&) {
   if (!UnlockUtil::IsOpen(UnlockConst::UnlockID::AirPort)) return 0;
-  return Injected<BallonDuplicateDataModule>()->isChallengeChance() ? 0 : kMarked;
+  return Injected<BallonDuplicateDataModule>()->WaitsForRenewal() ? kMarked : 0;
 }
 
 int MergeGameRed(const std::string&) {

@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "guide/guide_service.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/mine/mine_data_module.h"
@@ -140,7 +141,11 @@ void AirportTapEvent(Handle<BuildingEvent> building) {
   OpenInTurn("BallonDuplicateShowView");
 }
 
+// The home airport's balloon flies to the bosses while it has flights; else it lists the islands
+// to visit.
 void VisitEntranceEvent(Handle<BuildingEvent> building) {
+  if (!Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty())
+    return AirportTapEvent(building);
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
   OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
 }

@@ -16,6 +16,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/button.h"
 #include "guide/guide_service.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_red_tip.h"
 #include "net/net_manager.h"
@@ -32,6 +33,7 @@
 #include "util/widget_extensions.h"
 #include "world/gesture_service.h"
 #include "world/on_tap_down.h"
+#include "world/regions/unlock_util.h"
 #include "world/world.h"
 #include "world/world_controller.h"
 
@@ -167,6 +169,9 @@ void FarmBuildingRedTip::ShowBallonDuplicate(const RedTipBinding&, int count) {
   if (Create(redTipNode, RedUtil::SetRedNodeBallonDuplicate)) {
     SetOnClick(redTipNode->Find<Button>("bgButton"), &TapBallonDuplicate);
   }
+  // Before the airport opens, or without flights, the balloon offers nothing over it.
+  redTipNode->SetActive(UnlockUtil::IsOpen(UnlockConst::UnlockID::AirPort) &&
+                        !Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty());
   ShowTimerFace(redTipNode, count > 0);
   if (count > 0) redTipNode->GetOrAdd<RedNode_BallonDuplicate>()->SetCountDown();
 }

@@ -126,7 +126,7 @@ int RedNode_BallonDuplicate::TimeSource() const {
 
 bool RedNode_BallonDuplicate::ShowCondition() const {
   const auto balloon = GameApp::Resolve<BallonDuplicateDataModule>();
-  return balloon && !balloon->isChallengeChance();
+  return balloon && balloon->WaitsForRenewal();
 }
 
 int RedNode_Holidaybuilding::TimeSource() const {

@@ -22,6 +22,9 @@ class BallonDuplicateDataModule : public SystemDataModule {
 
   // Whether any of them may still be challenged.
   bool isChallengeChance() const;
+  // Every flight has used its challenges, and the balloon waits for them to renew; not while it
+  // has no flights at all.
+  bool WaitsForRenewal() const { return !_allDuplicateShow.empty() && !isChallengeChance(); }
   // Whole seconds until the bosses are renewed.
   int GetRefreshSeconds() const;
   // The server's record of each balloon type, by type.

@@ -53,8 +53,11 @@ class DirectionGiftDataModule : public SystemDataModule, public IDirectionGiftIm
   void ShowIntegralActivityView(bool isFront);
   // The chain of offers after the login goes on to the prosperity fund.
   void ShowProsperityFund();
+  // The blind box of heroes that waits for the view in front to close.
+  void ShowBlindBoxView();
   // The chain waits for the currency-to-score view to close before the prosperity fund.
   bool IsWaitProsperityFund = false;
+  bool IsWaitShowBlindBoxView = false;
   int LoginCount = 0;
   bool HasPlayParticalByClose = false;
   // Until some module has handled the first entry into the farm.

@@ -6,6 +6,7 @@ namespace thornvale {
 
 void DirectionGiftDataModule::ShowIntegralActivityView(bool) {}
 void DirectionGiftDataModule::ShowProsperityFund() {}
+void DirectionGiftDataModule::ShowBlindBoxView() {}
 
 void RegisterPendingOperating(ClassRegistry&) {}
 

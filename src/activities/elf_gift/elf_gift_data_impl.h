@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activities/enter_game/enter_game_popup.h"
+#include "activities/festival/elf_gift_data_module.h"
+#include "activities/operating/operating_center.h"
+#include "core/system_data_module.h"
+#include "engine/base/ordered_map.h"
+#include "protos/fwd.h"
+
+namespace thornvale {
+
+// The elves' gift: the score shown and the score to show, the activity's gift group, and the items
+// that its levels hand out. It hears no activity of its own: activity 40 is the genie's wishes, so
+// its group stays unset and it stays closed.
+class ElfGiftDataImpl : public SystemDataModule,
+                        public IElfGiftDataModule,
+                        public IEnterGamePopupDataImpl,
+                        public IOperatingCenterDataImp {
+ public:
+  static constexpr int kScoreItem = 43040011;
+
+  ActivityState IsLoginOpenState() const override { return _isLoginOpenState; }
+  void SetIsLoginOpenState(ActivityState state) override { _isLoginOpenState = state; }
+  bool IsWaitOpenElfGift() const override { return _isWaitOpenElfGift; }
+  void SetIsWaitOpenElfGift(bool wait) override { _isWaitOpenElfGift = wait; }
+  bool IsOpenShowTask() const override { return _isOpenShowTask; }
+  void SetIsOpenShowTask(bool show) override { _isOpenShowTask = show; }
+  int scoreID() const override { return _scoreID; }
+  int giftGroupId() const override { return _giftGroupId; }
+  const std::string& termIds() const override { return _termIds; }
+  int NewTotalExp() const override { return _newTotalExp; }
+  void SetNewTotalExp(int total) override { _newTotalExp = total; }
+  int OldTotalExp() const override { return _oldTotalExp; }
+  void SetOldTotalExp(int total) override { _oldTotalExp = total; }
+  void GetElvesGiftReward() override;
+  std::pair<int, Ref<ElvesSanctuary_Data>> GetCurGroupMaxData() const override;
+  bool GetIsUnlock(ActivityType activityType) const override;
+  bool IsNotMax() const override;
+  void OpenView(bool sequence, const Payload& param) override;
+  bool IsElfGiftItem(int itemId) const override;
+  bool IsElfGiftScore(int itemId) const override { return itemId == kScoreItem; }
+
+  bool IsOpen(int param) const override;
+  bool HaveRed(int) const override { return false; }
+  bool IsPopup(const Ref<EnterGame_Popup>& row) override;
+  bool GetIsPat(ActivityType activityType) const;
+  // The level that a score total has reached in the group.
+  int GetLevel(int exp) const;
+  // Opens the view when the item is the next level's reward.
+  bool SkipElfGiftByItemId(int itemId);
+  void CloseView();
+  int IsRed(const std::string&) const { return 0; }
+
+  void Loaded() override;
+  void ClearAllData(bool isShutDown) override;
+
+ private:
+  void LoadItemList();
+
+  int _oldTotalExp = 0;
+  int _newTotalExp = 0;
+  ActivityState _isLoginOpenState = ActivityState::None;
+  bool _isWaitOpenElfGift = false;
+  bool _isOpenShowTask = false;
+  std::string _termIds;
+  int _giftGroupId = 0;
+  int _scoreID = kScoreItem;
+  Ref<protos::ActivityInfo> templeSeverActivityInfo;
+  OrderedMap<int, std::vector<Ref<ElvesSanctuary_Config>>> _giftConfigDict;
+  OrderedMap<int, std::vector<Ref<ElvesSanctuary_GiftData>>> _giftDataDict;
+  std::vector<int> _giftItemList;
+};
+
+}  // namespace thornvale

@@ -339,10 +339,16 @@ void HeroShopExchange(Player& player, const protos::ExchangeHeroShop_C& request,
   Exchange<thornvale::PhotoCard_HeroMarket>(player, kHeroShopType, request.exchangeId, reply);
 }
 
+// The album's red point, while new photos wait or the album ends within its config's hours.
 void MarkAtLogin(Player& player, Login&) {
-  if (!player.Part<Albums>().marked) return;
+  const auto run = RunningActivity(player, kAlbumType);
+  const auto config = run ? player.FindRow<PhotoCard_Config>(run->giftGroupId) : nullptr;
+  constexpr int64_t kHourMs = 3'600'000;
+  const bool endsSoon = config && run->endTime - player.Now() < config->SoonEndPopUpHour * kHourMs;
+  if (!player.Part<Albums>().marked && !endsSoon) return;
   auto red = MakeRef<protos::RedPointBean>();
   red->iconId = kAlbumRedPoint;
+  red->isSoonEndPopUp = endsSoon;
   player.updates->redPoints = {red};
 }
 

@@ -225,5 +225,21 @@ TEST_F(AlbumsJourney, AHeroGroupCutToTwoPacksLeavesTheRestFirstInTheQueue) {
   EXPECT_TRUE(released);
 }
 
+// An album that ends within its hours greets the login with its notice, which leads to the album.
+TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 37, kAlbumRun);
+    run->giftGroupId = 1;
+    run->endTime = farmer.Now() + 2 * 3'600'000;
+  });
+  player.EnterIsland();
+  player.WaitFor("JouneryPhotosTimeUp/TimeUpBtn", 30);
+  player.Shot("the album ends soon");
+  player.Tap("JouneryPhotosTimeUp/TimeUpBtn");
+  player.WaitFor("JouneryPhotosMainView/CardCount", 5);
+  EXPECT_FALSE(player.Sees("JouneryPhotosTimeUp"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -171,6 +171,9 @@ bool GameBattle_Cache::SendReport() {
   Cache& cache = The();
   const BattleStateParam& level = *cache.stateParams.back();
   if (level.Tp != CConst::BattleBossType::Building) {
+    // The report of a balloon task carries no outcome, and the server pays it: a task whose
+    // bosses did not all fall is nothing to report.
+    if (level.Tp == CConst::BattleBossType::Activity && !LastWon()) return false;
     if (!GameApp::Resolve<IUserDataModule>()->IsAvailableUid()) return false;
     OnPassBossLevelNormal(level);
     return true;

@@ -6,6 +6,7 @@
 #include "battle/boss_list_modle.h"
 #include "battle/common/came_out.h"
 #include "battle/common/game_battle_battle_common.h"
+#include "battle/common/peo_hp.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/scene/back_ground_manager.h"
@@ -39,6 +40,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<SameCamp>();
   registry.Add<EnemyCamp>();
   registry.Add<CameOut>();
+  registry.Add<PeoHP>();
   registry.Add<BackGroundManager>();
   registry.Add<BackGroundLayer>();
   registry.Add<BgMove>();

@@ -2,6 +2,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/report.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/scene/brag_controller.h"
 #include "battle/skill_vo.h"
@@ -73,8 +74,12 @@ class BossBattleJourney : public Journey {
   bool comicSeen = true;
   Ref<RefCounted> mark = MakeRef<RefCounted>();
 
-  // Listens to each cast that has begun since the last look.
+  // Listens to each cast that has begun since the last look, and sees whether a struck monster
+  // shows what it has left in a bar over its head.
   void WatchTheCasts() {
+    for (const auto& bar : Game::UI()->PendNode()->Children()) {
+      if (bar->name.starts_with(PeoHP::OtherBlood) && bar->ActiveSelf()) barShown = true;
+    }
     const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
     for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
       for (const auto& fighter : *side) {
@@ -87,6 +92,7 @@ class BossBattleJourney : public Journey {
     }
   }
   std::vector<Ref<WholeCast>> casts;
+  bool barShown = false;
 
   std::string DenSid() {
     return server.Look([](sandbox::Player& farmer) {
@@ -226,6 +232,7 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
                player.Sees("WinView");
       },
       120);
+  EXPECT_TRUE(barShown);
   std::set<int> skills;
   for (const auto& cast : casts) {
     EXPECT_EQ(cast->ends, 1) << cast->skill;

@@ -4,6 +4,7 @@
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/combat_unit.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
@@ -65,6 +66,8 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   fighter->m_playerData = stats;
   fighter->m_camp = camp;
   fighter->Cid = playerID;
+  // The boss's monsters carry a bar of their own; the boss's is the view's.
+  if (camp == kEnemyCamp && !BossBattleUtil::IsBoss(playerID)) figure->Add<PeoHP>()->Init(camp);
   return fighter;
 }
 
@@ -195,6 +198,8 @@ void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType 
                                                  style, flyTextEffect))
     dropHpList.push_back(number);
   if (valueNum > 0) _routines.Start(Flash());
+  if (const auto bar = GetNode()->Get<PeoHP>(); bar && m_playerData->m_max_hp > 0)
+    bar->Refrush(m_playerData->m_cur_hp / m_playerData->m_max_hp);
   if (m_playerData->m_cur_hp <= 0) SwtichPlayerState(PlayerState::DEATH);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/combat/report_controller.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/game_battle_function_api.h"
+#include "battle/common/peo_hp.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
@@ -294,6 +295,7 @@ void GameBattle_BattleCommonRoundFighting::_OnUpdate_Distance(float deltaTime) {
   }
   if (w.front()->m_playerData->m_Type == 2 && distance <= ContactDistance() &&
       distance <= kPickUpDistance) {
+    PeoHP::DestroyTeam(w);
     SprintHit(w, 0);
     return;
   }
@@ -303,6 +305,7 @@ void GameBattle_BattleCommonRoundFighting::_OnUpdate_Distance(float deltaTime) {
 void GameBattle_BattleCommonRoundFighting::RushState(Fighters& w, GameBattle_DataInfo& data) {
   for (size_t i = 0; i < w.size(); ++i) {
     if (Distance(w[i], data) > kRoundSprintReach) continue;
+    PeoHP::DestroyTeam(w);
     if (w[i]->m_playerData->m_Type != 1) {
       SprintHit(w, i);
       continue;

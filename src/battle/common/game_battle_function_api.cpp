@@ -5,6 +5,7 @@
 #include "battle/boss/game_battle_battle_boss.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/common/game_battle_data_info.h"
+#include "battle/common/peo_hp.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle.h"
 #include "battle/game_battle_controllor.h"
@@ -231,6 +232,7 @@ void GameBattleFunctionAPI4Common::SprintOneTime() {
     if (fighter)
       ShowParticleEntity(kRushEffect, fighter->GetNode()->Position(), kRushEffectSeconds);
   }
+  if (const auto* wave = Wave(data.waveFighting)) PeoHP::DestroyTeam(*wave);
   SwitchPlayerState4MyGameObjects(PlayerState::FlyStartState);
   Controller().StartRoutine(SprintOneTime_Wait());
 }
@@ -394,6 +396,13 @@ void GameBattleFunctionAPI4Common::DestroySoldiers() {
   data.MygameObjects.clear();
 }
 
+void GameBattleFunctionAPI4Common::DestroyHp() {
+  auto& data = Data();
+  PeoHP::DestroyTeam(data.MygameObjects);
+  for (const auto& [wave, enemies] : data.OthergameObjects) PeoHP::DestroyTeam(enemies);
+  if (data.Boss) PeoHP::DestroyTeam(Fighters{data.Boss});
+}
+
 float GameBattleFunctionAPI4Common::Battle_Common_Rush_Speed_Percent() {
   return Setting("Battle_Common_Rush_Speed_Percent", 0.5f);
 }
@@ -415,7 +424,10 @@ Task<> GameBattleFunctionAPI4Boss::ToBoss(int count) {
   Common::SwitchPlayerState4MyGameObjects(PlayerState::FlyState);
   const int waves = static_cast<int>(Data().waves.size());
   int last = Data().waveFighting + count;
-  if (last >= waves) last = waves;
+  if (last >= waves) {
+    last = waves;
+    PeoHP::DestroyAll();
+  }
   for (int i = Data().waveFighting; i < last; ++i) co_await Common::SprintSeries(last);
   Common::SwitchPlayerState4MyGameObjects(PlayerState::FlyEndState);
   co_await Delay(kFastForwardWindDown);

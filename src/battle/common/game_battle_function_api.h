@@ -46,6 +46,8 @@ class GameBattleFunctionAPI4Common {
   // Ends the wave battle: its routines stop and the monsters go.
   static void isOver();
   static void DestroySoldiers();
+  // Takes away every fighter's hit-point bar.
+  static void DestroyHp();
   static float Battle_Common_Rush_Speed_Percent();
 
   static inline std::map<int, Vec3> mDicOldPos;

@@ -5,6 +5,7 @@
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/boss_cfg.h"
 #include "battle/common/game_battle_data_info.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -205,6 +206,7 @@ void WinView::AddAllListener() {
 }
 
 void WinView::onOpen(const Payload& arg) {
+  PeoHP::DestroyAll();
   model = arg.As<GameBattleBoss_DataInfo>();
   if (!model) return;
   isCloseView = false;
@@ -427,6 +429,7 @@ void LoseView::InitUI() {
 }
 
 void LoseView::onOpen(const Payload&) {
+  PeoHP::DestroyAll();
   Game::UI()->CloseView("BossBattleView");
   PlaySound();
   OnClick("Icon_ui_Button002", {this, &LoseView::OnHuiBtnClick});

@@ -2,6 +2,7 @@
 
 #include "activities/scura/scura_utility.h"
 #include "activities/scura/time_limit_activity_module.h"
+#include "activities/scura/views/scura_reward_bar.h"
 #include "core/container.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -11,6 +12,7 @@
 #include "protos/activity_records.h"
 #include "protos/envelope.h"
 #include "protos/scura.h"
+#include "tables/Champion.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/TActivityQuenloLibrary.h"
@@ -262,6 +264,28 @@ TEST_F(ScuraTextTest, AnOrderIsWordedByTheRuleOfItsKind) {
     row.TargetId = 1001;
     EXPECT_EQ(ScuraUtility::GetDescText(*bean, row), test.text) << test.kind;
   }
+}
+
+// Each stage takes an equal share of the slider, whatever its threshold; a shortened slider
+// shortens every share but the one past the end.
+TEST(ScuraStageBarTest, EachStageTakesAnEqualShare) {
+  std::vector<Ref<Champion_TimeLimit>> stages;
+  for (const int threshold : {100, 300, 600}) {
+    stages.push_back(MakeRef<Champion_TimeLimit>());
+    stages.back()->Experience = threshold;
+  }
+  struct Case {
+    float score, scale, share;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, 0},   {50, 1, 1.0f / 6}, {200, 1, 0.5f}, {300, 1, 2.0f / 3},
+      {900, 1, 1}, {600, 0.9f, 0.9f}, {900, 0.9f, 1},
+  };
+  for (const Case& test : cases) {
+    EXPECT_FLOAT_EQ(ScuraStageBar::ShowSlider(stages, test.score, test.scale), test.share)
+        << test.score;
+  }
+  EXPECT_EQ(ScuraStageBar::ShowSlider({}, 50), 0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <array>
+#include <cmath>
+
 #include "sandbox/monsters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -17,6 +20,8 @@ constexpr int kSpinEnergy = 5;
 constexpr int kRewardCoins = 800;
 // A spin from the tap to the end of the bar's count.
 constexpr double kSpinSeconds = 5;
+// The damage of the troll's cells; cell k stands 60 k degrees anticlockwise from the pointer.
+constexpr std::array<int, 6> kCellDamage = {10, 25, 15, 40, 10, 20};
 
 constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
 constexpr char kThornCell[] =
@@ -34,6 +39,12 @@ class MonsterWheelJourney : public Journey {
     _sid = server.Look([](sandbox::Player& farmer) {
       return sandbox::BuildingsOfKind(farmer, kTroll).at(0)->sid;
     });
+  }
+  // The damage of the cell that the wheel has brought under the pointer.
+  int DamageUnderPointer() {
+    const float angle = player.Find("MonsterHpTurnTableView/turnTableParent")->LocalAngles().z;
+    const float back = std::fmod(std::fmod(-angle, 360.0f) + 360.0f + 30.0f, 360.0f);
+    return kCellDamage.at(static_cast<int>(back / 60) % 6);
   }
   int Hurt() {
     return server.Look([this](sandbox::Player& farmer) {
@@ -74,6 +85,7 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
 
   int spins = 0;
   while (TrollStands() && spins < 20) {
+    const int before = Hurt();
     player.Tap(kStrike);
     ++spins;
     // A second tap while the wheel turns asks nothing more.
@@ -89,6 +101,7 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
     player.Wait(kSpinSeconds);
     player.WaitUntilQuiet();
     if (!TrollStands()) break;
+    EXPECT_EQ(DamageUnderPointer(), Hurt() - before);
     EXPECT_EQ(player.Reads(kHp), std::to_string(kTrollHp - Hurt()));
   }
   EXPECT_EQ(server.Count<protos::TryShootMonsterBuilding_C>(), spins);

@@ -35,7 +35,7 @@ int Tickets() {
 }
 
 // Rows of the feed's draw, weighted by RobotBroadcast.
-int RandomRobotRewardId() {
+int GetRandomRobotRewardId() {
   std::vector<int> ids, weights;
   for (const auto& row : LuckyWheel_Reward::All()) {
     if (row->RobotBroadcast == 0) continue;
@@ -184,13 +184,17 @@ void LuckyWheelDataModuleImpl::ArmRobot() {
                                                                 }});
 }
 
-std::string LuckyWheelDataModuleImpl::RobotName(int tablePercentage) {
-  if (tablePercentage < Random::Range(0, 100)) {
-    std::string name = "Player_";
-    constexpr int kLetterCount = sizeof(kLetters) - 1;
-    for (int i = 0; i < kNameLetters; ++i) name += kLetters[Random::Range(0, kLetterCount)];
-    return name;
-  }
+namespace {
+
+std::string GetRandomString(int length) {
+  constexpr int kLetterCount = sizeof(kLetters) - 1;
+  std::string text;
+  for (int i = 0; i < length; ++i) text += kLetters[Random::Range(0, kLetterCount)];
+  return text;
+}
+
+// A first name and a last name of two rows, drawn apart.
+std::string GetRandomConfigRobotName() {
   const int rows = static_cast<int>(LuckyWheel_Robot::All().size());
   const auto first = LuckyWheel_Robot::Get(Random::Range(1, std::max(rows, 1)));
   const auto last = LuckyWheel_Robot::Get(Random::Range(1, std::max(rows, 1)));
@@ -198,12 +202,19 @@ std::string LuckyWheelDataModuleImpl::RobotName(int tablePercentage) {
   return first->FirstName + last->LastName;
 }
 
+}  // namespace
+
+std::string LuckyWheelDataModuleImpl::RobotName(int tablePercentage) {
+  if (tablePercentage < Random::Range(0, 100)) return "Player_" + GetRandomString(kNameLetters);
+  return GetRandomConfigRobotName();
+}
+
 void LuckyWheelDataModuleImpl::InsertRobotRewardTimerCallBack() {
   const auto data = LuckyWheelData();
   if (!data) throw std::runtime_error("LuckyWheel_Data has no row 1");
   const LuckyWheelRewardData robot{.Name = RobotName(data->UseConfigRoboatNamePercentage),
                                    .Time = DateTime::Now(),
-                                   .RewardID = RandomRobotRewardId()};
+                                   .RewardID = GetRandomRobotRewardId()};
   _otherRewardDates.push_back(robot);
   Broadcast(LocalMessageType::RefreshLuckyWheelRobot, robot);
   ArmRobot();

@@ -30,9 +30,9 @@ using Stage = Ref<FestivalActivity_RewardGroups>;
 
 constexpr int kChristmas = 23;
 constexpr int kBigReward = -1;
-// Where the building is put, on the meadow beside the crop plots.
-constexpr int kBuildingX = 32;
-constexpr int kBuildingY = 136;
+// Where the building is put: open ground beside the crop plots, clear of the roads.
+constexpr int kBuildingX = 30;
+constexpr int kBuildingY = 140;
 
 std::vector<Stage> StagesOf(Player& player, int groupId) {
   std::vector<Stage> stages;

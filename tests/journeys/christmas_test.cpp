@@ -7,6 +7,7 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/journeys/building_sight.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -19,7 +20,7 @@ constexpr int kBatch = 2399;
 constexpr int kGroup = 2301;
 constexpr int kTree = 23010001;
 constexpr int kBell = 43041200;
-constexpr Vec2i kTreeCell{32, 136};
+constexpr Vec2i kTreeCell{30, 140};
 constexpr char kView[] = "ChristmasView";
 constexpr char kRewardView[] = "ChristmasRewardView";
 
@@ -91,6 +92,9 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   EXPECT_EQ(server.Coins(), coins + 300);
   EXPECT_EQ(ServerTreeLevel(), 2);
   EXPECT_EQ(ClientTreeLevel(), 2);
+  const auto onMap = BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0));
+  ASSERT_TRUE(onMap);
+  EXPECT_TRUE(onMap->ActiveInTree());
   EXPECT_TRUE(player.Sees(Card(0, "NormalDone")));
   EXPECT_EQ(player.Reads(kCurrent + "consumeNumText"), "20/8");
 
@@ -125,6 +129,10 @@ TEST_F(ChristmasJourney, EachStageGrowsTheTreeOnceAndTheBigRewardIsCollectedOnce
   EXPECT_TRUE(player.Sees(std::string(kView) + "/viewRewardBtn"));
   EXPECT_TRUE(player.Sees(Card(2, "SpecialDone")));
   player.Shot("the tree finished");
+  player.Tap(std::string(kView) + "/closeBtn");
+  player.WaitUntilGone(kView, 5);
+  ASSERT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTreeCell, 0)));
+  player.Shot("the finished tree on the farm");
 }
 
 // Without the bells, the stage is bought; the purchase of every stage left then raises the rest

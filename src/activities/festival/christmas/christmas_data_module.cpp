@@ -195,7 +195,8 @@ void ChristmasDataModule::InitData(const protos::FestivalGiftBean& bean) {
 }
 
 // A record that the update and the reply both bring changes nothing the second time, so each
-// request raises its event once and the views never run ahead of the server.
+// request raises its event once and the views never run ahead of the server. The building is
+// placed again each time: the reply comes after every update, the building's own included.
 void ChristmasDataModule::FestivalRewardSRefresh(const protos::FestivalGiftBean& bean) {
   if (bean.groupId == 0)
     return Log::Error("{0}.FestivalRewardSRefresh() groupId is zero", getName());
@@ -204,8 +205,7 @@ void ChristmasDataModule::FestivalRewardSRefresh(const protos::FestivalGiftBean&
   _waiting = false;
   const bool stageMoved = before.unlockStageId != _festivalSeverData->unlockStageId;
   const bool collected = !before.isGet && _festivalSeverData->isGet;
-  if (!stageMoved && !collected) return;
-  RaiseChange(stageMoved, collected);
+  if (stageMoved || collected) RaiseChange(stageMoved, collected);
   RefreshBuilding();
 }
 

@@ -9,6 +9,7 @@
 #include "core/event_system.h"
 #include "core/storage_service.h"
 #include "engine/widgets/graphic.h"
+#include "engine/widgets/layout.h"
 #include "player/item_data_module.h"
 #include "sdk/sdk_service.h"
 #include "tables/FestivalActivity.h"
@@ -98,7 +99,6 @@ void ChristmasView_CardItem::SetData(Ref<FestivalActivity_RewardGroups> data,
 }
 
 void ChristmasView_CardItem::ShowLook(Handle<Node> type, Handle<Node> card) {
-  SelfSetActive(root, true);
   const bool special = type == specialType;
   SelfSetActive(normalType, !special);
   SelfSetActive(specialType, special);
@@ -278,6 +278,8 @@ void ChristmasView::onOpen(const Payload&) {
 // The cards from that slot on, as the server's stages stand.
 void ChristmasView::RedrawCards(int from) {
   const auto& stages = dataModule->GetRewardList(0);
+  // The current card is drawn over its slot, which must have its place already.
+  RebuildLayout(gameobject);
   for (int index = from; index < static_cast<int>(stages.size()); ++index) {
     const auto card = Slot(index);
     if (!card) {

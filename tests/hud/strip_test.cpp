@@ -27,7 +27,7 @@ class TestIcon : public ActivityIconBaseView {
     ++disposed;
   }
 
-  ActivityIconKey key = ActivityIconKey::ElfTemple;
+  ActivityIconKey key = ActivityIconKey::HarvestDay;
   bool open = true;
   bool red = false;
   int initialized = 0;
@@ -56,10 +56,10 @@ class StripJourney : public Journey {
 };
 
 TEST_F(StripJourney, AnIconThatRepeatsAKeyIsLeftOutAndTheOthersStillOpen) {
-  ExpectError("Already activity icon . Key : ElfTemple Name : Second");
+  ExpectError("Already activity icon . Key : HarvestDay Name : Second");
   const auto strip = Open();
-  const auto first = AddIcon(strip, ActivityIconKey::ElfTemple, "First");
-  const auto second = AddIcon(strip, ActivityIconKey::ElfTemple, "Second");
+  const auto first = AddIcon(strip, ActivityIconKey::HarvestDay, "First");
+  const auto second = AddIcon(strip, ActivityIconKey::HarvestDay, "Second");
   const auto other = AddIcon(strip, ActivityIconKey::OnlineReward, "Other");
   Reopen(strip);
 
@@ -81,7 +81,7 @@ TEST_F(StripJourney, TheRowShowsWhileAnIconIsOpenAndItsDotWhileAnOpenIconWantsIt
   strip->Find("TaskSignCollectBtn")->DestroyNow();
   Reopen(strip);
   EXPECT_FALSE(strip->Find("ActivityRoot")->ActiveSelf());
-  const auto icon = AddIcon(strip, ActivityIconKey::ElfTemple, "Temple");
+  const auto icon = AddIcon(strip, ActivityIconKey::HarvestDay, "Temple");
   Reopen(strip);
   EXPECT_TRUE(strip->Find("ActivityRoot")->ActiveSelf());
   EXPECT_FALSE(strip->Find("RedNode")->ActiveSelf());

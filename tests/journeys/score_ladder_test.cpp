@@ -76,5 +76,59 @@ TEST_F(ScoreLadderJourney, TheSanctuaryPaysItsBlindBoxFromTheServersDraw) {
   player.WaitUntilGone(kSanctuary);
 }
 
+// The temple's icon on the strip stands in the level that holds the score, and leads to the temple;
+// 90 of score is 10 into the second level, of 120.
+TEST_F(ScoreLadderJourney, TheTemplesIconShowsTheLevelOfTheScoreAndOpensTheTemple) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/ElfTempleBtn/OpenBtn";
+  Earned(14, 1401, 43040008, 90);
+  player.EnterIsland();
+  player.WaitFor(std::string(kTemple) + "/CloseBtn", 10);
+  player.WaitUntil(
+      "the first level paid",
+      [&] {
+        if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+        return !player.Sees("RewardView") &&
+               server.Count<protos::TryGetElvesSanctuaryReward_C>() == 1;
+      },
+      15);
+  player.Wait(1);
+  player.Tap(std::string(kTemple) + "/CloseBtn");
+  player.WaitUntilGone(kTemple);
+  player.WaitFor(kIcon, 5);
+  EXPECT_EQ(player.Reads(std::string(kIcon) + "/EnText"), "10/120");
+  EXPECT_EQ(player.Reads(std::string(kIcon) + "/NumText"), "x10");
+  player.Shot("the temple's icon");
+  player.Tap(kIcon);
+  player.WaitFor(std::string(kTemple) + "/ExpText", 5);
+  EXPECT_EQ(player.Reads(std::string(kTemple) + "/ExpText"), "10/120");
+}
+
+// The sanctuary's button beside the home buttons: 70 of score is 20 into the second level, of 100,
+// whose reward is 300 coins; a tap opens the sanctuary.
+TEST_F(ScoreLadderJourney, TheSanctuarysButtonShowsTheLevelOfTheScoreAndOpensTheSanctuary) {
+  constexpr char kButton[] = "FeaturesView/AdorablePetSanctuaryViewBtn";
+  Earned(34, 3401, 43040012, 70);
+  player.EnterIsland();
+  player.WaitFor(std::string(kSanctuary) + "/ExpText", 10);
+  player.WaitUntil(
+      "the first level paid",
+      [&] {
+        if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+        return !player.Sees("RewardView") &&
+               server.Count<protos::TryGetElvesPetSanctuaryReward_C>() == 1;
+      },
+      15);
+  player.Wait(1);
+  player.Tap(std::string(kSanctuary) + "/SureBtn");
+  player.WaitUntilGone(kSanctuary);
+  player.WaitFor(std::string(kButton) + "/PetSanctuaryBtn", 5);
+  EXPECT_EQ(player.Reads(std::string(kButton) + "/proTxt"), "20/100");
+  EXPECT_EQ(player.Reads(std::string(kButton) + "/iconNum"), "300");
+  EXPECT_FALSE(player.Sees("CommonView/AdorablePetSanctuaryViewBtn"));
+  player.Shot("the sanctuary's button");
+  player.Tap(std::string(kButton) + "/PetSanctuaryBtn");
+  player.WaitFor(std::string(kSanctuary) + "/ExpText", 5);
+}
+
 }  // namespace
 }  // namespace thornvale

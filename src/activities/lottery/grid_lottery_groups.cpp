@@ -1,5 +1,6 @@
 #include "activities/lottery/grid_lottery_groups.h"
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
@@ -12,6 +13,11 @@ namespace {
 constexpr int kNoRowLevel = 999;
 
 }  // namespace
+
+void HandBackToLoginPopups() {
+  if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())
+    queue->PopupNext();
+}
 
 int TicketsHeld(const AssetsEntry& price) {
   return Injected<IItemDataModule>()->getItemNumById(price.id);

@@ -65,6 +65,9 @@ void PostUse(int groupId, int gridIndex) {
   NetManager::Post(request);
 }
 
+// A grid lottery's view that closes while the login's popups are shown lets the next one come.
+void HandBackToLoginPopups();
+
 // The lottery is open to the player and its activity of that island runs.
 bool LotteryRuns(ActivityType type, int instanceId, bool openAndLevelEnough);
 

@@ -5,6 +5,7 @@
 #include "activities/score/views/adorable_pet_sanctuary_view.h"
 #include "activities/score/views/currency_to_score_view.h"
 #include "activities/score/views/integral_activity_view.h"
+#include "activities/score/views/score_ladder_icons.h"
 #include "core/class_registry.h"
 
 namespace thornvale {
@@ -23,6 +24,9 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<CurrencyToScoreView_RewardItem>();
   registry.Add<IntegralActivityView>();
   registry.Add<IntegralActivityItem>();
+  registry.Add<ElfTempleIcon>();
+  registry.Add<FeaturesAdorablePetSanctuaryBtn>();
+  registry.Add<FeaturesAdorablePetSanctuaryBtn2>();
 }
 
 }  // namespace thornvale

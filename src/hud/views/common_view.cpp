@@ -1,6 +1,7 @@
 #include "hud/views/common_view.h"
 
 #include "activities/dart/views/grid_activity_btn.h"
+#include "activities/score/views/score_ladder_icons.h"
 
 #include "hud/strip/copy_bp_icon.h"
 #include "hud/views/features_fishing_btn.h"
@@ -195,6 +196,15 @@ void CommonView::InitializeHostedIcons() {
     icon->Initialize(*this);
     _hostedIcons.push_back(component);
   }
+}
+
+// The pet sanctuary's button here serves the islands; at home the feature buttons hold it.
+void CommonView::InitHostedButtons() {
+  const auto pets = Find<FeaturesAdorablePetSanctuaryBtn2>("AdorablePetSanctuaryViewBtn");
+  if (!pets) return;
+  pets->isOpenBool = !Utility::IsMajorCityScene();
+  pets->Initialize(*this);
+  if (!pets->isOpenBool) pets->GetNode()->SetActive(false);
 }
 
 void CommonView::DisposeHostedIcons() {

@@ -1,6 +1,7 @@
 #include "hud/views/features_view.h"
 
 #include "activities/activity_type.h"
+#include "activities/score/views/score_ladder_icons.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_manager.h"
@@ -112,6 +113,11 @@ void FeaturesView::onOpen(const Payload&) {
   if (_bluePrintBtn) {
     Game::UI()->RecordViewPosition(ViewPos::MainBuildBtn, _bluePrintBtn->GetNode()->Position());
   }
+}
+
+void FeaturesView::InitHostedButtons() {
+  if (const auto pets = Find<FeaturesAdorablePetSanctuaryBtn>("AdorablePetSanctuaryViewBtn"))
+    pets->Initialize(*this);
 }
 
 void FeaturesView::FindWidgets() {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "activities/dart/dart_activity_data.h"
-#include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
+#include "activities/lottery/grid_lottery_groups.h"
 #include "core/event_system.h"
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
@@ -652,8 +652,7 @@ void DartActivityView::onClose() {
   _hand.Hide();
   CloseView(kHelpKey);
   SetIsplayEffect(false);
-  if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())
-    queue->PopupNext();
+  HandBackToLoginPopups();
 }
 
 }  // namespace thornvale

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "activities/activity_info.h"
-#include "activities/enter_game/enter_game_popup.h"
 #include "activities/fane/fane_activity_data.h"
 #include "activities/limit_time_activity.h"
+#include "activities/lottery/grid_lottery_groups.h"
 #include "core/event_system.h"
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
@@ -709,8 +709,7 @@ void FaneActivityView::onClose() {
   _hand.Hide();
   CloseView(kHelpKey);
   SetIsplayEffect(false);
-  if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())
-    queue->PopupNext();
+  HandBackToLoginPopups();
 }
 
 }  // namespace thornvale

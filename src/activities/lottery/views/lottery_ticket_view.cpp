@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/grid_lottery_groups.h"
 #include "activities/lottery/lottery_ticket_data.h"
@@ -417,8 +416,7 @@ void LotteryTicketView::onClose() {
   payGiftMax = 0;
   curSelectType = LotteryTicketViewTogEnum::None;
   BasePopup::onClose();
-  if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())
-    queue->PopupNext();
+  HandBackToLoginPopups();
 }
 
 }  // namespace thornvale

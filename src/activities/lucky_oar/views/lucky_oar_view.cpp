@@ -391,16 +391,13 @@ void LuckyOarView::onClose() {
   gridDataList.clear();
   gridDataDic.clear();
   BasePopup::onClose();
-  if (const auto queue = Injected<IEnterGamePopupImpl>(); queue && queue->IsPopped())
-    queue->PopupNext();
+  HandBackToLoginPopups();
 }
 
 void LuckyOarTipView::InitUI() {
   OnClick("closeBtn", {this, [this] {
                          CloseView();
-                         if (const auto queue = Injected<IEnterGamePopupImpl>();
-                             queue && queue->IsPopped())
-                           queue->PopupNext();
+                         HandBackToLoginPopups();
                        }});
   OnClick("GoBtn", {this, [this] {
                       const bool open = UIManager::Instance()->IsOpened(kKey);

@@ -28,18 +28,30 @@ namespace {
 
 constexpr char kName[] = "GathererCampImpl";
 
+// What a request logs when it is answered, and when it is refused.
+struct RequestLog {
+  const char* success;
+  const char* refused;
+};
+
+constexpr RequestLog kHireLog{".ReqHireGathererCamp() success",
+                              "{0}.ReqHireGathererCamp() errorCode={1}"};
+constexpr RequestLog kReceiveLog{".ReqReceiveGathererCamp() success",
+                                 "{0}.ReqReceiveGathererCamp() errorCode={1}"};
+constexpr RequestLog kRecordLog{".ReqGathererCampBean() success",
+                                "{0}.ReqGathererCampBean() errorCode={1}"};
+
 // The caller's callback follows the answer, whether taken or refused.
 template <class Request>
-void PostLogged(const Request& request, std::string_view what, Callback<> method) {
-  const std::string name(what);
+void PostLogged(const Request& request, RequestLog log, Callback<> method) {
   NetManager::Post(request,
                    {kNoOwner,
-                    [name, method](const auto&) {
-                      Log::Info(Format("{0}.{1}() success", kName, name));
+                    [log, method](const auto&) {
+                      Log::Info(std::string(kName) + log.success);
                       if (method) method();
                     }},
-                   {kNoOwner, [name, method](int error) {
-                      Log::Error("{0}.{1}() errorCode={2}", kName, name, error);
+                   {kNoOwner, [log, method](int error) {
+                      Log::Error(log.refused, kName, error);
                       if (method) method();
                     }});
 }
@@ -75,7 +87,8 @@ void GathererCampInfo::SetBean(Ref<protos::GathererCampBean> bean) {
   if (_bean->hireLevel == 0) return SetState(GathererCampState::Idle);
   if (_bean->endTime <= 0) {
     SetState(GathererCampState::Completed);
-    return Log::Error("GathererCampInfo.SetBean(): hireLevel={0}, endTime <= 0", _bean->hireLevel);
+    return Log::Error("{0}.SetBean(): hireLevel={1}, endTime <= 0", "GathererCampInfo",
+                      _bean->hireLevel);
   }
   const int seconds = TimeUtil::GetSecond(CreateDateTimeFromJavaMillis(_bean->endTime));
   if (seconds < 1) return SetState(GathererCampState::Completed);
@@ -144,21 +157,21 @@ void GathererCampImpl::ReqHireGathererCamp(int instanceId, int buildingId, int l
   request.instanceId = instanceId;
   request.cid = buildingId;
   request.hireLevel = level;
-  PostLogged(request, "ReqHireGathererCamp", std::move(method));
+  PostLogged(request, kHireLog, std::move(method));
 }
 
 void GathererCampImpl::ReqReceiveGathererCamp(int instanceId, int buildingId, Callback<> method) {
   protos::GathererCampReceive_C request;
   request.instanceId = instanceId;
   request.cid = buildingId;
-  PostLogged(request, "ReqReceiveGathererCamp", std::move(method));
+  PostLogged(request, kReceiveLog, std::move(method));
 }
 
 void GathererCampImpl::ReqGathererCampBean(int instanceId, int buildingId, Callback<> method) {
   protos::GathererCampReqData_C request;
   request.instanceId = instanceId;
   request.cid = buildingId;
-  PostLogged(request, "ReqGathererCampBean", std::move(method));
+  PostLogged(request, kRecordLog, std::move(method));
 }
 
 void GathererCampImpl::ReqGathererCampBean(int instanceId) {

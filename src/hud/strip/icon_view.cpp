@@ -2,10 +2,13 @@
 
 #include "activities/limit_time_activity_mag.h"
 #include "core/event_system.h"
+#include "core/game.h"
+#include "guide/guide_service.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "tables/LimitTimeActivity.h"
 #include "ui/layer_bases.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -16,6 +19,21 @@ int PlayerLevel() {
 }
 
 }  // namespace
+
+bool ActivityIconBaseView::SomethingInTheWay() {
+  const auto ui = Game::UI();
+  return ui->HaveViewOpen() || Game::Guide()->HasGoingGuide() || ui->IsOpened("MovieView") ||
+         ui->IsOpened("AccountLevelUpView");
+}
+
+void ActivityIconBaseView::SubscribeAll(EventSystem& events, std::span<const EventId> ids) {
+  UnSubscribeAll(events, ids);
+  for (const EventId id : ids) events.subscribeEvent(id, this);
+}
+
+void ActivityIconBaseView::UnSubscribeAll(EventSystem& events, std::span<const EventId> ids) {
+  for (const EventId id : ids) events.unsubscribeEvent(id, this);
+}
 
 void ActivityIconBaseView::Initialize(BaseHud& baseView) {
   parent = Ref<BaseHud>(&baseView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "activities/activity_type.h"
 #include "core/event_object.h"
 #include "engine/base/named_enum.h"
@@ -53,11 +55,16 @@ class ActivityIconBaseView : public Component, public IActivityIconView, public 
   // The player's level reaches that of the last row of the activity on that island.
   static bool IsUnlock(ActivityType activityType, int instanceid);
   static bool IsUnlock(RegistActivityType registerActivityType);
+  // A view, a guide, a film or a level-up is in the way of a view that opens by itself.
+  static bool SomethingInTheWay();
 
  protected:
   // Subscribe here to every event that handleEvent hears, with no sender.
   virtual void SubscribeEvents(EventSystem&) {}
   virtual void UnSubscribeEvents(EventSystem&) {}
+  // Each once, however often the icon is initialized.
+  void SubscribeAll(EventSystem& events, std::span<const EventId> ids);
+  void UnSubscribeAll(EventSystem& events, std::span<const EventId> ids);
   void OnDestroy() override { Dispose(); }
 
   Ref<BaseHud> parent;

@@ -24,15 +24,16 @@ namespace {
 
 constexpr float kFillSeconds = 0.3f;
 constexpr char kView[] = "ElfGiftView";
-constexpr LocalMessageType kEvents[] = {LocalMessageType::ITEM_CHANGED,
-                                        LocalMessageType::EVENT_CLOSE_VIEW,
-                                        LocalMessageType::CC_GUIDE_END,
-                                        LocalMessageType::CC_ENTER_FARMSCENE,
-                                        LocalMessageType::ElfGiftFlyEnd,
-                                        LocalMessageType::ElfGiftGetedMaxReward,
-                                        LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
-                                        LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
-                                        LocalMessageType::LimitActivityStateChange};
+const EventId kEvents[] = {LocalMessageType::ITEM_CHANGED,
+                           LocalMessageType::EVENT_CLOSE_VIEW,
+                           LocalMessageType::CC_GUIDE_END,
+                           LocalMessageType::CC_ENTER_FARMSCENE,
+                           LocalMessageType::ElfGiftFlyEnd,
+                           LocalMessageType::ElfGiftGetedMaxReward,
+                           LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
+                           LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
+                           LocalMessageType::LimitActivityStateChange,
+                           protos::GetAllActivity_C::kId};
 
 Injected<IElfGiftDataModule> Gift() { return {}; }
 
@@ -41,12 +42,6 @@ ActivityState Phase() {
 }
 
 int ScoreHeld() { return Injected<IItemDataModule>()->getItemNumById(Gift()->scoreID()); }
-
-bool SomethingInTheWay() {
-  const auto ui = Game::UI();
-  return ui->HaveViewOpen() || Game::Guide()->HasGoingGuide() || ui->IsOpened("MovieView") ||
-         ui->IsOpened("AccountLevelUpView");
-}
 
 }  // namespace
 
@@ -82,16 +77,9 @@ void ElfGiftIcon::Dispose() {
   });
 }
 
-void ElfGiftIcon::SubscribeEvents(EventSystem& events) {
-  UnSubscribeEvents(events);
-  for (const LocalMessageType kind : kEvents) events.subscribeEvent(kind, this);
-  events.subscribeEvent(protos::GetAllActivity_C::kId, this);
-}
+void ElfGiftIcon::SubscribeEvents(EventSystem& events) { SubscribeAll(events, kEvents); }
 
-void ElfGiftIcon::UnSubscribeEvents(EventSystem& events) {
-  for (const LocalMessageType kind : kEvents) events.unsubscribeEvent(kind, this);
-  events.unsubscribeEvent(protos::GetAllActivity_C::kId, this);
-}
+void ElfGiftIcon::UnSubscribeEvents(EventSystem& events) { UnSubscribeAll(events, kEvents); }
 
 void ElfGiftIcon::ShowIfOpen() { SelfSetActive(GetNode(), IsOpen()); }
 

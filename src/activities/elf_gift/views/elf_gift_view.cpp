@@ -82,16 +82,6 @@ void ElfGiftTaskItem::SetData(const Ref<ElvesSanctuary_Term>& term) {
   Find<Text>("TaskDesText")->SetText(Game::Localize(term->Title, term->CostNum, term->GetNum));
 }
 
-void ElfGiftRewardItem::SetData(AssetsType type, int id, int count) {
-  const Handle<Image> icon = Find<Image>("RewardIcon");
-  if (type == AssetsType::Currency) {
-    LoadSprite(icon, static_cast<CurrencyType>(id));
-  } else {
-    LoadSprite(icon, id);
-  }
-  Find<Text>("RewardNumText")->SetText(std::to_string(count));
-}
-
 void ElfGiftView::InitUI() {
   _expSlider = Find<engine::Slider>("ExpSlider");
   OnClick("ShowTaskBtn", {this, &ElfGiftView::ToggleTaskPanel});

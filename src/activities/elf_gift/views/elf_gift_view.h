@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "activities/operating/operating_center.h"
+#include "activities/score/views/score_ladder_view.h"
 #include "engine/base/ordered_map.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
@@ -24,11 +25,8 @@ class ElfGiftTaskItem : public BaseItem {
   void SetData(const Ref<ElvesSanctuary_Term>& term);
 };
 
-// A reward that a level's box holds.
-class ElfGiftRewardItem : public BaseItem {
- public:
-  void SetData(AssetsType type, int id, int count);
-};
+// A reward that a level's box holds, drawn as the spirit temple's are.
+class ElfGiftRewardItem : public ElfTempleRewardItem {};
 
 // The elves' gift: its character and banner, the level bar of the score total, the reward of the
 // level shown and the grand prize of the last, its time, and panels of how score is earned and of

@@ -18,17 +18,18 @@
 namespace thornvale {
 namespace {
 
-constexpr LocalMessageType kEvents[] = {LocalMessageType::ITEM_CHANGED,
-                                        LocalMessageType::EVENT_CLOSE_VIEW,
-                                        LocalMessageType::CC_GUIDE_END,
-                                        LocalMessageType::CC_ENTER_FARMSCENE,
-                                        LocalMessageType::ElfGiftFlyEnd,
-                                        LocalMessageType::ElfGiftGetedMaxReward,
-                                        LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
-                                        LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
-                                        LocalMessageType::LimitActivityStateChange,
-                                        LocalMessageType::ElvesGiftDataRefresh,
-                                        LocalMessageType::CloseGenieWishViewEvent};
+const EventId kEvents[] = {LocalMessageType::ITEM_CHANGED,
+                           LocalMessageType::EVENT_CLOSE_VIEW,
+                           LocalMessageType::CC_GUIDE_END,
+                           LocalMessageType::CC_ENTER_FARMSCENE,
+                           LocalMessageType::ElfGiftFlyEnd,
+                           LocalMessageType::ElfGiftGetedMaxReward,
+                           LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
+                           LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
+                           LocalMessageType::LimitActivityStateChange,
+                           LocalMessageType::ElvesGiftDataRefresh,
+                           LocalMessageType::CloseGenieWishViewEvent,
+                           protos::GetAllActivity_C::kId};
 
 Injected<IGenieWishDataModule> Wishes() { return {}; }
 
@@ -38,11 +39,9 @@ ActivityState Phase() {
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
-// Any view, guide, film or level-up in the way holds the opening back.
-bool SomethingInTheWay() {
+bool WishesShow() {
   const auto ui = Game::UI();
-  return ui->IsOpened("GenieWishView") || ui->IsOpened("GenieWishView_0") || ui->HaveViewOpen() ||
-         GuideRuns() || ui->IsOpened("MovieView") || ui->IsOpened("AccountLevelUpView");
+  return ui->IsOpened("GenieWishView") || ui->IsOpened("GenieWishView_0");
 }
 
 }  // namespace
@@ -79,16 +78,9 @@ void GenieWishIcon::Dispose() {
   });
 }
 
-void GenieWishIcon::SubscribeEvents(EventSystem& events) {
-  UnSubscribeEvents(events);
-  for (const LocalMessageType kind : kEvents) events.subscribeEvent(kind, this);
-  events.subscribeEvent(protos::GetAllActivity_C::kId, this);
-}
+void GenieWishIcon::SubscribeEvents(EventSystem& events) { SubscribeAll(events, kEvents); }
 
-void GenieWishIcon::UnSubscribeEvents(EventSystem& events) {
-  for (const LocalMessageType kind : kEvents) events.unsubscribeEvent(kind, this);
-  events.unsubscribeEvent(protos::GetAllActivity_C::kId, this);
-}
+void GenieWishIcon::UnSubscribeEvents(EventSystem& events) { UnSubscribeAll(events, kEvents); }
 
 void GenieWishIcon::InitView() {
   if (!IsOpen()) return;
@@ -129,7 +121,7 @@ void GenieWishIcon::OpenAfterClosedLogin() {
 }
 
 void GenieWishIcon::OpenWhenFree() {
-  if (!Wishes()->IsWaitOpenElfGift() || SomethingInTheWay()) return;
+  if (WishesShow() || !Wishes()->IsWaitOpenElfGift() || SomethingInTheWay()) return;
   Wishes()->SetIsWaitOpenElfGift(false);
   Wishes()->OpenView(true, true);
 }

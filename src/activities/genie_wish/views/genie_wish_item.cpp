@@ -13,8 +13,8 @@
 namespace thornvale {
 namespace {
 
-void LogNoGift(int itemId, int count) {
-  Log::Error("GenieWishItem.Init() itemData is null, itemId:{0}, count:{1}", itemId, count);
+void LogNoGift(std::string_view type, int itemId, int count) {
+  Log::Error("{0}.Init() itemData is null, itemId:{1}, count:{2}", type, itemId, count);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void GenieWishItem::Init(int itemId, bool first) {
   _itemCount = Injected<IGenieWishDataModule>()->GetItemCount(itemId);
   if (first) _nextCount = _itemCount;
   const auto row = Item_items::Get(itemId);
-  if (!row) return LogNoGift(itemId, _itemCount);
+  if (!row) return LogNoGift("GenieWishItem", itemId, _itemCount);
   LoadSprite(_iconImg, row->icon);
   ShowCount();
   GetNode()->SetActive(true);
@@ -84,7 +84,7 @@ bool GenieWishFly::Begin(Handle<GenieWishItem> item, Handle<Node> origin, Handle
   const int itemId = item ? item->itemId() : 0;
   const auto row = item ? Item_items::Get(itemId) : nullptr;
   if (!row || !origin || !target) {
-    LogNoGift(itemId, count);
+    LogNoGift("GenieWishFly", itemId, count);
     Recycle();
     return false;
   }
@@ -109,7 +109,7 @@ void GenieWishFly::Init(Ref<BaseUIView> pool, int itemId, int count, Vec3 offset
   _pool = std::move(pool);
   const Handle<GenieWishItem> item = Pool() ? Pool()->GetItem(itemId) : nullptr;
   if (!item) {
-    LogNoGift(itemId, count);
+    LogNoGift("GenieWishFly", itemId, count);
     return Recycle();
   }
   if (!Begin(item, Pool()->GetOrigin(), item->GetNode(), count)) return;

@@ -368,7 +368,7 @@ Handle<GenieWishFly> GenieWishView::Dequeue() {
   const Handle<Node> original = Injected<IResourcesService>()->TryLoadAsset(kFlyPath);
   const Handle<Node> copy = original ? Instantiate(original, transform) : Handle<Node>();
   if (!copy) {
-    Log::Error("{0}.Dequeue() load asset failed, path:{1}", getName(), kFlyPath);
+    Log::Error("{0}.Dequeue() load asset failed, path:Prefab/UI/GenieWish/GenieWishFly", getName());
     return nullptr;
   }
   copy->SetLocalPosition(Vec3(0));

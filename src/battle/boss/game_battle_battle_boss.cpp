@@ -12,6 +12,7 @@
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/battle_boss_camera_controller.h"
 #include "battle/scene/brag_controller.h"
 #include "battle/views/boss_battle_view.h"
 #include "buildings/building_battle_model.h"
@@ -179,6 +180,7 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
   for (int i = 0; i < std::ssize(data->OthergameObjects); ++i)
     walk(data->OthergameObjects[i], data->OtherTeamBattlePos.at(i),
          data->OtherTeamFightingScale.at(i));
+  BattleBossCameraController::Instance().ZoomIn();
   int comic = 0;
   if (!BossBattleUtil::HasTimeLine(data->bossId, comic))
     return static_cast<void>(

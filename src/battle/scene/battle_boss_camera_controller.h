@@ -17,6 +17,11 @@ class BattleBossCameraController : public Singleton<BattleBossCameraController> 
   void SaveCommonCameraPos() { commonCameraPos = {0, -3.5f, -14.66f}; }
   void GoBossBattle();
   void GoCommonBattle();
+  // Brings the camera to the fight's size, wider for a narrow screen, and fits the boss's
+  // background to what it then shows.
+  void ZoomIn();
+  // Steps the camera in to the wave battle's size.
+  static Task<> _ZoomIn();
 
   Vec3 commonCameraPos{0};
 

@@ -134,7 +134,8 @@ TEST_F(ScuraJourney, TheDaysBoxOpensOnce) {
   player.Shot("box");
   EXPECT_TRUE(player.Sees("ScuraActivityView/OrderRoot/Image"));
   EXPECT_EQ(player.Reads("ScuraActivityView/CompleteAllTxt"), "All of today's orders are done!");
-  player.Tap("ScuraActivityView/OrderRoot/Image");
+  // The box hides as it opens, so a quick second tap opens nothing more.
+  player.DoubleTap("ScuraActivityView/OrderRoot/Image");
   player.WaitFor("RewardView/confirmBtn", 6);
   player.Shot("box rewards");
   player.Tap("RewardView/confirmBtn");

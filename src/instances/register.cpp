@@ -1,6 +1,7 @@
 #include "core/class_registry.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/balloon/ballon_duplicate_task_view.h"
+#include "instances/balloon/choose_hero_view.h"
 #include "instances/duplicates/duplicate_gift_ui_item.h"
 #include "instances/duplicates/time_limit_duplicate_award_view.h"
 #include "instances/duplicates/time_limit_duplicate_delay_view.h"
@@ -21,6 +22,7 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<BallonDuplicateDataModule>();
   registry.Add<BallonDuplicateTaskView>();
   registry.Add<BallonDuplicateTaskItem>();
+  registry.Add<ChooseHeroView>();
   registry.Add<InstanceFunctionView>();
   registry.Add<InstanceCameraEffectView>();
   registry.Add<InstanceEntryView>();

@@ -1,3 +1,4 @@
+#include "battle/battle_boss_selected_data_module.h"
 #include "core/game_app.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/net_manager.h"
@@ -109,6 +110,50 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
     EXPECT_EQ(flights.progress.at(kBramble), 1) << "the flight's next chapter opens";
     return 0;
   });
+}
+
+// The task view's boss opens its story, its chain and the team; taking every hero out of the team
+// leaves the fight button asking for one.
+TEST_F(BalloonDuplicateJourney, TheTeamIsChosenForTheTasksBoss) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenFlights();
+  player.Tap(std::string(kItems) + "[0]");
+  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitUntilQuiet();
+  player.Shot("balloon task boss");
+
+  player.Tap("BallonDuplicateTaskView/hintPanelBtn");
+  player.WaitFor("BattleBossInfoTip");
+  player.Back();
+  player.WaitUntilGone("BattleBossInfoTip");
+  player.Tap("BallonDuplicateTaskView/nextPanelBtn");
+  player.WaitFor("BattleBossProcessView");
+  player.Back();
+  player.WaitUntilGone("BattleBossProcessView");
+
+  player.Tap("BallonDuplicateTaskView/battlePanelBtn");
+  player.WaitFor("ChooseHeroView/Content/*[0]");
+  player.WaitUntilQuiet();
+  player.Shot("balloon team");
+  const std::string full = player.Reads("ChooseHeroView/MainTitle");
+  EXPECT_NE(full, "Your team(0/3)");
+  const int heroes = player.Count("ChooseHeroView/Content/*");
+  for (int i = 0; i < heroes; ++i) {
+    if (Injected<BattleBossSelectedDataModule>()->SelectedPlayerCount() == 0) break;
+    player.Tap("ChooseHeroView/Content/*[" + std::to_string(i) + "]");
+    player.WaitUntilQuiet();
+  }
+  EXPECT_EQ(player.Reads("ChooseHeroView/MainTitle"), "Your team(0/3)");
+  EXPECT_FALSE(Balloon()->CanFight);
+  player.Tap("ChooseHeroView/BtnClose");
+  player.WaitUntilGone("ChooseHeroView");
+  player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("Choose your team first"));
+  EXPECT_EQ(server.Count<protos::BossBattle_C>(), 0);
 }
 
 TEST_F(BalloonDuplicateJourney, WithEveryChallengeUsedNoneIsLeft) {

@@ -6,9 +6,11 @@
 #include "battle/battle_state_param.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_manager.h"
+#include "battle/views/battle_boss_process_view.h"
 #include "core/coroutine_manager.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -21,6 +23,7 @@
 #include "services/sound/sound_service_extension.h"
 #include "tables/BallonDuplicate.h"
 #include "tables/Boss.h"
+#include "tables/Character.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/screen_mask_view.h"
@@ -37,6 +40,7 @@ constexpr char kViewKey[] = "BallonDuplicateTaskView";
 constexpr char kShowView[] = "BallonDuplicateShowView";
 constexpr int kAwardSlots = 3;
 constexpr float kFadeSeconds = 0.5f;
+constexpr char kBossDress[] = "BallonDuplicateBoss";
 
 Ref<BallonDuplicateDataModule> Balloon() { return Injected<BallonDuplicateDataModule>(); }
 
@@ -170,12 +174,29 @@ void BallonDuplicateTaskItem::OnFightClick() {
 
 void BallonDuplicateTaskView::InitUI() {
   OnClick("CloseBtn", {this, [this] { CloseView(); }});
+  OnClick("hintPanelBtn", {this, [this] {
+                             PlayNormalUIBtnSound();
+                             if (_bossInfo) OpenView("BattleBossInfoTip", _bossInfo->ID);
+                           }});
+  OnClick("nextPanelBtn", {this, [this] {
+                             PlayNormalUIBtnSound();
+                             OpenView("BattleBossProcessView",
+                                      MakeRef<BattleBossProcessData>(_chooseProgressId));
+                           }});
+  OnClick("battlePanelBtn", {this, [this] {
+                               PlayNormalUIBtnSound();
+                               if (_bossInfo) OpenView("ChooseHeroView", _bossInfo->ID);
+                             }});
 }
 
 void BallonDuplicateTaskView::onOpen(const Payload& arg) {
   _isneedOpenParent = true;
   _curTaskId = arg.GetOr<int>();
   BindEvent(protos::GetBallonDuplicateInfo_C::kId, {this, [this] { RefreshTaskItem(); }});
+  BindEvent(LocalMessageType::BallonFightState, {this, [this] {
+                                                   for (const auto& cell : _chooseItemLst)
+                                                     cell->ResetFightBtn();
+                                                 }});
   RefreshTaskItem();
   SetDefaultSquad();
   if (const auto row = BallonDuplicate_Data::Get(Balloon()->CurChooseTaskType()))
@@ -223,11 +244,26 @@ void BallonDuplicateTaskView::OnChooseTaskItem(int id) {
 
 void BallonDuplicateTaskView::SetBossInfo(const Boss_Boss& info) {
   const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  _bossInfo = Boss_Boss::Get(info.ID);
   SetContent(Find<Text>("NameTxt"), Game::Localize(info.BossName));
+  ShowBossFigure(info);
   LoadSprite(Find<Image>("roleIcon"), team->GetIcon4Boss(info.ID));
   GameManager::Instance().currenBossId = info.ID;
-  SetContent(Find<Text>("FightTxt"),
-             Game::Localize("61") + " " + std::to_string(team->GetEnemyAttack(info)));
+  _enemyAttack = team->GetEnemyAttack(info);
+  SetContent(Find<Text>("FightTxt"), Game::Localize("61") + " " + std::to_string(_enemyAttack));
+}
+
+// The last of the boss's team stands for it, mirrored to face the heroes.
+void BallonDuplicateTaskView::ShowBossFigure(const Boss_Boss& info) {
+  bossItem.Release();
+  const auto fighters = Split(info.Boss, ',', EmptyParts::kSkip);
+  const auto leader =
+      fighters.empty() ? nullptr : Character_PropertyData::Get(ParseInt(fighters.back()));
+  if (!leader) return;
+  const float scale = leader->scaleValue > 0 ? leader->scaleValue : 1;
+  if (const auto figure =
+          bossItem.Show(kBossDress, leader->modelId, Find<RawImage>("enemyModelParent")))
+    figure->SetLocalScale({-scale, scale, scale});
 }
 
 void BallonDuplicateTaskView::SetDefaultSquad() {
@@ -243,6 +279,7 @@ void BallonDuplicateTaskView::SetDefaultSquad() {
 
 void BallonDuplicateTaskView::onClose() {
   _chooseItemLst.clear();
+  bossItem.Release();
   BasePopup::onClose();
   if (!_isneedOpenParent) return;
   NetManager::Post(protos::GetBallonDuplicateInfo_C());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/reward/role_dress.h"
 #include "core/prelude.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
@@ -50,12 +51,16 @@ class BallonDuplicateTaskView : public BasePopup {
   void RefreshTaskItem();
   void OnChooseTaskItem(int id);
   void SetBossInfo(const Boss_Boss& info);
+  void ShowBossFigure(const Boss_Boss& info);
   void SetDefaultSquad();
 
   bool _isneedOpenParent = true;
   int _curTaskId = 0;
   int _chooseProgressId = 0;
   int _orgBossId = 0;
+  Ref<Boss_Boss> _bossInfo;
+  int _enemyAttack = 0;
+  RoleDress bossItem;
   std::vector<Handle<BallonDuplicateTaskItem>> _chooseItemLst;
 };
 

@@ -1,6 +1,7 @@
 #include "protos/festival.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 
@@ -97,6 +98,27 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   EXPECT_EQ(player.Reads(Card(2, "specialCard1/consumeParent/consumeNumText")), "0/12");
   EXPECT_FALSE(player.Sees(Card(2, "specialCard1/buyButton")));
   player.Shot("last stage unpaid");
+}
+
+// The festival's first gift pack is bought in the store once: its lanterns arrive, and the server
+// sells it no more.
+TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
+  EnterWithFestival(0);
+  OpenTower();
+  player.Tap("FestivalActivityView/closeBtn2");
+  player.Wait(0.5);
+  EXPECT_EQ(player.Reads("FestivalActivityView/BonusRoot/*[0]/BuyNum"), "0/1");
+  player.Tap("FestivalActivityView/BonusRoot/*[0]/BuyBtn");
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Stock(kLantern), 10);
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::FestivalProgress>().bought.at(kBatch).size();
+  }),
+            1u);
+  // Another tap asks the store for nothing: the pack is bought.
+  player.Tap("FestivalActivityView/BonusRoot/*[0]/BuyBtn");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 }
 
 }  // namespace

@@ -145,7 +145,9 @@ void BuyElvesBuildingItem::setItem(Handle<Node> slot, int index, const AssetsEnt
       return tipOf();
     case AssetsType::Hero:
       LoadSprite(image, ItemUtil::GetIconPath(reward.id) + "_body1");
-      return tipOf();
+      // A hero is told of by its card's item.
+      return TipControlExtension::TipItems(
+          picture, TipDirection::Up, AssetsEntry::OfItem(reward.id, reward.count), tipTrigger);
     case AssetsType::Building: {
       const auto row = Ground_tile::Get(reward.id);
       if (TileCfg::Instance().IsFence(reward.id) && row) {

@@ -62,9 +62,8 @@ void BuyWarriorInTeamView::onOpen(const Payload& arg) {
   }
   BindEvent(LocalMessageType::AddCharacter);
   BindEvent(LocalMessageType::UpdateCharacter);
-  const Handle<Image> icon = Find<Image>("Icon");
-  LoadSprite(icon, ItemUtil::GetIconPath(_characterId) + kBody);
-  icon->SetNativeSize();
+  // The template's size: a glyph's own size is too small to read.
+  LoadSprite(Find<Image>("Icon"), ItemUtil::GetIconPath(_characterId) + kBody);
 }
 
 // The hero has come, by this purchase or any other way.

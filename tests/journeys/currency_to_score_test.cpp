@@ -65,5 +65,23 @@ TEST_F(CurrencyToScoreJourney, TheChainsGiftsAreTakenInOrderAndAMilestoneIsClaim
   EXPECT_EQ(player.Reads(std::string(kView) + "/scoreNumText"), "70");
 }
 
+// The chain's icon on the strip shows the current gift's reward, lit while the free first gift can
+// be taken, and leads back to the chain.
+TEST_F(CurrencyToScoreJourney, TheChainsIconShowsTheCurrentGiftAndLeadsToTheChain) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/CurrencyToScoreBtn/OpenBtn";
+  ChainRuns(0);
+  player.EnterIsland();
+  player.WaitFor(Card(0, "freeButton"), 10);
+  player.Wait(1);
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+  player.WaitFor(kIcon, 5);
+  EXPECT_TRUE(player.Sees(std::string(kIcon) + "/Effect"));
+  EXPECT_EQ(player.Reads(std::string(kIcon) + "/NumText"), "x200");
+  player.Shot("the chain's icon");
+  player.Tap(kIcon);
+  player.WaitFor(Card(0, "freeButton"), 5);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -25,6 +25,7 @@ void RegisterScore(ClassRegistry& registry) {
   registry.Add<IntegralActivityView>();
   registry.Add<IntegralActivityItem>();
   registry.Add<ElfTempleIcon>();
+  registry.Add<CurrencyToScoreIcon>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn>();
   registry.Add<FeaturesAdorablePetSanctuaryBtn2>();
 }

@@ -74,8 +74,12 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   EXPECT_EQ(player.Reads(Card(1, "normalCard1/consumeParent/consumeNumText")), "8/8");
   EXPECT_TRUE(player.Sees("FestivalActivityView/RewardGroup/*[0]/ImgStart"));
 
-  player.Tap("FestivalActivityView/RewardGroup/*[0]");
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::TryGetQingRenJieStageReward_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleTap("FestivalActivityView/RewardGroup/*[0]");
   player.WaitFor("RewardView/confirmBtn", 5);
+  EXPECT_EQ(server.Count<protos::TryGetQingRenJieStageReward_C>(), 1);
   player.Shot("stage chest");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

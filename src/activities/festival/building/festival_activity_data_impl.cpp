@@ -240,8 +240,11 @@ void FestivalActivityDataImpl::RequestFestivalLevelUp(
 
 void FestivalActivityDataImpl::RequestFestivalStageReward(
     const Ref<FestivalActivity_StageReward_Stage>& reward) {
+  const int id = reward ? reward->ID : -1;
+  if (_stageRewardAsked == id) return;
+  _stageRewardAsked = id;
   protos::TryGetQingRenJieStageReward_C request;
-  request.stageId = reward ? reward->ID : -1;
+  request.stageId = id;
   NetManager::Post(request);
 }
 
@@ -350,6 +353,7 @@ void FestivalActivityDataImpl::OnLevelUp(const EventObject& event) {
 }
 
 void FestivalActivityDataImpl::OnStageReward(const EventObject& event) {
+  _stageRewardAsked.reset();
   const auto& package = event.Data<NetResponsePackage>();
   if (package.HasError()) {
     return Log::Error("{0}.handleEvent() TryGetQingRenJieStageReward_C errorCode={1}", getName(),

@@ -76,8 +76,9 @@ class FestivalActivityDataImpl
   OrderedMap<int, std::vector<Ref<FestivalActivity_Reward_Stage>>> _rewardDict;
   OrderedMap<int, std::vector<Ref<FestivalActivity_StageReward_Stage>>> _stageRewardDict;
   Ref<protos::IAPActivityBean> _iAPActivityBean;
-  // The stage whose raising is on its way.
+  // The stage whose raising, and the stage reward whose claim, is on its way.
   std::optional<int> _levelUpAsked;
+  std::optional<int> _stageRewardAsked;
 };
 
 }  // namespace thornvale

@@ -27,9 +27,8 @@ bool FestivalDayIcon::IsOpen() const {
 void FestivalDayIcon::Initialize(BaseHud& baseView) {
   ActivityIconBaseView::Initialize(baseView);
   if (!mainBtn) mainBtn = GetNode()->Get<Button>();
-  mainBtn->onClick.Add({this, &FestivalDayIcon::OnBtnClick});
-  RedManager::Instance().SetRedCallBack(RedPath(), {this, &FestivalDayIcon::OnRedNumber},
-                                        RedManager::kNoSid);
+  mainBtn->onClick.Add(ClickHandler());
+  RedManager::Instance().SetRedCallBack(RedPath(), RedHandler(), RedManager::kNoSid);
   GameApp::Resolve<ILimitTimeActivityImp>()->RegistActivity(Festival(), mainBtn->GetNode(), {});
 }
 
@@ -41,7 +40,7 @@ void FestivalDayIcon::Dispose() {
   GameApp::Resolve<ILimitTimeActivityImp>()->UnRegisterActivity(Festival(), mainBtn->GetNode(), {});
 }
 
-void FestivalDayIcon::OnRedNumber(const RedNode& node) {
+void FestivalDayIcon::ShowMarkers(const RedNode& node) {
   const Handle<Node> markers = mainBtn->GetNode()->FindDeep(kRedRoot);
   if (!markers) return;
   const int code = node.pointNum;
@@ -50,11 +49,11 @@ void FestivalDayIcon::OnRedNumber(const RedNode& node) {
     SelfSetActive(markers->Child(index), lit[index]);
 }
 
-void FestivalDayIcon::OnBtnClick() {
+void FestivalDayIcon::TryClick() {
   PlayNormalUIBtnSound();
   const auto state = ActivityBtnState::Of(mainBtn->GetNode());
   if (!state) return;
-  state->TryClick({this, &FestivalDayIcon::OnPermittedClick}, "0", true);
+  state->TryClick({this, [this] { OnPermittedClick(); }}, "0", true);
 }
 
 void FestivalDayIcon::OnPermittedClick() { OpenView("TemplateActivityView", Festival()); }

@@ -30,12 +30,15 @@ class FestivalDayIcon : public ActivityIconBaseView {
   virtual const char* RedPath() const = 0;
   virtual bool ThirdMarker(int code) const = 0;
   virtual void OnPermittedClick();
+  // The icon's own click and red callbacks, by their names.
+  virtual Callback<> ClickHandler() = 0;
+  virtual Callback<void(const RedNode&)> RedHandler() = 0;
+
+  // Asks the button's entrance state, which runs the permitted click.
+  void TryClick();
+  void ShowMarkers(const RedNode& node);
 
   Handle<engine::Button> mainBtn;
-
- private:
-  void OnBtnClick();
-  void OnRedNumber(const RedNode& node);
 };
 
 class ValentinesDayIcon : public FestivalDayIcon {
@@ -47,6 +50,14 @@ class ValentinesDayIcon : public FestivalDayIcon {
   const char* RedPath() const override;
   // A new task.
   bool ThirdMarker(int code) const override { return (code % 100) % 10 == 2; }
+  Callback<> ClickHandler() override { return {this, &ValentinesDayIcon::OnValentinesDayBtnClick}; }
+  Callback<void(const RedNode&)> RedHandler() override {
+    return {this, &ValentinesDayIcon::OnValentinesRedNumberCallBack};
+  }
+
+ private:
+  void OnValentinesDayBtnClick() { TryClick(); }
+  void OnValentinesRedNumberCallBack(const RedNode& node) { ShowMarkers(node); }
 };
 
 class EasterDayIcon : public FestivalDayIcon {
@@ -59,6 +70,14 @@ class EasterDayIcon : public FestivalDayIcon {
   // The window has not been opened today.
   bool ThirdMarker(int code) const override;
   void OnPermittedClick() override;
+  Callback<> ClickHandler() override { return {this, &EasterDayIcon::OnEasterDayBtnClick}; }
+  Callback<void(const RedNode&)> RedHandler() override {
+    return {this, &EasterDayIcon::OnEasterRedNumberCallBack};
+  }
+
+ private:
+  void OnEasterDayBtnClick() { TryClick(); }
+  void OnEasterRedNumberCallBack(const RedNode& node) { ShowMarkers(node); }
 };
 
 }  // namespace thornvale

@@ -1,10 +1,13 @@
 #include "protos/lucky_oar.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
+#include "activities/lucky_oar/lucky_oar_game_object.h"
 #include "buildings/building_utils.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/camera.h"
+#include "guide/guide_service.h"
 #include "sandbox/grid_lotteries.h"
+#include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -196,6 +199,30 @@ TEST_F(LuckyOarJourney, BelowTheOarsLevelTheBoatSaysItIsNotOpen) {
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_TRUE(player.SeesText(Game::Localize("ACTIVITY_IS_NOT_OPEN")));
 }
+
+// While a guide runs the boat opens nothing; in developer mode its guide filter refuses the tap
+// outright, and otherwise lets it through only for a step that names the boat.
+class LuckyOarGuideCheck : public LuckyOarJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(LuckyOarGuideCheck, ARunningGuideKeepsTheBoatShut) {
+  const bool developer = GetParam();
+  if (developer) player.settings = "[main]\ndeveloper = true\n";
+  OarRuns(0);
+  server.Arrange(sandbox::MeetBeginnerGuide);
+  player.EnterIsland();
+  player.WaitUntil("the guide", [] { return Game::Guide()->HasGoingGuide(); }, 10);
+  const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kLuckyOarBoat, 0));
+  const auto boat = building->FindDeep("Boat")->Get<LuckyOarGameObject>();
+  ASSERT_TRUE(boat);
+  const std::optional<int> step = Game::Guide()->GetAvailableBuildingID();
+  const bool letThrough = !developer && (!step || *step == 0);
+  EXPECT_EQ(boat->CheckCanClickByGuide(), letThrough);
+  boat->PreOnMouseDown();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kView));
+}
+
+INSTANTIATE_TEST_SUITE_P(Developer, LuckyOarGuideCheck, testing::Bool());
 
 }  // namespace
 }  // namespace thornvale

@@ -129,5 +129,19 @@ TEST_F(GenieWishJourney, AQuickSecondWishAsksOnceAndARefusedCollectionKeepsTheGi
   EXPECT_EQ(Waiting(), 0);
 }
 
+// Energy spent on the island fills its wish: the ring shows how far, and a full wish gives a star.
+TEST_F(GenieWishJourney, EnergySpentFillsTheIslandsWishAndAFullOneGivesAStar) {
+  EnterWithWishes(0);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Pay(farmer, sandbox::Energy(25)); });
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWishStar), 1);
+  EXPECT_EQ(player.Reads("CommonView/GenieWishBtn_0/OpenBtn/timerRoot/timeImage/timeText"),
+            "<color=#ffffff>1</color>");
+  EXPECT_FLOAT_EQ(
+      player.Find("CommonView/GenieWishBtn_0/OpenBtn/Icon/timeCircle")->Get<Image>()->FillAmount(),
+      0.25f);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -103,16 +103,18 @@ void PeoHP::DestroyAll() {
   }
 }
 
-void PeoHP::DestroyTeam(const std::vector<Handle<PlayerController>>& team) {
+template <class Team>
+void PeoHP::DestroyBars(const Team& team) {
   for (const auto& fighter : team) {
-    if (const auto bar = fighter ? fighter->GetNode()->Get<PeoHP>() : nullptr) bar->DestroyBar();
+    if (const auto bar = fighter ? fighter->GetNode()->template Get<PeoHP>() : nullptr)
+      bar->DestroyBar();
   }
 }
 
+void PeoHP::DestroyTeam(const std::vector<Handle<PlayerController>>& team) { DestroyBars(team); }
+
 void PeoHP::DestroyTeam(const std::vector<Handle<BossBattlePlayerController>>& team) {
-  for (const auto& fighter : team) {
-    if (const auto bar = fighter ? fighter->GetNode()->Get<PeoHP>() : nullptr) bar->DestroyBar();
-  }
+  DestroyBars(team);
 }
 
 }  // namespace thornvale

@@ -54,6 +54,8 @@ class PeoHP : public baseObject {
 
  private:
   void DestroyBar();
+  template <class Team>
+  static void DestroyBars(const Team& team);
 
   Ref<engine::Tween> _fill;
   Routines _routines;

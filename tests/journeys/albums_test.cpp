@@ -241,5 +241,46 @@ TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
   EXPECT_FALSE(player.Sees("JouneryPhotosTimeUp"));
 }
 
+// The album's help steps page by page, lighting the dot of the page shown; a photo of the book
+// opens large, greyed while it is not held, and a tap closes it.
+TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
+  AlbumRuns();
+  player.EnterIsland();
+  player.WaitFor("FeaturesView/PhotoBtn", 10);
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/IntrButton", 5);
+  player.Tap("JouneryPhotosMainView/IntrButton");
+  player.WaitFor("JouneryPhotosIntrView/RightBtn", 5);
+  player.Wait(0.6);  // The pages come home at each opening; a step meanwhile is not taken.
+  EXPECT_FALSE(player.Sees("JouneryPhotosIntrView/LeftBtn"));
+  EXPECT_EQ(player.Count("JouneryPhotosIntrView/Dot/*"), 3);
+  EXPECT_FALSE(player.Sees("JouneryPhotosIntrView/Dot/*[0]/Choose"));
+  player.Tap("JouneryPhotosIntrView/RightBtn");
+  player.Wait(1);
+  player.Shot("the album's help, second page");
+  EXPECT_TRUE(player.Sees("JouneryPhotosIntrView/Dot/*[1]/Choose"));
+  EXPECT_TRUE(player.Sees("JouneryPhotosIntrView/LeftBtn"));
+  player.Tap("JouneryPhotosIntrView/RightBtn");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("JouneryPhotosIntrView/RightBtn"));
+  player.Tap("JouneryPhotosIntrView/CloseBtn");
+  player.WaitUntilGone("JouneryPhotosIntrView", 3);
+
+  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot1/Btn");
+  player.WaitFor("JouneryPhotosDetailView/TitleText", 5);
+  EXPECT_EQ(player.Reads("JouneryPhotosDetailView/TitleText"), "On the March");
+  player.Wait(1);
+  player.Tap("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn");
+  player.WaitFor("JouneryPhotosOverView/BG", 3);
+  player.Shot("a photo not yet held, large");
+  EXPECT_EQ(player.Reads("JouneryPhotosOverView/JouneryPageItem/Name"), "Bramble's Thorn");
+  EXPECT_FALSE(player.Sees("JouneryPhotosOverView/JouneryPageItem/Own"));
+  player.Tap(ScreenPoint{200, 540});  // Beside the photo.
+  player.WaitUntilGone("JouneryPhotosOverView", 3);
+  player.Back();
+  player.WaitUntilGone("JouneryPhotosDetailView", 3);
+  EXPECT_TRUE(player.Sees("JouneryPhotosMainView"));
+}
+
 }  // namespace
 }  // namespace thornvale

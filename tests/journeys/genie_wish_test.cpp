@@ -1,8 +1,10 @@
 #include "sandbox/genie_wish.h"
+#include "engine/render/camera.h"
 #include "protos/elf_gift.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -37,6 +39,7 @@ class GenieWishJourney : public Journey {
     return server.Look(
         [](sandbox::Player& farmer) { return farmer.Part<sandbox::GenieWishes>().pool; });
   }
+  static float Zoom() { return CameraController::Instance()->MainCamera()->orthographicSize; }
   int Waiting() {
     int count = 0;
     for (const auto& [item, number] : Pool()) count += number;
@@ -51,6 +54,7 @@ TEST_F(GenieWishJourney, AWishFliesItsGiftInAndCollectingEmptiesThePoolIntoTheIn
   EXPECT_EQ(player.Reads("CommonView/GenieWishBtn_0/OpenBtn/timerRoot/timeImage/timeText"),
             "<color=#ffffff>3</color>");
   player.Shot("the genie on the HUD");
+  const float zoom = Zoom();
   OpenWishes();
   player.Shot("rules on the first opening");
   player.Tap("GenieWishView_0/GoButton");
@@ -78,7 +82,9 @@ TEST_F(GenieWishJourney, AWishFliesItsGiftInAndCollectingEmptiesThePoolIntoTheIn
 
   player.Tap("GenieWishView_0/CloseBtn");
   player.WaitUntilGone(kView);
+  player.Wait(1);
   EXPECT_TRUE(player.Sees("hud_main"));
+  EXPECT_FLOAT_EQ(Zoom(), zoom);
 }
 
 // Held, the lamp wishes again every 1.3 seconds, and stops when the stars run out.

@@ -104,6 +104,8 @@ void GenieWishView::onOpen(const Payload&) {
   if (IsMain()) {
     Game::UI()->DisplayHud(false);
     DispatchEvent(LocalMessageType::CC_GUIDE_ARROW_CLOSE);
+    // The arrow to the collect button glides to the lamp again and remembers the zoom it finds.
+    _zoomBeforeGlide = CConst::CameraZoomBeforeOpenFunUI();
   }
   RefreshCount();
   if (!IsMain()) RefreshItems(true);
@@ -474,7 +476,7 @@ void GenieWishView::onClose() {
   }
   if (IsMain()) {
     if (const auto camera = CameraController::Instance())
-      camera->SmoothScale(CConst::CameraZoomBeforeOpenFunUI(), kCameraSeconds);
+      camera->SmoothScale(_zoomBeforeGlide, kCameraSeconds);
   }
 }
 

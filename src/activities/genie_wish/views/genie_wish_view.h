@@ -97,6 +97,8 @@ class GenieWishView : public BaseToast, public IGenieWishFlyPool {
   float mLongTimer = 0;
   bool mIsLongClick = false;
   bool mIsStarButtonDown = false;
+  // The zoom that the glide to the lamp left, to go back to at the closing.
+  float _zoomBeforeGlide = 0;
 };
 
 // The genie wish view that the wish building, its arrow and the HUD open.

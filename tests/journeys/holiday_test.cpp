@@ -118,5 +118,22 @@ TEST_F(HolidayJourney, TheTriplePurchaseTriplesTheNextDaysGift) {
   EXPECT_EQ(Run().curGiftId, 220103);
 }
 
+// A gift left unclaimed at the daily reset is lost: the next one is ready at once, and nothing is
+// paid for the day missed.
+TEST_F(HolidayJourney, AGiftLeftAtTheResetIsLostAndTheNextIsReadyAtOnce) {
+  HolidayRuns();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const int coins = server.Coins();
+  player.Restart(kDaySeconds);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Run().curGiftId, 220102);
+  EXPECT_TRUE(Run().claimable);
+  EXPECT_EQ(server.Coins(), coins);
+  ASSERT_FALSE(Module()->uiRewardsDataList.empty());
+  EXPECT_EQ(Module()->uiRewardsDataList.front()->ID, 220102);
+  EXPECT_TRUE(Module()->IsClaimable());
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "activities/activity_info.h"
 #include "activities/activity_type.h"
 #include "core/system_data_module.h"
 #include "protos/fwd.h"
@@ -10,8 +11,6 @@
 #include "util/assets_entry.h"
 
 namespace thornvale {
-
-class ActivityInfo;
 
 // The current gift waits for the next daily reset, or can be claimed now.
 enum class HolidayCurState { NotGetType = 0, FreeGetType = 1 };

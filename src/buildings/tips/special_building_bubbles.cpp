@@ -2,6 +2,7 @@
 
 #include "account/mail/mail_data_module.h"
 #include "activities/activity_info.h"
+#include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
@@ -199,6 +200,63 @@ void RedTipNodeMaillBuilding::RefresData(Handle<Node>) {
 }
 
 void RedTipNodeMaillBuilding::OnClick() { OpenView("MailView"); }
+
+void RedTipNodeChristmasBuilding::FindParts() {
+  if (_enable) return;
+  _enable = GetNode()->FindDeep("enable");
+  _disable = GetNode()->FindDeep("disable");
+  _upgrade = GetNode()->FindDeep("upgrade");
+  _ok = GetNode()->FindDeep("ok");
+  _num = GetNode()->FindDeep<Text>("num");
+}
+
+// The group's stage after the last one raised: the row that follows it, the group's first before
+// any is raised.
+Ref<FestivalActivity_RewardGroups> NextStage(const ChristmasSeverData& record) {
+  if (const auto row = FestivalActivity_RewardGroups::Get(record.unlockStageId + 1)) return row;
+  if (record.unlockStageId != 0) return nullptr;
+  for (const auto& row : FestivalActivity_RewardGroups::All()) {
+    if (row->GroupId == record.groupId) return row;
+  }
+  return nullptr;
+}
+
+int RedTipNodeChristmasBuilding::HasEnougthNextResource() const {
+  const auto& record = GameApp::Resolve<ChristmasDataModule>()->festivalSeverData();
+  if (!record) return 0;
+  const auto stage = NextStage(*record);
+  if (!stage) return 0;
+  const int next = stage->ID;
+  const auto items = Game::DataItem();
+  const bool held = std::ranges::all_of(
+      CovertToMultAssets(stage->StageLevelUpCost),
+      [&](const AssetsEntry& entry) { return items->getItemNumById(entry.id) >= entry.count; });
+  return held ? next : 0;
+}
+
+void RedTipNodeChristmasBuilding::RefresData() {
+  FindParts();
+  SelfSetActive(_enable, true);
+  SelfSetActive(_disable, false);
+  SelfSetActive(_ok, false);
+  SelfSetActive(_upgrade, false);
+  GetNode()->SetActive(true);
+  SetIfThere(_num, "");
+  const auto christmas = GameApp::Resolve<ChristmasDataModule>();
+  if (christmas->IsCanGetBigReward()) return SelfSetActive(_ok, true);
+  if (const int next = HasEnougthNextResource(); next >= 1) {
+    SetIfThere(_num, std::to_string(next));
+    return SelfSetActive(_upgrade, true);
+  }
+  GetNode()->SetActive(!christmas->IsUpgradeComplete());
+  SelfSetActive(_enable, false);
+  SelfSetActive(_disable, true);
+}
+
+void RedTipNodeChristmasBuilding::OnClick() {
+  OpenView(GameApp::Resolve<ChristmasDataModule>()->IsCanGetBigReward() ? "ChristmasRewardView"
+                                                                        : "ChristmasView");
+}
 
 void RedTipNodeValentineBuilding::FindParts() {
   if (_enable) return;

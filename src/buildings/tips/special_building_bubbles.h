@@ -81,9 +81,20 @@ class RedTipNodeBattleTurntableBuilding : public RedButtonNode {
  private:
   Handle<Node> _buildingEvent;
 };
-class RedTipNodeChristmasBuilding : public Component {
+// The Christmas tree's bubble: the next stage that its items pay for, the big reward to take, or
+// locked while stages remain that cannot be paid for.
+class RedTipNodeChristmasBuilding : public RedButtonNode {
  public:
   void RefresData();
+  // The number of the next stage when its items are held; 0 otherwise.
+  int HasEnougthNextResource() const;
+  void OnClick() override;
+
+ private:
+  void FindParts();
+
+  Handle<Node> _enable, _disable, _upgrade, _ok;
+  Handle<engine::Text> _num;
 };
 // A festival building's bubble: an upgrade that can be paid for, a stage reward to take, or locked.
 class RedTipNodeValentineBuilding : public RedButtonNode {

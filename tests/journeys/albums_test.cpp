@@ -37,6 +37,14 @@ class AlbumsJourney : public Journey {
     for (const auto& [card, num] : album.cards) copies += num;
     return copies;
   }
+  // From the home island's button, with the album and its shop running.
+  void OpenTheAlbum() {
+    AlbumRuns();
+    player.EnterIsland();
+    player.WaitFor("FeaturesView/PhotoBtn", 10);
+    player.Tap("FeaturesView/PhotoBtn");
+    player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  }
   // Through the pack's flight and its popup to its photos, all turned over.
   void OpenThePackThatCame() {
     player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
@@ -106,11 +114,7 @@ TEST_F(AlbumsJourney, TheSkipTurnsEveryPhotoAtOnce) {
 // The album's shop sells its free pack once: the photos it drew are on screen and in the server's
 // album, the row is greyed, and a quick second tap buys nothing more.
 TEST_F(AlbumsJourney, APackBoughtInTheAlbumShopAddsItsPhotosOnce) {
-  AlbumRuns();
-  player.EnterIsland();
-  player.WaitFor("FeaturesView/PhotoBtn", 10);
-  player.Tap("FeaturesView/PhotoBtn");
-  player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  OpenTheAlbum();
   EXPECT_EQ(player.Reads("JouneryPhotosMainView/CardCount"), "0/18");
   player.Tap("JouneryPhotosMainView/ShopBtn");
   player.WaitFor("JouneryPhotosShopView/centerRoot", 5);
@@ -141,11 +145,7 @@ TEST_F(AlbumsJourney, APackBoughtInTheAlbumShopAddsItsPhotosOnce) {
 
 // A pack's tip says what the pack holds; a tap elsewhere closes it.
 TEST_F(AlbumsJourney, APacksTipTellsItsCardsAndGoesAtATapElsewhere) {
-  AlbumRuns();
-  player.EnterIsland();
-  player.WaitFor("FeaturesView/PhotoBtn", 10);
-  player.Tap("FeaturesView/PhotoBtn");
-  player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  OpenTheAlbum();
   player.Tap("JouneryPhotosMainView/ShopBtn");
   player.WaitFor("JouneryPhotosShopView/centerRoot", 5);
   player.Tap("JouneryPhotosShopView/centerRoot/*[1]/cardOrBox/tipButton");
@@ -244,11 +244,7 @@ TEST_F(AlbumsJourney, AnAlbumEndingSoonGreetsTheLoginAndLeadsToItself) {
 // The album's help steps page by page, lighting the dot of the page shown; a photo of the book
 // opens large, greyed while it is not held, and a tap closes it.
 TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
-  AlbumRuns();
-  player.EnterIsland();
-  player.WaitFor("FeaturesView/PhotoBtn", 10);
-  player.Tap("FeaturesView/PhotoBtn");
-  player.WaitFor("JouneryPhotosMainView/IntrButton", 5);
+  OpenTheAlbum();
   player.Tap("JouneryPhotosMainView/IntrButton");
   player.WaitFor("JouneryPhotosIntrView/RightBtn", 5);
   player.Wait(0.6);  // The pages come home at each opening; a step meanwhile is not taken.

@@ -102,6 +102,22 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   EXPECT_EQ(player.Reads(Card(2, "specialCard1/consumeParent/consumeNumText")), "0/12");
   EXPECT_FALSE(player.Sees(Card(2, "specialCard1/buyButton")));
   player.Shot("last stage unpaid");
+
+  // The last stage lit plays the final reward, and every card is done.
+  server.Give(sandbox::Items(kLantern, 12));
+  player.Sync();
+  player.Back();
+  player.WaitUntilGone(kView);
+  OpenTower();
+  player.Tap(Card(2, "specialCard1/buyButton"));
+  player.WaitFor("FestivalActivityView/spineBtn", 5);
+  player.Shot("final reward");
+  player.Tap("FestivalActivityView/spineBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Record()->curLevelUpId, -1);
+  EXPECT_EQ(TowerLevel(), 4);
+  EXPECT_TRUE(player.Sees(Card(2, "specialCard3")));
+  EXPECT_FALSE(player.Sees("FestivalActivityView/spineBtn"));
 }
 
 // The festival's first gift pack is bought in the store once: its lanterns arrive, and the server

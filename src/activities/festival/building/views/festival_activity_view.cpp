@@ -131,6 +131,7 @@ void FestivalActivityView::BuildCards() {
   }
   curItem = nullptr;
   _levelUpRunning = false;
+  _shownDone = Festivals()->GetRewardScore(mQingRenJieDataBean->groupId);
   Handle<FestivalActivityItem> current;
   const auto stages = Festivals()->GetRewardList(mQingRenJieDataBean->groupId);
   for (int i = 0; i < static_cast<int>(stages.size()); ++i) {
@@ -203,15 +204,10 @@ void FestivalActivityView::handleEvent(const EventObject& event) {
   }
 }
 
-// Every pushed record announces a level-up; only one that has moved past the card being raised is.
+// Every pushed record announces a level-up; only a record with more stages done than the cards
+// show is one.
 bool FestivalActivityView::StageHasPassed() const {
-  const auto bean = Festivals()->FestivalBean(mQingRenJieDataBean->groupId);
-  if (!curItem || !bean) return false;
-  if (bean->curLevelUpId == -1) return true;
-  const auto stages = Festivals()->GetRewardList(bean->groupId);
-  const auto current =
-      std::ranges::find(stages, bean->curLevelUpId, &FestivalActivity_Reward_Stage::ID);
-  return current != stages.end() && current - stages.begin() > curItem->Index();
+  return curItem && Festivals()->GetRewardScore(mQingRenJieDataBean->groupId) > _shownDone;
 }
 
 // A show runs to its end before the next; one that ends behind the server starts the next.
@@ -278,6 +274,7 @@ void FestivalActivityView::GrowCards(Handle<FestivalActivityItem> shrinking,
 void FestivalActivityView::LevelUp2() {
   _levelUpRunning = false;
   if (!curItem || !mQingRenJieDataBean) return;
+  ++_shownDone;
   const int group = mQingRenJieDataBean->groupId;
   const auto row = curItem->RewardData();
   const bool last = Festivals()->IsLastStageId(group, row->ID);

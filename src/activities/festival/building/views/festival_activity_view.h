@@ -70,6 +70,8 @@ class FestivalActivityView : public BasePopup {
   Handle<FestivalActivityRewardBar> _rewardBar;
   Handle<FestivalActivityItem> curItem;
   bool _levelUpRunning = false;
+  // The stages that the cards show done.
+  int _shownDone = 0;
   std::deque<FlyData> _rewardQueue;
   std::optional<FlyData> _flyData;
   Handle<Node> _flyGo;

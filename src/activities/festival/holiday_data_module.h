@@ -47,6 +47,8 @@ class HolidayDataModule : public SystemDataModule {
   // Asks for the data while the holiday is open and none is held; otherwise drops what is held
   // once it has closed.
   void holidayActivityRefresh();
+  // The window was opened before the data had come: it opens again once the gifts are known.
+  void ReopenViewWithData();
 
   Ref<ActivityInfo> _activityInfo;
   std::optional<HolidaySeverData> holidaySeverData;
@@ -69,6 +71,8 @@ class HolidayDataModule : public SystemDataModule {
   void RemoveHolidayBuilding() const;
   void dispose();
   Ref<HolidayActivity_RewardGroups> GiftInGroup(int id) const;
+
+  bool _reopenView = false;
 };
 
 }  // namespace thornvale

@@ -109,6 +109,12 @@ void HolidayDataModule::holidayActivityRefresh() {
   RefreshRed();
 }
 
+void HolidayDataModule::ReopenViewWithData() {
+  _reopenView = !holidaySeverData &&
+                GameApp::Resolve<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(kType, 0);
+  holidayActivityRefresh();
+}
+
 void HolidayDataModule::RemoveHolidayBuilding() const {
   if (!holidayLocalData || !GameApp::Resolve<IInstanceDataModule>()->ExistMajorCity()) return;
   const auto buildings = GameApp::Resolve<IBuildingDataModule>();
@@ -134,12 +140,18 @@ void HolidayDataModule::LoadLocalData() {
 void HolidayDataModule::OnData(const EventObject& event) {
   if (!event.m_eventData.Is<NetResponsePackage>()) return;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::TryHolidayGiftDatas_S>();
-  if (!reply) return;
+  if (!reply) {
+    _reopenView = false;
+    return;
+  }
   holidaySeverData.emplace(*reply);
   LoadLocalData();
-  if (!uiRewardsDataList.empty()) return;
-  SetUIHolidayDates();
-  RefreshRed();
+  if (uiRewardsDataList.empty()) {
+    SetUIHolidayDates();
+    RefreshRed();
+  }
+  if (std::exchange(_reopenView, false) && holidayLocalData && !uiRewardsDataList.empty())
+    OpenView("HolidayView");
 }
 
 void HolidayDataModule::OnClaim(const EventObject& event) {

@@ -159,7 +159,7 @@ void HolidayView::onOpen(const Payload&) {
   _holidayDataModule = Holiday();
   if (!_holidayDataModule->holidaySeverData || !_holidayDataModule->holidayLocalData) {
     CloseView();
-    _holidayDataModule->holidayActivityRefresh();
+    _holidayDataModule->ReopenViewWithData();
     return;
   }
   BindEvent(LocalMessageType::LimitActivityStateChange);

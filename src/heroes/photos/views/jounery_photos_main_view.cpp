@@ -133,8 +133,12 @@ void JouneryPhotosMainView::RefreshView() {
   const auto album = Album();
   const auto state = album->GetRequestData();
   SelfSetActive(Find("RewardFinish"), state && state->finallyRewardState > 0);
-  const auto group = album->GetCurrentGroup();
-  const auto config = group ? PhotoCard_Config::Get(group->GroupID) : nullptr;
+  // A past album picked in the switcher is drawn with its own name and reward, not the running
+  // one's.
+  Ref<PhotoCard_Config> config = album->GetCurrentGroup();
+  for (const auto& group : album->GetAllGroup()) {
+    if (state && group->aid == state->aid) config = PhotoCard_Config::Get(group->groupId);
+  }
   _scroll->GetOrAdd<JouneryVolumnEnScroll>()->StartShow(config ? config->GroupID : 0);
   if (config) {
     Find<Text>("TitleText")->SetText(Game::Localize(config->Name));

@@ -45,8 +45,14 @@ TEST_F(GathererCampJourney, AFreeHireComesBackWithItsRewardOnceAndTheNextHireIsP
   EXPECT_TRUE(player.Sees(Cell(2, "MaskImage")));
   const int coins = server.Coins();
 
-  player.Tap(Cell(0, "CollectButton"));
+  // A quick second tap asks for nothing more.
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::GathererCampHire_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleTap(Cell(0, "CollectButton"));
   player.WaitUntilQuiet();
+  server.Delay([](const JourneyServer::Send&) { return 0.0; });
+  EXPECT_EQ(server.Count<protos::GathererCampHire_C>(), 1);
   player.Shot("gatherers out");
   EXPECT_EQ(Camp()->hireLevel, 1);
   EXPECT_EQ(server.Coins(), coins);

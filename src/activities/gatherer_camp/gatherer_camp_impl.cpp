@@ -151,8 +151,11 @@ void GathererCampImpl::SetGathererCampBean(const Ref<protos::GathererCampBean>& 
   _gcInfoDic.insert_or_assign(bean->instanceId, info);
 }
 
+// A hire or a receive is asked for once until its answer comes: a quick second tap would be
+// refused.
 void GathererCampImpl::ReqHireGathererCamp(int instanceId, int buildingId, int level,
                                            Callback<> method) {
+  if (!_asking.insert(protos::GathererCampHire_C::kId).second) return;
   protos::GathererCampHire_C request;
   request.instanceId = instanceId;
   request.cid = buildingId;
@@ -161,6 +164,7 @@ void GathererCampImpl::ReqHireGathererCamp(int instanceId, int buildingId, int l
 }
 
 void GathererCampImpl::ReqReceiveGathererCamp(int instanceId, int buildingId, Callback<> method) {
+  if (!_asking.insert(protos::GathererCampReceive_C::kId).second) return;
   protos::GathererCampReceive_C request;
   request.instanceId = instanceId;
   request.cid = buildingId;
@@ -187,6 +191,7 @@ int GathererCampImpl::GetGathererCampState(int instanceId) const {
 }
 
 void GathererCampImpl::OnReply(const EventObject& event) {
+  _asking.erase(event.m_eventId);
   const auto& package = event.Data<NetResponsePackage>();
   if (package.HasError()) {
     return Log::Error("{0}.handleEvent() eventId={1}, errorCode={2}", getName(), event.m_eventId,

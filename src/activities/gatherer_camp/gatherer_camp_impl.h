@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "activities/gatherer_camp/gatherer_camp_module.h"
@@ -31,6 +32,8 @@ class GathererCampImpl : public SystemDataModule, public IGathererCampModule {
 
   OrderedMap<int, std::vector<Ref<GathererCamp_Config>>> _gcDataDic;
   OrderedMap<int, Ref<GathererCampInfo>> _gcInfoDic;
+  // The hire and receive requests on their way.
+  std::set<int> _asking;
 };
 
 }  // namespace thornvale

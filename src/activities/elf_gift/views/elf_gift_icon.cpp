@@ -64,15 +64,17 @@ void ElfGiftIcon::Initialize(BaseHud& baseView) {
   _money = at("OpenBtn/money") ? at("OpenBtn/money")->Get<Image>() : nullptr;
   InitView();
   ShowIfOpen();
+  // Activity 40 is the genie's: its entrance state would show this icon while the genie runs, so
+  // only the phases are heard.
   Injected<ILimitTimeActivityImp>()->RegistActivity(
-      ActivityType::ElfGift, GetNode(), {this, &ElfGiftIcon::OnTimeLimitActivityChangeState});
+      ActivityType::ElfGift, {this, &ElfGiftIcon::OnTimeLimitActivityChangeState});
 }
 
 void ElfGiftIcon::Dispose() {
   ActivityIconBaseView::Dispose();
   Log::Guard([&] {
     Injected<ILimitTimeActivityImp>()->UnRegisterActivity(
-        ActivityType::ElfGift, GetNode(), {this, &ElfGiftIcon::OnTimeLimitActivityChangeState});
+        ActivityType::ElfGift, {this, &ElfGiftIcon::OnTimeLimitActivityChangeState});
     if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
   });
 }

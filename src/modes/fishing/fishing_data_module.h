@@ -18,6 +18,40 @@ struct FishingAtlasData {
   Ref<Fishing_Fish> localData;
 };
 
+// The result of one ring of a bite.
+enum class ComboType { None = 0, Miss = 1, Nice = 2, Perfect = 3 };
+
+// The numbers of one shrinking ring, its scales in multiples of the ring's normal size. It shrinks
+// from startScale toward 0, stopping at each spring point's value and springing back to its
+// distance, through the outer nice band, the perfect band and the inner nice band.
+struct FishingQTEData {
+  float liftTime = 0;
+  float startScale = 0;
+  int springCount = 0;
+  std::vector<float> springValues;
+  std::vector<float> springDistance;
+  bool isEnd = false;
+  Ref<Fishing_QTEData> qteData;
+
+  float MaxNiceValue() const;
+  float MaxPerfectValue() const;
+  float MinPerfecrValue() const;
+  float MinNiceValue() const;
+  float SpringSpeed() const;
+};
+
+// The score bar of one bite: reaching totalScore lands the fish, within godTotalCount rings.
+struct FishingScoreData {
+  int totalScore = 100;
+  int currnetScore = 0;
+  int comboCount = 0;
+  int comboAaddScore = 0;
+  int godTotalCount = 0;
+  int godUseCount = 0;
+  int perfectAddScore = 0;
+  int niceAdScore = 0;
+};
+
 // The state of a fishing achievement.
 enum class AchevementState { Received = 0, CantReceive = 1, CanReceive = 2 };
 
@@ -30,6 +64,11 @@ class IFishingDataModule {
   virtual ~IFishingDataModule() = default;
 
   virtual int GetCurrentGroupID() const = 0;
+  virtual int GetCurrentUseRodID() const = 0;
+  virtual bool SwitchUsingRod(int rodId) = 0;
+  // A new ring of the fish's rings, chosen at random, with the rod's bonuses.
+  virtual FishingQTEData GetFishQTEData(int fishID, int rodid) const = 0;
+  virtual FishingScoreData GetRodData(int fishid, int rodid) const = 0;
   virtual bool SwitchFishPoint(int spotId) = 0;
   // Sorted, the caught fish first; the list is kept for GetAtlasData.
   virtual void SetAtlasData(std::vector<FishingAtlasData>& atlas) = 0;

@@ -44,6 +44,10 @@ class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule 
 
   int GetCurrentGroupID() const override { return _saveinfo.usePointID; }
   bool SwitchFishPoint(int spotId) override;
+  int GetCurrentUseRodID() const override { return _saveinfo.useRodID; }
+  bool SwitchUsingRod(int rodId) override;
+  FishingQTEData GetFishQTEData(int fishID, int rodid) const override;
+  FishingScoreData GetRodData(int fishid, int rodid) const override;
   void SetAtlasData(std::vector<FishingAtlasData>& atlas) override;
   const FishingAtlasData& GetAtlasData(int index) const override { return _atlasDatas.at(index); }
   int AtlasNoneSelect() const override { return _atlasSelectid; }

@@ -6,6 +6,7 @@
 #include "sandbox/rules/history.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -112,6 +113,23 @@ void TheOfferToQuit(JourneyPlayer& player, JourneyServer&) {
   player.Back();
 }
 
+// The festivals' windows, from their entrances while they run.
+void TheEasterFestival(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 101, 10101); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/EasterDayBtn");
+}
+
+void TheChristmasTree(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 23, 2301)->giftGroupId = 2301; });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap(Vec2i{30, 140});
+}
+
 // Opens the view by its key, as the features that lead to it do.
 #define OPENED(key) [](JourneyPlayer& player, JourneyServer&) { OpenedOnTheIsland(player, key); }
 #define ON_THE_ISLAND(key) \
@@ -172,6 +190,8 @@ const BackCase kCases[] = {
     {"BuildingUnlockView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kRuin); }},
     {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
     {"AgreementView", &PrivacyFromAbout},
+    {"TemplateActivityView", &TheEasterFestival},
+    {"ChristmasView", &TheChristmasTree},
     {"PopupTipPriceCurrency", &APrice},
     {"ConfirmBuy", &APurchase},
     // Kept off the back stack: the back key offers to quit over them.

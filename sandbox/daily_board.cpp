@@ -14,9 +14,6 @@ namespace sandbox {
 namespace {
 
 constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
-constexpr int kPlanting = 1;
-constexpr int kGetItem = 2;
-constexpr int kOrder = 11;
 constexpr int kTaskClaim = 2;
 enum State : int { kClaimable = -2, kInProgress = -1, kClaimed = 1 };
 
@@ -68,17 +65,6 @@ void Count(Player& player, int kind, int target, int amount) {
   }
 }
 
-void OnPlanted(Player& player, CropPlanted& planted) {
-  Count(player, kPlanting, planted.cropCid, 1);
-}
-void OnReaped(Player& player, CropReaped& reaped) {
-  Count(player, kGetItem, reaped.cropCid, reaped.count);
-}
-void OnCollected(Player& player, GoodsCollected& collected) {
-  Count(player, kGetItem, collected.itemId, collected.count);
-}
-void OnOrderFilled(Player& player, OrderFilled&) { Count(player, kOrder, 0, 1); }
-
 void SendBoard(Player& player, const protos::TaskDarty_C&, protos::TaskDarty_S& reply) {
   reply.dayLiveness = Board(player).liveness;
   reply.daySecond = static_cast<int>((kDayMs - player.Now() % kDayMs) / 1000);
@@ -103,10 +89,7 @@ void Claim(Player& player, const protos::TakeOutResult_C& request, protos::TakeO
 }
 
 const Feature kDailyBoard("daily_board", [](Registry& registry) {
-  registry.On(OnPlanted);
-  registry.On(OnReaped);
-  registry.On(OnCollected);
-  registry.On(OnOrderFilled);
+  CountFarmProgress<Count>(registry);
   registry.Route(SendBoard);
   registry.Route(Claim);
 });

@@ -23,10 +23,6 @@ constexpr int kDeza = 57;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
 constexpr int kBoxOpened = 2;
-// The kinds of task that the sandbox counts, toward the row's target.
-constexpr int kPlanting = 1;
-constexpr int kGetItem = 2;
-constexpr int kOrder = 11;
 
 using Config = Ref<thornvale::ActivityDeZa_Config>;
 using Task = Ref<thornvale::ActivityDeZa_Data>;
@@ -170,17 +166,6 @@ void Count(Player& player, int kind, int target, int amount) {
   }
 }
 
-void OnPlanted(Player& player, CropPlanted& planted) {
-  Count(player, kPlanting, planted.cropCid, 1);
-}
-void OnReaped(Player& player, CropReaped& reaped) {
-  Count(player, kGetItem, reaped.cropCid, reaped.count);
-}
-void OnCollected(Player& player, GoodsCollected& collected) {
-  Count(player, kGetItem, collected.itemId, collected.count);
-}
-void OnOrderFilled(Player& player, OrderFilled&) { Count(player, kOrder, 0, 1); }
-
 void AtLogin(Player& player, Login&) {
   if (Settle(player)) player.updates->activityDezaData = Record(player);
 }
@@ -224,10 +209,7 @@ void OpenBox(Player& player, const protos::GetDezaBoxReward_C&, protos::GetDezaB
 
 const Feature kDezaFeature("deza", [](Registry& registry) {
   registry.On(AtLogin);
-  registry.On(OnPlanted);
-  registry.On(OnReaped);
-  registry.On(OnCollected);
-  registry.On(OnOrderFilled);
+  CountFarmProgress<Count>(registry);
   registry.Route(SendTasks);
   registry.Route(ClaimStage);
   registry.Route(OpenBox);

@@ -31,10 +31,6 @@ constexpr int kDuplicateActivity = 2;
 constexpr int kClaimed = 0;
 constexpr int kRunning = 1;
 constexpr int kDone = 2;
-// The kinds of task that the sandbox counts, toward the row's target.
-constexpr int kPlanting = 1;
-constexpr int kGetItem = 2;
-constexpr int kOrder = 11;
 
 using Task = Ref<thornvale::TimeLimitDuplicate_Task>;
 using Gift = Ref<thornvale::TimeLimitDuplicate_ProgressReward>;
@@ -200,17 +196,6 @@ void Count(Player& player, int kind, int target, int amount) {
   }
 }
 
-void OnPlanted(Player& player, CropPlanted& planted) {
-  Count(player, kPlanting, planted.cropCid, 1);
-}
-void OnReaped(Player& player, CropReaped& reaped) {
-  Count(player, kGetItem, reaped.cropCid, reaped.count);
-}
-void OnCollected(Player& player, GoodsCollected& collected) {
-  Count(player, kGetItem, collected.itemId, collected.count);
-}
-void OnOrderFilled(Player& player, OrderFilled&) { Count(player, kOrder, 0, 1); }
-
 void InBatch(Player& player, LoginData& login) {
   const auto running = RunningDuplicates(player);
   if (running.empty()) return;
@@ -319,10 +304,7 @@ void OnOrderPaid(Player& player, OrderPaid& paid) {
 }
 
 const Feature kDuplicates("duplicates", [](Registry& registry) {
-  registry.On(OnPlanted);
-  registry.On(OnReaped);
-  registry.On(OnCollected);
-  registry.On(OnOrderFilled);
+  CountFarmProgress<Count>(registry);
   registry.On(InBatch);
   registry.Route(SendAwards);
   registry.Route(ClaimTask);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/rules/building_records.h"
+#include "sandbox/server/feature.h"
 
 // What a player has done, raised by the features where it happens for those that count it, such
 // as the main tasks. Buildings that are built or upgraded raise BuildingAdded and BuildingUpgraded.
@@ -32,5 +33,27 @@ struct CountedTask {
     visit("state", state);
   }
 };
+
+// The kinds of counted task that plantings, harvests and goods, and board orders advance, as the
+// task tables number them.
+inline constexpr int kPlantingTask = 1;
+inline constexpr int kGetItemTask = 2;
+inline constexpr int kOrderTask = 11;
+
+// Hooks that hand each planting, harvest, collection of goods and board order to a feature's
+// `count(player, kind, target, amount)`, by those kinds.
+template <void (*count)(Player&, int kind, int target, int amount)>
+void CountFarmProgress(Registry& registry) {
+  registry.On(+[](Player& player, CropPlanted& planted) {
+    count(player, kPlantingTask, planted.cropCid, 1);
+  });
+  registry.On(+[](Player& player, CropReaped& reaped) {
+    count(player, kGetItemTask, reaped.cropCid, reaped.count);
+  });
+  registry.On(+[](Player& player, GoodsCollected& collected) {
+    count(player, kGetItemTask, collected.itemId, collected.count);
+  });
+  registry.On(+[](Player& player, OrderFilled&) { count(player, kOrderTask, 0, 1); });
+}
 
 }  // namespace sandbox

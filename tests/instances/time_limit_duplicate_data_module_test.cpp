@@ -5,17 +5,15 @@
 #include "net/net_response_package.h"
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
-#include "sandbox/rules/progress.h"
 #include "tables/LimitTimeActivity.h"
+#include "tests/journeys/lantern_cove.h"
 #include "tests/support/journey.h"
-#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kCove = 401001;
-constexpr int kReef = 401002;
-constexpr int kRun = 4010;
+using lantern_cove::kCove;
+using lantern_cove::kReef;
 constexpr int kGroupSize = 20;
 
 class DuplicateDataJourney : public Journey {
@@ -23,8 +21,7 @@ class DuplicateDataJourney : public Journey {
   void SetUp() override {
     server.SetLevel(3);
     server.Arrange([](sandbox::Player& farmer) {
-      const auto run = RunAlone(farmer, 2, kRun);
-      run->instanceId = kCove;
+      const auto run = lantern_cove::Runs(farmer);
       run->seasonId = 7;
       run->instanceIdList = {kCove, kReef};
     });
@@ -40,13 +37,7 @@ class DuplicateDataJourney : public Journey {
     for (const auto& task : Duplicates()->GetInstanceTaskList(kCove)) ids.push_back(task->taskID);
     return ids;
   }
-  void Plant(int times) {
-    server.Arrange([times](sandbox::Player& farmer) {
-      for (int i = 0; i < times; ++i) farmer.Raise(sandbox::CropPlanted{1001});
-    });
-    player.Sync();
-    player.WaitUntilQuiet();
-  }
+  void Plant(int times) { lantern_cove::Plant(server, player, times); }
 };
 
 // The login brings the tasks and asks for them once more; within ten seconds a chain's task and

@@ -4,14 +4,12 @@
 #include "instances/time_limit_duplicate_data_module.h"
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
-#include "sandbox/rules/progress.h"
+#include "tests/journeys/lantern_cove.h"
 #include "tests/support/journey.h"
-#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kCove = 401001;
 constexpr char kView[] = "TimeLimitDuplicateAwardView";
 constexpr char kAwardButton[] = "HudGiftAndActivityView/DuplicateAwardBtn";
 constexpr char kRankButton[] = "HudGiftAndActivityView/DuplicateRankBtn";
@@ -22,17 +20,11 @@ class DuplicateAwardJourney : public Journey {
  protected:
   void SetUp() override {
     server.SetLevel(3);
-    server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 2, 4010)->instanceId = kCove; });
+    server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
     player.EnterIsland();
     player.WaitUntilQuiet();
   }
-  void Plant(int times) {
-    server.Arrange([times](sandbox::Player& farmer) {
-      for (int i = 0; i < times; ++i) farmer.Raise(sandbox::CropPlanted{1001});
-    });
-    player.Sync();
-    player.WaitUntilQuiet();
-  }
+  void Plant(int times) { lantern_cove::Plant(server, player, times); }
   float Bar() {
     return player.Find(std::string(kView) + "/AwardSlider")->Get<engine::Slider>()->Value();
   }

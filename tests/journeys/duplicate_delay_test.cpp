@@ -1,14 +1,12 @@
 #include "protos/activity.h"
 #include "protos/purchase.h"
+#include "tests/journeys/lantern_cove.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
-#include "tests/support/running_activity.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kCove = 401001;
-constexpr int kRun = 4010;
 constexpr int64_t kDayMs = 86'400'000;
 constexpr char kView[] = "TimeLimitDuplicateDelayView";
 
@@ -18,8 +16,7 @@ class DuplicateDelayJourney : public Journey {
   void SetUp() override {
     server.SetLevel(3);
     server.Arrange([](sandbox::Player& farmer) {
-      const auto run = RunAlone(farmer, 2, kRun);
-      run->instanceId = kCove;
+      const auto run = lantern_cove::Runs(farmer);
       run->startTime = farmer.Now() - 7 * kDayMs;
       run->endTime = farmer.Now() - 1000;
       run->delayShowTime = farmer.Now() + kDayMs;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "sandbox/rules/progress.h"
+#include "tests/support/journey_player.h"
+#include "tests/support/journey_server.h"
+#include "tests/support/running_activity.h"
+
+// Lantern Cove, the sample duplicate, for the journeys of duplicates.
+namespace thornvale::lantern_cove {
+
+inline constexpr int kCove = 401001;
+inline constexpr int kReef = 401002;
+inline constexpr int kRun = 4010;
+
+// Its run, begun a moment ago, as the only activity of the player's schedule.
+inline Ref<protos::ActivityInfo> Runs(sandbox::Player& farmer) {
+  const auto run = RunAlone(farmer, 2, kRun);
+  run->instanceId = kCove;
+  return run;
+}
+
+// Plantings that its planting task counts, told to the client.
+inline void Plant(JourneyServer& server, JourneyPlayer& player, int times) {
+  server.Arrange([times](sandbox::Player& farmer) {
+    for (int i = 0; i < times; ++i) farmer.Raise(sandbox::CropPlanted{1001});
+  });
+  player.Sync();
+  player.WaitUntilQuiet();
+}
+
+}  // namespace thornvale::lantern_cove

@@ -238,11 +238,8 @@ void ScoreLadderIcon::OpenIfWaiting() {
 
 // A ladder that opens after the login's own chance has passed shows itself once.
 void ScoreLadderIcon::OpenAfterClosedLogin() {
-  const bool open = IsOpen();
-  GetNode()->SetActive(open);
-  if (!open) return;
-  InitView();
-  RefershIcon();
+  Show();
+  if (!IsOpen()) return;
   ScoreLadderDataModule& ladder = Ladder();
   if (ladder.IsLoginOpenState != ActivityState::Close) return;
   ladder.IsLoginOpenState = Injected<ILimitTimeActivityImp>()->GetActivityState(_type, 0);

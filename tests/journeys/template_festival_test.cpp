@@ -184,6 +184,17 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   player.WaitFor(In("PrizeRoot/*/Stations/Station1/SourceRoot"), 5);
   EXPECT_EQ(player.Reads(In("PrizeRoot/*/Stations/Station1/SourceRoot/Text")), "20");
   player.Shot("Easter's prizes");
+  // The help leads to Easter's own gift tab.
+  player.Tap(In("Tip"));
+  player.WaitFor("TemplateActivityJumpView/RightBtn", 5);
+  player.Wait(0.5);
+  player.Shot("the festival's help");
+  player.Tap("TemplateActivityJumpView/RightBtn");
+  player.WaitUntilGone("TemplateActivityJumpView", 5);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(In("GiftRoot")));
+  EXPECT_EQ(player.Reads(In("GiftLimit")), "Bought0/3");
+  player.Shot("Easter's gift");
   player.Tap(In("closeBtn"));
   player.WaitUntilGone(kView, 5);
   player.Wait(1);

@@ -9,6 +9,10 @@ namespace thornvale {
 
 class IOtherBuildFarmDataModule;
 
+// Goes to the island of `id` (an NPC's when `npcId` is not 0), unless its owner, named `name`,
+// takes no visitors, which a toast then says.
+Task<> VisitOtherFarm(int64_t npcId, int64_t id, std::string name);
+
 // A button that visits another player's or an NPC's island, marked as visited before or not. Its
 // marks are the children "NotVisited" and "Visited"; a child button "Go" starts the visit, where
 // the row that holds it does not start the visit itself. With neither mark it has nothing to show.

@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
+#include "protos/visit.h"
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
@@ -113,6 +114,40 @@ TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePays
   player.Wait(2);
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Coins() - coins, paid);
+}
+
+// A robot's head in the group offers a trip to its island: refused below the level of visits, and
+// taken once they open. The bubble hides by itself.
+TEST_F(RankingJourney, ARobotsHeadOffersATripToItsIslandOnceVisitsOpen) {
+  constexpr char kCloverHead[] = "RankingActivityView/GroupRoot/=Clover/../Bg";
+  constexpr char kVisit[] = "RankingActivityView/GroupRoot/=Clover/../../JumpBtn";
+  constexpr int kVisitLevel = 6;
+  constexpr int kClover = 4;
+  EnterTheSeason();
+  OpenTheSeason();
+  player.Tap(kCloverHead);
+  player.WaitFor(kVisit, 2);
+  player.Shot("visit bubble");
+  player.Tap(kVisit);
+  player.WaitFor("=Reach level 6 to join in", 2);
+  EXPECT_EQ(server.Count<protos::GetFriendMap_C>(), 0);
+  player.Wait(3.5);
+  EXPECT_FALSE(player.Sees(kVisit));
+
+  server.SetLevel(kVisitLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(kEntrance);
+  player.WaitFor(kCloverHead, 3);
+  player.WaitUntilQuiet();
+  player.Tap(kCloverHead);
+  player.WaitFor(kVisit, 2);
+  player.Tap(kVisit);
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, kClover);
+  EXPECT_EQ(player.Reads("OtherFarmBuildingMainView/nameText"), "Clover");
+  EXPECT_FALSE(player.Sees(kView));
 }
 
 // The ranking building trades items for the day's points: payable offers first, the others lead to

@@ -8,6 +8,7 @@
 #include "activities/ranking/views/ranking_activity_scroll.h"
 #include "activities/ranking/views/ranking_activity_tips.h"
 #include "activities/ranking/views/ranking_activity_view.h"
+#include "activities/ranking/views/ranking_activity_visit.h"
 #include "activities/ranking/views/ranking_center_view.h"
 #include "activities/ranking/views/ranking_icon.h"
 #include "activities/ranking/views/score_exchange_view.h"
@@ -28,6 +29,7 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<RankingActivityFinalPanel>();
   registry.Add<RankingActivityScroll>();
   registry.Add<RankingActivityItem>();
+  registry.Add<RankingActivityVisit>();
   registry.Add<RankingActivityBuffTips>();
   registry.Add<RankingActivityDescTips>();
   registry.Add<ShowRankRewardDataModule, IShowRankRewardDataModule>();

@@ -44,20 +44,25 @@ bool OtherFarmJumpButton::IsOffered() const {
   return (_img1 && _img1->ActiveSelf()) || (_img2 && _img2->ActiveSelf());
 }
 
-Task<> OtherFarmJumpButton::jumpClick() {
-  if (!IsOffered()) co_return;
-  const int64_t id = VisitedId();
-  if (co_await _module->CheckInBlack(id)) {
-    Tip::T(Game::Localize(kBlocked, _name, _name));
+Task<> VisitOtherFarm(int64_t npcId, int64_t id, std::string name) {
+  const auto module = GameApp::Resolve<IOtherBuildFarmDataModule>();
+  if (!module) co_return;
+  if (co_await module->CheckInBlack(id)) {
+    Tip::T(Game::Localize(kBlocked, name, name));
     co_return;
   }
-  EnterVisit({.IsNpc = _npcId != 0,
-              .NpcId = _npcId,
+  EnterVisit({.IsNpc = npcId != 0,
+              .NpcId = static_cast<int>(npcId),
               .OtherUserUid = id,
               .NpcType = kFromAList,
               .FromMyMap = false});
-  _module->AddVisit(id);
+  module->AddVisit(id);
   Game::UI()->CloseAllView();
+}
+
+Task<> OtherFarmJumpButton::jumpClick() {
+  if (!IsOffered()) co_return;
+  co_await VisitOtherFarm(_npcId, VisitedId(), _name);
 }
 
 }  // namespace thornvale

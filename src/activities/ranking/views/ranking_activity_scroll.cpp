@@ -5,7 +5,9 @@
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "activities/ranking/template_loader.h"
 #include "activities/ranking/views/rank_row_parts.h"
+#include "activities/ranking/views/ranking_activity_visit.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/recycling_list.h"
@@ -30,6 +32,7 @@ constexpr float kTipSeconds = 5;
 constexpr float kShineWait = 0.5f;
 constexpr float kShineSeconds = 2;
 constexpr float kCountSeconds = 0.8f;
+constexpr float kVisitSeconds = 3;
 
 Ref<IRankingCenterModule> Center() { return Injected<IRankingCenterModule>(); }
 
@@ -151,6 +154,7 @@ void RankingActivityItem::Bind() {
   _rankBtn = Find<Button>("RankBg");
   _headIcon = Find<Image>("RankBg/Bg/HeadImg");
   _headFrame = Find<Image>("RankBg/Bg/HeadKWhite");
+  _headBtn = Find<Button>("RankBg/Bg");
   _levelTxt = Find<Text>("RankBg/LV/Text");
   _nameTxt = Find<Text>("RankBg/NameTxt");
   _titleTxt = Find("RankBg/TitleTxt");
@@ -176,6 +180,7 @@ void RankingActivityItem::Bind() {
     SetOnClick(_scoreImg->GetNode()->GetOrAdd<Button>(),
                {this, &RankingActivityItem::OnScoreClick});
   SetOnClick(_rankBtn, {this, [] { RewardTips::Close(); }});
+  SetOnClick(_headBtn, {this, &RankingActivityItem::OnHeadClick});
 }
 
 void RankingActivityItem::SetData(Ref<IChampionRankingData> data, bool isScroll, bool isFirst) {
@@ -205,6 +210,7 @@ void RankingActivityItem::SetData(Ref<IChampionRankingData> data, bool isScroll,
   Show(_stateRoot, moved);
   if (moved) SetState(_rankingData->rankState(), std::abs(_rankingData->rankLifting()));
   Show(JumpBtn, false);
+  if (_visit) Show(_visit->GetNode(), false);
   if (isScroll) RankRow::HideEffects(_effectRoot);
   _openTipInFrames = isFirst ? 1 : 0;
   if (isSelf) return GoToShiny();
@@ -286,6 +292,17 @@ void RankingActivityItem::OnFrameClick() {
   if (!_rankingData || _rankingData->frames().empty()) return;
   if (const auto frame = AccountHeadIcon_HeadFrame::Get(_rankingData->frames().front().id))
     OpenTip(NodeOf(_frameBtn), frame->Description, true);
+}
+
+void RankingActivityItem::OnHeadClick() {
+  RewardTips::Close();
+  if (!_rankingData || isSelf || !_headBtn) return;
+  if (!_visit)
+    _visit =
+        TemplateLoader::AddItem<RankingActivityVisit>(RankingActivityVisit::kPath, GetNode(), true);
+  if (!_visit) return;
+  _visit->GetNode()->SetPosition(_headBtn->GetNode()->Position());
+  _visit->SetUID(_rankingData, kVisitSeconds);
 }
 
 void RankingActivityItem::OnScoreClick() {

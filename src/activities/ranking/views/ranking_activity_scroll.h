@@ -16,6 +16,7 @@ namespace thornvale {
 class IChampionRankingData;
 class IChampionRankingModule;
 class RankingActivityItem;
+class RankingActivityVisit;
 
 // The list of a ranking panel: a row for each place, and the player's own row pinned to the edge
 // that it left by while the real one is out of sight. The player's rank and points are stored a
@@ -81,11 +82,14 @@ class RankingActivityItem : public baseObject {
   void OnIconClick();
   void OnFrameClick();
   void OnScoreClick();
+  // Offers a trip to the entry's island, in a bubble beside its head.
+  void OnHeadClick();
 
   Handle<engine::Image> _bgImg1, _bgImg2, _rankIcon, _headIcon, _headFrame, _rewardImg, _iconImg,
       _frameImg, _scoreImg;
   Handle<engine::Text> _rankTxt, _levelTxt, _nameTxt, _scoreTxt;
-  Handle<engine::Button> _rankBtn, _rewardBtn, _iconBtn, _frameBtn;
+  Handle<engine::Button> _rankBtn, _rewardBtn, _iconBtn, _frameBtn, _headBtn;
+  Handle<RankingActivityVisit> _visit;
   int _openTipInFrames = 0;
   Handle<Node> _titleTxt, _stateRoot, _stateUp, _stateDown, _stateNone, _effectRoot, _shiny;
   Ref<IChampionRankingData> _rankingData;

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 
 #include "core/game.h"
@@ -69,10 +70,15 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   player.WaitUntilQuiet();
 
   player.WaitFor("ExploreFightingView/Bg");
+  EXPECT_EQ(server.Count<protos::TouchNode_C>(), 1);
   player.Wait(2);
   player.Shot("fighting");
   player.WaitUntilGone("ExploreFightingView");
-  EXPECT_EQ(server.Count<protos::TouchNode_C>(), 1);
+  // The road goes on under a long fight, but no wave is reported twice.
+  std::set<int> touched;
+  for (const auto& touch : server.All<protos::TouchNode_C>()) {
+    EXPECT_TRUE(touched.insert(touch->GuiD).second) << touch->GuiD;
+  }
   player.WaitUntil("the won icons are in the inventory",
                    [&] { return player.Count(kInventory) > kInventorySlots; });
   player.Wait(3);

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "battle/combat/report.h"
+#include "battle/skill_manager.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
 #include "core/coroutine_manager.h"
@@ -25,8 +27,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kGravePath[] = "Prefab/Explore/guaiwusiwang";
-// A blow takes this long when its skill has no timeline of its own.
-constexpr double kBlowSeconds = 0.6;
 constexpr double kEnemyAttackSeconds = 3;
 constexpr double kFallSeconds = 2;
 // The arena hides the road behind it, and the fighters stand over the arena.
@@ -49,7 +49,6 @@ void ExploreFightingView::onOpen(const Payload& arg) {
   _arg = arg.Get<ExploreFightingViewArg>();
   _reportRoundIndex = 0;
   _reportRoundFightIndex = 0;
-  _enemyDead = false;
   StartRoutine(Open());
 }
 
@@ -69,11 +68,8 @@ Task<> ExploreFightingView::Open() {
   _bgRoot->SetActive(false);
   co_await Wipe(true);
   CreateAssets();
-  _selfCid = _arg.SelfId;
-  _enemyCid = _arg.EnemyId;
-  // A flat figure faces right as drawn; the enemy is mirrored to face it.
-  _self = CreateFighter(_arg.SelfId, _selfPoint, 0);
-  _enemy = CreateFighter(_arg.EnemyId, _enemyPoint, 180);
+  CreateSolders();
+  CreateEnemy();
   co_await MoveToTargetPoint();
   if (_arg.MaxTime > 0) _forceOverTime = Clock::Time() + _arg.MaxTime;
   CoroutineManager::CreateCoroutine(CoroutineManagerType::EXPLORE_FIGHTING_SELF_ATTACK,
@@ -95,27 +91,41 @@ void ExploreFightingView::CreateAssets() {
   _enemyTargetPoint = _assets->Find("ModelPoints/EnemyTargetPoint");
 }
 
-Handle<Node> ExploreFightingView::CreateFighter(int characterId, const Handle<Node>& point,
-                                                float turn) {
-  const Handle<Node> fighter = SpawnExploreAsset("Prefab/Role/" + Row(characterId)->modelId, point);
-  fighter->SetLocalAngles({0, turn, 0});
-  fighter->SetLocalScale(ExploreWorldManager::INIT_EXPLORE_SCALE);
-  for (const Handle<Renderer>& renderer : fighter->GetAllInChildren<Renderer>(Include::Inactive))
+// A flat figure faces right as drawn; the enemy is mirrored to face it.
+void ExploreFightingView::CreateSolders() {
+  _self = CreateFighter(_arg.SelfId, _selfPoint, BossBattlePlayerController::kSameCamp, 0);
+}
+
+void ExploreFightingView::CreateEnemy() {
+  _enemy = CreateFighter(_arg.EnemyId, _enemyPoint, BossBattlePlayerController::kEnemyCamp, 180);
+}
+
+ExploreFightingView::Fighter ExploreFightingView::CreateFighter(int characterId,
+                                                                const Handle<Node>& point,
+                                                                const char* camp, float turn) {
+  const Fighter fighter =
+      BossBattlePlayerController::Instantiate(characterId, point->Position(), camp, point);
+  const Handle<Node> figure = fighter->GetNode();
+  figure->SetLocalAngles({0, turn, 0});
+  figure->SetLocalScale(ExploreWorldManager::INIT_EXPLORE_SCALE);
+  for (const Handle<Renderer>& renderer : figure->GetAllInChildren<Renderer>(Include::Inactive))
     renderer->sortingLayer = kFighterLayer;
   return fighter;
 }
 
 Task<> ExploreFightingView::MoveToTargetPoint() {
-  Play(_self, "MoveState");
-  Play(_enemy, "MoveState");
-  _self->SetParent(_selfTargetPoint, Keep::World);
-  _enemy->SetParent(_enemyTargetPoint, Keep::World);
+  SwitchPlayerState({_self, _enemy}, PlayerState::MOVE);
+  _self->GetNode()->SetParent(_selfTargetPoint, Keep::World);
+  _enemy->GetNode()->SetParent(_enemyTargetPoint, Keep::World);
   const CompletionSource<> arrived;
-  TweenSequence(_self)
-      ->Append(TweenLocalMove(_self, {0, 0, 0}, 1))
-      ->Join(TweenLocalMove(_enemy, {0, 0, 0}, 1))
+  TweenSequence(_self->GetNode())
+      ->Append(TweenLocalMove(_self->GetNode(), {0, 0, 0}, 1))
+      ->Join(TweenLocalMove(_enemy->GetNode(), {0, 0, 0}, 1))
       ->OnComplete(arrived.Setter());
   co_await arrived.task();
+  // Their marks are where they come back to between blows.
+  _self->InitTransformInfo();
+  _enemy->InitTransformInfo();
 }
 
 bool ExploreFightingView::IsPastDeadline() const {
@@ -125,8 +135,7 @@ bool ExploreFightingView::IsPastDeadline() const {
 // The player's fighter plays every blow of the report while it stands.
 Task<> ExploreFightingView::StartOnceSelfFightingProgress() {
   const auto& rounds = _arg.Report->GetRounds();
-  Play(_self, "IdleState");
-  Play(_enemy, "IdleState");
+  SwitchPlayerState({_self, _enemy}, PlayerState::IDLE);
   while (!rounds.empty()) {
     const auto& fights = rounds.at(_reportRoundIndex)->GetListFight();
     if (!fights.empty()) {
@@ -153,34 +162,32 @@ bool ExploreFightingView::NextReset4Index() {
   return false;
 }
 
-Handle<Node> ExploreFightingView::FindPlayerCtrlFromCID(int cid) const {
+ExploreFightingView::Fighter ExploreFightingView::FindPlayerCtrlFromCID(int cid) const {
   if (_self) return _self;
-  if (_enemy && _enemyCid == cid) return _enemy;
+  if (_enemy && _enemy->Cid == cid) return _enemy;
   throw std::runtime_error(Format("none playerCtrl Id:{0}", cid));
 }
 
-Handle<Node> ExploreFightingView::FindSkillTarget(const Handle<Node>& attacker, int skillId) const {
-  if (attacker != _self) return _self;
-  const auto skill = Skill_unitskillresult::Get(skillId);
-  return skill && skill->camp != 0 ? _self : _enemy;
+// One target: a helping skill of the player's fighter is its own, any other blow goes across.
+BossBattlePlayerController::Fighters ExploreFightingView::FindSkillTargets(const Fighter& atkCtrl,
+                                                                           int skillID) const {
+  if (!atkCtrl || !IsSelfTeam(atkCtrl->Cid)) return {_self};
+  const auto skill = Skill_unitskillresult::Get(skillID);
+  return {skill && skill->camp != 0 ? _self : _enemy};
 }
 
-// A blow: the attacker lunges at its target, which flinches.
-Task<> ExploreFightingView::PlaySkill(Handle<Node> attacker, int skillId) {
-  const Handle<Node> target = FindSkillTarget(attacker, skillId);
-  Play(attacker, "AttackState");
-  if (attacker && target && attacker != target) {
-    const Vec3 toward = (target->Position() - attacker->Position()) * 0.3f;
-    TweenPunchPosition(attacker, toward, static_cast<float>(kBlowSeconds), 2);
-    Play(target, "HitState");
-  }
-  co_await Delay(kBlowSeconds);
+// The battle plays the skill: its timeline where it has one, else the fighter's own lunge.
+Task<> ExploreFightingView::PlaySkill(Fighter atkCtrl, int skillID) {
+  if (!atkCtrl) co_return;
+  atkCtrl->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::ATTACK, skillID,
+                             FindSkillTargets(atkCtrl, skillID));
+  co_await Delay(BossBattlePlayerController::AttackSeconds(skillID));
 }
 
 // In a wave fight the enemy strikes on its own timer too.
 Task<> ExploreFightingView::StartEnemyFighting() {
-  while (_enemy && !_enemyDead) {
-    const auto row = Row(_enemyCid);
+  while (_enemy && _enemy->State != PlayerState::DEATH) {
+    const auto row = Row(_enemy->Cid);
     const std::vector<std::string> skills = engine::Split(row->SkillIds, '|');
     const std::string& picked = skills.at(Random::Range(0, static_cast<int>(skills.size())));
     const auto skillId = engine::TryParseInt(picked);
@@ -196,10 +203,10 @@ Task<> ExploreFightingView::OnDeadOrMaxTime(bool isWin) {
     CoroutineManager::DestroyCoroutine(CoroutineManagerType::EXPLORE_FIGHTING_ENEMY_ATTACK);
   }
   Play(_self, "CasualState");
-  Handle<Node>& loser = isWin ? _enemy : _self;
-  _enemyDead = isWin;
-  const Vec3 fell = loser->Position();
-  loser->Destroy();
+  Fighter& loser = isWin ? _enemy : _self;
+  const Vec3 fell = loser->GetNode()->Position();
+  SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(loser, false);
+  loser->GetNode()->Destroy();
   loser = {};
   _graveGo = SpawnExploreAsset(kGravePath, _enemyPoint);
   _graveGo->SetPosition({fell.x, fell.y - 0.34f, 0});
@@ -225,17 +232,34 @@ Task<> ExploreFightingView::OnDeadOrMaxTime(bool isWin) {
   CloseView();
 }
 
-void ExploreFightingView::Play(const Handle<Node>& fighter, const char* state) {
-  if (!fighter) return;
-  if (const auto avatar = fighter->Get<McAvatar>())
-    AnimatorController::PlayAnimationWithPriority(avatar, state, false);
+void ExploreFightingView::Play(const Fighter& fighter, const char* state) {
+  if (fighter && fighter->m_mcAvatar)
+    AnimatorController::PlayAnimationWithPriority(fighter->m_mcAvatar, state, false);
+}
+
+void ExploreFightingView::SwitchPlayerState(const BossBattlePlayerController::Fighters& team,
+                                            PlayerState state) {
+  for (const Fighter& fighter : team) SwitchPlayerState(fighter, state);
+}
+
+// The battle's fighters keep the walk and the stand to their figures.
+void ExploreFightingView::SwitchPlayerState(const Fighter& playerController, PlayerState state) {
+  if (!playerController) return;
+  playerController->SwtichPlayerState(state);
+  if (state == PlayerState::MOVE) Play(playerController, "MoveState");
+  if (state == PlayerState::IDLE) Play(playerController, "IdleState");
 }
 
 void ExploreFightingView::DestroyFighters() {
-  for (Handle<Node>* node : {&_self, &_enemy, &_graveGo}) {
-    if (*node) (*node)->Destroy();
-    *node = {};
+  for (Fighter* fighter : {&_self, &_enemy}) {
+    if (*fighter) {
+      SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(*fighter, false);
+      (*fighter)->GetNode()->Destroy();
+    }
+    *fighter = {};
   }
+  if (_graveGo) _graveGo->Destroy();
+  _graveGo = {};
 }
 
 void ExploreFightingView::onClose() {

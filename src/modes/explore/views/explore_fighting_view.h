@@ -1,18 +1,19 @@
 #pragma once
 
+#include "battle/boss/boss_battle_player_controller.h"
 #include "modes/explore/streams/explore_fighting.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
 
-class McAvatar;
 namespace tweens {
 class TweenPosition;
 }
 
 // Plays a simulated exploration fight back as a short scene: a wipe, the two fighters walking to
-// their marks, the report's blows one after another, the loser's fall, a second wipe. It closes
-// itself once the fall has been shown, and its closing completes the fight.
+// their marks, the report's skills played one after another as the battle plays them, the loser's
+// fall, a second wipe. It closes itself once the fall has been shown, and its closing completes
+// the fight.
 class ExploreFightingView : public BaseToast {
  public:
   static constexpr char EXPLORE_FIGHT_ASSETS_PATH[] = "Prefab/Explore/ExploreFightAssets";
@@ -26,27 +27,31 @@ class ExploreFightingView : public BaseToast {
  private:
   Task<> Open();
   Task<> Wipe(bool showBackground);
+  using Fighter = Handle<BossBattlePlayerController>;
+
   void CreateAssets();
-  Handle<Node> CreateFighter(int characterId, const Handle<Node>& point, float turn);
+  void CreateSolders();
+  void CreateEnemy();
+  Fighter CreateFighter(int characterId, const Handle<Node>& point, const char* camp, float turn);
   Task<> MoveToTargetPoint();
   Task<> StartOnceSelfFightingProgress();
   Task<> StartEnemyFighting();
   Task<> OnDeadOrMaxTime(bool isWin);
-  Task<> PlaySkill(Handle<Node> attacker, int skillId);
-  Handle<Node> FindPlayerCtrlFromCID(int cid) const;
-  Handle<Node> FindSkillTarget(const Handle<Node>& attacker, int skillId) const;
+  Task<> PlaySkill(Fighter atkCtrl, int skillID);
+  Fighter FindPlayerCtrlFromCID(int cid) const;
+  BossBattlePlayerController::Fighters FindSkillTargets(const Fighter& atkCtrl, int skillID) const;
+  bool IsSelfTeam(int cid) const { return _self && _self->Cid == cid; }
   bool NextReset4Index();
   bool IsPastDeadline() const;
-  static void Play(const Handle<Node>& fighter, const char* state);
+  void SwitchPlayerState(const BossBattlePlayerController::Fighters& team, PlayerState state);
+  static void SwitchPlayerState(const Fighter& playerController, PlayerState state);
+  static void Play(const Fighter& fighter, const char* state);
   void DestroyFighters();
 
   Handle<Node> _bgRoot;
   Handle<tweens::TweenPosition> _mask;
-  Handle<Node> _self;
-  Handle<Node> _enemy;
-  int _selfCid = 0;
-  int _enemyCid = 0;
-  bool _enemyDead = false;
+  Fighter _self;
+  Fighter _enemy;
   int _reportRoundIndex = 0;
   int _reportRoundFightIndex = 0;
   ExploreFightingViewArg _arg;

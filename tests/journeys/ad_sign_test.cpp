@@ -1,5 +1,6 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "protos/ads.h"
+#include "sandbox/ad_gift.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -70,8 +71,10 @@ TEST_F(AdSignJourney, TheVideoSignInPaysOnceADayAsTheServerCountsIt) {
   EXPECT_EQ(server.Count<protos::TryDailyAdSign_C>(), 2);
 }
 
+// Without an ad gift running, the page opens on the stamina supplies.
 TEST_F(AdSignJourney, TheHubsAdPageOpensOnTheStaminaSupplies) {
   server.SetLevel(kLevel);
+  server.Arrange(sandbox::EndAdGiftWeek);
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheHubOn(OperatingItemType::ADGiftView);

@@ -46,12 +46,6 @@ constexpr float kArrowDelay = 0.5F;
 constexpr float kArrowShown = 2;
 constexpr char kItemPath[] = "Prefab/UI/AdSignReward/AdSignRewardItem";
 
-void CloseWithTheHub() {
-  for (const char* view : {kKey, kHub}) {
-    if (Game::UI()->IsOpened(view)) BaseUIView::CloseView(view);
-  }
-}
-
 bool MayShowAdGift() { return Injected<AdGiftInfoBeanModule>()->IsCanShowAdGift(); }
 
 bool HasVipEntrance() { return Injected<IADVIPImp>()->isHaveVipEntrance(); }
@@ -61,6 +55,12 @@ std::string Path(const char* button, const char* child) {
 }
 
 }  // namespace
+
+void CloseWithTheHub() {
+  for (const char* view : {kKey, kHub}) {
+    if (Game::UI()->IsOpened(view)) BaseUIView::CloseView(view);
+  }
+}
 
 void AdGiftAndSignView::InitUI() {
   OnClick("CloseBtn", {this, &AdGiftAndSignView::OnCloseButton});

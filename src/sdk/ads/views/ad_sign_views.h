@@ -8,6 +8,9 @@
 
 namespace thornvale {
 
+// Closes the page of ad rewards and, when it is open, the hub around it.
+void CloseWithTheHub();
+
 // The hub's page of ad rewards: tabs for the ad gift, the stamina supplies and the ad-VIP card,
 // each opening its page as a view of its own, placed inside this one.
 class AdGiftAndSignView : public BasePopup, public ITabView {

@@ -1,0 +1,139 @@
+#include "activities/operating/operating_center_view_data.h"
+#include "protos/ads.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kHub[] = "OperatingCenterView";
+constexpr char kGift[] = "AdGiftView";
+constexpr char kSupply[] = "ViSupplyView";
+constexpr char kVideo[] = "PopupTipTwoBtn";
+constexpr char kReward[] = "RewardView";
+constexpr int kLevel = 4;
+constexpr int kSupplyVideos = 3;
+constexpr int kFirstStageCoins = 50;
+constexpr double kDaySeconds = 24 * 60 * 60;
+
+std::string In(const std::string& path) { return std::string(kGift) + "/" + path; }
+std::string Mark(int index, const std::string& path) {
+  return In("SliderItems/*[" + std::to_string(index) + "]/" + path);
+}
+std::string Day(int index, const std::string& path) {
+  return In("SevenDays/*[" + std::to_string(index) + "]/" + path);
+}
+
+class AdGiftJourney : public Journey {
+ protected:
+  void OpenTheGift() {
+    OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::ADGiftView});
+    player.WaitFor(kGift);
+    player.WaitUntilQuiet();
+  }
+  void ConfirmTheVideo() {
+    player.WaitFor(kVideo);
+    player.Tap(std::string(kVideo) + "/ConfirmBtn");
+    player.WaitUntilQuiet();
+  }
+  void CloseTheReward() {
+    player.WaitFor(kReward);
+    player.Back();
+    player.WaitUntilQuiet();
+  }
+  // The watch button sends the player to the stamina videos while any are left today.
+  void UseUpTheSupplyVideos() {
+    player.Tap(In("AdBtn"));
+    player.WaitFor(kSupply);
+    player.Wait(1);
+    for (int i = 0; i < kSupplyVideos; ++i) {
+      player.Tap(std::string(kSupply) + "/itemParent/*[0]/adButton");
+      ConfirmTheVideo();
+    }
+    // The next session, past the ads asked for in a row that bring the ad-VIP offer.
+    player.Restart(60);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    OpenTheGift();
+  }
+};
+
+TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  player.Shot("ad gift");
+  EXPECT_EQ(player.Reads(In("AdText")), "0");
+  EXPECT_EQ(player.Count(In("SliderItems/*")), 3);
+  EXPECT_EQ(player.Reads(Mark(0, "TxtpNum0")), "1");
+  EXPECT_EQ(player.Reads(Mark(2, "RewardRoot/TxtpProcess")), "5");
+  EXPECT_EQ(player.Reads(Day(0, "TxtProcess")), "Day 1");
+  EXPECT_FALSE(player.Sees(Mark(0, "RewardRoot/ParticleEffect")));
+
+  UseUpTheSupplyVideos();
+  EXPECT_EQ(server.Count<protos::AdGiftWatchAd_C>(), 0);
+  player.Tap(In("AdBtn"));
+  ConfirmTheVideo();
+  EXPECT_EQ(server.Count<protos::AdGiftWatchAd_C>(), 1);
+  EXPECT_EQ(player.Reads(In("AdText")), "1");
+  EXPECT_TRUE(player.Sees(Mark(0, "RewardRoot/ParticleEffect")));
+
+  const int coins = server.Coins();
+  player.Tap(Mark(0, "GetBtn"));
+  CloseTheReward();
+  EXPECT_EQ(server.Coins(), coins + kFirstStageCoins);
+  EXPECT_EQ(server.Only<protos::GetAdGiftReward_C>()->giftId, 101);
+  EXPECT_TRUE(player.Sees(Mark(0, "RewardRoot/Finished")));
+  EXPECT_FALSE(player.Sees(Mark(0, "RewardRoot/ParticleEffect")));
+
+  // A taken stage asks nothing more, and the server's count is the one shown after a restart.
+  player.Tap(Mark(0, "GetBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetAdGiftReward_C>(), 1);
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  EXPECT_EQ(player.Reads(In("AdText")), "1");
+  EXPECT_TRUE(player.Sees(Mark(0, "RewardRoot/Finished")));
+  EXPECT_EQ(server.Coins(), coins + kFirstStageCoins);
+}
+
+TEST_F(AdGiftJourney, AMissedDayIsFilledInForDiamondsWithItsMissedStages) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  // A shut chest of today says why.
+  player.Tap(Day(0, "MainBtn"));
+  EXPECT_TRUE(player.SeesText("Watch all of today's ads to open the chest."));
+
+  player.Restart(kDaySeconds);
+  server.Set(sandbox::Diamonds(100));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  EXPECT_EQ(player.Reads(Day(1, "TxtProcess")), "Day 2");
+  EXPECT_TRUE(player.Sees(Day(0, "ParticleEffect")));
+  player.Tap(Day(0, "MainBtn"));
+  player.WaitFor("AdGiftFillgaps");
+  player.Shot("ad gift fill in");
+  // Day 1's chest of 100 coins and its first stage's 50 coins make one slot.
+  EXPECT_EQ(player.Reads("AdGiftFillgaps/Root/*[0]/Count"), "150");
+  EXPECT_EQ(player.Reads("AdGiftFillgaps/BuyText"), "20");
+
+  const int coins = server.Coins();
+  player.Tap("AdGiftFillgaps/BuyBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Diamonds(), 100 - 20 + 5);
+  EXPECT_EQ(server.Coins(), coins + 150);
+  EXPECT_TRUE(player.Sees(Day(0, "Finished")));
+  player.Tap(Day(0, "MainBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetAdGiftReward_C>(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -68,6 +68,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
     activity->seasonId = row->seasonId;
     activity->scoreID = row->scoreID;
     activity->termIds = row->termIds;
+    activity->tbGroupId = row->tbGroupId;
     list.push_back(activity);
   }
   for (const auto& activity : player.Part<ActivitySchedule>().announced) list.push_back(activity);

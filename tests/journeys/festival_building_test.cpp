@@ -141,5 +141,17 @@ TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 }
 
+// The sample schedule raises the lantern tower on the thirty-third day after the first login.
+TEST_F(FestivalBuildingJourney, TheSampleFestivalRaisesItsTowerOnTheThirtyThirdDay) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 33 * 86'400'000LL - 60'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(TowerLevel(), 1);
+  OpenTower();
+  EXPECT_EQ(Record()->curLevelUpId, 440101);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -149,5 +149,17 @@ TEST_F(GenieWishJourney, EnergySpentFillsTheIslandsWishAndAFullOneGivesAStar) {
       0.25f);
 }
 
+// The sample schedule brings the genie on the twelfth day after the first login.
+TEST_F(GenieWishJourney, TheSampleGenieComesOnTheTwelfthDay) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 12 * 86'400'000LL - 60'000;
+  });
+  server.Give(sandbox::Items(kWishStar, 1));
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenWishes();
+  EXPECT_TRUE(player.Sees(kView));
+}
+
 }  // namespace
 }  // namespace thornvale

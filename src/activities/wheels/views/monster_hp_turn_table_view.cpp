@@ -5,6 +5,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
+#include "activities/score/adorable_pet_sanctuary_data_module.h"
 #include "buildings/building_event.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -209,8 +210,18 @@ void MonsterHpTurnTableView::OnPlusClick() {
     CloseView();
     OpenView("ShopMallView", 1);
   } else if (consumeAsset.type == AssetsType::Item && consumeAsset.id == kPetTicket) {
-    OpenView("AdorablePetSanctuaryView");
+    OpenPetSanctuaryWhileItPays();
   }
+}
+
+// The sanctuary sells the ticket only while its term runs and its ladder has a level left.
+void MonsterHpTurnTableView::OpenPetSanctuaryWhileItPays() {
+  const auto sanctuary = Injected<AdorablePetSanctuaryDataModule>();
+  const auto state =
+      Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::AdorablePetSanctuary, 0);
+  if (sanctuary->GetIsUnlock(ActivityType::AdorablePetSanctuary) &&
+      state == ActivityState::Starting && sanctuary->IsNotMax())
+    sanctuary->OpenView(false, false);
 }
 
 // The wheel turns whole turns and stops with the drawn cell under the pointer, its angle counted

@@ -36,6 +36,7 @@ class MonsterHpTurnTableView : public BasePopup {
   void Wobble();
   void OnHurtClick();
   void OnPlusClick();
+  void OpenPetSanctuaryWhileItPays();
   void OnSpin(const EventObject& event);
   void StartTurnTableOnComplete(Ref<protos::TryShootMonsterBuilding_S> reply);
   void FlyEnergyScores();

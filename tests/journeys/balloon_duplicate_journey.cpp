@@ -1,5 +1,7 @@
 #include "battle/battle_boss_selected_data_module.h"
+#include "core/game.h"
 #include "core/game_app.h"
+#include "core/storage_service.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/net_manager.h"
 #include "protos/battle.h"
@@ -108,6 +110,30 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
     const auto& flights = farmer.Part<sandbox::BalloonFlights>();
     EXPECT_EQ(flights.used.at(kBramble), 1) << "one challenge taken";
     EXPECT_EQ(flights.progress.at(kBramble), 1) << "the flight's next chapter opens";
+    return 0;
+  });
+}
+
+// The bog's first task opens with the toad king, whom the first heroes cannot beat: the lost fight
+// is not reported, so nothing is paid and no challenge is taken.
+TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenFlights();
+  // The toad king's comic was seen at an earlier challenge.
+  Game::Storage()->UserSave("BossChallengeIds", std::vector<int>{4});
+  player.Tap(std::string(kItems) + "[1]");
+  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitUntilQuiet();
+  const int coins = server.Coins();
+  player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitFor("LoseView", 300);
+  EXPECT_EQ(server.Count<protos::BossBattle_C>(), 0);
+  EXPECT_EQ(server.Coins(), coins);
+  server.Look([](sandbox::Player& farmer) {
+    EXPECT_FALSE(farmer.Part<sandbox::BalloonFlights>().used.contains(kBog));
     return 0;
   });
 }

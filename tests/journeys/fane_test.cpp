@@ -112,5 +112,22 @@ TEST_F(FaneJourney, WithoutHammersATileSaysSoAndStaysWhole) {
   player.WaitUntilGone(kView, 5);
 }
 
+// A tile the server refuses keeps its cover once the hammer has struck, and can be broken again.
+TEST_F(FaneJourney, ARefusedTileKeepsItsCoverAndCanBeBrokenAgain) {
+  FaneRuns(2);
+  player.EnterIsland();
+  OpenTheFane();
+  server.Refuse<protos::OpenGridFaneActivity_C>();
+  player.Tap(Cell(0, "bgIcon"));
+  player.Wait(1.5);
+  EXPECT_TRUE(player.Sees(Cell(0, "bgIcon")));
+  EXPECT_EQ(player.Reads(In("costItemNumText")), "2");
+  EXPECT_TRUE(Board().open.empty());
+
+  player.Tap(Cell(0, "bgIcon"));
+  player.WaitUntil("the tile's reply", [&] { return !Board().open.empty(); }, 5);
+  EXPECT_EQ(server.Stock(kHammer), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

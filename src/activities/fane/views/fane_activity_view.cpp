@@ -378,16 +378,26 @@ void FaneActivityView::subscribeEvents(EventSystem&) {
                                          if (!isplayEffect) CloseView(kKey);
                                        }});
   BindEvent(FaneActivityShowHand, {this, [this](const EventObject&) { _hand.Play(); }});
-  // A refused cell has no sequence to end the effect state, so it ends here and the cover
-  // comes back.
-  BindEvent(protos::OpenGridFaneActivity_C::kId,
-            {this, [this](const EventObject& event) {
-               if (!event.m_eventData.Is<NetResponsePackage>()) return;
-               if (!event.Data<NetResponsePackage>().HasError()) return;
-               SetIsplayEffect(false);
-               RefreshGridInfo(false);
-               CostRefresh();
-             }});
+  BindEvent(protos::OpenGridFaneActivity_C::kId, {this, [this](const EventObject& event) {
+                                                    if (!event.m_eventData.Is<NetResponsePackage>())
+                                                      return;
+                                                    if (event.Data<NetResponsePackage>().HasError())
+                                                      OnRefused();
+                                                  }});
+}
+
+// A refused cell has no sequence to end the effect state. It ends with the strike, which would
+// otherwise break the cover after the board had been redrawn.
+void FaneActivityView::OnRefused() {
+  isRefused = true;
+  if (isChuiZiAniFinish) EndRefusedCell();
+}
+
+void FaneActivityView::EndRefusedCell() {
+  isRefused = false;
+  SetIsplayEffect(false);
+  RefreshGridInfo(false);
+  CostRefresh();
 }
 
 void FaneActivityView::OnCellClicked(Handle<Node> cell, std::string id) {
@@ -397,6 +407,7 @@ void FaneActivityView::OnCellClicked(Handle<Node> cell, std::string id) {
   if (!_faneActivitytDataModule->IsRunning(0) || isplayEffect) return;
   isPostGet = false;
   isChuiZiAniFinish = false;
+  isRefused = false;
   SetIsplayEffect(true);
   curSetGridItem = cell;
   curSetGridItemGridStr = id;
@@ -442,6 +453,7 @@ Task<> FaneActivityView::Strike(Handle<Node> cell, Ref<protos::Assets> found) {
     co_await Delay(0.45);
   }
   isChuiZiAniFinish = true;
+  if (isRefused) co_return EndRefusedCell();
   if (isPostGet) ShowGridReward(openGridFaneActivity_S);
 }
 

@@ -66,6 +66,8 @@ class FaneActivityView : public BasePopup {
   Ref<protos::Assets> CompletedBy(const std::string& id) const;
   Task<> Strike(Handle<Node> cell, Ref<protos::Assets> found);
   void OnOpened(const EventObject& event);
+  void OnRefused();
+  void EndRefusedCell();
   void ShowGridReward(Reply reply);
   Task<> RevealFound(Reply reply);
   Task<> FlyOnlyFaneItemAni(int faneItemId);
@@ -96,6 +98,8 @@ class FaneActivityView : public BasePopup {
   Reply openGridFaneActivity_S;
   bool isPostGet = false;
   bool isChuiZiAniFinish = false;
+  // The server refused the cell being opened.
+  bool isRefused = false;
   Ref<engine::Tween> _sequence;
   Ref<engine::Tween> _bg4Timer;
   PointingHand _hand;

@@ -20,7 +20,9 @@ Vec3 FarmElf_Miser::GetRandomPos() const {
   while (offset == Vec3i(0, 0, 0))
     offset = {engine::Random::Range(-MaxRange, MaxRange),
               engine::Random::Range(-MaxRange, MaxRange), 0};
-  return SubWorld4FarmElf::GetCenterPos(originPos + offset);
+  Vec3 target = SubWorld4FarmElf::GetCenterPos(originPos + offset);
+  target.z = GetNode()->Position().z;  // The figure keeps its depth among the island's layers.
+  return target;
 }
 
 float FarmElf_Miser::NeedTime(Vec3 target) const {

@@ -13,7 +13,8 @@ class FarmElf_Miser : public Component {
   static constexpr float MOVE_SPEED = 1;
   static constexpr int MaxRange = 3;
 
-  // The centre of a cell -3..2 cells from home on each axis, home itself left out.
+  // The centre of a cell -3..2 cells from home on each axis, home itself left out, at the
+  // figure's own depth.
   Vec3 GetRandomPos() const;
   // Seconds to walk there.
   float NeedTime(Vec3 target) const;

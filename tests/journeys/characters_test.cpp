@@ -31,6 +31,8 @@ namespace {
 constexpr int kMoss = 18020;
 constexpr int kBerry = 18021;
 constexpr int kSky = 18022;
+constexpr int kMiser = 18024;
+constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 
@@ -94,14 +96,14 @@ TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
     shown.insert(Figure(serialId)->Get<FarmElfAI_Common>()->Config()->ID);
   }
   EXPECT_EQ(shown, ServerCards()) << "the screen shows those of the server's list with a figure";
-  EXPECT_EQ(shown, (std::set<int>{kMoss, kBerry, kSky, kGoat}));
+  EXPECT_EQ(shown, (std::set<int>{kMoss, kBerry, kSky, kMiser, kPineapple, kGoat}));
   EXPECT_EQ(Elf(kMoss)->ResetPos(), Vec3i(30, 135, 0));
   EXPECT_EQ(Elf(kBerry)->ResetPos(), Vec3i(32, 136, 0));
   player.Shot("the elves and the goat on the island");
 
   server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kMoss); });
   player.Restart();
-  EXPECT_EQ(Characters().ModelDic().size(), 3u) << "a second elf of one card stays away";
+  EXPECT_EQ(Characters().ModelDic().size(), 5u) << "a second elf of one card stays away";
 }
 
 TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
@@ -125,6 +127,31 @@ TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
               states.contains("Specialact2"))
       << "an idle act played";
   player.Shot("the elves wandering");
+}
+
+// The miser digs about its home cell and the pineapple elf ambles, each under its own tree.
+TEST_F(CharactersJourney, TheMiserDigsNearHomeAndThePineappleAmbles) {
+  const Handle<FarmElf_AI> miser = Elf(kMiser);
+  const Handle<FarmElf_AI> pineapple = Elf(kPineapple);
+  EXPECT_EQ(miser->GetNode()->Get<engine::BehaviorTree>()->behaviorName, "Miser");
+  EXPECT_EQ(pineapple->GetNode()->Get<engine::BehaviorTree>()->behaviorName, "boluo");
+  const Vec3i home = miser->ResetPos();
+  std::set<std::string> digs;
+  std::set<std::pair<int, int>> pineappleCells;
+  for (int frame = 0; frame < 60 * 40; ++frame) {
+    player.Step();
+    const Vec3i at = WorldUtil::WorldPos2CellPos(miser->GetNode()->Position());
+    ASSERT_LE(std::abs(at.x - home.x), 3) << "the miser keeps near home";
+    ASSERT_LE(std::abs(at.y - home.y), 3) << "the miser keeps near home";
+    const std::string state = miser->Ava()->CurrentState();
+    if (state == "AttackState" || state == "SkillState" || state == "DeathState")
+      digs.insert(state);
+    const Vec2i cell = CellOf(pineapple);
+    pineappleCells.emplace(cell.x, cell.y);
+  }
+  player.Shot("the miser and the pineapple elf");
+  EXPECT_FALSE(digs.empty()) << "the miser dug";
+  EXPECT_GE(pineappleCells.size(), 2u) << "the pineapple elf walked";
 }
 
 // Of a few cells of open grass, the one farthest from the goat, which takes a tap on itself.
@@ -222,7 +249,7 @@ TEST_F(CharactersJourney, ALentElfStaysAwayAndIsGivenBackOnlyOnceHerTimeIsOver) 
   player.WaitUntilQuiet();
   EXPECT_FALSE(Characters().GetHeroByCid(kFern));
   EXPECT_EQ(server.Count<protos::HeroDel_C>(), 1);
-  EXPECT_EQ(Characters().ModelDic().size(), 3u) << "the others stay";
+  EXPECT_EQ(Characters().ModelDic().size(), 5u) << "the others stay";
 }
 
 TEST_F(CharactersJourney, ElvesHiddenForAStoryWanderAgainOnceShown) {

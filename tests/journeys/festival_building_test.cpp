@@ -149,6 +149,7 @@ TEST_F(FestivalBuildingJourney, TheSampleFestivalRaisesItsTowerOnTheThirtyThirdD
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_EQ(TowerLevel(), 1);
+  player.Shot("the sample festival's tower");
   OpenTower();
   EXPECT_EQ(Record()->curLevelUpId, 440101);
 }

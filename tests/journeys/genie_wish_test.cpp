@@ -157,6 +157,8 @@ TEST_F(GenieWishJourney, TheSampleGenieComesOnTheTwelfthDay) {
   server.Give(sandbox::Items(kWishStar, 1));
   player.EnterIsland();
   player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(kIcon));
+  player.Shot("the sample genie on the HUD");
   OpenWishes();
   EXPECT_TRUE(player.Sees(kView));
 }

@@ -7,6 +7,7 @@
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -68,6 +69,10 @@ class MonsterWheelJourney : public Journey {
     }
     return spins;
   }
+  // The troll as the player's map stands it.
+  static bool TrollOnTheMap() {
+    return World::Current()->GetBuildingId({island::kMeadow.x, island::kMeadow.y, 0}) == kTroll;
+  }
   std::string _sid;
 };
 
@@ -80,6 +85,7 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
   player.WaitFor(kStrike, 5);
   player.Wait(1);
   player.Shot("wheel");
+  EXPECT_TRUE(TrollOnTheMap());
   EXPECT_EQ(player.Reads(kHp), "60");
   EXPECT_FALSE(player.Sees("hud_main"));
 
@@ -109,6 +115,7 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
   player.WaitUntilGone(kView, 5);
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Coins(), coins + kRewardCoins);
+  EXPECT_FALSE(TrollOnTheMap());
   EXPECT_TRUE(player.Sees("hud_main"));
   EXPECT_TRUE(server
                   .Look([](sandbox::Player& farmer) {

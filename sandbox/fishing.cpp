@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "sandbox/fishing.h"
 
@@ -54,6 +55,10 @@ struct FishingBook {
   int paidUpTo = 0;
   // The fishing gifts bought, by the run of the activity that sold them.
   std::map<int64_t, int> giftsBought;
+  // The fish on the hook since the last cast, until its bite ends; 0 for none.
+  int biting = 0;
+  // The guide's cast, made without bait, is free once.
+  bool baitlessCastUsed = false;
 
   void Fields(auto& visit) {
     visit("fish", fish);
@@ -61,6 +66,8 @@ struct FishingBook {
     visit("score", score);
     visit("paidUpTo", paidUpTo);
     visit("giftsBought", giftsBought);
+    visit("biting", biting);
+    visit("baitlessCastUsed", baitlessCastUsed);
   }
 };
 
@@ -138,32 +145,76 @@ void ReportStanding(Player& player) {
   player.updates->championship.push_back(ships);
 }
 
+// The fish of a spot and the weights by which they are drawn.
+struct SpotFish {
+  std::vector<int> fish;
+  std::vector<int> weights;
+
+  int Draw(Player& player) const { return fish.at(player.PickWeighted(weights).value_or(0)); }
+};
+
+SpotFish FishAt(Player& player, int spotId) {
+  Require(FishingRuns(player), kLocked, "fishing is not on");
+  const auto spot = player.Row<thornvale::Fishing_FishSpot>(spotId);
+  SpotFish at{Numbers(spot->FishId), Numbers(spot->Weight)};
+  Require(!at.fish.empty() && at.fish.size() == at.weights.size(), kServerFault,
+          "the spot has no fish");
+  return at;
+}
+
+// A fish brought up: its size drawn, kept in the book, granted and scored.
+Ref<protos::FishInfo> Land(Player& player, int fishId) {
+  FishingBook& book = player.Part<FishingBook>();
+  const auto row = player.Row<thornvale::Fishing_Fish>(fishId);
+  const auto info = MakeRef<protos::FishInfo>();
+  Caught& caught = book.fish[fishId];
+  info->fishId = fishId;
+  info->fishSize = RollSize(player, *row);
+  info->isNew = caught.count == 0;
+  info->isNewRecord = info->fishSize > caught.largest;
+  caught.count += 1;
+  caught.largest = std::max(caught.largest, info->fishSize);
+  caught.unseen = true;
+  book.score += row->RankScore;
+  Grant(player, Items(fishId, 1));
+  return info;
+}
+
 // Takes one net: the client never spends it itself.
 void Net(Player& player, const protos::FishNet_C& request, protos::FishNet_S& reply) {
-  Require(FishingRuns(player), kLocked, "fishing is not on");
-  const auto spot = player.Row<thornvale::Fishing_FishSpot>(request.groupId);
-  const std::vector<int> fish = Numbers(spot->FishId);
-  const std::vector<int> weights = Numbers(spot->Weight);
-  Require(!fish.empty() && fish.size() == weights.size(), kServerFault, "the spot has no fish");
+  const SpotFish at = FishAt(player, request.groupId);
   Pay(player, Items(kNet, 1));
-  FishingBook& book = player.Part<FishingBook>();
-  for (int i = 0; i < kFishPerNet; ++i) {
-    const int fishId = fish.at(player.PickWeighted(weights).value_or(0));
-    const auto row = player.Row<thornvale::Fishing_Fish>(fishId);
-    const auto info = reply.fishInfo.emplace_back(MakeRef<protos::FishInfo>());
-    Caught& caught = book.fish[fishId];
-    info->fishId = fishId;
-    info->fishSize = RollSize(player, *row);
-    info->isNew = caught.count == 0;
-    info->isNewRecord = info->fishSize > caught.largest;
-    caught.count += 1;
-    caught.largest = std::max(caught.largest, info->fishSize);
-    caught.unseen = true;
-    book.score += row->RankScore;
-    Grant(player, Items(fishId, 1));
-  }
+  for (int i = 0; i < kFishPerNet; ++i) reply.fishInfo.push_back(Land(player, at.Draw(player)));
   ReportStanding(player);
   for (const auto& info : reply.fishInfo) info->canGetNum = Claimable(player, info->fishId);
+}
+
+// A cast takes one of the bait and hooks a fish of the spot, drawn here; a fish already on the
+// hook gets away.
+void Cast(Player& player, const protos::FishStart_C& request, protos::FishStart_S& reply) {
+  const SpotFish at = FishAt(player, request.groupId);
+  FishingBook& book = player.Part<FishingBook>();
+  if (request.baitId == 0) {
+    Require(!book.baitlessCastUsed, kNotEnoughItems, "a cast needs bait");
+    book.baitlessCastUsed = true;
+  } else {
+    player.Row<thornvale::Fishing_Bait>(request.baitId);
+    Pay(player, Items(request.baitId, 1));
+  }
+  book.biting = at.Draw(player);
+  reply.fishId = book.biting;
+}
+
+// The end of a bite: the fish on the hook is landed when the player says so, and gone either way.
+void EndBite(Player& player, const protos::FishEnd_C& request, protos::FishEnd_S& reply) {
+  FishingBook& book = player.Part<FishingBook>();
+  Require(book.biting != 0, kNotReady, "nothing is on the hook");
+  const int fishId = std::exchange(book.biting, 0);
+  reply.isSuccess = request.isSuccess;
+  if (!request.isSuccess) return;
+  reply.fishInfo = Land(player, fishId);
+  ReportStanding(player);
+  reply.fishInfo->canGetNum = Claimable(player, fishId);
 }
 
 // Opening the atlas shows the new fish, which then are no longer new.
@@ -234,6 +285,8 @@ void AtLogin(Player& player, Login&) {
 
 const Feature kFishing("fishing", [](Registry& registry) {
   registry.Route(Net);
+  registry.Route(Cast);
+  registry.Route(EndBite);
   registry.Route(Atlas);
   registry.Route(Achievements);
   registry.Route(Claim);

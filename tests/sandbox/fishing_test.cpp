@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNet = 43021604;
 constexpr int kMinnowFirstCatch = 430300011;
+constexpr int kWorm = 43021707;
 
 class FishingSandbox : public testing::Test {
  protected:
@@ -33,6 +34,23 @@ class FishingSandbox : public testing::Test {
     const auto reply = client.Ask(net);
     return reply->state == 0 ? protos::Parse<protos::FishNet_S>(reply->data->info.value())
                              : nullptr;
+  }
+
+  // The state of the reply to a cast with that bait, and the fish on the hook.
+  std::pair<int, int> Cast(int bait) {
+    protos::FishStart_C cast;
+    cast.groupId = 10;
+    cast.baitId = bait;
+    const auto reply = client.Ask(cast);
+    if (reply->state != 0) return {reply->state, 0};
+    return {0, protos::Parse<protos::FishStart_S>(reply->data->info.value())->fishId};
+  }
+  std::pair<int, Ref<protos::FishEnd_S>> End(bool landed) {
+    protos::FishEnd_C end;
+    end.isSuccess = landed;
+    const auto reply = client.Ask(end);
+    if (reply->state != 0) return {reply->state, nullptr};
+    return {0, protos::Parse<protos::FishEnd_S>(reply->data->info.value())};
   }
 
   Server server{{.packedContent = thornvale::BuildFolder() / "packed",
@@ -71,6 +89,43 @@ TEST_F(FishingSandbox, AGoalPaysOnceAndTheFreeNetComesOnce) {
   ASSERT_GT(Stock(43030001), 0);
   EXPECT_EQ(client.Ask(claim)->state, 0);
   EXPECT_EQ(client.Ask(claim)->state, kNotReady);
+}
+
+// A cast takes one bait and hooks a fish; landing it grants that fish once, and a bite that ends
+// without it grants nothing.
+TEST_F(FishingSandbox, ACastTakesABaitAndOnlyALandedBiteGrantsItsFish) {
+  EXPECT_EQ(End(true).first, kNotReady);
+  EXPECT_EQ(Cast(kWorm).first, kNotEnoughItems);
+  server.Arrange(client.uid, [](Player& player) { Grant(player, Items(kWorm, 2)); });
+
+  const auto [cast, hooked] = Cast(kWorm);
+  ASSERT_EQ(cast, 0);
+  EXPECT_EQ(Stock(kWorm), 1);
+  const int before = Stock(hooked);
+  const auto [state, landed] = End(true);
+  ASSERT_EQ(state, 0);
+  ASSERT_TRUE(landed->isSuccess && landed->fishInfo);
+  EXPECT_EQ(landed->fishInfo->fishId, hooked);
+  EXPECT_TRUE(landed->fishInfo->isNew);
+  EXPECT_GT(landed->fishInfo->fishSize, 0);
+  EXPECT_EQ(Stock(hooked), before + 1);
+  EXPECT_EQ(End(true).first, kNotReady);
+
+  const auto [again, lost] = Cast(kWorm);
+  ASSERT_EQ(again, 0);
+  const int held = Stock(lost);
+  const auto [escaped, gone] = End(false);
+  ASSERT_EQ(escaped, 0);
+  EXPECT_FALSE(gone->isSuccess);
+  EXPECT_EQ(Stock(lost), held);
+  EXPECT_EQ(End(true).first, kNotReady);
+}
+
+// The guide's cast without bait is free once.
+TEST_F(FishingSandbox, OnlyTheFirstCastMayGoWithoutBait) {
+  EXPECT_EQ(Cast(0).first, 0);
+  EXPECT_EQ(End(true).first, 0);
+  EXPECT_EQ(Cast(0).first, kNotEnoughItems);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ class LevelFundJourney : public Journey {
   void OpenTheFund() {
     OpenView(kHub, OperatingCenterViewData{.itemtype = OperatingItemType::LevelFund});
     player.WaitFor(kFund);
-    player.Wait(1);
+    // The wall opens, the cells close up behind it, and it shuts again where the level is.
+    player.Wait(2);
   }
 };
 

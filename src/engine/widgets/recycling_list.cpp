@@ -109,12 +109,22 @@ void RecyclingList::MeasureLines() {
   float end = 0;
   const float lead = _axis == kAxisX ? padding.left : padding.top;
   for (int index = 0; index < _count; index += _perLine) {
+    if (TakesNoRoom(index)) {
+      _lines.push_back(Line{lead + end, 0});
+      continue;
+    }
     if (index > 0) end += gap[_axis];
     end += _lines.emplace_back(Line{lead + end, SizeOf(index)[_axis]}).length;
   }
   Vec2 size = scroll->Viewport()->Size();
   size[_axis] = end + padding.Total()[_axis];
   scroll->content->SetSize(size);
+}
+
+bool RecyclingList::TakesNoRoom(int index) const {
+  if (_perLine != 1) return false;
+  const Handle<Node> cell = CellAt(index);
+  return cell && !cell->ActiveSelf();
 }
 
 void RecyclingList::UpdateCells() {

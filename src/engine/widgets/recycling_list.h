@@ -43,6 +43,9 @@ class RecyclingList : public Component {
   void Reload(int count);
   // Fills the cells in view again.
   void Refresh();
+  // Measures and places the cells again at the next frame's end, as after a change of size. In a
+  // list of one cell a line, a cell in view that is inactive takes no room.
+  void Relayout() { _stale = true; }
   void Clear() { Reload(0); }
 
   int Count() const { return _count; }
@@ -77,6 +80,7 @@ class RecyclingList : public Component {
   Vec2 SizeOf(int index) const;
   float RoomAcross() const;
   void MeasureLines();
+  bool TakesNoRoom(int index) const;
   void UpdateCells();
   void AddCell(int index);
   void Place(Handle<Node> cell, int index) const;

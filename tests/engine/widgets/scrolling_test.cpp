@@ -91,5 +91,23 @@ TEST_F(ScrollingTest, AListOfUnequalItemsGlidesToOneAndSaysSo) {
   EXPECT_EQ(list->CellAt(41)->Size(), Vec2(150, 400));
 }
 
+TEST_F(ScrollingTest, AHiddenCellGivesUpItsRoomUntilItShowsAgain) {
+  const auto list = ShowList("direction='horizontal' gap='8'", 6);
+  const auto fromSecond = [&](int index) {
+    return ScreenRect(list->CellAt(index)).min().x - ScreenRect(list->CellAt(1)).min().x;
+  };
+  const float twoPitches = fromSecond(3);
+  list->CellAt(2)->SetActive(false);
+  list->Relayout();
+  runtime.StepFrames(1);
+  EXPECT_NEAR(fromSecond(3), twoPitches / 2, 0.1f);
+  EXPECT_NEAR(list->Scroll()->content->Size().x, 6 * 108 - 8 - 108, 0.1f);
+
+  list->CellAt(2)->SetActive(true);
+  list->Relayout();
+  runtime.StepFrames(1);
+  EXPECT_NEAR(fromSecond(3), twoPitches, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -34,6 +34,8 @@ constexpr char kPanelGuide[] = "tongxingzheng";
 constexpr int kConfigRow = 1;
 constexpr int kScrollingJump = 4;
 constexpr float kStraightJumpSeconds = 0.1f;
+// What the wall waits, beyond the cells' slide, before it goes back into its cell.
+constexpr float kSettleSeconds = 0.05f;
 constexpr float kGuideSweepSeconds = 3;
 constexpr float kIconSide = 128;
 
@@ -60,12 +62,25 @@ int RowsReached(const std::vector<Ref<LevelFund_Data>>& rows, int level) {
   return count;
 }
 
+// The content of a cell, lifted out to its grandparent where it keeps its place on screen while the
+// cells move, and put back.
+void Lift(Handle<Node> root, Handle<Node> cell) {
+  if (root && root->Parent() == cell) root->SetParent(cell->Parent()->Parent());
+}
+
+void PutBack(Handle<Node> root, Handle<Node> cell) {
+  if (!root || root->Parent() == cell) return;
+  KillTweens(root);
+  root->SetParent(cell, Keep::Local);
+  root->SetLocalPosition({0, 0, 0});
+}
+
 }  // namespace
 
 void PartitionWallItem::SetData() {
   Reset();
   ShowParticles(false, false);
-  SpineTools::Play(Find("root/spin"), IdleSpine, true);
+  SpineTools::Play(ViewTools::FindByPath(Root(), "spin"), IdleSpine, true);
 }
 
 void PartitionWallItem::ShowParticles(bool locked, bool unlocked) {
@@ -75,22 +90,31 @@ void PartitionWallItem::ShowParticles(bool locked, bool unlocked) {
 
 Task<> PartitionWallItem::PlayHide(float seconds) {
   ShowParticles(false, true);
-  SpineTools::Play(Find("root/spin"), HideSpine, false);
+  SpineTools::Play(ViewTools::FindByPath(Root(), "spin"), HideSpine, false);
   co_await Delay(seconds);
 }
 
 Task<> PartitionWallItem::PlayShow() {
-  co_await SpineTools::PlayAsync(Find("root/spin"), ShowSpine, false);
+  co_await SpineTools::PlayAsync(ViewTools::FindByPath(Root(), "spin"), ShowSpine, false);
   ShowParticles(true, false);
 }
 
+void PartitionWallItem::ClearParent() { Lift(Root(), GetNode()); }
+
 void PartitionWallItem::Reset() {
-  const Handle<Node> root = Find("root");
+  const Handle<Node> root = Root();
+  PutBack(root, GetNode());
   root->SetLocalPosition({0, 0, 0});
   root->SetLocalScale({1, 1, 1});
 }
 
+Handle<Node> PartitionWallItem::Root() {
+  if (!_root) _root = Find("root");
+  return _root;
+}
+
 void level_fund::RewardItem::SetData(int index, int level, ClickCallBack clickCallBack) {
+  PutBack(Root(), GetNode());
   _index = index;
   _clickCallBack = std::move(clickCallBack);
   const LevelFundStatus freeStatus = LevelFundDataModule->GetStatus(index, level, false);
@@ -105,7 +129,7 @@ void level_fund::RewardItem::SetData(int index, int level, ClickCallBack clickCa
 void level_fund::RewardItem::UpdatePayAndFreeStatus(int index, LevelFundStatus freeStatus,
                                                     LevelFundStatus payStatus) {
   const auto row = RowOfLevel(LevelFundDataModule->LevelFundDatas(), index);
-  SelfSetActive(Find("root"), row != nullptr);
+  SelfSetActive(Root(), row != nullptr);
   if (!row) return;
   FillHalf("bottom", row->NormalReward, row->NormalIcon, row->NormalLight > 0, freeStatus, false);
   FillHalf("top", row->PayReward, row->PayIcon, row->PayLight > 0, payStatus, true);
@@ -138,7 +162,23 @@ void level_fund::RewardItem::OnHalfClicked(bool isPay) {
   if (_clickCallBack) _clickCallBack(_index, isPay);
 }
 
+void level_fund::RewardItem::RefreshCellView(std::optional<float> seconds) {
+  const Handle<Node> root = Root();
+  if (!root) return;
+  if (root->Parent() == GetNode()) return Lift(root, GetNode());
+  if (!seconds) return;
+  KillTweens(root);
+  root->SetParent(GetNode());
+  TweenLocalMove(root, {0, 0, 0}, *seconds);
+}
+
+Handle<Node> level_fund::RewardItem::Root() {
+  if (!_root) _root = Find("root");
+  return _root;
+}
+
 void level_fund::RewardItem::Dispose() {
+  PutBack(Root(), GetNode());
   _clickCallBack = {};
   _index = 0;
   SetOnClick(Find<Button>("topBtn"), {});
@@ -162,6 +202,7 @@ void LevelFundViewModule::InitUI() {
   _startWaitTime = SerializableData::GetFloat(gameobject, "StartWaitTime", _startWaitTime);
   _waitSpineAnimation = SerializableData::GetFloat(gameobject, "WaitSpine", _waitSpineAnimation);
   _moveSpeed = SerializableData::GetFloat(gameobject, "MoveSpeed", _moveSpeed);
+  _cellMoveSpeed = SerializableData::GetFloat(gameobject, "CellMoveSpeed", _cellMoveSpeed);
 }
 
 void LevelFundViewModule::onOpen(const Payload&) {
@@ -180,7 +221,7 @@ void LevelFundViewModule::onOpen(const Payload&) {
   if (GuideRuns()) {
     StartRoutine(GuideJump());
   } else if (lastLevel == RealLevel()) {
-    ReloadDates(RealLevel());
+    ReloadDates(RealLevel(), _scroller->Position());
     StartRoutine(JumpTo(GetIndex(RealLevel()), kStraightJumpSeconds));
   } else {
     StartRoutine(Jump(lastLevel, RealLevel()));
@@ -223,7 +264,7 @@ Handle<Node> LevelFundViewModule::TemplateOf(int index) const {
   return index == _wallIndex + 1 ? _wallCellViewTemplate : _dataCellViewTemplate;
 }
 
-void LevelFundViewModule::ReloadDates(int level) {
+void LevelFundViewModule::ReloadDates(int level, float scrollPositionFactor) {
   const auto& rows = LevelFundDataModule->LevelFundDatas();
   _reloadUseLevel = level;
   _wallIndex = RowsReached(rows, level);
@@ -236,6 +277,7 @@ void LevelFundViewModule::ReloadDates(int level) {
   _cellsNumber = static_cast<int>(_cacheDates.size());
   // The wall may have moved, so each cell is made again from the template of its index.
   _scroller->Reload(_cellsNumber);
+  _scroller->SetPosition(scrollPositionFactor);
 }
 
 // Cells are named for what they show, whichever pooled node shows it.
@@ -246,6 +288,7 @@ void LevelFundViewModule::FillCell(Handle<Node> cell, int index) {
   }
   if (index == _wallIndex + 1) {
     cell->name = "PartitionWallItem";
+    cell->SetActive(!_wallWaits);
     return cell->GetOrAdd<PartitionWallItem>()->SetData();
   }
   cell->name = "Level" + std::to_string(_cacheDates.at(index));
@@ -267,22 +310,56 @@ Task<> LevelFundViewModule::Jump(int fromLevel, int toLevel) {
   if (fromLevel == toLevel) co_return;
   {
     const ScreenHold hold(GestureService.Get());
-    ReloadDates(fromLevel);
+    ReloadDates(fromLevel, 0);
     const int fromIndex = GetIndex(fromLevel);
     co_await JumpTo(fromIndex, 0);
     co_await Delay(_startWaitTime);
-    if (const auto wall = WallAt(fromIndex)) co_await wall->PlayHide(_waitSpineAnimation);
-    ReloadDates(toLevel);
+    co_await HideLock(fromIndex);
+    _wallWaits = true;
+    ReloadDates(toLevel, _scroller->Position());
     const int toIndex = GetIndex(toLevel);
     if (toIndex - fromIndex >= kScrollingJump) co_await JumpTo(toIndex, _moveSpeed);
-    co_await NextFrame();
-    if (const auto wall = WallAt(toIndex)) co_await wall->PlayShow();
+    co_await ShowLock(toIndex);
   }
   if (!Injected<IInstanceDataModule>()->ExistMajorCity()) RefreshReceiveBtn();
 }
 
+void LevelFundViewModule::RefreshVisibleCells(std::optional<float> seconds) {
+  for (const Handle<Node>& cell : _scroller->Cells()) {
+    if (const auto reward = cell->Get<level_fund::RewardItem>()) reward->RefreshCellView(seconds);
+  }
+}
+
+Task<> LevelFundViewModule::HideLock(int index) {
+  const Handle<PartitionWallItem> wall = WallAt(index);
+  if (!wall) co_return;
+  RefreshVisibleCells();
+  wall->ClearParent();
+  co_await wall->PlayHide(_waitSpineAnimation);
+  wall->GetNode()->SetActive(false);
+  _scroller->Relayout();
+  co_await NextFrame();
+  RefreshVisibleCells(_cellMoveSpeed);
+  co_await Delay(_cellMoveSpeed + kSettleSeconds);
+  wall->Reset();
+}
+
+Task<> LevelFundViewModule::ShowLock(int index) {
+  _wallWaits = false;
+  const Handle<PartitionWallItem> wall = _scroller ? WallAt(index) : Handle<PartitionWallItem>();
+  if (!wall) co_return;
+  co_await NextFrame();
+  RefreshVisibleCells();
+  co_await NextFrame();
+  wall->GetNode()->SetActive(true);
+  _scroller->Relayout();
+  StartRoutine(wall->PlayShow());
+  co_await NextFrame();
+  RefreshVisibleCells(_cellMoveSpeed);
+}
+
 Task<> LevelFundViewModule::GuideJump() {
-  ReloadDates(1);
+  ReloadDates(1, 0);
   StartRoutine(JumpTo(GetIndex(std::numeric_limits<int>::max()), 0));
   co_await JumpTo(0, kGuideSweepSeconds);
   co_await Jump(1, RealLevel());
@@ -338,7 +415,7 @@ void LevelFundViewModule::OnClickCallBack(int index, bool isPay) {
 void LevelFundViewModule::handleEvent(const EventObject& event) {
   BaseDialog::handleEvent(event);
   if (event.Type() != LocalMessageType::RefreshLevelFundPay) return;
-  ReloadDates(RealLevel());
+  ReloadDates(RealLevel(), _scroller->Position());
   RefreshReceiveBtn();
   RefreshPayBtn();
 }
@@ -349,7 +426,7 @@ void LevelFundViewModule::OnReceivedOnce(const EventObject& event) {
   if (!reply) return;
   if (reply->assets) OpenView("RewardView", RewardModule(ProtoToAssets(*reply->assets), {}, true));
   RefreshReceiveBtn();
-  ReloadDates(RealLevel());
+  ReloadDates(RealLevel(), _scroller->Position());
 }
 
 void LevelFundViewModule::OnReceivedAll(const EventObject& event) {
@@ -361,7 +438,7 @@ void LevelFundViewModule::OnReceivedAll(const EventObject& event) {
   OpenView("RewardView", RewardModule(ProtoToAssets(reply->assets),
                                       {this, [this] { GuideService->Next(); }}, true));
   RefreshReceiveBtn();
-  ReloadDates(RealLevel());
+  ReloadDates(RealLevel(), _scroller->Position());
 }
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "activities/level_fund/level_fund_data_module.h"
@@ -32,10 +33,16 @@ class PartitionWallItem : public BaseItem {
   Task<> PlayHide(float seconds);
   // Until the gate is shut.
   Task<> PlayShow();
+  // Lifts the wall out of its cell, where it stays while the cells move.
+  void ClearParent();
+  // Puts it back into its cell.
   void Reset();
 
  private:
   void ShowParticles(bool locked, bool unlocked);
+  Handle<Node> Root();
+
+  Handle<Node> _root;
 };
 
 // One fund row: its paid reward on top, its free reward below, its level between them.
@@ -48,16 +55,21 @@ class RewardItem : public BaseItem {
 
   void SetData(int index, int level, ClickCallBack clickCallBack);
   void UpdatePayAndFreeStatus(int index, LevelFundStatus freeStatus, LevelFundStatus payStatus);
+  // Lifts the cell's content out of it, so that it stays in place while the cells move; once
+  // lifted, a number of seconds slides it into its cell from wherever the cell now is.
+  void RefreshCellView(std::optional<float> seconds = std::nullopt);
   void Dispose();
 
  private:
   void FillHalf(const std::string& half, const std::string& reward, const std::string& icon,
                 bool light, LevelFundStatus status, bool isPay);
   void OnHalfClicked(bool isPay);
+  Handle<Node> Root();
 
   Injected<ILevelFundDataModule> LevelFundDataModule;
   ClickCallBack _clickCallBack;
   int _index = 0;
+  Handle<Node> _root;
 };
 
 }  // namespace level_fund
@@ -83,9 +95,13 @@ class LevelFundViewModule : public BaseDialog {
  private:
   Handle<Node> TemplateOf(int index) const;
   void FillCell(Handle<Node> cell, int index);
-  void ReloadDates(int level);
+  void ReloadDates(int level, float scrollPositionFactor);
   Task<> JumpTo(int index, float tweenTime);
   Task<> Jump(int fromLevel, int toLevel);
+  // The wall opens and gives up its room; then it opens a gap where it closes.
+  Task<> HideLock(int index);
+  Task<> ShowLock(int index);
+  void RefreshVisibleCells(std::optional<float> seconds = std::nullopt);
   Task<> GuideJump();
   Handle<PartitionWallItem> WallAt(int index) const;
   int RealLevel() const;
@@ -114,6 +130,9 @@ class LevelFundViewModule : public BaseDialog {
   float _startWaitTime = 0.3f;
   float _waitSpineAnimation = 0.2f;
   float _moveSpeed = 2.0f;
+  float _cellMoveSpeed = 0.3f;
+  // While the wall moves, a wall cell that comes into view waits closed.
+  bool _wallWaits = false;
 
   int _cellsNumber = 0;
   int _wallIndex = 0;

@@ -16,6 +16,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
 #include "tables/BattlePass.h"
 #include "tables/Champion.h"
 #include "tables/ItemBox.h"
@@ -38,6 +39,8 @@ constexpr int kResetPrice = 10;
 constexpr int kCollect = 1;
 constexpr int kGetItem = 3;
 constexpr int kPlant = 4;
+// The main task that counts the orders handed in on the board.
+constexpr int kScuraOrderTask = 56;
 
 enum GridState { kOffered = 0, kTaken = 1, kUsed = 2 };
 
@@ -300,6 +303,7 @@ void HandIn(Player& player, const protos::FinishTask_C&, protos::FinishTask_S& r
     board.total += grid->rewardNumber;
     ++board.today;
     GrantPassPoints(player, grid->bpPoint);
+    player.Raise(TaskProgress{kScuraOrderTask, 0, 1});
     PushGrid(player, grid);
     reply.taskBean.push_back(MakeRef<protos::QuenloLibraryTaskBean>(*grid));
   }

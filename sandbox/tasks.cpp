@@ -300,6 +300,19 @@ void PickTask(Player& player, int taskId) {
   player.updates->randomTask.push_back(picked);
 }
 
+void HandOutTask(Player& player, int taskId, int done) {
+  std::erase_if(ChainOf(player).running,
+                [done](const RunningTask& task) { return task.id == done; });
+  ChainOf(player).completed.push_back(done);
+  ChainOf(player).running.push_back({.id = taskId});
+  const auto record = Record(player, {.id = taskId}, kReplace);
+  record->replaceTaskId = done;
+  player.updates->Task.push_back(record);
+  const auto completed = MakeRef<protos::CompletedTask>();
+  completed->taskIdList = ChainOf(player).completed;
+  player.updates->completedTask = completed;
+}
+
 std::vector<int> RunningTasks(Player& player) {
   std::vector<int> ids;
   for (const RunningTask& task : ChainOf(player).running) ids.push_back(task.id);

@@ -17,5 +17,7 @@ std::vector<int> CompletedTasks(Player& player);
 std::vector<int> RunningTasks(Player& player);
 // The server picks a task for the player beside the chain, as a random task to take.
 void PickTask(Player& player, int taskId);
+// The server hands out a task of the chain in place of a running one, as when that one is done.
+void HandOutTask(Player& player, int taskId, int done);
 
 }  // namespace sandbox

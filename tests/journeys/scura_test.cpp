@@ -1,9 +1,13 @@
 #include "protos/scura.h"
 #include "activities/activity_type.h"
 #include "activities/scura/views/time_limit_activity_view.h"
+#include "core/game.h"
+#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "protos/ranking.h"
 #include "sandbox/scura.h"
+#include "sandbox/tasks.h"
+#include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -24,6 +28,8 @@ constexpr int kLevel = 4;
 constexpr int kUsed = 2;
 constexpr int kTaken = 1;
 constexpr int kOffered = 0;
+constexpr int kScuraTask = 4030003;
+constexpr char kScuraGuide[] = "sikula_1";
 
 class ScuraJourney : public Journey {
  protected:
@@ -242,5 +248,31 @@ TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
   EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "0/9");
 }
 
+// The board's task opens the board once through its guide; after it, the activity centre's Go opens
+// the Scura window.
+TEST_F(ScuraJourney, TheBoardsTaskOpensTheBoardAndThenTheCentreOpensTheWindow) {
+  EnterWithScura();
+  player.WaitUntilQuiet();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::HandOutTask(farmer, kScuraTask, sandbox::RunningTasks(farmer).front());
+  });
+  player.Sync();
+  player.WaitFor(std::string(kRules) + "/CloseBtn", 20);
+  player.Wait(0.5);
+  player.Shot("the Scura task's guide");
+  player.Tap(std::string(kRules) + "/CloseBtn");
+  player.WaitUntilGone(kRules);
+  player.WaitFor("ScuraActivityView/CloseBtn", 3);
+  player.WaitUntil("the guide's end", [] { return !Game::Guide()->HasGoingGuide(); }, 5);
+  EXPECT_TRUE(Game::Guide()->CheckGuideIsCompleted(std::string(kScuraGuide)));
+  CloseBoard();
+
+  OpenView("ActivityCenterView");
+  player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton", 3);
+  player.Shot("the activity centre");
+  player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+  player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+  player.Shot("the Scura window from the activity centre");
+}
 }  // namespace
 }  // namespace thornvale

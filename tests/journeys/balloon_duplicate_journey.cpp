@@ -8,6 +8,7 @@
 #include "protos/duplicate.h"
 #include "sandbox/balloon_flights.h"
 #include "tests/support/journey.h"
+#include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -72,6 +73,10 @@ TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWith
   EXPECT_FALSE(player.Sees(std::string(kTasks) + "[1]/Award")) << "the second task asks level 8";
   EXPECT_TRUE(player.Sees(std::string(kTasks) + "[0]/Award/FightBtn")) << "the open one is chosen";
   EXPECT_EQ(player.Reads(std::string(kTasks) + "[0]/Award/FightBtn/FightCount"), "3/3");
+  const auto binder = FindViewBinder(Game::UI()->GetOpenedView("BallonDuplicateTaskView"));
+  ASSERT_TRUE(binder);
+  EXPECT_EQ(binder->FindByID(1), player.Find(std::string(kTasks) + "[0]/Award/FightBtn"))
+      << "a guide points at the first task's fight button";
   player.Shot("balloon tasks");
 
   // Closing the tasks goes back to the flights.

@@ -26,7 +26,9 @@
 #include "tables/Character.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
+#include "ui/common/tips/tip_control_extension.h"
 #include "ui/screen_mask_view.h"
+#include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -39,6 +41,8 @@ namespace {
 constexpr char kViewKey[] = "BallonDuplicateTaskView";
 constexpr char kShowView[] = "BallonDuplicateShowView";
 constexpr int kAwardSlots = 3;
+// The flight whose rewards are shown as pictures, not as assets.
+constexpr int kPictureRewards = 3;
 constexpr float kFadeSeconds = 0.5f;
 constexpr char kBossDress[] = "BallonDuplicateBoss";
 
@@ -124,13 +128,22 @@ void BallonDuplicateTaskItem::RefreshState() {
   }
 }
 
+// The hero flight's rewards are only pictures; the others are assets, each with its tip.
 void BallonDuplicateTaskItem::RefreshRewards() {
-  const auto rewards = CoverToMultassetsT(_awardStr);
-  _assetsCount = static_cast<int>(rewards.size());
+  const bool pictures = _boss && _boss->Type == kPictureRewards;
+  const auto paths = Split(_awardStr, '|', EmptyParts::kSkip);
+  const auto rewards = pictures ? std::vector<AssetsEntry>{} : CoverToMultassetsT(_awardStr);
+  _assetsCount = static_cast<int>(pictures ? paths.size() : rewards.size());
   for (int slot = 0; slot < kAwardSlots; ++slot) {
     const Handle<Node> cell = Find("Award/" + std::to_string(slot + 1));
     SelfSetActive(cell, slot < _assetsCount);
     if (slot >= _assetsCount || !cell) continue;
+    if (pictures) {
+      LoadSprite(cell->Find<Image>("Icon"), std::string(paths[slot]));
+      SetContent(cell->Find<Text>("Count"), "");
+      continue;
+    }
+    TipControlExtension::TipItems(cell, TipDirection::Left, rewards[slot], TipTrigger::Pressed);
     LoadSprite(cell->Find<Image>("Icon"), UIUtil::GetItemIcon(rewards[slot]));
     SetContent(cell->Find<Text>("Count"), std::to_string(rewards[slot].count));
   }
@@ -210,12 +223,15 @@ void BallonDuplicateTaskView::RefreshTaskItem() {
   const auto progress = balloon->AllDuplicateTypeDic().find(balloon->CurChooseTaskType());
   const int passed = progress == balloon->AllDuplicateTypeDic().end() ? -1 : progress->second;
   const Handle<Node> root = Find("TaskItemRoot");
-  for (const int id : balloon->AllTask()) {
+  const std::vector<int>& tasks = balloon->AllTask();
+  for (int index = 0; index < std::ssize(tasks); ++index) {
+    const int id = tasks[index];
     const auto row = BallonDuplicate_Boss::Get(id);
     if (!row) continue;
     const auto cell = AddItem<BallonDuplicateTaskItem>(kItem, root);
     cell->SetData(id, StateOf(*row, passed), {this, &BallonDuplicateTaskView::OnChooseTaskItem});
     _chooseItemLst.push_back(cell);
+    UIDataBinder::DynamicBindProxy(index + 1, gameobject, cell->Find("Award/FightBtn"));
   }
   if (_chooseItemLst.empty()) return;
   auto chosen = _chooseItemLst.front();

@@ -416,10 +416,10 @@ void TimeLimitDuplicateAwardView::RefreshGiftInfo() {
 void TimeLimitDuplicateAwardView::RefreshProgressInfo() {
   const auto bar = Find<Slider>("AwardSlider");
   const auto& gifts = _dataModule->GetInstanceGiftList(D());
-  if (!bar || gifts.empty()) return;
+  if (!bar) return;
   const auto score = static_cast<float>(_dataModule->GetInstanceStageScore(D()));
   const auto n = static_cast<float>(gifts.size());
-  float value = 1;
+  float value = gifts.empty() ? 0 : 1;
   int previous = 0;
   for (size_t i = 0; i < gifts.size(); ++i) {
     const auto row = TimeLimitDuplicate_ProgressReward::Get(gifts[i]->giftID);

@@ -237,6 +237,18 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   player.Shot("ranking");
 }
 
+// A refused group list takes the spinner down and shows the award tab all the same.
+TEST_F(ScuraJourney, ARefusedGroupListLeavesNoSpinner) {
+  EnterWithScura([](sandbox::Player& farmer) { sandbox::SettleScura(farmer); });
+  OpenWindow(true);
+  server.Refuse<protos::GetGroupPerson_C>();
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("TimeLimitActivityView/NetLoading"));
+  EXPECT_TRUE(player.Sees("TimeLimitActivityView/AwardBg"));
+}
+
 // The sample schedule opens the board on the fourth day after the first login.
 TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
   server.Arrange([](sandbox::Player& farmer) {

@@ -203,10 +203,12 @@ void TimeLimitActivityView::ShowPanel() {
   if (_panel) _panel->ShowProgressReward();
 }
 
+// A refused list still takes the spinner down, over the group that the module holds.
 void TimeLimitActivityView::OnGroup(const EventObject& event) {
-  if (ScuraRefused(event)) return;
-  const auto reply = ScuraReply<protos::GetGroupPerson_S>(event);
-  if (!reply || reply->activityType != static_cast<int>(kScura)) return;
+  if (!ScuraRefused(event)) {
+    const auto reply = ScuraReply<protos::GetGroupPerson_S>(event);
+    if (!reply || reply->activityType != static_cast<int>(kScura)) return;
+  }
   for (const char* hidden : {"NetLoading", "OrderBg", "RankRoot"})
     SelfSetActive(Find(hidden), false);
   SelfSetActive(Find("AwardBg"), true);
@@ -220,6 +222,7 @@ void TimeLimitActivityView::RefreshAward() {
 }
 
 void TimeLimitActivityView::OnRanking(const EventObject& event) {
+  if (ScuraRefused(event)) return;
   const auto reply = ScuraReply<protos::GetRanking_S>(event);
   if (reply && reply->rankingType == static_cast<int>(kScura)) {
     for (const char* hidden : {"OrderBg", "AwardBg", "AwardBoxBg", "NetLoading"})

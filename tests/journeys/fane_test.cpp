@@ -129,5 +129,24 @@ TEST_F(FaneJourney, ARefusedTileKeepsItsCoverAndCanBeBrokenAgain) {
   EXPECT_EQ(server.Stock(kHammer), 1);
 }
 
+// The back key in the middle of a strike closes the fane at once; the tile still counts, and the
+// floor opens again as the server has it, ready for the next tile.
+TEST_F(FaneJourney, TheBackKeyDuringAStrikeLeavesTheFloorAsTheServerHasIt) {
+  FaneRuns(3);
+  player.EnterIsland();
+  OpenTheFane();
+  player.Tap(Cell(0, "bgIcon"));
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+  player.WaitUntil("the tile", [&] { return Board().open.size() == 1; }, 10);
+  player.Tap("CommonView/FaneActivityBtn/mainBtn");
+  player.WaitFor(Cell(1, "bgIcon"), 5);
+  EXPECT_FALSE(player.Sees(Cell(0, "bgIcon")));
+  EXPECT_EQ(player.Reads(In("costItemNumText")), "2");
+  Break(1);
+  EXPECT_EQ(Board().open.size(), 2u);
+  EXPECT_EQ(server.Stock(kHammer), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

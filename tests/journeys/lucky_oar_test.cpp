@@ -147,6 +147,35 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
   EXPECT_TRUE(player.Sees(Prize(won, "Image2 (1)")));
 }
 
+// Two cards tapped in quick turn each show the prize that the server granted for them.
+TEST_F(LuckyOarJourney, TwoCardsTappedInQuickTurnEachShowTheirPrize) {
+  OarRuns(3);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.WaitFor("LuckyOarTipView/GoBtn", 5);
+  player.Tap("LuckyOarTipView/GoBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  player.Tap(In("ScoreButton"));
+  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 0; }, 5);
+  player.WaitUntilQuiet(5);
+
+  player.Tap(Card(3));
+  player.Tap(Card(4));
+  // The second card's prize follows the first as its popup closes.
+  for (int shown = 0; shown < 2; ++shown) {
+    player.WaitFor("RewardView/confirmBtn", 10);
+    player.Wait(0.5);
+    player.Tap("RewardView/confirmBtn");
+    player.Wait(0.5);
+  }
+  player.WaitUntilGone("RewardView", 5);
+  EXPECT_EQ(Turned().size(), 2u);
+  EXPECT_FALSE(player.Sees(Card(3)));
+  EXPECT_FALSE(player.Sees(Card(4)));
+  for (const int id : Oar()->GetCurLuckyOarData()->getRewardIds)
+    EXPECT_TRUE(player.Sees(Prize(id - kFirstRow + 1, "Image2 (1)"))) << id;
+}
+
 // Short of tokens, the price shakes once and says so; the next tap leads to the islands.
 TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands) {
   OarRuns(1);

@@ -338,6 +338,7 @@ void LuckyOarView::UseRefreshView(Ref<protos::TryQuantUse_S> reply) {
   if (card == cardItemObjDic.end()) return;
   isplayEffect = true;
   tempTicketData = reply;
+  _turning.push_back(reply);
   if (!card->second) return;
   const Handle<Node> spine = CardSpine(card->second);
   skeleton = spine;
@@ -347,17 +348,20 @@ void LuckyOarView::UseRefreshView(Ref<protos::TryQuantUse_S> reply) {
   const auto playback = graphic->SetAnimation(0, kCardClip, false);
   if (playback)
     playback->onComplete.Add(
-        {spine, [self = Ref<LuckyOarView>(this)] { self->OnAnimationComplete(); }});
+        {spine, [self = Ref<LuckyOarView>(this), reply] { self->OnAnimationComplete(reply); }});
 }
 
-void LuckyOarView::OnAnimationComplete() {
+// Each turned card shows the prize of its own reply, also when a second card was tapped before the
+// first had turned; a closed view has forgotten them all.
+void LuckyOarView::OnAnimationComplete(const Ref<protos::TryQuantUse_S>& reply) {
   Log::Warning("{0} OnAnimationComplete 动画播放完成", getName());
-  if (const auto reply = std::exchange(tempTicketData, nullptr)) {
+  if (std::erase(_turning, reply) > 0) {
     DropRewardAssets(*reply);
     _luckyOar->SetCurLuckyOarData(reply->quantbean);
     RefreshLuckyOarUIView();
   }
-  isplayEffect = false;
+  tempTicketData = _turning.empty() ? nullptr : _turning.back();
+  isplayEffect = tempTicketData != nullptr;
 }
 
 // Card packs open in their own popup, so the plain rewards leave them out.
@@ -371,7 +375,18 @@ void LuckyOarView::DropRewardAssets(const protos::TryQuantUse_S& reply) {
       if (entry->AssetsType != kCardPack) rewards.emplace_back(*entry);
     }
   }
-  if (!rewards.empty()) OpenView("RewardView", RewardModule(std::move(rewards), {}, true));
+  if (rewards.empty()) return;
+  _prizesToShow.push_back(std::move(rewards));
+  if (!_showingPrizes) ShowNextPrizes();
+}
+
+void LuckyOarView::ShowNextPrizes() {
+  _showingPrizes = !_prizesToShow.empty();
+  if (!_showingPrizes) return;
+  auto rewards = std::move(_prizesToShow.front());
+  _prizesToShow.pop_front();
+  OpenView("RewardView",
+           RewardModule(std::move(rewards), {this, &LuckyOarView::ShowNextPrizes}, true));
 }
 
 void LuckyOarView::OnCloseClicked() {
@@ -386,6 +401,9 @@ void LuckyOarView::onClose() {
   skeleton = {};
   CloseTimer();
   tempTicketData = nullptr;
+  _turning.clear();
+  _prizesToShow.clear();
+  _showingPrizes = false;
   rewardItemObjDic.clear();
   cardItemObjDic.clear();
   gridDataList.clear();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
 #include "activities/lottery/pointing_hand.h"
 #include "protos/fwd.h"
 #include "tables/LuckyOar.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -45,7 +47,8 @@ class LuckyOarView : public BasePopup {
   void OnCost(const EventObject& event);
   void OnUse(const EventObject& event);
   void UseRefreshView(Ref<protos::TryQuantUse_S> reply);
-  void OnAnimationComplete();
+  void OnAnimationComplete(const Ref<protos::TryQuantUse_S>& reply);
+  void ShowNextPrizes();
   void DropRewardAssets(const protos::TryQuantUse_S& reply);
   void OnCloseClicked();
   std::string FirstKey(const char* pattern) const;
@@ -58,6 +61,11 @@ class LuckyOarView : public BasePopup {
   std::map<int, Handle<Node>> cardItemObjDic;
   bool isplayEffect = false;
   Ref<protos::TryQuantUse_S> tempTicketData;
+  // The replies whose cards still turn, in the order they came.
+  std::vector<Ref<protos::TryQuantUse_S>> _turning;
+  // The prizes of turned cards that wait for the reward popup, which shows one list at a time.
+  std::deque<std::vector<RewardTemplate>> _prizesToShow;
+  bool _showingPrizes = false;
   Handle<Node> skeleton;
   int activityTimerid = 0;
   Ref<engine::Tween> _upgradeTween;

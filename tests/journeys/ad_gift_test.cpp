@@ -1,4 +1,5 @@
 #include "activities/operating/operating_center_view_data.h"
+#include "core/game.h"
 #include "protos/ads.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -99,6 +100,34 @@ TEST_F(AdGiftJourney, AWatchedAdClimbsTheBarAndItsStageIsClaimedOnce) {
   EXPECT_EQ(player.Reads(In("AdText")), "1");
   EXPECT_TRUE(player.Sees(Mark(0, "RewardRoot/Finished")));
   EXPECT_EQ(server.Coins(), coins + kFirstStageCoins);
+}
+
+// The ad-VIP offer that comes in place of an ad takes the ad page's place inside the hub.
+TEST_F(AdGiftJourney, TheAdVipOfferInPlaceOfAnAdOpensInTheHubsAdPage) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  player.Tap(In("AdBtn"));
+  player.WaitFor(kSupply);
+  player.Wait(1);
+  for (int i = 0; i < kSupplyVideos; ++i) {
+    player.Tap(std::string(kSupply) + "/itemParent/*[0]/adButton");
+    ConfirmTheVideo();
+  }
+  player.Tap("AdGiftAndSignView/AdGiftBtn");
+  player.WaitFor(kGift);
+  player.Tap(In("AdBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("ADVIPView/continueButton"));
+  EXPECT_TRUE(Game::UI()->IsOpened(kHub));
+  EXPECT_TRUE(Game::UI()->IsOpened("AdGiftAndSignView"));
+  EXPECT_FALSE(Game::UI()->IsOpened(kGift));
+  player.Shot("ad vip in the hub");
+  // Going on to the ad plays the one the offer interrupted, and it still counts for the gift.
+  player.Tap("ADVIPView/continueButton");
+  ConfirmTheVideo();
+  EXPECT_EQ(server.Count<protos::AdGiftWatchAd_C>(), 1);
 }
 
 TEST_F(AdGiftJourney, AMissedDayIsFilledInForDiamondsWithItsMissedStages) {

@@ -6,6 +6,7 @@
 #include "instances/duplicates/time_limit_duplicate_award_view.h"
 #include "instances/duplicates/time_limit_duplicate_delay_view.h"
 #include "instances/duplicates/time_limit_duplicate_rank_list.h"
+#include "instances/duplicates/time_limit_duplicate_show_view.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/entry/instance_entry_view.h"
@@ -29,6 +30,8 @@ void RegisterInstances(ClassRegistry& registry) {
   registry.Add<DuplicateGiftUIItem>();
   registry.Add<TimeLimitDuplicateAwardView>();
   registry.Add<TimeLimitDuplicateDelayView>();
+  registry.Add<TimeLimitDuplicateShowView>();
+  registry.Add<TimeLimitDuplicateItem>();
   registry.Add<TimeLimitDuplicateAwardEnScroll>();
   registry.Add<TimeLimitDuplicateAwardItem>();
   registry.Add<TimeLimiteDuplicateRankEnScroll>();

@@ -7,6 +7,7 @@
 #include "activities/lottery/grid_lottery_groups.h"
 #include "activities/lottery/views/grid_prize.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
+#include "activities/lucky_oar/lucky_oar_data_module.h"
 #include "core/event_system.h"
 #include "core/serializable_data.h"
 #include "core/storage_service.h"
@@ -196,7 +197,7 @@ void LuckyOarView::ReSetRewardItem(Handle<Node> rewardItemObj, const LuckyOar_Gr
 // The price shows while the board waits to be paid for and is not yet wholly turned, or for a
 // shared board while tokens are held.
 void LuckyOarView::ApplyScoreButtonRule() {
-  constexpr size_t kCards = 14;
+  constexpr size_t kCards = LuckyOarDataModule::RewardBaseNum;
   const auto& bean = *luckyQarSeverBean;
   const bool turned = bean.getGrids.size() == kCards && bean.getRewardIds.size() == kCards;
   const bool shared = _luckyOar->GetPayGiftNum(0, 0) >= 1 && bean.isShare;

@@ -1,5 +1,8 @@
 #include "protos/points_exchange.h"
+#include "activities/score/integral_activity_data_module.h"
+#include "core/game_app.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 
@@ -9,6 +12,7 @@ namespace {
 constexpr char kPage[] = "IntegralActivityView";
 constexpr int kPoints = 43040007;
 constexpr int kPlank = 1503;
+constexpr int kThriceOffer = 1301;
 
 class PointsExchangeJourney : public Journey {
  protected:
@@ -56,6 +60,14 @@ TEST_F(PointsExchangeJourney, AnOfferLimitedToThreeCountsItsExchangesAndEndsAfte
   EXPECT_FALSE(player.Sees(ended + "LimitText"));
   player.Shot("the offer ended");
   EXPECT_EQ(server.Count<protos::TryExchangeItem_C>(), 3);
+  EXPECT_EQ(server.Stock(kPoints), 40);
+
+  // A fourth, as a player racing the page might send it, is refused and changes nothing.
+  server.ExpectRefusal(sandbox::kLimitReached);
+  GameApp::Resolve<IntegralActivityDataModule>()->TryExchangeItem(13, kThriceOffer);
+  player.WaitUntil("the fourth", [&] { return server.Count<protos::TryExchangeItem_C>() == 4; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kPlank), planks + 6);
   EXPECT_EQ(server.Stock(kPoints), 40);
 }
 

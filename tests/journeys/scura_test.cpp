@@ -249,6 +249,26 @@ TEST_F(ScuraJourney, ARefusedGroupListLeavesNoSpinner) {
   EXPECT_TRUE(player.Sees("TimeLimitActivityView/AwardBg"));
 }
 
+// The board's task may come before the board runs: its guide then leaves the island free, also
+// after the next login.
+TEST_F(ScuraJourney, TheBoardsTaskBeforeTheBoardRunsHoldsNoGuide) {
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::HandOutTask(farmer, kScuraTask, sandbox::RunningTasks(farmer).front());
+  });
+  player.Sync();
+  player.Wait(3);
+  player.Restart();
+  player.EnterIsland();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Game::Guide()->HasGoingGuide());
+  player.Tap("FeaturesView/WareHouseBtn");
+  player.WaitFor("WareHouseView", 3);
+}
+
 // The sample schedule opens the board on the fourth day after the first login.
 TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
   server.Arrange([](sandbox::Player& farmer) {

@@ -118,6 +118,30 @@ TEST_F(LotteryTicketJourney, TheShareCardShowsTheBoardsGroup) {
 // Through its view: the first visit shows the rules and then the hand; a cell tapped before paying
 // asks for the price; paid, a tapped cell flies the prize that the server granted, and the board
 // comes back with that cell open.
+// Two cells tapped in quick turn each show the prize that the server granted for them.
+TEST_F(LotteryTicketJourney, TwoCellsTappedInQuickTurnEachShowTheirPrize) {
+  DrawRuns(6);
+  player.EnterIsland();
+  OpenTheDraw();
+  player.Tap(In("tipcloseBtn"));
+  player.Tap(In("costBtn"));
+  player.WaitUntil("the tickets spent", [&] { return server.Stock(kTicket) == 6 - kPrice; }, 5);
+  player.WaitUntilQuiet(5);
+
+  player.Tap(Cell(2, "frontCardBtn"));
+  player.Tap(Cell(3, "frontCardBtn"));
+  // The second cell's prize follows the first as its popup closes.
+  for (int shown = 0; shown < 2; ++shown) {
+    player.WaitFor("RewardView/confirmBtn", 10);
+    player.Wait(0.5);
+    player.Tap("RewardView/confirmBtn");
+    player.Wait(0.5);
+  }
+  player.WaitUntilGone("RewardView", 5);
+  WaitForBoard("both cells open", [](const auto& board) { return board.getGrids.size() == 2; });
+  EXPECT_TRUE(player.Sees(kView));
+}
+
 TEST_F(LotteryTicketJourney, TheViewPaysForTheBoardAndOpensTheCellTapped) {
   DrawRuns(6);
   player.EnterIsland();

@@ -299,9 +299,23 @@ void LotteryTicketView::ShowPrizes(Ref<protos::TryLotteryTicketUse_S> reply) {
     prizes = Rewards(reply->assets);
   }
   if (prizes.empty()) return;
-  OpenView("RewardView",
-           RewardModule(std::move(prizes),
-                        {this, [this, reply, ownNum] { AfterPrizes(reply, ownNum); }}, true));
+  _prizesToShow.push_back({std::move(prizes), std::move(reply), ownNum});
+  if (!_showingPrizes) ShowNextPrizes();
+}
+
+// A cell opened while the popup shows the prize of another waits for that popup to close.
+void LotteryTicketView::ShowNextPrizes() {
+  _showingPrizes = !_prizesToShow.empty();
+  if (!_showingPrizes) return;
+  WonPrizes won = std::move(_prizesToShow.front());
+  _prizesToShow.pop_front();
+  OpenView("RewardView", RewardModule(std::move(won.prizes),
+                                      {this,
+                                       [this, reply = won.reply, ownNum = won.ownNum] {
+                                         AfterPrizes(reply, ownNum);
+                                         ShowNextPrizes();
+                                       }},
+                                      true));
 }
 
 // With no tickets left, a shared board or the last cell ends the visit.
@@ -410,6 +424,8 @@ void LotteryTicketView::onClose() {
   rewardItemDic.clear();
   gridList.clear();
   playMoveInexList.clear();
+  _prizesToShow.clear();
+  _showingPrizes = false;
   KillHelloTimer();
   moveSpineType = LotteryGridSpineType::close;
   playmoveTime = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "protos/fwd.h"
 #include "tables/LotteryTicket.h"
 #include "tables/ShopMall.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/layer_bases.h"
 #include "util/assets_entry.h"
 
@@ -63,6 +65,7 @@ class LotteryTicketView : public BasePopup {
   void FlyPrize(Handle<LotteryTicketView_GridItem> cell, Ref<protos::TryLotteryTicketUse_S> reply);
   void ShowPrizes(Ref<protos::TryLotteryTicketUse_S> reply);
   void AfterPrizes(Ref<protos::TryLotteryTicketUse_S> reply, int ownNum);
+  void ShowNextPrizes();
   void SelectHandler(LotteryTicketViewTogEnum type);
   void BindCountdown(const char* label);
   void Purchase();
@@ -82,6 +85,14 @@ class LotteryTicketView : public BasePopup {
   float playmoveTime = 0;
   Ref<engine::Tween> noclickTween;
   bool isplayEffect = false;
+  // The prizes of opened cells that wait for the reward popup, which shows one list at a time.
+  struct WonPrizes {
+    std::vector<RewardTemplate> prizes;
+    Ref<protos::TryLotteryTicketUse_S> reply;
+    int ownNum = 0;
+  };
+  std::deque<WonPrizes> _prizesToShow;
+  bool _showingPrizes = false;
   Ref<ShopMall_Purchase> giftPurchase;
   int payGiftMax = 0;
   LotteryTicketViewTogEnum curSelectType = LotteryTicketViewTogEnum::None;

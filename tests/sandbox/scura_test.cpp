@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "protos/ranking.h"
@@ -7,6 +8,7 @@
 #include "sandbox/scura.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
+#include "sandbox/tasks.h"
 #include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
 
@@ -96,6 +98,20 @@ TEST_F(ScuraSandbox, TheDaysLimitPaysTheBoxOnce) {
   EXPECT_EQ(ReplyOf<protos::FinishTask_S>(opened)->todayTaskNum, 9);
   EXPECT_TRUE(opened->updates->taskBean.empty());
   EXPECT_EQ(TotalOf(client.Ask(Gift({{2, 1}})), 2), diamonds + 1);
+}
+
+// The board's main task ends with the first order handed in.
+TEST_F(ScuraSandbox, AnOrderHandedInEndsTheBoardsTask) {
+  constexpr int kScuraTask = 4030003;
+  server.Arrange(client.uid, [](Player& player) {
+    HandOutTask(player, kScuraTask, RunningTasks(player).front());
+  });
+  Board();
+  FillAll();
+  ASSERT_EQ(HandIn()->state, 0);
+  server.Inspect(client.uid, [](Player& player) {
+    EXPECT_THAT(CompletedTasks(player), ::testing::Contains(kScuraTask));
+  });
 }
 
 TEST_F(ScuraSandbox, AGivenUpGridWaitsAndDiamondsEndTheWait) {

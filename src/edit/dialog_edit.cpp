@@ -224,6 +224,7 @@ void dialog_edit::OnBackBuildingChanged(const EventObject& event) {
 
 void dialog_edit::OnHasTempBuilding(const EventObject& event) {
   const bool pending = event.Data<bool>();
+  if (pending && ShowsTheBox()) hasBatchEdit = true;
   Find("batchBtnPanel/batchConfirm")->SetActive(pending);
   Find("batchBtnPanel/batchConfirm_gray")->SetActive(!pending);
   ShowModeButtons(!pending && currentMode != CConst::EditMode::ReadyEdit_OneBuilding &&

@@ -32,6 +32,8 @@ class dialog_edit : public BaseDialog {
   void CreateCursorBuilding(const Ref<Ground_tile>& data, const std::string& sid, Vec3 defaultPos,
                             Vec3i buildingRealPos, bool isTurn, bool deleteWhenCancel = false);
   void RefesBuildingList();
+  // Storage and recycle mode, where the box is open and building changes wait for one save.
+  bool ShowsTheBox() const;
   Handle<Node> BuildingListContent() const;
   // The developer's catalogue of every kind of building.
   Handle<Node> OfflineBuildList() const;

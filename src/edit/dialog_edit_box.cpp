@@ -75,12 +75,15 @@ void dialog_edit::setBuildingSelectTab(int index) {
   for (int i = 0; i < kTabCount; ++i) tabs->Child(i)->Find("1")->SetActive(index == i + 1);
 }
 
+bool dialog_edit::ShowsTheBox() const {
+  using Mode = CConst::EditMode;
+  return currentMode == Mode::BatchBuilding || currentMode == Mode::BatchBuilding_OneBuilding ||
+         currentMode == Mode::BackBuilding;
+}
+
 void dialog_edit::RefesBuildingList() {
   setBuildingSelectTab(selectBuildingIndex);
-  using Mode = CConst::EditMode;
-  if (currentMode != Mode::BatchBuilding && currentMode != Mode::BatchBuilding_OneBuilding &&
-      currentMode != Mode::BackBuilding)
-    return;
+  if (!ShowsTheBox()) return;
   const auto content = BuildingListContent();
   ClearItem();
   const Ref<dialog_edit> self(this);
@@ -167,8 +170,9 @@ bool dialog_edit::OnBatchConfirmBtnClick() {
     Tip::TL("tip_farm_edit_saveWaiting");
     return false;
   }
+  // The changes stay pending until the server takes them, so that a refused save can be made
+  // again or undone.
   hasBatchEdit = false;
-  TempBuildingData::Clear();
   Click("Save_保存按钮");
   return true;
 }

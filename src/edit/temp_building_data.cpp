@@ -153,7 +153,10 @@ bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
       request,
       {kNoOwner,
        [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) { OnBatchSaved(sent, callBack); }},
-      {kNoOwner, [](int) { store->hadInit = true; }});
+      {kNoOwner, [](int) {
+         store->hadInit = true;
+         Touched(!store->playerHandle.empty());
+       }});
   return true;
 }
 

@@ -161,6 +161,32 @@ TEST_F(EditJourney, ARefusedSaveCanBeMadeAgainAndTheSavedLayoutOutlivesARestart)
   EXPECT_EQ(BuildingAt(kScarecrow), -1);
 }
 
+// A refused batch keeps its changes on the map and in hand, to be saved again.
+TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSave) {
+  server.Refuse<protos::BuildMoreBuilding_C>();
+  EnterStorageMode();
+  Carry(kCabin, kCabinSpot);
+  player.Tap(kScarecrow);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Tap("Cur_Btns/removeBtn");
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 1);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  player.Shot("refused");
+
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
+  EXPECT_EQ(server.All<protos::BuildMoreBuilding_C>().back()->infos.size(), 2);
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_TRUE(OnServer(kScarecrowCid).stored);
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+}
+
 TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");

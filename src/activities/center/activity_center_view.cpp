@@ -192,7 +192,8 @@ void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
     const int end = std::max(TimeUtil::GetSecond(data.endTime), 0);
     if (start > 0) {
       TimerComponent::DeSpawn(timeText->GetNode());
-      timeText->SetText(ToTimeShowForSecond(start, true));
+      // The letters of the game's own durations, never the characters of one language.
+      timeText->SetText(ToTimeShowForSecond(start, false));
       if (start <= kDaySeconds) {
         Timer::CloseOneTimer(_timer);
         _timer = Timer::OpenOneTimerWithSecond(static_cast<float>(start), {});

@@ -1,11 +1,13 @@
 // Going from one island to another: home, the islands of the main line once their level and task
 // allow, and a duplicate while its activity runs. The first landing on an island puts its things
 // down; from then on the player's buildings there are kept as they are left.
+#include <map>
 #include <set>
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "protos/activity_records.h"
+#include "protos/building.h"
 #include "protos/duplicate.h"
 #include "protos/instance.h"
 #include "protos/login_data.h"
@@ -38,10 +40,13 @@ struct Islands {
   static constexpr char kName[] = "islands";
   std::set<int> landed;
   std::set<int> rewarded;  // The islands of the main line whose finish reward was paid.
+  // When the player first landed on each island, from which its timed buildings count down.
+  std::map<int, int64_t> firstLanding;
 
   void Fields(auto& visit) {
     visit("landed", landed);
     visit("rewarded", rewarded);
+    visit("firstLanding", firstLanding);
   }
 };
 
@@ -80,7 +85,9 @@ void RequireEnterable(Player& player, const Instance_Data& island) {
 }
 
 void PutThingsOnFirstLanding(Player& player, int island) {
-  if (!player.Part<Islands>().landed.insert(island).second) return;
+  Islands& islands = player.Part<Islands>();
+  islands.firstLanding.try_emplace(island, player.Now());
+  if (!islands.landed.insert(island).second) return;
   for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
     if (thing->InstanceId == island) AddBuilding(player, thing->Cid, thing->x, thing->y);
   }
@@ -96,6 +103,10 @@ void SwitchIsland(Player& player, const protos::SwitchInstanceReqData_C& request
   PutThingsOnFirstLanding(player, request.instanceId);
   player.Raise(IslandData{request.instanceId});
   reply.instanceId = request.instanceId;
+  reply.enterInstanceTime = player.Part<Islands>().firstLanding.at(request.instanceId);
+  reply.refeshBuildingByRect = MakeRef<protos::RefeshBuildingByRect_S>();
+  reply.refeshBuildingByRect->instanceId = request.instanceId;
+  reply.refeshBuildingByRect->enterInstanceTime = reply.enterInstanceTime;
   const auto regions = reply.getUnlockRegion.emplace_back(MakeRef<protos::GetUnlockRegion_S>());
   regions->instanceId = request.instanceId;
   if (player.updates->unlockTile) regions->regionIds = player.updates->unlockTile->cids;

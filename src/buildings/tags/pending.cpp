@@ -5,12 +5,6 @@
 
 namespace thornvale {
 
-void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int, bool) {}
-void BuildingLimitedTimeTagLogic_Duplicate::ShowAllBuildingLimitedTag() {}
-void BuildingLimitedTimeTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,
-                                                                   Ref<BuildingLimitedTimeData>,
-                                                                   Handle<BuildingEvent>, bool) {}
-
 void BuildingTipTagLogic_Duplicate::HideBuildingTag(int, bool) {}
 void BuildingTipTagLogic_Duplicate::ShowAllBuildingLimitedTag() {}
 void BuildingTipTagLogic_Duplicate::ShowBuildingLimitedTag(Handle<Node>, const std::string&,

@@ -221,7 +221,7 @@ void LevelFundViewModule::onOpen(const Payload&) {
   if (GuideRuns()) {
     StartRoutine(GuideJump());
   } else if (lastLevel == RealLevel()) {
-    ReloadDates(RealLevel(), _scroller->Position());
+    ReloadDates(RealLevel(), 0);
     StartRoutine(JumpTo(GetIndex(RealLevel()), kStraightJumpSeconds));
   } else {
     StartRoutine(Jump(lastLevel, RealLevel()));

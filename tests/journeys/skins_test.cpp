@@ -5,6 +5,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "core/game_app.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
@@ -97,6 +98,10 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::BuildingSkinOperation_C>()->type, 1);
   EXPECT_EQ(ServersBenchSkin(), kSkyBench);
+  // The bench shines as it puts the skin on, above everything around it.
+  const Handle<Node> sparks = player.Find("jianzhushengji/Sparks");
+  ASSERT_TRUE(sparks);
+  EXPECT_EQ(sparks->Get<engine::Renderer>()->sortingOrder, 30000);
   EXPECT_EQ(server.Stock(kSkyBench), 0);
 
   player.Restart();

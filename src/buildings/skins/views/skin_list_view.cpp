@@ -26,12 +26,14 @@
 #include "sdk/sdk_service.h"
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
+#include "services/entities/entity_util_keys.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "tables/SkinBuilding.h"
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/ui_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_util.h"
@@ -47,6 +49,10 @@ constexpr float kSelectSeconds = 0.2f;
 constexpr float kScrollSeconds = 0.3f;
 constexpr float kZoomOutSize = 4.2f;
 constexpr char kCardView[] = "SkinItem";
+constexpr char kSkinEffect[] = "jianzhushengji";
+constexpr float kSkinEffectSeconds = 2;
+constexpr int kSkinEffectOrder = 30000;
+constexpr float kShipEffectDrop = 2;
 
 void Report(const std::string& button, int skin) {
   Game::Sdk()->ViewButtonClick(kCardView, button, std::to_string(skin));
@@ -528,11 +534,29 @@ void BuildingSkinListView::OnClickBtnPrice(int buyConfigId, std::string, int ski
                              }});
 }
 
-void BuildingSkinListView::OnChangeSkinEffect(int cid) {
+// A ship that put a skin on shines below its hull; a building, beside its cell.
+std::optional<Vec3> BuildingSkinListView::SkinEffectPoint(int cid) const {
+  const Ref<OrderDataModule> orders = Injected<OrderDataModule>();
+  const auto belowShip = [](int entityId, const char* part) -> std::optional<Vec3> {
+    const auto entity = Injected<IEntityService>()->GetEntity(entityId);
+    const auto hull = entity ? entity->GetNode()->Find(part) : nullptr;
+    if (!hull) return std::nullopt;
+    return hull->Position() - Vec3(0, kShipEffectDrop, 0);
+  };
+  if (skinUseType == SkinUseType::BigShip) return belowShip(orders->BigBoatEntityID, "ship");
+  if (skinUseType == SkinUseType::SmallShip) return belowShip(orders->SmallBoatEntityID, "Root");
   const auto building = BuildingDataModule()->GetBuildingByCid(cid, true);
-  if (!building) return;
-  const Vec3 at = WorldUtil::CellPos2WorldPos({building->x, building->y, 0}) + Vec3(1.5f, 0, 0);
-  ShowParticleEntity("Prefab/Effect/jianzhushengji", at, 2);
+  if (!building) return std::nullopt;
+  return WorldUtil::CellPos2WorldPos({building->x, building->y, 0}) + Vec3(1.5f, 0, 0);
+}
+
+void BuildingSkinListView::OnChangeSkinEffect(int cid) {
+  const std::optional<Vec3> at = SkinEffectPoint(cid);
+  if (!at) return;
+  const int effect =
+      ShowParticleEntity(EntityUtilKeys::GetParticleFullPath(kSkinEffect), *at, kSkinEffectSeconds);
+  if (const auto entity = Injected<IEntityService>()->GetEntity(effect))
+    UIUtil::SetAllRenderSorting(entity->GetNode(), kSkinEffectOrder);
 }
 
 void BuildingSkinListView::onToggleSelect(int idx) {

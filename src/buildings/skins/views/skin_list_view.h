@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ class BuildingSkinListView : public baseObject {
   void OnChangeSkin(int idx);
   void OnChangeShipSkin(int skin);
   void OnChangeSkinEffect(int cid);
+  std::optional<Vec3> SkinEffectPoint(int cid) const;
   void RestorePreview(bool byCid = false);
   void scrollviewAutoMoveTo(int selectindex);
   void onToggleSelect(int idx);

@@ -161,8 +161,9 @@ TEST_F(EditJourney, ARefusedSaveCanBeMadeAgainAndTheSavedLayoutOutlivesARestart)
   EXPECT_EQ(BuildingAt(kScarecrow), -1);
 }
 
-// A refused batch keeps its changes on the map and in hand, to be saved again.
-TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSave) {
+// A refused batch keeps its changes on the map and in hand, to be saved again; the saved batch
+// stands after a restart.
+TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSaveWhichOutlivesARestart) {
   server.Refuse<protos::BuildMoreBuilding_C>();
   EnterStorageMode();
   Carry(kCabin, kCabinSpot);
@@ -185,6 +186,11 @@ TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSave) {
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
   EXPECT_TRUE(OnServer(kScarecrowCid).stored);
   EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+
+  player.Restart();
+  EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
+  EXPECT_EQ(BuildingAt(kScarecrow), -1);
+  EXPECT_TRUE(StoredOnTheClient(kScarecrowCid));
 }
 
 TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {

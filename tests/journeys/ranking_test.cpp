@@ -266,6 +266,46 @@ TEST_F(RankingJourney, TheHarvestDayGreetsWithTheChampionshipsWhoseTabsEachDockT
   EXPECT_FALSE(player.Sees(kCenter));
 }
 
+// On the harvest day its HUD icon opens the day's own ranking once the player has points: the
+// group page with the player's row and the milestones they passed, then the total page.
+TEST_F(RankingJourney, TheHarvestDaysIconOpensItsOwnRankingOnceThereArePoints) {
+  constexpr char kHarvestIcon[] = "HudGiftAndActivityView/HarvestDayBtn";
+  static constexpr int kHarvestDay = 702;
+  constexpr int kHarvestPoints = 30;
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Rankings>().scores[kHarvestDay] = kHarvestPoints;
+  });
+  player.Restart(kDayMs / 1000);
+  player.WaitFor(kHarvestIcon, 5);
+  player.WaitUntilQuiet();
+  player.Shot("harvest icon");
+  player.Tap(kHarvestIcon);
+  player.WaitFor("ActPlantHarvest/GroupRoot1/*/RankBg", 3);
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 11);
+  // The milestones that the points passed pay as the bar gets there.
+  player.WaitFor("RewardView", 3);
+  player.Back();
+  player.WaitUntilGone("RewardView", 3);
+  player.Shot("harvest group");
+  EXPECT_TRUE(player.Sees("ActPlantHarvest/MineRank1"));
+  EXPECT_EQ(player.Reads("ActPlantHarvest/MineRank1/RankBg/RankValue/ValueTxt"),
+            std::to_string(kHarvestPoints));
+  EXPECT_FALSE(player.Sees("ActPlantHarvest/NetLoading"));
+
+  player.Tap("ActPlantHarvest/RankTog");
+  player.WaitFor("ActPlantHarvest/TotalShow/GroupRoot/*/RankBg", 3);
+  player.Shot("harvest total");
+  player.Tap("ActPlantHarvest/IntroductionBtn");
+  player.WaitFor("ActRankInstructionView", 2);
+  player.Back();
+  player.WaitUntilGone("ActRankInstructionView", 2);
+  player.Back();
+  player.WaitUntilGone("ActPlantHarvest", 2);
+}
+
 // The days' rewards wait on the server until the next login shows them, one claim each.
 TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGrants) {
   EnterTheSeason();

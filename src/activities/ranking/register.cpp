@@ -44,6 +44,7 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<ScoreExchangeItem>();
   registry.Add<RankingIcon>();
   registry.Add<ChampionView>();
+  registry.Add<ActPlantHarvest>();
   registry.Add<ChampionEnScroll>();
   registry.Add<ChampionRankItem>();
   registry.Add<RankingCenterView>();

@@ -45,6 +45,7 @@ constexpr float kSliderSeconds = 0.6f;
 constexpr int kRewardSlots = 3;
 constexpr int kBoxItemType = 12;
 constexpr int kPinSlack = 6;
+constexpr char kAtlas[] = "ActPlantHarvestAtlas";
 
 // The tier of a rank: the last whose first rank is not above it, the first below them all.
 size_t TierOf(const ChampionData& data, int ranking) {
@@ -97,20 +98,19 @@ float ChampionView::SliderValue(int value, const std::map<int, Ref<Champion_Time
 }
 
 void ChampionView::InitUI() {
-  _binder = RegBinder<ViewBinderChampionView>(gameobject);
-  SetOnClick(_binder->btnIntroduction(), {this, &ChampionView::OnClickIntroduction});
-  SetOnClick(Find<Button>("skipButton"), {this, &ChampionView::skipButtonHandler});
-  SetOnClick(Find<Button>("CloseBtn"), {this, [this] {
-                                          PlayNormalUIBtnSound();
-                                          OnEscape();
-                                        }});
+  if (!IsFamily()) _binder = RegBinder<ViewBinderChampionView>(gameobject);
+  SetOnClick(Find<Button>("IntroductionBtn"), {this, &ChampionView::OnClickIntroduction});
+  SetOnClick(Find<Button>(IsFamily() ? "GoBtn" : "skipButton"), {this, &ChampionView::OnGo});
+  SetOnClick(Find<Button>("CloseBtn"), {this, &ChampionView::OnClose});
+  if (const auto atlas = Find<Button>("BtnAtlas"))
+    SetOnClick(atlas, {this, &ChampionView::OnClickAtlas});
   _groupTog = Find<Toggle>("GroupTog");
   _rankTog = Find<Toggle>("RankTog");
   _championScroll = Find<ChampionEnScroll>("GroupRoot");
   _championScroll1 = Find<ChampionEnScroll>("GroupRoot1");
   _mineRank = Find("MineRank")->GetOrAdd<ChampionRankItem>();
   _mineRank1 = Find("MineRank1")->GetOrAdd<ChampionRankItem>();
-  _allTimerTxt = Find("AllTimerTxt");
+  _allTimerTxt = Find(IsFamily() ? "EndTimeTxt" : "AllTimerTxt");
   _netLoading = Find("NetLoading");
   _Show = Find("Show");
   _TotalShow = Find("TotalShow");
@@ -121,6 +121,7 @@ void ChampionView::InitUI() {
 }
 
 void ChampionView::onOpen(const Payload& arg) {
+  if (IsFamily()) return UpdateView(_kind.type);
   ActivityType type = ActivityType::Unknow;
   if (EventArgsExtend::TryGetValue(arg, type) || arg.Is<ActivityType>()) {
     if (arg.Is<ActivityType>()) type = arg.GetOr<ActivityType>();
@@ -141,7 +142,7 @@ void ChampionView::UpdateView(ActivityType activityType) {
   SelfSetActive(_netLoading, true);
   SelfSetActive(_Show, true);
   SelfSetActive(_TotalShow, false);
-  SelfSetActive(_championScroll->GetNode(), false);
+  if (!IsFamily()) SelfSetActive(_championScroll->GetNode(), false);
   SelfSetActive(_mineRank->GetNode(), false);
   SelfSetActive(_mineRank1->GetNode(), false);
   _championImp->ReqGroup(activityType);
@@ -154,6 +155,7 @@ void ChampionView::UpdateView(ActivityType activityType) {
 }
 
 void ChampionView::UpdateTitle() {
+  if (!_binder) return;
   const std::string title = Game::Localize(_championImp->ChampionData(_curActivityType).Title);
   if (const auto text = _binder->txtTitle()) text->SetText(title);
   if (const auto text = _binder->txtTotalTitle()) text->SetText(title);
@@ -165,14 +167,23 @@ void ChampionView::UpdateSkin() {
   std::string capBG, titleBG, progressSkin;
   if (!ChampionDataModule::GetChampionViewSkin(info->GetSkinId(), capBG, titleBG, progressSkin))
     return;
-  LoadSprite(_binder->imageCapBG(), capBG);
-  LoadAndBindChild(titleBG, _binder->trTitleRoot());
-  const Handle<Node> progress = LoadAndBindChild(progressSkin, _binder->trProgressRoot());
+  LoadSprite(CupImage(), capBG);
+  LoadAndBindChild(titleBG, TitleRoot());
+  const Handle<Node> progress = LoadAndBindChild(progressSkin, ProgressRoot());
   binderProgress = RegBinder<ViewBinderActivityRankProgress>(progress);
 }
 
+Handle<Image> ChampionView::CupImage() { return _binder ? _binder->imageCapBG() : nullptr; }
+Handle<Node> ChampionView::TitleRoot() { return _binder ? _binder->trTitleRoot() : nullptr; }
+Handle<Node> ChampionView::ProgressRoot() { return _binder ? _binder->trProgressRoot() : nullptr; }
+
 void ChampionView::OnInit() {
   SelfSetActive(_netLoading, false);
+  if (IsFamily()) {
+    if (_groupTog->IsOn()) OnGroupTogChangeClick(true);
+    _groupTog->SetOn(true);
+    return;
+  }
   if (Utility::IsMajorCityScene() &&
       limitTimeActivityImp->IsFishingActivityType(_curActivityType) &&
       Game::Guide()->CanStartGuide("fishing"))
@@ -202,23 +213,40 @@ void ChampionView::OnRankTogChange(bool isOn) {
 void ChampionView::RefreshGroupUI() {
   SelfSetActive(_Show, true);
   SelfSetActive(_TotalShow, false);
+  SelfSetActive(_netLoading, false);
+  ReadRecordedRanks();
   const auto bean = _championImp->GetChampionMineGroupInfo(ActivityType::Unknow);
-  SelfSetActive(_mineRank1->GetNode(), static_cast<bool>(bean));
+  SelfSetActive(_mineRank1->GetNode(), IsFamily() || bean);
   if (bean) {
     const ChampionData data = _championImp->ChampionData(ActivityType::Unknow);
     _mineRank1->SetData(bean, TierReward(data, bean->ranking), false);
-    ShowMineReward(bean);
   }
   _championScroll1->StartShow(true);
+  SaveRecordedRanks();
+  if (bean) ShowMineReward(bean);
+}
+
+// The ranks of the latest group reply become those that the ranking center compares with.
+void ChampionView::ReadRecordedRanks() {
+  if (!_kind.recordsRanks) return;
+  _recordRank = _championImp->GetRecordRank(_kind.type);
+  if (_recordRank) _recordRank->ReadData();
+}
+
+void ChampionView::SaveRecordedRanks() {
+  if (_recordRank) _recordRank->SaveData();
 }
 
 void ChampionView::RefreshRankUI() {
   SelfSetActive(_Show, false);
   SelfSetActive(_TotalShow, true);
+  SelfSetActive(_netLoading, false);
+  ReadRecordedRanks();
   if (const auto bean = _championImp->GetChampionMineInfo(ActivityType::Unknow))
     _mineRank->SetData(bean, false);
   SelfSetActive(_mineRank->GetNode(), false);
   _championScroll->StartShow(false);
+  SaveRecordedRanks();
 }
 
 void ChampionView::ShowMineReward(const Ref<protos::PersonBean>& bean) {
@@ -259,14 +287,18 @@ void ChampionView::ShowMineReward(const Ref<protos::PersonBean>& bean) {
   _sliderTween =
       TweenValue(from, to, kSliderSeconds, {this, [this](float value) { ShowSlider(value); }})
           ->SetDelay(kSliderDelay)
-          ->OnComplete({this, [this, ships] {
-                          OpenView(
-                              "RewardView",
-                              RewardModule(ProtoToAssets(_championImp->MergeAsset(ships->reward)),
-                                           {}, true));
-                          _championImp->ClearRewardInfo(ActivityType::Unknow);
-                          ships->isHaveGift = false;
-                        }});
+          ->OnComplete(
+              {this, [this, ships] {
+                 // The record as it stands now, which a later update may have replaced.
+                 const auto record =
+                     IsFamily() ? _championImp->ChampionMyRankInfo(ActivityType::Unknow) : ships;
+                 if (!record) return;
+                 OpenView("RewardView",
+                          RewardModule(ProtoToAssets(_championImp->MergeAsset(record->reward)), {},
+                                       true));
+                 _championImp->ClearRewardInfo(ActivityType::Unknow);
+                 record->isHaveGift = false;
+               }});
 }
 
 void ChampionView::ShowSlider(float value) {
@@ -275,6 +307,10 @@ void ChampionView::ShowSlider(float value) {
 }
 
 void ChampionView::OnClickIntroduction() {
+  if (_kind.instruction) {
+    OpenView("ActRankInstructionView", *_kind.instruction);
+    return;
+  }
   if (_curActivityType == ActivityType::ShipChampion)
     OpenView("ActRankInstructionView", ActivityRankType::ActShipOrder);
   if (_curActivityType == ActivityType::BoatChampion)
@@ -286,6 +322,28 @@ void ChampionView::skipButtonHandler() {
   OnEscape();
   Skip::ByActivity(_curActivityType, 0, true, true);
 }
+
+void ChampionView::OnClose() {
+  if (!IsFamily()) PlayNormalUIBtnSound();
+  OnEscape();
+}
+
+void ChampionView::OnGo() {
+  if (!IsFamily()) return skipButtonHandler();
+  OnEscape();
+  Skip::ByActivity(_curActivityType, 0, false, true);
+}
+
+void ChampionView::OnClickAtlas() { OpenView(kAtlas, _curActivityType); }
+
+void ActPlantHarvest::InitUI() {
+  _plantBinder = RegBinder<ViewBinderPlantHarvest>(gameobject);
+  ChampionView::InitUI();
+}
+
+Handle<Image> ActPlantHarvest::CupImage() { return _plantBinder->imageCupBG(); }
+Handle<Node> ActPlantHarvest::TitleRoot() { return _plantBinder->trTitleSkinRoot(); }
+Handle<Node> ActPlantHarvest::ProgressRoot() { return _plantBinder->trProgressRoot(); }
 
 void ChampionEnScroll::Awake() {
   BaseItem::Awake();
@@ -400,6 +458,8 @@ void ChampionRankItem::SetData(const Ref<protos::PersonBean>& bean, const std::s
 
 void ChampionRankItem::SetData(const Ref<protos::RankingBean>& bean, bool isScroll) {
   ShowEntry(*bean, isScroll);
+  // A place of the total list earns no tier's prize.
+  SetTipReward("");
   if (JumpBtn) {
     if (const auto visit = JumpBtn->Get<OtherFarmJumpButton>())
       visit->SetUID(static_cast<int>(bean->robotId), bean->userId, bean->userName, bean->level);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "activities/activity_type.h"
+#include "activities/ranking/champion.h"
 #include "protos/fwd.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
@@ -26,6 +28,17 @@ class IChampionImp;
 class ILimitTimeActivityImp;
 class ViewBinderActivityRankProgress;
 class ViewBinderChampionView;
+class ViewBinderPlantHarvest;
+
+// What sets a ranking popup of the champion family apart from the champion view, which shows the
+// type that it is opened with.
+struct ChampionPopupKind {
+  // Unknow: the type given at the opening.
+  ActivityType type = ActivityType::Unknow;
+  std::optional<ActivityRankType> instruction;
+  // Whether the pages read and store the recorded ranks that the ranking center compares with.
+  bool recordsRanks = false;
+};
 
 // One champion ranking: the player's group with its reward tiers and score steps, and the total
 // list of all players with the player's own row pinned.
@@ -33,18 +46,32 @@ class ChampionView : public BasePopup {
  public:
   static constexpr char kKey[] = "ChampionView";
 
+  ChampionView() = default;
+
   void UpdateView(ActivityType activityType);
   // How far a score has come along five steps of a fifth each.
   static float SliderValue(int value, const std::map<int, Ref<Champion_TimeLimit>>& steps);
 
  protected:
+  explicit ChampionView(ChampionPopupKind kind) : _kind(kind) {}
+
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void OnRegEvent() override;
+  // Where the skin row's cup, title and progress bar go.
+  virtual Handle<engine::Image> CupImage();
+  virtual Handle<Node> TitleRoot();
+  virtual Handle<Node> ProgressRoot();
 
  private:
+  bool IsFamily() const { return _kind.type != ActivityType::Unknow; }
   void UpdateTitle();
   void UpdateSkin();
+  void OnClose();
+  void OnGo();
+  void OnClickAtlas();
+  void ReadRecordedRanks();
+  void SaveRecordedRanks();
   void OnInit();
   void RefreshGroupUI();
   void RefreshRankUI();
@@ -61,14 +88,36 @@ class ChampionView : public BasePopup {
   Injected<ILimitTimeActivityImp> limitTimeActivityImp;
   Ref<ViewBinderChampionView> _binder;
   Ref<ViewBinderActivityRankProgress> binderProgress;
+  ChampionPopupKind _kind;
   Handle<engine::Toggle> _groupTog, _rankTog;
   Handle<Node> _allTimerTxt, _netLoading, _Show, _TotalShow;
+  Ref<RecordRank> _recordRank;
   Handle<ChampionEnScroll> _championScroll, _championScroll1;
   Handle<ChampionRankItem> _mineRank, _mineRank1;
   std::vector<Handle<Node>> _rewardObj;
   std::map<int, Ref<Champion_TimeLimit>> _curAllRewardDic;
   ActivityType _curActivityType = ActivityType::Unknow;
   Ref<engine::Tween> _sliderTween;
+};
+
+// The harvest day's ranking, opened from its HUD icon once the player has points: the champion
+// family's pages for that one type, with its points atlas.
+class ActPlantHarvest : public ChampionView {
+ public:
+  static constexpr char kKey[] = "ActPlantHarvest";
+  ActPlantHarvest()
+      : ChampionView({.type = ActivityType::HarvestDay,
+                      .instruction = ActivityRankType::ActPlant,
+                      .recordsRanks = true}) {}
+
+ protected:
+  void InitUI() override;
+  Handle<engine::Image> CupImage() override;
+  Handle<Node> TitleRoot() override;
+  Handle<Node> ProgressRoot() override;
+
+ private:
+  Ref<ViewBinderPlantHarvest> _plantBinder;
 };
 
 // Feeds one list of the champion view, and pins the own row of the total list to the edge that

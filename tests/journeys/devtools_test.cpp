@@ -55,7 +55,7 @@ class DevtoolsJourney : public Journey {
   void GrantGoldBricks(int count) {
     player.Tap("left_up/EmBtn");
     player.Shot("test view");
-    player.Tap("GmBtn");
+    player.Tap("TestView/GmBtn");
     player.Tap("ItemIdText");
     player.Type(std::to_string(kGoldBrick));
     player.Tap("ItemNum");
@@ -93,7 +93,7 @@ TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
 // A field that is not a whole number sends nothing and says so.
 TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
   EnterAsDeveloper();
-  OpenPanel("GmBtn");
+  OpenPanel("TestView/GmBtn");
   player.Tap("InstanceIdText");
   player.Type("3x");
   player.Tap("GotoInstance");
@@ -110,7 +110,7 @@ TEST_F(DevtoolsJourney, ThePanelAsksForWholeNumbers) {
 // The version is read first: a bad one leaves the farm as it was and asks the server nothing.
 TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
   EnterAsDeveloper();
-  OpenPanel("GmBtn");
+  OpenPanel("TestView/GmBtn");
   player.Tap("mapVersion");
   player.Type("a");
   player.Tap("loadIsLandMapData");
@@ -140,7 +140,7 @@ TEST_F(DevtoolsJourney, AnIslandMapLoadsOnlyForAWholeVersion) {
 // The initial map of a version the islands know is kept; one they do not know is not sent.
 TEST_F(DevtoolsJourney, TheInitialMapIsSavedForAKnownVersionOnly) {
   EnterAsDeveloper();
-  OpenPanel("GmBtn");
+  OpenPanel("TestView/GmBtn");
   TypeMapVersion("100000");
   player.Tap("saveMap");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");

@@ -240,6 +240,21 @@ TEST_F(HudJourney, ACostShownEarlyIsTakenOnlyOnce) {
   }
 }
 
+TEST_F(HudJourney, TheTrayUnderTheHeadSlidesTheSettingsButtonOutAndBack) {
+  player.EnterIsland();
+  // Arriving opens the tray, and what it holds comes into sight beside its arrow.
+  player.WaitFor("CommonView/GmBtn", 2);
+  player.Shot("tray open");
+  player.Tap("CommonView/ButtonLeft");
+  player.WaitUntilGone("CommonView/GmBtn", 2);
+  // The arrow does nothing while the tray still slides.
+  player.Wait(0.5);
+  player.Tap("CommonView/ButtonRight");
+  player.WaitFor("CommonView/GmBtn", 2);
+  player.Tap("CommonView/GmBtn");
+  player.WaitFor("SettingView/AccountSettingRoot");
+}
+
 TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   constexpr int kWarehouse = 801101;
   constexpr int kWheat = 1001;
@@ -250,8 +265,8 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   });
   player.EnterIsland();
   // Only the buttons of features that the game has are there to tap.
-  for (const char* absent : {"FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/GmBtn",
-                             "CommonView/ButtonRight"}) {
+  for (const char* absent :
+       {"FeaturesView/SkinBtn", "FeaturesView/PhotoBtn", "CommonView/ButtonRight"}) {
     EXPECT_FALSE(player.Sees(absent)) << absent;
   }
   // At home the barn has its button among those of the home island, not twice.

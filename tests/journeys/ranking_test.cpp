@@ -53,6 +53,16 @@ class RankingJourney : public Journey {
     player.Wait(0.5);
     player.Tap("OrderView/CompletedBtn");
   }
+  // A ranking popup's group page: the milestones that the points passed pay as the bar gets
+  // there, and the own row shows the points.
+  void SeeTheGroupPageAfterItsMilestones(const std::string& view, int points) {
+    player.WaitFor(view + "/GroupRoot1/*/RankBg", 3);
+    player.WaitFor("RewardView", 3);
+    player.Back();
+    player.WaitUntilGone("RewardView", 3);
+    EXPECT_TRUE(player.Sees(view + "/MineRank1"));
+    EXPECT_EQ(player.Reads(view + "/MineRank1/RankBg/RankValue/ValueTxt"), std::to_string(points));
+  }
   sandbox::Rankings Season() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
   }
@@ -184,15 +194,8 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   FillABoardOrder();
   player.WaitUntilQuiet();
   player.Tap(kChampion);
-  player.WaitFor("ChampionView/GroupRoot1/*/RankBg", 3);
-  // The milestone that the order reached pays as the bar gets there.
-  player.WaitFor("RewardView", 3);
-  player.Back();
-  player.WaitUntilGone("RewardView", 3);
+  SeeTheGroupPageAfterItsMilestones("ChampionView", kOrderPoints);
   player.Shot("champion group");
-  EXPECT_TRUE(player.Sees("ChampionView/MineRank1"));
-  EXPECT_EQ(player.Reads("ChampionView/MineRank1/RankBg/RankValue/ValueTxt"),
-            std::to_string(kOrderPoints));
   EXPECT_GE(server.Count<protos::GetRanking_C>(), 1);
 
   player.Tap("ChampionView/RankTog");
@@ -283,16 +286,9 @@ TEST_F(RankingJourney, TheHarvestDaysIconOpensItsOwnRankingOnceThereArePoints) {
   player.WaitUntilQuiet();
   player.Shot("harvest icon");
   player.Tap(kHarvestIcon);
-  player.WaitFor("ActPlantHarvest/GroupRoot1/*/RankBg", 3);
+  SeeTheGroupPageAfterItsMilestones("ActPlantHarvest", kHarvestPoints);
   EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 11);
-  // The milestones that the points passed pay as the bar gets there.
-  player.WaitFor("RewardView", 3);
-  player.Back();
-  player.WaitUntilGone("RewardView", 3);
   player.Shot("harvest group");
-  EXPECT_TRUE(player.Sees("ActPlantHarvest/MineRank1"));
-  EXPECT_EQ(player.Reads("ActPlantHarvest/MineRank1/RankBg/RankValue/ValueTxt"),
-            std::to_string(kHarvestPoints));
   EXPECT_FALSE(player.Sees("ActPlantHarvest/NetLoading"));
 
   player.Tap("ActPlantHarvest/RankTog");

@@ -2,34 +2,19 @@
 #include "buildings/timed_building_data.h"
 #include "core/game_app.h"
 #include "engine/widgets/image.h"
-#include "instances/instance_data_module.h"
-#include "tables/BuildingLock.h"
+#include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kWillow = 102001;
-constexpr int kRuin = 842001;
+using willow_ruin::kRuin;
 constexpr char kTag[] = "BuildingLimitedTimeTag_Duplicate";
 
 // Willow Isle's ruin stays for an hour after the first landing, and may be kept for free.
 class LimitedTimeTagJourney : public Journey {
  protected:
-  void SetUp() override {
-    player.EnterIsland();
-    server.SetLevel(3);
-    player.Sync();
-    player.WaitUntilQuiet();
-    const auto lock = BuildingLock_tile::Get(kRuin);
-    lock->type = 13;
-    lock->typeParam = "60";
-    lock->reward = "0_1_30|0_2_5";
-    lock->expend = "";
-    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(kWillow);
-    player.WaitFor("hud_main", 30);
-    player.WaitUntilQuiet();
-  }
+  void SetUp() override { willow_ruin::Land(player, server, "60", "0_1_30|0_2_5", ""); }
   Ref<BuildingLimitedTimeData> Ruin() {
     for (const auto& [sid, data] : BuildingDataModule()->GetAllLimitedTimeDatas()) {
       if (data->buildingdata->cid == kRuin) return data;

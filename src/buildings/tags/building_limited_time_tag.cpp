@@ -43,38 +43,61 @@ bool Timed(const BuildingLimitedTimeData& data) {
   return data.buildinglockTile && data.buildinglockTile->typeParam != kNoLimit;
 }
 
-// The price in the colour of whether the player can pay it.
-std::string PriceText(const AssetsEntry& cost) {
-  bool enough = false;
-  int shown = cost.count;
-  if (cost.type == AssetsType::Item) {
-    enough = Game::DataItem()->getItemNumById(cost.id) >= cost.count;
-  } else if (cost.type == AssetsType::Currency && cost.id == static_cast<int>(CurrencyType::Di)) {
-    const auto& discounts = *Game::Data().ExpendDiscount;
-    enough = discounts.isEnoughNeedDiamond(cost.count);
-    shown = discounts.GetDiscountAfter(CurrencyType::Di, cost.count);
-  } else if (cost.type == AssetsType::Currency) {
-    enough = Game::DataCurrency()->GetCurrencyNum(static_cast<CurrencyType>(cost.id)) >= cost.count;
-  }
-  return std::string(enough ? "<color=white>" : "<color=red>") + std::to_string(shown) + "</color>";
-}
-
 }  // namespace
 
-BuildingLimitedTimeTagData_Duplicate::BuildingLimitedTimeTagData_Duplicate(
-    Handle<Node> target, thornvale::ViewLayer layer, std::string _sid,
-    Ref<BuildingLimitedTimeData> _limitedTimeData, Handle<thornvale::BuildingEvent> buildingEvent,
-    bool _isshowNormal)
-    : ViewBindEntityData(std::move(target), layer),
-      isshowNormal(_isshowNormal),
-      _limitedTimeData(std::move(_limitedTimeData)),
-      _buildingevent(std::move(buildingEvent)) {
-  sid = std::move(_sid);
+LimitedTimeTagParts::Price LimitedTimeTagParts::PriceOf(const AssetsEntry& cost) {
+  Price price{.shown = cost.count};
+  if (cost.type == AssetsType::Item) {
+    price.have = Game::DataItem()->getItemNumById(cost.id);
+    price.enough = price.have >= cost.count;
+  } else if (cost.type == AssetsType::Currency && cost.id == static_cast<int>(CurrencyType::Di)) {
+    const auto& discounts = *Game::Data().ExpendDiscount;
+    price.have = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di);
+    price.enough = discounts.isEnoughNeedDiamond(cost.count);
+    price.shown = discounts.GetDiscountAfter(CurrencyType::Di, cost.count);
+  } else if (cost.type == AssetsType::Currency) {
+    price.have = Game::DataCurrency()->GetCurrencyNum(static_cast<CurrencyType>(cost.id));
+    price.enough = price.have >= cost.count;
+  }
+  return price;
 }
 
-Handle<BuildingEvent> BuildingLimitedTimeTagData_Duplicate::BuildingEvent() {
-  if (!_buildingevent) _buildingevent = BuildingManager::GetBuildingEventBySid(sid);
-  return _buildingevent;
+std::string LimitedTimeTagParts::PriceText(const Price& price) {
+  return std::string(price.enough ? "<color=white>" : "<color=red>") + std::to_string(price.shown) +
+         "</color>";
+}
+
+void LimitedTimeTagParts::ShowRewards(const Handle<Node>& content, const BuildingLock_tile& row,
+                                      const char* icon, const char* count,
+                                      const std::string& prefix) {
+  const auto rewards = CoverToMultassetsT(row.reward);
+  const std::vector<Handle<Node>> slots = content->Children();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    slots[i]->SetActive(i < rewards.size());
+    if (i >= rewards.size()) continue;
+    LoadSprite(slots[i]->Find<Image>(icon), rewards[i].type, rewards[i].id);
+    slots[i]->Find<Text>(count)->SetText(prefix + std::to_string(rewards[i].count));
+  }
+  UIUtil::RebuildLayoutForce(content);
+}
+
+void LimitedTimeTagParts::Unlock(const Handle<BuildingEvent>& building, int tagSerialId) {
+  if (building) building->GetNode()->GetOrAdd<BuildingUnLock>()->DoUnlockTimeLimited(tagSerialId);
+}
+
+void LimitedTimeTagParts::PayMissing(const BuildingLock_tile& row, Callback<void(bool)> paid) {
+  TryPayNotEnoughAssets(GetExpendInfo(row).GetLackAssets(), std::move(paid), true, "BuildClear");
+}
+
+void LimitedTimeTagParts::Remove(const Handle<BuildingEvent>& building,
+                                 const Ref<BuildingLimitedTimeData>& data) {
+  if (!building) return;
+  building->GetNode()->GetOrAdd<BuildingUnLock>()->LimitedTimeRemoveBuildingEvent(
+      building->GetModel()->cellPos, building, data->buildinglockTile);
+}
+
+Handle<BuildingEvent> LimitedTimeTagParts::BuildingBySid(const std::string& sid) {
+  return BuildingManager::GetBuildingEventBySid(sid);
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::ShowAllBuildingLimitedTag() {
@@ -111,27 +134,9 @@ void BuildingLimitedTimeTagLogic_Duplicate::HideBuildingTag(int entitySerialId,
   const Ref<BuildingLimitedTimeData> limited = tag->limitedTimeTagData->limitedTimeData();
   if (!limited || !Timed(*limited)) return;
   limited->dispose();
-  if (removeBuilding) {
-    if (const Handle<BuildingEvent> building = tag->limitedTimeTagData->BuildingEvent()) {
-      building->GetNode()->GetOrAdd<BuildingUnLock>()->LimitedTimeRemoveBuildingEvent(
-          building->GetModel()->cellPos, building, limited->buildinglockTile);
-    }
-  }
+  if (removeBuilding)
+    LimitedTimeTagParts::Remove(tag->limitedTimeTagData->BuildingEvent(), limited);
   TagTools::HideIfShown(entitySerialId);
-}
-
-void BuildingLimitedTimeTagLogic_Duplicate::FindParts() {
-  clickParent = Find("clickParent");
-  clickCountDownTime = Find<Text>("clickParent/clickCountDownTime");
-  rewardContent = Find("clickParent/rewardContent");
-  consumeBtn = Find<Button>("clickParent/consumeBtn");
-  adBtn = Find<Button>("clickParent/adBtn");
-  noConsumeBtn = Find<Button>("clickParent/noConsumeBtn");
-  autoParent = Find("autoParent");
-  CountDownTime = Find<Text>("autoParent/CountDownTime");
-  tweenNormal = Find<Image>("autoParent/tweenNormal");
-  tweenRed = Find<Image>("autoParent/tweenRed");
-  autoParentbtn = autoParent->GetOrAdd<Button>();
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
@@ -139,11 +144,7 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
   ViewBindEntityLogic::OnShow(data);
   limitedTimeTagData = data;
   FindParts();
-  SetOnClick(autoParentbtn, {this, &BuildingLimitedTimeTagLogic_Duplicate::autoParentbtnHandler});
-  SetOnClick(consumeBtn, {this, &BuildingLimitedTimeTagLogic_Duplicate::consumeBtnHandler});
-  SetOnClick(adBtn, {this, &BuildingLimitedTimeTagLogic_Duplicate::adBtnHandler});
-  SetOnClick(noConsumeBtn, {this, &BuildingLimitedTimeTagLogic_Duplicate::noConsumeBtnHandler});
-  const int type = data->limitedTimeData()->buildinglockTile->type;
+  const int type = Row().type;
   SetActive(noConsumeBtn, type == kFree);
   SetActive(adBtn, type == kAdvert);
   SetActive(consumeBtn, type == kPay);
@@ -154,24 +155,6 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnShow(
   isInitial = 1;
 }
 
-void BuildingLimitedTimeTagLogic_Duplicate::SubscribeEvent(EventSystem& eventSystem) {
-  eventSystem.subscribeEvent(LocalMessageType::LimitedTimeOnMapTap, this);
-  eventSystem.subscribeEvent(LocalMessageType::LimitedTimeUnlockTap, this);
-}
-
-void BuildingLimitedTimeTagLogic_Duplicate::handleEvent(const EventObject& event) {
-  if (event.Is(LocalMessageType::LimitedTimeUnlockTap)) {
-    const auto& building = limitedTimeTagData->limitedTimeData()->buildingdata;
-    if (building && event.m_eventData.Is<int>() && event.Data<int>() == building->cid) {
-      clickParent->SetActive(true);
-      SetActive(noConsumeBtn, true);
-    }
-  } else if (event.Is(LocalMessageType::LimitedTimeOnMapTap)) {
-    limitedTimeTagData->isshowNormal = true;
-    showTagView();
-  }
-}
-
 // A second tap on the building while its panel is open unlocks it, as the free button does.
 void BuildingLimitedTimeTagLogic_Duplicate::showTagView() {
   autoParent->SetActive(limitedTimeTagData->isshowNormal);
@@ -180,37 +163,20 @@ void BuildingLimitedTimeTagLogic_Duplicate::showTagView() {
   OpenPanel();
 }
 
-void BuildingLimitedTimeTagLogic_Duplicate::OpenPanel() {
-  clickParent->SetActive(true);
-  SetActive(noConsumeBtn, true);
-}
-
 void BuildingLimitedTimeTagLogic_Duplicate::UpdateView() {
-  ShowRewards();
+  LimitedTimeTagParts::ShowRewards(rewardContent, Row(), "rewardIcon", "RewardNumText", "x");
   ShowCost();
   refreshTimeview();
 }
 
-void BuildingLimitedTimeTagLogic_Duplicate::ShowRewards() {
-  const auto rewards =
-      CoverToMultassetsT(limitedTimeTagData->limitedTimeData()->buildinglockTile->reward);
-  const std::vector<Handle<Node>> slots = rewardContent->Children();
-  for (size_t i = 0; i < slots.size(); ++i) {
-    slots[i]->SetActive(i < rewards.size());
-    if (i >= rewards.size()) continue;
-    LoadSprite(slots[i]->Find<Image>("rewardIcon"), rewards[i].type, rewards[i].id);
-    slots[i]->Find<Text>("RewardNumText")->SetText("x" + std::to_string(rewards[i].count));
-  }
-  UIUtil::RebuildLayoutForce(rewardContent);
-}
-
 void BuildingLimitedTimeTagLogic_Duplicate::ShowCost() {
-  const auto cost =
-      CoverToMultassetsT(limitedTimeTagData->limitedTimeData()->buildinglockTile->expend);
+  const auto cost = CoverToMultassetsT(Row().expend);
   if (cost.size() != 1) return;
   LoadSprite(consumeBtn->GetNode()->Find<Image>("consumeParent/consumeIcon"), cost[0].type,
              cost[0].id);
-  consumeBtn->GetNode()->Find<Text>("consumeParent/consumeText")->SetText(PriceText(cost[0]));
+  consumeBtn->GetNode()
+      ->Find<Text>("consumeParent/consumeText")
+      ->SetText(LimitedTimeTagParts::PriceText(LimitedTimeTagParts::PriceOf(cost[0])));
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::refreshTimeview() {
@@ -247,32 +213,14 @@ void BuildingLimitedTimeTagLogic_Duplicate::OnUpdate(float, float) {
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::OnHide(bool isShutdown, const Payload& userData) {
-  countdown = -1;
-  isInitial = 0;
   if (_ringTween) _ringTween->Kill();
-  ViewBindEntityLogic::OnHide(isShutdown, userData);
+  TimedBuildingTagLogic::OnHide(isShutdown, userData);
 }
 
 void BuildingLimitedTimeTagLogic_Duplicate::noConsumeBtnHandler() {
   if (BuildingDataModule()->IsSimulationBuilding(limitedTimeTagData->sid))
     return Tip::T(Game::Localize("BuildingLimitedTime_Tip"));
   DoUnlockFun();
-}
-
-void BuildingLimitedTimeTagLogic_Duplicate::consumeBtnHandler() {
-  const auto paid = [this, serialId = GetEntity()->Id()](bool covered) {
-    if (covered && TagTools::StillShows(this, serialId)) DoUnlockFun();
-  };
-  TryPayNotEnoughAssets(
-      GetExpendInfo(*limitedTimeTagData->limitedTimeData()->buildinglockTile).GetLackAssets(),
-      {this, paid}, true, "BuildClear");
-}
-
-void BuildingLimitedTimeTagLogic_Duplicate::DoUnlockFun() {
-  const Handle<BuildingEvent> building = limitedTimeTagData->BuildingEvent();
-  if (!building) return;
-  building->GetNode()->GetOrAdd<BuildingUnLock>()->DoUnlockTimeLimited(
-      limitedTimeTagData->limitedTimeData()->entitySerialId);
 }
 
 }  // namespace thornvale

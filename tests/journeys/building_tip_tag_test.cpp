@@ -1,0 +1,59 @@
+#include "protos/building.h"
+#include "tests/journeys/willow_ruin.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kTag[] = "BuildingTipTag_Duplicate(Clone)";
+constexpr char kView[] = "BuildingTipTagView";
+
+// Willow Isle's ruin stays until it is kept, at a price of three of an item that the player
+// lacks, or for free.
+class BuildingTipTagJourney : public Journey {
+ protected:
+  void Land(const std::string& expend) {
+    willow_ruin::Land(player, server, "-1", "0_1_30", expend);
+    player.WaitFor(std::string(kTag) + "/autoParent");
+  }
+  std::string Part(const std::string& path) { return std::string(kTag) + "/" + path; }
+};
+
+// Short of the price, the button is blue with the count in red; it opens the popup with the
+// count owned and needed and closes the tag.
+TEST_F(BuildingTipTagJourney, APriceThePlayerCannotPayOpensThePopup) {
+  Land("1_52009998_3");
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/noConsumeBtn"));
+  player.Shot("building tip tag");
+  EXPECT_EQ(player.Reads(Part("clickParent/rewardContent/*[0]/count")), "30");
+  EXPECT_FALSE(player.Sees(Part("clickParent/consumeBtn")));
+  EXPECT_TRUE(player.Sees(Part("clickParent/noConsumeBtn/noConsumeBtnbluebg")));
+  EXPECT_FALSE(player.Sees(Part("clickParent/noConsumeBtn/noConsumeBtnyellowlbg")));
+  EXPECT_EQ(player.Reads(Part("clickParent/noConsumeBtn/parent/consumeText")),
+            "<color=red>3</color>");
+
+  player.Tap(Part("clickParent/noConsumeBtn"));
+  player.WaitFor(kView);
+  player.Shot("building tip popup");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/count"), "<color=red>0</color>/3");
+  EXPECT_FALSE(player.Sees(kTag)) << "the tag closes while the popup is open";
+  player.Tap(std::string(kView) + "/closeButton");
+  player.WaitUntilGone(kView);
+}
+
+// A free building shows the yellow button, which keeps it at once.
+TEST_F(BuildingTipTagJourney, AFreeBuildingIsKeptAtOnce) {
+  Land("");
+  player.Tap(Part("autoParent"));
+  player.WaitFor(Part("clickParent/noConsumeBtn"));
+  EXPECT_FALSE(player.Sees(Part("clickParent/noConsumeBtn/parent")));
+  EXPECT_TRUE(player.Sees(Part("clickParent/noConsumeBtn/noConsumeBtnyellowlbg")));
+  server.Forget();
+  player.Tap(Part("clickParent/noConsumeBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -17,23 +17,14 @@ namespace thornvale {
 // that its levels hand out. It hears no activity of its own: activity 40 is the genie's wishes, so
 // its group stays unset and it stays closed.
 class ElfGiftDataImpl : public SystemDataModule,
-                        public IElfGiftDataModule,
+                        public ElfActivityRecord<IElfGiftDataModule>,
                         public IEnterGamePopupDataImpl,
                         public IOperatingCenterDataImp {
  public:
   static constexpr int kScoreItem = 43040011;
 
-  ActivityState IsLoginOpenState() const override { return _isLoginOpenState; }
-  void SetIsLoginOpenState(ActivityState state) override { _isLoginOpenState = state; }
-  bool IsWaitOpenElfGift() const override { return _isWaitOpenElfGift; }
-  void SetIsWaitOpenElfGift(bool wait) override { _isWaitOpenElfGift = wait; }
-  bool IsOpenShowTask() const override { return _isOpenShowTask; }
-  void SetIsOpenShowTask(bool show) override { _isOpenShowTask = show; }
-  int scoreID() const override { return _scoreID; }
-  int giftGroupId() const override { return _giftGroupId; }
-  const std::string& termIds() const override { return _termIds; }
-  int NewTotalExp() const override { return _newTotalExp; }
-  void SetNewTotalExp(int total) override { _newTotalExp = total; }
+  ElfGiftDataImpl() : ElfActivityRecord<IElfGiftDataModule>(kScoreItem, 0) {}
+
   int OldTotalExp() const override { return _oldTotalExp; }
   void SetOldTotalExp(int total) override { _oldTotalExp = total; }
   void GetElvesGiftReward() override;
@@ -62,13 +53,6 @@ class ElfGiftDataImpl : public SystemDataModule,
   void LoadItemList();
 
   int _oldTotalExp = 0;
-  int _newTotalExp = 0;
-  ActivityState _isLoginOpenState = ActivityState::None;
-  bool _isWaitOpenElfGift = false;
-  bool _isOpenShowTask = false;
-  std::string _termIds;
-  int _giftGroupId = 0;
-  int _scoreID = kScoreItem;
   Ref<protos::ActivityInfo> templeSeverActivityInfo;
   OrderedMap<int, std::vector<Ref<ElvesSanctuary_Config>>> _giftConfigDict;
   OrderedMap<int, std::vector<Ref<ElvesSanctuary_GiftData>>> _giftDataDict;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "activities/activity_type.h"
+#include "activities/festival/elf_activity_record.h"
 #include "core/payload.h"
 #include "tables/fwd.h"
 
@@ -11,24 +12,9 @@ namespace thornvale {
 
 // The elves' gift activity: the count of its score item climbs a track of levels, each of which
 // pays its reward.
-class IElfGiftDataModule {
+class IElfGiftDataModule : public IElfActivityRecord {
  public:
-  virtual ~IElfGiftDataModule() = default;
-
-  virtual ActivityState IsLoginOpenState() const = 0;
-  virtual void SetIsLoginOpenState(ActivityState state) = 0;
-  // The HUD's icon waits to open the view.
-  virtual bool IsWaitOpenElfGift() const = 0;
-  virtual void SetIsWaitOpenElfGift(bool wait) = 0;
-  // The view shows its tasks by itself when it next opens.
-  virtual bool IsOpenShowTask() const = 0;
-  virtual void SetIsOpenShowTask(bool show) = 0;
-  virtual int scoreID() const = 0;
-  virtual int giftGroupId() const = 0;
-  virtual const std::string& termIds() const = 0;
-  // The score total to show next, and the one shown.
-  virtual int NewTotalExp() const = 0;
-  virtual void SetNewTotalExp(int total) = 0;
+  // The score total shown; the one to show next is the record's.
   virtual int OldTotalExp() const = 0;
   virtual void SetOldTotalExp(int total) = 0;
   // Tells the server that the view has shown a level passed.
@@ -38,10 +24,6 @@ class IElfGiftDataModule {
   virtual bool GetIsUnlock(ActivityType activityType) const = 0;
   // The shown total is below the last level's.
   virtual bool IsNotMax() const = 0;
-  virtual void OpenView(bool sequence, const Payload& param) = 0;
-  // Whether the item is one that the elves' gift hands out.
-  virtual bool IsElfGiftItem(int itemId) const = 0;
-  virtual bool IsElfGiftScore(int itemId) const = 0;
 };
 
 }  // namespace thornvale

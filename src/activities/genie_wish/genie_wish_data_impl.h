@@ -20,24 +20,15 @@ class GenieWishService : public SyncNetSystemDataModule<protos::ElvesGiftBean> {
 // The genie wish of the running term: the wish item and the grid of what wishes give, the pool that
 // waits to be collected, and the wish energy of each island.
 class GenieWishDataImpl : public SystemDataModule,
-                          public IGenieWishDataModule,
+                          public ElfActivityRecord<IGenieWishDataModule>,
                           public IOperatingCenterDataImp,
                           public IEnterGamePopupDataImpl {
  public:
   static constexpr int kWishItem = 43040011;
   static constexpr int kGiftGroup = 400001;
 
-  ActivityState IsLoginOpenState() const override { return _isLoginOpenState; }
-  void SetIsLoginOpenState(ActivityState state) override { _isLoginOpenState = state; }
-  bool IsWaitOpenElfGift() const override { return _isWaitOpenElfGift; }
-  void SetIsWaitOpenElfGift(bool wait) override { _isWaitOpenElfGift = wait; }
-  bool IsOpenShowTask() const override { return _isOpenShowTask; }
-  void SetIsOpenShowTask(bool show) override { _isOpenShowTask = show; }
-  int scoreID() const override { return _scoreID; }
-  int giftGroupId() const override { return _giftGroupId; }
-  const std::string& termIds() const override { return _termIds; }
-  int NewTotalExp() const override { return _newTotalExp; }
-  void SetNewTotalExp(int count) override { _newTotalExp = count; }
+  GenieWishDataImpl() : ElfActivityRecord<IGenieWishDataModule>(kWishItem, kGiftGroup) {}
+
   const std::vector<Ref<protos::Assets>>& assets() const override { return _assets; }
   int curVi(const std::string& key) const override;
   int maxVi(const std::string& key) const override;
@@ -74,13 +65,6 @@ class GenieWishDataImpl : public SystemDataModule,
   void OnWish(const EventObject& event);
   void OnCollect(const EventObject& event);
 
-  ActivityState _isLoginOpenState = ActivityState::None;
-  bool _isWaitOpenElfGift = false;
-  bool _isOpenShowTask = false;
-  std::string _termIds;
-  int _giftGroupId = kGiftGroup;
-  int _scoreID = kWishItem;
-  int _newTotalExp = 0;
   std::vector<Ref<protos::Assets>> _assets;
   Ref<protos::ActivityInfo> templeSeverActivityInfo;
   OrderedMap<std::string, Ref<protos::ElvesGiftBean>> dicElvesGiftBean;

@@ -18,6 +18,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "guide/guide_service.h"
+#include "instances/entry/entry_countdown.h"
 #include "instances/instance_data_module_impl.h"
 #include "instances/table_extension.h"
 #include "net/net_manager.h"
@@ -306,19 +307,12 @@ void TimeLimitDuplicateItem::SelectHandler(bool isSelect) {
 void TimeLimitDuplicateItem::Count(int seconds, std::optional<Color> color,
                                    void (TimeLimitDuplicateItem::*then)()) {
   CloseCountdown();
-  SelfSetActive(_activityTimer, true);
-  activityTimerid = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, then});
-  AddTimerComponent(_activityTimerText, activityTimerid);
-  if (const auto text = _activityTimerText ? _activityTimerText->Get<Text>() : nullptr;
-      text && color)
-    text->color = *color;
+  activityTimerid =
+      StartEntryCountdown(_activityTimer, _activityTimerText, seconds, color, {this, then});
 }
 
 void TimeLimitDuplicateItem::CloseCountdown() {
-  if (activityTimerid > 0) {
-    TimerComponent::DeSpawn(_activityTimerText);
-    Timer::CloseOneTimer(activityTimerid);
-  }
+  CloseEntryCountdown(_activityTimerText, activityTimerid);
   activityTimerid = 0;
 }
 

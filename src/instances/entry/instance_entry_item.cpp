@@ -18,6 +18,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "guide/guide_service.h"
+#include "instances/entry/entry_countdown.h"
 #include "instances/entry/instance_entry_view.h"
 #include "instances/entry/instance_finish_reward_tips.h"
 #include "instances/instance_data_module_impl.h"
@@ -375,19 +376,12 @@ void InstanceEntryItem::ChooseCountdown() {
 void InstanceEntryItem::Count(int seconds, std::optional<Color> color,
                               void (InstanceEntryItem::*then)()) {
   CloseCountdown();
-  SelfSetActive(_activityTimer, true);
-  activityTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, then});
-  AddTimerComponent(_activityTimerText, activityTimerId);
-  if (const auto text = _activityTimerText ? _activityTimerText->Get<Text>() : nullptr;
-      text && color)
-    text->color = *color;
+  activityTimerId =
+      StartEntryCountdown(_activityTimer, _activityTimerText, seconds, color, {this, then});
 }
 
 void InstanceEntryItem::CloseCountdown() {
-  if (activityTimerId > 0) {
-    TimerComponent::DeSpawn(_activityTimerText);
-    Timer::CloseOneTimer(activityTimerId);
-  }
+  CloseEntryCountdown(_activityTimerText, activityTimerId);
   activityTimerId = -10000;
 }
 

@@ -1,0 +1,25 @@
+#include "instances/entry/entry_countdown.h"
+
+#include "engine/widgets/text.h"
+#include "util/node_extensions.h"
+#include "util/timer_component.h"
+
+namespace thornvale {
+
+int StartEntryCountdown(Handle<Node> timer, Handle<Node> timerText, int seconds,
+                        std::optional<Color> color, Timer::Handler then) {
+  SelfSetActive(timer, true);
+  const int timerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), std::move(then));
+  AddTimerComponent(timerText, timerId);
+  if (const auto text = timerText ? timerText->Get<engine::Text>() : nullptr; text && color)
+    text->color = *color;
+  return timerId;
+}
+
+void CloseEntryCountdown(Handle<Node> timerText, int timerId) {
+  if (timerId <= 0) return;
+  TimerComponent::DeSpawn(timerText);
+  Timer::CloseOneTimer(timerId);
+}
+
+}  // namespace thornvale

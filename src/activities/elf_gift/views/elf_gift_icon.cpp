@@ -1,5 +1,6 @@
 #include "activities/elf_gift/views/elf_gift_icon.h"
 
+#include "activities/festival/elf_activity_icon.h"
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "core/event_system.h"
@@ -24,30 +25,15 @@ namespace {
 
 constexpr float kFillSeconds = 0.3f;
 constexpr char kView[] = "ElfGiftView";
-const EventId kEvents[] = {LocalMessageType::ITEM_CHANGED,
-                           LocalMessageType::EVENT_CLOSE_VIEW,
-                           LocalMessageType::CC_GUIDE_END,
-                           LocalMessageType::CC_ENTER_FARMSCENE,
-                           LocalMessageType::ElfGiftFlyEnd,
-                           LocalMessageType::ElfGiftGetedMaxReward,
-                           LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
-                           LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
-                           LocalMessageType::LimitActivityStateChange,
-                           protos::GetAllActivity_C::kId};
-
 Injected<IElfGiftDataModule> Gift() { return {}; }
-
-ActivityState Phase() {
-  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::ElfGift, 0);
-}
 
 int ScoreHeld() { return Injected<IItemDataModule>()->getItemNumById(Gift()->scoreID()); }
 
 }  // namespace
 
 bool ElfGiftIcon::IsOpen() const {
-  return Gift()->GetIsUnlock(ActivityType::ElfGift) && Phase() == ActivityState::Starting &&
-         Gift()->IsNotMax();
+  return Gift()->GetIsUnlock(ActivityType::ElfGift) &&
+         ElfActivityPhase() == ActivityState::Starting && Gift()->IsNotMax();
 }
 
 void ElfGiftIcon::Initialize(BaseHud& baseView) {
@@ -79,9 +65,13 @@ void ElfGiftIcon::Dispose() {
   });
 }
 
-void ElfGiftIcon::SubscribeEvents(EventSystem& events) { SubscribeAll(events, kEvents); }
+void ElfGiftIcon::SubscribeEvents(EventSystem& events) {
+  SubscribeAll(events, kElfActivityIconEvents);
+}
 
-void ElfGiftIcon::UnSubscribeEvents(EventSystem& events) { UnSubscribeAll(events, kEvents); }
+void ElfGiftIcon::UnSubscribeEvents(EventSystem& events) {
+  UnSubscribeAll(events, kElfActivityIconEvents);
+}
 
 void ElfGiftIcon::ShowIfOpen() { SelfSetActive(GetNode(), IsOpen()); }
 
@@ -208,7 +198,7 @@ void ElfGiftIcon::OpenAfterClosedLogin() {
   if (!IsOpen()) return;
   InitView();
   if (Gift()->IsLoginOpenState() != ActivityState::Close) return;
-  Gift()->SetIsLoginOpenState(Phase());
+  Gift()->SetIsLoginOpenState(ElfActivityPhase());
   Gift()->SetIsOpenShowTask(true);
   Gift()->OpenView(true, true);
 }

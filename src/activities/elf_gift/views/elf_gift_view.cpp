@@ -6,6 +6,7 @@
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/direction_gift.h"
+#include "activities/score/views/sanctuary_term.h"
 #include "core/container.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
@@ -29,8 +30,6 @@ namespace {
 constexpr char kTaskCell[] = "Prefab/UI/ElfGiftView/ElfGiftTaskItem";
 constexpr char kRewardCell[] = "Prefab/UI/ElfGiftView/ElfGiftRewardItem";
 constexpr char kAtlas[] = "Atlas/ElfGift%ElfGift.{0}";
-constexpr char kBuildTaskIcon[] = "Atlas/AccountTaskIcon%AccountTaskIcon.task_icon_jianzao";
-constexpr char kPlantTaskIcon[] = "Atlas/AccountTaskIcon%AccountTaskIcon.task_icon_zhongzhi";
 constexpr int kPeople = 5;
 constexpr float kShowTaskAfter = 0.6f;
 constexpr float kHideTaskAfter = 5;
@@ -44,11 +43,6 @@ constexpr float kArrowDelay = 0.5f;
 constexpr float kArrowLead = 4;
 constexpr Vec3 kGrandInSlot{-6, 140, 0};
 constexpr Vec3 kGrandInCorner{318, 171, 0};
-// The kinds of way to earn score.
-constexpr int kSpendCurrency = 1;
-constexpr int kBuild = 2;
-constexpr int kPlant = 3;
-constexpr int kGetItem = 4;
 
 Injected<IElfGiftDataModule> Gift() { return {}; }
 
@@ -62,24 +56,7 @@ void Replay(Handle<Node> effect) {
 }  // namespace
 
 void ElfGiftTaskItem::SetData(const Ref<ElvesSanctuary_Term>& term) {
-  const Handle<Image> icon = Find<Image>("TaskIcon");
-  switch (term->GetType) {
-    case kSpendCurrency:
-      LoadSprite(icon, static_cast<CurrencyType>(term->CostId));
-      break;
-    case kBuild:
-      LoadSprite(icon, kBuildTaskIcon);
-      break;
-    case kPlant:
-      LoadSprite(icon, kPlantTaskIcon);
-      break;
-    case kGetItem:
-      LoadSprite(icon, term->CostId);
-      break;
-    default:
-      break;
-  }
-  Find<Text>("TaskDesText")->SetText(Game::Localize(term->Title, term->CostNum, term->GetNum));
+  ShowSanctuaryTerm(Find<Image>("TaskIcon"), Find<Text>("TaskDesText"), *term);
 }
 
 void ElfGiftView::InitUI() {

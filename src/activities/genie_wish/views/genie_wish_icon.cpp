@@ -1,5 +1,6 @@
 #include "activities/genie_wish/views/genie_wish_icon.h"
 
+#include "activities/festival/elf_activity_icon.h"
 #include "activities/genie_wish/genie_wish_data_impl.h"
 #include "activities/genie_wish/genie_wish_data_module.h"
 #include "activities/limit_time_activity.h"
@@ -18,24 +19,11 @@
 namespace thornvale {
 namespace {
 
-const EventId kEvents[] = {LocalMessageType::ITEM_CHANGED,
-                           LocalMessageType::EVENT_CLOSE_VIEW,
-                           LocalMessageType::CC_GUIDE_END,
-                           LocalMessageType::CC_ENTER_FARMSCENE,
-                           LocalMessageType::ElfGiftFlyEnd,
-                           LocalMessageType::ElfGiftGetedMaxReward,
-                           LocalMessageType::EVENT_ACCOUNT_LEVEL_UP,
-                           LocalMessageType::CC_VIEW_ACCOUNT_LEVEL_UP,
-                           LocalMessageType::LimitActivityStateChange,
-                           LocalMessageType::ElvesGiftDataRefresh,
-                           LocalMessageType::CloseGenieWishViewEvent,
-                           protos::GetAllActivity_C::kId};
+// Besides what both entrances of the activity hear.
+const EventId kWishEvents[] = {LocalMessageType::ElvesGiftDataRefresh,
+                               LocalMessageType::CloseGenieWishViewEvent};
 
 Injected<IGenieWishDataModule> Wishes() { return {}; }
-
-ActivityState Phase() {
-  return Injected<ILimitTimeActivityImp>()->GetActivityState(ActivityType::ElfGift, 0);
-}
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 
@@ -47,7 +35,7 @@ bool WishesShow() {
 }  // namespace
 
 bool GenieWishIcon::IsOpen() const {
-  return Wishes()->IsUnlock(ActivityType::ElfGift) && Phase() == ActivityState::Starting;
+  return Wishes()->IsUnlock(ActivityType::ElfGift) && ElfActivityPhase() == ActivityState::Starting;
 }
 
 void GenieWishIcon::Initialize(BaseHud& baseView) {
@@ -78,9 +66,15 @@ void GenieWishIcon::Dispose() {
   });
 }
 
-void GenieWishIcon::SubscribeEvents(EventSystem& events) { SubscribeAll(events, kEvents); }
+void GenieWishIcon::SubscribeEvents(EventSystem& events) {
+  SubscribeAll(events, kElfActivityIconEvents);
+  SubscribeAll(events, kWishEvents);
+}
 
-void GenieWishIcon::UnSubscribeEvents(EventSystem& events) { UnSubscribeAll(events, kEvents); }
+void GenieWishIcon::UnSubscribeEvents(EventSystem& events) {
+  UnSubscribeAll(events, kElfActivityIconEvents);
+  UnSubscribeAll(events, kWishEvents);
+}
 
 void GenieWishIcon::InitView() {
   if (!IsOpen()) return;
@@ -115,7 +109,7 @@ void GenieWishIcon::OpenAfterClosedLogin() {
   if (!IsOpen()) return;
   InitView();
   if (Wishes()->IsLoginOpenState() != ActivityState::Close) return;
-  Wishes()->SetIsLoginOpenState(Phase());
+  Wishes()->SetIsLoginOpenState(ElfActivityPhase());
   Wishes()->SetIsOpenShowTask(true);
   Wishes()->OpenView(true, true);
 }

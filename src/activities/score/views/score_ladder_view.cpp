@@ -5,6 +5,7 @@
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "activities/score/elf_temple_data_module.h"
+#include "activities/score/views/sanctuary_term.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/timer.h"
@@ -43,13 +44,7 @@ constexpr float kPreviewStep = 150;
 constexpr char kTaskCell[] = "Prefab/UI/ElfTempleView/ElfTempleTaskItem";
 constexpr char kRewardCell[] = "Prefab/UI/ElfTempleView/ElfTempleRewardItem";
 constexpr char kBoxPicture[] = "Atlas/ElfTemple%ElfTemple.{0}";
-constexpr char kBuildTaskIcon[] = "Atlas/AccountTaskIcon%AccountTaskIcon.task_icon_jianzao";
-constexpr char kPlantTaskIcon[] = "Atlas/AccountTaskIcon%AccountTaskIcon.task_icon_zhongzhi";
 // The kinds of task of the term's table.
-constexpr int kSpendCurrency = 1;
-constexpr int kBuild = 2;
-constexpr int kPlant = 3;
-constexpr int kGetItem = 4;
 
 std::string Fraction(int inside, int size) { return Format("{0}/{1}", inside, size); }
 
@@ -73,24 +68,7 @@ void ElfTempleRewardItem::SetData(AssetsType assetsType, int id, int count) {
 }
 
 void ElfTempleTaskItem::SetData(const Ref<ElvesSanctuary_Term>& task) {
-  const Handle<Image> icon = Find<Image>("TaskIcon");
-  switch (task->GetType) {
-    case kSpendCurrency:
-      LoadSprite(icon, static_cast<CurrencyType>(task->CostId));
-      break;
-    case kBuild:
-      LoadSprite(icon, kBuildTaskIcon);
-      break;
-    case kPlant:
-      LoadSprite(icon, kPlantTaskIcon);
-      break;
-    case kGetItem:
-      LoadSprite(icon, task->CostId);
-      break;
-    default:
-      break;
-  }
-  Find<Text>("TaskDesText")->SetText(Game::Localize(task->Title, task->CostNum, task->GetNum));
+  ShowSanctuaryTerm(Find<Image>("TaskIcon"), Find<Text>("TaskDesText"), *task);
   OnClick("TaskIcon", {this, &ElfTempleTaskItem::JumpBtnDun});
   OnClick("TaskIconJump", {this, &ElfTempleTaskItem::JumpBtnDun});
 }

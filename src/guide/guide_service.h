@@ -27,9 +27,9 @@ class IGuideService {
   // A guide runs and its current step is one of its rows, or one of the nodes around them.
   virtual bool HasGoingGuide() const = 0;
   // On once the service has loaded: locked buildings then check their guides and tasks.
-  virtual bool ActivityGuide() const;
+  virtual bool ActivityGuide() const = 0;
   // Whether the bridge's guide heads the queue, waiting for the island's edit to end.
-  virtual bool QueneExistBridgeGuide() const;
+  virtual bool QueneExistBridgeGuide() const = 0;
   virtual bool CheckGuideIsCompleted(int id) const = 0;
   virtual Ref<const Guide2_GuideData> GetCurRunningGuideData() const = 0;
   virtual void InitLocalGuideData() = 0;

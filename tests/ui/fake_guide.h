@@ -20,6 +20,8 @@ struct FakeGuide : RefCounted, IGuideService {
   bool canFinishAsked = false;
 
   bool HasGoingGuide() const override { return isRunning; }
+  bool ActivityGuide() const override { return true; }
+  bool QueneExistBridgeGuide() const override { return false; }
   bool CheckGuideIsCompleted(int) const override { return true; }
   Ref<const Guide2_GuideData> GetCurRunningGuideData() const override { return nullptr; }
   void InitLocalGuideData() override {}

@@ -62,10 +62,12 @@ bool TasksDone(Player& player, const std::string& tasks) {
   return true;
 }
 
+// Also while a bought extension carries the run on.
 bool DuplicateRuns(Player& player, int island) {
   for (const auto& activity : ScheduledActivities(player)) {
     if (activity->activityType == kDuplicateActivity && activity->instanceId == island &&
-        activity->startTime <= player.Now() && player.Now() < activity->endTime) {
+        activity->startTime <= player.Now() &&
+        (player.Now() < activity->endTime || player.Now() < activity->delayEndTime)) {
       return true;
     }
   }

@@ -19,6 +19,7 @@
 #include "engine/scene/node.h"
 #include "engine/widgets/toggle.h"
 #include "farm/store/store_counts.h"
+#include "instances/duplicate_run.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -124,7 +125,7 @@ void TimeLimitDuplicateDataModule::ClearAllData(bool) { OnActivityClose(0); }
 bool TimeLimitDuplicateDataModule::RunsForPlayer(const ActivityInfo& activity) const {
   if (!activity.activityDataInfo || activity.activityDataInfo->activityType != kDuplicateActivity)
     return false;
-  if (activity.RealState() != ActivityState::Starting) return false;
+  if (!IsDuplicateRunning(activity)) return false;
   const auto& row = activity.localActivityData;
   return !row || row->UnLockLv <= PlayerLevel();
 }
@@ -171,8 +172,7 @@ std::vector<Ref<protos::DuplicateInfoItem>> TimeLimitDuplicateDataModule::GetDup
     for (const auto& activity : activities) {
       if (activity->activityDataInfo &&
           activity->activityDataInfo->activityType == kDuplicateActivity &&
-          activity->activityDataInfo->instanceId == instanceId &&
-          activity->RealState() == ActivityState::Starting) {
+          activity->activityDataInfo->instanceId == instanceId && IsDuplicateRunning(*activity)) {
         return activity;
       }
     }

@@ -9,6 +9,10 @@ namespace {
 
 constexpr int64_t kDayMs = 86'400'000;
 constexpr char kView[] = "TimeLimitDuplicateDelayView";
+constexpr char kCoveCell[] =
+    "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]";
+constexpr char kThreeDaysLeft[] =
+    "<size=22>02</size><size=22>D</size> <size=22>23</size><size=22>H</size>";
 
 // Lantern Cove's run has just ended, and its extension is offered for a day.
 class DuplicateDelayJourney : public Journey {
@@ -55,6 +59,26 @@ TEST_F(DuplicateDelayJourney, ADoubleTapInTheStoreBuysOnce) {
   EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
   EXPECT_GT(ExtendedTo(), 2 * kDayMs);
   EXPECT_TRUE(player.Sees("InstanceEntryView"));
+}
+
+// The bought days carry the run on: the islands' page lists the cove, counting down to the
+// extension's end on its cell and beside its tab, and its go button takes the player there.
+TEST_F(DuplicateDelayJourney, AnExtendedRunIsListedCountingToItsNewEnd) {
+  const std::string cove = kCoveCell;
+  player.Tap(std::string(kView) + "/costButton");
+  player.WaitFor(cove + "/Root/Name");
+  player.Wait(2);
+  player.Shot("extended duplicate");
+  EXPECT_EQ(player.Reads(cove + "/Root/Name"), "Lantern Cove");
+  EXPECT_EQ(player.Reads(cove + "/Root/Activities/tileText"), "Extended");
+  EXPECT_EQ(player.Reads(cove + "/Root/ActivityTimer/Text"), kThreeDaysLeft);
+  EXPECT_EQ(player.Reads("InstanceEntryView/ToggleGroupTimeText"),
+            "<size=24>02</size><size=24>D</size> <size=24>23</size><size=24>H</size>");
+
+  player.Tap(cove + "/Root/Btn");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Profile()->instanceId, lantern_cove::kCove);
 }
 
 }  // namespace

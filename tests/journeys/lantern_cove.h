@@ -11,11 +11,14 @@ namespace thornvale::lantern_cove {
 inline constexpr int kCove = 401001;
 inline constexpr int kReef = 401002;
 inline constexpr int kRun = 4010;
+// The finish rewards that its runs draw.
+inline constexpr char kRewardGroup[] = R"({"1":401})";
 
 // Its run, begun a moment ago, as the only activity of the player's schedule.
 inline Ref<protos::ActivityInfo> Runs(sandbox::Player& farmer) {
   const auto run = RunAlone(farmer, 2, kRun);
   run->instanceId = kCove;
+  run->termIds = kRewardGroup;
   return run;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/widgets/toggle.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
+#include "instances/duplicate_run.h"
 #include "instances/duplicates/duplicate_gift_ui_item.h"
 #include "instances/duplicates/time_limit_duplicate_rank_list.h"
 #include "instances/instance_data_module.h"
@@ -295,9 +296,7 @@ void TimeLimitDuplicateAwardView::ShowTaskFace() {
   Timer::CloseOneTimer(std::exchange(timerid, 0));
   const auto activity = ActivityDataService->GetActivityInfo(ActivityType::Duplicate, D());
   if (!activity) return;
-  const ActivityDataInfo data = activity->ActivityData();
-  int seconds = TimeUtil::GetSecond(data.endTime);
-  if (seconds <= 0) seconds = TimeUtil::GetSecond(data.delayingTime);
+  const int seconds = TimeUtil::GetSecond(DuplicateRunEnd(*activity));
   if (seconds > 0) {
     timerid = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {});
     AddTimerComponent(GetDict("EndTimeTxt"), timerid);

@@ -10,6 +10,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
+#include "instances/duplicate_run.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/entry/instance_entry_view.h"
@@ -34,7 +35,7 @@ std::string SpecialViewOf(int instanceId) {
 }
 
 int SecondsLeft(const Ref<ActivityInfo>& activity) {
-  return activity ? TimeUtil::GetSecond(activity->ActivityData().endTime) : 0;
+  return activity ? TimeUtil::GetSecond(DuplicateRunEnd(*activity)) : 0;
 }
 
 }  // namespace

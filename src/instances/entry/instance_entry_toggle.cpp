@@ -13,6 +13,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/toggle.h"
+#include "instances/duplicate_run.h"
 #include "instances/table_extension.h"
 #include "tables/Instance.h"
 #include "tasks/main_task_module.h"
@@ -120,7 +121,7 @@ void InstanceEntryToggle::ShowCountdown(bool passed) {
   const auto activity = GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfo(
       ActivityType::Duplicate, _param->Id());
   if (!activity) return Log::Error("InstanceEntryToggle finds no duplicate of {0}", _param->Id());
-  const int seconds = TimeUtil::GetSecond(activity->ActivityData().endTime);
+  const int seconds = TimeUtil::GetSecond(DuplicateRunEnd(*activity));
   if (seconds <= 0)
     return Log::Error("InstanceEntryToggle: the duplicate {0} has ended", _param->Id());
   _activityTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [] {}});

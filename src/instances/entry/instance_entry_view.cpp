@@ -19,6 +19,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "guide/guide_service.h"
+#include "instances/duplicate_run.h"
 #include "instances/entry/instance_entry_item.h"
 #include "instances/entry/instance_entry_toggle.h"
 #include "instances/instance_data_module.h"
@@ -358,7 +359,7 @@ void InstanceEntryView::SpawnSpecialToggles() {
   const auto activity = layer->empty() ? nullptr : DuplicateOf(layer->front()->Id());
   if (!activity) return;
   Timer::CloseOneTimer(std::exchange(_specialToggleActivityTimerId, 0));
-  const int seconds = TimeUtil::GetSecond(activity->ActivityData().endTime);
+  const int seconds = TimeUtil::GetSecond(DuplicateRunEnd(*activity));
   _specialToggleActivityTimerId =
       Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [this, button] {
                                                                     if (_isClosed) return;
@@ -489,7 +490,7 @@ void InstanceEntryView::CountDownDuplicate(const Ref<InstanceEntryLayer>& layer)
   const auto activity = DuplicateOf(layer->front()->Id());
   if (!activity) return;
   Timer::CloseOneTimer(std::exchange(_duplicateTimerId, 0));
-  const int seconds = TimeUtil::GetSecond(activity->ActivityData().endTime);
+  const int seconds = TimeUtil::GetSecond(DuplicateRunEnd(*activity));
   _duplicateTimerId = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [] {}});
   AddTimerComponent(_timeText, _duplicateTimerId);
 }

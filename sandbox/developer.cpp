@@ -143,15 +143,7 @@ void SaveInitRegion(Player& player, const protos::SaveInitRegion_C& request,
 
 // A developer's saved region rules of the island come back at the next login.
 void GiveRegionsBack(Player& player, LoginData& login) {
-  if (!player.IsDeveloper()) return;
-  const auto island = player.FindRow<thornvale::Instance_Data>(Profile(player).instanceId);
-  if (!island) return;
-  const auto& saved = player.Part<SavedMaps>().regions;
-  const auto regions = saved.find(island->MapVersion);
-  if (regions == saved.end()) return;
-  login.batch.saveInitRegion = MakeRef<protos::SaveInitRegion_S>();
-  login.batch.saveInitRegion->bversion = regions->first;
-  login.batch.saveInitRegion->initRegionBean = regions->second;
+  login.batch.saveInitRegion = SavedRegionRules(player, Profile(player).instanceId);
 }
 
 const Feature kDeveloper("developer", [](Registry& registry) {
@@ -165,6 +157,19 @@ const Feature kDeveloper("developer", [](Registry& registry) {
 });
 
 }  // namespace
+
+Ref<protos::SaveInitRegion_S> SavedRegionRules(Player& player, int island) {
+  if (!player.IsDeveloper()) return nullptr;
+  const auto row = player.FindRow<thornvale::Instance_Data>(island);
+  if (!row) return nullptr;
+  const auto& saved = player.Part<SavedMaps>().regions;
+  const auto regions = saved.find(row->MapVersion);
+  if (regions == saved.end()) return nullptr;
+  auto rules = MakeRef<protos::SaveInitRegion_S>();
+  rules->bversion = regions->first;
+  rules->initRegionBean = regions->second;
+  return rules;
+}
 
 bool SwapBuildingsForDeveloper(Player& player, const protos::ReplaceOrnamentBuilding_C& request,
                                protos::ReplaceOrnamentBuilding_S& reply) {

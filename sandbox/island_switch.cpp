@@ -12,6 +12,7 @@
 #include "protos/instance.h"
 #include "protos/login_data.h"
 #include "sandbox/activities.h"
+#include "sandbox/developer.h"
 #include "sandbox/islands.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -112,6 +113,7 @@ void SwitchIsland(Player& player, const protos::SwitchInstanceReqData_C& request
   const auto regions = reply.getUnlockRegion.emplace_back(MakeRef<protos::GetUnlockRegion_S>());
   regions->instanceId = request.instanceId;
   if (player.updates->unlockTile) regions->regionIds = player.updates->unlockTile->cids;
+  reply.saveInitRegion = SavedRegionRules(player, request.instanceId);
 }
 
 // The client is on an island that it showed from what it holds, without asking for it.

@@ -1,4 +1,5 @@
 #include "protos/building.h"
+#include "protos/login_data.h"
 #include "protos/map_tools.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/GroundLock.h"
@@ -41,6 +42,32 @@ class DesignerJourney : public Journey {
     });
   }
   static Vec3 CameraAt() { return CameraController::Instance()->GetNode()->Position(); }
+  // Gives the west a key cell of its own in the region editor, and sends the island's rules.
+  WorldLockController::KeyPoint SaveAKeyCellForTheWest() {
+    player.Tap("KeyPointBtn");
+    player.WaitFor("KeyPointView");
+    player.Tap("KeyUnlockButton");
+    player.Tap("ZoneInputField");
+    player.PressKey(Key::End);
+    player.PressKey(Key::Backspace, 6);
+    player.Type(std::to_string(kWest));
+    player.Tap("SingleButton");
+    player.Tap("SettingButton");
+    player.Tap("KeyPointBtn");
+    player.Tap("SyncButton");
+    player.Tap("PopupTipTwoBtn/ConfirmBtn");
+    player.WaitUntilQuiet();
+    player.Tap("KeyPointView/CloseButton");
+    return WorldLockController::Instance().GetKeyPointByZoneId(100000, kWest).at(0);
+  }
+  void Sail(const std::string& button) {
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView");
+    player.Wait(2);
+    player.Tap(button);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
 };
 
 TEST_F(DesignerJourney, APlayerHasNoDesignerTools) {
@@ -162,6 +189,34 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
   player.EnterIsland();
   EXPECT_EQ(GroundLockCfg::Instance().GetCfgDataById(100000, kWest)->LockParam,
             keys.front().UnlockValue);
+}
+
+// A developer's switch asks the server for the island each time, and the answer brings back the rules
+// saved for it: home's rules are the ground-lock table's again once the developer sails home.
+TEST_F(DesignerJourney, SailingHomeBringsBackTheRulesSavedForIt) {
+  EnterEditMode(true);
+  OpenTools();
+  const WorldLockController::KeyPoint key = SaveAKeyCellForTheWest();
+  ASSERT_NE(GroundLockCfg::Instance().GetCfgDataById(100000, kWest)->LockParam, key.UnlockValue);
+  player.Tap("dialog_edit/normalBackBtn");
+  player.WaitUntilGone("dialog_edit");
+  server.SetLevel(3);
+  player.Sync();
+  player.WaitUntilQuiet();
+
+  Sail("InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn");
+  EXPECT_EQ(server.Profile()->instanceId, 102001);
+
+  // Home then opens the west by its new key cell, which the sandbox, going by the table alone,
+  // refuses.
+  server.ExpectRefusal(1103);
+  server.Forget();
+  Sail("InstanceEntryView/GoHomeButton");
+  EXPECT_EQ(server.Only<protos::SwitchInstanceReqData_C>()->instanceId, 100000);
+  EXPECT_EQ(GroundLockCfg::Instance().GetCfgDataById(100000, kWest)->LockParam, key.UnlockValue);
+  const auto keys = WorldLockController::Instance().GetKeyPointByZoneId(100000, kWest);
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys.front().UnlockValue, key.UnlockValue);
 }
 
 // The catalogue lists the designers' buildings by tag; its last tab holds those added by hand.

@@ -22,4 +22,7 @@ enum class PlayerState {
   EXPLORE_APPRAISAL = 15,
 };
 
+// What a fighter's figure tells it of its animations.
+enum class AnimationEventState { HIT_BEGIN = 0, HIT_END = 1, RESPAWN = 2 };
+
 }  // namespace thornvale

@@ -9,7 +9,10 @@
 #include "battle/common/peo_hp.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/avatar_animation_event_script.h"
 #include "battle/scene/back_ground_manager.h"
+#include "battle/scene/battle_drop_hp_text_script.h"
+#include "battle/scene/bullet.h"
 #include "battle/skills/comic_resources_load.h"
 #include "battle/skills/comic_time_line_manage.h"
 #include "battle/skills/scene_event_handlers.h"
@@ -41,6 +44,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<EnemyCamp>();
   registry.Add<CameOut>();
   registry.Add<PeoHP>();
+  registry.Add<Bullet>();
+  registry.Add<Battle_DropHpTextScript>();
+  registry.Add<AvatarAnimationEventScript>();
   registry.Add<BackGroundManager>();
   registry.Add<BackGroundLayer>();
   registry.Add<BgMove>();

@@ -94,10 +94,10 @@ TEST(SkillTimeLineEventHandler, ParametersReadAlikeInEveryLocale) {
 }
 
 TEST(SkillTimeLineEventHandler, MembersAreNamedInAnyCaseButPicksInTheirOwn) {
-  const auto event = EventWith({"battlehpnum_crit", "", "Bogus", "Target", "target"});
+  const auto event = EventWith({"battlehpnum_stunt", "", "Bogus", "Target", "target"});
   using Style = Battle_NumAnimationType;
-  EXPECT_EQ(Handler::getParamAsEnum(event, 0, Style::BattleHpNum_Physic), Style::BattleHpNum_Crit);
-  EXPECT_EQ(Handler::getParamAsEnum(event, 1, Style::BattleHpNum_Heal), Style::BattleHpNum_Heal);
+  EXPECT_EQ(Handler::getParamAsEnum(event, 0, Style::BattleHpNum_Physic), Style::BattleHpNum_Stunt);
+  EXPECT_EQ(Handler::getParamAsEnum(event, 1, Style::BattleHpNum_AddHp), Style::BattleHpNum_AddHp);
   EXPECT_THROW(Handler::getParamAsEnum(event, 2, Style::BattleHpNum_Physic), std::invalid_argument);
   EXPECT_TRUE(Handler::getParamAsGameobjByType(event, 3, {}, {}, {}).empty());
   EXPECT_TRUE(Handler::getParamAsGameobjByType(event, 4, {}, {}, {}).empty());

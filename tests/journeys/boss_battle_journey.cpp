@@ -4,7 +4,9 @@
 #include "battle/combat/report.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/battle_drop_hp_text_script.h"
 #include "battle/scene/brag_controller.h"
+#include "battle/scene/bullet.h"
 #include "battle/skill_vo.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -250,6 +252,54 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
   EXPECT_FALSE(Node::FindInScene("camerObj"));
   EXPECT_EQ(Camera::All().size(), 2u);
   EXPECT_EQ(camera->GetNode()->Parent()->Parent()->Position(), Vec3(0));
+}
+
+// Sorrel's leaf flies to its target and strikes it there; the blow's number is written into its
+// digit slots, the empty ones hidden.
+TEST_F(BossBattleJourney, AShotFliesToItsTargetAndItsBlowShowsInDigits) {
+  player.EnterIsland();
+  StartAtTheDen();
+  player.Tap("BossBattleView/speed");
+  Handle<Bullet> shot;
+  Vec3 launched{0};
+  player.WaitUntil(
+      "a leaf is on its way",
+      [&] {
+        for (const auto& bullet : FindAllInScene<Bullet>()) {
+          if (bullet->isDeath || !bullet->targetPlayer) continue;
+          shot = bullet;
+          launched = bullet->GetNode()->Position();
+          return true;
+        }
+        return false;
+      },
+      60);
+  const auto target = shot->targetPlayer;
+  const float before = target->m_playerData->m_cur_hp;
+  player.Wait(0.1f);
+  player.Shot("a leaf in flight");
+  EXPECT_TRUE(shot->isDeath || shot->GetNode()->Position() != launched);
+  player.WaitUntil("the leaf strikes", [&] { return !shot || shot->isDeath; }, 5);
+  EXPECT_LT(target->m_playerData->m_cur_hp, before);
+  const int blow = static_cast<int>(before - target->m_playerData->m_cur_hp);
+  Handle<Node> number;
+  player.WaitUntil(
+      "its number shows",
+      [&] {
+        for (const auto& script : FindAllInScene<Battle_DropHpTextScript>()) {
+          const auto digits = script->GetNode()->Children().front()->Children();
+          std::string shown;
+          for (auto slot = digits.rbegin(); slot != digits.rend(); ++slot) {
+            if ((*slot)->ActiveSelf()) shown += (*slot)->Get<Text>()->GetText();
+          }
+          if (shown == std::to_string(blow)) number = script->GetNode();
+        }
+        return bool(number);
+      },
+      2);
+  player.Shot("the leaf's blow");
+  player.WaitUntil(
+      "the number goes back to the pool", [&] { return !number || !number->ActiveInTree(); }, 3);
 }
 
 // Before the fight the team is chosen from the list, its power is the sum of its heroes', and the

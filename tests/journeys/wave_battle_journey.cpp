@@ -1,3 +1,4 @@
+#include "battle/battle_boss_selected_data_module.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_battle_controllor.h"
@@ -77,6 +78,28 @@ TEST_F(WaveBattleJourney, TheWavesMarchInFallToTheHeroesAndTheNextChapterBegins)
   EXPECT_GE(std::ranges::count(pauses, true), 2);
   player.Wait(2);
   player.Shot("the second chapter");
+}
+
+// A hero who can neither strike the wave down nor fall to it loses once the report's rounds run
+// out, instead of trading the same blows for ever.
+TEST_F(WaveBattleJourney, AFightThatOutlastsTheRoundsIsLost) {
+  player.EnterIsland();
+  const auto chosen = GameApp::Resolve<BattleBossSelectedDataModule>()->GetSelectedPlayers();
+  ASSERT_FALSE(chosen.empty());
+  const Ref<PlayerData> hero = chosen.front();
+  GameManager::Instance().cardIds = {hero->m_id};
+  hero->m_attackVal = 0;
+  hero->m_max_hp = hero->m_cur_hp = 100000;
+  GameApp::Instance()->activeState(ClientState::STATE_BATTLE);
+  player.WaitUntil("the hero stands on the road",
+                   [] { return Field() && !Field()->MygameObjects.empty(); });
+  player.WaitUntil("the first wave meets the hero", [] { return Field()->IsPause(); }, 30);
+  player.WaitFor("LoseView", 600);
+  player.Shot("the wave outlasts the hero");
+  EXPECT_EQ(Field()->waveFighting, 0);
+  EXPECT_EQ(Field()->MygameObjects.size(), 1);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntilGone("LoseView");
 }
 
 }  // namespace

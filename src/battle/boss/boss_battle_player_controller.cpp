@@ -26,6 +26,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
+constexpr char kHitState[] = "HitState";
 constexpr float kDeathEffectSeconds = 5;
 constexpr float kApproachSeconds = 0.3f;
 constexpr float kStrikePause = 0.2f;
@@ -165,6 +166,21 @@ void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
   if (const auto change = TakeReportedChange(attackerSid)) OnHurt(static_cast<float>(-*change));
 }
 
+void BossBattlePlayerController::OnAnimationEvent(AnimationEventState complete) {
+  if (IsSameCamp()) {
+    if (complete == AnimationEventState::HIT_END && State == PlayerState::MOVE)
+      SwtichPlayerState(PlayerState::MOVE);
+    if (complete == AnimationEventState::RESPAWN) SwtichPlayerState(PlayerState::IDLE);
+    return;
+  }
+  if (complete == AnimationEventState::HIT_END) {
+    SwtichPlayerState(State);
+  } else if (complete == AnimationEventState::HIT_BEGIN && m_mcAvatar &&
+             (State == PlayerState::IDLE || State == PlayerState::MOVE)) {
+    m_mcAvatar->playAnimationOfAnimator(kHitState, false);
+  }
+}
+
 void BossBattlePlayerController::onfinish() {
   if (State == PlayerState::ATTACK) {
     SwtichPlayerState(PlayerState::ATTACK);
@@ -174,7 +190,7 @@ void BossBattlePlayerController::onfinish() {
 }
 
 void BossBattlePlayerController::OnHurt(float valueNum) {
-  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal
+  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_AddHp
                                   : Battle_NumAnimationType::BattleHpNum_Physic;
   OnHurt(valueNum, style, FlyHpTextEffect::RandomPosEffect);
 }
@@ -192,10 +208,11 @@ void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType 
   }
   std::erase_if(dropHpList, [](const Handle<Node>& number) { return !number; });
   // A heal always reads as one, whatever look the skill asked for its blows.
-  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_Heal : numAnimationType;
-  if (const auto number = BossBattleUtil::HpAnim(valueNum, GetNode(),
-                                                 WorldToUI(GetNode()->Position() + kNumberLift),
-                                                 style, flyTextEffect))
+  const auto style = valueNum < 0 ? Battle_NumAnimationType::BattleHpNum_AddHp : numAnimationType;
+  const float shown =
+      style == Battle_NumAnimationType::BattleHpNum_AddHp ? std::abs(valueNum) : valueNum;
+  if (const auto number = BossBattleUtil::HpAnim(
+          shown, GetNode(), WorldToUI(GetNode()->Position() + kNumberLift), style, flyTextEffect))
     dropHpList.push_back(number);
   if (valueNum > 0) _routines.Start(Flash());
   if (const auto bar = GetNode()->Get<PeoHP>(); bar && m_playerData->m_max_hp > 0)

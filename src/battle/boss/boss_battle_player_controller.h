@@ -47,6 +47,8 @@ class BossBattlePlayerController : public Component {
   // Takes the report's next change of hit points from that attacker's blow, as a skill strikes:
   // negative for damage, positive for a heal; none when the report has no more.
   std::optional<int> TakeReportedChange(const std::string& attackerSid);
+  // A hero that reeled while walking walks on; the boss side takes up its state again.
+  void OnAnimationEvent(AnimationEventState complete);
   // When a skill's timeline has torn itself down, and when it has ended.
   void SkillAnimationPlayComplete() {}
   void onfinish();

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "battle/boss_cfg.h"
+#include "battle/scene/battle_drop_hp_text_script.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/text.h"
 #include "services/pools/object_pool_extension.h"
 #include "tables/Boss.h"
 #include "tables/Character.h"
@@ -21,8 +21,6 @@ namespace {
 constexpr char kNumberFolder[] = "Prefab/UI/BattleUInew/";
 constexpr char kChallenged[] = "BossChallengeIds";
 constexpr float kNumberScale = 0.75f;
-constexpr float kRise = 90;
-constexpr float kRiseSeconds = 0.8f;
 constexpr int kBossSide = 2;
 
 struct Numbers {
@@ -55,15 +53,12 @@ Handle<Node> BossBattleUtil::HpAnim(float valueNum, Handle<Node> fighter, Vec3 l
   if (!number) return nullptr;
   number->SetParent(NumberLayer(), Keep::Local);
   number->SetLocalPosition(locPos);
-  if (const auto text = number->GetInChildren<Text>(Include::Inactive)) {
-    const int shown = static_cast<int>(std::ceil(std::abs(valueNum)));
-    text->SetText(numAnimationType == Battle_NumAnimationType::BattleHpNum_Heal
-                      ? "+" + std::to_string(shown)
-                      : std::to_string(shown));
-  }
+  // A pooled number may come back tilted by its last flight.
+  number->SetLocalAngles(Vec3(0));
+  number->SetLocalScale(Vec3(1));
+  if (const auto script = number->Get<Battle_DropHpTextScript>()) script->SetData(valueNum);
   number->SetLocalScale(Vec3(kNumberScale));
   if (flyTextEffect != FlyHpTextEffect::NONE) HPTextEffect(number, fighter, flyTextEffect);
-  Rise(number);
   return number;
 }
 
@@ -101,15 +96,6 @@ void BossBattleUtil::HPTextEffect(const Handle<Node>& number, const Handle<Node>
     case FlyHpTextEffect::NONE:
       return;
   }
-}
-
-// The template's own motion: up, and back to the pool.
-void BossBattleUtil::Rise(const Handle<Node>& number) {
-  TweenLocalMoveY(number, number->LocalPosition().y + kRise, kRiseSeconds)
-      ->OnComplete({number.get(), [number] {
-                      number->SetLocalAngles(Vec3(0));
-                      UnSpawnGo(ObjectPoolGroup::Common, number);
-                    }});
 }
 
 bool BossBattleUtil::IsBoss(int cid) {

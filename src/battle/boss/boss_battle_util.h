@@ -9,8 +9,9 @@
 namespace thornvale {
 
 // The look of a number: its template under Prefab/UI/BattleUInew/.
-ENGINE_ENUM(Battle_NumAnimationType, BattleHpNum_Physic = 0, BattleHpNum_Crit = 1,
-            BattleHpNum_Heal = 2, BattleHpNum_Total = 3);
+ENGINE_ENUM(Battle_NumAnimationType, BattleHpNum_Physic = 0, BattleHpNum_AddHp = 1,
+            BattleHpNum_Stunt = 2, BattleHpNum_TP = 3, BattleHpNum_Stunt_dd = 4,
+            BattleHpNum_Physic_wd = 5, BattleHpNum_Total = 6);
 // How a number moves beyond its template's own rise.
 ENGINE_ENUM(FlyHpTextEffect, NONE = 0, RandomPosEffect = 1, BubbleSortEffect = 2,
             RandomRotateEffect = 3);
@@ -42,7 +43,6 @@ class BossBattleUtil {
   static Handle<Node> NumberLayer();
   static void HPTextEffect(const Handle<Node>& number, const Handle<Node>& fighter,
                            FlyHpTextEffect effect);
-  static void Rise(const Handle<Node>& number);
 };
 
 }  // namespace thornvale

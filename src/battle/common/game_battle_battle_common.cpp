@@ -13,6 +13,7 @@
 #include "battle/skill_vo.h"
 #include "config/common_cfg.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
@@ -22,6 +23,7 @@
 #include "heroes/player_data.h"
 #include "tables/Character.h"
 #include "tables/Skill.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -30,6 +32,7 @@ using Fighters = std::vector<Handle<PlayerController>>;
 using Common = GameBattleFunctionAPI4Common;
 
 constexpr char kWaveField[] = "WaveField";  // What the wave battle shows, hidden from the bosses.
+constexpr char kLoseView[] = "LoseView";
 constexpr float kMarkerSeconds = 0.25f;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kFlySpin = 3;
@@ -394,6 +397,7 @@ Task<> GameBattle_BattleCommonRoundFighting::StartFightingMainProgress(Ref<Repor
     if (const Fighters* wave = Wave(*data)) SwtichPlayerState(*wave, PlayerState::IDLE);
     co_await StartFighting_Logic(report, mReportRoundIndex, mReportRoundFightIndex);
     if (mIsInterruptMainProgress) co_return;
+    if (EndsTheContact(*report)) co_return LoseTheContact();
     NextReset4Index(*report);
   }
 }
@@ -404,6 +408,25 @@ Task<> GameBattle_BattleCommonRoundFighting::StartFightingSkillEventProgress(Ref
   SwtichPlayerState(data->MygameObjects, PlayerState::IDLE);
   if (const Fighters* wave = Wave(*data)) SwtichPlayerState(*wave, PlayerState::IDLE);
   co_await StartFighting_Logic(report, mReportRoundIndex, mReportRoundFightIndex);
+  if (EndsTheContact(*report)) LoseTheContact();
+}
+
+bool GameBattle_BattleCommonRoundFighting::EndsTheContact(const Report& report) const {
+  return !report.AtkIsWin() && report.IsLastRound(mReportRoundIndex) &&
+         report.IsLastFight(mReportRoundIndex, mReportRoundFightIndex);
+}
+
+// The report gives the wave the fight when its rounds run out with heroes still standing; the
+// heroes then lose as when the last of them falls, instead of the blows coming round for ever.
+void GameBattle_BattleCommonRoundFighting::LoseTheContact() {
+  auto* data = Data();
+  // The fall of the last hero has told the loss already.
+  if (!data || data->MygameObjects.empty()) return;
+  _enemyShowFighting.Cancel();
+  _enemyShowFighting = {};
+  SwtichPlayerState(data->MygameObjects, PlayerState::IDLE);
+  if (const Fighters* wave = Wave(*data)) SwtichPlayerState(*wave, PlayerState::IDLE);
+  if (!Game::UI()->IsOpened(kLoseView)) OpenView(kLoseView);
 }
 
 void GameBattle_BattleCommonRoundFighting::NextReset4Index(const Report& report) {

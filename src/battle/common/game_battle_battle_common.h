@@ -87,6 +87,9 @@ class GameBattle_BattleCommonRoundFighting : public EventSubscriber {
   void MatchUnits(const Report& report, GameBattle_DataInfo& data);
   Handle<PlayerController> FighterOf(const Ref<CombatUnit>& unit, GameBattle_DataInfo& data) const;
   void _OnUpdate_Distance(float deltaTime);
+  // Whether the blow under the cursor is the report's last, and the wave's the fight.
+  bool EndsTheContact(const Report& report) const;
+  void LoseTheContact();
   void RushState(std::vector<Handle<PlayerController>>& wave, GameBattle_DataInfo& data);
   void UpdateX(GameBattle_DataInfo& data, float deltaTime);
   void OnNextAttack(const EventObject& event);

@@ -17,9 +17,6 @@ class PlayerData;
 struct SkillVO;
 struct Skill_unitskillresult;
 
-// What a fighter's figure tells it of its animations.
-enum class AnimationEventState { HIT_BEGIN = 0, HIT_END = 1, RESPAWN = 2 };
-
 // A fighter of the wave battles and the expeditions' fights: its live numbers, its figure, its
 // side and its state. The two sides, SameCamp and EnemyCamp, say what each state does.
 class PlayerController : public Component {

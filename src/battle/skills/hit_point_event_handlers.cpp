@@ -192,7 +192,7 @@ class BloodReturnEventHandler : public SkillTimeLineEventHandler {
       SkillTools::setLayer(glow, kHealLayer, true);
       BindTo(glow, target, getParamAsString(event, 1));
     }
-    if (skillAnimation) skillAnimation->CommonToAddHp(Battle_NumAnimationType::BattleHpNum_Heal);
+    if (skillAnimation) skillAnimation->CommonToAddHp(Battle_NumAnimationType::BattleHpNum_AddHp);
   }
 };
 

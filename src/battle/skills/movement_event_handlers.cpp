@@ -3,7 +3,9 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/bullet.h"
 #include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_event_support.h"
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_config.h"
@@ -13,6 +15,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/delayed_calls.h"
 #include "heroes/player_data.h"
 
@@ -24,7 +27,6 @@ using namespace skill_events;
 constexpr char kIdleState[] = "IdleState";
 constexpr char kHitState[] = "HitState";
 constexpr char kAttackState[] = "AttackState";
-constexpr float kBulletReach = 0.6f;
 constexpr float kMostExtraRecovery = 1.5f;
 constexpr int kBackRow = 2;
 
@@ -296,77 +298,58 @@ class BossBattleNextAttackEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
-// "BulletEvent": a shot from the caster's point that strikes the first target on arrival.
+// "BulletEvent": a shot from the caster's point that flies to the first target and strikes it.
 class BulletEventHandler : public SkillTimeLineEventHandler {
  public:
   BulletEventHandler() : SkillTimeLineEventHandler({3, 9, 20}) {}
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
+    BulletData data(getParamAsBoolean(event, 5), getParamAsFloat(event, 6),
+                    getParamAsString(event, 7), getParamAsFloat(event, 8),
+                    getParamAsString(event, 9), getParamAsBoolean(event, 10),
+                    getParamAsString(event, 11));
+    data.parabolaHeight = getParamAsFloat(event, 2);
+    if (getParamAsBoolean(event, 14)) ReadShake(event, source, targets, data);
+    data.isAudio = getParamAsBoolean(event, 22);
+    data.audioPath = getParamAsString(event, 23);
     const std::string path = getParamAsString(event, 3);
     if (path.empty() || !source || targets.empty() || !targets.front()) return;
-    const Handle<Node> bullet = ShowEffect(path);
-    if (!bullet) return;
+    const Handle<Node> shot = ShowEffect(path);
+    if (!shot) return;
+    const auto bullet = shot->GetOrAdd<Bullet>();
+    SkillTools::setLayer(shot, shot->layer, true);
+    const std::string from = getParamAsString(event, 4);
+    shot->SetPosition(PointOr(source, from));
+    if (const auto camera = Camera::Main()) shot->SetParent(camera->GetNode());
+    shot->SetLocalScale(Vec3(1));
     const Handle<McAvatar> target = targets.front();
-    const Vec3 from = source->getAttachPointObject(getParamAsString(event, 4))
-                          ? source->getAttachPointPosition(getParamAsString(event, 4))
-                          : PositionOf(source);
-    const std::string aimPoint = getParamAsString(event, 11);
-    const Vec3 aim = target->getAttachPointObject(aimPoint)
-                         ? target->getAttachPointPosition(aimPoint)
-                         : PositionOf(target);
-    bullet->SetPosition(from);
-    const float speed = std::max(getParamAsFloat(event, 0), 0.1f);
-    const float seconds = std::max(glm::length(aim - from) - kBulletReach, 0.f) / speed;
-    const Vec3 stop = aim - kBulletReach * glm::normalize(aim - from + Vec3(1e-6f, 0, 0));
-    const auto flight = getParamAsBoolean(event, 1)
-                            ? TweenJump(bullet, stop, getParamAsFloat(event, 2), 1, seconds)
-                            : TweenMove(bullet, stop, seconds);
-    flight->SetEase(Ease::Linear);
-    const Hit hit{skillAnimation,
-                  target,
-                  getParamAsBoolean(event, 5),
-                  getParamAsFloat(event, 6),
-                  getParamAsString(event, 7),
-                  getParamAsFloat(event, 8),
-                  getParamAsString(event, 9),
-                  aimPoint,
-                  getParamAsEnum(event, 13, Battle_NumAnimationType::BattleHpNum_Physic)};
-    flight->OnComplete({bullet.get(), [bullet, hit] { Arrive(bullet, hit); }});
+    bullet->setTarget(getParamAsBoolean(event, 1),
+                      target->getAttachPointObject(data.HitAttachPoint), skillAnimation,
+                      skillAnimation ? skillAnimation->sourcePlayerController : nullptr, target,
+                      skillAnimation ? skillAnimation->skillvo : nullptr,
+                      getParamAsEnum(event, 13, Battle_NumAnimationType::BattleHpNum_Physic),
+                      getParamAsFloat(event, 0), getParamAsFloat(event, 12), std::move(data));
   }
 
  private:
-  struct Hit {
-    Handle<SkillAnimation> cast;
-    Handle<McAvatar> target;
-    bool strikes;
-    float hitDelay;
-    std::string hitState;
-    float effectDelay;
-    std::string effect;
-    std::string effectPoint;
-    Battle_NumAnimationType style;
-  };
-
-  static void Arrive(const Handle<Node>& bullet, const Hit& hit) {
-    if (hit.cast && hit.strikes) StrikeFirst(hit);
-    if (hit.target && !hit.effect.empty()) {
-      Invoke(*hit.target,
-             {hit.target.get(),
-              [hit] { BindTo(ShowTimedEffect(hit.effect, 1), hit.target, hit.effectPoint); }},
-             hit.effectDelay);
+  static void ReadShake(const SkillTimeLineEvent& event, const Handle<McAvatar>& source,
+                        const Avatars& targets, BulletData& data) {
+    data.isShake = true;
+    data.shakeDuation = getParamAsFloat(event, 15);
+    data.shakeRangeX = getParamAsFloat(event, 16);
+    data.shakeRangeY = getParamAsFloat(event, 17);
+    data.shakeRangeZ = getParamAsFloat(event, 18);
+    data.shakeVibrato = getParamAsInteager(event, 19);
+    data.animcure = getParamAsString(event, 20);
+    const std::string kind = getParamAsString(event, 21);
+    if (kind == "source" && source) {
+      data.shakeTransform = source->GetNode();
+    } else if (kind == "camera" && Camera::Main()) {
+      data.shakeTransform = Camera::Main()->GetNode();
+    } else if (kind == "target" && !targets.empty() && targets.front()) {
+      data.shakeTransform = targets.front()->GetNode();
     }
-    bullet->Destroy(std::max(hit.hitDelay, hit.effectDelay) + 0.1f);
-  }
-
-  static void StrikeFirst(const Hit& hit) {
-    const auto caster = hit.cast->sourcePlayerController;
-    const auto fighter = FighterOf(hit.target);
-    if (!caster || !fighter) return;
-    const int change = fighter->TakeReportedChange(caster->tempSid).value_or(0);
-    fighter->OnHurt(static_cast<float>(std::abs(change)), hit.style, FlyHpTextEffect::NONE);
-    Invoke(*hit.target, {hit.target.get(), [hit] { PlayState(hit.target, hit.hitState); }},
-           hit.hitDelay);
   }
 };
 

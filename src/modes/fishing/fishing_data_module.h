@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/prelude.h"
@@ -52,6 +53,20 @@ struct FishingScoreData {
   int niceAdScore = 0;
 };
 
+// The three kinds of goods of the fishing setting view.
+enum class FishingSettingToggleType { None = 0, Bait = 1, Rod = 2, Creel = 3 };
+
+// One goods cell of the setting view: the item, its look by rarity and how many are held.
+struct FishingSettingItemData {
+  FishingSettingToggleType dataType = FishingSettingToggleType::None;
+  int itemid = 0;
+  std::string iconPath;
+  std::string iconBG;
+  int rarity = 0;
+  int count = 0;
+  bool isNew = false;
+};
+
 // The state of a fishing achievement.
 enum class AchevementState { Received = 0, CantReceive = 1, CanReceive = 2 };
 
@@ -60,11 +75,25 @@ enum class AchevementState { Received = 0, CantReceive = 1, CanReceive = 2 };
 class IFishingDataModule {
  public:
   static constexpr int kNetItemId = 43021604;
+  // Stands for fishing with the default bait; listed as item 0.
+  static constexpr int kNoneBaitId = 43021605;
+  // The rod of a new save, usable without owning one.
+  static constexpr int kNoneRodId = 43021607;
+  static constexpr int kDefaultBaitId = 43021707;
 
   virtual ~IFishingDataModule() = default;
 
-  virtual int GetCurrentGroupID() const = 0;
+  // The baits of the setting view, by their order, without the first.
+  virtual const std::vector<Ref<Fishing_Bait>>& BaitModels() = 0;
+  // The no-bait entry and 0 both stand for the default bait.
+  virtual int CheckBaitId(int baitId) const = 0;
+  virtual std::vector<FishingSettingItemData> GetFishingItemData(FishingSettingToggleType type) = 0;
+  int GetNoneBaitID() const { return kNoneBaitId; }
+  int GetNoneRodID() const { return kNoneRodId; }
+  virtual int GetCurrentUseBaitID() const = 0;
   virtual int GetCurrentUseRodID() const = 0;
+  virtual int GetCurrentGroupID() const = 0;
+  virtual bool SwitchUsingBait(int baitId) = 0;
   virtual bool SwitchUsingRod(int rodId) = 0;
   // A new ring of the fish's rings, chosen at random, with the rod's bonuses.
   virtual FishingQTEData GetFishQTEData(int fishID, int rodid) const = 0;
@@ -73,6 +102,11 @@ class IFishingDataModule {
   // Sorted, the caught fish first; the list is kept for GetAtlasData.
   virtual void SetAtlasData(std::vector<FishingAtlasData>& atlas) = 0;
   virtual const FishingAtlasData& GetAtlasData(int index) const = 0;
+  // Goods not yet looked at in the setting view are new.
+  virtual bool IsNewFishItem(int itemId) const = 0;
+  virtual void SaveUnlockInfo(int itemId) = 0;
+  // A spot whose opening the player has seen raises no more spot tips.
+  virtual void SaveUnlickPoint(int spotId) = 0;
   virtual int AtlasNoneSelect() const = 0;
   virtual void SetAtlasNoneSelect(int fishId) = 0;
   // Fetches the fish's achievements once a run, then answers.

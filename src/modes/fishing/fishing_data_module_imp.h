@@ -34,14 +34,17 @@ struct FishSaveInfo {
 
 class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule {
  public:
-  static constexpr int kNoneRodId = 43021607;
-  static constexpr int kDefaultBaitId = 43021707;
   static constexpr int kFirstSpot = 10;
   static constexpr char kFishSaveKey[] = "SaveFishInfo";
   static constexpr char kNetSaveKey[] = "SaveGetedNet";
 
   void subscribeEvents(EventSystem&) override;
 
+  const std::vector<Ref<Fishing_Bait>>& BaitModels() override;
+  int CheckBaitId(int baitId) const override;
+  std::vector<FishingSettingItemData> GetFishingItemData(FishingSettingToggleType type) override;
+  int GetCurrentUseBaitID() const override { return _saveinfo.useBaitID; }
+  bool SwitchUsingBait(int baitId) override;
   int GetCurrentGroupID() const override { return _saveinfo.usePointID; }
   bool SwitchFishPoint(int spotId) override;
   int GetCurrentUseRodID() const override { return _saveinfo.useRodID; }
@@ -50,6 +53,9 @@ class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule 
   FishingScoreData GetRodData(int fishid, int rodid) const override;
   void SetAtlasData(std::vector<FishingAtlasData>& atlas) override;
   const FishingAtlasData& GetAtlasData(int index) const override { return _atlasDatas.at(index); }
+  bool IsNewFishItem(int itemId) const override;
+  void SaveUnlockInfo(int itemId) override;
+  void SaveUnlickPoint(int spotId) override;
   int AtlasNoneSelect() const override { return _atlasSelectid; }
   void SetAtlasNoneSelect(int fishId) override { _atlasSelectid = fishId; }
   void CheckFishAchevement(int fishId, Callback<> callBack) override;
@@ -79,6 +85,7 @@ class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule 
   bool _isGetNet = false;
   std::vector<int> _cacheFishIDs;
   std::vector<FishingAtlasData> _atlasDatas;
+  std::vector<Ref<Fishing_Bait>> _baitModels;
   std::map<int, Ref<protos::FishAchievement_S>> _achevementDatas;
   int _curVi = 0;
   int _maxVi = 0;

@@ -5,6 +5,7 @@
 #include "modes/fishing/views/fishing_atlas_view.h"
 #include "modes/fishing/views/fishing_gift_new_view.h"
 #include "modes/fishing/views/fishing_item_slider_view.h"
+#include "modes/fishing/views/fishing_qte.h"
 #include "modes/fishing/views/fishing_rank_view.h"
 #include "modes/fishing/views/fishing_result_views.h"
 #include "modes/fishing/views/fishing_view.h"
@@ -17,8 +18,11 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingGiftNewDataModule>();
   registry.Add<FishingView>();
   registry.Add<FishingResultTenView>();
+  registry.Add<FishingResultOneView>();
   registry.Add<FishingAtlasView>();
   registry.Add<FishingItemSliderView>();
+  registry.Add<FishingQTE>();
+  registry.Add<FishingScore>();
   registry.Add<FishingGiftNewView>();
   registry.Add<FishingRankView>();
   registry.Add<FishingRankItemEnScroll>();

@@ -1,8 +1,11 @@
 #include "modes/fishing/views/fishing_result_views.h"
 
+#include <utf8cpp/utf8.h>
+
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "engine/anim/tween.h"
+#include "guide/guide_service.h"
 #include "protos/fishing.h"
 #include "tables/Fishing.h"
 #include "tables/Item.h"
@@ -22,6 +25,34 @@ constexpr float kCloseNoticeSeconds = 2;
 constexpr int kPurple = 4;
 constexpr int kGold = 5;
 
+constexpr float kLeapDelay = 0.5f;
+constexpr float kLeapSeconds = 0.5f;
+constexpr float kBreathSeconds = 2;
+constexpr float kTypeDelay = 0.33f;
+constexpr float kTypeSeconds = 1;
+constexpr float kNewMarkSeconds = 0.5f;
+constexpr float kShakeSeconds = 10;
+constexpr float kRecordDelay = 1.5f;
+constexpr float kContinueDelay = 2;
+constexpr float kTipSeconds = 3;
+// The tip text's room beyond its lines.
+constexpr float kTipPadding = 37;
+
+struct NameColors {
+  const char* up;
+  const char* down;
+  const char* outline;
+};
+constexpr NameColors kPlainName{"#ffffff", "#ffffff", "#9d4d07"};
+constexpr NameColors kNameColors[] = {kPlainName, kPlainName, kPlainName,
+                                      {"#7f3bdb", "#a24fff", "#ffffff"},
+                                      {"#facf55", "#ff8e20", "#ffffff"}};
+
+Color NameColor(int quality, const char* NameColors::* part) {
+  if (quality < 1 || quality > 5) return kWhite;
+  return Color::Parse(kNameColors[quality - 1].*part).value_or(kWhite);
+}
+
 struct SizeUnit {
   int divisor;
   const char* suffix;
@@ -29,6 +60,14 @@ struct SizeUnit {
 constexpr SizeUnit kUnits[] = {{100, "MM"}, {1000, "CM"}, {100000, "M"}};
 
 }  // namespace
+
+Color FishingResultOneView::GetNameUpColor(int quality) { return NameColor(quality, &NameColors::up); }
+Color FishingResultOneView::GetNameDownColor(int quality) {
+  return NameColor(quality, &NameColors::down);
+}
+Color FishingResultOneView::GetNameOutlineColor(int quality) {
+  return NameColor(quality, &NameColors::outline);
+}
 
 std::string FishSizeText(int fishId, int fishSize) {
   const auto fish = Fishing_Fish::Get(fishId);
@@ -148,6 +187,139 @@ void FishingResultTenView::onClose() {
   BasePopup::onClose();
   DelayedCall(kCloseNoticeSeconds,
               {kNoOwner, [] { Game::Event().Dispatch(LocalMessageType::CloseFishingTenView); }});
+}
+
+}  // namespace thornvale
+
+namespace thornvale {
+
+void FishingResultOneView::InitUI() {
+  OnClick("continueBtn", {this, [this] { CloseView(); }});
+  OnClick("tipBtn", {this, &FishingResultOneView::OnTipClick});
+}
+
+void FishingResultOneView::onOpen(const Payload& arg) {
+  _data = arg.Get<Ref<protos::FishInfo>>();
+  const auto item = Item_items::Get(_data->fishId);
+  const auto fish = Fishing_Fish::Get(_data->fishId);
+  quality = item ? item->quality : 0;
+  nameTextstr = UIUtil::GetTitleWithId(_data->fishId);
+  lengthTextstr = Format("{0}:  {1}", Game::Localize("Fishing_whole_reward_length"),
+                         FishSizeText(_data->fishId, _data->fishSize));
+  KillTween();
+  SetContent(Find<Text>("nameText"), "");
+  SetContent(Find<Text>("lengthText"), "");
+  const auto tip = Find<Text>("tipText");
+  SetContent(tip, fish ? Game::Localize(fish->Txt) : std::string());
+  if (tip) tip->GetNode()->SetSize({tip->GetNode()->Size().x, tip->PreferredHeight() + kTipPadding});
+  if (const auto name = Find<Text>("nameText")) {
+    name->color = kWhite;
+    name->gradient = {GetNameUpColor(quality), GetNameDownColor(quality)};
+    name->outlineColor = GetNameOutlineColor(quality);
+  }
+  LoadSprite(Find<Image>("Icon"), _data->fishId);
+  for (const char* hidden : {"Icon", "newGet", "newRecord", "diaoyu_pinzhi_zi", "diaoyu_pinzhi_jin",
+                             "tipBtn", "continueBtn", "Tip"}) {
+    SelfSetActive(Find(hidden), false);
+  }
+  if (const auto button = Find<Image>("continueBtn"))
+    button->raycastTarget = !Game::Guide()->HasGoingGuide();
+  BindEvent(LocalMessageType::Guide_T2C_EndFishing, {this, [this] {
+                                                      if (const auto button =
+                                                              Find<Image>("continueBtn"))
+                                                        button->raycastTarget = true;
+                                                    }});
+  StartRoutine(ShowTween());
+}
+
+Task<> FishingResultOneView::ShowTween() {
+  const Handle<Node> title = Find("title");
+  title->SetLocalScale(Vec3(0, 1, 1));
+  TweenScaleX(title, 1, kTitleSeconds)->SetEase(Ease::InOutElastic);
+  StartRoutine(ShowContinue());
+  if (_data->isNewRecord) {
+    const Handle<Node> record = Find("newRecord");
+    SelfSetActive(record, true);
+    record->SetLocalScale(0.f);
+    TweenScale(record, 1.f, kSkipSeconds)->SetEase(Ease::OutElastic)->SetDelay(kRecordDelay);
+  }
+  co_await ShowIcon();
+}
+
+// The fish leaps in, then breathes; its name and size type in and a new fish is marked.
+Task<> FishingResultOneView::ShowIcon() {
+  const Handle<Node> icon = Find("Icon");
+  SelfSetActive(icon, true);
+  icon->SetLocalScale(0.f);
+  co_await Delay(kLeapDelay);
+  icon->SetLocalScale(2.f);
+  co_await TweenScale(icon, 1.f, kLeapSeconds)->SetEase(Ease::OutBounce)->Finished();
+  TweenScale(icon, 1.1f, kBreathSeconds)
+      ->SetEase(Ease::InOutSine)
+      ->SetLoops(Tween::kForever, LoopType::Yoyo);
+  StartRoutine(TypeIn("nameText", nameTextstr));
+  StartRoutine(TypeIn("lengthText", lengthTextstr));
+  SelfSetActive(Find("diaoyu_pinzhi_zi"), quality == kPurple);
+  SelfSetActive(Find("diaoyu_pinzhi_jin"), quality == kGold);
+  if (!_data->isNew) co_return;
+  const Handle<Node> mark = Find("newGet");
+  SelfSetActive(mark, true);
+  mark->SetLocalScale(1.f);
+  TweenScale(mark, 1.2f, kNewMarkSeconds)->OnComplete({this, [this] {
+    TweenShakePosition(Find("newGet"), Vec3(0.5f * 20, 0.5f * 20, 0), kShakeSeconds);
+  }});
+  const Handle<Node> tip = Find("tipBtn");
+  SelfSetActive(tip, true);
+  tip->SetLocalScale(0.f);
+  TweenScale(tip, 1.f, kNewMarkSeconds)->SetEase(Ease::InOutElastic);
+}
+
+Task<> FishingResultOneView::ShowContinue() {
+  const Handle<Node> button = Find("continueBtn");
+  co_await Delay(kContinueDelay);
+  SelfSetActive(button, true);
+  button->SetLocalScale(0.f);
+  DispatchEvent(LocalMessageType::Guide_C2T_FishingShowResultEnd);
+  TweenScale(button, 1.f, kSkipSeconds);
+}
+
+// Letter by letter over a second, after a short pause.
+Task<> FishingResultOneView::TypeIn(std::string path, std::string text) {
+  const auto label = Find<Text>(path);
+  if (!label) co_return;
+  co_await Delay(kTypeDelay);
+  const std::u32string letters = utf8::utf8to32(text);
+  const size_t count = letters.size();
+  for (size_t shown = 1; shown <= count; ++shown) {
+    SetContent(label, utf8::utf32to8(letters.substr(0, shown)));
+    co_await Delay(kTypeSeconds / static_cast<float>(count));
+  }
+}
+
+void FishingResultOneView::OnTipClick() {
+  if (tipTween && tipTween->IsActive()) return HideTip();
+  SelfSetActive(Find("Tip"), true);
+  tipTween = DelayedCall(kTipSeconds, {this, &FishingResultOneView::HideTip});
+}
+
+void FishingResultOneView::HideTip() {
+  if (tipTween) tipTween->Kill();
+  tipTween = nullptr;
+  SelfSetActive(Find("Tip"), false);
+}
+
+void FishingResultOneView::KillTween() {
+  for (const char* node : {"continueBtn", "newRecord", "Icon", "newGet", "title", "tipBtn"}) {
+    if (const auto found = Find(node)) KillTweens(found);
+  }
+}
+
+void FishingResultOneView::onClose() {
+  tipTween = nullptr;
+  if (const auto icon = Find<Image>("Icon")) icon->sprite = nullptr;
+  KillTween();
+  BasePopup::onClose();
+  DispatchEvent(LocalMessageType::Fish_ContinueShowResult);
 }
 
 }  // namespace thornvale

@@ -5,6 +5,10 @@
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace protos {
 struct FishInfo;
 }
@@ -51,6 +55,38 @@ class FishingResultTenView : public BasePopup {
   std::vector<Ref<protos::FishInfo>> _data;
   std::vector<Handle<FishingGetItem>> _items;
   bool isStop = false;
+};
+
+// One fish landed by the rod: it leaps in, its name and size type in, and a new fish or a new record
+// is marked; a tip tells about it.
+class FishingResultOneView : public BasePopup {
+ public:
+  bool OnBgClick() override { return false; }
+
+  // The name's colours by quality: top and foot of the letters, and the outline.
+  static Color GetNameUpColor(int quality);
+  static Color GetNameDownColor(int quality);
+  static Color GetNameOutlineColor(int quality);
+
+ protected:
+  void InitUI() override;
+  void onOpen(const Payload& arg) override;
+  void onClose() override;
+
+ private:
+  Task<> ShowTween();
+  Task<> ShowIcon();
+  Task<> ShowContinue();
+  Task<> TypeIn(std::string path, std::string text);
+  void KillTween();
+  void OnTipClick();
+  void HideTip();
+
+  Ref<protos::FishInfo> _data;
+  Ref<engine::Tween> tipTween;
+  std::string nameTextstr;
+  std::string lengthTextstr;
+  int quality = 0;
 };
 
 }  // namespace thornvale

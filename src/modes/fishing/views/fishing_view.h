@@ -3,20 +3,33 @@
 #include "ui/layer_bases.h"
 
 namespace engine {
+class Playback;
+class Skeleton;
 struct PointerEvent;
-}
+}  // namespace engine
 
 namespace protos {
+struct FishInfo;
 struct FishNet_S;
-}
+struct FishStart_S;
+}  // namespace protos
 
 namespace thornvale {
 
 // The fishing activity's screen: the chosen spot, the nets held, the activity's countdown, and the
-// net that is thrown by a tap, or by a drag up into the water, to bring up ten fish.
+// net that is thrown by a tap, or by a drag up into the water, to bring up ten fish. Beside it the
+// rod: a cast with the chosen bait, the wait for a bite, the ring challenge and the catch.
 class FishingView : public BasePopup {
  public:
   static constexpr float kDragThrowHeight = 300;
+
+  // The rod's cast: from Idle a cast goes to Wait, a pull to Qte, the challenge's end or a bite
+  // left alone to End, and the pull's animation back to Idle. Only a closing sets None.
+  enum class FishingState { None = 0, Idle = 1, Wait = 2, Qte = 3, End = 4 };
+  // The rod's animations.
+  enum class FishingSpineAnim { none = 0, daiji = 1, paogou = 2, xiagoudaiji = 3, fupiao = 4, lagou = 5 };
+
+  FishingState CurrentState() const { return currentState; }
 
  protected:
   void InitUI() override;
@@ -44,12 +57,57 @@ class FishingView : public BasePopup {
   void HideHand();
   void MoveDragImage(Vec2 screenPoint);
   Task<> TakeFreeNet();
+  void BindEvents();
+  void SetNoneBait();
+  void OnSwitchFishPoint(int spotId);
+  Task<> SwitchPoint(int spotId);
+
+  void SetCurrentState(FishingState state);
+  void SwitchState(FishingState state);
+  void EnterIdle();
+  void EnterWait();
+  void EnterQte();
+  void EnterEnd();
+  void SetLaGanUI(bool active);
+  Task<> OnPaoGanClick();
+  void OnNoBait(int baitId);
+  void OnLaGanClick();
+  void OnGodNotCount(bool isSuccess);
+  void GodAnimationState_Complete(Playback& finished);
+  void FIshShadowAnimationState_Complete(Playback& finished);
+  Task<> WaitForBite();
+  Task<> WaitForGuide();
+  void TriggerAni(FishingSpineAnim anim);
+  void PlayRod(FishingSpineAnim anim, bool loop);
+  void StopWaiting();
+  Task<> ShowResult();
+  Task<> ShowCatch(Ref<protos::FishInfo> fish);
+  void DropScore(int fishId);
+  void SetRod();
+  void ClearRod();
+  void OnToolClick();
+  Task<> OnSwitchClick();
+  void GuideEventHandle(const EventObject& event);
+  void SetButtonTouchable(const char* name, bool touchable);
 
   // A net between the tap and the end of its animation.
   bool isNet = false;
   // The rest of this drag is ignored.
   bool isRepeat = false;
   bool isShowHand = false;
+
+  FishingState currentState = FishingState::None;
+  Ref<protos::FishStart_S> currentFish;
+  bool currentResult = false;
+  // A cast on its way to the server: a second tap sends nothing.
+  bool isCasting = false;
+  // The cast runs inside the guide.
+  bool isGuide = false;
+  // The player has pulled: the wait for a bite must not start again.
+  bool isQTE = false;
+  Task<> waitCoroutine;
+  int rodentityid = -1;
+  Handle<Skeleton> rodAnimation;
 };
 
 }  // namespace thornvale

@@ -1,0 +1,141 @@
+#include <string>
+
+#include "modes/fishing/fishing_data_module.h"
+#include "modes/fishing/views/fishing_qte.h"
+#include "protos/fishing.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
+constexpr int kFishingLevel = 5;
+constexpr char kCast[] = "FishingView/paoGanBtn";
+constexpr char kPull[] = "FishingView/laGanBtn";
+constexpr char kRing[] = "FishingView/QTE/Ring";
+
+// The rod's road: a cast with bait, the bite, the pull and the rings of the challenge.
+class FishingRodJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(kFishingLevel);
+    server.Give(sandbox::Items(kWorm, 2));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+  }
+
+  void CastAndPull() {
+    player.Tap(kCast);
+    player.WaitFor(kPull, 10);
+    player.Tap(kPull);
+    player.WaitFor(kRing);
+  }
+
+  Handle<FishingQTE> Ring() { return player.Find(kRing)->Get<FishingQTE>(); }
+
+  bool RingInPerfectBand() {
+    if (!player.Sees(kRing)) return false;
+    const auto ring = Ring();
+    const FishingQTEData& data = ring->Data();
+    if (!data.qteData || data.isEnd) return false;
+    const float scale = ring->CurrentScale();
+    // Well inside the band, so that the tap's own frame does not carry it out.
+    const float margin = (data.MaxPerfectValue() - data.MinPerfecrValue()) / 4;
+    return data.MinPerfecrValue() + margin < scale && scale < data.MaxPerfectValue() - margin;
+  }
+
+  int FishHeld() {
+    int held = 0;
+    for (int id = 43030001; id <= 43030012; ++id) held += server.Stock(id);
+    return held;
+  }
+};
+
+TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
+  player.Shot("rod at rest");
+  // A quick second tap while the cast is on its way sends nothing more.
+  player.DoubleTap(kCast);
+  player.WaitFor(kPull, 10);
+  EXPECT_EQ(server.Count<protos::FishStart_C>(), 1);
+  EXPECT_EQ(server.Stock(kWorm), 1);
+  player.Shot("a bite");
+  player.Tap(kPull);
+  player.WaitFor(kRing);
+  while (!player.Sees("FishingResultOneView/continueBtn")) {
+    player.WaitUntil("the ring is on the target", [&] {
+      return player.Sees("FishingResultOneView") || RingInPerfectBand();
+    });
+    if (player.Sees("FishingResultOneView")) break;
+    if (Ring()->Data().springCount == 0) player.Shot("the ring on the target");
+    player.Tap(kRing);
+    player.Wait(0.1);
+  }
+  EXPECT_EQ(server.Only<protos::FishEnd_C>()->isSuccess, true);
+  EXPECT_EQ(FishHeld(), 1);
+  player.WaitFor("FishingResultOneView/continueBtn");
+  player.WaitUntilQuiet();
+  player.Wait(2.5);
+  player.Shot("the catch");
+  EXPECT_EQ(player.Reads("FishingResultOneView/newGet/Text"), "New!");
+  player.Tap("FishingResultOneView/continueBtn");
+  player.WaitUntilGone("FishingResultOneView");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees(kCast));
+  EXPECT_FALSE(player.Sees(kRing));
+}
+
+// A bite is lost when every ring is let go, and when it is not pulled at all.
+TEST_F(FishingRodJourney, AFishGetsAwayWhenTheRingsAreMissedOrTheBiteIsLeft) {
+  CastAndPull();
+  player.Shot("the challenge");
+  EXPECT_EQ(player.Reads("FishingView/QTE/Score/CountText"), "Tries:5");
+  player.WaitUntil("the fish got away", [&] { return player.SeesText("The fish got away!"); });
+  EXPECT_EQ(server.Only<protos::FishEnd_C>()->isSuccess, false);
+
+  player.WaitUntilQuiet();
+  player.Tap(kCast);
+  player.WaitFor(kPull, 10);
+  player.WaitUntilGone(kPull, 10);
+  player.WaitUntil("the second fish got away",
+                   [&] { return server.Count<protos::FishEnd_C>() == 2; });
+  EXPECT_EQ(server.All<protos::FishEnd_C>().back()->isSuccess, false);
+  EXPECT_EQ(FishHeld(), 0);
+  EXPECT_EQ(server.Stock(kWorm), 0);
+}
+
+TEST_F(FishingRodJourney, WithoutBaitTheCastSendsNothing) {
+  server.Set(sandbox::Items(kWorm, 0));
+  player.Sync();
+  player.Tap(kCast);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FishStart_C>(), 0);
+  EXPECT_TRUE(player.Sees(kCast));
+}
+
+// Back closes the cove in the middle of a bite, which then comes to nothing; the next visit
+// starts at rest and casts again.
+TEST_F(FishingRodJourney, BackDuringTheChallengeClosesTheCoveAndTheNextCastStartsAfresh) {
+  CastAndPull();
+  player.Back();
+  player.WaitUntilGone("FishingView");
+  player.Wait(10);
+  EXPECT_EQ(server.Count<protos::FishEnd_C>(), 0);
+
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor(kCast);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kRing));
+  EXPECT_FALSE(player.Sees(kPull));
+  player.Tap(kCast);
+  player.WaitFor(kPull, 10);
+  EXPECT_EQ(server.Count<protos::FishStart_C>(), 2);
+  EXPECT_EQ(server.Stock(kWorm), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "farm/crops/plant_data_module.h"
 #include "guide/guide_service.h"
 #include "guide/service/guide_service_impl.h"
@@ -310,8 +311,13 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   player.Tap("FeaturesView/OrderBtn");
   player.WaitFor("OrderView/CompletedBtn");
   WaitForStep(1019);
-  player.Wait(0.5);
+  player.Wait(1);
   player.Shot("the first order");
+  // The lit place is the button's own, not a square as tall as it is wide.
+  const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
+  const Rect send = engine::ScreenRect(player.Find("OrderView/CompletedBtn"));
+  EXPECT_NEAR(hole.height, send.height, 1);
+  EXPECT_NEAR(hole.width, send.width, 1);
   player.Tap("OrderView/CompletedBtn");
   player.WaitUntilGone("OrderView");
   WaitForStep(1021);

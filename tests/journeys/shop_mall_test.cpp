@@ -70,6 +70,10 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/rmbText"), "$4.99");
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/name"), "Starter pack");
   EXPECT_FALSE(player.Sees("ShopMallView/Tab4"));
+  // A reference price is struck through; a card without one shows neither number nor line.
+  const std::string reference = std::string(kOffers) + "/ShopMallSpeciaCard/displayPrice";
+  EXPECT_EQ(player.Reads(reference + "/displayText"), "1500");
+  EXPECT_TRUE(player.Sees(reference + "/Strike"));
 
   // The coins' page is not shown, nor its tab.
   EXPECT_FALSE(player.Sees("ShopMallView/Tab2"));
@@ -78,6 +82,7 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   player.Shot("diamonds");
   EXPECT_TRUE(player.Sees("ShopMallView/Tab3/selected"));
   EXPECT_EQ(player.Reads(SmallCard(kDiamonds, 0) + "/rmbText"), "$0.99");
+  EXPECT_FALSE(player.Sees(SmallCard(kDiamonds, 0) + "/displayPrice/Strike"));
   player.Tap("ShopMallView/closeBtn");
   player.WaitUntilGone(kShop);
 

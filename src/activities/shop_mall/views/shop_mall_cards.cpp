@@ -460,8 +460,10 @@ void ShopMallSmallCardView::Init() {
   const auto goods = FirstGoods();
   if (entries.size() == 1 && goods) SetContent(num, goods->count);
   if (!cfgData->quality.empty()) LoadSprite(GetNode()->Get<Image>(), cfgData->quality);
+  const bool reference = cfgData->showPrice >= 1;
   SetContent(Find<Text>("displayPrice"),
-             cfgData->showPrice >= 1 ? std::to_string(cfgData->showPrice) : std::string());
+             reference ? std::to_string(cfgData->showPrice) : std::string());
+  Find("displayPrice/Strike")->SetActive(reference);
   const auto icon = Find<Image>("icon");
   ShowIcon(icon);
   SetEffNode(GetNode(), engine::TryParseInt(cfgData->itemContent_Eff).value_or(0));

@@ -8,6 +8,9 @@
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_manager.h"
+#include "battle/scene/avatar_animation_event_script.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/template.h"
 #include "battle/skill_vo.h"
 #include "core/event_system.h"
 #include "engine/device/preferences.h"
@@ -222,6 +225,42 @@ TEST_F(WaveBattle, ACountdownCallsOnceAfterItsTime) {
   CameOut::WaveNumberData position{.m_waveDatas = {{.m_index = 2}, {.m_index = 2}}};
   EXPECT_EQ(position.SelectWaveDataById(2), &position.m_waveDatas.front());
   EXPECT_EQ(position.SelectWaveDataById(3), nullptr);
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// A fighter that only notes what its figure tells it.
+class Listener : public PlayerController {
+ public:
+  void ChangeHp(float, bool) override {}
+  void OnAnimationEvent(AnimationEventState complete) override { heard.push_back(complete); }
+  std::vector<AnimationEventState> heard;
+
+ protected:
+  void Attack() override {}
+  void OnDead() override {}
+};
+
+TEST_F(WaveBattle, AFiguresReelTellsItsFighterOnceItHasPlayed) {
+  const Handle<Node> figure = Spawn("Prefab/Role/bat");
+  ASSERT_TRUE(figure);
+  const auto fighter = figure->Add<Listener>();
+  const auto body = figure->Find<Animator>("Body");
+  ASSERT_TRUE(body);
+  body->Play("HitState");
+  Wait(0.2f);
+  EXPECT_TRUE(fighter->heard.empty());
+  Wait(0.3f);
+  EXPECT_EQ(fighter->heard, std::vector{AnimationEventState::HIT_END});
+  body->Play("AttackState");
+  Wait(1);
+  const auto script = body->GetNode()->Get<AvatarAnimationEventScript>();
+  script->AnimationEndEvent("AttackState");
+  EXPECT_EQ(fighter->heard.size(), 1u);
 }
 
 }  // namespace

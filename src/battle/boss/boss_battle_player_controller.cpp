@@ -173,6 +173,8 @@ void BossBattlePlayerController::OnAnimationEvent(AnimationEventState complete) 
     if (complete == AnimationEventState::RESPAWN) SwtichPlayerState(PlayerState::IDLE);
     return;
   }
+  // A fallen fighter has played its fall once.
+  if (IsDead) return;
   if (complete == AnimationEventState::HIT_END) {
     SwtichPlayerState(State);
   } else if (complete == AnimationEventState::HIT_BEGIN && m_mcAvatar &&

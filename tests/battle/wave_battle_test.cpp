@@ -3,16 +3,17 @@
 #include "battle/battle_manager.h"
 #include "battle/combat/report.h"
 #include "battle/common/came_out.h"
+#include "battle/common/fighter_buffs.h"
 #include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/player_controller.h"
 #include "battle/game_manager.h"
 #include "battle/scene/avatar_animation_event_script.h"
-#include "engine/anim/animator.h"
-#include "engine/assets/template.h"
 #include "battle/skill_vo.h"
 #include "core/event_system.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/template.h"
 #include "engine/device/preferences.h"
 #include "heroes/player_data.h"
 #include "tables/Explore.h"
@@ -261,6 +262,86 @@ TEST_F(WaveBattle, AFiguresReelTellsItsFighterOnceItHasPlayed) {
   const auto script = body->GetNode()->Get<AvatarAnimationEventScript>();
   script->AnimationEndEvent("AttackState");
   EXPECT_EQ(fighter->heard.size(), 1u);
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+using Buffs = WaveBattle;
+
+Ref<Skill_Buff> BuffOf(int property, float value) {
+  auto row = MakeRef<Skill_Buff>();
+  row->ProId = property;
+  row->BuffNum = value;
+  return row;
+}
+
+// Buffs take their shares of the base numbers, the strongest in force counting, so that they never
+// compound; the whole-number stats stay whole.
+TEST_F(Buffs, TheStrongestBuffCountsAndEachExpiryFallsToTheNext) {
+  PlayerData base;
+  base.m_attackVal = 100;
+  base.m_max_hp = base.m_cur_hp = 200;
+  base.m_Hit = 33;
+  base.m_Evasion = 3;
+  PlayerData stats = base;
+  FighterBuffs buffs;
+  EXPECT_TRUE(buffs.Apply(*BuffOf(1, 20), stats, base));
+  EXPECT_FLOAT_EQ(stats.m_attackVal, 120);
+  buffs.Apply(*BuffOf(1, 30), stats, base);
+  EXPECT_FLOAT_EQ(stats.m_attackVal, 130);
+  buffs.Apply(*BuffOf(1, 30), stats, base);
+  EXPECT_FLOAT_EQ(stats.m_attackVal, 130);
+  EXPECT_EQ(buffs.dic.at(1), (std::vector<float>{20, 30, 30}));
+  buffs.Remove(20, 1, stats, base);
+  buffs.Remove(30, 1, stats, base);
+  EXPECT_FLOAT_EQ(stats.m_attackVal, 130);
+  buffs.Remove(30, 1, stats, base);
+  EXPECT_FLOAT_EQ(stats.m_attackVal, 100);
+
+  buffs.Apply(*BuffOf(2, 10), stats, base);
+  EXPECT_FLOAT_EQ(stats.m_max_hp, 220);
+  EXPECT_FLOAT_EQ(stats.m_cur_hp, 220);
+  buffs.Remove(10, 2, stats, base);
+  EXPECT_FLOAT_EQ(stats.m_max_hp, 200);
+  EXPECT_FLOAT_EQ(stats.m_cur_hp, 220);
+
+  buffs.Apply(*BuffOf(4, 10), stats, base);
+  EXPECT_EQ(stats.m_Hit, 36);
+  buffs.Apply(*BuffOf(6, 2), stats, base);
+  EXPECT_EQ(stats.m_Evasion, 9);
+  buffs.Apply(*BuffOf(7, 50), stats, base);
+  EXPECT_EQ(buffs.Strongest(7), 50);
+  EXPECT_FALSE(buffs.Apply(*BuffOf(99, 50), stats, base));
+  EXPECT_FALSE(buffs.Setvalue(0, stats, base));
+}
+
+TEST_F(Buffs, ASlotHoldsByItsChanceAndReachesByItsCode) {
+  auto row = MakeRef<Skill_unitskillresult>();
+  row->buff2id = 7;
+  row->buff2target = "3";
+  row->buff2probability = 0;
+  const BuffSlot second = BuffSlot::Of(row.get(), 1);
+  EXPECT_EQ(second.buffid, 7);
+  EXPECT_EQ(second.target, 3);
+  for (const int draw : {0, 50, 99}) EXPECT_FALSE(second.Holds(draw)) << draw;
+  EXPECT_EQ(BuffSlot::Of(row.get(), 3).buffid, 0);
+  EXPECT_EQ(BuffSlot::Of(nullptr, 0).buffid, 0);
+  row->buff1probability = 100;
+  for (const int draw : {0, 99}) EXPECT_TRUE(BuffSlot::Of(row.get(), 0).Holds(draw)) << draw;
+
+  const std::vector<int> own{1, 2}, other{3, 4};
+  struct Case {
+    int code;
+    std::vector<int> reached;
+  };
+  for (const auto& [code, reached] :
+       {Case{0, {1}}, Case{1, {1, 2}}, Case{2, {3}}, Case{3, {3, 4}}, Case{4, {}}})
+    EXPECT_EQ(BuffTargets(code, 1, own, other), reached) << code;
+  EXPECT_TRUE(BuffTargets(2, 1, own, std::vector<int>{}).empty());
 }
 
 }  // namespace

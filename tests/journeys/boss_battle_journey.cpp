@@ -302,6 +302,34 @@ TEST_F(BossBattleJourney, AShotFliesToItsTargetAndItsBlowShowsInDigits) {
       "the number goes back to the pool", [&] { return !number || !number->ActiveInTree(); }, 3);
 }
 
+// The beetle's roar rouses its side: each of them glows and strikes a quarter harder for eight
+// seconds, and then no more.
+TEST_F(BossBattleJourney, TheBossesRoarRousesItsSideForAWhile) {
+  player.EnterIsland();
+  StartAtTheDen();
+  int icons = 0;
+  Game::Event().Listen(LocalMessageType::CC_BUFFICON_CREATE, {mark.get(), [&] { ++icons; }});
+  Handle<BossBattlePlayerController> roused;
+  player.WaitUntil(
+      "the boss roars",
+      [&] {
+        for (const auto& fighter :
+             GameBattleControllor::INSTANCE()->mBossDataInfo->OthergameObjects) {
+          if (fighter && fighter->m_playerData->m_attackVal > fighter->play->m_attackVal)
+            roused = fighter;
+        }
+        return bool(roused);
+      },
+      120);
+  EXPECT_FLOAT_EQ(roused->m_playerData->m_attackVal, roused->play->m_attackVal * 1.25f);
+  EXPECT_EQ(icons, 0);
+  player.Wait(0.15f);
+  player.Shot("the boss's side roused");
+  player.Wait(8);
+  if (roused && !roused->IsDead)
+    EXPECT_FLOAT_EQ(roused->m_playerData->m_attackVal, roused->play->m_attackVal);
+}
+
 // Before the fight the team is chosen from the list, its power is the sum of its heroes', and the
 // bosses of the den wait along their track, the first to fight and the others locked.
 TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTrack) {

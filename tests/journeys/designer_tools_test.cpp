@@ -191,8 +191,8 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
             keys.front().UnlockValue);
 }
 
-// A developer's switch asks the server for the island each time, and the answer brings back the rules
-// saved for it: home's rules are the ground-lock table's again once the developer sails home.
+// A developer's switch asks the server for the island each time, and the answer brings back the
+// rules saved for it: home's rules are the ground-lock table's again once the developer sails home.
 TEST_F(DesignerJourney, SailingHomeBringsBackTheRulesSavedForIt) {
   EnterEditMode(true);
   OpenTools();

@@ -14,6 +14,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
+#include "engine/base/random.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
 #include "services/entities/entity_service_extension.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
 constexpr char kHitState[] = "HitState";
+constexpr int kHpProperty = 2;
+constexpr int kEnergyProperty = 7;
 constexpr float kDeathEffectSeconds = 5;
 constexpr float kApproachSeconds = 0.3f;
 constexpr float kStrikePause = 0.2f;
@@ -65,6 +68,7 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   fighter->m_mcAvatar = figure->GetOrAdd<McAvatar>();
   fighter->m_mcAvatar->campType = camp;
   fighter->m_playerData = stats;
+  fighter->play = MakeRef<PlayerData>(*stats);
   fighter->m_camp = camp;
   fighter->Cid = playerID;
   // The boss's monsters carry a bar of their own; the boss's is the view's.
@@ -108,6 +112,8 @@ void BossBattlePlayerController::SwtichPlayerState(PlayerState playerState,
 
 void BossBattlePlayerController::Attack(int skillId, const Fighters& targets) {
   if (IsDead) return;
+  // The replay names the skill, whose buffs its timeline then rolls.
+  CurSkillid = skillId;
   const auto skill = MakeRef<SkillVO>(skillId);
   if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this), targets)) return;
   _routines.Start(SimpleAttack(targets, Heals(skillId)));
@@ -164,6 +170,59 @@ std::optional<int> BossBattlePlayerController::TakeReportedChange(const std::str
 
 void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
   if (const auto change = TakeReportedChange(attackerSid)) OnHurt(static_cast<float>(-*change));
+}
+
+std::vector<Handle<McAvatar>> BossBattlePlayerController::BuffTarget(int index) {
+  const auto row = Skill_unitskillresult::Get(CurSkillid);
+  const BuffSlot slot = BuffSlot::Of(row.get(), index);
+  if (!slot.Holds(Random::Range(0, 100))) return {};
+  std::vector<Handle<McAvatar>> reached;
+  for (const auto& fighter :
+       BuffTargets(slot.target, Handle<BossBattlePlayerController>(this), OwnSide(), OtherSide())) {
+    if (!fighter) continue;
+    reached.push_back(fighter->m_mcAvatar);
+    fighter->Setvalue(slot.buffid);
+  }
+  return reached;
+}
+
+BossBattlePlayerController::Fighters BossBattlePlayerController::OwnSide() const {
+  const auto data = BossData();
+  if (!data) return {};
+  return IsSameCamp() ? data->MygameObjects : data->OthergameObjects;
+}
+
+BossBattlePlayerController::Fighters BossBattlePlayerController::OtherSide() const {
+  const auto data = BossData();
+  if (!data) return {};
+  return IsSameCamp() ? data->OthergameObjects : data->MygameObjects;
+}
+
+void BossBattlePlayerController::Setvalue(int buffid) {
+  const auto row = buffs.Setvalue(buffid, *m_playerData, *play);
+  if (!row) return;
+  if (!IsSameCamp()) {
+    _routines.Start(Remove(row->BuffNum, row->ProId, row->BuffTime));
+    return;
+  }
+  const Fighters team = OwnSide();
+  const auto place = std::ranges::find(team, Handle<BossBattlePlayerController>(this));
+  EventSystem::Instance().Dispatch(
+      LocalMessageType::CC_BUFFICON_CREATE,
+      Buff(static_cast<int>(std::distance(team.begin(), place)), row->BuffIcon, row->BuffTime));
+  if (GetNode()->ActiveInTree()) _routines.Start(Remove(row->BuffNum, row->ProId, row->BuffTime));
+}
+
+Task<> BossBattlePlayerController::Remove(float num, int ProID, float time) {
+  co_await Delay(time);
+  buffs.Remove(num, ProID, *m_playerData, *play);
+  if (!IsSameCamp()) co_return;
+  if (ProID == kHpProperty)
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE,
+                                     Handle<BossBattlePlayerController>(this));
+  if (ProID == kEnergyProperty)
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_MP_CHANGE,
+                                     Handle<BossBattlePlayerController>(this));
 }
 
 void BossBattlePlayerController::OnAnimationEvent(AnimationEventState complete) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/boss/boss_battle_util.h"
+#include "battle/common/fighter_buffs.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -47,6 +48,11 @@ class BossBattlePlayerController : public Component {
   // Takes the report's next change of hit points from that attacker's blow, as a skill strikes:
   // negative for damage, positive for a heal; none when the report has no more.
   std::optional<int> TakeReportedChange(const std::string& attackerSid);
+  // Rolls slot `index` of the buffs of the skill being played and buffs those it reaches; their
+  // figures.
+  std::vector<Handle<McAvatar>> BuffTarget(int index);
+  // Applies the buff for its time; a hero also tells the team's buff icons.
+  void Setvalue(int buffid);
   // A hero that reeled while walking walks on; the boss side takes up its state again.
   void OnAnimationEvent(AnimationEventState complete);
   // When a skill's timeline has torn itself down, and when it has ended.
@@ -67,6 +73,9 @@ class BossBattlePlayerController : public Component {
   Vec3 WorldToUI(Vec3 worldPos) const;
 
   Ref<PlayerData> m_playerData;
+  Ref<PlayerData> play;  // The numbers the fighter came with, of which buffs take their shares.
+  FighterBuffs buffs;
+  int CurSkillid = 0;
   Handle<McAvatar> m_mcAvatar;
   Ref<CombatUnit> m_combatUnit;
   std::string m_camp;
@@ -81,6 +90,9 @@ class BossBattlePlayerController : public Component {
 
  private:
   void Attack(int skillId, const Fighters& targets);
+  Task<> Remove(float num, int ProID, float time);
+  Fighters OwnSide() const;
+  Fighters OtherSide() const;
   Task<> SimpleAttack(Fighters targets, bool heals);
   void Strike(const Fighters& targets);
   void TakeHitFrom(const std::string& attackerSid);

@@ -9,6 +9,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
+#include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "heroes/player_data.h"
 #include "player/utility.h"
@@ -36,6 +37,8 @@ constexpr float kRunOffX = -20;
 constexpr float kRunOffSeconds = 2;
 constexpr float kRemoveAfterRunOff = 4;
 const Vec3 kNumberLift{0, 1, 0};
+constexpr int kHpProperty = 2;
+constexpr int kEnergyProperty = 7;
 
 Ref<GameBattle_DataInfo> Data() {
   const auto controller = GameBattleControllor::INSTANCE();
@@ -51,7 +54,7 @@ PlayerController::Fighters FirstOf(const PlayerController::Fighters& fighters) {
   return fighters.empty() ? fighters : PlayerController::Fighters{fighters.front()};
 }
 
-void Remove(PlayerController::Fighters& fighters, const PlayerController* fighter) {
+void Drop(PlayerController::Fighters& fighters, const PlayerController* fighter) {
   std::erase_if(fighters, [&](const auto& one) { return !one || &*one == fighter; });
 }
 
@@ -153,6 +156,61 @@ Task<> PlayerController::Swing(float seconds) {
 void PlayerController::onfinish() {
   if (State == PlayerState::ATTACK || State == PlayerState::SKILL)
     SwtichPlayerState(PlayerState::IDLE);
+}
+
+std::vector<Handle<McAvatar>> PlayerController::BuffTarget(int index) {
+  const auto row = Skill_unitskillresult::Get(CurSkillid);
+  const BuffSlot slot = BuffSlot::Of(row.get(), index);
+  if (!slot.Holds(Random::Range(0, 100))) return {};
+  std::vector<Handle<McAvatar>> reached;
+  for (const auto& fighter :
+       BuffTargets(slot.target, Handle<PlayerController>(this), OwnSide(), OtherSide())) {
+    if (!fighter) continue;
+    reached.push_back(fighter->m_mcAvatar);
+    fighter->Setvalue(slot.buffid);
+  }
+  return reached;
+}
+
+PlayerController::Fighters PlayerController::OwnSide() const {
+  const auto data = Data();
+  if (!data) return {};
+  return IsSameCamp() ? data->MygameObjects : CurrentWave(*data);
+}
+
+PlayerController::Fighters PlayerController::OtherSide() const {
+  const auto data = Data();
+  if (!data) return {};
+  return IsSameCamp() ? CurrentWave(*data) : data->MygameObjects;
+}
+
+void PlayerController::Setvalue(int buffid) {
+  if (const auto row = buffs.Setvalue(buffid, *m_playerData, *play))
+    _routines.Start(Remove(row->BuffNum, row->ProId, row->BuffTime));
+}
+
+Task<> PlayerController::Remove(float num, int ProID, float time) {
+  co_await Delay(time);
+  buffs.Remove(num, ProID, *m_playerData, *play);
+  if (!IsSameCamp()) co_return;
+  if (ProID == kHpProperty)
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE,
+                                     Handle<PlayerController>(this));
+  if (ProID == kEnergyProperty)
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_MP_CHANGE,
+                                     Handle<PlayerController>(this));
+}
+
+void SameCamp::Setvalue(int buffid) {
+  const auto row = buffs.Setvalue(buffid, *m_playerData, *play);
+  if (!row) return;
+  const auto data = Data();
+  const Fighters team = data ? data->MygameObjects : Fighters{};
+  const auto place = std::ranges::find(team, Handle<PlayerController>(this));
+  EventSystem::Instance().Dispatch(
+      LocalMessageType::CC_BUFFICON_CREATE,
+      Buff(static_cast<int>(std::distance(team.begin(), place)), row->BuffIcon, row->BuffTime));
+  _routines.Start(Remove(row->BuffNum, row->ProId, row->BuffTime));
 }
 
 Ref<Skill_unitskillresult> PlayerController::NextAttackRow() {
@@ -270,7 +328,7 @@ void SameCamp::OnDead() {
   State = PlayerState::DEATH;
   const auto data = Data();
   if (!data) return;
-  Remove(data->MygameObjects, this);
+  Drop(data->MygameObjects, this);
   if (!data->MygameObjects.empty()) return;
   OpenView("LoseView");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/boss/boss_battle_util.h"
+#include "battle/common/fighter_buffs.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -41,6 +42,10 @@ class PlayerController : public Component {
   // Plays the skill at the targets, unless the fighter has fallen.
   void PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets);
   virtual void onfinish();
+  // Rolls slot `index` of the last skill's buffs and buffs those it reaches; their figures.
+  std::vector<Handle<McAvatar>> BuffTarget(int index);
+  // Applies the buff for its time.
+  virtual void Setvalue(int buffid);
   bool IsSameCamp() const { return m_camp == kSameCamp; }
   // The avatar goes after that many seconds.
   void WaitDestroy(float time) { _routines.Start(DestroyLater(time)); }
@@ -73,6 +78,13 @@ class PlayerController : public Component {
   // The next slot of the attack rotation, 2, 1, 0, 0, 1, 0, 0, 2 and again.
   Ref<Skill_unitskillresult> NextAttackRow();
   Task<> DestroyLater(float time);
+  // The buff's value goes after its time.
+  Task<> Remove(float num, int ProID, float time);
+  // The fighters of its own side and of the other, as buffs reach them.
+  Fighters OwnSide() const;
+  Fighters OtherSide() const;
+
+  FighterBuffs buffs;
   Task<> Flash();
   Task<> Swing(float seconds);
 
@@ -88,6 +100,8 @@ class PlayerController : public Component {
 class SameCamp : public PlayerController {
  public:
   void SwtichPlayerState(PlayerState playerState) override;
+  // Also tells the team's buff icons.
+  void Setvalue(int buffid) override;
   void ChangeHp(float valueNum, bool isSwitchState) override;
   void OnAnimationEvent(AnimationEventState complete) override;
 

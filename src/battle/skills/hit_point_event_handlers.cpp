@@ -37,6 +37,7 @@ constexpr int kCloseUpLayer = 11;
 constexpr int kShownValue = 20;  // What a figure without a fighter shows for each share.
 constexpr char kAudioFolder[] = "Assets/_Resources/Audio/";
 const Vec3 kNumberLift{0, 1, 0};
+const Vec3 kBuffGlowOffset{0.8f, 0, 0};
 
 void ShowNumber(float value, const Handle<McAvatar>& avatar, Battle_NumAnimationType style,
                 FlyHpTextEffect effect) {
@@ -196,6 +197,27 @@ class BloodReturnEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
+// "BuffEffectEvent": the buff of a slot of the caster's skill, and its glow on each fighter that
+// it reaches.
+class BuffEffectEventHandler : public SkillTimeLineEventHandler {
+ public:
+  BuffEffectEventHandler() : SkillTimeLineEventHandler({0}) {}
+  void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
+                    Handle<SkillAnimation>) override {
+    const auto caster = FighterOf(source);
+    if (!caster) return;
+    const std::string path = getParamAsString(event, 0);
+    const std::string point = getParamAsString(event, 1);
+    for (const auto& avatar : caster->BuffTarget(getParamAsInteager(event, 2))) {
+      const Handle<Node> glow = ShowEffect(path);
+      if (!glow || !avatar) continue;
+      SkillTools::setLayer(glow, glow->layer, true);
+      BindTo(glow, avatar, point);
+      glow->SetLocalPosition(kBuffGlowOffset);
+    }
+  }
+};
+
 // "EffectEvent": one effect ahead of the caster or of the first target, kept with the skill.
 class EffectEventHandler : public SkillTimeLineEventHandler {
  public:
@@ -344,6 +366,7 @@ void AddHitPointEventHandlers(SkillTimeLineEventConfig::Table& table) {
   add("TargetHpChangedEvent", new TargetHpChangedEvent);
   add("EffectEvent", new EffectEventHandler);
   add("BloodReturnEvent", new BloodReturnEventHandler);
+  add("BuffEffectEvent", new BuffEffectEventHandler);
   add("MultipleTargetHpChangedEvent", new MultipleTargetHpChangedEventHandler);
   add("AOESourceEffectEvent", new AOESourceEffectEventHandler);
   add("PlayAudioEvent", new PlayAudioEventHandler);

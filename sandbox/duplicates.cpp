@@ -332,4 +332,11 @@ std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanc
   return BoardOf<protos::RankingBean>(player, RunningRun(player, instanceId));
 }
 
+Ref<protos::ActivityInfo> DuplicateRunOf(Player& player, int instanceId) {
+  for (const auto& activity : RunningDuplicates(player)) {
+    if (activity->instanceId == instanceId) return activity;
+  }
+  return nullptr;
+}
+
 }  // namespace sandbox

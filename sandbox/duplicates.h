@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "protos/activity.h"
 #include "protos/ranking.h"
 #include "sandbox/server/player.h"
 
@@ -14,5 +15,8 @@ bool IsDuplicateRanking(int type);
 void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& reply);
 // Its final list.
 std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanceId);
+// The run of the duplicate whose main map is `instanceId`, while it runs or a bought extension
+// carries it on; nothing otherwise.
+Ref<protos::ActivityInfo> DuplicateRunOf(Player& player, int instanceId);
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 // The three-and-one gift: while its activity runs, each stage sells its gifts once each, and the
 // stage's own reward comes with the last of them; then the next stage follows, until none is left.
+// An island's biology gifts are sold while the island's duplicate runs, each up to its limit a run.
 // Every purchase of an instance gift is counted for the store activity of its run.
 #include <algorithm>
 #include <map>
@@ -9,9 +10,11 @@
 #include "protos/activity.h"
 #include "protos/offer_records.h"
 #include "sandbox/activities.h"
+#include "sandbox/duplicates.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/feature.h"
+#include "tables/Instance.h"
 #include "tables/ShopMall.h"
 
 namespace sandbox {
@@ -21,6 +24,9 @@ using thornvale::ShopMall_DuplicateActivity;
 
 constexpr int kThreeAndOne = 45;
 constexpr int kStageSource = 4;
+constexpr int kBiologySource = 2;
+constexpr int kBiologyGift = 1;
+constexpr int kDuplicateActivity = 2;
 constexpr int kFinished = -1;
 
 struct Stages {
@@ -40,8 +46,13 @@ struct Stages {
 struct InstanceGifts {
   static constexpr char kName[] = "instance_gifts";
   Stages stages;
+  // The biology gifts bought, by the server id of the duplicate's run, then by purchase id.
+  std::map<int, std::map<int, int>> biologyBought;
 
-  void Fields(auto& visit) { visit("stages", stages); }
+  void Fields(auto& visit) {
+    visit("stages", stages);
+    visit("biologyBought", biologyBought);
+  }
 };
 
 std::vector<Ref<ShopMall_DuplicateActivity>> StageGifts(Player& player) {
@@ -144,8 +155,65 @@ void TakeBought(Player& player, OrderPaid& paid) {
   Send(player, *run);
 }
 
+Ref<ShopMall_DuplicateActivity> BiologyGiftOf(Player& player, int purchaseId) {
+  const auto row = player.FindRow<ShopMall_DuplicateActivity>(purchaseId);
+  return row && row->Source == kBiologySource && row->BiologyType == kBiologyGift ? row : nullptr;
+}
+
+// The run of the duplicate that the gift's island belongs to.
+Ref<protos::ActivityInfo> RunOfIsland(Player& player, int island) {
+  const auto row = player.FindRow<thornvale::Instance_Data>(island);
+  return DuplicateRunOf(player, row && row->MainInstance > 0 ? row->MainInstance : island);
+}
+
+int BiologyLimit(Player& player, int purchaseId) {
+  const auto row = player.FindRow<thornvale::ShopMall_Purchase>(purchaseId);
+  return row ? std::max(row->BuyNum, 1) : 1;
+}
+
+void SendBiologyCounts(Player& player, const protos::ActivityInfo& run) {
+  const auto bought = player.Part<InstanceGifts>().biologyBought.find(run.icon);
+  if (bought == player.Part<InstanceGifts>().biologyBought.end()) return;
+  auto counts = MakeRef<protos::IAPActivityBean>();
+  counts->activityId = run.icon;
+  counts->activityType = kDuplicateActivity;
+  counts->instanceId = run.instanceId;
+  for (const auto& [purchaseId, buyNum] : bought->second) {
+    auto gift = MakeRef<protos::IAPActivityGiftBean>();
+    gift->purchaseId = purchaseId;
+    gift->buyNum = buyNum;
+    counts->iapGiftList.push_back(gift);
+  }
+  player.updates->iapActivityDatas.push_back(counts);
+}
+
+void RefuseBiologyGiftOffSale(Player& player, OfferAsked& asked) {
+  const auto gift = BiologyGiftOf(player, asked.purchaseId);
+  if (!gift) return;
+  const auto run = RunOfIsland(player, gift->DuplicateID);
+  Require(run != nullptr, kNotFound, "the island's duplicate does not run");
+  const auto& bought = player.Part<InstanceGifts>().biologyBought[run->icon];
+  const auto count = bought.find(gift->ID);
+  Require(count == bought.end() || count->second < BiologyLimit(player, gift->ID), kLimitReached,
+          "bought as often as it is sold");
+}
+
+void TakeBiologyGiftBought(Player& player, OrderPaid& paid) {
+  const auto gift = BiologyGiftOf(player, paid.purchaseId);
+  if (!gift) return;
+  const auto run = RunOfIsland(player, gift->DuplicateID);
+  if (!run) return;
+  ++player.Part<InstanceGifts>().biologyBought[run->icon][gift->ID];
+  SendBiologyCounts(player, *run);
+}
+
 void SendAtLogin(Player& player, Login&) {
   if (const auto run = RunningActivity(player, kThreeAndOne)) Send(player, *run);
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType != kDuplicateActivity) continue;
+    const auto run = DuplicateRunOf(player, activity->instanceId);
+    if (run && run->icon == activity->icon) SendBiologyCounts(player, *run);
+  }
 }
 
 void SendOnStart(Player& player, BeforeReply& reply) {
@@ -156,6 +224,8 @@ void SendOnStart(Player& player, BeforeReply& reply) {
 const Feature kInstanceGifts("instance_gifts", [](Registry& registry) {
   registry.On(RefuseWhatIsNotThisStage);
   registry.On(TakeBought);
+  registry.On(RefuseBiologyGiftOffSale);
+  registry.On(TakeBiologyGiftBought);
   registry.On(SendAtLogin);
   registry.On(SendOnStart);
 });

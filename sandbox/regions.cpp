@@ -139,8 +139,8 @@ void Cover(Player& player, Cell cell, int cid) {
 
 // A locked region lies under the clouds that its row names, on the cells' top layer.
 void CoverWithClouds(Player& player, const thornvale::GroundLock_tile& row) {
-  const int cloud = engine::ParseInt(row.cloudId);
-  for (const Cell cell : CloudCells(row)) Cover(player, cell, cloud);
+  // A region without clouds, or without cells, has nothing to cover.
+  for (const Cell cell : CloudCells(row)) Cover(player, cell, engine::ParseInt(row.cloudId));
   for (const Cell cell : SignCells(row)) Cover(player, cell, kSaleSign);
 }
 

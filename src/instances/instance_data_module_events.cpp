@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kStartingRegion = 10000;
 constexpr int kPigGift = 1;
+// The entry of the island's biology gifts among the instance gifts.
+constexpr int kBiologyEntry = 1;
 constexpr char kPresentView[] = "ActivityGift_NewPresent";
 
 bool HasNoOpenRegion() {
@@ -106,12 +108,15 @@ void InstanceDataModuleImpl::OnStoryDialogClosed() {
                                     }});
 }
 
+// The island's gifts are announced only while one of them is on offer: not once it is sold out, or
+// its hour is over for the day.
 void InstanceDataModuleImpl::ShowPigGiftFrontPopup() {
   const int island = InstanceId();
   const std::string gifts = StartingGiftsOf(island);
   if (gifts.empty()) return;
+  const Ref<ActivityGiftDuplicateModule> offers = GameApp::Resolve<ActivityGiftDuplicateModule>();
   if (gifts == "-1") {
-    OpenView(kPresentView);
+    if (offers->IsOpen(kBiologyEntry)) OpenView(kPresentView);
     return;
   }
   const auto activity = _limitTimeActivityImp->GetActivityInfo(ActivityType::Duplicate, island);
@@ -121,11 +126,10 @@ void InstanceDataModuleImpl::ShowPigGiftFrontPopup() {
     const int shopId = ParseInt(shopAndMinutes.at(0));
     if (!firstShopId) firstShopId = shopId;
     if (ShopMall_DuplicateActivity::Get(shopId)->BiologyType != kPigGift || !activity) continue;
-    GameApp::Resolve<ActivityGiftDuplicateModule>()->UpDataPigGiftTimer(
-        std::to_string(activity->activityDataInfo->icon), island, shopId,
-        ParseInt(shopAndMinutes.at(1)));
+    offers->UpDataPigGiftTimer(std::to_string(activity->activityDataInfo->icon), island, shopId,
+                               ParseInt(shopAndMinutes.at(1)));
   }
-  OpenView(kPresentView, firstShopId.value());
+  if (offers->IsOpen(kBiologyEntry)) OpenView(kPresentView, firstShopId.value());
 }
 
 void InstanceDataModuleImpl::ShowPigGiftPopup(int giftId) {

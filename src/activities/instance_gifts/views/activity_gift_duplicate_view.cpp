@@ -102,6 +102,8 @@ void ActivityGiftDuplicateView::onOpen(const Payload& arg) {
     ShowType = GiftSourceType::GiftPackBiology;
   }
   const bool stage = ShowType == GiftSourceType::CusParam;
+  SetContent(Find<Text>("TitleText"),
+             Game::Localize(stage ? "three_and_one_title" : "biology_gift_title"));
   SelfSetActive(Find("Image_rewardicon"), stage);
   _recordIndex = 0;
   SelfSetActive(Find("ItemContent_CusParam"), stage);
@@ -350,14 +352,20 @@ void ActivityGiftDuplicateView::LoadPrefab() {
   bjprefab = AddItem(kBackgrounds + row->DuplicateVIewBGPath, Find("BGRoot"));
 }
 
-void ActivityGiftDuplicateView::SetEndTime() { SelfSetActive(Find("EndTimmerTxt"), false); }
+void ActivityGiftDuplicateView::SetEndTime() { ShowEndTime(false); }
 
 void ActivityGiftDuplicateView::SetCusParamEndTime() {
-  const Handle<Node> label = Find("EndTimmerTxt");
-  if (ShowType != GiftSourceType::CusParam) return SelfSetActive(label, false);
+  if (ShowType != GiftSourceType::CusParam) return ShowEndTime(false);
   AddTimerComponent(
-      label, Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::ThreeAndOneGift, 0));
-  SelfSetActive(label, true);
+      Find("EndTimmerTxt"),
+      Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::ThreeAndOneGift, 0));
+  ShowEndTime(true);
+}
+
+// The countdown's text shows in its pill, and the two come and go together.
+void ActivityGiftDuplicateView::ShowEndTime(bool shown) {
+  SelfSetActive(Find("EndTimmerTxt"), shown);
+  SelfSetActive(Find("EndTimmer"), shown);
 }
 
 Task<> ActivityGiftDuplicateView::ChangeState() {

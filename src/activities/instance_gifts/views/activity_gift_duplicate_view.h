@@ -46,6 +46,7 @@ class ActivityGiftDuplicateView : public BasePopup {
   void LoadPrefab();
   void SetEndTime();
   void SetCusParamEndTime();
+  void ShowEndTime(bool shown);
   void OnCurIndexChange(int index);
   void SetLeftRightBtnState(int index);
   void Move(int towards);

@@ -1,0 +1,76 @@
+#include "activities/gifts/activity_gift_duplicate_module.h"
+#include "core/game_app.h"
+#include "protos/purchase.h"
+#include "tests/journeys/lantern_cove.h"
+#include "tests/journeys/store_sheet.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kLanternGift = 4060;
+constexpr int kWheat = 1001;
+constexpr char kCoveGo[] =
+    "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+constexpr char kCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
+
+// Lantern Cove runs, and its lantern sprites wait on the ground where the player lands.
+class BiologyGiftJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+  void SailToTheCove() {
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor(kCoveGo);
+    player.Wait(2);
+    player.Tap(kCoveGo);
+    player.WaitFor("hud_main", 30);
+  }
+};
+
+// The sprites greet the player on landing; their gift is bought once in the store, its contents
+// reach the warehouse and the purse on both sides, and the sold-out gift leaves the island, also
+// after a restart.
+TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
+  SailToTheCove();
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Shot("biology gift front");
+  player.Tap("ActivityGift_NewPresent/BuyBtn");
+  player.WaitFor(std::string(kCard) + "/TileText");
+  player.Wait(1);
+  player.Shot("biology gift offer");
+  EXPECT_TRUE(player.SeesText("The lantern sprites' gift"));
+  EXPECT_TRUE(player.SeesText("40%"));
+
+  const int diamonds = server.Diamonds();
+  const int coins = server.Coins();
+  const int wheat = server.Stock(kWheat);
+  player.Tap(std::string(kCard) + "/BuyBtn");
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds + 60);
+  EXPECT_EQ(server.Coins(), coins + 3000);
+  EXPECT_EQ(server.Stock(kWheat), wheat + 10);
+  EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_FALSE(player.Sees("ActivityGiftDuplicateView")) << "a sold-out gift is offered no more";
+  EXPECT_TRUE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+
+  // The server counts it for the run and says so at the next login: landing again, the sprites
+  // announce nothing.
+  player.Quit();
+  player.Launch();
+  player.WaitFor("hud_main", 60);
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("ActivityGift_NewPresent"));
+  EXPECT_TRUE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  EXPECT_EQ(GameApp::Resolve<ActivityGiftDuplicateModule>()->GetGiftCanBuyNum(kLanternGift), 0);
+}
+
+}  // namespace
+}  // namespace thornvale

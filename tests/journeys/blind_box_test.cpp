@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include "activities/operating/operating_center_view_data.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -128,16 +130,14 @@ TEST_F(BlindBoxJourney, AHeroOfferDueWithinASecondIsRenewedAtOnce) {
   EXPECT_GT(refresh, 60'000);
 }
 
-// The cycle shop's hero stands alone in the hub's helper box; buying it brings the character, and
-// the offer is not made again.
+// The cycle shop's hero stands alone in the gift collection's helper box; buying it brings the
+// character, and the offer is not made again.
 TEST_F(BlindBoxJourney, TheCycleShopsHeroIsSoldOnceFromItsPanel) {
   server.SetLevel(kBoxLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
-  player.WaitFor(kHub);
-  player.Wait(1);
-  player.Tap(std::string(kHub) + "/BtnGroup/=Helper box/..");
+  OpenView(kHub, OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI,
+                                         .itemtype = OperatingItemType::BlindBoxActivity_Hero});
   player.WaitFor(kBox);
   player.Wait(1);
   player.Shot("hero panel");

@@ -24,8 +24,7 @@ std::string Tab(const std::string& name) { return std::string(kTabs) + "/=" + na
 class OperatingGiftJourney : public Journey {
  protected:
   void OpenTheOffer(OperatingItemType offer) {
-    OpenView(kHub, OperatingCenterViewData{.uitype = OperatingUIType::ActivityCollectionUI,
-                                           .itemtype = offer});
+    OpenView(kHub, OperatingCenterViewData{.itemtype = offer});
     player.WaitFor(kPage);
     player.Wait(1);
   }
@@ -40,7 +39,10 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   EXPECT_EQ(server.Count<protos::GetMonthActivityInfo_C>(), 1);
   OpenTheOffer(OperatingItemType::OperatingGift1);
   player.Shot("monthly buff gift");
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 2);
+  // The offers share the main page with the hub's other entries.
+  const int tabs = player.Count(std::string(kTabs) + "/*");
+  EXPECT_TRUE(player.Sees(Tab("Busy factory")));
+  EXPECT_TRUE(player.Sees(Tab("Rich fields")));
   EXPECT_EQ(player.Reads(Page("GiftL/BuyBtn/Text")), "$1.99");
   EXPECT_EQ(player.Reads(Page("GiftR/BuyBtn/Text")), "$6.99");
   EXPECT_EQ(player.Reads(Page("GiftL/Discount/DiscountTxt")), "-50%");
@@ -54,8 +56,9 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   PayInTheStoreSheet(player);
   EXPECT_EQ(server.Coins(), coins + kFactoryWeekCoins);
   EXPECT_EQ(FactoryBuff(), kFactoryBuff);
-  // The hub stays on the fields' offer, which the factory's purchase leaves on sale.
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 1);
+  // The fields' offer, which the factory's purchase leaves on sale, stays.
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), tabs - 1);
+  EXPECT_FALSE(player.Sees(Tab("Busy factory")));
   EXPECT_TRUE(player.Sees(Tab("Rich fields")));
 
   player.Restart(60);
@@ -63,7 +66,8 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   player.WaitUntilQuiet();
   EXPECT_EQ(FactoryBuff(), kFactoryBuff);
   OpenTheOffer(OperatingItemType::OperatingGift2);
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), 1);
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), tabs - 1);
+  EXPECT_FALSE(player.Sees(Tab("Busy factory")));
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
 }
 
@@ -84,7 +88,7 @@ TEST_F(OperatingGiftJourney, AnOfferOpenedOnceShowsItsDotOnEachNewDayUntilItsPag
   EXPECT_FALSE(player.Sees(Tab("Busy factory") + "/" + RedUtil::redNodeName));
 }
 
-TEST_F(OperatingGiftJourney, TheStripsCollectionIconOpensTheHubOnTheGiftCollection) {
+TEST_F(OperatingGiftJourney, TheStripsHubIconOpensTheMainPageWithTheOffers) {
   server.SetLevel(kHubIconLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
@@ -92,10 +96,12 @@ TEST_F(OperatingGiftJourney, TheStripsCollectionIconOpensTheHubOnTheGiftCollecti
     player.Tap("HudGiftAndActivityView/GiftShowBtn");
     player.Wait(1);
   }
-  player.Shot("gift row with the collection");
-  player.Tap("HudGiftAndActivityView/ActivityCollection");
+  player.Shot("gift row with the hub");
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
   player.WaitFor(kPage);
   player.Wait(1);
+  // The table's first entry is chosen, among the main page's own.
+  EXPECT_TRUE(player.Sees(Tab("Daily tasks")));
   EXPECT_TRUE(player.Sees(Tab("Busy factory")));
   EXPECT_TRUE(player.Sees(Tab("Rich fields")));
   EXPECT_EQ(player.Reads(Page("TitleTxt")), "Busy factory");

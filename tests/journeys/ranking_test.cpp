@@ -291,6 +291,26 @@ TEST_F(RankingJourney, TheHarvestDaysIconOpensItsOwnRankingOnceThereArePoints) {
   player.Shot("harvest group");
   EXPECT_FALSE(player.Sees("ActPlantHarvest/NetLoading"));
 
+  // The day's skin dresses the popup: its cup, its ribbon and the bar under the milestones.
+  EXPECT_TRUE(player.Sees("ActPlantHarvest/TitleSkinRoot/*/Text"));
+  EXPECT_TRUE(player.Sees("ActPlantHarvest/ProgressRoot/*/ExpSlider"));
+
+  // The atlas lists what earns the day's points, and reopens on the same list.
+  for (int opening = 0; opening < 2; ++opening) {
+    player.Tap("ActPlantHarvest/BtnAtlas");
+    player.WaitFor("ActPlantHarvestAtlas/GroupRoot/*/Item0/Root", 2);
+    EXPECT_EQ(player.Reads("ActPlantHarvestAtlas/GroupRoot/*/Item0/Points"), "2");
+    EXPECT_EQ(player.Reads("ActPlantHarvestAtlas/GroupRoot/*/Item1/Points"), "3");
+    EXPECT_FALSE(player.Sees("ActPlantHarvestAtlas/GroupRoot/*/Item2/Root"));
+    player.Shot("harvest atlas");
+    if (opening == 0) {
+      player.Tap("ActPlantHarvestAtlas/CloseBtn");
+    } else {
+      player.Back();
+    }
+    player.WaitUntilGone("ActPlantHarvestAtlas", 2);
+  }
+
   player.Tap("ActPlantHarvest/RankTog");
   player.WaitFor("ActPlantHarvest/TotalShow/GroupRoot/*/RankBg", 3);
   player.Shot("harvest total");

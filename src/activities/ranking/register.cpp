@@ -1,6 +1,8 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/views/act_instruction_pages.h"
+#include "activities/ranking/views/act_plant_harvest_atlas.h"
 #include "activities/ranking/views/champion_view.h"
 #include "activities/ranking/views/ranking_activity_icon.h"
 #include "activities/ranking/views/ranking_activity_panels.h"
@@ -45,6 +47,14 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<RankingIcon>();
   registry.Add<ChampionView>();
   registry.Add<ActPlantHarvest>();
+  registry.Add<ActPlantHarvestAtlas>();
+  registry.Add<ActPlantHarvestAtlasEnScroll>();
+  registry.Add<ActPlantHarvestAtlasEnScrollCell>();
+  registry.Add<ActPlantHarvestAtlasRowItem>();
+  registry.Add<ActPlantHarvestDrag>();
+  registry.Add<ActPlantHarvestInstruction>();
+  registry.Add<ActProduceInstruction>();
+  registry.Add<ActHomeLikeInstruction>();
   registry.Add<ChampionEnScroll>();
   registry.Add<ChampionRankItem>();
   registry.Add<RankingCenterView>();

@@ -22,6 +22,7 @@
 #include "protos/activity_records.h"
 #include "protos/player_records.h"
 #include "protos/ranking.h"
+#include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "social/other_farm_jump_button.h"
 #include "tables/Champion.h"
@@ -116,6 +117,7 @@ void ChampionView::InitUI() {
   _TotalShow = Find("TotalShow");
   _rewardObj.clear();
   for (int i = 0; i < kSteps; ++i) _rewardObj.push_back(Find(fmt::format("DailyTaskBtn{}", i)));
+  if (!_kind.skinned) _expSlider = Find<Slider>("ExpSlider");
   _groupTog->onValueChanged.Add({this, &ChampionView::OnGroupTogChangeClick});
   _rankTog->onValueChanged.Add({this, &ChampionView::OnRankTogChange});
 }
@@ -161,16 +163,56 @@ void ChampionView::UpdateTitle() {
   if (const auto text = _binder->txtTotalTitle()) text->SetText(title);
 }
 
+// Without an activity or a skin row the skins of the last opening stay.
 void ChampionView::UpdateSkin() {
+  if (!_kind.skinned) return;
   const auto info = limitTimeActivityImp->GetActivityInfo(_curActivityType, 0);
   if (!info) return;
   std::string capBG, titleBG, progressSkin;
   if (!ChampionDataModule::GetChampionViewSkin(info->GetSkinId(), capBG, titleBG, progressSkin))
     return;
   LoadSprite(CupImage(), capBG);
-  LoadAndBindChild(titleBG, TitleRoot());
-  const Handle<Node> progress = LoadAndBindChild(progressSkin, ProgressRoot());
-  binderProgress = RegBinder<ViewBinderActivityRankProgress>(progress);
+  ReleaseTitleSkin();
+  LoadTitleBack(titleBG);
+  ReleaseProgressSkin();
+  LoadProgressBack(progressSkin);
+}
+
+void ChampionView::ReleaseTitleSkin() {
+  if (_titleSkin) _titleSkin->Destroy();
+  _titleSkin = nullptr;
+}
+
+void ChampionView::LoadTitleBack(const std::string& titleBG) {
+  if (titleBG.empty()) return;
+  const Handle<Node> skin = Injected<IResourcesService>()->LoadAsset<Node>(titleBG);
+  if (skin && TitleRoot()) _titleSkin = Instantiate(skin, TitleRoot());
+}
+
+// The bar's binder goes with the skin that holds it.
+void ChampionView::ReleaseProgressSkin() {
+  if (_progressSkin) _progressSkin->Destroy();
+  _progressSkin = nullptr;
+  binderProgress = nullptr;
+}
+
+void ChampionView::LoadProgressBack(const std::string& progressSkin) {
+  if (progressSkin.empty()) return;
+  const Handle<Node> skin = Injected<IResourcesService>()->LoadAsset<Node>(progressSkin);
+  if (!skin || !ProgressRoot()) return;
+  _progressSkin = Instantiate(skin, ProgressRoot());
+  binderProgress = RegBinder<ViewBinderActivityRankProgress>(_progressSkin);
+}
+
+Handle<Slider> ChampionView::ExpSlider() {
+  if (!_kind.skinned) return _expSlider;
+  return binderProgress && _progressSkin ? binderProgress->sliderExp() : nullptr;
+}
+
+void ChampionView::onClose() {
+  if (_sliderTween) _sliderTween->Kill();
+  _sliderTween = nullptr;
+  BasePopup::onClose();
 }
 
 Handle<Image> ChampionView::CupImage() { return _binder ? _binder->imageCapBG() : nullptr; }
@@ -302,8 +344,7 @@ void ChampionView::ShowMineReward(const Ref<protos::PersonBean>& bean) {
 }
 
 void ChampionView::ShowSlider(float value) {
-  if (binderProgress && binderProgress->sliderExp())
-    binderProgress->sliderExp()->SetValueSilently(value);
+  if (const auto slider = ExpSlider()) slider->SetValueSilently(value);
 }
 
 void ChampionView::OnClickIntroduction() {

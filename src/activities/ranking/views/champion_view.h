@@ -15,6 +15,7 @@
 namespace engine {
 class Image;
 class RecyclingList;
+class Slider;
 class Text;
 class Toggle;
 class Tween;
@@ -38,6 +39,9 @@ struct ChampionPopupKind {
   std::optional<ActivityRankType> instruction;
   // Whether the pages read and store the recorded ranks that the ranking center compares with.
   bool recordsRanks = false;
+  // Whether the skin row of the activity dresses the popup; otherwise its own "ExpSlider" is the
+  // score steps' bar.
+  bool skinned = true;
 };
 
 // One champion ranking: the player's group with its reward tiers and score steps, and the total
@@ -58,6 +62,7 @@ class ChampionView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void OnRegEvent() override;
+  void onClose() override;
   // Where the skin row's cup, title and progress bar go.
   virtual Handle<engine::Image> CupImage();
   virtual Handle<Node> TitleRoot();
@@ -67,6 +72,11 @@ class ChampionView : public BasePopup {
   bool IsFamily() const { return _kind.type != ActivityType::Unknow; }
   void UpdateTitle();
   void UpdateSkin();
+  void ReleaseTitleSkin();
+  void LoadTitleBack(const std::string& titleBG);
+  void ReleaseProgressSkin();
+  void LoadProgressBack(const std::string& progressSkin);
+  Handle<Slider> ExpSlider();
   void OnClose();
   void OnGo();
   void OnClickAtlas();
@@ -88,6 +98,9 @@ class ChampionView : public BasePopup {
   Injected<ILimitTimeActivityImp> limitTimeActivityImp;
   Ref<ViewBinderChampionView> _binder;
   Ref<ViewBinderActivityRankProgress> binderProgress;
+  // The skins of the last skinned opening, which stay until the next one replaces them.
+  Handle<Node> _titleSkin, _progressSkin;
+  Handle<Slider> _expSlider;
   ChampionPopupKind _kind;
   Handle<engine::Toggle> _groupTog, _rankTog;
   Handle<Node> _allTimerTxt, _netLoading, _Show, _TotalShow;

@@ -46,6 +46,12 @@ class PlayerData : public BaseCharacterData {
   int m_Evasion = 0;
   int bigskill = 0;
   float m_distanceAttack = 0.5f;
+  // How far a fighter looks for foes, its attack's opening, and how often it looks.
+  float m_distanceDetection = 1;
+  float m_angleAttack = 360;
+  float m_mapDetectionFrequency = 1;
+  float m_visionDetectionFrequency = 0.02f;
+  float m_attackDetectionFrequency = 1;
   float m_attackVal = 10;
   float m_defenseVal = 10;
   int m_alienType = 0;

@@ -346,3 +346,41 @@ TEST_F(Buffs, ASlotHoldsByItsChanceAndReachesByItsCode) {
 
 }  // namespace
 }  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// The looks for foes that a fighter may run: a monster walks toward the nearest hero, a hero
+// strikes a foe within its reach, and a stopped look looks no more.
+TEST_F(TargetSelection, AFightersLooksFindItsFoesAtTheirOwnPace) {
+  const auto hero = Fighter(PlayerController::kSameCamp, {0, 0, 0});
+  const auto monster = Fighter(PlayerController::kEnemyCamp, {0.4f, 0, 0});
+  BattleManager::m_playerControllers = {hero, monster};
+  monster->OnMapDestection();
+  monster->OnMapDestection();
+  Wait(0.5f);
+  EXPECT_FALSE(monster->m_moveToController);
+  Wait(0.6f);
+  EXPECT_EQ(monster->m_moveToController, hero);
+  EXPECT_EQ(monster->State, PlayerState::MOVE);
+  monster->StopAllInvoking();
+  monster->m_moveToController = nullptr;
+  Wait(2);
+  EXPECT_FALSE(monster->m_moveToController);
+
+  EXPECT_TRUE(hero->IsAttack());
+  EXPECT_EQ(hero->m_targetController, monster);
+  EXPECT_EQ(hero->State, PlayerState::ATTACK);
+  monster->GetNode()->SetPosition({0.9f, 0, 0});
+  EXPECT_FALSE(hero->IsAttack());
+  EXPECT_EQ(hero->SelectedControllersInAttack(), (FightingItemUtils::Fighters{monster}));
+  monster->State = PlayerState::DEATH;
+  EXPECT_TRUE(hero->SelectedControllersInAttack().empty());
+  hero->PlayAttackDetection();
+  EXPECT_FALSE(hero->m_targetController);
+  EXPECT_EQ(hero->State, PlayerState::IDLE);
+  BattleManager::m_playerControllers.clear();
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -67,9 +67,8 @@ TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
   player.Tap(kPull);
   player.WaitFor(kRing);
   while (!player.Sees("FishingResultOneView/continueBtn")) {
-    player.WaitUntil("the ring is on the target", [&] {
-      return player.Sees("FishingResultOneView") || RingInPerfectBand();
-    });
+    player.WaitUntil("the ring is on the target",
+                     [&] { return player.Sees("FishingResultOneView") || RingInPerfectBand(); });
     if (player.Sees("FishingResultOneView")) break;
     if (Ring()->Data().springCount == 0) player.Shot("the ring on the target");
     player.Tap(kRing);

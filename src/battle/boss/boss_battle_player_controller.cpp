@@ -1,9 +1,12 @@
 #include "battle/boss/boss_battle_player_controller.h"
 
+#include <limits>
+
 #include "battle/battle_manager.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/combat/combat_unit.h"
+#include "battle/common/game_battle_data_info.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skill_manager.h"
@@ -223,6 +226,71 @@ Task<> BossBattlePlayerController::Remove(float num, int ProID, float time) {
   if (ProID == kEnergyProperty)
     EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_MP_CHANGE,
                                      Handle<BossBattlePlayerController>(this));
+}
+
+void BossBattlePlayerController::OnMapDestection() {
+  _mapCycle.Start(_routines, m_playerData->m_mapDetectionFrequency,
+                  {this, &BossBattlePlayerController::PlayMapDestection});
+}
+
+void BossBattlePlayerController::OnVisionDetection() {
+  _visionCycle.Start(_routines, m_playerData->m_visionDetectionFrequency,
+                     {this, &BossBattlePlayerController::PlayVisionDetection});
+}
+
+void BossBattlePlayerController::StopAllInvoking() {
+  StopMapDestection();
+  StopVisionDetection();
+}
+
+void BossBattlePlayerController::PlayMapDestection() {
+  if (IsSameCamp() || !m_isPlaying) return;
+  m_moveToBossController = nullptr;
+  float nearest = std::numeric_limits<float>::max();
+  for (const auto& other : OwnSide()) {
+    if (!other || other->State == PlayerState::DEATH || !BossBattleUtil::IsBoss(other->Cid))
+      continue;
+    const float distance = glm::distance(GetNode()->Position(), other->GetNode()->Position());
+    if (distance >= nearest) continue;
+    nearest = distance;
+    m_moveToBossController = other;
+  }
+  if (m_moveToBossController) SwtichPlayerState(PlayerState::MOVE);
+}
+
+void BossBattlePlayerController::PlayVisionDetection() {
+  if (IsSameCamp() && m_isPlaying && m_vision) m_vision();
+}
+
+void BossBattlePlayerController::PlayAttackDetection() {
+  const bool gone = !m_targetBossController || m_targetBossController->State == PlayerState::DEATH;
+  if (IsSameCamp()) {
+    if (m_isPlaying && gone) m_targetBossController = nullptr;
+    return;
+  }
+  if (!m_targetBossController || m_targetBossController->State != PlayerState::DEATH) return;
+  m_targetBossController = nullptr;
+  SwtichPlayerState(PlayerState::IDLE);
+}
+
+bool BossBattlePlayerController::IsInAttack(const BossBattlePlayerController& other) const {
+  return glm::distance(GetNode()->Position(), other.GetNode()->Position()) <=
+         m_playerData->m_distanceAttack;
+}
+
+void BossBattlePlayerController::SetPlaying(bool isPlaying) {
+  if (!m_mcAvatar) return;
+  if (isPlaying) {
+    m_mcAvatar->continueAnimationOfAnimator();
+  } else {
+    m_mcAvatar->stopAnimationOfAnimator(0);
+  }
+}
+
+void BossBattlePlayerController::Interrupped() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  if (State == PlayerState::SKILL && controller && controller->mDataInfo)
+    controller->mDataInfo->CanBig = true;
 }
 
 void BossBattlePlayerController::OnAnimationEvent(AnimationEventState complete) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/boss/boss_battle_util.h"
+#include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
@@ -53,6 +54,24 @@ class BossBattlePlayerController : public Component {
   std::vector<Handle<McAvatar>> BuffTarget(int index);
   // Applies the buff for its time; a hero also tells the team's buff icons.
   void Setvalue(int buffid);
+  // The looks for foes that the wave battles' fighters have; no boss battle starts them.
+  void OnMapDestection();
+  void OnVisionDetection();
+  void OnAttackDetection() {}
+  void StopMapDestection() { _mapCycle.Stop(); }
+  void StopVisionDetection() { _visionCycle.Stop(); }
+  void StopAttackDetection() {}
+  void StopAllInvoking();
+  // The boss side walks toward its boss; a hero's look calls what was asked of it.
+  void PlayMapDestection();
+  void PlayVisionDetection();
+  // A target that has fallen or gone is let go; the boss side then stands.
+  void PlayAttackDetection();
+  bool IsInAttack(const BossBattlePlayerController& other) const;
+  // Also runs or stills the figure's animator.
+  void SetPlaying(bool isPlaying);
+  // A fighter whose big skill was cut short may strike with it again.
+  void Interrupped();
   // A hero that reeled while walking walks on; the boss side takes up its state again.
   void OnAnimationEvent(AnimationEventState complete);
   // When a skill's timeline has torn itself down, and when it has ended.
@@ -72,6 +91,10 @@ class BossBattlePlayerController : public Component {
   void InitTransformInfo() { _home = GetNode()->Position(); }
   Vec3 WorldToUI(Vec3 worldPos) const;
 
+  Handle<BossBattlePlayerController> m_targetBossController;
+  Handle<BossBattlePlayerController> m_moveToBossController;
+  Callback<> m_vision;
+  bool m_isPlaying = true;
   Ref<PlayerData> m_playerData;
   Ref<PlayerData> play;  // The numbers the fighter came with, of which buffs take their shares.
   FighterBuffs buffs;
@@ -103,6 +126,8 @@ class BossBattlePlayerController : public Component {
   Task<> Flash();
   void Bob(bool walking);
 
+  DetectionCycle _mapCycle;
+  DetectionCycle _visionCycle;
   std::map<std::string, std::vector<int>> _expectedHits;
   std::vector<bool> _atkShoutingInfo;
   std::map<int, std::vector<bool>> _hitShoutingInfos;

@@ -1,6 +1,7 @@
 #include "battle/common/player_controller.h"
 
 #include "battle/battle_manager.h"
+#include "battle/common/fighting_item_utils.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skill_manager.h"
@@ -9,6 +10,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "heroes/player_data.h"
@@ -211,6 +213,121 @@ void SameCamp::Setvalue(int buffid) {
       LocalMessageType::CC_BUFFICON_CREATE,
       Buff(static_cast<int>(std::distance(team.begin(), place)), row->BuffIcon, row->BuffTime));
   _routines.Start(Remove(row->BuffNum, row->ProId, row->BuffTime));
+}
+
+void PlayerController::OnMapDestection() {
+  _mapCycle.Start(_routines, m_playerData->m_mapDetectionFrequency,
+                  {this, &PlayerController::PlayMapDestection});
+}
+
+void PlayerController::OnVisionDetection() {
+  _visionCycle.Start(_routines, m_playerData->m_visionDetectionFrequency,
+                     {this, &PlayerController::PlayVisionDetection});
+}
+
+void PlayerController::StopAllInvoking() {
+  StopMapDestection();
+  StopVisionDetection();
+}
+
+void PlayerController::PlayAttackDetection() {
+  if (m_targetController && m_targetController->State != PlayerState::DEATH) return;
+  m_targetController = nullptr;
+  SwtichPlayerState(PlayerState::IDLE);
+}
+
+void PlayerController::IsPlaying(bool isPlaying) {
+  m_isPlaying = isPlaying;
+  SetPlaying(isPlaying);
+}
+
+void PlayerController::SetPlaying(bool isPlaying) {
+  if (!m_mcAvatar) return;
+  if (isPlaying) {
+    m_mcAvatar->continueAnimationOfAnimator();
+  } else {
+    m_mcAvatar->stopAnimationOfAnimator(0);
+  }
+}
+
+bool PlayerController::IsInAttack(const PlayerController& playerController) const {
+  return glm::distance(GetNode()->Position(), playerController.GetNode()->Position()) <=
+         m_playerData->m_distanceAttack;
+}
+
+PlayerController::Fighters PlayerController::SelectedControllersInAttack() const {
+  return FightingItemUtils::GetAlivePlayerControllers(
+      FightingItemUtils::SelectedControllerForSphere(
+          BattleManager::m_playerControllers, GetNode()->Position(),
+          m_playerData->m_distanceDetection, FightingItemUtils::GetEnemyCamp(m_camp)));
+}
+
+void PlayerController::Interrupped() {
+  const auto data = Data();
+  if (State == PlayerState::SKILL && data) data->CanBig = true;
+}
+
+bool PlayerController::IsAttack() {
+  m_controllersForVision = FightingItemUtils::SelectedControllerForSphere(
+      BattleManager::m_playerControllers, GetNode()->Position(), m_playerData->m_distanceDetection,
+      FightingItemUtils::GetEnemyCamp(m_camp));
+  const Fighters alive = FightingItemUtils::GetAlivePlayerControllers(m_controllersForVision);
+  m_targetController = alive.empty() ? nullptr : FightingItemUtils::GetDistanceTarget(alive, *this);
+  if (!m_targetController || !IsInAttack(*m_targetController)) return false;
+  FaceTowards(m_targetController->GetNode()->Position());
+  StopVisionDetection();
+  SwtichPlayerState(PlayerState::ATTACK);
+  return true;
+}
+
+// A flat figure faces a point by its mirror.
+void PlayerController::FaceTowards(Vec3 point) {
+  const Handle<Node> node = GetNode();
+  const Vec3 scale = node->LocalScale();
+  const float side = point.x < node->Position().x ? 1.f : -1.f;
+  node->SetLocalScale({std::abs(scale.x) * side, scale.y, scale.z});
+}
+
+void SameCamp::PlayVisionDetection() {
+  if (m_isPlaying && m_vision) m_vision();
+}
+
+void SameCamp::PlayAttackDetection() {
+  if (m_isPlaying) PlayerController::PlayAttackDetection();
+}
+
+void SameCamp::GoMove() {
+  IsAttack();
+  if (m_moveToController && m_moveToController->State != PlayerState::DEATH) return;
+  StopVisionDetection();
+  SwtichPlayerState(PlayerState::IDLE);
+}
+
+void EnemyCamp::PlayMapDestection() {
+  if (!m_isPlaying) return;
+  m_controllersForMap = FightingItemUtils::SelectControllerByCamp(
+      BattleManager::m_playerControllers, FightingItemUtils::GetEnemyCamp(m_camp));
+  const Fighters alive = FightingItemUtils::GetAlivePlayerControllers(m_controllersForMap);
+  m_moveToController = alive.empty() ? nullptr : FightingItemUtils::GetDistanceTarget(alive, *this);
+  if (m_moveToController) SwtichPlayerState(PlayerState::MOVE);
+}
+
+void EnemyCamp::OnMoveUpdate() {
+  const auto data = Data();
+  if (!data) return;
+  constexpr int kLastWave = 3;
+  constexpr float kMarchPace = 5;
+  if (data->waveFighting == kLastWave && data->MygameObjects.empty()) return;
+  const Handle<Node> node = GetNode();
+  node->SetPosition(node->Position() +
+                    Vec3(-1, 0, 0) * Clock::DeltaTime() * kMarchPace * data->speed);
+  for (const auto& hero : data->MygameObjects) {
+    if (!hero ||
+        node->Position().x - hero->GetNode()->Position().x > m_playerData->m_distanceAttack)
+      continue;
+    SwtichPlayerState(PlayerState::ATTACK);
+    return;
+  }
 }
 
 Ref<Skill_unitskillresult> PlayerController::NextAttackRow() {

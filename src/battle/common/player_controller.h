@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/boss/boss_battle_util.h"
+#include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
@@ -42,6 +43,39 @@ class PlayerController : public Component {
   // Plays the skill at the targets, unless the fighter has fallen.
   void PlaySkill(const Ref<SkillVO>& skillVo, const Fighters& m_targets);
   virtual void onfinish();
+  // The looks for foes, each repeated at its own pace from one period on; a look already under
+  // way is not started twice. The battles start none of them.
+  void OnMapDestection();
+  void OnVisionDetection();
+  void OnAttackDetection() {}
+  void StopMapDestection() { _mapCycle.Stop(); }
+  void StopVisionDetection() { _visionCycle.Stop(); }
+  void StopAttackDetection() {}
+  void StopAllInvoking();
+  virtual void PlayMapDestection() {}
+  virtual void PlayVisionDetection() {}
+  // A target that has fallen or gone is let go.
+  virtual void PlayAttackDetection();
+  bool IsPlaying() const { return m_isPlaying; }
+  // Also runs or stills the figure's animator.
+  void IsPlaying(bool isPlaying);
+  void SetPlaying(bool isPlaying);
+  bool IsInAttack(const PlayerController& playerController) const;
+  // The nearest living foe within its look becomes its target; when that one is within reach it
+  // faces it, stops looking and attacks.
+  bool IsAttack();
+  // The living foes within its look.
+  Fighters SelectedControllersInAttack() const;
+  // A fighter whose big skill was cut short may strike with it again.
+  void Interrupped();
+  // Bars stay as they are; the skills' show and hide events ask it all the same.
+  void isShowPeoHp(bool isShow) const {}
+  void InitPos(Vec3 bornpos, Vec3 otherbuildpos) {
+    m_bornPos = bornpos;
+    m_otherBuildPos = otherbuildpos;
+  }
+  virtual void OnNavigationRequestSucceeded() {}
+  virtual void OnNavigationRequestFailed() {}
   // Rolls slot `index` of the last skill's buffs and buffs those it reaches; their figures.
   std::vector<Handle<McAvatar>> BuffTarget(int index);
   // Applies the buff for its time.
@@ -54,6 +88,10 @@ class PlayerController : public Component {
   std::string m_camp = kSameCamp;
   Handle<McAvatar> m_mcAvatar;
   Handle<PlayerController> m_targetController;
+  Handle<PlayerController> m_moveToController;
+  bool m_isPlaying = true;
+  Vec3 m_bornPos{0};
+  Vec3 m_otherBuildPos{0};
   int m_index = 0;
   int m_logo = 0;
   std::deque<int> que;
@@ -84,15 +122,20 @@ class PlayerController : public Component {
   Fighters OwnSide() const;
   Fighters OtherSide() const;
 
-  FighterBuffs buffs;
+  void FaceTowards(Vec3 point);
   Task<> Flash();
   Task<> Swing(float seconds);
 
+  FighterBuffs buffs;
+  Fighters m_controllersForMap;
+  Fighters m_controllersForVision;
   std::vector<Handle<Node>> dropHpList;
   Routines _routines;
 
  private:
   void Bind(const std::string& camp, int playerID, Ref<PlayerData> stats);
+  DetectionCycle _mapCycle;
+  DetectionCycle _visionCycle;
 };
 
 // The player's heroes: they walk while the field scrolls and run off when they fall; the last
@@ -104,6 +147,13 @@ class SameCamp : public PlayerController {
   void Setvalue(int buffid) override;
   void ChangeHp(float valueNum, bool isSwitchState) override;
   void OnAnimationEvent(AnimationEventState complete) override;
+  // Its look calls what the team asked of it, if anything.
+  void PlayVisionDetection() override;
+  void PlayAttackDetection() override;
+  // As IsAttack; with no one left to walk to, it stops looking and stands.
+  void GoMove();
+
+  Callback<> m_vision;
 
  protected:
   void SetData() override;
@@ -119,6 +169,12 @@ class EnemyCamp : public PlayerController {
   void SwtichPlayerState(PlayerState playerState) override;
   void ChangeHp(float valueNum, bool isSwitchState) override;
   void OnAnimationEvent(AnimationEventState complete) override;
+  // Walks toward the nearest living hero on the field.
+  void PlayMapDestection() override;
+  // Marches on toward the heroes, and strikes once one is within its reach.
+  void OnMoveUpdate();
+
+  bool iskill = false;
 
  protected:
   void SetData() override;

@@ -52,7 +52,8 @@ std::vector<FishingSettingItemData> FishingDataModuleImp::GetFishingItemData(
   if (type == Rod) {
     auto rods = Fishing_FishingRod::All();
     std::ranges::sort(rods, {}, [](const auto& row) { return row->Sort; });
-    for (const auto& rod : rods) cells.push_back(Cell(Rod, rod->Id, rod->Id, IsNewFishItem(rod->Id)));
+    for (const auto& rod : rods)
+      cells.push_back(Cell(Rod, rod->Id, rod->Id, IsNewFishItem(rod->Id)));
   } else if (type == Creel) {
     auto fish = Fishing_Fish::All();
     std::ranges::sort(fish, std::greater{}, [](const auto& row) { return row->Sort; });

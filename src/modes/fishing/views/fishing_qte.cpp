@@ -48,20 +48,19 @@ void FishingQTE::Start() {
   if (std::exchange(_started, true)) return;
   _qteQuan = Find("Check");
   _qteHuan = Find("Huan");
-  GetNode()->GetOrAdd<ButtonEventTrigger>()->onPointerDown = {
-      this, [this](PointerEvent&) { OnClick(); }};
+  GetNode()->GetOrAdd<ButtonEventTrigger>()->onPointerDown = {this,
+                                                              [this](PointerEvent&) { OnClick(); }};
   using enum LocalMessageType;
   BindEvent(Guide_T2C_CloseFishing, {this, [this] {
                                        GuideMoveTo(
                                            (_data.MaxNiceValue() + _data.MaxPerfectValue()) / 2,
                                            Guide_C2T_FishingNice);
                                      }});
-  BindEvent(Guide_T2C_FishingPerfect, {this, [this] {
-                                         GuideMoveTo((_data.MaxPerfectValue() +
-                                                      _data.MinPerfecrValue()) /
-                                                         2,
-                                                     Guide_C2T_FishingPerfect);
-                                       }});
+  BindEvent(Guide_T2C_FishingPerfect,
+            {this, [this] {
+               GuideMoveTo((_data.MaxPerfectValue() + _data.MinPerfecrValue()) / 2,
+                           Guide_C2T_FishingPerfect);
+             }});
   BindEvent(Guide_T2C_FishingAddScore, {this, &FishingQTE::OnGuideAddScore});
 }
 
@@ -123,8 +122,7 @@ void FishingQTE::StartQTE() {
 }
 
 void FishingQTE::TweenQuan() {
-  if (_data.springCount < static_cast<int>(_data.springValues.size()))
-    return BeforeSpringTween();
+  if (_data.springCount < static_cast<int>(_data.springValues.size())) return BeforeSpringTween();
   StopRing();
   TweenValue(_currentScale, 0.f, _data.liftTime, {this, &FishingQTE::ShowScale})
       ->SetEase(curve)
@@ -198,9 +196,10 @@ void FishingQTE::PlayTextEffect(ComboType type) {
     text->SetLocalScale(1.f);
   }
   if (group) {
-    TweenFade(group, 0, kTextFadeSeconds)
-        ->SetDelay(kTextFadeDelay)
-        ->OnComplete({this, [text] { SelfSetActive(text, false); }});
+    TweenFade(group, 0, kTextFadeSeconds)->SetDelay(kTextFadeDelay)->OnComplete({this, [text] {
+                                                                                   SelfSetActive(
+                                                                                       text, false);
+                                                                                 }});
   }
   PlayUISound(type == ComboType::Miss ? kMissSound : kHitSound);
 }

@@ -44,7 +44,9 @@ struct NameColors {
   const char* outline;
 };
 constexpr NameColors kPlainName{"#ffffff", "#ffffff", "#9d4d07"};
-constexpr NameColors kNameColors[] = {kPlainName, kPlainName, kPlainName,
+constexpr NameColors kNameColors[] = {kPlainName,
+                                      kPlainName,
+                                      kPlainName,
                                       {"#7f3bdb", "#a24fff", "#ffffff"},
                                       {"#facf55", "#ff8e20", "#ffffff"}};
 
@@ -61,7 +63,9 @@ constexpr SizeUnit kUnits[] = {{100, "MM"}, {1000, "CM"}, {100000, "M"}};
 
 }  // namespace
 
-Color FishingResultOneView::GetNameUpColor(int quality) { return NameColor(quality, &NameColors::up); }
+Color FishingResultOneView::GetNameUpColor(int quality) {
+  return NameColor(quality, &NameColors::up);
+}
 Color FishingResultOneView::GetNameDownColor(int quality) {
   return NameColor(quality, &NameColors::down);
 }
@@ -211,7 +215,8 @@ void FishingResultOneView::onOpen(const Payload& arg) {
   SetContent(Find<Text>("lengthText"), "");
   const auto tip = Find<Text>("tipText");
   SetContent(tip, fish ? Game::Localize(fish->Txt) : std::string());
-  if (tip) tip->GetNode()->SetSize({tip->GetNode()->Size().x, tip->PreferredHeight() + kTipPadding});
+  if (tip)
+    tip->GetNode()->SetSize({tip->GetNode()->Size().x, tip->PreferredHeight() + kTipPadding});
   if (const auto name = Find<Text>("nameText")) {
     name->color = kWhite;
     name->gradient = {GetNameUpColor(quality), GetNameDownColor(quality)};
@@ -224,11 +229,10 @@ void FishingResultOneView::onOpen(const Payload& arg) {
   }
   if (const auto button = Find<Image>("continueBtn"))
     button->raycastTarget = !Game::Guide()->HasGoingGuide();
-  BindEvent(LocalMessageType::Guide_T2C_EndFishing, {this, [this] {
-                                                      if (const auto button =
-                                                              Find<Image>("continueBtn"))
-                                                        button->raycastTarget = true;
-                                                    }});
+  BindEvent(LocalMessageType::Guide_T2C_EndFishing,
+            {this, [this] {
+               if (const auto button = Find<Image>("continueBtn")) button->raycastTarget = true;
+             }});
   StartRoutine(ShowTween());
 }
 
@@ -266,8 +270,11 @@ Task<> FishingResultOneView::ShowIcon() {
   SelfSetActive(mark, true);
   mark->SetLocalScale(1.f);
   TweenScale(mark, 1.2f, kNewMarkSeconds)->OnComplete({this, [this] {
-    TweenShakePosition(Find("newGet"), Vec3(0.5f * 20, 0.5f * 20, 0), kShakeSeconds);
-  }});
+                                                         TweenShakePosition(
+                                                             Find("newGet"),
+                                                             Vec3(0.5f * 20, 0.5f * 20, 0),
+                                                             kShakeSeconds);
+                                                       }});
   const Handle<Node> tip = Find("tipBtn");
   SelfSetActive(tip, true);
   tip->SetLocalScale(0.f);

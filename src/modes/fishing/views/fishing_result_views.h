@@ -57,8 +57,8 @@ class FishingResultTenView : public BasePopup {
   bool isStop = false;
 };
 
-// One fish landed by the rod: it leaps in, its name and size type in, and a new fish or a new record
-// is marked; a tip tells about it.
+// One fish landed by the rod: it leaps in, its name and size type in, and a new fish or a new
+// record is marked; a tip tells about it.
 class FishingResultOneView : public BasePopup {
  public:
   bool OnBgClick() override { return false; }

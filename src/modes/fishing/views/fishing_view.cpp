@@ -3,8 +3,8 @@
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
-#include "core/storage_service.h"
 #include "activities/ranking/ranking_center_module.h"
+#include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
@@ -431,10 +431,13 @@ void FishingView::EnterIdle() {
 void FishingView::EnterWait() {
   SelfSetActive(Find("paoGanBtn"), false);
   TweenScale(Find("BG"), kBgWaitScale, kBgSeconds)->OnComplete({this, [this] {
-    SelfSetActive(Find("baitEffect_z"), false);
-    SelfSetActive(Find("baitEffect_h"), false);
-    PlayRod(FishingSpineAnim::paogou, false);
-  }});
+                                                                  SelfSetActive(
+                                                                      Find("baitEffect_z"), false);
+                                                                  SelfSetActive(
+                                                                      Find("baitEffect_h"), false);
+                                                                  PlayRod(FishingSpineAnim::paogou,
+                                                                          false);
+                                                                }});
 }
 
 void FishingView::EnterQte() {
@@ -498,8 +501,9 @@ void FishingView::OnNoBait(int baitId) {
   Tip::CommonItemTip({MakeRef<ItemData>(baitId, 1)},
                      {this,
                       [this, baitId] {
-                        Injected<IItemService>()->PayItem(CurrencyType::Di, baitId, 1,
-                                                          {this, [this](bool, int, int) { SetNoneBait(); }});
+                        Injected<IItemService>()->PayItem(
+                            CurrencyType::Di, baitId, 1,
+                            {this, [this](bool, int, int) { SetNoneBait(); }});
                       }},
                      {this, [] { CloseView(kViewKey); }});
 }

@@ -27,7 +27,14 @@ class FishingView : public BasePopup {
   // left alone to End, and the pull's animation back to Idle. Only a closing sets None.
   enum class FishingState { None = 0, Idle = 1, Wait = 2, Qte = 3, End = 4 };
   // The rod's animations.
-  enum class FishingSpineAnim { none = 0, daiji = 1, paogou = 2, xiagoudaiji = 3, fupiao = 4, lagou = 5 };
+  enum class FishingSpineAnim {
+    none = 0,
+    daiji = 1,
+    paogou = 2,
+    xiagoudaiji = 3,
+    fupiao = 4,
+    lagou = 5
+  };
 
   FishingState CurrentState() const { return currentState; }
 

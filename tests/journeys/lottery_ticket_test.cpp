@@ -142,6 +142,23 @@ TEST_F(LotteryTicketJourney, TwoCellsTappedInQuickTurnEachShowTheirPrize) {
   EXPECT_TRUE(player.Sees(kView));
 }
 
+// A double tap on the price pays for the board once and asks nothing more of the server.
+TEST_F(LotteryTicketJourney, ADoubleTapOnThePricePaysOnce) {
+  DrawRuns(12);
+  player.EnterIsland();
+  OpenTheDraw();
+  player.Tap(In("tipcloseBtn"));
+  // The second tap comes before the answer to the first.
+  server.Hold<protos::TryLotteryTicketCost_C>();
+  player.Tap(In("costBtn"));
+  player.Tap(In("costBtn"));
+  server.Release();
+  player.WaitUntilQuiet(5);
+  EXPECT_EQ(server.Count<protos::TryLotteryTicketCost_C>(), 1);
+  EXPECT_EQ(server.Stock(kTicket), 12 - kPrice);
+  EXPECT_TRUE(player.Sees(In("bottomDescTxt")));
+}
+
 TEST_F(LotteryTicketJourney, TheViewPaysForTheBoardAndOpensTheCellTapped) {
   DrawRuns(6);
   player.EnterIsland();

@@ -1,6 +1,7 @@
 #include "activities/lottery/views/lottery_ticket_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/limit_time_activity.h"
 #include "activities/lottery/grid_lottery_groups.h"
@@ -92,6 +93,7 @@ void LotteryTicketView::onOpen(const Payload& arg) {
   }
   costAsset = CovertToAssets(localData->OnceCost);
   isplayEffect = false;
+  _costAsked = false;
   InitGiftData();
 
   AddItem(prefabPath + localData->viewBgPrefab, GetDict("bgRoot"));
@@ -235,8 +237,10 @@ void LotteryTicketView::CostBtnPlayAnimator() {
 
 void LotteryTicketView::costBtnHandler() {
   KillHelloTimer();
-  if (Held() >= costAsset.count)
+  if (Held() >= costAsset.count) {
+    if (std::exchange(_costAsked, true)) return;
     return _lotteryTicketDataModule->RequestCost(lotterySeverBean->groupId);
+  }
   if (Skip::Helper()->LotterySkipByItemId(costAsset.id)) return CloseView(kKey);
   if (_lotteryTicketDataModule->GetPayGiftNum(0, 0) < payGiftMax)
     return SelectHandler(LotteryTicketViewTogEnum::GiftTogType);
@@ -252,6 +256,7 @@ void LotteryTicketView::subscribeEvents(EventSystem&) {
 }
 
 void LotteryTicketView::OnCost(const EventObject& event) {
+  _costAsked = false;
   CostRefresh();
   StartHelloTimer();
   const auto reply = ReplyOf<protos::TryLotteryTicketCost_S>(event);

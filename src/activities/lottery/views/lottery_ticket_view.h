@@ -93,6 +93,8 @@ class LotteryTicketView : public BasePopup {
   };
   std::deque<WonPrizes> _prizesToShow;
   bool _showingPrizes = false;
+  // A payment asked for and not yet answered: a second tap would pay again.
+  bool _costAsked = false;
   Ref<ShopMall_Purchase> giftPurchase;
   int payGiftMax = 0;
   LotteryTicketViewTogEnum curSelectType = LotteryTicketViewTogEnum::None;

@@ -236,7 +236,8 @@ void StartPowerWhenBelowCap(Player& player, AssetChanged& event) {
   }
 }
 
-// Merge power comes back by itself up to its cap; nothing else recharges this way.
+// Merge power comes back by itself up to its cap; nothing else recharges this way. The game reads
+// a running recharge as "no game can start now", so one is reported only while no point is left.
 void RefreshPower(Player& player, const protos::Refresh_C& request, protos::Refresh_S& reply) {
   reply.currencyType = request.currencyType;
   if (request.currencyType != kPower) return;
@@ -250,9 +251,9 @@ void RefreshPower(Player& player, const protos::Refresh_C& request, protos::Refr
   since += periods * row->RechargeRate;
   reply.appendValue =
       static_cast<int>(std::min<int64_t>(periods * std::max(row->RechargeNum, 1), room));
-  reply.successful = reply.appendValue < room;
-  if (reply.successful) reply.nextSecond = static_cast<int>(since + row->RechargeRate - now);
   if (reply.appendValue > 0) Grant(player, Currency(kPower, reply.appendValue));
+  reply.successful = Balance(player, kPower) == 0;
+  if (reply.successful) reply.nextSecond = static_cast<int>(since + row->RechargeRate - now);
 }
 
 const Feature kMerge("merge", [](Registry& registry) {

@@ -67,6 +67,8 @@ class MergeBoardJourney : public Journey {
 };
 
 TEST_F(MergeBoardJourney, StartingAGameCostsOnePowerAndShowsTheBoard) {
+  server.Set(sandbox::Currency(kPower, 1));
+  player.Sync();
   const int power = server.Balance(kPower);
   player.Tap(PictureOf(island::kMagicSandbox));
   player.WaitFor("MergeGameEntranceView/Entrance");
@@ -82,7 +84,7 @@ TEST_F(MergeBoardJourney, StartingAGameCostsOnePowerAndShowsTheBoard) {
   EXPECT_EQ(Board()->RemainMove(), 20);
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "20/20");
 
-  // Back home, the sandbox counts down to the next sparkle instead of calling.
+  // Back home with no sparkle left, the sandbox counts down to the next instead of calling.
   LeaveTheBoard();
   const auto tip = MergeGameRedTip::Ins();
   ASSERT_TRUE(tip);
@@ -142,9 +144,10 @@ TEST_F(MergeBoardJourney, OneOfferOfStepsAGameThenTheEndPaysTheBoardOnceAndGoesH
   for (int x = 13; x < 18; ++x) Drop(x, 16);
   // The second time the steps run out, the game ends without an offer.
   player.WaitFor("MergeGameEndView");
-  player.Shot("end");
   const int worth = Board()->AllRewardDic().at(1);
   EXPECT_GT(worth, 0);
+  player.WaitFor("MergeGameEndView/ShowRoot/=" + std::to_string(worth), 5);
+  player.Shot("end");
   player.WaitFor("RewardView/confirmBtn", 30);
   player.Shot("rewards");
   EXPECT_FALSE(player.Sees("CommonWatchADPop"));
@@ -210,6 +213,23 @@ TEST_F(MergeBoardJourney,
   EXPECT_FALSE(player.Sees("MergeGameEndView"));
   LeaveTheBoard();
   player.WaitFor("hud_main");
+}
+
+// Sparkles come back one by one up to three; while one is left a game starts, and no countdown.
+TEST_F(MergeBoardJourney, WhilePowerIsLeftTheSandboxIsReadyToPlay) {
+  server.Set(sandbox::Currency(kPower, 2));
+  player.Sync();
+  player.Tap(PictureOf(island::kMagicSandbox));
+  player.WaitFor("MergeGameEntranceView/Entrance");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("MergeGameEntranceView/GoTxt"));
+  EXPECT_FALSE(player.Sees("MergeGameEntranceView/EndTime"));
+  const auto tip = MergeGameRedTip::Ins();
+  ASSERT_TRUE(tip);
+  EXPECT_TRUE(tip->IsShow);
+  player.Tap("MergeGameEntranceView/Entrance");
+  player.WaitFor(kNextItem);
+  EXPECT_EQ(server.Balance(kPower), 1);
 }
 
 TEST_F(MergeBoardJourney, WithoutPowerTheEntranceCountsDownToTheNextPointAndStartsNothing) {

@@ -129,16 +129,23 @@ TEST_F(MergeSandbox, ASkillTakesItsItem) {
   EXPECT_EQ(Balance(kClear), 0);
 }
 
-TEST_F(MergeSandbox, MergePowerComesBackAPointAtATimeUpToItsCap) {
+// The game reads a running recharge as "no game can start now": while a point is left, none is
+// reported, though the points still come back up to the cap.
+TEST_F(MergeSandbox, ARechargeIsReportedOnlyOnceNoPointIsLeft) {
   protos::Refresh_C refresh;
   refresh.currencyType = kPower;
-  const auto reply = protos::Parse<protos::Refresh_S>(client.Ask(refresh)->data->info.value());
-  EXPECT_TRUE(reply->successful);
-  EXPECT_EQ(reply->currencyType, kPower);
-  EXPECT_GT(reply->nextSecond, 0);
+  const auto ask = [&] {
+    return protos::Parse<protos::Refresh_S>(client.Ask(refresh)->data->info.value());
+  };
+  ASSERT_EQ(Balance(kPower), 2);
+  EXPECT_FALSE(ask()->successful);
+  server.Arrange(client.uid, [](Player& player) { SetHeld(player, Currency(kPower, 0)); });
+  const auto waiting = ask();
+  EXPECT_TRUE(waiting->successful);
+  EXPECT_EQ(waiting->currencyType, kPower);
+  EXPECT_GT(waiting->nextSecond, 0);
   refresh.currencyType = 8;
-  EXPECT_FALSE(
-      protos::Parse<protos::Refresh_S>(client.Ask(refresh)->data->info.value())->successful);
+  EXPECT_FALSE(ask()->successful);
 }
 
 }  // namespace

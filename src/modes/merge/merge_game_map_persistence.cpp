@@ -9,6 +9,7 @@
 #include "modes/merge/merge_game_guider.h"
 #include "modes/merge/merge_game_item_model.h"
 #include "net/net_manager.h"
+#include "player/all_owner.h"
 #include "protos/assets.h"
 #include "protos/currency.h"
 #include "protos/map_tools.h"
@@ -94,14 +95,9 @@ void MergeGameMapPersistence::ClearLocal() { CacheOriginMapData->reset(); }
 
 void MergeGameNetHelper::GetReward(const std::vector<Ref<protos::Item>>& items,
                                    Callback<void(const Ref<protos::AllOwner_S>&)> cb) {
-  protos::AllOwner_C request;
-  for (const auto& item : items) {
-    const auto entry = MakeRef<protos::IdNum>();
-    entry->cid = item->cid;
-    entry->num = item->num;
-    request.item.push_back(entry);
-  }
-  NetManager::Post(request, std::move(cb));
+  AllOwnerParam all;
+  all.AddItem(items);
+  AllOwner::GetAll(all, std::move(cb));
 }
 
 void MergeGameNetHelper::SaveMap(const std::string& mapData, Callback<> cb) {

@@ -105,17 +105,17 @@ void MergeGameEndView::ShowTally() {
   for (const auto& [currency, entry] : _showItemDic) {
     if (entry) entry->SetActive(false);
   }
+  // A new entry shows its amount too: the entries go with each closing, so every end would
+  // otherwise show its worth without a number.
   for (const auto& [currency, amount] : Board()->AllRewardDic()) {
     Handle<Node>& entry = _showItemDic[currency];
-    if (entry) {
-      SetContent(entry->FindDeep<Text>("Txt"), std::to_string(amount));
-    } else {
+    if (!entry) {
       entry = Instantiate(Find("ShowItem"), Find("ShowRoot"));
-      SetContent(entry->FindDeep<Text>("Txt"), "");
       if (const auto row = Currency_currency::Get(currency)) {
         LoadSprite(entry->FindDeep<Image>("Icon"), row->ImageUrl, false);
       }
     }
+    SetContent(entry->FindDeep<Text>("Txt"), std::to_string(amount));
     entry->SetActive(true);
   }
 }

@@ -142,6 +142,22 @@ TEST_F(LotteryTicketJourney, TwoCellsTappedInQuickTurnEachShowTheirPrize) {
   EXPECT_TRUE(player.Sees(kView));
 }
 
+// The activity centre lists the draw on a card of its own colour.
+TEST_F(LotteryTicketJourney, TheActivityCentreShowsTheDrawsCard) {
+  DrawRuns(0);
+  player.EnterIsland();
+  player.WaitFor("HudGiftAndActivityView/ActivityCenterBtn", 10);
+  player.Tap("HudGiftAndActivityView/ActivityCenterBtn");
+  player.WaitFor("ActivityCenterView/Content/*[0]/activityBgImage", 5);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("ActivityCenterView/Content/*[0]/activityNameText"), "Tickets");
+  // The card of what is still to come has nothing to count down or go to.
+  EXPECT_TRUE(player.Sees("ActivityCenterView/Content/*[1]/waiteState"));
+  EXPECT_FALSE(player.Sees("ActivityCenterView/Content/*[1]/TimePill"));
+  EXPECT_FALSE(player.Sees("ActivityCenterView/Content/*[1]/unlockButton"));
+  player.Shot("the draw in the activity centre");
+}
+
 // A double tap on the price pays for the board once and asks nothing more of the server.
 TEST_F(LotteryTicketJourney, ADoubleTapOnThePricePaysOnce) {
   DrawRuns(12);

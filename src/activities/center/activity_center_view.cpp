@@ -259,8 +259,10 @@ void ActivityCenterView_ActivityItem::SetWaitData(ActivityCenterExtent extent) {
   iswaiteState = true;
   activityInfo = nullptr;
   ShowLook(false, true);
-  for (const Handle<Node>& hidden : {twoContent, threeContent, fangButton, suoButton,
-                                     activityNameText->GetNode(), arrowBgImage}) {
+  // Nothing is counted down or gone to yet: its countdown and button are left out too.
+  for (const Handle<Node>& hidden :
+       {twoContent, threeContent, fangButton, suoButton, activityNameText->GetNode(), arrowBgImage,
+        Find("TimePill"), Find("unlockButton")}) {
     hidden->SetActive(false);
   }
   Activityscrollview->SetSizeDelta(minSizedelta);

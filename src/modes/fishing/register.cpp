@@ -8,6 +8,8 @@
 #include "modes/fishing/views/fishing_qte.h"
 #include "modes/fishing/views/fishing_rank_view.h"
 #include "modes/fishing/views/fishing_result_views.h"
+#include "modes/fishing/views/fishing_setting_lists.h"
+#include "modes/fishing/views/fishing_setting_view.h"
 #include "modes/fishing/views/fishing_view.h"
 
 namespace thornvale {
@@ -19,6 +21,14 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingView>();
   registry.Add<FishingResultTenView>();
   registry.Add<FishingResultOneView>();
+  registry.Add<FishingSettingView>();
+  registry.Add<FishingSettingItemEnScroll>();
+  registry.Add<FishingSettingItem>();
+  registry.Add<FishingSettingBaitPathItemEnScroll>();
+  registry.Add<FishingSettingBaitPathItem>();
+  registry.Add<FishingSettingCreelPathItemEnScroll>();
+  registry.Add<FishingSettingCreelPathItem>();
+  registry.Add<RodInfoItem>();
   registry.Add<FishingAtlasView>();
   registry.Add<FishingItemSliderView>();
   registry.Add<FishingQTE>();

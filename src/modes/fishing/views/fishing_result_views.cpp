@@ -1,11 +1,10 @@
 #include "modes/fishing/views/fishing_result_views.h"
 
-#include <utf8cpp/utf8.h>
-
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "engine/anim/tween.h"
 #include "guide/guide_service.h"
+#include "modes/fishing/views/typed_text.h"
 #include "protos/fishing.h"
 #include "tables/Fishing.h"
 #include "tables/Item.h"
@@ -292,15 +291,8 @@ Task<> FishingResultOneView::ShowContinue() {
 
 // Letter by letter over a second, after a short pause.
 Task<> FishingResultOneView::TypeIn(std::string path, std::string text) {
-  const auto label = Find<Text>(path);
-  if (!label) co_return;
   co_await Delay(kTypeDelay);
-  const std::u32string letters = utf8::utf8to32(text);
-  const size_t count = letters.size();
-  for (size_t shown = 1; shown <= count; ++shown) {
-    SetContent(label, utf8::utf32to8(letters.substr(0, shown)));
-    co_await Delay(kTypeSeconds / static_cast<float>(count));
-  }
+  co_await TypeText(Find<Text>(path), text, kTypeSeconds);
 }
 
 void FishingResultOneView::OnTipClick() {

@@ -1,0 +1,116 @@
+#include "modes/fishing/fishing_data_module.h"
+#include "protos/fishing.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
+constexpr int kGlowLure = 43021708;
+constexpr int kFishingLevel = 5;
+constexpr char kTackle[] = "FishingSettingView";
+
+// The tackle of the cove, where the bait and the rod for the next cast are chosen.
+class FishingTackleJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(kFishingLevel);
+    server.Give(sandbox::Items(kWorm, 2));
+    server.Give(sandbox::Items(kGlowLure, 1));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+  }
+
+  void OpenTackle() {
+    player.Tap("FishingView/ToolBtn");
+    player.WaitFor(std::string(kTackle) + "/InfoRoot");
+    player.WaitUntilQuiet();
+  }
+
+  std::string Goods(int index) {
+    return std::string(kTackle) + "/itemScroll/Content/*[" + std::to_string(index) + "]";
+  }
+};
+
+TEST_F(FishingTackleJourney, TheBaitAndRodChosenThereGoWithTheNextCast) {
+  OpenTackle();
+  player.Shot("the bait in use");
+  // The bait in use can only be got more of.
+  EXPECT_EQ(player.Reads("FishingSettingView/Title"), "Worm");
+  EXPECT_EQ(player.Reads("FishingSettingView/Bait/Count/BaitCount"), "2");
+  EXPECT_TRUE(player.Sees("FishingSettingView/BaitGetPathBtn"));
+  EXPECT_FALSE(player.Sees("FishingSettingView/BaitUseBtn"));
+  EXPECT_EQ(player.Count("FishingSettingView/BaitPathScroll/Content/*"), 5);
+
+  player.Tap(Goods(1) + "/BG");
+  EXPECT_EQ(player.Reads("FishingSettingView/Title"), "Glow Lure");
+  player.Tap("FishingSettingView/BaitUseBtn");
+  EXPECT_TRUE(player.Sees(Goods(1) + "/Selected"));
+  EXPECT_FALSE(player.Sees(Goods(0) + "/Selected"));
+  EXPECT_FALSE(player.Sees("FishingSettingView/BaitUseBtn"));
+
+  // The rod in use, and a rod not held that can only be got.
+  player.Tap("FishingSettingView/rodToggle");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingSettingView/Title"), "Bamboo Rod");
+  EXPECT_TRUE(player.Sees("FishingSettingView/RodUsedBtn"));
+  player.Tap(Goods(1) + "/BG");
+  player.Wait(2);
+  player.Shot("a rod not held");
+  EXPECT_EQ(player.Reads("FishingSettingView/Title"), "Golden Rod");
+  EXPECT_EQ(player.Count("FishingSettingView/Rod/Info/*"), 3);
+  EXPECT_TRUE(player.Sees("FishingSettingView/RodGetPathBtn"));
+  EXPECT_FALSE(player.Sees("FishingSettingView/RodUseBtn"));
+
+  player.Tap("FishingSettingView/creelToggle");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("FishingSettingView/NoItemTip"));
+  EXPECT_FALSE(player.Sees("FishingSettingView/InfoRoot"));
+
+  player.Tap("FishingSettingView/CloseBtn");
+  player.WaitUntilGone(kTackle);
+  // A rare bait shines on the rod's button.
+  EXPECT_TRUE(player.Sees("FishingView/baitEffect_z"));
+  player.Tap("FishingView/paoGanBtn");
+  player.WaitFor("FishingView/laGanBtn", 10);
+  EXPECT_EQ(server.Only<protos::FishStart_C>()->baitId, kGlowLure);
+  EXPECT_EQ(server.Stock(kGlowLure), 0);
+  EXPECT_EQ(server.Stock(kWorm), 2);
+}
+
+// Until the tackle has been seen the cast points there; after that it offers one bait for
+// diamonds.
+TEST_F(FishingTackleJourney, WithoutBaitTheCastLeadsToTheTackleAndThenToBuyingOne) {
+  server.Set(sandbox::Items(kWorm, 0));
+  player.Sync();
+  player.Tap("FishingView/paoGanBtn");
+  player.WaitUntilQuiet();
+  player.Shot("pointed to the tackle");
+  EXPECT_EQ(server.Count<protos::FishStart_C>(), 0);
+
+  OpenTackle();
+  player.Tap("FishingSettingView/CloseBtn");
+  player.WaitUntilGone(kTackle);
+  const int diamonds = server.Diamonds();
+  player.Tap("FishingView/paoGanBtn");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  player.Shot("one bait for diamonds");
+  EXPECT_EQ(server.Count<protos::FishStart_C>(), 0);
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilGone("BuyCommonItemView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kWorm), 1);
+  EXPECT_EQ(server.Diamonds(), diamonds - 2);
+  player.Tap("FishingView/paoGanBtn");
+  player.WaitFor("FishingView/laGanBtn", 10);
+  EXPECT_EQ(server.Only<protos::FishStart_C>()->baitId, kWorm);
+}
+
+}  // namespace
+}  // namespace thornvale

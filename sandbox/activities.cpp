@@ -5,6 +5,7 @@
 #include "protos/activity.h"
 #include "protos/login.h"
 #include "protos/ranking.h"
+#include "sandbox/rankings.h"
 #include "sandbox/server/feature.h"
 #include "tables/LimitTimeActivity.h"
 
@@ -55,7 +56,7 @@ std::vector<Ref<protos::ActivityInfo>> AllActivities(Player& player) {
   const bool seasonsHeld = player.Part<ActivitySchedule>().seasonsHeld;
   std::vector<Ref<protos::ActivityInfo>> list;
   for (const auto& row : player.Rows<thornvale::LimitTimeActivity_Schedule>()) {
-    if (seasonsHeld && row->seasonId > 0) continue;
+    if (seasonsHeld && (row->seasonId > 0 || IsChampionDay(row->tpye))) continue;
     const auto activity = MakeRef<protos::ActivityInfo>();
     activity->activityType = row->tpye;
     activity->icon = row->id;

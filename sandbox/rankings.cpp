@@ -1,5 +1,6 @@
 // The ranking seasons: activities of the schedule that share a season id run one a day. Board
-// orders, harvests and the ranking building's exchanges earn the running day's points; the player
+// orders, harvests and the ranking building's exchanges earn the running day's points. Beside the
+// seasons a produce day ranks the goods collected and a visiting week the likes given. The player
 // stands in a group of robots, each day's milestones pay once, and once a day has ended its rank
 // reward waits to be claimed, once.
 #include "sandbox/rankings.h"
@@ -32,6 +33,10 @@ constexpr int kScura = 1;
 constexpr int kBoatChampion = 7;
 constexpr int kFishingActivity = 47;
 constexpr int kHarvestDay = 11;
+constexpr int kProduceDay = 12;
+constexpr int kHomeLike = 18;
+// The points of one like.
+constexpr int kLikePoints = 1801;
 // The points of one board order.
 constexpr int kBoardOrderPoints = 1001;
 // The ranking building, and the free ground of the home island where it stands.
@@ -48,13 +53,22 @@ std::vector<Day> SeasonDays(Player& player) {
   return days;
 }
 
+// The season days, and the rankings that run beside them.
+std::vector<Day> RankedDays(Player& player) {
+  std::vector<Day> days = AllActivities(player);
+  std::erase_if(
+      days, [](const Day& day) { return day->seasonId <= 0 && !IsChampionDay(day->activityType); });
+  std::ranges::stable_sort(days, {}, &protos::ActivityInfo::startTime);
+  return days;
+}
+
 bool Unlocked(Player& player, int type) {
   const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(type);
   return !row || Profile(player).level >= row->UnLockLv;
 }
 
 Day RunningDay(Player& player, int type) {
-  for (const Day& day : SeasonDays(player)) {
+  for (const Day& day : RankedDays(player)) {
     if (day->activityType == type && day->startTime <= player.Now() && player.Now() < day->endTime)
       return Unlocked(player, type) ? day : nullptr;
   }
@@ -64,7 +78,7 @@ Day RunningDay(Player& player, int type) {
 // The day of that type that runs or, once it has ended, was the last of its type to run.
 Day LatestDay(Player& player, int type) {
   Day latest;
-  for (const Day& day : SeasonDays(player)) {
+  for (const Day& day : RankedDays(player)) {
     if (day->activityType == type && day->startTime <= player.Now()) latest = day;
   }
   return latest;
@@ -187,11 +201,23 @@ void OnReaped(Player& player, CropReaped& reaped) {
   }
 }
 
+void OnGoodsCollected(Player& player, GoodsCollected& collected) {
+  for (const auto& row : player.Rows<thornvale::ActivityIntegral_Integral>()) {
+    if (row->ActivityId == kProduceDay && row->ItemId == collected.itemId)
+      return Earn(player, kProduceDay, row->Integral * collected.count);
+  }
+}
+
+void OnLikeGiven(Player& player, LikeGiven&) {
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kLikePoints))
+    Earn(player, kHomeLike, row->Integral);
+}
+
 // The rewards of the days that have ended with points, until claimed.
 std::vector<Ref<protos::ActivityReward>> Waiting(Player& player) {
   std::vector<Ref<protos::ActivityReward>> waiting;
   const Rankings& rankings = player.Part<Rankings>();
-  for (const Day& day : SeasonDays(player)) {
+  for (const Day& day : RankedDays(player)) {
     if (day->endTime > player.Now() || rankings.claimed.contains(day->icon)) continue;
     const int score = ScoreOf(player, day);
     if (score <= 0) continue;
@@ -222,7 +248,7 @@ void RaiseTheRankingBuilding(Player& player) {
 
 void AtLogin(Player& player, Login&) {
   RaiseTheRankingBuilding(player);
-  for (const Day& day : SeasonDays(player)) {
+  for (const Day& day : RankedDays(player)) {
     if (day->startTime <= player.Now() && player.Now() < day->showTime &&
         Unlocked(player, day->activityType))
       Report(player, day);
@@ -280,6 +306,8 @@ const Feature kRankings("rankings", [](Registry& registry) {
   registry.On(InBatch);
   registry.On(OnOrderFilled);
   registry.On(OnReaped);
+  registry.On(OnGoodsCollected);
+  registry.On(OnLikeGiven);
   registry.Route(SendRewards);
   registry.Route(ClaimReward);
   registry.Route(GroupPersons);
@@ -290,6 +318,8 @@ const Feature kRankings("rankings", [](Registry& registry) {
 
 void HoldRankingSeasons(Player& player) { player.Part<ActivitySchedule>().seasonsHeld = true; }
 void OpenRankingSeasons(Player& player) { player.Part<ActivitySchedule>().seasonsHeld = false; }
+
+bool IsChampionDay(int type) { return type == kProduceDay || type == kHomeLike; }
 
 bool IsRankingDayType(Player& player, int type) { return LatestDay(player, type) != nullptr; }
 

@@ -55,6 +55,8 @@ void RankByTotal(std::vector<Ref<Bean>>& board) {
 void HoldRankingSeasons(Player& player);
 void OpenRankingSeasons(Player& player);
 
+// Whether a type is one of the rankings that run beside the seasons, a day of their own.
+bool IsChampionDay(int type);
 // Whether a champion type's leaderboard is one of the ranking days'.
 bool IsRankingDayType(Player& player, int type);
 // The total list of a ranking day's type, robots included, ranked by points.

@@ -13,6 +13,7 @@
 #include "sandbox/likes_received.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/visits.h"
@@ -285,6 +286,7 @@ void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
   Require(!LikedToday(player, request.otherUid), kLimitReached, "liked today already");
   Visits& visits = player.Part<Visits>();
   visits.likedOn[request.otherUid] = Today(player);
+  player.Raise(LikeGiven{request.otherUid});
   const auto packets = Packets(player, request.otherUid);
   if (!packets.empty()) {
     const Asset paid = Items(kLuckMoney, packets.front()->singleAmount);

@@ -22,6 +22,10 @@ struct GoodsCollected {
 struct OrderFilled {
   int orderId;
 };
+// A like given to another's island.
+struct LikeGiven {
+  int64_t owner;
+};
 
 // A counted task's count toward its target, and its state in the numbers of the feature's records.
 struct CountedTask {

@@ -27,7 +27,7 @@ class TestIcon : public ActivityIconBaseView {
     ++disposed;
   }
 
-  ActivityIconKey key = ActivityIconKey::HomeLike;
+  ActivityIconKey key = ActivityIconKey::ShipChampion;
   bool open = true;
   bool red = false;
   int initialized = 0;
@@ -56,10 +56,10 @@ class StripJourney : public Journey {
 };
 
 TEST_F(StripJourney, AnIconThatRepeatsAKeyIsLeftOutAndTheOthersStillOpen) {
-  ExpectError("Already activity icon . Key : HomeLike Name : Second");
+  ExpectError("Already activity icon . Key : ShipChampion Name : Second");
   const auto strip = Open();
-  const auto first = AddIcon(strip, ActivityIconKey::HomeLike, "First");
-  const auto second = AddIcon(strip, ActivityIconKey::HomeLike, "Second");
+  const auto first = AddIcon(strip, ActivityIconKey::ShipChampion, "First");
+  const auto second = AddIcon(strip, ActivityIconKey::ShipChampion, "Second");
   const auto other = AddIcon(strip, ActivityIconKey::OnlineReward, "Other");
   Reopen(strip);
 
@@ -81,7 +81,7 @@ TEST_F(StripJourney, TheRowShowsWhileAnIconIsOpenAndItsDotWhileAnOpenIconWantsIt
   strip->Find("TaskSignCollectBtn")->DestroyNow();
   Reopen(strip);
   EXPECT_FALSE(strip->Find("ActivityRoot")->ActiveSelf());
-  const auto icon = AddIcon(strip, ActivityIconKey::HomeLike, "Temple");
+  const auto icon = AddIcon(strip, ActivityIconKey::ShipChampion, "Temple");
   Reopen(strip);
   EXPECT_TRUE(strip->Find("ActivityRoot")->ActiveSelf());
   EXPECT_FALSE(strip->Find("RedNode")->ActiveSelf());

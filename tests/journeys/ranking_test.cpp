@@ -2,6 +2,7 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
+#include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
 #include "protos/visit.h"
@@ -62,6 +63,17 @@ class RankingJourney : public Journey {
     player.WaitUntilGone("RewardView", 3);
     EXPECT_TRUE(player.Sees(view + "/MineRank1"));
     EXPECT_EQ(player.Reads(view + "/MineRank1/RankBg/RankValue/ValueTxt"), std::to_string(points));
+  }
+  // Once the season has been shown the produce day and the visiting week run, here with points.
+  void EnterAfterTheSeason(int day, int points) {
+    constexpr int kTheirStart = 176400;
+    server.Arrange(sandbox::OpenRankingSeasons);
+    server.SetLevel(kSeasonLevel);
+    player.EnterIsland();
+    server.Arrange(
+        [=](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[day] = points; });
+    player.Restart(kTheirStart + 60);
+    player.WaitUntilQuiet();
   }
   sandbox::Rankings Season() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
@@ -380,6 +392,92 @@ TEST_F(RankingJourney, AnIslandChampionshipWonByAnotherShowsTheWinnerThenTheRewa
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::addReward_C>()->type, kChampionship);
   EXPECT_EQ(server.Coins(), coins + 200) << "the second place's tier";
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+constexpr int kProduceDay = 1201;
+constexpr int kVisitingWeek = 1801;
+
+// After the season the produce day's icon opens its own ranking once there are points, dressed in
+// the day's skin: the atlas of the goods that count, the rules, and the way to the factories.
+TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfItsGoods) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/ProduceDayBtn";
+  constexpr char kAtlasRow[] = "ActPlantHarvestAtlas/GroupRoot/Content/*";
+  EnterAfterTheSeason(kProduceDay, 20);
+  player.Shot("produce icon");
+  player.Tap(kIcon);
+  SeeTheGroupPageAfterItsMilestones("ActProduce", 20);
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 12);
+  EXPECT_TRUE(player.Sees("ActProduce/TitleRoot/*/Text"));
+  EXPECT_TRUE(player.Sees("ActProduce/ProgressRoot/*/ExpSlider"));
+  player.Shot("produce group");
+
+  // Eight goods fill a row of five and three of the next.
+  player.Tap("ActProduce/BtnAtlas");
+  player.WaitFor(std::string(kAtlasRow) + "[1]/Item2/Root", 2);
+  EXPECT_TRUE(player.Sees(std::string(kAtlasRow) + "[0]/Item4/Root"));
+  EXPECT_FALSE(player.Sees(std::string(kAtlasRow) + "[1]/Item3/Root"));
+  EXPECT_EQ(player.Reads(std::string(kAtlasRow) + "[1]/Item0/Points"), "3");
+  player.Shot("produce atlas");
+  player.Back();
+  player.WaitUntilGone("ActPlantHarvestAtlas", 2);
+
+  player.Tap("ActProduce/IntroductionBtn");
+  player.WaitFor("ActRankInstructionView", 2);
+  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+            "Collect goods from your factories while the produce day runs to earn its points.");
+  player.Back();
+  player.WaitUntilGone("ActRankInstructionView", 2);
+
+  player.Tap("ActProduce/GoBtn");
+  player.WaitUntilGone("ActProduce", 2);
+}
+
+// The visiting week's icon opens its ranking of likes, whose bar is its own; reopened at once it
+// is drawn from the lists it holds, and its way to the points leads to the islands to visit.
+TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIslandsToVisit) {
+  constexpr char kIcon[] = "HudGiftAndActivityView/HomeLikeBtn";
+  EnterAfterTheSeason(kVisitingWeek, 20);
+  player.Tap(kIcon);
+  SeeTheGroupPageAfterItsMilestones("ActHomeLike", 20);
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 18);
+  // Two of five steps, and a third of the way to the third.
+  EXPECT_NEAR(player.Find("ActHomeLike/ExpSlider")->Get<Slider>()->Value(), 0.4667, 0.01);
+  player.Shot("visiting week group");
+
+  player.Tap("ActHomeLike/RankTog");
+  player.WaitFor("ActHomeLike/TotalShow/GroupRoot/*/RankBg", 3);
+  player.Tap("ActHomeLike/IntroductionBtn");
+  player.WaitFor("ActRankInstructionView", 2);
+  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+            "Visit other islands and give them a like to earn the week's points.");
+  player.Back();
+  player.WaitUntilGone("ActRankInstructionView", 2);
+  player.Tap("ActHomeLike/CloseBtn");
+  player.WaitUntilGone("ActHomeLike", 2);
+
+  // Asked again within ten seconds of the last asking, the lists go out no more.
+  player.Tap(kIcon);
+  player.WaitFor("ActHomeLike/GroupRoot1/*/RankBg", 2);
+  player.Back();
+  player.WaitUntilGone("ActHomeLike", 2);
+  server.Forget();
+  player.Tap(kIcon);
+  player.WaitFor("ActHomeLike/GroupRoot1/*/RankBg", 2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 0);
+  EXPECT_FALSE(player.Sees("ActHomeLike/NetLoading"));
+  EXPECT_TRUE(player.Sees("ActHomeLike/Show"));
+
+  player.Tap("ActHomeLike/GoBtn");
+  player.WaitUntilGone("ActHomeLike", 2);
+  player.WaitFor("OtherFarmBuildEntranceView", 3);
+  player.Shot("islands to visit");
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ void RegisterRankings(ClassRegistry& registry) {
   registry.Add<RankingIcon>();
   registry.Add<ChampionView>();
   registry.Add<ActPlantHarvest>();
+  registry.Add<ActProduce>();
+  registry.Add<ActHomeLike>();
+  registry.Add<ProsperityRank>();
   registry.Add<ActPlantHarvestAtlas>();
   registry.Add<ActPlantHarvestAtlasEnScroll>();
   registry.Add<ActPlantHarvestAtlasEnScrollCell>();

@@ -39,7 +39,9 @@ class ActPlantHarvestAtlasEnScroll : public BaseItem {
 
   void StartShow(bool isGroup, ActivityType tp);
   // The rows that hold `items` items at five a row.
-  static int RowsFor(int items) { return (items + _numberOfCellsPerRow - 1) / _numberOfCellsPerRow; }
+  static int RowsFor(int items) {
+    return (items + _numberOfCellsPerRow - 1) / _numberOfCellsPerRow;
+  }
 
  protected:
   void Awake() override;

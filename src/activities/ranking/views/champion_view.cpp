@@ -146,12 +146,13 @@ void ChampionView::UpdateView(ActivityType activityType) {
   SelfSetActive(_TotalShow, false);
   if (!IsFamily()) SelfSetActive(_championScroll->GetNode(), false);
   SelfSetActive(_mineRank->GetNode(), false);
-  SelfSetActive(_mineRank1->GetNode(), false);
+  if (_kind.hidesGroupRow) SelfSetActive(_mineRank1->GetNode(), false);
   _championImp->ReqGroup(activityType);
-  _championImp->ReqRanking(activityType);
+  if (_kind.asksTotalAtOpening) _championImp->ReqRanking(activityType);
   UpdateTitle();
   UpdateSkin();
-  EventSystem::Instance().Dispatch(LocalMessageType::RefreshChampionMyRank);
+  if (_kind.announcesRank)
+    EventSystem::Instance().Dispatch(LocalMessageType::RefreshChampionMyRank);
   // Held back by the throttle, the request brings no reply: the held lists are drawn at once.
   if (_championImp->HasGroupRank(activityType)) OnInit();
 }
@@ -248,6 +249,7 @@ void ChampionView::OnGroupTogChange(bool isOn) {
 void ChampionView::OnRankTogChange(bool isOn) {
   if (!isOn) return;
   PlayUISound(kToggleSound);
+  if (!_kind.asksTotalAtOpening) _championImp->ReqRanking(_curActivityType);
   RefreshRankUI();
 }
 
@@ -348,6 +350,10 @@ void ChampionView::ShowSlider(float value) {
 }
 
 void ChampionView::OnClickIntroduction() {
+  if (_kind.instructionView) {
+    OpenView(_kind.instructionView);
+    return;
+  }
   if (_kind.instruction) {
     OpenView("ActRankInstructionView", *_kind.instruction);
     return;
@@ -385,6 +391,15 @@ void ActPlantHarvest::InitUI() {
 Handle<Image> ActPlantHarvest::CupImage() { return _plantBinder->imageCupBG(); }
 Handle<Node> ActPlantHarvest::TitleRoot() { return _plantBinder->trTitleSkinRoot(); }
 Handle<Node> ActPlantHarvest::ProgressRoot() { return _plantBinder->trProgressRoot(); }
+
+void ActProduce::InitUI() {
+  _produceBinder = RegBinder<ViewBinderActProduce>(gameobject);
+  ChampionView::InitUI();
+}
+
+Handle<Image> ActProduce::CupImage() { return _produceBinder->imgCupBG(); }
+Handle<Node> ActProduce::TitleRoot() { return _produceBinder->trTitleRoot(); }
+Handle<Node> ActProduce::ProgressRoot() { return _produceBinder->trProgressRoot(); }
 
 void ChampionEnScroll::Awake() {
   BaseItem::Awake();

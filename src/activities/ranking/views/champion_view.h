@@ -29,6 +29,7 @@ class IChampionImp;
 class ILimitTimeActivityImp;
 class ViewBinderActivityRankProgress;
 class ViewBinderChampionView;
+class ViewBinderActProduce;
 class ViewBinderPlantHarvest;
 
 // What sets a ranking popup of the champion family apart from the champion view, which shows the
@@ -42,6 +43,14 @@ struct ChampionPopupKind {
   // Whether the skin row of the activity dresses the popup; otherwise its own "ExpSlider" is the
   // score steps' bar.
   bool skinned = true;
+  // Whether the group page's own row is hidden until the group arrives, or keeps its last contents.
+  bool hidesGroupRow = true;
+  // Whether an opening tells the entrances to show the player's rank again.
+  bool announcesRank = true;
+  // Whether an opening asks for the total list too, or only once its page is switched on.
+  bool asksTotalAtOpening = true;
+  // The view of the instruction pages, in place of the ranking instructions of `instruction`.
+  const char* instructionView = nullptr;
 };
 
 // One champion ranking: the player's group with its reward tiers and score steps, and the total
@@ -131,6 +140,53 @@ class ActPlantHarvest : public ChampionView {
 
  private:
   Ref<ViewBinderPlantHarvest> _plantBinder;
+};
+
+// The produce day's ranking: the harvest day's popup for the goods of the factories.
+class ActProduce : public ChampionView {
+ public:
+  static constexpr char kKey[] = "ActProduce";
+  ActProduce()
+      : ChampionView({.type = ActivityType::ProduceDay,
+                      .instruction = ActivityRankType::ActProduce,
+                      .recordsRanks = true,
+                      .hidesGroupRow = false}) {}
+
+ protected:
+  void InitUI() override;
+  Handle<engine::Image> CupImage() override;
+  Handle<Node> TitleRoot() override;
+  Handle<Node> ProgressRoot() override;
+
+ private:
+  Ref<ViewBinderActProduce> _produceBinder;
+};
+
+// The visiting week's ranking of likes, with its bar in its own layout.
+class ActHomeLike : public ChampionView {
+ public:
+  static constexpr char kKey[] = "ActHomeLike";
+  ActHomeLike()
+      : ChampionView({.type = ActivityType::HomeLike,
+                      .instruction = ActivityRankType::ActHomeLike,
+                      .recordsRanks = true,
+                      .skinned = false,
+                      .announcesRank = false}) {}
+};
+
+// The produce day's group and all players in the plain dress of the prosperity pages, whose
+// instructions are pages of their own. It asks for all players only when that page is shown.
+class ProsperityRank : public ChampionView {
+ public:
+  static constexpr char kKey[] = "ProsperityRank";
+  ProsperityRank()
+      : ChampionView({.type = ActivityType::ProduceDay,
+                      .recordsRanks = true,
+                      .skinned = false,
+                      .hidesGroupRow = false,
+                      .announcesRank = false,
+                      .asksTotalAtOpening = false,
+                      .instructionView = "ActProduceInstruction"}) {}
 };
 
 // Feeds one list of the champion view, and pins the own row of the total list to the edge that

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/activities.h"
+#include "sandbox/rankings.h"
+#include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
+#include "sandbox/server/server.h"
+#include "tests/sandbox/wire_client.h"
+#include "tests/support/paths.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int64_t kNow = 1'700'000'000'000;
+// The sample schedule's produce day and visiting week, which start once the season has been shown.
+constexpr int kProduceDay = 1201;
+constexpr int kVisitingWeek = 1801;
+constexpr int64_t kTheirStartMs = 176'400'000;
+constexpr int kCheese = 1303;
+
+// Goods collected count on the produce day by their points each, likes given on the visiting week.
+TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  const auto scores = [&] {
+    std::map<int, int> held;
+    server.Inspect(client.uid, [&](Player& player) { held = player.Part<Rankings>().scores; });
+    return held;
+  };
+  server.Arrange(client.uid, [](Player& player) {
+    OpenRankingSeasons(player);
+    Profile(player).level = 3;
+    player.Part<ActivitySchedule>().from = kNow - kTheirStartMs - 60'000;
+    player.Raise(GoodsCollected{kCheese, 2});
+    player.Raise(LikeGiven{7});
+    player.Raise(LikeGiven{8});
+  });
+  EXPECT_EQ(scores()[kProduceDay], 6);
+  EXPECT_EQ(scores()[kVisitingWeek], 10);
+
+  // Held back, as journeys about other things hold them, neither counts.
+  server.Arrange(client.uid, [](Player& player) {
+    HoldRankingSeasons(player);
+    player.Raise(GoodsCollected{kCheese, 2});
+    player.Raise(LikeGiven{9});
+  });
+  EXPECT_EQ(scores()[kProduceDay], 6);
+  EXPECT_EQ(scores()[kVisitingWeek], 10);
+}
+
+}  // namespace
+}  // namespace sandbox

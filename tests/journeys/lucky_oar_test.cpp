@@ -94,6 +94,24 @@ TEST_F(LuckyOarJourney, TheBoardFromTheLoginIsPaidForAndKeepsItsTurnedCard) {
   EXPECT_EQ(Oar()->GetCurLuckyOarData()->getRewardIds.size(), 1u);
 }
 
+// A double tap on the price pays for the board once and asks nothing more of the server.
+TEST_F(LuckyOarJourney, ADoubleTapOnThePricePaysOnce) {
+  OarRuns(4);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.WaitFor("LuckyOarTipView/GoBtn", 5);
+  player.Tap("LuckyOarTipView/GoBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  // The second tap comes before the answer to the first.
+  server.Hold<protos::TryQuantCost_C>();
+  player.Tap(In("ScoreButton"));
+  player.Tap(In("ScoreButton"));
+  server.Release();
+  player.WaitUntilQuiet(5);
+  EXPECT_EQ(server.Count<protos::TryQuantCost_C>(), 1);
+  EXPECT_EQ(server.Stock(kToken), 1);
+}
+
 // Through its view: the rules come first; a card tapped before paying asks for the price; paid, a
 // tapped card turns over, the reward popup shows the prize that the server granted, and the card
 // leaves the board with its prize marked won, also when the board is opened again.

@@ -1,6 +1,7 @@
 #include "activities/lucky_oar/views/lucky_oar_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
@@ -71,6 +72,7 @@ std::string LuckyOarView::FirstKey(const char* pattern) const {
 
 void LuckyOarView::onOpen(const Payload&) {
   _luckyOar = GameApp::Resolve<ILuckyOarDataImpl>();
+  _costAsked = false;
   rewardItemObjDic.clear();
   cardItemObjDic.clear();
   if (_luckyOar->GetCurLuckyOarData()) {
@@ -232,8 +234,10 @@ void LuckyOarView::OnScoreClicked() {
     GetDict("ScoreButton")->SetActive(false);
     return;
   }
-  if (_luckyOar->GetCurItemNum() >= _luckyOar->GetCostItemNum())
+  if (_luckyOar->GetCurItemNum() >= _luckyOar->GetCostItemNum()) {
+    if (std::exchange(_costAsked, true)) return;
     return _luckyOar->RequestCost(luckyQarSeverBean->groupId);
+  }
   TooFewTokens();
 }
 
@@ -303,6 +307,7 @@ void LuckyOarView::subscribeEvents(EventSystem&) {
 }
 
 void LuckyOarView::OnCost(const EventObject& event) {
+  _costAsked = false;
   const auto reply = ReplyOf<protos::TryQuantCost_S>(event);
   if (!reply || !luckyQarSeverBean) return;
   if (reply->costReward.empty()) {

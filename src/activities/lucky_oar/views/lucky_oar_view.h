@@ -66,6 +66,8 @@ class LuckyOarView : public BasePopup {
   // The prizes of turned cards that wait for the reward popup, which shows one list at a time.
   std::deque<std::vector<RewardTemplate>> _prizesToShow;
   bool _showingPrizes = false;
+  // A payment asked for and not yet answered: a second tap would pay again.
+  bool _costAsked = false;
   Handle<Node> skeleton;
   int activityTimerid = 0;
   Ref<engine::Tween> _upgradeTween;

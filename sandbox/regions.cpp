@@ -33,6 +33,8 @@ constexpr int kCoverLayer = 11;
 constexpr int kCloudSpacing = 2;
 constexpr int kBuyRegion = 1;
 constexpr int kSaleSign = 1091;
+// An island's first ground is open from the start, and is no region that the player has opened.
+constexpr int kFirstGround = 10000;
 
 struct Regions {
   static constexpr char kName[] = "regions";
@@ -168,6 +170,13 @@ void OpenFirstGround(Player& player, NewPlayer&) {
   }
 }
 
+// The regions that the player has opened, as the client is told of them.
+std::vector<int> Reported(const std::set<int>& open) {
+  std::vector<int> regions(open.begin(), open.end());
+  std::erase(regions, kFirstGround);
+  return regions;
+}
+
 void ShowRegions(Player& player, IslandData& island) {
   const std::set<int>& open = OpenRegions(player, island.instanceId);
   for (const auto& row : player.Rows<thornvale::GroundLock_tile>()) {
@@ -175,14 +184,14 @@ void ShowRegions(Player& player, IslandData& island) {
       CoverWithClouds(player, *row);
   }
   player.updates->unlockTile = MakeRef<protos::UnlockTile>();
-  player.updates->unlockTile->cids.assign(open.begin(), open.end());
+  player.updates->unlockTile->cids = Reported(open);
 }
 
 void ReportRegions(Player& player, LoginData& login) {
   for (const auto& [island, open] : player.Part<Regions>().openByIsland) {
     const auto report = MakeRef<protos::GetUnlockRegion_S>();
     report->instanceId = island;
-    report->regionIds.assign(open.begin(), open.end());
+    report->regionIds = Reported(open);
     login.batch.baseDataBean->getUnlockRegion.push_back(report);
   }
 }

@@ -10,6 +10,7 @@
 #include "modes/fishing/views/fishing_result_views.h"
 #include "modes/fishing/views/fishing_setting_lists.h"
 #include "modes/fishing/views/fishing_setting_view.h"
+#include "modes/fishing/views/fishing_switch_view.h"
 #include "modes/fishing/views/fishing_view.h"
 
 namespace thornvale {
@@ -29,6 +30,8 @@ void RegisterModesFishing(ClassRegistry& registry) {
   registry.Add<FishingSettingCreelPathItemEnScroll>();
   registry.Add<FishingSettingCreelPathItem>();
   registry.Add<RodInfoItem>();
+  registry.Add<FishingSwitchView>();
+  registry.Add<FishingSwitchItem>();
   registry.Add<FishingAtlasView>();
   registry.Add<FishingItemSliderView>();
   registry.Add<FishingQTE>();

@@ -388,6 +388,7 @@ void FishingView::OnSwitchFishPoint(int spotId) { StartRoutine(SwitchPoint(spotI
 Task<> FishingView::SwitchPoint(int spotId) {
   const auto veil = Find<CanvasGroup>("SwitchTween");
   if (!veil) co_return SetPoint(spotId);
+  veil->alpha = 0;
   SelfSetActive(veil->GetNode(), true);
   co_await TweenFade(veil, 1, kSwitchFadeIn)->Finished();
   SetPoint(spotId);

@@ -1,0 +1,99 @@
+#include <string>
+
+#include "modes/fishing/fishing_data_module.h"
+#include "protos/fishing.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kNet = IFishingDataModule::kNetItemId;
+constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
+constexpr int kFishingLevel = 5;
+constexpr int kReef = 20;
+constexpr char kSpots[] = "FishingSwitchView";
+
+std::string Spot(int index) {
+  return std::string(kSpots) + "/Scroll View/Content/*[" + std::to_string(index) + "]";
+}
+
+class FishingSpotsJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(kFishingLevel);
+    server.Give(sandbox::Items(kNet, 2));
+    server.Give(sandbox::Items(kWorm, 1));
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/FishingBtn/mainBtn");
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+  }
+
+  void ThrowNet() {
+    player.Tap("FishingView/FishNetBtn");
+    player.WaitFor("FishingResultTenView/skipBtn");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+    player.Tap("FishingResultTenView/skipBtn");
+    player.WaitUntilGone("FishingResultTenView");
+    player.WaitUntilQuiet();
+  }
+
+  void OpenSpots() {
+    player.Tap("FishingView/switchBtn");
+    player.WaitFor(Spot(0));
+    player.WaitUntilQuiet();
+  }
+
+  bool Caught(int fishId) { return server.Stock(fishId) > 0; }
+};
+
+TEST_F(FishingSpotsJourney, ASpotOpensWithTheFishOfTheSpotsBeforeItAndTheCoveMovesThere) {
+  OpenSpots();
+  player.Shot("only the cove");
+  // Nothing caught yet: the first spot alone is open, and it is where the player stands.
+  EXPECT_EQ(player.Reads(Spot(0) + "/countText"), "<color=#28ff00>0</color>/2");
+  EXPECT_TRUE(player.Sees(Spot(0) + "/CurrentPos"));
+  EXPECT_TRUE(player.Sees(Spot(1) + "/Lock"));
+  EXPECT_TRUE(player.Sees(Spot(2) + "/Lock"));
+  // A locked spot tells why, one tip at a time, each for a while.
+  player.Tap(Spot(1) + "/tipBtn");
+  player.Tap(Spot(2) + "/tipBtn");
+  EXPECT_FALSE(player.Sees(Spot(1) + "/tipRoot"));
+  EXPECT_TRUE(player.Sees(Spot(2) + "/tipRoot"));
+  player.Wait(3.5);
+  EXPECT_FALSE(player.Sees(Spot(2) + "/tipRoot"));
+  player.Tap("FishingSwitchView/CloseBtn");
+  player.WaitUntilGone(kSpots);
+
+  ThrowNet();
+  ThrowNet();
+  ASSERT_TRUE(Caught(43030001) && Caught(43030002));
+  OpenSpots();
+  player.Shot("the reef is open");
+  EXPECT_EQ(player.Reads(Spot(0) + "/countText"), "<color=#ffffff>2</color>/2");
+  EXPECT_TRUE(player.Sees(Spot(1) + "/Open"));
+  EXPECT_EQ(player.Sees(Spot(2) + "/Open"),
+            Caught(43030004) && Caught(43030005) && Caught(43030008));
+
+  // The spot chosen shows its fish and, not being the current one, can be gone to.
+  player.Tap(Spot(1) + "/bg");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("FishingSwitchView/tipRoot"));
+  EXPECT_EQ(player.Count("FishingSwitchView/TipItemRoot/Content/*"), 3);
+  player.Tap(Spot(1) + "/goBtn");
+  player.WaitUntilGone(kSpots);
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  player.Shot("at the reef");
+  EXPECT_EQ(Injected<IFishingDataModule>()->GetCurrentGroupID(), kReef);
+  player.Tap("FishingView/paoGanBtn");
+  player.WaitFor("FishingView/laGanBtn", 10);
+  EXPECT_EQ(server.Only<protos::FishStart_C>()->groupId, kReef);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -11,6 +11,7 @@
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -74,6 +75,35 @@ class RankingJourney : public Journey {
         [=](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[day] = points; });
     player.Restart(kTheirStart + 60);
     player.WaitUntilQuiet();
+  }
+  // Instruction pages turn by their buttons and a swipe, a dot marking the page shown; a turn asked
+  // for while one runs is ignored.
+  void TurnTheInstructionPages(const std::string& view) {
+    player.WaitFor(view + "/Pages", 2);
+    player.Wait(0.6);
+    const auto chosen = [&] {
+      const auto dots = player.Find(view + "/Dot")->Children();
+      std::vector<int> lit;
+      for (size_t i = 0; i < dots.size(); ++i) {
+        if (dots[i]->Find("Choose")->ActiveSelf()) lit.push_back(static_cast<int>(i));
+      }
+      return std::make_pair(static_cast<int>(dots.size()), lit);
+    };
+    EXPECT_EQ(chosen(), std::make_pair(3, std::vector<int>{0}));
+    EXPECT_FALSE(player.Sees(view + "/LeftBtn"));
+    player.Tap(view + "/RightBtn");
+    player.Tap(view + "/RightBtn");
+    player.Wait(0.6);
+    EXPECT_EQ(chosen(), std::make_pair(3, std::vector<int>{1}));
+    EXPECT_TRUE(player.Sees(view + "/LeftBtn"));
+    player.Shot(view);
+    const Vec2 at = *player.OnScreen(view + "/Pages");
+    player.Drag(ScreenPoint{at.x + 100, at.y}, {ScreenPoint{at.x - 100, at.y}});
+    player.Wait(0.6);
+    EXPECT_EQ(chosen(), std::make_pair(3, std::vector<int>{2}));
+    EXPECT_FALSE(player.Sees(view + "/RightBtn"));
+    player.Back();
+    player.WaitUntilGone(view, 2);
   }
   sandbox::Rankings Season() {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::Rankings>(); });
@@ -264,8 +294,10 @@ TEST_F(RankingJourney, TheHarvestDayGreetsWithTheChampionshipsWhoseTabsEachDockT
   player.Tap(tab(1) + "/Btn");
   player.Wait(0.5);
   EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 0);
+  // The docked view takes the other day's skin, and its bar moves in that skin alone.
   player.Tap(tab(0) + "/Btn");
   player.WaitUntilQuiet();
+  EXPECT_EQ(player.Count(std::string(kDocked) + "/ProgressRoot/*/ExpSlider"), 1);
   EXPECT_TRUE(player.Sees(tab(0) + "/Btn/Choose"));
   EXPECT_FALSE(player.Sees(tab(1) + "/Btn/Choose"));
   EXPECT_TRUE(player.Sees(kDocked));
@@ -478,6 +510,53 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
   player.WaitUntilGone("ActHomeLike", 2);
   player.WaitFor("OtherFarmBuildEntranceView", 3);
   player.Shot("islands to visit");
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Nothing in the game leads to the produce day's prosperity pages, which a jump of the config
+// opens by their key: they ask for the group alone, draw it when it comes, and ask for all players
+// when that page is shown. Their rules are pages of their own.
+TEST_F(RankingJourney, TheProsperityPagesOfTheProduceDayDrawItsGroupWhenItComes) {
+  EnterAfterTheSeason(kProduceDay, 20);
+  server.Forget();
+  OpenView("ProsperityRank");
+  SeeTheGroupPageAfterItsMilestones("ProsperityRank", 20);
+  EXPECT_FALSE(player.Sees("ProsperityRank/NetLoading"));
+  EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 12);
+  EXPECT_EQ(server.Count<protos::GetRanking_C>(), 0);
+  EXPECT_NEAR(player.Find("ProsperityRank/ExpSlider")->Get<Slider>()->Value(), 0.4667, 0.01);
+  player.Shot("prosperity group");
+
+  player.Tap("ProsperityRank/RankTog");
+  player.WaitFor("ProsperityRank/TotalShow/GroupRoot/*/RankBg", 3);
+  EXPECT_EQ(server.All<protos::GetRanking_C>().back()->rankingType, 12);
+  player.Shot("prosperity total");
+
+  player.Tap("ProsperityRank/BtnAtlas");
+  player.WaitFor("ActPlantHarvestAtlas/GroupRoot/Content/*[1]/Item2/Root", 2);
+  player.Back();
+  player.WaitUntilGone("ActPlantHarvestAtlas", 2);
+  for (int opening = 0; opening < 2; ++opening) {
+    player.Tap("ProsperityRank/IntroductionBtn");
+    TurnTheInstructionPages("ActProduceInstruction");
+  }
+  player.Tap("ProsperityRank/CloseBtn");
+  player.WaitUntilGone("ProsperityRank", 2);
+}
+
+// The harvest day's and the visiting week's instruction pages have no opener in the game either.
+TEST_F(RankingJourney, TheInstructionPagesOfTheHarvestDayAndTheVisitingWeekTurn) {
+  server.SetLevel(kSeasonLevel);
+  player.EnterIsland();
+  for (const char* view : {"ActPlantHarvestInstruction", "ActHomeLikeInstruction"}) {
+    OpenView(view);
+    TurnTheInstructionPages(view);
+  }
 }
 
 }  // namespace

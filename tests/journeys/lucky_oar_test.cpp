@@ -165,6 +165,48 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
   EXPECT_TRUE(player.Sees(Prize(won, "Image2 (1)")));
 }
 
+// A card tapped and left at once with the back key, before its answer came or while it turns,
+// stays turned with its prize marked won when the board is opened again.
+class LuckyOarLeftWhileTurning : public LuckyOarJourney, public testing::WithParamInterface<bool> {
+};
+
+TEST_P(LuckyOarLeftWhileTurning, TheTurnedCardStaysTurned) {
+  const bool answerAfterLeaving = GetParam();
+  OarRuns(4);
+  player.EnterIsland();
+  OpenTheBoard();
+  player.WaitFor("LuckyOarTipView/GoBtn", 5);
+  player.Tap("LuckyOarTipView/GoBtn");
+  player.WaitUntilGone("LuckyOarTipView", 5);
+  player.Tap(In("ScoreButton"));
+  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 1; }, 5);
+  player.WaitUntilQuiet(5);
+
+  if (answerAfterLeaving) server.Hold<protos::TryQuantUse_C>();
+  player.Tap(Card(3));
+  if (!answerAfterLeaving) {
+    player.WaitUntil("the card turning", [] { return Oar()->GetCurLuckyOarData() != nullptr; });
+    player.WaitUntil("the answer", [&] { return server.Count<protos::TryQuantUse_C>() == 1; });
+    player.Wait(0.3);
+  }
+  EXPECT_FALSE(player.Sees("RewardView"));
+  player.Back();
+  player.WaitUntilGone(kView, 5);
+  if (answerAfterLeaving) server.Release();
+  player.WaitUntilQuiet(5);
+  ASSERT_EQ(Turned(), std::vector<int>{kFirstRow + 2});
+
+  player.Tap("InstanceEntryView/OarBtn");
+  player.WaitFor(In("CurNumText"), 5);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(Card(3)));
+  const auto board = Oar()->GetCurLuckyOarData();
+  ASSERT_EQ(board->getRewardIds.size(), 1u);
+  EXPECT_TRUE(player.Sees(Prize(board->getRewardIds[0] - kFirstRow + 1, "Image2 (1)")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerAfterLeaving, LuckyOarLeftWhileTurning, testing::Bool());
+
 // Two cards tapped in quick turn each show the prize that the server granted for them.
 TEST_F(LuckyOarJourney, TwoCardsTappedInQuickTurnEachShowTheirPrize) {
   OarRuns(3);

@@ -50,6 +50,7 @@ void LuckyOarDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LimitActivityStateChange, {this, &LuckyOarDataModule::OnStateChange});
   BindEvent(protos::TryGetQuantData_C::kId, {this, &LuckyOarDataModule::OnData});
   BindEvent(protos::TryQuantCost_C::kId, {this, &LuckyOarDataModule::OnCost});
+  BindEvent(protos::TryQuantUse_C::kId, {this, &LuckyOarDataModule::OnUse});
 }
 
 void LuckyOarDataModule::LogConfiguredGroup(std::string_view pattern, int instanceId) const {
@@ -165,6 +166,16 @@ void LuckyOarDataModule::OnStateChange(const EventObject&) {
 void LuckyOarDataModule::OnData(const EventObject& event) {
   const auto reply = ReplyOf<protos::TryGetQuantData_S>(event);
   if (reply && reply->quantbean) RefreshLuckyOarData(reply);
+}
+
+// An open board takes the turned card's bean once the card has turned; a board left before the
+// answer came would otherwise keep showing the card face down.
+void LuckyOarDataModule::OnUse(const EventObject& event) {
+  if (FindOpenView<LuckyOarView>()) return;
+  if (!event.m_eventData.Is<NetResponsePackage>() || event.Data<NetResponsePackage>().HasError())
+    return;
+  const auto reply = ReplyOf<protos::TryQuantUse_S>(event);
+  if (reply) SetCurLuckyOarData(reply->quantbean);
 }
 
 void LuckyOarDataModule::OnCost(const EventObject& event) {

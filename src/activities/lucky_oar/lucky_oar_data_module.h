@@ -56,6 +56,7 @@ class LuckyOarDataModule : public SystemDataModule,
   void OnEnterFarm(const EventObject& event);
   void OnStateChange(const EventObject& event);
   void OnData(const EventObject& event);
+  void OnUse(const EventObject& event);
   void OnCost(const EventObject& event);
 
   GridLotteryGroups<LuckyOar_Data> _ticketDataDic;

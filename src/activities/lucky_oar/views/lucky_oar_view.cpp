@@ -407,6 +407,8 @@ void LuckyOarView::onClose() {
   skeleton = {};
   CloseTimer();
   tempTicketData = nullptr;
+  // A card still turning keeps its turn: the last answer holds the board as the server has it.
+  if (!_turning.empty()) _luckyOar->SetCurLuckyOarData(_turning.back()->quantbean);
   _turning.clear();
   _prizesToShow.clear();
   _showingPrizes = false;

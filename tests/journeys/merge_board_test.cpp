@@ -26,6 +26,7 @@ constexpr int kSprout = 4308102;
 constexpr int kTulip = 4308103;
 constexpr int kShell = 4308201;
 constexpr int kClear = 43015001;
+constexpr int kSwap = 43015002;
 constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
 
 class MergeBoardJourney : public Journey {
@@ -189,6 +190,32 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   EXPECT_TRUE(player.Sees(kNextItem));
   LeaveTheBoard();
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+}
+
+// The swap is reported once the merge it made has landed, so the server keeps the board the
+// player saw, and the next visit shows it as it was.
+TEST_F(MergeBoardJourney, ASwapThatMergesIsKeptAsItLandedAcrossVisits) {
+  ArrangeGame({{15, 16, kAcorn}, {16, 15, kAcorn}, {17, 17, kAcorn}, {16, 16, kSprout}}, 20);
+  server.Give(sandbox::Items(kSwap, 1));
+  EnterTheBoard();
+  player.Tap("MergeGameMainView/SkillItem2/icon");
+  player.WaitFor("MergeGameUseSkillView");
+  player.Tap(Vec2i(17, 17));
+  player.Tap(Vec2i(16, 16));
+  player.WaitUntilGone("MergeGameUseSkillView");
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  const auto use = server.Only<protos::TryUseSkillMergeGame_C>();
+  EXPECT_EQ(use->itemId, kSwap);
+  ASSERT_EQ(use->mapGridDates.size(), 2u);
+  EXPECT_EQ(server.Stock(kSwap), 0);
+
+  LeaveTheBoard();
+  EnterTheBoard();
+  EXPECT_EQ(PieceAt(16, 16), kSprout);
+  EXPECT_EQ(PieceAt(17, 17), kSprout);
+  EXPECT_EQ(PieceAt(15, 16), -1);
+  EXPECT_EQ(Board()->GetModels().size(), 2u);
 }
 
 TEST_F(MergeBoardJourney,

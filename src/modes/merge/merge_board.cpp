@@ -133,7 +133,7 @@ void MergeGameDataModuleImpl::StartMerge(const Model& model, const std::vector<M
   PlayMergeAnim(target, sameList, {this, [this, target, product, sameList] {
                                      FinishMerge(target, product, sameList);
                                      _mergesInFlight = std::max(_mergesInFlight - 1, 0);
-                                     SendTurnOnceSettled();
+                                     SendReportsOnceSettled();
                                    }});
 }
 

@@ -121,7 +121,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   void OnRefreshPower(const NetResponsePackage& reply);
   void TryFinishedMergeGame();
   void OnTurnRefused();
-  void SendTurnOnceSettled();
+  void SendReportsOnceSettled();
   void TryClearAllReq(std::vector<Ref<protos::MapGridData>> mapGridDates);
   void CheckMergeGameBuyStep();
   bool IsOpen() const;
@@ -190,6 +190,8 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   // Server exchange.
   bool _isReqTryNext = false;
   bool _turnPending = false;
+  // A skill used while the merges it started still slide.
+  MergeGameSkillItemType _skillPending = MergeGameSkillItemType::None;
   int _mergesInFlight = 0;
   bool _switchPending = false;
   bool _endRefused = false;

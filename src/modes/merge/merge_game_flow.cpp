@@ -90,7 +90,7 @@ void MergeGameDataModuleImpl::LoadMap() {
 void MergeGameDataModuleImpl::LeaveScreen() {
   if (mergeMoveTween) std::exchange(mergeMoveTween, nullptr)->Kill();
   _mergesInFlight = 0;
-  SendTurnOnceSettled();
+  SendReportsOnceSettled();
   RemoveEveryItem();
   if (_advanceMerge) std::exchange(_advanceMerge, nullptr)->Dispose();
   _itemModelArr.clear();
@@ -141,16 +141,19 @@ bool MergeGameDataModuleImpl::OnPlaceItem(Vec3i cellPos, Ref<Merge_Reward> nextI
   DoAuto({cellPos});
   _turnPending = true;
   _isReqTryNext = true;
-  SendTurnOnceSettled();
+  SendReportsOnceSettled();
   return true;
 }
 
-// A turn is reported once its merges have landed, chains included: a board reported while they
-// slid would come back from the server unmerged, and a chain would be lost on the next visit.
-void MergeGameDataModuleImpl::SendTurnOnceSettled() {
-  if (!_turnPending || _mergesInFlight > 0) return;
-  _turnPending = false;
-  TryFinishedMergeGame();
+// A turn or a swap is reported once its merges have landed, chains included: a board reported
+// while they slid would come back from the server unmerged, and the next visit would merge it again
+// on other cells.
+void MergeGameDataModuleImpl::SendReportsOnceSettled() {
+  if (_mergesInFlight > 0) return;
+  if (_skillPending != MergeGameSkillItemType::None) {
+    TryUseSkill(std::exchange(_skillPending, MergeGameSkillItemType::None));
+  }
+  if (std::exchange(_turnPending, false)) TryFinishedMergeGame();
 }
 
 void MergeGameDataModuleImpl::RefreshCurReward() {

@@ -69,6 +69,7 @@ void MergeGameDataModuleImpl::ClearAllData(bool isShutDown) {
   MergeGameMapPersistence::ClearLocal();
   _isReqTryNext = false;
   _turnPending = false;
+  _skillPending = MergeGameSkillItemType::None;
   _mergesInFlight = 0;
   _switchPending = false;
   _endRefused = false;

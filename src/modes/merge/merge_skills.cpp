@@ -185,7 +185,8 @@ void MergeGameDataModuleImpl::OnTileTap(Vec3i cellPos) {
                       if (secondView) secondView->SetDefaultInfo();
                       TryMerge(std::vector<Model>{first, second});
                       DoAuto({first->GetV3Int(), second->GetV3Int()});
-                      TryUseSkill(MergeGameSkillItemType::ExChange);
+                      _skillPending = MergeGameSkillItemType::ExChange;
+                      SendReportsOnceSettled();
                       _isExChangeing = false;
                     }});
 }

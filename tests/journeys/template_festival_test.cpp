@@ -193,7 +193,7 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   player.WaitUntilGone("TemplateActivityJumpView", 5);
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees(In("GiftRoot")));
-  EXPECT_EQ(player.Reads(In("GiftLimit")), "Bought0/3");
+  EXPECT_EQ(player.Reads(In("GiftLimit")), "Bought 0/3");
   player.Shot("Easter's gift");
   player.Tap(In("closeBtn"));
   player.WaitUntilGone(kView, 5);

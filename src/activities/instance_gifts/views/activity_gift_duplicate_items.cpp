@@ -100,7 +100,7 @@ void ActivityGiftDuplicateItem::FillCarouselLayout() {
   if (limited) {
     const auto record =
         dataModule->GetIAPActivityGiftList(island->activityDataInfo->icon, data->ID);
-    SetContent(limit->Get<Text>(), Format("{0}{1}/{2}", Game::Localize("UI_GIFT_limitbuy"),
+    SetContent(limit->Get<Text>(), Format("{0} {1}/{2}", Game::Localize("UI_GIFT_limitbuy"),
                                           record ? record->buyNum : 0, data->buyMax));
   }
   RefreshTimer();

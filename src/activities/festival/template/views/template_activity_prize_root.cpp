@@ -314,7 +314,7 @@ void TemplateActivityGiftRoot::RefreshUIInfo() {
   if (!info) return;
   SetGray(_buyBtn, info->currentCount >= info->maxCount);
   _hintTxt->SetText(
-      Format("{0}{1}/{2}", Game::Localize("UI_GIFT_limitbuy"), info->currentCount, info->maxCount));
+      Format("{0} {1}/{2}", Game::Localize("UI_GIFT_limitbuy"), info->currentCount, info->maxCount));
 }
 
 void TemplateActivityGiftRoot::OnBuyBtnClick() {

@@ -259,6 +259,46 @@ TEST_F(MergeBoardJourney, WhilePowerIsLeftTheSandboxIsReadyToPlay) {
   EXPECT_EQ(server.Balance(kPower), 1);
 }
 
+TEST_F(MergeBoardJourney, TheWayHomeWaitsForTheAnswerToTheLastStep) {
+  ArrangeGame({{13, 13, kShell}}, 1);
+  EnterTheBoard();
+  server.Hold<protos::TryFinishedMergeGame_C>();
+  player.Drag(kNextItem, {Vec2i(15, 15)});
+  player.Wait(1);
+  player.Tap("MergeGameMainView/reurnFarm");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("MergeGameMainView/reurnFarm"));
+  server.Release();
+  // The offer of more steps comes on the board, where it can be taken.
+  player.WaitFor("CommonWatchADPop");
+  EXPECT_TRUE(player.Sees("MergeGameMainView"));
+  EXPECT_FALSE(player.Sees("hud_main"));
+}
+
+TEST_F(MergeBoardJourney, AFullBoardEndsTheGameOnTheBoardThoughTheWayHomeIsTapped) {
+  // Every cell but one, and no two alike side by side: nothing dropped there can merge.
+  std::vector<sandbox::MergeCell> cells;
+  for (int x = 13; x < 19; ++x) {
+    for (int y = 13; y < 19; ++y) {
+      if (x == 13 && y == 13) continue;
+      cells.push_back({x, y, (x + y) % 2 == 0 ? kAcorn : kShell});
+    }
+  }
+  cells.at(5).cid = kSprout;  // (14, 13), beside the empty cell
+  ArrangeGame(cells, 5);
+  EnterTheBoard();
+  server.Hold<protos::TryClearAll_C>();
+  player.Drag(kNextItem, {Vec2i(13, 13)});
+  player.Wait(1);
+  ASSERT_EQ(server.Count<protos::TryClearAll_C>(), 1);
+  player.Tap("MergeGameMainView/reurnFarm");
+  player.Wait(1);
+  server.Release();
+  player.WaitFor("MergeGameEndView");
+  EXPECT_TRUE(player.Sees("MergeGameMainView"));
+  EXPECT_FALSE(player.Sees("hud_main"));
+}
+
 TEST_F(MergeBoardJourney, WithoutPowerTheEntranceCountsDownToTheNextPointAndStartsNothing) {
   server.Set(sandbox::Currency(kPower, 0));
   player.Sync();

@@ -60,6 +60,8 @@ class IMergeGameDataModule {
   virtual bool IsReqTryNext() const = 0;
   // The server refused to end the game, so the player may leave without steps.
   virtual bool IsEndRefused() const = 0;
+  // The end of the game waits for the server's answer.
+  virtual bool IsEndPending() const = 0;
   // The timer of the next merge power; 0 while none runs.
   virtual int AutoIncrementTimer() const = 0;
   // The item rows by the building level that unlocks them.

@@ -57,6 +57,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   Ref<Merge_Reward> NextItem() const override { return _nextItem; }
   bool IsReqTryNext() const override { return _isReqTryNext; }
   bool IsEndRefused() const override { return _endRefused; }
+  bool IsEndPending() const override { return _endPending; }
   int AutoIncrementTimer() const override { return _autoIncrementTimer; }
   const OrderedMap<int, std::vector<Ref<Merge_Reward>>>& AllMergeDataWithLvDic() const override {
     return _allMergeDataWithLvDic;
@@ -195,6 +196,7 @@ class MergeGameDataModuleImpl : public SystemDataModule, public IMergeGameDataMo
   int _mergesInFlight = 0;
   bool _switchPending = false;
   bool _endRefused = false;
+  bool _endPending = false;
   int _autoIncrementTimer = 0;
   Ref<Tween> mergeMoveTween;
   int _level = 0;

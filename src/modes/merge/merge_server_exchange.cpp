@@ -73,6 +73,7 @@ void MergeGameDataModuleImpl::ClearAllData(bool isShutDown) {
   _mergesInFlight = 0;
   _switchPending = false;
   _endRefused = false;
+  _endPending = false;
   _level = _maxMove = _remainMove = 0;
 }
 
@@ -240,7 +241,11 @@ void MergeGameDataModuleImpl::OnTrySendAddCount(int remainMove) {
 void MergeGameDataModuleImpl::TryClearAllReq(std::vector<Ref<protos::MapGridData>> mapGridDates) {
   protos::TryClearAll_C request;
   request.mapGridDates = std::move(mapGridDates);
-  NetManager::Post(request, {}, {this, [this](int) { _endRefused = true; }});
+  _endPending = true;
+  NetManager::Post(request, {}, {this, [this](int) {
+                                   _endPending = false;
+                                   _endRefused = true;
+                                 }});
 }
 
 void MergeGameDataModuleImpl::OnCleared(const EventObject& event) {
@@ -250,6 +255,7 @@ void MergeGameDataModuleImpl::OnCleared(const EventObject& event) {
 
 void MergeGameDataModuleImpl::OnTryClearAll(int remainMove) {
   _endRefused = false;
+  _endPending = false;
   Game::Storage()->UserSave(kBuyStepKey, false);
   OpenView(kEndView);
   MergeGameMapPersistence::ClearLocal();

@@ -296,9 +296,13 @@ void MergeGameMainView::OpenRules() {
 }
 
 // With no steps left only the end of the game leads home, unless the server refused to end it.
+// Nor does the way home open while a step or the end waits for its answer: the answer to the last
+// step offers more steps or ends the game, the end's opens its payout, and none belongs over the
+// island.
 void MergeGameMainView::ReturnToFarm() {
   const auto board = Board();
   if (Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("MergeGameEndView")) return;
+  if (board->IsReqTryNext() || board->IsEndPending()) return;
   if (board->RemainMove() == 0 && !board->IsEndRefused()) return;
   GoBackToIsland();
 }

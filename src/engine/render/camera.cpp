@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,7 +60,33 @@ Rect Camera::ViewRect(float aspect) const {
   const Vec2 center(GetNode()->Position());
   const float halfHeight = HalfHeightAt(farClipPlane);
   const Vec2 reach(halfHeight * aspect, halfHeight);
-  return Rect::FromMinMax(center - reach, center + reach);
+  if (pitch == 0) return Rect::FromMinMax(center - reach, center + reach);
+  // What a tipped view takes in, from its near plane to its far one.
+  Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const float distance : {orthographic ? 0.f : nearClipPlane, farClipPlane}) {
+    const float half = HalfHeightAt(distance);
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+      const Vec3 point = GetNode()->Position() + Forward() * distance +
+                         Vec3(corner.x * half * aspect, 0, 0) + Up() * (corner.y * half);
+      low = glm::min(low, Vec2(point));
+      high = glm::max(high, Vec2(point));
+    }
+  }
+  return Rect::FromMinMax(low, high);
+}
+
+Vec3 Camera::Forward() const {
+  const float tip = glm::radians(pitch);
+  return {0, -std::sin(tip), std::cos(tip)};
+}
+
+Vec3 Camera::Up() const {
+  const float tip = glm::radians(pitch);
+  return {0, std::cos(tip), std::sin(tip)};
+}
+
+float Camera::DistanceTo(Vec3 world) const {
+  return glm::dot(world - GetNode()->Position(), Forward());
 }
 
 float Camera::HalfHeightAt(float distance) const {
@@ -71,7 +99,8 @@ bool Camera::Reaches(float distance) const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 world) const {
-  const Vec3 offset = world - GetNode()->Position();
+  const Vec3 along = world - GetNode()->Position();
+  const Vec3 offset{along.x, glm::dot(along, Up()), glm::dot(along, Forward())};
   const float height = 2 * HalfHeightAt(offset.z);
   if (!(height != 0)) return {0.5f, 0.5f, offset.z};
   return {Vec2(offset) / Vec2(Aspect(), 1) / height + 0.5f, offset.z};
@@ -79,7 +108,7 @@ Vec3 Camera::WorldToViewport(Vec3 world) const {
 
 Vec3 Camera::ViewportToWorld(Vec3 viewport) const {
   const Vec2 offset = (Vec2(viewport) - 0.5f) * Vec2(Aspect(), 1) * (2 * HalfHeightAt(viewport.z));
-  return GetNode()->Position() + Vec3(offset, viewport.z);
+  return GetNode()->Position() + Vec3(offset.x, 0, 0) + Up() * offset.y + Forward() * viewport.z;
 }
 
 Vec3 Camera::WorldToScreen(Vec3 world) const {
@@ -92,8 +121,19 @@ Vec3 Camera::ScreenToWorld(Vec3 screen) const {
 
 // A perspective camera's ray through the point meets the plane as far in front as the plane is.
 Vec3 Camera::ScreenToGround(Vec2 screen) const {
-  const float distance = orthographic ? 0 : -GetNode()->Position().z;
-  return {Vec2(ScreenToWorld({screen, distance})), 0};
+  if (pitch == 0) {
+    const float distance = orthographic ? 0 : -GetNode()->Position().z;
+    return {Vec2(ScreenToWorld({screen, distance})), 0};
+  }
+  const auto [from, way] = ScreenPointToRay(screen);
+  if (way.z == 0) return {Vec2(from), 0};
+  return from + way * (-from.z / way.z);
+}
+
+std::pair<Vec3, Vec3> Camera::ScreenPointToRay(Vec2 screen) const {
+  if (orthographic) return {ScreenToWorld({screen, 0}), Forward()};
+  const Vec3 from = GetNode()->Position();
+  return {from, glm::normalize(ScreenToWorld({screen, 1}) - from)};
 }
 
 Ref<Texture> Camera::Capture(int width, int height) {

@@ -24,8 +24,24 @@ Affine ToTarget(const Camera& camera, const DrawList& list, float distance) {
           Vec2(-center.x, center.y) * scale + Vec2(list.width, list.height) / 2.0f};
 }
 
+// A tipped camera draws the renderer flat, at the size and place of its node's point.
+Affine Facing(const Camera& camera, const DrawList& list, Vec3 origin) {
+  const Vec3 viewport = camera.WorldToViewport(origin);
+  const float scale = list.height / (2 * camera.HalfHeightAt(viewport.z));
+  const Vec2 at(viewport.x * static_cast<float>(list.width),
+                (1 - viewport.y) * static_cast<float>(list.height));
+  return {{scale, 0}, {0, -scale}, at - Vec2(origin.x, -origin.y) * scale};
+}
+
 float DistanceOf(const Camera& camera, const Renderer& renderer) {
+  if (camera.pitch != 0) return camera.DistanceTo(renderer.GetNode()->Position());
   return renderer.GetNode()->Position().z - camera.GetNode()->Position().z;
+}
+
+Affine ToTarget(const Camera& camera, const DrawList& list, const Renderer& renderer,
+                const Affine& flat) {
+  if (camera.pitch != 0) return Facing(camera, list, renderer.GetNode()->Position());
+  return camera.orthographic ? flat : ToTarget(camera, list, DistanceOf(camera, renderer));
 }
 
 void PaintView(const Camera& camera, DrawList& list) {
@@ -44,8 +60,7 @@ void PaintView(const Camera& camera, DrawList& list) {
 
   for (const auto& [keys, renderer] : sorted) {
     Guarded("painting", [&] {
-      Painter painter(
-          list, camera.orthographic ? flat : ToTarget(camera, list, DistanceOf(camera, *renderer)));
+      Painter painter(list, ToTarget(camera, list, *renderer, flat));
       painter.SetTransform(renderer->GetNode()->WorldTransform());
       painter.SetMaterial(renderer->material);
       renderer->Paint(painter);

@@ -253,5 +253,36 @@ TEST_F(RenderTest, APerspectiveCameraShowsTheFarSmallerAndNothingOutsideItsPlane
   EXPECT_NEAR(camera->WorldToScreen({5, 0, 0}).x, 75, 1e-4);
 }
 
+// Tipped down 45 degrees from 10 up and 10 back, the camera looks at the origin: a box there is
+// drawn facing it in the middle, the farther of two the higher and smaller, and a screen point's
+// ray meets the ground where the box stands.
+TEST_F(RenderTest, ATippedCameraLooksDownAtTheGroundAndDrawsWhatStandsThereFacingIt) {
+  camera->orthographic = false;
+  camera->fieldOfView = 90;
+  camera->pitch = 45;
+  camera->GetNode()->SetPosition({0, 10, -10});
+  const auto box = Box(kRed);
+  EXPECT_NEAR(camera->DistanceTo(Vec3(0)), 10 * std::sqrt(2.f), 1e-4);
+  const Vec3 middle = camera->WorldToScreen(Vec3(0));
+  EXPECT_NEAR(middle.x, 50, 1e-3);
+  EXPECT_NEAR(middle.y, 50, 1e-3);
+  EXPECT_EQ(At({0, 0}), kRedPixel);
+  const int nearBox = CountOf(runtime.Picture(), kRedPixel);
+  box->GetNode()->SetPosition({0, 0, 10});
+  const Vec3 far = camera->WorldToScreen({0, 0, 10});
+  EXPECT_GT(far.y, 60);
+  EXPECT_LT(CountOf(runtime.Picture(), kRedPixel), nearBox);
+
+  const auto [from, way] = camera->ScreenPointToRay({50, 50});
+  EXPECT_NEAR(glm::length(way), 1, 1e-5);
+  const Vec3 ground = from + way * (-from.y / way.y);
+  EXPECT_NEAR(glm::length(ground), 0, 1e-3);
+  const Vec3 back = camera->ScreenToWorld({Vec2(far), far.z});
+  EXPECT_NEAR(glm::distance(back, Vec3(0, 0, 10)), 0, 1e-3);
+  // Upright, as before.
+  camera->pitch = 0;
+  EXPECT_NEAR(camera->ScreenToGround({75, 50}).x, 0.5f * 20 * 0.5f, 1e-3);
+}
+
 }  // namespace
 }  // namespace engine

@@ -356,9 +356,8 @@ void ActivityGiftDuplicateView::SetEndTime() { ShowEndTime(false); }
 
 void ActivityGiftDuplicateView::SetCusParamEndTime() {
   if (ShowType != GiftSourceType::CusParam) return ShowEndTime(false);
-  AddTimerComponent(
-      Find("EndTimmerTxt"),
-      Injected<ILimitTimeActivityImp>()->ActivityTimeID(ActivityType::ThreeAndOneGift, 0));
+  AddTimerComponent(Find("EndTimmerTxt"), Injected<ILimitTimeActivityImp>()->ActivityTimeID(
+                                              ActivityType::ThreeAndOneGift, 0));
   ShowEndTime(true);
 }
 

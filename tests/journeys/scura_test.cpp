@@ -2,6 +2,7 @@
 #include "activities/activity_type.h"
 #include "activities/scura/views/time_limit_activity_view.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "protos/ranking.h"
@@ -82,6 +83,16 @@ class ScuraJourney : public Journey {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::ScuraBoard>(); });
   }
 };
+
+// The entrance stands beside the strip of main tasks, clear of its cells however many it holds.
+TEST_F(ScuraJourney, TheEntranceStandsClearOfTheStripOfMainTasks) {
+  EnterWithScura();
+  const Rect entrance = ScreenRect(player.Find("CommonView/TimeLimitBtn"));
+  const Rect strip = ScreenRect(player.Find("MainTaskView/TaskRoot"));
+  EXPECT_GT(entrance.x, strip.x + strip.width);
+  OpenBoard(true);
+  CloseBoard();
+}
 
 TEST_F(ScuraJourney, AnOrderDoneOnTheFarmTurnsOverOnTheNextOpeningAndPaysItsPoints) {
   EnterWithScura();

@@ -75,6 +75,23 @@ TEST_F(LuckyWheelJourney, ASpinLandsOnTheServersPrizeAndJoinsTheOwnList) {
   player.Shot("own list");
 }
 
+// A double tap on the spin spends one ticket on one spin.
+TEST_F(LuckyWheelJourney, ADoubleTapSpinsOnce) {
+  OpenWheel(3);
+  // The second tap comes before the answer to the first.
+  server.Hold<protos::LuckWheel::Turn_C>();
+  player.Tap(kSpin);
+  player.Tap(kSpin);
+  server.Release();
+  player.Wait(kSpinSeconds);
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::LuckWheel::Turn_C>(), 1);
+  EXPECT_EQ(Spins().wins.size(), 1u);
+  EXPECT_EQ(server.Stock(kTicket), 2);
+}
+
 // The list of everyone's wins fills with made-up winners on a timer.
 TEST_F(LuckyWheelJourney, MadeUpWinnersScrollIntoEveryonesList) {
   OpenWheel(1);

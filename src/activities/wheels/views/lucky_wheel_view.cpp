@@ -101,6 +101,7 @@ void LuckyWheelViewModule::onOpen(const Payload&) {
   InitializeRightRoleList();
   RefreshTickets();
   _curState = RollState::None;
+  _spinAsked = false;
   LuckyWheelDataModule->TryGetDataFromServer();
   if (_particles) _particles->SetLocalPosition(kOutOfSight);
 }
@@ -160,8 +161,12 @@ void LuckyWheelViewModule::RefreshTickets() {
 
 void LuckyWheelViewModule::OnMainClick() {
   PlayNormalUIBtnSound();
-  if (_curState != RollState::None) return;
-  if (!LuckyWheelDataModule->Turn()) OnGiftClick();
+  if (_curState != RollState::None || _spinAsked) return;
+  if (LuckyWheelDataModule->Turn()) {
+    _spinAsked = true;
+  } else {
+    OnGiftClick();
+  }
 }
 
 void LuckyWheelViewModule::OnGiftClick() {
@@ -178,6 +183,7 @@ void LuckyWheelViewModule::OnTab(bool all) {
 }
 
 void LuckyWheelViewModule::OnSpin(const EventObject& event) {
+  _spinAsked = false;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::LuckWheel::Turn_S>();
   if (!reply || !reply->LuckWheelReward) return;
   _curRewardIndex = reply->LuckWheelReward->reawrdId;

@@ -62,6 +62,8 @@ class LuckyWheelViewModule : public BaseDialog {
 
   Injected<ILuckyWheelDataModule> LuckyWheelDataModule;
   RollState _curState = RollState::None;
+  // A spin asked for and not yet answered: a second tap would spend a second ticket.
+  bool _spinAsked = false;
   bool _isAllTips = true;
   std::vector<Handle<Node>> _allPoints;
   std::vector<Handle<LuckyWheelRightItem>> _allRightItems;

@@ -90,6 +90,9 @@ TEST_F(LuckyWheelJourney, ADoubleTapSpinsOnce) {
   EXPECT_EQ(server.Count<protos::LuckWheel::Turn_C>(), 1);
   EXPECT_EQ(Spins().wins.size(), 1u);
   EXPECT_EQ(server.Stock(kTicket), 2);
+  // The screen is the player's again.
+  player.Tap(std::string(kHub) + "/Close");
+  player.WaitUntilGone(kHub, 5);
 }
 
 // The list of everyone's wins fills with made-up winners on a timer.

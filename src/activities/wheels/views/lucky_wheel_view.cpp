@@ -197,7 +197,8 @@ void LuckyWheelViewModule::StartSpin() {
   if (k < 0 || k >= static_cast<int>(_rotateArr.size()))
     throw std::runtime_error(Format("Index error :{0}", k));
   if (_particles) _particles->SetLocalPosition({0, 0, 0});
-  Injected<IGestureService>()->LockScreen(LockType::All);
+  // The screen is locked once a spin, however many answers start it again.
+  if (_curState == RollState::None) Injected<IGestureService>()->LockScreen(LockType::All);
   _curState = RollState::SpeedUp;
   _allTime = 0;
   _tmpAngle = 0;

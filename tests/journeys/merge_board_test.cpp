@@ -218,6 +218,28 @@ TEST_F(MergeBoardJourney, ASwapThatMergesIsKeptAsItLandedAcrossVisits) {
   EXPECT_EQ(Board()->GetModels().size(), 2u);
 }
 
+// A sweep cut short by leaving the board takes nothing, and the broom is ready on the next visit.
+TEST_F(MergeBoardJourney, LeavingDuringASweepKeepsThePieceAndTheBroom) {
+  ArrangeGame({{13, 13, kShell}, {15, 15, kAcorn}}, 20);
+  server.Give(sandbox::Items(kClear, 1));
+  EnterTheBoard();
+  player.Tap("MergeGameMainView/SkillItem1/icon");
+  player.WaitFor("MergeGameUseSkillView");
+  player.Tap(Vec2i(15, 15));
+  player.Tap(Vec2i(15, 15));
+  player.Tap("MergeGameMainView/reurnFarm");
+  player.WaitUntilGone("MergeGameMainView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TryUseSkillMergeGame_C>(), 0);
+  EXPECT_EQ(server.Stock(kClear), 1);
+
+  EnterTheBoard();
+  EXPECT_EQ(PieceAt(15, 15), kAcorn);
+  player.Tap("MergeGameMainView/SkillItem1/icon");
+  player.WaitFor("MergeGameUseSkillView");
+  EXPECT_EQ(Board()->CurSkillType(), MergeGameSkillItemType::Clear);
+}
+
 TEST_F(MergeBoardJourney,
        ARefusedTurnLetsThePieceBeDroppedAgainAndARefusedEndStillLetsThePlayerGoHome) {
   ArrangeGame({{13, 13, kShell}}, 1);

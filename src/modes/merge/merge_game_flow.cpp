@@ -87,11 +87,15 @@ void MergeGameDataModuleImpl::LoadMap() {
   }
 }
 
+// A sweep or a swap still playing goes with its pieces, and reports nothing: the skill is not
+// taken, and it is free again on the next visit.
 void MergeGameDataModuleImpl::LeaveScreen() {
   if (mergeMoveTween) std::exchange(mergeMoveTween, nullptr)->Kill();
   _mergesInFlight = 0;
   SendReportsOnceSettled();
   RemoveEveryItem();
+  _isClearing = false;
+  _isExChangeing = false;
   if (_advanceMerge) std::exchange(_advanceMerge, nullptr)->Dispose();
   _itemModelArr.clear();
   _itemObjArr.clear();

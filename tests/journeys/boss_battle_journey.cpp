@@ -148,6 +148,7 @@ class BossBattleJourney : public Journey {
   }
 };
 
+// The den's three bosses fall in one run and the den opens once home; the bog's tag still shows.
 TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) {
   player.EnterIsland();
   const std::string den = DenSid();
@@ -179,6 +180,11 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
   player.WaitUntilQuiet();
   EXPECT_TRUE(DenSid().empty());
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  // The bog's tag takes the den's from the pool of tags.
+  EXPECT_TRUE(player.Sees("btnPanel"));
+  player.Shot("the bog's tag");
 }
 
 // The starting heroes are no match for the bog's first boss.

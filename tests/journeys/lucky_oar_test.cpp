@@ -167,8 +167,8 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
 
 // A card tapped and left at once with the back key, before its answer came or while it turns,
 // stays turned with its prize marked won when the board is opened again.
-class LuckyOarLeftWhileTurning : public LuckyOarJourney, public testing::WithParamInterface<bool> {
-};
+class LuckyOarLeftWhileTurning : public LuckyOarJourney,
+                                 public testing::WithParamInterface<bool> {};
 
 TEST_P(LuckyOarLeftWhileTurning, TheTurnedCardStaysTurned) {
   const bool answerAfterLeaving = GetParam();

@@ -30,6 +30,8 @@ void ShowIf(const Handle<Node>& node, bool show) {
 Handle<BossEnterTag> BossEnterTag::GenerateTag(Ref<BuildingbattleModel> model, bool isAlwaysShow) {
   const Handle<Node> node = UIPool::Spawn(kTemplate, kTemplate, Game::UI()->PendNode());
   if (!node) return nullptr;
+  // A tag back from the pool comes inactive, as the last building left it.
+  node->SetActive(true);
   node->SetLocalScale(Vec3(1));
   const Handle<BossEnterTag> tag = node->GetOrAdd<BossEnterTag>();
   tag->Init(std::move(model), isAlwaysShow);

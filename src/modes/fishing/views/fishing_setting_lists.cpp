@@ -51,7 +51,8 @@ std::vector<PathBaitItemData> FishPathData(const std::vector<int>& fishIds,
     PathBaitItemData entry{.fishid = id, .isGet = caught(id)};
     if (const auto item = Item_items::Get(id)) {
       entry.iconPath = item->icon;
-      if (const auto rare = Fishing_FishingRare::Get(item->quality)) entry.bgPath = rare->BaitPathBg;
+      if (const auto rare = Fishing_FishingRare::Get(item->quality))
+        entry.bgPath = rare->BaitPathBg;
     }
     fish.push_back(entry);
   }
@@ -75,8 +76,8 @@ void FishingSettingItem::SetData(const FishingSettingItemData& data) {
 void FishingSettingItem::Listen() {
   if (std::exchange(_listening, true)) return;
   using enum LocalMessageType;
-  for (const EventId choice : {EventId(Fish_ChoiceBait), EventId(Fish_ChoiceRod),
-                               EventId(Fish_ChoiceCreel)}) {
+  for (const EventId choice :
+       {EventId(Fish_ChoiceBait), EventId(Fish_ChoiceRod), EventId(Fish_ChoiceCreel)}) {
     BindEvent(choice, {this, &FishingSettingItem::OnChoice});
   }
   for (const EventId use : {EventId(Fish_UseBait), EventId(Fish_UseRod)}) {
@@ -140,8 +141,7 @@ void FishingSettingItemEnScroll::Awake() {
 void FishingSettingItemEnScroll::StartShow(FishingSettingToggleType toggleType) {
   currentDataType = toggleType;
   datas = Fishing()->GetFishingItemData(toggleType);
-  scroller->Show(static_cast<int>(datas.size()),
-                 {this, &FishingSettingItemEnScroll::GetCellView});
+  scroller->Show(static_cast<int>(datas.size()), {this, &FishingSettingItemEnScroll::GetCellView});
   SelfSetActive(Find("NoItem"), datas.empty());
 }
 
@@ -248,11 +248,10 @@ void RodInfoItem::SetData(const std::string& key, int rare, bool isnew, int tipk
     SelfSetActive(Find("point"), true);
     ShowTipButton();
   }
-  BindEvent(LocalMessageType::Fish_ClickRodInfoTip, {this, [this](const EventObject& event) {
-                                                       if (event.m_eventData.GetOr<int>(0) !=
-                                                           tipKey)
-                                                         StopTip();
-                                                     }});
+  BindEvent(LocalMessageType::Fish_ClickRodInfoTip,
+            {this, [this](const EventObject& event) {
+               if (event.m_eventData.GetOr<int>(0) != tipKey) StopTip();
+             }});
 }
 
 Task<> RodInfoItem::Reveal(std::string text) {
@@ -274,9 +273,9 @@ void RodInfoItem::OnTipClick() {
   if (tipTimer) return StopTip();
   SelfSetActive(Find("TipImage"), true);
   tipTimer = DelayedCall(kTipSeconds, {this, [this] {
-                           tipTimer = nullptr;
-                           SelfSetActive(Find("TipImage"), false);
-                         }});
+                                         tipTimer = nullptr;
+                                         SelfSetActive(Find("TipImage"), false);
+                                       }});
   Game::Event().Dispatch(LocalMessageType::Fish_ClickRodInfoTip, tipKey);
 }
 

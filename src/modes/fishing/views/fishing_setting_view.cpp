@@ -77,8 +77,9 @@ void FishingSettingView::BindEvents() {
   BindEvent(Fish_ChoiceCreel, {this, [this, id](const EventObject& e) { ShowCreelInfo(id(e)); }});
   BindEvent(Fish_UseBait, {this, [this, id](const EventObject& e) { ShowBaitBtn(id(e)); }});
   BindEvent(Fish_UseRod, {this, [this, id](const EventObject& e) { ShowRodBtn(id(e)); }});
-  for (const EventId guide : {EventId(Guide_T2C_SwitchRodToggle), EventId(Guide_T2C_SwitchBaitToggle),
-                              EventId(Guide_T2C_CloseSettingBtn), EventId(Guide_T2C_OpenSettingBtn)}) {
+  for (const EventId guide :
+       {EventId(Guide_T2C_SwitchRodToggle), EventId(Guide_T2C_SwitchBaitToggle),
+        EventId(Guide_T2C_CloseSettingBtn), EventId(Guide_T2C_OpenSettingBtn)}) {
     BindEvent(guide, {this, &FishingSettingView::GuideEvent});
   }
 }
@@ -163,10 +164,10 @@ void FishingSettingView::ShowBaitBtn(int itemid) {
 void FishingSettingView::ShowGetButton(const char* name, int itemid) {
   TipControlExtension::TipSkipItems(Find(name), TipDirection::Up, AssetsEntry::OfItem(itemid, 0),
                                     TipTrigger::Click, {this, [] {
-                                      TipControl::CloseTip();
-                                      CloseView(kFishingView);
-                                      CloseView(kKey);
-                                    }});
+                                                          TipControl::CloseTip();
+                                                          CloseView(kFishingView);
+                                                          CloseView(kKey);
+                                                        }});
 }
 
 void FishingSettingView::ShowRodInfo(int itemid) {
@@ -265,7 +266,8 @@ void FishingSettingView::GuideEvent(const EventObject& event) {
     SetTab(FishingSettingToggleType::Rod);
     currentUseItemid = -1;
     ShowRodInfo(Fishing()->GetCurrentUseRodID());
-    if (const auto cell = Find<FishingSettingItemEnScroll>("itemScroll")->GetGameObject(kGuideRodId))
+    if (const auto cell =
+            Find<FishingSettingItemEnScroll>("itemScroll")->GetGameObject(kGuideRodId))
       UIDataBinder::DynamicBindProxy(kGuideRodProxy, gameobject, cell);
   } else if (event.Is(Guide_T2C_SwitchBaitToggle)) {
     SetTab(FishingSettingToggleType::Bait);

@@ -53,12 +53,10 @@ void FishingSwitchItem::Listen() {
   if (std::exchange(_listening, true)) return;
   OnClick("Root/Open/goBtn", {this, &FishingSwitchItem::OnGoClick});
   OnClick("Root/Lock/tipBtn", {this, &FishingSwitchItem::OnTipClick});
-  BindEvent(LocalMessageType::Fish_ClickFishPointTip, {this, [this](const EventObject& event) {
-                                                          if (data &&
-                                                              event.m_eventData.GetOr<int>(0) !=
-                                                                  data->ID)
-                                                            CloseTip();
-                                                        }});
+  BindEvent(LocalMessageType::Fish_ClickFishPointTip,
+            {this, [this](const EventObject& event) {
+               if (data && event.m_eventData.GetOr<int>(0) != data->ID) CloseTip();
+             }});
 }
 
 void FishingSwitchItem::OnDestroy() {
@@ -104,9 +102,9 @@ void FishingSwitchItem::OnTipClick() {
   if (timerid) return CloseTip();
   SelfSetActive(Find("Root/tipRoot"), true);
   timerid = DelayedCall(kLockTipSeconds, {this, [this] {
-                          timerid = nullptr;
-                          SelfSetActive(Find("Root/tipRoot"), false);
-                        }});
+                                            timerid = nullptr;
+                                            SelfSetActive(Find("Root/tipRoot"), false);
+                                          }});
   Game::Event().Dispatch(LocalMessageType::Fish_ClickFishPointTip, data->ID);
 }
 

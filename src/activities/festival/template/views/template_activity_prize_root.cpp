@@ -313,8 +313,8 @@ void TemplateActivityGiftRoot::RefreshUIInfo() {
   const auto info = GameApp::Resolve<ITemplateActivityDataModule>()->GiftInfo();
   if (!info) return;
   SetGray(_buyBtn, info->currentCount >= info->maxCount);
-  _hintTxt->SetText(
-      Format("{0} {1}/{2}", Game::Localize("UI_GIFT_limitbuy"), info->currentCount, info->maxCount));
+  _hintTxt->SetText(Format("{0} {1}/{2}", Game::Localize("UI_GIFT_limitbuy"), info->currentCount,
+                           info->maxCount));
 }
 
 void TemplateActivityGiftRoot::OnBuyBtnClick() {

@@ -66,10 +66,10 @@ class RankingJourney : public Journey {
     EXPECT_EQ(player.Reads(view + "/MineRank1/RankBg/RankValue/ValueTxt"), std::to_string(points));
   }
   // Once the season has been shown the produce day and the visiting week run, here with points.
-  void EnterAfterTheSeason(int day, int points) {
+  void EnterAfterTheSeason(int day, int points, int level = kSeasonLevel) {
     constexpr int kTheirStart = 176400;
     server.Arrange(sandbox::OpenRankingSeasons);
-    server.SetLevel(kSeasonLevel);
+    server.SetLevel(level);
     player.EnterIsland();
     server.Arrange(
         [=](sandbox::Player& farmer) { farmer.Part<sandbox::Rankings>().scores[day] = points; });
@@ -557,6 +557,32 @@ TEST_F(RankingJourney, TheInstructionPagesOfTheHarvestDayAndTheVisitingWeekTurn)
     OpenView(view);
     TurnTheInstructionPages(view);
   }
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Once visits are open, a robot's row in the visiting week's list of all players leads to its
+// island; the player's own row offers no trip.
+TEST_F(RankingJourney, TheVisitingWeeksListOfAllPlayersLeadsToARobotsIsland) {
+  constexpr int kVisitLevel = 6;
+  constexpr int kClover = 4;
+  constexpr char kCloverVisit[] = "ActHomeLike/TotalShow/GroupRoot/=Clover/../../Visit";
+  EnterAfterTheSeason(kVisitingWeek, 20, kVisitLevel);
+  player.Tap("HudGiftAndActivityView/HomeLikeBtn");
+  SeeTheGroupPageAfterItsMilestones("ActHomeLike", 20);
+  player.Tap("ActHomeLike/RankTog");
+  player.WaitFor(kCloverVisit, 3);
+  EXPECT_FALSE(player.Sees("ActHomeLike/TotalShow/GroupRoot/=Farmer/../../Visit"));
+  player.Shot("visiting week visits");
+  player.Tap(kCloverVisit);
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, kClover);
+  EXPECT_FALSE(player.Sees("ActHomeLike"));
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ float ChampionView::SliderValue(int value, const std::map<int, Ref<Champion_Time
 void ChampionView::InitUI() {
   if (!IsFamily()) _binder = RegBinder<ViewBinderChampionView>(gameobject);
   SetOnClick(Find<Button>("IntroductionBtn"), {this, &ChampionView::OnClickIntroduction});
-  SetOnClick(Find<Button>(IsFamily() ? "GoBtn" : "skipButton"), {this, &ChampionView::OnGo});
-  SetOnClick(Find<Button>("CloseBtn"), {this, &ChampionView::OnClose});
+  SetOnClick(Find<Button>(IsFamily() ? "GoBtn" : "skipButton"), {this, &ChampionView::onGoClick});
+  SetOnClick(Find<Button>("CloseBtn"), {this, &ChampionView::onCloseBtnClicked});
   if (const auto atlas = Find<Button>("BtnAtlas"))
-    SetOnClick(atlas, {this, &ChampionView::OnClickAtlas});
+    SetOnClick(atlas, {this, &ChampionView::onBtnAtlasClick});
   _groupTog = Find<Toggle>("GroupTog");
   _rankTog = Find<Toggle>("RankTog");
   _championScroll = Find<ChampionEnScroll>("GroupRoot");
@@ -370,18 +370,18 @@ void ChampionView::skipButtonHandler() {
   Skip::ByActivity(_curActivityType, 0, true, true);
 }
 
-void ChampionView::OnClose() {
+void ChampionView::onCloseBtnClicked() {
   if (!IsFamily()) PlayNormalUIBtnSound();
   OnEscape();
 }
 
-void ChampionView::OnGo() {
+void ChampionView::onGoClick() {
   if (!IsFamily()) return skipButtonHandler();
   OnEscape();
   Skip::ByActivity(_curActivityType, 0, false, true);
 }
 
-void ChampionView::OnClickAtlas() { OpenView(kAtlas, _curActivityType); }
+void ChampionView::onBtnAtlasClick() { OpenView(kAtlas, _curActivityType); }
 
 void ActPlantHarvest::InitUI() {
   _plantBinder = RegBinder<ViewBinderPlantHarvest>(gameobject);
@@ -485,6 +485,8 @@ void ChampionRankItem::Init() {
   for (int i = 0; i < kRewardSlots; ++i)
     _rewardObj.push_back(Find(fmt::format("RankBg/Reward/Reward{}", i)));
   _effectRoot = Find("Effect");
+  if (const auto visit = JumpBtn ? JumpBtn->Get<Button>() : nullptr)
+    SetOnClick(visit, {this, [this] { _routines.Start(jumpClick()); }});
   if (_tipGo)
     TipControlExtension::TipTitleAndDesc(_tipGo, TipDirection::Up, "score_title", "score_describe",
                                          TipTrigger::Pressed);
@@ -513,13 +515,22 @@ void ChampionRankItem::SetData(const Ref<protos::PersonBean>& bean, const std::s
 }
 
 void ChampionRankItem::SetData(const Ref<protos::RankingBean>& bean, bool isScroll) {
+  _bean = bean;
   ShowEntry(*bean, isScroll);
   // A place of the total list earns no tier's prize.
   SetTipReward("");
   if (JumpBtn) {
     if (const auto visit = JumpBtn->Get<OtherFarmJumpButton>())
       visit->SetUID(static_cast<int>(bean->robotId), bean->userId, bean->userName, bean->level);
+    // The player's own island is no trip.
+    if (_isMine) JumpBtn->SetActive(false);
   }
+}
+
+Task<> ChampionRankItem::jumpClick() {
+  if (!_bean || _isMine) co_return;
+  const int64_t id = _bean->robotId != 0 ? _bean->robotId : _bean->userId;
+  co_await VisitOtherFarm(_bean->robotId, id, _bean->userName);
 }
 
 void ChampionRankItem::changeBg(int rank) {

@@ -86,9 +86,9 @@ class ChampionView : public BasePopup {
   void ReleaseProgressSkin();
   void LoadProgressBack(const std::string& progressSkin);
   Handle<Slider> ExpSlider();
-  void OnClose();
-  void OnGo();
-  void OnClickAtlas();
+  void onCloseBtnClicked();
+  void onGoClick();
+  void onBtnAtlasClick();
   void ReadRecordedRanks();
   void SaveRecordedRanks();
   void OnInit();
@@ -232,6 +232,8 @@ class ChampionRankItem : public BaseItem {
   void SetTipReward(const std::string& rewards);
   void DisEnableEffect();
   void SetMaskHeight(float height) { _maskHeight = height; }
+  // Visits the island of the total list's row shown, unless its owner takes no visitors.
+  Task<> jumpClick();
 
  protected:
   void Update() override;
@@ -245,6 +247,8 @@ class ChampionRankItem : public BaseItem {
   Handle<engine::Image> _handImg, _headFrame;
   std::vector<Handle<Node>> _bgs, _rewardObj;
   Handle<Node> _effectRoot, _tipGo;
+  Ref<protos::RankingBean> _bean;
+  Routines _routines;
   int64_t _myUid = 0;
   bool _isMine = false;
   float _maskHeight = 0;

@@ -39,6 +39,13 @@ class FishingSpotsJourney : public Journey {
     player.Wait(2);
     player.Tap("FishingResultTenView/skipBtn");
     player.WaitUntilGone("FishingResultTenView");
+    // A step of the fishing reward that the fish passed is shown after them.
+    for (int tenths = 0; tenths < 40 && !player.Sees("RewardView/confirmBtn"); ++tenths)
+      player.Wait(0.1);
+    if (player.Sees("RewardView/confirmBtn")) {
+      player.Tap("RewardView/confirmBtn");
+      player.WaitUntilGone("RewardView");
+    }
     player.WaitUntilQuiet();
   }
 

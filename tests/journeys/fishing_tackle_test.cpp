@@ -46,6 +46,9 @@ TEST_F(FishingTackleJourney, TheBaitAndRodChosenThereGoWithTheNextCast) {
   EXPECT_TRUE(player.Sees("FishingSettingView/BaitGetPathBtn"));
   EXPECT_FALSE(player.Sees("FishingSettingView/BaitUseBtn"));
   EXPECT_EQ(player.Count("FishingSettingView/BaitPathScroll/Content/*"), 5);
+  player.Tap("FishingSettingView/BaitGetPathBtn");
+  player.WaitFor("TipCommon", 2);
+  player.Shot("where bait comes from");
 
   player.Tap(Goods(1) + "/BG");
   EXPECT_EQ(player.Reads("FishingSettingView/Title"), "Glow Lure");

@@ -73,6 +73,12 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   player.WaitUntilGone("FishingResultTenView");
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("FishingView/netCount"), "x1");
+  // The first step of the fishing reward, which the net's fish passed, is shown once they have
+  // been seen.
+  player.WaitFor("RewardView/confirmBtn");
+  player.Shot("the reward's first step");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
   // The fish's points reach the bar from the server's standing.
   const int score = std::stoi(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"));
   int points = 0;
@@ -106,6 +112,9 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   player.Wait(2);
   player.Tap("FishingResultTenView/skipBtn");
   player.WaitUntilGone("FishingResultTenView");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilGone("RewardView");
 
   player.Tap("FishingView/CollectBtn");
   player.WaitFor("FishingAtlasView/AchievementList/*[0]/receiveBtn");

@@ -3,6 +3,7 @@
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
+#include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
@@ -33,6 +34,7 @@
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
+#include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
@@ -174,9 +176,11 @@ void FishingView::BindEvents() {
   UpdateProgressReward();
   for (const EventId refresh :
        {EventId(RefreshChampionRank), EventId(RefreshChampionGroup), EventId(RefreshChampionMyRank),
-        EventId(RefreshChampionTurnTableMyRank), EventId(protos::FinishTask_C::kId)}) {
+        EventId(protos::FinishTask_C::kId)}) {
     BindEvent(refresh, {this, [this] { UpdateProgressReward(); }});
   }
+  BindEvent(RefreshChampionTurnTableMyRank, {this, &FishingView::OnChampionStanding});
+  BindEvent(CloseFishingTenView, {this, &FishingView::ShowHeldReward});
 }
 
 void FishingView::UpdateProgressReward() {
@@ -684,6 +688,39 @@ void FishingView::GuideEventHandle(const EventObject& event) {
   } else if (event.Is(Guide_T2C_EndFishing)) {
     SetButtonTouchable("laGanBtn", true);
     isGuide = false;
+  }
+}
+
+void FishingView::OnChampionStanding(const EventObject& event) {
+  UpdateProgressReward();
+  if (event.m_eventData.Is<std::vector<Ref<protos::ChampionShips>>>())
+    championShipsReward = event.Data<std::vector<Ref<protos::ChampionShips>>>();
+}
+
+// What the fishing reward paid for the net, once its fish have been seen.
+void FishingView::ShowHeldReward() {
+  const auto held = std::exchange(championShipsReward, {});
+  const auto fishing = std::ranges::find_if(held, [](const auto& entry) {
+    return entry->type == static_cast<int>(ActivityType::FiShingReward);
+  });
+  if (fishing != held.end()) displayReward(**fishing);
+}
+
+void FishingView::displayReward(const protos::ChampionShips& entry) {
+  const Injected<IChampionImp> champions;
+  if (!entry.reward.empty()) {
+    std::vector<RewardTemplate> rewards;
+    for (const auto& asset : champions->MergeAsset(entry.reward)) {
+      if (asset->AssetsType != static_cast<int>(AssetsType::JouneryPhotos))
+        rewards.emplace_back(*asset);
+    }
+    if (!rewards.empty()) OpenView("RewardView", RewardModule(std::move(rewards), {}, true));
+    champions->ClearRewardInfo(ActivityType::FiShingReward);
+  }
+  if (!entry.blindBoxAssets.empty()) {
+    std::vector<RewardTemplate> boxes;
+    for (const auto& asset : entry.blindBoxAssets) boxes.emplace_back(*asset);
+    OpenView("RewardView", RewardModule(std::move(boxes), {}, true));
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/layer_bases.h"
 
 namespace engine {
@@ -9,6 +11,7 @@ struct PointerEvent;
 }  // namespace engine
 
 namespace protos {
+struct ChampionShips;
 struct FishInfo;
 struct FishNet_S;
 struct FishStart_S;
@@ -96,6 +99,9 @@ class FishingView : public BasePopup {
   Task<> OnSwitchClick();
   void GuideEventHandle(const EventObject& event);
   void SetButtonTouchable(const char* name, bool touchable);
+  void OnChampionStanding(const EventObject& event);
+  void ShowHeldReward();
+  void displayReward(const protos::ChampionShips& entry);
 
   // A net between the tap and the end of its animation.
   bool isNet = false;
@@ -113,6 +119,8 @@ class FishingView : public BasePopup {
   // The player has pulled: the wait for a bite must not start again.
   bool isQTE = false;
   Task<> waitCoroutine;
+  // The fishing reward's standing, held until the ten fish of a net have been seen.
+  std::vector<Ref<protos::ChampionShips>> championShipsReward;
   int rodentityid = -1;
   Handle<Skeleton> rodAnimation;
 };

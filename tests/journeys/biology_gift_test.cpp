@@ -72,5 +72,27 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   EXPECT_EQ(GameApp::Resolve<ActivityGiftDuplicateModule>()->GetGiftCanBuyNum(kLanternGift), 0);
 }
 
+// Once the run is over the sprites sell nothing and announce nothing, though the run's extension
+// is still on offer.
+TEST_F(BiologyGiftJourney, TheSpritesSellNothingOnceTheRunIsOver) {
+  constexpr int64_t kDayMs = 86'400'000;
+  SailToTheCove();
+  player.WaitFor("ActivityGift_NewPresent", 5);
+  player.Back();
+  ASSERT_FALSE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = farmer.Part<sandbox::ActivitySchedule>().announced.front();
+    run->endTime = farmer.Now() - 1000;
+    run->delayShowTime = farmer.Now() + kDayMs;
+  });
+  player.Quit();
+  player.Launch();
+  player.WaitFor("hud_main", 60);
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  EXPECT_TRUE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  EXPECT_FALSE(player.Sees("ActivityGift_NewPresent"));
+}
+
 }  // namespace
 }  // namespace thornvale

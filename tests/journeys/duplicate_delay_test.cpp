@@ -11,6 +11,7 @@ constexpr int64_t kDayMs = 86'400'000;
 constexpr char kView[] = "TimeLimitDuplicateDelayView";
 constexpr char kCoveCell[] =
     "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]";
+constexpr char kRunEnded[] = "This island's event has ended. Back to your home island!";
 constexpr char kThreeDaysLeft[] =
     "<size=22>02</size><size=22>D</size> <size=22>23</size><size=22>H</size>";
 
@@ -78,7 +79,9 @@ TEST_F(DuplicateDelayJourney, AnExtendedRunIsListedCountingToItsNewEnd) {
   player.Tap(cove + "/Root/Btn");
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
+  player.Wait(2);
   EXPECT_EQ(server.Profile()->instanceId, lantern_cove::kCove);
+  EXPECT_FALSE(player.SeesText(kRunEnded)) << "the bought days let the player stay";
 }
 
 }  // namespace

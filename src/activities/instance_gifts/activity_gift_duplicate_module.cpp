@@ -14,6 +14,7 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/date_time.h"
+#include "instances/duplicate_run.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -225,7 +226,8 @@ OpenBiologyGifts ActivityGiftDuplicateModule::OpenBiologyGiftList() const {
           continue;
         const auto info =
             Injected<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate, instance);
-        if (!info || !info->activityDataInfo) continue;
+        // An island whose run is over sells nothing, though its extension may still be offered.
+        if (!info || !info->activityDataInfo || !IsDuplicateRunning(*info)) continue;
         const std::string did = std::to_string(info->activityDataInfo->icon);
         if (GetPagGiftTimeId(did, instance, row->ID, minutes) > 0)
           open.push_back({id, row, minutes});

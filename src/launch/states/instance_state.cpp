@@ -13,6 +13,7 @@
 #include "guide/guide_service.h"
 #include "guide/story/fungus_data_module.h"
 #include "instances/duplicate_ending.h"
+#include "instances/duplicate_run.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr char kMusic[] = "103";
 constexpr char kStoryMusic[] = "123";
-// An end that has passed while the delay still runs is told at the timer's next tick.
-constexpr float kNextTick = 0.001f;
 
 Ref<IInstanceDataModule> Instances() { return GameApp::Resolve<IInstanceDataModule>(); }
 Ref<ILimitTimeActivityImp> Activities() { return GameApp::Resolve<ILimitTimeActivityImp>(); }
@@ -138,10 +137,10 @@ void InstanceState::checkActivityEnd() {
     }
   }
   if (!running) return exitTip({});
-  const ActivityDataInfo data = running->ActivityData();
-  const int untilEnd = TimeUtil::GetSecond(data.endTime);
-  if (untilEnd > 0 || TimeUtil::GetSecond(data.delayingTime) > 0) {
-    activityTimerid = Timer::OpenOneTimerWithSecond(std::max<float>(untilEnd, kNextTick),
+  // A bought extension carries the run on to its own end.
+  const int untilEnd = TimeUtil::GetSecond(DuplicateRunEnd(*running));
+  if (untilEnd > 0) {
+    activityTimerid = Timer::OpenOneTimerWithSecond(static_cast<float>(untilEnd),
                                                     {this, &InstanceState::exitTip});
     return;
   }

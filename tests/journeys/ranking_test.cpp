@@ -434,6 +434,8 @@ namespace {
 
 constexpr int kProduceDay = 1201;
 constexpr int kVisitingWeek = 1801;
+// The visiting week opens with the visits.
+constexpr int kVisitLevel = 6;
 
 // After the season the produce day's icon opens its own ranking once there are points, dressed in
 // the day's skin: the atlas of the goods that count, the rules, and the way to the factories.
@@ -474,7 +476,7 @@ TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfI
 // is drawn from the lists it holds, and its way to the points leads to the islands to visit.
 TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIslandsToVisit) {
   constexpr char kIcon[] = "HudGiftAndActivityView/HomeLikeBtn";
-  EnterAfterTheSeason(kVisitingWeek, 20);
+  EnterAfterTheSeason(kVisitingWeek, 20, kVisitLevel);
   player.Tap(kIcon);
   SeeTheGroupPageAfterItsMilestones("ActHomeLike", 20);
   EXPECT_EQ(server.All<protos::GetGroupPerson_C>().back()->activityType, 18);
@@ -568,7 +570,6 @@ namespace {
 // Once visits are open, a robot's row in the visiting week's list of all players leads to its
 // island; the player's own row offers no trip.
 TEST_F(RankingJourney, TheVisitingWeeksListOfAllPlayersLeadsToARobotsIsland) {
-  constexpr int kVisitLevel = 6;
   constexpr int kClover = 4;
   constexpr char kCloverVisit[] = "ActHomeLike/TotalShow/GroupRoot/=Clover/../../Visit";
   EnterAfterTheSeason(kVisitingWeek, 20, kVisitLevel);

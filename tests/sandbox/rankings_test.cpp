@@ -31,7 +31,7 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
   };
   server.Arrange(client.uid, [](Player& player) {
     OpenRankingSeasons(player);
-    Profile(player).level = 3;
+    Profile(player).level = 6;
     player.Part<ActivitySchedule>().from = kNow - kTheirStartMs - 60'000;
     player.Raise(GoodsCollected{kCheese, 2});
     player.Raise(LikeGiven{7});

@@ -107,6 +107,17 @@ DuplicateRun& RunningRun(Player& player, int instanceId) {
   Refuse(kLocked, "the duplicate does not run");
 }
 
+// A run that is still listed, while it runs, while its extension is offered and while a bought
+// extension lasts: its tasks, gifts and rankings may be looked at all that while.
+DuplicateRun& ListedRun(Player& player, int instanceId) {
+  for (const auto& activity : ScheduledActivities(player)) {
+    if (activity->activityType == kDuplicateActivity && activity->instanceId == instanceId &&
+        activity->startTime <= player.Now())
+      return RunOf(player, *activity);
+  }
+  Refuse(kLocked, "the duplicate does not run");
+}
+
 Ref<protos::DuplicateItem> TaskRecord(Player& player, const DuplicateRun& run, int taskId,
                                       const CountedTask& state) {
   const Task row = player.Row<thornvale::TimeLimitDuplicate_Task>(taskId);
@@ -210,7 +221,7 @@ void InBatch(Player& player, LoginData& login) {
 
 void SendAwards(Player& player, const protos::GetDuplicateAward_C& request,
                 protos::GetDuplicateAward_S& reply) {
-  Describe(player, RunningRun(player, request.activityType), reply);
+  Describe(player, ListedRun(player, request.activityType), reply);
 }
 
 void ClaimTask(Player& player, const protos::LimitFinishTask_C& request,
@@ -319,7 +330,7 @@ const Feature kDuplicates("duplicates", [](Registry& registry) {
 bool IsDuplicateRanking(int type) { return type == kDuplicateActivity; }
 
 void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& reply) {
-  const DuplicateRun& run = RunningRun(player, instanceId);
+  const DuplicateRun& run = ListedRun(player, instanceId);
   reply.activityType = kDuplicateActivity;
   reply.instanceId = instanceId;
   reply.person = BoardOf<protos::PersonBean>(player, run);
@@ -329,7 +340,7 @@ void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& re
 }
 
 std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanceId) {
-  return BoardOf<protos::RankingBean>(player, RunningRun(player, instanceId));
+  return BoardOf<protos::RankingBean>(player, ListedRun(player, instanceId));
 }
 
 Ref<protos::ActivityInfo> DuplicateRunOf(Player& player, int instanceId) {

@@ -84,5 +84,15 @@ TEST_F(DuplicateDelayJourney, AnExtendedRunIsListedCountingToItsNewEnd) {
   EXPECT_FALSE(player.SeesText(kRunEnded)) << "the bought days let the player stay";
 }
 
+// While the extension is offered, the cove's tasks are still there to look at.
+TEST_F(DuplicateDelayJourney, TheTasksOfAnEndedRunCanStillBeLookedAt) {
+  player.Tap(std::string(kView) + "/closeButton");
+  player.Tap("HudGiftAndActivityView/DuplicateAwardBtn");
+  player.WaitFor("TimeLimitDuplicateAwardView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Count("TimeLimitDuplicateAwardView/TaskScroll/Content/*"), 3);
+  EXPECT_TRUE(player.SeesText("Plant crops 3 times"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,7 +1,10 @@
 #include "engine/widgets/button.h"
+#include "heroes/role_list_view_param.h"
+#include "protos/purchase.h"
 #include "sandbox/heroes.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -50,6 +53,59 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   player.Shot("nettle arrives");
   EXPECT_TRUE(OwnsNettle(server));
   EXPECT_FALSE(player.Sees(kView));
+}
+
+constexpr char kStore[] = "RoleListStoreView";
+constexpr int kStorePackages = 23112;  // The Common_items row that lists the store's packages.
+constexpr int kSmallBook = 43021601;
+constexpr int kMediumBook = 43021602;
+constexpr int kLargeBook = 43021603;
+
+std::string Page(int index, const std::string& part) {
+  return std::string(kStore) + "/ViewRoot/*[" + std::to_string(index) + "]/" + part;
+}
+
+// The hero store pages through its packages, each card with its discount and what it holds; a
+// quick double tap on a buy button buys the package once, and its books arrive.
+TEST_F(HeroStoreJourney, TheHeroStoreSellsEachPackageOnceForADoubleTap) {
+  player.EnterIsland();
+  OpenView(kStore, RoleLisrViewParam(0, kStorePackages));
+  player.WaitFor(std::string(kStore) + "/NextBtn", 3);
+  player.Wait(0.5);
+  player.Shot("first package");
+  EXPECT_EQ(player.Count(std::string(kStore) + "/ViewRoot/*"), 2);
+  EXPECT_FALSE(player.Sees(std::string(kStore) + "/PrevBtn"));
+  EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/DiscountText")), "100%");
+  EXPECT_EQ(player.Reads(Page(0, "Buy/BuyBtn/BuyText")), "$4.99");
+  EXPECT_EQ(player.Count(Page(0, "BgRoot/*/assets/*")), 2);
+  EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/assets/*[1]/Text")), "5");
+
+  // The tips show at the treasure button and go at the next touch.
+  player.Tap(Page(0, "BgRoot/*/TreasureBtn"));
+  EXPECT_TRUE(player.Sees(Page(0, "RewardTips")));
+  player.Shot("package tips");
+  player.Tap(Page(0, "BgRoot/*/assets/*[0]"));
+  EXPECT_FALSE(player.Sees(Page(0, "RewardTips")));
+
+  DoubleTapToBuy(player, server, Page(0, "Buy/BuyBtn"));
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
+  EXPECT_EQ(server.Stock(kSmallBook), 10);
+  EXPECT_EQ(server.Stock(kMediumBook), 5);
+
+  player.Tap(std::string(kStore) + "/NextBtn");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(std::string(kStore) + "/NextBtn"));
+  player.Shot("second package");
+  EXPECT_EQ(player.Reads(Page(1, "BgRoot/*/DiscountText")), "150%");
+  EXPECT_EQ(player.Count(Page(1, "BgRoot/*/assets/*")), 3);
+  player.Tap(Page(1, "Buy/BuyBtn"));
+  PayInTheStoreSheet(player);
+  EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 2);
+  EXPECT_EQ(server.Stock(kSmallBook), 30);
+  EXPECT_EQ(server.Stock(kLargeBook), 5);
+
+  player.Tap(std::string(kStore) + "/CloseBtn");
+  player.WaitUntilGone(kStore);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/limit_time_activity.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"
@@ -26,6 +27,13 @@ int64_t PlayerUid() {
 bool Contains(const std::vector<int>& ids, int id) { return std::ranges::count(ids, id) > 0; }
 
 }  // namespace
+
+bool FishingDataModuleImp::IsOpen() const {
+  const auto user = Injected<IUserDataModule>()->GetSelfUser();
+  const Injected<ILimitTimeActivityImp> activities;
+  return activities->IsFishingActivityStarting() && user &&
+         user->Level >= activities->GetFishingActivityUnlockLevel();
+}
 
 void FishingService::UpdateData(const Ref<protos::FishingGiftBean>& bean, bool) {
   if (bean) Game::Event().Dispatch(LocalMessageType::FishingGiftDataUpdate, bean);

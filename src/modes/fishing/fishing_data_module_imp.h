@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "activities/enter_game/enter_game_popup.h"
 #include "core/system_data_module.h"
 #include "modes/fishing/fishing_data_module.h"
 
@@ -32,13 +33,19 @@ struct FishSaveInfo {
   }
 };
 
-class FishingDataModuleImp : public SystemDataModule, public IFishingDataModule {
+class FishingDataModuleImp : public SystemDataModule,
+                             public IFishingDataModule,
+                             public IEnterGamePopupDataImpl {
  public:
   static constexpr int kFirstSpot = 10;
   static constexpr char kFishSaveKey[] = "SaveFishInfo";
   static constexpr char kNetSaveKey[] = "SaveGetedNet";
 
   void subscribeEvents(EventSystem&) override;
+
+  // The login's popup of the cove, while fishing runs for a player of its level.
+  bool IsPopup(const Ref<EnterGame_Popup>&) override { return IsOpen(); }
+  bool IsOpen() const;
 
   const std::vector<Ref<Fishing_Bait>>& BaitModels() override;
   int CheckBaitId(int baitId) const override;

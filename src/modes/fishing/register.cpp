@@ -16,7 +16,7 @@
 namespace thornvale {
 
 void RegisterModesFishing(ClassRegistry& registry) {
-  registry.Add<FishingDataModuleImp, IFishingDataModule>();
+  registry.Add<FishingDataModuleImp, IFishingDataModule, IEnterGamePopupDataImpl>();
   registry.Add<FishingService>();
   registry.Add<FishingGiftNewDataModule>();
   registry.Add<FishingView>();

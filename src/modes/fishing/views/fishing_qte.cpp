@@ -46,8 +46,8 @@ Vec3 Bezier(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
 
 void FishingQTE::Start() {
   if (std::exchange(_started, true)) return;
-  _qteQuan = Find("Check");
-  _qteHuan = Find("Huan");
+  qteQuan = Find("Check");
+  qteHuan = Find("Huan");
   GetNode()->GetOrAdd<ButtonEventTrigger>()->onPointerDown = {this,
                                                               [this](PointerEvent&) { OnClick(); }};
   using enum LocalMessageType;
@@ -98,7 +98,7 @@ void FishingQTE::Stop() {
 
 void FishingQTE::StopRing() {
   KillTweens(this);
-  if (_qteQuan) KillTweens(_qteQuan);
+  if (qteQuan) KillTweens(qteQuan);
 }
 
 void FishingQTE::SetTouchable(bool touchable) {
@@ -107,7 +107,7 @@ void FishingQTE::SetTouchable(bool touchable) {
 
 void FishingQTE::ShowScale(float scale) {
   _currentScale = scale;
-  if (_qteQuan) _qteQuan->SetLocalScale(scale);
+  if (qteQuan) qteQuan->SetLocalScale(scale);
 }
 
 void FishingQTE::StartQTE() {
@@ -116,7 +116,7 @@ void FishingQTE::StartQTE() {
   _data = Fishing()->GetFishQTEData(_fishid, _rodid);
   LoadSprite(Find<Image>("Huan"), _data.qteData->SpringIcon);
   // The target ring is drawn at the middle of its perfect band.
-  if (_qteHuan) _qteHuan->SetLocalScale(_data.qteData->PerfectValue);
+  if (qteHuan) qteHuan->SetLocalScale(_data.qteData->PerfectValue);
   ShowScale(_data.startScale);
   DelayedCall(kPause, {this, &FishingQTE::TweenQuan})->SetTarget(this);
 }
@@ -209,7 +209,7 @@ void FishingQTE::PlayGuideTween() {
   SetTouchable(false);
   _data = Fishing()->GetFishQTEData(_fishid, _rodid);
   LoadSprite(Find<Image>("Huan"), _data.qteData->SpringIcon);
-  if (_qteHuan) _qteHuan->SetLocalScale(_data.qteData->PerfectValue);
+  if (qteHuan) qteHuan->SetLocalScale(_data.qteData->PerfectValue);
   ShowScale(_data.startScale);
 }
 
@@ -336,7 +336,7 @@ void FishingScore::UpdateUI() {
 }
 
 Task<> FishingScore::NextAfterPause() {
-  co_await Delay(kPause);
+  co_await Delay(waittime);
   switch (NextStep(_data)) {
     case BiteStep::Landed:
       _endEvent(true);

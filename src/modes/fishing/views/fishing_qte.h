@@ -51,7 +51,7 @@ class FishingQTE : public baseObject {
   void SetTouchable(bool touchable);
 
   FishingQTEData _data;
-  Handle<Node> _qteQuan, _qteHuan;
+  Handle<Node> qteQuan, qteHuan;
   float _currentScale = 0;
   Callback<void(ComboType)> _qteEvent;
   Callback<> _guideEvent;
@@ -97,6 +97,8 @@ class FishingScore : public baseObject {
   FishingScoreData _data;
   Callback<> _qteEvent;
   Callback<void(bool)> _endEvent;
+  // Between a ring's count and what comes next.
+  const float waittime = 0.3f;
   Routines _routines;
   bool _started = false;
 };

@@ -72,11 +72,20 @@ Color FishingResultOneView::GetNameOutlineColor(int quality) {
   return NameColor(quality, &NameColors::outline);
 }
 
-std::string FishSizeText(int fishId, int fishSize) {
+std::string FishSizeValue(int fishId, int fishSize) {
   const auto fish = Fishing_Fish::Get(fishId);
   if (!fish || fish->Unit < 1 || fish->Unit > 3) return "0.00";
-  const SizeUnit unit = kUnits[fish->Unit - 1];
-  return fmt::format("{:.2f}{}", static_cast<double>(fishSize) / unit.divisor, unit.suffix);
+  return fmt::format("{:.2f}", static_cast<double>(fishSize) / kUnits[fish->Unit - 1].divisor);
+}
+
+std::string FishSizeUnit(int fishId) {
+  const auto fish = Fishing_Fish::Get(fishId);
+  if (!fish || fish->Unit < 1 || fish->Unit > 3) return "";
+  return kUnits[fish->Unit - 1].suffix;
+}
+
+std::string FishSizeText(int fishId, int fishSize) {
+  return FishSizeValue(fishId, fishSize) + FishSizeUnit(fishId);
 }
 
 float FishingGetItem::RevealSeconds(int quality) {
@@ -197,7 +206,7 @@ void FishingResultTenView::onClose() {
 namespace thornvale {
 
 void FishingResultOneView::InitUI() {
-  OnClick("continueBtn", {this, [this] { CloseView(); }});
+  OnClick("continueBtn", {this, &FishingResultOneView::OnContinueClick});
   OnClick("tipBtn", {this, &FishingResultOneView::OnTipClick});
 }
 
@@ -207,8 +216,9 @@ void FishingResultOneView::onOpen(const Payload& arg) {
   const auto fish = Fishing_Fish::Get(_data->fishId);
   quality = item ? item->quality : 0;
   nameTextstr = UIUtil::GetTitleWithId(_data->fishId);
-  lengthTextstr = Format("{0}:  {1}", Game::Localize("Fishing_whole_reward_length"),
-                         FishSizeText(_data->fishId, _data->fishSize));
+  lengthTextstr = Format("{0}:  {1}{2}", Game::Localize("Fishing_whole_reward_length"),
+                         FishSizeValue(_data->fishId, _data->fishSize),
+                         FishSizeUnit(_data->fishId));
   KillTween();
   SetContent(Find<Text>("nameText"), "");
   SetContent(Find<Text>("lengthText"), "");
@@ -293,6 +303,15 @@ Task<> FishingResultOneView::ShowContinue() {
 Task<> FishingResultOneView::TypeIn(std::string path, std::string text) {
   co_await Delay(kTypeDelay);
   co_await TypeText(Find<Text>(path), text, kTypeSeconds);
+}
+
+void FishingResultOneView::OnContinueClick() { CloseView(); }
+
+// What the text would take laid out in the label as it is now.
+Vec2 FishingResultOneView::GetTextPreferredWidthAndHeight(const Handle<Text>& text,
+                                                          const std::string& content) {
+  if (!text) return Vec2(0);
+  return text->Measure(content, text->GetNode()->Size().x);
 }
 
 void FishingResultOneView::OnTipClick() {

@@ -18,6 +18,9 @@ namespace thornvale {
 // A size in hundredths of a millimetre as the fish's row shows it: millimetres, centimetres or
 // metres with two decimals, or "0.00" for a unit it does not know.
 std::string FishSizeText(int fishId, int fishSize);
+// The number alone, and the unit's suffix ("MM", "CM", "M"; empty for a unit it does not know).
+std::string FishSizeValue(int fishId, int fishSize);
+std::string FishSizeUnit(int fishId);
 
 // One fish of a net: its icon and name come up, and the rare ones shine.
 class FishingGetItem : public BaseItem {
@@ -80,6 +83,8 @@ class FishingResultOneView : public BasePopup {
   Task<> TypeIn(std::string path, std::string text);
   void KillTween();
   void OnTipClick();
+  void OnContinueClick();
+  static Vec2 GetTextPreferredWidthAndHeight(const Handle<Text>& text, const std::string& content);
   void HideTip();
 
   Ref<protos::FishInfo> _data;

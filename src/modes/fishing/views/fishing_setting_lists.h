@@ -110,8 +110,6 @@ class FishingSettingCreelPathItemEnScroll : public baseObject {
 // shows a picture of the effect for a while.
 class RodInfoItem : public BaseItem {
  public:
-  static constexpr char kPath[] = "Prefab/UI/Fishing/RodInfoItem";
-
   void SetData(const std::string& key, int rare, bool isnew, int tipkey);
   static std::string GetTipImagePath(int tipKey);
 

@@ -144,7 +144,7 @@ void FishingSettingView::ShowBaitInfo(int itemid) {
   SetContent(Find<Text>("Title"), UIUtil::GetTitleWithId(id));
   LoadSprite(Find<Image>("Icon"), id);
   SetContent(Find<Text>("Bait/Count/BaitCount"), std::to_string(Held(id)));
-  SetContent(Find<Text>("Bait/ScrollView/Info"), bait ? Game::Localize(bait->Txt) : "");
+  SetContent(Find<Text>("Bait/ScrollView/Viewport/Content/Info"), bait ? Game::Localize(bait->Txt) : "");
   Find<FishingSettingBaitPathItemEnScroll>("BaitPathScroll")
       ->StartShow(FishPathData(bait ? Numbers(bait->FishId) : std::vector<int>{},
                                [](int) { return true; }));
@@ -191,7 +191,7 @@ void FishingSettingView::ShowRodInfo(int itemid) {
   for (const std::string* text : {&rod->Text1, &rod->Text2, &rod->Text3}) {
     if (text->empty()) continue;
     const int tipKey = line < keys.size() && !keys[line].empty() ? std::stoi(keys[line]) : 0;
-    AddItem<RodInfoItem>(RodInfoItem::kPath, Find("Rod/Info"))
+    AddItem<RodInfoItem>(ROD_ITEM_PATH, Find("Rod/Info"))
         ->SetData(*text, item ? item->quality : 0, isnew, tipKey);
     ++line;
   }
@@ -239,7 +239,7 @@ void FishingSettingView::ShowCreelInfo(int itemid) {
   const auto fish = Fishing_Fish::Get(itemid);
   SetContent(Find<Text>("Title"), UIUtil::GetTitleWithId(itemid));
   LoadSprite(Find<Image>("Icon"), itemid);
-  SetContent(Find<Text>("Creel/ScrollView/Text"), fish ? Game::Localize(fish->Txt) : "");
+  SetContent(Find<Text>("Creel/ScrollView/Viewport/Content/Text"), fish ? Game::Localize(fish->Txt) : "");
   SetContent(Find<Text>("Creel/Count/CreelCount"), std::to_string(Held(itemid)));
   Find<FishingSettingCreelPathItemEnScroll>("CreelPathScroll")
       ->StartShow(fish ? Numbers(fish->use) : std::vector<int>{});

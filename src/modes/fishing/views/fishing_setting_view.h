@@ -10,6 +10,7 @@ namespace thornvale {
 class FishingSettingView : public BasePopup {
  public:
   static constexpr char kKey[] = "FishingSettingView";
+  static constexpr char ROD_ITEM_PATH[] = "Prefab/UI/Fishing/RodInfoItem";
   // The rod that the guide points at.
   static constexpr int kGuideRodId = 43021608;
   static constexpr int kGuideRodProxy = -7;

@@ -110,7 +110,7 @@ void FishingView::InitUI() {
   OnClick("CollectBtn", {this, [this] { StartRoutine(OnAtlasClick()); }});
   OnClick("RankingImage", {this, &FishingView::OnRankingImageClick});
   OnClick("CloseBtn", {this, &FishingView::OnCloseClick});
-  OnClick("TipBtn", {this, [this] { SelfSetActive(Find("fishingTipView"), true); }});
+  OnClick("TipBtn", {this, &FishingView::OnTipBtnClick});
   OnClick("tipCloseButton", {this, &FishingView::OnTipCloseClick});
   OnClick("paoGanBtn", {this, [this] { StartRoutine(OnPaoGanClick()); }});
   OnClick("laGanBtn", {this, &FishingView::OnLaGanClick});
@@ -189,7 +189,7 @@ void FishingView::UpdateProgressReward() {
 }
 
 void FishingView::onClose() {
-  HideHand();
+  hidHaneFun();
   SetCurrentState(FishingState::None);
   StopWaiting();
   if (const auto ring = Find<FishingQTE>("QTE/Ring")) ring->Stop();
@@ -231,7 +231,7 @@ void FishingView::SetNet() {
 }
 
 void FishingView::OnAddNetClick() {
-  HideHand();
+  hidHaneFun();
   if (isNet || TipShown()) return;
   if (Injected<IEnterGamePopupImpl>()->IsPopped()) return CloseView(kViewKey);
   if (!FishingRuns()) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
@@ -267,6 +267,7 @@ Task<> FishingView::ThrowNet() {
 }
 
 Task<> FishingView::NetAnimation(Ref<protos::FishNet_S> reply) {
+  currentNet = reply;
   const Handle<Node> net = Find("yuWangSpine");
   SelfSetActive(net, true);
   if (net) {
@@ -276,9 +277,13 @@ Task<> FishingView::NetAnimation(Ref<protos::FishNet_S> reply) {
   co_await Delay(kNetSoundDelay);
   PlayUISound("2001");
   co_await Delay(kNetSeconds - kNetSoundDelay);
-  SelfSetActive(net, false);
+  NetAnimationState_Complete();
+}
+
+void FishingView::NetAnimationState_Complete() {
+  SelfSetActive(Find("yuWangSpine"), false);
   isNet = false;
-  OpenView(kResultView, reply->fishInfo);
+  if (currentNet) OpenView(kResultView, currentNet->fishInfo);
   SetNet();
 }
 
@@ -318,7 +323,7 @@ void FishingView::OnNetDragEnd(PointerEvent& event) {
 }
 
 Task<> FishingView::OnAtlasClick() {
-  HideHand();
+  hidHaneFun();
   if (isNet || TipShown()) co_return;
   PlayNormalUIBtnSound();
   SelfSetActive(Find("atlasRedTip"), false);
@@ -329,7 +334,7 @@ Task<> FishingView::OnAtlasClick() {
 }
 
 void FishingView::OnRankingImageClick() {
-  HideHand();
+  hidHaneFun();
   if (TipShown()) return;
   CloseView(kViewKey);
   const ActivityType type = Activities()->IsActivityTypeStarting(ActivityType::AnglingChampion)
@@ -342,6 +347,8 @@ void FishingView::OnRankingImageClick() {
 
 void FishingView::OnCloseClick() { CloseView(kViewKey); }
 
+void FishingView::OnTipBtnClick() { SelfSetActive(Find("fishingTipView"), true); }
+
 void FishingView::OnTipCloseClick() {
   SelfSetActive(Find("fishingTipView"), false);
   StartRoutine(PlayArrow());
@@ -351,8 +358,11 @@ Task<> FishingView::PlayArrow() {
   if (!std::exchange(isShowHand, false)) co_return;
   co_await Delay(kHandDelay);
   SelfSetActive(Find("Hand"), true);
-  co_await Delay(kHandSeconds);
-  HideHand();
+  if (handTween) handTween->Kill();
+  handTween = DelayedCall(kHandSeconds, {this, [this] {
+                            handTween = nullptr;
+                            SelfSetActive(Find("Hand"), false);
+                          }});
 }
 
 // The server grants the first net once, when it first hears the record; the client only asks.
@@ -369,7 +379,10 @@ Task<> FishingView::TakeFreeNet() {
   SetNet();
 }
 
-void FishingView::HideHand() { SelfSetActive(Find("Hand"), false); }
+void FishingView::hidHaneFun() {
+  if (const auto tween = std::exchange(handTween, nullptr)) tween->Kill();
+  SelfSetActive(Find("Hand"), false);
+}
 
 // The glow of a rare bait; a bait that has run out gives way to the default one.
 void FishingView::SetNoneBait() {
@@ -478,7 +491,7 @@ void FishingView::SetLaGanUI(bool active) {
 
 // With the chosen bait, or none while the guide casts. A cast on its way takes no second tap.
 Task<> FishingView::OnPaoGanClick() {
-  HideHand();
+  hidHaneFun();
   if (isNet || isCasting || currentState != FishingState::Idle) co_return;
   if (!FishingRuns()) co_return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
   const int bait = isGuide ? 0 : Fishing()->GetCurrentUseBaitID();
@@ -514,7 +527,7 @@ void FishingView::OnNoBait(int baitId) {
 }
 
 void FishingView::OnLaGanClick() {
-  HideHand();
+  hidHaneFun();
   if (currentState != FishingState::Wait) return;
   StopWaiting();
   isQTE = true;
@@ -656,14 +669,14 @@ void FishingView::ClearRod() {
 }
 
 void FishingView::OnToolClick() {
-  HideHand();
+  hidHaneFun();
   if (isNet) return;
   OpenView(kSettingView);
   PlayNormalUIBtnSound();
 }
 
 Task<> FishingView::OnSwitchClick() {
-  HideHand();
+  hidHaneFun();
   if (isNet) co_return;
   PlayNormalUIBtnSound();
   protos::FishAtlas_C request;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Playback;
+class Tween;
 class Skeleton;
 struct PointerEvent;
 }  // namespace engine
@@ -53,10 +54,12 @@ class FishingView : public BasePopup {
   void OnNetDragEnd(PointerEvent& event);
   Task<> ThrowNet();
   Task<> NetAnimation(Ref<protos::FishNet_S> reply);
+  void NetAnimationState_Complete();
   void OnNoNet();
   Task<> OnAtlasClick();
   void OnRankingImageClick();
   void OnCloseClick();
+  void OnTipBtnClick();
   void OnTipCloseClick();
   Task<> PlayArrow();
   void SetNet();
@@ -64,7 +67,7 @@ class FishingView : public BasePopup {
   void SetPoint(int spotId);
   void ShowFirstTimeTip();
   bool TipShown() const;
-  void HideHand();
+  void hidHaneFun();
   void MoveDragImage(Vec2 screenPoint);
   Task<> TakeFreeNet();
   void BindEvents();
@@ -111,6 +114,7 @@ class FishingView : public BasePopup {
 
   FishingState currentState = FishingState::None;
   Ref<protos::FishStart_S> currentFish;
+  Ref<protos::FishNet_S> currentNet;
   bool currentResult = false;
   // A cast on its way to the server: a second tap sends nothing.
   bool isCasting = false;
@@ -123,6 +127,8 @@ class FishingView : public BasePopup {
   std::vector<Ref<protos::ChampionShips>> championShipsReward;
   int rodentityid = -1;
   Handle<Skeleton> rodAnimation;
+  // Hides the pointing hand.
+  Ref<Tween> handTween;
 };
 
 }  // namespace thornvale

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "battle/combat/combat_handle.h"
@@ -60,6 +61,21 @@ TEST(CombatHandle, DefenceNeverLowersTheIntegerDamageButLowersTheRealTimeOne) {
     EXPECT_EQ(handle.CalcDamage(float(c.attack), float(c.defense), c.critical), c.real)
         << c.defense;
   }
+}
+
+// The formulas work in single precision, and a result past the integers stops at their end.
+TEST(CombatHandle, DamageIsRoundedInSinglePrecisionAndStopsAtTheIntegersEnds) {
+  CombatSettings settings;
+  settings.critRateVal = 3;
+  CombatRandom random(1);
+  const CombatHandle handle(settings, random);
+  // 16777215 x 3 is 50331645, which single precision holds as 50331644.
+  EXPECT_EQ(handle.CalcDamage(16777215, 0, true), 50331644);
+  EXPECT_EQ(handle.CalcDamage(16777215.0f, 100.0f, true), 50331644);
+  EXPECT_EQ(handle.CalcDamage(2000000000, 0, true), INT_MAX);
+  EXPECT_EQ(handle.CalcDamage(2.0e9f, 100.0f, true), INT_MAX);
+  // A zero divisor in the float formula gives an infinite blow, the smallest integer.
+  EXPECT_EQ(handle.CalcDamage(10.0f, -2000.0f, false), INT_MIN);
 }
 
 TEST(CombatHandle, ABlowRoundsTheSkillsShareUpAndDrawsHitThenCritical) {
@@ -209,6 +225,34 @@ TEST(CombatHandle, AnSbFighterRecordsNoEnergyAndAMissStillGivesTheTargetItsGain)
   EXPECT_EQ(miss->GetDamges(), std::vector<int>{0});
   EXPECT_EQ(miss->AtkEnergy(), 0);
   EXPECT_EQ(miss->GetEnergy(), std::vector<int>{20});
+}
+
+// The attack's energy comes only with a skill aimed at foes; a heal, or a skill of any other camp,
+// gathers the heal's.
+TEST(CombatHandle, OnlyASkillAimedAtFoesGathersTheAttacksEnergy) {
+  struct Case {
+    SkillTarget camp;
+    int energy;
+    int damage;
+  };
+  const Case cases[] = {{SkillTarget::Enemy, 30, -20},
+                        {SkillTarget::Ours, 7, 20},
+                        {static_cast<SkillTarget>(2), 7, -20}};
+  for (const Case& c : cases) {
+    CombatSettings settings = Settings(1);
+    settings.atkAddEnergy = 30;
+    settings.appHpAddEnergy = 7;
+    FighterStats hero = Fighter(1, 10, 100);
+    hero.skills = {{.id = 5, .camp = c.camp}};
+    const auto report = Simulate({.atk = {hero},
+                                  .def = {Fighter(2, 0, 100)},
+                                  .atkAwaken = {Awaken::Awake},
+                                  .defendersFirst = true},
+                                 settings);
+    const auto& fight = report->GetRounds().at(0)->GetListFight().at(0);
+    EXPECT_EQ(fight->AtkEnergy(), c.energy) << static_cast<int>(c.camp);
+    EXPECT_EQ(fight->GetDamges(), std::vector<int>{c.damage}) << static_cast<int>(c.camp);
+  }
 }
 
 TEST(CombatHandle, AHealReachesTheLivingOfItsOwnSideTheHealerIncluded) {

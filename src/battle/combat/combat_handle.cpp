@@ -17,10 +17,16 @@ constexpr int kTempSidLength = 10;
 int Div(int a, int b) { return b == 0 ? 0 : a / b; }
 int Share(int value, int percent) { return value * percent / 100; }
 
-int ToDamage(double x) {
+// A whole number of a float: an infinite one is the smallest integer, and one beyond the range of
+// integers stops at its end rather than wrapping.
+int ToWhole(float x) {
   if (std::isinf(x) || std::isnan(x)) return INT_MIN;
-  return static_cast<int>(std::floor(x));
+  if (x >= 2147483648.0f) return INT_MAX;
+  if (x < -2147483648.0f) return INT_MIN;
+  return static_cast<int>(x);
 }
+
+int ToDamage(float x) { return ToWhole(std::floor(x)); }
 
 }  // namespace
 
@@ -100,7 +106,10 @@ Ref<ReportRoundFight> CombatHandle::StartFight(const Ref<CombatUnit>& atkUnit,
                                                const Ref<CombatUnitSkill>& skill) {
   auto fight = MakeRef<ReportRoundFight>(atkUnit, hitUnits, skill);
   const bool heals = skill->GetTarget() == SkillTarget::Ours;
-  atkUnit->Energy(atkUnit->Energy() + (heals ? _settings.appHpAddEnergy : _settings.atkAddEnergy));
+  // Only a skill aimed at foes gathers the attack's energy; any other camp gathers the heal's.
+  const bool strikes = skill->GetTarget() == SkillTarget::Enemy;
+  atkUnit->Energy(atkUnit->Energy() +
+                  (strikes ? _settings.atkAddEnergy : _settings.appHpAddEnergy));
   fight->AtkEnergy(atkUnit->Energy());
   std::vector<int> damages;
   std::vector<int> energies;
@@ -162,7 +171,7 @@ int CombatHandle::DoFight(const CombatUnit& atkUnit, const CombatUnit& defUnit,
     isCritical = IsCritical(Share(atkUnit.GetCritical(), criticalRate));
   }
   const int base = CalcDamage(Share(atkUnit.GetAtk(), attackRate), defUnit.GetDef(), isCritical);
-  const int damage = static_cast<int>(std::ceil((skill.GetSkillCoeff() + 1.0f) * base));
+  const int damage = ToWhole(std::ceil((skill.GetSkillCoeff() + 1.0f) * static_cast<float>(base)));
   Log::Debug(Format("CombatHandle.DoFight() aid={0}, did={1}, sid={2}, isCri={3}, damage={4}",
                     atkUnit.GetCid(), defUnit.GetCid(), skill.GetSkillId(), isCritical, damage));
   return damage;
@@ -181,16 +190,16 @@ bool CombatHandle::IsCritical(int criValue) {
 int CombatHandle::CalcDamage(int atkValue, int defValue, bool isCritical) const {
   // An integer quotient, 0 for every defence from 0 up: the sample bosses are tuned to it.
   const int q = Div(defValue - _settings.defenseAmendVal, defValue + _settings.defenseVal);
-  double x = static_cast<float>(1 - q) * static_cast<float>(atkValue);
-  if (isCritical) x *= _settings.critRateVal;
+  float x = static_cast<float>(1 - q) * static_cast<float>(atkValue);
+  if (isCritical) x *= static_cast<float>(_settings.critRateVal);
   return ToDamage(x);
 }
 
 int CombatHandle::CalcDamage(float atkValue, float defValue, bool isCritical) const {
   const float q = (defValue - static_cast<float>(_settings.defenseAmendVal)) /
                   (static_cast<float>(_settings.defenseVal) + defValue);
-  double x = (1 - q) * atkValue;
-  if (isCritical) x *= _settings.critRateVal;
+  float x = (1 - q) * atkValue;
+  if (isCritical) x *= static_cast<float>(_settings.critRateVal);
   return ToDamage(x);
 }
 

@@ -81,5 +81,27 @@ TEST_F(GrowGiftJourney, TheStripsIconCountsDownTheLastGiftAndOpensTheGifts) {
   EXPECT_EQ(player.Count(Gifts("Dot/*")), 3);
 }
 
+// Inside the hub only the hub's close shows, so that no close empties the hub; alone, the gifts
+// keep their own.
+TEST_F(GrowGiftJourney, InsideTheHubOnlyTheHubsCloseShowsAndAloneTheGiftsKeepTheirOwn) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  EXPECT_FALSE(player.Sees(Gifts("Panel/CloseBtn")));
+  player.Tap(std::string(kHub) + "/Panel/Close");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kHub));
+  EXPECT_FALSE(player.Sees(kGifts));
+
+  OpenView(kGifts);
+  player.WaitFor(kGifts);
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees(Gifts("Panel/CloseBtn")));
+  player.Tap(Gifts("Panel/CloseBtn"));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kGifts));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -67,6 +67,8 @@ class OperatingCenterView : public BasePopup, public ITabView {
   void OnBtnClick(OperatingItemType item, int param);
   void OpenCenterView(OperatingItemType item, int param, const Payload& data);
   void PlaceEntryView(const std::string& key);
+  void HidePageClose(const Handle<Node>& page);
+  void RestorePageClose();
   void CloseEntryView();
   bool IsBusying() const;
   void OnCloseButton();
@@ -78,6 +80,8 @@ class OperatingCenterView : public BasePopup, public ITabView {
   Ref<OperatingCenter_Data> _tableData;
   OperatingItemType _initType = OperatingItemType::None;
   Payload opendata;
+  // The entry view's own close button and block, hidden while the view stands inside the hub.
+  std::vector<Handle<Node>> _hiddenPageFrame;
   bool _hasPointFES = false;
 };
 

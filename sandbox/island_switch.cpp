@@ -87,10 +87,11 @@ void RequireEnterable(Player& player, const Instance_Data& island) {
   Require(TasksDone(player, island.Task), kNotReady, "the island's task is not done");
 }
 
+// The home island got its things with the account, so a switch home puts down nothing.
 void PutThingsOnFirstLanding(Player& player, int island) {
   Islands& islands = player.Part<Islands>();
   islands.firstLanding.try_emplace(island, player.Now());
-  if (!islands.landed.insert(island).second) return;
+  if (island == kHome || !islands.landed.insert(island).second) return;
   for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
     if (thing->InstanceId == island) AddBuilding(player, thing->Cid, thing->x, thing->y);
   }

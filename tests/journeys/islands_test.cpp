@@ -1,3 +1,6 @@
+#include <set>
+
+#include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
@@ -148,6 +151,42 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   EXPECT_EQ(server.Profile()->instanceId, kAmber);
   player.Shot("amber");
+}
+
+// In developer mode every switch asks the server, also for an island the cache holds.
+class DeveloperIslandsJourney : public IslandsJourney {
+ protected:
+  void SetUp() override {
+    player.settings = "[main]\ndeveloper = true\n";
+    server.ListAsDeveloper();
+    IslandsJourney::SetUp();
+  }
+  void SailTo(const std::string& button) {
+    OpenIslands();
+    player.Tap(button);
+    WaitForIsland();
+  }
+  static std::set<std::string> Buildings() {
+    std::set<std::string> sids;
+    for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
+      sids.insert(sid);
+    return sids;
+  }
+};
+
+TEST_F(DeveloperIslandsJourney, AnIslandAskedForAgainShowsItsOwnBuildings) {
+  const std::set<std::string> home = Buildings();
+  SailTo(std::string(kWillowCell) + "/Btn");
+  const std::set<std::string> willow = Buildings();
+  ASSERT_FALSE(willow.empty());
+  SailTo("InstanceEntryView/GoHomeButton");
+  EXPECT_EQ(Buildings(), home);
+
+  SailTo(std::string(kWillowCell) + "/Btn");
+  EXPECT_EQ(Islands()->InstanceId(), kWillow);
+  EXPECT_EQ(Buildings(), willow) << "Willow Isle shows its own buildings, not the home's";
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 3) << "each switch asked the server";
+  player.Shot("willow again");
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
   player.PressKey(Key::Backspace, 4);
   player.Type(std::to_string(kWest));
   player.Tap("SingleButton");
+  player.Shot("region rule editor, one condition");
   player.Tap("SettingButton");
   EXPECT_FALSE(player.Sees("KeyPointView"));
   const auto keys = WorldLockController::Instance().GetKeyPointByZoneId(100000, kWest);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "protos/fishing.h"
 #include "protos/item.h"
 #include "protos/story.h"
@@ -68,7 +70,12 @@ TEST_F(FishingSandbox, ANetTakesOneNetAndGrantsItsTenFishWithTheirSizes) {
   int held = 0;
   for (int id = 43030001; id <= 43030012; ++id) held += Stock(id);
   EXPECT_EQ(held, 10);
-  for (const auto& fish : catch_->fishInfo) EXPECT_GT(fish->fishSize, 0);
+  // Only the first of each kind is new.
+  std::set<int> seen;
+  for (const auto& fish : catch_->fishInfo) {
+    EXPECT_GT(fish->fishSize, 0);
+    EXPECT_EQ(fish->isNew, seen.insert(fish->fishId).second) << fish->fishId;
+  }
 }
 
 TEST_F(FishingSandbox, AGoalPaysOnceAndTheFreeNetComesOnce) {

@@ -140,6 +140,8 @@ void FishingResultTenView::InitUI() {
 
 void FishingResultTenView::onOpen(const Payload& arg) {
   isStop = false;
+  isPause = false;
+  BindEvent(LocalMessageType::Fish_ContinueShowResult, {this, [this] { isPause = false; }});
   _data = arg.GetOr<std::vector<Ref<protos::FishInfo>>>({});
   Find("skipBtn")->SetLocalScale(0.0f);
   StartRoutine(ShowTenInfo());
@@ -157,6 +159,7 @@ Task<> FishingResultTenView::ShowTenInfo() {
   for (const auto& item : _items) {
     StartRoutine(item->DoColor());
     longest = std::max(longest, FishingGetItem::RevealSeconds(item->Quality()));
+    while (isPause) co_await NextFrame();
   }
   co_await Delay(longest);
   for (size_t i = 0; i < _items.size(); ++i) {

@@ -57,6 +57,8 @@ class FishingResultTenView : public BasePopup {
 
   std::vector<Ref<protos::FishInfo>> _data;
   std::vector<Handle<FishingGetItem>> _items;
+  // The reveal waits while a single fish is on show.
+  bool isPause = false;
   bool isStop = false;
 };
 

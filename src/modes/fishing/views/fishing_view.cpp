@@ -337,12 +337,8 @@ void FishingView::OnRankingImageClick() {
   hidHaneFun();
   if (TipShown()) return;
   CloseView(kViewKey);
-  const ActivityType type = Activities()->IsActivityTypeStarting(ActivityType::AnglingChampion)
-                                ? ActivityType::AnglingChampion
-                            : Activities()->IsActivityTypeStarting(ActivityType::SeafoodDay)
-                                ? ActivityType::SeafoodDay
-                                : ActivityType::FiShingReward;
-  if (Activities()->IsActivityTypeStarting(type)) OpenView(kRankingView, type);
+  const ActivityType type = Injected<IRankingCenterModule>()->GetFishingActivityType();
+  if (type != ActivityType::Unknow) OpenView(kRankingView, type);
 }
 
 void FishingView::OnCloseClick() { CloseView(kViewKey); }

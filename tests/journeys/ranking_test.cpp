@@ -588,3 +588,49 @@ TEST_F(RankingJourney, TheVisitingWeeksListOfAllPlayersLeadsToARobotsIsland) {
 
 }  // namespace
 }  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+// Reopened within ten seconds, a ranking is drawn from the lists it holds of its own day, even
+// when another day's lists came in between.
+TEST_F(RankingJourney, ARankingReopenedAtOnceShowsItsOwnDaysHeldListsAfterAnotherDaysCame) {
+  constexpr char kProduceScore[] = "ActProduce/MineRank1/RankBg/RankValue/ValueTxt";
+  constexpr int kTheirStart = 176400;
+  // Opened by their keys, as the HUD's icons do. Short of the first milestones, so that no reward holds the pages up.
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(kVisitLevel);
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Rankings>().scores[kProduceDay] = 3;
+    farmer.Part<sandbox::Rankings>().scores[kVisitingWeek] = 4;
+  });
+  player.Restart(kTheirStart + 60);
+  player.WaitUntilQuiet();
+  // The first asking of a day's lists starts no ten seconds; the next does.
+  for (int opening = 0; opening < 2; ++opening) {
+    OpenView("ActProduce");
+    player.WaitFor("ActProduce/GroupRoot1/*/RankBg", 3);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(player.Reads(kProduceScore), "3");
+    player.Back();
+    player.WaitUntilGone("ActProduce", 2);
+  }
+  OpenView("ActHomeLike");
+  player.WaitFor("ActHomeLike/GroupRoot1/*/RankBg", 3);
+  EXPECT_EQ(player.Reads("ActHomeLike/MineRank1/RankBg/RankValue/ValueTxt"), "4");
+  player.Back();
+  player.WaitUntilGone("ActHomeLike", 2);
+
+  server.Forget();
+  OpenView("ActProduce");
+  player.WaitFor("ActProduce/GroupRoot1/*/RankBg", 2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetGroupPerson_C>(), 0);
+  EXPECT_FALSE(player.Sees("ActProduce/NetLoading"));
+  EXPECT_EQ(player.Reads(kProduceScore), "3");
+  player.Shot("produce reopened");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -81,6 +81,10 @@ class IChampionImp {
   // Ask for the lists, at most once in ten seconds a type while they are held.
   virtual void ReqRanking(ActivityType activityType) = 0;
   virtual void ReqGroup(ActivityType activityType) = 0;
+  // Whether the type's lists were asked for less than ten seconds ago, so that a request of a
+  // list held now is held back. A request held back makes the type the current one, as its reply
+  // would.
+  virtual bool WaitsForRefresh(ActivityType activityType) const = 0;
   // An empty record for a type without a row.
   virtual thornvale::ChampionData ChampionData(ActivityType activityType) const = 0;
   // New empty lists when absent.

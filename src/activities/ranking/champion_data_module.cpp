@@ -232,24 +232,34 @@ Ref<protos::ChampionShips> ChampionDataModule::ChampionMyRankInfo(ActivityType a
 }
 
 // A time ahead of now (a clock that went back) does not hold the request back.
-bool ChampionDataModule::WaitRefresh(ActivityType type) {
+bool ChampionDataModule::WaitsForRefresh(ActivityType type) const {
   const auto now = static_cast<float>(engine::Clock::RealTime());
   const auto last = lastTimes.find(type);
-  if (last != lastTimes.end() && last->second <= now && now < last->second + refreshInterval)
-    return true;
-  lastTimes[type] = now;
+  return last != lastTimes.end() && last->second <= now && now < last->second + refreshInterval;
+}
+
+bool ChampionDataModule::WaitRefresh(ActivityType type) {
+  if (WaitsForRefresh(type)) return true;
+  lastTimes[type] = static_cast<float>(engine::Clock::RealTime());
   return false;
 }
 
+// The held lists answer a request held back: they are what the asker draws next.
 void ChampionDataModule::ReqRanking(ActivityType activityType) {
-  if (HasFinalRank(activityType) && WaitRefresh(activityType)) return;
+  if (HasFinalRank(activityType) && WaitRefresh(activityType)) {
+    _curActivityType = activityType;
+    return;
+  }
   protos::GetRanking_C request;
   request.rankingType = static_cast<int>(activityType);
   NetManager::Post(request);
 }
 
 void ChampionDataModule::ReqGroup(ActivityType activityType) {
-  if (HasGroupRank(activityType) && WaitRefresh(activityType)) return;
+  if (HasGroupRank(activityType) && WaitRefresh(activityType)) {
+    _curActivityType = activityType;
+    return;
+  }
   protos::GetGroupPerson_C request;
   request.activityType = static_cast<int>(activityType);
   NetManager::Post(request);

@@ -27,6 +27,7 @@ class ChampionDataModule : public SyncNetSystemDataModuleListGeneric<protos::Cha
   Ref<RecordRank> GetRecordRank(ActivityType activityType) const override;
   void ReqRanking(ActivityType activityType) override;
   void ReqGroup(ActivityType activityType) override;
+  bool WaitsForRefresh(ActivityType activityType) const override;
   thornvale::ChampionData ChampionData(ActivityType activityType) const override;
   std::vector<Ref<protos::RankingBean>> ChampionRank(ActivityType activityType) const override;
   std::vector<Ref<protos::PersonBean>> ChampionGroupRank(ActivityType activityType) const override;

@@ -147,14 +147,16 @@ void ChampionView::UpdateView(ActivityType activityType) {
   if (!IsFamily()) SelfSetActive(_championScroll->GetNode(), false);
   SelfSetActive(_mineRank->GetNode(), false);
   if (_kind.hidesGroupRow) SelfSetActive(_mineRank1->GetNode(), false);
+  // Held back by the throttle, the request brings no reply: the held lists are drawn at once.
+  const bool held =
+      _championImp->HasGroupRank(activityType) && _championImp->WaitsForRefresh(activityType);
   _championImp->ReqGroup(activityType);
   if (_kind.asksTotalAtOpening) _championImp->ReqRanking(activityType);
   UpdateTitle();
   UpdateSkin();
   if (_kind.announcesRank)
     EventSystem::Instance().Dispatch(LocalMessageType::RefreshChampionMyRank);
-  // Held back by the throttle, the request brings no reply: the held lists are drawn at once.
-  if (_championImp->HasGroupRank(activityType)) OnInit();
+  if (held) OnInit();
 }
 
 void ChampionView::UpdateTitle() {

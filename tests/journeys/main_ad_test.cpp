@@ -1,4 +1,5 @@
 #include "protos/ads.h"
+#include "engine/widgets/canvas.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -41,6 +42,16 @@ TEST_F(MainAdJourney, TheTopBarOffersEnergyForAVideoAndTheServerGrantsItOnce) {
   EXPECT_EQ(server.Energy(), energy + kRewardEnergy);
   player.Wait(3);
   EXPECT_EQ(player.Reads("hud_main/EnText").substr(0, 2), std::to_string(energy + kRewardEnergy));
+}
+
+// The offer stands beside the strip of main tasks, clear of its cells however many it holds.
+TEST_F(MainAdJourney, TheOfferStandsClearOfTheStripOfMainTasks) {
+  player.EnterIsland();
+  WaitForOffer();
+  const Rect offer = ScreenRect(player.Find(kButton));
+  const Rect strip = ScreenRect(player.Find("MainTaskView/TaskRoot"));
+  EXPECT_FALSE(offer.Overlaps(strip)) << offer.x << "," << offer.y << " against " << strip.x << ","
+                                      << strip.y << " " << strip.width << "x" << strip.height;
 }
 
 TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {

@@ -1,3 +1,4 @@
+#include <set>
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
@@ -13,6 +14,7 @@
 #include "battle/skills/skill_time_line.h"
 #include "battle/views/boss_battle_mask_view.h"
 #include "battle/views/boss_battle_view.h"
+#include "characters/mc_avatar.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -185,6 +187,30 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   // The bog's tag takes the den's from the pool of tags.
   EXPECT_TRUE(player.Sees("btnPanel"));
   player.Shot("the bog's tag");
+}
+
+// The fighters walk to their places and then stand; the fallen boss plays its fall and keeps its
+// body there.
+TEST_F(BossBattleJourney, TheFightersWalkInThenStandAndTheFallenBossPlaysItsFall) {
+  player.EnterIsland();
+  StartAtTheDen();
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  const auto states = [](const std::vector<Handle<BossBattlePlayerController>>& side) {
+    std::set<std::string> seen;
+    for (const auto& fighter : side) seen.insert(fighter->m_mcAvatar->CurrentState());
+    return seen;
+  };
+  const std::set<std::string> walking{"MoveState"};
+  player.WaitUntil("the heroes walk in", [&] { return states(data->MygameObjects) == walking; });
+  EXPECT_EQ(states(data->OthergameObjects), walking);
+  player.WaitUntil("they stand", [&] { return states(data->MygameObjects) != walking; });
+  EXPECT_EQ(states(data->MygameObjects), std::set<std::string>{"IdleState"});
+  EXPECT_EQ(states(data->OthergameObjects), std::set<std::string>{"IdleState"});
+
+  player.WaitFor("WinView", 300);
+  ASSERT_TRUE(data->Boss);
+  EXPECT_EQ(data->Boss->m_mcAvatar->CurrentState(), "DeathState");
+  EXPECT_NE(data->Boss->GetNode()->LocalScale(), Vec3(0));
 }
 
 // The starting heroes are no match for the bog's first boss.

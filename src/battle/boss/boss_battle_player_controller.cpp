@@ -9,9 +9,11 @@
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/role_animation_state.h"
 #include "battle/skill_manager.h"
 #include "battle/skill_vo.h"
 #include "battle/skills/skill_animation_controller.h"
+#include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
 #include "config/common_cfg.h"
 #include "core/event_system.h"
@@ -100,17 +102,75 @@ void BossBattlePlayerController::SwtichPlayerState(PlayerState playerState,
   if (IsSameCamp() && State == PlayerState::DEATH) return;
   State = playerState;
   switch (playerState) {
+    case PlayerState::IDLE:
+      return PlayState(RoleAnimationState::IDLE);
+    case PlayerState::MOVE:
+      // The boss side stands where it is put.
+      return PlayState(IsSameCamp() ? RoleAnimationState::MOVE : RoleAnimationState::IDLE);
+    case PlayerState::SKILL:
+      return OnSkill({});
     case PlayerState::DEATH:
       return OnDead();
     case PlayerState::WIN:
       if (IsSameCamp()) PlayWin();
       return;
+    case PlayerState::MOVE2:
+      if (IsSameCamp()) PlayState(RoleAnimationState::MOVE2);
+      return;
+    case PlayerState::FlyStartState:
+      if (IsSameCamp()) PlayState(RoleAnimationState::FlyStartState);
+      return;
+    case PlayerState::FlyState:
+      if (IsSameCamp()) PlayState(RoleAnimationState::FlyState);
+      return;
+    case PlayerState::FlyEndState:
+      if (IsSameCamp()) PlayState(RoleAnimationState::FlyEndState);
+      return;
     case PlayerState::MOVE_Atk_Move:
-      if (atkState == MOVE_ATK_MOVE_STATE::ATTACK) Attack(skill, targets);
+      return EnterAttackStep(atkState, skill, targets);
+    default:
+      return;
+  }
+}
+
+void BossBattlePlayerController::EnterAttackStep(MOVE_ATK_MOVE_STATE atkState, int skill,
+                                                 const Fighters& targets) {
+  switch (atkState) {
+    case MOVE_ATK_MOVE_STATE::PRE_ATK_TALK:
+    case MOVE_ATK_MOVE_STATE::ATKING_TALK:
+    case MOVE_ATK_MOVE_STATE::AFTER_ATK_TALK:
+      return PlayState(RoleAnimationState::IDLE);
+    case MOVE_ATK_MOVE_STATE::MOVE:
+    case MOVE_ATK_MOVE_STATE::MOVE_RETURN:
+      return PlayState(RoleAnimationState::MOVE);
+    case MOVE_ATK_MOVE_STATE::ATTACK:
+      return Attack(skill, targets);
+    case MOVE_ATK_MOVE_STATE::STUNT:
+      if (!IsSameCamp()) OnSkill(targets);
+      return;
+    case MOVE_ATK_MOVE_STATE::STUNT_ONLY_ANIM:
+      if (IsSameCamp()) PlayState(RoleAnimationState::STUNT);
       return;
     default:
       return;
   }
+}
+
+void BossBattlePlayerController::PlayState(const char* state) {
+  AnimatorController::PlayAnimationWithPriority(m_mcAvatar, state, false);
+}
+
+void BossBattlePlayerController::OnSkill(const Fighters& targets) {
+  if (!m_playerData) return;
+  Fighters aimed = targets;
+  if (aimed.empty()) {
+    const auto data = BossData();
+    if (IsSameCamp() && data && data->Boss) aimed.push_back(data->Boss);
+    if (!IsSameCamp() && data && !data->MygameObjects.empty())
+      aimed.push_back(data->MygameObjects.front());
+  }
+  if (aimed.empty() && !IsSameCamp()) return;
+  Attack(m_playerData->bigskill, aimed);
 }
 
 void BossBattlePlayerController::Attack(int skillId, const Fighters& targets) {
@@ -329,8 +389,10 @@ void BossBattlePlayerController::OnHurt(float valueNum, Battle_NumAnimationType 
   if (State == PlayerState::DEATH || IsDead) return;
   m_playerData->m_cur_hp -= valueNum;
   if (IsSameCamp()) {
-    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange,
-                                     Handle<BossBattlePlayerController>(this));
+    const Handle<BossBattlePlayerController> self(this);
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_PLAYER_HP_CHANGE, self);
+    EventSystem::Instance().Dispatch(LocalMessageType::CC_HIT_ANIMATION_END, self);
+    EventSystem::Instance().Dispatch(LocalMessageType::OnRolelHpChange, self);
   } else if (BossBattleUtil::IsBoss(Cid)) {
     EventSystem::Instance().Dispatch(LocalMessageType::OnBossHpChange,
                                      Handle<BossBattlePlayerController>(this));
@@ -378,6 +440,7 @@ void BossBattlePlayerController::FinalDeath() {
   State = PlayerState::DEATH;
   if (IsSameCamp()) {
     // The hero turns about and runs off to the left.
+    PlayState(RoleAnimationState::MOVE);
     node->SetLocalScale(node->LocalScale() * Vec3(-1, 1, 1));
     const float flee = CommonCfg::Instance().GetFloat("BossBattleAttack_Flee_Time");
     TweenMoveX(node, node->Position().x - kFleeDistance, flee);
@@ -386,8 +449,11 @@ void BossBattlePlayerController::FinalDeath() {
     return;
   }
   _routines.StopAll();
+  SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(
+      Handle<BossBattlePlayerController>(this), true);
   if (BossBattleUtil::IsBoss(Cid)) {
     // The boss keeps its body, toppled.
+    PlayState(RoleAnimationState::DEATH);
     TweenRotate(node, Vec3(0, 0, 90), 0.4f);
     return;
   }
@@ -402,7 +468,10 @@ void BossBattlePlayerController::RunDeathCallbacks() {
 void BossBattlePlayerController::PlayWin() {
   const auto data = BossData();
   if (!data) return;
+  PlayState(RoleAnimationState::CASUAL);
   TweenMove(GetNode(), data->GetWinPos(Cid), kWinWalk);
+  SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(
+      Handle<BossBattlePlayerController>(this), false);
 }
 
 // A boss that goes ends the battle for the heroes still standing.

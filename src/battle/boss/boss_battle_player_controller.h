@@ -20,7 +20,18 @@ class PlayerData;
 class Tween;
 
 // What a fighter does within MOVE_Atk_Move, a boss battle's attack.
-enum class MOVE_ATK_MOVE_STATE { NONE = 0, IDLE = 1, MOVE = 3, MOVE_RETURN = 4, ATTACK = 5 };
+enum class MOVE_ATK_MOVE_STATE {
+  NONE = 0,
+  IDLE = 1,
+  PRE_ATK_TALK = 2,
+  MOVE = 3,
+  ATKING_TALK = 4,
+  ATTACK = 5,
+  MOVE_RETURN = 6,
+  AFTER_ATK_TALK = 7,
+  STUNT = 8,
+  STUNT_ONLY_ANIM = 9
+};
 
 // A fighter of a boss battle that replays its part of the report: the player's heroes
 // ("BossSameCamp") and the boss side ("BossEnemyCamp"), whose last fighter is the boss.
@@ -113,6 +124,10 @@ class BossBattlePlayerController : public Component {
 
  private:
   void Attack(int skillId, const Fighters& targets);
+  // The big skill, at the given targets or, without any, at the side's usual one.
+  void OnSkill(const Fighters& targets);
+  void EnterAttackStep(MOVE_ATK_MOVE_STATE atkState, int skill, const Fighters& targets);
+  void PlayState(const char* state);
   Task<> Remove(float num, int ProID, float time);
   Fighters OwnSide() const;
   Fighters OtherSide() const;
@@ -124,7 +139,6 @@ class BossBattlePlayerController : public Component {
   void RunDeathCallbacks();
   void PlayWin();
   Task<> Flash();
-  void Bob(bool walking);
 
   DetectionCycle _mapCycle;
   DetectionCycle _visionCycle;

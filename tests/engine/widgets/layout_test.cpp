@@ -72,5 +72,28 @@ TEST_F(LayoutTest, FaultsAreFound) {
                                    HasSubstr("Button: it is off")));
 }
 
+// A button's label below it counts with it, its inked part only; a badge in a button is the
+// button's own; what is clipped away or off the screen stands over nothing.
+TEST_F(LayoutTest, ButtonsThatStandOverOneAnotherAreFound) {
+  const auto root = Show(R"(<Node>
+                              <Button name="A" pos="0 0" size="100 100">
+                                <Label text="1d 23h" anchor="bottom" pos="0 -40" size="300 40"/>
+                                <Button name="Badge" anchor="top right" pos="20 20" size="40 40"/>
+                              </Button>
+                              <Button name="Below" pos="0 -130" size="100 100"/>
+                              <Button name="Beside" pos="150 -20" size="100 100"/>
+                              <Box name="Mask" pos="400 0" size="100 100" with="ClipMask">
+                                <Button name="Clipped" pos="120 0" size="100 100"/>
+                              </Box>
+                              <Button name="Clear" pos="520 0" size="100 100"/>
+                              <Button name="Away" pos="2000 0" size="100 100"/>
+                              <Button name="AwayToo" pos="2000 0" size="100 100"/>
+                            </Node>)");
+  EXPECT_THAT(FindOverlappingButtons({root}),
+              testing::ElementsAre(HasSubstr("/A and Node/Canvas/Node/Below overlap")));
+  root->Find("Below")->SetActive(false);
+  EXPECT_THAT(FindOverlappingButtons({root}), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

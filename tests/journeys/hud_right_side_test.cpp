@@ -1,0 +1,106 @@
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/layout_check.h"
+#include "sandbox/activities.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int64_t kHourMs = 3'600'000;
+constexpr int64_t kDayMs = 24 * kHourMs;
+
+// A player's level and how long ago the sample schedule began: each meets other entrances at once.
+struct Moment {
+  int level;
+  int64_t scheduleAgoMs;
+  const char* name;
+};
+
+constexpr Moment kMoments[] = {
+    {1, 0, "level_1_at_the_start"},
+    {1, kHourMs, "level_1_an_hour_on"},
+    {3, 0, "level_3_at_the_start"},
+    {3, kHourMs, "level_3_an_hour_on"},
+    {3, 12 * kDayMs, "level_3_twelve_days_on"},
+    {3, 25 * kDayMs, "level_3_twenty_five_days_on"},
+    {6, 0, "level_6_at_the_start"},
+    {6, kHourMs, "level_6_an_hour_on"},
+    {6, 5 * kDayMs, "level_6_five_days_on"},
+    {6, 12 * kDayMs, "level_6_twelve_days_on"},
+    {6, 21 * kDayMs, "level_6_twenty_one_days_on"},
+    {6, 25 * kDayMs, "level_6_twenty_five_days_on"},
+    {6, 33 * kDayMs, "level_6_thirty_three_days_on"},
+    {6, 41 * kDayMs, "level_6_forty_one_days_on"},
+};
+
+// The layers that stay on the home island.
+constexpr const char* kLayers[] = {"hud_main", "FeaturesView", "CommonView",
+                                   "HudGiftAndActivityView", "MainTaskView"};
+
+class HudRightSideJourney : public Journey, public testing::WithParamInterface<Moment> {
+ protected:
+  static std::vector<Handle<Node>> Layers() {
+    std::vector<Handle<Node>> layers;
+    for (const char* key : kLayers) layers.push_back(Game::UI()->GetOpenedView(key));
+    return layers;
+  }
+  // The activities that open their pages at the login, one after another.
+  void CloseThePopups() {
+    constexpr int kMostPopups = 12;
+    for (int popup = 0; popup < kMostPopups && Game::UI()->HasOpenView(); ++popup) {
+      player.Back();
+      player.WaitUntilQuiet();
+      player.Wait(1);
+    }
+  }
+  // The top bar's own buttons lie on one another by design (the level star on the head, the shop on
+  // the energy bar), and the bottom rows and the left side are not about the right.
+  static std::vector<std::string> Overlaps() {
+    const Vec2 screen = Screen::Size();
+    const Rect right = Rect::FromMinMax({screen.x / 2, 0}, screen);
+    std::vector<std::string> overlaps = FindOverlappingButtons(Layers(), right);
+    const std::string bar = Game::UI()->GetOpenedView("hud_main")->Path() + "/";
+    std::erase_if(overlaps, [&](const std::string& overlap) {
+      return overlap.starts_with(bar) && overlap.find(" and " + bar) != overlap.npos;
+    });
+    return overlaps;
+  }
+  static std::vector<std::string> OffScreen() {
+    std::vector<std::string> faults;
+    for (const Handle<Node>& layer : Layers()) {
+      if (!layer) continue;
+      for (std::string& fault : FindLayoutFaults(layer)) {
+        if (fault.ends_with("off the screen")) faults.push_back(std::move(fault));
+      }
+    }
+    return faults;
+  }
+};
+
+TEST_P(HudRightSideJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
+  const Moment& moment = GetParam();
+  server.SetLevel(moment.level);
+  server.Arrange([&](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - moment.scheduleAgoMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  // The rows have slid out, as they do on each arrival.
+  player.Wait(2);
+  player.Shot("entrances");
+  EXPECT_FALSE(Game::UI()->HasOpenView());
+  EXPECT_THAT(Overlaps(), testing::IsEmpty());
+  EXPECT_THAT(OffScreen(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMoment, HudRightSideJourney, testing::ValuesIn(kMoments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace thornvale

@@ -19,6 +19,8 @@ enum class Approach {
   kCloseUp,
   // The HUD's buttons stand over the pier until the map is raised a little.
   kRaised,
+  // The strip's entrances under its rows stand over the market until the map is moved left.
+  kMovedLeft,
 };
 
 struct BuildingTap {
@@ -37,7 +39,7 @@ constexpr BuildingTap kTaps[] = {
     {"feed mill", island::kFeedMill, "PlantView2/Recipe1", true},
     {"coop", island::kCoop, "FeedCowView", false},
     {"warehouse", island::kWarehouse, "BuildUp", false},
-    {"market", island::kMarket, "MarketView/RefreshGrid", false},
+    {"market", island::kMarket, "MarketView/RefreshGrid", false, nullptr, Approach::kMovedLeft},
     {"ruin", island::kRuin, "BuildingUnlockView", true},
     {"decoration", island::kBench, "BuildingTag/backGround/Text", false, "Bench"},
     {"cottage", island::kCottage, "EraUpgradeView/UpgradeButton", true},
@@ -74,6 +76,13 @@ class BuildingTapJourney : public Journey, public testing::WithParamInterface<Bu
         return CloseUpOn(player, tap.cell);
       case Approach::kRaised:
         player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
+        return;
+      case Approach::kMovedLeft:
+        // Held still before the lift, so that the map does not glide on.
+        player.Press(ScreenPoint{1000, 500});
+        player.MoveTo(ScreenPoint{500, 500}, 0.5);
+        player.Wait(0.3);
+        player.Lift();
         return;
     }
   }

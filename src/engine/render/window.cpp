@@ -17,8 +17,9 @@ namespace {
 
 // Past this share of the screen, painting it all again costs less than finding what to paint.
 constexpr float kMostToPaintAgain = 0.6f;
-// Each area painted again is a pass over the whole list.
-constexpr size_t kMostAreas = 20;
+// Each area painted again is a pass over the list, though what lies outside it is soon passed
+// over: more and smaller areas paint fewer pixels.
+constexpr size_t kMostAreas = 48;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -188,6 +189,11 @@ void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const ClearCorners&
   };
   size_t at = 0;
   while (at < count) {
+    // Six points that lie wholly outside the area are skipped, whatever shapes they make.
+    if (area && at + 6 <= count && !Touches(area, points + at, 6)) {
+      at += 6;
+      continue;
+    }
     const auto trimmed = at + 6 <= count ? TrimmedQuad(points + at, corners) : std::nullopt;
     const auto copy =
         !trimmed && at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;

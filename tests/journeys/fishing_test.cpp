@@ -133,6 +133,10 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
 
   // The chosen fish's size ranking lists the player's largest among the others'.
   player.Tap("FishingAtlasView/detailToggle");
+  // The details name what the fish is used for.
+  player.WaitUntilQuiet();
+  player.Shot("fish details");
+  EXPECT_EQ(player.Count("FishingAtlasView/CreelPathScroll/Content/*"), 1);
   player.Tap("FishingAtlasView/rankBtn");
   player.WaitFor("FishingRankView/Scroll/*/*[0]");
   player.WaitUntilQuiet();

@@ -2,6 +2,7 @@
 
 #include "activities/activity_type.h"
 #include "modes/fishing/views/fishing_rank_view.h"
+#include "modes/fishing/views/fishing_setting_lists.h"
 #include "protos/ranking.h"
 
 #include <algorithm>
@@ -175,6 +176,12 @@ void FishingAtlasView::ShowDetails() {
   SelfSetActive(Find("achivementInfo"), false);
   const auto fish = Fishing_Fish::Get(_currentSelectFishID);
   SetContent(Find<Text>("Info"), fish && !fish->Txt.empty() ? Game::Localize(fish->Txt) : "");
+  std::vector<int> uses;
+  for (const std::string& part : Split(fish ? fish->use : std::string(), '|')) {
+    if (!part.empty()) uses.push_back(std::stoi(part));
+  }
+  if (const auto list = Find<FishingSettingCreelPathItemEnScroll>("CreelPathScroll"))
+    list->StartShow(uses);
 }
 
 // The chosen fish's size ranking, as the server has it.

@@ -613,6 +613,9 @@ TEST_F(RankingJourney, ARankingReopenedAtOnceShowsItsOwnDaysHeldListsAfterAnothe
     player.WaitFor("ActProduce/GroupRoot1/*/RankBg", 3);
     player.WaitUntilQuiet();
     EXPECT_EQ(player.Reads(kProduceScore), "3");
+    // Third in the group, the player's own row offers the third place's prize, not the first's.
+    EXPECT_EQ(player.Reads("ActProduce/MineRank1/RankBg/RankNum/Text"), "3");
+    EXPECT_EQ(player.Reads("ActProduce/MineRank1/RankBg/Reward/Reward0/Tip"), "30");
     player.Back();
     player.WaitUntilGone("ActProduce", 2);
   }

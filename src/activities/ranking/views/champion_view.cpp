@@ -48,19 +48,6 @@ constexpr int kBoxItemType = 12;
 constexpr int kPinSlack = 6;
 constexpr char kAtlas[] = "ActPlantHarvestAtlas";
 
-// The tier of a rank: the last whose first rank is not above it, the first below them all.
-size_t TierOf(const ChampionData& data, int ranking) {
-  for (size_t tier = data.RankUp.size(); tier-- > 0;) {
-    if (ranking >= data.RankUp[tier]) return tier;
-  }
-  return 0;
-}
-
-std::string TierReward(const ChampionData& data, int ranking) {
-  const size_t tier = TierOf(data, ranking);
-  return tier < data.RewardLst.size() ? data.RewardLst[tier] : std::string();
-}
-
 std::string RewardIcon(const AssetsEntry& reward) {
   if (reward.type == AssetsType::Currency) {
     const auto row = Currency_currency::Get(reward.id);
@@ -265,7 +252,7 @@ void ChampionView::RefreshGroupUI() {
   SelfSetActive(_mineRank1->GetNode(), IsFamily() || bean);
   if (bean) {
     const ChampionData data = _championImp->ChampionData(ActivityType::Unknow);
-    _mineRank1->SetData(bean, TierReward(data, bean->ranking), false);
+    _mineRank1->SetData(bean, data.RewardOfRank(bean->ranking), false);
   }
   _championScroll1->StartShow(true);
   SaveRecordedRanks();
@@ -432,7 +419,7 @@ void ChampionEnScroll::GetCellView(Handle<Node> cell, int dataIndex) {
   const auto row = cell->GetOrAdd<ChampionRankItem>();
   if (_isGroup) {
     const auto bean = championImp->ChampionGroupRank(ActivityType::Unknow).at(dataIndex);
-    row->SetData(bean, TierReward(championImp->ChampionData(ActivityType::Unknow), dataIndex + 1),
+    row->SetData(bean, championImp->ChampionData(ActivityType::Unknow).RewardOfRank(dataIndex + 1),
                  true);
   } else {
     row->SetData(championImp->ChampionRank(ActivityType::Unknow).at(dataIndex), true);

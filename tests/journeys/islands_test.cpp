@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
 #include "launch/loader_bar_ui.h"
@@ -67,11 +68,32 @@ class IslandsJourney : public Journey {
     player.WaitFor("InstanceEntryView");
     player.Wait(2);
   }
+  // The cards of the page, with their glow when selected, each in a space of its own.
+  void ExpectCardsApart() {
+    const auto cards = player.Find(kWillowCell)->Parent();
+    std::vector<Rect> areas;
+    for (const auto& frame : cards->GetAllInChildren<Node>()) {
+      if (frame->ActiveInTree() && (frame->name == "SelectImg" || frame->name == "bg"))
+        areas.push_back(ScreenRect(frame));
+    }
+    ASSERT_GE(areas.size(), 4u);
+    for (size_t one = 0; one < areas.size(); ++one) {
+      for (size_t other = one + 1; other < areas.size(); ++other) {
+        const Rect& a = areas[one];
+        const Rect& b = areas[other];
+        const bool sameCard = std::abs((a.x + a.width / 2) - (b.x + b.width / 2)) < 1;
+        const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x;
+        EXPECT_TRUE(sameCard || apart) << "cards at x " << a.x << " and " << b.x << " overlap";
+      }
+    }
+  }
 };
 
 TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwnState) {
   OpenIslands();
   player.Shot("islands");
+  ExpectCardsApart();
+  EXPECT_TRUE(player.Sees("InstanceEntryView/GoHomeButton/Current")) << "home is marked as here";
   EXPECT_EQ(player.Reads(std::string(kWillowCell) + "/Name"), "Willow Isle");
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/Name"), "Amber Reef");
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/DisBtn/Text"), "Finish a task");
@@ -87,6 +109,8 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
 
   server.Forget();
   OpenIslands();
+  player.Shot("islands from willow");
+  EXPECT_FALSE(player.Sees("InstanceEntryView/GoHomeButton/Current"));
   player.Tap("InstanceEntryView/GoHomeButton");
   WaitForIsland();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));

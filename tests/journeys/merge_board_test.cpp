@@ -4,6 +4,8 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
 #include "modes/merge/merge_game_red_tip.h"
@@ -344,6 +346,13 @@ TEST_F(MergeBoardJourney, TheEntranceLeadsToTheSandboxsUpgrade) {
   player.WaitUntilQuiet();
   player.Shot("upgrade");
   EXPECT_FALSE(player.Sees("MergeGameEntranceView"));
+
+  // What the sandbox's next level brings reads at a size one can read, clear of the button.
+  const auto gain = player.Find("BuildUp/IncreaseText")->Get<engine::Text>();
+  EXPECT_EQ(gain->GetText(), "The sandbox's board makes finer pieces");
+  EXPECT_GE(gain->Layout().fontSize, 24);
+  EXPECT_TRUE(gain->Layout().fits);
+  EXPECT_FALSE(ScreenRect(gain->GetNode()).Overlaps(ScreenRect(player.Find("BuildUp/BtnGroup"))));
 }
 
 }  // namespace

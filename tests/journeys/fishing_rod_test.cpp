@@ -136,5 +136,23 @@ TEST_F(FishingRodJourney, BackDuringTheChallengeClosesTheCoveAndTheNextCastStart
   EXPECT_EQ(server.Stock(kWorm), 0);
 }
 
+// Once the rings are won, closing the cove while the rod is still pulled in keeps the fish.
+TEST_F(FishingRodJourney, BackWhileTheRodComesInAfterTheRingsStillLandsTheFish) {
+  CastAndPull();
+  while (player.Sees(kRing)) {
+    player.WaitUntil("the ring is on the target or the rings are over",
+                     [&] { return !player.Sees(kRing) || RingInPerfectBand(); });
+    if (!player.Sees(kRing)) break;
+    player.Tap(kRing);
+    player.Wait(0.1);
+  }
+  player.Back();
+  player.WaitUntilGone("FishingView");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::FishEnd_C>(), 1);
+  EXPECT_TRUE(server.Only<protos::FishEnd_C>()->isSuccess);
+  EXPECT_EQ(FishHeld(), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

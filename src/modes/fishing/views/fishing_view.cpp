@@ -190,6 +190,7 @@ void FishingView::UpdateProgressReward() {
 
 void FishingView::onClose() {
   hidHaneFun();
+  if (currentState == FishingState::End) EndBiteUnseen();
   SetCurrentState(FishingState::None);
   StopWaiting();
   if (const auto ring = Find<FishingQTE>("QTE/Ring")) ring->Stop();
@@ -604,6 +605,14 @@ void FishingView::TriggerAni(FishingSpineAnim anim) {
       ->Append(TweenAnchoredMoveY(shadow, kShadowBobY, kBobDownSeconds))
       ->Append(TweenAnchoredMoveY(shadow, kShadowRest.y, kBobUpSeconds));
   PlayUISound("2003");
+}
+
+// A bite decided while the pull was still playing is told to the server all the same, so that a
+// fish won is not lost by closing the cove.
+void FishingView::EndBiteUnseen() {
+  protos::FishEnd_C request;
+  request.isSuccess = currentResult;
+  NetManager::Post(request);
 }
 
 // A fish that got away is told; a landed one is shown, and a new one or a new record flies in.

@@ -94,6 +94,7 @@ class FishingView : public BasePopup {
   void PlayRod(FishingSpineAnim anim, bool loop);
   void StopWaiting();
   Task<> ShowResult();
+  void EndBiteUnseen();
   Task<> ShowCatch(Ref<protos::FishInfo> fish);
   void DropScore(int fishId);
   void SetRod();

@@ -53,17 +53,22 @@ struct Entrance {
 
 Rect Seen(const Rect& rect, const Rect& clip) { return rect.Intersection(clip); }
 
+// Of a glyph's size, about how much lies below and above its baseline.
+constexpr float kDescent = 0.25f;
+constexpr float kAscent = 0.8f;
+
 std::optional<Rect> InkOf(const Handle<Node>& node, Text& text) {
   const TextLayout& layout = text.Layout();
   if (layout.chars.empty()) return std::nullopt;
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const PlacedChar& placed : layout.chars) {
-    low = glm::min(low, placed.pen - Vec2(0, placed.size * 0.25f));
-    high = glm::max(high, placed.pen + Vec2(placed.advance, placed.size * 0.8f));
+    low = glm::min(low, placed.pen - Vec2(0, placed.size * kDescent));
+    high = glm::max(high, placed.pen + Vec2(placed.advance, placed.size * kAscent));
   }
   if (high.x <= low.x) return std::nullopt;
   const Rect screen = ScreenRect(node);
-  const Vec2 scale = node->Size().x > 0 && node->Size().y > 0 ? screen.size() / node->Size() : Vec2(1);
+  const Vec2 scale =
+      node->Size().x > 0 && node->Size().y > 0 ? screen.size() / node->Size() : Vec2(1);
   return Rect::FromMinMax(screen.min() + low * scale, screen.min() + high * scale);
 }
 

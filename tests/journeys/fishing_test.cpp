@@ -65,6 +65,10 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   player.Wait(2);
   player.Shot("ten fish");
   EXPECT_EQ(player.Count("FishingResultTenView/Grid/*"), 10);
+  // Each kind is new once: the first of it in the net.
+  int kinds = 0;
+  for (int id = 43030001; id <= 43030012; ++id) kinds += server.Stock(id) > 0 ? 1 : 0;
+  EXPECT_EQ(player.Count("FishingResultTenView/Grid/*/isNew"), kinds);
   EXPECT_EQ(server.Count<protos::FishNet_C>(), 1);
   EXPECT_EQ(server.Stock(kNet), 1);
   EXPECT_EQ(FishHeld(), 10);

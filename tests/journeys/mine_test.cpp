@@ -44,6 +44,21 @@ class MineJourney : public Journey {
     player.Wait(2);
   }
 
+  // Digs a way up from the entrance and along the top row; the role stands next to the exit.
+  MinePoint WalkToTheExit() {
+    const int top = Mine()->Height() - 1;
+    int exit = 0;
+    for (int x = 0; x < Mine()->Width(); ++x) {
+      if (Mine()->GetMineGridData(x, top)->GridTypeInternal == MineGridType::ExportGrid) exit = x;
+    }
+    for (int y = 1; y <= top; ++y) Dig({2, y});
+    for (int x = 2; x != exit;) {
+      x += exit > x ? 1 : -1;
+      Dig({x, top});
+    }
+    return {exit, top};
+  }
+
   int DustOf(MinePoint point) {
     const auto cell = Mine()->GetMineGridData(point);
     const bool holdsDust = cell->Assets.type == MineItemType::Currency && cell->Assets.id == kDust;
@@ -102,17 +117,7 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
 
 TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   StartOnLayerOne();
-  const int top = Mine()->Height() - 1;
-  int exit = 0;
-  for (int x = 0; x < Mine()->Width(); ++x) {
-    if (Mine()->GetMineGridData(x, top)->GridTypeInternal == MineGridType::ExportGrid) exit = x;
-  }
-  for (int y = 1; y <= top; ++y) Dig({2, y});
-  for (int x = 2; x != exit;) {
-    x += exit > x ? 1 : -1;
-    Dig({x, top});
-  }
-  player.Tap(Cell({exit, top}));
+  player.Tap(Cell(WalkToTheExit()));
   player.WaitFor("RoleMineView/Layer");
   player.WaitUntil("the next layer",
                    [&] { return player.Reads("RoleMineView/Layer") == "-2 Meter"; });
@@ -120,6 +125,33 @@ TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   player.Shot("layer two");
   EXPECT_EQ(server.Count<protos::enterNextMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 2);
+}
+
+// While the way down is asked for, a tap on a closed cell of the old layer digs nothing.
+TEST_F(MineJourney, NoDigFallsOnTheOldLayerWhileTheWayDownIsOnItsWay) {
+  StartOnLayerOne();
+  const MinePoint exit = WalkToTheExit();
+  MinePoint closed = MinePoint::None;
+  for (int x = 0; x < Mine()->Width(); ++x) {
+    for (int y = 0; y < Mine()->Height(); ++y) {
+      if (Mine()->GetMineGridData(x, y)->IsCanTap()) closed = {x, y};
+    }
+  }
+  ASSERT_NE(closed, MinePoint::None);
+  server.Hold<protos::enterNextMine_C>();
+  player.Tap(Cell(exit));
+  player.WaitUntil("the way down is asked for",
+                   [&] { return server.Count<protos::enterNextMine_C>() == 1; });
+  player.Tap(Cell(closed));
+  player.Wait(1);
+  EXPECT_TRUE(player.SeesText("The miner is busy."));
+  EXPECT_TRUE(Mine()->GetMineGridData(closed)->IsCanTap());
+  server.Release();
+  player.WaitUntil("the next layer",
+                   [&] { return player.Reads("RoleMineView/Layer") == "-2 Meter"; });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Mine()->Layer(), 2);
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), std::to_string(server.Balance(kPickax)));
 }
 
 TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {

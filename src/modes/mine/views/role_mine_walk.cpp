@@ -154,8 +154,9 @@ Task<> RoleMineView::EnterGridView(bool isLast, MinePoint currentPoint, MinePoin
       co_return co_await Mine(endPoint);
     case MoveToTargetBehaviour::EnterNextLayer: {
       const auto cell = _mine->GetMineGridData(endPoint);
+      // The role stays busy until the next layer is there, so no dig falls on the old one.
       if (cell && cell->GridTypeInternal == MineGridType::ExportGrid)
-        StartRoutine(TryEnterNextLayer());
+        co_await TryEnterNextLayer();
       co_return;
     }
     case MoveToTargetBehaviour::Npc:

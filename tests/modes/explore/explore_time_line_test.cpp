@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -260,6 +261,18 @@ TEST(ExploreRushPrice, IsThePricePerWaveAheadButOneHalfToEven) {
                         Case{1.5f, 6, 8}, Case{0.5f, 6, 2}, Case{2.5f, 2, 2}}) {
     EXPECT_EQ(ExploreMainView::SprintPrice(c.perWave, c.ahead), c.price)
         << c.perWave << " x " << c.ahead;
+  }
+}
+
+// A bolt is drawn upwards; once turned, its length must run along the line between the grids.
+TEST(ExploreLightning, LaysEachBoltAlongTheLineBetweenItsGrids) {
+  const Vec2 start{100, 50};
+  for (const Vec2 end : {Vec2{300, 50}, Vec2{-80, 50}, Vec2{100, 400}, Vec2{100, -90},
+                         Vec2{250, 200}, Vec2{-20, 170}, Vec2{230, -60}, Vec2{-10, -40}}) {
+    const float turn = glm::radians(ExploreMainView::BoltAngle(start, end));
+    const Vec2 length{-std::sin(turn), std::cos(turn)};
+    const Vec2 line = glm::normalize(end - start);
+    EXPECT_NEAR(std::abs(glm::dot(length, line)), 1, 1e-4) << end.x << ", " << end.y;
   }
 }
 

@@ -39,6 +39,8 @@ class ExploreMainView : public BasePopup {
   int GetExpendCurrency(CurrencyType currencyType) const;
   // The price per wave times the waves ahead but one, in single precision, half to even.
   static int SprintPrice(float perWave, size_t wavesAhead);
+  // The turn, in degrees counter-clockwise, that lays a bolt drawn upwards from start to end.
+  static float BoltAngle(Vec2 start, Vec2 end);
   int StartIndex() const { return _startIndex; }
   int TargetIndex() const { return _targetIndex; }
   int InventoryShowMaxValue() const { return static_cast<int>(_exploreInventoryGrid.size()) * 2; }

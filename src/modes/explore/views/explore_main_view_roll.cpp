@@ -259,6 +259,9 @@ void ExploreMainView::CreateEffect(int index, bool isCorner, Vec3 eulerAngles, V
   shown->SetLocalScale(scale);
 }
 
+// The angle of the line from end back to start, turned a quarter so that a bolt's length lies on it.
+float ExploreMainView::BoltAngle(Vec2 start, Vec2 end) { return Angle(start, end) + 90; }
+
 // A bolt is a picture stretched from one grid to the other.
 Task<> ExploreMainView::PlayDrawLineEffect(int startIndex, std::vector<int> targetIndex) {
   std::vector<Handle<Node>> shown;
@@ -275,7 +278,7 @@ Task<> ExploreMainView::PlayDrawLineEffect(int startIndex, std::vector<int> targ
     const Vec2 end = Flat(GridPosition(target % static_cast<int>(_grids.size())));
     const Handle<Node> bolt = spawnAt(_flashConnectObj, (start + end) * 0.5f);
     bolt->SetSizeDelta({bolt->SizeDelta().x, glm::distance(start, end) / bolt->WorldScale().y});
-    bolt->SetLocalAngles({0, 0, -(Angle(start, end) + 90)});
+    bolt->SetLocalAngles({0, 0, BoltAngle(start, end)});
     spawnAt(_flashObj, end);
     co_await NextFrame();
   }

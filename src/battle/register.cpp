@@ -18,6 +18,7 @@
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_time_line.h"
+#include "battle/skills/skill_time_lines_editor.h"
 #include "battle/skills/timeline_director_bindings.h"
 #include "battle/views/battle_boss_process_view.h"
 #include "battle/views/battle_boss_select_view.h"
@@ -53,6 +54,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BMove>();
   registry.Add<SkillTimeLine>();
   registry.Add<SkillAnimation>();
+  registry.Add<SkillTimeLinesEditor>();
   registry.Add<ShakePosition>();
   registry.Add<ComicTimeLineManage>();
   registry.Add<ResourcesLoad>();

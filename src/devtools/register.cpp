@@ -3,6 +3,7 @@
 #include "devtools/views/gm_view.h"
 #include "devtools/views/graphic_view.h"
 #include "devtools/views/region_preview_view.h"
+#include "devtools/views/skill_time_lines_editor_view.h"
 #include "devtools/views/test_view.h"
 
 namespace thornvale {
@@ -15,6 +16,7 @@ void RegisterDevtools(ClassRegistry& registry) {
   registry.Add<GraphicView>();
   registry.Add<EditMapView>();
   registry.Add<EditorBigRegionView>();
+  registry.Add<SkillTimeLinesEditorView>();
 }
 
 }  // namespace thornvale

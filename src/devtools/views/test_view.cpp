@@ -187,6 +187,7 @@ void TestView::BindPanels() {
   OnClick("EditMapBtn", {this, [this] { OpenPanel("EditMapView"); }});
   OnClick("BigRegionBtn", {this, [this] { OpenPanel("EditorBigRegionView"); }});
   OnClick("PierTimelinesBtn", {this, [this] { OpenPanel("AllTimelineTest"); }});
+  OnClick("SkillTimelinesBtn", {this, [this] { OpenPanel("SkillTimeLinesEditorView"); }});
   OnClick("test401", {this, [] { Say("功能没了 别摁"); }});
 }
 

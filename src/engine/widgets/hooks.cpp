@@ -4,6 +4,7 @@
 #include "engine/base/run_local.h"
 #include "engine/scene/frame.h"
 #include "engine/widgets/book.h"
+#include "engine/widgets/debug_gui.h"
 #include "engine/widgets/dropdown.h"
 #include "engine/widgets/hole_veil.h"
 #include "engine/widgets/image.h"
@@ -32,6 +33,7 @@ void InstallWidgets() {
   RegisterComponent<CanvasGroup>("CanvasGroup");
   RegisterComponent<ClipMask>("ClipMask");
   RegisterComponent<Image>("Image");
+  RegisterComponent<DebugGui>("DebugGui");
   RegisterComponent<RawImage>("RawImage");
   RegisterComponent<HoleVeil>("HoleVeil");
   RegisterComponent<Shine>("Shine");

@@ -25,8 +25,8 @@ namespace {
 constexpr int kTag = 1;
 // The lucky oar's boat, on the grass behind the beach.
 constexpr int kOarBoat = 837101;
-constexpr int kOarBoatX = 38;
-constexpr int kOarBoatY = 129;
+constexpr int kOarBoatX = 30;
+constexpr int kOarBoatY = 135;
 
 struct LotteryTicket {
   static constexpr char kName[] = "lottery_ticket";

@@ -1,7 +1,9 @@
 #include "protos/lucky_oar.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
 #include "activities/lucky_oar/lucky_oar_game_object.h"
+#include "buildings/building_model.h"
 #include "buildings/building_utils.h"
+#include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/render/camera.h"
@@ -34,7 +36,7 @@ class LuckyOarJourney : public Journey {
       Grant(farmer, sandbox::Items(kToken, tokens));
     });
   }
-  // The boat stands on the grass behind the beach, below the island's middle: the player drags
+  // The boat stands on the grass by the pond, left of the island's middle: the player drags
   // it into the middle of the screen.
   Handle<Node> Boat() {
     const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kLuckyOarBoat, 0));
@@ -256,7 +258,7 @@ TEST_F(LuckyOarJourney, ShortOfTokensThePriceShakesOnceAndThenLeadsToTheIslands)
   player.WaitFor("InstanceEntryView", 5);
 }
 
-// The boat on the sand by the pier leads to the cards while the oar runs, as does the bubble over
+// The boat on the grass by the pond leads to the cards while the oar runs, as does the bubble over
 // it; before the oar runs the boat only says that it is not running.
 TEST_F(LuckyOarJourney, TheBoatAndItsBubbleLeadToTheCards) {
   OarRuns(0);
@@ -273,6 +275,25 @@ TEST_F(LuckyOarJourney, TheBoatAndItsBubbleLeadToTheCards) {
   player.WaitUntilGone(kView, 5);
   player.Tap("luckyOarTip");
   player.WaitFor(In("ScoreButton"), 5);
+}
+
+// The visiting elves wait in a line beside their stall; the boat stands away from it, so that
+// neither they nor the bubbles over their heads hide it.
+TEST_F(LuckyOarJourney, TheBoatStandsClearOfTheLineOfVisitingElves) {
+  OarRuns(0);
+  player.EnterIsland();
+  player.WaitUntil("the board", [] { return Oar()->GetCurLuckyOarData() != nullptr; }, 10);
+  const Handle<Node> boat = Boat();
+  const auto stall = BuildingUtils::GetModelPosByCid(static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
+  ASSERT_TRUE(stall);
+  const Handle<Node> line = BuildingUtils::GetBuildingGoByCellPos(stall->cellPos)->FindDeep("elfPoints");
+  const Camera& camera = *Camera::Main();
+  const float boatX = camera.WorldToScreen(boat->Position()).x;
+  constexpr float kBoatAndBubbleHalfWidths = 200;
+  for (const Handle<Node>& place : line->Children()) {
+    EXPECT_GT(std::abs(camera.WorldToScreen(place->Position()).x - boatX), kBoatAndBubbleHalfWidths)
+        << place->name;
+  }
 }
 
 // The boat comes with the oar's run; a player below the oar's level meets only its toast.

@@ -24,7 +24,7 @@ inline constexpr Vec2i kBench{27, 134};
 inline constexpr Vec2i kMine{30, 147};
 inline constexpr Vec2i kMagicSandbox{41, 147};
 inline constexpr Vec2i kAirport{23, 145};
-inline constexpr Vec2i kLuckyOarBoat{38, 129};
+inline constexpr Vec2i kLuckyOarBoat{30, 135};
 
 inline constexpr Vec2i kPlotA{28, 139};
 inline constexpr Vec2i kPlotB{29, 139};

@@ -1,14 +1,19 @@
 #include <string>
 
+#include "activities/activity_type.h"
 #include "engine/render/camera.h"
 #include "modes/fishing/fishing_data_module.h"
+#include "protos/activity_records.h"
 #include "protos/fishing.h"
 #include "protos/purchase.h"
 #include "protos/ranking.h"
+#include "sandbox/activities.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/running_activity.h"
 #include "world/beach/fish_group_controller.h"
 
 namespace thornvale {
@@ -17,6 +22,11 @@ namespace {
 constexpr int kNet = IFishingDataModule::kNetItemId;
 constexpr int kFishingLevel = 5;
 constexpr char kNetButton[] = "FishingView/FishNetBtn";
+constexpr int kFishingActivity = 47;
+constexpr int kFishingBatch = 147;
+// A ranking season of one fishing day.
+constexpr int kAnglingDay = 901;
+constexpr int kAnglingSeason = 9;
 
 class FishingJourney : public Journey {
  protected:
@@ -151,6 +161,36 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   // Below the rows in sight, the player's own row is pinned to the bottom.
   EXPECT_TRUE(player.Sees("FishingRankView/SelfItem/SelfSign"));
   EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
+}
+
+// The cove's ranking button leads to the ranking season's fishing day, and is there only while the
+// season has one: the sample season has none.
+TEST_F(FishingJourney, TheCovesRankingButtonIsThereOnlyWithAFishingDayInTheSeason) {
+  server.Arrange(sandbox::OpenRankingSeasons);
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenFromTheShoal();
+  EXPECT_FALSE(player.Sees("FishingView/RankingImage"));
+  player.Tap("FishingView/CloseBtn");
+  player.WaitUntilGone("FishingView");
+
+  server.Arrange([](sandbox::Player& farmer) {
+    constexpr int64_t kDayMs = 86'400'000;
+    // The sample season is long over; fishing runs beside a season of its own.
+    RunAlone(farmer, kFishingActivity, kFishingBatch);
+    const auto day = MakeRef<protos::ActivityInfo>();
+    day->activityType = static_cast<int>(ActivityType::AnglingChampion);
+    day->icon = kAnglingDay;
+    day->seasonId = kAnglingSeason;
+    day->startTime = farmer.Now() - 1000;
+    day->endTime = day->showTime = farmer.Now() + kDayMs;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/RankingImage");
+  player.Shot("cove with its ranking button");
 }
 
 // The hub's fishing gift sells its pack up to its limit, each purchase counted by the server.

@@ -138,7 +138,7 @@ void FishingView::onOpen(const Payload&) {
   protos::FishAtlas_C atlas;
   atlas.sendType = 0;
   NetManager::Post(atlas);
-  SelfSetActive(Find("RankingImage"), FishingRuns() && IsViewBuilt(kRankingView));
+  SelfSetActive(Find("RankingImage"), FishingRuns() && HasFishingRanking());
   if (const auto info = Activities()->GetActivityInfo(ActivityType::FiShingReward, 0);
       info && info->GetActivityState() == ActivityState::Starting) {
     AddTimerComponent(Find("TimerTex"),
@@ -332,6 +332,13 @@ Task<> FishingView::OnAtlasClick() {
   request.sendType = 1;
   const auto reply = co_await NetManager::Ask(request);
   if (reply) OpenView(kAtlasView, reply->fishHandbook);
+}
+
+// The ranking button leads to the fishing day of the ranking season; with none in the season it
+// would only close the cove.
+bool FishingView::HasFishingRanking() const {
+  return IsViewBuilt(kRankingView) &&
+         Injected<IRankingCenterModule>()->GetFishingActivityType() != ActivityType::Unknow;
 }
 
 void FishingView::OnRankingImageClick() {

@@ -57,6 +57,7 @@ class FishingView : public BasePopup {
   void NetAnimationState_Complete();
   void OnNoNet();
   Task<> OnAtlasClick();
+  bool HasFishingRanking() const;
   void OnRankingImageClick();
   void OnCloseClick();
   void OnTipBtnClick();

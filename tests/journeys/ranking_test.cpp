@@ -243,6 +243,13 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   player.Tap("ChampionView/RankTog");
   player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
   player.Shot("champion total");
+  player.Tap("ChampionView/IntroductionBtn");
+  player.WaitFor("ActRankInstructionView", 2);
+  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+            "Deliver board orders while the order champion runs to earn its points.");
+  player.Shot("champion rules");
+  player.Back();
+  player.WaitUntilGone("ActRankInstructionView", 2);
   player.Back();
   player.WaitUntilGone("ChampionView", 2);
 

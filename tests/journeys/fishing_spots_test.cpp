@@ -89,6 +89,8 @@ TEST_F(FishingSpotsJourney, ASpotOpensWithTheFishOfTheSpotsBeforeItAndTheCoveMov
   // The spot chosen shows its fish and, not being the current one, can be gone to.
   player.Tap(Spot(1) + "/bg");
   player.WaitUntilQuiet();
+  // The cards pushed aside stay whole inside the list.
+  player.Shot("the reef chosen");
   EXPECT_TRUE(player.Sees("FishingSwitchView/tipRoot"));
   EXPECT_EQ(player.Count("FishingSwitchView/TipItemRoot/Content/*"), 3);
   player.Tap(Spot(1) + "/goBtn");

@@ -30,6 +30,7 @@ constexpr Moment kMoments[] = {
     {3, 25 * kDayMs, "level_3_twenty_five_days_on"},
     {6, 0, "level_6_at_the_start"},
     {6, kHourMs, "level_6_an_hour_on"},
+    {6, 60 * kHourMs, "level_6_sixty_hours_on"},
     {6, 5 * kDayMs, "level_6_five_days_on"},
     {6, 12 * kDayMs, "level_6_twelve_days_on"},
     {6, 21 * kDayMs, "level_6_twenty_one_days_on"},

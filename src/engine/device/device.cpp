@@ -8,6 +8,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <csignal>
 #include <array>
 #include <cstdlib>
 #include <random>
@@ -101,6 +102,9 @@ void Device::SetNetworkReachability(Reachability reachability) {
 
 void Device::ConnectToDesktop() {
   state->onDesktop = true;
+  // The log goes to a pipe when the game is started from a script; once its reader is gone, the
+  // next line would end the game without a word. A write to it fails quietly instead.
+  std::signal(SIGPIPE, SIG_IGN);
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
     if (locale && *locale) return SetLocale(locale);

@@ -31,7 +31,8 @@ class Device {
   static void SetNetworkReachability(Reachability reachability);
 
   // Lets the locale, the clipboard and links reach the real desktop. Without it, as in tests, the
-  // locale is en_US and the others stay inside the run.
+  // locale is en_US and the others stay inside the run. It also keeps the game running when the
+  // pipe that its log is written to has lost its reader.
   static void ConnectToDesktop();
   static std::string Clipboard();
   static void SetClipboard(std::string_view text);

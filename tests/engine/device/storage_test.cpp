@@ -103,5 +103,20 @@ TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
   EXPECT_EQ(Device::OpenedUrls(), std::vector<std::string>{"https://example.org"});
 }
 
+// Started from a script, the game writes its log into a pipe; a reader that has gone must not end
+// the game at its next line.
+TEST(DesktopTest, AGameWhoseLogHasLostItsReaderCarriesOn) {
+  EXPECT_EXIT(
+      {
+        Device::ConnectToDesktop();
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(2);
+        close(ends[0]);
+        const bool failed = write(ends[1], "[error] x\n", 10) < 0;
+        std::_Exit(failed ? 0 : 3);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/game.h"
-#include "engine/scene/screen.h"
 #include "engine/widgets/layout_check.h"
 #include "sandbox/activities.h"
 #include "tests/support/journey.h"
@@ -43,7 +42,7 @@ constexpr Moment kMoments[] = {
 constexpr const char* kLayers[] = {"hud_main", "FeaturesView", "CommonView",
                                    "HudGiftAndActivityView", "MainTaskView"};
 
-class HudRightSideJourney : public Journey, public testing::WithParamInterface<Moment> {
+class HudEntrancesJourney : public Journey, public testing::WithParamInterface<Moment> {
  protected:
   static std::vector<Handle<Node>> Layers() {
     std::vector<Handle<Node>> layers;
@@ -59,12 +58,10 @@ class HudRightSideJourney : public Journey, public testing::WithParamInterface<M
       player.Wait(1);
     }
   }
-  // The top bar's own buttons lie on one another by design (the level star on the head, the shop on
-  // the energy bar), and the bottom rows and the left side are not about the right.
+  // The whole screen: both bottom rows, both sides and the strip of main tasks. The top bar's own
+  // buttons lie on one another by design (the level star on the head, the shop on the energy bar).
   static std::vector<std::string> Overlaps() {
-    const Vec2 screen = Screen::Size();
-    const Rect right = Rect::FromMinMax({screen.x / 2, 0}, screen);
-    std::vector<std::string> overlaps = FindOverlappingButtons(Layers(), right);
+    std::vector<std::string> overlaps = FindOverlappingButtons(Layers());
     const std::string bar = Game::UI()->GetOpenedView("hud_main")->Path() + "/";
     std::erase_if(overlaps, [&](const std::string& overlap) {
       return overlap.starts_with(bar) && overlap.find(" and " + bar) != overlap.npos;
@@ -83,7 +80,7 @@ class HudRightSideJourney : public Journey, public testing::WithParamInterface<M
   }
 };
 
-TEST_P(HudRightSideJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
+TEST_P(HudEntrancesJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
   const Moment& moment = GetParam();
   server.SetLevel(moment.level);
   server.Arrange([&](sandbox::Player& farmer) {
@@ -100,7 +97,7 @@ TEST_P(HudRightSideJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
   EXPECT_THAT(OffScreen(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachMoment, HudRightSideJourney, testing::ValuesIn(kMoments),
+INSTANTIATE_TEST_SUITE_P(EachMoment, HudEntrancesJourney, testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,8 +2,12 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/game_app.h"
 #include "engine/widgets/layout_check.h"
+#include "instances/instance_data_module.h"
 #include "sandbox/activities.h"
+#include "tests/journeys/lantern_cove.h"
+#include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -38,11 +42,11 @@ constexpr Moment kMoments[] = {
     {6, 41 * kDayMs, "level_6_forty_one_days_on"},
 };
 
-// The layers that stay on the home island.
+// The layers that stay on an island; away from home some are not open.
 constexpr const char* kLayers[] = {"hud_main", "FeaturesView", "CommonView",
                                    "HudGiftAndActivityView", "MainTaskView"};
 
-class HudEntrancesJourney : public Journey, public testing::WithParamInterface<Moment> {
+class HudEntrances : public Journey {
  protected:
   static std::vector<Handle<Node>> Layers() {
     std::vector<Handle<Node>> layers;
@@ -78,7 +82,17 @@ class HudEntrancesJourney : public Journey, public testing::WithParamInterface<M
     }
     return faults;
   }
+  void ExpectAllClear() {
+    // The rows have slid out, as they do on each arrival.
+    player.Wait(2);
+    player.Shot("entrances");
+    EXPECT_FALSE(Game::UI()->HasOpenView());
+    EXPECT_THAT(Overlaps(), testing::IsEmpty());
+    EXPECT_THAT(OffScreen(), testing::IsEmpty());
+  }
 };
+
+class HudEntrancesJourney : public HudEntrances, public testing::WithParamInterface<Moment> {};
 
 TEST_P(HudEntrancesJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
   const Moment& moment = GetParam();
@@ -89,16 +103,44 @@ TEST_P(HudEntrancesJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseThePopups();
-  // The rows have slid out, as they do on each arrival.
-  player.Wait(2);
-  player.Shot("entrances");
-  EXPECT_FALSE(Game::UI()->HasOpenView());
-  EXPECT_THAT(Overlaps(), testing::IsEmpty());
-  EXPECT_THAT(OffScreen(), testing::IsEmpty());
+  ExpectAllClear();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMoment, HudEntrancesJourney, testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Away from home the column under the rows holds the island's own buttons as well.
+using HudEntrancesAwayJourney = HudEntrances;
+
+TEST_F(HudEntrancesAwayJourney, OnWillowIsleNoEntranceStandsOverAnother) {
+  server.SetLevel(3);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  ExpectAllClear();
+}
+
+TEST_F(HudEntrancesAwayJourney, OnLanternCoveWhileItRunsNoEntranceStandsOverAnother) {
+  constexpr char kCoveGo[] =
+      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor(kCoveGo);
+  player.Wait(2);
+  player.Tap(kCoveGo);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  ExpectAllClear();
+}
 
 }  // namespace
 }  // namespace thornvale

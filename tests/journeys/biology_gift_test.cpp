@@ -15,14 +15,8 @@ constexpr char kCoveGo[] =
 constexpr char kCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
 
 // Lantern Cove runs, and its lantern sprites wait on the ground where the player lands.
-class BiologyGiftJourney : public Journey {
+class BiologyGiftJourney : public lantern_cove::CoveJourney {
  protected:
-  void SetUp() override {
-    server.SetLevel(3);
-    server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-  }
   void SailToTheCove() {
     player.Tap("CommonView/DuplicateShowBtn");
     player.WaitFor(kCoveGo);

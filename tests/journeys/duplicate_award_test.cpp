@@ -16,14 +16,8 @@ constexpr char kRankButton[] = "HudGiftAndActivityView/DuplicateRankBtn";
 // The planting task, which its progress has moved to the end of the list.
 constexpr char kPlantTask[] = "TimeLimitDuplicateAwardView/TaskScroll/Content/*[2]";
 
-class DuplicateAwardJourney : public Journey {
+class DuplicateAwardJourney : public lantern_cove::CoveJourney {
  protected:
-  void SetUp() override {
-    server.SetLevel(3);
-    server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-  }
   void Plant(int times) { lantern_cove::Plant(server, player, times); }
   float Bar() {
     return player.Find(std::string(kView) + "/AwardSlider")->Get<engine::Slider>()->Value();

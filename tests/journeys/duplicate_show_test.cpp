@@ -24,14 +24,8 @@ constexpr char kCells[] = "TimeLimitDuplicateShowView/Scroll View/DuplicateRoot/
 std::string Cell(int index) { return std::string(kCells) + "[" + std::to_string(index) + "]"; }
 
 // Lantern Cove runs beside the main line's islands.
-class DuplicateShowJourney : public Journey {
+class DuplicateShowJourney : public lantern_cove::CoveJourney {
  protected:
-  void SetUp() override {
-    server.SetLevel(3);
-    server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-  }
   Ref<TimeLimitDuplicateShowView> Open(const Payload& focus = {}) {
     const auto view = OpenView<TimeLimitDuplicateShowView>(focus);
     player.WaitFor(Cell(0) + "/Root/Name");

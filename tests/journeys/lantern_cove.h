@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/rules/progress.h"
+#include "tests/support/journey.h"
 #include "tests/support/journey_player.h"
 #include "tests/support/journey_server.h"
 #include "tests/support/running_activity.h"
@@ -30,5 +31,16 @@ inline void Plant(JourneyServer& server, JourneyPlayer& player, int times) {
   player.Sync();
   player.WaitUntilQuiet();
 }
+
+// A level-3 player on the home island while the cove's run is the only activity.
+class CoveJourney : public Journey {
+ protected:
+  void SetUp() override {
+    server.SetLevel(3);
+    server.Arrange([](sandbox::Player& farmer) { Runs(farmer); });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+  }
+};
 
 }  // namespace thornvale::lantern_cove

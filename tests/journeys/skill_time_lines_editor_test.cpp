@@ -44,6 +44,9 @@ TEST_F(SkillTimelinesJourney, ThreeCastsPlayOnAndQReplaysThemAll) {
   for (const auto& cast : casts) EXPECT_LT(cast->m_deltaTime, 0.3f);
   player.Wait(0.4);
   player.Shot("the skills replayed");
+  player.Wait(1);
+  player.Tap("SkillTimeLinesEditorView/Overlay/Horizontal/Button");
+  for (const auto& cast : casts) EXPECT_LT(cast->m_deltaTime, 0.3f) << "and so does Replay";
 
   player.Tap("SkillTimeLinesEditorView/closeBtn");
   player.WaitUntilGone("SkillTimeLinesEditorView");

@@ -278,6 +278,12 @@ TEST_F(TurnTableStoreJourney, ThePagesSlideAndEachPackIsBoughtOnce) {
   EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/NumText")), "30");
   EXPECT_EQ(player.Reads(Page(0, "BgRoot/*/Discount/DiscountText")), "20%");
 
+  // What the pack holds shows at the treasure button and goes at the next touch.
+  player.Tap(Page(0, "BgRoot/*/TreasureBtn"));
+  EXPECT_TRUE(player.Sees(Page(0, "BgRoot/*/RewordTipRoot/*")));
+  player.Tap(Page(0, "BgRoot/*/NumText"));
+  EXPECT_FALSE(player.Sees(Page(0, "BgRoot/*/RewordTipRoot/*")));
+
   player.Tap(Page(0, "Buy/BuyBtn"));
   PayInTheStoreSheet(player);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);

@@ -35,13 +35,11 @@ std::vector<int> Ids(const std::string& text) {
 
 void RoleListStoreItem::SetData(const RoleLisrViewParam&, int packageId, int purchaseId) {
   _buyBtn = Find("Buy/BuyBtn");
-  _rewardTipsGo = Find("RewardTips");
-  SelfSetActive(_rewardTipsGo, false);
+  SetTips(Find("RewardTips"));
   SetLabel(Under(_buyBtn, "BuyText"), Injected<ISdkService>()->GetSkuPrice(purchaseId));
   _purchaseData = ShopMall_Purchase::Get(purchaseId);
   ShowCard(packageId);
   OnClick("Buy/BuyBtn", {this, &RoleListStoreItem::BuyClick});
-  BindEvent(LocalMessageType::TouchScreen);
 }
 
 void RoleListStoreItem::ShowCard(int packageId) {
@@ -82,16 +80,6 @@ void RoleListStoreItem::BuyClick() {
   Injected<ISdkService>()->Purchase(row->ID, {this, [row] {
     BaseUIView::DispatchEvent(LocalMessageType::TurnTableStore_Buy_Success, row);
   }});
-}
-
-void RoleListStoreItem::TreasurClick() {
-  if (_rewardTipsGo && !_rewardTipsGo->ActiveSelf()) _rewardTipsGo->SetActive(true);
-}
-
-// The tap that showed the tips comes before them, so the next touch is the one that hides them.
-void RoleListStoreItem::handleEvent(const EventObject& event) {
-  if (!event.Is(LocalMessageType::TouchScreen) || !_rewardTipsGo) return;
-  if (_rewardTipsGo->ActiveSelf()) _rewardTipsGo->SetActive(false);
 }
 
 void RoleListStoreView::InitUI() {

@@ -5,7 +5,7 @@
 
 #include "heroes/role_list_view_param.h"
 #include "tables/fwd.h"
-#include "ui/base_item.h"
+#include "ui/common/tips/touch_tips_item.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -13,18 +13,13 @@ namespace thornvale {
 class FlipView;
 
 // One page of the hero store: a gift package's card with its discount and contents, and a buy
-// button with its store price.
-class RoleListStoreItem : public BaseItem {
+// button with its store price. Its treasure button shows the package's tips until the next touch.
+class RoleListStoreItem : public TouchTipsItem {
  public:
   static constexpr char SkinPath[] = "Prefab/UI/RoleList/StoreItem_";
 
   void SetData(const RoleLisrViewParam& param, int packageId, int purchaseId);
   void BuyClick();
-  // The card's treasure button: shows the package's tips until the next touch.
-  void TreasurClick();
-
- protected:
-  void handleEvent(const EventObject& event) override;
 
  private:
   void ShowCard(int packageId);
@@ -33,7 +28,6 @@ class RoleListStoreItem : public BaseItem {
   Ref<ShopMall_Purchase> _purchaseData;
   Handle<Node> _buyBtn;
   Handle<Node> _orderItem;
-  Handle<Node> _rewardTipsGo;
 };
 
 // The hero store: gift packages of heroes sold for money, one a page.

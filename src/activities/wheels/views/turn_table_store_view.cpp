@@ -75,7 +75,7 @@ void TurnTableStoreItem::ShowCard(const std::string& skin, const std::string& re
   SetLabel(Under(_orderItem, "DiscountText"), Format("{0}%", discount));
   if (const Handle<Node> treasure = Under(_orderItem, "TreasureBtn"))
     SetOnClick(treasure->GetOrAdd<Button>(), {this, &TurnTableStoreItem::TreasurClick});
-  _rewardTipsGo = AddItem(RewardTipsPath, Under(_orderItem, "RewordTipRoot"), false);
+  SetTips(AddItem(RewardTipsPath, Under(_orderItem, "RewordTipRoot"), false));
   if (!_rewardTipsGo) return;
   const auto tips = _rewardTipsGo->GetInChildren<TurnTableStoreTips>();
   const auto entries = CoverToMultassetsT(reward);
@@ -89,16 +89,6 @@ void TurnTableStoreItem::ShowCard(const std::string& skin, const std::string& re
       LoadSprite(icon, entries[i].type, entries[i].id);
     SetLabel(item->RewardNumText, std::to_string(entries[i].count));
   }
-  BindEvent(LocalMessageType::TouchScreen);
-}
-
-void TurnTableStoreItem::TreasurClick() {
-  if (_rewardTipsGo && !_rewardTipsGo->ActiveSelf()) _rewardTipsGo->SetActive(true);
-}
-
-void TurnTableStoreItem::handleEvent(const EventObject& event) {
-  if (!event.Is(LocalMessageType::TouchScreen) || !_rewardTipsGo) return;
-  if (_rewardTipsGo->ActiveSelf()) _rewardTipsGo->SetActive(false);
 }
 
 void TurnTableStoreItem::BuyClick() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/fwd.h"
-#include "ui/base_item.h"
+#include "ui/common/tips/touch_tips_item.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {
@@ -35,19 +35,15 @@ class TurnTableStoreTipsItem : public Component {
 };
 
 // One page of the wheel's store: a pack sold for money, or a trade paid in a game currency. Its buy
-// button asks the wheel's module to buy it.
-class TurnTableStoreItem : public BaseItem {
+// button asks the wheel's module to buy it; its treasure button shows what the pack holds until the
+// next touch.
+class TurnTableStoreItem : public TouchTipsItem {
  public:
   static constexpr char SkinPath[] = "Prefab/UI/TurnTableView/StoreItem_";
   static constexpr char RewardTipsPath[] = "Prefab/UI/TurnTableView/RewardTips";
 
   void SetData(const Ref<TurnTable_Data>& data, const std::string& skinId, int purchaseId);
   void SetTradeData(const Ref<TurnTable_Data>& data, int tradeId);
-  // The card's treasure button: shows what the pack holds until the next touch.
-  void TreasurClick();
-
- protected:
-  void handleEvent(const EventObject& event) override;
 
  private:
   void ShowCard(const std::string& skin, const std::string& reward, int discount);
@@ -57,7 +53,6 @@ class TurnTableStoreItem : public BaseItem {
   Ref<ShopMall_Purchase> _purchaseData;
   Ref<ShopMall_Trade> _tradeData;
   Handle<Node> _orderItem;
-  Handle<Node> _rewardTipsGo;
 };
 
 // The wheel's store: its packs and trades page by page.

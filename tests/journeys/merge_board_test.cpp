@@ -62,6 +62,11 @@ class MergeBoardJourney : public Journey {
     player.WaitUntilQuiet();
     player.Wait(1);
   }
+  // Takes the skill of that slot in hand, which the player has.
+  void PickSkill(int slot) {
+    player.Tap("MergeGameMainView/SkillItem" + std::to_string(slot) + "/icon");
+    player.WaitFor("MergeGameUseSkillView");
+  }
   void LeaveTheBoard() {
     player.Tap("MergeGameMainView/reurnFarm");
     player.WaitUntilGone("MergeGameMainView");
@@ -178,8 +183,7 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
   EXPECT_EQ(player.Reads("MergeGameMainView/SkillItem1/ownedNum"), "1");
 
-  player.Tap("MergeGameMainView/SkillItem1/icon");
-  player.WaitFor("MergeGameUseSkillView");
+  PickSkill(1);
   player.Tap(Vec2i(15, 15));
   player.Tap(Vec2i(15, 15));
   player.WaitUntilGone("MergeGameUseSkillView");
@@ -200,8 +204,7 @@ TEST_F(MergeBoardJourney, ASwapThatMergesIsKeptAsItLandedAcrossVisits) {
   ArrangeGame({{15, 16, kAcorn}, {16, 15, kAcorn}, {17, 17, kAcorn}, {16, 16, kSprout}}, 20);
   server.Give(sandbox::Items(kSwap, 1));
   EnterTheBoard();
-  player.Tap("MergeGameMainView/SkillItem2/icon");
-  player.WaitFor("MergeGameUseSkillView");
+  PickSkill(2);
   player.Tap(Vec2i(17, 17));
   player.Tap(Vec2i(16, 16));
   player.WaitUntilGone("MergeGameUseSkillView");
@@ -225,8 +228,7 @@ TEST_F(MergeBoardJourney, LeavingDuringASweepKeepsThePieceAndTheBroom) {
   ArrangeGame({{13, 13, kShell}, {15, 15, kAcorn}}, 20);
   server.Give(sandbox::Items(kClear, 1));
   EnterTheBoard();
-  player.Tap("MergeGameMainView/SkillItem1/icon");
-  player.WaitFor("MergeGameUseSkillView");
+  PickSkill(1);
   player.Tap(Vec2i(15, 15));
   player.Tap(Vec2i(15, 15));
   player.Tap("MergeGameMainView/reurnFarm");
@@ -237,8 +239,7 @@ TEST_F(MergeBoardJourney, LeavingDuringASweepKeepsThePieceAndTheBroom) {
 
   EnterTheBoard();
   EXPECT_EQ(PieceAt(15, 15), kAcorn);
-  player.Tap("MergeGameMainView/SkillItem1/icon");
-  player.WaitFor("MergeGameUseSkillView");
+  PickSkill(1);
   EXPECT_EQ(Board()->CurSkillType(), MergeGameSkillItemType::Clear);
 }
 

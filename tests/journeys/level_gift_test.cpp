@@ -59,5 +59,22 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
   EXPECT_FALSE(player.Sees(kGift));
 }
 
+// The HUD's gift shows, before the era is reached, what reaching it will give.
+TEST_F(LevelGiftJourney, TheHudsGiftShowsWhatTheNextEraWillGive) {
+  constexpr char kPreview[] = "LevelGiftPreview";
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("HudGiftAndActivityView/levelgift");
+  player.WaitFor(std::string(kPreview) + "/button", 10);
+  player.Wait(0.5);
+  player.Shot("the next era's gift");
+  EXPECT_TRUE(player.Sees(std::string(kPreview) + "/gift_3"));
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_1/Text"), "300");
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_2/Text"), "20");
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_3/Text"), "2");
+  player.Tap(std::string(kPreview) + "/button");
+  player.WaitUntilGone(kPreview, 5);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -4,30 +4,20 @@
 #include "modes/fishing/views/fishing_qte.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
+#include "tests/journeys/fishing_cove.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
-constexpr int kFishingLevel = 5;
+using fishing_cove::kWorm;
 constexpr char kCast[] = "FishingView/paoGanBtn";
 constexpr char kPull[] = "FishingView/laGanBtn";
 constexpr char kRing[] = "FishingView/QTE/Ring";
 
 // The rod's road: a cast with bait, the bite, the pull and the rings of the challenge.
-class FishingRodJourney : public Journey {
+class FishingRodJourney : public fishing_cove::CoveJourney {
  protected:
-  void SetUp() override {
-    server.SetLevel(kFishingLevel);
-    server.Give(sandbox::Items(kWorm, 2));
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-    player.Tap("CommonView/FishingBtn/mainBtn");
-    player.WaitFor("FishingView/tipCloseButton");
-    player.Tap("FishingView/tipCloseButton");
-    player.WaitUntilQuiet();
-  }
 
   void CastAndPull() {
     player.Tap(kCast);

@@ -1,29 +1,22 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
+#include "tests/journeys/fishing_cove.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
+using fishing_cove::kWorm;
 constexpr int kGlowLure = 43021708;
-constexpr int kFishingLevel = 5;
 constexpr char kTackle[] = "FishingSettingView";
 
 // The tackle of the cove, where the bait and the rod for the next cast are chosen.
-class FishingTackleJourney : public Journey {
+class FishingTackleJourney : public fishing_cove::CoveJourney {
  protected:
   void SetUp() override {
-    server.SetLevel(kFishingLevel);
-    server.Give(sandbox::Items(kWorm, 2));
     server.Give(sandbox::Items(kGlowLure, 1));
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-    player.Tap("CommonView/FishingBtn/mainBtn");
-    player.WaitFor("FishingView/tipCloseButton");
-    player.Tap("FishingView/tipCloseButton");
-    player.WaitUntilQuiet();
+    CoveJourney::SetUp();
   }
 
   void OpenTackle() {

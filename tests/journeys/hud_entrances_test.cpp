@@ -30,6 +30,7 @@ constexpr Moment kMoments[] = {
     {3, 0, "level_3_at_the_start"},
     {3, kHourMs, "level_3_an_hour_on"},
     {3, 12 * kDayMs, "level_3_twelve_days_on"},
+    {3, 15 * kDayMs, "level_3_fifteen_days_on"},
     {3, 25 * kDayMs, "level_3_twenty_five_days_on"},
     {6, 0, "level_6_at_the_start"},
     {6, kHourMs, "level_6_an_hour_on"},

@@ -10,6 +10,7 @@
 #include "navigation/skip.h"
 #include "protos/activity_records.h"
 #include "protos/farm.h"
+#include "sandbox/activities.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "tables/AccountTask.h"
@@ -248,8 +249,12 @@ TEST_F(NavigationJourney, WatchingAnAdWithNoSpotOnTheIslandLeadsToTheEnergySuppl
 }
 
 // Neither an energy box nor a treasure box nor an ad spot stands on the sample island, and no
-// time-limited duplicate runs.
+// time-limited duplicate is on the schedule: its runs are long past.
 TEST_F(NavigationJourney, EnergyWithNoBoxOnTheIslandSaysAnEventIsComing) {
+  server.Arrange([](sandbox::Player& farmer) {
+    constexpr int64_t kDayMs = 86'400'000;
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 100 * kDayMs;
+  });
   player.EnterIsland();
   player.WaitUntilQuiet();
   EXPECT_FALSE(Skip::SkipToLimitTimeDuplicate());

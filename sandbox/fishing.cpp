@@ -17,6 +17,7 @@
 #include "sandbox/records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/Champion.h"
 #include "tables/Fishing.h"
@@ -177,6 +178,7 @@ Ref<protos::FishInfo> Land(Player& player, int fishId) {
   caught.unseen = true;
   book.score += row->RankScore;
   Grant(player, Items(fishId, 1));
+  player.Raise(FishLanded{fishId});
   return info;
 }
 

@@ -1,8 +1,8 @@
 // The ranking seasons: activities of the schedule that share a season id run one a day. Board
-// orders, harvests and the ranking building's exchanges earn the running day's points. Beside the
-// seasons a produce day ranks the goods collected and a visiting week the likes given. The player
-// stands in a group of robots, each day's milestones pay once, and once a day has ended its rank
-// reward waits to be claimed, once.
+// orders, harvests, fish landed and the ranking building's exchanges earn the running day's
+// points. Beside the seasons a produce day ranks the goods collected and a visiting week the likes
+// given. The player stands in a group of robots, each day's milestones pay once, and once a day has
+// ended its rank reward waits to be claimed, once.
 #include "sandbox/rankings.h"
 
 #include <algorithm>
@@ -31,12 +31,15 @@ namespace {
 
 constexpr int kScura = 1;
 constexpr int kBoatChampion = 7;
+constexpr int kAnglingChampion = 9;
 constexpr int kFishingActivity = 47;
 constexpr int kHarvestDay = 11;
 constexpr int kProduceDay = 12;
 constexpr int kHomeLike = 18;
 // The points of one like.
 constexpr int kLikePoints = 1801;
+// The points of one fish landed.
+constexpr int kFishPoints = 901;
 // The points of one board order.
 constexpr int kBoardOrderPoints = 1001;
 // The ranking building, and the free ground of the home island where it stands.
@@ -208,6 +211,11 @@ void OnGoodsCollected(Player& player, GoodsCollected& collected) {
   }
 }
 
+void OnFishLanded(Player& player, FishLanded&) {
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kFishPoints))
+    Earn(player, kAnglingChampion, row->Integral);
+}
+
 void OnLikeGiven(Player& player, LikeGiven&) {
   if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kLikePoints))
     Earn(player, kHomeLike, row->Integral);
@@ -308,6 +316,7 @@ const Feature kRankings("rankings", [](Registry& registry) {
   registry.On(OnReaped);
   registry.On(OnGoodsCollected);
   registry.On(OnLikeGiven);
+  registry.On(OnFishLanded);
   registry.Route(SendRewards);
   registry.Route(ClaimReward);
   registry.Route(GroupPersons);

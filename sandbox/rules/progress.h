@@ -22,6 +22,10 @@ struct GoodsCollected {
 struct OrderFilled {
   int orderId;
 };
+// A fish landed at the cove.
+struct FishLanded {
+  int fishId;
+};
 // A like given to another's island.
 struct LikeGiven {
   int64_t owner;

@@ -22,11 +22,8 @@ namespace {
 constexpr int kNet = IFishingDataModule::kNetItemId;
 constexpr int kFishingLevel = 5;
 constexpr char kNetButton[] = "FishingView/FishNetBtn";
-constexpr int kFishingActivity = 47;
-constexpr int kFishingBatch = 147;
-// A ranking season of one fishing day.
+// The sample's fishing day.
 constexpr int kAnglingDay = 901;
-constexpr int kAnglingSeason = 9;
 
 class FishingJourney : public Journey {
  protected:
@@ -163,9 +160,10 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
 }
 
-// The cove's ranking button leads to the ranking season's fishing day, and is there only while the
-// season has one: the sample season has none.
-TEST_F(FishingJourney, TheCovesRankingButtonIsThereOnlyWithAFishingDayInTheSeason) {
+// The cove's ranking button is there only while a ranking season has a fishing day: the sample's
+// comes on the fifth day, when each fish landed earns its points and the button shows them.
+TEST_F(FishingJourney, TheCovesRankingButtonLeadsToTheFishingDayWhereLandedFishCount) {
+  constexpr int kFishingDayStart = 345600;
   server.Arrange(sandbox::OpenRankingSeasons);
   player.Restart();
   player.WaitUntilQuiet();
@@ -174,23 +172,44 @@ TEST_F(FishingJourney, TheCovesRankingButtonIsThereOnlyWithAFishingDayInTheSeaso
   player.Tap("FishingView/CloseBtn");
   player.WaitUntilGone("FishingView");
 
-  server.Arrange([](sandbox::Player& farmer) {
-    constexpr int64_t kDayMs = 86'400'000;
-    // The sample season is long over; fishing runs beside a season of its own.
-    RunAlone(farmer, kFishingActivity, kFishingBatch);
-    const auto day = MakeRef<protos::ActivityInfo>();
-    day->activityType = static_cast<int>(ActivityType::AnglingChampion);
-    day->icon = kAnglingDay;
-    day->seasonId = kAnglingSeason;
-    day->startTime = farmer.Now() - 1000;
-    day->endTime = day->showTime = farmer.Now() + kDayMs;
-    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(day);
-  });
-  player.Restart();
+  player.Restart(kFishingDayStart + 60);
+  // Days later the spirit temple greets the player with its gift, and the login with what was kept.
+  for (const char* greeting : {"RewardView", "ElfTempleView", "LeaveReturnRewardView"}) {
+    player.WaitFor(greeting, 5);
+    player.Back();
+    player.WaitUntilGone(greeting, 3);
+  }
   player.WaitUntilQuiet();
   player.Tap("CommonView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/RankingImage");
   player.Shot("cove with its ranking button");
+  player.Tap(kNetButton);
+  player.WaitFor("FishingResultTenView/skipBtn");
+  player.WaitUntilQuiet();
+  player.Tap("FishingResultTenView/skipBtn");
+  player.WaitUntilGone("FishingResultTenView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Rankings>().scores[kAnglingDay];
+  }),
+            30);
+
+  player.Tap("FishingView/RankingImage");
+  // The day's milestones that the fish passed pay as the ranking opens.
+  player.WaitFor("RewardView", 3);
+  for (const char* shown : {"RewardView", "RankingActivityRewardTips", "ElfTempleView"}) {
+    player.WaitUntilQuiet();
+    if (!player.Sees(shown)) continue;
+    player.Back();
+    player.WaitUntilGone(shown, 3);
+  }
+  player.WaitUntilQuiet();
+  player.Shot("fishing day's ranking");
+  // The season's only day is its final, ranked in the total list with the robots.
+  EXPECT_TRUE(player.Sees("RankingActivityView/TotalShow"));
+  EXPECT_TRUE(player.SeesText("Fishing day"));
+  EXPECT_EQ(player.Reads("RankingActivityView/MineRank2/RankBg/RankValue/ValueTxt"), "30");
+  EXPECT_TRUE(player.SeesText("Clover"));
 }
 
 // The hub's fishing gift sells its pack up to its limit, each purchase counted by the server.

@@ -17,6 +17,10 @@ constexpr int kProduceDay = 1201;
 constexpr int kVisitingWeek = 1801;
 constexpr int64_t kTheirStartMs = 176'400'000;
 constexpr int kCheese = 1303;
+// The sample's fishing day, a season of its own on the fifth day.
+constexpr int kFishingDay = 901;
+constexpr int64_t kFishingDayStartMs = 345'600'000;
+constexpr int kSardine = 43030001;
 
 // Goods collected count on the produce day by their points each, likes given on the visiting week.
 TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
@@ -48,6 +52,31 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
   });
   EXPECT_EQ(scores()[kProduceDay], 6);
   EXPECT_EQ(scores()[kVisitingWeek], 10);
+}
+
+// Fish landed earn the fishing day's points while it runs, and nothing before it.
+TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
+  Server server{
+      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
+  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  client.LogIn();
+  const auto score = [&] {
+    int held = 0;
+    server.Inspect(client.uid,
+                   [&](Player& player) { held = player.Part<Rankings>().scores[kFishingDay]; });
+    return held;
+  };
+  for (const auto& [startedAgoMs, points] :
+       {std::pair{kFishingDayStartMs - 60'000, 0}, std::pair{kFishingDayStartMs + 60'000, 6}}) {
+    server.Arrange(client.uid, [startedAgoMs](Player& player) {
+      OpenRankingSeasons(player);
+      Profile(player).level = 6;
+      player.Part<ActivitySchedule>().from = kNow - startedAgoMs;
+      player.Raise(FishLanded{kSardine});
+      player.Raise(FishLanded{kSardine});
+    });
+    EXPECT_EQ(score(), points) << startedAgoMs;
+  }
 }
 
 }  // namespace

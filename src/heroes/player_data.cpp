@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/combat/combat_handle.h"
 #include "battle/skill_vo.h"
+#include "core/log.h"
+#include "engine/base/format.h"
 #include "config/common_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -144,6 +147,35 @@ int PlayerData::FightingValue() const {
       (m_attackVal * ((m_max_hp / defense) * static_cast<float>(m_Critical + 1)) / 100);
   if (!std::isfinite(power)) return std::numeric_limits<int>::min();
   return static_cast<int>(power);
+}
+
+namespace {
+
+// The share of a skill's row that a real-time hit adds: a lasting effect adds none.
+int RowStep(const Skill_unitskillresult* row, int damage) {
+  if (!row || row->effect != 0 || row->time < 1) return 0;
+  return static_cast<int>(std::floor(row->coefficient * static_cast<float>(damage) /
+                                     static_cast<float>(row->time))) +
+         row->harm;
+}
+
+}  // namespace
+
+int PlayerData::damage(const SkillVO& skillvo, const PlayerData& attackPlayer,
+                       CombatHandle& rules) const {
+  const Skill_unitskillresult* row = skillvo.localUnitSkillResult.get();
+  const int sid = row ? row->id : 0;
+  if (!rules.IsHit(attackPlayer.m_Hit, m_Evasion)) {
+    Log::Debug(Format("{0}.damage() aid={1}, did={2}, sid={3}", "PlayerData", attackPlayer.m_id,
+                      m_id, sid));
+    return 0;
+  }
+  const bool critical = rules.IsCritical(attackPlayer.m_Critical);
+  int d = rules.CalcDamage(attackPlayer.m_attackVal, m_defenseVal, critical);
+  d += RowStep(row, d);
+  Log::Debug(Format("{0}.damage() aid={1}, did={2}, sid={3}, isCrit={4}, harm={5}", "PlayerData",
+                    attackPlayer.m_id, m_id, sid, critical, d));
+  return d;
 }
 
 }  // namespace thornvale

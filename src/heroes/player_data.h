@@ -11,6 +11,10 @@ namespace thornvale {
 struct Character_PropertyData;
 struct Character_StarUp;
 struct SkillVO;
+class CombatHandle;
+
+// Where a fighter's blows come from: a fight report played back, or the fight's own rules.
+enum class DamgeSource { Report = 1, Realtime = 2 };
 
 // A hero, or any fighter: its numbers derived from a Character_PropertyData row, its star level
 // and its skills.
@@ -33,6 +37,11 @@ class PlayerData : public BaseCharacterData {
   int Concentration() const { return _concentrationValue; }
   // The combat power.
   int FightingValue() const;
+  // What one hit of the attacker's skill takes from this fighter, rolled by the rules: 0 on a miss.
+  int damage(const SkillVO& skillvo, const PlayerData& attackPlayer, CombatHandle& rules) const;
+  // From now on this fighter plays back a report's blows instead of rolling them.
+  void InitBossBattle() { _damgeSource = DamgeSource::Report; }
+  DamgeSource GetDamgeSource() const { return _damgeSource; }
 
   int m_id = 0;           // The row's ID.
   int m_nextLevelId = 0;  // The row's LevelUPNext: negative at the top level.
@@ -74,6 +83,7 @@ class PlayerData : public BaseCharacterData {
   mutable int _starLevel = 0;  // Negative: the card's first star, read when asked.
   int _professionalValue = 0;
   int _concentrationValue = 0;
+  DamgeSource _damgeSource = DamgeSource::Realtime;
 };
 
 }  // namespace thornvale

@@ -1,10 +1,12 @@
 #include "battle/boss/boss_battle_player_controller.h"
 
+#include <climits>
 #include <limits>
 
 #include "battle/battle_manager.h"
 #include "battle/boss/boss_battle_util.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/combat/combat_handle.h"
 #include "battle/combat/combat_unit.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/common/peo_hp.h"
@@ -229,6 +231,33 @@ std::optional<int> BossBattlePlayerController::TakeReportedChange(const std::str
   const int change = hits.front();
   hits.erase(hits.begin());
   return change;
+}
+
+namespace {
+
+// The rules of real-time blows: the built-in formula constants and a generator of their own.
+CombatHandle& RealtimeRules() {
+  static const CombatSettings settings;
+  static CombatRandom random(static_cast<uint64_t>(Random::Range(0, INT_MAX)));
+  static CombatHandle rules(settings, random);
+  return rules;
+}
+
+}  // namespace
+
+int BossBattlePlayerController::TakeChangeFrom(const BossBattlePlayerController& attacker,
+                                               const SkillVO* skill) {
+  static const SkillVO kNoSkill;
+  if (!m_playerData) return 0;
+  switch (m_playerData->GetDamgeSource()) {
+    case DamgeSource::Report:
+      return TakeReportedChange(attacker.tempSid).value_or(0);
+    case DamgeSource::Realtime:
+      if (!attacker.m_playerData) return 0;
+      return -m_playerData->damage(skill ? *skill : kNoSkill, *attacker.m_playerData,
+                                   RealtimeRules());
+  }
+  return 0;
 }
 
 void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {

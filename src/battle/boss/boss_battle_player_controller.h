@@ -17,6 +17,7 @@ namespace thornvale {
 class CombatUnit;
 class McAvatar;
 class PlayerData;
+struct SkillVO;
 class Tween;
 
 // What a fighter does within MOVE_Atk_Move, a boss battle's attack.
@@ -60,6 +61,9 @@ class BossBattlePlayerController : public Component {
   // Takes the report's next change of hit points from that attacker's blow, as a skill strikes:
   // negative for damage, positive for a heal; none when the report has no more.
   std::optional<int> TakeReportedChange(const std::string& attackerSid);
+  // The change of hit points that a hit of the attacker's skill brings this fighter, by its
+  // data's damage source: the report's next change, or minus a blow rolled now.
+  int TakeChangeFrom(const BossBattlePlayerController& attacker, const SkillVO* skill);
   // Rolls slot `index` of the buffs of the skill being played and buffs those it reaches; their
   // figures.
   std::vector<Handle<McAvatar>> BuffTarget(int index);

@@ -102,8 +102,13 @@ void Bullet::LookAt(Vec3 point) {
 
 int Bullet::ReportedDamage() const {
   if (!sourcePlayer) return 0;
-  const int damage = -targetPlayer->TakeReportedChange(sourcePlayer->tempSid).value_or(0);
-  Log::Debug(Format("{0}==Report==={1}", sourcePlayer->Cid, damage));
+  const int damage = -targetPlayer->TakeChangeFrom(*sourcePlayer, skillvo.get());
+  if (targetPlayer->m_playerData &&
+      targetPlayer->m_playerData->GetDamgeSource() == DamgeSource::Realtime) {
+    Log::Debug(Format("==Realtime==={0}", damage));
+  } else {
+    Log::Debug(Format("{0}==Report==={1}", sourcePlayer->Cid, damage));
+  }
   return damage;
 }
 

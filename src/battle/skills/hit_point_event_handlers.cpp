@@ -113,7 +113,7 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
       if (!target) continue;
       const auto fighter = FighterOf(target);
       if (fighter && caster) {
-        StrikeFighter(fighter, target, caster->tempSid, blow);
+        StrikeFighter(fighter, target, *caster, skillAnimation->skillvo.get(), blow);
       } else if (!fighter) {
         ShowOnFigure(target, blow);
       }
@@ -134,9 +134,10 @@ class MultipleTargetHpChangedEventHandler : public SkillTimeLineEventHandler {
   // The shares wait on the game's clock, so they keep pace with the skill at any speed and stand
   // still while the fight is paused.
   static void StrikeFighter(const Handle<BossBattlePlayerController>& fighter,
-                            const Handle<McAvatar>& target, const std::string& attacker,
+                            const Handle<McAvatar>& target,
+                            const BossBattlePlayerController& caster, const SkillVO* skill,
                             const Blow& blow) {
-    int total = -std::abs(fighter->TakeReportedChange(attacker).value_or(0));
+    int total = -std::abs(fighter->TakeChangeFrom(caster, skill));
     const float hp = fighter->m_playerData->m_cur_hp;
     if (total < 0 && -total > hp) total = -static_cast<int>(std::floor(hp));
     const std::vector<int> parts = Part(-total, blow.shares);

@@ -65,10 +65,9 @@ void SkillAnimation::onHpChanged() {
 
 void SkillAnimation::CommonToHurt(Battle_NumAnimationType numanimation) {
   if (!sourcePlayerController) return;
-  const std::string attacker = sourcePlayerController->tempSid;
   for (const auto& target : Fighters(targetPlayerController)) {
     if (!target) continue;
-    const int change = target->TakeReportedChange(attacker).value_or(0);
+    const int change = target->TakeChangeFrom(*sourcePlayerController, skillvo.get());
     target->OnHurt(static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
   }
   onHpChanged();
@@ -76,10 +75,9 @@ void SkillAnimation::CommonToHurt(Battle_NumAnimationType numanimation) {
 
 void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
   if (!sourcePlayerController) return;
-  const std::string caster = sourcePlayerController->tempSid;
   for (const auto& target : Fighters(targetPlayerController)) {
     if (!target) continue;
-    const int change = target->TakeReportedChange(caster).value_or(0);
+    const int change = target->TakeChangeFrom(*sourcePlayerController, skillvo.get());
     target->OnHurt(-static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
   }
   onHpChanged();

@@ -67,6 +67,7 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   const auto row = Character_PropertyData::Get(playerID);
   if (!row) throw std::invalid_argument(Format("no fighter {0}", playerID));
   const Ref<PlayerData> stats = BattleManager::InstantiatePlayerDataByID(row);
+  stats->InitBossBattle();
   const Handle<Node> figure =
       Injected<IResourcesService>()->SpawnAsset(kRoleFolder + stats->m_model, parent);
   if (!figure) throw std::invalid_argument(kRoleFolder + stats->m_model);

@@ -129,7 +129,6 @@ Handle<BossBattlePlayerController> GameBattle_BattleBoss::Stand(const Ref<Combat
                                                                Controller()->GetNode());
   fighter->tempSid = unit->GetTempSid();
   fighter->m_combatUnit = unit;
-  fighter->m_playerData->InitBossBattle();
   fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
   fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
   fighter->GetNode()->SetLocalScale(scale);

@@ -125,5 +125,22 @@ TEST_F(EraJourney, AnEraTipPanelShowsItsEraAndHidesOnItsMaskOrAfterFiveSeconds) 
   EXPECT_FALSE(player.Sees(tips));
 }
 
+// A real pointer's press and release reach the game frames apart; the title's tip opens on the
+// release and stays its second, however long the button was held.
+TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSecond) {
+  player.EnterIsland();
+  OpenTheCottage();
+  for (const double held : {0.02, 0.15}) {
+    player.Press(std::string(kView) + "/TitleTipsButton");
+    player.Wait(held);
+    player.Lift();
+    player.Wait(0.3);
+    ASSERT_TRUE(player.Sees("TipCommon")) << "held " << held;
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Era level 1");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("TipCommon")) << "held " << held;
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

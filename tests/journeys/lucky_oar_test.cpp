@@ -60,6 +60,21 @@ class LuckyOarJourney : public Journey {
     player.Tap("InstanceEntryView/OarBtn");
     player.WaitFor(In("ScoreButton"), 5);
   }
+  // With that many tokens, in the board past its rules.
+  void OpenTheBoardPastItsRules(int tokens) {
+    OarRuns(tokens);
+    player.EnterIsland();
+    OpenTheBoard();
+    player.WaitFor("LuckyOarTipView/GoBtn", 5);
+    player.Tap("LuckyOarTipView/GoBtn");
+    player.WaitUntilGone("LuckyOarTipView", 5);
+  }
+  // Pays the board's price, which leaves that many tokens.
+  void PayForTheBoard(int tokensLeft) {
+    player.Tap(In("ScoreButton"));
+    player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == tokensLeft; }, 5);
+    player.WaitUntilQuiet(5);
+  }
   std::vector<int> Turned() {
     return server.Look(
         [](sandbox::Player& farmer) { return sandbox::LuckyOarBoard(farmer)->getGrids; });
@@ -98,12 +113,7 @@ TEST_F(LuckyOarJourney, TheBoardFromTheLoginIsPaidForAndKeepsItsTurnedCard) {
 
 // A double tap on the price pays for the board once and asks nothing more of the server.
 TEST_F(LuckyOarJourney, ADoubleTapOnThePricePaysOnce) {
-  OarRuns(4);
-  player.EnterIsland();
-  OpenTheBoard();
-  player.WaitFor("LuckyOarTipView/GoBtn", 5);
-  player.Tap("LuckyOarTipView/GoBtn");
-  player.WaitUntilGone("LuckyOarTipView", 5);
+  OpenTheBoardPastItsRules(4);
   // The second tap comes before the answer to the first.
   server.Hold<protos::TryQuantCost_C>();
   player.Tap(In("ScoreButton"));
@@ -137,9 +147,7 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
   EXPECT_TRUE(player.SeesText("Pay for the board with oar tokens first"));
   EXPECT_EQ(server.Count<protos::TryQuantUse_C>(), 0);
 
-  player.Tap(In("ScoreButton"));
-  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 1; }, 5);
-  player.WaitUntilQuiet(5);
+  PayForTheBoard(1);
   EXPECT_FALSE(player.Sees(In("ScoreButton")));
   EXPECT_EQ(player.Reads(In("CurNumText")), "1");
 
@@ -174,15 +182,8 @@ class LuckyOarLeftWhileTurning : public LuckyOarJourney,
 
 TEST_P(LuckyOarLeftWhileTurning, TheTurnedCardStaysTurned) {
   const bool answerAfterLeaving = GetParam();
-  OarRuns(4);
-  player.EnterIsland();
-  OpenTheBoard();
-  player.WaitFor("LuckyOarTipView/GoBtn", 5);
-  player.Tap("LuckyOarTipView/GoBtn");
-  player.WaitUntilGone("LuckyOarTipView", 5);
-  player.Tap(In("ScoreButton"));
-  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 1; }, 5);
-  player.WaitUntilQuiet(5);
+  OpenTheBoardPastItsRules(4);
+  PayForTheBoard(1);
 
   if (answerAfterLeaving) server.Hold<protos::TryQuantUse_C>();
   player.Tap(Card(3));
@@ -211,15 +212,8 @@ INSTANTIATE_TEST_SUITE_P(AnswerAfterLeaving, LuckyOarLeftWhileTurning, testing::
 
 // Two cards tapped in quick turn each show the prize that the server granted for them.
 TEST_F(LuckyOarJourney, TwoCardsTappedInQuickTurnEachShowTheirPrize) {
-  OarRuns(3);
-  player.EnterIsland();
-  OpenTheBoard();
-  player.WaitFor("LuckyOarTipView/GoBtn", 5);
-  player.Tap("LuckyOarTipView/GoBtn");
-  player.WaitUntilGone("LuckyOarTipView", 5);
-  player.Tap(In("ScoreButton"));
-  player.WaitUntil("the tokens spent", [&] { return server.Stock(kToken) == 0; }, 5);
-  player.WaitUntilQuiet(5);
+  OpenTheBoardPastItsRules(3);
+  PayForTheBoard(0);
 
   player.Tap(Card(3));
   player.Tap(Card(4));

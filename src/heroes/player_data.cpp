@@ -5,9 +5,9 @@
 
 #include "battle/combat/combat_handle.h"
 #include "battle/skill_vo.h"
+#include "config/common_cfg.h"
 #include "core/log.h"
 #include "engine/base/format.h"
-#include "config/common_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "tables/Character.h"

@@ -2,8 +2,8 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "tables/GiftBag.h"
 #include "tables/Common.h"
+#include "tables/GiftBag.h"
 
 namespace thornvale {
 

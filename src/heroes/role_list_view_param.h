@@ -14,8 +14,8 @@ struct RoleLisrViewParam {
 
   bool isOpenAddExpView = false;  // With isArrowGuide: the arrow at an experience item.
   bool isArrowGuide = false;
-  int selecItemid = 0;  // 0: none.
-  int expBookId = 0;    // The experience item that the arrow points at.
+  int selecItemid = 0;      // 0: none.
+  int expBookId = 0;        // The experience item that the arrow points at.
   std::string skinIds;      // Gift package ids joined by "|".
   std::string purchaseIds;  // The purchase of each of those packages, each followed by "|".
 };

@@ -108,7 +108,8 @@ TEST_F(SkillTimeLinesEditorTest, LabelsRideOverTheirSlidersAndTheTimeScaleSitsBe
   EXPECT_EQ(label->color, kBlack);
 }
 
-TEST_F(SkillTimeLinesEditorTest, TheTimeScaleSliderSetsTheFirstPlayerAndTheEngineUnlessASpeedEvent) {
+TEST_F(SkillTimeLinesEditorTest,
+       TheTimeScaleSliderSetsTheFirstPlayerAndTheEngineUnlessASpeedEvent) {
   for (const bool speedEvent : {false, true}) {
     SCOPED_TRACE(speedEvent ? "a timeline changes speed" : "no timeline changes speed");
     players.clear();

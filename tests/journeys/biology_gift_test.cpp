@@ -73,7 +73,8 @@ TEST_F(BiologyGiftJourney, TheSpritesSellNothingOnceTheRunIsOver) {
   SailToTheCove();
   player.WaitFor("ActivityGift_NewPresent", 5);
   player.Back();
-  ASSERT_FALSE(GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
+  ASSERT_FALSE(
+      GameApp::Resolve<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList().empty());
   server.Arrange([](sandbox::Player& farmer) {
     const auto run = farmer.Part<sandbox::ActivitySchedule>().announced.front();
     run->endTime = farmer.Now() - 1000;

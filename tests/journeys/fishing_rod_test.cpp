@@ -18,7 +18,6 @@ constexpr char kRing[] = "FishingView/QTE/Ring";
 // The rod's road: a cast with bait, the bite, the pull and the rings of the challenge.
 class FishingRodJourney : public fishing_cove::CoveJourney {
  protected:
-
   void CastAndPull() {
     player.Tap(kCast);
     player.WaitFor(kPull, 10);

@@ -278,9 +278,11 @@ TEST_F(LuckyOarJourney, TheBoatStandsClearOfTheLineOfVisitingElves) {
   player.EnterIsland();
   player.WaitUntil("the board", [] { return Oar()->GetCurLuckyOarData() != nullptr; }, 10);
   const Handle<Node> boat = Boat();
-  const auto stall = BuildingUtils::GetModelPosByCid(static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
+  const auto stall =
+      BuildingUtils::GetModelPosByCid(static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
   ASSERT_TRUE(stall);
-  const Handle<Node> line = BuildingUtils::GetBuildingGoByCellPos(stall->cellPos)->FindDeep("elfPoints");
+  const Handle<Node> line =
+      BuildingUtils::GetBuildingGoByCellPos(stall->cellPos)->FindDeep("elfPoints");
   const Camera& camera = *Camera::Main();
   const float boatX = camera.WorldToScreen(boat->Position()).x;
   constexpr float kBoatAndBubbleHalfWidths = 200;

@@ -1,5 +1,5 @@
-#include "protos/ads.h"
 #include "engine/widgets/canvas.h"
+#include "protos/ads.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {

@@ -604,7 +604,8 @@ namespace {
 TEST_F(RankingJourney, ARankingReopenedAtOnceShowsItsOwnDaysHeldListsAfterAnotherDaysCame) {
   constexpr char kProduceScore[] = "ActProduce/MineRank1/RankBg/RankValue/ValueTxt";
   constexpr int kTheirStart = 176400;
-  // Opened by their keys, as the HUD's icons do. Short of the first milestones, so that no reward holds the pages up.
+  // Opened by their keys, as the HUD's icons do. Short of the first milestones, so that no reward
+  // holds the pages up.
   server.Arrange(sandbox::OpenRankingSeasons);
   server.SetLevel(kVisitLevel);
   player.EnterIsland();

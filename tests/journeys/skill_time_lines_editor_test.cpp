@@ -17,7 +17,8 @@ class SkillTimelinesJourney : public Journey {
     player.WaitFor("SkillTimeLinesEditorView/Overlay");
   }
   std::vector<Handle<SkillAnimation>> Casts() {
-    const auto editor = player.Find("SkillTimeLinesEditorView/Overlay")->Get<SkillTimeLinesEditor>();
+    const auto editor =
+        player.Find("SkillTimeLinesEditorView/Overlay")->Get<SkillTimeLinesEditor>();
     return editor ? editor->skillAnimationList : std::vector<Handle<SkillAnimation>>();
   }
 };

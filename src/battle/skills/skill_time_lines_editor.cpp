@@ -51,10 +51,9 @@ void SkillTimeLinesEditor::Replay() {
 bool SkillTimeLinesEditor::AnyChangesSpeed() const {
   return std::ranges::any_of(skillAnimationList, [](const Handle<SkillAnimation>& player) {
     return player && player->m_SkillTimeLine &&
-           std::ranges::any_of(player->m_SkillTimeLine->m_timeLineEvents,
-                               [](const SkillTimeLineEvent& event) {
-                                 return event.m_eventName == kSpeedEvent;
-                               });
+           std::ranges::any_of(
+               player->m_SkillTimeLine->m_timeLineEvents,
+               [](const SkillTimeLineEvent& event) { return event.m_eventName == kSpeedEvent; });
   });
 }
 

@@ -8,8 +8,8 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <csignal>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 

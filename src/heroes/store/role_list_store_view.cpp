@@ -77,9 +77,10 @@ void RoleListStoreItem::ShowContents(int packageId) {
 void RoleListStoreItem::BuyClick() {
   if (!_purchaseData) return;
   const auto row = _purchaseData;
-  Injected<ISdkService>()->Purchase(row->ID, {this, [row] {
-    BaseUIView::DispatchEvent(LocalMessageType::TurnTableStore_Buy_Success, row);
-  }});
+  Injected<ISdkService>()->Purchase(
+      row->ID, {this, [row] {
+                  BaseUIView::DispatchEvent(LocalMessageType::TurnTableStore_Buy_Success, row);
+                }});
 }
 
 void RoleListStoreView::InitUI() {

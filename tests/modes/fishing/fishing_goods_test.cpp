@@ -27,10 +27,10 @@ class FishingGoods : public UiTest {
     ReplaceTable<Fishing_FishingRod>("Id,Sort,Num,QTEDataID", {"43021608,2,6,1", "43021607,1,5,1"});
     ReplaceTable<Fishing_Fish>("ID,Sort", {"101,1", "102,2", "103,3"});
     ReplaceTable<Fishing_FishingRare>("ID,IconBG", {"1,Kit/Art/card", "4,Kit/Art/gold"});
-    ReplaceTable<Item_items>("id,icon,quality",
-                             {"43021605,none,1", "43021707,worm,1", "43021708,lure,4",
-                              "43021607,bamboo,1", "43021608,golden,4", "101,a,1", "102,b,1",
-                              "103,c,1"});
+    ReplaceTable<Item_items>(
+        "id,icon,quality",
+        {"43021605,none,1", "43021707,worm,1", "43021708,lure,4", "43021607,bamboo,1",
+         "43021608,golden,4", "101,a,1", "102,b,1", "103,c,1"});
     StartDataModules();
     fishing = GameApp::Resolve<IFishingDataModule>();
     const auto items = GameApp::Resolve<IItemDataModule>();

@@ -259,7 +259,8 @@ void ExploreMainView::CreateEffect(int index, bool isCorner, Vec3 eulerAngles, V
   shown->SetLocalScale(scale);
 }
 
-// The angle of the line from end back to start, turned a quarter so that a bolt's length lies on it.
+// The angle of the line from end back to start, turned a quarter so that a bolt's length lies on
+// it.
 float ExploreMainView::BoltAngle(Vec2 start, Vec2 end) { return Angle(start, end) + 90; }
 
 // A bolt is a picture stretched from one grid to the other.

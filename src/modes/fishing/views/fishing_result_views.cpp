@@ -219,9 +219,9 @@ void FishingResultOneView::onOpen(const Payload& arg) {
   const auto fish = Fishing_Fish::Get(_data->fishId);
   quality = item ? item->quality : 0;
   nameTextstr = UIUtil::GetTitleWithId(_data->fishId);
-  lengthTextstr = Format("{0}:  {1}{2}", Game::Localize("Fishing_whole_reward_length"),
-                         FishSizeValue(_data->fishId, _data->fishSize),
-                         FishSizeUnit(_data->fishId));
+  lengthTextstr =
+      Format("{0}:  {1}{2}", Game::Localize("Fishing_whole_reward_length"),
+             FishSizeValue(_data->fishId, _data->fishSize), FishSizeUnit(_data->fishId));
   KillTween();
   SetContent(Find<Text>("nameText"), "");
   SetContent(Find<Text>("lengthText"), "");

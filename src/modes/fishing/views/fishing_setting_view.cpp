@@ -144,7 +144,8 @@ void FishingSettingView::ShowBaitInfo(int itemid) {
   SetContent(Find<Text>("Title"), UIUtil::GetTitleWithId(id));
   LoadSprite(Find<Image>("Icon"), id);
   SetContent(Find<Text>("Bait/Count/BaitCount"), std::to_string(Held(id)));
-  SetContent(Find<Text>("Bait/ScrollView/Viewport/Content/Info"), bait ? Game::Localize(bait->Txt) : "");
+  SetContent(Find<Text>("Bait/ScrollView/Viewport/Content/Info"),
+             bait ? Game::Localize(bait->Txt) : "");
   Find<FishingSettingBaitPathItemEnScroll>("BaitPathScroll")
       ->StartShow(FishPathData(bait ? Numbers(bait->FishId) : std::vector<int>{},
                                [](int) { return true; }));
@@ -239,7 +240,8 @@ void FishingSettingView::ShowCreelInfo(int itemid) {
   const auto fish = Fishing_Fish::Get(itemid);
   SetContent(Find<Text>("Title"), UIUtil::GetTitleWithId(itemid));
   LoadSprite(Find<Image>("Icon"), itemid);
-  SetContent(Find<Text>("Creel/ScrollView/Viewport/Content/Text"), fish ? Game::Localize(fish->Txt) : "");
+  SetContent(Find<Text>("Creel/ScrollView/Viewport/Content/Text"),
+             fish ? Game::Localize(fish->Txt) : "");
   SetContent(Find<Text>("Creel/Count/CreelCount"), std::to_string(Held(itemid)));
   Find<FishingSettingCreelPathItemEnScroll>("CreelPathScroll")
       ->StartShow(fish ? Numbers(fish->use) : std::vector<int>{});

@@ -364,9 +364,9 @@ Task<> FishingView::PlayArrow() {
   SelfSetActive(Find("Hand"), true);
   if (handTween) handTween->Kill();
   handTween = DelayedCall(kHandSeconds, {this, [this] {
-                            handTween = nullptr;
-                            SelfSetActive(Find("Hand"), false);
-                          }});
+                                           handTween = nullptr;
+                                           SelfSetActive(Find("Hand"), false);
+                                         }});
 }
 
 // The server grants the first net once, when it first hears the record; the client only asks.

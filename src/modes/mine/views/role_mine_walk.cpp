@@ -155,8 +155,7 @@ Task<> RoleMineView::EnterGridView(bool isLast, MinePoint currentPoint, MinePoin
     case MoveToTargetBehaviour::EnterNextLayer: {
       const auto cell = _mine->GetMineGridData(endPoint);
       // The role stays busy until the next layer is there, so no dig falls on the old one.
-      if (cell && cell->GridTypeInternal == MineGridType::ExportGrid)
-        co_await TryEnterNextLayer();
+      if (cell && cell->GridTypeInternal == MineGridType::ExportGrid) co_await TryEnterNextLayer();
       co_return;
     }
     case MoveToTargetBehaviour::Npc:

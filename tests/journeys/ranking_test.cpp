@@ -55,6 +55,17 @@ class RankingJourney : public Journey {
     player.Wait(0.5);
     player.Tap("OrderView/CompletedBtn");
   }
+  // A ranking popup's rules, opened from its button and put away with the back key: the words of
+  // their first page.
+  std::string ReadTheRules(const std::string& view, const char* shot = nullptr) {
+    player.Tap(view + "/IntroductionBtn");
+    player.WaitFor("ActRankInstructionView", 2);
+    std::string words = player.Reads("ActRankInstructionView/Step1/Desc");
+    if (shot) player.Shot(shot);
+    player.Back();
+    player.WaitUntilGone("ActRankInstructionView", 2);
+    return words;
+  }
   // A ranking popup's group page: the milestones that the points passed pay as the bar gets
   // there, and the own row shows the points.
   void SeeTheGroupPageAfterItsMilestones(const std::string& view, int points) {
@@ -243,13 +254,8 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   player.Tap("ChampionView/RankTog");
   player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
   player.Shot("champion total");
-  player.Tap("ChampionView/IntroductionBtn");
-  player.WaitFor("ActRankInstructionView", 2);
-  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+  EXPECT_EQ(ReadTheRules("ChampionView", "champion rules"),
             "Deliver board orders while the order champion runs to earn its points.");
-  player.Shot("champion rules");
-  player.Back();
-  player.WaitUntilGone("ActRankInstructionView", 2);
   player.Back();
   player.WaitUntilGone("ChampionView", 2);
 
@@ -365,10 +371,7 @@ TEST_F(RankingJourney, TheHarvestDaysIconOpensItsOwnRankingOnceThereArePoints) {
   player.Tap("ActPlantHarvest/RankTog");
   player.WaitFor("ActPlantHarvest/TotalShow/GroupRoot/*/RankBg", 3);
   player.Shot("harvest total");
-  player.Tap("ActPlantHarvest/IntroductionBtn");
-  player.WaitFor("ActRankInstructionView", 2);
-  player.Back();
-  player.WaitUntilGone("ActRankInstructionView", 2);
+  ReadTheRules("ActPlantHarvest");
   player.Back();
   player.WaitUntilGone("ActPlantHarvest", 2);
 }
@@ -468,12 +471,8 @@ TEST_F(RankingJourney, TheProduceDaysIconOpensItsRankingInItsSkinWithTheAtlasOfI
   player.Back();
   player.WaitUntilGone("ActPlantHarvestAtlas", 2);
 
-  player.Tap("ActProduce/IntroductionBtn");
-  player.WaitFor("ActRankInstructionView", 2);
-  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+  EXPECT_EQ(ReadTheRules("ActProduce"),
             "Collect goods from your factories while the produce day runs to earn its points.");
-  player.Back();
-  player.WaitUntilGone("ActRankInstructionView", 2);
 
   player.Tap("ActProduce/GoBtn");
   player.WaitUntilGone("ActProduce", 2);
@@ -493,12 +492,8 @@ TEST_F(RankingJourney, TheVisitingWeeksIconOpensItsRankingOfLikesAndLeadsToTheIs
 
   player.Tap("ActHomeLike/RankTog");
   player.WaitFor("ActHomeLike/TotalShow/GroupRoot/*/RankBg", 3);
-  player.Tap("ActHomeLike/IntroductionBtn");
-  player.WaitFor("ActRankInstructionView", 2);
-  EXPECT_EQ(player.Reads("ActRankInstructionView/Step1/Desc"),
+  EXPECT_EQ(ReadTheRules("ActHomeLike"),
             "Visit other islands and give them a like to earn the week's points.");
-  player.Back();
-  player.WaitUntilGone("ActRankInstructionView", 2);
   player.Tap("ActHomeLike/CloseBtn");
   player.WaitUntilGone("ActHomeLike", 2);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "battle/combat/combat_handle.h"
 #include "battle/skill_vo.h"
@@ -10,6 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "player/utility.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Skill.h"
@@ -148,6 +150,31 @@ int PlayerData::FightingValue() const {
   if (!std::isfinite(power)) return std::numeric_limits<int>::min();
   return static_cast<int>(power);
 }
+
+void PlayerData::InitBossBattle() {
+  _damgeSource = DamgeSource::Report;
+  atkId2Damge.emplace();
+  // A record without a row is no hero of the player's.
+  if (CiD != 0) m_max_hp = static_cast<float>(Utility::GetMax_HP(CiD, static_cast<int>(m_max_hp)));
+  roundStartHp = roundEndHp = m_max_hp;
+}
+
+void PlayerData::Hurt(const std::string& atkId, int damge) {
+  if (!atkId2Damge) throw std::logic_error("a report's blow on a fighter that plays none back");
+  (*atkId2Damge)[atkId] = damge;
+  roundEndHp += static_cast<float>(damge);
+}
+
+float PlayerData::GetDamgeCurrentRound(const std::string& atkId) {
+  if (!atkId2Damge) return 0;
+  const auto entry = atkId2Damge->find(atkId);
+  if (entry == atkId2Damge->end()) return 0;
+  const int damge = entry->second;
+  atkId2Damge->erase(entry);
+  return static_cast<float>(damge);
+}
+
+void PlayerData::SetRoundEndLiveState(bool /*flag*/) { roundStartHp = roundEndHp = 0; }
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +41,30 @@ class PlayerData : public BaseCharacterData {
   int FightingValue() const;
   // What one hit of the attacker's skill takes from this fighter, rolled by the rules: 0 on a miss.
   int damage(const SkillVO& skillvo, const PlayerData& attackPlayer, CombatHandle& rules) const;
-  // From now on this fighter plays back a report's blows instead of rolling them.
-  void InitBossBattle() { _damgeSource = DamgeSource::Report; }
+  // From now on this fighter plays back a report's blows instead of rolling them, from the
+  // hit points of the player's hero of its row where the player owns one.
+  void InitBossBattle();
   DamgeSource GetDamgeSource() const { return _damgeSource; }
+
+  // The report's change of hit points that this fighter takes from the attacking unit's blow,
+  // negative for damage and positive for a heal; it also moves the round's end. An entry that no
+  // skill has taken yet gives way to the attacker's next one, whose blow is the one on screen.
+  void Hurt(const std::string& atkId, int damge);
+  // Takes the attacker's entry as its skill strikes: 0 when there is none.
+  float GetDamgeCurrentRound(const std::string& atkId);
+  bool HasDamgeFrom(const std::string& atkId) const {
+    return atkId2Damge && atkId2Damge->contains(atkId);
+  }
+  // The next fight starts from the hit points that the last one ended with.
+  void ClearRoundData() { roundStartHp = roundEndHp; }
+  float GetRoundStartHp() const { return roundStartHp; }
+  float GetRoundEndHp() const { return roundEndHp; }
+  int GetRoundEndEnergy() const { return roundEndEnergy; }
+  void SetRoundEndEnergy(int energy) { roundEndEnergy = energy; }
+  // The report has the fighter fall in this fight: it ends with no hit points.
+  void SetRoundEndLiveState(bool flag);
+  bool IsLiveWhenRoundStart() const { return roundStartHp > 0; }
+  bool IsLiveWhenRoundEnd() const { return roundEndHp > 0; }
 
   int m_id = 0;           // The row's ID.
   int m_nextLevelId = 0;  // The row's LevelUPNext: negative at the top level.
@@ -84,6 +107,12 @@ class PlayerData : public BaseCharacterData {
   int _professionalValue = 0;
   int _concentrationValue = 0;
   DamgeSource _damgeSource = DamgeSource::Realtime;
+  // The report's entries by the attacking unit's tempSid, kept apart for two fighters of one kind;
+  // none before InitBossBattle.
+  std::optional<std::map<std::string, int>> atkId2Damge;
+  float roundStartHp = 0;
+  float roundEndHp = 0;
+  int roundEndEnergy = 0;
 };
 
 }  // namespace thornvale

@@ -124,9 +124,8 @@ TEST_F(DamageSource, AReplayingFighterTakesTheReportsBlowOnceAndARolledOneItsOwn
   const auto caster = Fighter("caster", Stats(30, 10, 100, 0, 0));
   const auto replaying = Fighter("replaying", Stats(10, 100, 0, 0, 100));
   replaying->m_playerData->InitBossBattle();
-  replaying->ExpectHit("caster", -12);
+  replaying->m_playerData->Hurt("caster", -12);
   const auto rolled = Fighter("rolled", Stats(10, 100, 0, 0, 100));
-  rolled->ExpectHit("caster", -12);  // A report it does not play back.
   EXPECT_EQ(After(false, caster, {replaying, rolled}), (std::vector<float>{88, 70}));
   EXPECT_EQ(After(false, caster, {replaying, rolled}), (std::vector<float>{88, 40}));
 }
@@ -135,9 +134,69 @@ TEST_F(DamageSource, AHealTakesTheSizeOfEitherSourcesChange) {
   const auto caster = Fighter("caster", Stats(30, 10, 100, 0, 0));
   const auto replaying = Fighter("replaying", Stats(10, 100, 0, 0, 100));
   replaying->m_playerData->InitBossBattle();
-  replaying->ExpectHit("caster", 7);
+  replaying->m_playerData->Hurt("caster", 7);
   const auto rolled = Fighter("rolled", Stats(10, 100, 0, 0, 100));
   EXPECT_EQ(After(true, caster, {replaying, rolled}), (std::vector<float>{107, 130}));
+}
+
+// The report's entries wait under the unit that strikes, one per attacker, until its skill lands.
+TEST_F(DamageSource, AReportsEntriesAreTakenOncePerAttackingUnit) {
+  struct Step {
+    const char* what;
+    std::vector<std::pair<const char*, int>> hurts;
+    std::vector<std::pair<const char*, float>> takes;
+  };
+  const Step steps[] = {
+      {"two monsters of one kind keep their blows apart",
+       {{"wolf-1", -10}, {"wolf-2", -7}},
+       {{"wolf-2", -7}, {"wolf-1", -10}, {"wolf-1", 0}}},
+      {"an entry that no skill took gives way to the attacker's next",
+       {{"wolf-1", -3}, {"wolf-1", -4}},
+       {{"wolf-1", -4}, {"wolf-1", 0}}},
+      {"a heal and a miss are entries too",
+       {{"healer", 9}, {"wolf-1", 0}},
+       {{"healer", 9}, {"wolf-1", 0}}},
+      {"nothing is kept for an attacker that struck nothing", {}, {{"nobody", 0}}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    PlayerData fighter;
+    fighter.InitBossBattle();
+    for (const auto& [attacker, change] : step.hurts) fighter.Hurt(attacker, change);
+    for (const auto& [attacker, change] : step.takes)
+      EXPECT_EQ(fighter.GetDamgeCurrentRound(attacker), change) << attacker;
+  }
+  PlayerData rolled;
+  EXPECT_EQ(rolled.GetDamgeCurrentRound("wolf-1"), 0);
+  EXPECT_THROW(rolled.Hurt("wolf-1", -3), std::logic_error);
+}
+
+// A fight's blows move the round's end at once; the next fight starts from there, and a fighter
+// that the report fells ends with nothing.
+TEST_F(DamageSource, TheRoundsHitPointsFollowTheReportFightByFight) {
+  PlayerData fighter;
+  fighter.m_max_hp = fighter.m_cur_hp = 100;
+  fighter.InitBossBattle();
+  EXPECT_EQ(fighter.GetRoundStartHp(), 100);
+  fighter.Hurt("wolf-1", -30);
+  fighter.Hurt("healer", 5);
+  fighter.SetRoundEndEnergy(40);
+  EXPECT_EQ(fighter.GetRoundStartHp(), 100);
+  EXPECT_EQ(fighter.GetRoundEndHp(), 75);
+  EXPECT_EQ(fighter.GetRoundEndEnergy(), 40);
+  // The screen is the skills' to move, not the report's.
+  EXPECT_EQ(fighter.m_cur_hp, 100);
+  fighter.ClearRoundData();
+  EXPECT_EQ(fighter.GetRoundStartHp(), 75);
+  EXPECT_TRUE(fighter.IsLiveWhenRoundStart());
+  fighter.Hurt("wolf-1", -80);
+  EXPECT_EQ(fighter.GetRoundEndHp(), -5);
+  EXPECT_FALSE(fighter.IsLiveWhenRoundEnd());
+  fighter.SetRoundEndLiveState(false);
+  EXPECT_EQ(fighter.GetRoundStartHp(), 0);
+  EXPECT_EQ(fighter.GetRoundEndHp(), 0);
+  fighter.ClearRoundData();
+  EXPECT_FALSE(fighter.IsLiveWhenRoundStart());
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   const auto row = Character_PropertyData::Get(playerID);
   if (!row) throw std::invalid_argument(Format("no fighter {0}", playerID));
   const Ref<PlayerData> stats = BattleManager::InstantiatePlayerDataByID(row);
+  // A record made from a row knows its row, so that a hero of the player's fights with its own
+  // hit points.
+  stats->CiD = playerID;
   stats->InitBossBattle();
   const Handle<Node> figure =
       Injected<IResourcesService>()->SpawnAsset(kRoleFolder + stats->m_model, parent);
@@ -222,18 +225,6 @@ void BossBattlePlayerController::SetShoutingInfo(
   _hitShoutingInfos = std::move(hitShoutingInfos);
 }
 
-void BossBattlePlayerController::ExpectHit(const std::string& attackerSid, int change) {
-  _expectedHits[attackerSid].push_back(change);
-}
-
-std::optional<int> BossBattlePlayerController::TakeReportedChange(const std::string& attackerSid) {
-  auto& hits = _expectedHits[attackerSid];
-  if (hits.empty()) return std::nullopt;
-  const int change = hits.front();
-  hits.erase(hits.begin());
-  return change;
-}
-
 namespace {
 
 // The rules of real-time blows: the built-in formula constants and a generator of their own.
@@ -252,7 +243,7 @@ int BossBattlePlayerController::TakeChangeFrom(const BossBattlePlayerController&
   if (!m_playerData) return 0;
   switch (m_playerData->GetDamgeSource()) {
     case DamgeSource::Report:
-      return TakeReportedChange(attacker.tempSid).value_or(0);
+      return static_cast<int>(m_playerData->GetDamgeCurrentRound(attacker.tempSid));
     case DamgeSource::Realtime:
       if (!attacker.m_playerData) return 0;
       return -m_playerData->damage(skill ? *skill : kNoSkill, *attacker.m_playerData,
@@ -262,7 +253,9 @@ int BossBattlePlayerController::TakeChangeFrom(const BossBattlePlayerController&
 }
 
 void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
-  if (const auto change = TakeReportedChange(attackerSid)) OnHurt(static_cast<float>(-*change));
+  // A fight that records no blows, as an expedition's, shows none.
+  if (m_playerData && m_playerData->HasDamgeFrom(attackerSid))
+    OnHurt(-m_playerData->GetDamgeCurrentRound(attackerSid));
 }
 
 std::vector<Handle<McAvatar>> BossBattlePlayerController::BuffTarget(int index) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,18 +50,12 @@ class BossBattlePlayerController : public Component {
   void SwtichPlayerState(PlayerState playerState,
                          MOVE_ATK_MOVE_STATE atkState = MOVE_ATK_MOVE_STATE::NONE, int skill = -1,
                          Fighters targets = {});
-  // The report's change of hit points that this fighter takes from that attacker's next blow:
-  // negative for damage, positive for a heal.
-  void ExpectHit(const std::string& attackerSid, int change);
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
   void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
               FlyHpTextEffect flyTextEffect);
-  // Takes the report's next change of hit points from that attacker's blow, as a skill strikes:
-  // negative for damage, positive for a heal; none when the report has no more.
-  std::optional<int> TakeReportedChange(const std::string& attackerSid);
   // The change of hit points that a hit of the attacker's skill brings this fighter, by its
-  // data's damage source: the report's next change, or minus a blow rolled now.
+  // data's damage source: the report's entry for the attacking unit, or minus a blow rolled now.
   int TakeChangeFrom(const BossBattlePlayerController& attacker, const SkillVO* skill);
   // Rolls slot `index` of the buffs of the skill being played and buffs those it reaches; their
   // figures.
@@ -146,7 +139,6 @@ class BossBattlePlayerController : public Component {
 
   DetectionCycle _mapCycle;
   DetectionCycle _visionCycle;
-  std::map<std::string, std::vector<int>> _expectedHits;
   std::vector<bool> _atkShoutingInfo;
   std::map<int, std::vector<bool>> _hitShoutingInfos;
   std::vector<Callback<>> _deathCallbacks;

@@ -206,6 +206,9 @@ void GameBattle_BattleBoss::ReadyBattleLoop() {
 void GameBattle_BattleBoss::StartBattleLoop() {
   if (battleEndFlag) return;
   if (skipFlag) return report->AtkIsWin() ? ShowSimWin() : ShowSimLose();
+  for (const auto& [sid, fighter] : id2pc) {
+    if (fighter) fighter->m_playerData->ClearRoundData();
+  }
   if (roundCount >= std::ssize(rounds)) return;
   if (fightCount >= rounds[roundCount]->fightNums()) {
     ++roundCount;
@@ -232,21 +235,35 @@ Handle<BossBattlePlayerController> GameBattle_BattleBoss::FighterOf(
 }
 
 void GameBattle_BattleBoss::StartBattleFight(const ReportRoundFight& fight) {
+  AtkerShoutings = fight.GetAtkTalk();
   currentSkill = fight.skillId();
   atkPlayerController = FighterOf(fight.GetAtkUnit());
+  if (atkPlayerController) atkPlayerController->m_playerData->SetRoundEndEnergy(fight.AtkEnergy());
+  RecordBlows(fight);
   hitPlayerControllers.clear();
-  const std::string attacker = fight.GetAtkUnit()->GetTempSid();
+  for (const auto& unit : fight.GetHitUnits()) {
+    if (const auto target = FighterOf(unit)) hitPlayerControllers.push_back(target);
+  }
+  if (atkPlayerController) atkPlayerController->SetShoutingInfo(AtkerShoutings, dicHitShoutings);
+  UseSkillToAttack();
+}
+
+// Each target's round takes its share of the fight, kept under the unit that strikes it until its
+// skill lands; the fallen end the round without hit points.
+void GameBattle_BattleBoss::RecordBlows(const ReportRoundFight& fight) {
+  const std::string& attacker = fight.GetAtkUnit()->GetTempSid();
   const auto& targets = fight.GetHitUnits();
+  const auto& energies = fight.GetEnergy();
   for (size_t i = 0; i < targets.size(); ++i) {
     const auto target = FighterOf(targets[i]);
     if (!target) continue;
-    // Each target's share of this blow, kept by the unit that strikes it.
-    target->ExpectHit(attacker, fight.GetDamges().at(i));
-    hitPlayerControllers.push_back(target);
+    target->m_playerData->Hurt(attacker, fight.GetDamges().at(i));
+    // A last fight changes no energy and records none.
+    if (i < energies.size()) target->m_playerData->SetRoundEndEnergy(energies[i]);
   }
-  if (atkPlayerController)
-    atkPlayerController->SetShoutingInfo(fight.GetAtkTalk(), dicHitShoutings);
-  UseSkillToAttack();
+  for (const auto& unit : fight.GetDeadUnit()) {
+    if (const auto fallen = FighterOf(unit)) fallen->m_playerData->SetRoundEndLiveState(false);
+  }
 }
 
 void GameBattle_BattleBoss::UseSkillToAttack() {

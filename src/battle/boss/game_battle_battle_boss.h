@@ -50,6 +50,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void StartBattleLoop();
   void NextBattleLoop();
   void StartBattleFight(const ReportRoundFight& fight);
+  void RecordBlows(const ReportRoundFight& fight);
   void UseSkillToAttack();
   void skillEnd(Handle<BossBattlePlayerController> attacker);
   void DelayToDo(Callback<> action, float seconds);
@@ -79,6 +80,7 @@ class GameBattle_BattleBoss : public GameBattle {
   bool battleEndFlag = false;
   Handle<BossBattlePlayerController> atkPlayerController;
   std::vector<Handle<BossBattlePlayerController>> hitPlayerControllers;
+  std::vector<bool> AtkerShoutings;
   int currentSkill = 0;
   bool canNext = false;
   std::set<std::string> eventToNextSet;

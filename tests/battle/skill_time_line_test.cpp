@@ -110,6 +110,10 @@ TEST(SkillTimeLineEventConfig, EveryNameHasOneHandlerAndTheUnwrittenOnesNone) {
     EXPECT_TRUE(seen.insert(name).second) << name;
     EXPECT_NE(SkillTimeLineEventConfig::getHandlerByEventName(name), nullptr) << name;
   }
+  ASSERT_EQ(names.size(), 52u);
+  EXPECT_EQ(names.front(), "NormalAttackEffEvent");
+  EXPECT_EQ(names[26], "CreateBackFeatureCameraEvent");
+  EXPECT_EQ(names.back(), "CreateAnimationBGEvent");
   EXPECT_TRUE(seen.contains("MoveAttackEvent"));
   EXPECT_TRUE(seen.contains("MultipleTargetHpChangedEvent"));
   EXPECT_FALSE(seen.contains("ChangeSkillBGColorEvent"));

@@ -3,6 +3,7 @@
 // the appearance of a pet.
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
@@ -13,6 +14,7 @@
 #include "characters/mc_avatar.h"
 #include "core/game_app.h"
 #include "engine/base/random.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/widgets/canvas.h"
 #include "guide/talk_bg_script.h"
@@ -32,6 +34,10 @@ constexpr int kMostChance = 100;
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
 constexpr char kScaleAvatar[] = "ScaleAvatar";
+// Where the figures that a skill shows and those it puts back are drawn: render queues stand for
+// sorting here, the shown over the others, all over the battle's background.
+constexpr int kInFront = 0;
+constexpr int kBehind = -20;
 
 ENGINE_ENUM(SourceTargetShowRule, ShowSource = 0, ShowTarget = 1, ShowSourceTarget = 2,
             ShowAll = 3);
@@ -53,29 +59,65 @@ Handle<Node> UICanvasNode() {
   return canvas ? canvas->GetNode() : nullptr;
 }
 
-// "ShowOrHidenAvatarEvent": who stays in view of the main camera while the skill plays, and who
-// steps back, or out of sight.
+// "ShowOrHidenAvatarEvent": who stays in front while the skill plays, and who steps back behind
+// the others with its bar hidden, or out of the main camera's sight.
 class ShowOrHidenAvatarEventHandler : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
-    const auto rule = getParamAsEnum(event, 0, SourceTargetShowRule::ShowSource);
-    const bool hide = getParamAsBoolean(event, 1);
     const auto data = BossData();
-    Avatars everyone = data ? AvatarsOf(data->MygameObjects)
-                            : (skillAnimation ? skillAnimation->myAvatars : Avatars{});
-    const Avatars others = data ? AvatarsOf(data->OthergameObjects)
-                                : (skillAnimation ? skillAnimation->OtherAvatars : Avatars{});
-    everyone.insert(everyone.end(), others.begin(), others.end());
-    for (const auto& avatar : everyone) {
-      if (!avatar) continue;
-      const bool target = std::ranges::find(targets, avatar) != targets.end();
-      const bool shown = rule == SourceTargetShowRule::ShowAll ||
-                         (avatar == source && rule != SourceTargetShowRule::ShowTarget) ||
-                         (target && rule != SourceTargetShowRule::ShowSource);
-      SkillTools::setLayer(avatar->GetNode(), shown || !hide ? kShownLayer : kHiddenLayer, true);
+    const Avatars allMy = data ? AvatarsOf(data->MygameObjects)
+                               : (skillAnimation ? skillAnimation->myAvatars : Avatars{});
+    const Avatars allTarget = data ? AvatarsOf(data->OthergameObjects)
+                                   : (skillAnimation ? skillAnimation->OtherAvatars : Avatars{});
+    const auto rule = getParamAsEnum(event, 0, SourceTargetShowRule::ShowSource);
+    const bool ishiden = getParamAsBoolean(event, 1);
+    for (const Avatars* side : {&allMy, &allTarget}) {
+      for (const auto& avatar : *side) {
+        if (!avatar) continue;
+        if (Shown(rule, avatar, source, targets)) {
+          Show(avatar);
+        } else {
+          PutBack(avatar, ishiden);
+        }
+      }
     }
+  }
+
+  static bool Shown(SourceTargetShowRule rule, const Handle<McAvatar>& avatar,
+                    const Handle<McAvatar>& source, const Avatars& targets) {
+    const bool target = std::ranges::find(targets, avatar) != targets.end();
+    switch (rule) {
+      case SourceTargetShowRule::ShowSource:
+        return avatar == source;
+      case SourceTargetShowRule::ShowTarget:
+        return target;
+      case SourceTargetShowRule::ShowSourceTarget:
+        return avatar == source || target;
+      case SourceTargetShowRule::ShowAll:
+        return true;
+    }
+    return true;
+  }
+
+  static void Show(const Handle<McAvatar>& avatar) {
+    const Handle<Node> node = avatar->GetNode();
+    node->GetOrAdd<SortGroup>()->sortingOrder = kInFront;
+    ShowBar(avatar, true);
+    SkillTools::setLayer(node, kShownLayer, true);
+  }
+
+  static void PutBack(const Handle<McAvatar>& avatar, bool ishiden) {
+    const Handle<Node> node = avatar->GetNode();
+    node->GetOrAdd<SortGroup>()->sortingOrder = kBehind;
+    ShowBar(avatar, false);
+    SkillTools::setLayer(node, ishiden ? kHiddenLayer : kShownLayer, true);
+  }
+
+  static void ShowBar(const Handle<McAvatar>& avatar, bool shown) {
+    if (!FighterOf(avatar)) return;
+    if (const auto bar = avatar->GetNode()->Get<PeoHP>()) bar->SetDisplay(shown);
   }
 };
 
@@ -112,9 +154,9 @@ class DisplayOneSourceEventHandler : public SkillTimeLineEventHandler {
     const Handle<McAvatar> posed = data ? (heroes.empty() ? nullptr : heroes.front()) : source;
     if (!posed) return;
     const Handle<Node> node = posed->GetNode();
-    const Vec3 position = node->Position();
-    const Vec3 angles = node->Angles();
-    const Vec3 scale = node->LocalScale();
+    const Vec3 originalPos = node->Position();
+    const Vec3 originalRot = node->Angles();
+    const Vec3 originalScale = node->LocalScale();
     const Avatars hidden(heroes.size() > 1 ? heroes.begin() + 1 : heroes.end(), heroes.end());
     for (const auto& other : hidden) other->GetNode()->SetActive(false);
     node->SetActive(true);
@@ -127,10 +169,10 @@ class DisplayOneSourceEventHandler : public SkillTimeLineEventHandler {
     // On the posed figure's own calls, which wait even while the others are switched off.
     Invoke(*posed,
            {posed.get(),
-            [node, position, angles, scale, hidden] {
-              node->SetPosition(position);
-              node->SetAngles(angles);
-              node->SetLocalScale(scale);
+            [node, originalPos, originalRot, originalScale, hidden] {
+              node->SetPosition(originalPos);
+              node->SetAngles(originalRot);
+              node->SetLocalScale(originalScale);
               for (const auto& other : hidden) {
                 if (other) other->GetNode()->SetActive(true);
               }
@@ -188,6 +230,7 @@ class PetAppearEffectEventHandler : public SkillTimeLineEventHandler {
                     Handle<SkillAnimation> skillAnimation) override {
     const Handle<Node> effect = ShowEffect(getParamAsString(event, 0));
     if (!effect) return;
+    SkillTools::setLayer(effect, effect->layer, true);
     if (getParamAsBoolean(event, 1)) {
       BindTo(effect, source, getParamAsString(event, 2));
       effect->SetLocalScale(1);

@@ -54,10 +54,15 @@ void ComicTimeLineManage::CreatePage(int page) {
     shown->SetAngles(ComicVector(row->start_rotation, Vec3(0)));
     shown->SetLocalScale(ComicVector(row->start_scale, Vec3(1)));
     glist.push_back(shown);
-    // The new page's own director, not one of a page shown before.
-    TimeController = shown->GetInChildren<engine::Timeline>();
+    GetPlayerControler();
     PlayComic();
   }
+}
+
+// The new page's own director, not one of a page shown before.
+void ComicTimeLineManage::GetPlayerControler() {
+  TimeController =
+      glist.empty() || !glist.back() ? nullptr : glist.back()->GetInChildren<engine::Timeline>();
 }
 
 void ComicTimeLineManage::PlayComic() {

@@ -24,6 +24,8 @@ class ComicTimeLineManage : public baseObject {
  public:
   void StartComicTimeLine(int groupId);
   void setGroupId(int value) { group_id = value; }
+  // Takes the director of the page just made.
+  void GetPlayerControler();
   void PlayComic();
   void handleEvent(const EventObject& event) override;
   // Hides every page that was shown.

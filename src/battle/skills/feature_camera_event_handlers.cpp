@@ -30,6 +30,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kPlane[] = "Prefab/UI/Common/PlanePrefab";
+// What the close-ups report they load, to be let go with their skill.
+constexpr char kReportedPlane[] = "Prefab/Common/PlanePrefab";
 constexpr char kColorBackground[] = "Prefab/UI/Common/ColorBg2";
 constexpr char kFeatureCamera[] = "Prefab/FeatureCamera/FeatureCamera";
 constexpr char kBackgroundHide[] = "FightBgHide";
@@ -72,89 +74,106 @@ void SortBehind(const Handle<Node>& plane) {
 
 // "CreateBackFeatureCameraEvent" and "DestoryBackFeatureCameraEvent": a second camera glides
 // from the main one to a point beside the caster, shows it and then its targets over a
-// background, and glides back.
+// background, and glides back. Engine cameras turn only about x, as their pitch, so the turns
+// about y and z are not drawn. The camera takes the main one's depth and draws over it, and the
+// main camera's own depth never changes.
 struct BackFeatureCamera {
-  Handle<Node> cameraObject;
-  Handle<Node> plane;
-  Avatars targets;
+  Handle<Node> _cameraObj;
+  Handle<Camera> _featureCamera;
+  Handle<Node> planeGameObj;
   Handle<McAvatar> source;
+  Avatars m_targets;
+  // The main camera's when the close-up began, which it glides back to.
   Vec3 cameraPosition{0, 0, 0};
-  float cameraSize = 5;
+  Vec3 cameraenguler{0, 0, 0};
+  float oldCameraSize = 5;
 };
 
 RunLocal<BackFeatureCamera> backFeature;
 
 void EndBackFeatureCamera() {
   BackFeatureCamera& feature = *backFeature;
-  if (feature.cameraObject) feature.cameraObject->Destroy();
-  if (feature.plane) feature.plane->Destroy();
+  if (feature._cameraObj) feature._cameraObj->Destroy();
+  if (feature.planeGameObj) feature.planeGameObj->Destroy();
   PutOn(feature.source, Layer("Role"));
-  for (const auto& target : feature.targets) PutOn(target, Layer("Role"));
+  // The targets too, or the main camera would never draw them again.
+  for (const auto& target : feature.m_targets) PutOn(target, Layer("Role"));
   feature = {};
 }
 
 class BackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
  public:
   std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent&) const override {
-    return {kPlane};
+    return {kReportedPlane};
   }
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
-    if (!source || !skillAnimation) return;
+    const auto main = MainCamera();
+    if (!source || !skillAnimation || !main) return;
     const float moveTime = getParamAsFloat(event, 0);
     const Vec3 offset{getParamAsFloat(event, 1), getParamAsFloat(event, 2),
                       getParamAsFloat(event, 3)};
     const bool colored = getParamAsBoolean(event, 4);
-    const float showTargets = getParamAsFloat(event, 5);
-    const float sizeAfter = getParamAsFloat(event, 6);
-    const float size = getParamAsFloat(event, 7);
-    const float appearAfter = getParamAsFloat(event, 11);
-    const float sizeDuration = getParamAsFloat(event, 12);
+    const float showTargetDuration = getParamAsFloat(event, 5);
+    const float ChangeCameraSizeStartTime = getParamAsFloat(event, 6);
+    const float _cameraSize = getParamAsFloat(event, 7);
+    const float cameraRotationx = getParamAsFloat(event, 8);
+    const float showSkillBGTime = getParamAsFloat(event, 11);
+    const float cameraSizeDuration = getParamAsFloat(event, 12);
     EndBackFeatureCamera();
     BackFeatureCamera& feature = *backFeature;
     feature.source = source;
-    feature.targets = targets;
+    feature.m_targets = targets;
     PutOn(source, Layer("SkillAvatarSource"));
     const auto camera =
         CloseUpCamera(source->GetNode()->Parent(),
                       LayersNamed({"SkillAvatarSource", "StuntSkillEffect", "SkillAvatarTarget"}));
-    feature.cameraObject = camera->GetNode();
-    feature.cameraPosition = feature.cameraObject->Position();
-    feature.cameraSize = camera->orthographicSize;
-    feature.cameraObject->SetActive(false);
-    feature.plane = Spawn(colored ? kColorBackground : kPlane, feature.cameraObject);
-    if (feature.plane) {
-      feature.plane->SetActive(false);
-      SkillTools::setLayer(feature.plane, Layer("StuntSkillEffect"), true);
-      SortBehind(feature.plane);
+    camera->pitch = main->pitch;
+    feature._featureCamera = camera;
+    feature._cameraObj = camera->GetNode();
+    feature.cameraPosition = main->GetNode()->Position();
+    feature.cameraenguler = {main->pitch, 0, 0};
+    feature.oldCameraSize = main->orthographicSize;
+    feature._cameraObj->SetActive(false);
+    feature.planeGameObj = Spawn(colored ? kColorBackground : kPlane, feature._cameraObj);
+    if (feature.planeGameObj) {
+      feature.planeGameObj->SetActive(false);
+      SkillTools::setLayer(feature.planeGameObj, Layer("StuntSkillEffect"), true);
+      SortBehind(feature.planeGameObj);
     }
-    TweenMove(feature.cameraObject, source->GetNode()->Position() + offset, moveTime);
+    TweenMove(feature._cameraObj, source->GetNode()->Position() + offset, moveTime);
+    TweenField(camera, &Camera::pitch, cameraRotationx, moveTime);
     // The background follows the camera, so it always fills the close-up.
-    if (feature.plane) TweenLocalMove(feature.plane, Vec3(0), moveTime);
-    if (showTargets > 0) {
+    if (feature.planeGameObj) TweenLocalMove(feature.planeGameObj, Vec3(0), moveTime);
+    if (showTargetDuration > 0) {
       Invoke(*skillAnimation,
              {kNoOwner,
               [] {
-                for (const auto& target : backFeature->targets)
+                for (const auto& target : backFeature->m_targets)
                   PutOn(target, Layer("SkillAvatarTarget"));
               }},
-             showTargets);
+             showTargetDuration);
     }
     Invoke(*skillAnimation,
            {kNoOwner,
-            [camera, size, sizeDuration] {
-              if (camera) TweenField(camera, &Camera::orthographicSize, size, sizeDuration);
+            [camera, _cameraSize, cameraSizeDuration] {
+              if (camera)
+                TweenField(camera, &Camera::orthographicSize, _cameraSize, cameraSizeDuration);
             }},
-           sizeAfter);
-    Invoke(*skillAnimation,
-           {kNoOwner,
-            [] {
-              if (backFeature->cameraObject) backFeature->cameraObject->SetActive(true);
-              if (backFeature->plane) backFeature->plane->SetActive(true);
-            }},
-           appearAfter);
+           ChangeCameraSizeStartTime);
+    Invoke(*skillAnimation, {kNoOwner, [] { ShowBackFeatureCamera(); }}, showSkillBGTime);
     skillAnimation->UndoAtTheEnd({kNoOwner, [] { EndBackFeatureCamera(); }});
+  }
+
+  // Over the main camera as it is now, whatever it has become since the close-up began.
+  static void ShowBackFeatureCamera() {
+    BackFeatureCamera& feature = *backFeature;
+    if (!feature._cameraObj) return;
+    if (const auto main = MainCamera(); main && feature._featureCamera)
+      feature._featureCamera->depth = main->depth + kCloseUpDepth;
+    feature._cameraObj->SetActive(true);
+    if (feature.planeGameObj) feature.planeGameObj->SetActive(true);
   }
 };
 
@@ -163,14 +182,17 @@ class DestoryBackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     BackFeatureCamera& feature = *backFeature;
-    if (!feature.cameraObject) return;
+    if (!feature._cameraObj) return;
     const float moveTime = getParamAsFloat(event, 0);
-    TweenMove(feature.cameraObject, feature.cameraPosition, moveTime)
+    TweenMove(feature._cameraObj, feature.cameraPosition, moveTime)
         ->SetEase(Ease::Linear)
         ->OnComplete({kNoOwner, [] { EndBackFeatureCamera(); }});
-    if (const auto camera = feature.cameraObject->Get<Camera>())
-      TweenField(camera, &Camera::orthographicSize, feature.cameraSize, moveTime);
-    const auto animator = feature.plane ? feature.plane->GetInChildren<Animator>() : nullptr;
+    if (const auto camera = feature._featureCamera) {
+      TweenField(camera, &Camera::orthographicSize, feature.oldCameraSize, moveTime);
+      TweenField(camera, &Camera::pitch, feature.cameraenguler.x, moveTime)->SetEase(Ease::Linear);
+    }
+    const auto animator =
+        feature.planeGameObj ? feature.planeGameObj->GetInChildren<Animator>() : nullptr;
     if (animator) animator->Play(kBackgroundHide);
   }
 };
@@ -180,7 +202,7 @@ class DestoryBackFeatureCameraEventHandler : public SkillTimeLineEventHandler {
 class CreateFeatureCameraEventHandler : public SkillTimeLineEventHandler {
  public:
   std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent&) const override {
-    return {kPlane};
+    return {kReportedPlane};
   }
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
@@ -264,7 +286,7 @@ class MainCameraFeatureEventHandler : public SkillTimeLineEventHandler {
 class DarkenExpectSourceEventHandler : public SkillTimeLineEventHandler {
  public:
   std::vector<std::string> getAssetsUsed(const SkillTimeLineEvent&) const override {
-    return {kPlane};
+    return {kReportedPlane};
   }
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
@@ -293,10 +315,11 @@ class DarkenExpectSourceEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
-// What the main camera drew before the screen went black; none while it is not black.
+// What the main camera drew before the screen went black; none while it is not black. Engine
+// cameras always clear to their background, so there are no clear flags to keep.
 struct BeforeBlack {
-  LayerBits cullingMask;
-  Color background;
+  LayerBits ms_preCullMask;
+  Color ms_preBackGroundColor;
 };
 
 RunLocal<std::optional<BeforeBlack>> beforeBlack;
@@ -310,6 +333,7 @@ class BlackScreenEvent : public SkillTimeLineEventHandler {
     if (!main || !skillAnimation) return;
     // A second black screen keeps what the first one saved.
     if (!*beforeBlack) *beforeBlack = BeforeBlack{main->cullingMask, main->background};
+    // Nothing but the black background: engine cameras draw every layer over it otherwise.
     main->cullingMask = 0;
     main->background = Color{0, 0, 0, 1};
     skillAnimation->Undo({kNoOwner, [] { BlackScreenEventHandler::resetToPreCullingMask(); }},
@@ -322,8 +346,8 @@ class BlackScreenEvent : public SkillTimeLineEventHandler {
 void BlackScreenEventHandler::resetToPreCullingMask() {
   const auto main = MainCamera();
   if (!*beforeBlack || !main) return;
-  main->cullingMask = (*beforeBlack)->cullingMask;
-  main->background = (*beforeBlack)->background;
+  main->cullingMask = (*beforeBlack)->ms_preCullMask;
+  main->background = (*beforeBlack)->ms_preBackGroundColor;
   beforeBlack->reset();
 }
 

@@ -120,38 +120,39 @@ class AttackBackMoveEventHandler : public SkillTimeLineEventHandler {
 };
 
 // "JumpEvent": the caster, or the targets, up or aside along the curve, which may bring them back.
+// Aside is away from the foes: the caster's way is +x and the targets' -x.
 class JumpEventHandler : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
-    const float seconds = getParamAsFloat(event, 0);
-    const auto direction = ParseEnum<MoveDirectType>(getParamAsString(event, 1));
-    if (!direction) throw std::invalid_argument("no direction " + getParamAsString(event, 1));
-    const float distance = getParamAsFloat(event, 2);
-    const std::string curve = getParamAsString(event, 3);
-    if (getParamAsBoolean(event, 4)) {
-      if (source)
-        Jump(source->GetNode(), source->GetNode()->Position(), *direction, distance, seconds, curve,
-             0);
+    const float jumpTime = getParamAsFloat(event, 0);
+    const auto movedirectType = ParseEnum<MoveDirectType>(getParamAsString(event, 1));
+    if (!movedirectType) throw std::invalid_argument("no direction " + getParamAsString(event, 1));
+    const float moveDistance = getParamAsFloat(event, 2);
+    const std::string jumpAnimcure = getParamAsString(event, 3);
+    const bool isSourceJump = getParamAsBoolean(event, 4);
+    const float targetBackRowJumpInterval = getParamAsFloat(event, 5);
+    const bool up = *movedirectType == MoveDirectType::UP;
+    if (isSourceJump) {
+      if (source) Jump(source->GetNode(), up, moveDistance, jumpTime, jumpAnimcure, 0);
       return;
     }
-    const float backRowDelay = getParamAsFloat(event, 5);
     for (const auto& target : targets) {
       if (!target) continue;
       const auto fighter = FighterOf(target);
       const bool backRow =
           fighter && fighter->m_playerData && fighter->m_playerData->m_Type == kBackRow;
-      // The targets start from where they stand in the world, whatever their parent.
-      Jump(target->GetNode(), target->GetNode()->Position(), *direction, -distance, seconds, curve,
-           backRow ? backRowDelay : 0);
+      Jump(target->GetNode(), up, up ? moveDistance : -moveDistance, jumpTime, jumpAnimcure,
+           backRow ? targetBackRowJumpInterval : 0);
     }
   }
 
-  static void Jump(const Handle<Node>& node, Vec3 from, MoveDirectType direction, float distance,
-                   float seconds, const std::string& curve, float delay) {
-    const auto move = direction == MoveDirectType::LEFT
-                          ? TweenMoveX(node, from.x + distance, seconds)
-                          : TweenMoveY(node, from.y + std::abs(distance), seconds);
+  // From where the node stands in the world, whatever its parent.
+  static void Jump(const Handle<Node>& node, bool up, float by, float seconds,
+                   const std::string& curve, float delay) {
+    const Vec3 from = node->Position();
+    const auto move =
+        up ? TweenMoveY(node, from.y + by, seconds) : TweenMoveX(node, from.x + by, seconds);
     move->SetDelay(delay);
     EaseBy(move, curve);
   }
@@ -342,13 +343,18 @@ class BulletEventHandler : public SkillTimeLineEventHandler {
     data.shakeRangeZ = getParamAsFloat(event, 18);
     data.shakeVibrato = getParamAsInteager(event, 19);
     data.animcure = getParamAsString(event, 20);
-    const std::string kind = getParamAsString(event, 21);
-    if (kind == "source" && source) {
-      data.shakeTransform = source->GetNode();
-    } else if (kind == "camera" && Camera::Main()) {
-      data.shakeTransform = Camera::Main()->GetNode();
-    } else if (kind == "target" && !targets.empty() && targets.front()) {
-      data.shakeTransform = targets.front()->GetNode();
+    const auto what = ParseEnum<shakeType>(getParamAsString(event, 21));
+    if (!what) return;
+    switch (*what) {
+      case shakeType::source:
+        if (source) data.shakeTransform = source->GetNode();
+        break;
+      case shakeType::camera:
+        if (Camera::Main()) data.shakeTransform = Camera::Main()->GetNode();
+        break;
+      case shakeType::target:
+        if (!targets.empty() && targets.front()) data.shakeTransform = targets.front()->GetNode();
+        break;
     }
   }
 };

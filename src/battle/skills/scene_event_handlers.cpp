@@ -2,6 +2,8 @@
 // backgrounds and effects into the scene behind it.
 #include "battle/skills/scene_event_handlers.h"
 #include "battle/boss/boss_battle_player_controller.h"
+#include "battle/common/game_battle_data_info.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_event_support.h"
@@ -84,8 +86,7 @@ class ShakeScreenEventHandler : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
-    // The figures of common battles shake by their own rules.
-    if (source && (source->campType == "SAMECAMP" || source->campType == "ENEMYCAMP")) return;
+    if (CommonFighterInABossBattle(source)) return;
     const float seconds = getParamAsFloat(event, 0);
     const Vec3 strength{getParamAsFloat(event, 1), getParamAsFloat(event, 2),
                         getParamAsFloat(event, 3)};
@@ -98,15 +99,29 @@ class ShakeScreenEventHandler : public SkillTimeLineEventHandler {
       KillTweens(node, true);
       EaseBy(TweenShakePosition(node, strength, seconds, rate)->SetTarget(node), curve);
     };
-    if (kind == "source") {
-      if (source) shake(source->GetNode());
-    } else if (kind == "camera") {
-      if (const auto camera = Camera::Main()) shake(camera->GetNode());
-    } else if (kind == "target") {
-      for (const auto& target : targets) {
-        if (target) shake(target->GetNode());
-      }
+    const auto what = ParseEnum<shakeType>(kind);
+    if (!what) return;
+    switch (*what) {
+      case shakeType::source:
+        if (source) shake(source->GetNode());
+        break;
+      case shakeType::camera:
+        if (const auto camera = Camera::Main()) shake(camera->GetNode());
+        break;
+      case shakeType::target:
+        for (const auto& target : targets) {
+          if (target) shake(target->GetNode());
+        }
+        break;
     }
+  }
+
+  // The figures of a common battle fought beside a boss battle keep still for their skills.
+  static bool CommonFighterInABossBattle(const Handle<McAvatar>& source) {
+    if (!source || (source->campType != "SAMECAMP" && source->campType != "ENEMYCAMP"))
+      return false;
+    const auto controller = GameBattleControllor::INSTANCE();
+    return controller && controller->mDataInfo && controller->mDataInfo->IsHaveBossBattle;
   }
 };
 

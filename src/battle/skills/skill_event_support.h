@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/base/named_enum.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ namespace thornvale {
 class BossBattlePlayerController;
 class GameBattleBoss_DataInfo;
 class McAvatar;
+
+// What a skill's shake moves, by its name; another text moves nothing.
+ENGINE_ENUM(shakeType, source = 0, target = 1, camera = 2);
 
 // What the skill events' handlers do alike to the fighters they act on.
 namespace skill_events {

@@ -3,10 +3,72 @@
 #include "battle/skills/skill_time_line.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace thornvale {
 namespace {
+
+// The order in which authoring tools list the events.
+constexpr std::string_view kRegistrationOrder[] = {"NormalAttackEffEvent",
+                                                   "BulletEvent",
+                                                   "SourceAttackAnimationEvent",
+                                                   "TargeHitAnimationEvent",
+                                                   "AttackEffectEvent",
+                                                   "HitEffectEvent",
+                                                   "ShakeScreenEvent",
+                                                   "BlackScreenEvent",
+                                                   "CreateCommonBGEvent",
+                                                   "CreateFeatureCameraEvent",
+                                                   "MainCameraSizeEvent",
+                                                   "MainCameraFeatureEvent",
+                                                   "DestoryFeatureCameraEvent",
+                                                   "DarkenExpectSourceEvent",
+                                                   "TargetHpChangedEvent",
+                                                   "TargetHpChangedBuildEvent",
+                                                   "ChangeSpeedEvent",
+                                                   "EffectEvent",
+                                                   "ChangeAvatarPrefabEvent",
+                                                   "ChangeAnimatorSpeedEvent",
+                                                   "ContinueAnimatorSpeedEvent",
+                                                   "BuildSkillEvent",
+                                                   "PetAppearAnimationEvent",
+                                                   "PetAppearEffectEvent",
+                                                   "ShowOrHidenAvatarEvent",
+                                                   "SummonEvent",
+                                                   "CreateBackFeatureCameraEvent",
+                                                   "DestoryBackFeatureCameraEvent",
+                                                   "BuffEffectEvent",
+                                                   "BloodReturnEvent",
+                                                   "MultipleTargetHpChangedEvent",
+                                                   "SpeechBubbleEvent",
+                                                   "MoveAttackEvent",
+                                                   "BossBattleNextAttackEvent",
+                                                   "AttackBackMoveEvent",
+                                                   "AttackFrontMoveEvent",
+                                                   "EatEvent",
+                                                   "ScaleEvent",
+                                                   "JumpEvent",
+                                                   "HeadIconEvent",
+                                                   "BossCameraParentAnimationEvent",
+                                                   "SceneEffectEvent",
+                                                   "GroupSkillAnimEvent",
+                                                   "AOESourceEffectEvent",
+                                                   "DisplayOneSourceEvent",
+                                                   "PanScaleEvent",
+                                                   "RotationEvent",
+                                                   "CameraPosEvent",
+                                                   "PlayAudioEvent",
+                                                   "CameraPosRevertEvent",
+                                                   "RoleMoveToTagertPointEvent",
+                                                   "CreateAnimationBGEvent"};
+
+size_t RegistrationIndex(std::string_view name) {
+  const auto found = std::ranges::find(kRegistrationOrder, name);
+  if (found == std::end(kRegistrationOrder))
+    throw std::logic_error("skill event " + std::string(name) + " has no place in the list");
+  return found - std::begin(kRegistrationOrder);
+}
 
 const SkillTimeLineEventConfig::Table& Handlers() {
   static const SkillTimeLineEventConfig::Table table = [] {
@@ -16,6 +78,7 @@ const SkillTimeLineEventConfig::Table& Handlers() {
     AddSceneEventHandlers(made);
     AddFeatureCameraEventHandlers(made);
     AddAvatarEventHandlers(made);
+    std::ranges::sort(made, {}, [](const auto& entry) { return RegistrationIndex(entry.first); });
     return made;
   }();
   return table;

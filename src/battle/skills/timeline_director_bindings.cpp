@@ -5,6 +5,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_battle_boss.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle.h"
 #include "battle/game_battle_controllor.h"
 #include "characters/mc_avatar.h"
@@ -161,11 +162,22 @@ void UnityTimeLineSignalReceiver::BossDropHp(const std::string& text) {
   if (!battle || numbers.empty()) return;
   numType = static_cast<Battle_NumAnimationType>(numbers[0]);
   hpFlyEffect = static_cast<FlyHpTextEffect>(numbers[1]);
-  const float damage =
-      std::abs(static_cast<float>(battle->GetLastRoundBossDamage()) / 100.f * numbers[2]);
   for (const auto& boss : GameBattleControllor::INSTANCE()->mBossDataInfo->OthergameObjects) {
-    if (boss) boss->OnHurt(damage, numType, hpFlyEffect);
+    if (boss) DropHp(boss, numType, hpFlyEffect, numbers[2]);
   }
+}
+
+void UnityTimeLineSignalReceiver::DropHp(const Handle<BossBattlePlayerController>& fighter,
+                                         Battle_NumAnimationType style, FlyHpTextEffect effect,
+                                         int percent) {
+  const auto battle = RunningBossBattle();
+  if (!battle) return;
+  const float damage =
+      std::abs(static_cast<float>(battle->GetLastRoundBossDamage()) / 100.f * percent);
+  fighter->OnHurt(damage, style, effect);
+  // The stunt shows the blow alone, without the fighter's bar over it.
+  const auto peohp = fighter ? fighter->GetNode()->Get<PeoHP>() : nullptr;
+  if (peohp && peohp->hpbar) peohp->hpbar->SetActive(false);
 }
 
 void UnityTimeLineSignalReceiver::BossHpEffect(const std::string& text) {

@@ -16,6 +16,8 @@ class Timeline;
 
 namespace thornvale {
 
+class BossBattlePlayerController;
+
 // Hands a timeline's fighter streams the battle's own fighters: a stream whose name holds "Avatar"
 // takes an own fighter, one that holds "Boss" a boss-side fighter, each in the order the timeline
 // names them. A bound stream's cues play the fighter's own clip of the cue's name. The fighters
@@ -67,6 +69,9 @@ class UnityTimeLineSignalReceiver : public Component, public engine::ClipEventHa
   void BossDropHp(const std::string& text);
   // "style_effect": the last blow's damage shown over each boss.
   void BossHpEffect(const std::string& text);
+  // The fighter loses that share of the last blow's damage, and its bar hides.
+  void DropHp(const Handle<BossBattlePlayerController>& fighter, Battle_NumAnimationType style,
+              FlyHpTextEffect effect, int percent);
   void OnClipEvent(const engine::ClipEvent& event) override;
 
   Battle_NumAnimationType numType = Battle_NumAnimationType::BattleHpNum_Physic;

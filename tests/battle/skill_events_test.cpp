@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "battle/skills/skill_time_line.h"
+#include "characters/mc_avatar.h"
+#include "core/game_app.h"
+#include "engine/assets/template.h"
+#include "engine/base/text.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layers.h"
+#include "engine/widgets/canvas.h"
+#include "services/resources/resources_manager.h"
+#include "services/resources/resources_service.h"
+#include "tests/ui/ui_test.h"
+#include "ui/view_module_manager.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kFigure[] = "Prefab/Role/badger";
+constexpr int kShownLayer = 9;
+constexpr int kHiddenLayer = 18;
+
+// Figures of the battle's sample content on a field seen through a camera rig like the battle's,
+// and casts played by hand between them, outside any battle.
+class SkillEventsTest : public UiTest {
+ protected:
+  SkillEventsTest() {
+    rig = SpawnXml(
+        R"(<Node name="Rig"><Node name="Parent"><Camera name="Main" main="true"/></Node></Node>)");
+    camera = rig->FindDeep("Main")->Get<Camera>();
+    Frames();
+  }
+
+  Handle<McAvatar> Figure(Vec3 at) {
+    const Handle<Node> node = Injected<IResourcesService>()->SpawnAsset(kFigure, rig);
+    node->SetPosition(at);
+    return node->Get<McAvatar>();
+  }
+
+  // One cast of a timeline of those events, each "name@time|param|param...".
+  Handle<SkillAnimation> Cast(const Handle<McAvatar>& source, Avatars targets,
+                              const std::vector<std::string>& events, float length = 3) {
+    const Handle<Node> node = Node::Create("[cast]", rig);
+    const auto timeLine = node->Add<SkillTimeLine>();
+    timeLine->setTotalTime(length);
+    for (const std::string& text : events) {
+      std::vector<std::string> parts = Split(text, '|');
+      const std::vector<std::string> head = Split(parts.front(), '@');
+      parts.erase(parts.begin());
+      timeLine->addEvent(
+          {.m_eventName = head[0], .m_time = std::stof(head[1]), .m_params = std::move(parts)});
+    }
+    const auto cast = node->Add<SkillAnimation>();
+    cast->setSource(source);
+    cast->setTarget(std::move(targets));
+    cast->setSkillTimeLine(timeLine);
+    cast->play();
+    return cast;
+  }
+
+  Handle<Node> rig;
+  Handle<Camera> camera;
+};
+
+// Two casts of one skill overlap, as the boss battle's early advance lets them: each caster runs to
+// its own target and comes back to where it stood, and each turns and comes home by its own start.
+TEST_F(SkillEventsTest, OverlappingEventsOfOneNameEachMoveTheirOwnFighters) {
+  const Handle<McAvatar> first = Figure({-4, 0, 0});
+  const Handle<McAvatar> second = Figure({-6, -2, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  const Handle<McAvatar> otherFoe = Figure({6, -2, 0});
+  for (const auto& caster : {first, second}) caster->InitTransformInfo();
+  Cast(first, {foe}, {"MoveAttackEvent@0|AttackState|0.2|0.2|0.2"});
+  Frames(3);
+  Cast(second, {otherFoe}, {"MoveAttackEvent@0|AttackState|0.2|0.2|0.2"});
+  Wait(0.3f);
+  EXPECT_GT(first->GetNode()->Position().x, 0) << "the first stands at its foe";
+  Wait(1);
+  EXPECT_EQ(first->GetNode()->Position(), Vec3(-4, 0, 0));
+  EXPECT_EQ(second->GetNode()->Position(), Vec3(-6, -2, 0));
+
+  first->GetNode()->SetPosition({1, 0, 0});
+  second->GetNode()->SetPosition({2, -2, 0});
+  Cast(first, {foe}, {"AttackBackMoveEvent@0|None|0.3||True|0.1|0.1"});
+  Frames(2);
+  Cast(second, {otherFoe}, {"AttackBackMoveEvent@0|None|0.3||False"});
+  Wait(1);
+  EXPECT_EQ(first->GetNode()->Position(), Vec3(-4, 0, 0));
+  EXPECT_EQ(second->GetNode()->Position(), Vec3(-6, -2, 0));
+  EXPECT_EQ(first->GetNode()->LocalAngles(), first->InitRotation());
+}
+
+// Jumps go up or away from the foes, by the distance given even when it is negative, and only the
+// caster jumps when asked.
+TEST_F(SkillEventsTest, AJumpGoesUpOrAwayFromTheFoes) {
+  struct Case {
+    std::string params;
+    Vec3 caster;
+    Vec3 target;
+  };
+  const Case cases[] = {
+      {"0.2|UP|1||True|0", {-4, 1, 0}, {4, 0, 0}},
+      {"0.2|UP|-1||True|0", {-4, -1, 0}, {4, 0, 0}},
+      {"0.2|LEFT|2||True|0", {-2, 0, 0}, {4, 0, 0}},
+      {"0.2|LEFT|2||False|0", {-4, 0, 0}, {2, 0, 0}},
+      {"0.2|UP|0.5||False|0", {-4, 0, 0}, {4, 0.5f, 0}},
+  };
+  for (const Case& c : cases) {
+    const Handle<McAvatar> caster = Figure({-4, 0, 0});
+    const Handle<McAvatar> target = Figure({4, 0, 0});
+    Cast(caster, {target}, {"JumpEvent@0|" + c.params});
+    Wait(0.5f);
+    EXPECT_EQ(caster->GetNode()->Position(), c.caster) << c.params;
+    EXPECT_EQ(target->GetNode()->Position(), c.target) << c.params;
+    caster->GetNode()->Destroy();
+    target->GetNode()->Destroy();
+  }
+}
+
+// Who a skill shows stays in front, on the main camera's layer; the others step behind them, out
+// of its sight when the event hides them fully.
+TEST_F(SkillEventsTest, AShowRuleKeepsItsFightersInFrontAndPutsTheOthersBack) {
+  struct Case {
+    std::string rule;
+    bool hide;
+    std::set<int> shown;  // Of the caster 0, its target 1, a friend 2 and another foe 3.
+  };
+  const Case cases[] = {
+      {"", false, {0}},
+      {"ShowSource", true, {0}},
+      {"showtarget", true, {1}},
+      {"ShowSourceTarget", true, {0, 1}},
+      {"ShowAll", true, {0, 1, 2, 3}},
+  };
+  const Avatars figures = {Figure({-4, 0, 0}), Figure({4, 0, 0}), Figure({-6, 0, 0}),
+                           Figure({6, 0, 0})};
+  for (const Case& c : cases) {
+    const auto cast = Cast(figures[0], {figures[1]},
+                           {"ShowOrHidenAvatarEvent@0|" + c.rule + (c.hide ? "|True" : "|False")});
+    cast->myAvatars = {figures[0], figures[2]};
+    cast->OtherAvatars = {figures[1], figures[3]};
+    Frames(2);
+    for (int i = 0; i < 4; ++i) {
+      const Handle<Node> node = figures[i]->GetNode();
+      const bool shown = c.shown.contains(i);
+      const int back = c.hide ? kHiddenLayer : kShownLayer;
+      EXPECT_EQ(node->Find("Body")->layer, shown ? kShownLayer : back) << c.rule << " " << i;
+      const auto group = node->Get<SortGroup>();
+      ASSERT_TRUE(group) << c.rule << " " << i;
+      if (shown) {
+        EXPECT_EQ(group->sortingOrder, 0) << c.rule << " " << i;
+      } else {
+        EXPECT_LT(group->sortingOrder, 0) << c.rule << " " << i;
+      }
+    }
+    cast->GetNode()->Destroy();
+  }
+}
+
+// Close-ups, a darkened field, a black screen and a frozen battle are all given back, whether
+// their skill plays to its end or goes before it; repeated close-ups leave the main camera's depth
+// as it was, and a skill cleared early lets go of only what it loaded.
+TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
+  const Handle<McAvatar> caster = Figure({-4, 0, 0});
+  const Handle<McAvatar> foe = Figure({4, 0, 0});
+  const float depth = camera->depth;
+  const LayerBits mask = camera->cullingMask;
+  const Color background = camera->background;
+  for (int time = 0; time < 3; ++time) {
+    Cast(caster, {foe},
+         {"CreateBackFeatureCameraEvent@0|0.1|1|0.5|0|False|0.1|0|3|0|0|0|0|0.1",
+          "DestoryBackFeatureCameraEvent@0.4|0.1"},
+         0.8f);
+    Wait(0.3f);
+    EXPECT_TRUE(Node::FindInScene("camerObj")) << time;
+    EXPECT_EQ(foe->GetNode()->layer, LayerNamed("SkillAvatarTarget")) << time;
+    Wait(0.8f);
+    EXPECT_FALSE(Node::FindInScene("camerObj")) << time;
+    EXPECT_EQ(camera->depth, depth) << time;
+    EXPECT_EQ(caster->GetNode()->layer, LayerNamed("Role")) << time;
+    EXPECT_EQ(foe->GetNode()->layer, LayerNamed("Role")) << time;
+  }
+
+  ResourcesManager::PackOrPreafbLoader<Node>(kFigure);
+  ASSERT_TRUE(ResourcesManager::HasEntry(kFigure));
+  const Handle<Canvas> canvas = ViewModuleManager::Instance().m_UICanvas();
+  const auto cast = Cast(caster, {foe},
+                         {"BlackScreenEvent@0|5", "MainCameraFeatureEvent@0|True|True",
+                          "DarkenExpectSourceEvent@0|5|True", "HitEffectEvent@0||True|",
+                          "CreateFeatureCameraEvent@0|" + std::string(kFigure) + "|IdleState|5"},
+                         10);
+  Frames(3);
+  EXPECT_EQ(camera->background, (Color{0, 0, 0, 1}));
+  EXPECT_TRUE(SkillAnimation::isFeaturePause());
+  EXPECT_TRUE(Node::FindInScene("FeatureObj"));
+  if (canvas) EXPECT_FALSE(canvas->Enabled());
+
+  SkillAnimationController::Instance().skillAnimationClear(cast);
+  Frames(2);
+  EXPECT_EQ(camera->cullingMask, mask);
+  EXPECT_EQ(camera->background, background);
+  EXPECT_FALSE(SkillAnimation::isFeaturePause());
+  EXPECT_FALSE(Node::FindInScene("FeatureObj"));
+  EXPECT_FALSE(Node::FindInScene("camerObj"));
+  EXPECT_EQ(caster->GetNode()->layer, kShownLayer);
+  if (canvas) EXPECT_TRUE(canvas->Enabled());
+  EXPECT_TRUE(ResourcesManager::HasEntry(kFigure)) << "the empty effect path let go of all";
+}
+
+}  // namespace
+}  // namespace thornvale

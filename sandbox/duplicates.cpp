@@ -1,14 +1,19 @@
 // The time-limited duplicates: while a duplicate's run goes, plantings, harvests, goods and board
 // orders advance its tasks; a done task is claimed once for its score, and the score opens the
-// run's gifts, each paid once. The player stands in a group and a final list with the duplicate's
-// robots. Everything is kept by the run, so a new run of the same island starts afresh.
+// run's gifts, each paid once. Each map of the duplicate whose finishing task is done pays the
+// finish reward of the run's reward group, once. The player stands in a group and a final list
+// with the duplicate's robots. Everything is kept by the run, so a new run of the same island
+// starts afresh.
 #include "sandbox/duplicates.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/parse.h"
+#include "engine/base/text.h"
 #include "protos/activity.h"
 #include "protos/duplicate.h"
 #include "protos/login_data.h"
@@ -20,6 +25,8 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
+#include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/Robot.h"
 #include "tables/TimeLimitDuplicate.h"
@@ -40,12 +47,14 @@ struct DuplicateRun {
   int score = 0;
   std::map<int, CountedTask> tasks;
   std::set<int> gifts;
+  std::set<int> finished;  // The maps whose finish reward was paid.
 
   void Fields(auto& visit) {
     visit("instanceId", instanceId);
     visit("score", score);
     visit("tasks", tasks);
     visit("gifts", gifts);
+    visit("finished", finished);
   }
 };
 
@@ -107,15 +116,27 @@ DuplicateRun& RunningRun(Player& player, int instanceId) {
   Refuse(kLocked, "the duplicate does not run");
 }
 
-// A run that is still listed, while it runs, while its extension is offered and while a bought
-// extension lasts: its tasks, gifts and rankings may be looked at all that while.
-DuplicateRun& ListedRun(Player& player, int instanceId) {
+// The runs that are still listed, while they run, while their extension is offered and while a
+// bought extension lasts: their tasks, gifts, rankings and finish rewards may be looked at all
+// that while.
+std::vector<Ref<protos::ActivityInfo>> ListedDuplicates(Player& player) {
+  std::vector<Ref<protos::ActivityInfo>> listed;
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == kDuplicateActivity && activity->instanceId == instanceId &&
-        activity->startTime <= player.Now())
-      return RunOf(player, *activity);
+    if (activity->activityType == kDuplicateActivity && activity->startTime <= player.Now())
+      listed.push_back(activity);
+  }
+  return listed;
+}
+
+Ref<protos::ActivityInfo> ListedActivity(Player& player, int instanceId) {
+  for (const auto& activity : ListedDuplicates(player)) {
+    if (activity->instanceId == instanceId) return activity;
   }
   Refuse(kLocked, "the duplicate does not run");
+}
+
+DuplicateRun& ListedRun(Player& player, int instanceId) {
+  return RunOf(player, *ListedActivity(player, instanceId));
 }
 
 Ref<protos::DuplicateItem> TaskRecord(Player& player, const DuplicateRun& run, int taskId,
@@ -255,6 +276,59 @@ void ClaimGift(Player& player, const protos::TryGetDuplicateGift_C& request,
   reply.assets = ToMessages(reward);
 }
 
+// The run's finish rewards come from the group that member "1" of its terms names; 0 without one.
+int RewardGroupOf(const protos::ActivityInfo& activity) {
+  const nlohmann::json terms = nlohmann::json::parse(activity.termIds, nullptr, false);
+  if (!terms.is_object() || !terms.contains("1") || !terms["1"].is_number_integer()) return 0;
+  return terms["1"].get<int>();
+}
+
+// The duplicate's main map, then its children in the order they are played.
+std::vector<Ref<thornvale::Instance_Data>> MapsOf(Player& player, int head) {
+  std::vector<Ref<thornvale::Instance_Data>> maps = {player.Row<thornvale::Instance_Data>(head)};
+  for (const std::string& part : engine::Split(maps.front()->ChildInstance, '|')) {
+    const std::optional<int> child = engine::TryParseInt(part);
+    if (!child) continue;
+    if (const auto row = player.FindRow<thornvale::Instance_Data>(*child)) maps.push_back(row);
+  }
+  return maps;
+}
+
+bool IsFinished(Player& player, const thornvale::Instance_Data& map) {
+  return map.FinishTask > 0 && std::ranges::count(CompletedTasks(player), map.FinishTask) > 0;
+}
+
+// A group without a row of its own for the map pays its first row, as the client shows.
+Assets FinishRewardOf(Player& player, int group, int map) {
+  Ref<thornvale::TimeLimitDuplicate_FinishReward> first;
+  for (const auto& row : player.Rows<thornvale::TimeLimitDuplicate_FinishReward>()) {
+    if (row->GroupId != group) continue;
+    if (row->InstanceId == map) return ParseAssets(row->Reward);
+    if (!first) first = row;
+  }
+  return first ? ParseAssets(first->Reward) : Assets{};
+}
+
+Ref<protos::InstanceFinishRewardBean> ReceivedOf(const protos::ActivityInfo& activity,
+                                                 const DuplicateRun& run) {
+  const auto bean = MakeRef<protos::InstanceFinishRewardBean>();
+  bean->activityId = activity.icon;
+  bean->duplicateId = activity.instanceId;
+  bean->receivedInstanceId.assign(run.finished.begin(), run.finished.end());
+  return bean;
+}
+
+void ReportReceived(Player& player, LoginData& login) {
+  const auto listed = ListedDuplicates(player);
+  if (listed.empty()) return;
+  if (!login.batch.activityDataBean)
+    login.batch.activityDataBean = MakeRef<protos::ActivityDataBean>();
+  for (const auto& activity : listed) {
+    login.batch.activityDataBean->rewardBeanList.push_back(
+        ReceivedOf(*activity, RunOf(player, *activity)));
+  }
+}
+
 // The ended run whose extension is on offer now, for its server id or for the store row that
 // sells it; refused when there is none.
 Ref<protos::ActivityInfo> OfferedRun(Player& player, auto matches) {
@@ -317,6 +391,7 @@ void OnOrderPaid(Player& player, OrderPaid& paid) {
 const Feature kDuplicates("duplicates", [](Registry& registry) {
   CountFarmProgress<Count>(registry);
   registry.On(InBatch);
+  registry.On(ReportReceived);
   registry.Route(SendAwards);
   registry.Route(ClaimTask);
   registry.Route(ClaimGift);
@@ -341,6 +416,21 @@ void DuplicateGroup(Player& player, int instanceId, protos::GetGroupPerson_S& re
 
 std::vector<Ref<protos::RankingBean>> DuplicateBoard(Player& player, int instanceId) {
   return BoardOf<protos::RankingBean>(player, ListedRun(player, instanceId));
+}
+
+void SendDuplicateFinishReward(Player& player, int duplicateId, protos::TrySendReward_S& reply) {
+  const auto activity = ListedActivity(player, duplicateId);
+  DuplicateRun& run = RunOf(player, *activity);
+  const int group = RewardGroupOf(*activity);
+  for (const auto& map : MapsOf(player, duplicateId)) {
+    if (!IsFinished(player, *map) || !run.finished.insert(map->Id).second) continue;
+    const Assets reward = FinishRewardOf(player, group, map->Id);
+    Grant(player, reward);
+    const auto paid = reply.rewardBeanList.emplace_back(MakeRef<protos::FinishRewardBean>());
+    paid->instanceId = map->Id;
+    paid->assets = ToMessages(reward);
+  }
+  reply.instanceRewardBean = ReceivedOf(*activity, run);
 }
 
 Ref<protos::ActivityInfo> DuplicateRunOf(Player& player, int instanceId) {

@@ -13,6 +13,7 @@
 #include "protos/login_data.h"
 #include "sandbox/activities.h"
 #include "sandbox/developer.h"
+#include "sandbox/duplicates.h"
 #include "sandbox/islands.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -162,7 +163,10 @@ Ref<protos::InstanceFinishRewardBean> MainLineReceived(Player& player) {
 // The client asks whenever a finished island's chest waits, so a repeat pays and lists nothing.
 void SendFinishReward(Player& player, const protos::TrySendReward_C& request,
                       protos::TrySendReward_S& reply) {
-  Require(request.duplicateId == kMainLineGroup, kNotFound, "no such duplicate");
+  if (request.duplicateId != kMainLineGroup) {
+    SendDuplicateFinishReward(player, request.duplicateId, reply);
+    return;
+  }
   for (const int island : FinishedMainLine(player)) {
     if (!player.Part<Islands>().rewarded.insert(island).second) continue;
     const Assets reward = FinishRewardOf(player, island);

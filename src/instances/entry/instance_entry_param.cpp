@@ -25,9 +25,11 @@ int PlayerLevel() {
 
 std::string LevelTooLow(int level) { return Game::Localize("btn_activitylevellimit_2", level); }
 
+// The activity is named by the duplicate's main map, so a child map asks after its head's.
 bool DuplicateClosed(const Instance_Data& row) {
-  return GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityState(
-             ActivityType::Duplicate, row.Id) == ActivityState::Close;
+  const int head = row.MainInstance > 0 ? row.MainInstance : row.Id;
+  return GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityState(ActivityType::Duplicate,
+                                                                     head) == ActivityState::Close;
 }
 
 }  // namespace

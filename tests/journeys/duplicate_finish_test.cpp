@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "core/game_app.h"
+#include "engine/widgets/slider.h"
+#include "instances/instance_data_module.h"
+#include "net/net_manager.h"
+#include "protos/duplicate.h"
+#include "sandbox/tasks.h"
+#include "tests/journeys/lantern_cove.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kCoveFinished = 40101;
+constexpr int kReefFinished = 40102;
+// What group 401 pays for the cove and for its reef.
+constexpr int kCoveCoins = 300;
+constexpr int kCoveDiamonds = 10;
+constexpr int kReefCoins = 400;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr char kCells[] =
+    "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*";
+
+std::string Cell(int index) { return std::string(kCells) + "[" + std::to_string(index) + "]"; }
+
+// Lantern Cove runs; each of its maps has three plots where the plots of the home island are.
+class DuplicateFinishJourney : public lantern_cove::CoveJourney {
+ protected:
+  std::vector<int> Completed() {
+    return server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
+  }
+  bool IsCompleted(int task) { return std::ranges::count(Completed(), task) > 0; }
+  void OpenIslands() {
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor(Cell(0) + "/Root/Name");
+    player.Wait(2);
+  }
+  void SailFrom(int cell) {
+    player.Tap(Cell(cell) + "/Btn");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    // The lantern sprites greet the player on the cove's first ground.
+    if (player.Sees("ActivityGift_NewPresent")) player.Back();
+    player.WaitUntilQuiet();
+  }
+  void Plant() {
+    using namespace island;
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+  }
+  void Reap() {
+    using namespace island;
+    player.Wait(3);
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap", 120);
+    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
+    player.WaitUntilQuiet();
+    player.Wait(3);
+    player.WaitUntilQuiet();
+  }
+  float Bar(int cell) {
+    return player.Find(Cell(cell) + "/Root/taskSlider")->Get<engine::Slider>()->NormalizedValue();
+  }
+  void TakeTheChest() {
+    player.WaitFor("RewardView", 30);
+    player.Shot("cove chest paid");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView");
+    player.Wait(2);
+  }
+  // Asks the server for the cove's finish rewards again, as the page does while a chest waits.
+  Ref<protos::TrySendReward_S> ClaimAgain() {
+    protos::TrySendReward_C request;
+    request.duplicateId = lantern_cove::kCove;
+    Ref<protos::TrySendReward_S> answer;
+    NetManager::Post(
+        request, {kNoOwner, [&](const Ref<protos::TrySendReward_S>& reply) { answer = reply; }});
+    player.WaitUntilQuiet();
+    return answer;
+  }
+};
+
+// The cove's gourds are grown and reaped on its plots; the islands' page then fills its bar,
+// plays its chest and pays the run's reward once on both sides, and opens the reef, whose own
+// planting pays the reef's reward in turn.
+TEST_F(DuplicateFinishJourney, FinishingAMapOfTheCoveFillsItsBarAndItsChestPaysOnce) {
+  OpenIslands();
+  EXPECT_TRUE(player.Sees(Cell(1) + "/DisBtn")) << "the reef waits for the cove";
+  SailFrom(0);
+  Plant();
+  Reap();
+  ASSERT_TRUE(IsCompleted(kCoveFinished));
+  const int coins = server.Coins();
+  const int diamonds = server.Diamonds();
+
+  OpenIslands();
+  player.Shot("cove finished");
+  EXPECT_FLOAT_EQ(Bar(0), 1);
+  TakeTheChest();
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + kCoveCoins);
+  EXPECT_EQ(server.Diamonds(), diamonds + kCoveDiamonds);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+  EXPECT_FALSE(player.Sees(Cell(0) + "/RewardImage")) << "no chest is left";
+
+  const auto again = ClaimAgain();
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->rewardBeanList.empty()) << "a second claim pays nothing";
+  EXPECT_EQ(again->instanceRewardBean->receivedInstanceId, std::vector<int>{lantern_cove::kCove});
+  EXPECT_EQ(server.Coins(), coins + kCoveCoins);
+
+  ASSERT_FALSE(player.Sees(Cell(1) + "/DisBtn")) << "the cove opened its reef";
+  SailFrom(1);
+  EXPECT_EQ(server.Profile()->instanceId, lantern_cove::kReef);
+  Plant();
+  player.Wait(2);
+  ASSERT_TRUE(IsCompleted(kReefFinished));
+  const int beforeReef = server.Coins();
+  OpenIslands();
+  TakeTheChest();
+  EXPECT_EQ(server.Coins(), beforeReef + kReefCoins);
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 3);
+}
+
+// The server names the run's paid maps at the next login, so no chest plays again.
+TEST_F(DuplicateFinishJourney, APaidMapStaysPaidAfterARestart) {
+  OpenIslands();
+  SailFrom(0);
+  Plant();
+  Reap();
+  OpenIslands();
+  TakeTheChest();
+  const int coins = server.Coins();
+  player.Tap("InstanceEntryView/GoHomeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+
+  player.Restart(60);
+  server.Forget();
+  OpenIslands();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("RewardView"));
+  EXPECT_FALSE(player.Sees(Cell(0) + "/RewardImage"));
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 0);
+  EXPECT_EQ(server.Coins(), coins);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -122,6 +122,23 @@ TEST_F(SkillEventsTest, AJumpGoesUpOrAwayFromTheFoes) {
   }
 }
 
+// A swelling keeps the way a mirrored figure faces, and both it and a turn are undone after their
+// hold, back to where the figure stood before its skill.
+TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {
+  const Handle<McAvatar> hero = Figure({-4, 0, 0});
+  hero->GetNode()->SetLocalScale({-1, 1, 1});
+  hero->InitTransformInfo();
+  Cast(
+      hero, {Figure({4, 0, 0})},
+      {"ScaleEvent@0|False|0.1|1.5|1.5|1||0.3|0.1|", "RotationEvent@0|False|0.1|0|0|20||0.3|0.1|"});
+  Wait(0.25f);
+  EXPECT_EQ(hero->GetNode()->LocalScale(), Vec3(-1.5f, 1.5f, 1));
+  EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 20, 1e-3f);
+  Wait(0.5f);
+  EXPECT_EQ(hero->GetNode()->LocalScale(), Vec3(-1, 1, 1));
+  EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 0, 1e-3f);
+}
+
 // Who a skill shows stays in front, on the main camera's layer; the others step behind them, out
 // of its sight when the event hides them fully.
 TEST_F(SkillEventsTest, AShowRuleKeepsItsFightersInFrontAndPutsTheOthersBack) {

@@ -182,13 +182,19 @@ class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
     const Vec3 to{getParamAsFloat(event, 2), getParamAsFloat(event, 3), getParamAsFloat(event, 4)};
     const float hold = getParamAsFloat(event, 6);
     const float recoverTime = getParamAsFloat(event, 7);
-    const auto change =
-        _turns ? TweenRotate(node, to, changeTime) : TweenScale(node, to, changeTime);
+    const auto change = _turns ? TweenRotate(node, to, changeTime)
+                               : TweenScale(node, to * Facing(node), changeTime);
     EaseBy(change, getParamAsString(event, 5));
     const auto recover = _turns ? TweenRotate(node, avatar->InitRotation(), recoverTime)
                                 : TweenScale(node, avatar->InitScale(), recoverTime);
     recover->SetDelay(changeTime + hold + extra);
     EaseBy(recover, getParamAsString(event, 8));
+  }
+
+  // A figure faces the other way by a mirrored scale, which a swelling keeps.
+  static Vec3 Facing(const Handle<Node>& node) {
+    const Vec3 scale = node->LocalScale();
+    return {scale.x < 0 ? -1.f : 1.f, scale.y < 0 ? -1.f : 1.f, scale.z < 0 ? -1.f : 1.f};
   }
 
   bool _turns;

@@ -14,13 +14,16 @@
 #include "battle/skills/skill_time_line_event_config.h"
 #include "characters/mc_avatar.h"
 #include "engine/base/clock.h"
+#include "engine/base/math.h"
 #include "engine/base/run_local.h"
+#include "heroes/player_data.h"
 #include "services/resources/resources_manager.h"
 
 namespace thornvale {
 namespace {
 
 RunLocal<bool> featurePause;
+constexpr float kRealtimeHealShare = 0.4f;
 
 }  // namespace
 
@@ -77,10 +80,23 @@ void SkillAnimation::CommonToAddHp(Battle_NumAnimationType numanimation) {
   if (!sourcePlayerController) return;
   for (const auto& target : Fighters(targetPlayerController)) {
     if (!target) continue;
-    const int change = target->TakeChangeFrom(*sourcePlayerController, skillvo.get());
-    target->OnHurt(-static_cast<float>(std::abs(change)), numanimation, FlyHpTextEffect::NONE);
+    target->OnHurt(-static_cast<float>(HealOf(target)), numanimation, FlyHpTextEffect::NONE);
   }
   onHpChanged();
+}
+
+// A report's heal is its recorded change; a heal rolled now gives back a share of the healed
+// fighter's own attack.
+int SkillAnimation::HealOf(const Handle<BossBattlePlayerController>& target) const {
+  const auto& data = target->m_playerData;
+  if (!data) return 0;
+  switch (data->GetDamgeSource()) {
+    case DamgeSource::Report:
+      return std::abs(target->TakeChangeFrom(*sourcePlayerController, skillvo.get()));
+    case DamgeSource::Realtime:
+      return CeilToInt(data->m_attackVal * kRealtimeHealShare);
+  }
+  return 0;
 }
 
 void SkillAnimation::revertAnimatorAndSpeed() {

@@ -114,6 +114,7 @@ class SkillAnimation : public Component {
   void EndPlay();
   void RunDeathCallbacks();
   void ReturnCaster();
+  int HealOf(const Handle<BossBattlePlayerController>& target) const;
 
   std::vector<Ref<SkillAnimationListener>> m_listeners;
   std::vector<Callback<>> _undos;  // Emptied as each is run.

@@ -10,6 +10,7 @@
 #include "battle/game_manager.h"
 #include "buildings/building_battle_model.h"
 #include "buildings/building_event.h"
+#include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/timer.h"
@@ -146,12 +147,17 @@ bool GameBattle_Cache::iscanNextLevel(const BattleStateParam& stateParam) {
   return false;
 }
 
+Ref<BattleStateParam> GameBattle_Cache::NextLevelOf(const BattleStateParam& level) {
+  auto next = MakeRef<BattleStateParam>(level);
+  next->curLevelId = level.curLevelId + 1;
+  next->curBossId = NextBossOf(level);
+  next->UseBalloon = false;
+  return next;
+}
+
 void GameBattle_Cache::GoNextLevel(const Ref<BattleStateParam>& stateParam) {
   for (Ref<BattleStateParam> level = stateParam;;) {
-    auto next = MakeRef<BattleStateParam>(*level);
-    next->curLevelId = level->curLevelId + 1;
-    next->curBossId = NextBossOf(*level);
-    next->UseBalloon = false;
+    const Ref<BattleStateParam> next = NextLevelOf(*level);
     The().stateParams.push_back(next);
     The().reports.push_back(Fight(*next));
     if (!The().reports.back()->AtkIsWin() || !iscanNextLevel(*next)) return;
@@ -206,7 +212,10 @@ void GameBattle_Cache::OnPassBossLevelNormal(const BattleStateParam&) {
   // Its reply is not held: it ends the loop here.
   NetManager::Post(
       request,
-      [](const Ref<protos::BossBattle_S>& reply) { TakeReply(reply->passLevel, reply->reward); },
+      [](const Ref<protos::BossBattle_S>& reply) {
+        TakeReply(reply->passLevel, reply->reward);
+        EventSystem::Instance().Dispatch(LocalMessageType::OnBossLevelChange, reply->passLevel);
+      },
       [](int error) { RequestError(error); });
 }
 

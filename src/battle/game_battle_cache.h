@@ -25,6 +25,8 @@ class GameBattle_Cache {
   // Called once if the server refuses the report: the battle must let the player leave.
   static void OnRefused(Callback<> refusedCb);
   static bool iscanNextLevel(const BattleStateParam& stateParam);
+  // The level that follows this one, as the reports were made for it.
+  static Ref<BattleStateParam> NextLevelOf(const BattleStateParam& level);
 
   static void ResponseData(int protoId, Ref<protos::Updates> updates, bool isLogin,
                            Ref<protos::Common_response_S> reply);

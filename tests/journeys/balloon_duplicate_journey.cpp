@@ -1,4 +1,8 @@
+#include <set>
+
 #include "battle/battle_boss_selected_data_module.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/game_battle_controllor.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
@@ -117,6 +121,20 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
     EXPECT_EQ(flights.progress.at(kBramble), 1) << "the flight's next chapter opens";
     return 0;
   });
+  // Both of the task's bosses are fought on the field, and the result comes after the second.
+  std::set<int> bosses;
+  player.WaitUntil(
+      "the task's bosses are fought",
+      [&] {
+        if (const auto battle = GameBattleControllor::INSTANCE())
+          bosses.insert(battle->mBossDataInfo->bossId);
+        return player.Sees("WinView");
+      },
+      300);
+  EXPECT_EQ(bosses, (std::set<int>{1, 2}));
+  EXPECT_TRUE(player.Sees("WinView/GoNext"));
+  EXPECT_FALSE(player.Sees("WinView/GoNextLevel"));
+  EXPECT_EQ(server.Count<protos::BossBattle_C>(), 1);
 }
 
 // The bog's first task opens with the toad king, whom the first heroes cannot beat: the lost fight

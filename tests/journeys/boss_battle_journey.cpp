@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
@@ -24,12 +25,14 @@
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "heroes/player_data.h"
 #include "launch/client_state.h"
 #include "protos/battle.h"
 #include "protos/building.h"
 #include "sandbox/battle.h"
+#include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -43,6 +46,7 @@ constexpr Vec2i kBogHollow{22, 132};
 constexpr int kSmallBook = 43021601;   // Two for the first boss, three for the second.
 constexpr int kMediumBook = 43021602;  // Two for the third.
 constexpr char kComicsSeen[] = "BossChallengeIds";
+constexpr int kSorrelCard = 23002;
 constexpr int kToadKing = 4;    // The bog's first boss, whose first challenge opens with a comic.
 constexpr int kRoar = 2400202;  // The beetle's, which darkens all but the beetle.
 constexpr int kWind = 2300202;  // Sorrel's, which hides all but its foes.
@@ -106,7 +110,7 @@ class BossBattleJourney : public Journey {
   }
   // Each fighter of the shown level stands where the report left it: its hit points are its start
   // and the sum of the report's changes to it, whoever struck.
-  static void ExpectTheReportsHitPoints() {
+  static void ExpectTheReportsHitPoints(int fighters = 3) {
     const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
     std::map<std::string, int> expected;
     for (const auto& team : {data->report->GetAtkTeam(), data->report->GetDefTeam()}) {
@@ -126,7 +130,7 @@ class BossBattleJourney : public Journey {
         ++checked;
       }
     }
-    EXPECT_GE(checked, 3);
+    EXPECT_GE(checked, fighters);
   }
   int NextBoss(const std::string& sid) {
     return server.Look([sid](sandbox::Player& farmer) {
@@ -187,6 +191,94 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   // The bog's tag takes the den's from the pool of tags.
   EXPECT_TRUE(player.Sees("btnPanel"));
   player.Shot("the bog's tag");
+}
+
+// Sorrel alone at level 2 fells the den's first boss but not its second: the server moves the den
+// on by one boss and pays for it once, the replay shows that same chain, and the tag then offers
+// the second boss with the first beaten along the track.
+TEST_F(BossBattleJourney, AWinAtTheFirstBossMovesTheDenOnAndItsTagOffersTheNext) {
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    for (auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
+      if (hero->cardId != kSorrelCard) continue;
+      hero->level = 2;
+      hero->cid = kSorrelCard * 1000 + hero->level;
+    }
+  });
+  player.Restart();
+  player.EnterIsland();
+  const std::string den = DenSid();
+  const int smallBooks = server.Stock(kSmallBook);
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  // Bramble out of the team.
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  ASSERT_EQ(GameApp::Resolve<BattleBossSelectedDataModule>()->SelectedPlayerCount(), 1);
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleView");
+
+  const auto report = server.Only<protos::BossBattle_building_C>();
+  EXPECT_EQ(report->boss_battle_level, 2);
+  EXPECT_EQ(report->isPass, 0);
+  EXPECT_EQ(NextBoss(den), 2);
+  EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 2);
+  std::set<int> levels;
+  player.WaitUntil(
+      "the replay ends",
+      [&] {
+        levels.insert(GameBattleControllor::INSTANCE()->mBossDataInfo->bossLevelId);
+        return player.Sees("LoseView");
+      },
+      300);
+  EXPECT_EQ(levels, (std::set<int>{1, 2}));
+  ExpectTheReportsHitPoints(2);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 2);
+
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "Magpie Crow");
+  player.Shot("the den's second boss");
+  player.Tap("BattleBossSelectView/nextPanelBtn");
+  player.WaitFor("BattleBossProcessView");
+  const auto head = [&](int node, const std::string& part) {
+    return player.Sees(Format("BattleBossProcessView/HeadNode{0}/HeadSample/{1}", node, part));
+  };
+  EXPECT_TRUE(head(1, "HeadBG/passNode"));
+  EXPECT_TRUE(head(2, "nowText"));
+  EXPECT_FALSE(head(2, "HeadBG/lock"));
+  EXPECT_TRUE(head(3, "HeadBG/lock"));
+  player.Shot("the first boss beaten along the track");
+}
+
+// The boss's bar stands at what the boss has left of its most, in fill and in figures, and the
+// blow that fells it empties the bar.
+TEST_F(BossBattleJourney, TheBossBarFollowsTheBossesHitPointsToEmpty) {
+  player.EnterIsland();
+  StartAtTheDen();
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  const auto bar = [&] { return player.Find("BossBattleView/BossSlider")->Get<Slider>(); };
+  const auto figures = [&] { return player.Reads("BossBattleView/BossSlider/Text"); };
+  ASSERT_TRUE(data->Boss);
+  const float most = data->Boss->m_playerData->m_max_hp;
+  const std::string full = Format("{0}/{0}", static_cast<int>(std::ceil(most)));
+  EXPECT_EQ(figures(), full);
+  EXPECT_FLOAT_EQ(bar()->Value(), 1);
+  player.WaitUntil(
+      "the boss is struck", [&] { return data->Boss->m_playerData->m_cur_hp < most; }, 120);
+  const float left = data->Boss->m_playerData->m_cur_hp;
+  EXPECT_FLOAT_EQ(bar()->Value(), left / most);
+  EXPECT_EQ(figures(), Format("{0}/{1}", static_cast<int>(std::ceil(left)),
+                              static_cast<int>(std::ceil(most))));
+  player.WaitUntil(
+      "the boss falls", [&] { return data->Boss && data->Boss->m_playerData->m_cur_hp <= 0; }, 120);
+  EXPECT_FLOAT_EQ(bar()->Value(), 0);
+  EXPECT_EQ(figures(), Format("0/{0}", static_cast<int>(std::ceil(most))));
 }
 
 // The fighters walk to their places and then stand; the fallen boss plays its fall and keeps its

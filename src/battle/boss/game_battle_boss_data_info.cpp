@@ -3,7 +3,9 @@
 #include "battle/battle_state_param.h"
 #include "battle/boss_cfg.h"
 #include "battle/combat/report.h"
+#include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_cache.h"
+#include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
 #include "buildings/building_battle_model.h"
 #include "core/event_system.h"
@@ -161,6 +163,29 @@ bool GameBattleBoss_DataInfo::IsLastLevel() const {
          bossLevelId >= static_cast<int>(buildingBattleModel->bossLevelList.size());
 }
 
+Ref<BattleStateParam> GameBattleBoss_DataInfo::Level() const {
+  auto level = MakeRef<BattleStateParam>();
+  level->Tp = battlebossType;
+  level->curLevelId = bossLevelId;
+  level->curBossId = bossId;
+  level->buildingSid = targetBuildingSid;
+  level->buildingBattleModel = buildingBattleModel;
+  return level;
+}
+
+bool GameBattleBoss_DataInfo::HasNextLevel() const {
+  return GameBattle_Cache::iscanNextLevel(*Level());
+}
+
+void GameBattleBoss_DataInfo::GoNextLevel() {
+  const auto controller = GameBattleControllor::INSTANCE();
+  if (!controller) return;
+  const Ref<BattleStateParam> next = GameBattle_Cache::NextLevelOf(*Level());
+  controller->mDataInfo->IsHaveBossBattle = true;
+  EventSystem::Instance().Dispatch(LocalMessageType::OnBossBattleEnd);
+  controller->BossBegin(next);
+}
+
 void GameBattleBoss_DataInfo::OnPassBoss(Callback<> onSettled, Callback<> refused) {
   callback = {};
   // Levels before the building's last are settled by the report of the last one.
@@ -168,6 +193,8 @@ void GameBattleBoss_DataInfo::OnPassBoss(Callback<> onSettled, Callback<> refuse
     awardLst = GameBattle_Cache::awardLst();
     return onSettled();
   }
+  // A balloon task's bosses are fought in turn and reported once, after the last of them.
+  if (battlebossType == CConst::BattleBossType::Activity && HasNextLevel()) return GoNextLevel();
   callback = std::move(onSettled);
   GameBattle_Cache::OnRefused(std::move(refused));
   GameBattle_Cache::RequestData({this, &GameBattleBoss_DataInfo::ResponseReward});

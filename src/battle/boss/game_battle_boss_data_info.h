@@ -61,6 +61,10 @@ class GameBattleBoss_DataInfo : public RefCounted {
   bool IsPause() const { return mIsPause; }
   void IsPause(bool value);
   bool IsLastLevel() const;
+  // Whether the run goes on to another level after this one.
+  bool HasNextLevel() const;
+  // Leaves this level for the next, which replays the report made for it.
+  void GoNextLevel();
   void Reset();
 
   CConst::BattleBossType battlebossType = CConst::BattleBossType::Normal;
@@ -89,6 +93,7 @@ class GameBattleBoss_DataInfo : public RefCounted {
   static void ReadSlots(const std::string& path, std::vector<Vec3>& positions,
                         std::vector<Vec3>& scales);
   void ResponseReward(const Rewards& rewards);
+  Ref<BattleStateParam> Level() const;
 
   std::optional<std::vector<Vec3>> winPos;
   std::optional<std::vector<Ref<CombatUnit>>> liveUnit;

@@ -25,6 +25,7 @@
 #include "launch/client_state.h"
 #include "player/user_data_module.h"
 #include "sdk/sdk_service.h"
+#include "services/sound/sound_service_extension.h"
 #include "tables/Boss.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
@@ -368,6 +369,7 @@ void BattleBossSelectView::OnStartClick() {
   GameBattle_Cache::RequestData(battleParam());
   CloseView("Popup_tip_twoBtnOneX");
   Game::Guide()->Next();
+  PlayNormalUIBtnSound();
   CloseView();
   GameApp::Instance()->activeState(ClientState::STATE_BATTLE, battleParam());
   _isClickStartBattleButton = true;

@@ -10,6 +10,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "guide/pointers/hole_mask.h"
+#include "services/sound/sound_service_extension.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -60,6 +61,7 @@ void BossBattleMaskView::onClose() {
 }
 
 void BossBattleMaskView::OnClickEvent() {
+  PlayNormalUIBtnSound();
   switch (m_mode) {
     case Mode::ComicPlayerIng:
       return EventSystem::Instance().Dispatch(LocalMessageType::CC_Comic_TO_END);

@@ -6,6 +6,7 @@
 #include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/skill_manager.h"
+#include "battle/skills/skill_animation_controller.h"
 #include "config/common_cfg.h"
 #include "core/game_app.h"
 #include "core/goto_manager.h"
@@ -246,6 +247,7 @@ void BossBattleView::OnQuitBtnClick() {
   Tip::P2(Game::Localize("tip_BossBattleView_Desc"),
           {this,
            [this] {
+             SkillAnimationController::Instance().ClearAllSkillAnimation();
              pauseFlag = true;
              StopSpeed();
              DelayedCall(kQuitDelay, {this, &BossBattleView::Leave});

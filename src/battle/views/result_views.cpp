@@ -1,15 +1,11 @@
 #include "battle/views/result_views.h"
 
 #include "battle/battle_boss_selected_data_module.h"
-#include "battle/battle_state_param.h"
 #include "battle/boss/game_battle_boss_data_info.h"
-#include "battle/boss_cfg.h"
-#include "battle/common/game_battle_data_info.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
 #include "battle/skills/skill_animation_controller.h"
-#include "buildings/building_battle_model.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "core/goto_manager.h"
@@ -26,7 +22,6 @@
 #include "guide/guide_service.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
-#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
@@ -37,7 +32,6 @@
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service.h"
 #include "services/sound/sound_service_extension.h"
-#include "tables/BallonDuplicate.h"
 #include "tables/Boss.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
@@ -245,24 +239,8 @@ void WinView::onOpen(const Payload& arg) {
 
 Task<> WinView::PlaySound() { soundid = co_await PlayUISound(kWinSound); }
 
-bool WinView::HasNextLevel() const {
-  switch (model->battlebossType) {
-    case CConst::BattleBossType::Normal:
-      return model->bossLevelId < BossCfg::Instance().GetMaxBossLevel();
-    case CConst::BattleBossType::Building:
-      return model->buildingBattleModel &&
-             model->bossLevelId < std::ssize(model->buildingBattleModel->bossLevelList);
-    case CConst::BattleBossType::Activity: {
-      const auto task = BallonDuplicate_Boss::Get(
-          GameApp::Resolve<BallonDuplicateDataModule>()->CurChooseTaskId());
-      return task && model->bossLevelId < std::ssize(engine::Split(task->Boss, '|'));
-    }
-  }
-  return false;
-}
-
 void WinView::SetNextLevelBtnState() {
-  const bool next = HasNextLevel();
+  const bool next = model->HasNextLevel();
   SelfSetActive(GetDict("GoNextLevel"), next);
   SelfSetActive(GetDict("GoFarm"), next);
   SelfSetActive(GetDict("GoNext"), !next);
@@ -320,23 +298,7 @@ void WinView::OnGoNextLevelBtnClick() {
 
 void WinView::GoNextLevel() {
   Game::Guide()->Next();
-  const auto controller = GameBattleControllor::INSTANCE();
-  if (!controller) return;
-  controller->mDataInfo->IsHaveBossBattle = true;
-  EventSystem::Instance().Dispatch(LocalMessageType::OnBossBattleEnd);
-  auto next = MakeRef<BattleStateParam>();
-  next->Tp = model->battlebossType;
-  next->curLevelId = model->bossLevelId + 1;
-  if (model->battlebossType == CConst::BattleBossType::Building && model->buildingBattleModel) {
-    const auto& bosses = model->buildingBattleModel->bossLevelList;
-    next->curBossId =
-        engine::TryParseInt(bosses.at(static_cast<size_t>(model->bossLevelId))).value_or(0);
-    next->buildingSid = model->buildingBattleModel->sid;
-    next->buildingBattleModel = model->buildingBattleModel;
-  } else {
-    next->curBossId = model->bossId + 1;
-  }
-  controller->BossBegin(next);
+  model->GoNextLevel();
   CloseView();
 }
 

@@ -65,7 +65,6 @@ class WinView : public BaseDialog {
  private:
   void AddAllListener();
   void SetNextLevelBtnState();
-  bool HasNextLevel() const;
   void UpdateHeroList(const std::map<int, Ref<PlayerData>>& heroes);
   void OnGoNextLevelBtnClick();
   void GoNextLevel();

@@ -20,17 +20,16 @@ RunLocal<BattleCtr::Rounds> rounds;
 
 BattleCtr::Rounds& BattleCtr::State() { return *rounds; }
 
-EquipVO::EquipVO(Ref<PlayerData> playerdata, int equipid)
-    : id(equipid),
-      localEquipData(Character_EquipData::Get(equipid)),
-      belongPlayer(std::move(playerdata)) {
+EquipVO::EquipVO(const Ref<PlayerData>& playerdata, int equipid)
+    : id(equipid), localEquipData(Character_EquipData::Get(equipid)) {
+  const int hero = playerdata->m_id;
   const auto stored =
-      static_cast<EquipState>(GameManager::Instance().GetUnlockEquipState(belongPlayer->m_id, id));
+      static_cast<EquipState>(GameManager::Instance().GetUnlockEquipState(hero, id));
   const bool reached = localEquipData && localEquipData->UnlockType == kUnlockByLevel &&
-                       belongPlayer->Level() >= localEquipData->UnlockNum;
+                       playerdata->Level() >= localEquipData->UnlockNum;
   if (stored == EquipState::LockEquip && reached) {
     equipstate = EquipState::UnlockEquip;
-    GameManager::Instance().SaveUnlockEquipState(belongPlayer->m_id, id,
+    GameManager::Instance().SaveUnlockEquipState(hero, id,
                                                  static_cast<int>(EquipState::UnlockEquip));
     return;
   }

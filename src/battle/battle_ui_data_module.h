@@ -16,14 +16,14 @@ struct Character_EquipData;
 ENGINE_ENUM(EquipState, LockEquip = 0, UnlockEquip = 1, OnEquip = 2);
 
 // One equipment slot of a hero: locked, open, or worn. Made, it opens a slot that the hero's level
-// has reached and keeps that on the device.
+// has reached and keeps that on the device. The hero's record lists its slots, so a slot keeps no
+// hold on the record.
 struct EquipVO : RefCounted {
-  EquipVO(Ref<PlayerData> playerdata, int equipid);
+  EquipVO(const Ref<PlayerData>& playerdata, int equipid);
 
   int id = 0;
   Ref<Character_EquipData> localEquipData;
   EquipState equipstate = EquipState::LockEquip;
-  Ref<PlayerData> belongPlayer;
 
   EquipState Equipstate() const { return equipstate; }
 };

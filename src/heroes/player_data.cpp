@@ -51,6 +51,18 @@ void PlayerData::StarLevel(int value) {
     itemdataList = CoverToMultassetsT(characterStarUp->UpStar_NeedItems);
 }
 
+void PlayerData::GetCurMaxStar() {
+  if (!characterStarUp) return;
+  const int card = localpropertydata ? localpropertydata->CardID : CardID;
+  Ref<Character_StarUp> reached = characterStarUp;
+  for (int star = StarLevel() + 1;; ++star) {
+    const auto next = Character_StarUp::Get(card * 100 + star);
+    if (!next || next->QualityID > characterStarUp->QualityID) break;
+    reached = next;
+  }
+  _maxStarLevel = reached->StarNum;
+}
+
 void PlayerData::UpdateValueCommon(const Ref<Character_PropertyData>& row) {
   localpropertydata = row;
   m_id = row->ID;
@@ -75,7 +87,10 @@ void PlayerData::UpdateValueCommon(const Ref<Character_PropertyData>& row) {
   _concentrationValue = row->Concentration;
   ApplyStarBonus();
   skillIds = Split(row->SkillIds, '|', EmptyParts::kSkip);
-  for (const std::string& id : skillIds) skillvoList.push_back(MakeRef<SkillVO>(ParseInt(id)));
+  for (const std::string& id : skillIds) {
+    m_skillDatas.emplace_back(ParseInt(id), 1, 0);
+    skillvoList.push_back(MakeRef<SkillVO>(ParseInt(id)));
+  }
 }
 
 // "Character_Star_AddPro" is a_b_p_c: the share of attack, of hit points, and the professional and
@@ -93,6 +108,7 @@ void PlayerData::ApplyStarBonus() {
 }
 
 void PlayerData::UpdatePlayerData(const Ref<Character_PropertyData>& row) {
+  m_skillDatas.clear();
   skillvoList.clear();
   UpdateValueCommon(row);
 }

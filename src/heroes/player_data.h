@@ -13,10 +13,22 @@ namespace thornvale {
 struct Character_PropertyData;
 struct Character_StarUp;
 struct SkillVO;
+struct EquipVO;
 class CombatHandle;
 
 // Where a fighter's blows come from: a fight report played back, or the fight's own rules.
 enum class DamgeSource { Report = 1, Realtime = 2 };
+
+// Where a fighter stands in its line, the row's Type.
+enum class ArmsType { front = 1, back = 2 };
+
+// One skill of a fighter's row, at its level.
+struct SkillData {
+  SkillData(int id, int level, int type) : m_id(id), m_level(level), m_type(type) {}
+  int m_id;
+  int m_level;
+  int m_type;
+};
 
 // A hero, or any fighter: its numbers derived from a Character_PropertyData row, its star level
 // and its skills.
@@ -34,6 +46,12 @@ class PlayerData : public BaseCharacterData {
   // Derives the numbers again from a row, without the skills' bonuses.
   void UpdatePlayerData(const Ref<Character_PropertyData>& row);
   void SkillDataInit(const Character_PropertyData& row);
+
+  ArmsType GetArmsType() const { return static_cast<ArmsType>(m_Type); }
+  int maxStarLevel() const { return _maxStarLevel; }
+  void maxStarLevel(int value) { _maxStarLevel = value; }
+  // The highest star that the card reaches from its current one without rising in quality.
+  void GetCurMaxStar();
 
   int Professional() const { return _professionalValue; }
   int Concentration() const { return _concentrationValue; }
@@ -92,7 +110,9 @@ class PlayerData : public BaseCharacterData {
   float m_max_MP = 100;
   float m_cur_MP = 100;
   std::vector<std::string> skillIds;
+  std::vector<SkillData> m_skillDatas;
   std::vector<Ref<SkillVO>> skillvoList;
+  std::vector<Ref<EquipVO>> equipvoList;
   // What the next star costs.
   std::vector<AssetsEntry> itemdataList;
   Ref<Character_PropertyData> localpropertydata;
@@ -106,6 +126,7 @@ class PlayerData : public BaseCharacterData {
   mutable int _starLevel = 0;  // Negative: the card's first star, read when asked.
   int _professionalValue = 0;
   int _concentrationValue = 0;
+  int _maxStarLevel = 5;
   DamgeSource _damgeSource = DamgeSource::Realtime;
   // The report's entries by the attacking unit's tempSid, kept apart for two fighters of one kind;
   // none before InitBossBattle.

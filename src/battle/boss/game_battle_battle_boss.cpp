@@ -70,8 +70,8 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   BindEvent(LocalMessageType::OnBossBattleEnd);
   BindEvent(LocalMessageType::OnBossBattleSkip);
   id2pc.clear();
+  InitBossDataInfo();
   const auto data = Data();
-  data->Init();
   ShowBackground(data->GetBgPath());
   report = ReportOfLevel();
   data->report = report;
@@ -83,6 +83,9 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   BattleBossMaskController::MaskAll(comic);
   StartFrameCartoon();
 }
+
+// The boss's places, shouts and level row.
+void GameBattle_BattleBoss::InitBossDataInfo() { Data()->Init(); }
 
 void GameBattle_BattleBoss::StartFrameCartoon() {
   BattleBossMaskController::SetSlitCallback({this, &GameBattle_BattleBoss::StartZhuangBi});
@@ -395,13 +398,13 @@ void GameBattle_BattleBoss::ShowSimWin() {
       for (const auto& unit : fight->GetDeadUnit()) dead.insert(unit->GetCid());
     }
   }
-  const bool next = iscanNextLevel();
+  const bool canNextLevel = iscanNextLevel();
   const auto data = Data();
   for (const auto& hero : std::vector(data->MygameObjects)) {
     if (!hero) continue;
     if (dead.contains(hero->Cid)) {
       hero->SwtichPlayerState(PlayerState::DEATH);
-    } else if (!next) {
+    } else if (!canNextLevel) {
       hero->SwtichPlayerState(PlayerState::WIN);
     }
   }

@@ -35,6 +35,7 @@ class GameBattle_BattleBoss : public GameBattle {
 
  private:
   void InitBattleBoss();
+  void InitBossDataInfo();
   Ref<Report> ReportOfLevel() const;
   static void ShowBackground(const std::string& path);
   void StartFrameCartoon();

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include "battle/combat/combat_const.h"
 
 #include "core/log.h"
 #include "engine/base/format.h"
@@ -10,7 +11,6 @@
 namespace thornvale {
 namespace {
 
-constexpr int kMaxEnergy = 100;  // Above it a fighter fires its stunt.
 constexpr int kTempSidLength = 10;
 
 // Integer arithmetic truncates, and a zero divisor gives 0.
@@ -42,17 +42,18 @@ Ref<CombatTeam> CombatHandle::GetCombatTeam(const std::vector<FighterStats>& fig
 }
 
 void CombatHandle::DoCombat(MissionCombat& combat) {
-  combatType = combat.combatType;
-  Report& report = *combat.report;
-  report.setAtkTeam(combat.atkTeam);
-  report.SetDefTeam(combat.defTeam);
-  while (combat.atkTeam->HasLiveUnit() && combat.defTeam->HasLiveUnit() &&
-         report.roundNum() < _settings.maxRound)
-    report.AddRound(StartRound(*combat.atkTeam, *combat.defTeam));
+  combatType = combat.GetCombatType();
+  const Ref<CombatTeam>& atkTeam = combat.GetAtkCombatTeam();
+  const Ref<CombatTeam>& defTeam = combat.GetDefCombatTeam();
+  Report& report = *combat.GetReport();
+  report.setAtkTeam(atkTeam);
+  report.SetDefTeam(defTeam);
+  while (atkTeam->HasLiveUnit() && defTeam->HasLiveUnit() && report.roundNum() < _settings.maxRound)
+    report.AddRound(StartRound(*atkTeam, *defTeam));
   // The defender holds out: it wins at the round limit too.
-  const bool defenderStands = combat.defTeam->HasLiveUnit();
+  const bool defenderStands = defTeam->HasLiveUnit();
   report.SetWinner(defenderStands ? Combater::defenser : Combater::Attacker);
-  report.SetWinnerPlayers(defenderStands ? combat.defTeam : combat.atkTeam);
+  report.SetWinnerPlayers(defenderStands ? defTeam : atkTeam);
 }
 
 Ref<ReportRound> CombatHandle::StartRound(CombatTeam& atkTeam, CombatTeam& defTeam) {
@@ -83,7 +84,7 @@ bool CombatHandle::BossIsAtKillThreshold(const CombatTeam& opponents) const {
 }
 
 Ref<CombatUnitSkill> CombatHandle::ChooseSkill(CombatUnit& unit) const {
-  if (unit.Energy() > kMaxEnergy) return unit.GetStuntSkill();
+  if (unit.Energy() > CombatConst::MaxEnergy) return unit.GetStuntSkill();
   if (auto skill = unit.GetCurrentSkill(combatType)) return skill;
   // A fighter without an unlocked skill still strikes a plain blow.
   return MakeRef<CombatUnitSkill>(CombatSkillStats{}, false);

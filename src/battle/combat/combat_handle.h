@@ -7,11 +7,23 @@
 namespace thornvale {
 
 // One fight's inputs and its report.
-struct MissionCombat {
+class MissionCombat {
+ public:
+  void SetCombatType(CombatType value) { combatType = value; }
+  CombatType GetCombatType() const { return combatType; }
+  void SetAtkCombatTeam(Ref<CombatTeam> team) { atkTeam = std::move(team); }
+  void SetDefCombatTeam(Ref<CombatTeam> team) { defTeam = std::move(team); }
+  const Ref<CombatTeam>& GetAtkCombatTeam() const { return atkTeam; }
+  const Ref<CombatTeam>& GetDefCombatTeam() const { return defTeam; }
+  const Ref<Report>& GetReport() const { return _report; }
+  // Starts the fight's report again, empty.
+  void InitCombatReport() { _report = MakeRef<Report>(); }
+
+ private:
   Ref<CombatTeam> atkTeam;
   Ref<CombatTeam> defTeam;
   CombatType combatType = CombatType::Normal;
-  Ref<Report> report = MakeRef<Report>();
+  Ref<Report> _report = MakeRef<Report>();
 };
 
 // The rules of a turn-based fight, computed whole in one call.

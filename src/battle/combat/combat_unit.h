@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/combat/combat_const.h"
 #include "battle/combat/combat_types.h"
 #include "core/prelude.h"
 
@@ -74,7 +75,7 @@ class CombatUnit : public RefCounted {
   Ref<CombatUnitSkill> stuntSkill;
   int skillIndex = 0;
   int curHp = 0;
-  int _energy = 0;
+  int _energy = CombatConst::InitEnergy;
   std::map<int, int> buffList;
   std::map<int, int> debuffList;
 };

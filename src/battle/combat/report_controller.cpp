@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "battle/battle_manager.h"
+#include "battle/combat/combat_const.h"
 #include "battle/combat/combat_handle.h"
 #include "config/common_cfg.h"
 #include "engine/base/format.h"
@@ -58,13 +60,17 @@ CombatSettings ReportController::Settings(CombatType type) {
   CombatSettings settings;
   settings.maxRound = common.GetInt("BossBattleMaxRound");
   if (type == CombatType::Boss) settings.bossKillHpPre = common.GetInt("BossBattle_KillHPPre");
-  settings.atkAddEnergy = common.GetInt("AttackSkillEnergy");
-  settings.hitAddEnergy = common.GetInt("HitSkillEnergy");
-  settings.appHpAddEnergy = common.GetInt("AppHpSkillEnergy");
+  settings.atkAddEnergy = CombatConst::AtkAddEnergy();
+  settings.hitAddEnergy = CombatConst::HitAddEnergy();
+  settings.appHpAddEnergy = CombatConst::AppHpAddEnergy();
   settings.attackAddProbability = common.GetInt("Attack_Add_Probability");
   settings.skillAddProbability = common.GetInt("Skill_Add_Probability");
   settings.hitAddProbability = common.GetInt("Hit_Add_Probability");
   settings.otherShoutingAddProbability = common.GetInt("Other_Shouting_Add_Probability");
+  settings.defenseAmendVal = BattleManager::CONST_DefenseAmendVal;
+  settings.defenseVal = BattleManager::CONST_DefenseVal;
+  settings.critVal = BattleManager::CONST_CritVal;
+  settings.critRateVal = BattleManager::CONST_CritRateVal;
   const char* sides[] = {"My", "Monster", "Boss"};
   for (int side = 0; side < 3; ++side) {
     settings.talkDown[side] = common.GetInt(Format("{0}_Shouting_First_Down", sides[side]));
@@ -77,13 +83,16 @@ Ref<Report> ReportController::Simulate(const Fight& fight, const CombatSettings&
                                        uint64_t seed) {
   CombatRandom random(seed);
   CombatHandle handle(settings, random);
-  MissionCombat combat{.combatType = fight.type};
-  if (fight.defendersFirst) combat.defTeam = handle.GetCombatTeam(fight.def, fight.defAwaken);
-  combat.atkTeam = handle.GetCombatTeam(fight.atk, fight.atkAwaken);
-  if (!fight.defendersFirst) combat.defTeam = handle.GetCombatTeam(fight.def, fight.defAwaken);
-  combat.atkTeam->Sort();
+  MissionCombat combat;
+  combat.SetCombatType(fight.type);
+  if (fight.defendersFirst)
+    combat.SetDefCombatTeam(handle.GetCombatTeam(fight.def, fight.defAwaken));
+  combat.SetAtkCombatTeam(handle.GetCombatTeam(fight.atk, fight.atkAwaken));
+  if (!fight.defendersFirst)
+    combat.SetDefCombatTeam(handle.GetCombatTeam(fight.def, fight.defAwaken));
+  combat.GetAtkCombatTeam()->Sort();
   handle.DoCombat(combat);
-  return combat.report;
+  return combat.GetReport();
 }
 
 namespace {

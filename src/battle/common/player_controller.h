@@ -7,6 +7,7 @@
 #include "battle/boss/boss_battle_util.h"
 #include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
+#include "battle/common/i_march.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -140,9 +141,11 @@ class PlayerController : public Component {
 
 // The player's heroes: they walk while the field scrolls and run off when they fall; the last
 // to fall loses the battle.
-class SameCamp : public PlayerController {
+class SameCamp : public PlayerController, public IMarch {
  public:
   void SwtichPlayerState(PlayerState playerState) override;
+  // The march order has the hero take up its state again.
+  void SwitchMarch(MarchState marchState) override { SwtichPlayerState(State); }
   // Also tells the team's buff icons.
   void Setvalue(int buffid) override;
   void ChangeHp(float valueNum, bool isSwitchState) override;

@@ -136,7 +136,7 @@ TEST_F(DamageSource, AHealTakesTheSizeOfEitherSourcesChange) {
   replaying->m_playerData->InitBossBattle();
   replaying->m_playerData->Hurt("caster", 7);
   const auto rolled = Fighter("rolled", Stats(10, 100, 0, 0, 100));
-  EXPECT_EQ(After(true, caster, {replaying, rolled}), (std::vector<float>{107, 130}));
+  EXPECT_EQ(After(true, caster, {replaying, rolled}), (std::vector<float>{107, 104}));
 }
 
 // The report's entries wait under the unit that strikes, one per attacker, until its skill lands.

@@ -1,9 +1,13 @@
 #include "core/game_app.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/sprite.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
+#include "sandbox/rules/profile.h"
 #include "tests/journeys/lantern_cove.h"
 #include "tests/support/journey.h"
 
@@ -11,6 +15,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kView[] = "TimeLimitDuplicateAwardView";
+constexpr int kSeaFrame = 4;
 constexpr char kAwardButton[] = "HudGiftAndActivityView/DuplicateAwardBtn";
 constexpr char kRankButton[] = "HudGiftAndActivityView/DuplicateRankBtn";
 // The planting task, which its progress has moved to the end of the list.
@@ -66,6 +71,7 @@ TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
 // The rank button opens the group ranking: twenty rows, robots after the players, and the
 // player's own row among them; the final tab shows the final list.
 TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).iconB = kSeaFrame; });
   Plant(3);
   player.Tap(kRankButton);
   player.WaitFor(kView);
@@ -84,6 +90,11 @@ TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
   EXPECT_EQ(list->Count(), 20);
   EXPECT_FALSE(player.Sees("TimeLimitDuplicateAwardView/RankScroll/Content/*[0]/Award"))
       << "the final list pays nothing by rank";
+  EXPECT_EQ(player.Find("TimeLimitDuplicateAwardView/RankScroll/Content/*[3]/HeadKWhite")
+                ->Get<Image>()
+                ->sprite,
+            LoadAsset<Sprite>("Atlas/HeadFrame/headframe_sea"))
+      << "the final list shows the player's frame";
   player.Tap("TimeLimitDuplicateAwardView/RankToAwardBtn");
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/AwardBg"));

@@ -134,9 +134,9 @@ void TimeLimitDuplicateRankItem::SetData(int instanceid, const Ref<protos::Ranki
                                          bool isMine) {
   _instanceid = instanceid;
   if (!entry) return SelfSetActive(GetNode(), false);
-  Fill(
-      {entry->userId, entry->userName, entry->userHeadPhoto, 0, entry->ranking, entry->totalNumber},
-      isMine, false);
+  Fill({entry->userId, entry->userName, entry->userHeadPhoto, entry->userHeadFrame, entry->ranking,
+        entry->totalNumber},
+       isMine, false);
 }
 
 void TimeLimitDuplicateRankItem::Fill(const Entry& entry, bool isMine, bool withRewards) {

@@ -1,6 +1,6 @@
 // The finish rewards of the islands: which row pays for a map, whether it was received, the
-// rewards just granted whose chests wait to be shown, the progress marks of the entry view and
-// the card packs that a reward brought.
+// rewards just granted whose chests wait to be shown, the progress marks of the entry view, the
+// card packs that a reward brought, and the drop of a score gift that turned received.
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
@@ -16,9 +16,15 @@
 #include "protos/activity_records.h"
 #include "protos/duplicate.h"
 #include "tables/Instance.h"
+#include "tables/Item.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "tasks/main_task_module.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
+#include "ui/common/rewards/get_custom_or_building_view.h"
+#include "ui/ui_service.h"
 #include "util/json.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
@@ -31,6 +37,8 @@ constexpr int kDuplicateActivity = 2;
 // The member of a run's termIds that names its reward group.
 constexpr char kRewardGroupMember[] = "1";
 constexpr int kFullProgress = 100;
+constexpr int kGiftReceived = 0;
+constexpr int kBuildingItemType = 5;
 
 Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
 
@@ -68,6 +76,17 @@ std::vector<Ref<Instance_Data>> LineOf(int instanceId) {
   return {};
 }
 
+// A building won from a score gift is announced in place of the duplicate's award view.
+void AnnounceBuilding(int itemId) {
+  const auto item = Item_items::Get(itemId);
+  if (!item || item->type != kBuildingItemType) return;
+  GetCustomOrBuildingViewData data;
+  data.funtype = GetFunType::GetBuilding;
+  data.buildingcid = itemId;
+  OpenView("GetCustomOrBuildingView", std::move(data));
+  Game::UI()->CloseView("TimeLimitDuplicateAwardView");
+}
+
 }  // namespace
 
 void TimeLimitDuplicateDataModule::LoadFinishRewards() {
@@ -98,7 +117,7 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
 
 void TimeLimitDuplicateDataModule::UpdateFinishData(
     const Ref<protos::InstanceFinishRewardBean>& bean) {
-  if (bean) _receivedRewardBeans[bean->activityId][bean->duplicateId] = bean;
+  if (bean) GetReceiveRewardBeanDict(bean->activityId)[bean->duplicateId] = bean;
 }
 
 void TimeLimitDuplicateDataModule::UpdateFinishData(const protos::TrySendReward_S& response) {
@@ -131,15 +150,30 @@ void TimeLimitDuplicateDataModule::UpdateFinishData(
     if (!terms.contains(kRewardGroupMember) || !terms[kRewardGroupMember].is_number_integer())
       continue;
     const int group = terms[kRewardGroupMember].get<int>();
-    if (!_finishRewardGroupIds[info->icon].emplace(info->instanceId, group).second) {
+    if (!GetFinishRewardGroupDict(info->icon).emplace(info->instanceId, group).second) {
       Log::Warning("{0} has the reward group of run {1}, island {2} already", kName, info->icon,
                    info->instanceId);
     }
   }
 }
 
+std::map<int, Ref<TimeLimitDuplicate_FinishReward>>&
+TimeLimitDuplicateDataModule::GetFinishRewardDataDict(int groupId) {
+  if (!_finishRewards) LoadFinishRewards();
+  return (*_finishRewards)[groupId];
+}
+
+std::map<int, int>& TimeLimitDuplicateDataModule::GetFinishRewardGroupDict(int64_t activityId) {
+  return _finishRewardGroupIds[activityId];
+}
+
+std::map<int, Ref<protos::InstanceFinishRewardBean>>&
+TimeLimitDuplicateDataModule::GetReceiveRewardBeanDict(int64_t activityId) {
+  return _receivedRewardBeans[activityId];
+}
+
 int TimeLimitDuplicateDataModule::GetFinishRewardGroupId(int64_t activityId, int instanceId) {
-  const auto& groups = _finishRewardGroupIds[activityId];
+  const auto& groups = GetFinishRewardGroupDict(activityId);
   if (const auto found = groups.find(instanceId); found != groups.end()) return found->second;
   Log::Error("{0} knows no reward group of run {1}, island {2}", kName, activityId, instanceId);
   return 0;
@@ -187,7 +221,7 @@ Ref<TimeLimitDuplicate_FinishReward> TimeLimitDuplicateDataModule::GetFinishRewa
 
 Ref<protos::InstanceFinishRewardBean> TimeLimitDuplicateDataModule::GetReceivedRewardBean(
     int64_t activityId, int instanceId) {
-  const auto& beans = _receivedRewardBeans[activityId];
+  const auto& beans = GetReceiveRewardBeanDict(activityId);
   const auto found = beans.find(instanceId);
   return found == beans.end() ? nullptr : found->second;
 }
@@ -300,6 +334,27 @@ void TimeLimitDuplicateDataModule::PlayOpenCardPack(int cardPackId) {
     Log::Error("{0} holds no card pack {1}", kName, cardPackId);
   }
   if (_onComplete) _onComplete();
+}
+
+void TimeLimitDuplicateDataModule::SetDrop(const std::vector<Ref<protos::DuplicateGiftItem>>& data,
+                                           int instanceId) {
+  Ref<protos::DuplicateGiftItem> taken;
+  for (const auto& stored : GetInstanceGiftList(instanceId)) {
+    const auto now = std::ranges::find(data, stored->giftID, &protos::DuplicateGiftItem::giftID);
+    if (now != data.end() && (*now)->giftState == kGiftReceived &&
+        stored->giftState != kGiftReceived)
+      taken = stored;
+  }
+  const auto row = taken ? TimeLimitDuplicate_ProgressReward::Get(taken->giftID) : nullptr;
+  if (!row) return;
+  // Currencies, items and specials fly; other kinds do not.
+  for (const AssetsEntry& asset : CovertToMultAssets(row->Reward)) {
+    if (asset.type != AssetsType::Currency && asset.type != AssetsType::Item &&
+        asset.type != AssetsType::Special)
+      continue;
+    DropHelper::DropSync(DropSetting(asset.type, asset.id, asset.count));
+    if (asset.type == AssetsType::Item) AnnounceBuilding(asset.id);
+  }
 }
 
 void TimeLimitDuplicateDataModule::OnNextCardPack() {

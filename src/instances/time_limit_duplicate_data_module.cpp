@@ -349,9 +349,9 @@ TimeLimitDuplicateDataModule::GetInstanceGiftList(int instanceId) {
 }
 
 void TimeLimitDuplicateDataModule::SetInstanceGiftList(
-    int instanceId, const std::vector<Ref<protos::DuplicateGiftItem>>& gifts) {
+    int instanceId, const std::vector<Ref<protos::DuplicateGiftItem>>& giftList) {
   auto& stored = instanceGiftDict[instanceId];
-  stored = gifts;
+  stored = giftList;
   SortGift(stored);
 }
 

@@ -95,7 +95,7 @@ class TimeLimitDuplicateDataModule
   void SetInstanceTaskList(int instanceId, const std::vector<Ref<protos::DuplicateItem>>& tasks);
   const std::vector<Ref<protos::DuplicateGiftItem>>& GetInstanceGiftList(int instanceId);
   void SetInstanceGiftList(int instanceId,
-                           const std::vector<Ref<protos::DuplicateGiftItem>>& gifts);
+                           const std::vector<Ref<protos::DuplicateGiftItem>>& giftList);
   static void SortTask(std::vector<Ref<protos::DuplicateItem>>& tasks);
   static void SortGift(std::vector<Ref<protos::DuplicateGiftItem>>& gifts);
   // The group and the final ranking, padded with robots to their tables' sizes, and the player's
@@ -122,7 +122,7 @@ class TimeLimitDuplicateDataModule
   void OnActivityClose(int instanceid);
   // Hooks that callers may call at any time, and that do nothing.
   void TriggerIntegralBuildingGuide(int) {}
-  void TriggerIntegralValueGuide(int, int) {}
+  void TriggerIntegralValueGuide(int /*instanceid*/, int /*instanceIntegralNum*/) {}
 
   // What finishing each island pays, once. The main line keeps its rewards under activity 0 and
   // duplicate 0; a duplicate's run picks a group of the table, kept by the run's server id.
@@ -132,6 +132,12 @@ class TimeLimitDuplicateDataModule
   void UpdateFinishData(const protos::TrySendReward_S& response);
   // The reward groups of the runs, from a whole list of activities.
   void UpdateFinishData(const std::vector<Ref<protos::ActivityInfo>>& activityInfos);
+  // The rows of a reward group by island, the reward groups of a run by duplicate, and the
+  // received records of a run by duplicate; each made empty when first asked for.
+  std::map<int, Ref<TimeLimitDuplicate_FinishReward>>& GetFinishRewardDataDict(int groupId);
+  std::map<int, int>& GetFinishRewardGroupDict(int64_t activityId);
+  std::map<int, Ref<protos::InstanceFinishRewardBean>>& GetReceiveRewardBeanDict(
+      int64_t activityId);
   int GetFinishRewardGroupId(int64_t activityId, int instanceId);
   int GetFinishRewardGroupId(const Instance_Data& instanceData);
   Ref<TimeLimitDuplicate_FinishReward> GetFinishRewardData(int groupId, int instanceId);
@@ -154,6 +160,9 @@ class TimeLimitDuplicateDataModule
   // Plays the card pack that a reward brought; with none left to play, calls back at once.
   void PlayOpenCardPack(int cardPackId);
   void SetShowCard(Callback<> cb) { _onComplete = std::move(cb); }
+  // Flies the reward of the score gift that the new list shows received and the stored list does
+  // not; given the new list before it is stored.
+  void SetDrop(const std::vector<Ref<protos::DuplicateGiftItem>>& data, int instanceId);
   void OnNextCardPack();
 
  protected:

@@ -146,5 +146,36 @@ TEST_F(DuplicateDataJourney, TheSeasonsOtherIslandsAreListedOnceAfterTheRunningO
   EXPECT_TRUE(Duplicates()->IsFirstInGroup(7, kCove));
 }
 
+// A score gift that the new list shows received flies its reward; of two, only the later of the
+// stored order, and a building among its reward is announced. A duplicate with no stored gifts
+// flies nothing.
+TEST_F(DuplicateDataJourney, AGiftThatTurnedReceivedFliesItsRewardAndAnnouncesItsBuilding) {
+  constexpr int kCoinsGift = 4021;
+  constexpr int kDiamondsGift = 4022;
+  constexpr int kBuildingGift = 4023;
+  const auto gift = [](int id, int state) {
+    const auto item = MakeRef<protos::DuplicateGiftItem>();
+    item->giftID = id;
+    item->giftState = state;
+    return item;
+  };
+  Duplicates()->SetDrop({gift(kCoinsGift, 0)}, kReef);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("HudDropView"));
+
+  Duplicates()->SetInstanceGiftList(kCove, {gift(kCoinsGift, 2), gift(kDiamondsGift, 1)});
+  Duplicates()->SetDrop({gift(kCoinsGift, 0), gift(kDiamondsGift, 1)}, kCove);
+  player.WaitFor("HudDropView", 3);
+  player.WaitUntilGone("HudDropView", 10);
+  EXPECT_FALSE(player.Sees("GetCustomOrBuildingView"));
+
+  Duplicates()->SetInstanceGiftList(
+      kCove, {gift(kCoinsGift, 2), gift(kDiamondsGift, 1), gift(kBuildingGift, 2)});
+  Duplicates()->SetDrop({gift(kCoinsGift, 0), gift(kDiamondsGift, 1), gift(kBuildingGift, 0)},
+                        kCove);
+  player.WaitFor("GetCustomOrBuildingView", 3);
+  player.Shot("duplicate gift building");
+}
+
 }  // namespace
 }  // namespace thornvale

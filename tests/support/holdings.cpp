@@ -2,17 +2,28 @@
 
 #include <fmt/format.h>
 
+#include "activities/activity_info.h"
+#include "activities/limit_time_activity.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game.h"
+#include "engine/base/clock.h"
 #include "farm/crops/plant_data_module.h"
+#include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
+#include "protos/activity_records.h"
 #include "protos/map_records.h"
+#include "sandbox/activities.h"
 #include "sandbox/crops.h"
+#include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/tasks.h"
 #include "tables/Item.h"
+#include "tables/LimitTimeActivity.h"
+#include "tables/MainTask.h"
+#include "tasks/main_task_module.h"
 
 namespace thornvale {
 namespace {
@@ -25,6 +36,32 @@ std::string Describe(const protos::Building& building) {
 
 std::string Describe(int cropCid, int64_t start, int64_t end) {
   return fmt::format("{} from {} to {}", cropCid, start, end);
+}
+
+bool RunsAt(const protos::ActivityInfo& activity, int64_t now) {
+  return activity.startTime <= now && now < activity.endTime;
+}
+
+std::string Describe(const protos::ActivityInfo& activity) {
+  return fmt::format("{} of island {} from {} to {}", activity.activityType, activity.instanceId,
+                     activity.startTime, activity.endTime);
+}
+
+void AddTasks(Holdings::Described& tasks, const std::vector<int>& ids, const char* state) {
+  for (const int id : ids) tasks[std::to_string(id)] = state;
+}
+
+// Each row names a kind of activity that the client can be asked about.
+void AddClientsActivities(Holdings::Described& activities) {
+  const auto registry = Injected<ILimitTimeActivityImp>();
+  const int64_t now = Clock::UnixMilliseconds();
+  for (const auto& row : LimitTimeActivity_LimitTime::All()) {
+    const Ref<ActivityInfo> activity =
+        registry->GetActivityInfo(static_cast<ActivityType>(row->tpye), row->instanceId);
+    if (activity && RunsAt(*activity->activityDataInfo, now))
+      activities[std::to_string(activity->activityDataInfo->icon)] =
+          Describe(*activity->activityDataInfo);
+  }
 }
 
 void Compare(const char* what, const Holdings::Described& client, const Holdings::Described& server,
@@ -62,6 +99,14 @@ Holdings Holdings::OfTheClient() {
     if (crop && crop->isupdateAnim)
       holdings.plots[building->sid] = Describe(crop->cropCid, crop->startTime, crop->endTime);
   }
+  const auto tasks = Injected<IMainTaskModule>();
+  AddTasks(holdings.tasks, tasks->GetWipMainTaskIds(), "running");
+  std::vector<int> completed;
+  for (const auto& row : MainTask_Data::All()) {
+    if (tasks->IsCompleteTask(row->id)) completed.push_back(row->id);
+  }
+  AddTasks(holdings.tasks, completed, "done");
+  AddClientsActivities(holdings.activities);
   return holdings;
 }
 
@@ -78,6 +123,15 @@ Holdings Holdings::OfTheServer(sandbox::Player& player) {
     holdings.buildings[building->sid] = Describe(*building);
   for (const auto& [sid, crop] : player.Part<sandbox::Plots>().growing)
     holdings.plots[sid] = Describe(crop->CropCid, crop->st, crop->et);
+  AddTasks(holdings.tasks, sandbox::RunningTasks(player), "running");
+  AddTasks(holdings.tasks, sandbox::CompletedTasks(player), "done");
+  // The beginner guide's last task is reported done once the guide runs on the server's data.
+  if (!player.Part<sandbox::GuideProgress>().onDevice)
+    holdings.tasks[std::to_string(GuideDataManager::GuideEndTaskId)] = "done";
+  for (const Ref<protos::ActivityInfo>& activity : sandbox::ScheduledActivities(player)) {
+    if (RunsAt(*activity, player.Now()))
+      holdings.activities[std::to_string(activity->icon)] = Describe(*activity);
+  }
   return holdings;
 }
 
@@ -87,6 +141,8 @@ std::vector<std::string> Differences(const Holdings& client, const Holdings& ser
   Compare("item", client.items, server.items, differences);
   Compare("building", client.buildings, server.buildings, differences);
   Compare("plot", client.plots, server.plots, differences);
+  Compare("task", client.tasks, server.tasks, differences);
+  Compare("activity", client.activities, server.activities, differences);
   return differences;
 }
 

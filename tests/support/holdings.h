@@ -11,7 +11,8 @@ class Player;
 namespace thornvale {
 
 // What the client and the server must agree on once the network is quiet: currencies, items,
-// buildings and what grows on the plots, each described as text by its id.
+// buildings, what grows on the plots, the main tasks and the activities that run, each described as
+// text by its id.
 struct Holdings {
   using Described = std::map<std::string, std::string>;
 
@@ -22,6 +23,9 @@ struct Holdings {
   Described items;
   Described buildings;
   Described plots;
+  Described tasks;
+  // By batch.
+  Described activities;
 };
 
 // One line for each thing that differs.

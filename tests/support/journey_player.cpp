@@ -105,6 +105,24 @@ void JourneyPlayer::Quit() {
   _client.reset();
 }
 
+void JourneyPlayer::Kill(const std::function<void(const fs::path& disk)>& crash) {
+  if (!_client) return;
+  Note("kill");
+  const ScratchFolder disk;
+  fs::copy(DataFolder(), disk.Path(), fs::copy_options::recursive);
+  if (crash) crash(disk.Path());
+  // The run is taken down here, which a killed one never is: what it sends, writes or logs now is
+  // not its own.
+  const size_t errors = _errors.size();
+  _server.Unplug(true);
+  Quit();
+  _server.Unplug(false);
+  _errors.resize(errors);
+  for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder()))
+    fs::remove_all(entry.path());
+  fs::copy(disk.Path(), DataFolder(), fs::copy_options::recursive);
+}
+
 void JourneyPlayer::Restart(double awaySeconds) {
   ShootNewViews();
   Quit();

@@ -62,6 +62,10 @@ class JourneyPlayer {
   // Launches it if need be, and goes on until the island can be played.
   void EnterIsland();
   void Quit();
+  // Ends the client as the system kills a process: it has no chance to save or say goodbye, so its
+  // data folder holds what was on disk at that moment, which `crash` may change first, as a kill
+  // in the middle of writing a file would.
+  void Kill(const std::function<void(const std::filesystem::path& disk)>& crash = {});
   // Quits, stays away for so long, and enters the island again.
   void Restart(double awaySeconds = 0);
   const std::filesystem::path& DataFolder() const { return _dataFolder.Path(); }

@@ -60,14 +60,50 @@ class JourneyServer::Wire : public HttpTransport {
   JourneyServer& _server;
 };
 
-JourneyServer::JourneyServer()
-    : _now(kFirstMorning),
-      _backend({.packedContent = BuildFolder() / "packed",
-                .downloads = _downloads.Path(),
-                .clock = [this] { return Now(); },
-                .log = [this](const sandbox::Notice& notice) { Note(notice); }}) {
-  _backend.gateway.gameAddresses = GameAddress(0) + "|" + GameAddress(1);
-  _backend.gateway.downloadAddress = "https://files.test:443/downloads/";
+JourneyServer::JourneyServer() : _now(kFirstMorning), _backend(BackendOptions()) {
+  _backend->gateway.gameAddresses = GameAddress(0) + "|" + GameAddress(1);
+  _backend->gateway.downloadAddress = "https://files.test:443/downloads/";
+}
+
+sandbox::Server::Options JourneyServer::BackendOptions() {
+  return {.database = _database,
+          .packedContent = BuildFolder() / "packed",
+          .downloads = _downloads.Path(),
+          .clock = [this] { return Now(); },
+          .log = [this](const sandbox::Notice& notice) { Note(notice); }};
+}
+
+sandbox::Server& JourneyServer::Backend() {
+  if (!_backend) throw std::logic_error("the sandbox is stopped");
+  return *_backend;
+}
+
+void JourneyServer::KeepPlayersOnDisk() {
+  if (_uid != 0) throw std::logic_error("the players are kept on disk before the first");
+  _databaseFolder.emplace();
+  _database = _databaseFolder->Path() / "players.sqlite";
+  Stop();
+  Start();
+}
+
+void JourneyServer::Stop() {
+  if (!_backend) return;
+  if (_database == sandbox::Store::kInMemory)
+    throw std::logic_error("a sandbox in memory forgets its players when stopped");
+  for (auto* replies : {&_held, &_delayed}) {
+    for (const HeldReply& reply : std::exchange(*replies, {}))
+      Finish(*reply.transfer, {sandbox::HttpReply::kCutOff});
+  }
+  _gateway = _backend->gateway;
+  _developers = _backend->developers;
+  _backend.reset();
+}
+
+void JourneyServer::Start() {
+  if (_backend) return;
+  _backend.emplace(BackendOptions());
+  _backend->gateway = _gateway;
+  _backend->developers = _developers;
 }
 
 std::string JourneyServer::ClientSettings() {
@@ -94,17 +130,19 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
 // ranking season until it opens one.
 int64_t JourneyServer::Uid() {
   if (_uid == 0) {
-    _uid = _backend.AddPlayer();
-    _backend.Arrange(_uid, sandbox::PassBeginnerGuide);
-    _backend.Arrange(_uid, sandbox::EmptyMailbox);
-    _backend.Arrange(_uid, sandbox::SendFarmCharactersAway);
-    _backend.Arrange(_uid, sandbox::HoldRankingSeasons);
+    sandbox::Server& backend = Backend();
+    _uid = backend.AddPlayer();
+    backend.Arrange(_uid, sandbox::PassBeginnerGuide);
+    backend.Arrange(_uid, sandbox::EmptyMailbox);
+    backend.Arrange(_uid, sandbox::SendFarmCharactersAway);
+    backend.Arrange(_uid, sandbox::HoldRankingSeasons);
   }
   return _uid;
 }
 
 void JourneyServer::Arrange(const std::function<void(sandbox::Player&)>& change) {
-  _backend.Arrange(Uid(), change);
+  const int64_t uid = Uid();
+  Backend().Arrange(uid, change);
 }
 
 void JourneyServer::Give(const sandbox::Asset& asset) {
@@ -158,6 +196,8 @@ int JourneyServer::HeldCount() const {
                                [](const HeldReply& held) { return !held.transfer->IsDone(); });
 }
 
+int JourneyServer::OnTheirWay() const { return HeldCount() + static_cast<int>(_delayed.size()); }
+
 void JourneyServer::Intercept(int id, int times, Interceptor interceptor) {
   _interceptions.push_back({id, times, std::move(interceptor)});
 }
@@ -206,6 +246,7 @@ JourneyServer::Send JourneyServer::Describe(const HttpRequest& request) const {
 }
 
 void JourneyServer::Carry(const Ref<HttpTransfer>& transfer) {
+  if (_unplugged) return;
   Send send = Describe(transfer->Request());
   const sandbox::HttpReply reply = Reach(send);
   if (reply.status == sandbox::HttpReply::kCutOff) {
@@ -233,9 +274,11 @@ void JourneyServer::DeliverDue() {
 }
 
 sandbox::HttpReply JourneyServer::Reach(const Send& send) {
-  if (_lineIsCut.at(send.line)) return {sandbox::HttpReply::kCutOff};
+  if (_lineIsCut.at(send.line) || !_backend) return {sandbox::HttpReply::kCutOff};
   const std::function<sandbox::HttpReply()> pass = [&] {
-    return CutToRange(_backend.Handle({send.http.method, PathOf(send.http.url), send.http.body}),
+    // An interceptor may have stopped the sandbox meanwhile.
+    if (!_backend) return sandbox::HttpReply{sandbox::HttpReply::kCutOff};
+    return CutToRange(_backend->Handle({send.http.method, PathOf(send.http.url), send.http.body}),
                       send.http);
   };
   for (Interception& interception : _interceptions) {

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,14 +47,14 @@ class JourneyServer {
   // Makes the held amount just so: `server.Set(sandbox::Coins(0))`.
   void Set(const sandbox::Asset& asset);
   // Grants this player's developer requests, as the sandbox's --developer does.
-  void ListAsDeveloper() { _backend.developers.insert(Uid()); }
+  void ListAsDeveloper() { _backend->developers.insert(Uid()); }
   // Both the account level and the one that opens features.
   void SetLevel(int level);
 
   // What `look`, given the sandbox::Player, returns.
   auto Look(const auto& look) {
     std::decay_t<decltype(look(std::declval<sandbox::Player&>()))> seen{};
-    _backend.Inspect(Uid(), [&](sandbox::Player& player) { seen = look(player); });
+    Backend().Inspect(Uid(), [&](sandbox::Player& player) { seen = look(player); });
     return seen;
   }
   int Balance(int currency);
@@ -130,6 +132,19 @@ class JourneyServer {
   void CutLine(int line) { _lineIsCut.at(line) = true; }
   // Ends all of the above but Hold.
   void Mend();
+  // Whether what the client sends goes nowhere and counts for nothing, as from a client that is
+  // no more.
+  void Unplug(bool unplugged) { _unplugged = unplugged; }
+
+  // Before anything is arranged: the players are kept in a file, as the sandbox program keeps them,
+  // so that the sandbox can be stopped and started again.
+  void KeepPlayersOnDisk();
+  // Stops the sandbox as a server shut down mid-request: the replies on their way are lost, though
+  // their requests were applied, and nothing gets through until Start.
+  void Stop();
+  // A new sandbox on the same players, which knows only what they had committed.
+  void Start();
+  bool IsDown() const { return !_backend; }
 
   // A refusal by the sandbox's own rules fails the journey, unless it is expected; then it must
   // come.
@@ -140,10 +155,10 @@ class JourneyServer {
   const std::vector<std::string>& Refusals() const { return _refusals; }
 
   // Maintenance, forced and hot updates, and whether logs are collected.
-  sandbox::Gateway& Gateway() { return _backend.gateway; }
+  sandbox::Gateway& Gateway() { return Backend().gateway; }
   // Files put here are served at Gateway().downloadAddress.
   std::filesystem::path Downloads() const { return _downloads.Path(); }
-  sandbox::Server& Backend() { return _backend; }
+  sandbox::Server& Backend();
   // Milliseconds since the Unix epoch, for client and server alike.
   int64_t Now() const { return _now; }
 
@@ -153,6 +168,8 @@ class JourneyServer {
   static std::string GameAddress(int line);
   std::shared_ptr<HttpTransport> Connect();
   int HeldCount() const;
+  // Replies held or delayed whose requests the sandbox has applied.
+  int OnTheirWay() const;
   std::vector<std::string> Problems() const;
   std::string DescribeLastRequests() const;
 
@@ -178,10 +195,16 @@ class JourneyServer {
   sandbox::HttpReply Reach(const Send& send);
   void Note(const sandbox::Notice& notice);
   void DeliverDue();
+  sandbox::Server::Options BackendOptions();
 
   std::atomic<int64_t> _now;
   ScratchFolder _downloads;
-  sandbox::Server _backend;
+  std::string _database = sandbox::Store::kInMemory;
+  std::optional<ScratchFolder> _databaseFolder;
+  // Empty while the sandbox is stopped, when these keep its settings.
+  std::optional<sandbox::Server> _backend;
+  sandbox::Gateway _gateway;
+  std::set<int64_t> _developers;
   int64_t _uid = 0;
   std::vector<Send> _sends;
   size_t _forgotten = 0;
@@ -194,6 +217,7 @@ class JourneyServer {
   std::map<int, bool> _expectedRefusals;  // Whether each has come.
   std::vector<std::string> _problems;
   bool _refusalsAllowed = false;
+  bool _unplugged = false;
   std::vector<std::string> _refusals;
 };
 

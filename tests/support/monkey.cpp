@@ -13,10 +13,12 @@
 #include "core/event_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "engine/device/files.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
+#include "player/user_data_module.h"
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
@@ -38,6 +40,8 @@ constexpr int kPointsToTry = 30;
 constexpr double kLongestWait = 40;
 constexpr double kLongestAbsence = 4 * 3600;
 constexpr std::chrono::seconds kLongestAction(240);
+constexpr double kLongestDowntime = 30;
+constexpr double kPatienceForARequest = 2;
 
 bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
   const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
@@ -99,6 +103,7 @@ void Monkey::Play(int actions) {
 void Monkey::PlayFor(int actions) {
   // A player who taps on while a reply is late asks for what the server has since ruled out.
   _server.AllowRefusals();
+  _server.KeepPlayersOnDisk();
   _player.EnterIsland();
   for (const std::string& key : screen_search::OpenViews()) _viewsAtHome.insert(key);
   TroubleTheNetwork();
@@ -122,8 +127,11 @@ void Monkey::Act() {
     return _player.Back();
   }
   if (roll < 0.95) return Wait(Between(0.1, 3));
-  if (roll < 0.99) return Wait(Between(3, kLongestWait));
-  Restart();
+  if (roll < 0.985) return Wait(Between(3, kLongestWait));
+  if (roll < 0.99) return Restart();
+  if (roll < 0.994) return KillMidRequest();
+  if (roll < 0.997) return KillMidSave();
+  RestartTheSandboxMidRequest();
 }
 
 void Monkey::TapSomething() {
@@ -167,23 +175,32 @@ void Monkey::TapAt(const Place& place, const Place& again, const std::string& wh
   }
 }
 
+void Monkey::DragOverTheBuildings(bool evenUnderThePanels) {
+  const std::vector<Handle<Node>> controls = TappableControls();
+  const std::vector<Vec2i> buildings = BuildingsOnScreen(evenUnderThePanels);
+  if (controls.empty() || buildings.empty()) return;
+  const Handle<Node> control = PickOne(controls);
+  Note("drag " + control->Path() + " over the buildings");
+  const Vec2 start = screen_search::ScreenCentre(control);
+  _player.Press(ScreenPoint{start.x, start.y});
+  // A way out drags over every building, for a guide that waits for one of them.
+  std::vector<Vec2i> stops = buildings;
+  if (!evenUnderThePanels) {
+    stops.resize(static_cast<size_t>(Between(1, 5)));
+    for (Vec2i& stop : stops) stop = PickOne(buildings);
+  }
+  for (const Vec2i& stop : stops) {
+    if (const auto point = _player.OnScreen(stop)) _player.MoveTo(ScreenPoint{point->x, point->y});
+  }
+  _player.Lift();
+}
+
 void Monkey::DragSomewhere() {
   const Place from = RandomPoint();
   std::vector<Place> through;
-  // Seeds, feed and goods are dragged from a panel onto the buildings.
   const std::vector<Handle<Node>> controls = TappableControls();
   const std::vector<Vec2i> buildings = BuildingsOnScreen();
-  if (!controls.empty() && !buildings.empty() && Chance(0.5)) {
-    const Handle<Node> control = PickOne(controls);
-    Note("drag " + control->Path() + " over the buildings");
-    const Vec2 start = screen_search::ScreenCentre(control);
-    _player.Press(ScreenPoint{start.x, start.y});
-    for (int stop = 0, stops = static_cast<int>(Between(1, 5)); stop < stops; ++stop) {
-      if (const auto point = _player.OnScreen(PickOne(buildings)))
-        _player.MoveTo(ScreenPoint{point->x, point->y});
-    }
-    return _player.Lift();
-  }
+  if (!controls.empty() && !buildings.empty() && Chance(0.5)) return DragOverTheBuildings();
   for (int stop = 0, stops = static_cast<int>(Between(1, 4)); stop < stops; ++stop)
     through.push_back(RandomPoint());
   Note("drag from " + from.Describe());
@@ -198,6 +215,84 @@ void Monkey::Restart() {
   _server.SetNow(_server.Now() + static_cast<int64_t>(away * 1000));
   _player.Launch();
   _player.Wait(Between(0.5, 5));
+}
+
+void Monkey::TapAndWaitForARequest() {
+  TapControl();
+  const size_t sent = _server.Sends().size();
+  for (double waited = 0; waited < kPatienceForARequest; waited += 0.1) {
+    if (_server.Sends().size() > sent && (_server.OnTheirWay() > 0 || Chance(0.2))) return;
+    _player.Wait(0.1);
+  }
+}
+
+void Monkey::KillMidRequest() {
+  TapAndWaitForARequest();
+  Note(fmt::format("kill with {} replies on their way", _server.OnTheirWay()));
+  _player.Kill();
+  ComeBackAfterAKill();
+}
+
+// What the next action writes is cut short, at a point of one file that it wrote.
+void Monkey::KillMidSave() {
+  const ScratchFolder before;
+  std::filesystem::copy(_player.DataFolder(), before.Path(),
+                        std::filesystem::copy_options::recursive);
+  TapAndWaitForARequest();
+  _player.Wait(Between(0, 2));
+  _player.Kill(
+      [&](const std::filesystem::path& disk) { LeaveAHalfWrittenFile(before.Path(), disk); });
+  ComeBackAfterAKill();
+}
+
+// A file written whole is left as it was, beside the part of its draft that was written; one
+// that grows by appending is left with a part of what was added.
+void Monkey::LeaveAHalfWrittenFile(const std::filesystem::path& before,
+                                   const std::filesystem::path& disk) {
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(disk)) {
+    if (!entry.is_regular_file()) continue;
+    const std::filesystem::path name = std::filesystem::relative(entry.path(), disk);
+    if (ReadWholeFile(before / name) != ReadWholeFile(entry.path())) written.push_back(name);
+  }
+  if (written.empty()) return Note("kill, with nothing being written");
+  const std::filesystem::path name = PickOne(written);
+  const std::string old = ReadWholeFile(before / name).value_or("");
+  const std::string now = ReadWholeFile(disk / name).value_or("");
+  if (now.starts_with(old)) {
+    const auto kept = static_cast<size_t>(
+        Between(static_cast<double>(old.size()), static_cast<double>(now.size())));
+    Note(fmt::format("kill while {} grows, at byte {} of {}", name.string(), kept, now.size()));
+    return WriteFileAtomically(disk / name, now.substr(0, kept));
+  }
+  const auto kept = static_cast<size_t>(Between(0, static_cast<double>(now.size())));
+  Note(fmt::format("kill while {} is written, at byte {} of {}", name.string(), kept, now.size()));
+  WriteFileAtomically(disk / (name.string() + ".Kx7Q2p"), now.substr(0, kept));
+  if (std::filesystem::exists(before / name)) {
+    WriteFileAtomically(disk / name, old);
+  } else {
+    std::filesystem::remove(disk / name);
+  }
+}
+
+// Nothing that was saved is lost: the client comes back to the island it left.
+void Monkey::ComeBackAfterAKill() {
+  _server.SetNow(_server.Now() + static_cast<int64_t>(Between(0, 30) * 1000));
+  _player.Launch();
+  _player.Wait(Between(0.5, 5));
+}
+
+// Replies on their way are lost, the client meets a server that is gone, and then one that has
+// forgotten all but what was committed.
+void Monkey::RestartTheSandboxMidRequest() {
+  TapAndWaitForARequest();
+  const double downtime = Between(0.2, kLongestDowntime);
+  Note(fmt::format("stop the sandbox for {:.1f} s with {} replies on their way", downtime,
+                   _server.OnTheirWay()));
+  _server.Stop();
+  if (Chance(0.5)) TapSomething();
+  _player.Wait(downtime);
+  _server.Start();
 }
 
 void Monkey::Wait(double seconds) {
@@ -274,9 +369,12 @@ void Monkey::RequireNoNewFaults() {
   if (problems.size() > _problemsSeen) Fail(problems.at(_problemsSeen));
 }
 
+// The player may have switched to another account, whose state is then the truth.
 void Monkey::RequireTheServersState() {
-  const Holdings server =
-      _server.Look([](sandbox::Player& player) { return Holdings::OfTheServer(player); });
+  Holdings server;
+  _server.Backend().Inspect(Injected<IUserDataModule>()->UiD, [&](sandbox::Player& player) {
+    server = Holdings::OfTheServer(player);
+  });
   const std::vector<std::string> wrong = Differences(Holdings::OfTheClient(), server);
   if (!wrong.empty()) Fail(fmt::format("{}", fmt::join(wrong, "\n")));
 }
@@ -298,8 +396,11 @@ void Monkey::RequireAWayOut() {
       Note("leave by " + tapped);
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
-    } else {
+    } else if (press % 2 == 0) {
       TapBeside();
+    } else {
+      // A guide may wait for a seed dragged onto a plot.
+      DragOverTheBuildings(true);
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();
@@ -327,8 +428,8 @@ void Monkey::TapBeside() {
       return !isBeside && !_viewsAtHome.contains(key) && front &&
              front->IsWithin(ui->GetOpenedView(key));
     };
-    if (front &&
-        (front->GetInParents<Control>() || std::ranges::any_of(screen_search::OpenViews(), isOnIt)))
+    if (front && ((!isBeside && front->GetInParents<Control>()) ||
+                  std::ranges::any_of(screen_search::OpenViews(), isOnIt)))
       continue;
     Note(fmt::format("leave by a tap beside, at {:.0f} {:.0f}", point.x, point.y));
     return _player.Tap(point);
@@ -342,7 +443,7 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
        {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
       if (!Contains(ToLower(button->name), kind)) continue;
-      if (kind == std::string_view("close") && tried.contains(button->Path())) continue;
+      if (tried.contains(button->Path())) continue;
       return button;
     }
   }
@@ -406,14 +507,14 @@ std::vector<Handle<Node>> Monkey::TappableControls() const {
   return found;
 }
 
-std::vector<Vec2i> Monkey::BuildingsOnScreen() {
+std::vector<Vec2i> Monkey::BuildingsOnScreen(bool evenUnderThePanels) {
   std::vector<Vec2i> found;
   const Ref<IBuildingDataModule> island = Injected<IBuildingDataModule>();
   if (!island || !JourneyPlayer::IslandIsPlayable()) return found;
   for (const Ref<BuildingData>& building : island->GetAllOnSceneBuildings()) {
     const Vec2i cell{building->x, building->y};
     const std::optional<Vec2> point = _player.OnScreen(cell);
-    if (point && !UiIsInFrontAt(*point)) found.push_back(cell);
+    if (point && (evenUnderThePanels || !UiIsInFrontAt(*point))) found.push_back(cell);
   }
   return found;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -50,7 +51,19 @@ class Monkey {
   void TapBuilding();
   void TapAnywhere();
   void DragSomewhere();
+  // Seeds, feed and goods are dragged from a panel onto the buildings.
+  void DragOverTheBuildings(bool evenUnderThePanels = false);
   void Restart();
+  // A kill leaves what was on disk at its moment; one in the middle of a save leaves a file half
+  // written, as the system leaves a write that it stops.
+  void KillMidRequest();
+  void KillMidSave();
+  void LeaveAHalfWrittenFile(const std::filesystem::path& before,
+                             const std::filesystem::path& disk);
+  void ComeBackAfterAKill();
+  void RestartTheSandboxMidRequest();
+  // Taps a control, then plays on until a reply is on its way or a moment has passed.
+  void TapAndWaitForARequest();
   void Wait(double seconds);
   // `again` finds the same place later.
   void TapAt(const Place& place, const Place& again, const std::string& what);
@@ -72,7 +85,8 @@ class Monkey {
   Census Count() const;
 
   std::vector<Handle<Node>> TappableControls() const;
-  std::vector<Vec2i> BuildingsOnScreen();
+  // Those that a tap would reach, or also those that a panel covers.
+  std::vector<Vec2i> BuildingsOnScreen(bool evenUnderThePanels = false);
   Place RandomPoint();
   void Note(std::string action);
   [[noreturn]] void Fail(const std::string& fault) const;

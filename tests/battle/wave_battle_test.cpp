@@ -13,8 +13,10 @@
 #include "battle/skill_vo.h"
 #include "core/event_system.h"
 #include "engine/anim/animator.h"
+#include "engine/assets/material.h"
 #include "engine/assets/template.h"
 #include "engine/device/preferences.h"
+#include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
 #include "tables/Explore.h"
 #include "tables/Skill.h"
@@ -380,6 +382,31 @@ TEST_F(TargetSelection, AFightersLooksFindItsFoesAtTheirOwnPace) {
   EXPECT_FALSE(hero->m_targetController);
   EXPECT_EQ(hero->State, PlayerState::IDLE);
   BattleManager::m_playerControllers.clear();
+}
+
+}  // namespace
+}  // namespace thornvale
+
+namespace thornvale {
+namespace {
+
+using MonsterFade = UiTest;
+
+// Half the opacity goes each second, for no longer than asked.
+TEST_F(MonsterFade, AMonsterFadesAtHalfASecondForAtMostItsTime) {
+  struct Case {
+    float seconds, wait, alpha;
+  };
+  for (const Case c : {Case{1, 3, 0.5f}, Case{5, 3, 0}}) {
+    const Handle<Node> node = Node::Create("monster");
+    const auto body = node->Add<engine::SpriteRenderer>();
+    const auto monster = node->Add<EnemyCamp>();
+    monster->m_camp = PlayerController::kEnemyCamp;
+    const Task<> fading = monster->ChangeFormTime(c.seconds);
+    Wait(c.wait);
+    EXPECT_NEAR(body->OwnMaterial()->look.tint.a, c.alpha, 0.05f) << c.seconds;
+    node->Destroy();
+  }
 }
 
 }  // namespace

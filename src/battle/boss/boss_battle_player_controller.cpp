@@ -87,8 +87,8 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   return fighter;
 }
 
-Vec3 BossBattlePlayerController::WorldToUI(Vec3 worldPos) const {
-  return UIUtil::WorldToUI(worldPos);
+Vec3 BossBattlePlayerController::WorldToUI(Vec3 wordpos) const {
+  return UIUtil::WorldToUI(wordpos);
 }
 
 bool BossBattlePlayerController::IsLive() const {
@@ -103,7 +103,7 @@ float BossBattlePlayerController::AttackSeconds(int skillId) {
 
 void BossBattlePlayerController::SwtichPlayerState(PlayerState playerState,
                                                    MOVE_ATK_MOVE_STATE atkState, int skill,
-                                                   Fighters targets) {
+                                                   Fighters listBossBattlePlayerController) {
   // A fallen hero stays down; the boss side can still be moved, but no longer hurt.
   if (IsSameCamp() && State == PlayerState::DEATH) return;
   State = playerState;
@@ -133,7 +133,7 @@ void BossBattlePlayerController::SwtichPlayerState(PlayerState playerState,
       if (IsSameCamp()) PlayState(RoleAnimationState::FlyEndState);
       return;
     case PlayerState::MOVE_Atk_Move:
-      return EnterAttackStep(atkState, skill, targets);
+      return EnterAttackStep(atkState, skill, listBossBattlePlayerController);
     default:
       return;
   }
@@ -216,6 +216,19 @@ Task<> BossBattlePlayerController::SimpleAttack(Fighters targets, bool heals) {
 void BossBattlePlayerController::Strike(const Fighters& targets) {
   for (const auto& target : targets) {
     if (target) target->TakeHitFrom(tempSid);
+  }
+}
+
+std::string BossBattlePlayerController::GetShouting(bool isAtk, TalkType _talkType) {
+  if (!cfgData) cfgData = Character_PropertyData::Get(Cid);
+  if (!cfgData) return {};
+  switch (_talkType) {
+    case TalkType::PreFight:
+      return isAtk ? cfgData->Shouting_A_F : cfgData->Shouting_D_F;
+    case TalkType::Fighting:
+      return isAtk ? cfgData->Shouting_A_I : cfgData->Shouting_D_I;
+    default:
+      return isAtk ? cfgData->Shouting_A_E : cfgData->Shouting_D_E;
   }
 }
 

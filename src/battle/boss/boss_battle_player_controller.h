@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/boss/boss_battle_util.h"
+#include "battle/combat/combat_types.h"
 #include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
 #include "battle/player_state.h"
@@ -16,6 +17,7 @@ namespace thornvale {
 class CombatUnit;
 class McAvatar;
 class PlayerData;
+struct Character_PropertyData;
 struct SkillVO;
 class Tween;
 
@@ -49,7 +51,7 @@ class BossBattlePlayerController : public Component {
 
   void SwtichPlayerState(PlayerState playerState,
                          MOVE_ATK_MOVE_STATE atkState = MOVE_ATK_MOVE_STATE::NONE, int skill = -1,
-                         Fighters targets = {});
+                         Fighters listBossBattlePlayerController = {});
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
   void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,
@@ -88,6 +90,9 @@ class BossBattlePlayerController : public Component {
   // The shouts of the attack to come, kept for the skill's speech bubbles.
   void SetShoutingInfo(std::vector<bool> atkShoutingInfo,
                        std::map<int, std::vector<bool>> hitShoutingInfos);
+  // The shout of the fighter's row for an attacker or a defender at that moment of the fight; no
+  // battle asks for it.
+  std::string GetShouting(bool isAtk, TalkType _talkType);
   // How long an attack with that skill takes to play.
   static float AttackSeconds(int skillId);
   // Lets the fighter finish falling once the attack that is under way has struck.
@@ -97,7 +102,7 @@ class BossBattlePlayerController : public Component {
   bool IsLive() const;
   // Where the fighter stands between its attacks.
   void InitTransformInfo() { _home = GetNode()->Position(); }
-  Vec3 WorldToUI(Vec3 worldPos) const;
+  Vec3 WorldToUI(Vec3 wordpos) const;
 
   Handle<BossBattlePlayerController> m_targetBossController;
   Handle<BossBattlePlayerController> m_moveToBossController;
@@ -139,6 +144,7 @@ class BossBattlePlayerController : public Component {
 
   DetectionCycle _mapCycle;
   DetectionCycle _visionCycle;
+  Ref<Character_PropertyData> cfgData;
   std::vector<bool> _atkShoutingInfo;
   std::map<int, std::vector<bool>> _hitShoutingInfos;
   std::vector<Callback<>> _deathCallbacks;

@@ -127,7 +127,7 @@ void GameBattle_BattleBoss::CreateModel() {
 // A fighter of the unit at its starting slot, with the hit points the report starts from.
 Handle<BossBattlePlayerController> GameBattle_BattleBoss::Stand(const Ref<CombatUnit>& unit,
                                                                 Vec3 position, Vec3 scale,
-                                                                const char* camp) {
+                                                                Vec3 rotation, const char* camp) {
   const auto fighter = BossBattlePlayerController::Instantiate(unit->GetCid(), position, camp,
                                                                Controller()->GetNode());
   fighter->tempSid = unit->GetTempSid();
@@ -135,6 +135,7 @@ Handle<BossBattlePlayerController> GameBattle_BattleBoss::Stand(const Ref<Combat
   fighter->m_playerData->m_max_hp = static_cast<float>(unit->GetMaxHp());
   fighter->m_playerData->m_cur_hp = static_cast<float>(unit->GetStartHp());
   fighter->GetNode()->SetLocalScale(scale);
+  fighter->GetNode()->SetLocalAngles(rotation);
   return fighter;
 }
 
@@ -144,7 +145,7 @@ void GameBattle_BattleBoss::CreateOursModel() {
   for (int i = 0; i < std::ssize(MyTeam); ++i) {
     const Ref<CombatUnit>& unit = MyTeam[i];
     const auto fighter = Stand(unit, data->TeamInitPos.at(i), data->TeamInitScale.at(i),
-                               BossBattlePlayerController::kSameCamp);
+                               data->TeamInitRotation.at(i), BossBattlePlayerController::kSameCamp);
     fighter->SwtichPlayerState(PlayerState::IDLE);
     fighter->m_playerIndex = i;
     id2pc[unit->GetTempSid()] = fighter;
@@ -156,8 +157,9 @@ void GameBattle_BattleBoss::CreateOtherTeamModel() {
   const auto data = Data();
   for (int i = 0; i < std::ssize(OtherTeam); ++i) {
     const Ref<CombatUnit>& unit = OtherTeam[i];
-    const auto fighter = Stand(unit, data->OtherTeamInitPos.at(i), data->OtherTeamInitScale.at(i),
-                               BossBattlePlayerController::kEnemyCamp);
+    const auto fighter =
+        Stand(unit, data->OtherTeamInitPos.at(i), data->OtherTeamInitScale.at(i),
+              data->OtherTeamInitRotation.at(i), BossBattlePlayerController::kEnemyCamp);
     if (i + 1 == std::ssize(OtherTeam)) data->Boss = fighter;
     fighter->InitTransformInfo();
     fighter->SwtichPlayerState(PlayerState::IDLE);
@@ -168,7 +170,8 @@ void GameBattle_BattleBoss::CreateOtherTeamModel() {
 
 void GameBattle_BattleBoss::MoveToTargetPos() {
   const auto data = Data();
-  const auto walk = [](const Handle<BossBattlePlayerController>& fighter, Vec3 to, Vec3 scale) {
+  const auto walk = [](const Handle<BossBattlePlayerController>& fighter, Vec3 to, Vec3 scale,
+                       Vec3 rotation) {
     TweenMove(fighter->GetNode(), to, kMoveInSeconds)
         ->SetEase(Ease::Linear)
         ->OnComplete({fighter.get(), [fighter] {
@@ -176,13 +179,15 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
                         fighter->SwtichPlayerState(PlayerState::IDLE);
                       }});
     TweenScale(fighter->GetNode(), scale, kMoveInSeconds);
+    TweenRotate(fighter->GetNode(), rotation, kMoveInSeconds)->SetEase(Ease::Linear);
     fighter->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::MOVE);
   };
   for (int i = 0; i < std::ssize(data->MygameObjects); ++i)
-    walk(data->MygameObjects[i], data->TeamBattlePos.at(i), data->TeamFightingScale.at(i));
+    walk(data->MygameObjects[i], data->TeamBattlePos.at(i), data->TeamFightingScale.at(i),
+         data->TeamFightingRotation.at(i));
   for (int i = 0; i < std::ssize(data->OthergameObjects); ++i)
     walk(data->OthergameObjects[i], data->OtherTeamBattlePos.at(i),
-         data->OtherTeamFightingScale.at(i));
+         data->OtherTeamFightingScale.at(i), data->OtherTeamFightingRotation.at(i));
   BattleBossCameraController::Instance().ZoomIn();
   int comic = 0;
   if (!BossBattleUtil::HasTimeLine(data->bossId, comic))

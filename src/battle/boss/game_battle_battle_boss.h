@@ -42,7 +42,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void StartZhuangBi();
   void CreateModel();
   static Handle<BossBattlePlayerController> Stand(const Ref<CombatUnit>& unit, Vec3 position,
-                                                  Vec3 scale, const char* camp);
+                                                  Vec3 scale, Vec3 rotation, const char* camp);
   void CreateOursModel();
   void CreateOtherTeamModel();
   void MoveToTargetPos();

@@ -69,12 +69,13 @@ void GameBattleBoss_DataInfo::Init() {
   const auto boss = BossCfg::Instance().Get(bossId);
   if (!boss) throw std::invalid_argument(Format("no boss {0}", bossId));
   ShoutingInit(*boss);
-  ReadSlots(kPositionFolder + boss->ElfPosPreFight, TeamInitPos, TeamInitScale);
+  ReadSlots(kPositionFolder + boss->ElfPosPreFight, TeamInitPos, TeamInitScale, TeamInitRotation);
   ReadSlots(GetPositionPathByWidthAndHeight(kPositionFolder + boss->ElfPosFingting), TeamBattlePos,
-            TeamFightingScale);
-  ReadSlots(kPositionFolder + boss->BossPosPreFight, OtherTeamInitPos, OtherTeamInitScale);
+            TeamFightingScale, TeamFightingRotation);
+  ReadSlots(kPositionFolder + boss->BossPosPreFight, OtherTeamInitPos, OtherTeamInitScale,
+            OtherTeamInitRotation);
   ReadSlots(GetPositionPathByWidthAndHeight(kPositionFolder + boss->BossPosFingting),
-            OtherTeamBattlePos, OtherTeamFightingScale);
+            OtherTeamBattlePos, OtherTeamFightingScale, OtherTeamFightingRotation);
   TeamWinPos.clear();
   const Handle<Node> wins = Node::FindInScene(myTeamBattleWinPosStr);
   if (!wins) throw std::invalid_argument(myTeamBattleWinPosStr);
@@ -86,14 +87,16 @@ void GameBattleBoss_DataInfo::Init() {
 }
 
 void GameBattleBoss_DataInfo::ReadSlots(const std::string& path, std::vector<Vec3>& positions,
-                                        std::vector<Vec3>& scales) {
+                                        std::vector<Vec3>& scales, std::vector<Vec3>& rotations) {
   positions.clear();
   scales.clear();
+  rotations.clear();
   const Handle<Node> slots = Injected<IResourcesService>()->SpawnAsset(path);
   if (!slots) throw std::invalid_argument(path);
   for (int i = 0; i < slots->ChildCount(); ++i) {
     positions.push_back(slots->Child(i)->Position());
     scales.push_back(slots->Child(i)->LocalScale());
+    rotations.push_back(slots->Child(i)->LocalAngles());
   }
   slots->DestroyNow();
 }

@@ -73,9 +73,11 @@ class GameBattleBoss_DataInfo : public RefCounted {
   std::string targetBuildingSid;
   Ref<BuildingbattleModel> buildingBattleModel;
   std::optional<Rewards> awardLst;
-  std::vector<Vec3> TeamInitPos, TeamInitScale, TeamBattlePos, TeamFightingScale;
-  std::vector<Vec3> OtherTeamInitPos, OtherTeamInitScale, OtherTeamBattlePos,
-      OtherTeamFightingScale;
+  // Each slot's place, size and turn (local angles) before the fight and in it.
+  std::vector<Vec3> TeamInitPos, TeamInitScale, TeamInitRotation;
+  std::vector<Vec3> TeamBattlePos, TeamFightingScale, TeamFightingRotation;
+  std::vector<Vec3> OtherTeamInitPos, OtherTeamInitScale, OtherTeamInitRotation;
+  std::vector<Vec3> OtherTeamBattlePos, OtherTeamFightingScale, OtherTeamFightingRotation;
   std::vector<Vec3> TeamWinPos;
   int CurrentLevel = 1;
   std::vector<ShoutingStruct> shoutings;
@@ -91,7 +93,7 @@ class GameBattleBoss_DataInfo : public RefCounted {
  private:
   void ShoutingInit(const Boss_Boss& boss);
   static void ReadSlots(const std::string& path, std::vector<Vec3>& positions,
-                        std::vector<Vec3>& scales);
+                        std::vector<Vec3>& scales, std::vector<Vec3>& rotations);
   void ResponseReward(const Rewards& rewards);
   Ref<BattleStateParam> Level() const;
 

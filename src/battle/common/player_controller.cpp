@@ -10,6 +10,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/material.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -310,6 +311,19 @@ void EnemyCamp::PlayMapDestection() {
   const Fighters alive = FightingItemUtils::GetAlivePlayerControllers(m_controllersForMap);
   m_moveToController = alive.empty() ? nullptr : FightingItemUtils::GetDistanceTarget(alive, *this);
   if (m_moveToController) SwtichPlayerState(PlayerState::MOVE);
+}
+
+Task<> EnemyCamp::ChangeFormTime(float _timeCout) {
+  constexpr float kFadePerSecond = 0.5f;
+  float alpha = 1;
+  for (float elapsed = 0; elapsed < _timeCout && alpha > 0;) {
+    co_await NextFrame();
+    const float step = Clock::DeltaTime();
+    elapsed += step;
+    alpha = std::max(0.f, alpha - kFadePerSecond * step);
+    for (const Handle<engine::Renderer>& renderer : GetNode()->GetAllInChildren<engine::Renderer>())
+      renderer->OwnMaterial()->look.tint.a = alpha;
+  }
 }
 
 void EnemyCamp::OnMoveUpdate() {

@@ -71,9 +71,9 @@ class PlayerController : public Component {
   void Interrupped();
   // Bars stay as they are; the skills' show and hide events ask it all the same.
   void isShowPeoHp(bool isShow) const {}
-  void InitPos(Vec3 bornpos, Vec3 otherbuildpos) {
-    m_bornPos = bornpos;
-    m_otherBuildPos = otherbuildpos;
+  void InitPos(Vec3 _bornpos, Vec3 _otherbuildpos) {
+    m_bornPos = _bornpos;
+    m_otherBuildPos = _otherbuildpos;
   }
   virtual void OnNavigationRequestSucceeded() {}
   virtual void OnNavigationRequestFailed() {}
@@ -176,6 +176,8 @@ class EnemyCamp : public PlayerController {
   void PlayMapDestection() override;
   // Marches on toward the heroes, and strikes once one is within its reach.
   void OnMoveUpdate();
+  // The body fades out at half its opacity a second, for at most that long; no battle asks it.
+  Task<> ChangeFormTime(float _timeCout);
 
   bool iskill = false;
 

@@ -43,22 +43,23 @@ class MoveAttackEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty() || !targets.front()) return;
-    const std::string animation = getParamAsString(event, 0);
+    const std::string animationName = getParamAsString(event, 0);
     const float forwardTime = getParamAsFloat(event, 1);
     const float attackTime = getParamAsFloat(event, 2);
     const float backTime = getParamAsFloat(event, 3);
-    const Vec3 start = PositionOf(source);
+    const Vec3 avatarInitPos = PositionOf(source);
     const Handle<McAvatar> target = targets.front();
     const Vec3 stop = PositionOf(target) + 2.f * Forward(target);
     TweenMove(source->GetNode(), stop, forwardTime)
-        ->OnComplete(
-            {source.get(), [source, animation, attackTime, backTime, start] {
-               PlayState(source, animation);
-               Invoke(*source,
-                      {source.get(), [source, start,
-                                      backTime] { TweenMove(source->GetNode(), start, backTime); }},
-                      attackTime);
-             }});
+        ->OnComplete({source.get(), [source, animationName, attackTime, backTime, avatarInitPos] {
+                        PlayState(source, animationName);
+                        Invoke(*source,
+                               {source.get(),
+                                [source, avatarInitPos, backTime] {
+                                  TweenMove(source->GetNode(), avatarInitPos, backTime);
+                                }},
+                               attackTime);
+                      }});
   }
 };
 
@@ -69,15 +70,18 @@ class AttackFrontMoveEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty()) return;
+    const std::string animationName = getParamAsString(event, 0);
+    const float forwardTime = getParamAsFloat(event, 1);
+    const float distanceBoss = getParamAsFloat(event, 2);
     const Vec3 centre = Centre(targets);
-    const Vec3 from = PositionOf(source);
-    const float distance = glm::length(from - centre);
-    const float dx = distance <= 1e-5f ? 0 : (from.x - centre.x) / distance;
-    const Vec3 stop{centre.x + dx * getParamAsFloat(event, 2), centre.y, centre.z};
-    const auto move = TweenMove(source->GetNode(), stop, getParamAsFloat(event, 1))
-                          ->SetDelay(getParamAsFloat(event, 4));
+    const Vec3 avatarInitPos = PositionOf(source);
+    const float distance = glm::length(avatarInitPos - centre);
+    const float dx = distance <= 1e-5f ? 0 : (avatarInitPos.x - centre.x) / distance;
+    const Vec3 stop{centre.x + dx * distanceBoss, centre.y, centre.z};
+    const auto move =
+        TweenMove(source->GetNode(), stop, forwardTime)->SetDelay(getParamAsFloat(event, 4));
     EaseBy(move, getParamAsString(event, 3));
-    PlayState(source, getParamAsString(event, 0));
+    PlayState(source, animationName);
   }
 
   static Vec3 Centre(const Avatars& targets) {
@@ -95,20 +99,19 @@ class AttackBackMoveEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     if (!source) return;
-    const std::string animation = getParamAsString(event, 0);
-    const bool turn = getParamAsBoolean(event, 3);
-    const float firstTurn = turn ? getParamAsFloat(event, 4) : 0;
-    const float secondTurn = turn ? getParamAsFloat(event, 5) : 0;
+    const std::string animationName = getParamAsString(event, 0);
+    const float backTime = getParamAsFloat(event, 1);
+    const bool isturn = getParamAsBoolean(event, 3);
+    const float turnTime1 = isturn ? getParamAsFloat(event, 4) : 0;
+    const float turnTime2 = isturn ? getParamAsFloat(event, 5) : 0;
     const Handle<Node> node = source->GetNode();
-    const Vec3 rest = node->LocalAngles();
-    if (turn) TweenRotate(node, rest + Vec3(0, 180, 0), firstTurn);
-    const auto back =
-        TweenMove(node, source->InitPos(), getParamAsFloat(event, 1))->SetDelay(firstTurn);
+    if (isturn) TweenRotate(node, node->LocalAngles() + Vec3(0, 180, 0), turnTime1);
+    const auto back = TweenMove(node, source->InitPos(), backTime)->SetDelay(turnTime1);
     EaseBy(back, getParamAsString(event, 2));
-    if (animation != "None") PlayState(source, animation);
-    back->OnComplete({source.get(), [source, turn, secondTurn] {
-                        if (turn)
-                          TweenRotate(source->GetNode(), source->InitRotation(), secondTurn);
+    if (animationName != "None") PlayState(source, animationName);
+    back->OnComplete({source.get(), [source, isturn, turnTime2] {
+                        if (isturn)
+                          TweenRotate(source->GetNode(), source->InitRotation(), turnTime2);
                         if (!SkipsToTheEnd()) PlayState(source, kIdleState);
                       }});
   }
@@ -165,9 +168,9 @@ class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
 
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
-    const bool onTargets = getParamAsBoolean(event, 0);
-    const Avatars avatars = onTargets ? targets : Avatars{source};
-    const bool spread = onTargets && avatars.size() >= 2;
+    const bool isTarget = getParamAsBoolean(event, 0);
+    const Avatars avatars = isTarget ? targets : Avatars{source};
+    const bool spread = isTarget && avatars.size() >= 2;
     for (const auto& avatar : avatars) {
       if (!avatar) continue;
       const float extra = spread ? Random::Range(0.f, kMostExtraRecovery) : 0;
@@ -178,17 +181,19 @@ class ChangeAndRecoverEventHandler : public SkillTimeLineEventHandler {
  private:
   void Change(const Handle<McAvatar>& avatar, const SkillTimeLineEvent& event, float extra) const {
     const Handle<Node> node = avatar->GetNode();
-    const float changeTime = getParamAsFloat(event, 1);
+    // The time of the turn, or of the swelling.
+    const float rotationTime = getParamAsFloat(event, 1);
     const Vec3 to{getParamAsFloat(event, 2), getParamAsFloat(event, 3), getParamAsFloat(event, 4)};
-    const float hold = getParamAsFloat(event, 6);
+    const float duration = getParamAsFloat(event, 6);
     const float recoverTime = getParamAsFloat(event, 7);
-    const auto change = _turns ? TweenRotate(node, to, changeTime)
-                               : TweenScale(node, to * Facing(node), changeTime);
+    const std::string recoverAnimcure = getParamAsString(event, 8);
+    const auto change = _turns ? TweenRotate(node, to, rotationTime)
+                               : TweenScale(node, to * Facing(node), rotationTime);
     EaseBy(change, getParamAsString(event, 5));
     const auto recover = _turns ? TweenRotate(node, avatar->InitRotation(), recoverTime)
                                 : TweenScale(node, avatar->InitScale(), recoverTime);
-    recover->SetDelay(changeTime + hold + extra);
-    EaseBy(recover, getParamAsString(event, 8));
+    recover->SetDelay(rotationTime + duration + extra);
+    EaseBy(recover, recoverAnimcure);
   }
 
   // A figure faces the other way by a mirrored scale, which a swelling keeps.
@@ -331,11 +336,12 @@ class BulletEventHandler : public SkillTimeLineEventHandler {
     if (const auto camera = Camera::Main()) shot->SetParent(camera->GetNode());
     shot->SetLocalScale(Vec3(1));
     const Handle<McAvatar> target = targets.front();
+    const auto animationtype =
+        getParamAsEnum(event, 13, Battle_NumAnimationType::BattleHpNum_Physic);
     bullet->setTarget(getParamAsBoolean(event, 1),
                       target->getAttachPointObject(data.HitAttachPoint), skillAnimation,
                       skillAnimation ? skillAnimation->sourcePlayerController : nullptr, target,
-                      skillAnimation ? skillAnimation->skillvo : nullptr,
-                      getParamAsEnum(event, 13, Battle_NumAnimationType::BattleHpNum_Physic),
+                      skillAnimation ? skillAnimation->skillvo : nullptr, animationtype,
                       getParamAsFloat(event, 0), getParamAsFloat(event, 12), std::move(data));
   }
 
@@ -373,26 +379,32 @@ class RoleMoveToTagertPointEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event,
                     Handle<SkillAnimation> skillAnimation) override {
-    const Vec3 point = getVector3ParamAsString(event, 0);
+    const Vec3 targetPoint = getVector3ParamAsString(event, 0);
     const float moveTime = getParamAsFloat(event, 1);
-    const std::string curve = getParamAsString(event, 3);
-    const float size = getParamAsFloat(event, 4);
-    const float wait = getParamAsFloat(event, 5);
-    const float backTime = getParamAsFloat(event, 6);
-    for (const Handle<Node>& node :
+    const std::string animcurve = getParamAsString(event, 3);
+    const float scaleSize = getParamAsFloat(event, 4);
+    const float delayTimeStartReset = getParamAsFloat(event, 5);
+    const float resetLongTime = getParamAsFloat(event, 6);
+    for (const Handle<Node>& moveTarget :
          getParamAsGameobjByType(event, 2, source, targets, skillAnimation)) {
-      const Vec3 home = node->LocalPosition();
-      const Vec3 scale = node->LocalScale();
-      const auto move = TweenMove(node, point, moveTime);
-      EaseBy(move, curve);
-      move->OnComplete({node, [node, home, backTime, wait, curve] {
-                          EaseBy(TweenLocalMove(node, home, backTime)->SetDelay(wait), curve);
-                        }});
-      const auto grow = TweenScale(node, Vec3(size) * glm::sign(scale), moveTime);
-      EaseBy(grow, curve);
-      grow->OnComplete({node, [node, scale, backTime, wait, curve] {
-                          EaseBy(TweenScale(node, scale, backTime)->SetDelay(wait), curve);
-                        }});
+      const Vec3 avatarInitPos = moveTarget->LocalPosition();
+      const Vec3 scale = moveTarget->LocalScale();
+      const auto move = TweenMove(moveTarget, targetPoint, moveTime);
+      EaseBy(move, animcurve);
+      move->OnComplete(
+          {moveTarget, [moveTarget, avatarInitPos, resetLongTime, delayTimeStartReset, animcurve] {
+             EaseBy(TweenLocalMove(moveTarget, avatarInitPos, resetLongTime)
+                        ->SetDelay(delayTimeStartReset),
+                    animcurve);
+           }});
+      // A mirrored figure stays mirrored as it grows.
+      const auto grow = TweenScale(moveTarget, Vec3(scaleSize) * glm::sign(scale), moveTime);
+      EaseBy(grow, animcurve);
+      grow->OnComplete(
+          {moveTarget, [moveTarget, scale, resetLongTime, delayTimeStartReset, animcurve] {
+             EaseBy(TweenScale(moveTarget, scale, resetLongTime)->SetDelay(delayTimeStartReset),
+                    animcurve);
+           }});
     }
   }
 };
@@ -404,24 +416,25 @@ class EatEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (!source || targets.empty() || !targets.front()) return;
-    const Handle<McAvatar> eaten = targets.front();
-    const Handle<Node> node = eaten->GetNode();
+    const Handle<McAvatar> target = targets.front();
+    const Handle<Node> node = target->GetNode();
     const float eatTime = getParamAsFloat(event, 0);
     const Vec3 mouth = PointOr(source, getParamAsString(event, 1));
-    const Vec3 from = node->Position();
-    const Vec3 angles = node->LocalAngles();
+    const Vec3 targetInitPos = node->Position();
+    const Vec3 targetInitrotation = node->LocalAngles();
     const Vec3 scale = node->LocalScale();
     EaseBy(TweenMove(node, mouth, eatTime), getParamAsString(event, 4));
-    EaseBy(TweenRotate(node, angles + Vec3(getParamAsFloat(event, 2), 0, 0), eatTime),
+    EaseBy(TweenRotate(node, targetInitrotation + Vec3(getParamAsFloat(event, 2), 0, 0), eatTime),
            getParamAsString(event, 3));
     TweenScale(node, Vec3(0), eatTime);
     const float returnAfter = eatTime + getParamAsFloat(event, 5);
     const float returnTime = getParamAsFloat(event, 6);
     // Back as it was before it was eaten, which is where a fighter rests between its skills.
-    EaseBy(TweenRotate(node, angles, returnTime)->SetDelay(returnAfter),
+    EaseBy(TweenRotate(node, targetInitrotation, returnTime)->SetDelay(returnAfter),
            getParamAsString(event, 7));
     TweenScale(node, scale, returnTime)->SetDelay(returnAfter);
-    EaseBy(TweenMove(node, from, returnTime)->SetDelay(returnAfter), getParamAsString(event, 8));
+    EaseBy(TweenMove(node, targetInitPos, returnTime)->SetDelay(returnAfter),
+           getParamAsString(event, 8));
   }
 };
 

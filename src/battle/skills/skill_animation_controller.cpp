@@ -195,4 +195,10 @@ void SkillTools::setLayer(const Handle<Node>& object, int layer, bool useToAllTh
   for (int i = 0; i < object->ChildCount(); ++i) setLayer(object->Child(i), layer, true);
 }
 
+void SkillTools::copyCameraProperties(const Handle<Camera>& target, const Handle<Camera>& source) {
+  if (!target || !source) return;
+  target->cullingMask = source->cullingMask;
+  target->background = source->background;
+}
+
 }  // namespace thornvale

@@ -7,6 +7,10 @@
 #include "core/singleton.h"
 #include "engine/base/ordered_map.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace thornvale {
 
 class BossBattlePlayerController;
@@ -52,6 +56,9 @@ class SkillAnimationController : public SkillAnimationListener,
 class SkillTools {
  public:
   static void setLayer(const Handle<Node>& object, int layer, bool useToAllTheChildren);
+  // What the source camera draws and the background it clears to; engine cameras have no clear
+  // flags of their own.
+  static void copyCameraProperties(const Handle<Camera>& target, const Handle<Camera>& source);
 };
 
 }  // namespace thornvale

@@ -125,8 +125,10 @@ class BossBattleJourney : public Journey {
     int checked = 0;
     for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
       for (const auto& fighter : *side) {
-        EXPECT_FLOAT_EQ(fighter->m_playerData->m_cur_hp, expected.at(fighter->tempSid))
-            << fighter->Cid;
+        const int hp = expected.at(fighter->tempSid);
+        EXPECT_FLOAT_EQ(fighter->m_playerData->m_cur_hp, hp) << fighter->Cid;
+        // The round's bookkeeping tells the same, a fallen fighter ending with none.
+        EXPECT_FLOAT_EQ(fighter->m_playerData->GetRoundEndHp(), std::max(hp, 0)) << fighter->Cid;
         ++checked;
       }
     }

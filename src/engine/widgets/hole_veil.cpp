@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kEllipseSteps = 64;
+constexpr int kCornerSteps = 12;
 
 // Where the ray from the box's centre at this angle leaves the box.
 Vec2 OnBoxEdge(const Rect& box, float angle) {
@@ -79,7 +80,35 @@ void HoleVeil::Paint(Painter& painter) {
   fill({whole.x, box.max().y}, whole.max());
   fill({whole.x, box.y}, {box.x, box.max().y});
   fill({box.max().x, box.y}, {whole.max().x, box.max().y});
-  if (round) PaintAroundEllipse(painter, *found);
+  if (round) {
+    PaintAroundEllipse(painter, *found);
+  } else if (cornerRadius > 0) {
+    PaintRoundedCorners(painter, *found);
+  }
+}
+
+// Fills each corner of the box outside a quarter circle of the corner radius.
+void HoleVeil::PaintRoundedCorners(Painter& painter, const Rect& box) const {
+  const float radius = std::min({cornerRadius, box.width / 2, box.height / 2});
+  if (radius <= 0) return;
+  std::vector<Vertex> triangles;
+  const Vec2 min = box.min(), max = box.max();
+  for (const Vec2 corner : {min, Vec2(max.x, min.y), max, Vec2(min.x, max.y)}) {
+    const Vec2 inward(corner.x == min.x ? 1.f : -1.f, corner.y == min.y ? 1.f : -1.f);
+    const Vec2 centre = corner + inward * radius;
+    const auto onArc = [&](int step) {
+      const float angle = std::numbers::pi_v<float> / 2 * static_cast<float>(step) / kCornerSteps;
+      return centre - inward * Vec2(std::cos(angle), std::sin(angle)) * radius;
+    };
+    for (int step = 1; step <= kCornerSteps; ++step) {
+      for (const Vec2 point : {corner, onArc(step - 1), onArc(step)}) {
+        triangles.push_back({.position = point, .color = color});
+      }
+    }
+  }
+  painter.PushClip(GetNode()->LocalRect());
+  painter.DrawTriangles(nullptr, triangles);
+  painter.PopClip();
 }
 
 // Fills the corners of the box that lie outside the ellipse inscribed in it.

@@ -16,12 +16,16 @@ class HoleVeil : public Graphic {
   Handle<Node> hole;
   Handle<Node> tapHole;
   bool round = false;
+  // Of a hole that is not round, in this node's units, so that a hole over a rounded control
+  // leaves no lit corners around it.
+  float cornerRadius = 0;
 
   void Fields(auto& visit) {
     Graphic::Fields(visit);
     visit("hole", hole);
     visit("tapHole", tapHole);
     visit("round", round);
+    visit("cornerRadius", cornerRadius);
   }
 
   // The hole in this node's space; none without a live hole.
@@ -35,6 +39,7 @@ class HoleVeil : public Graphic {
  private:
   std::optional<Rect> RectOf(Handle<Node> node) const;
   void PaintAroundEllipse(Painter& painter, const Rect& box) const;
+  void PaintRoundedCorners(Painter& painter, const Rect& box) const;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 namespace thornvale {
 namespace {
 
+// The corner radius of the kit's buttons to their height.
+constexpr float kControlRounding = 0.3f;
+
 Handle<Node> RootCanvasOf(Handle<Node> node) {
   const Handle<engine::Canvas> canvas = node->GetInParents<engine::Canvas>();
   return canvas ? canvas->RootCanvas()->GetNode() : Game::UI()->Canvas();
@@ -97,6 +100,8 @@ void WorkNodeView_HoleMask2::SizeHole(bool isHole, float width, float height, fl
   const float side = std::max({width, height, MIN_SIZE_DELTA});
   const Vec2 target = isHole ? Vec2(side) : Vec2(width, height);
   _mask->SetSize(target);
+  // The kit's controls are rounded; a hole that keeps their rectangle follows their corners.
+  _maskImage->cornerRadius = isHole ? 0 : std::min(width, height) * kControlRounding;
   Timer::CloseOneTimer(_timer);
   _timer = 0;
   KillTweens(_maskAni);

@@ -66,6 +66,17 @@ TEST_F(HoleVeilTest, ARoundHoleIsTheEllipseInItsBox) {
   EXPECT_EQ(PixelAt({390, 42}), (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(HoleVeilTest, ARoundedHoleDarkensItsCornersOnly) {
+  veil->cornerRadius = 30;
+  runtime.Step();
+  for (const Vec2 corner : {Vec2(203, -47), Vec2(397, -47), Vec2(397, 47), Vec2(203, 47)}) {
+    EXPECT_EQ(PixelAt(corner), (Pixel{0, 0, 0, 255})) << corner.x << ' ' << corner.y;
+  }
+  for (const Vec2 lit : {Vec2(300, 0), Vec2(300, 47), Vec2(203, 0), Vec2(215, -35)}) {
+    EXPECT_EQ(PixelAt(lit), (Pixel{0, 255, 0, 255})) << lit.x << ' ' << lit.y;
+  }
+}
+
 TEST_F(HoleVeilTest, TapsKeepToTheirOwnHoleWhenOneIsNamed) {
   Handle<Node> button = SpawnXml(R"(<Node name="Button" size="40 40" pos="300 0"/>)", root);
   veil->tapHole = button;

@@ -1,0 +1,409 @@
+// The whole road of the game as one player walks it: a new account through the agreement, the film
+// and the first guide, the farm and its orders, and on through every mode and menu, then the same
+// save again straight to the island. Between stretches the days and levels move on as a returning
+// player's would.
+#include "core/game.h"
+#include "engine/render/scene_drawing.h"
+#include "guide/guide_service.h"
+#include "launch/client_state.h"
+#include "player/item_data_module.h"
+#include "protos/login.h"
+#include "sandbox/activities.h"
+#include "sandbox/balloon_flights.h"
+#include "sandbox/guide.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/sign_in.h"
+#include "tests/journeys/building_sight.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+#include "world/beach/fish_group_controller.h"
+
+namespace thornvale {
+namespace {
+
+using namespace island;
+
+constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
+constexpr char kHole[] = "WorkNodeView_HoleMask2";
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
+constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
+constexpr int kWheat = 1001;
+const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
+constexpr int kFirstLevelExperience = 30;
+constexpr Vec2i kBrambleDen{22, 139};
+constexpr char kWillowCell[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
+constexpr char kVisitHud[] = "OtherFarmBuildingMainView";
+constexpr char kSkinEntry[] = "BuildingSkinMainView/shopItemContent/*[0]";
+constexpr char kMineGrid[] = "RoleMineView/MineGridRoot";
+constexpr int kSkinCoin = 43040006;
+
+class WholeRoadJourney : public Journey {
+ protected:
+  // A new account, as ./play makes on a fresh data folder.
+  WholeRoadJourney() {
+    player.storyVideoSeen = false;
+    player.firstTimeHintsSeen = false;
+    server.Arrange(sandbox::MeetBeginnerGuide);
+    const auto asNew = [](protos::Common_response_S& response) {
+      const auto login = protos::Parse<protos::Login_S>(*response.data->info);
+      login->isNewAccount = true;
+      response.data->info = protos::Serialize(*login);
+    };
+    server.Rewrite<protos::LoginByAuth_C>(asNew);
+  }
+
+  static bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+  std::string Line() { return player.Reads(std::string(kDialog) + "/TextContent"); }
+  void NextLine() {
+    player.Tap(std::string(kDialog) + "/FullScreenBtn");
+    player.Wait(0.5);
+  }
+  ScreenPoint HoleMiddle() {
+    const Vec2 middle =
+        engine::ScreenRect(player.Find(std::string(kHole) + "/MaskAniHole")).center();
+    return {middle.x, middle.y};
+  }
+
+  // The popups that the login opens one after another, closed as a player in a hurry would: by
+  // the back key, but the calendar, which the back key leaves open, by its cross.
+  void CloseThePopups() {
+    constexpr int kMostPopups = 12;
+    player.WaitUntilQuiet();
+    for (int popup = 0; popup < kMostPopups && Game::UI()->HasOpenView(); ++popup) {
+      if (player.Sees("RewardView")) {
+        player.Tap("RewardView/confirmBtn");
+      } else if (player.Sees("SignTyroView/closeBtn")) {
+        player.Tap("SignTyroView/closeBtn");
+      } else {
+        player.Back();
+      }
+      player.WaitUntilQuiet();
+      player.Wait(1);
+    }
+    ASSERT_FALSE(Game::UI()->HasOpenView());
+  }
+  // Days later, at a higher level: the next login of a returning player.
+  void ComeBack(int level, double awayDays) {
+    server.SetLevel(level);
+    player.Restart(awayDays * 86'400);
+    player.WaitUntilQuiet();
+  }
+  void ExpectTheSameFarmAsTheServer() {
+    EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
+    EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
+    EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
+  }
+
+  void AgreeAndWatchTheFilm() {
+    player.Launch();
+    player.WaitFor("UserAgreementView/Confirm");
+    player.Tap("UserAgreementView/Confirm");
+    player.WaitFor("StoryVideoView/firstRoot/continueButton");
+    player.Tap("StoryVideoView/firstRoot/continueButton");
+    player.WaitFor("StoryVideoView/secondRoot/selectParent/repairButton2");
+    player.Tap("StoryVideoView/secondRoot/selectParent/repairButton2");
+    player.WaitFor("StoryVideoView/thirdRoot/endSelectParent/truthButton", 30);
+    player.Tap("StoryVideoView/thirdRoot/endSelectParent/truthButton");
+    player.WaitUntilGone("StoryVideoView", 30);
+  }
+  void PlantAndReapInTheGuide() {
+    player.WaitFor(kHole);
+    player.Wait(1);
+    player.Tap(HoleMiddle());
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Wait(1);
+    player.Drag(kSeed, kPlots);
+    player.WaitFor(kHole);
+    player.Wait(1);
+    player.Tap(HoleMiddle());
+    player.WaitFor("dialog_farm_reap");
+    player.Wait(1);
+    player.Drag(kSickle, kPlots);
+  }
+  void SendTheGuidesOrder() {
+    player.WaitFor(kHole);
+    player.Wait(1);
+    player.Tap("FeaturesView/OrderBtn");
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(1);
+    player.Shot("the guide's order");
+    player.Tap("OrderView/CompletedBtn");
+    player.WaitUntilGone("OrderView");
+  }
+  void FirstTasks() {
+    // The cottage's task: a look inside.
+    player.Tap(kCottage);
+    player.WaitFor("EraUpgradeView");
+    player.Wait(1);
+    player.Back();
+    player.WaitUntilGone("EraUpgradeView");
+    player.Wait(2);
+    player.WaitUntilQuiet();
+  }
+  void Plant() {
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    player.Drag(kSeed, kPlots);
+    player.WaitUntilQuiet();
+  }
+  void Reap() {
+    player.Tap(kPlotA);
+    player.WaitFor("dialog_farm_reap", 120);
+    player.Drag(kSickle, kPlots);
+    player.WaitUntilQuiet();
+  }
+  void GrindFeed() {
+    player.Tap(kFeedMill);
+    player.WaitFor("PlantView2/Recipe1");
+    player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
+    player.WaitUntilQuiet();
+    player.WaitFor("PlantView2/completeRoot", 120);
+    player.Tap("PlantView2/bgButton");
+    player.WaitUntilQuiet();
+    player.Back();
+    player.WaitUntilGone("PlantView2");
+  }
+  void SendAnOrder() {
+    player.Tap("FeaturesView/OrderBtn");
+    player.WaitFor("OrderView/CompletedBtn");
+    player.Wait(0.5);
+    player.Tap("OrderView/CompletedBtn");
+    player.WaitUntilGone("OrderView");
+    player.WaitUntilQuiet();
+  }
+  void LevelUpAndTakeTheGift() {
+    const int experience = server.Profile()->exp;
+    server.Give(sandbox::Experience(kFirstLevelExperience - 1 - experience));
+    player.Sync();
+    Plant();
+    player.Wait(30);
+    Reap();
+    player.WaitFor("AccountLevelUpView/CollectBtn");
+    player.Shot("level two");
+    player.Tap("AccountLevelUpView/CollectBtn");
+    player.WaitUntilGone("AccountLevelUpView");
+    player.WaitUntilQuiet();
+  }
+  void ClaimTheSignInDay() {
+    player.WaitFor("SignTyroView/Day1/Content");
+    player.Shot("the calendar");
+    player.Tap("SignTyroView/Day1/Content");
+    player.WaitUntilQuiet();
+    player.Wait(1);
+    if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+    player.Tap("SignTyroView/closeBtn");
+    player.WaitUntilGone("SignTyroView");
+  }
+  void SailToWillowAndHome() {
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor(std::string(kWillowCell) + "/Btn");
+    player.Wait(2);
+    player.Tap(std::string(kWillowCell) + "/Btn");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+    player.Shot("willow isle");
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView/GoHomeButton");
+    player.Wait(2);
+    player.Tap("InstanceEntryView/GoHomeButton");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  }
+  void FightTheDensBosses() {
+    player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+    player.Tap("BattleBossSelectView/StartBattle");
+    player.WaitFor("BossBattleView");
+    player.WaitFor("WinView", 300);
+    player.Shot("the den won");
+    player.Tap("WinView/GoNext");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("BossBattleView", 30);
+    player.WaitUntilQuiet();
+  }
+  void PlayTheMergeBoard() {
+    player.Tap(PictureOf(kMagicSandbox));
+    player.WaitFor("MergeGameEntranceView/Entrance");
+    player.Tap("MergeGameEntranceView/Entrance");
+    player.WaitFor("MergeGameMainView/NextItem/icon");
+    player.WaitUntilQuiet();
+    player.Drag("MergeGameMainView/NextItem/icon", {Vec2i(0, 0)});
+    player.WaitUntilQuiet();
+    player.Wait(1);
+    player.Shot("the merge board");
+    player.Tap("MergeGameMainView/reurnFarm");
+    player.WaitUntilGone("MergeGameMainView");
+    player.WaitUntilQuiet();
+  }
+  void SetOutOnAnExpedition() {
+    player.Tap("FeaturesView/ExploreBtn");
+    player.WaitFor("BattleChapterSelectedView/Btn");
+    player.Tap("BattleChapterSelectedView/Btn");
+    player.WaitFor("ExploreMainView/Title");
+    player.WaitUntilQuiet();
+    player.Wait(2);
+    player.Shot("the expedition");
+    player.Tap("ExploreMainView/CloseBtn");
+    player.WaitUntilGone("ExploreMainView");
+    player.WaitUntilQuiet();
+  }
+  static ScreenPoint Shoal() {
+    const Handle<Node> shoal = FishGroupController::Instance().GetFishGroupGo();
+    const Vec3 screen = Camera::Main()->WorldToScreen(shoal->FindDeep("Fish")->Position());
+    return {screen.x, screen.y};
+  }
+  void FishAtTheShoal() {
+    player.Tap(Shoal());
+    player.WaitFor("FishingView/tipCloseButton");
+    player.Tap("FishingView/tipCloseButton");
+    player.WaitUntilQuiet();
+    player.Shot("the cove");
+    player.Tap("FishingView/CloseBtn");
+    player.WaitUntilGone("FishingView");
+    player.WaitUntilQuiet();
+  }
+  void DigInTheMine() {
+    player.Tap(PictureOf(kMine));
+    player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+    player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+    player.WaitFor(std::string(kMineGrid) + "/*[0]");
+    player.WaitUntilQuiet();
+    player.Shot("the mine");
+    player.Tap("RoleMineView/EndBtn");
+    player.WaitUntilGone("RoleMineView");
+    player.WaitUntilQuiet();
+  }
+  // By balloon from the airport to a neighbour's island, a like there, and home again.
+  void VisitANeighbourAndFlyHome() {
+    constexpr char kRows[] = "OtherFarmBuildEntranceView/ItemRoot/*";
+    player.Tap(PictureOf(kAirport));
+    player.WaitFor(std::string(kRows) + "[2]/root");
+    player.WaitUntilQuiet();
+    player.Tap(std::string(kRows) + "[2]/root");
+    player.Tap(std::string(kRows) + "[2]/goBtn");
+    player.WaitFor(std::string(kVisitHud) + "/closeButton", 30);
+    player.WaitUntilQuiet();
+    player.Tap(std::string(kVisitHud) + "/LikeButton");
+    player.WaitUntilQuiet();
+    player.Wait(1);
+    player.Shot("a neighbour's island");
+    if (player.Sees("OtherFarmGetRedLucky")) player.Tap("OtherFarmGetRedLucky/confirmBtn");
+    player.Tap(std::string(kVisitHud) + "/closeButton");
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    player.WaitUntilGone("MovieView", 10);
+    CloseThePopups();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  }
+  void WearASkin() {
+    player.Tap("FeaturesView/SkinBtn");
+    player.WaitFor(kSkinEntry);
+    player.Tap(std::string(kSkinEntry) + "/priceBtn");
+    player.WaitFor("BuySkinView/Buy");
+    player.Tap("BuySkinView/Buy");
+    player.WaitFor("SkinPopUp/confirmBtn");
+    player.Wait(2);
+    player.Tap("SkinPopUp/confirmBtn");
+    player.Wait(1.5);
+    player.Tap("BuildingSkinMainView/=Sky blue bench/../useBtn");
+    player.WaitFor("SkinListView/SkinItem");
+    player.Wait(1);
+    player.Tap("SkinListView/Content/*[1]/useBtn");
+    player.WaitUntilGone("SkinListView");
+    player.WaitUntilQuiet();
+    player.Shot("the bench in its new skin");
+    CloseThePopups();
+  }
+  void LookInTheShop() {
+    player.Tap("FeaturesView/ShopBtn");
+    player.WaitFor("ShopMallView");
+    player.Wait(1);
+    player.Shot("the shop");
+    player.Tap("ShopMallView/closeBtn");
+    player.WaitUntilGone("ShopMallView");
+  }
+  void OpenTheSettingsAndMail() {
+    player.Tap("hud_main/yuan");
+    player.Tap("SettingToggleView/SettingToggle");
+    player.WaitFor("SettingAllView/BtnSystem");
+    player.Tap("SettingAllView/BtnSystem");
+    player.WaitFor("SettingView/AccountSettingRoot");
+    player.Shot("the settings");
+    CloseThePopups();
+    player.Tap("CommonView/MailBtn");
+    player.WaitFor("MailView");
+    player.Wait(1);
+    player.Shot("the mail");
+    CloseThePopups();
+  }
+};
+
+TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
+  AgreeAndWatchTheFilm();
+  player.WaitFor(kDialog, 30);
+  EXPECT_EQ(Line(), "Welcome to Thornvale! I'm Hazel, and this little island is all yours now.");
+  NextLine();
+  NextLine();
+  PlantAndReapInTheGuide();
+  player.WaitFor(kDialog);
+  NextLine();
+  SendTheGuidesOrder();
+  player.WaitFor(kDialog);
+  EXPECT_EQ(Line(), "That's the way of it: plant, reap, fill an order. You'll do just fine!");
+  NextLine();
+  player.WaitUntil("the guide's end", [] { return !GuideRuns(); });
+  player.WaitUntilQuiet();
+  player.Shot("the guide is over");
+
+  FirstTasks();
+  Plant();
+  player.Wait(30);
+  Reap();
+  GrindFeed();
+  SendAnOrder();
+  LevelUpAndTakeTheGift();
+  EXPECT_EQ(server.Profile()->level, 2);
+  ExpectTheSameFarmAsTheServer();
+
+  // The newbie calendar starts with the third level.
+  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
+  ComeBack(3, 1);
+  ClaimTheSignInDay();
+  CloseThePopups();
+  SailToWillowAndHome();
+  FightTheDensBosses();
+
+  server.Give(sandbox::Items(kSkinCoin, 100));
+  ComeBack(5, 1);
+  CloseThePopups();
+  PlayTheMergeBoard();
+  SetOutOnAnExpedition();
+  FishAtTheShoal();
+  DigInTheMine();
+  WearASkin();
+
+  server.Arrange(sandbox::GroundTheBalloon);
+  ComeBack(6, 1);
+  CloseThePopups();
+  VisitANeighbourAndFlyHome();
+  LookInTheShop();
+  OpenTheSettingsAndMail();
+
+  const int coins = server.Coins();
+  player.Restart();
+  player.EnterIsland();
+  CloseThePopups();
+  player.Shot("back again");
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+  ExpectTheSameFarmAsTheServer();
+}
+
+}  // namespace
+}  // namespace thornvale

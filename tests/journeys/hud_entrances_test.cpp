@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,29 @@ TEST_F(HudEntrancesAwayJourney, OnLanternCoveWhileItRunsNoEntranceStandsOverAnot
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
   CloseThePopups();
+  ExpectAllClear();
+}
+
+// Seven of the island's buttons may show at home at once (the message and album buttons only away),
+// beside every one of the home's.
+using HudBottomRowsJourney = HudEntrances;
+
+TEST_F(HudBottomRowsJourney, EveryButtonThatCanShowAtHomeStandsClearOfTheOthers) {
+  constexpr const char* kAwayOnly[] = {"OtherFarmIcon", "PhotoBtn"};
+  server.SetLevel(6);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  int onTheLeft = 0;
+  for (const Handle<Node>& button : player.Find("CommonView/LeftDown/Root")->Children()) {
+    const bool away = std::ranges::find(kAwayOnly, button->name) != std::end(kAwayOnly);
+    button->SetActive(!away);
+    onTheLeft += away ? 0 : 1;
+  }
+  for (const Handle<Node>& button : player.Find("FeaturesView/RightDown/Buttons")->Children()) {
+    button->SetActive(true);
+  }
+  EXPECT_EQ(onTheLeft, 7);
   ExpectAllClear();
 }
 

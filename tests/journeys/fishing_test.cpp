@@ -208,7 +208,9 @@ TEST_F(FishingJourney, TheCovesRankingButtonLeadsToTheFishingDayWhereLandedFishC
   // The season's only day is its final, ranked in the total list with the robots.
   EXPECT_TRUE(player.Sees("RankingActivityView/TotalShow"));
   EXPECT_TRUE(player.SeesText("Fishing day"));
-  EXPECT_EQ(player.Reads("RankingActivityView/MineRank2/RankBg/RankValue/ValueTxt"), "30");
+  // The player tops the list, so the own row is its first and no pinned copy covers it.
+  EXPECT_EQ(player.Reads("RankingActivityView/GroupRoot2/*[0]/RankBg/RankValue/ValueTxt"), "30");
+  EXPECT_FALSE(player.Sees("RankingActivityView/MineRank2"));
   EXPECT_TRUE(player.SeesText("Clover"));
 }
 

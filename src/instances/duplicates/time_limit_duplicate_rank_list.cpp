@@ -99,8 +99,7 @@ void TimeLimiteDuplicateRankEnScroll::LateUpdate() {
   const int own = _rankingIndex;
   if (own < last) {
     if (own > first) return Unpin();
-    const bool atRest =
-        own == 0 && first == 0 && scroller->Scroll()->content->LocalPosition().y <= 0;
+    const bool atRest = own == 0 && first == 0 && scroller->Scroll()->Offset().y <= 0;
     return atRest ? Unpin() : PinTop();
   }
   if (own == last && own == RowCount() - 1) return Unpin();

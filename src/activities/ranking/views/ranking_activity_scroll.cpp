@@ -117,8 +117,7 @@ void RankingActivityScroll::LateUpdate() {
   const int own = _rankingIndex;
   if (own < last && own > first) return Unpin();
   if (own < last) {
-    const bool atTop =
-        own == 0 && first == 0 && scroller->Scroll()->content->LocalPosition().y <= 0;
+    const bool atTop = own == 0 && first == 0 && scroller->Scroll()->Offset().y <= 0;
     return atTop ? Unpin() : PinTop();
   }
   if (own > last) return PinBottom();

@@ -69,7 +69,7 @@ void CardPackShopItem::setData(int index, const CardPackMarketRow& row, int poin
   const Handle<Node> rewardItem = Find("rewardItem");
   if (row.BlindBoxID.empty()) {
     if (!ShowsPointsIcon()) {
-      SelfSetActive(cardBoxImage->GetNode(), false);
+      SelfSetActive(Find("cardOrBox"), false);
       SelfSetActive(rewardItem, false);
     }
     for (const AssetsEntry& asset : CoverToMultassetsT(row.Item)) ShowAsset(index, asset);
@@ -81,7 +81,7 @@ void CardPackShopItem::setData(int index, const CardPackMarketRow& row, int poin
 
 void CardPackShopItem::ShowAsset(int index, const AssetsEntry& asset) {
   if (asset.type == AssetsType::JouneryPhotos) {
-    SelfSetActive(cardBoxImage->GetNode(), true);
+    SelfSetActive(Find("cardOrBox"), true);
     if (const auto pack = PhotoCard_CardPack::Get(asset.id)) LoadSprite(cardBoxImage, pack->Icon);
     TipControlExtension::JouneryPhotosCardPackageTip(
         Find("cardOrBox/tipButton"), asset.id,
@@ -103,7 +103,7 @@ void CardPackShopItem::ShowBlindBox() {
   if (!box) return;
   TipControlExtension::TipBox3(Find("cardOrBox/tipButton"), TipDirection::Up, kBoxTitle,
                                CoverToMultassetsT2(box->ShowReward), {}, {}, TipBg::TipBg3);
-  SelfSetActive(cardBoxImage->GetNode(), true);
+  SelfSetActive(Find("cardOrBox"), true);
   LoadSprite(cardBoxImage, box->Icon);
 }
 

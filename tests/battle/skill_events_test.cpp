@@ -25,6 +25,11 @@ constexpr char kFigure[] = "Prefab/Role/badger";
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
 
+struct Counter : RefCounted {
+  int count = 0;
+  void Note() { ++count; }
+};
+
 // Figures of the battle's sample content on a field seen through a camera rig like the battle's,
 // and casts played by hand between them, outside any battle.
 class SkillEventsTest : public UiTest {
@@ -181,7 +186,8 @@ TEST_F(SkillEventsTest, AShowRuleKeepsItsFightersInFrontAndPutsTheOthersBack) {
 
 // Close-ups, a darkened field, a black screen and a frozen battle are all given back, whether
 // their skill plays to its end or goes before it; repeated close-ups leave the main camera's depth
-// as it was, and a skill cleared early lets go of only what it loaded.
+// as it was, and a skill cleared early lets go of only what it loaded and lets the falls that
+// waited for it go on.
 TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
   const Handle<McAvatar> caster = Figure({-4, 0, 0});
   const Handle<McAvatar> foe = Figure({4, 0, 0});
@@ -217,6 +223,9 @@ TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
   EXPECT_TRUE(Node::FindInScene("FeatureObj"));
   if (canvas) EXPECT_FALSE(canvas->Enabled());
 
+  // A fall that waits for this skill's end goes on when the skill goes early.
+  const auto fall = MakeRef<Counter>();
+  cast->deathCallbackList.push_back({fall.get(), &Counter::Note});
   SkillAnimationController::Instance().skillAnimationClear(cast);
   Frames(2);
   EXPECT_EQ(camera->cullingMask, mask);
@@ -227,6 +236,7 @@ TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
   EXPECT_EQ(caster->GetNode()->layer, kShownLayer);
   if (canvas) EXPECT_TRUE(canvas->Enabled());
   EXPECT_TRUE(ResourcesManager::HasEntry(kFigure)) << "the empty effect path let go of all";
+  EXPECT_EQ(fall->count, 1);
 }
 
 }  // namespace

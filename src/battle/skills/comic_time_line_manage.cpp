@@ -113,8 +113,9 @@ void ComicTimeLineManage::JumpToNextPoint() {
 }
 
 void ComicTimeLineManage::Update() {
-  if (!TimeController || f || !TimeController->IsFinished()) return;
-  if (page_id < LastPage()) return;
+  if (f) return;
+  // A comic with no page that plays is over at once, or the battle would wait for it for ever.
+  if (TimeController && (!TimeController->IsFinished() || page_id < LastPage())) return;
   f = true;
   EventSystem::Instance().Dispatch(LocalMessageType::CC_Comic_PLAY_FINISH);
 }
@@ -126,6 +127,8 @@ void ComicTimeLineManage::DestroyComicTimeLine() {
   _timelineEntityID = 0;
   glist.clear();
   TimeController = nullptr;
+  // Nothing more to announce until it is started again.
+  f = true;
 }
 
 }  // namespace thornvale

@@ -49,7 +49,7 @@ class ComicTimeLineManage : public baseObject {
   std::vector<std::string> TimePoint;
   Handle<engine::Timeline> TimeController;
   std::vector<int> _pageEntities;  // Of every page shown, to hide them all at the end.
-  bool f = false;
+  bool f = true;                   // The end has been announced, or nothing has started.
 };
 
 }  // namespace thornvale

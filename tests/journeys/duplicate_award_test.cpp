@@ -35,8 +35,9 @@ class DuplicateAwardJourney : public lantern_cove::CoveJourney {
   }
 };
 
-// A done task is claimed for its score, which moves the bar and readies the first gift; the gift
-// pays once, and its second tap sends nothing.
+// A done task is claimed for its score, once however often it is tapped while the claim is on its
+// way; the score moves the bar and readies the first gift, which pays once in the same way, and a
+// later tap sends nothing.
 TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
   Plant(3);
   OpenTasks();
@@ -45,7 +46,11 @@ TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
   EXPECT_EQ(player.Reads(std::string(kPlantTask) + "/Progress"), "3/3");
   EXPECT_FLOAT_EQ(Bar(), 0);
 
+  // A second tap while the claim is on its way sends nothing.
+  server.Hold<protos::LimitFinishTask_C>();
   player.Tap(std::string(kPlantTask) + "/ReceiveBtn");
+  player.Tap(std::string(kPlantTask) + "/ReceiveBtn");
+  server.Release();
   player.WaitUntilQuiet();
   player.Wait(2);
   EXPECT_NEAR(Bar(), 1.0 / 3, 0.01) << "the first gift's share is full";
@@ -53,7 +58,10 @@ TEST_F(DuplicateAwardJourney, AClaimedTaskMovesTheBarAndItsGiftPaysOnce) {
   EXPECT_FALSE(player.Sees(std::string(kPlantTask) + "/ReceiveBtn"));
 
   const int coins = server.Coins();
+  server.Hold<protos::TryGetDuplicateGift_C>();
   player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
+  player.Tap("TimeLimitDuplicateAwardView/GiftRoot/*[1]/Button");
+  server.Release();
   player.WaitUntilQuiet();
   if (player.Sees("RewardView")) {
     player.Shot("duplicate gift");

@@ -171,12 +171,17 @@ void DuplicateGiftUIItem::SetView() {
 // The module takes the new score and chests from the same reply; the track redraws itself.
 void DuplicateGiftUIItem::OnGetBtnClick() {
   PlayNormalUIBtnSound();
+  if (std::exchange(_claiming, true)) return;
   protos::TryGetDuplicateGift_C request;
   request.giftId = _giftId;
   request.activityType = _instanceid;
-  NetManager::Post(request, {this, [this](const Ref<protos::TryGetDuplicateGift_S>& reply) {
-                               if (reply) ShowClaimed(reply->assets);
-                             }});
+  NetManager::Post(request,
+                   {this,
+                    [this](const Ref<protos::TryGetDuplicateGift_S>& reply) {
+                      _claiming = false;
+                      if (reply) ShowClaimed(reply->assets);
+                    }},
+                   {this, [this](int) { _claiming = false; }});
 }
 
 void DuplicateGiftUIItem::ShowClaimed(const std::vector<Ref<protos::Assets>>& assets) {

@@ -49,6 +49,8 @@ class DuplicateGiftUIItem : public BaseItem {
   bool _IsIgnore = false;
   float _hideFxx = 0;
   bool _isShowFX = false;
+  // A claim waits for its reply; a second tap meanwhile sends nothing.
+  bool _claiming = false;
 };
 
 }  // namespace thornvale

@@ -147,18 +147,23 @@ void TimeLimitDuplicateAwardItem::SetData(const Ref<protos::DuplicateItem>& task
 
 void TimeLimitDuplicateAwardItem::OnReceiveBtnClick() {
   PlayNormalUIBtnSound();
+  if (!_claiming.empty() && _claiming == _data->taskID) return;
+  _claiming = _data->taskID;
   protos::LimitFinishTask_C request;
   request.taskId = _data->taskID;
   request.activityType = _data->duplicateID;
   const int score = _data->awardNum;
   const auto icon = Find("NoReceive/scoreIcon");
   const Vec2 from = icon ? Vec2(icon->Position()) : Vec2{};
-  NetManager::Post(request, {this, [score, from](const Ref<protos::LimitFinishTask_S>& reply) {
-                               if (!reply) return;
-                               EventSystem::Instance().Dispatch(
-                                   LocalMessageType::TimeLimitDuplicateDrop,
-                                   DuplicateScoreDrop{score, from});
-                             }});
+  NetManager::Post(request,
+                   {this,
+                    [this, score, from](const Ref<protos::LimitFinishTask_S>& reply) {
+                      _claiming.clear();
+                      if (!reply) return;
+                      EventSystem::Instance().Dispatch(LocalMessageType::TimeLimitDuplicateDrop,
+                                                       DuplicateScoreDrop{score, from});
+                    }},
+                   {this, [this](int) { _claiming.clear(); }});
   Game::Sdk()->ViewButtonClick(kView, "DuplicateReceiveTask_领取副本排行榜任务", _data->taskID);
 }
 

@@ -42,6 +42,8 @@ class TimeLimitDuplicateAwardItem : public BaseItem {
 
   Ref<protos::DuplicateItem> _data;
   Ref<TimeLimitDuplicate_Task> _tabledata;
+  // The task whose claim waits for its reply; a second tap on it meanwhile sends nothing.
+  std::string _claiming;
 };
 
 // The task list of the award view.

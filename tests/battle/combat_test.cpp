@@ -266,6 +266,39 @@ TEST(CombatHandle, AHealReachesTheLivingOfItsOwnSideTheHealerIncluded) {
   EXPECT_EQ(heal->GetHitUnits()[0]->GetCurHp(), 120);
 }
 
+// Every fighter starts without energy. A healer gathers the heal's energy and so does each healed
+// fighter, the healer twice over; a struck one gathers the blow's, an SB one nothing.
+TEST(CombatHandle, EachHealedOrStruckFighterGathersItsOwnEnergy) {
+  CombatSettings settings = Settings(1);
+  settings.atkAddEnergy = 30;
+  settings.hitAddEnergy = 20;
+  settings.appHpAddEnergy = 7;
+  struct Case {
+    SkillTarget camp;
+    Awaken second;
+    int atkEnergy;
+    std::vector<int> energies;
+  };
+  const Case cases[] = {{SkillTarget::Ours, Awaken::Awake, 7, {14, 7}},
+                        {SkillTarget::Ours, Awaken::SB, 7, {14, 0}},
+                        {SkillTarget::Enemy, Awaken::Awake, 30, {20, 20}},
+                        {SkillTarget::Enemy, Awaken::SB, 30, {20, 0}}};
+  for (const Case& c : cases) {
+    FighterStats caster = Fighter(1, 10, 100);
+    caster.skills = {{.id = 5, .camp = c.camp, .targetNum = 2}};
+    const auto report = Simulate({.atk = {caster, Fighter(2, 0, 100)},
+                                  .def = {Fighter(3, 0, 100), Fighter(4, 0, 100)},
+                                  .atkAwaken = {Awaken::Awake, c.second},
+                                  .defAwaken = {Awaken::Awake, c.second},
+                                  .defendersFirst = true},
+                                 settings);
+    const auto& fight = report->GetRounds().at(0)->GetListFight().at(0);
+    SCOPED_TRACE(static_cast<int>(c.camp));
+    EXPECT_EQ(fight->AtkEnergy(), c.atkEnergy);
+    EXPECT_EQ(fight->GetEnergy(), c.energies);
+  }
+}
+
 TEST(CombatHandle, OverkillCountsWholeAndTwoFightersOfOneKindStayApart) {
   const auto report =
       Simulate({.atk = {Fighter(1, 25, 100)},

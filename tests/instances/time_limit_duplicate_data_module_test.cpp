@@ -174,6 +174,7 @@ TEST_F(DuplicateDataJourney, AGiftThatTurnedReceivedFliesItsRewardAndAnnouncesIt
   Duplicates()->SetDrop({gift(kCoinsGift, 0), gift(kDiamondsGift, 1), gift(kBuildingGift, 0)},
                         kCove);
   player.WaitFor("GetCustomOrBuildingView", 3);
+  player.Wait(2);
   player.Shot("duplicate gift building");
 }
 

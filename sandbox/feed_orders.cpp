@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/base/text.h"
 #include "protos/farm.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -16,6 +18,9 @@ namespace {
 
 using thornvale::DailyStrength_DailyActiveGetStrength;
 using House = Ref<protos::FeedOrderInfo>;
+
+// The people's houses stand on the home island, so they ask for what grows there.
+constexpr char kHomeIsland[] = "100000";
 
 // The feed order of each people house, by the house's sid.
 struct FeedOrders {
@@ -32,11 +37,16 @@ Ref<DailyStrength_DailyActiveGetStrength> RowOfHouse(Player& player, int cid) {
   return nullptr;
 }
 
-// A crop that the player's level can grow, two to four of them.
+bool GrowsAtHome(const thornvale::Crop_Crop& crop) {
+  const std::vector<std::string> islands = engine::Split(crop.SceneType, '|');
+  return std::ranges::find(islands, kHomeIsland) != islands.end();
+}
+
+// A crop that the player's level can grow at home, two to four of them.
 void AskForFood(Player& player, protos::FeedOrderInfo& house) {
   std::vector<int> crops;
   for (const auto& crop : player.Rows<thornvale::Crop_Crop>()) {
-    if (crop->Level <= Profile(player).ageLevel) crops.push_back(crop->ID);
+    if (crop->Level <= Profile(player).ageLevel && GrowsAtHome(*crop)) crops.push_back(crop->ID);
   }
   Require(!crops.empty(), kServerFault, "no crop to ask for");
   house.itemId = crops.at(player.Roll(0, static_cast<int>(crops.size()) - 1));

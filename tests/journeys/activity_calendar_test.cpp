@@ -56,6 +56,8 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.Shot("activity calendar");
   EXPECT_TRUE(player.SeesText("Harvest fair"));
   EXPECT_TRUE(player.SeesText("Tickets"));
+  // The festival that opens a minute in has no stage of its own, and goes by its activity's name.
+  EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/MessageScrollbar/=0"));
   EXPECT_GE(Game::Storage()->UserLoad(StorageTag::ActivityCalendar, 0),
             TimeUtil::GetNowTimeStamp());
 

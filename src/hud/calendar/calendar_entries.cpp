@@ -126,16 +126,17 @@ Texts RowNameAndIcon(const protos::ActivityInfo& info,
         return std::pair{config->name, row->Icon};
       }
       return std::nullopt;
-    case Type::FestivalActivity:
-      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
-        return std::pair{row->Title, row->GiftIcon};
-      }
-      return std::nullopt;
     case Type::CopyBp:
       if (const auto row = ScrapsPaper_ThemeConfig::Get(info.show)) {
         return std::pair{row->tileDesc, row->CupBG};
       }
       return std::nullopt;
+    case Type::FestivalActivity:
+      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
+        return std::pair{row->Title, row->GiftIcon};
+      }
+      // A festival without a stage of its own goes by its activity's name.
+      [[fallthrough]];
     default:
       if (config) return std::pair{config->name, config->descIcon1};
       return std::nullopt;
@@ -156,15 +157,15 @@ Texts TitleAndDesc(const protos::ActivityInfo& info,
     case Type::BattlePass:
       if (const auto row = BattlePass_Config::Get(group)) return std::pair{row->name, row->TipDesc};
       return std::nullopt;
-    case Type::FestivalActivity:
-      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
-        return std::pair{row->Title, row->Desc};
-      }
-      return std::nullopt;
     case Type::CopyBp:
       if (const auto row = ScrapsPaper_BpConfig::Get(group))
         return std::pair{row->name, row->TipDesc};
       return std::nullopt;
+    case Type::FestivalActivity:
+      if (const auto row = FestivalActivity_Config_Stage::Get(group)) {
+        return std::pair{row->Title, row->Desc};
+      }
+      [[fallthrough]];
     default:
       if (config) return std::pair{config->name, config->desc1};
       return std::nullopt;

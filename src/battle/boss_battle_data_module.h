@@ -24,6 +24,8 @@ class IBossBattleDataModule {
 
   // Null before the first battle there.
   virtual Ref<BossBattleData> Get(const std::string& sid) const = 0;
+  // Forgets the progress of the buildings that only stood for a while, and every battle model.
+  virtual void ClearTempData() = 0;
 };
 
 }  // namespace thornvale

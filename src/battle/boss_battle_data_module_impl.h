@@ -13,6 +13,7 @@ class BossBattleDataModuleImpl : public SyncNetSystemDataModuleListGeneric<proto
                                  public IBossBattleDataModule {
  public:
   Ref<BossBattleData> Get(const std::string& sid) const override;
+  void ClearTempData() override;
   void ClearAllData(bool) override { dic.clear(); }
 
  protected:

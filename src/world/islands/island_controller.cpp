@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/boss_battle_data_module.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
@@ -130,6 +131,7 @@ Task<> GoToFarmSteps() {
   IslandController& islands = IslandController::Instance();
   islands.ReportIslandFinished();
   co_await NextFrame();
+  GameApp::Resolve<IBossBattleDataModule>()->ClearTempData();
   islands.UpdateProgress(0, kProgressSteps);
   co_await NextFrame();
   Game::UI()->CloseView(kTaskView);

@@ -42,6 +42,7 @@
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
+#include "util/ui_util.h"
 
 namespace thornvale {
 namespace {
@@ -409,6 +410,8 @@ Task<> LoseView::PlaySound() { soundid = co_await PlayUISound(kLoseSound); }
 void LoseView::OnHandle() {
   const Handle<Node> first = GetDict("ENEMY_1");
   if (!first || !first->ActiveInTree() || isCloseView) return;
+  // The hand points where the button stands once its row is laid out.
+  UIUtil::RebuildLayoutForce(first->Parent());
   if (Game::Guide()->HasGoingGuide()) return BindEvent(LocalMessageType::EVENT_GUIDE_GROUP_OVER);
   PointTheArrow();
 }

@@ -184,7 +184,8 @@ TEST_F(SkillEventsTest, AShowRuleKeepsItsFightersInFrontAndPutsTheOthersBack) {
   }
 }
 
-// Close-ups, a darkened field, a black screen and a frozen battle are all given back, whether
+// A close-up frames its copy of the figure. Close-ups, a darkened field, a black screen and a
+// frozen battle are all given back, whether
 // their skill plays to its end or goes before it; repeated close-ups leave the main camera's depth
 // as it was, and a skill cleared early lets go of only what it loaded and lets the falls that
 // waited for it go on.
@@ -220,7 +221,13 @@ TEST_F(SkillEventsTest, ASkillsScreenEffectsAreGivenBackEvenWhenItGoesEarly) {
   Frames(3);
   EXPECT_EQ(camera->background, (Color{0, 0, 0, 1}));
   EXPECT_TRUE(SkillAnimation::isFeaturePause());
-  EXPECT_TRUE(Node::FindInScene("FeatureObj"));
+  const Handle<Node> stage = Node::FindInScene("FeatureObj");
+  ASSERT_TRUE(stage);
+  const auto closeUp = stage->GetInChildren<Camera>();
+  const auto copy = stage->GetInChildren<McAvatar>(Include::Inactive);
+  ASSERT_TRUE(closeUp && copy);
+  EXPECT_TRUE(closeUp->ViewRect().Contains(Vec2(copy->GetNode()->Position())))
+      << "the close-up frames the copy";
   if (canvas) EXPECT_FALSE(canvas->Enabled());
 
   // A fall that waits for this skill's end goes on when the skill goes early.

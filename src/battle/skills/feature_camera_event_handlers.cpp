@@ -41,6 +41,7 @@ constexpr int kHiddenLayer = 18;
 constexpr float kCloseUpDepth = 0.5f;  // Over the main camera, under the interface.
 constexpr int kBehindTheCaster = -50;
 const Vec3 kCloseUpPlace{0, -9, 0};
+const Vec3 kCloseUpTurn{0, 180, 0};
 
 int Layer(const char* name) { return LayerNamed(name); }
 
@@ -212,6 +213,8 @@ class CreateFeatureCameraEventHandler : public SkillTimeLineEventHandler {
     const Handle<Node> stage = Node::Create("FeatureObj");
     if (const Handle<Node> role = Spawn(getParamAsString(event, 0), stage)) {
       role->SetPosition(kCloseUpPlace);
+      // Turned about, to face the way a hero faces on the field.
+      role->SetAngles(kCloseUpTurn);
       if (const auto avatar = role->Get<McAvatar>()) {
         skillAnimation->m_featureSource = avatar;
         avatar->SetEnabled(false);
@@ -220,7 +223,9 @@ class CreateFeatureCameraEventHandler : public SkillTimeLineEventHandler {
         animator->Play(getParamAsString(event, 1), 0);
       SkillTools::setLayer(role, kCloseUpLayer, true);
     }
-    Spawn(kFeatureCamera, stage);
+    // Where its template frames the close-up, which a copy spawned under the stage would lose.
+    if (const Handle<Node> camera = Injected<IResourcesService>()->SpawnAsset(kFeatureCamera))
+      camera->SetParent(stage);
     if (getParamAsBoolean(event, 3)) {
       if (const Handle<Node> background = Spawn(getParamAsString(event, 4), stage)) {
         background->SetPosition(kCloseUpPlace);

@@ -2,6 +2,7 @@
 
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "characters/planting/farm_plant_elf_manager.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "engine/anim/skeleton.h"
 #include "engine/anim/tween.h"
@@ -32,6 +33,7 @@ SubWorld4FarmElf& FarmElfController::subWorld() { return SubWorld4FarmElf::Insta
 
 void FarmElfController::Init() {
   if (!paramGo) paramGo = Injected<IResourcesService>()->SpawnAsset(kParamPath);
+  FarmPlantElfManager::Instance().InitStatic();
   SubWorld4FarmElf::Instance().Init();
 }
 

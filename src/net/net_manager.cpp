@@ -11,6 +11,7 @@
 #include "net/envelope.h"
 #include "net/http_tool.h"
 #include "net/net_loading.h"
+#include "net/net_queue.h"
 #include "net/net_response_package.h"
 #include "net/network_utils.h"
 #include "net/ping_probe.h"
@@ -94,6 +95,7 @@ bool NetManager::HasLoginSyncAllData(int protoId) {
 }
 
 void NetManager::Reset() {
+  NetQueue::Instance()->ForgetAll();
   PingProbe::Reset();
   RequestData::ForgetLoginData();
   DataCacheProvider::Instance().ForgetPredictions();

@@ -54,6 +54,7 @@ Handle<NetQueue> NetQueue::Instance() {
 
 void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
   request->pushTimes = Clock::UnixMilliseconds();
+  request->session = _session;
   if (const Ref<RequsetMsg> twin = FindTwin(*request)) {
     const bool isRecent = request->pushTimes - twin->pushTimes <= CHECK_RESET_TIME;
     if (twin->serialId == request->serialId && isRecent) return;
@@ -77,6 +78,7 @@ bool NetQueue::IsInFlight(const Ref<RequsetMsg>& request) const {
 }
 
 void NetQueue::PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply) {
+  if (IsOfAnEarlierSession(*request)) return;
   LogServer::ReplyQueued(*request, reply);
   HttpMsgPool::SetProtoMsg(request->protoId, reply);
   Forget(request);
@@ -93,6 +95,7 @@ Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
   ++_pausing;
   co_await DelayReal(RESEND_PROTO_TIME);
   --_pausing;
+  if (IsOfAnEarlierSession(*request)) co_return;
   request->queuedResends = request->reSendTimes;
   RequestQueue.push_back(request);
 }
@@ -108,6 +111,13 @@ void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMe
                                          LogType::Error);
   reqFail = true;
   request->errorCallBack(ErrorCode::kRequestFailed);
+}
+
+void NetQueue::ForgetAll() {
+  ++_session;
+  RequestQueue.clear();
+  ResponseQueue.clear();
+  sentRequestQueue.clear();
 }
 
 int NetQueue::GetNetLineIndex(const RequsetMsg& request) {

@@ -23,6 +23,8 @@ struct RequsetMsg : RefCounted {
   int reSendTimes = 0;
   // How often it had been resent when it was last queued; this chooses the server line.
   int queuedResends = 0;
+  // The login that it was sent under; a reply to an earlier one finds nobody to hand it to.
+  int session = 0;
 };
 
 // Lets one request leave and one reply be handled in each frame, and resends what fails.
@@ -41,6 +43,8 @@ class NetQueue : public Component {
   void OnRequestFail(const Ref<RequsetMsg>& request, const std::string& errorMessage);
   // For a failure that sending the same again would not mend.
   void GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage);
+  // At the return to the login: what was asked before is neither sent again nor answered.
+  void ForgetAll();
 
   // The server line, 0 or 1, for that request's next send.
   static int GetNetLineIndex(const RequsetMsg& request);
@@ -64,6 +68,7 @@ class NetQueue : public Component {
   void DeliverOne();
   Ref<RequsetMsg> FindTwin(const RequsetMsg& request) const;
   bool IsInFlight(const Ref<RequsetMsg>& request) const;
+  bool IsOfAnEarlierSession(const RequsetMsg& request) const { return request.session != _session; }
   Task<> ResendLater(Ref<RequsetMsg> request);
   void Forget(const Ref<RequsetMsg>& request);
 
@@ -73,6 +78,7 @@ class NetQueue : public Component {
   // told apart by themselves.
   std::vector<Ref<RequsetMsg>> sentRequestQueue;
   int _pausing = 0;
+  int _session = 0;
   bool reqFail = false;
 };
 

@@ -160,6 +160,23 @@ TEST_F(LaunchJourney, AReturnToTheLoginFetchesThePlayersDataAgain) {
   EXPECT_EQ(arrivals, 2);
 }
 
+// The second return comes while the island loads, and the batch that the first login asked for
+// arrives while the third is under way: it belongs to a login that is over, and nobody takes it.
+TEST_F(LaunchJourney, AReplyToALoginThatIsOverIsNotHandledAfterAReturnToTheLogin) {
+  player.EnterIsland();
+  server.Hold<protos::LoginReqData_C>();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitUntil("the batch is asked for again",
+                   [&] { return server.Count<protos::LoginReqData_C>() == 2; });
+  server.Hold<protos::LoginByToken_C>();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitUntil("the third login", [&] { return server.Count<protos::LoginByToken_C>() == 2; });
+  server.Release();
+  player.EnterIsland();
+
+  EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 3);
+}
+
 TEST_F(LaunchJourney, ANewAccountArrivesOnce) {
   CountArrivals();
   server.Rewrite<protos::LoginByAuth_C>([](protos::Common_response_S& response) {

@@ -1,4 +1,4 @@
-# fuzz the message codec and the table reader, for 30 seconds each or as many as given
+# fuzz the message codec, the table reader, templates, settings and save files, for 30 seconds each or as many as given
 
 build fuzz fuzzers
 for source in tools/fuzz/*.cpp; do

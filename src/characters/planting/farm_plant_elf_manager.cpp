@@ -20,9 +20,11 @@ float FarmPlantElfManager::DELAY_TIME = 3;
 
 FarmPlantElfManager::FarmPlantElfManager() { InitStatic(); }
 
-// The tuning of the farm elves' parameter object, where it says otherwise.
+// The tuning of the farm elves' parameter object, where it says otherwise. A world left before it
+// loaded makes the manager without one, and the tuning is read when the world is next made.
 void FarmPlantElfManager::InitStatic() {
   const Handle<Node> param = FarmElfController::Instance().paramGo;
+  if (!param) return;
   NEAR_DIS = SerializableData::GetFloat(param, "NEAR_DIS", NEAR_DIS);
   IGHORE_TIME = SerializableData::GetFloat(param, "IGHORE_TIME", IGHORE_TIME);
   DELAY_TIME = SerializableData::GetFloat(param, "DELAY_TIME", DELAY_TIME);

@@ -66,6 +66,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   player.Drag(kSeed, {island::kPlotA, island::kPlotB});
   player.WaitFor("HudGiftAndActivityView/TipCommon_2", 3);
   player.Shot("finished tip");
+  EXPECT_EQ(player.Reads("HudGiftAndActivityView/TipCommon_2/Title"), "Wheat to plant: 2");
   player.WaitUntilQuiet();
   EXPECT_EQ(Run().curPoint, 10);
   EXPECT_EQ(Run().grids.at(1)->taskId, kPlantedTwice);

@@ -467,6 +467,9 @@ TEST_F(NavigationJourney, ThePanelOfWaysToGetAnItemListsTheGiftPageOnceTheGiftCe
   player.Wait(0.5);
   player.Shot("ways to get an item");
   EXPECT_EQ(player.Count("CurrencyCommonView/*/=GO"), 1);
+  // The panel has no title, so its board is not shown empty.
+  EXPECT_FALSE(player.Sees("CurrencyCommonView/Title"));
+  EXPECT_TRUE(player.SeesText("Ways to get it"));
 }
 
 // The goat gives its milk: the camera glides to where it walks, and the arrow shows it.

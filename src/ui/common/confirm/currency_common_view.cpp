@@ -17,6 +17,8 @@ void CurrencyCommonView::onOpen(const Payload&) {
 void CurrencyCommonView::SetData(const CurrencyCommonViewData& data) {
   _closeAction = data.closeAction;
   Find<Text>("titleText")->SetText(data.title);
+  // A panel without a title shows no empty board for it.
+  Find("titleText")->Parent()->SetActive(!data.title.empty());
   Find<Text>("Des")->SetText(data.desc);
   Find("Des")->SetActive(!data.desc.empty());
   const Handle<Node> content = Find("itemContent");

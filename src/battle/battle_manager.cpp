@@ -1,7 +1,10 @@
 #include "battle/battle_manager.h"
 
 #include "battle/battle_ui_data_module.h"
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
 #include "battle/common/player_controller.h"
+#include "battle/game_battle_controllor.h"
 #include "config/common_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -48,6 +51,12 @@ void BattleManager::CurrentMarchState(MarchState state) {
   for (const auto& fighter : fighters) {
     if (auto* marching = fighter ? dynamic_cast<IMarch*>(&*fighter) : nullptr)
       marching->SwitchMarch(state);
+  }
+  // A boss battle's fighters keep a list of their own.
+  const auto controller = GameBattleControllor::INSTANCE();
+  if (!controller || !controller->mBossDataInfo) return;
+  for (const auto& hero : std::vector(controller->mBossDataInfo->MygameObjects)) {
+    if (hero) hero->SwitchMarch(state);
   }
 }
 

@@ -30,7 +30,8 @@ class BattleManager {
     m_playerControllers = std::move(controllers);
   }
   static MarchState CurrentMarchState() { return m_currentMarchState; }
-  // Every fighter on the field that marches is told, in the order they came.
+  // Every fighter on the field that marches is told, in the order they came, and then the boss
+  // battle's heroes.
   static void CurrentMarchState(MarchState state);
   static bool IsPlaying() { return isPlaying; }
   static void IsPlaying(bool playing) { isPlaying = playing; }

@@ -219,6 +219,10 @@ void BossBattlePlayerController::Strike(const Fighters& targets) {
   }
 }
 
+void BossBattlePlayerController::SwitchMarch(MarchState /*marchState*/) {
+  if (IsSameCamp()) SwtichPlayerState(State);
+}
+
 std::string BossBattlePlayerController::GetShouting(bool isAtk, TalkType _talkType) {
   if (!cfgData) cfgData = Character_PropertyData::Get(Cid);
   if (!cfgData) return {};

@@ -8,6 +8,7 @@
 #include "battle/combat/combat_types.h"
 #include "battle/common/detection_cycle.h"
 #include "battle/common/fighter_buffs.h"
+#include "battle/common/i_march.h"
 #include "battle/player_state.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
@@ -37,7 +38,7 @@ enum class MOVE_ATK_MOVE_STATE {
 
 // A fighter of a boss battle that replays its part of the report: the player's heroes
 // ("BossSameCamp") and the boss side ("BossEnemyCamp"), whose last fighter is the boss.
-class BossBattlePlayerController : public Component {
+class BossBattlePlayerController : public Component, public IMarch {
  public:
   using Fighters = std::vector<Handle<BossBattlePlayerController>>;
   static constexpr char kSameCamp[] = "BossSameCamp";
@@ -52,6 +53,8 @@ class BossBattlePlayerController : public Component {
   void SwtichPlayerState(PlayerState playerState,
                          MOVE_ATK_MOVE_STATE atkState = MOVE_ATK_MOVE_STATE::NONE, int skill = -1,
                          Fighters listBossBattlePlayerController = {});
+  // The march order has a hero take up its state again; the boss side does not march.
+  void SwitchMarch(MarchState marchState) override;
   // A blow of that size, or a heal when negative.
   void OnHurt(float valueNum);
   void OnHurt(float valueNum, Battle_NumAnimationType numAnimationType,

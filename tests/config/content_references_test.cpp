@@ -7,6 +7,8 @@
 
 #include "config/item_cfg.h"
 #include "core/constants/c_const_enums.h"
+#include "engine/assets/sprite.h"
+#include "engine/assets/texture.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "farm/factory/goods_catalogue.h"
@@ -21,6 +23,7 @@
 #include "tables/Crop.h"
 #include "tables/Currency.h"
 #include "tables/FarmStore.h"
+#include "tables/Fishing.h"
 #include "tables/Goods.h"
 #include "tables/Ground.h"
 #include "tables/Item.h"
@@ -270,6 +273,21 @@ TEST_F(ContentReferences, EachShownRowHasItsTextsAndPictures) {
   }
   EXPECT_THAT(gaps, IsEmpty());
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The fish book and the catch show fish side by side, so no two may look alike.
+TEST_F(ContentReferences, EachFishHasAPictureOfItsOwn) {
+  std::vector<std::pair<int, Bitmap>> seen;
+  for (const auto& fish : Fishing_Fish::All()) {
+    const auto sprite = ResourceServiceExtension::LoadSprite(Item_items::Get(fish->ID)->icon);
+    ASSERT_TRUE(sprite) << fish->ID;
+    const Bitmap& picture = sprite->texture->Pixels();
+    for (const auto& [other, earlier] : seen) {
+      EXPECT_NE(picture.pixels, earlier.pixels) << fish->ID << " looks like " << other;
+    }
+    seen.emplace_back(fish->ID, picture);
+  }
+  EXPECT_GE(seen.size(), 2u);
 }
 
 }  // namespace

@@ -265,6 +265,20 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   player.WaitFor("DialogFarmCropsPlant");
 }
 
+// A quick finger reaches the first plot in one frame and each next one in another.
+TEST_F(FarmJourney, AStrokeThatJumpsFromPlotToPlotPlantsEachOne) {
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Wait(1);
+  player.Press(kSeed);
+  for (const Vec2i plot : {kPlotA, kPlotB, kPlotC}) player.MoveTo(plot, 0);
+  player.Lift();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 3u);
+}
+
 // What the server refuses is undone: the plots are empty again and the coins come back.
 TEST_F(FarmJourney, ARefusedPlantingLeavesThePlotsAndTheCoinsAsTheServerHasThem) {
   player.EnterIsland();

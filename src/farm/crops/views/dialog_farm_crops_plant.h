@@ -43,6 +43,7 @@ class DialogFarmCropsPlant : public PlotDialog {
   void OnSeedDown(Seed seed);
   void OnSeedBeginDrag(Seed seed, Vec2 point);
   void OnSeedDrag(Seed seed, Vec2 point);
+  void BeginPlanting(Seed seed, Vec2 point);
   void OnSeedEndDrag(Seed seed);
   void OnSeedUp(Seed seed);
   void OnSeedDoubleClick(Seed seed);

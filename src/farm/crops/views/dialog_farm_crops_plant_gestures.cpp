@@ -55,16 +55,21 @@ void DialogFarmCropsPlant::OnSeedBeginDrag(Seed seed, Vec2 point) {
   DispatchEvent(LocalMessageType::CloseBuffDescribeView);
 }
 
+// The point where the drag passes its distance plants too, so that a quick first stroke that
+// lands on a plot at once loses nothing.
 void DialogFarmCropsPlant::OnSeedDrag(Seed seed, Vec2 point) {
   if (seed->Lock) return;
   _lastDragPoint = point;
-  if (_drag && _dragRightItemIcon) {
-    const Handle<Node> icon = _dragRightItemIcon->GetNode();
-    icon->SetPosition(UIUtil::ScreenPos2WorldPos(point, Game::UI()->GetCanvas()));
-    icon->SetActive(true);
-    DispatchEvent(LocalMessageType::OnCropPlantEvent,
-                  FarmCropPos{WorldUtil::Screen2WorldPos(point), seed->Data});
-  }
+  if (!_drag) BeginPlanting(seed, point);
+  if (!_drag || !_dragRightItemIcon) return;
+  const Handle<Node> icon = _dragRightItemIcon->GetNode();
+  icon->SetPosition(UIUtil::ScreenPos2WorldPos(point, Game::UI()->GetCanvas()));
+  icon->SetActive(true);
+  DispatchEvent(LocalMessageType::OnCropPlantEvent,
+                FarmCropPos{WorldUtil::Screen2WorldPos(point), seed->Data});
+}
+
+void DialogFarmCropsPlant::BeginPlanting(Seed seed, Vec2 point) {
   if (!IsOpen() || glm::distance(point, _dragScreenMousePos) <= DragDistance) return;
   for (const Seed& cell : _allCropsEntities) cell->iconEffect(false);
   if (!_dragRightItemIcon) CreateDragIcon(seed->Data);

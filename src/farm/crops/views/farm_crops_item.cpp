@@ -46,7 +46,7 @@ void FarmCropsItem::BindGestures() {
   trigger->onPointerDown = {this, [this](PointerEvent&) { OnMainBtnClicked(); }};
   trigger->onBeginDrag = {this, [this, self](PointerEvent& event) {
                             SetHeld(true);
-                            _listeners.beginDrag(self, event.position);
+                            _listeners.beginDrag(self, event.pressPosition);
                           }};
   trigger->onDrag = {this,
                      [this, self](PointerEvent& event) { _listeners.drag(self, event.position); }};

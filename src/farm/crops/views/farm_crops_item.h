@@ -17,6 +17,7 @@ class FarmCropsItem : public baseObject {
     using Motion = Callback<void(Handle<FarmCropsItem>, Vec2 screenPoint)>;
 
     Gesture down;
+    // Given where the finger went down.
     Motion beginDrag;
     Motion drag;
     Gesture endDrag;

@@ -69,6 +69,21 @@ TEST_F(ComicTimeLineManageTest, TapsJumpWithinAPageOrTurnItAndTheLastPageEndsThe
   EXPECT_EQ(Page(), nullptr);
 }
 
+// A row's place, turn and size read as plain decimals, and what a cell leaves out keeps its
+// default.
+TEST(ComicVector, ReadsPlainDecimalsAndKeepsWhatACellLeavesOut) {
+  struct Case {
+    std::string text;
+    Vec3 read;
+  };
+  const Vec3 fallback{1, 1, 1};
+  const Case cases[] = {
+      {"", fallback},     {"1.5,-2,0.25", {1.5f, -2, 0.25f}}, {"0.5", {0.5f, 1, 1}},
+      {"x,2", {1, 2, 1}}, {" 3 , 4 ,5", {3, 4, 5}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComicVector(c.text, fallback), c.read) << c.text;
+}
+
 // A boss whose comic has no page is not kept waiting behind the curtain.
 TEST_F(ComicTimeLineManageTest, AComicWithNoPagesEndsAtOnce) {
   comic->StartComicTimeLine(999);

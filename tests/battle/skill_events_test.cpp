@@ -2,10 +2,12 @@
 
 #include <set>
 
+#include "battle/boss/boss_battle_player_controller.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_time_line.h"
 #include "characters/mc_avatar.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/assets/template.h"
 #include "engine/base/text.h"
@@ -13,6 +15,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/text.h"
+#include "guide/talk_bg_script.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service.h"
 #include "tests/ui/ui_test.h"
@@ -22,6 +26,7 @@ namespace thornvale {
 namespace {
 
 constexpr char kFigure[] = "Prefab/Role/badger";
+constexpr int kBeetle = 24002001;  // The den's boss, which shouts "shout_beetle" as it strikes.
 constexpr int kShownLayer = 9;
 constexpr int kHiddenLayer = 18;
 
@@ -142,6 +147,28 @@ TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {
   Wait(0.5f);
   EXPECT_EQ(hero->GetNode()->LocalScale(), Vec3(-1, 1, 1));
   EXPECT_NEAR(hero->GetNode()->LocalAngles().z, 0, 1e-3f);
+}
+
+// A fighter's shout shows in a bubble over it for the time given, and then goes.
+TEST_F(SkillEventsTest, AShoutsBubbleGoesOnceItsTimeIsUp) {
+  StartDataModules();
+  const auto boss = BossBattlePlayerController::Instantiate(
+      kBeetle, {4, 0, 0}, BossBattlePlayerController::kEnemyCamp, rig);
+  Cast(boss->m_mcAvatar, {Figure({-4, 0, 0})},
+       {"SpeechBubbleEvent@0|0.5|100|True|BindPos_head_blood|front"});
+  Frames(3);
+  const auto bubbles = [] {
+    const auto canvas = ViewModuleManager::Instance().m_UICanvas();
+    int count = 0;
+    for (const auto& talk : canvas->GetNode()->GetAllInChildren<TalkBgScript>()) {
+      const auto text = talk->GetNode()->GetInChildren<Text>(Include::Inactive);
+      if (text && text->GetText() == Game::Localize("shout_beetle")) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(bubbles(), 1);
+  Wait(0.7f);
+  EXPECT_EQ(bubbles(), 0);
 }
 
 // Who a skill shows stays in front, on the main camera's layer; the others step behind them, out

@@ -14,7 +14,6 @@ namespace {
 using Item = Ref<protos::BeachItem>;
 using Kind = thornvale::KillTime_Level;
 
-constexpr int kHomeIsland = 100000;
 constexpr int kOpeningLevel = 4;
 constexpr int kFree = 1;
 constexpr int kAdvert = 2;

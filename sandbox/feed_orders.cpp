@@ -19,9 +19,6 @@ namespace {
 using thornvale::DailyStrength_DailyActiveGetStrength;
 using House = Ref<protos::FeedOrderInfo>;
 
-// The people's houses stand on the home island, so they ask for what grows there.
-constexpr char kHomeIsland[] = "100000";
-
 // The feed order of each people house, by the house's sid.
 struct FeedOrders {
   static constexpr char kName[] = "feed_orders";
@@ -37,9 +34,10 @@ Ref<DailyStrength_DailyActiveGetStrength> RowOfHouse(Player& player, int cid) {
   return nullptr;
 }
 
+// The people's houses stand on the home island, so they ask for what grows there.
 bool GrowsAtHome(const thornvale::Crop_Crop& crop) {
   const std::vector<std::string> islands = engine::Split(crop.SceneType, '|');
-  return std::ranges::find(islands, kHomeIsland) != islands.end();
+  return std::ranges::find(islands, std::to_string(kHomeIsland)) != islands.end();
 }
 
 // A crop that the player's level can grow at home, two to four of them.

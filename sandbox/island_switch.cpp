@@ -31,7 +31,6 @@ namespace {
 using thornvale::Instance_Data;
 using thornvale::TimeLimitDuplicate_FinishReward;
 
-constexpr int kHome = 100000;
 constexpr int kMainLine = 2;
 constexpr int kDuplicate = 3;
 constexpr int kDuplicateActivity = 2;
@@ -77,7 +76,7 @@ bool DuplicateRuns(Player& player, int island) {
 }
 
 void RequireEnterable(Player& player, const Instance_Data& island) {
-  if (island.Id == kHome) return;
+  if (island.Id == kHomeIsland) return;
   if (island.InstanceType == kDuplicate) {
     const int head = island.MainInstance > 0 ? island.MainInstance : island.Id;
     Require(DuplicateRuns(player, head), kNotReady, "the duplicate does not run");
@@ -92,7 +91,7 @@ void RequireEnterable(Player& player, const Instance_Data& island) {
 void PutThingsOnFirstLanding(Player& player, int island) {
   Islands& islands = player.Part<Islands>();
   islands.firstLanding.try_emplace(island, player.Now());
-  if (island == kHome || !islands.landed.insert(island).second) return;
+  if (island == kHomeIsland || !islands.landed.insert(island).second) return;
   for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
     if (thing->InstanceId == island) AddBuilding(player, thing->Cid, thing->x, thing->y);
   }
@@ -193,7 +192,7 @@ const Feature kIslandSwitch("island_switch", [](Registry& registry) {
 }  // namespace
 
 bool HasLanded(Player& player, int island) {
-  return island == kHome || player.Part<Islands>().landed.contains(island);
+  return island == kHomeIsland || player.Part<Islands>().landed.contains(island);
 }
 
 }  // namespace sandbox

@@ -10,7 +10,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kHomeIsland = 100000;
 constexpr int kCollectionType = 1;
 constexpr int kCollectable = 860003;
 constexpr int kDropped = 860004;

@@ -14,7 +14,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int kHomeIsland = 100000;
 constexpr int64_t kAreaRegrowth = 10 * 60 * 1000;
 constexpr int64_t kKindRegrowth = 15 * 60 * 1000;
 constexpr int kMostOfAKind = 40;

@@ -30,7 +30,6 @@ using thornvale::FriendNpc_Data;
 
 constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 constexpr int64_t kLastNpcId = 999999;
-constexpr int kHomeIsland = 100000;
 constexpr int kCommentsADay = 2;
 constexpr size_t kLongestComment = 50;
 constexpr int kCommentsClosed = 1;

@@ -132,6 +132,16 @@ TEST_F(SkillEventsTest, AJumpGoesUpOrAwayFromTheFoes) {
   }
 }
 
+// A shake of a figure that is on its way leaves the way alone.
+TEST_F(SkillEventsTest, AShakeLetsAJumpGoOn) {
+  const Handle<McAvatar> caster = Figure({-4, 0, 0});
+  Cast(caster, {Figure({4, 0, 0})},
+       {"JumpEvent@0|1|UP|1||True|0", "ShakeScreenEvent@0.1|0.1|0|0|0|10||source"});
+  Wait(0.4f);
+  EXPECT_GT(caster->GetNode()->Position().y, 0.2f);
+  EXPECT_LT(caster->GetNode()->Position().y, 0.7f) << "the jump was cut short";
+}
+
 // A swelling keeps the way a mirrored figure faces, and both it and a turn are undone after their
 // hold, back to where the figure stood before its skill.
 TEST_F(SkillEventsTest, ASwellingAndATurnKeepTheFigureFacingAndAreUndone) {

@@ -15,6 +15,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
+#include "engine/base/run_local.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/delayed_calls.h"
@@ -33,6 +34,9 @@ constexpr char kPanEntity[] = "Prefab/Role/Role_banana_Pan";
 constexpr char kPanHand[] = "BindPos_weapon_l_01";
 constexpr char kCentre[] = "CameraCenterObj";
 const Vec3 kRigRest{0, 0, 0};  // Where the boss battle's camera rig stands between skills.
+
+// The last shake of each node.
+RunLocal<std::vector<std::pair<Handle<Node>, Ref<engine::Tween>>>> lastShakes;
 
 ENGINE_ENUM(BGRendererOrder, None = 0, Front = 2000, Middle = 1000, Back = 10);
 ENGINE_ENUM(BGAnimationType, FlashWhiteFadeOut = 0, FlashWhiteFadeInOut = 1);
@@ -95,9 +99,9 @@ class ShakeScreenEventHandler : public SkillTimeLineEventHandler {
     const std::string kind = getParamAsString(event, 6);
     const auto shake = [&](const Handle<Node>& node) {
       if (!node) return;
-      // A node shaken again starts from where it rests, not from a swing of the last shake.
-      KillTweens(node, true);
-      EaseBy(TweenShakePosition(node, strength, seconds, rate)->SetTarget(node), curve);
+      const auto tween = TweenShakePosition(node, strength, seconds, rate);
+      EaseBy(tween, curve);
+      Shaking(node, tween);
     };
     const auto what = ParseEnum<shakeType>(kind);
     if (!what) return;
@@ -114,6 +118,20 @@ class ShakeScreenEventHandler : public SkillTimeLineEventHandler {
         }
         break;
     }
+  }
+
+  // A node shaken again starts from where it rests, not from a swing of its last shake; its
+  // other tweens, as a run or a jump, go on.
+  static void Shaking(const Handle<Node>& node, Ref<engine::Tween> tween) {
+    auto& shakes = *lastShakes;
+    std::erase_if(shakes, [](const auto& entry) { return !entry.first; });
+    for (auto& [shaken, last] : shakes) {
+      if (shaken != node) continue;
+      if (last && last->IsActive()) last->Kill(true);
+      last = std::move(tween);
+      return;
+    }
+    shakes.emplace_back(node, std::move(tween));
   }
 
   // The figures of a common battle fought beside a boss battle keep still for their skills.

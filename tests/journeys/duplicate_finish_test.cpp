@@ -101,6 +101,8 @@ TEST_F(DuplicateFinishJourney, FinishingAMapOfTheCoveFillsItsBarAndItsChestPaysO
   OpenIslands();
   player.Shot("cove finished");
   EXPECT_FLOAT_EQ(Bar(0), 1);
+  player.Back();
+  EXPECT_TRUE(player.Sees("InstanceEntryView")) << "the back key waits for the chest";
   TakeTheChest();
   EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
   EXPECT_EQ(server.Coins(), coins + kCoveCoins);

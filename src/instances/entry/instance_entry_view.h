@@ -40,6 +40,8 @@ class InstanceEntryView : public BasePopup {
   void RefreshReward();
   void PopupReward(Ref<protos::FinishRewardBean> bean, Handle<InstanceEntryItem> item);
   bool HasReward() const;
+  // The back key closes the page as its close button does, not while a chest plays.
+  void OnEscape() override { OnCloseBtnClick(); }
 
  protected:
   void InitUI() override;

@@ -175,10 +175,26 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.Wait(4);
   player.Shot("the first boss");
 
-  player.WaitFor("WinView", 300);
+  // The replay fights the three levels that were reported, and shows what the server paid.
+  std::set<int> levels;
+  player.WaitUntil(
+      "the den is won",
+      [&] {
+        levels.insert(GameBattleControllor::INSTANCE()->mBossDataInfo->bossLevelId);
+        return player.Sees("WinView");
+      },
+      300);
+  EXPECT_EQ(levels, (std::set<int>{1, 2, 3}));
   ExpectTheReportsHitPoints();
   player.Shot("won");
-  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
+  const auto paid = server.Look([den](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::BossBattles>().lastReport.at(den).reward;
+  });
+  ASSERT_EQ(player.Count("WinView/itemcontext/*"), std::ssize(paid));
+  for (size_t i = 0; i < paid.size(); ++i) {
+    EXPECT_EQ(player.Reads(Format("WinView/itemcontext/*[{0}]/Count", i)),
+              Format("x{0}", paid[i].num));
+  }
   EXPECT_EQ(player.Count("WinView/herocontext/*"), 2);
   EXPECT_FALSE(player.Sees("WinView/GoNextLevel"));
   player.Tap("WinView/GoNext");
@@ -575,6 +591,12 @@ TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
   ShowTheBog();
   StartAt(kBogHollow);
   player.WaitFor("LoseView", 300);
+  // The guide's hand points at the first of the ways to grow stronger.
+  player.WaitFor("WorkNodeView_ArrowGuide2/Root/Hand", 2);
+  const auto hand = player.OnScreen("WorkNodeView_ArrowGuide2/Root/Hand");
+  const auto levelUp = player.OnScreen("LoseView/ENEMY_1");
+  ASSERT_TRUE(hand && levelUp);
+  EXPECT_LT(glm::distance(*hand, *levelUp), 120) << "the hand points elsewhere";
   player.Shot("lost");
   EXPECT_EQ(server.Count<protos::BossBattle_building_C>(), 0);
   player.Tap("LoseView/Icon_ui_Button001");

@@ -54,7 +54,7 @@ constexpr int kStartBinder = -1;
 constexpr int kEmptyGuideStep = 101;
 constexpr int kOnlyInShops = 2;  // A battle sale that is not offered here.
 constexpr float kCellScale = 0.93f;
-constexpr float kFirstArrowDelay = 4;
+constexpr float kFirstArrowSeconds = 4;
 constexpr float kFigureHalfHeight = 1.15f;  // Of the pictures' cameras: a figure and its shadow.
 constexpr char kEnemyDress[] = "BattleBossSelectEnemy";
 const char* const kSlotDresses[] = {"BattleBossSelectRole1", "BattleBossSelectRole2",
@@ -403,8 +403,14 @@ void BattleBossSelectView::PointAtTheStartOnce() {
   const std::string key = Format(kFirstOpen, user ? user->UiD : 0);
   if (!Game::Storage()->UserLoad<bool>(key, true)) return;
   Game::Storage()->UserSave(key, false);
-  DelayedCall(kFirstArrowDelay,
-              {this, [] { ArrowHelper::Handle_To_UI_Only(kViewKey, kStartBinder); }}, false);
+  StartRoutine(PointAtTheStart());
+}
+
+// Once the view stands laid out, the hand points at the start for a while.
+Task<> BattleBossSelectView::PointAtTheStart() {
+  co_await NextFrame();
+  ArrowHelper::Handle_To_UI_Only(kViewKey, kStartBinder,
+                                 ArrowSetting::DelayedTimeSetting(kFirstArrowSeconds));
 }
 
 void BattleBossSelectView::onClose() {

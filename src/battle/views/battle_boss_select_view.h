@@ -67,6 +67,7 @@ class BattleBossSelectView : public BaseDialog {
   void OnNextPanelClick();
   void OnBossInfoClick();
   void PointAtTheStartOnce();
+  Task<> PointAtTheStart();
   std::string BattleTypeName() const;
 
   Ref<BattleBossSelectedDataModule> model;

@@ -60,6 +60,8 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   player.Wait(1);
   EXPECT_EQ(player.Reads("ProsperityView/txtPros"), std::to_string(start));
   EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the apple tree is not reached yet";
+  // The tree's gift may be taken without end.
+  EXPECT_EQ(player.Reads("ProsperityView/txtProsperityGainNum3"), "∞ ");
   player.Tap("ProsperityView/BtnClose");
   player.WaitUntilGone("ProsperityView");
 

@@ -81,7 +81,9 @@ std::string ProsperityBuildInfo::GetEffectDesc(int gainType) const {
                             TimeUtil::Format_1(int64_t{base->CountDownTime} * 60),
                             Amount(effect, TimeUtil::Format_1(effect)), Amount(effect, "-"));
     case ProsperityGainType::IncreaseTimes:
-      return Game::Localize("Exl_Prosperity_text_05", base->Count,
+      // A gift that may be taken without end counts -1 times.
+      return Game::Localize("Exl_Prosperity_text_05",
+                            base->Count < 0 ? std::string("∞") : std::to_string(base->Count),
                             Amount(effect, std::to_string(effect)), Amount(effect, "+"));
   }
   return "";

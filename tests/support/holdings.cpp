@@ -16,7 +16,6 @@
 #include "protos/map_records.h"
 #include "sandbox/activities.h"
 #include "sandbox/crops.h"
-#include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/tasks.h"
@@ -106,6 +105,8 @@ Holdings Holdings::OfTheClient() {
     if (tasks->IsCompleteTask(row->id)) completed.push_back(row->id);
   }
   AddTasks(holdings.tasks, completed, "done");
+  // The beginner guide's last task is the device's own: the server tells of it at a login.
+  holdings.tasks.erase(std::to_string(GuideDataManager::GuideEndTaskId));
   AddClientsActivities(holdings.activities);
   return holdings;
 }
@@ -125,9 +126,6 @@ Holdings Holdings::OfTheServer(sandbox::Player& player) {
     holdings.plots[sid] = Describe(crop->CropCid, crop->st, crop->et);
   AddTasks(holdings.tasks, sandbox::RunningTasks(player), "running");
   AddTasks(holdings.tasks, sandbox::CompletedTasks(player), "done");
-  // The beginner guide's last task is reported done once the guide runs on the server's data.
-  if (!player.Part<sandbox::GuideProgress>().onDevice)
-    holdings.tasks[std::to_string(GuideDataManager::GuideEndTaskId)] = "done";
   for (const Ref<protos::ActivityInfo>& activity : sandbox::ScheduledActivities(player)) {
     if (RunsAt(*activity, player.Now()))
       holdings.activities[std::to_string(activity->icon)] = Describe(*activity);

@@ -31,7 +31,8 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 250;
 constexpr size_t kActionsRemembered = 12;
-constexpr int kPressesToLeave = 8;
+// A question on the way out may take three of them.
+constexpr int kPressesToLeave = 12;
 // Enough that a piece of the island that happens to appear meanwhile, as a button whose wait ends,
 // stops growing before the reopenings do; a leak grows with each.
 constexpr int kReopenings = 8;
@@ -175,22 +176,35 @@ void Monkey::TapAt(const Place& place, const Place& again, const std::string& wh
   }
 }
 
-void Monkey::DragOverTheBuildings(bool evenUnderThePanels) {
+void Monkey::DragOverTheBuildings() {
   const std::vector<Handle<Node>> controls = TappableControls();
-  const std::vector<Vec2i> buildings = BuildingsOnScreen(evenUnderThePanels);
+  const std::vector<Vec2i> buildings = BuildingsOnScreen();
   if (controls.empty() || buildings.empty()) return;
   const Handle<Node> control = PickOne(controls);
+  std::vector<Vec2i> stops(static_cast<size_t>(Between(1, 5)));
+  for (Vec2i& stop : stops) stop = PickOne(buildings);
+  DragThrough(control, stops);
+}
+
+// A guide may wait for a seed or a sickle dragged over the plots, which its panel covers: each try
+// drags another of the panel's controls over every building.
+void Monkey::DragAWayOut(int attempt) {
+  std::vector<Handle<Node>> controls = TappableControls();
+  std::erase_if(controls, [](const Handle<Node>& control) {
+    return control->name.starts_with("popupBlock");
+  });
+  const std::vector<Vec2i> buildings = BuildingsOnScreen(true);
+  if (controls.empty() || buildings.empty()) return;
+  DragThrough(controls.at(static_cast<size_t>(attempt) % controls.size()), buildings);
+}
+
+void Monkey::DragThrough(const Handle<Node>& control, const std::vector<Vec2i>& buildings) {
   Note("drag " + control->Path() + " over the buildings");
   const Vec2 start = screen_search::ScreenCentre(control);
   _player.Press(ScreenPoint{start.x, start.y});
-  // A way out drags over every building, for a guide that waits for one of them.
-  std::vector<Vec2i> stops = buildings;
-  if (!evenUnderThePanels) {
-    stops.resize(static_cast<size_t>(Between(1, 5)));
-    for (Vec2i& stop : stops) stop = PickOne(buildings);
-  }
-  for (const Vec2i& stop : stops) {
-    if (const auto point = _player.OnScreen(stop)) _player.MoveTo(ScreenPoint{point->x, point->y});
+  for (const Vec2i& building : buildings) {
+    if (const auto point = _player.OnScreen(building))
+      _player.MoveTo(ScreenPoint{point->x, point->y});
   }
   _player.Lift();
 }
@@ -399,8 +413,7 @@ void Monkey::RequireAWayOut() {
     } else if (press % 2 == 0) {
       TapBeside();
     } else {
-      // A guide may wait for a seed dragged onto a plot.
-      DragOverTheBuildings(true);
+      DragAWayOut(press / 2);
     }
     _player.Wait(1);
     if (Application::QuitRequested()) Restart();

@@ -52,7 +52,9 @@ class Monkey {
   void TapAnywhere();
   void DragSomewhere();
   // Seeds, feed and goods are dragged from a panel onto the buildings.
-  void DragOverTheBuildings(bool evenUnderThePanels = false);
+  void DragOverTheBuildings();
+  void DragAWayOut(int attempt);
+  void DragThrough(const Handle<Node>& control, const std::vector<Vec2i>& buildings);
   void Restart();
   // A kill leaves what was on disk at its moment; one in the middle of a save leaves a file half
   // written, as the system leaves a write that it stops.

@@ -85,7 +85,11 @@ void StepGiftBoardView::onOpen(const Payload& arg) {
   if (!Module().BGongGeData() && Module().ActivityOpen()) Module().RequestProgress();
 }
 
+// Tiles made on a hidden board would wake only when it shows, too late for their data, so a hidden
+// one is drawn when it shows again.
 void StepGiftBoardView::ShowBoard() {
+  _drawWhenShown = !transform->ActiveInTree();
+  if (_drawWhenShown) return;
   num = 0;
   for (const auto& tile : _rewardItemLlist) {
     if (tile) ReleaseItemImmediate(tile->GetNode());
@@ -99,6 +103,10 @@ void StepGiftBoardView::ShowBoard() {
   // A chain near its end leaves the board empty.
   if (std::ssize(_gongGeGiftBagDatas) < Module().Kind().window) return;
   for (const auto& step : _gongGeGiftBagDatas) MakeTile(step);
+}
+
+void StepGiftBoardView::OnUpdate(float, float) {
+  if (_drawWhenShown && transform->ActiveInTree()) ShowBoard();
 }
 
 void StepGiftBoardView::MakeTile(const Ref<GongGeGiftBag_Data>& step) {

@@ -57,6 +57,7 @@ class StepGiftBoardView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   virtual StepGiftModule& Module() const = 0;
   // Where tile `index` stands.
@@ -88,6 +89,7 @@ class StepGiftBoardView : public BasePopup {
 
   Board _setting;
   int _skin = 1;
+  bool _drawWhenShown = false;
   // A free claim is on its way: a second tap before its answer would ask for the step twice.
   bool _claiming = false;
   Handle<Node> _background;

@@ -22,6 +22,7 @@
 #include "core/local_message_type.h"
 #include "core/storage_service.h"
 #include "engine/base/clock.h"
+#include "engine/base/text.h"
 #include "engine/device/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/button.h"
@@ -530,6 +531,45 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
   player.WaitUntilGone("BattleBossInfoTip");
   player.Tap("BattleBossSelectView/StartBattle");
   player.WaitFor("BossBattleView");
+}
+
+// The team is kept on the device place by place: a hero taken out stays out after a restart, and
+// a kept team none of whose heroes is the player's any more is made afresh of the first fighters.
+TEST_F(BossBattleJourney, TheTeamIsKeptPlaceByPlaceAcrossARestart) {
+  constexpr char kKept[] = "BattleBossSelectedDataModule";
+  const auto openTheTeam = [&] {
+    player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+  };
+  const auto team = [] { return GameApp::Resolve<BattleBossSelectedDataModule>(); };
+  player.EnterIsland();
+  openTheTeam();
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  ASSERT_EQ(team()->SelectedPlayerCount(), 1);
+  const auto sorrel = team()->mDicSelectedPlayer.at(1);
+  EXPECT_EQ(Preferences::GetString(kKept), Format("-1|{0}|-1", sorrel->ID));
+
+  player.Restart();
+  player.EnterIsland();
+  openTheTeam();
+  EXPECT_FALSE(player.Sees("BattleBossSelectView/myRole1/select"));
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole2/select"));
+  EXPECT_FALSE(player.Sees("BattleBossSelectView/myRole3/select"));
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"),
+            std::to_string(team()->mDicSelectedPlayer.at(1)->FightingValue()));
+
+  player.Quit();
+  Preferences::SetString(kKept, "99999|99998|-1");
+  player.EnterIsland();
+  openTheTeam();
+  EXPECT_EQ(team()->SelectedPlayerCount(), 2);
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole1/select"));
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole2/select"));
+  const auto kept = Split(Preferences::GetString(kKept), '|');
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[2], "-1");
+  EXPECT_NE(kept[0], "99999");
 }
 
 // A boss's first challenge opens with its comic on a curtain: taps step through the pages, the

@@ -148,7 +148,7 @@ struct Pan {
 };
 
 Cost WithSdlAlone(const SdlFrames& frames, int rate) {
-  SdlAlone sdl(frames, SDL_RENDERER_PRESENTVSYNC);
+  SdlAlone sdl(frames, 0);
   return Paced(rate, kSettleSeconds, kMeasuredSeconds, [&](double) { sdl.DrawNext(); });
 }
 
@@ -179,8 +179,11 @@ const Figures& Measured() {
   return figures;
 }
 
-// One case of the run: its processor time a second, or once it held its rate, a frame.
-void Report(benchmark::State& state, const std::string& name, bool paced = true) {
+// How a case is judged: by its processor time a second, or a frame. The client must also hold the
+// rate; SDL alone is the measure of what such a frame costs, at whatever rate it reaches.
+enum class Judged { kBySecond, kByFrame, kByFrameAtRate };
+
+void Report(benchmark::State& state, const std::string& name, Judged judged) {
   const Figures& figures = Measured();
   for (auto _ : state) {
     if (!figures.contains(name + "_cores")) {
@@ -189,34 +192,34 @@ void Report(benchmark::State& state, const std::string& name, bool paced = true)
     }
     const double target = figures.at("target_rate");
     const double rate = figures.at(name + "_rate");
-    if (paced && rate < kHeldRate * target) {
+    if (judged == Judged::kByFrameAtRate && rate < kHeldRate * target) {
       state.SkipWithError(fmt::format("{:.1f} frames a second of {:.0f}", rate, target).c_str());
       break;
     }
     const double cores = figures.at(name + "_cores");
-    state.SetIterationTime(paced ? cores / rate : cores);
+    state.SetIterationTime(judged == Judged::kBySecond ? cores : cores / rate);
     state.counters["frames_a_second"] = rate;
     if (figures.contains(name + "_peak_MB"))
       state.counters[kPeakMegabytes] = figures.at(name + "_peak_MB");
   }
 }
 
-#define WINDOW_CASE(function, name, paced)                               \
-  void function(benchmark::State& state) { Report(state, name, paced); } \
+#define WINDOW_CASE(function, name, judged)                               \
+  void function(benchmark::State& state) { Report(state, name, judged); } \
   BENCHMARK(function)->UseManualTime()->Iterations(1)->Repetitions(1)
 
 // Nothing on it moves but a few clouds, boats and the tip of the day.
-WINDOW_CASE(AgreementScreenInAWindow, "agreement", false);
+WINDOW_CASE(AgreementScreenInAWindow, "agreement", Judged::kBySecond);
 [[maybe_unused]] const bool agreementHasBudget = AddBudget("AgreementScreenInAWindow", 250ms);
 
-WINDOW_CASE(IdleIslandInAWindow, "idle", true);
-WINDOW_CASE(IdleIslandWithSdlAlone, "idle_alone", true);
+WINDOW_CASE(IdleIslandInAWindow, "idle", Judged::kByFrameAtRate);
+WINDOW_CASE(IdleIslandWithSdlAlone, "idle_alone", Judged::kByFrame);
 [[maybe_unused]] const bool idleHasBudget =
     AddBudget("IdleIslandInAWindow", Times(1.5, "IdleIslandWithSdlAlone"));
 MEMORY_BUDGET(IdleIslandInAWindow, 200);
 
-WINDOW_CASE(PanInAWindow, "pan", true);
-WINDOW_CASE(PanWithSdlAlone, "pan_alone", true);
+WINDOW_CASE(PanInAWindow, "pan", Judged::kByFrameAtRate);
+WINDOW_CASE(PanWithSdlAlone, "pan_alone", Judged::kByFrame);
 [[maybe_unused]] const bool panHasBudget = AddBudget("PanInAWindow", Times(1.5, "PanWithSdlAlone"));
 
 }  // namespace

@@ -247,6 +247,15 @@ bool KeepsPicture(SDL_Renderer* renderer) {
   return true;
 }
 
+// Waiting for the display's refresh at each present keeps time only where frames fall due at that
+// refresh. At any other rate the frame loop already keeps time, and each present would hold the
+// frame back for up to a whole refresh more, so that a frame with any work in it misses its turn.
+bool WaitsForRefresh(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return false;
+  return mode.refresh_rate == Application::TargetFrameRate();
+}
+
 }  // namespace
 
 struct Window::Device {
@@ -267,6 +276,7 @@ struct Window::Device {
   bool keepsPicture = false;
   // Room for a batch's triangles, kept from frame to frame.
   std::vector<DrawList::Point> triangles;
+  std::optional<bool> waitsForRefresh;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -290,7 +300,7 @@ Window::Window(const std::string& title, int width, int height) {
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!_device->window) Fail();
-  _device->renderer = SDL_CreateRenderer(_device->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  _device->renderer = SDL_CreateRenderer(_device->window, -1, 0);
   if (!_device->renderer) Fail();
   _device->keepsPicture = KeepsPicture(_device->renderer);
   ReportSize();
@@ -359,9 +369,17 @@ void Window::Present(DrawList list) {
   } else {
     Paint(list, nullptr);
   }
+  KeepToRefresh();
   SDL_RenderPresent(_device->renderer);
   _device->shown = std::move(list);
   _device->showsList = true;
+}
+
+void Window::KeepToRefresh() {
+  const bool waits = WaitsForRefresh(_device->window);
+  if (_device->waitsForRefresh == waits) return;
+  _device->waitsForRefresh = waits;
+  SDL_RenderSetVSync(_device->renderer, waits ? 1 : 0);
 }
 
 void Window::Paint(const DrawList& list, const SDL_Rect* area) {

@@ -30,6 +30,8 @@ class Window {
 
   void ReportSize();
   SDL_Texture* Uploaded(Texture& texture);
+  // Waits for the display's refresh at each present only where the target rate is that refresh.
+  void KeepToRefresh();
   // Everything, or only what touches the area.
   void Paint(const DrawList& list, const SDL_Rect* area);
 

@@ -7,6 +7,7 @@
 #include "activities/gifts/shelf_entries.h"
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/shop_mall/shop_mall_rows.h"
 #include "activities/sign_in/sign_data_module.h"
 #include "activities/warehouse_card/ware_house_free_dom.h"
 #include "buildings/red/red_const.h"
@@ -71,10 +72,6 @@ void ReqShelfOf(GiftType type) {
   protos::GetIAPStorer_C request;
   request.giftType = static_cast<int>(type);
   NetManager::Post(request);
-}
-
-bool IsFree(const ShopMall_Purchase& row) {
-  return row.price.find_first_not_of(' ') == std::string::npos;
 }
 
 int SecondsLeft(const protos::IAPStorer& entry) {
@@ -476,7 +473,7 @@ void ActivityGiftModule::CheckGoldBrickGiftActivity(AssetsType, int) {
 int ActivityGiftModule::OnGetRedNumber(const std::string&) const {
   for (const auto& entry : _iapStorer) {
     const auto row = ShopMall_Purchase::Get(entry->purchaseId);
-    if (row && IsFree(*row)) return entry->isPay == 0 ? 1 : 0;
+    if (row && IsFreePurchase(*row)) return entry->isPay == 0 ? 1 : 0;
   }
   return 0;
 }

@@ -88,6 +88,10 @@ std::optional<int> ShopMallLimit(const ShopMall_Data& row) {
   return engine::TryParseInt(row.buyTypePar);
 }
 
+bool IsFreePurchase(const ShopMall_Purchase& row) {
+  return row.price.find_first_not_of(' ') == std::string::npos;
+}
+
 bool BoughtBeforeToday(const protos::ShopMall& record) {
   return TimeUtil::IsYesterday(record.lastBuyTimes);
 }

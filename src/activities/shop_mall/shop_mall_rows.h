@@ -56,6 +56,8 @@ class ShopMallCfg : public Singleton<ShopMallCfg> {
 std::optional<AssetsEntry> ShopMallPrice(const ShopMall_Data& row);
 // The row's limit, for the kinds that have one.
 std::optional<int> ShopMallLimit(const ShopMall_Data& row);
+// A purchase with a blank price is a free pack, taken without the store.
+bool IsFreePurchase(const ShopMall_Purchase& row);
 
 // The shop's requests, and the walks along its chains of offers.
 class ShopMallNetHelper {

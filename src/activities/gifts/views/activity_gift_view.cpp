@@ -4,6 +4,7 @@
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_duplicate_module.h"
+#include "activities/shop_mall/shop_mall_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
@@ -40,10 +41,6 @@ constexpr int kStamina = 8;
 constexpr int kDiamonds = 2;
 constexpr int kPhotoAssets = 10;
 constexpr int kStepDigits = 4;
-
-bool IsFree(const ShopMall_Purchase& row) {
-  return row.price.find_first_not_of(' ') == std::string::npos;
-}
 
 Ref<GiftBag_Package> PackageOf(const ShopMall_Purchase& row) {
   const auto id = engine::TryParseInt(row.CusParam);
@@ -107,7 +104,7 @@ void ActivityGiftItem::SetData(const Ref<protos::IAPStorer>& entry) {
   }
   _shopMallPurchase = ShopMall_Purchase::Get(entry->purchaseId);
   if (!_shopMallPurchase) return;
-  SelfSetActive(_redNode, IsFree(*_shopMallPurchase) && entry->isPay != 1);
+  SelfSetActive(_redNode, IsFreePurchase(*_shopMallPurchase) && entry->isPay != 1);
   SetUIJsonInfo(entry->bgTemplate, entry->purchaseId, entry->isPay == 1, {});
   _giftBagPackage = PackageOf(*_shopMallPurchase);
   SelfSetActive(_discountRoot, _shopMallPurchase->Discount > 0);
@@ -472,7 +469,7 @@ bool ActivityGiftView::HasFreePkgFromDir(bool leftOrRight, int at) const {
   const int step = leftOrRight ? -1 : 1;
   for (int i = at + step; i >= 0 && i < std::ssize(shelf); i += step) {
     const auto row = ShopMall_Purchase::Get(shelf.at(i)->purchaseId);
-    if (row && IsFree(*row)) return true;
+    if (row && IsFreePurchase(*row)) return true;
   }
   return false;
 }

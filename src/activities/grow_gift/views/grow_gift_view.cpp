@@ -1,6 +1,7 @@
 #include "activities/grow_gift/views/grow_gift_view.h"
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/shop_mall/shop_mall_rows.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
@@ -36,10 +37,6 @@ constexpr int kDotsBeforeScroll = 4;
 constexpr float kDotsY = 50;
 constexpr int kPhotoAssets = 10;
 
-bool IsFree(const ShopMall_Purchase& row) {
-  return row.price.find_first_not_of(' ') == std::string::npos;
-}
-
 }  // namespace
 
 void GrowGiftViewItem::SetData(const Ref<protos::AgeLevelPurchaseIdBean>& offer) {
@@ -53,7 +50,7 @@ void GrowGiftViewItem::SetData(const Ref<protos::AgeLevelPurchaseIdBean>& offer)
   buy->interactable = true;
   buy->Get<Image>()->SetGrey(false);
   SetOnClick(buy, {this, &GrowGiftViewItem::OnBuyBtnClick});
-  SetContent(Find<Text>("BG/BuyBtn/Text"), IsFree(*_shopMallPurchase)
+  SetContent(Find<Text>("BG/BuyBtn/Text"), IsFreePurchase(*_shopMallPurchase)
                                                ? Game::Localize(kFreeText)
                                                : Game::Sdk()->GetSkuPrice(_recordTemplate));
   SelfSetActive(Find("BG/discountRoot"), _shopMallPurchase->Discount > 0);
@@ -357,7 +354,7 @@ bool GrowGiftView::HasFreePkgFromDir(bool left, int index) const {
   const auto& offers = dataModule->GetGrowGiftBeans();
   for (int i = index + (left ? -1 : 1); i >= 0 && i < std::ssize(offers); i += left ? -1 : 1) {
     const auto row = ShopMall_Purchase::Get(offers.at(i)->purchaseId);
-    if (row && IsFree(*row)) return true;
+    if (row && IsFreePurchase(*row)) return true;
   }
   return false;
 }

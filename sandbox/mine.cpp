@@ -136,8 +136,9 @@ std::vector<Cell> BuildLayer(Player& player, int layer) {
         stored = true;
       } else if (roll < kStoneChance + row->StoreProbability + row->NullProbability) {
         cell->mineGridStatus = kNull;
-      } else if ((cell->assets = RollReward(player, row->SpawnItem))) {
-        cell->mineGridStatus = kItem;
+      } else {
+        cell->assets = RollReward(player, row->SpawnItem);
+        if (cell->assets) cell->mineGridStatus = kItem;
       }
       if (cell->mineGridStatus != kStone) {
         cell->dustValue = RollBetween(

@@ -152,7 +152,9 @@ bool CanPay(Player& player, const Assets& cost) {
   for (const Asset& asset : cost) {
     if (asset.num == 0) continue;
     if (asset.num < 0 || !IsHoldable(asset)) return false;
-    if ((needed[{asset.kind, asset.cid}] += asset.num) > Held(player, asset)) return false;
+    int64_t& total = needed[{asset.kind, asset.cid}];
+    total += asset.num;
+    if (total > Held(player, asset)) return false;
   }
   return true;
 }

@@ -19,7 +19,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kBoard = 2;
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 enum Status : int { kLock = 0, kWip = 1, kReceive = 2, kGet = 3 };
 // The kinds of task that the sample board counts.
 constexpr int kGetItem = 7;

@@ -20,7 +20,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr int kUnlockRow = 142;
 constexpr int kGroup = 1;
 constexpr int kDays = 7;

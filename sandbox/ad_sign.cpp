@@ -9,7 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 enum SignType { kFree = 1, kVideo = 2 };
 
 struct AdSign {

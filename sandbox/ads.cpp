@@ -10,7 +10,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 // After a rewarded or missed offer the next one waits this long.
 constexpr int64_t kPauseMs = 60 * 1000;
 // A reward this soon after the previous one is refused as too early.

@@ -27,7 +27,6 @@ using thornvale::AirportMutual_OwlReward;
 
 constexpr int kVisitUnlock = 146;
 constexpr int kCommonRow = 1;
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 
 struct AirportHelp {
   static constexpr char kName[] = "airportHelp";
@@ -49,7 +48,7 @@ struct AirportHelp {
 // A new day begins with no help given.
 AirportHelp& Today(Player& player) {
   AirportHelp& help = player.Part<AirportHelp>();
-  const int64_t today = player.Now() / kDay;
+  const int64_t today = player.Now() / kDayMs;
   if (help.day != today) {
     help.day = today;
     help.helped = 0;

@@ -343,7 +343,6 @@ void HeroShopExchange(Player& player, const protos::ExchangeHeroShop_C& request,
 void MarkAtLogin(Player& player, Login&) {
   const auto run = RunningActivity(player, kAlbumType);
   const auto config = run ? player.FindRow<PhotoCard_Config>(run->giftGroupId) : nullptr;
-  constexpr int64_t kHourMs = 3'600'000;
   const bool endsSoon = config && run->endTime - player.Now() < config->SoonEndPopUpHour * kHourMs;
   if (!player.Part<Albums>().marked && !endsSoon) return;
   auto red = MakeRef<protos::RedPointBean>();

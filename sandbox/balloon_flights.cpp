@@ -16,7 +16,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMillis = 24LL * 3600 * 1000;
 constexpr int kBalloonFight = 1;
 
 int Passed(const BalloonFlights& flights, int type) {
@@ -30,7 +29,7 @@ int Used(const BalloonFlights& flights, int type) {
 }
 
 std::vector<Ref<protos::GetBallonDuplicateInfoItem>> Flights(Player& player) {
-  const int64_t tomorrow = (player.Now() / kDayMillis + 1) * kDayMillis;
+  const int64_t tomorrow = (player.Now() / kDayMs + 1) * kDayMs;
   const BalloonFlights& flights = player.Part<BalloonFlights>();
   std::vector<Ref<protos::GetBallonDuplicateInfoItem>> items;
   if (flights.grounded) return items;

@@ -24,8 +24,6 @@ namespace {
 using thornvale::GiftBag_IAPstorer;
 using thornvale::GiftBag_Package;
 
-constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
-constexpr int64_t kSecondMs = 1000;
 constexpr char kHeroOfferKey[] = "CycleShop_HeroOffer";
 constexpr int kCharacterAsset = 3;
 

@@ -11,8 +11,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
-
 // The row whose days away, from `start` up to `end`, hold this absence.
 int GiftFor(Player& player, int64_t daysAway) {
   for (const auto& row : player.Rows<thornvale::LeaveReturnReward_Data>()) {
@@ -24,7 +22,7 @@ int GiftFor(Player& player, int64_t daysAway) {
 void NoteLogin(Player& player, Login&) {
   ComeBack& back = player.Part<ComeBack>();
   if (back.lastLogin > 0 && back.waiting == 0) {
-    back.waiting = GiftFor(player, (player.Now() - back.lastLogin) / kDay);
+    back.waiting = GiftFor(player, (player.Now() - back.lastLogin) / kDayMs);
   }
   back.lastLogin = player.Now();
 }

@@ -13,7 +13,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 constexpr int kTaskClaim = 2;
 enum State : int { kClaimable = -2, kInProgress = -1, kClaimed = 1 };
 

@@ -23,7 +23,6 @@ constexpr int kUnlockRow = 137;
 constexpr int kVigorThresholdRow = 255;
 constexpr int kCoinThresholdRow = 256;
 constexpr char kPauseKey[] = "DirectionalGiftBag_CD";
-constexpr int64_t kSecondMs = 1000;
 
 struct Live {
   int key = 0;

@@ -18,7 +18,6 @@ using thornvale::CostDiscount_Config;
 constexpr int kDiscountAsset = 7;  // An asset's count is the discount's minutes.
 constexpr int kDiamondDiscount = 2;
 constexpr int kPercent = 100;
-constexpr int64_t kMinuteMs = 60 * 1000;
 constexpr int64_t kNoEnd = -1;
 
 struct Held {

@@ -17,7 +17,6 @@ using thornvale::ElvesMutual_data;
 using thornvale::ElvesMutual_Reward;
 
 constexpr int kUnlockId = 139;
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 
 struct Helped {
   static constexpr char kName[] = "elvesMutual";
@@ -33,7 +32,7 @@ struct Helped {
 // A new day begins with none completed.
 int HelpedToday(Player& player) {
   Helped& helped = player.Part<Helped>();
-  const int64_t today = player.Now() / kDay;
+  const int64_t today = player.Now() / kDayMs;
   if (helped.day != today) helped = {today, 0};
   return helped.count;
 }

@@ -22,8 +22,6 @@ namespace {
 using thornvale::GiftBag_IAPstorer;
 using thornvale::GiftBag_Package;
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
-constexpr int64_t kHourMs = 60LL * 60 * 1000;
 constexpr int kDailyLimit = 1;
 
 struct Pack {

@@ -19,7 +19,6 @@ namespace {
 constexpr int kUnlockRow = 163;
 constexpr char kOffersKey[] = "GrowGift_Offers";
 constexpr char kSecondsKey[] = "GrowGift_Seconds";
-constexpr int64_t kSecondMs = 1000;
 
 struct Offer {
   int level = 0;

@@ -18,7 +18,6 @@ using thornvale::HolidayActivity_Data;
 using thornvale::HolidayActivity_RewardGroups;
 
 constexpr int kHoliday = 22;
-constexpr int64_t kDayMs = 86'400'000;
 constexpr int kTriple = 3;
 
 long long Today(Player& player) { return player.Now() / kDayMs; }

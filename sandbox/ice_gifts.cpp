@@ -23,8 +23,6 @@ namespace {
 
 using thornvale::IceBreakGiftNew_Data;
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
-constexpr int64_t kHourMs = 60LL * 60 * 1000;
 constexpr int kGroup = 1;
 constexpr int kTag = 1;
 constexpr int kFirstDay = 1;

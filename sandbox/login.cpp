@@ -6,9 +6,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
-
-int64_t NextReset(Player& player) { return (player.Now() / kDay + 1) * kDay; }
+int64_t NextReset(Player& player) { return (player.Now() / kDayMs + 1) * kDayMs; }
 
 void TellNextReset(Player& player, Login& login) { login.data.zeroRefreshTime = NextReset(player); }
 

@@ -14,7 +14,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr int kForever = -1;
 constexpr int64_t kNeverEnds = -1;
 constexpr int kSubscription = 8;

@@ -30,7 +30,6 @@ constexpr int kScura = 1;
 constexpr int kBattlePass = 26;
 constexpr int kBoardSize = 9;
 constexpr int kCommonRow = 1;
-constexpr int64_t kDayMs = 86'400'000;
 // A taken order's time, and a given-up grid's wait.
 constexpr int64_t kTakenMs = 2 * 60 * 60 * 1000;
 constexpr int64_t kCoolDownMs = 30 * 60 * 1000;

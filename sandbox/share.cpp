@@ -9,8 +9,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
-
 struct Shares {
   static constexpr char kName[] = "shares";
   int64_t day = 0;

@@ -13,14 +13,13 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 constexpr int kCalendarLevel = 3;
 constexpr int kDaysInCalendar = 7;
 constexpr int kTyro = 1;
 constexpr int kSevenDay = 2;
 enum DayState { kLocked = 0, kClaimable = 1, kClaimed = 2 };
 
-int64_t Today(Player& player) { return player.Now() / kDay; }
+int64_t Today(Player& player) { return player.Now() / kDayMs; }
 
 int FirstGroupOf(Player& player, int signType) {
   for (const auto& row : player.Rows<thornvale::DaySign_Type>()) {
@@ -54,7 +53,7 @@ Ref<protos::SignInData> Describe(Player& player) {
   auto data = MakeRef<protos::SignInData>();
   data->type = sign.group;
   data->stageSignDay = sign.stageSignDay;
-  data->nextRefreshTime = (Today(player) + 1) * kDay;
+  data->nextRefreshTime = (Today(player) + 1) * kDayMs;
   for (int day = 1; day <= kDaysInCalendar; ++day) {
     auto cell = MakeRef<protos::SignInGridData>();
     cell->index = day;

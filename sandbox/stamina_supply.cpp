@@ -11,7 +11,6 @@
 namespace sandbox {
 namespace {
 
-constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 enum SupplyType { kWatchAd = 1, kDiamonds = 2, kStore = 3 };
 
 struct StaminaSupply {

@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kValentine = 100;
 constexpr int kEaster = 101;
-constexpr int64_t kDayMs = 86'400'000;
 enum SlotStatus { kProgress = 0, kNewTask = 1, kEmptied = 2 };
 enum Kind { kPlant = 1, kReap = 2, kCollect = 8, kOrder = 10, kAd = 12 };
 

@@ -28,7 +28,6 @@ namespace {
 
 using thornvale::FriendNpc_Data;
 
-constexpr int64_t kDay = 24 * 60 * 60 * 1000;
 constexpr int64_t kLastNpcId = 999999;
 constexpr int kCommentsADay = 2;
 constexpr size_t kLongestComment = 50;
@@ -116,7 +115,7 @@ struct Visits {
   }
 };
 
-int64_t Today(Player& player) { return player.Now() / kDay; }
+int64_t Today(Player& player) { return player.Now() / kDayMs; }
 
 const SamplePlayer* FindSample(int64_t uid) {
   for (const SamplePlayer& sample : kSamplePlayers) {
@@ -435,7 +434,7 @@ void GetMyComments(Player& player, const protos::getMyPostComment_C& request,
       bean->cid = comment.cid;
       bean->toUid = owner;
       bean->content = comment.content;
-      bean->createTime = comment.day * kDay;
+      bean->createTime = comment.day * kDayMs;
       FillHead(*bean, shown);
       mine.push_back(bean);
     }

@@ -25,6 +25,12 @@ using engine::Ref;
 class Registry;
 class Store;
 
+// Lengths of time on the players' clock, which counts milliseconds.
+inline constexpr int64_t kSecondMs = 1000;
+inline constexpr int64_t kMinuteMs = 60 * kSecondMs;
+inline constexpr int64_t kHourMs = 60 * kMinuteMs;
+inline constexpr int64_t kDayMs = 24 * kHourMs;
+
 // What every request works with, whoever sent it.
 struct Surroundings {
   Store& store;
@@ -50,7 +56,7 @@ class Player {
   bool IsDeveloper() const { return _surroundings.developers.contains(_uid); }
   // Milliseconds since the Unix epoch.
   int64_t Now() const { return _now; }
-  int64_t NowSeconds() const { return _now / 1000; }
+  int64_t NowSeconds() const { return _now / kSecondMs; }
   // From `least` to `most`, both included.
   int Roll(int least, int most);
   // The place of one of the weights, each as likely as its share of their sum. None, and no chance

@@ -177,6 +177,19 @@ TEST_F(LaunchJourney, AReplyToALoginThatIsOverIsNotHandledAfterAReturnToTheLogin
   EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 3);
 }
 
+// Two logins at once would each take the other's token.
+TEST_F(LaunchJourney, ASecondReturnToTheLoginBeforeTheFirstHasLoggedInLogsInOnce) {
+  player.EnterIsland();
+  server.Forget();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitFor("LoadingView");
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::LoginByToken_C>(), 1);
+}
+
 TEST_F(LaunchJourney, ANewAccountArrivesOnce) {
   CountArrivals();
   server.Rewrite<protos::LoginByAuth_C>([](protos::Common_response_S& response) {

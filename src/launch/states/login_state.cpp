@@ -153,13 +153,17 @@ void LoginState::onLoadComp() {
   InitializeProgress();
 }
 
+// A return to the login while an earlier one still waits here starts afresh, and only the latest
+// goes on: two logins at once would each take the other's token.
 Task<> LoginState::InitializeProgress() {
+  const int entry = ++_entries;
   if (Game::Storage()->ConfigureLoad(StorageTag::UserAgreement, true))
     co_await UserAgreementView::Ask();
   co_await CheckNeedUpdate();
   SDKServiceImpl::ThinkingAnalyticsInit();
   AdManager::Agreement();
   co_await GameApp::Instance()->LoadedDataModule();
+  if (entry != _entries) co_return;
 
   LaunchState::TalkToGateway();
   PlayBgm("103");
@@ -167,6 +171,7 @@ Task<> LoginState::InitializeProgress() {
   Note("loginState onLoadComp debug is " + ToText(debug));
   if (!co_await CheckAnalyticsDeviceID()) co_return;
   if (SilenceDownloadManager::HasPictures()) co_await DownLoadState::AskContentAddresses();
+  if (entry != _entries) co_return;
   if (debug) {
     OpenView("LoginView", LoginAction(this, &LoginState::LoginCallBackInView));
     co_return;

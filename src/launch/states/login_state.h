@@ -38,6 +38,8 @@ class LoginState : public State, public LoadBarListener {
 
   bool isDownloadToThis = false;
   int tryCount = 0;
+  // How often the login has been prepared, to know the latest.
+  int _entries = 0;
 };
 
 }  // namespace thornvale

@@ -6,11 +6,13 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
+#include "heroes/player_data.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
 #include "net/net_manager.h"
 #include "protos/battle.h"
 #include "protos/duplicate.h"
 #include "sandbox/balloon_flights.h"
+#include "sandbox/heroes.h"
 #include "tests/support/journey.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kAirportLevel = 6;
 constexpr int kBramble = 1;
 constexpr int kBog = 2;
+constexpr int kSorrelCard = 23002;
 constexpr char kShow[] = "BallonDuplicateShowView";
 constexpr char kItems[] = "BallonDuplicateShowView/Content/*";
 constexpr char kTasks[] = "BallonDuplicateTaskView/TaskItemRoot/*";
@@ -159,6 +162,51 @@ TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {
     EXPECT_FALSE(farmer.Part<sandbox::BalloonFlights>().used.contains(kBog));
     return 0;
   });
+}
+
+// Sorrel alone at level 2 fells the task's first boss but not its second: the field fights on to
+// the second and ends lost, and a task whose bosses did not all fall is not reported.
+TEST_F(BalloonDuplicateJourney, AWinOverTheFirstBossAndALossToTheSecondEndsLostUnreported) {
+  player.EnterIsland();
+  server.SetLevel(kAirportLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    for (auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
+      if (hero->cardId != kSorrelCard) continue;
+      hero->level = 2;
+      hero->cid = kSorrelCard * 1000 + hero->level;
+    }
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenFlights();
+  player.Tap(std::string(kItems) + "[0]");
+  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
+  player.WaitUntilQuiet();
+  // Bramble, the first of the list, out of the team.
+  player.Tap("BallonDuplicateTaskView/battlePanelBtn");
+  player.WaitFor("ChooseHeroView/Content/*[0]");
+  player.WaitUntilQuiet();
+  player.Tap("ChooseHeroView/Content/*[0]");
+  player.WaitUntilQuiet();
+  const auto team = Injected<BattleBossSelectedDataModule>();
+  ASSERT_EQ(team->SelectedPlayerCount(), 1);
+  ASSERT_EQ(team->mDicSelectedPlayer.begin()->second->CardID, kSorrelCard);
+  player.Tap("ChooseHeroView/BtnClose");
+  player.WaitUntilGone("ChooseHeroView");
+  player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
+  std::set<int> bosses;
+  player.WaitUntil(
+      "the fight ends",
+      [&] {
+        if (const auto battle = GameBattleControllor::INSTANCE())
+          bosses.insert(battle->mBossDataInfo->bossId);
+        return player.Sees("LoseView");
+      },
+      300);
+  EXPECT_EQ(bosses, (std::set<int>{1, 2}));
+  EXPECT_EQ(server.Count<protos::BossBattle_C>(), 0);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntilGone("LoseView");
 }
 
 // The task view's boss opens its story, its chain and the team; taking every hero out of the team

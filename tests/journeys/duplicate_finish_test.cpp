@@ -152,5 +152,26 @@ TEST_F(DuplicateFinishJourney, APaidMapStaysPaidAfterARestart) {
   EXPECT_EQ(server.Coins(), coins);
 }
 
+// A reward granted after the page was closed plays at the next opening without being asked for
+// again, and leaves no chest on the paid map.
+TEST_F(DuplicateFinishJourney, ARewardGrantedAfterThePageClosedPlaysAtTheNextOpening) {
+  OpenIslands();
+  SailFrom(0);
+  Plant();
+  Reap();
+  server.Hold<protos::TrySendReward_C>();
+  OpenIslands();
+  player.Back();
+  player.WaitUntilGone("InstanceEntryView");
+  server.Release();
+  player.WaitUntilQuiet();
+  OpenIslands();
+  TakeTheChest();
+  player.Wait(2);
+  player.Shot("cove chest after reopening");
+  EXPECT_FALSE(player.Sees(Cell(0) + "/RewardImage")) << "no chest is left";
+  EXPECT_EQ(server.Count<protos::TrySendReward_C>(), 1);
+}
+
 }  // namespace
 }  // namespace thornvale

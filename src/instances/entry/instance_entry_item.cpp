@@ -207,8 +207,9 @@ void InstanceEntryItem::SetData(Ref<InstanceEntryItemParam> param, float alphaBe
   }
   ResetAnimations();
   ShowFinishState(delay);
-  SetSlider(delay);
+  // Before the bar: a full bar plays its chest at once, and the chest hides the button.
   ShowFinishReward(row);
+  SetSlider(delay);
 }
 
 void InstanceEntryItem::ShowNameAndLooks(const Instance_Data& row) {

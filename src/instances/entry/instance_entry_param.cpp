@@ -78,11 +78,14 @@ std::string InstanceEntryLayer::GetTabIcon() const {
   return params.empty() ? std::string() : front()->Data().TabIcon;
 }
 
+// A map whose granted reward waits to be shown has been paid: its chest plays from what the
+// module holds, and asking again would only play it a second time.
 void InstanceEntryLayer::RequestReceiveReward() const {
   const auto duplicates = GameApp::Resolve<TimeLimitDuplicateDataModule>();
   for (const auto& param : params) {
     if (TableExtension::IsComplete(param->Data()) &&
-        !duplicates->IsFinishRewardReceived(param->Data())) {
+        !duplicates->IsFinishRewardReceived(param->Data()) &&
+        !duplicates->GetFinishRewardBean(param->Id())) {
       duplicates->RequestFinishReward(param->Id());
       return;
     }

@@ -35,6 +35,8 @@ class IUserDataModule {
   std::string Token;
   int AbVersion = -1;
   std::string ShortId;
+  // The player has tapped the energy panel while its red dot showed.
+  bool mIsClickBtn = false;
 };
 
 }  // namespace thornvale

@@ -10,8 +10,6 @@ class UserDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Use
                            public IUserDataModule {
  public:
   Ref<UserData> GetSelfUser() const override { return GetOtherUser(UiD); }
-  // The player has tapped the energy panel while its red dot showed.
-  bool mIsClickBtn = false;
   Ref<UserData> GetOtherUser(int64_t visitUid) const override { return userDic.GetOr(visitUid); }
   Task<bool> Rename(std::string name) override;
   SatisfactionStar GetSatisfactionStar(int satisfactionlevel) const override;

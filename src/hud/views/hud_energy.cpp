@@ -17,7 +17,7 @@
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"
 #include "player/user_data.h"
-#include "player/user_data_module_impl.h"
+#include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/sdk_service.h"
@@ -187,7 +187,7 @@ void hud_main::commonBuyVi(int diamonds, int energy) {
 }
 
 void hud_main::OnEnergyBackgroundTap() {
-  if (_viRed && _viRed->ActiveSelf()) Injected<UserDataModuleImpl>()->mIsClickBtn = true;
+  if (_viRed && _viRed->ActiveSelf()) Injected<IUserDataModule>()->mIsClickBtn = true;
   OpenShop(kShopEnergyPage);
 }
 
@@ -200,7 +200,7 @@ void hud_main::openViSupply() {
 
 void hud_main::RefreshViRedNode() {
   if (!_viRed || !_enCtl) return;
-  const auto users = Injected<UserDataModuleImpl>();
+  const auto users = Injected<IUserDataModule>();
   SelfSetActive(_viRed, PlayerLevel() >= 2 && !users->mIsClickBtn &&
                             _enCtl->GetCurCount() < _enCtl->GetMaxValue());
 }

@@ -22,7 +22,7 @@
 #include "player/user_data.h"
 #include "protos/gift.h"
 #include "protos/system.h"
-#include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
 #include "world/beach/beach_net_helper.h"
 
@@ -115,7 +115,7 @@ std::string NetManager::GetIPAddress() {
 }
 
 void NetManager::SynLocalData2Server() {
-  GameApp::Resolve<EraUpgradeImpl>()->UpdateFourceGuide();
+  GameApp::Resolve<IEraUpgradeModule>()->UpdateFourceGuide();
   GuideDataManager& guide = GuideDataManager::Instance();
   const auto currencies = GameApp::Resolve<ICurrencyDataModule>();
   protos::GuideFinish_C request;

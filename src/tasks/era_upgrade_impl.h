@@ -41,12 +41,9 @@ class EraUpgradeImpl : public SyncNetSystemDataModule<protos::AgeTaskBean>,
   Ref<ITaskHandler> GetTaskHandler(TaskType type) override;
   void LevelUpProgress(const Ref<protos::User>& record) override;
 
-  // Held while the era's celebration or a gift view has the stage; new tasks then keep their
-  // dialogs, and the strip's steps wait.
-  void SetPauseShowUI(bool pause) { mPauseShowUI = pause; }
-  bool GetPauseShowUI() const { return mPauseShowUI; }
-  // The two guide-driven tasks count as done once the beginner guide is told to the server.
-  void UpdateFourceGuide();
+  void SetPauseShowUI(bool pause) override { mPauseShowUI = pause; }
+  bool GetPauseShowUI() const override { return mPauseShowUI; }
+  void UpdateFourceGuide() override;
   // The cottage's upgrade timer runs.
   bool AgeIsInUpgrade() const;
 

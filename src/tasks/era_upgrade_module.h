@@ -50,6 +50,12 @@ class IEraUpgradeModule {
   virtual Ref<ITaskHandler> GetTaskHandler(TaskType type) = 0;
   // Celebrates the era level that the record has reached.
   virtual void LevelUpProgress(const Ref<protos::User>& record) = 0;
+  // Held while the era's celebration or a gift view has the stage; new tasks then keep their
+  // dialogs, and the strip's steps wait.
+  virtual void SetPauseShowUI(bool pause) = 0;
+  virtual bool GetPauseShowUI() const = 0;
+  // The two guide-driven tasks count as done once the beginner guide is told to the server.
+  virtual void UpdateFourceGuide() = 0;
 };
 
 }  // namespace thornvale

@@ -24,7 +24,7 @@
 #include "tables/AgeLevelUp.h"
 #include "tables/Item.h"
 #include "tables/OperatingCenter.h"
-#include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
@@ -55,7 +55,7 @@ constexpr float kDezaTipSeconds = 3;
 constexpr float kDezaTipGap = 0.5f;
 constexpr float kDezaScoreDelay = 1;
 
-void PauseEraViews(bool pause) { Injected<EraUpgradeImpl>()->SetPauseShowUI(pause); }
+void PauseEraViews(bool pause) { Injected<IEraUpgradeModule>()->SetPauseShowUI(pause); }
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 RedManager& Reds() { return RedManager::Instance(); }

@@ -9,7 +9,7 @@
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "tables/Guide2.h"
-#include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -28,7 +28,7 @@ bool CanUpdateMainTask() {
     const auto guide = Game::Guide()->GetCurRunningGuideData();
     if (guide && guide->ID <= CConst::mInitialDialogId) return false;
   }
-  const Injected<EraUpgradeImpl> era;
+  const Injected<IEraUpgradeModule> era;
   return !era || !era->GetPauseShowUI();
 }
 

@@ -9,7 +9,7 @@
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
-#include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module_impl.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"
@@ -248,7 +248,7 @@ void GrowGiftView::onOpen(const Payload& arg) {
   BindEvent(LocalMessageType::GrowGiftFinish);
   if (JudgeClose()) return;
   UpDateIAPStorer();
-  Injected<EraUpgradeImpl>()->SetPauseShowUI(true);
+  Injected<IEraUpgradeModule>()->SetPauseShowUI(true);
 }
 
 void GrowGiftView::onClose() {
@@ -257,7 +257,7 @@ void GrowGiftView::onClose() {
   ClearItem();
   for (const char* button : {"LeftBtn", "RightBtn", "CloseBtn"})
     SetOnClick(Find<Button>(button), {});
-  Injected<EraUpgradeImpl>()->SetPauseShowUI(false);
+  Injected<IEraUpgradeModule>()->SetPauseShowUI(false);
   Injected<MainTaskModule>()->PlayMFrontDialogQueue();
   Injected<IEnterGamePopupImpl>()->PopupNext();
 }

@@ -7,7 +7,7 @@
 #include "engine/anim/tween.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/MainTask.h"
-#include "tasks/era_upgrade_impl.h"
+#include "tasks/era_upgrade_module.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/rewards/reward_module.h"
@@ -23,7 +23,7 @@ constexpr const char* kOpenings[] = {"levelgift1box_open", "levelgift2box_open",
 // The level up to which the level-2 guide task's dialog waits for the gift.
 constexpr int kLevel2GuideLevel = 2;
 
-void ResumeEraViews() { Injected<EraUpgradeImpl>()->SetPauseShowUI(false); }
+void ResumeEraViews() { Injected<IEraUpgradeModule>()->SetPauseShowUI(false); }
 
 }  // namespace
 

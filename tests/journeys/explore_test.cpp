@@ -131,6 +131,22 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+// Waves pass while the view is open; the price that it shows then is what the rush costs.
+TEST_F(ExploreJourney, TheRushsPriceAfterSomeWavesIsWhatItCharges) {
+  StartAndRestart();
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheExpedition();
+  const int first = std::stoi(player.Reads("ExploreMainView/DiSprintValue"));
+  player.Wait(13);
+  const int price = std::stoi(player.Reads("ExploreMainView/DiSprintValue"));
+  EXPECT_LT(price, first);
+  const int diamonds = server.Diamonds();
+  player.Tap("ExploreMainView/DiSprint");
+  player.WaitFor("ExploreMainView/SkipSprint");
+  EXPECT_EQ(diamonds - server.Diamonds(), price);
+}
+
 TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   StartAndRestart();
   OpenTheExpedition();

@@ -126,7 +126,7 @@ void ExploreMainView::subscribeEvents(EventSystem& events) {
   BindEvent(LocalMessageType::EXPLORE_FINISHED, {this, [this] { HideSprintButtonsWhenDone(); }});
   BindEvent(LocalMessageType::EXPLORE_ENTER_SPRINT_STATE, {this, &ExploreMainView::OnEnterSprint});
   BindEvent(LocalMessageType::EXPLORE_EXIT_SPRINT_STATE, {this, &ExploreMainView::OnExitSprint});
-  BindEvent(LocalMessageType::EXPLORE_TOUCH_NODE, {this, [this] { UpdateDi(); }});
+  BindEvent(LocalMessageType::EXPLORE_TOUCH_NODE, {this, &ExploreMainView::OnNodeTouched});
   BindEvent(LocalMessageType::EXPLORE_ROLL_SLOT_MACHINE, {this, &ExploreMainView::OnExploreRoll});
 }
 
@@ -211,16 +211,24 @@ void ExploreMainView::UpdateSprintBtn(bool isSprint) {
   ShowSprintButtons(!isSprint, !isSprint, isSprint);
 }
 
+// A node is touched just before it counts as passed, and the price then is already without it.
+void ExploreMainView::OnNodeTouched(const EventObject& event) {
+  if (!event.m_eventData.Is<Ref<IExploreDataNode>>()) return UpdateDi();
+  UpdateDi(event.m_eventData.Get<Ref<IExploreDataNode>>());
+}
+
 // Waves not yet met, over all areas; the first is free.
-int ExploreMainView::GetExpendCurrency(CurrencyType currencyType) const {
+int ExploreMainView::GetExpendCurrency(CurrencyType currencyType,
+                                       const Ref<IExploreDataNode>& passing) const {
   if (_explore->IsCompleted()) return 0;
   const char* key = currencyType == CurrencyType::Di               ? "ExploreOnceWavePriceDi"
                     : currencyType == CurrencyType::TurnTablePower ? "ExploreOnceWavePriceEn"
                                                                    : nullptr;
   if (!key) throw std::out_of_range("currencyType");
   size_t ahead = 0;
-  for (const auto& area : _explore->CurRunningChapterStream()->AllAreas())
-    ahead += area->AllUnFinishedNodes().size();
+  for (const auto& area : _explore->CurRunningChapterStream()->AllAreas()) {
+    for (const Ref<IExploreDataNode>& node : area->AllUnFinishedNodes()) ahead += node != passing;
+  }
   return SprintPrice(CommonCfg::Instance().GetFloat(key), ahead);
 }
 
@@ -229,8 +237,8 @@ int ExploreMainView::SprintPrice(float perWave, size_t wavesAhead) {
   return static_cast<int>(std::nearbyintf(perWave * waves));
 }
 
-void ExploreMainView::UpdateDi() {
-  const int price = GetExpendCurrency(CurrencyType::Di);
+void ExploreMainView::UpdateDi(const Ref<IExploreDataNode>& passing) {
+  const int price = GetExpendCurrency(CurrencyType::Di, passing);
   _diSprintTex->SetText(std::to_string(price));
   _diSprintTex->color = Balance(CurrencyType::Di) < price ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
 }

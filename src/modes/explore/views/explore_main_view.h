@@ -20,6 +20,7 @@ class ExploreEventView;
 class ExploreSlotMachineData;
 class ExploreWorldManager;
 class FlySlotMachineGrid;
+class IExploreDataNode;
 class IExploreGrid;
 class SlotMachineGridView;
 class UGUISpriteAnimation;
@@ -36,7 +37,9 @@ class ExploreMainView : public BasePopup {
   static constexpr Vec2 WORLD_ASSETS_POINT{1000, 0};
 
   // The price of a sprint to the end: the setting times every wave ahead but one, half to even.
-  int GetExpendCurrency(CurrencyType currencyType) const;
+  // A node that is passing this moment is no longer ahead.
+  int GetExpendCurrency(CurrencyType currencyType,
+                        const Ref<IExploreDataNode>& passing = nullptr) const;
   // The price per wave times the waves ahead but one, in single precision, half to even.
   static int SprintPrice(float perWave, size_t wavesAhead);
   // The turn, in degrees counter-clockwise, that lays a bolt drawn upwards from start to end.
@@ -65,7 +68,8 @@ class ExploreMainView : public BasePopup {
   void UpdateSprintBtn(bool isSprint);
   void UpdateProgress();
   void SetTimeValue(int value);
-  void UpdateDi();
+  void UpdateDi(const Ref<IExploreDataNode>& passing = nullptr);
+  void OnNodeTouched(const EventObject& event);
   void UpdateTickets();
   bool IsCanClick();
   void ClearAll();

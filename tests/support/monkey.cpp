@@ -22,6 +22,7 @@
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
+#include "ui/input/pointer_components.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"
 #include "world/on_tap_down.h"
@@ -193,6 +194,12 @@ void Monkey::DragAWayOut(int attempt) {
   std::erase_if(controls, [](const Handle<Node>& control) {
     return control->name.starts_with("popupBlock");
   });
+  // A sickle takes drags without being a button.
+  for (const Handle<ButtonEventTrigger>& trigger : FindAllInScene<ButtonEventTrigger>()) {
+    const Handle<Node> node = trigger->GetNode();
+    if (screen_search::IsVisible(node) && IsFrontAt(node, screen_search::ScreenCentre(node)))
+      controls.push_back(node);
+  }
   const std::vector<Vec2i> buildings = BuildingsOnScreen(true);
   if (controls.empty() || buildings.empty()) return;
   DragThrough(controls.at(static_cast<size_t>(attempt) % controls.size()), buildings);
@@ -316,19 +323,23 @@ void Monkey::Wait(double seconds) {
 
 void Monkey::TroubleTheNetwork() {
   _server.Delay([this](const JourneyServer::Send&) { return Lag(); });
-  _server.Intercept(JourneyServer::kAnyRequest, JourneyServer::kAlways,
-                    [this](const JourneyServer::Send&, const auto& pass) { return Trouble(pass); });
+  _server.Intercept(
+      JourneyServer::kAnyRequest, JourneyServer::kAlways,
+      [this](const JourneyServer::Send& send, const auto& pass) { return Trouble(send, pass); });
 }
 
 // Most replies come; some are lost after the request was applied, some are refused, a few fail.
-sandbox::HttpReply Monkey::Trouble(const std::function<sandbox::HttpReply()>& pass) {
+// The client takes a failure for final, so the server answers a resend, which may follow a reply
+// that was lost, by its outcome.
+sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send& send,
+                                   const std::function<sandbox::HttpReply()>& pass) {
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
   if (roll < 0.04) {
     pass();
     return {sandbox::HttpReply::kCutOff};
   }
   if (roll < 0.06) return {sandbox::HttpReply::kCutOff};
-  if (roll < 0.08) return {500, "busy"};
+  if (roll < 0.08 && !send.isResend) return {500, "busy"};
   return pass();
 }
 

@@ -71,7 +71,8 @@ class Monkey {
   void TapAt(const Place& place, const Place& again, const std::string& what);
 
   void TroubleTheNetwork();
-  sandbox::HttpReply Trouble(const std::function<sandbox::HttpReply()>& pass);
+  sandbox::HttpReply Trouble(const JourneyServer::Send& send,
+                             const std::function<sandbox::HttpReply()>& pass);
   double Lag();
 
   // Ends the trouble, lets the network fall quiet, and checks what needs calm.

@@ -179,82 +179,134 @@ bool SignCalendarView::OnBgClick() {
   return OnCloseBtn({this, [this] { CloseView(); }});
 }
 
+// What the claim's animation moves over the dimmed view: a copy of the day's reward, the tick that
+// flies to the track and the stage's picture, with the days and the track's fill they show.
+struct SignCalendarView::ClaimFlight {
+  SignDayCell::ClaimParts cell;
+  SignStageRewardBar::Targets bar;
+  Handle<Node> dim, flying, flyingIcon, flyingCount, tick, stage;
+  Vec3 centre, stageFrom;
+  int fromDays = 0, signDays = 0, nextDays = 0;
+  float fromValue = 0, toValue = 0;
+};
+
+// The lengths and sizes of the animation's steps, which the view's template may tune.
+struct SignCalendarView::ClaimTimes {
+  float jump, jumpScale, stay, fade, tickMove, sliderMove, closeStay, stageScale, stageMove,
+      stageStay;
+};
+
 void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, int index) {
   _flying = true;
-  const auto calendar = _dataModule->SignData();
-  const int fromDays = calendar->stageSignDay;
-  const int signDays = fromDays + 1;
-  const auto cell = _signItemLst[index]->ClaimTargets();
-  const auto bar =
-      _stageRewardBar ? _stageRewardBar->GetReward(signDays) : SignStageRewardBar::Targets{};
+  ClaimFlight flight = AimFlight(index);
   CloseTimer();
   CloseView(UiUtilKeys::KeyWorkNodeView_ArrowGuide2);
-
-  const auto row = _dataModule->GetDataModel(calendar->type, reply->gridIndex);
-  const AssetsEntry reward = SignUtility::GetAsset(row);
-  const Handle<Node> root = gameobject;
-  const Handle<Node> dim = SignFactory::GetPrefabByPool(SignFactory::ItemBgPath, root);
-  const Handle<Node> flying =
-      SignFactory::GetPrefabByPool(SignFactory::GetPrefabPath(reward), root);
-  const Handle<Node> tick = SignFactory::GetPrefabByPool(SignFactory::CompletePath, root);
-  const Handle<Node> stage = bar.stageImage
-                                 ? SignFactory::GetPrefabByPool(SignFactory::TemplatePath, root)
-                                 : Handle<Node>();
-  const Vec2 canvas = UIUtil::GetCanvasSize();
-  dim->SetSizeDelta(canvas * 2.0f);
-  for (const auto& node : {dim, flying, tick, stage}) SelfSetActive(node, false);
-
-  const auto flyingIcon = ViewTools::FindByPath(flying, "Icon");
-  const auto flyingCount = ViewTools::FindByPath(flying, "Count");
-  if (flyingIcon && cell.awardIcon) {
-    LoadSprite(flyingIcon->Get<Image>(), cell.awardIconName);
-    flyingIcon->SetSizeDelta(cell.awardIcon->GetNode()->SizeDelta());
-  }
-  if (flyingCount) {
-    flyingCount->Get<Text>()->SetText(std::to_string(reward.count));
-    SelfSetActive(flyingCount, reward.count > 1);
-  }
-  Vec3 stageFrom{};
-  if (stage) {
-    const auto stageIcon = ViewTools::FindByPath(stage, "Icon");
-    if (stageIcon) {
-      stageIcon->Get<Image>()->sprite = bar.stageImage->sprite;
-      stageIcon->SetSizeDelta(bar.stageImage->GetNode()->SizeDelta());
-    }
-    SelfSetActive(ViewTools::FindByPath(stage, "Count"), false);
-    stageFrom = bar.stageImage->GetNode()->Position();
-  }
+  DressFlight(flight, *reply);
   const auto dayView = PopopRewardUI::GetParams(*reply);
   const Payload stageModule = PopopRewardUI::GetRewardModule(*reply);
+  CountDays(flight);
+  TakeOff(flight);
 
-  const int allDays = _dataModule->GetAllDays(1);
-  const int nextDays = _dataModule->GetNextDays(1);
-  // No stage rows leave the track empty rather than divide by nothing.
-  const float fromValue = allDays > 0 ? static_cast<float>(fromDays) / allDays : 0;
-  const float toValue = allDays > 0 ? static_cast<float>(signDays) / allDays : 0;
-
-  SetAlphaOf(dim, kDimAlpha);
-  SelfSetActive(dim, true);
-  const Vec3 iconAt = cell.awardIcon ? cell.awardIcon->GetNode()->Position() : Vec3{};
-  flying->SetPosition(iconAt);
-  SelfSetActive(flying, true);
-
-  const float jump = Tuning("receiveRewardJump", 1);
-  const float jumpScale = Tuning("receiveRewardScale", 1.2f);
-  const float stay = Tuning("receiveRewardStay", 0.5f);
-  const float fade = Tuning("receiveRewardFade", 0.2f);
-  const float tickMove = Tuning("completeIconMove", 0.5f);
-  const float sliderMove = Tuning("sliderValueMove", 0.25f);
-  const float closeStay = Tuning("closeViewStay", 1);
-  const float stageScale = Tuning("stageRewardScale", 2);
-  const float stageMove = Tuning("stageRewardMove", 0.5f);
-  const float stageStay = Tuning("stageRewardStay", 0.5f);
-
-  const Vec3 centre = root->Position();
+  const ClaimTimes times = ReadClaimTimes();
   _actionGroup->Clear();
+  QueueRewardFlight(flight, times);
+  if (dayView) _actionGroup->Add<PopopRewardUI>(*dayView);
+  QueueTrackFill(flight, times);
+  if (flight.stage) {
+    QueueStageFlight(flight, times);
+    if (stageModule.HasValue()) _actionGroup->Add<PopopRewardUI>("RewardView", stageModule);
+  } else {
+    _actionGroup->Add<Waiting>(times.closeStay);
+  }
+  _actionGroup->OnComplete({this, &SignCalendarView::EndAction})->Start();
+}
+
+SignCalendarView::ClaimFlight SignCalendarView::AimFlight(int index) const {
+  ClaimFlight flight;
+  flight.fromDays = _dataModule->SignData()->stageSignDay;
+  flight.signDays = flight.fromDays + 1;
+  flight.cell = _signItemLst[index]->ClaimTargets();
+  if (_stageRewardBar) flight.bar = _stageRewardBar->GetReward(flight.signDays);
+  return flight;
+}
+
+// Takes the copies from the pool, hidden, and gives them the reward's picture and count.
+void SignCalendarView::DressFlight(ClaimFlight& flight,
+                                   const protos::TrySendRewardWithSign_S& reply) const {
+  const auto row = _dataModule->GetDataModel(_dataModule->SignData()->type, reply.gridIndex);
+  const AssetsEntry reward = SignUtility::GetAsset(row);
+  const Handle<Node> root = gameobject;
+  flight.dim = SignFactory::GetPrefabByPool(SignFactory::ItemBgPath, root);
+  flight.flying = SignFactory::GetPrefabByPool(SignFactory::GetPrefabPath(reward), root);
+  flight.tick = SignFactory::GetPrefabByPool(SignFactory::CompletePath, root);
+  if (flight.bar.stageImage) {
+    flight.stage = SignFactory::GetPrefabByPool(SignFactory::TemplatePath, root);
+  }
+  flight.dim->SetSizeDelta(UIUtil::GetCanvasSize() * 2.0f);
+  for (const auto& node : {flight.dim, flight.flying, flight.tick, flight.stage}) {
+    SelfSetActive(node, false);
+  }
+
+  flight.flyingIcon = ViewTools::FindByPath(flight.flying, "Icon");
+  flight.flyingCount = ViewTools::FindByPath(flight.flying, "Count");
+  if (flight.flyingIcon && flight.cell.awardIcon) {
+    LoadSprite(flight.flyingIcon->Get<Image>(), flight.cell.awardIconName);
+    flight.flyingIcon->SetSizeDelta(flight.cell.awardIcon->GetNode()->SizeDelta());
+  }
+  if (flight.flyingCount) {
+    flight.flyingCount->Get<Text>()->SetText(std::to_string(reward.count));
+    SelfSetActive(flight.flyingCount, reward.count > 1);
+  }
+  if (flight.stage) {
+    const auto& stageImage = flight.bar.stageImage;
+    if (const auto icon = ViewTools::FindByPath(flight.stage, "Icon")) {
+      icon->Get<Image>()->sprite = stageImage->sprite;
+      icon->SetSizeDelta(stageImage->GetNode()->SizeDelta());
+    }
+    SelfSetActive(ViewTools::FindByPath(flight.stage, "Count"), false);
+    flight.stageFrom = stageImage->GetNode()->Position();
+  }
+}
+
+void SignCalendarView::CountDays(ClaimFlight& flight) const {
+  const int allDays = _dataModule->GetAllDays(1);
+  flight.nextDays = _dataModule->GetNextDays(1);
+  // No stage rows leave the track empty rather than divide by nothing.
+  if (allDays <= 0) return;
+  flight.fromValue = static_cast<float>(flight.fromDays) / allDays;
+  flight.toValue = static_cast<float>(flight.signDays) / allDays;
+}
+
+// Dims the view and shows the reward's copy where the day's picture is.
+void SignCalendarView::TakeOff(ClaimFlight& flight) const {
+  SetAlphaOf(flight.dim, kDimAlpha);
+  SelfSetActive(flight.dim, true);
+  const auto& awardIcon = flight.cell.awardIcon;
+  flight.flying->SetPosition(awardIcon ? awardIcon->GetNode()->Position() : Vec3{});
+  SelfSetActive(flight.flying, true);
+  flight.centre = gameobject->Position();
+}
+
+SignCalendarView::ClaimTimes SignCalendarView::ReadClaimTimes() const {
+  return {.jump = Tuning("receiveRewardJump", 1),
+          .jumpScale = Tuning("receiveRewardScale", 1.2f),
+          .stay = Tuning("receiveRewardStay", 0.5f),
+          .fade = Tuning("receiveRewardFade", 0.2f),
+          .tickMove = Tuning("completeIconMove", 0.5f),
+          .sliderMove = Tuning("sliderValueMove", 0.25f),
+          .closeStay = Tuning("closeViewStay", 1),
+          .stageScale = Tuning("stageRewardScale", 2),
+          .stageMove = Tuning("stageRewardMove", 0.5f),
+          .stageStay = Tuning("stageRewardStay", 0.5f)};
+}
+
+// The reward jumps to the middle of the view, grows, stays a moment and fades.
+void SignCalendarView::QueueRewardFlight(const ClaimFlight& flight, const ClaimTimes& times) {
+  const Handle<Node> flying = flight.flying;
   _actionGroup
       ->Add<Waiting>(0.0f, Callback<>{flying,
-                                      [flying, dim, centre, jump, jumpScale] {
+                                      [flying, dim = flight.dim, centre = flight.centre,
+                                       jump = times.jump, jumpScale = times.jumpScale] {
                                         TweenJump(flying, centre, 0.5f, 3, jump);
                                         TweenScale(flying, jumpScale, jump);
                                         if (const auto image = dim->Get<Image>()) {
@@ -263,58 +315,69 @@ void SignCalendarView::PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, in
                                           TweenColor(image, to, jump);
                                         }
                                       }})
-      ->Add<Waiting>(jump)
-      ->Add<Waiting>(stay, Callback<>{flying,
-                                      [flyingIcon, flyingCount, fade] {
-                                        FadeGraphics(flyingCount, kFadedAlpha, fade);
-                                        FadeGraphics(flyingIcon, kFadedAlpha, fade);
-                                      }})
-      ->Add<Waiting>(fade);
-  if (dayView) _actionGroup->Add<PopopRewardUI>(*dayView);
+      ->Add<Waiting>(times.jump)
+      ->Add<Waiting>(times.stay, Callback<>{flying,
+                                            [icon = flight.flyingIcon, count = flight.flyingCount,
+                                             fade = times.fade] {
+                                              FadeGraphics(count, kFadedAlpha, fade);
+                                              FadeGraphics(icon, kFadedAlpha, fade);
+                                            }})
+      ->Add<Waiting>(times.fade);
+}
+
+// The day's tick flies to the track, which fills by the day and counts it.
+void SignCalendarView::QueueTrackFill(const ClaimFlight& flight, const ClaimTimes& times) {
+  const Handle<Node> tick = flight.tick;
+  const SignStageRewardBar::Targets bar = flight.bar;
+  const int signDays = flight.signDays;
+  const int nextDays = flight.nextDays;
   _actionGroup
-      ->Add<Waiting>(
-          0.0f, Callback<>{tick,
-                           [dim, flying, tick, cell, bar, tickMove] {
-                             SelfSetActive(dim, false);
-                             SelfSetActive(flying, false);
-                             if (!cell.completeIcon || !bar.valueImage) return;
-                             const Handle<Node> from = cell.completeIcon->GetNode();
-                             tick->SetPosition(from->Position());
-                             tick->SetSizeDelta(from->SizeDelta());
-                             SelfSetActive(tick, true);
-                             SelfSetActive(from->Parent(), true);
-                             TweenMove(tick, bar.valueImage->GetNode()->Position(), tickMove);
-                             TweenSizeDelta(tick, bar.valueImage->GetNode()->SizeDelta(), tickMove);
-                           }})
-      ->Add<Waiting>(tickMove)
       ->Add<Waiting>(0.0f, Callback<>{tick,
-                                      [tick, bar, fromDays, nextDays] {
+                                      [dim = flight.dim, flying = flight.flying, tick,
+                                       cell = flight.cell, bar, tickMove = times.tickMove] {
+                                        SelfSetActive(dim, false);
+                                        SelfSetActive(flying, false);
+                                        if (!cell.completeIcon || !bar.valueImage) return;
+                                        const Handle<Node> from = cell.completeIcon->GetNode();
+                                        const Handle<Node> to = bar.valueImage->GetNode();
+                                        tick->SetPosition(from->Position());
+                                        tick->SetSizeDelta(from->SizeDelta());
+                                        SelfSetActive(tick, true);
+                                        SelfSetActive(from->Parent(), true);
+                                        TweenMove(tick, to->Position(), tickMove);
+                                        TweenSizeDelta(tick, to->SizeDelta(), tickMove);
+                                      }})
+      ->Add<Waiting>(times.tickMove)
+      ->Add<Waiting>(0.0f, Callback<>{tick,
+                                      [tick, bar, fromDays = flight.fromDays, nextDays] {
                                         SelfSetActive(tick, false);
                                         SetTips(bar.valueText, kDaysFormat, fromDays, nextDays);
                                       }})
-      ->Add<FillSlider>(bar.expSlider, fromValue, toValue,
-                        sliderMove > 0 ? std::abs(toValue - fromValue) / sliderMove : 0.0f)
+      ->Add<FillSlider>(bar.expSlider, flight.fromValue, flight.toValue,
+                        times.sliderMove > 0
+                            ? std::abs(flight.toValue - flight.fromValue) / times.sliderMove
+                            : 0.0f)
       ->Add<Waiting>(0.0f, Callback<>{this, [this, bar, signDays, nextDays] {
                                         SetTips(bar.valueText, kDaysFormat, signDays, nextDays);
                                         _dataModule->SetLastDays(signDays);
                                         if (_stageRewardBar) _stageRewardBar->SetData(signDays);
                                       }});
-  if (stage) {
-    _actionGroup
-        ->Add<Waiting>(0.0f, Callback<>{stage,
-                                        [stage, stageFrom, centre, stageScale, stageMove] {
-                                          stage->SetPosition(stageFrom);
-                                          SelfSetActive(stage, true);
-                                          TweenMove(stage, centre, stageMove);
-                                          TweenScale(stage, stageScale, stageMove);
-                                        }})
-        ->Add<Waiting>(stageMove, Callback<>{stage, [stage] { SelfSetActive(stage, false); }})
-        ->Add<Waiting>(stageStay);
-    if (stageModule.HasValue()) _actionGroup->Add<PopopRewardUI>("RewardView", stageModule);
-  } else {
-    _actionGroup->Add<Waiting>(closeStay);
-  }
-  _actionGroup->OnComplete({this, &SignCalendarView::EndAction})->Start();
+}
+
+// The stage's picture flies from its marker to the middle of the view, growing, and goes.
+void SignCalendarView::QueueStageFlight(const ClaimFlight& flight, const ClaimTimes& times) {
+  const Handle<Node> stage = flight.stage;
+  _actionGroup
+      ->Add<Waiting>(0.0f, Callback<>{stage,
+                                      [stage, from = flight.stageFrom, centre = flight.centre,
+                                       scale = times.stageScale, move = times.stageMove] {
+                                        stage->SetPosition(from);
+                                        SelfSetActive(stage, true);
+                                        TweenMove(stage, centre, move);
+                                        TweenScale(stage, scale, move);
+                                      }})
+      ->Add<Waiting>(times.stageMove, Callback<>{stage, [stage] { SelfSetActive(stage, false); }})
+      ->Add<Waiting>(times.stageStay);
 }
 
 void SignCalendarView::EndAction() {

@@ -54,7 +54,17 @@ class SignCalendarView : public BaseDialog,
   void ShowHint();
   void OnClaimed(const EventObject& event);
   void PlayAnim(const protos::TrySendRewardWithSign_S& reply);
+  struct ClaimFlight;
+  struct ClaimTimes;
   void PlayAction(Ref<protos::TrySendRewardWithSign_S> reply, int index);
+  ClaimFlight AimFlight(int index) const;
+  void DressFlight(ClaimFlight& flight, const protos::TrySendRewardWithSign_S& reply) const;
+  void CountDays(ClaimFlight& flight) const;
+  void TakeOff(ClaimFlight& flight) const;
+  ClaimTimes ReadClaimTimes() const;
+  void QueueRewardFlight(const ClaimFlight& flight, const ClaimTimes& times);
+  void QueueTrackFill(const ClaimFlight& flight, const ClaimTimes& times);
+  void QueueStageFlight(const ClaimFlight& flight, const ClaimTimes& times);
   void EndAction();
   float Tuning(std::string_view key, float fallback) const;
 

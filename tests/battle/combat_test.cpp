@@ -328,6 +328,56 @@ TEST(CombatHandle, TheSameSeedAndTeamsMakeTheSameReport) {
   EXPECT_NE(Damages(*first), Damages(*Simulate(fight, Settings(), 43)));
 }
 
+// The fight's generator is drawn in a fixed order: each side's talk rate as its team is made,
+// attackers first unless awaken lists are given, then for each ordinary blow one hit draw and, when
+// it lands, one critical draw, also against a fighter without evasion.
+TEST(CombatHandle, TheDrawsComeInTheirOrder) {
+  struct Blow {
+    int hit, evasion, critical;
+  };
+  FighterStats hero = Fighter(1, 10, 10000);
+  hero.hit = 50;
+  hero.critical = 2500;
+  hero.skills = {{.id = 9, .targetNum = 2}};
+  FighterStats open = Fighter(2, 10, 10000, ElfType::Monster);
+  open.evasion = 0;
+  open.hit = 30;
+  open.critical = 4000;
+  FighterStats guarded = Fighter(3, 10, 10000, ElfType::Monster);
+  guarded.hit = 70;
+  guarded.critical = 1000;
+  // Hero on both monsters, then each monster on the hero.
+  const Blow blows[] = {{50, 0, 2500}, {50, 100, 2500}, {30, 100, 4000}, {70, 100, 1000}};
+  CombatSettings settings = Settings(1);
+  settings.talkDown[0] = 10;
+  settings.talkUp[0] = 90;
+  settings.talkDown[1] = 20;
+  settings.talkUp[1] = 80;
+  for (const bool awakened : {false, true}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      CombatRandom draws(seed);
+      const int first = draws.Range(awakened ? 20 : 10, awakened ? 80 : 90);
+      const int second = draws.Range(awakened ? 10 : 20, awakened ? 90 : 80);
+      std::vector<int> expected;
+      for (const Blow& blow : blows) {
+        const int roll = draws.Range(0, 100);
+        const bool hit = blow.evasion == 0 || blow.hit * 100 / blow.evasion > roll;
+        const bool critical = hit && blow.critical * 100 / 5000 > draws.Range(0, 100);
+        expected.push_back(hit ? (critical ? -40 : -20) : 0);
+      }
+      ReportController::Fight fight{.atk = {hero}, .def = {open, guarded}};
+      if (awakened) {
+        fight.atkAwaken = {Awaken::SB};
+        fight.defendersFirst = true;
+      }
+      const auto report = Simulate(fight, settings, seed);
+      EXPECT_EQ(Damages(*report), expected) << seed << (awakened ? " awakened" : "");
+      EXPECT_EQ(report->GetAtkTeam()->talkRate, awakened ? second : first) << seed;
+      EXPECT_EQ(report->GetDefTeam()->talkRate, awakened ? first : second) << seed;
+    }
+  }
+}
+
 TEST(CombatUtils, MonstersAndBossesFightOnOneSide) {
   const auto unit = [](ElfType side) {
     return MakeRef<CombatUnit>(Fighter(1, 1, 1, side), Awaken::SB, "x");

@@ -3,6 +3,7 @@
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/combat/combat_handle.h"
 #include "battle/combat/report.h"
 #include "battle/common/peo_hp.h"
 #include "battle/game_battle_controllor.h"
@@ -210,6 +211,54 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   // The bog's tag takes the den's from the pool of tags.
   EXPECT_TRUE(player.Sees("btnPanel"));
   player.Shot("the bog's tag");
+}
+
+// The last fight's attack may begin while the one before it still plays, when that one lets the
+// next go early: the result then waits for the last attack to play out, with the fighters where
+// the report leaves them.
+TEST_F(BossBattleJourney, TheResultWaitsForTheLastAttackThoughTheOneBeforeLetItGoEarly) {
+  player.EnterIsland();
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  const Ref<Report> report = data->report;
+  const auto& last = report->GetLastReportRound()->GetListFight();
+  ASSERT_GE(last.size(), 2);
+  const Ref<CombatUnit> before = last[last.size() - 2]->GetAtkUnit();
+  ASSERT_TRUE(CombatUtils::IsSameTeam(*before, *last.back()->GetAtkUnit()));
+  int attacks = 0;
+  for (const auto& round : report->GetRounds()) {
+    for (const auto& fight : round->GetListFight()) attacks += fight->GetAtkUnit() == before;
+  }
+  const auto fighter = *std::ranges::find(data->MygameObjects, before->GetTempSid(),
+                                          &BossBattlePlayerController::tempSid);
+  // The attack before the last one lets the last begin as soon as it starts.
+  Handle<SkillAnimation> seen;
+  int casts = 0;
+  player.WaitUntil(
+      "the attack before the last one",
+      [&] {
+        const auto cast = SkillAnimationController::Instance().PlayerOf(fighter);
+        if (cast && cast != seen) ++casts;
+        seen = cast;
+        return casts == attacks;
+      },
+      120);
+  int results = 0;
+  Game::Event().Listen(LocalMessageType::CC_GUIDE_BATTLE_BOSS_RESULT,
+                       {mark.get(), [&] {
+                          ++results;
+                          for (const auto* side : {&data->MygameObjects, &data->OthergameObjects}) {
+                            for (const auto& one : *side)
+                              EXPECT_FALSE(SkillAnimationController::Instance().PlayerOf(one))
+                                  << "still attacking: " << one->Cid;
+                          }
+                          ExpectTheReportsHitPoints();
+                        }});
+  Game::Event().Dispatch(LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK, before->GetTempSid());
+  player.WaitUntil("the first boss's result", [&] { return results > 0; }, 60);
+  EXPECT_EQ(results, 1);
 }
 
 // Sorrel alone at level 2 fells the den's first boss but not its second: the server moves the den

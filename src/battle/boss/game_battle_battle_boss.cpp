@@ -10,12 +10,15 @@
 #include "battle/combat/combat_handle.h"
 #include "battle/combat/report_controller.h"
 #include "battle/common/game_battle_data_info.h"
+#include "battle/common/peo_hp.h"
 #include "battle/game_battle_cache.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/role_animation_state.h"
 #include "battle/scene/battle_boss_camera_controller.h"
 #include "battle/scene/brag_controller.h"
 #include "battle/views/boss_battle_view.h"
 #include "buildings/building_battle_model.h"
+#include "characters/mc_avatar.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
@@ -71,6 +74,8 @@ void GameBattle_BattleBoss::InitBattleBoss() {
   BindEvent(LocalMessageType::OnBossBattleSkip);
   id2pc.clear();
   InitBossDataInfo();
+  BattleBossCameraController::Instance().SaveCommonCameraPos();
+  BattleBossCameraController::Instance().GoBossBattle();
   const auto data = Data();
   ShowBackground(data->GetBgPath());
   report = ReportOfLevel();
@@ -87,8 +92,13 @@ void GameBattle_BattleBoss::InitBattleBoss() {
 // The boss's places, shouts and level row.
 void GameBattle_BattleBoss::InitBossDataInfo() { Data()->Init(); }
 
+// The brag waits behind the curtain until the comic is over and the slit opens.
 void GameBattle_BattleBoss::StartFrameCartoon() {
-  BattleBossMaskController::SetSlitCallback({this, &GameBattle_BattleBoss::StartZhuangBi});
+  ComicController::Instance().DoCartoon(
+      Data()->bossId,
+      {this, [this] {
+         BattleBossMaskController::SetSlitCallback({this, &GameBattle_BattleBoss::StartZhuangBi});
+       }});
 }
 
 // A building's levels replay what was reported for them; the server has decided on that.
@@ -170,6 +180,8 @@ void GameBattle_BattleBoss::CreateOtherTeamModel() {
 
 void GameBattle_BattleBoss::MoveToTargetPos() {
   const auto data = Data();
+  BattleBossCameraController::Instance().ZoomIn();
+  // Both sides come home to where they arrive: an attack brings its fighter back there.
   const auto walk = [](const Handle<BossBattlePlayerController>& fighter, Vec3 to, Vec3 scale,
                        Vec3 rotation) {
     TweenMove(fighter->GetNode(), to, kMoveInSeconds)
@@ -178,7 +190,7 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
                         fighter->InitTransformInfo();
                         fighter->SwtichPlayerState(PlayerState::IDLE);
                       }});
-    TweenScale(fighter->GetNode(), scale, kMoveInSeconds);
+    TweenScale(fighter->GetNode(), scale, kMoveInSeconds)->SetEase(Ease::Linear);
     TweenRotate(fighter->GetNode(), rotation, kMoveInSeconds)->SetEase(Ease::Linear);
     fighter->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::MOVE);
   };
@@ -188,7 +200,6 @@ void GameBattle_BattleBoss::MoveToTargetPos() {
   for (int i = 0; i < std::ssize(data->OthergameObjects); ++i)
     walk(data->OthergameObjects[i], data->OtherTeamBattlePos.at(i),
          data->OtherTeamFightingScale.at(i), data->OtherTeamFightingRotation.at(i));
-  BattleBossCameraController::Instance().ZoomIn();
   int comic = 0;
   if (!BossBattleUtil::HasTimeLine(data->bossId, comic))
     return static_cast<void>(
@@ -280,14 +291,17 @@ void GameBattle_BattleBoss::UseSkillToAttack() {
     attacker->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::ATTACK,
                                 currentSkill, hitPlayerControllers);
   const float seconds = BossBattlePlayerController::AttackSeconds(currentSkill);
-  DelayToDo({this, [this, attacker] { skillEnd(attacker); }},
-            isLastFight ? seconds + kLastFightTail : seconds);
+  const bool last = isLastFight;
+  DelayToDo({this, [this, attacker, last] { skillEnd(attacker, last); }},
+            last ? seconds + kLastFightTail : seconds);
 }
 
-void GameBattle_BattleBoss::skillEnd(Handle<BossBattlePlayerController> attacker) {
+// An attack that let the next one begin early may end while the last fight plays: only the end of
+// the last fight itself shows the result.
+void GameBattle_BattleBoss::skillEnd(Handle<BossBattlePlayerController> attacker, bool last) {
   if (!attacker) attacker = atkPlayerController;
   if (attacker) attacker->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::IDLE);
-  if (!isLastFight) {
+  if (!last) {
     if (attacker && eventToNextSet.erase(attacker->tempSid) > 0) return;
     return NextBattleLoop();
   }
@@ -343,7 +357,6 @@ void GameBattle_BattleBoss::handleEvent(const EventObject& event) {
       return;
     case LocalMessageType::OnBossBattleEnd:
       return OnBossEndClearEvent();
-      return;
     case LocalMessageType::CC_SKILL_BOSSBATTLE_NEXTATTACK:
       if (!CanNext()) return;
       NextBattleLoop();
@@ -416,6 +429,7 @@ void GameBattle_BattleBoss::ShowSimWin() {
   for (const auto& enemy : std::vector(data->OthergameObjects)) {
     if (enemy) enemy->SwtichPlayerState(PlayerState::DEATH);
   }
+  PeoHP::DestroyTeam(data->OthergameObjects);
 }
 
 void GameBattle_BattleBoss::ShowSimLose() {
@@ -424,22 +438,15 @@ void GameBattle_BattleBoss::ShowSimLose() {
   }
 }
 
-bool GameBattle_BattleBoss::iscanNextLevel() const {
-  const auto data = Data();
-  switch (data->battlebossType) {
-    case CConst::BattleBossType::Building:
-      return !data->IsLastLevel();
-    case CConst::BattleBossType::Normal:
-      return data->bossLevelId < BossCfg::Instance().GetMaxBossLevel();
-    case CConst::BattleBossType::Activity:
-      return false;
-  }
-  return false;
-}
+// A building's bosses, the boss track, or the bosses of the balloon's chosen task.
+bool GameBattle_BattleBoss::iscanNextLevel() const { return Data()->HasNextLevel(); }
 
 void GameBattle_BattleBoss::nextLevelBattleHandler() {
   for (const auto& hero : Data()->MygameObjects) {
-    if (hero && !hero->IsDead) TweenMoveX(hero->GetNode(), kRunOffX, 1);
+    if (!hero || hero->IsDead) continue;
+    if (hero->m_mcAvatar)
+      hero->m_mcAvatar->playAnimationOfAnimator(RoleAnimationState::MOVE, false);
+    TweenMoveX(hero->GetNode(), kRunOffX, 1);
   }
   if (const auto view = FindOpenView<BossBattleView>()) view->CutSceneAnim();
   DelayedCall(kNextLevelDelay, {this, &GameBattle_BattleBoss::EnterNextBattle});
@@ -470,6 +477,7 @@ void GameBattle_BattleBoss::OnBossEndClearEvent() {
   // The manager and the bus may hold the last references to this battle.
   const Ref<GameBattle> self(this);
   const auto data = Data();
+  BattleBossCameraController::Instance().GoCommonBattle();
   for (const auto& [sid, fighter] : id2pc) {
     if (fighter) fighter->GetNode()->Destroy();
   }

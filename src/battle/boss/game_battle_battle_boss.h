@@ -53,7 +53,7 @@ class GameBattle_BattleBoss : public GameBattle {
   void StartBattleFight(const ReportRoundFight& fight);
   void RecordBlows(const ReportRoundFight& fight);
   void UseSkillToAttack();
-  void skillEnd(Handle<BossBattlePlayerController> attacker);
+  void skillEnd(Handle<BossBattlePlayerController> attacker, bool last);
   void DelayToDo(Callback<> action, float seconds);
   void ShowSimWin();
   void ShowSimLose();

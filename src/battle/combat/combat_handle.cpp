@@ -179,9 +179,9 @@ int CombatHandle::DoFight(const CombatUnit& atkUnit, const CombatUnit& defUnit,
 }
 
 bool CombatHandle::IsHit(int hitValue, int evaValue) {
-  // Nothing evades without evasion.
-  if (evaValue == 0) return true;
-  return Div(hitValue * 100, evaValue) > _random.Range(0, 100);
+  // Every blow draws, so that the draws keep their order; nothing evades without evasion.
+  const int roll = _random.Range(0, 100);
+  return evaValue == 0 || Div(hitValue * 100, evaValue) > roll;
 }
 
 bool CombatHandle::IsCritical(int criValue) {

@@ -6,10 +6,11 @@
 namespace thornvale {
 
 // Where the battle camera stands for a boss fight and for the wave battle. The rig is the main
-// camera's grandparent; its depth is the picture's, so only its place on the screen counts.
+// camera's grandparent; its depth is the picture's, so only its place on the screen counts. The
+// flat battle scene lays the boss's field around the rig's origin and the wave battle's below it.
 class BattleBossCameraController : public Singleton<BattleBossCameraController> {
  public:
-  static constexpr Vec3 cameraParentPos{0, 5.96f, -60.41f};
+  static constexpr Vec3 cameraParentPos{0, 0, -60.41f};
   static constexpr Vec3 kCommonRigPos{0, -5.57f, -14.66f};
   static constexpr float kBossSize = 6;
   static constexpr float kCommonSize = 4;

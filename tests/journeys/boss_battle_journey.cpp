@@ -347,6 +347,19 @@ TEST_F(BossBattleJourney, TheBossBarFollowsTheBossesHitPointsToEmpty) {
       "the boss falls", [&] { return data->Boss && data->Boss->m_playerData->m_cur_hp <= 0; }, 120);
   EXPECT_FLOAT_EQ(bar()->Value(), 0);
   EXPECT_EQ(figures(), Format("0/{0}", static_cast<int>(std::ceil(most))));
+  // Each hero's slider comes to rest at what the hero has left, a tenth at the least while alive.
+  for (size_t i = 0; i < data->MygameObjects.size(); ++i) {
+    const auto hero = data->MygameObjects[i];
+    const auto slider =
+        player.Find(Format("BossBattleView/sameContent/*[{0}]/hpSlider", i))->Get<Slider>();
+    const auto shown = [hero] {
+      const float left = hero->m_playerData->m_cur_hp / hero->m_playerData->m_max_hp;
+      return left > 0 && left < 0.1f ? 0.1f : left;
+    };
+    player.WaitUntil(
+        "the slider rests", [&] { return std::abs(slider->Value() - shown()) < 1e-4f; }, 3);
+    EXPECT_LT(shown(), 1) << "the hero was never struck";
+  }
 }
 
 // The fighters walk to their places and then stand; the fallen boss plays its fall and keeps its

@@ -57,15 +57,11 @@ void FirstTargetZero(KindTaskHandler& handler, const std::vector<Payload>& param
   if (!params.empty()) AddOneTo(handler, ParamInt(params, 0));
 }
 
-// A failure to read the view's name counts nothing and is not reported.
+// A name that is not a text, or names no view, counts nothing and is not reported.
 void ViewOpened(KindTaskHandler& handler, const std::vector<Payload>& params) {
   RequireLength(params, 1);
-  try {
-    const std::string name = params.front().GetOr<std::string>();
-    const std::optional<TaskUIView> view = ParseEnum<TaskUIView>(name);
-    if (view) AddOneTo(handler, static_cast<int>(*view));
-  } catch (const std::exception&) {
-  }
+  const std::optional<TaskUIView> view = ParseEnum<TaskUIView>(params.front().GetOr<std::string>());
+  if (view) AddOneTo(handler, static_cast<int>(*view));
 }
 
 void OrderDelivered(KindTaskHandler& handler, const std::vector<Payload>& params) {

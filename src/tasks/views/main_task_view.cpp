@@ -618,10 +618,9 @@ void MainTaskView::OnEnterFarmScene() {
     if (!IsBelongToInstance(task->Id())) break;
     if (task->TaskSort() == TaskSort::DialogTask) continue;
     const Ref<MainTask_Data> row = task->MainTaskData();
-    if (task->HasDialog() && IsBelowTarget(*task)) {
-      module->PlayDialog(task, row->FrontDialog);
-    } else if (row->InstanceID < 1 || activities->isOpenActivitysid(task->instanceSid()) ||
-               task->HasDialog()) {
+    const bool dialogFirst = task->HasDialog() && IsBelowTarget(*task);
+    if (!dialogFirst && (row->InstanceID < 1 ||
+                         activities->isOpenActivitysid(task->instanceSid()) || task->HasDialog())) {
       Game::Event().Dispatch(LocalMessageType::ElfBorn_To_MainLand);
     } else {
       module->PlayDialog(task, row->FrontDialog);

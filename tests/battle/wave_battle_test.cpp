@@ -163,6 +163,12 @@ TEST_F(TargetSelection, TheSphereTakesItsEdgeAndTheSectorIsATriangleOnTheGround)
        {Case{{0, 0, 1}, true}, Case{{0, 0, 1.9f}, false}, Case{{0, 5, 1}, true},
         Case{{0, 0, -0.5f}, false}, Case{{1.41f, 0, 1.41f}, true}})
     EXPECT_EQ(Utils::IsInTriangle(centre, 2, 90, target), inside) << target.x << " " << target.z;
+  // A centre held by a node turned to face +x opens its sector that way.
+  const Handle<Node> holder = Node::Create("holder");
+  holder->SetLocalAngles({0, 90, 0});
+  centre->SetParent(holder, Keep::Local);
+  EXPECT_TRUE(Utils::IsInTriangle(centre, 2, 90, {1, 0, 0}));
+  EXPECT_FALSE(Utils::IsInTriangle(centre, 2, 90, {0, 0, 1}));
 }
 
 TEST_F(TargetSelection, ARandomPickLeavesOutItselfAndAFriendlyHealTakesTheWeakest) {

@@ -688,6 +688,51 @@ TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
   EXPECT_FALSE(player.Sees("BossBattleMaskView"));
 }
 
+// Two quick taps on the brag skip its two lines: the frog's line, skipped before it showed, never
+// shows, and the fighters walk in.
+TEST_F(BossBattleJourney, QuickTapsSkipTheBragLinesWithoutSayingThemLater) {
+  comicSeen = false;
+  player.EnterIsland();
+  // At the slowest speed the frog's line waits long enough for the second tap.
+  Preferences::SetInt(BossBattleView::Battle_Speed_Key, 1);
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  player.Tap("btnPanel");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleMaskView");
+  for (int page = 2; page <= 3; ++page) {
+    player.Wait(2.6);
+    player.Tap("BossBattleMaskView/ClickImg");
+  }
+  const auto& bubbles = BragController::Instance().talkGos;
+  const auto saying = [&](const std::string& line) {
+    return std::ranges::any_of(bubbles, [&](const Handle<Node>& bubble) {
+      const auto text = bubble ? bubble->GetInChildren<Text>() : nullptr;
+      return text && text->GetText() == line;
+    });
+  };
+  player.WaitUntil(
+      "the boss brags through the slit",
+      [&] {
+        const auto view =
+            RefCast<BossBattleMaskView>(Game::UI()->GetVmByName("BossBattleMaskView"));
+        return view && view->mode() == BossBattleMaskView::Mode::Talking &&
+               saying("The bog is ours!");
+      },
+      60);
+  player.DoubleTap("BossBattleMaskView/ClickImg");
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  player.WaitUntil("the heroes walk in", [&] {
+    return data->MygameObjects.front()->m_mcAvatar->CurrentState() == "MoveState";
+  });
+  bool frogSpoke = false;
+  for (int frame = 0; frame < 120 && !frogSpoke; ++frame) {
+    frogSpoke = saying("Ribbit");
+    player.Wait(1.0f / 30);
+  }
+  EXPECT_FALSE(frogSpoke);
+}
+
 TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
   player.EnterIsland();
   ShowTheBog();

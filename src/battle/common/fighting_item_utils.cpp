@@ -182,7 +182,8 @@ float FightingItemUtils::TriangleArea(float v0x, float v0y, float v1x, float v1y
 
 bool FightingItemUtils::IsInTriangle(const Handle<Node>& centre, float distance, float angle,
                                      Vec3 target) {
-  const Vec3 euler = centre->LocalAngles();
+  // The way the centre faces in the world, turned with whatever holds it.
+  const Vec3 euler = centre->Angles();
   const Vec3 c = centre->Position();
   const Vec3 p1 = c + Ahead({euler.x, euler.y - angle / 2, euler.z}) * distance;
   const Vec3 p2 = c + Ahead({euler.x, euler.y + angle / 2, euler.z}) * distance;

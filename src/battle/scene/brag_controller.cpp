@@ -56,6 +56,7 @@ void BragController::DoPreBattleBrag(Callback<> cb) {
 }
 
 void BragController::DoNextBrag() {
+  ++_turn;
   if (shoutingNum >= static_cast<int>(shoutings.size())) {
     if (auto done = std::exchange(preBattleBragCallBack, {})) done();
     return;
@@ -68,7 +69,7 @@ void BragController::DoNextBrag() {
   const auto controller = GameBattleControllor::INSTANCE();
   if (!talker || !controller) return;
   controller->StartRoutine(
-      Talk(talker, kFirstDelay, line.context, {this, &BragController::DoNextBrag}));
+      Talk(talker, kFirstDelay, line.context, {this, &BragController::DoNextBrag}, _turn));
 }
 
 // The boss stands last on its side; a monster line goes to one of those before it, a hero's to
@@ -96,9 +97,12 @@ Handle<BossBattlePlayerController> BragController::Talker(ShoutingType type) con
 }
 
 Task<> BragController::Talk(Handle<BossBattlePlayerController> play, float time,
-                            std::string context, Callback<> cb) {
+                            std::string context, Callback<> cb, int turn) {
+  // A brag line is over once the brag has moved past it, which quick taps may do before it shows;
+  // a bubble of its own ends early only by a skip.
+  const auto skipped = [this, turn] { return turn >= 0 && turn != _turn; };
   co_await Delay(time);
-  if (!play) co_return;
+  if (!play || skipped()) co_return;
   const Handle<Node> bubble =
       Injected<IResourcesService>()->SpawnAsset(kBubble, Game::UI()->PendNode());
   if (bubble) {
@@ -110,7 +114,7 @@ Task<> BragController::Talk(Handle<BossBattlePlayerController> play, float time,
   }
   co_await Delay(ONE_SHOUTING_TIME);
   EndBubble(bubble);
-  if (std::exchange(EventToNextFlag, false)) co_return;
+  if (turn >= 0 ? skipped() : std::exchange(EventToNextFlag, false)) co_return;
   if (cb) cb();
 }
 

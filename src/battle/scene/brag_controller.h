@@ -29,8 +29,10 @@ class BragController : public EventSubscriber, public Singleton<BragController> 
   // Ends the line on screen and shows the next.
   void EventToNext();
   void handleEvent(const EventObject& event) override;
+  // A bubble for a while, then `cb`, unless a skip ended it. `turn` is the brag's step that says
+  // it; a bubble of its own has none.
   Task<> Talk(Handle<BossBattlePlayerController> play, float time, std::string context,
-              Callback<> cb);
+              Callback<> cb, int turn = -1);
   static Task<> DoCallBack(Callback<> cb, float time);
 
   float ONE_SHOUTING_TIME = 1.5f;
@@ -48,6 +50,8 @@ class BragController : public EventSubscriber, public Singleton<BragController> 
   static void EndBubble(const Handle<Node>& bubble);
 
   float _time = 0;
+  // Counts the brag's steps, so that a line knows when a skip has moved the brag past it.
+  int _turn = 0;
 };
 
 // The comic step of a boss fight's opening, which the mask has already played.

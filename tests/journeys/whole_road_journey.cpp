@@ -18,7 +18,6 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
-#include "world/beach/fish_group_controller.h"
 
 namespace thornvale {
 namespace {
@@ -214,6 +213,33 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilQuiet();
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
+  void OpenTheStepGiftFromTheHud() {
+    player.Tap("HudGiftAndActivityView/ThreegridBtn");
+    player.WaitFor("ThreegridactivityView");
+    player.Wait(1);
+    player.Shot("the step gift");
+    CloseThePopups();
+  }
+  // The cove opens on the thirteenth day for a week.
+  void PlayTheCoveAndSailHome() {
+    constexpr char kCoveGo[] =
+        "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor(kCoveGo);
+    player.Wait(2);
+    player.Tap(kCoveGo);
+    player.WaitFor("hud_main", 30);
+    CloseThePopups();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+    player.Shot("lantern cove");
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView/GoHomeButton");
+    player.Wait(2);
+    player.Tap("InstanceEntryView/GoHomeButton");
+    player.WaitFor("hud_main", 30);
+    CloseThePopups();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  }
   void FightTheDensBosses() {
     player.Tap(kBrambleDen);
     player.Tap("btnPanel");
@@ -254,13 +280,8 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilGone("ExploreMainView");
     player.WaitUntilQuiet();
   }
-  static ScreenPoint Shoal() {
-    const Handle<Node> shoal = FishGroupController::Instance().GetFishGroupGo();
-    const Vec3 screen = Camera::Main()->WorldToScreen(shoal->FindDeep("Fish")->Position());
-    return {screen.x, screen.y};
-  }
-  void FishAtTheShoal() {
-    player.Tap(Shoal());
+  void FishFromTheHud() {
+    player.Tap("CommonView/FishingBtn/mainBtn");
     player.WaitFor("FishingView/tipCloseButton");
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();
@@ -377,6 +398,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   ComeBack(3, 1);
   ClaimTheSignInDay();
   CloseThePopups();
+  OpenTheStepGiftFromTheHud();
   SailToWillowAndHome();
   FightTheDensBosses();
 
@@ -385,7 +407,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   CloseThePopups();
   PlayTheMergeBoard();
   SetOutOnAnExpedition();
-  FishAtTheShoal();
+  FishFromTheHud();
   DigInTheMine();
   WearASkin();
 
@@ -395,6 +417,10 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   VisitANeighbourAndFlyHome();
   LookInTheShop();
   OpenTheSettingsAndMail();
+
+  ComeBack(6, 10);
+  CloseThePopups();
+  PlayTheCoveAndSailHome();
 
   const int coins = server.Coins();
   player.Restart();

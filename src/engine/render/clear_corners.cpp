@@ -50,6 +50,32 @@ ClearCorners ClearCorners::Of(const Bitmap& bitmap) {
   return corners;
 }
 
+Coverage Coverage::Of(const Bitmap& bitmap) {
+  if (bitmap.width <= 0 || bitmap.height <= 0) return {};
+  Coverage coverage;
+  coverage.columns = std::min(kMostCells, bitmap.width);
+  coverage.rows = std::min(kMostCells, bitmap.height);
+  coverage.cells.assign(static_cast<size_t>(coverage.columns * coverage.rows), false);
+  const auto cell = [](int pixel, int pixels, int cells) {
+    return std::clamp(pixel, 0, pixels - 1) * cells / pixels;
+  };
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (bitmap.At(x, y).a == 0) continue;
+      const int top = cell(y - 1, bitmap.height, coverage.rows);
+      const int bottom = cell(y + 1, bitmap.height, coverage.rows);
+      const int left = cell(x - 1, bitmap.width, coverage.columns);
+      const int right = cell(x + 1, bitmap.width, coverage.columns);
+      for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+          coverage.cells[static_cast<size_t>(row * coverage.columns + column)] = true;
+        }
+      }
+    }
+  }
+  return coverage;
+}
+
 std::optional<std::array<Point, 18>> TrimmedQuad(const Point* quad, const ClearCorners& corners) {
   if (corners.IsEmpty() || !SamePlace(quad[3], quad[0]) || !SamePlace(quad[4], quad[2])) {
     return std::nullopt;

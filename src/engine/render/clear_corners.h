@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -16,6 +17,23 @@ struct ClearCorners {
 
   static ClearCorners Of(const Bitmap& bitmap);
   bool IsEmpty() const { return cuts == std::array<float, 4>{}; }
+};
+
+// Where a picture is not clear, on a coarse grid over it: each cell holds whether any pixel within
+// it, or within the pixel beyond it that filtering reaches, is not clear. A shape that shows the
+// picture paints nothing where its covered cells do not fall.
+struct Coverage {
+  static constexpr int kMostCells = 16;
+
+  static Coverage Of(const Bitmap& bitmap);
+  bool IsEmpty() const { return columns == 0 || rows == 0; }
+  bool Covers(int column, int row) const {
+    return cells[static_cast<size_t>(row * columns + column)];
+  }
+
+  int columns = 0;
+  int rows = 0;
+  std::vector<bool> cells;  // Row by row from the top.
 };
 
 // The triangles of the octagon, if the six points are a quad in the painter's order that shows

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/clear_corners.h"
+
 namespace engine {
 namespace {
 
@@ -83,12 +85,13 @@ void SnapToPixels(DrawList& list) {
 }
 
 Damage::Damage(const DrawList& before, const DrawList& after,
-               const std::function<bool(const Texture&)>& unchanged)
+               const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage)
     : _width(after.width),
       _height(after.height),
       _columns((after.width + kSquare - 1) / kSquare),
       _rows((after.height + kSquare - 1) / kSquare),
-      _squares(static_cast<size_t>(std::max(_columns * _rows, 0))) {
+      _squares(static_cast<size_t>(std::max(_columns * _rows, 0))),
+      _coverage(std::move(coverage)) {
   const bool sameTarget = before.width == after.width && before.height == after.height &&
                           std::memcmp(&before.background, &after.background, sizeof(Pixel)) == 0;
   if (!sameTarget) {
@@ -134,22 +137,75 @@ Damage::Damage(const DrawList& before, const DrawList& after,
 // Filtering reaches half a texel beyond a shape's edge, so its box grows by a pixel.
 void Damage::Mark(const DrawList& list, size_t first, const DrawList::Batch& batch) {
   const Point* p = &list.points[first];
-  const float left = std::min({p[0].x, p[1].x, p[2].x}) - 1;
-  const float right = std::max({p[0].x, p[1].x, p[2].x}) + 1;
-  const float top = std::min({p[0].y, p[1].y, p[2].y}) - 1;
-  const float bottom = std::max({p[0].y, p[1].y, p[2].y}) + 1;
-  if (!std::isfinite(left + right + top + bottom)) return MarkAll();
-  if (right < batch.clip.left || left > batch.clip.right || bottom < batch.clip.top ||
-      top > batch.clip.bottom) {
+  const Box box{std::min({p[0].x, p[1].x, p[2].x}) - 1, std::min({p[0].y, p[1].y, p[2].y}) - 1,
+                std::max({p[0].x, p[1].x, p[2].x}) + 1, std::max({p[0].y, p[1].y, p[2].y}) + 1};
+  if (!std::isfinite(box.left + box.right + box.top + box.bottom)) return MarkAll();
+  // Of a shape within a few squares, what is clear seldom leaves a square out.
+  constexpr float kWorthLooking = 2 * kSquare;
+  const bool large = box.right - box.left >= kWorthLooking && box.bottom - box.top >= kWorthLooking;
+  const Coverage* coverage =
+      large && batch.texture && _coverage ? _coverage(*batch.texture) : nullptr;
+  if (coverage && !coverage->IsEmpty() && MarkCovered(p, box, batch.clip, *coverage)) return;
+  MarkBox(box, batch.clip);
+}
+
+// Each covered cell of the picture that the triangle shows is placed on the target by the map from
+// its corners' texture points to their places; what lies outside the triangle's box is left out.
+bool Damage::MarkCovered(const Point* p, const Box& box, const DrawList::Clip& clip,
+                         const Coverage& coverage) {
+  const float du1 = p[1].u - p[0].u, dv1 = p[1].v - p[0].v;
+  const float du2 = p[2].u - p[0].u, dv2 = p[2].v - p[0].v;
+  const float determinant = du1 * dv2 - du2 * dv1;
+  if (!(std::abs(determinant) > 1e-9f)) return false;
+  const float lowU = std::min({p[0].u, p[1].u, p[2].u}), highU = std::max({p[0].u, p[1].u, p[2].u});
+  const float lowV = std::min({p[0].v, p[1].v, p[2].v}), highV = std::max({p[0].v, p[1].v, p[2].v});
+  // Beyond its edges a picture repeats its last pixels, which the cells do not describe.
+  constexpr float kSlack = 1e-4f;
+  if (lowU < -kSlack || lowV < -kSlack || highU > 1 + kSlack || highV > 1 + kSlack) return false;
+  const auto place = [&](float u, float v) {
+    const float a = ((u - p[0].u) * dv2 - (v - p[0].v) * du2) / determinant;
+    const float b = ((v - p[0].v) * du1 - (u - p[0].u) * dv1) / determinant;
+    return Vec2(p[0].x + a * (p[1].x - p[0].x) + b * (p[2].x - p[0].x),
+                p[0].y + a * (p[1].y - p[0].y) + b * (p[2].y - p[0].y));
+  };
+  const auto cellOf = [](float at, int cells) {
+    return std::clamp(static_cast<int>(at * cells), 0, cells - 1);
+  };
+  for (int row = cellOf(lowV, coverage.rows); row <= cellOf(highV, coverage.rows); ++row) {
+    for (int column = cellOf(lowU, coverage.columns); column <= cellOf(highU, coverage.columns);
+         ++column) {
+      if (!coverage.Covers(column, row)) continue;
+      const float u0 = static_cast<float>(column) / coverage.columns;
+      const float u1 = static_cast<float>(column + 1) / coverage.columns;
+      const float v0 = static_cast<float>(row) / coverage.rows;
+      const float v1 = static_cast<float>(row + 1) / coverage.rows;
+      const Vec2 corners[] = {place(u0, v0), place(u1, v0), place(u1, v1), place(u0, v1)};
+      Box cell{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+      for (const Vec2 corner : corners) {
+        cell = {std::min(cell.left, corner.x), std::min(cell.top, corner.y),
+                std::max(cell.right, corner.x), std::max(cell.bottom, corner.y)};
+      }
+      MarkBox({std::max(cell.left - 1, box.left), std::max(cell.top - 1, box.top),
+               std::min(cell.right + 1, box.right), std::min(cell.bottom + 1, box.bottom)},
+              clip);
+    }
+  }
+  return true;
+}
+
+void Damage::MarkBox(const Box& box, const DrawList::Clip& clip) {
+  if (box.right < box.left || box.bottom < box.top) return;
+  if (box.right < clip.left || box.left > clip.right || box.bottom < clip.top ||
+      box.top > clip.bottom) {
     return;
   }
   const auto square = [](float at, int high) {
     return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(high))) / kSquare;
   };
-  const int x0 = square(std::max(left, static_cast<float>(batch.clip.left)), _width - 1);
-  const int x1 = square(std::min(right, static_cast<float>(batch.clip.right)), _width - 1);
-  const int y0 = square(std::max(top, static_cast<float>(batch.clip.top)), _height - 1);
-  const int y1 = square(std::min(bottom, static_cast<float>(batch.clip.bottom)), _height - 1);
+  const int x0 = square(std::max(box.left, static_cast<float>(clip.left)), _width - 1);
+  const int x1 = square(std::min(box.right, static_cast<float>(clip.right)), _width - 1);
+  const int y0 = square(std::max(box.top, static_cast<float>(clip.top)), _height - 1);
+  const int y1 = square(std::min(box.bottom, static_cast<float>(clip.bottom)), _height - 1);
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) _squares[static_cast<size_t>(y * _columns + x)] = true;
   }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Coverage;
+
 // Where on its target one list paints otherwise than the list before it, as upright rectangles
 // that do not overlap, on a grid of squares of `kSquare` pixels. Empty where nothing changes.
 // Moves each point of the list to the nearest whole pixel, so that a sprite drifting slower than a
@@ -18,9 +20,12 @@ class Damage {
  public:
   static constexpr int kSquare = 32;
 
-  // `unchanged` tells whether a texture still holds the pixels that it held for `before`.
+  // `unchanged` tells whether a texture still holds the pixels that it held for `before`, and
+  // `coverage`, where known, where its pixels are not clear: a large shape that changes paints
+  // again only there.
+  using CoverageOf = std::function<const Coverage*(const Texture&)>;
   Damage(const DrawList& before, const DrawList& after,
-         const std::function<bool(const Texture&)>& unchanged);
+         const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage = nullptr);
 
   const std::vector<DrawList::Clip>& Rects() const { return _rects; }
   // Joins rects into their bounding boxes, those that add the least area first, until no more than
@@ -32,7 +37,14 @@ class Damage {
   float Share() const;
 
  private:
+  struct Box {
+    float left, top, right, bottom;
+  };
+
   void Mark(const DrawList& list, size_t first, const DrawList::Batch& batch);
+  bool MarkCovered(const DrawList::Point* triangle, const Box& box, const DrawList::Clip& clip,
+                   const Coverage& coverage);
+  void MarkBox(const Box& box, const DrawList::Clip& clip);
   void MarkAll();
   void CollectRects();
 
@@ -40,6 +52,7 @@ class Damage {
   int _columns, _rows;
   std::vector<bool> _squares;
   std::vector<DrawList::Clip> _rects;
+  CoverageOf _coverage;
 };
 
 }  // namespace engine

@@ -288,6 +288,7 @@ struct Window::Upload {
   std::weak_ptr<Device> device;
   SDL_Texture* texture = nullptr;
   ClearCorners corners;
+  Coverage coverage;
 };
 
 Window::Window(const std::string& title, int width, int height) {
@@ -345,6 +346,7 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
   if (upload->texture) {
     SDL_UpdateTexture(upload->texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
     upload->corners = ClearCorners::Of(bitmap);
+    upload->coverage = Coverage::Of(bitmap);
   }
   texture.uploaded = upload;
   texture.ReleasePixels();
@@ -356,7 +358,12 @@ void Window::Present(DrawList list) {
   std::optional<Damage> damage;
   if (_device->showsList) {
     // A texture's upload goes when its pixels change.
-    damage.emplace(_device->shown, list, [](const Texture& texture) { return !!texture.uploaded; });
+    damage.emplace(
+        _device->shown, list, [](const Texture& texture) { return !!texture.uploaded; },
+        [](const Texture& texture) -> const Coverage* {
+          const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
+          return upload ? &upload->coverage : nullptr;
+        });
     if (damage->IsEmpty()) return;
     damage->Coarsen(kMostAreas);
     if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();

@@ -72,5 +72,30 @@ TEST(ClearCornersTest, AWholePictureBecomesItsOctagonAndOtherQuadsStay) {
   EXPECT_FALSE(TrimmedQuad(quad, ClearCorners{}));
 }
 
+TEST(CoverageTest, HoldsTheCellsWhereAPictureIsNotClearAndThePixelBeyond) {
+  const Coverage disc =
+      Coverage::Of(Painted([](float s, float t) { return std::hypot(s - 0.5f, t - 0.5f) < 0.5f; }));
+  ASSERT_EQ(disc.columns, Coverage::kMostCells);
+  EXPECT_FALSE(disc.Covers(0, 0));
+  EXPECT_FALSE(disc.Covers(Coverage::kMostCells - 1, Coverage::kMostCells - 1));
+  EXPECT_TRUE(disc.Covers(Coverage::kMostCells / 2, Coverage::kMostCells / 2));
+  EXPECT_TRUE(disc.Covers(0, Coverage::kMostCells / 2));
+
+  // One pixel at the left edge of the second cell: filtering reaches into the first.
+  Bitmap dot(kSide, kSide);
+  constexpr int kCell = kSide / Coverage::kMostCells;
+  dot.At(kCell, 0) = {255, 255, 255, 255};
+  const Coverage reach = Coverage::Of(dot);
+  EXPECT_TRUE(reach.Covers(0, 0));
+  EXPECT_TRUE(reach.Covers(1, 0));
+  EXPECT_FALSE(reach.Covers(2, 0));
+  EXPECT_FALSE(reach.Covers(1, 1));
+
+  const Coverage small = Coverage::Of(Bitmap(4, 2));
+  EXPECT_EQ(small.columns, 4);
+  EXPECT_EQ(small.rows, 2);
+  EXPECT_FALSE(small.Covers(3, 1));
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/clear_corners.h"
+
 namespace engine {
 namespace {
 
@@ -111,6 +115,42 @@ TEST(DamageTest, CoarsenedRectsStillCoverAllAndDoNotOverlap) {
   EXPECT_LT(damage.Share(), 0.5f);
   damage.Coarsen(1);
   EXPECT_EQ(damage.Rects().size(), 1u);
+}
+
+// A large disc that changes its colour paints again within its circle, and not in the clear corners
+// of its box, unless its coverage is unknown or it shows its picture repeated beyond the edges.
+TEST(DamageTest, ALargeShapePaintsAgainOnlyWhereItsPictureIsNotClear) {
+  constexpr int kPicture = 64;
+  Bitmap disc(kPicture, kPicture);
+  for (int y = 0; y < kPicture; ++y) {
+    for (int x = 0; x < kPicture; ++x) {
+      if (std::hypot(x + 0.5f - kPicture / 2, y + 0.5f - kPicture / 2) < kPicture / 2)
+        disc.At(x, y) = {255, 255, 255, 255};
+    }
+  }
+  const Coverage coverage = Coverage::Of(disc);
+  const std::vector<Ref<Texture>> textures = {MakeRef<Texture>(disc)};
+  const DrawList before = ListOf({{20, 20, 200, 1}}, textures);
+  const DrawList after = ListOf({{20, 20, 200, 1, 9}}, textures);
+  DrawList repeated = after;
+  for (DrawList::Point& point : repeated.points) point.u *= 2;
+  struct Case {
+    const char* what;
+    const DrawList& after;
+    const Coverage* known;
+    bool cornerPaintedAgain;
+  };
+  const Case cases[] = {{"its coverage known", after, &coverage, false},
+                        {"its coverage unknown", after, nullptr, true},
+                        {"its picture repeated", repeated, &coverage, true}};
+  for (const Case& each : cases) {
+    const Damage damage(
+        before, each.after, [](const Texture&) { return true; },
+        [&](const Texture&) { return each.known; });
+    EXPECT_TRUE(Covers(damage, 120, 120)) << each.what;
+    EXPECT_TRUE(Covers(damage, 120, 25)) << each.what;  // The circle's top.
+    EXPECT_EQ(Covers(damage, 25, 25), each.cornerPaintedAgain) << each.what;
+  }
 }
 
 // A slow drift, a fifth of a pixel a frame, moves the snapped quad only when it crosses a pixel.

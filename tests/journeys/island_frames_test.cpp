@@ -1,0 +1,83 @@
+#include <map>
+
+#include "engine/render/clear_corners.h"
+#include "engine/render/damage.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/scene/screen.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+using engine::Bitmap;
+using engine::Coverage;
+using engine::Damage;
+using engine::DrawList;
+using engine::Texture;
+
+// A frame as the window shows it, with the pictures that it drew at the time.
+struct Shown {
+  Shown() : list(engine::DrawScreen(engine::Screen::Width(), engine::Screen::Height())) {
+    engine::SnapToPixels(list);
+    picture = engine::Rasterize(list);
+    for (const DrawList::Batch& batch : list.batches) {
+      if (batch.texture && !pictures.contains(batch.texture.get()))
+        pictures.emplace(batch.texture.get(), batch.texture->Pixels());
+    }
+  }
+
+  DrawList list;
+  Bitmap picture;
+  std::map<const Texture*, Bitmap> pictures;
+  std::map<const Texture*, Coverage> coverages;
+};
+
+// The pixels that differ between two frames and that the damage between them leaves out.
+int Missed(const Bitmap& before, const Bitmap& after, const Damage& damage) {
+  int missed = 0;
+  for (int y = 0; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      if (before.At(x, y) == after.At(x, y)) continue;
+      const bool covered = std::ranges::any_of(damage.Rects(), [&](const DrawList::Clip& rect) {
+        return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+      });
+      if (!covered) ++missed;
+    }
+  }
+  return missed;
+}
+
+// While the shallows wash and the clouds drift, each frame paints again all that differs from the
+// last one, though of a large picture only where it is not clear.
+TEST_F(Journey, EachFrameOfTheIslandPaintsAgainAllThatChanged) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  Shown before;
+  constexpr double kPastAWashStep = 0.11;
+  for (int frame = 0; frame < 3; ++frame) {
+    player.Step(kPastAWashStep);
+    Shown after;
+    const auto unchanged = [&](const Texture& texture) {
+      const auto it = before.pictures.find(&texture);
+      const auto now = after.pictures.find(&texture);
+      return it != before.pictures.end() && now != after.pictures.end() &&
+             it->second.width == now->second.width && it->second.pixels == now->second.pixels;
+    };
+    const Damage
+    damage(before.list, after.list, unchanged, [&](const Texture& texture) -> const Coverage* {
+      if (!unchanged(texture)) return nullptr;
+      auto it = before.coverages.find(&texture);
+      if (it == before.coverages.end()) {
+        it = before.coverages.emplace(&texture, Coverage::Of(before.pictures.at(&texture))).first;
+      }
+      return &it->second;
+    });
+    EXPECT_FALSE(damage.IsEmpty()) << "frame " << frame;
+    EXPECT_LT(damage.Share(), 0.6f) << "frame " << frame;
+    EXPECT_EQ(Missed(before.picture, after.picture, damage), 0) << "frame " << frame;
+    before = std::move(after);
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

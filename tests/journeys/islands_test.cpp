@@ -7,10 +7,13 @@
 #include "launch/client_state.h"
 #include "launch/loader_bar_ui.h"
 #include "net/net_manager.h"
+#include "net/prediction/data_cache_provider.h"
+#include "protos/building.h"
 #include "protos/duplicate.h"
 #include "protos/envelope.h"
 #include "protos/login_data.h"
 #include "sandbox/tasks.h"
+#include "tests/journeys/lantern_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/gesture_service.h"
@@ -41,6 +44,20 @@ class IslandsJourney : public Journey {
     player.WaitUntilQuiet();
   }
   Ref<IInstanceDataModule> Islands() { return GameApp::Resolve<IInstanceDataModule>(); }
+  static std::set<std::string> Buildings() {
+    std::set<std::string> sids;
+    for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
+      sids.insert(sid);
+    return sids;
+  }
+  // On the island they were on, with no loading bar and a screen that takes touches.
+  void ExpectFreeAt(int island) {
+    EXPECT_EQ(Islands()->InstanceId(), island);
+    EXPECT_FALSE(LoaderBarUI::GetLoaderBar());
+    EXPECT_FALSE(Islands()->IsSwitching);
+    EXPECT_FALSE(GameApp::Resolve<IGestureService>()->IsLockScreen(LockType::All));
+    EXPECT_TRUE(player.Sees("hud_main"));
+  }
   void WaitForIsland() {
     player.WaitFor("hud_main", 30);
     player.WaitUntilQuiet();
@@ -90,6 +107,7 @@ class IslandsJourney : public Journey {
 };
 
 TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwnState) {
+  const std::set<std::string> home = Buildings();
   OpenIslands();
   player.Shot("islands");
   ExpectCardsApart();
@@ -116,28 +134,50 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
   EXPECT_EQ(server.Profile()->instanceId, kHome);
+  EXPECT_EQ(Buildings(), home);
   player.Shot("home");
 }
 
 // A switch that the server refuses leaves the player on the island they were on, with its
 // buildings, no loading bar and a screen that takes touches.
 TEST_F(IslandsJourney, ARefusedSwitchLeavesThePlayerAtHomeAndFree) {
+  const std::set<std::string> home = Buildings();
   server.Refuse<protos::SwitchInstanceReqData_C>();
   Islands()->TrySwitchInstance(kWillow);
   player.Wait(3);
   player.WaitUntilQuiet();
-  EXPECT_EQ(Islands()->InstanceId(), kHome);
+  ExpectFreeAt(kHome);
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
-  EXPECT_FALSE(LoaderBarUI::GetLoaderBar());
-  EXPECT_FALSE(Islands()->IsSwitching);
-  EXPECT_FALSE(GameApp::Resolve<IGestureService>()->IsLockScreen(LockType::All));
-  EXPECT_TRUE(player.Sees("hud_main"));
+  EXPECT_EQ(Buildings(), home);
   player.Tap(kIslandsButton);
   player.WaitFor("InstanceEntryView");
 }
 
+// A switch that the server leaves unanswered gives up after ten seconds where the player was; the
+// answer that comes late still takes them over.
+TEST_F(IslandsJourney, AnUnansweredSwitchGivesUpAtHomeAndALateAnswerStillSails) {
+  const std::set<std::string> home = Buildings();
+  server.Hold<protos::SwitchInstanceReqData_C>();
+  Islands()->TrySwitchInstance(kWillow);
+  player.Wait(5);
+  EXPECT_TRUE(LoaderBarUI::GetLoaderBar()) << "the bar waits for the answer";
+  player.Wait(6);
+  ExpectFreeAt(kHome);
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_EQ(Buildings(), home);
+
+  // The late answer's buildings meet the home island's objects a moment before Willow Isle's state
+  // takes over, and each says so.
+  AllowError("SetBuildingId");
+  server.Release();
+  WaitForIsland();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+  ExpectFreeAt(kWillow);
+}
+
 // The chest of a finished island plays once the page shows its bar full, and pays once.
 TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
+  const std::set<std::string> home = Buildings();
   OpenIslands();
   player.Tap(std::string(kWillowCell) + "/Btn");
   WaitForIsland();
@@ -175,6 +215,16 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
   EXPECT_EQ(server.Profile()->instanceId, kAmber);
   player.Shot("amber");
+
+  // Home again from what the client holds, with its buildings as they were.
+  server.Forget();
+  OpenIslands();
+  player.Tap("InstanceEntryView/GoHomeButton");
+  WaitForIsland();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
+  EXPECT_EQ(server.Profile()->instanceId, kHome);
+  EXPECT_EQ(Buildings(), home);
 }
 
 // In developer mode every switch asks the server, also for an island the cache holds.
@@ -189,12 +239,6 @@ class DeveloperIslandsJourney : public IslandsJourney {
     OpenIslands();
     player.Tap(button);
     WaitForIsland();
-  }
-  static std::set<std::string> Buildings() {
-    std::set<std::string> sids;
-    for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
-      sids.insert(sid);
-    return sids;
   }
 };
 
@@ -211,6 +255,33 @@ TEST_F(DeveloperIslandsJourney, AnIslandAskedForAgainShowsItsOwnBuildings) {
   EXPECT_EQ(Buildings(), willow) << "Willow Isle shows its own buildings, not the home's";
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 3) << "each switch asked the server";
   player.Shot("willow again");
+}
+
+// A duplicate's map is held under its run, also when the rest of what the cove's last visit left
+// is missing: every visit after the first comes from what the client holds.
+class CoveSwitchJourney : public lantern_cove::CoveJourney {
+ protected:
+  void SailTo(int island) {
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    if (player.Sees("ActivityGift_NewPresent")) player.Back();
+    player.WaitUntilQuiet();
+  }
+};
+
+TEST_F(CoveSwitchJourney, TheCoveIsKeptUnderItsRunWhenItsRectangleIsMissing) {
+  using lantern_cove::kCove;
+  SailTo(kCove);
+  SailTo(kHome);
+  // Asking with another holder drops the entry, as nothing else here can.
+  DataCacheProvider::Instance().GetCacheData(kCove, protos::RefeshBuildingByRect_C::kId, -1);
+  SailTo(kCove);
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kCove);
+  SailTo(kHome);
+  SailTo(kCove);
+  EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kCove);
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 1) << "only the first visit asked";
 }
 
 }  // namespace

@@ -98,7 +98,9 @@ void BuildingDataModuleImpl::TrackLimitedTime(const Ref<BuildingData>& building)
   }
 }
 
+// An island shown from what the client holds without its rectangle announces it with no data.
 void BuildingDataModuleImpl::OnIslandRefreshed(const EventObject& event) {
+  if (!event.m_eventData.Is<NetResponsePackage>()) return;
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::RefeshBuildingByRect_S>();
   if (!reply) return;
   enterInstanceId = reply->instanceId;

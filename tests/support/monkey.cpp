@@ -461,13 +461,16 @@ void Monkey::TapBeside() {
 }
 
 // A close button, or else one that cancels, agrees or collects: what ends a panel that is in front.
+// A question's answers that were tried are skipped, though what asks it may be pressed again.
 Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
   const std::vector<Handle<Node>> buttons = TappableControls();
-  for (const char* kind :
-       {"close", "backbtn", "cancel", "recove", "retry", "confirm", "ok", "main", "collect"}) {
+  const Handle<Node> questions = UIManager::Instance()->BlockerNode();
+  for (const char* kind : {"close", "backbtn", "reurnfarm", "cancel", "recove", "retry", "confirm",
+                           "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
       if (!Contains(ToLower(button->name), kind)) continue;
-      if (tried.contains(button->Path())) continue;
+      const bool isAnAnswer = kind == std::string_view("close") || button->IsWithin(questions);
+      if (isAnAnswer && tried.contains(button->Path())) continue;
       return button;
     }
   }

@@ -80,6 +80,7 @@ void InstanceDataModuleImpl::subscribeEvents(EventSystem&) {
 void InstanceDataModuleImpl::OnSwitchReply(const EventObject& event) {
   const auto reply = event.Data<NetResponsePackage>().GetData<protos::SwitchInstanceReqData_S>();
   if (!reply) return GameApp::Resolve<IGestureService>()->UnlockScreen(LockType::All);
+  TakeLateAnswer(reply->instanceId);
   SwitchInstanceCallback(reply);
   GameApp::Resolve<IGathererCampModule>()->ReqGathererCampBean(InstanceId());
 }

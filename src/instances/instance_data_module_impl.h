@@ -84,7 +84,8 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   void StartSwitch(int target);
   Task<> RunSwitch(int target, Ref<BaseFarmState> basefarm);
   void ReplayCachedIsland(int target);
-  void RecoverFrom(int from);
+  void RecoverFrom(int from, int target);
+  void TakeLateAnswer(int island);
   void OnSwitchReply(const EventObject& event);
   void OnDeletionTimes(const EventObject& event);
   void OnMainTaskViewOpened();
@@ -99,6 +100,8 @@ class InstanceDataModuleImpl : public SystemDataModule, public IInstanceDataModu
   std::vector<Ref<Instance_Data>> mainInstances;
   std::map<std::pair<int, int>, Ref<Instance_Theme>> _themeDict;  // By theme and island.
   Routines _switching;
+  // The island of a switch given up on, whose answer may still come.
+  int _abandonedSwitch = 0;
 };
 
 }  // namespace thornvale

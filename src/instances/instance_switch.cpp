@@ -163,8 +163,10 @@ Task<> InstanceDataModuleImpl::RunSwitch(int target, Ref<BaseFarmState> basefarm
   ShowLoadingBar();
   const bool known = bool(Cache().GetCacheData(target, kMapData, HoldingOf(target)));
   if (!known || IsGM::Get() || !onAnIsland) {
-    if (onAnIsland) Log::Guard([] { BaseFarmState::ClearAllDates(false); });
-    if (!co_await SwitchInstanceReqData(target)) RecoverFrom(from);
+    // The answer's records land in the modules before it is replayed, so they must be empty.
+    _abandonedSwitch = 0;
+    Log::Guard([] { BaseFarmState::ClearAllDates(false); });
+    if (!co_await SwitchInstanceReqData(target)) RecoverFrom(from, target);
   } else {
     ReplayCachedIsland(target);
   }
@@ -189,12 +191,23 @@ void InstanceDataModuleImpl::ReplayCachedIsland(int target) {
 
 // A switch that the server refused or never answered leaves the player on the island they were
 // on, with that island's records back in the modules.
-void InstanceDataModuleImpl::RecoverFrom(int from) {
+void InstanceDataModuleImpl::RecoverFrom(int from, int target) {
   if (InstanceId() != from) return;
+  _abandonedSwitch = target;
   Log::Guard([&] { BaseFarmState::Update6912(from); });
   LoaderBarUI::DestroyLoaderBar();
   Gestures()->UnlockScreen(LockType::All);
   IsSwitching = false;
+}
+
+// An answer that comes after the switch was given up on still takes the player over, but its
+// records were laid over those of the island left: the island is shown from the answer alone.
+void InstanceDataModuleImpl::TakeLateAnswer(int island) {
+  if (island == 0 || std::exchange(_abandonedSwitch, 0) != island) return;
+  Log::Guard([&] {
+    BaseFarmState::ClearAllDates(false);
+    BaseFarmState::Update6912(island);
+  });
 }
 
 Task<bool> InstanceDataModuleImpl::SwitchInstanceReqData(int target) {

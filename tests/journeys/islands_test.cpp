@@ -1,5 +1,8 @@
 #include <set>
 
+#include "battle/common/game_battle_data_info.h"
+#include "battle/game_battle_controllor.h"
+#include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
@@ -47,7 +50,7 @@ class IslandsJourney : public Journey {
   static std::set<std::string> Buildings() {
     std::set<std::string> sids;
     for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
-      sids.insert(sid);
+      sids.insert(Format("{0} {1} {2}", sid, record->cid, record->InstanceID));
     return sids;
   }
   // On the island they were on, with no loading bar and a screen that takes touches.
@@ -61,6 +64,11 @@ class IslandsJourney : public Journey {
   void WaitForIsland() {
     player.WaitFor("hud_main", 30);
     player.WaitUntilQuiet();
+  }
+  // Every building the client holds is one of the island's own.
+  static void ExpectAllOn(int island) {
+    for (const auto& [sid, record] : GameApp::Resolve<IBuildingDataModule>()->GetAllBuildingDates())
+      EXPECT_EQ(record->InstanceID, island) << "building " << sid << " of cid " << record->cid;
   }
   std::vector<int> Completed() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::CompletedTasks(farmer); });
@@ -166,13 +174,29 @@ TEST_F(IslandsJourney, AnUnansweredSwitchGivesUpAtHomeAndALateAnswerStillSails) 
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   EXPECT_EQ(Buildings(), home);
 
-  // The late answer's buildings meet the home island's objects a moment before Willow Isle's state
-  // takes over, and each says so.
-  AllowError("SetBuildingId");
   server.Release();
   WaitForIsland();
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
   ExpectFreeAt(kWillow);
+  ExpectAllOn(kWillow);
+}
+
+// Away from every island, as in a battle, nothing is kept or cleared: the server is asked, and
+// its answer enters the island on a screen that takes touches.
+TEST_F(IslandsJourney, ASwitchFromABattleAsksForTheIslandAndEntersIt) {
+  GameApp::Instance()->activeState(ClientState::STATE_BATTLE);
+  player.WaitUntil("the heroes stand on the road", [] {
+    const auto battle = GameBattleControllor::INSTANCE();
+    return battle && battle->mDataInfo && !battle->mDataInfo->MygameObjects.empty();
+  });
+  server.Forget();
+  Islands()->TrySwitchInstance(kWillow);
+  WaitForIsland();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 1);
+  EXPECT_EQ(server.Profile()->instanceId, kWillow);
+  ExpectFreeAt(kWillow);
+  ExpectAllOn(kWillow);
 }
 
 // The chest of a finished island plays once the page shows its bar full, and pays once.

@@ -11,6 +11,7 @@
 #include "player/user_data_module.h"
 #include "protos/socket.h"
 #include "sdk/sdk_service_impl.h"
+#include "services/resources/resources_service.h"
 #include "ui/screen_mask_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
@@ -30,8 +31,11 @@ void ClearWorld() {
   controller->OnDispose();
 }
 
+// Before the download is over only the launch's own notices show, and there is nothing to fade.
 Task<> FadeOut(float seconds) {
   CloseViews();
+  const auto resources = GameApp::Resolve<IResourcesService>();
+  if (!resources || !resources->CanLoadAssets()) co_return;
   OpenView("ScreenMaskView", ScreenMaskParam{.IsOpen = false, .Time = seconds});
   co_await Delay(seconds);
 }

@@ -275,6 +275,17 @@ TEST_F(LaunchJourney, AnUpdateIsSuggestedOnceAndRequiredWhenItsTimeComes) {
   player.WaitFor("TipsMandatoryUpdateView");
 }
 
+// Before the download is over there is no screen to fade out.
+TEST_F(LaunchJourney, ARestartTakenBeforeTheDownloadGoesBackToTheLoginQuietly) {
+  server.CutLine(0);
+  server.CutLine(1);
+  player.Launch();
+  player.WaitFor("Tip", 30);
+  server.Mend();
+  player.Tap("Tip/MainBtn");
+  player.EnterIsland();
+}
+
 TEST_F(LaunchJourney, WithNoServerThePlayerIsToldSo) {
   server.CutLine(0);
   server.CutLine(1);

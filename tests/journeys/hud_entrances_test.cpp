@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
 #include "instances/instance_data_module.h"
 #include "sandbox/activities.h"
@@ -164,6 +165,27 @@ TEST_F(HudBottomRowsJourney, EveryButtonThatCanShowAtHomeStandsClearOfTheOthers)
     button->SetActive(true);
   }
   EXPECT_EQ(onTheLeft, 7);
+  ExpectAllClear();
+}
+
+// The dart and the fane stand beside the main tasks' strip however many tasks it shows, and clear
+// of the pet sanctuary above them.
+TEST_F(HudBottomRowsJourney, TheDartAndTheFaneStandClearOfTheTaskStripAndTheSanctuary) {
+  server.SetLevel(6);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseThePopups();
+  const Handle<Node> common = Game::UI()->GetOpenedView("CommonView");
+  std::vector<Handle<Node>> beside;
+  for (const char* name : {"DartActivityBtn", "FaneActivityBtn"}) {
+    beside.push_back(common->FindDeep(name));
+  }
+  common->FindDeep("AdorablePetSanctuaryViewBtn")->SetActive(true);
+  const Rect strip = ScreenRect(player.Find("MainTaskView/Left/TaskRoot"));
+  for (const Handle<Node>& entrance : beside) {
+    entrance->SetActive(true);
+    EXPECT_FALSE(ScreenRect(entrance).Overlaps(strip)) << entrance->name;
+  }
   ExpectAllClear();
 }
 

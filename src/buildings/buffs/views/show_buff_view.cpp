@@ -236,11 +236,16 @@ int ShowBuffView::HeroCount() const {
   return heroes ? static_cast<int>(heroes->size()) : 0;
 }
 
+// Farm workers may serve the building too, and are no heroes.
 Ref<PlayerData> ShowBuffView::FirstHero() const {
-  const auto heroes =
+  const auto roles =
       Injected<IBuildingCardSlotDataModule>()->GetAccordWithRoleNoFilter(_buildModel->cid);
-  if (!heroes || heroes->empty()) return nullptr;
-  return Injected<ICharacterDataModule>()->GetCharacterData<PlayerData>(heroes->front());
+  if (!roles) return nullptr;
+  const auto characters = Injected<ICharacterDataModule>();
+  for (const int sid : *roles) {
+    if (auto hero = RefCast<PlayerData>(characters->GetCharacterData(sid))) return hero;
+  }
+  return nullptr;
 }
 
 ShowBuffView::Describes ShowBuffView::Current() const {

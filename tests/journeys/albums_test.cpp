@@ -4,11 +4,13 @@
 #include "heroes/jounery_photos_module.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "protos/assets.h"
 #include "protos/envelope.h"
 #include "protos/photo.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "util/assets_entry.h"
 
 namespace thornvale {
 namespace {
@@ -87,6 +89,27 @@ TEST_F(AlbumsJourney, AGrantedPackTurnsOverThePhotosThatTheServerPutInTheAlbum) 
   player.Wait(1);
   player.Shot("the harvest theme in the book");
   EXPECT_EQ(player.Reads("JouneryPhotosDetailView/TitleText"), "Harvest Days");
+}
+
+// The way back is taken as a yes at each step of a pack's opening: the popup still leads to the
+// photos, and leaving the photos opens the next pack that waits.
+TEST_F(AlbumsJourney, TheWayBackThroughAPacksOpeningStillShowsItsPhotosAndThenTheNextPack) {
+  AlbumRuns();
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Grant(farmer, sandbox::Asset{kCardPack, kSmallPack, 2});
+  });
+  player.Sync();
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  player.Back();
+  player.WaitFor(std::string(kReveal) + "/Content", 10);
+  player.Back();
+  player.WaitUntilGone(kReveal, 5);
+  player.WaitFor("JouneryPhotoPackageRewardView/confirmBtn", 10);
+  player.Shot("the second pack after the way back");
+  player.Tap("JouneryPhotoPackageRewardView/confirmBtn");
+  player.WaitFor(std::string(kReveal) + "/confirmBtn", 20);
+  EXPECT_EQ(player.Count(std::string(kReveal) + "/Content/*"), 2);
 }
 
 // The skip turns every photo at once, also those not yet dealt.
@@ -276,6 +299,29 @@ TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
   player.Back();
   player.WaitUntilGone("JouneryPhotosDetailView", 3);
   EXPECT_TRUE(player.Sees("JouneryPhotosMainView"));
+}
+
+// The album's final reward is paid out on the front page however the book is left.
+TEST_F(AlbumsJourney, TheFinalRewardComesAlsoWhenTheBookIsLeftByTheWayBack) {
+  OpenTheAlbum();
+  player.Tap("JouneryPhotosMainView/GroupRoot/*[0]/Slot0/Btn");
+  player.WaitFor("JouneryPhotosDetailView/TitleText", 5);
+  const auto album = GameApp::Resolve<JouneryPhotosModule>();
+  protos::GetPhotoAlbumCardData_S whole;
+  whole.photoData = MakeRef<protos::PhotoData>(*album->GetRequestData());
+  auto gems = MakeRef<protos::Assets>();
+  gems->AssetsType = static_cast<int>(thornvale::AssetsType::Currency);
+  gems->AssetsCid = 2;
+  gems->AssetsNum = 30;
+  whole.photoData->assets = {gems};
+  album->TakeReply(whole);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("RewardView"));
+  player.Back();
+  player.WaitUntilGone("JouneryPhotosDetailView", 3);
+  player.WaitFor("RewardView/confirmBtn", 5);
+  player.Shot("the album's final reward");
+  EXPECT_EQ(album->GetFinalReward(), nullptr);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ class CardRevealView : public BaseToast {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The way back goes on as the confirm does, so the packs still waiting are opened.
+  void OnEscape() override { OnConfirm(); }
 
   virtual void OnConfirm() = 0;
   virtual Handle<Node> ChooseContent(int count) = 0;

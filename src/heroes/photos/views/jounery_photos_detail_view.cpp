@@ -278,16 +278,16 @@ void JouneryPhotosDetailView::OnGotoHandle() {
   OpenView("InstanceEntryView");
 }
 
-void JouneryPhotosDetailView::OnCloseHandle() {
-  CloseView();
-  DispatchEvent(LocalMessageType::JouneryPhotoDetailViewClose);
-}
+void JouneryPhotosDetailView::OnCloseHandle() { CloseView(); }
 
+// However the book is left, by its cross, the way back or a tap beside it, the album front pays
+// out the final reward.
 void JouneryPhotosDetailView::onClose() {
   _book->onTurnComplete.Clear();
   _book->onTurnBegin.Clear();
   _book->onTurnFallBack.Clear();
   BasePopup::onClose();
+  DispatchEvent(LocalMessageType::JouneryPhotoDetailViewClose);
 }
 
 }  // namespace thornvale

@@ -67,6 +67,8 @@ class JouneryPhotoPackageRewardView : public RewardRowsView, public CompletingVi
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The way back collects, so what the popup leads to, such as a pack's cards, still comes.
+  void OnEscape() override { OnBtnClick(); }
   void OnBtnClick();
 };
 

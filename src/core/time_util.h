@@ -26,6 +26,10 @@ class TimeUtil {
   static int64_t GetNowTimeStampMillisecond() { return GetServerSeconds(); }
   // The server's Unix seconds.
   static int GetNowTimeStamp();
+  // Whole seconds from the server's now to a Unix time in milliseconds; below 0 once it has passed.
+  static int64_t SecondsUntil(int64_t unixMilliseconds) {
+    return (unixMilliseconds - GetServerSeconds()) / 1000;
+  }
   // The server's moment in the device's zone, and its ticks.
   static DateTime Now();
   static int64_t GetServerTime() { return Now().Ticks(); }

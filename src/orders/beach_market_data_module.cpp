@@ -76,7 +76,7 @@ void BeachMarketDataModule::RestartRefreshTimer(int64_t nextRefreshTime) {
 
 int64_t BeachMarketDataModule::GetRefreshTimeSecond() const {
   if (_refreshTimer < 1) return 0;
-  return (_refreshTimer - TimeUtil::GetServerSeconds()) / 1000;
+  return TimeUtil::SecondsUntil(_refreshTimer);
 }
 
 void BeachMarketDataModule::TryRefreshOrderElves() {

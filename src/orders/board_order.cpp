@@ -60,7 +60,7 @@ BoardOrder<Kind>::BoardOrder(const Grid& grid, RefreshCallback tryRefreshOrder)
 
 template <class Kind>
 void BoardOrder<Kind>::OpenRefreshTimer(int64_t refreshMilliseconds) {
-  const int64_t left = (refreshMilliseconds - TimeUtil::GetServerSeconds()) / 1000;
+  const int64_t left = TimeUtil::SecondsUntil(refreshMilliseconds);
   const auto seconds = static_cast<float>(std::max<int64_t>(left, 0) + kRefreshGraceSeconds);
   _timer = Timer::OpenOneTimerWithSecond(seconds, {this, [this] {
                                                      _timer = 0;

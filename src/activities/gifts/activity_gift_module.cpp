@@ -58,7 +58,6 @@ constexpr char kSkinJumps[] = "SKINABJUMPNUM";
 constexpr char kShopMall[] = "ShopMallView";
 constexpr char kSignCollection[] = "TaskSignCollectionView";
 constexpr int kSignJumpFestival = 3;
-constexpr int kMsPerSecond = 1000;
 
 void PostRecord(const std::string& key, const std::string& value) {
   protos::SaveRecordData_C request;
@@ -75,7 +74,7 @@ void ReqShelfOf(GiftType type) {
 }
 
 int SecondsLeft(const protos::IAPStorer& entry) {
-  const int64_t left = (entry.endTime - TimeUtil::GetServerSeconds()) / kMsPerSecond;
+  const int64_t left = TimeUtil::SecondsUntil(entry.endTime);
   return static_cast<int>(std::max<int64_t>(left, 0));
 }
 

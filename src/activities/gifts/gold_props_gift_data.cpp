@@ -24,7 +24,6 @@ namespace {
 // The payment source of the gold props' packs.
 constexpr int kGoldItemSource = 20;
 constexpr int kNoBuyWindowSeconds = 3 * 24 * 60 * 60;
-constexpr int64_t kMsPerSecond = 1000;
 
 std::string UserKey(StorageTag tag) {
   const auto user = GameApp::Resolve<IUserDataModule>();
@@ -118,7 +117,7 @@ void GoldPropsGiftData::OnBought() {
 
 float GoldPropsGiftData::GetTimerEndSecond() const {
   if (_giftId < 1) return 0;
-  const int64_t left = (_expireTime - TimeUtil::GetServerSeconds()) / kMsPerSecond;
+  const int64_t left = TimeUtil::SecondsUntil(_expireTime);
   return static_cast<float>(std::max<int64_t>(left, 0));
 }
 

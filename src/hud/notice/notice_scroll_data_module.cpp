@@ -45,7 +45,7 @@ constexpr const char* kBlockingViews[] = {"NetLoading",
                                           "FishingView"};
 
 int64_t SecondsUntil(int64_t serverMilliseconds) {
-  const int64_t left = (serverMilliseconds - TimeUtil::GetServerSeconds()) / 1000;
+  const int64_t left = TimeUtil::SecondsUntil(serverMilliseconds);
   return std::max<int64_t>(left, 0);
 }
 

@@ -24,7 +24,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kWarehouseGiftPopup = 2;
-constexpr int64_t kMsPerSecond = 1000;
 
 Ref<ILimitTimeActivityImp> Activities() { return Injected<ILimitTimeActivityImp>(); }
 
@@ -140,7 +139,7 @@ void FishingGiftNewDataModule::NotifyTimerListeners() {
 
 void FishingGiftNewDataModule::OpenRefreshTimer(int64_t refreshTime) {
   CloseRefreshTimer();
-  const int64_t seconds = (refreshTime - TimeUtil::GetNowTimeStampMillisecond()) / kMsPerSecond;
+  const int64_t seconds = TimeUtil::SecondsUntil(refreshTime);
   if (seconds > 0) {
     _refreshTimerId = Timer::OpenOneTimerWithSecond(
         static_cast<float>(seconds), {this, [this](const Payload&) { CloseRefreshTimer(); }});

@@ -94,8 +94,7 @@ void FeedOrderDataModule::RefreshFeedOrderTimer(const Ref<FeedOrderData>& order)
     order->AnimState = PeoplehouseBuildFState::Idlestate;
     return;
   }
-  const int64_t seconds =
-      std::max<int64_t>((info.countDownTime - TimeUtil::GetServerSeconds()) / 1000, 0);
+  const int64_t seconds = std::max<int64_t>(TimeUtil::SecondsUntil(info.countDownTime), 0);
   if (seconds < 1) {
     order->AnimState = PeoplehouseBuildFState::Hungerstate;
     return;

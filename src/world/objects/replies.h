@@ -18,7 +18,7 @@ Ref<Reply> ReplyInEvent(const EventObject& event) {
 
 // Whole seconds from the server's clock to a Unix time in milliseconds, never below 0.
 inline int SecondsUntilUnixMs(int64_t unixMilliseconds) {
-  const int64_t left = (unixMilliseconds - TimeUtil::GetServerSeconds()) / 1000;
+  const int64_t left = TimeUtil::SecondsUntil(unixMilliseconds);
   return static_cast<int>(std::max<int64_t>(left, 0));
 }
 

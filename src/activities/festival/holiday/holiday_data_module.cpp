@@ -62,8 +62,7 @@ void HolidayDataModule::Update(float, float) {
 
 int HolidayDataModule::SecondsToReset() {
   const auto zero = GameApp::Resolve<ZeroRefreshDataModule>();
-  return std::max<int>(0,
-                       static_cast<int>((zero->zeroTimer - TimeUtil::GetServerSeconds()) / 1000));
+  return std::max<int>(0, static_cast<int>(TimeUtil::SecondsUntil(zero->zeroTimer)));
 }
 
 int HolidayDataModule::GetActivityEndTime() const {

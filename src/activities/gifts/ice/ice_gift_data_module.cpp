@@ -22,7 +22,6 @@ namespace {
 constexpr int kUnlockRow = 131;
 constexpr int kOpenAboveLevel = 2;
 constexpr int64_t kNoCountdown = -1;
-constexpr int64_t kMsPerSecond = 1000;
 
 int PlayerLevel() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();
@@ -87,8 +86,7 @@ void IceGiftDataModule::SetIceTimer(int64_t endTime) {
   _timerID = 0;
   _isShowTime = endTime != kNoCountdown;
   if (!_isShowTime) return;
-  const int64_t seconds =
-      std::max<int64_t>(0, (endTime - TimeUtil::GetServerSeconds()) / kMsPerSecond);
+  const int64_t seconds = std::max<int64_t>(0, TimeUtil::SecondsUntil(endTime));
   if (seconds < 1) return ReqIceGiftInfo();
   _timerID = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
                                            {this, [this](const Payload&) { ReqIceGiftInfo(); }});

@@ -34,7 +34,6 @@ constexpr int kUnlockRow = 133;
 constexpr int kGiftPopup = 1;
 constexpr int kWarehouseGiftPopup = 2;
 constexpr int kFreeReceivePopup = 5;
-constexpr int64_t kMsPerSecond = 1000;
 constexpr const char* kViews[] = {"IceGiftNewView", "OperatingCenterView"};
 
 int DayState(const protos::iceBreakingData& data) { return data.state; }
@@ -200,8 +199,7 @@ void IceGiftNewDataModule::SetDefeltGiftData() {
 void IceGiftNewDataModule::OpenRefreshTimer(int64_t time) {
   if (_refreshTimerId != 0) Timer::CloseOneTimer(_refreshTimerId);
   _refreshTimerId = 0;
-  const int64_t seconds =
-      std::max<int64_t>(0, (time - TimeUtil::GetServerSeconds()) / kMsPerSecond);
+  const int64_t seconds = std::max<int64_t>(0, TimeUtil::SecondsUntil(time));
   if (seconds > 0) {
     _refreshTimerId =
         Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [this](const Payload&) {

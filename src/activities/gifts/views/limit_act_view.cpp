@@ -19,7 +19,6 @@ namespace {
 constexpr char kKey[] = "LimitActView";
 constexpr char kCell[] = "Prefab/UI/GiftActivity/GiftItem";
 constexpr double kTick = 0.1;
-constexpr int64_t kMsPerSecond = 1000;
 
 }  // namespace
 
@@ -88,7 +87,7 @@ void LimitActView::RefreshItems() {
 // An offer whose end has passed shows no time left and stays.
 void LimitActView::RefreshCountDown() {
   if (_allDGiftInfos.empty()) return;
-  const int64_t left = (Current().endTime - TimeUtil::GetServerSeconds()) / kMsPerSecond;
+  const int64_t left = TimeUtil::SecondsUntil(Current().endTime);
   ToTimeShowForSecond(_countDownSrc, static_cast<double>(std::max<int64_t>(left, 0)));
 }
 

@@ -17,21 +17,23 @@ namespace {
 using Point = DrawList::Point;
 using Batch = DrawList::Batch;
 
-// A triangle of a list, with what it is drawn with.
+// A triangle of a list, with what it is drawn with. Its points count as the same when their bytes
+// are, for the equality and the hash alike.
 struct Shape {
   const Point* points;
   const Batch* batch;
 
+  std::string_view PointBytes() const {
+    return {reinterpret_cast<const char*>(points), 3 * sizeof(Point)};
+  }
   bool operator==(const Shape& other) const {
     return batch->texture.get() == other.batch->texture.get() && batch->clip == other.batch->clip &&
-           batch->additive == other.batch->additive &&
-           std::memcmp(points, other.points, 3 * sizeof(Point)) == 0;
+           batch->additive == other.batch->additive && PointBytes() == other.PointBytes();
   }
 };
 
 size_t HashOf(const Shape& shape) {
-  const std::string_view bytes(reinterpret_cast<const char*>(shape.points), 3 * sizeof(Point));
-  return std::hash<std::string_view>()(bytes) ^
+  return std::hash<std::string_view>()(shape.PointBytes()) ^
          std::hash<const void*>()(shape.batch->texture.get());
 }
 
@@ -207,7 +209,7 @@ void Damage::MarkBox(const Box& box, const DrawList::Clip& clip) {
   const int y0 = square(std::max(box.top, static_cast<float>(clip.top)), _height - 1);
   const int y1 = square(std::min(box.bottom, static_cast<float>(clip.bottom)), _height - 1);
   for (int y = y0; y <= y1; ++y) {
-    for (int x = x0; x <= x1; ++x) _squares[static_cast<size_t>(y * _columns + x)] = true;
+    for (int x = x0; x <= x1; ++x) _squares[SquareAt(x, y)] = true;
   }
 }
 
@@ -218,9 +220,9 @@ void Damage::CollectRects() {
   for (int y = 0; y < _rows; ++y) {
     std::vector<DrawList::Clip> row;
     for (int x = 0; x < _columns; ++x) {
-      if (!_squares[static_cast<size_t>(y * _columns + x)]) continue;
+      if (!_squares[SquareAt(x, y)]) continue;
       const int start = x;
-      while (x + 1 < _columns && _squares[static_cast<size_t>(y * _columns + x + 1)]) ++x;
+      while (x + 1 < _columns && _squares[SquareAt(x + 1, y)]) ++x;
       row.push_back({start * kSquare, y * kSquare, std::min((x + 1) * kSquare, _width),
                      std::min((y + 1) * kSquare, _height)});
     }

@@ -47,6 +47,9 @@ class Damage {
   void MarkBox(const Box& box, const DrawList::Clip& clip);
   void MarkAll();
   void CollectRects();
+  size_t SquareAt(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(_columns) + static_cast<size_t>(x);
+  }
 
   int _width, _height;
   int _columns, _rows;

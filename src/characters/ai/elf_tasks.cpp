@@ -142,12 +142,16 @@ void FarmElfWait::OnStart() {
 void FarmElfGetAutoTarget::OnStart() {
   BaseAIElf::OnStart();
   _taskStatus = TaskStatus::Running;
+  if (IsAnimal() && ai->IsBusy()) {
+    _taskStatus = TaskStatus::Failure;
+    return;
+  }
   if (!GetNode()->ActiveInTree()) {
     _taskStatus = TaskStatus::Success;
     return;
   }
   if (!needFindPath) return Plan();
-  MoveToCentre(false);
+  MoveToCentre(IsAnimal());
   needFindPath = false;
 }
 
@@ -183,22 +187,6 @@ void FarmElfGetAutoTarget::MoveToCentre(bool animal) {
   const Vec3i cell = animal ? characters.CalculateBornPositionWithoutCamera(ai->Sid(), offset)
                             : characters.CalculateBornPosition(ai->Sid(), offset);
   ai->StartMoveToTarget(cell);
-}
-
-void AnimalGetAutoTarget::OnStart() {
-  BaseAIElf::OnStart();
-  _taskStatus = TaskStatus::Running;
-  if (ai->IsBusy()) {
-    _taskStatus = TaskStatus::Failure;
-    return;
-  }
-  if (!GetNode()->ActiveInTree()) {
-    _taskStatus = TaskStatus::Success;
-    return;
-  }
-  if (!needFindPath) return Plan();
-  MoveToCentre(true);
-  needFindPath = false;
 }
 
 Vec3i AnimalGetAutoTarget::FallbackPoint(Vec3i current) const {

@@ -60,6 +60,8 @@ class FarmElfGetAutoTarget : public BaseAIElf {
   engine::TaskStatus OnUpdate() override { return _taskStatus; }
 
  protected:
+  // An animal plans nothing while busy, and walks to the middle of where it may go.
+  virtual bool IsAnimal() const { return false; }
   // False when no neighbour qualifies.
   virtual bool ChooseNext(Vec3i& current, Vec3i previous, std::vector<int>& blackList);
   void Plan();
@@ -73,10 +75,8 @@ class FarmElfGetAutoTarget : public BaseAIElf {
 
 // As the elf's, refusing while busy and falling back on the cells it is limited to.
 class AnimalGetAutoTarget : public FarmElfGetAutoTarget {
- public:
-  void OnStart() override;
-
  protected:
+  bool IsAnimal() const override { return true; }
   bool ChooseNext(Vec3i& current, Vec3i previous, std::vector<int>& blackList) override;
 
  private:

@@ -51,17 +51,17 @@ std::string JouneryPhotosShopView_TipData::baseNum() const {
 int JouneryPhotosShopView_TipData::packKind() const { return cardPack ? cardPack->PackKind : 0; }
 
 std::string JouneryPhotosShopView_TipData::GetStarSpriteName() const {
-  if (packKind() == kHeroPack) {
-    switch (star()) {
-      case 1:
-        return "card_r";
-      case 2:
-        return "card_sr";
-      case 3:
-        return "card_ssr";
-    }
+  if (packKind() != kHeroPack) return "xing";
+  switch (star()) {
+    case 1:
+      return "card_r";
+    case 2:
+      return "card_sr";
+    case 3:
+      return "card_ssr";
+    default:
+      return "xing";
   }
-  return "xing";
 }
 
 void JouneryPhotosShopView_Tip::Awake() {

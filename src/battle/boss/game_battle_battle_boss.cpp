@@ -215,6 +215,7 @@ void GameBattle_BattleBoss::StartBattle() {
 }
 
 void GameBattle_BattleBoss::ReadyBattleLoop() {
+  if (!report) return;
   battleEndFlag = HadResult = isLastFight = skipFlag = Data()->skipFlag = false;
   roundCount = fightCount = 0;
   rounds = report->GetRounds();
@@ -301,6 +302,8 @@ void GameBattle_BattleBoss::UseSkillToAttack() {
 void GameBattle_BattleBoss::skillEnd(Handle<BossBattlePlayerController> attacker, bool last) {
   if (!attacker) attacker = atkPlayerController;
   if (attacker) attacker->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::IDLE);
+  // An attack that outlives its cleared battle shows no result of it.
+  if (battleEndFlag) return;
   if (!last) {
     if (attacker && eventToNextSet.erase(attacker->tempSid) > 0) return;
     return NextBattleLoop();

@@ -243,8 +243,12 @@ void LoginState::RetryAfterMaintenance(const Attempt& attempt) {
   Login(attempt);
 }
 
+// The modules hear of the login over some frames, during which the game may return to the login
+// again and forget this player.
 Task<> LoginState::LoginCallBack(Ref<protos::Login_S> response, int platformId) {
+  const int entry = _entries;
   co_await GameApp::Instance()->LoginCallBack();
+  if (entry != _entries) co_return;
   SaveLogin(*response, platformId);
   Step(response->isNewAccount ? "20" : "210");
   AnnounceLogin(*response);

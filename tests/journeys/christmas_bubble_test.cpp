@@ -1,29 +1,16 @@
-#include "sandbox/rules/assets.h"
-#include "tests/support/journey.h"
-#include "tests/support/running_activity.h"
+#include "tests/journeys/christmas_festival.h"
 
 namespace thornvale {
 namespace {
 
-constexpr int kChristmas = 23;
-constexpr int kBatch = 2399;
-constexpr int kGroup = 2301;
-constexpr int kBell = 43041200;
+using namespace christmas_festival;
+
 // The bubble's parts, found from its bell.
 constexpr char kEnable[] = "bell/..";
 constexpr char kBubble[] = "bell/../..";
 
-class ChristmasBubbleJourney : public Journey {
+class ChristmasBubbleJourney : public FestivalJourney {
  protected:
-  void ChristmasRuns(int bells) {
-    server.SetLevel(6);
-    server.Arrange([](sandbox::Player& farmer) {
-      RunAlone(farmer, kChristmas, kBatch)->giftGroupId = kGroup;
-    });
-    server.Give(sandbox::Items(kBell, bells));
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-  }
   static std::string Part(const std::string& name) {
     // The lock stands alone once the bell's face is hidden.
     return name == "disable" ? name : std::string(kEnable) + "/" + name;

@@ -8,6 +8,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/journeys/building_sight.h"
+#include "tests/journeys/christmas_festival.h"
 #include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -15,11 +16,9 @@
 namespace thornvale {
 namespace {
 
-constexpr int kChristmas = 23;
-constexpr int kBatch = 2399;
-constexpr int kGroup = 2301;
+using namespace christmas_festival;
+
 constexpr int kTree = 23010001;
-constexpr int kBell = 43041200;
 constexpr Vec2i kTreeCell{30, 140};
 constexpr char kView[] = "ChristmasView";
 constexpr char kRewardView[] = "ChristmasRewardView";
@@ -29,17 +28,8 @@ std::string Card(int slot, const std::string& rest) {
 }
 const std::string kCurrent = std::string(kView) + "/CurRoot/ChristmasCard/";
 
-class ChristmasJourney : public Journey {
+class ChristmasJourney : public FestivalJourney {
  protected:
-  void ChristmasRuns(int bells) {
-    server.SetLevel(6);
-    server.Arrange([](sandbox::Player& farmer) {
-      RunAlone(farmer, kChristmas, kBatch)->giftGroupId = kGroup;
-    });
-    server.Give(sandbox::Items(kBell, bells));
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-  }
   void OpenTree() {
     player.Tap(kTreeCell);
     player.WaitFor(std::string(kView) + "/titleText", 5);

@@ -23,6 +23,7 @@
 #include "tables/TimeLimitDuplicate.h"
 #include "tables/Unlock.h"
 #include "tests/config/replace_table.h"
+#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
@@ -50,13 +51,7 @@ constexpr char kFirstNeed[] = "OrderView/ConsumablesRoot/*[0]/Root";
 
 class NavigationJourney : public Journey {
  protected:
-  void OpenBoard() {
-    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
-    player.Wait(0.5);
-    player.Tap(island::kPier);
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(0.5);
-  }
+  void OpenBoard() { OpenOrderBoard(player); }
   // The first two orders ask for wheat, the third for chicken feed.
   void ChooseOrder(int index) {
     player.Tap("OrderView/OrderRoot/Cells/*[" + std::to_string(index) + "]");

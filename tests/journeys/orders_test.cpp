@@ -8,6 +8,7 @@
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/world.h"
@@ -24,14 +25,7 @@ constexpr int kBeachLevel = 3;
 
 class OrderJourney : public Journey {
  protected:
-  void OpenBoard() {
-    // The HUD's ship button stands over the pier until the map is moved up a little.
-    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
-    player.Wait(0.5);
-    player.Tap(island::kPier);
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(0.5);
-  }
+  void OpenBoard() { OpenOrderBoard(player); }
   // The first order asks for two wheat, which the warehouse then holds.
   void OpenBoardWithTheFirstOrderFillable() {
     player.EnterIsland();

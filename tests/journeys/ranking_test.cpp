@@ -9,6 +9,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -48,11 +49,7 @@ class RankingJourney : public Journey {
   void FillABoardOrder() {
     server.Give(sandbox::Items(kWheat, 2));
     player.Sync();
-    player.Drag(ScreenPoint{960, 400}, {ScreenPoint{760, 600}});
-    player.Wait(0.5);
-    player.Tap(island::kPier);
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(0.5);
+    OpenOrderBoard(player);
     player.Tap("OrderView/CompletedBtn");
   }
   // A ranking popup's rules, opened from its button and put away with the back key: the words of

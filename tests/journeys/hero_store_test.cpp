@@ -1,3 +1,4 @@
+#include "core/event_system.h"
 #include "engine/widgets/button.h"
 #include "heroes/role_list_view_param.h"
 #include "protos/purchase.h"
@@ -53,6 +54,23 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   player.Shot("nettle arrives");
   EXPECT_TRUE(OwnsNettle(server));
   EXPECT_FALSE(player.Sees(kView));
+}
+
+// Only this hero's arrival answers the offer: news of another character leaves it open.
+TEST_F(HeroStoreJourney, AnotherCharactersNewsLeavesTheHerosOfferOpen) {
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  player.Tap("BattleBossSelectView/scrollContent/*[2]");
+  player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
+  const int other = server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Characters>().bySid.begin()->first;
+  });
+  EventSystem::Instance().Dispatch(LocalMessageType::UpdateCharacter, other);
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kView));
+  EXPECT_FALSE(player.Sees("GetElfView"));
 }
 
 constexpr char kStore[] = "RoleListStoreView";

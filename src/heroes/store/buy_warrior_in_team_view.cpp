@@ -3,6 +3,8 @@
 #include "account/icons/jump_func.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "heroes/base_character_data.h"
+#include "heroes/character_data_module.h"
 #include "player/item_util.h"
 #include "tables/Character.h"
 #include "tables/ShopMall.h"
@@ -66,8 +68,12 @@ void BuyWarriorInTeamView::onOpen(const Payload& arg) {
   LoadSprite(Find<Image>("Icon"), ItemUtil::GetIconPath(_characterId) + kBody);
 }
 
-// The hero has come, by this purchase or any other way.
-void BuyWarriorInTeamView::handleEvent(const EventObject&) {
+// The hero has come, by this purchase or any other way. The news of another character, a farm
+// worker's say, leaves the offer open.
+void BuyWarriorInTeamView::handleEvent(const EventObject& event) {
+  const auto character =
+      Injected<ICharacterDataModule>()->GetCharacterData(event.m_eventData.GetOr<int>());
+  if (!character || character->CardID != _characterId) return;
   OpenView("GetElfView", _characterId);
   OnCloseHandle();
 }

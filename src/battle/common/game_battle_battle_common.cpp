@@ -447,7 +447,9 @@ Task<> GameBattle_BattleCommonRoundFighting::StartFighting_Logic(Ref<Report> rep
   if (!data) co_return;
   DoFighting_Recevicer_Dead(*blow, *data);
   co_await Delay(DoFighting_Attack(*blow, *data));
-  if ((data = Data())) DoFighting_Recevicer_Hit(*blow, *data);
+  // The battle may have ended while the blow flew.
+  data = Data();
+  if (data) DoFighting_Recevicer_Hit(*blow, *data);
 }
 
 void GameBattle_BattleCommonRoundFighting::MatchUnits(const Report& report,

@@ -1,6 +1,8 @@
 #include "battle/skills/skill_time_line.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "battle/skills/skill_time_line_event_config.h"
 #include "battle/skills/skill_time_line_event_handler.h"
@@ -33,7 +35,8 @@ void ParseSetting(const engine::Setting& setting, SkillTimeLineEvent& event) {
 }
 
 void SkillTimeLine::removeEventAtIndex(int i) {
-  (void)m_timeLineEvents.at(i);
+  if (i < 0 || i >= getNumEvents())
+    throw std::out_of_range("no timeline event " + std::to_string(i));
   m_timeLineEvents.erase(m_timeLineEvents.begin() + i);
 }
 

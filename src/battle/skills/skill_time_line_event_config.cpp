@@ -86,6 +86,11 @@ const SkillTimeLineEventConfig::Table& Handlers() {
 
 using Descriptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
+// How the hit-point number of a blow is animated, as the events that show one take it.
+constexpr char kHpNumberKind[] =
+    "\"Battle_NumAnimationType\", enumeration `Battle_NumAnimationType` (default "
+    "`BattleHpNum_Physic`)";
+
 // What each parameter of each event means, for those who author timelines.
 // "ChangeSkillBGColorEvent" has its descriptions but no handler.
 const Descriptions& ParamDescriptions() {
@@ -108,8 +113,7 @@ const Descriptions& ParamDescriptions() {
         "whether the hit effect is bound to every target, bool",
         "bind point of the target for the hit effect, text",
         "\"ParabolaAngle\", float",
-        "\"Battle_NumAnimationType\", enumeration `Battle_NumAnimationType` (default "
-        "`BattleHpNum_Physic`)",
+        kHpNumberKind,
         "whether to shake the screen, bool",
         "shake duration, float",
         "shake amplitude in x, float",
@@ -165,9 +169,7 @@ const Descriptions& ParamDescriptions() {
         "\"showSkillBGTime\", float", "\"cameraSizeDuration\", float"}},
       {"DestoryBackFeatureCameraEvent", {"\"MoveTime\", float"}},
       {"DarkenExpectSourceEvent", {"\"Duation\", float", "\"IsColored\", bool"}},
-      {"TargetHpChangedEvent",
-       {"\"Battle_NumAnimationType\", enumeration `Battle_NumAnimationType` (default "
-        "`BattleHpNum_Physic`)"}},
+      {"TargetHpChangedEvent", {kHpNumberKind}},
       {"MultipleTargetHpChangedEvent",
        {"animation type of the hit-point number, enumeration `Battle_NumAnimationType` (default "
         "`BattleHpNum_Physic`)",

@@ -74,6 +74,16 @@ Ref<ActivityInfo> DuplicateOf(int instanceId) {
                                                                     instanceId);
 }
 
+bool CanSnapTo(int instanceId) {
+  const auto row = Instance_Data::Get(instanceId);
+  if (!row) return false;
+  if (row->InstanceType == static_cast<int>(InstanceType::DuplicateInstance)) {
+    const auto activity = DuplicateOf(instanceId);
+    return activity && activity->GetActivityState() != ActivityState::Close;
+  }
+  return row->InstanceType == static_cast<int>(InstanceType::NormalInstance);
+}
+
 bool StartsNotYet(const Ref<InstanceEntryLayer>& layer) {
   return layer->empty() || layer->front()->Status == kNotStarted;
 }
@@ -213,16 +223,7 @@ void InstanceEntryView::ChooseSnapInstance(int target) {
 
 // Only an island of the main line, or a duplicate that runs, can be shown by its id.
 void InstanceEntryView::CheckSnapInstance() {
-  if (_snapInstanceId == 0) return;
-  const auto row = Instance_Data::Get(_snapInstanceId);
-  if (!row) {
-    _snapInstanceId = 0;
-  } else if (row->InstanceType == static_cast<int>(InstanceType::DuplicateInstance)) {
-    const auto activity = DuplicateOf(_snapInstanceId);
-    if (!activity || activity->GetActivityState() == ActivityState::Close) _snapInstanceId = 0;
-  } else if (row->InstanceType != static_cast<int>(InstanceType::NormalInstance)) {
-    _snapInstanceId = 0;
-  }
+  if (_snapInstanceId != 0 && !CanSnapTo(_snapInstanceId)) _snapInstanceId = 0;
 }
 
 void InstanceEntryView::RefreshUI() {

@@ -173,22 +173,26 @@ bool Damage::MarkCovered(const Point* p, const Box& box, const DrawList::Clip& c
   const auto cellOf = [](float at, int cells) {
     return std::clamp(static_cast<int>(at * cells), 0, cells - 1);
   };
+  // Covered cells side by side in a row are placed as one run.
+  const int firstColumn = cellOf(lowU, coverage.columns),
+            lastColumn = cellOf(highU, coverage.columns);
   for (int row = cellOf(lowV, coverage.rows); row <= cellOf(highV, coverage.rows); ++row) {
-    for (int column = cellOf(lowU, coverage.columns); column <= cellOf(highU, coverage.columns);
-         ++column) {
+    for (int column = firstColumn; column <= lastColumn; ++column) {
       if (!coverage.Covers(column, row)) continue;
-      const float u0 = static_cast<float>(column) / coverage.columns;
+      const int start = column;
+      while (column < lastColumn && coverage.Covers(column + 1, row)) ++column;
+      const float u0 = static_cast<float>(start) / coverage.columns;
       const float u1 = static_cast<float>(column + 1) / coverage.columns;
       const float v0 = static_cast<float>(row) / coverage.rows;
       const float v1 = static_cast<float>(row + 1) / coverage.rows;
       const Vec2 corners[] = {place(u0, v0), place(u1, v0), place(u1, v1), place(u0, v1)};
-      Box cell{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+      Box run{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
       for (const Vec2 corner : corners) {
-        cell = {std::min(cell.left, corner.x), std::min(cell.top, corner.y),
-                std::max(cell.right, corner.x), std::max(cell.bottom, corner.y)};
+        run = {std::min(run.left, corner.x), std::min(run.top, corner.y),
+               std::max(run.right, corner.x), std::max(run.bottom, corner.y)};
       }
-      MarkBox({std::max(cell.left - 1, box.left), std::max(cell.top - 1, box.top),
-               std::min(cell.right + 1, box.right), std::min(cell.bottom + 1, box.bottom)},
+      MarkBox({std::max(run.left - 1, box.left), std::max(run.top - 1, box.top),
+               std::min(run.right + 1, box.right), std::min(run.bottom + 1, box.bottom)},
               clip);
     }
   }

@@ -242,6 +242,7 @@ void InstanceDataModuleImpl::SwitchInstanceCallback(
   Log::Guard([&] {
     const Bytes packed = PackList(reqData->getUnlockRegion);
     if (!reqData->getUnlockRegion.empty()) Cache().SetCacheData(island, kRegions, packed);
+    Log::Debug("4101分发通用数据登录 {0}", island);
     Broadcast(kRegions, reqData->getUnlockRegion);
   });
   Log::Guard([&] {

@@ -181,6 +181,22 @@ TEST_F(IslandsJourney, AnUnansweredSwitchGivesUpAtHomeAndALateAnswerStillSails) 
   ExpectAllOn(kWillow);
 }
 
+// A game closed while its switch waits comes back where the server put the player.
+TEST_F(IslandsJourney, AGameClosedMidSwitchComesBackOnTheIslandAskedFor) {
+  server.Hold<protos::SwitchInstanceReqData_C>();
+  Islands()->TrySwitchInstance(kWillow);
+  player.Wait(1);
+  server.Release();
+  player.Quit();
+  player.Launch();
+  player.WaitUntil("Willow Isle", [] {
+    return ClientState::IsCurrent(ClientState::STATE_INSTANCE) && !LoaderBarUI::GetLoaderBar();
+  });
+  WaitForIsland();
+  ExpectFreeAt(kWillow);
+  ExpectAllOn(kWillow);
+}
+
 // Away from every island, as in a battle, nothing is kept or cleared: the server is asked, and
 // its answer enters the island on a screen that takes touches.
 TEST_F(IslandsJourney, ASwitchFromABattleAsksForTheIslandAndEntersIt) {

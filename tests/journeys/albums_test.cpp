@@ -1,6 +1,7 @@
 #include "sandbox/albums.h"
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "heroes/jounery_photos_module.h"
 #include "heroes/photos/hero_photos_shop_data_module.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
@@ -322,6 +323,32 @@ TEST_F(AlbumsJourney, TheFinalRewardComesAlsoWhenTheBookIsLeftByTheWayBack) {
   player.WaitFor("RewardView/confirmBtn", 5);
   player.Shot("the album's final reward");
   EXPECT_EQ(album->GetFinalReward(), nullptr);
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return glm::all(glm::greaterThanEqual(inner.min(), outer.min() - 1.0f)) &&
+         glm::all(glm::lessThanEqual(inner.max(), outer.max() + 1.0f));
+}
+
+// The switcher lists the albums inside its panel, each named on its own card, and picking one
+// draws the album and puts the panel away.
+TEST_F(AlbumsJourney, TheSwitcherNamesEachAlbumInsideItsPanelAndOpensTheOnePicked) {
+  OpenTheAlbum();
+  player.Tap("JouneryPhotosMainView/AllAlbumsButton");
+  const std::string entry =
+      "JouneryPhotosMainView/VolumnAlbumItem/VolumnScroll/*/VolumnContent/*[0]";
+  player.WaitFor(entry + "/Btn", 3);
+  player.Shot("the album switcher");
+  EXPECT_EQ(player.Reads(entry + "/TipText"), "The Heroes' Album");
+  const Rect panel = ScreenRect(player.Find("JouneryPhotosMainView/VolumnAlbumItem"));
+  const Rect card = ScreenRect(player.Find(entry));
+  EXPECT_TRUE(Encloses(panel, card));
+  EXPECT_TRUE(Encloses(card, ScreenRect(player.Find(entry + "/TipText"))));
+  const int asked = server.Count<protos::GetPhotoAlbumCardData_C>();
+  player.Tap(entry + "/Btn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetPhotoAlbumCardData_C>(), asked + 1);
+  EXPECT_FALSE(player.Sees("JouneryPhotosMainView/VolumnAlbumItem"));
 }
 
 }  // namespace

@@ -16,8 +16,9 @@
 namespace thornvale {
 namespace {
 
-constexpr Vec3 kOpenNamePlace{364.2f, -99, 0};
-constexpr Vec3 kClosedNamePlace{364.2f, -120, 0};
+// The name stands over the bar of an open album, and in the middle of a closed one's card.
+constexpr Vec2 kOpenNamePlace{160, -20};
+constexpr Vec2 kClosedNamePlace{160, -47};
 
 Ref<JouneryPhotosModule> Album() { return Injected<JouneryPhotosModule>(); }
 
@@ -178,7 +179,7 @@ void JouneryAlumnTipItem::SetData(const Ref<PhotoCard_Config>& config, int,
   Find<Slider>("Bar")->SetValue(
       bean->maxNum == 0 ? 0 : static_cast<float>(bean->curNum) / bean->maxNum);
   Find<Text>("BarText")->SetText(std::to_string(bean->curNum) + "/" + std::to_string(bean->maxNum));
-  Find("TipText")->SetLocalPosition(bean->isOpen ? kOpenNamePlace : kClosedNamePlace);
+  Find("TipText")->SetAnchoredPosition(bean->isOpen ? kOpenNamePlace : kClosedNamePlace);
   for (const char* shown : {"Bar", "StateText", "StateBg"})
     SelfSetActive(Find(shown), bean->isOpen);
   SelfSetActive(Find("DisableState"), !bean->isOpen);

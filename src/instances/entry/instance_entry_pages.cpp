@@ -311,6 +311,9 @@ void InstanceEntryView::SizeToggleStrip() {
   Later(0.1f, [this] { UpdateToggleArrows(); });
 }
 
+// The arrows follow the tab strip as it scrolls.
+void InstanceEntryView::OnToggleScrollChanged(Vec2) { UpdateToggleArrows(); }
+
 // With five tabs or more, an arrow shows on each side that has tabs beyond the strip's edge.
 void InstanceEntryView::UpdateToggleArrows() {
   if (!_arrowLeft || !_arrowRight || !_toggleScrollRect || !mToggleGroupRoot) return;

@@ -150,7 +150,7 @@ void InstanceEntryView::InitUI() {
   }
   if (const auto strip = _toggleScrollRect ? _toggleScrollRect->Get<ScrollView>() : nullptr) {
     strip->onValueChanged.RemoveAll(Owner(this));
-    strip->onValueChanged.Add({this, [this](Vec2) { UpdateToggleArrows(); }});
+    strip->onValueChanged.Add({this, &InstanceEntryView::OnToggleScrollChanged});
   }
 }
 

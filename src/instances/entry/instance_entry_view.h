@@ -106,6 +106,7 @@ class InstanceEntryView : public BasePopup {
   void SizeToggleStrip();
   void ScrollToSelectedToggle();
   void UpdateToggleArrows();
+  void OnToggleScrollChanged(Vec2 position);
   void ToggleGroupLeftBtnFun(int direction);
   void MoveStart2();
   void SlideItems();

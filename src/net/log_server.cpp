@@ -24,10 +24,16 @@
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
 #include "sdk/sdk_service.h"
-#include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
 namespace {
+
+std::string LevelName(int level) {
+  if (level >= 0 && level <= static_cast<int>(LogType::Exception)) {
+    return std::string(EnumName(static_cast<LogType>(level)));
+  }
+  return std::to_string(level);
+}
 
 constexpr int kElvesCoinItem = 43040011;
 // Sent so often that their trail would drown the rest.
@@ -43,8 +49,8 @@ void Trail(const RequsetMsg& request, SendLogToServerType kind, const std::strin
            const auto& detail) {
   if (!GlobalProperty::LogServerTrigger() || !LeavesTrail(request)) return;
   Guarded("Logging a request", [&] {
-    SDKServiceImpl::TrackInServerLog(request.protoId, cond, detail(), request.msgNo, kind,
-                                     LogType::Log);
+    LogServer::Track(kind, cond, detail(), request.msgNo, static_cast<int>(LogType::Log),
+                     request.protoId);
   });
 }
 
@@ -104,6 +110,19 @@ void LogServer::ActionLog(SendLogToServerType sendType, const std::string& cond,
   PostLog(entry.kId, protos::Serialize(entry), msgNo);
 }
 
+void LogServer::Track(SendLogToServerType sendType, const std::string& cond,
+                      const std::string& stacktrace, const std::string& msgNo, int level,
+                      int protoid) {
+  if (!GlobalProperty::LogServerTrigger()) return;
+  // The lines name the device, which only the platform's service knows.
+  if (!GameApp::Resolve<ISdkService>()) return;
+  ActionLog(sendType, cond, stacktrace, LevelName(level), msgNo, protoid);
+}
+
+void LogServer::TrackAction(const std::string& cond, const std::string& stacktrace, LogType level) {
+  Track(SendLogToServerType::ActionType, cond, stacktrace, HttpTool::CreateMsgNo(),
+        static_cast<int>(level), 0);
+}
 void LogServer::PostLog(int protoId, Bytes protoPkg, const std::string& msgNo) {
   const auto envelope = WrapForLogServer(protoId, std::move(protoPkg), msgNo);
   HttpTool::Instance().PostLog(protoId, protos::Serialize(*envelope));

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/base/named_enum.h"
 #include "net/net_callbacks.h"
 
 namespace thornvale {
@@ -22,6 +23,9 @@ enum class SendLogToServerType {
   LogError = 14,
 };
 
+// How grave a line for the log server is.
+ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
+
 // What goes to the log server. It is reached over plain HTTP, so nothing sent to it holds a token.
 class LogServer {
  public:
@@ -29,6 +33,14 @@ class LogServer {
   static void ActionLog(SendLogToServerType sendType, const std::string& cond,
                         const std::string& stacktrace, const std::string& level,
                         const std::string& msgNo, int protoid);
+  // The same while the server asks for logs and the device can be named; `level` is a LogType's
+  // value, or any other number, which is sent as it is.
+  static void Track(SendLogToServerType sendType, const std::string& cond,
+                    const std::string& stacktrace, const std::string& msgNo, int level,
+                    int protoid);
+  // A line of what the player did, under a message number of its own.
+  static void TrackAction(const std::string& cond, const std::string& stacktrace,
+                          LogType level = LogType::Log);
   static void PostLog(int protoId, Bytes protoPkg, const std::string& msgNo);
   static void LogInternetState(const std::string& netInfo);
   // One analytics point: an object of parameters, with the event's name under "eventName".

@@ -15,7 +15,6 @@
 #include "net/net_manager.h"
 #include "net/prediction/data_cache_provider.h"
 #include "protos/gateway.h"
-#include "sdk/sdk_service_impl.h"
 #include "services/resources/resources_service.h"
 #include "ui/common/tip.h"
 #include "util/device_info.h"
@@ -106,9 +105,8 @@ void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMe
     Guarded("Showing a failed request",
             [&] { Tip::P1("response status code error:" + errorMessage); });
   }
-  SDKServiceImpl::TrackInServerActionLog(fmt::format("{}HTTPRequest Retry", request->protoId),
-                                         fmt::format("protoId null Fail:{}", request->reSendTimes),
-                                         LogType::Error);
+  LogServer::TrackAction(fmt::format("{}HTTPRequest Retry", request->protoId),
+                         fmt::format("protoId null Fail:{}", request->reSendTimes), LogType::Error);
   reqFail = true;
   request->errorCallBack(ErrorCode::kRequestFailed);
 }

@@ -25,7 +25,6 @@
 #include "protos/login.h"
 #include "protos/login_data.h"
 #include "protos/system.h"
-#include "sdk/sdk_service_impl.h"
 #include "services/localization/localization_service.h"
 #include "tables/ErrorCode.h"
 #include "ui/common/tip.h"
@@ -162,9 +161,9 @@ void ReportError(const Response& response) {
   const int requestId = ProtocolIdS2C(response->data->protoId);
   Dispatch(requestId, NetResponsePackage{state, std::nullopt});
   if (!ErrorCode::IsSilent(state)) ShowErrorState(state);
-  SDKServiceImpl::TrackInServerLog(requestId, "server_error_code", std::to_string(state),
-                                   response->msgNo, SendLogToServerType::ResponseLogTypeError,
-                                   LogType::Warning);
+  LogServer::Track(SendLogToServerType::ResponseLogTypeError, "server_error_code",
+                   std::to_string(state), response->msgNo, static_cast<int>(LogType::Warning),
+                   requestId);
 }
 
 void OnError(const Response& response, const ErrorCallback& errorCallBack) {

@@ -24,8 +24,6 @@ struct PropertyMap;
 struct PurchaseUpdate;
 struct ShopMall_Purchase;
 
-ENGINE_ENUM(LogType, Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4);
-
 // The store's details of one product.
 struct SkuDetail {
   std::string productId, type, title, name, price;

@@ -8,13 +8,13 @@
 #include "core/log.h"
 #include "engine/base/log.h"
 #include "net/error_code.h"
+#include "net/log_server.h"
 #include "net/messages/codec.h"
 #include "net/request_data.h"
 #include "net/update_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "protos/factory.h"
-#include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
 namespace {
@@ -28,7 +28,7 @@ HeldAmounts Held() {
 }
 
 void ReportToServer(const std::string& tag, const std::string& text) {
-  SDKServiceImpl::TrackInServerActionLog(tag, text, LogType::Error);
+  LogServer::TrackAction(tag, text, LogType::Error);
 }
 
 bool IsUsable(const protos::Common_request_C& request) {

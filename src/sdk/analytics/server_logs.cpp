@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_app.h"
-#include "core/global_property.h"
 #include "core/log.h"
 #include "net/http_tool.h"
 #include "player/user_data.h"
@@ -16,13 +15,6 @@ namespace {
 // Players below this age level still have their steps logged in detail.
 constexpr int kDetailedLogLevels = 9;
 
-std::string LevelName(int level) {
-  if (level >= 0 && level <= static_cast<int>(LogType::Exception)) {
-    return std::string(EnumName(static_cast<LogType>(level)));
-  }
-  return std::to_string(level);
-}
-
 // An error met while sending an error must not send itself again.
 bool& SendingError() {
   static bool sending = false;
@@ -34,10 +26,7 @@ bool& SendingError() {
 void SDKServiceImpl::TrackActionLog(SendLogToServerType serverType, const std::string& cond,
                                     const std::string& stacktrace, const std::string& msgNo,
                                     int level, int protoid) {
-  if (!GlobalProperty::LogServerTrigger()) return;
-  // The lines name the device, which only the service knows.
-  if (!GameApp::Resolve<ISdkService>()) return;
-  LogServer::ActionLog(serverType, cond, stacktrace, LevelName(level), msgNo, protoid);
+  LogServer::Track(serverType, cond, stacktrace, msgNo, level, protoid);
 }
 
 void SDKServiceImpl::TrackInServerLog(int protoid, const std::string& cond,
@@ -48,8 +37,7 @@ void SDKServiceImpl::TrackInServerLog(int protoid, const std::string& cond,
 
 void SDKServiceImpl::TrackInServerActionLog(const std::string& cond, const std::string& stacktrace,
                                             LogType level) {
-  TrackActionLog(SendLogToServerType::ActionType, cond, stacktrace, HttpTool::CreateMsgNo(),
-                 static_cast<int>(level), 0);
+  LogServer::TrackAction(cond, stacktrace, level);
 }
 
 void SDKServiceImpl::TrackLogError(const std::string& cond, const std::string& stacktrace,

@@ -171,7 +171,8 @@ void EnterGamePopupModule::PopupWindow() {
 void EnterGamePopupModule::AdvanceType() {
   auto at = std::ranges::find_if(_popupTypes,
                                  [&](const auto& entry) { return entry.second == _popupType; });
-  _popupType = at == _popupTypes.end() || ++at == _popupTypes.end() ? nullptr : at->second;
+  if (at != _popupTypes.end()) ++at;
+  _popupType = at == _popupTypes.end() ? nullptr : at->second;
   _popup = nullptr;
 }
 

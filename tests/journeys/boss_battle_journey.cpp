@@ -29,6 +29,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "guide/talk_bg_script.h"
 #include "heroes/player_data.h"
 #include "launch/client_state.h"
 #include "protos/battle.h"
@@ -198,6 +199,15 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
               Format("x{0}", paid[i].num));
   }
   EXPECT_EQ(player.Count("WinView/herocontext/*"), 2);
+  // Each card, in the order of the heroes, has a slot for every star its hero can reach.
+  const auto cards = player.Find("WinView/herocontext")->Children();
+  auto hero = GameApp::Resolve<BattleBossSelectedDataModule>()->preBattleMyTeamDatas.begin();
+  for (const auto& card : cards) {
+    const auto slots = card->FindDeep<Node>("starNodeParent")->Children();
+    const auto shown = std::ranges::count_if(slots, [](const auto& s) { return s->ActiveSelf(); });
+    EXPECT_EQ(shown, std::min<std::ptrdiff_t>(hero->second->maxStarLevel(), std::ssize(slots)));
+    ++hero;
+  }
   EXPECT_FALSE(player.Sees("WinView/GoNextLevel"));
   player.Tap("WinView/GoNext");
   player.WaitFor("RewardView");
@@ -737,7 +747,20 @@ TEST_F(BossBattleJourney, ALossAtTheFirstBossReportsNothingAndLeadsHome) {
   player.EnterIsland();
   ShowTheBog();
   StartAt(kBogHollow);
-  player.WaitFor("LoseView", 300);
+  // The speed still answers while the last hero falls, until the loss is shown.
+  EXPECT_EQ(Preferences::GetInt(BossBattleView::Battle_Speed_Key), 3);
+  player.WaitUntil(
+      "the last hero falls",
+      [&] {
+        const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+        return std::ranges::none_of(data->MygameObjects,
+                                    [](const auto& hero) { return hero && hero->IsLive(); });
+      },
+      300);
+  ASSERT_FALSE(player.Sees("LoseView"));
+  player.Tap("BossBattleView/speed");
+  EXPECT_EQ(Preferences::GetInt(BossBattleView::Battle_Speed_Key), 1);
+  player.WaitFor("LoseView", 60);
   // The guide's hand points at the first of the ways to grow stronger.
   player.WaitFor("WorkNodeView_ArrowGuide2/Root/Hand", 2);
   const auto hand = player.OnScreen("WorkNodeView_ArrowGuide2/Root/Hand");
@@ -793,8 +816,19 @@ TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARes
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("BossBattleView"));
   EXPECT_FALSE(player.Sees("BossBattleView/settingPanel"));
+  const auto bubbles = [] { return FindAllInScene<TalkBgScript>().size(); };
+  player.WaitUntil("a fighter shouts", [&] { return bubbles() > 0; }, 120);
   player.Tap("BossBattleView/skip");
-  player.WaitFor("WinView", 60);
+  // The skip takes the fight's shouts with it, and what plays on behind the result says nothing.
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  const int level = data->bossLevelId;
+  size_t left = 0;
+  player.WaitUntil("the result", [&] {
+    if (data->bossLevelId != level) return true;
+    left = std::max(left, bubbles());
+    return player.Sees("WinView");
+  });
+  EXPECT_EQ(left, 0u);
 
   player.Restart();
   player.EnterIsland();

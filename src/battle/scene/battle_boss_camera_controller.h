@@ -15,6 +15,11 @@ class BattleBossCameraController : public Singleton<BattleBossCameraController> 
   static constexpr float kBossSize = 6;
   static constexpr float kCommonSize = 4;
 
+  // Where a boss fight's rig stands, at the rig's own depth; skills that moved it come back here.
+  static constexpr Vec3 BossRigPosition(float depth) {
+    return {cameraParentPos.x, cameraParentPos.y, depth};
+  }
+
   void SaveCommonCameraPos() { commonCameraPos = {0, -3.5f, -14.66f}; }
   void GoBossBattle();
   void GoCommonBattle();

@@ -12,7 +12,9 @@
 #include "battle/skills/skill_time_line_event_config.h"
 #include "battle/skills/skill_time_line_event_handler.h"
 #include "characters/mc_avatar.h"
+#include "core/event_system.h"
 #include "core/game_app.h"
+#include "core/local_message_type.h"
 #include "engine/base/random.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/delayed_calls.h"
@@ -251,6 +253,8 @@ class SpeechBubbleEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar> source, const Avatars& targets,
                     const SkillTimeLineEvent& event, Handle<SkillAnimation>) override {
     if (Random::Range(0, kMostChance + 1) > getParamAsInteager(event, 1)) return;
+    // What plays on behind the result of a skip says nothing more.
+    if (FightSkipped()) return;
     const bool casterSpeaks = getParamAsBoolean(event, 2);
     const Handle<McAvatar> speaker =
         casterSpeaks ? source : (targets.empty() ? nullptr : targets.front());
@@ -267,6 +271,19 @@ class SpeechBubbleEventHandler : public SkillTimeLineEventHandler {
     bubble->GetOrAdd<TalkBgScript>()->SetData(showTime, speaker, getParamAsString(event, 3), shout);
     // The bubble goes once it has been read, and does not pile up over the fight.
     bubble->Destroy(showTime);
+    LeaveWithTheFight(bubble);
+  }
+
+  static bool FightSkipped() {
+    const auto data = BossData();
+    return data && data->skipFlag;
+  }
+
+  // A skip, or leaving the battle, takes the fight's bubbles with it at once.
+  static void LeaveWithTheFight(const Handle<Node>& bubble) {
+    for (const LocalMessageType end :
+         {LocalMessageType::OnBossBattleSkip, LocalMessageType::OnBossBattleEnd})
+      EventSystem::Instance().Listen(end, {bubble.get(), [bubble] { bubble->Destroy(); }});
   }
 
   static std::string ShoutOf(const Handle<McAvatar>& speaker, bool attacks,

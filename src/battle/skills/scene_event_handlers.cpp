@@ -4,6 +4,7 @@
 #include "battle/boss/boss_battle_player_controller.h"
 #include "battle/common/game_battle_data_info.h"
 #include "battle/game_battle_controllor.h"
+#include "battle/scene/battle_boss_camera_controller.h"
 #include "battle/skills/skill_animation.h"
 #include "battle/skills/skill_animation_controller.h"
 #include "battle/skills/skill_event_support.h"
@@ -33,7 +34,6 @@ constexpr int kBackgroundLayer = 13;
 constexpr char kPanEntity[] = "Prefab/Role/Role_banana_Pan";
 constexpr char kPanHand[] = "BindPos_weapon_l_01";
 constexpr char kCentre[] = "CameraCenterObj";
-const Vec3 kRigRest{0, 0, 0};  // Where the boss battle's camera rig stands between skills.
 
 // The last shake of each node.
 RunLocal<std::vector<std::pair<Handle<Node>, Ref<engine::Tween>>>> lastShakes;
@@ -249,7 +249,9 @@ class CameraPosRevertEventHandler : public SkillTimeLineEventHandler {
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
                     Handle<SkillAnimation>) override {
     if (const Handle<Node> rig = Rig())
-      EaseBy(TweenMove(rig, kRigRest, getParamAsFloat(event, 1)), getParamAsString(event, 0));
+      EaseBy(TweenMove(rig, BattleBossCameraController::BossRigPosition(rig->Position().z),
+                       getParamAsFloat(event, 1)),
+             getParamAsString(event, 0));
   }
 };
 

@@ -112,8 +112,7 @@ void WinView_templateCardScript::setData(const PlayerData& before) {
   if (scheduleEffect) scheduleEffect->SetActive(false);
   if (effect) effect->SetActive(false);
   if (starNodeParent) {
-    const auto card = CharacterStatic_Data::Get(before.CardID);
-    const int most = card ? card->MaxStar : 0;
+    const int most = before.maxStarLevel();
     const int stars = before.characterStarUp ? before.characterStarUp->StarNum : 0;
     const auto slots = starNodeParent->Children();
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {

@@ -10,6 +10,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/common/rewards/fly_reward_view.h"
+#include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
@@ -185,6 +186,7 @@ TEST_F(RewardJourney, TheChestIgnoresTapsUntilItIsOpenAndThenDrops) {
       {}, prize, {kNoOwner, [&](const std::vector<ChestSlot>& shown) { slots = shown.size(); }},
       Count());
   player.Tap(ScreenPoint{200, 300});
+  player.Back();
   player.Wait(2);
   player.Shot("chest");
   ASSERT_TRUE(player.Sees("OpenChestBoxView"));
@@ -227,6 +229,63 @@ TEST_F(RewardJourney, SingleRewardsCallBackWhenTheyHaveBeenSeen) {
   player.WaitUntilGone("FlyRewardView", 3);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(coins->landed, 0);
+}
+
+// The back key takes the way out of each popup's button: what the popup leads to still comes, once.
+TEST_F(RewardJourney, TheWayBackOutOfEachRewardPopupStillLeadsOn) {
+  const struct {
+    const char* view;
+    std::function<void()> open;
+    // Until the popup is ready for its button.
+    float ready;
+    int backs;
+    int coinsLanding;
+  } cases[] = {
+      {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count())); }, 2, 2, 120},
+      {"RewardView", [&] { OpenView("RewardView", RewardModule(prize, Count(), false)); }, 2, 1, 0},
+      {"RewardView1", [&] { OpenView("RewardView1", RewardModule(prize, Count())); }, 2.5f, 2, 120},
+      {"JouneryPhotoPackageRewardView",
+       [&] { OpenView("JouneryPhotoPackageRewardView", RewardModule(prize, Count())); }, 2, 1, 0},
+      {"RareRewardView",
+       [&] {
+         OpenView("RareRewardView", RareRewardData{MakeRef<ItemData>(kSupplyBox, 1), Count()});
+       },
+       1, 1, 0},
+      {"OpenChestBoxView",
+       [&] { OpenChestBoxExtension::OpenChestBoxViewNoQue({}, prize, {}, Count()); }, 2, 1, 120},
+      {"PopupRewardView",
+       [&] {
+         OpenView("PopupRewardView",
+                  PopupRewardViewData{{{RewardDataType::Item, kPlank, 2}}, false, Count()});
+       },
+       4, 1, 0},
+      {"GetCustomOrBuildingView",
+       [&] {
+         OpenView("GetCustomOrBuildingView",
+                  GetCustomOrBuildingViewData{GetFunType::GetBuilding, 0, 850001, Count()});
+       },
+       1, 1, 0},
+      {"FlyRewardView",
+       [&] {
+         OpenView("FlyRewardView",
+                  FlyRewardViewData(prize[1], "", {-400, -300, 0},
+                                    FlyRewardViewData::EffectType::ShowType, Count()));
+       },
+       0.5f, 1, 0},
+  };
+  for (const auto& [view, open, ready, backs, coinsLanding] : cases) {
+    const int callsBefore = calls, coinsBefore = coins->landed;
+    open();
+    player.Wait(ready);
+    ASSERT_TRUE(player.Sees(view)) << view;
+    for (int back = 0; back < backs; ++back) player.Back();
+    player.WaitUntilGone(view, 3);
+    if (coinsLanding > 0) WaitForDrops();
+    player.Wait(0.5);
+    EXPECT_EQ(calls, callsBefore + 1) << view;
+    EXPECT_EQ(coins->landed, coinsBefore + coinsLanding) << view;
+    EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX")) << view;
+  }
 }
 
 }  // namespace

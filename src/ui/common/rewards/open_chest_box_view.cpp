@@ -84,7 +84,12 @@ void OpenChestBoxView::onOpen(const Payload& arg) {
   normalRow->SetAnchoredPosition({0, _param.assets.empty() ? 0 : normalPanelOffsetY});
   for (const AssetsEntry& asset : _param.normalAssets) CreateAsset(asset, normalRow);
   RebuildLayout(normalRow);
+  _isOpening = true;
   StartRoutine(Open());
+}
+
+void OpenChestBoxView::OnEscape() {
+  if (!_isOpening) BaseToast::OnEscape();
 }
 
 Task<> OpenChestBoxView::Open() {
@@ -92,6 +97,7 @@ Task<> OpenChestBoxView::Open() {
     co_await PlayChest();
     co_await ShowAssets();
   }
+  _isOpening = false;
   _moveFlag = true;
   RegTimerOneWithSecond(kShownSeconds, {this, [this] { CloseView(); }});
 }
@@ -148,6 +154,7 @@ void OpenChestBoxView::onClose() {
   std::exchange(onComplete, {})();
   BaseToast::onClose();
   const OpenChestBoxViewParam param = std::exchange(_param, {});
+  _isOpening = false;
   const bool wasOpened = std::exchange(_moveFlag, false);
   if (wasOpened) DoDropAnim();
   DropTargets.clear();

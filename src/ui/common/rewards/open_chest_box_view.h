@@ -16,8 +16,12 @@ struct OpenChestBoxViewParam {
   Callback<> endCallBack;
 };
 
-// A chest whose assets spring into a row. It closes at a tap or by itself, and they fly off.
+// A chest whose assets spring into a row. It closes at a tap or by itself, and they fly off. Until
+// they are in place, taps and the back key wait.
 class OpenChestBoxView : public BaseToast, public CompletingView {
+ public:
+  void OnEscape() override;
+
  private:
   struct OpenChestBoxDropTarget {
     AssetsEntry asset;
@@ -40,6 +44,8 @@ class OpenChestBoxView : public BaseToast, public CompletingView {
   int _aniEntityID = 0;
   // The assets are in place: a tap closes the view, and they may fly.
   bool _moveFlag = false;
+  // From an opening with assets until they are in place.
+  bool _isOpening = false;
 };
 
 }  // namespace thornvale

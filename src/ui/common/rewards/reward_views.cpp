@@ -53,11 +53,25 @@ void FlyFrom(Handle<Node> icon, const RewardTemplate& reward) {
 }  // namespace
 
 bool RewardRowsView::TakeRewards(const Payload& arg) {
-  if (!arg.HasValue()) return false;
+  _showsRewards = arg.HasValue();
+  if (!_showsRewards) return false;
   _rewardData = arg.Get<RewardModule>();
   animationData = {};
   PlayUISound(kOpeningSound);
   return true;
+}
+
+void RewardRowsView::OnEscape() {
+  if (_showsRewards) {
+    Confirm();
+  } else {
+    BaseToast::OnEscape();
+  }
+}
+
+void RewardRowsView::onClose() {
+  _showsRewards = false;
+  BaseToast::onClose();
 }
 
 Handle<Node> RewardRowsView::ChooseRowArea() {
@@ -205,8 +219,8 @@ void JouneryPhotoPackageRewardView::onClose() {
 void RareRewardView::InitUI() { OnClick("confirmBtn", {this, &RareRewardView::OnBtnClick}); }
 
 void RareRewardView::onOpen(const Payload& arg) {
-  if (!arg.HasValue()) return;
-  _data = arg.Get<RareRewardData>();
+  _data = arg.HasValue() ? arg.Get<RareRewardData>() : RareRewardData{};
+  if (!_data.itemdata) return;
   PlayUISound(kOpeningSound);
   Find<Skeleton>("tileSpine")->SetAnimation(0, "reward", false);
   const Ref<Item_items> item = _data.itemdata->localItemData;
@@ -216,7 +230,8 @@ void RareRewardView::onOpen(const Payload& arg) {
 }
 
 void RareRewardView::OnBtnClick() {
-  const RareRewardData data = _data;
+  const RareRewardData data = std::exchange(_data, {});
+  if (!data.itemdata) return CloseView();
   PlayNormalUIBtnSound();
   DropSetting drop(AssetsType::Item, data.itemdata->id, data.itemdata->itemNum);
   drop.isflyRare = true;

@@ -15,9 +15,16 @@ struct CompletingView {
   Callback<> onComplete;
 };
 
-// A row for each reward of a RewardModule.
+// A row for each reward of a RewardModule. The back key takes the way out that the view's button
+// takes, so that what follows the rewards still comes.
 class RewardRowsView : public BaseToast {
+ public:
+  void OnEscape() override;
+
  protected:
+  void onClose() override;
+  // What the view's button does.
+  virtual void Confirm() = 0;
   // False, and nothing changes, without an argument.
   bool TakeRewards(const Payload& arg);
   // The scroll view's content or the fixed area, whichever the rewards ask for.
@@ -28,6 +35,10 @@ class RewardRowsView : public BaseToast {
 
   RewardModule _rewardData;
   RewardAnimationData animationData;
+
+ private:
+  // From an opening with rewards to the closing.
+  bool _showsRewards = false;
 };
 
 // Reveals the rewards one by one, and flies them to the HUD when the player confirms.
@@ -42,6 +53,7 @@ class RewardView : public RewardRowsView, public CompletingView {
   void onOpen(const Payload& arg) override;
   void onClose() override;
   void UpdateFeatureItems();
+  void Confirm() override { OnBtnClick(); }
   void OnBtnClick();
   void OnBtnClickFun();
 
@@ -55,6 +67,8 @@ class RewardView1 : public RewardRowsView {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void ShowContents();
+  // Nothing before the contents are out.
+  void Confirm() override { StraightLineFlyFun(); }
   void StraightLineFlyFun();
 
   bool isCanJump = false;
@@ -67,13 +81,15 @@ class JouneryPhotoPackageRewardView : public RewardRowsView, public CompletingVi
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
-  // The way back collects, so what the popup leads to, such as a pack's cards, still comes.
-  void OnEscape() override { OnBtnClick(); }
+  void Confirm() override { OnBtnClick(); }
   void OnBtnClick();
 };
 
-// One rare item, with its name and description.
+// One rare item, with its name and description. The back key flies it as the button does.
 class RareRewardView : public BaseToast {
+ public:
+  void OnEscape() override { OnBtnClick(); }
+
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

@@ -25,6 +25,13 @@
 namespace thornvale {
 namespace {
 
+// Counts a frame off a wait; true on the frame that ends it.
+bool EndsThisFrame(int& frames) {
+  if (frames <= 0) return false;
+  --frames;
+  return frames == 0;
+}
+
 constexpr char kPointsSprite[] = "RankingCenterView_glod";
 // The chest pictures of ranks 1, 2 and 3, and of every rank after them.
 constexpr int kChestRows[] = {322, 323, 324, 325};
@@ -110,7 +117,7 @@ void RankingActivityScroll::OnDisable() {
 // The own row pins to the top while the real one is above the rows in sight, to the bottom while
 // it is below them, and hides while it is in sight.
 void RankingActivityScroll::LateUpdate() {
-  if (_saveInFrames > 0 && --_saveInFrames == 0) SaveData();
+  if (EndsThisFrame(_saveInFrames)) SaveData();
   if (_rankingIndex == -1 || !_rankingModule || !MainRank) return;
   const int first = scroller->FirstIndex();
   const int last = scroller->LastIndex();
@@ -270,7 +277,7 @@ void RankingActivityItem::GoToShiny() {
 }
 
 void RankingActivityItem::Update() {
-  if (_openTipInFrames > 0 && --_openTipInFrames == 0) OnRewardClick();
+  if (EndsThisFrame(_openTipInFrames)) OnRewardClick();
   if (!_isScroll || !_rankingData) return;
   RankRow::ShowTopEffect(_effectRoot, _rankingData->ranking(),
                          GetNode()->Position().y <= _maskHeight);

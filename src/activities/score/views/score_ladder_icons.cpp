@@ -7,6 +7,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "core/log.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
@@ -269,7 +270,9 @@ void ElfTempleIcon::Dispose() {
   try {
     Injected<ILimitTimeActivityImp>()->UnRegisterActivity(
         _type, GetNode(), {this, &ElfTempleIcon::OnTimeLimitActivityChangeState}, 0);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // Disposing may come after the activities have gone; the icon is let go all the same.
+    Log::Debug("The spirit temple's icon was not unregistered: {0}", error.what());
   }
 }
 
@@ -424,7 +427,9 @@ void CurrencyToScoreIcon::Dispose() {
           {this, &CurrencyToScoreIcon::OnTimeLimitActivityChangeState}, 0);
     }
     if (mainBtn) mainBtn->onClick.RemoveAll(Owner(this));
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // Disposing may come after the activities have gone; the icon is let go all the same.
+    Log::Debug("The currency-to-score icon was not unregistered: {0}", error.what());
   }
 }
 

@@ -160,7 +160,8 @@ void TimeLimitIcon::OpenTips() {
     } else {
       ShowTip(nextRoot, nextIconImg, nextNumTxt, nextDescTxt);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    Log::Debug("The Scura task's tip shows nothing: {0}", error.what());
   }
   timerId =
       Timer::OpenOneTimerWithSecond(kTipSeconds, {this, [this](const Payload&) { OnTipOver(); }});

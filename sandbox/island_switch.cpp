@@ -93,7 +93,7 @@ void PutThingsOnFirstLanding(Player& player, int island) {
   islands.firstLanding.try_emplace(island, player.Now());
   if (island == kHomeIsland || !islands.landed.insert(island).second) return;
   for (const auto& thing : player.Rows<thornvale::Map_Thing>()) {
-    if (thing->InstanceId == island) AddBuilding(player, thing->Cid, thing->x, thing->y);
+    if (thing->InstanceId == island) AddScenery(player, thing->Cid, thing->x, thing->y);
   }
 }
 

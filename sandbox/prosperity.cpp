@@ -152,7 +152,9 @@ void RecordTheFund(Player& player, OrderPaid& paid) {
   ReportFunds(player);
 }
 
+// The score is the home island's: another island's own things, found there on landing, are not.
 void RaiseScore(Player& player, BuildingAdded& added) {
+  if (added.scenery) return;
   const auto item = player.FindRow<thornvale::Item_items>(added.building->cid);
   if (!item || item->prosper < 1) return;
   Profile(player).prosperNum += item->prosper;

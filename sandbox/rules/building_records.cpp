@@ -60,7 +60,9 @@ Building RequireBuilding(Player& player, const std::string& sid) {
   return building;
 }
 
-Building AddBuilding(Player& player, int cid, int x, int y, int level) {
+namespace {
+
+Building PutDown(Player& player, int cid, int x, int y, int level, bool scenery) {
   SavedBuildings& saved = player.Part<SavedBuildings>();
   const Building building = saved.all.emplace_back(MakeRef<protos::Building>());
   building->sid = std::to_string(++saved.lastSid);
@@ -71,8 +73,18 @@ Building AddBuilding(Player& player, int cid, int x, int y, int level) {
   building->level = level;
   building->instanceId = Profile(player).instanceId;
   player.updates->building.push_back(building);
-  player.Raise(BuildingAdded{building});
+  player.Raise(BuildingAdded{building, scenery});
   return building;
+}
+
+}  // namespace
+
+Building AddBuilding(Player& player, int cid, int x, int y, int level) {
+  return PutDown(player, cid, x, y, level, false);
+}
+
+Building AddScenery(Player& player, int cid, int x, int y) {
+  return PutDown(player, cid, x, y, 1, true);
 }
 
 void ReportBuilding(Player& player, const Building& building) {

@@ -14,6 +14,8 @@ using Building = Ref<protos::Building>;
 // Raised once a building exists, and once it is gone.
 struct BuildingAdded {
   Building building;
+  // What an island's map puts down when the player first lands there: nobody built or bought it.
+  bool scenery = false;
 };
 struct BuildingRemoved {
   Building building;
@@ -37,6 +39,8 @@ Building RequireBuilding(Player& player, const std::string& sid);
 
 // Gives it a new sid and puts it on the island that the player is on, and in the reply.
 Building AddBuilding(Player& player, int cid, int x, int y, int level = 1);
+// The same for a thing that the island's map stands there at the first landing.
+Building AddScenery(Player& player, int cid, int x, int y);
 void ReportBuilding(Player& player, const Building& building);
 void RemoveBuilding(Player& player, const std::string& sid);
 

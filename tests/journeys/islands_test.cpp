@@ -215,9 +215,13 @@ TEST_F(IslandsJourney, ASwitchFromABattleAsksForTheIslandAndEntersIt) {
   ExpectAllOn(kWillow);
 }
 
-// The chest of a finished island plays once the page shows its bar full, and pays once.
+// The chest of a finished island plays once the page shows its bar full, and pays once. The
+// islands' own decorations, put down when the player first lands, leave the home's prosperity be.
 TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   const std::set<std::string> home = Buildings();
+  const int prosperity = server.Profile()->prosperNum;
+  ASSERT_GT(prosperity, 0);
+  EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(prosperity));
   OpenIslands();
   player.Tap(std::string(kWillowCell) + "/Btn");
   WaitForIsland();
@@ -265,6 +269,8 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
   EXPECT_EQ(server.Profile()->instanceId, kHome);
   EXPECT_EQ(Buildings(), home);
+  EXPECT_EQ(server.Profile()->prosperNum, prosperity);
+  EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(prosperity));
 }
 
 // In developer mode every switch asks the server, also for an island the cache holds.

@@ -55,7 +55,8 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
   Coverage coverage;
   coverage.columns = std::min(kMostCells, bitmap.width);
   coverage.rows = std::min(kMostCells, bitmap.height);
-  coverage.cells.assign(static_cast<size_t>(coverage.columns * coverage.rows), false);
+  coverage.cells.assign(static_cast<size_t>(coverage.columns) * static_cast<size_t>(coverage.rows),
+                        false);
   const auto cell = [](int pixel, int pixels, int cells) {
     return std::clamp(pixel, 0, pixels - 1) * cells / pixels;
   };
@@ -68,7 +69,7 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
       const int right = cell(x + 1, bitmap.width, coverage.columns);
       for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
-          coverage.cells[static_cast<size_t>(row * coverage.columns + column)] = true;
+          coverage.cells[coverage.CellAt(column, row)] = true;
         }
       }
     }

@@ -27,8 +27,9 @@ struct Coverage {
 
   static Coverage Of(const Bitmap& bitmap);
   bool IsEmpty() const { return columns == 0 || rows == 0; }
-  bool Covers(int column, int row) const {
-    return cells[static_cast<size_t>(row * columns + column)];
+  bool Covers(int column, int row) const { return cells[CellAt(column, row)]; }
+  size_t CellAt(int column, int row) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(columns) + static_cast<size_t>(column);
   }
 
   int columns = 0;

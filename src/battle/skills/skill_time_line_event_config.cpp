@@ -86,9 +86,18 @@ const SkillTimeLineEventConfig::Table& Handlers() {
 
 using Descriptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
-// How the hit-point number of a blow is animated, as the events that show one take it.
+// The descriptions that do not fit on one line of the table below.
 constexpr char kHpNumberKind[] =
     "\"Battle_NumAnimationType\", enumeration `Battle_NumAnimationType` (default "
+    "`BattleHpNum_Physic`)";
+constexpr char kHpNumberAnimation[] =
+    "animation type of the hit-point number, enumeration `Battle_NumAnimationType` (default "
+    "`BattleHpNum_Physic`)";
+constexpr char kDamageShares[] =
+    "damage times and shares: comma separated pairs of a time in seconds and a share joined by an "
+    "underscore, the shares adding up to 100, as in \"0_10,0.1_10\", text";
+constexpr char kTotalAnimation[] =
+    "type of the total animation, enumeration `Battle_NumAnimationType` (default "
     "`BattleHpNum_Physic`)";
 
 // What each parameter of each event means, for those who author timelines.
@@ -171,15 +180,11 @@ const Descriptions& ParamDescriptions() {
       {"DarkenExpectSourceEvent", {"\"Duation\", float", "\"IsColored\", bool"}},
       {"TargetHpChangedEvent", {kHpNumberKind}},
       {"MultipleTargetHpChangedEvent",
-       {"animation type of the hit-point number, enumeration `Battle_NumAnimationType` (default "
-        "`BattleHpNum_Physic`)",
-        "damage times and shares: comma separated pairs of a time in seconds and a share joined by "
-        "an underscore, the shares adding up to 100, as in \"0_10,0.1_10\", text",
+       {kHpNumberAnimation, kDamageShares,
         "style of the hit-point loss, enumeration `FlyHpTextEffect` (default `NONE`)",
         "whether to play an animation when hit, bool", "name of the animation to play, text",
         "whether to play the total animation, bool", "delay before the total animation, float",
-        "type of the total animation, enumeration `Battle_NumAnimationType` (default "
-        "`BattleHpNum_Physic`)"}},
+        kTotalAnimation}},
       {"TargetHpChangedBuildEvent", {}},
       {"BossBattleNextAttackEvent", {}},
       {"ChangeSpeedEvent", {"speed rate to change to (1 by default), float"}},

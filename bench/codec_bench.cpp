@@ -1,4 +1,5 @@
 #include "bench/budget.h"
+#include "bench/level_thirty.h"
 #include "envelope.pb.h"
 #include "net/messages/codec.h"
 #include "protos/envelope.h"
@@ -6,35 +7,11 @@
 namespace bench {
 namespace {
 
-using engine::MakeRef;
-
-constexpr int kIslandSide = 100;
-constexpr int kBuildings = 1000;
-constexpr int64_t kPlayer = 10'000'123'456;
-
+// What the sandbox answers to the login of a level-30 player with every feature open.
 protos::Bytes LoginReply() {
-  protos::Common_response_S reply;
-  reply.updates = MakeRef<protos::Updates>();
-  for (int i = 0; i < kIslandSide * kIslandSide; ++i) {
-    const auto tile = reply.updates->tile.emplace_back(MakeRef<protos::Tile>());
-    tile->x = i % kIslandSide - kIslandSide / 2;
-    tile->y = i / kIslandSide - kIslandSide / 2;
-    tile->uid = kPlayer;
-    const auto ground = tile->infos.emplace_back(MakeRef<protos::TileInfo>());
-    ground->layer = 1;
-    ground->cid = 1000 + i % 7;
-  }
-  for (int i = 0; i < kBuildings; ++i) {
-    const auto building = reply.updates->building.emplace_back(MakeRef<protos::Building>());
-    building->sid = std::to_string(1'700'000'000'000'000'000 + i);
-    building->cid = 20000 + i % 50;
-    building->uid = kPlayer;
-    building->x = i % kIslandSide;
-    building->y = i / kIslandSide;
-    building->level = 1 + i % 5;
-    building->instanceId = 100000;
-  }
-  return protos::Serialize(reply);
+  const LevelThirtyIsland island;
+  const std::string& reply = island.LoginReply();
+  return {reply.begin(), reply.end()};
 }
 
 void DecodeLoginReplyWithProtoc(benchmark::State& state) {

@@ -36,6 +36,7 @@ class BestTimes : public benchmark::BenchmarkReporter {
       }
       const Milliseconds time(1000 * run.real_accumulated_time / run.iterations);
       Milliseconds& best = _times.try_emplace(run.run_name.function_name, time).first->second;
+      if (time <= best) _labels[run.run_name.function_name] = run.report_label;
       best = std::min(best, time);
       if (const auto peak = run.counters.find(kPeakMegabytes); peak != run.counters.end()) {
         double& lowest =
@@ -71,8 +72,10 @@ class BestTimes : public benchmark::BenchmarkReporter {
                                 : relative->factor == 1
                                     ? relative->rival
                                     : fmt::format("{} x {}", relative->factor, relative->rival);
-    fmt::print("{:<4} {:<36} {:9.3f} ms   budget {:9.3f} ms  {}\n", time <= budget ? "ok" : "OVER",
-               name, time.count(), budget.count(), against);
+    const std::string& label = _labels.at(name);
+    fmt::print("{:<4} {:<36} {:9.3f} ms   budget {:9.3f} ms  {}{}{}\n",
+               time <= budget ? "ok" : "OVER", name, time.count(), budget.count(), against,
+               label.empty() ? "" : "  ", label);
     return time <= budget;
   }
 
@@ -89,6 +92,8 @@ class BestTimes : public benchmark::BenchmarkReporter {
 
   std::map<std::string, Milliseconds> _times;
   std::map<std::string, double> _peaks;
+  // What the best repetition said of itself, as the slowest of the views it opened.
+  std::map<std::string, std::string> _labels;
   bool _failed = false;
 };
 

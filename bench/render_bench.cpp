@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "bench/budget.h"
 #include "bench/sdl_alone.h"
 #include "engine/assets/template.h"
+#include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,14 +21,16 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 
 // An island as the farm shows it, made of the engine's own parts: the game's World and buildings
-// would need a logged-in player. Ten thousand tiles, a building on every tenth cell and a bubble
-// (a world canvas with a picture and a label, as the building tags are) over every tenth building.
+// would need a logged-in player. Ten thousand tiles, a building on every tenth cell, a bubble (a
+// world canvas with a picture and a label, as the building tags are) over every tenth building,
+// and a walking figure on every hundredth cell.
 constexpr int kSide = 100;
 constexpr int kFramesInAPan = 200;
 
 struct IslandArt {
   Ref<TileAsset> grass = MakeRef<TileAsset>();
   Ref<Sprite> house = MakeRef<Sprite>(MakeRef<Texture>(Bitmap(200, 200)));
+  Ref<Sprite> figure = MakeRef<Sprite>(MakeRef<Texture>(Bitmap(40, 60)));
 
   IslandArt() { grass->sprites = {MakeRef<Sprite>(MakeRef<Texture>(Bitmap(100, 50)))}; }
 };
@@ -40,6 +44,38 @@ void AddBubble(const Handle<Node>& building) {
            building);
 }
 
+// Walks to and fro along its row, its draw order following its place, as the farm's figures do.
+class Walker : public Component {
+ public:
+  static constexpr float kSpeed = 1.5f;
+  static constexpr float kStretch = 4;
+
+  void Start() override { _from = GetNode()->Position(); }
+
+  void Update() override {
+    _walked += engine::Clock::DeltaTime() * kSpeed;
+    const float along = std::fmod(_walked, 2 * kStretch);
+    const float offset = along < kStretch ? along : 2 * kStretch - along;
+    GetNode()->SetPosition(_from + Vec3(offset, offset / 2, 0));
+    _picture->sortingOrder = -static_cast<int>(_from.y * 10 + offset * 5);
+  }
+
+  Handle<SpriteRenderer> _picture;
+
+ private:
+  Vec3 _from;
+  float _walked = 0;
+};
+
+void AddWalker(const IslandArt& art, Vec3 place) {
+  const Handle<Node> figure = Node::Create("Walker");
+  figure->SetPosition(place);
+  const auto picture = figure->Add<SpriteRenderer>();
+  picture->SetSprite(art.figure);
+  picture->sortingLayer = "Building";
+  figure->Add<Walker>()->_picture = picture;
+}
+
 // `copies` islands side by side; the camera looks at the first.
 void BuildIslands(int copies) {
   const IslandArt art;
@@ -48,6 +84,7 @@ void BuildIslands(int copies) {
     for (int i = 0; i < kSide * kSide; ++i) {
       const Vec3i cell(copy * 2 * kSide + i % kSide, i / kSide, 0);
       map->SetTile(cell, art.grass);
+      if (i % 100 == 55) AddWalker(art, map->CellToWorld(cell));
       if (i % 10 != 0) continue;
       const Handle<Node> building = Node::Create("Building");
       building->SetPosition(map->CellToWorld(cell));
@@ -98,13 +135,13 @@ void Pan(benchmark::State& state, int copies) {
 
 void PanOverAnIsland(benchmark::State& state) { Pan(state, 1); }
 BENCHMARK(PanOverAnIsland)->UseManualTime();
-[[maybe_unused]] const bool panHasBudget = AddBudget("PanOverAnIsland", 2ms);
+[[maybe_unused]] const bool panHasBudget = AddBudget("PanOverAnIsland", 1ms);
 
 // What is off screen costs little.
 void PanBesideTenTimesAsMuch(benchmark::State& state) { Pan(state, 10); }
 BENCHMARK(PanBesideTenTimesAsMuch)->UseManualTime();
 [[maybe_unused]] const bool offScreenHasBudget =
-    AddBudget("PanBesideTenTimesAsMuch", Times(2, "PanOverAnIsland"));
+    AddBudget("PanBesideTenTimesAsMuch", Times(1.25, "PanOverAnIsland"));
 
 // SDL's software renderer without a display, so that no frame waits for the screen.
 RuntimeOptions InAWindow() {

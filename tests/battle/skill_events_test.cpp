@@ -221,6 +221,39 @@ TEST_F(SkillEventsTest, AShowRuleKeepsItsFightersInFrontAndPutsTheOthersBack) {
   }
 }
 
+// A black screen blacks out the backdrop, and the caster and its target go on being drawn over
+// the black until it is given back.
+TEST_F(SkillEventsTest, ABlackScreenHidesTheBackdropButNotTheFighters) {
+  SpawnXml(R"(<SpriteRenderer sprite="Texture/Battle/skill_dark" color="#00ff00" drawSize="40 24"
+      sortingOrder="-100"/>)");
+  const Handle<McAvatar> caster = Figure({-2, 0, 0});
+  const Handle<McAvatar> foe = Figure({2, 0, 0});
+  const auto look = [&] {
+    const Ref<Texture> picture = camera->Capture(64, 64);
+    Frames();
+    return picture->Pixels();
+  };
+  const auto lit = [](const Bitmap& bitmap, int fromX, int toX) {
+    int count = 0;
+    for (int y = 0; y < bitmap.height; ++y)
+      for (int x = fromX; x < toX; ++x) {
+        const Pixel& p = bitmap.At(x, y);
+        if (p.r + p.g + p.b > 0) ++count;
+      }
+    return count;
+  };
+  const Pixel corner = look().At(1, 1);
+  Cast(caster, {foe}, {"BlackScreenEvent@0|0.5"}, 1);
+  Frames(2);
+  const Bitmap black = look();
+  EXPECT_EQ(black.At(1, 1), (Pixel{0, 0, 0, 255})) << "the backdrop is blacked out";
+  EXPECT_GT(lit(black, 0, 32), 0) << "the caster is drawn";
+  EXPECT_GT(lit(black, 32, 64), 0) << "its target is drawn";
+  Wait(0.8f);
+  EXPECT_EQ(look().At(1, 1), corner);
+  EXPECT_FALSE(Node::FindInScene("BlackScreen"));
+}
+
 // A close-up frames its copy of the figure. Close-ups, a darkened field, a black screen and a
 // frozen battle are all given back, whether
 // their skill plays to its end or goes before it; repeated close-ups leave the main camera's depth

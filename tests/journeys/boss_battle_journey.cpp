@@ -441,15 +441,24 @@ TEST_F(BossBattleJourney, EverySkillPlaysItsTimelineThroughAndStrikesTheReportsB
     });
   });
   player.Shot("the field darkened but for the caster");
+  // The beetle's smash blacks the screen for a blink: the beetle and the heroes stay drawn.
+  bool blackSeen = false;
   player.WaitUntil(
       "the first boss falls",
       [&] {
         WatchTheCasts();
+        if (!blackSeen && camera->background == Color{0, 0, 0, 1}) {
+          blackSeen = true;
+          player.Shot("the screen blacked behind the fighters");
+          const auto boss = GameBattleControllor::INSTANCE()->mBossDataInfo->Boss;
+          EXPECT_TRUE(camera->Sees(boss->GetNode()->layer)) << "the beetle is drawn";
+        }
         return GameBattleControllor::INSTANCE()->mBossDataInfo->bossLevelId > 1 ||
                player.Sees("WinView");
       },
       120);
   EXPECT_TRUE(barShown);
+  EXPECT_TRUE(blackSeen);
   std::set<int> skills;
   for (const auto& cast : casts) {
     EXPECT_EQ(cast->ends, 1) << cast->skill;

@@ -20,9 +20,11 @@
 #include "engine/base/run_local.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/delayed_calls.h"
 #include "engine/scene/layers.h"
 #include "engine/widgets/canvas.h"
+#include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "ui/view_module_manager.h"
 
@@ -320,16 +322,34 @@ class DarkenExpectSourceEventHandler : public SkillTimeLineEventHandler {
   }
 };
 
-// What the main camera drew before the screen went black; none while it is not black. Engine
-// cameras always clear to their background, so there are no clear flags to keep.
+// What the main camera showed before the screen went black; none while it is not black. Engine
+// cameras always clear to their background, so there are no clear flags to keep. The mask is
+// kept too, for those who reset it, though the black screen leaves it as it is.
 struct BeforeBlack {
   LayerBits ms_preCullMask;
   Color ms_preBackGroundColor;
+  Handle<Node> blackSheet;
 };
 
 RunLocal<std::optional<BeforeBlack>> beforeBlack;
 
-// "BlackScreenEvent": the screen goes black for a while.
+constexpr char kBlackSheet[] = "Texture/Battle/skill_dark";
+
+// The main camera's first camera clears to its background, but the battle's backdrop covers it:
+// a black sheet just over the backdrop and under the fighters stands for the black clear, so the
+// fighters and their effects stay drawn over the black as they are by the main camera.
+Handle<Node> BlackSheet(const Handle<Camera>& main) {
+  const Handle<Node> sheet = Node::Create("BlackScreen", main->GetNode());
+  sheet->SetPosition(main->GetNode()->Position());
+  const auto renderer = sheet->Add<SpriteRenderer>();
+  renderer->SetSprite(ResourceServiceExtension::LoadSprite(kBlackSheet));
+  renderer->color = Color{0, 0, 0, 1};
+  renderer->SetDrawSize(main->ViewRect().size() * 3.0f);
+  renderer->sortingOrder = kBehindTheCaster;
+  return sheet;
+}
+
+// "BlackScreenEvent": the screen goes black for a while behind the fighters.
 class BlackScreenEvent : public SkillTimeLineEventHandler {
  public:
   void executeEvent(Handle<McAvatar>, const Avatars&, const SkillTimeLineEvent& event,
@@ -337,9 +357,8 @@ class BlackScreenEvent : public SkillTimeLineEventHandler {
     const auto main = MainCamera();
     if (!main || !skillAnimation) return;
     // A second black screen keeps what the first one saved.
-    if (!*beforeBlack) *beforeBlack = BeforeBlack{main->cullingMask, main->background};
-    // Nothing but the black background: engine cameras draw every layer over it otherwise.
-    main->cullingMask = 0;
+    if (!*beforeBlack)
+      *beforeBlack = BeforeBlack{main->cullingMask, main->background, BlackSheet(main)};
     main->background = Color{0, 0, 0, 1};
     skillAnimation->Undo({kNoOwner, [] { BlackScreenEventHandler::resetToPreCullingMask(); }},
                          getParamAsFloat(event, 0));
@@ -353,6 +372,7 @@ void BlackScreenEventHandler::resetToPreCullingMask() {
   if (!*beforeBlack || !main) return;
   main->cullingMask = (*beforeBlack)->ms_preCullMask;
   main->background = (*beforeBlack)->ms_preBackGroundColor;
+  if ((*beforeBlack)->blackSheet) (*beforeBlack)->blackSheet->Destroy();
   beforeBlack->reset();
 }
 

@@ -5,6 +5,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+#include "engine/base/clock.h"
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
@@ -124,8 +125,11 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/Name"), "Amber Reef");
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/DisBtn/Text"), "Finish a task");
 
+  const int64_t sailed = Clock::UnixMilliseconds();
   player.Tap(std::string(kWillowCell) + "/Btn");
   WaitForIsland();
+  // Well within the server's patience: the switch waited on no unanswered request.
+  EXPECT_LT(Clock::UnixMilliseconds() - sailed, 5000);
   player.Shot("willow");
   EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
   EXPECT_EQ(Islands()->InstanceId(), kWillow);

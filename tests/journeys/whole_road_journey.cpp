@@ -246,7 +246,11 @@ class WholeRoadJourney : public Journey {
     player.WaitFor("BattleBossSelectView");
     player.Tap("BattleBossSelectView/StartBattle");
     player.WaitFor("BossBattleView");
-    player.WaitFor("WinView", 300);
+    // A player in a hurry skips each of the three fights.
+    player.WaitUntil("the den's last boss falls", [this] {
+      if (player.Sees("BossBattleView/skip")) player.Tap("BossBattleView/skip");
+      return player.Sees("WinView");
+    });
     player.Shot("the den won");
     player.Tap("WinView/GoNext");
     player.WaitFor("RewardView");
@@ -403,31 +407,26 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   FightTheDensBosses();
 
   server.Give(sandbox::Items(kSkinCoin, 100));
-  ComeBack(5, 1);
+  server.Arrange(sandbox::GroundTheBalloon);
+  ComeBack(6, 1);
   CloseThePopups();
   PlayTheMergeBoard();
   SetOutOnAnExpedition();
   FishFromTheHud();
   DigInTheMine();
-  WearASkin();
-
-  server.Arrange(sandbox::GroundTheBalloon);
-  ComeBack(6, 1);
-  CloseThePopups();
   VisitANeighbourAndFlyHome();
+  WearASkin();
   LookInTheShop();
   OpenTheSettingsAndMail();
 
-  ComeBack(6, 10);
-  CloseThePopups();
-  PlayTheCoveAndSailHome();
-
+  // Quit, and back straight to the island days later, all is as it was left.
   const int coins = server.Coins();
-  player.Restart();
-  player.EnterIsland();
-  CloseThePopups();
+  ComeBack(6, 11);
   player.Shot("back again");
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
+  ExpectTheSameFarmAsTheServer();
+  CloseThePopups();
+  PlayTheCoveAndSailHome();
   ExpectTheSameFarmAsTheServer();
 }
 

@@ -47,6 +47,8 @@ void Step(const std::string& step) { SDKServiceImpl::TrackInBeforeServerInitiali
 void Note(const std::string& line) { SDKServiceImpl::TrackInServerActionLog("loginState", line); }
 
 void ForgetLastLogin() {
+  // Until the island is entered again, what waits for the end of the login waits.
+  LoginState::LoginIsOver() = false;
   GameApp::Instance()->ClearData();
   GameManager::Instance().GameDispose();
   Game::Event().Dispatch(LocalMessageType::OnComplateLoginState);

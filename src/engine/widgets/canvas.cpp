@@ -217,9 +217,16 @@ void Canvas::FitToScreen() {
   if (node->Position() != position) node->SetPosition(position);
 }
 
+// In one pass over them all, as the world's canvases, which follow no screen, far outnumber the
+// screen's.
 void Canvas::FitAllToScreen() {
-  std::erase(*canvases, nullptr);
-  for (const Handle<Canvas>& canvas : std::vector(*canvases)) {
+  std::vector<Handle<Canvas>> onScreens;
+  std::erase_if(*canvases, [&](const Handle<Canvas>& canvas) {
+    if (!canvas) return true;
+    if (canvas->camera && canvas->IsRunning()) onScreens.push_back(canvas);
+    return false;
+  });
+  for (const Handle<Canvas>& canvas : onScreens) {
     if (canvas && canvas->IsRunning()) canvas->FitToScreen();
   }
 }

@@ -13,6 +13,7 @@
 #include "protos/duplicate.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/heroes.h"
+#include "tests/support/heroes.h"
 #include "tests/support/journey.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
@@ -37,6 +38,19 @@ class BalloonDuplicateJourney : public Journey {
     OpenView(kShow);
     player.WaitFor(std::string(kItems) + "[1]/CountTxt");
     player.WaitUntilQuiet();
+  }
+  // The bosses that stand on the field, one after another, until the view shows.
+  std::set<int> BossesFoughtUntil(const std::string& view) {
+    std::set<int> bosses;
+    player.WaitUntil(
+        "the fight ends with " + view,
+        [&] {
+          if (const auto battle = GameBattleControllor::INSTANCE())
+            bosses.insert(battle->mBossDataInfo->bossId);
+          return player.Sees(view);
+        },
+        300);
+    return bosses;
   }
 };
 
@@ -125,16 +139,7 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
     return 0;
   });
   // Both of the task's bosses are fought on the field, and the result comes after the second.
-  std::set<int> bosses;
-  player.WaitUntil(
-      "the task's bosses are fought",
-      [&] {
-        if (const auto battle = GameBattleControllor::INSTANCE())
-          bosses.insert(battle->mBossDataInfo->bossId);
-        return player.Sees("WinView");
-      },
-      300);
-  EXPECT_EQ(bosses, (std::set<int>{1, 2}));
+  EXPECT_EQ(BossesFoughtUntil("WinView"), (std::set<int>{1, 2}));
   EXPECT_TRUE(player.Sees("WinView/GoNext"));
   EXPECT_FALSE(player.Sees("WinView/GoNextLevel"));
   EXPECT_EQ(server.Count<protos::BossBattle_C>(), 1);
@@ -169,13 +174,7 @@ TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {
 TEST_F(BalloonDuplicateJourney, AWinOverTheFirstBossAndALossToTheSecondEndsLostUnreported) {
   player.EnterIsland();
   server.SetLevel(kAirportLevel);
-  server.Arrange([](sandbox::Player& farmer) {
-    for (auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
-      if (hero->cardId != kSorrelCard) continue;
-      hero->level = 2;
-      hero->cid = kSorrelCard * 1000 + hero->level;
-    }
-  });
+  server.Arrange([](sandbox::Player& farmer) { heroes::RaiseCard(farmer, kSorrelCard, 2); });
   player.Restart();
   player.WaitUntilQuiet();
   OpenFlights();
@@ -194,16 +193,7 @@ TEST_F(BalloonDuplicateJourney, AWinOverTheFirstBossAndALossToTheSecondEndsLostU
   player.Tap("ChooseHeroView/BtnClose");
   player.WaitUntilGone("ChooseHeroView");
   player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
-  std::set<int> bosses;
-  player.WaitUntil(
-      "the fight ends",
-      [&] {
-        if (const auto battle = GameBattleControllor::INSTANCE())
-          bosses.insert(battle->mBossDataInfo->bossId);
-        return player.Sees("LoseView");
-      },
-      300);
-  EXPECT_EQ(bosses, (std::set<int>{1, 2}));
+  EXPECT_EQ(BossesFoughtUntil("LoseView"), (std::set<int>{1, 2}));
   EXPECT_EQ(server.Count<protos::BossBattle_C>(), 0);
   player.Tap("LoseView/Icon_ui_Button001");
   player.WaitUntilGone("LoseView");

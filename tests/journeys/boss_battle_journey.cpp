@@ -37,6 +37,7 @@
 #include "sandbox/battle.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/heroes.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -276,13 +277,7 @@ TEST_F(BossBattleJourney, TheResultWaitsForTheLastAttackThoughTheOneBeforeLetItG
 // the second boss with the first beaten along the track.
 TEST_F(BossBattleJourney, AWinAtTheFirstBossMovesTheDenOnAndItsTagOffersTheNext) {
   player.EnterIsland();
-  server.Arrange([](sandbox::Player& farmer) {
-    for (auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
-      if (hero->cardId != kSorrelCard) continue;
-      hero->level = 2;
-      hero->cid = kSorrelCard * 1000 + hero->level;
-    }
-  });
+  server.Arrange([](sandbox::Player& farmer) { heroes::RaiseCard(farmer, kSorrelCard, 2); });
   player.Restart();
   player.EnterIsland();
   const std::string den = DenSid();

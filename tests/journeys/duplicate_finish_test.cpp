@@ -9,6 +9,7 @@
 #include "tests/journeys/lantern_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 
 namespace thornvale {
 namespace {
@@ -19,8 +20,6 @@ constexpr int kReefFinished = 40102;
 constexpr int kCoveCoins = 300;
 constexpr int kCoveDiamonds = 10;
 constexpr int kReefCoins = 400;
-constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
-constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr char kCells[] =
     "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*";
 
@@ -46,23 +45,8 @@ class DuplicateFinishJourney : public lantern_cove::CoveJourney {
     if (player.Sees("ActivityGift_NewPresent")) player.Back();
     player.WaitUntilQuiet();
   }
-  void Plant() {
-    using namespace island;
-    player.Tap(kPlotA);
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
-    player.WaitUntilQuiet();
-  }
-  void Reap() {
-    using namespace island;
-    player.Wait(3);
-    player.Tap(kPlotA);
-    player.WaitFor("dialog_farm_reap", 120);
-    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
-    player.WaitUntilQuiet();
-    player.Wait(3);
-    player.WaitUntilQuiet();
-  }
+  void Plant() { plots::SowThree(player); }
+  void Reap() { plots::ReapThree(player); }
   float Bar(int cell) {
     return player.Find(Cell(cell) + "/Root/taskSlider")->Get<engine::Slider>()->NormalizedValue();
   }

@@ -20,6 +20,7 @@
 #include "tests/journeys/lantern_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/plots.h"
 #include "world/gesture_service.h"
 
 namespace thornvale {
@@ -31,8 +32,6 @@ constexpr int kAmber = 103001;
 constexpr int kWillowFinished = 20002;
 constexpr int kWillowCoins = 200;
 constexpr int kWillowDiamonds = 10;
-constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
-constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
 constexpr char kWillowCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
@@ -76,18 +75,8 @@ class IslandsJourney : public Journey {
   }
   // Willow Isle's two tasks: three wheat planted on its plots, and reaped.
   void FinishWillow() {
-    using namespace island;
-    player.Tap(kPlotA);
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
-    player.WaitUntilQuiet();
-    player.Wait(3);
-    player.Tap(kPlotA);
-    player.WaitFor("dialog_farm_reap", 120);
-    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC});
-    player.WaitUntilQuiet();
-    player.Wait(3);
-    player.WaitUntilQuiet();
+    plots::SowThree(player);
+    plots::ReapThree(player);
   }
   void OpenIslands() {
     player.Tap(kIslandsButton);

@@ -1,7 +1,5 @@
 #include "core/crash_reporter.h"
 
-#include <fstream>
-
 #include "engine/base/date_time.h"
 #include "engine/device/files.h"
 
@@ -25,11 +23,21 @@ void CrashReporter::Record(std::string_view error) {
   Write(line);
 }
 
+std::filesystem::path CrashReporter::Path() { return DataFolder() / "crash_reports.txt"; }
+
+// The first line of a run replaces the reports of the run before.
 void CrashReporter::Write(std::string_view line) {
   if (_linesWritten >= kMaxLines) return;
-  std::ofstream file(DataFolder() / "crash_reports.txt",
-                     _linesWritten++ == 0 ? std::ios::trunc : std::ios::app);
-  file << DateTime::Now().ToString() << ' ' << line << '\n';
+  const std::string stamped = DateTime::Now().ToString() + ' ' + std::string(line);
+  try {
+    if (_linesWritten++ == 0) {
+      WriteFileAtomically(Path(), stamped + '\n');
+    } else {
+      AppendLine(Path(), stamped);
+    }
+  } catch (const std::system_error&) {
+    // Nowhere left to tell of it.
+  }
 }
 
 }  // namespace thornvale

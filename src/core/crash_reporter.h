@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class CrashReporter : public Singleton<CrashReporter> {
   void SetCustomKey(std::string_view key, std::string_view value);
   void AddBreadcrumb(std::string_view text);
   void Record(std::string_view error);
+  static std::filesystem::path Path();
 
  private:
   void Write(std::string_view line);

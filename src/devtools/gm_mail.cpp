@@ -24,11 +24,12 @@ fs::path GmMailHistory::DefaultPath() { return DataFolder() / "Mail/GmHistory.tx
 bool GmMailHistory::Add(const MailDataHistory& entry) const {
   const std::string line = JSON::Encode(entry);
   if (line.empty()) return false;
-  std::error_code ignored;
-  fs::create_directories(_path.parent_path(), ignored);
-  std::ofstream file(_path, std::ios::app | std::ios::binary);
-  file << line << '\n';
-  return static_cast<bool>(file.flush());
+  try {
+    AppendLine(_path, line);
+    return true;
+  } catch (const std::system_error&) {
+    return false;
+  }
 }
 
 std::vector<MailDataHistory> GmMailHistory::Load() const {

@@ -1,9 +1,13 @@
+#include "engine/device/files.h"
 #include "player/user_data_module.h"
 #include "protos/login.h"
 #include "tests/support/journey.h"
+#include "util/json.h"
 
 namespace thornvale {
 namespace {
+
+namespace fs = std::filesystem;
 
 using KillJourney = Journey;
 
@@ -28,6 +32,27 @@ TEST_F(KillJourney, AClientKilledOnTheIslandComesBackToIt) {
   player.EnterIsland();
 
   EXPECT_EQ(ClientsUid(), server.Uid());
+}
+
+// The kill comes while the save is written and while the analytics gain a line.
+TEST_F(KillJourney, TheStartAfterAKillMidWriteFindsTheLastSaveWholeAndNothingHalfWritten) {
+  player.EnterIsland();
+  player.Kill([](const fs::path& disk) {
+    const std::string save = ReadWholeFile(disk / "preferences.json").value();
+    WriteFileAtomically(disk / ("preferences.json" + std::string(kDraftMark) + "Kx7Q2p"),
+                        save.substr(0, save.size() / 2));
+    const fs::path analytics = disk / "phone/analytics.jsonl";
+    WriteFileAtomically(analytics, ReadWholeFile(analytics).value() + R"({"call":"Tra)");
+  });
+  player.EnterIsland();
+
+  EXPECT_EQ(ClientsUid(), server.Uid());
+  for (const auto& entry : fs::recursive_directory_iterator(player.DataFolder()))
+    EXPECT_FALSE(Contains(entry.path().filename().string(), kDraftMark)) << entry.path();
+  std::istringstream analytics(
+      ReadWholeFile(player.DataFolder() / "phone/analytics.jsonl").value());
+  for (std::string line; std::getline(analytics, line);)
+    EXPECT_NO_THROW(std::ignore = json::Parse(line)) << line;
 }
 
 }  // namespace

@@ -264,6 +264,10 @@ void Monkey::KillMidSave() {
   _player.Kill(
       [&](const std::filesystem::path& disk) { LeaveAHalfWrittenFile(before.Path(), disk); });
   ComeBackAfterAKill();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(_player.DataFolder())) {
+    if (Contains(entry.path().filename().string(), kDraftMark))
+      Fail("the start left a draft of a killed write: " + entry.path().string());
+  }
 }
 
 // A file written whole is left as it was, beside the part of its draft that was written; one
@@ -288,7 +292,8 @@ void Monkey::LeaveAHalfWrittenFile(const std::filesystem::path& before,
   }
   const auto kept = static_cast<size_t>(Between(0, static_cast<double>(now.size())));
   Note(fmt::format("kill while {} is written, at byte {} of {}", name.string(), kept, now.size()));
-  WriteFileAtomically(disk / (name.string() + ".Kx7Q2p"), now.substr(0, kept));
+  WriteFileAtomically(disk / (name.string() + std::string(kDraftMark) + "Kx7Q2p"),
+                      now.substr(0, kept));
   if (std::filesystem::exists(before / name)) {
     WriteFileAtomically(disk / name, old);
   } else {

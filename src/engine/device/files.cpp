@@ -3,11 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/base/run_local.h"
 
@@ -47,6 +51,57 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+// mkostemp's share of a draft's name.
+constexpr size_t kDraftUniqueChars = 6;
+
+bool IsDraft(const fs::path& path) {
+  const std::string name = path.filename().string();
+  const size_t mark = name.rfind(kDraftMark);
+  return mark != std::string::npos && mark > 0 &&
+         name.size() == mark + kDraftMark.size() + kDraftUniqueChars;
+}
+
+class OpenFile {
+ public:
+  OpenFile(const fs::path& path, int flags) : _path(path), _file(open(path.c_str(), flags, 0600)) {
+    if (_file < 0) throw LastError("Cannot open " + path.string());
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() { close(_file); }
+
+  // What follows its last line break goes.
+  void DropTornLastLine() {
+    struct stat status{};
+    if (fstat(_file, &status) != 0) throw LastError("Cannot read " + _path.string());
+    off_t end = status.st_size;
+    std::array<char, 4096> block{};
+    while (end > 0) {
+      const auto size = static_cast<off_t>(std::min<off_t>(end, block.size()));
+      if (pread(_file, block.data(), size, end - size) != size)
+        throw LastError("Cannot read " + _path.string());
+      for (off_t at = size; at > 0; --at) {
+        if (block[at - 1] != '\n') continue;
+        if (at == size && end == status.st_size) return;
+        return Truncate(end - size + at);
+      }
+      end -= size;
+    }
+    Truncate(0);
+  }
+
+  void Append(std::string_view bytes) {
+    if (!WriteAll(_file, bytes)) throw LastError("Cannot write " + _path.string());
+  }
+
+ private:
+  void Truncate(off_t size) {
+    if (ftruncate(_file, size) != 0) throw LastError("Cannot write " + _path.string());
+  }
+
+  const fs::path& _path;
+  int _file;
+};
+
 }  // namespace
 
 fs::path DataFolder() {
@@ -83,7 +138,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  std::string draft = path.string() + ".XXXXXX";
+  std::string draft = path.string() + std::string(kDraftMark) + "XXXXXX";
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   if (file < 0) throw LastError("Cannot write " + path.string());
   // Waiting for the disk is only worth it for files that a player would miss after a power cut.
@@ -92,6 +147,31 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   const std::system_error error = LastError("Cannot write " + path.string());
   unlink(draft.c_str());
   throw error;
+}
+
+void RemoveDrafts(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> drafts;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (entry->is_regular_file(error) && IsDraft(entry->path())) drafts.push_back(entry->path());
+  }
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
+}
+
+void AppendLine(const fs::path& path, std::string_view line) {
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  OpenFile file(path, O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC);
+  file.DropTornLastLine();
+  std::string whole(line);
+  whole += '\n';
+  // In one write, so that a kill cuts at most this line.
+  file.Append(whole);
+}
+
+void DropTornLastLine(const fs::path& path) {
+  std::error_code ignored;
+  if (fs::is_regular_file(path, ignored)) OpenFile(path, O_RDWR | O_CLOEXEC).DropTornLastLine();
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 
@@ -173,11 +172,8 @@ void SdkCall::SaveImage(const std::vector<uint8_t>& data, const std::string& fil
   const auto name = std::filesystem::path(filename).filename();
   try {
     if (name.empty() || name == "." || name == "..") throw std::invalid_argument("no file name");
-    std::filesystem::create_directories(folder);
-    std::ofstream file(folder / name, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(data.data()),
-               static_cast<std::streamsize>(data.size()));
-    if (!file) throw std::runtime_error("the picture could not be written");
+    engine::WriteFileAtomically(folder / name,
+                                {reinterpret_cast<const char*>(data.data()), data.size()});
     Tip::T(Game::Localize("tip_farm_edit_saveSuccess"));
   } catch (const std::exception& error) {
     Log::Error("SaveImage {0}", error.what());

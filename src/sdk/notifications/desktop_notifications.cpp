@@ -1,8 +1,6 @@
 #include "sdk/notifications/desktop_notifications.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "core/config_service.h"
 #include "core/game.h"
@@ -33,19 +31,19 @@ std::filesystem::path SchedulePath() {
 }
 
 Schedule Load() {
-  std::ifstream file(SchedulePath());
-  if (!file) return {};
-  std::stringstream text;
-  text << file.rdbuf();
-  return JSON::Decode<Schedule>(text.str());
+  const std::optional<std::string> text = engine::ReadWholeFile(SchedulePath());
+  if (!text) return {};
+  std::optional<Schedule> schedule = JSON::TryDecode<Schedule>(*text);
+  if (!schedule) Log::Warning("The scheduled notifications are damaged and start afresh");
+  return std::move(schedule).value_or(Schedule{});
 }
 
 void Store(const Schedule& schedule) {
-  std::error_code error;
-  std::filesystem::create_directories(SchedulePath().parent_path(), error);
-  std::ofstream file(SchedulePath(), std::ios::trunc);
-  file << JSON::Encode(schedule);
-  if (!file) Log::Warning("The scheduled notifications could not be written");
+  try {
+    engine::WriteFileAtomically(SchedulePath(), JSON::Encode(schedule));
+  } catch (const std::system_error&) {
+    Log::Warning("The scheduled notifications could not be written");
+  }
 }
 
 void Put(Schedule& schedule, ScheduledNotification entry) {

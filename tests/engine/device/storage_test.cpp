@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "engine/base/run_local.h"
 #include "engine/device/device.h"
@@ -26,6 +32,26 @@ class DeviceTest : public testing::Test {
 
   fs::path folder = fs::temp_directory_path() / ("device-test-" + std::to_string(getpid()));
 };
+
+// Runs `work` in a child process and kills it after so long, giving it no chance to clean up.
+void KillMidway(const std::function<void()>& work, std::chrono::microseconds after) {
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    std::_Exit(0);
+  }
+  std::this_thread::sleep_for(after);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  return files;
+}
 
 TEST_F(DeviceTest, PreferencesKeepTheirValuesAndTypesOverARestart) {
   Preferences::SetString("name", "Éloïse \"7\"");
@@ -59,6 +85,49 @@ TEST_F(DeviceTest, AFailedWriteThrowsAndLeavesNoDraft) {
   fs::create_directories(folder / "taken/inside");
   EXPECT_THROW(WriteFileAtomically(folder / "taken", "x"), std::system_error);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Each version of the save is a megabyte of one letter, so a part of one shows.
+TEST_F(DeviceTest, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNewAndTheStartClearsItsDraft) {
+  const fs::path save = folder / "saves/island.json";
+  std::vector<std::string> versions;
+  for (char letter = 'a'; letter <= 'z'; ++letter) versions.emplace_back(1 << 20, letter);
+  WriteFileAtomically(save, versions[0]);
+  int draftsLeft = 0;
+  // Most kills come between two writes; enough must come in the middle of one.
+  for (int kill = 0; kill < 100 && draftsLeft < 3; ++kill) {
+    KillMidway(
+        [&] {
+          for (size_t number = 1;; ++number) WriteFileAtomically(save, versions[number % 26]);
+        },
+        std::chrono::microseconds(2000 + 300 * (kill % 30)));
+    const std::string left = ReadWholeFile(save).value_or("");
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left, versions.at(left[0] - 'a'));
+    draftsLeft += FilesIn(folder).size() > 1 ? 1 : 0;
+    RemoveDrafts(folder);
+    EXPECT_EQ(FilesIn(folder), std::vector{save});
+  }
+  EXPECT_EQ(draftsLeft, 3);
+}
+
+TEST_F(DeviceTest, ALogCutShortByAKillLosesOnlyItsTornLine) {
+  const std::string longLine(5000, 'x');
+  for (const auto& [whole, torn] : {std::pair<std::string, std::string>{"", "{\"n\":3}"},
+                                    {"{\"n\":1}\n{\"n\":2}\n", "{\"n\":3}"},
+                                    {longLine + "\n" + longLine + "\n", longLine}}) {
+    for (const size_t cut : {size_t{0}, size_t{1}, torn.size() / 2, torn.size() - 1}) {
+      const fs::path log = folder / "phone/records.jsonl";
+      const std::string killed = whole + torn.substr(0, cut);
+      WriteFileAtomically(log, killed);
+      AppendLine(log, "{\"n\":4}");
+      EXPECT_EQ(ReadWholeFile(log), whole + "{\"n\":4}\n") << cut;
+
+      WriteFileAtomically(log, killed);
+      DropTornLastLine(log);
+      EXPECT_EQ(ReadWholeFile(log), whole) << cut;
+    }
+  }
 }
 
 TEST_F(DeviceTest, SecretsLastAndOnlyTheOwnerCanReadThem) {

@@ -11,6 +11,7 @@
 #include "tests/journeys/lantern_cove.h"
 #include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -56,15 +57,6 @@ class HudEntrances : public Journey {
     for (const char* key : kLayers) layers.push_back(Game::UI()->GetOpenedView(key));
     return layers;
   }
-  // The activities that open their pages at the login, one after another.
-  void CloseThePopups() {
-    constexpr int kMostPopups = 12;
-    for (int popup = 0; popup < kMostPopups && Game::UI()->HasOpenView(); ++popup) {
-      player.Back();
-      player.WaitUntilQuiet();
-      player.Wait(1);
-    }
-  }
   // The whole screen: both bottom rows, both sides and the strip of main tasks. The top bar's own
   // buttons lie on one another by design (the level star on the head, the shop on the energy bar).
   static std::vector<std::string> Overlaps() {
@@ -105,7 +97,7 @@ TEST_P(HudEntrancesJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
   });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   ExpectAllClear();
 }
 
@@ -119,11 +111,11 @@ TEST_F(HudEntrancesAwayJourney, OnWillowIsleNoEntranceStandsOverAnother) {
   server.SetLevel(3);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   ExpectAllClear();
 }
 
@@ -134,14 +126,14 @@ TEST_F(HudEntrancesAwayJourney, OnLanternCoveWhileItRunsNoEntranceStandsOverAnot
   server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   player.Tap("CommonView/DuplicateShowBtn");
   player.WaitFor(kCoveGo);
   player.Wait(2);
   player.Tap(kCoveGo);
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   ExpectAllClear();
 }
 
@@ -154,7 +146,7 @@ TEST_F(HudBottomRowsJourney, EveryButtonThatCanShowAtHomeStandsClearOfTheOthers)
   server.SetLevel(6);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   int onTheLeft = 0;
   for (const Handle<Node>& button : player.Find("CommonView/LeftDown/Root")->Children()) {
     const bool away = std::ranges::find(kAwayOnly, button->name) != std::end(kAwayOnly);
@@ -174,7 +166,7 @@ TEST_F(HudBottomRowsJourney, TheDartAndTheFaneStandClearOfTheTaskStripAndTheSanc
   server.SetLevel(6);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   const Handle<Node> common = Game::UI()->GetOpenedView("CommonView");
   std::vector<Handle<Node>> beside;
   for (const char* name : {"DartActivityBtn", "FaneActivityBtn"}) {

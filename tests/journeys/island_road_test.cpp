@@ -5,6 +5,7 @@
 #include "player/user_data_module.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/regions/region_data_module_impl.h"
@@ -21,11 +22,7 @@ constexpr int kEgg = 1101;
 constexpr int kWarehouseCid = 801101;
 constexpr int kFlowerbed = 850001;
 constexpr int kWestRegion = 10003;
-constexpr int kFirstLevelExperience = 30;
-constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
-constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
-// Over the island, away from the workshop's lists.
-constexpr ScreenPoint kOverTheIsland{960, 640};
+const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE};
 
 class IslandRoadJourney : public Journey {
  protected:
@@ -44,29 +41,6 @@ class IslandRoadJourney : public Journey {
     return GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(region);
   }
 
-  void PlantWheat() {
-    player.Tap(kPlotA);
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE});
-    player.WaitUntilQuiet();
-  }
-  void Reap() {
-    player.Tap(kPlotA);
-    player.WaitFor("dialog_farm_reap");
-    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE});
-    player.WaitUntilQuiet();
-  }
-  void GrindCowFeed() {
-    player.Tap(kFeedMill);
-    player.WaitFor("PlantView2/Recipe1");
-    player.Drag("PlantView2/Recipe1/ImageIcon", {kOverTheIsland});
-    player.WaitUntilQuiet();
-    player.WaitFor("PlantView2/completeRoot", 120);
-    player.Tap("PlantView2/bgButton");
-    player.WaitUntilQuiet();
-    player.Back();
-    player.WaitUntilGone("PlantView2");
-  }
   void FeedAHen() {
     player.Tap(kCoop);
     player.WaitFor("FeedCowView/Field1/*[0]");
@@ -82,14 +56,6 @@ class IslandRoadJourney : public Journey {
     player.WaitUntilQuiet();
     player.Back();
     player.WaitUntilGone("FeedCowView");
-  }
-  void SendTheFirstOrder() {
-    player.Tap("FeaturesView/OrderBtn");
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(0.5);
-    player.Tap("OrderView/CompletedBtn");
-    player.WaitUntilGone("OrderView");
-    player.WaitUntilQuiet();
   }
   void BuyAFlowerbed() {
     player.Tap("FeaturesView/BluePrintBtn");
@@ -131,13 +97,13 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   player.Shot("arrived");
   const int wheat = server.Stock(kWheat);
 
-  PlantWheat();
+  plots::Sow(player, kPlots);
   player.Wait(20);
-  Reap();
+  plots::Reap(player, kPlots);
   EXPECT_EQ(server.Stock(kWheat), wheat + 5);
 
   const int cowFeed = server.Stock(kCowFeed);
-  GrindCowFeed();
+  first_steps::GrindFeed(player);
   EXPECT_EQ(server.Stock(kCowFeed), cowFeed + 1);
   ASSERT_GE(server.Stock(kHenFood), 1);
   const int eggs = server.Stock(kEgg);
@@ -147,21 +113,11 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   EXPECT_EQ(server.Stock(kEgg), eggs + 1);
 
   const int coinsBeforeTheOrder = server.Coins();
-  SendTheFirstOrder();
+  first_steps::SendAnOrder(player);
   EXPECT_GT(server.Coins(), coinsBeforeTheOrder);
 
   // The rest of the first level comes from the next harvest.
-  const int experience = server.Profile()->exp;
-  server.Give(sandbox::Experience(kFirstLevelExperience - 1 - experience));
-  player.Sync();
-  PlantWheat();
-  player.Wait(20);
-  Reap();
-  player.WaitFor("AccountLevelUpView/CollectBtn");
-  player.Shot("level two");
-  player.Tap("AccountLevelUpView/CollectBtn");
-  player.WaitUntilGone("AccountLevelUpView");
-  player.WaitUntilQuiet();
+  first_steps::LevelUpByAHarvest(player, server, kPlots, 20);
   EXPECT_EQ(Level(), 2);
 
   const int flowerbeds = Owned(kFlowerbed);

@@ -3,7 +3,6 @@
 #include "core/game_app.h"
 #include "launch/tip_in_package.h"
 #include "sdk/sdk_service.h"
-#include "sdk/sdk_service_impl.h"
 #include "services/localization/localization_service.h"
 
 namespace thornvale::NetTips {
@@ -20,7 +19,7 @@ void OfferRestart(const std::string& label, const std::string& text, bool canAut
 
 void ShowVersionRefused() {
   TipInPackage::ShowVersionTip("版本不对应", false, Text("login_version_error"),
-                               &SDKServiceImpl::JumpMarketShop);
+                               &ISdkService::JumpMarketShop);
 }
 
 }  // namespace thornvale::NetTips

@@ -28,6 +28,9 @@ class ISdkService {
  public:
   virtual ~ISdkService() = default;
 
+  // Opens the game's page in the store.
+  static void JumpMarketShop();
+
   virtual std::string GetDeviceID() const = 0;
   virtual std::string GetCountry() const = 0;
   virtual void RestartGame() = 0;

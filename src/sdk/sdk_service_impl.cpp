@@ -267,7 +267,7 @@ void SDKServiceImpl::SaveImage(const std::vector<uint8_t>& data, const std::stri
   _sdkCall->SaveImage(data, filename);
 }
 
-void SDKServiceImpl::JumpMarketShop() {
+void ISdkService::JumpMarketShop() {
   Log::Warning("SdkCallStatic JumpMarketShop");
   SdkCallStatic::JumpMarketShop(Setting("sdk", "package_name"));
 }

@@ -81,9 +81,6 @@ class SDKServiceImpl : public SystemService, public ISdkService {
   // One step of the loading progress.
   static void TrackInBeforeServerInitialize(const std::string& progress,
                                             const std::string& msg = {});
-  // Opens the game's page in the store.
-  static void JumpMarketShop();
-
   static void HideSplash();
   static void ThinkingAnalyticsInit();
   static bool isAnalysisModuleInit();

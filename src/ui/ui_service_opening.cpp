@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "farm/factory/factory_data_module_impl.h"
+#include "farm/factory/factory_data_module.h"
 #include "guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/tween/ui_tweener.h"
@@ -43,7 +43,7 @@ void DropHints(const std::string& key, ViewLayer layer) {
     EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_HIDE_ARROW);
   }
   if (layer != ViewLayer::Toast && layer != ViewLayer::HudCurrency) {
-    FactoryDataModuleImpl::itemId() = 0;
+    IFactoryDataModule::itemId() = 0;
   }
 }
 

@@ -21,6 +21,9 @@ class IFactoryDataModule {
 
   virtual ~IFactoryDataModule() = default;
 
+  // The item that the factory view selects when it opens; 0 for none.
+  static int& itemId();
+
   virtual Factories& FactoryBuildDic() = 0;
   // Merges one factory's record; `isSave` lets the guide's local mode keep it.
   virtual Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>& info,

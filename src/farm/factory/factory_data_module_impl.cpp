@@ -37,7 +37,7 @@ bool HasSlotIn(const FactoryBuildData& factory, std::initializer_list<BakeryBoxS
 
 }  // namespace
 
-int& FactoryDataModuleImpl::itemId() {
+int& IFactoryDataModule::itemId() {
   static constinit engine::RunLocal<int> item;
   return *item;
 }

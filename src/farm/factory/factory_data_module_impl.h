@@ -12,9 +12,6 @@ namespace thornvale {
 class FactoryDataModuleImpl : public SyncNetSystemDataModule<protos::FactoryBuildingNewData>,
                               public IFactoryDataModule {
  public:
-  // The item that the factory view selects when it opens; 0 for none.
-  static int& itemId();
-
   Factories& FactoryBuildDic() override { return factoryBuildDic; }
   Ref<FactoryBuildData> UpdateState(const Ref<protos::FactoryBuildingNewData>& info,
                                     bool isSave) override;

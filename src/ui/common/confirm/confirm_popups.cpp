@@ -6,7 +6,7 @@
 #include "core/time_util.h"
 #include "engine/widgets/toggle.h"
 #include "guide/guide_service.h"
-#include "sdk/sdk_service_impl.h"
+#include "sdk/sdk_service.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 
@@ -140,10 +140,10 @@ template class TwoButtonPopup<BasePopup>;
 void PopupUpdateTip::InitUI() {
   OnClick("AfterUpdateButton", {this, [this] { CloseView(); }});
   OnClick("NowUpdateButton1", {this, [this] {
-                                 SDKServiceImpl::JumpMarketShop();
+                                 ISdkService::JumpMarketShop();
                                  CloseView();
                                }});
-  OnClick("NowUpdateButton2", [] { SDKServiceImpl::JumpMarketShop(); });
+  OnClick("NowUpdateButton2", [] { ISdkService::JumpMarketShop(); });
 }
 
 void PopupUpdateTip::onOpen(const Payload&) {

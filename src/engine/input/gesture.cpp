@@ -18,6 +18,22 @@ bool Any(const std::vector<Touch>& touches, TouchPhase phase) {
   return std::ranges::count(touches, phase, &Touch::phase) > 0;
 }
 
+// The fingers are held until now, or until the window saw the last of them leave.
+double HeldUntil(const std::vector<Touch>& touches) {
+  double until = 0;
+  for (const Touch& touch : touches) {
+    if (touch.phase != TouchPhase::Ended) return Clock::RealTime();
+    until = std::max(until, touch.time);
+  }
+  return until;
+}
+
+double LandedAt(const std::vector<Touch>& touches) {
+  double landed = 0;
+  for (const Touch& touch : touches) landed = std::max(landed, touch.time);
+  return landed;
+}
+
 Vec2 Middle(const std::vector<Touch>& touches, int count) {
   Vec2 sum{};
   for (int i = 0; i < count; ++i) sum += touches[i].position;
@@ -43,7 +59,7 @@ bool GestureRecognizer::Running() const {
 float GestureRecognizer::UnitsMoved() const {
   return glm::distance(_focus, _startFocus) / kPixelsPerUnit;
 }
-double GestureRecognizer::SecondsHeld() const { return Clock::RealTime() - _startTime; }
+double GestureRecognizer::SecondsHeld() const { return _heldUntil - _startTime; }
 
 void GestureRecognizer::Report(GestureState state) {
   if (!_following) return;
@@ -66,13 +82,14 @@ void GestureRecognizer::Update(const std::vector<Touch>& touches) {
     if (count != needed || !landed) return;
     _following = true;
     _touchCount = count;
-    _startTime = Clock::RealTime();
+    _startTime = LandedAt(touches);
     _focus = _startFocus = Middle(touches, needed);
     _delta = _velocity = {};
     Report(GestureState::Possible);
   }
   if (count != needed || Any(touches, TouchPhase::Canceled)) return Abandon();
 
+  _heldUntil = std::max(_startTime, HeldUntil(touches));
   const Vec2 focus = Middle(touches, needed);
   _delta = focus - _focus;
   _focus = focus;

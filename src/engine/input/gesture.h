@@ -39,6 +39,7 @@ class GestureRecognizer : public RefCounted {
   void Report(GestureState state);
   bool Running() const;
   float UnitsMoved() const;
+  // From the landing until now or the release, by when the window saw them rather than by frames.
   double SecondsHeld() const;
 
   Vec2 _focus{};
@@ -53,6 +54,7 @@ class GestureRecognizer : public RefCounted {
   Vec2 _delta{};
   Vec2 _velocity{};
   double _startTime = 0;
+  double _heldUntil = 0;
   int _touchCount = 0;
   bool _following = false;
 };

@@ -4,6 +4,7 @@
 #include <deque>
 #include <set>
 
+#include "engine/base/clock.h"
 #include "engine/base/run_local.h"
 #include "engine/input/gesture.h"
 #include "engine/input/pointer_dispatcher.h"
@@ -62,8 +63,15 @@ bool Apply(const Touch& change) {
   }
   touch->delta += change.position - touch->position;
   touch->position = change.position;
+  touch->time = change.time;
   touch->phase = change.phase == TouchPhase::Ended ? TouchPhase::Ended : TouchPhase::Moved;
   return true;
+}
+
+// Stamped with the frame's clock, as the window hands its events over when a frame begins.
+void Inject(Touch change) {
+  change.time = Clock::RealTime();
+  state->injected.push_back(std::move(change));
 }
 
 void AdvanceTouches() {
@@ -93,15 +101,15 @@ bool Input::KeyWentUp(Key key) { return state->now.wentUp.contains(key); }
 const std::vector<Keystroke>& Input::Keystrokes() { return state->now.keystrokes; }
 
 void Input::InjectDown(Vec2 position, int fingerId) {
-  state->injected.push_back({fingerId, TouchPhase::Began, position});
+  Inject({fingerId, TouchPhase::Began, position});
 }
 void Input::InjectMove(Vec2 position, int fingerId) {
-  state->injected.push_back({fingerId, TouchPhase::Moved, position});
+  Inject({fingerId, TouchPhase::Moved, position});
 }
 void Input::InjectUp(Vec2 position, int fingerId) {
-  state->injected.push_back({fingerId, TouchPhase::Ended, position});
+  Inject({fingerId, TouchPhase::Ended, position});
 }
-void Input::InjectCancel() { state->injected.push_back({.phase = TouchPhase::Canceled}); }
+void Input::InjectCancel() { Inject({.phase = TouchPhase::Canceled}); }
 void Input::InjectWheel(float notches) { state->next.wheel += notches; }
 
 void Input::InjectKey(Key key, bool down) {

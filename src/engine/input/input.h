@@ -16,6 +16,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{};
   Vec2 delta{};
+  // When the window saw the finger's latest change, on the real clock. A quick click that came
+  // whole between two frames is still shown over two, yet was held for no time.
+  double time = 0;
   // The points that the finger moved through in this frame before `position`, oldest first: a
   // window may hand over several moves between two frames.
   std::vector<Vec2> passed;

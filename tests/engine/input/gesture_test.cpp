@@ -39,6 +39,23 @@ TEST_F(GestureTest, ATapWithinOneFrameIsStillATap) {
   EXPECT_EQ(tap->StartFocus(), Vec2(100, 100));
 }
 
+// A quick click comes whole between two frames and is shown over two: the frame that took the press
+// is no time held, however slow it was.
+TEST_F(GestureTest, AQuickClickIsATapHoweverSlowTheFrameAfterItsPress) {
+  Input::InjectDown({100, 100});
+  Input::InjectUp({100, 100});
+  runtime.Step();
+  runtime.Step(0.9f);
+  EXPECT_EQ(Reports(), "pan PF, tap PE, pinch , hold PF");
+
+  // A press that is let go only after that frame was held that long.
+  Input::InjectDown({100, 100});
+  runtime.Step();
+  runtime.Step(0.9f);
+  Input::InjectUp({100, 100});
+  EXPECT_EQ(Reports(), "pan PFPF, tap PEPF, pinch , hold PFPBE");
+}
+
 TEST_F(GestureTest, APanIsNoTapEvenWhenShort) {
   Input::InjectDown({100, 100});
   Input::InjectUp({125, 100});

@@ -21,8 +21,12 @@ struct Presses : Noter, PointerDownHandler, PointerUpHandler, PointerClickHandle
     if (destroys) GetNode()->DestroyNow();
   }
   void OnPointerUp(PointerEvent&) override { Note("up"); }
-  void OnPointerClick(PointerEvent&) override { Note("click"); }
+  void OnPointerClick(PointerEvent&) override {
+    Note("click");
+    if (closes) GetNode()->DestroyNow();
+  }
   bool destroys = false;
+  bool closes = false;
 };
 
 struct Drags : Noter, DragHandler {
@@ -118,6 +122,29 @@ TEST_F(PointerTest, SwitchingOffEndsThePressWithoutAClick) {
   Input::InjectUp(At(0));
   EXPECT_EQ(Drag(0, 0), "button.down button.up ");
   EXPECT_TRUE(PointerDispatcher::Current().IsPointerOverObject());
+}
+
+// A mouse that clicks the moment it arrives hands over its move, press and release at once, and a
+// finger lands with no move before it; each lands where it arrives, though the click before closed
+// what lay under it.
+TEST_F(PointerTest, AQuickClickFromTheWindowLandsWhereItArrives) {
+  const auto send = [](WindowEvent::Kind kind, Vec2 where) {
+    Screen::Events().Invoke({.kind = kind, .position = where});
+  };
+  const auto click = [&](float x, bool arrives) {
+    if (arrives) send(WindowEvent::Kind::PointerMove, At(x));
+    send(WindowEvent::Kind::PointerDown, At(x));
+    send(WindowEvent::Kind::PointerUp, At(x));
+  };
+  Listen<Presses>(Box("settings", 0))->closes = true;
+  Listen<Presses>(Box("mail", 2));
+  click(0, true);
+  click(2, true);
+  click(2, false);
+  runtime.StepFrames(8);
+  EXPECT_EQ(notes,
+            "settings.down settings.up settings.click mail.down mail.up mail.click mail.down "
+            "mail.up mail.click ");
 }
 
 TEST_F(PointerTest, PicksByDrawingOrderAndShape) {

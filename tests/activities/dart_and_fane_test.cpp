@@ -11,7 +11,7 @@
 #include "protos/dart.h"
 #include "protos/fane.h"
 #include "protos/offer_records.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -9,7 +9,7 @@
 #include "protos/activity_records.h"
 #include "tables/ActivityDeZa.h"
 #include "tables/Champion.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -5,7 +5,7 @@
 #include "protos/activity_records.h"
 #include "protos/festival.h"
 #include "tables/FestivalActivity.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

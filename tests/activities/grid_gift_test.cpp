@@ -5,7 +5,7 @@
 #include "net/net_response_package.h"
 #include "protos/gift_grid.h"
 #include "tables/GiftGrid.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

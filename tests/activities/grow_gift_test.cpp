@@ -4,8 +4,8 @@
 #include "core/time_util.h"
 #include "protos/offer_records.h"
 #include "tables/Unlock.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -6,7 +6,7 @@
 #include "protos/invite.h"
 #include "protos/login_data.h"
 #include "tables/EnterGame.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

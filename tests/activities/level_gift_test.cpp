@@ -3,8 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/widgets/layout_check.h"
 #include "tables/AgeLevelUp.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

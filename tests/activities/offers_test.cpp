@@ -10,8 +10,8 @@
 #include "tables/GiftBag.h"
 #include "tables/RebatePitcher.h"
 #include "tables/ShopMall.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

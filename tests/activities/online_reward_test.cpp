@@ -4,7 +4,7 @@
 #include "core/game_app.h"
 #include "net/net_response_package.h"
 #include "tables/OnlineReward.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

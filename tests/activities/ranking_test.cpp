@@ -20,7 +20,7 @@
 #include "tables/ActivityGroup.h"
 #include "tables/Champion.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

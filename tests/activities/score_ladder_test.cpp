@@ -4,7 +4,7 @@
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "tables/ElvesSanctuary.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

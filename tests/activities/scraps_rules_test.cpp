@@ -2,7 +2,7 @@
 
 #include "activities/scraps/scraps_data.h"
 #include "tables/ScrapsPaper.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

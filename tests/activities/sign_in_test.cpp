@@ -9,7 +9,7 @@
 #include "net/net_response_package.h"
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 #include "ui/ui_service.h"
 

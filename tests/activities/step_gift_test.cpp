@@ -4,7 +4,7 @@
 #include "net/net_response_package.h"
 #include "protos/gong_ge.h"
 #include "tables/GongGeGiftBag.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -2,7 +2,7 @@
 
 #include "heroes/player_data.h"
 #include "tables/Character.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "tables/ShopMall.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

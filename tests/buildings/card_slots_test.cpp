@@ -5,7 +5,7 @@
 #include "core/event_system.h"
 #include "engine/base/random.h"
 #include "tables/BuildingCardSlot.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

@@ -5,7 +5,7 @@
 #include "config/rows/table_source.h"
 #include "engine/base/log.h"
 #include "tables/Common.h"
-#include "tests/config/table_file.h"
+#include "tests/support/table_file.h"
 
 namespace thornvale {
 namespace {

@@ -17,8 +17,8 @@
 #include "tables/Item.h"
 #include "tables/ShopMall.h"
 #include "tables/Unlock.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

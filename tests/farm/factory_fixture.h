@@ -12,7 +12,7 @@
 #include "tables/Build.h"
 #include "tables/BuildUpdate.h"
 #include "tables/Goods.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

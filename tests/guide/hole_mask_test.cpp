@@ -7,7 +7,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_hole_mask2.h"
-#include "tests/ui/fake_guide.h"
+#include "tests/support/fake_guide.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -5,8 +5,8 @@
 #include "guide/work_flow_service.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
-#include "tests/config/replace_table.h"
-#include "tests/ui/fake_guide.h"
+#include "tests/support/fake_guide.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

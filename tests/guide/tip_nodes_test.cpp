@@ -3,8 +3,8 @@
 #include "guide/views/work_node_view_story_tip_view2.h"
 #include "tables/Guide2.h"
 #include "tables/GuideCharacterTip.h"
-#include "tests/config/replace_table.h"
-#include "tests/ui/fake_guide.h"
+#include "tests/support/fake_guide.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -9,7 +9,7 @@
 #include "guide/workflow/work_flow_service_impl.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -6,7 +6,7 @@
 #include "protos/activity.h"
 #include "protos/activity_records.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -7,8 +7,8 @@
 #include "sandbox/activities.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 

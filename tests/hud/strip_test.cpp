@@ -5,8 +5,8 @@
 #include "protos/all.h"
 #include "sandbox/activities.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

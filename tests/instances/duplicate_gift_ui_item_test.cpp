@@ -4,8 +4,8 @@
 #include "protos/duplicate.h"
 #include "services/resources/resources_service.h"
 #include "tables/TimeLimitDuplicate.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

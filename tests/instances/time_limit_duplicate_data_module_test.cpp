@@ -6,8 +6,8 @@
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/journeys/lantern_cove.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 
 namespace thornvale {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/time_util.h"
 #include "protos/activity.h"
 #include "sandbox/rules/building_records.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 

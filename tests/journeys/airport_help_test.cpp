@@ -3,7 +3,7 @@
 #include "protos/mutual_help.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 

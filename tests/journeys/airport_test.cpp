@@ -9,7 +9,7 @@
 #include "protos/ranking.h"
 #include "protos/visit.h"
 #include "sandbox/balloon_flights.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"

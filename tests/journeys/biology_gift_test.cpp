@@ -1,9 +1,9 @@
 #include "activities/gifts/activity_gift_duplicate_module.h"
 #include "core/game_app.h"
 #include "protos/purchase.h"
-#include "tests/journeys/lantern_cove.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

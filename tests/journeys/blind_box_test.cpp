@@ -5,8 +5,8 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/blind_boxes.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

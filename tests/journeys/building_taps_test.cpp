@@ -1,7 +1,7 @@
 #include <string>
 
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"

@@ -1,6 +1,6 @@
 #include "protos/building.h"
-#include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_ruin.h"
 
 namespace thornvale {
 namespace {

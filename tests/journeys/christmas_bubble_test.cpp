@@ -1,4 +1,4 @@
-#include "tests/journeys/christmas_festival.h"
+#include "tests/support/christmas_festival.h"
 
 namespace thornvale {
 namespace {

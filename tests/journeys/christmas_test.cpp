@@ -7,11 +7,11 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
-#include "tests/journeys/building_sight.h"
-#include "tests/journeys/christmas_festival.h"
-#include "tests/journeys/store_sheet.h"
+#include "tests/support/building_sight.h"
+#include "tests/support/christmas_festival.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/device/files.h"
 #include "launch/download_service.h"
 #include "tables/GiftBag.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

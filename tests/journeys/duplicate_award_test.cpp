@@ -8,8 +8,8 @@
 #include "protos/duplicate.h"
 #include "protos/ranking.h"
 #include "sandbox/rules/profile.h"
-#include "tests/journeys/lantern_cove.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 
 namespace thornvale {
 namespace {

@@ -1,8 +1,8 @@
 #include "protos/activity.h"
 #include "protos/purchase.h"
-#include "tests/journeys/lantern_cove.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

@@ -6,9 +6,9 @@
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
 #include "sandbox/tasks.h"
-#include "tests/journeys/lantern_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
 
 namespace thornvale {

@@ -1,9 +1,9 @@
 #include "protos/festival.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rules/building_records.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

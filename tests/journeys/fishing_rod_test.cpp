@@ -4,7 +4,7 @@
 #include "modes/fishing/views/fishing_qte.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/fishing_cove.h"
+#include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {

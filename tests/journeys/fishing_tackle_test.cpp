@@ -1,7 +1,7 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/fishing_cove.h"
+#include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {

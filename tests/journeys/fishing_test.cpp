@@ -11,9 +11,9 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 #include "world/beach/fish_group_controller.h"
 
 namespace thornvale {

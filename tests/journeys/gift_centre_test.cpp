@@ -1,7 +1,7 @@
 #include "protos/gift.h"
 #include "protos/purchase.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

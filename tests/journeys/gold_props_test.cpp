@@ -1,7 +1,7 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/common/tip.h"
 
 namespace thornvale {

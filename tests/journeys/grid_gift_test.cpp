@@ -4,9 +4,9 @@
 #include "sandbox/activities.h"
 #include "sandbox/grid_gifts.h"
 #include "tables/GiftGrid.h"
-#include "tests/config/replace_table.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -11,9 +11,9 @@
 #include "protos/task.h"
 #include "sandbox/guide.h"
 #include "tables/Guide2.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

@@ -2,9 +2,9 @@
 #include "protos/farm.h"
 #include "sandbox/guide.h"
 #include "tables/Guide2.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

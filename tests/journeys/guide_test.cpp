@@ -16,9 +16,9 @@
 #include "tables/AccountLevelUp.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "world/world.h"
 

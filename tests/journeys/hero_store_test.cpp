@@ -3,8 +3,8 @@
 #include "heroes/role_list_view_param.h"
 #include "protos/purchase.h"
 #include "sandbox/heroes.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

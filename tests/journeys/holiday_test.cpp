@@ -6,11 +6,11 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/HolidayActivity.h"
-#include "tests/journeys/building_sight.h"
-#include "tests/journeys/store_sheet.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

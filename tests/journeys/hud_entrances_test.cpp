@@ -8,10 +8,10 @@
 #include "engine/widgets/layout_check.h"
 #include "instances/instance_data_module.h"
 #include "sandbox/activities.h"
-#include "tests/journeys/lantern_cove.h"
-#include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

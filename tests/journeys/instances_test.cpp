@@ -4,8 +4,8 @@
 #include "net/prediction/data_cache_provider.h"
 #include "protos/envelope.h"
 #include "tables/Instance.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

@@ -17,9 +17,9 @@
 #include "protos/envelope.h"
 #include "protos/login_data.h"
 #include "sandbox/tasks.h"
-#include "tests/journeys/lantern_cove.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
 #include "world/gesture_service.h"
 

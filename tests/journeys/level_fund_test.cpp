@@ -2,8 +2,8 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "engine/anim/skeleton.h"
 #include "protos/purchase.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -2,8 +2,8 @@
 #include "buildings/timed_building_data.h"
 #include "core/game_app.h"
 #include "engine/widgets/image.h"
-#include "tests/journeys/willow_ruin.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_ruin.h"
 
 namespace thornvale {
 namespace {

@@ -4,9 +4,9 @@
 #include "protos/luck_wheel.h"
 #include "sandbox/lucky_wheel.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -3,9 +3,9 @@
 #include "engine/anim/animator.h"
 #include "guide/manual/manual_guide.h"
 #include "guide/manual/manual_guide_view.h"
+#include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
-#include "tests/ui/fake_guide.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -15,7 +15,7 @@
 #include "sandbox/merge.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Merge.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 

@@ -5,7 +5,7 @@
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 

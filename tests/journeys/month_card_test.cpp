@@ -9,8 +9,8 @@
 #include "sandbox/server/refusal.h"
 #include "tables/EnterGame.h"
 #include "tables/MonthlyPass.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -22,10 +22,10 @@
 #include "tables/TemplateActivity.h"
 #include "tables/TimeLimitDuplicate.h"
 #include "tables/Unlock.h"
-#include "tests/config/replace_table.h"
-#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
+#include "tests/support/replace_table.h"
 #include "world/camera_controller.h"
 #include "world/world_util.h"
 

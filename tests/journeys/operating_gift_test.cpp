@@ -3,8 +3,8 @@
 #include "buildings/red/red_util.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -8,9 +8,9 @@
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
-#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
 #include "world/world.h"
 
 namespace thornvale {

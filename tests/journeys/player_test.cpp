@@ -24,9 +24,9 @@
 #include "tables/CostDiscount.h"
 #include "tables/Currency.h"
 #include "tables/EnterGame.h"
-#include "tests/config/replace_table.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
+#include "tests/support/wire_client.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 

@@ -2,8 +2,8 @@
 #include "protos/prosperity.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/profile.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"
 

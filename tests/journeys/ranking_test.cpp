@@ -9,9 +9,9 @@
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/order_board.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

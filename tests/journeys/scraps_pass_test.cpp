@@ -2,9 +2,9 @@
 #include "protos/battle_pass.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

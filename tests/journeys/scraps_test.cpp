@@ -1,9 +1,9 @@
 #include "protos/purchase.h"
 #include "protos/scraps_paper.h"
 #include "sandbox/rules/assets.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {

@@ -2,8 +2,8 @@
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
 #include "sandbox/step_gifts.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -9,8 +9,8 @@
 #include "protos/story.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogueTrigger.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

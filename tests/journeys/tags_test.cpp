@@ -4,7 +4,7 @@
 #include "engine/widgets/image.h"
 #include "protos/beach.h"
 #include "sandbox/rules/building_records.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"

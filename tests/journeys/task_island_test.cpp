@@ -3,7 +3,7 @@
 #include "player/currency_data_module.h"
 #include "protos/currency.h"
 #include "protos/item.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"

@@ -8,9 +8,9 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/turntables.h"
 #include "tables/TurnTable.h"
-#include "tests/journeys/store_sheet.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

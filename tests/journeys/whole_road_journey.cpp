@@ -14,7 +14,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/sign_in.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"

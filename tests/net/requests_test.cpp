@@ -26,8 +26,8 @@
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
 #include "sandbox/server/listener.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/journey.h"
+#include "tests/support/wire_client.h"
 
 namespace thornvale {
 namespace {

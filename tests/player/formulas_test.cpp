@@ -14,7 +14,7 @@
 #include "tables/Currency.h"
 #include "tables/Formula.h"
 #include "tables/ItemBox.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -8,8 +8,8 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

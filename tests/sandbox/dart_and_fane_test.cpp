@@ -9,9 +9,9 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

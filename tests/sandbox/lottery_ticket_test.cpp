@@ -6,9 +6,9 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

@@ -6,8 +6,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/device/curl_transport.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/listener.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

@@ -10,8 +10,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

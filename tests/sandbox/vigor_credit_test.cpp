@@ -4,8 +4,8 @@
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/server.h"
-#include "tests/sandbox/wire_client.h"
 #include "tests/support/paths.h"
+#include "tests/support/wire_client.h"
 
 namespace sandbox {
 namespace {

@@ -7,7 +7,7 @@
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/views/advip_view.h"
 #include "tables/MonthlyPass.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -3,8 +3,8 @@
 #include "core/container.h"
 #include "player/user_data.h"
 #include "tables/ShopMall.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -3,7 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
 #include "sdk/ads/main_ad_controller.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

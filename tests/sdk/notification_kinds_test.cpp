@@ -5,8 +5,8 @@
 #include "protos/activity.h"
 #include "protos/activity_records.h"
 #include "tables/LimitTimeActivity.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 #include "util/json.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/layout_check.h"
 #include "player/user_data_module.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

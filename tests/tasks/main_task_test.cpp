@@ -7,7 +7,7 @@
 #include "tasks/handlers/task_kinds.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_storage.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

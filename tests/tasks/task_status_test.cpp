@@ -7,7 +7,7 @@
 #include "tasks/main_task_complete.h"
 #include "tasks/main_task_module_impl.h"
 #include "tasks/main_task_storage.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

@@ -1,5 +1,5 @@
 #include "guide/work_flow.h"
-#include "tests/ui/fake_guide.h"
+#include "tests/support/fake_guide.h"
 #include "tests/ui/ui_test.h"
 #include "ui/sequence/sequence_line_chunk_group.h"
 #include "ui/sequence/sequence_line_service.h"

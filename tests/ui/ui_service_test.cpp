@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "services/pools/object_pool_service.h"
-#include "tests/ui/fake_guide.h"
+#include "tests/support/fake_guide.h"
 #include "tests/ui/ui_test.h"
 #include "ui/effects/popup_blur_background.h"
 #include "ui/screen_mask_view.h"

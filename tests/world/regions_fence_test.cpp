@@ -1,7 +1,7 @@
 #include "buildings/building_utils.h"
 #include "edit/cursor_building.h"
 #include "engine/scene/node.h"
-#include "tests/journeys/building_sight.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/journey.h"
 #include "tests/ui/ui_test.h"
 #include "world/objects/fence_contrller.h"

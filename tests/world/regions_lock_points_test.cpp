@@ -4,9 +4,9 @@
 #include "engine/device/files.h"
 #include "protos/building.h"
 #include "tables/GroundLock.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 #include "util/json.h"
 
 namespace thornvale {

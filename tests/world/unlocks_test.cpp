@@ -1,8 +1,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tables/Unlock.h"
-#include "tests/config/replace_table.h"
 #include "tests/support/journey.h"
+#include "tests/support/replace_table.h"
 
 namespace thornvale {
 namespace {

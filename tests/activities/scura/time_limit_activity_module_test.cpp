@@ -16,8 +16,8 @@
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/TActivityQuenloLibrary.h"
-#include "tests/config/replace_table.h"
-#include "tests/player/fake_users.h"
+#include "tests/support/fake_users.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

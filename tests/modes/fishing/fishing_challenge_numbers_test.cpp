@@ -3,7 +3,7 @@
 #include "core/game_app.h"
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "tables/Fishing.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

@@ -5,7 +5,7 @@
 #include "player/item_data_module.h"
 #include "tables/Fishing.h"
 #include "tables/Item.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

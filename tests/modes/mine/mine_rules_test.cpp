@@ -8,7 +8,7 @@
 #include "modes/mine/mine_protobuf_helper.h"
 #include "modes/mine/mine_tools.h"
 #include "tables/Mine.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 
 namespace thornvale {

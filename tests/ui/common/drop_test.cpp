@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/ItemBox.h"
-#include "tests/config/replace_table.h"
+#include "tests/support/replace_table.h"
 #include "tests/ui/ui_test.h"
 #include "ui/common/drops/drop_queue.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/content.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "tests/config/table_file.h"
+#include "tests/support/table_file.h"
 
 namespace thornvale {
 

@@ -15,6 +15,10 @@ constexpr bool IsTokenRefusal(int status) {
   return (status >= 601 && status <= 605) || (status >= 701 && status <= 704);
 }
 
+// The server failed the request. It had kept nothing of that send, but a send before it may have
+// been kept, and a resend is answered by that one's outcome.
+constexpr bool IsServerTrouble(int status) { return status >= 500 && status <= 599; }
+
 // States that reach the caller but are not shown.
 constexpr bool IsSilent(int state) { return state == 2008 || state == 2502; }
 

@@ -175,9 +175,14 @@ void HttpTool::OnAuthRequestFinished(const Ref<RequsetMsg>& request, const HttpT
   Guarded("Offering a restart", [this] { OfferRestartIfConnectionIsBad(); });
   AnnounceFailure(*request);
   if (request->serialId == kUnqueuedSerial) return;
-  if (finished) return NetQueue::Instance()->GiveUp(request, std::to_string(status));
-  const std::string error = transfer.Error();
-  NetQueue::Instance()->OnRequestFail(request, error.empty() ? "No Exception" : error);
+  if (!finished) {
+    const std::string error = transfer.Error();
+    return NetQueue::Instance()->OnRequestFail(request, error.empty() ? "No Exception" : error);
+  }
+  // After a send whose reply was lost, only the server's answer tells whether it kept that one.
+  const bool mayHaveBeenKept = ErrorCode::IsServerTrouble(status) && request->reSendTimes > 0;
+  if (!mayHaveBeenKept) return NetQueue::Instance()->GiveUp(request, std::to_string(status));
+  NetQueue::Instance()->OnRequestFail(request, std::to_string(status));
 }
 
 void HttpTool::Deliver(const Ref<RequsetMsg>& request, const std::string& body) {

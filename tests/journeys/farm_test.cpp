@@ -297,6 +297,24 @@ TEST_F(FarmJourney, ARefusedPlantingLeavesThePlotsAndTheCoinsAsTheServerHasThem)
   player.WaitFor("DialogFarmCropsPlant");
 }
 
+// The server keeps the planting but its reply is lost, and then it fails the resend.
+TEST_F(FarmJourney, APlantingThatTheServerKeptStaysThoughItFailedTheResend) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  server.Drop<protos::Plant_Plant_C>();
+  server.Answer<protos::Plant_Plant_C>(500, "busy");
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB});
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Coins(), coins - 2 * kWheatPrice);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+  for (const Vec2i plot : {kPlotA, kPlotB}) {
+    EXPECT_TRUE(FarmEvent::IsPlant(World::Current()->GetBuildingEvent(Vec3i(plot, 0))->model->sid));
+  }
+}
+
 // Back while the camera glides to a plot offers to quit; the seeds come up behind the offer, and
 // once it is closed, back puts them away too.
 TEST_F(FarmJourney, SeedsThatComeUpBehindTheOfferToQuitGoAtTheBackKey) {

@@ -5,6 +5,7 @@
 #include "core/auto_user_info.h"
 #include "core/class_registry.h"
 #include "core/constants/c_const.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/global_property.h"
 #include "core/synced_data_module.h"
@@ -23,6 +24,7 @@
 #include "net/reply_dispatch.h"
 #include "net/request_data.h"
 #include "net/update_data_manager.h"
+#include "player/currency_data_module.h"
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
 #include "sandbox/server/listener.h"
@@ -136,6 +138,19 @@ TEST_F(RequestJourney, WhatIsNoReplyReachesTheErrorCallback) {
   for (int i = 0; i < 4; ++i) Post(Coins(i));
   player.WaitUntilQuiet();
   EXPECT_EQ(witness->heard, std::vector<std::string>(4, "error -100"));
+}
+
+// The first send is kept but its reply lost, and the server fails the resend.
+TEST_F(RequestJourney, AResendThatTheServerFailsIsSentAgainAndEndsWithWhatTheServerKept) {
+  server.Drop<Change>();
+  server.Answer<Change>(500, "busy");
+  Post(Coins(5));
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Sends(Change::kId).size(), 3u);
+  EXPECT_THAT(witness->heard, ElementsAre("reply"));
+  EXPECT_EQ(server.Coins(), coins + 5);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
 TEST_F(RequestJourney, TheFifthSendTakesTheSecondLine) {

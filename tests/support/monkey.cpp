@@ -333,10 +333,9 @@ void Monkey::TroubleTheNetwork() {
       [this](const JourneyServer::Send& send, const auto& pass) { return Trouble(send, pass); });
 }
 
-// Most replies come; some are lost after the request was applied, some are refused, a few fail.
-// The client takes a failure for final, so the server answers a resend, which may follow a reply
-// that was lost, by its outcome.
-sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send& send,
+// Most replies come; some are lost after the request was applied, some are refused, a few fail,
+// resends too, which may follow a reply that was lost.
+sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send&,
                                    const std::function<sandbox::HttpReply()>& pass) {
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
   if (roll < 0.04) {
@@ -344,7 +343,7 @@ sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send& send,
     return {sandbox::HttpReply::kCutOff};
   }
   if (roll < 0.06) return {sandbox::HttpReply::kCutOff};
-  if (roll < 0.08 && !send.isResend) return {500, "busy"};
+  if (roll < 0.08) return {500, "busy"};
   return pass();
 }
 

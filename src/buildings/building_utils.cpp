@@ -290,6 +290,8 @@ std::string BuildingUtils::GetBuildingSkinPath(const std::string& sid, bool, boo
   int id = ParseInt(own);
   if (!isMergeGame) {
     id = BuildingDataModule()->GetBuilding(own)->skinId;
+    // A building that wears no skin shows its own look.
+    if (id == 0 && skinUseType == SkinUseType::Building) return GetBuildingPath(sid, false, false);
     if (const auto skin = SkinBuilding_Skin::Get(id)) id = skin->PrefabId;
   }
   if (skinUseType == SkinUseType::Building) return TemplatePath(id);

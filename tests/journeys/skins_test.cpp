@@ -110,6 +110,20 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Shot("the sky bench after a restart");
 }
 
+// Leaving while the camera still moves to the next building leaves each building in its own look.
+TEST_F(SkinJourney, LeavingTheChooserAsItMovesOnKeepsEachBuildingsLook) {
+  BuyTheSkyBench();
+  for (const char* arrow : {"SkinListView/rightBtn", "SkinListView/leftBtn"}) {
+    if (!player.Sees("BuildingSkinMainView")) OpenTheShop();
+    LookAtItOnTheBench();
+    player.Tap(arrow);
+    player.Back();
+    player.WaitUntilGone("SkinListView");
+    player.Wait(2);
+    EXPECT_EQ(ClientsBenchSkin(), ServersBenchSkin()) << arrow;
+  }
+}
+
 TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventory) {
   constexpr int kWoodenBench = 880001;
   BuyTheSkyBench();

@@ -266,7 +266,10 @@ void BuildingSkinListView::scrollviewAutoMoveTo(int selectindex) {
 // The map shows the skin picked; nothing is sent until it is used.
 void BuildingSkinListView::OnChangeSkin(int idx) {
   // Without cards, as while the chooser moves on, the saved skin is what is shown.
-  const int skin = _skinList.empty() ? lastSaveSkinID : _skinList.at(idx < 0 ? 0 : idx);
+  ShowOnTheMap(_skinList.empty() ? lastSaveSkinID : _skinList.at(idx < 0 ? 0 : idx));
+}
+
+void BuildingSkinListView::ShowOnTheMap(int skin) {
   if (IsShip(skinUseType)) return OnChangeShipSkin(skin);
   const auto building = ShownBuilding();
   const auto world = World::Current();
@@ -298,11 +301,12 @@ void BuildingSkinListView::OnChangeShipSkin(int skin) {
   if (building) SlotOf(*building) = skin;
 }
 
+// The saved skin itself goes back on, no skin included, so that a second restore finds nothing.
 void BuildingSkinListView::RestorePreview(bool byCid) {
   const auto building = ShownBuilding(byCid);
   if (!building || SlotOf(*building) == lastSaveSkinID) return;
   SlotOf(*building) = lastSaveSkinID;
-  OnChangeSkin(IndexOf(lastSaveSkinID));
+  ShowOnTheMap(lastSaveSkinID);
 }
 
 void BuildingSkinListView::Send(int type, int skinId, Callback<> onSuccess) {

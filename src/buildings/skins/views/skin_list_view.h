@@ -32,6 +32,7 @@ class BuildingSkinListView : public baseObject {
   void OnClickBtnReset(int idx);
   void OnClickBtnPrice(int buyConfigId, std::string sid, int skinid, int num);
   void OnChangeSkin(int idx);
+  void ShowOnTheMap(int skin);
   void OnChangeShipSkin(int skin);
   void OnChangeSkinEffect(int cid);
   std::optional<Vec3> SkinEffectPoint(int cid) const;

@@ -1,10 +1,15 @@
+#include "characters/farm_elf_ai.h"
+#include "characters/farm_elf_ai_common.h"
+#include "characters/farm_elf_ai_controller.h"
 #include "engine/scene/node.h"
 #include "protos/factory.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
@@ -12,6 +17,7 @@ namespace {
 constexpr char kView[] = "EraUpgradeView";
 constexpr char kReward[] = "EraUpgrade2";
 constexpr int kWheat = 1001;
+constexpr int kBerry = 18021;
 
 class EraJourney : public Journey {
  protected:
@@ -94,6 +100,28 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   player.WaitUntilGone("DialogFarmCropsPlant");
   OpenTheCottage();
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
+}
+
+// The farm's elves gather in front of the cottage for a new era; the reward follows.
+TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  DoTheFirstEra();
+  OpenTheCottage();
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  player.Wait(1);
+  player.Tap("EraUpgrade/heimu");
+  player.WaitUntilGone("EraUpgrade");
+  player.Wait(5);
+  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+  const Handle<FarmElfAI_Common> berry = FarmElfAIController::Instance().GetHeroByCid(kBerry);
+  ASSERT_TRUE(berry);
+  player.WaitUntil("Berry celebrates", [&] { return berry->FarmAi()->IsWork(); }, 10);
+  const Vec3 cottage = WorldUtil::CellPos2WorldPos({island::kCottage.x, island::kCottage.y, 0});
+  EXPECT_LT(glm::distance(Vec2(berry->FarmAi()->GetPosition()), Vec2(cottage)), 1.5f);
+  player.Shot("the elves celebrate a new era");
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
 }
 
 // The cottage's panel keeps its tip panels hidden, the cells' taps included; shown, a panel fills

@@ -15,8 +15,10 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -26,11 +28,8 @@ using namespace island;
 
 constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr char kHole[] = "WorkNodeView_HoleMask2";
-constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
-constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
 const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
-constexpr int kFirstLevelExperience = 30;
 constexpr Vec2i kBrambleDen{22, 139};
 constexpr char kWillowCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]";
@@ -66,24 +65,6 @@ class WholeRoadJourney : public Journey {
     return {middle.x, middle.y};
   }
 
-  // The popups that the login opens one after another, closed as a player in a hurry would: by
-  // the back key, but the calendar, which the back key leaves open, by its cross.
-  void CloseThePopups() {
-    constexpr int kMostPopups = 12;
-    player.WaitUntilQuiet();
-    for (int popup = 0; popup < kMostPopups && Game::UI()->HasOpenView(); ++popup) {
-      if (player.Sees("RewardView")) {
-        player.Tap("RewardView/confirmBtn");
-      } else if (player.Sees("SignTyroView/closeBtn")) {
-        player.Tap("SignTyroView/closeBtn");
-      } else {
-        player.Back();
-      }
-      player.WaitUntilQuiet();
-      player.Wait(1);
-    }
-    ASSERT_FALSE(Game::UI()->HasOpenView());
-  }
   // Days later, at a higher level: the next login of a returning player.
   void ComeBack(int level, double awayDays) {
     server.SetLevel(level);
@@ -114,13 +95,13 @@ class WholeRoadJourney : public Journey {
     player.Tap(HoleMiddle());
     player.WaitFor("DialogFarmCropsPlant");
     player.Wait(1);
-    player.Drag(kSeed, kPlots);
+    player.Drag(plots::kSeed, kPlots);
     player.WaitFor(kHole);
     player.Wait(1);
     player.Tap(HoleMiddle());
     player.WaitFor("dialog_farm_reap");
     player.Wait(1);
-    player.Drag(kSickle, kPlots);
+    player.Drag(plots::kSickle, kPlots);
   }
   void SendTheGuidesOrder() {
     player.WaitFor(kHole);
@@ -140,50 +121,6 @@ class WholeRoadJourney : public Journey {
     player.Back();
     player.WaitUntilGone("EraUpgradeView");
     player.Wait(2);
-    player.WaitUntilQuiet();
-  }
-  void Plant() {
-    player.Tap(kPlotA);
-    player.WaitFor("DialogFarmCropsPlant");
-    player.Drag(kSeed, kPlots);
-    player.WaitUntilQuiet();
-  }
-  void Reap() {
-    player.Tap(kPlotA);
-    player.WaitFor("dialog_farm_reap", 120);
-    player.Drag(kSickle, kPlots);
-    player.WaitUntilQuiet();
-  }
-  void GrindFeed() {
-    player.Tap(kFeedMill);
-    player.WaitFor("PlantView2/Recipe1");
-    player.Drag("PlantView2/Recipe1/ImageIcon", {ScreenPoint{960, 640}});
-    player.WaitUntilQuiet();
-    player.WaitFor("PlantView2/completeRoot", 120);
-    player.Tap("PlantView2/bgButton");
-    player.WaitUntilQuiet();
-    player.Back();
-    player.WaitUntilGone("PlantView2");
-  }
-  void SendAnOrder() {
-    player.Tap("FeaturesView/OrderBtn");
-    player.WaitFor("OrderView/CompletedBtn");
-    player.Wait(0.5);
-    player.Tap("OrderView/CompletedBtn");
-    player.WaitUntilGone("OrderView");
-    player.WaitUntilQuiet();
-  }
-  void LevelUpAndTakeTheGift() {
-    const int experience = server.Profile()->exp;
-    server.Give(sandbox::Experience(kFirstLevelExperience - 1 - experience));
-    player.Sync();
-    Plant();
-    player.Wait(30);
-    Reap();
-    player.WaitFor("AccountLevelUpView/CollectBtn");
-    player.Shot("level two");
-    player.Tap("AccountLevelUpView/CollectBtn");
-    player.WaitUntilGone("AccountLevelUpView");
     player.WaitUntilQuiet();
   }
   void ClaimTheSignInDay() {
@@ -218,7 +155,7 @@ class WholeRoadJourney : public Journey {
     player.WaitFor("ThreegridactivityView");
     player.Wait(1);
     player.Shot("the step gift");
-    CloseThePopups();
+    CloseTheLoginPopups(player);
   }
   // The cove opens on the thirteenth day for a week.
   void PlayTheCoveAndSailHome() {
@@ -229,7 +166,7 @@ class WholeRoadJourney : public Journey {
     player.Wait(2);
     player.Tap(kCoveGo);
     player.WaitFor("hud_main", 30);
-    CloseThePopups();
+    CloseTheLoginPopups(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
     player.Shot("lantern cove");
     player.Tap("CommonView/DuplicateShowBtn");
@@ -237,7 +174,7 @@ class WholeRoadJourney : public Journey {
     player.Wait(2);
     player.Tap("InstanceEntryView/GoHomeButton");
     player.WaitFor("hud_main", 30);
-    CloseThePopups();
+    CloseTheLoginPopups(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
   void FightTheDensBosses() {
@@ -324,7 +261,7 @@ class WholeRoadJourney : public Journey {
     player.WaitFor("hud_main", 30);
     player.WaitUntilQuiet();
     player.WaitUntilGone("MovieView", 10);
-    CloseThePopups();
+    CloseTheLoginPopups(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
   void WearASkin() {
@@ -344,7 +281,7 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilGone("SkinListView");
     player.WaitUntilQuiet();
     player.Shot("the bench in its new skin");
-    CloseThePopups();
+    CloseTheLoginPopups(player);
   }
   void LookInTheShop() {
     player.Tap("FeaturesView/ShopBtn");
@@ -361,12 +298,12 @@ class WholeRoadJourney : public Journey {
     player.Tap("SettingAllView/BtnSystem");
     player.WaitFor("SettingView/AccountSettingRoot");
     player.Shot("the settings");
-    CloseThePopups();
+    CloseTheLoginPopups(player);
     player.Tap("CommonView/MailBtn");
     player.WaitFor("MailView");
     player.Wait(1);
     player.Shot("the mail");
-    CloseThePopups();
+    CloseTheLoginPopups(player);
   }
 };
 
@@ -388,12 +325,12 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   player.Shot("the guide is over");
 
   FirstTasks();
-  Plant();
+  plots::Sow(player, kPlots);
   player.Wait(30);
-  Reap();
-  GrindFeed();
-  SendAnOrder();
-  LevelUpAndTakeTheGift();
+  plots::Reap(player, kPlots);
+  first_steps::GrindFeed(player);
+  first_steps::SendAnOrder(player);
+  first_steps::LevelUpByAHarvest(player, server, kPlots, 30);
   EXPECT_EQ(server.Profile()->level, 2);
   ExpectTheSameFarmAsTheServer();
 
@@ -401,7 +338,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
   ComeBack(3, 1);
   ClaimTheSignInDay();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   OpenTheStepGiftFromTheHud();
   SailToWillowAndHome();
   FightTheDensBosses();
@@ -409,7 +346,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   server.Give(sandbox::Items(kSkinCoin, 100));
   server.Arrange(sandbox::GroundTheBalloon);
   ComeBack(6, 1);
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   PlayTheMergeBoard();
   SetOutOnAnExpedition();
   FishFromTheHud();
@@ -425,7 +362,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   player.Shot("back again");
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
   ExpectTheSameFarmAsTheServer();
-  CloseThePopups();
+  CloseTheLoginPopups(player);
   PlayTheCoveAndSailHome();
   ExpectTheSameFarmAsTheServer();
 }

@@ -62,13 +62,25 @@ void DeviceId() {
   Require(engine::Device::UniqueId() == id);
 }
 
+// A log keeps its whole lines and gains whole lines after them.
+void Log() {
+  const fs::path log = Folder() / "records.jsonl";
+  const std::string before = engine::ReadWholeFile(log).value_or("");
+  const std::string line = R"({"fuzz":1})";
+  engine::AppendLine(log, line);
+  const std::string whole = before.substr(0, before.rfind('\n') + 1);
+  Require(engine::ReadWholeFile(log) == whole + line + '\n');
+}
+
 struct SaveFile {
   const char* name;
   void (*read)();
 };
 
-constexpr SaveFile kFiles[] = {
-    {"preferences.json", Preferences}, {"secrets.json", Secrets}, {"device_id", DeviceId}};
+constexpr SaveFile kFiles[] = {{"preferences.json", Preferences},
+                               {"secrets.json", Secrets},
+                               {"device_id", DeviceId},
+                               {"records.jsonl", Log}};
 
 }  // namespace
 

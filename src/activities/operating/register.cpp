@@ -1,6 +1,6 @@
 #include "activities/operating/direction_gift.h"
-#include "activities/operating/direction_gift_view.h"
 #include "activities/operating/operating_center_data_module.h"
+#include "activities/operating/views/direction_gift_view.h"
 #include "activities/operating/views/gift_entry_icons.h"
 #include "activities/operating/views/operating_center_icon.h"
 #include "activities/operating/views/operating_center_view.h"

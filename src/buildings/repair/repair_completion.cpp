@@ -10,7 +10,7 @@
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/repair/repair_steps.h"
 #include "buildings/repair/repari_building_net_helper.h"
-#include "buildings/skins/building_book_view.h"
+#include "buildings/skins/views/building_book_view.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/timer.h"

@@ -1,7 +1,7 @@
-#include "buildings/skins/building_book_view.h"
 #include "buildings/skins/building_skin_module.h"
 #include "buildings/skins/skin_list_view_call_btn.h"
 #include "buildings/skins/views/build_skin_shop_item.h"
+#include "buildings/skins/views/building_book_view.h"
 #include "buildings/skins/views/building_skin_main_view.h"
 #include "buildings/skins/views/buy_skin_view.h"
 #include "buildings/skins/views/skin_flow_light.h"

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "buildings/skins/building_book_view.h"
+#include "buildings/skins/views/building_book_view.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "characters/farm_elf_controller.h"

@@ -3,7 +3,7 @@
 
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/new_present.h"
-#include "activities/operating/direction_gift_icon.h"
+#include "activities/operating/views/direction_gift_icon.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/log.h"

@@ -1,6 +1,6 @@
 #include "hud/views/hud_main.h"
 
-#include "activities/operating/direction_gift_icon.h"
+#include "activities/operating/views/direction_gift_icon.h"
 
 #include "account/head_icon_data_module.h"
 #include "activities/operating/direction_gift.h"

@@ -1,4 +1,4 @@
-#include "activities/operating/direction_gift_icon.h"
+#include "activities/operating/views/direction_gift_icon.h"
 
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center_view_data.h"

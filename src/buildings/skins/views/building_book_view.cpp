@@ -1,4 +1,4 @@
-#include "buildings/skins/building_book_view.h"
+#include "buildings/skins/views/building_book_view.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "activities/operating/direction_gift_view.h"
+#include "activities/operating/views/direction_gift_view.h"
 
 #include "core/local_message_type.h"
 #include "engine/anim/tween.h"

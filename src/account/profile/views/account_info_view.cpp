@@ -90,6 +90,19 @@ void AccountInfoView::onOpen(const Payload& arg) {
   refreshHeadFrameIcon();
   const auto users = Injected<IUserDataModule>();
   if (const auto self = users->GetSelfUser()) UpdateViewFromUserData(*self);
+  BindButtons();
+  Find<Text>("UID")->SetText(std::to_string(users->UiD));
+  BindEvents();
+  Find("Copy")->SetActive(IsGM::Get());
+  ShowAchievements();
+  OpenTab(arg.GetOr(false));
+  CountClaimableAchievements();
+  if (const auto skin = Find<SkinListViewCallBtn>("SkinListViewCallBtn"))
+    skin->InitCallBtn(SkinUseType::Building, gameobject, kVigorBuilding, "");
+  StartRoutine(requestCommMessage());
+}
+
+void AccountInfoView::BindButtons() {
   OnClick("IconRoot", &OpenSettingsHub);
   OnClick("IconRootBtn", &OpenSettingsHub);
   OnClick("Rename", {this, [] {
@@ -106,7 +119,9 @@ void AccountInfoView::onOpen(const Payload& arg) {
                         PlayNormalUIBtnSound();
                         OpenView("HistoryView");
                       }});
-  Find<Text>("UID")->SetText(std::to_string(users->UiD));
+}
+
+void AccountInfoView::BindEvents() {
   BindEvent(LocalMessageType::EVENT_UPDATE_ACCOUNT,
             {this, [this](const EventObject& event) {
                if (const auto user = event.m_eventData.As<UserData>())
@@ -122,23 +137,30 @@ void AccountInfoView::onOpen(const Payload& arg) {
                UpdateTotalNum();
              }});
   BindEvent(LocalMessageType::EVENT_HEAD_FRAME_RED, {this, &AccountInfoView::refreshHeadFrameIcon});
-  Find("Copy")->SetActive(IsGM::Get());
+}
 
+void AccountInfoView::ShowAchievements() {
   const auto& dates = Injected<AchievementModule>()->AchievementDates();
   dates.onChanged.Add({this, &AccountInfoView::OnAchievementChanged});
   OnAchievementChanged(dates.Get());
   UpdateTotalNum();
   RefreshItems();
+}
 
+// The tallies' tab, or the achievements' when asked or when a main task's guide leads there; the
+// upgrade is pointed at when a task asks for it.
+void AccountInfoView::OpenTab(bool achievements) {
   Find<Toggle>("RewardToggle")->SetOn(true);
   CanUpgrade();
   const auto tasks = Injected<IMainTaskModule>();
   const bool guided = tasks->GetGuideParam(MainTaskGuideParam::Achievement).has_value();
   if (guided) tasks->SetGuideParam(MainTaskGuideParam::Achievement, 0);
-  if (guided || arg.GetOr(false)) Find<Toggle>("AchievementToggle")->SetOn(true);
+  if (guided || achievements) Find<Toggle>("AchievementToggle")->SetOn(true);
   if (Find("UpgradeBtn")->ActiveSelf() && tasks->architectureId != 0 && tasks->iSupgrade)
     StartRoutine(PointAtUpgrade());
+}
 
+void AccountInfoView::CountClaimableAchievements() {
   RedManager& reds = RedManager::Instance();
   reds.RegisterRedType(
       RedConst::main_ui_AccountInfoView_Achievement,
@@ -149,9 +171,6 @@ void AccountInfoView::onOpen(const Payload& arg) {
                                             false);
                        }});
   reds.Refresh(RedConst::main_ui_AccountInfoView_Achievement, kRedSid);
-  if (const auto skin = Find<SkinListViewCallBtn>("SkinListViewCallBtn"))
-    skin->InitCallBtn(SkinUseType::Building, gameobject, kVigorBuilding, "");
-  StartRoutine(requestCommMessage());
 }
 
 void AccountInfoView::onClose() {

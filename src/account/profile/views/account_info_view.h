@@ -17,6 +17,11 @@ class AccountInfoView : public BasePopup {
   void onClose() override;
 
  private:
+  void BindButtons();
+  void BindEvents();
+  void ShowAchievements();
+  void OpenTab(bool achievements);
+  void CountClaimableAchievements();
   void UpdateViewFromUserData(const UserData& user);
   void refreshHeadFrameIcon();
   void CanUpgrade();

@@ -1,0 +1,128 @@
+// The comic and the brag that open a boss's challenge.
+#include <cmath>
+
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/peo_hp.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/scene/brag_controller.h"
+#include "battle/scene/bullet.h"
+#include "battle/skill_vo.h"
+#include "battle/skills/skill_animation.h"
+#include "battle/skills/skill_animation_controller.h"
+#include "battle/views/boss_battle_mask_view.h"
+#include "battle/views/boss_battle_view.h"
+#include "characters/mc_avatar.h"
+#include "core/game.h"
+#include "core/storage_service.h"
+#include "engine/device/preferences.h"
+#include "engine/widgets/text.h"
+#include "guide/talk_bg_script.h"
+#include "launch/client_state.h"
+#include "tests/support/boss_battle_journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+// A boss's first challenge opens with its comic on a curtain: taps step through the pages, the
+// slit opens on the boss's brag, and the fight begins; the second challenge starts without it.
+TEST_F(BossBattleJourney, ABossFirstChallengeShowsItsComicAndTheSecondDoesNot) {
+  comicSeen = false;
+  player.EnterIsland();
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleMaskView");
+  player.Wait(0.5);
+  player.Shot("the comic's first page");
+  const auto page = [&](int number) {
+    return player.Sees(Format("BossBattleMaskView/BG/BogComic{0}", number));
+  };
+  EXPECT_TRUE(page(1));
+  // Once a page has played, a tap opens the next.
+  for (int next = 2; next <= 3; ++next) {
+    player.Wait(2.6);
+    player.Tap("BossBattleMaskView/ClickImg");
+    player.Wait(0.2);
+    EXPECT_TRUE(page(next)) << next;
+    EXPECT_FALSE(page(next - 1)) << next;
+  }
+  player.WaitUntil("the slit opens on the brag", [&] {
+    const auto view = RefCast<BossBattleMaskView>(Game::UI()->GetVmByName("BossBattleMaskView"));
+    return view && view->mode() == BossBattleMaskView::Mode::Talking;
+  });
+  player.Shot("the brag through the slit");
+  // The boss speaks first, then a frog of its side, each line in a bubble over the speaker.
+  const auto said = [] {
+    const auto& bubbles = BragController::Instance().talkGos;
+    const auto text =
+        bubbles.empty() || !bubbles.back() ? nullptr : bubbles.back()->GetInChildren<Text>();
+    return text ? text->GetText() : std::string();
+  };
+  player.WaitUntil("the boss brags", [&] { return said() == "The bog is ours!"; });
+  player.Shot("the boss brags");
+  player.WaitUntil("a frog croaks", [&] { return said() == "Ribbit"; });
+  player.WaitUntilGone("BossBattleMaskView", 60);
+  EXPECT_EQ(Game::Storage()->UserLoad<std::vector<int>>(kComicsSeen, {}),
+            std::vector<int>{kToadKing});
+  player.WaitFor("LoseView", 300);
+  player.Tap("LoseView/Icon_ui_Button001");
+  player.WaitUntil("the island is back",
+                   [&] { return ClientState::IsCurrent(ClientState::STATE_BUILDFARM); });
+  player.WaitUntilQuiet();
+
+  ShowTheBog();
+  StartAt(kBogHollow);
+  EXPECT_FALSE(player.Sees("BossBattleMaskView"));
+}
+
+// Two quick taps on the brag skip its two lines: the frog's line, skipped before it showed, never
+// shows, and the fighters walk in.
+TEST_F(BossBattleJourney, QuickTapsSkipTheBragLinesWithoutSayingThemLater) {
+  comicSeen = false;
+  player.EnterIsland();
+  // At the slowest speed the frog's line waits long enough for the second tap.
+  Preferences::SetInt(BossBattleView::Battle_Speed_Key, 1);
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  player.Tap("btnPanel");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleMaskView");
+  for (int page = 2; page <= 3; ++page) {
+    player.Wait(2.6);
+    player.Tap("BossBattleMaskView/ClickImg");
+  }
+  const auto& bubbles = BragController::Instance().talkGos;
+  const auto saying = [&](const std::string& line) {
+    return std::ranges::any_of(bubbles, [&](const Handle<Node>& bubble) {
+      const auto text = bubble ? bubble->GetInChildren<Text>() : nullptr;
+      return text && text->GetText() == line;
+    });
+  };
+  player.WaitUntil(
+      "the boss brags through the slit",
+      [&] {
+        const auto view =
+            RefCast<BossBattleMaskView>(Game::UI()->GetVmByName("BossBattleMaskView"));
+        return view && view->mode() == BossBattleMaskView::Mode::Talking &&
+               saying("The bog is ours!");
+      },
+      60);
+  player.DoubleTap("BossBattleMaskView/ClickImg");
+  const auto data = GameBattleControllor::INSTANCE()->mBossDataInfo;
+  player.WaitUntil("the heroes walk in", [&] {
+    return data->MygameObjects.front()->m_mcAvatar->CurrentState() == "MoveState";
+  });
+  bool frogSpoke = false;
+  for (int frame = 0; frame < 120 && !frogSpoke; ++frame) {
+    frogSpoke = saying("Ribbit");
+    player.Wait(1.0f / 30);
+  }
+  EXPECT_FALSE(frogSpoke);
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,0 +1,117 @@
+// The team that a boss battle is fought with, chosen before the fight and kept on the device.
+#include <cmath>
+
+#include "battle/battle_boss_selected_data_module.h"
+#include "battle/boss/boss_battle_player_controller.h"
+#include "core/game_app.h"
+#include "engine/base/text.h"
+#include "engine/device/preferences.h"
+#include "engine/widgets/button.h"
+#include "heroes/player_data.h"
+#include "tests/support/boss_battle_journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+// Before the fight the team is chosen from the list, its power is the sum of its heroes', and the
+// bosses of the den wait along their track, the first to fight and the others locked.
+TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTrack) {
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  const auto team = GameApp::Resolve<BattleBossSelectedDataModule>();
+  const auto power = [&] {
+    int sum = 0;
+    for (const auto& [slot, hero] : team->mDicSelectedPlayer) sum += hero->FightingValue();
+    return sum;
+  };
+  ASSERT_EQ(team->SelectedPlayerCount(), 2);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), std::to_string(power()));
+  EXPECT_EQ(player.Reads("BattleBossSelectView/bossName"), "Beetle Boss");
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/nextTxt"));
+  // The two fighters, and Nettle on sale after them.
+  EXPECT_EQ(player.Count("BattleBossSelectView/scrollContent/*"), 3);
+  player.Shot("the den's first boss and the team");
+
+  // Out of the team and back in: the place empties and fills again, and the start follows.
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 1);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), std::to_string(power()));
+  player.Tap("BattleBossSelectView/scrollContent/*[1]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 0);
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"), "0");
+  EXPECT_FALSE(player.Find("BattleBossSelectView/StartBattle")->Get<Button>()->interactable);
+  player.Tap("BattleBossSelectView/scrollContent/*[1]");
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  EXPECT_EQ(team->SelectedPlayerCount(), 2);
+  EXPECT_TRUE(player.Find("BattleBossSelectView/StartBattle")->Get<Button>()->interactable);
+
+  player.Tap("BattleBossSelectView/nextPanelBtn");
+  player.WaitFor("BattleBossProcessView");
+  const auto head = [&](int node, const std::string& part) {
+    return player.Sees(Format("BattleBossProcessView/HeadNode{0}/HeadSample/{1}", node, part));
+  };
+  EXPECT_TRUE(head(1, "nowText"));
+  EXPECT_FALSE(head(1, "HeadBG/lock"));
+  EXPECT_TRUE(head(2, "HeadBG/lock"));
+  EXPECT_TRUE(head(3, "HeadBG/lock"));
+  EXPECT_FALSE(head(3, "HeadBG/passNode"));
+  EXPECT_TRUE(player.Sees("BattleBossProcessView/HeadNode4/HeadSampleNone"));
+  EXPECT_FALSE(player.Sees("BattleBossProcessView/HeadNode4/HeadSample"));
+  player.Shot("the den's bosses along their track");
+  player.Tap("BattleBossProcessView/BtnClose");
+  player.WaitUntilGone("BattleBossProcessView");
+
+  player.Tap("BattleBossSelectView/BossInfoBtn");
+  player.WaitFor("BattleBossInfoTip");
+  EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "Beetle Boss");
+  player.Shot("the beetle's story");
+  player.Tap("BattleBossInfoTip/BtnClose");
+  player.WaitUntilGone("BattleBossInfoTip");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleView");
+}
+
+// The team is kept on the device place by place: a hero taken out stays out after a restart, and
+// a kept team none of whose heroes is the player's any more is made afresh of the first fighters.
+TEST_F(BossBattleJourney, TheTeamIsKeptPlaceByPlaceAcrossARestart) {
+  constexpr char kKept[] = "BattleBossSelectedDataModule";
+  const auto openTheTeam = [&] {
+    player.Tap(kBrambleDen);
+    player.Tap("btnPanel");
+    player.WaitFor("BattleBossSelectView");
+  };
+  const auto team = [] { return GameApp::Resolve<BattleBossSelectedDataModule>(); };
+  player.EnterIsland();
+  openTheTeam();
+  player.Tap("BattleBossSelectView/scrollContent/*[0]");
+  ASSERT_EQ(team()->SelectedPlayerCount(), 1);
+  const auto sorrel = team()->mDicSelectedPlayer.at(1);
+  EXPECT_EQ(Preferences::GetString(kKept), Format("-1|{0}|-1", sorrel->ID));
+
+  player.Restart();
+  player.EnterIsland();
+  openTheTeam();
+  EXPECT_FALSE(player.Sees("BattleBossSelectView/myRole1/select"));
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole2/select"));
+  EXPECT_FALSE(player.Sees("BattleBossSelectView/myRole3/select"));
+  EXPECT_EQ(player.Reads("BattleBossSelectView/myCp"),
+            std::to_string(team()->mDicSelectedPlayer.at(1)->FightingValue()));
+
+  player.Quit();
+  Preferences::SetString(kKept, "99999|99998|-1");
+  player.EnterIsland();
+  openTheTeam();
+  EXPECT_EQ(team()->SelectedPlayerCount(), 2);
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole1/select"));
+  EXPECT_TRUE(player.Sees("BattleBossSelectView/myRole2/select"));
+  const auto kept = Split(Preferences::GetString(kKept), '|');
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[2], "-1");
+  EXPECT_NE(kept[0], "99999");
+}
+
+}  // namespace
+}  // namespace thornvale

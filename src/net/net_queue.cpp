@@ -13,6 +13,7 @@
 #include "net/log_server.h"
 #include "net/messages/proto_map.h"
 #include "net/net_manager.h"
+#include "net/net_tips.h"
 #include "net/prediction/data_cache_provider.h"
 #include "protos/gateway.h"
 #include "services/resources/resources_service.h"
@@ -33,6 +34,11 @@ bool ViewsCanOpen() {
 // Meaningless once the client talks to the game server.
 bool IsGatewayCall(int protoId) {
   return protoId == protos::GetCdnUrl_C::kId || protoId == protos::TryCalibrationGameServer_C::kId;
+}
+
+// The game server's requests have positive ids; the others change nothing that the island shows.
+bool MayHaveBeenKept(const RequsetMsg& request) {
+  return request.reSendTimes > 0 && request.protoId > 0;
 }
 
 int ResendBudget(int protoId) {
@@ -99,9 +105,16 @@ Task<> NetQueue::ResendLater(Ref<RequsetMsg> request) {
   RequestQueue.push_back(request);
 }
 
+// After a send whose reply was lost, the server may hold a change that the client now takes back,
+// and only a new login tells: the player is offered the restart that leads to it.
 void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMessage) {
   Forget(request);
-  if (!errorMessage.empty() && ViewsCanOpen()) {
+  if (MayHaveBeenKept(*request)) {
+    // A server that has turned the client away has said what comes next.
+    if (!NetManager::IsClosing())
+      Guarded("Offering a restart",
+              [] { NetTips::OfferRestart("请求失败", NetTips::Text("online_ping_tips")); });
+  } else if (!errorMessage.empty() && ViewsCanOpen()) {
     Guarded("Showing a failed request",
             [&] { Tip::P1("response status code error:" + errorMessage); });
   }

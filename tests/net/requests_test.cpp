@@ -153,6 +153,24 @@ TEST_F(RequestJourney, AResendThatTheServerFailsIsSentAgainAndEndsWithWhatTheSer
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+// A server in trouble for longer than the resends last may have kept the first send.
+TEST_F(RequestJourney, ARequestGivenUpAfterALostReplyOffersTheRestartThatShowsWhatTheServerKept) {
+  server.Drop<Change>();
+  server.Answer<Change>(500, "busy", JourneyServer::kAlways);
+  Post(Coins(5));
+  player.WaitUntil("the offer", [&] { return player.SeesText("The connection is unsteady"); });
+  EXPECT_THAT(witness->heard, ElementsAre("error -100"));
+  EXPECT_FALSE(player.SeesText("response status code error"));
+  player.Shot("restart_offer");
+
+  server.Mend();
+  player.Tap("Tip/MainBtn");
+  player.WaitFor("LoadingView");
+  player.EnterIsland();
+  EXPECT_EQ(server.Coins(), coins + 5);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
+}
+
 TEST_F(RequestJourney, TheFifthSendTakesTheSecondLine) {
   server.CutLine(0);
   Post(Coins(5));

@@ -3,14 +3,12 @@
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
-#include "tests/support/journey.h"
+#include "tests/support/fishing_cove.h"
 
 namespace thornvale {
 namespace {
 
 constexpr int kNet = IFishingDataModule::kNetItemId;
-constexpr int kWorm = IFishingDataModule::kDefaultBaitId;
-constexpr int kFishingLevel = 5;
 constexpr int kReef = 20;
 constexpr char kSpots[] = "FishingSwitchView";
 
@@ -18,18 +16,11 @@ std::string Spot(int index) {
   return std::string(kSpots) + "/Scroll View/Content/*[" + std::to_string(index) + "]";
 }
 
-class FishingSpotsJourney : public Journey {
+class FishingSpotsJourney : public fishing_cove::CoveJourney {
  protected:
   void SetUp() override {
-    server.SetLevel(kFishingLevel);
     server.Give(sandbox::Items(kNet, 2));
-    server.Give(sandbox::Items(kWorm, 1));
-    player.EnterIsland();
-    player.WaitUntilQuiet();
-    player.Tap("CommonView/FishingBtn/mainBtn");
-    player.WaitFor("FishingView/tipCloseButton");
-    player.Tap("FishingView/tipCloseButton");
-    player.WaitUntilQuiet();
+    CoveJourney::SetUp();
   }
 
   void ThrowNet() {

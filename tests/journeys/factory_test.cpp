@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/widgets/text.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -205,6 +206,9 @@ TEST_F(FactoryJourney, MissingMilkIsBoughtWithDiamondsAndTheCheeseStarts) {
   Make("Recipe1");
   player.WaitFor("BuyCommonItemView/Buy");
   player.Shot("buy-milk");
+  // The price beside the missing milk has room to be read at its own size.
+  const auto price = player.Find("PlantView2/LeftItemContainer/*[0]/buyButton/Text")->Get<Text>();
+  EXPECT_EQ(price->Layout().fontSize, 28);
   player.Tap("BuyCommonItemView/Buy");
   player.WaitUntilQuiet();
   const auto made = server.Only<protos::FactoryBuildingNewUpdateData_C>();

@@ -1,8 +1,10 @@
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
+#include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -13,6 +15,7 @@ constexpr char kFirstCell[] = "MainTaskView/Content/*[0]";
 constexpr char kWindow[] = "MainTaskWindowView";
 constexpr ScreenPoint kOpenGround{1300, 700};
 constexpr int kUpgradeWarehouse = 60001;
+constexpr int kFillAnOrder = 10005;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 
@@ -94,6 +97,29 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
   player.Shot("an upgrade's materials");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[0]/Text")), "<color=#FFFFFF>2</color>/2");
   EXPECT_EQ(player.Reads(Window("ItemRoot2/*[1]/Text")), "<color=#FF635C>1</color>/2");
+}
+
+// An order names no item: its window shows the order board, not what the last window showed.
+TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
+  EnterAndSeeTheFirstTask();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kFillAnOrder); });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kOpenGround);
+  player.Wait(1);
+  player.Tap(kFirstCell);
+  player.WaitFor(Window("Find"));
+  player.Wait(0.5);
+  player.Shot("an order's window");
+  EXPECT_EQ(player.Reads(Window("Title")), "Fill an order");
+  // The strip's cell shows the same picture of the board.
+  const auto picture = [this](const std::string& path) {
+    return player.Find(path)->Get<Image>()->sprite;
+  };
+  EXPECT_TRUE(picture(Window("TargetNode2/Image (1)")));
+  EXPECT_EQ(picture(Window("TargetNode2/Image (1)")),
+            picture(std::string(kFirstCell) + "/Mask/Icon"));
 }
 
 }  // namespace

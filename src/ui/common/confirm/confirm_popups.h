@@ -58,7 +58,8 @@ class Popup_tip_twoBtnOneX : public ConfirmPopup {
   Tip3FunToggleType _funtoggletype = Tip3FunToggleType::None;
 };
 
-// These close before they run the action.
+// These close before they run the action. The back key, where it reaches them, is their cancel
+// button.
 template <class Layer>
 class TwoButtonPopup : public Layer {
  public:
@@ -68,6 +69,8 @@ class TwoButtonPopup : public Layer {
  private:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  using Layer::OnEscape;
+  void OnEscape() override { Cancel(); }
   void Confirm();
   void Cancel();
 

@@ -377,6 +377,8 @@ void Monkey::RequireTheIsland() {
       Note("go on by " + button->Path());
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
+      // A launch that cannot reach the server ends the game at the tap, for the player to start.
+      if (Application::QuitRequested()) Restart();
     }
   }
   if (!IslandIsSettled()) {

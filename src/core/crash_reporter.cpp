@@ -1,6 +1,9 @@
 #include "core/crash_reporter.h"
 
+#include <utility>
+
 #include "engine/base/date_time.h"
+#include "engine/base/log.h"
 #include "engine/device/files.h"
 
 namespace thornvale {
@@ -35,8 +38,10 @@ void CrashReporter::Write(std::string_view line) {
     } else {
       AppendLine(Path(), stamped);
     }
-  } catch (const std::system_error&) {
-    // Nowhere left to tell of it.
+  } catch (const std::system_error& error) {
+    // The console is all that is left to tell of it, once a run.
+    if (!std::exchange(_failed, true))
+      engine::LogWarning("crash_reports.txt cannot be written: " + std::string(error.what()));
   }
 }
 

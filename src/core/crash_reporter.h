@@ -27,6 +27,7 @@ class CrashReporter : public Singleton<CrashReporter> {
 
   bool _ready = false;
   int _linesWritten = 0;
+  bool _failed = false;  // A line could not be written.
   std::map<std::string, std::string> _keys;
 };
 

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/input/input.h"
 #include "engine/render/clear_corners.h"
 #include "engine/render/damage.h"
 #include "engine/render/scene_drawing.h"
@@ -32,12 +33,16 @@ struct Shown {
   std::map<const Texture*, Coverage> coverages;
 };
 
-// The pixels that differ between two frames and that the damage between them leaves out.
-int Missed(const Bitmap& before, const Bitmap& after, const Damage& damage) {
+// The pixels that differ between two frames, the first shifted by the world's move, and that the
+// damage between them leaves out.
+int Missed(const Bitmap& before, const Bitmap& after, const Damage& damage,
+           engine::Vec2i moved = {0, 0}) {
   int missed = 0;
   for (int y = 0; y < after.height; ++y) {
     for (int x = 0; x < after.width; ++x) {
-      if (before.At(x, y) == after.At(x, y)) continue;
+      const int fromX = x - moved.x, fromY = y - moved.y;
+      const bool kept = fromX >= 0 && fromX < before.width && fromY >= 0 && fromY < before.height;
+      if (kept && before.At(fromX, fromY) == after.At(x, y)) continue;
       const bool covered = std::ranges::any_of(damage.Rects(), [&](const DrawList::Clip& rect) {
         return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
       });
@@ -45,6 +50,25 @@ int Missed(const Bitmap& before, const Bitmap& after, const Damage& damage) {
     }
   }
   return missed;
+}
+
+// What the window paints again to show `after` where it showed `before`, its pixels moved so.
+Damage DamageBetween(Shown& before, const Shown& after, engine::Vec2i moved = {0, 0}) {
+  const auto unchanged = [&](const Texture& texture) {
+    const auto it = before.pictures.find(&texture);
+    const auto now = after.pictures.find(&texture);
+    return it != before.pictures.end() && now != after.pictures.end() &&
+           it->second.width == now->second.width && it->second.pixels == now->second.pixels;
+  };
+  const auto coverage = [&](const Texture& texture) -> const Coverage* {
+    if (!unchanged(texture)) return nullptr;
+    auto it = before.coverages.find(&texture);
+    if (it == before.coverages.end()) {
+      it = before.coverages.emplace(&texture, Coverage::Of(before.pictures.at(&texture))).first;
+    }
+    return &it->second;
+  };
+  return Damage(before.list, after.list, unchanged, coverage, moved);
 }
 
 // While the shallows wash and the clouds drift, each frame paints again all that differs from the
@@ -57,26 +81,40 @@ TEST_F(Journey, EachFrameOfTheIslandPaintsAgainAllThatChanged) {
   for (int frame = 0; frame < 3; ++frame) {
     player.Step(kPastAWashStep);
     Shown after;
-    const auto unchanged = [&](const Texture& texture) {
-      const auto it = before.pictures.find(&texture);
-      const auto now = after.pictures.find(&texture);
-      return it != before.pictures.end() && now != after.pictures.end() &&
-             it->second.width == now->second.width && it->second.pixels == now->second.pixels;
-    };
-    const Damage
-    damage(before.list, after.list, unchanged, [&](const Texture& texture) -> const Coverage* {
-      if (!unchanged(texture)) return nullptr;
-      auto it = before.coverages.find(&texture);
-      if (it == before.coverages.end()) {
-        it = before.coverages.emplace(&texture, Coverage::Of(before.pictures.at(&texture))).first;
-      }
-      return &it->second;
-    });
+    const Damage damage = DamageBetween(before, after);
     EXPECT_FALSE(damage.IsEmpty()) << "frame " << frame;
     EXPECT_LT(damage.Share(), 0.6f) << "frame " << frame;
     EXPECT_EQ(Missed(before.picture, after.picture, damage), 0) << "frame " << frame;
     before = std::move(after);
   }
+}
+
+// As a finger drags the island, the last frame moved along keeps all but the strip that comes into
+// view and what did not move with the world.
+TEST_F(Journey, EachFrameOfAPanKeepsWhatMovedWithTheWorld) {
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  engine::Vec2 finger(1320, 340);
+  player.Press(ScreenPoint{finger.x, finger.y});
+  for (int frame = 0; frame < 3; ++frame) {
+    finger.x += 20;
+    engine::Input::InjectMove(finger);
+    player.Step();
+  }
+  Shown before;
+  for (int frame = 0; frame < 3; ++frame) {
+    finger.x -= 25;
+    engine::Input::InjectMove(finger);
+    player.Step();
+    Shown after;
+    const std::optional<engine::Vec2i> moved = engine::MovedBetween(before.list, after.list);
+    ASSERT_TRUE(moved) << "frame " << frame;
+    const Damage damage = DamageBetween(before, after, *moved);
+    EXPECT_LT(damage.Share(), 0.6f) << "frame " << frame;
+    EXPECT_EQ(Missed(before.picture, after.picture, damage, *moved), 0) << "frame " << frame;
+    before = std::move(after);
+  }
+  player.Lift();
 }
 
 }  // namespace

@@ -17,26 +17,6 @@ namespace {
 using Point = DrawList::Point;
 using Batch = DrawList::Batch;
 
-// A triangle of a list, with what it is drawn with. Its points count as the same when their bytes
-// are, for the equality and the hash alike.
-struct Shape {
-  const Point* points;
-  const Batch* batch;
-
-  std::string_view PointBytes() const {
-    return {reinterpret_cast<const char*>(points), 3 * sizeof(Point)};
-  }
-  bool operator==(const Shape& other) const {
-    return batch->texture.get() == other.batch->texture.get() && batch->clip == other.batch->clip &&
-           batch->additive == other.batch->additive && PointBytes() == other.PointBytes();
-  }
-};
-
-size_t HashOf(const Shape& shape) {
-  return std::hash<std::string_view>()(shape.PointBytes()) ^
-         std::hash<const void*>()(shape.batch->texture.get());
-}
-
 using Clip = DrawList::Clip;
 
 Clip Joined(const Clip& a, const Clip& b) {
@@ -52,15 +32,21 @@ bool Overlap(const Clip& a, const Clip& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::vector<Shape> ShapesOf(const DrawList& list) {
-  std::vector<Shape> shapes;
-  shapes.reserve(list.points.size() / 3);
-  for (const Batch& batch : list.batches) {
-    for (size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
-      shapes.push_back({&list.points[i], &batch});
-    }
-  }
-  return shapes;
+Clip Intersection(const Clip& a, const Clip& b) {
+  const Clip both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                  std::min(a.bottom, b.bottom)};
+  return both.left < both.right && both.top < both.bottom ? both : Clip{0, 0, 0, 0};
+}
+
+Clip Shifted(const Clip& clip, Vec2i by) {
+  return {clip.left + by.x, clip.top + by.y, clip.right + by.x, clip.bottom + by.y};
+}
+
+std::vector<Point> ShiftedPoints(const std::vector<Point>& points, Vec2i by) {
+  std::vector<Point> shifted = points;
+  for (Point& point : shifted)
+    point.x += static_cast<float>(by.x), point.y += static_cast<float>(by.y);
+  return shifted;
 }
 
 float DoubledArea(const Point& a, const Point& b, const Point& c) {
@@ -68,6 +54,54 @@ float DoubledArea(const Point& a, const Point& b, const Point& c) {
 }
 
 }  // namespace
+
+// A triangle of a list, with what it is drawn with and the part of the target where it may paint.
+// Its points count as the same when their bytes are, for the equality and the hash alike.
+struct Damage::Shape {
+  const Point* points;
+  const Batch* batch;
+  Clip clip;
+
+  std::string_view PointBytes() const {
+    return {reinterpret_cast<const char*>(points), 3 * sizeof(Point)};
+  }
+  bool operator==(const Shape& other) const {
+    return batch->texture.get() == other.batch->texture.get() && clip == other.clip &&
+           batch->additive == other.batch->additive && PointBytes() == other.PointBytes();
+  }
+  size_t Hash() const {
+    return std::hash<std::string_view>()(PointBytes()) ^
+           std::hash<const void*>()(batch->texture.get());
+  }
+};
+
+// The list's triangles at `points`, which may be its own or a moved copy, each clipped to `within`.
+std::vector<Damage::Shape> Damage::ShapesOf(const DrawList& list, const std::vector<Point>& points,
+                                            Vec2i moved, const Clip& within) {
+  std::vector<Shape> shapes;
+  shapes.reserve(points.size() / 3);
+  for (const Batch& batch : list.batches) {
+    const Clip clip = Intersection(Shifted(batch.clip, moved), within);
+    for (size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
+      shapes.push_back({&points[i], &batch, clip});
+    }
+  }
+  return shapes;
+}
+
+std::optional<Vec2i> MovedBetween(const DrawList& before, const DrawList& after) {
+  if (before.placements.size() != after.placements.size()) return std::nullopt;
+  std::optional<Vec2i> moved;
+  for (size_t i = 0; i < after.placements.size(); ++i) {
+    const Affine &was = before.placements[i], &is = after.placements[i];
+    if (was.xAxis != is.xAxis || was.yAxis != is.yAxis) return std::nullopt;
+    const Vec2 by = is.origin - was.origin;
+    if (by == Vec2(0, 0)) continue;
+    if (glm::round(by) != by || (moved && *moved != Vec2i(by))) return std::nullopt;
+    moved = Vec2i(by);
+  }
+  return moved;
+}
 
 void SnapToPixels(DrawList& list) {
   for (size_t i = 0; i + 3 <= list.points.size(); i += 3) {
@@ -87,7 +121,8 @@ void SnapToPixels(DrawList& list) {
 }
 
 Damage::Damage(const DrawList& before, const DrawList& after,
-               const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage)
+               const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage,
+               Vec2i moved)
     : _width(after.width),
       _height(after.height),
       _columns((after.width + kSquare - 1) / kSquare),
@@ -101,21 +136,32 @@ Damage::Damage(const DrawList& before, const DrawList& after,
     CollectRects();
     return;
   }
-  const std::vector<Shape> old = ShapesOf(before);
+  // What still shows the pixels that `before` painted.
+  const Clip kept = Intersection({0, 0, _width, _height}, Shifted({0, 0, _width, _height}, moved));
+  const bool still = moved == Vec2i(0, 0);
+  const std::vector<Point> shifted =
+      still ? std::vector<Point>() : ShiftedPoints(before.points, moved);
+  Compare(ShapesOf(before, still ? before.points : shifted, moved, kept),
+          ShapesOf(after, after.points, {0, 0}, kept), unchanged);
+  MarkUncovered(moved);
+  CollectRects();
+}
+
+// A shape that is drawn as before, where it was, and after the same shapes as before, paints the
+// same pixels; the others paint again where they are and where they were.
+void Damage::Compare(const std::vector<Shape>& old, const std::vector<Shape>& fresh,
+                     const std::function<bool(const Texture&)>& unchanged) {
   std::unordered_multimap<size_t, size_t> oldByHash;
   oldByHash.reserve(old.size());
-  for (size_t i = 0; i < old.size(); ++i) oldByHash.emplace(HashOf(old[i]), i);
+  for (size_t i = 0; i < old.size(); ++i) oldByHash.emplace(old[i].Hash(), i);
   std::vector<bool> matched(old.size());
-
-  // A shape that is drawn as before, where it was, and after the same shapes as before, paints the
-  // same pixels; the others paint again where they are and where they were.
   size_t lastKept = 0;
   bool keptAny = false;
-  for (const Shape& shape : ShapesOf(after)) {
-    const bool fresh = !shape.batch->texture || unchanged(*shape.batch->texture);
+  for (const Shape& shape : fresh) {
+    const bool same = !shape.batch->texture || unchanged(*shape.batch->texture);
     std::optional<size_t> twin;
-    if (fresh) {
-      const auto [first, last] = oldByHash.equal_range(HashOf(shape));
+    if (same) {
+      const auto [first, last] = oldByHash.equal_range(shape.Hash());
       for (auto it = first; it != last; ++it) {
         if (matched[it->second] || !(old[it->second] == shape)) continue;
         if (!twin || it->second < *twin) twin = it->second;
@@ -127,18 +173,33 @@ Damage::Damage(const DrawList& before, const DrawList& after,
       keptAny = true;
       continue;
     }
-    Mark(after, static_cast<size_t>(shape.points - after.points.data()), *shape.batch);
+    Mark(shape);
   }
   for (size_t i = 0; i < old.size(); ++i) {
-    if (matched[i]) continue;
-    Mark(before, static_cast<size_t>(old[i].points - before.points.data()), *old[i].batch);
+    if (!matched[i]) Mark(old[i]);
   }
-  CollectRects();
+}
+
+// The strips along the edges that a move brought into view.
+void Damage::MarkUncovered(Vec2i moved) {
+  const DrawList::Clip all{0, 0, _width, _height};
+  const auto strip = [&](int left, int top, int right, int bottom) {
+    if (left < right && top < bottom) {
+      MarkBox({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - 1),
+               static_cast<float>(bottom - 1)},
+              all);
+    }
+  };
+  strip(0, 0, std::min(moved.x, _width), _height);
+  strip(std::max(_width + moved.x, 0), 0, _width, _height);
+  strip(0, 0, _width, std::min(moved.y, _height));
+  strip(0, std::max(_height + moved.y, 0), _width, _height);
 }
 
 // Filtering reaches half a texel beyond a shape's edge, so its box grows by a pixel.
-void Damage::Mark(const DrawList& list, size_t first, const DrawList::Batch& batch) {
-  const Point* p = &list.points[first];
+void Damage::Mark(const Shape& shape) {
+  const Point* p = shape.points;
+  const DrawList::Batch& batch = *shape.batch;
   const Box box{std::min({p[0].x, p[1].x, p[2].x}) - 1, std::min({p[0].y, p[1].y, p[2].y}) - 1,
                 std::max({p[0].x, p[1].x, p[2].x}) + 1, std::max({p[0].y, p[1].y, p[2].y}) + 1};
   if (!std::isfinite(box.left + box.right + box.top + box.bottom)) return MarkAll();
@@ -147,8 +208,8 @@ void Damage::Mark(const DrawList& list, size_t first, const DrawList::Batch& bat
   const bool large = box.right - box.left >= kWorthLooking && box.bottom - box.top >= kWorthLooking;
   const Coverage* coverage =
       large && batch.texture && _coverage ? _coverage(*batch.texture) : nullptr;
-  if (coverage && !coverage->IsEmpty() && MarkCovered(p, box, batch.clip, *coverage)) return;
-  MarkBox(box, batch.clip);
+  if (coverage && !coverage->IsEmpty() && MarkCovered(p, box, shape.clip, *coverage)) return;
+  MarkBox(box, shape.clip);
 }
 
 // Each covered cell of the picture that the triangle shows is placed on the target by the map from
@@ -200,7 +261,7 @@ bool Damage::MarkCovered(const Point* p, const Box& box, const DrawList::Clip& c
 }
 
 void Damage::MarkBox(const Box& box, const DrawList::Clip& clip) {
-  if (box.right < box.left || box.bottom < box.top) return;
+  if (box.right < box.left || box.bottom < box.top || clip.left >= clip.right) return;
   if (box.right < clip.left || box.left > clip.right || box.bottom < clip.top ||
       box.top > clip.bottom) {
     return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -16,6 +17,11 @@ struct Coverage;
 // keeps its points, so a hairline still shows.
 void SnapToPixels(DrawList& list);
 
+// How far the world has moved on the target between two lists, when the flat cameras that painted
+// both keep their scales and those that move do so alike, by whole pixels: the pixels that
+// `before` painted may then be shifted by as much and mostly kept.
+std::optional<Vec2i> MovedBetween(const DrawList& before, const DrawList& after);
+
 class Damage {
  public:
   static constexpr int kSquare = 32;
@@ -23,9 +29,13 @@ class Damage {
   // `unchanged` tells whether a texture still holds the pixels that it held for `before`, and
   // `coverage`, where known, where its pixels are not clear: a large shape that changes paints
   // again only there.
+  //
+  // Given `moved`, the target's pixels have been shifted by so many since `before` was painted, the
+  // strip that this uncovered left unpainted: what `before` drew counts as moved alike.
   using CoverageOf = std::function<const Coverage*(const Texture&)>;
   Damage(const DrawList& before, const DrawList& after,
-         const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage = nullptr);
+         const std::function<bool(const Texture&)>& unchanged, CoverageOf coverage = nullptr,
+         Vec2i moved = {0, 0});
 
   const std::vector<DrawList::Clip>& Rects() const { return _rects; }
   // Joins rects into their bounding boxes, those that add the least area first, until no more than
@@ -41,7 +51,15 @@ class Damage {
     float left, top, right, bottom;
   };
 
-  void Mark(const DrawList& list, size_t first, const DrawList::Batch& batch);
+  struct Shape;
+
+  static std::vector<Shape> ShapesOf(const DrawList& list,
+                                     const std::vector<DrawList::Point>& points, Vec2i moved,
+                                     const DrawList::Clip& within);
+  void Compare(const std::vector<Shape>& old, const std::vector<Shape>& fresh,
+               const std::function<bool(const Texture&)>& unchanged);
+  void Mark(const Shape& shape);
+  void MarkUncovered(Vec2i moved);
   bool MarkCovered(const DrawList::Point* triangle, const Box& box, const DrawList::Clip& clip,
                    const Coverage& coverage);
   void MarkBox(const Box& box, const DrawList::Clip& clip);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/texture.h"
 #include "engine/base/math.h"
+#include "engine/scene/affine.h"
 
 namespace engine {
 
@@ -33,6 +34,9 @@ struct DrawList {
   Pixel background;
   std::vector<Point> points;
   std::vector<Batch> batches;
+  // How each flat camera that painted the list placed the world on it, in the order painted. Where
+  // one has moved by whole pixels since the list before, what it showed then has moved alike.
+  std::vector<Affine> placements;
 };
 
 Pixel ToPixel(Color color);

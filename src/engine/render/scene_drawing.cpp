@@ -15,13 +15,14 @@
 namespace engine {
 namespace {
 
-// From the world to the target's pixels, for what lies so far in front of the camera.
+// From the world to the target's pixels, for what lies so far in front of the camera. The world
+// lands on whole pixels, so that a camera that moves shifts every point alike.
 Affine ToTarget(const Camera& camera, const DrawList& list, float distance) {
   const float scale = list.height / (2 * camera.HalfHeightAt(distance));
   const Vec2 center(camera.GetNode()->Position());
   return {{scale, 0},
           {0, -scale},
-          Vec2(-center.x, center.y) * scale + Vec2(list.width, list.height) / 2.0f};
+          glm::round(Vec2(-center.x, center.y) * scale + Vec2(list.width, list.height) / 2.0f)};
 }
 
 // A tipped camera draws the renderer flat, at the size and place of its node's point.
@@ -50,6 +51,7 @@ void PaintView(const Camera& camera, DrawList& list) {
   }
   const Rect view = camera.ViewRect(static_cast<float>(list.width) / list.height);
   const Affine flat = ToTarget(camera, list, 0);
+  if (camera.orthographic && camera.pitch == 0) list.placements.push_back(flat);
 
   std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
   for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {

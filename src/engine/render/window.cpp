@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -260,6 +261,9 @@ bool WaitsForRefresh(SDL_Window* window) {
 
 struct Window::Device {
   ~Device() {
+    for (SDL_Texture* canvas : canvases) {
+      if (canvas) SDL_DestroyTexture(canvas);
+    }
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -277,6 +281,11 @@ struct Window::Device {
   // Room for a batch's triangles, kept from frame to frame.
   std::vector<DrawList::Point> triangles;
   std::optional<bool> waitsForRefresh;
+  // Frames are painted into one of two pictures of the window's size and copied to the window,
+  // so that when the world moves, the other takes the last frame moved and only what is new is
+  // painted on it. The first holds what the window shows.
+  std::array<SDL_Texture*, 2> canvases{};
+  Vec2i canvasSize{0, 0};
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -355,19 +364,27 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
 
 void Window::Present(DrawList list) {
   SnapToPixels(list);
+  const bool fresh = PrepareCanvases(list.width, list.height);
   std::optional<Damage> damage;
-  if (_device->showsList) {
+  Vec2i moved{0, 0};
+  const bool onCanvas = _device->canvases[0] != nullptr;
+  if (_device->showsList && !fresh) {
+    if (onCanvas) moved = MovedBetween(_device->shown, list).value_or(Vec2i(0, 0));
     // A texture's upload goes when its pixels change.
     damage.emplace(
         _device->shown, list, [](const Texture& texture) { return !!texture.uploaded; },
         [](const Texture& texture) -> const Coverage* {
           const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
           return upload ? &upload->coverage : nullptr;
-        });
+        },
+        moved);
     if (damage->IsEmpty()) return;
     damage->Coarsen(kMostAreas);
-    if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
+    const bool kept = onCanvas || _device->keepsPicture;
+    if (!kept || damage->Share() > kMostToPaintAgain) damage.reset();
   }
+  if (damage && moved != Vec2i(0, 0)) MoveCanvas(moved);
+  SDL_SetRenderTarget(_device->renderer, _device->canvases[0]);
   if (damage) {
     for (const DrawList::Clip& rect : damage->Rects()) {
       const SDL_Rect area = ToRect(rect);
@@ -376,10 +393,57 @@ void Window::Present(DrawList list) {
   } else {
     Paint(list, nullptr);
   }
-  KeepToRefresh();
-  SDL_RenderPresent(_device->renderer);
+  const bool copyAll = !damage || moved != Vec2i(0, 0) || !_device->keepsPicture;
+  ShowCanvas(copyAll ? std::vector<DrawList::Clip>() : damage->Rects());
   _device->shown = std::move(list);
   _device->showsList = true;
+}
+
+bool Window::PrepareCanvases(int width, int height) {
+  if (_device->canvasSize == Vec2i(width, height) && _device->canvases[0]) return false;
+  for (SDL_Texture*& canvas : _device->canvases) {
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                               SDL_TEXTUREACCESS_TARGET, width, height);
+    // Without one the window is painted directly, and a moving world all again.
+    if (!canvas) {
+      LogWarning(std::string("painting straight to the window: ") + SDL_GetError());
+      break;
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+  }
+  _device->canvasSize = {width, height};
+  return true;
+}
+
+// The other canvas takes the last frame, moved, and becomes the one painted.
+void Window::MoveCanvas(Vec2i moved) {
+  auto& [shown, other] = _device->canvases;
+  SDL_SetRenderTarget(_device->renderer, other);
+  SDL_RenderSetClipRect(_device->renderer, nullptr);
+  const SDL_Rect to{moved.x, moved.y, _device->canvasSize.x, _device->canvasSize.y};
+  SDL_RenderCopy(_device->renderer, shown, nullptr, &to);
+  std::swap(shown, other);
+}
+
+// Copies the canvas to the window, all of it unless given the rects that changed, and shows it.
+void Window::ShowCanvas(const std::vector<DrawList::Clip>& rects) {
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  if (!_device->canvases[0]) {
+    // Painted there already.
+  } else if (rects.empty()) {
+    SDL_RenderCopy(renderer, _device->canvases[0], nullptr, nullptr);
+  } else {
+    for (const DrawList::Clip& rect : rects) {
+      const SDL_Rect area = ToRect(rect);
+      SDL_RenderCopy(renderer, _device->canvases[0], &area, &area);
+    }
+  }
+  KeepToRefresh();
+  SDL_RenderPresent(renderer);
 }
 
 void Window::KeepToRefresh() {

@@ -34,6 +34,10 @@ class Window {
   void KeepToRefresh();
   // Everything, or only what touches the area.
   void Paint(const DrawList& list, const SDL_Rect* area);
+  // Whether they were made afresh, for a window of that size.
+  bool PrepareCanvases(int width, int height);
+  void MoveCanvas(Vec2i moved);
+  void ShowCanvas(const std::vector<DrawList::Clip>& rects);
 
   std::shared_ptr<Device> _device;
 };

@@ -117,6 +117,50 @@ TEST(DamageTest, CoarsenedRectsStillCoverAllAndDoNotOverlap) {
   EXPECT_EQ(damage.Rects().size(), 1u);
 }
 
+// The world has moved 40 pixels right beneath a panel that stays: what moved with it keeps its
+// shifted pixels, and the strip that came into view and the panel, where it is and where its old
+// pixels went, paint again.
+TEST(DamageTest, AMovedTargetPaintsAgainOnlyWhatDidNotMoveWithIt) {
+  const Quad panel{10, 200, 20};
+  const DrawList before = ListOf({{100, 100, 20}, panel}, {});
+  const DrawList after = ListOf({{140, 100, 20}, panel}, {});
+  const Damage damage(before, after, [](const Texture&) { return true; }, nullptr, {40, 0});
+  for (const auto [x, y] : {std::pair{5, 50}, {39, 50}, {20, 210}, {60, 210}}) {
+    EXPECT_TRUE(Covers(damage, x, y)) << x << ", " << y;
+  }
+  for (const auto [x, y] : {std::pair{150, 110}, {200, 50}, {130, 110}}) {
+    EXPECT_FALSE(Covers(damage, x, y)) << x << ", " << y;
+  }
+  EXPECT_FALSE(Damage(before, after, [](const Texture&) { return true; }).IsEmpty());
+}
+
+TEST(DamageTest, TheWorldMovesWhenItsCamerasMoveAlikeByWholePixels) {
+  const auto placed = [](std::vector<Affine> placements) {
+    DrawList list;
+    list.placements = std::move(placements);
+    return list;
+  };
+  const Affine at{{10, 0}, {0, -10}, {50, 60}}, right{{10, 0}, {0, -10}, {53, 60}},
+      between{{10, 0}, {0, -10}, {53.5f, 60}}, zoomed{{20, 0}, {0, -20}, {50, 60}},
+      down{{10, 0}, {0, -10}, {50, 61}}, still{{1, 0}, {0, -1}, {0, 0}};
+  struct Case {
+    const char* what;
+    std::vector<Affine> before, after;
+    std::optional<Vec2i> moved;
+  };
+  const Case cases[] = {
+      {"one camera moved", {at, still}, {right, still}, Vec2i(3, 0)},
+      {"none moved", {at, still}, {at, still}, std::nullopt},
+      {"between pixels", {at}, {between}, std::nullopt},
+      {"zoomed", {at}, {zoomed}, std::nullopt},
+      {"two moved apart", {at, at}, {right, down}, std::nullopt},
+      {"a camera more", {at}, {right, still}, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(MovedBetween(placed(each.before), placed(each.after)), each.moved) << each.what;
+  }
+}
+
 // A large disc that changes its colour paints again within its circle, and not in the clear corners
 // of its box, unless its coverage is unknown or it shows its picture repeated beyond the edges.
 TEST(DamageTest, ALargeShapePaintsAgainOnlyWhereItsPictureIsNotClear) {

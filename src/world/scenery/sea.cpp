@@ -19,7 +19,8 @@ constexpr Vec2 kCellCircle =
 constexpr Vec2 kRippleSpacing{2.6f, 1.3f};
 constexpr float kWashRate = 1.3f;
 constexpr float kRippleRate = 0.7f;
-constexpr float kWashSteps = 10;  // A second.
+constexpr float kRippleDrift = 0.25f;  // How far a ripple sways to either side.
+constexpr float kWashSteps = 10;       // A second.
 
 // From 0 to 1, always the same for a place.
 float Scatter(Vec2i place, uint32_t salt) {
@@ -47,8 +48,21 @@ std::vector<Vec2> Spaced(const std::vector<Vec2>& points, float spacing) {
 
 void Sea::Update() {
   const Handle<World> world = World::Current();
-  const Handle<TileMap> sand = world ? world->GetTileMap(World::Layer::GroundSand) : nullptr;
-  if (sand && sand->TileCount() != _sandCount) TraceShore(*sand);
+  _sand = world ? world->GetTileMap(World::Layer::GroundSand) : nullptr;
+  if (_sand && _sand->TileCount() != _sandCount) TraceShore(*_sand);
+}
+
+bool Sea::Inland(const Rect& box) const {
+  if (!_sand) return false;
+  const Affine toWorld = GetNode()->WorldTransform();
+  const auto landAround = [&](Vec2 corner) {
+    const Vec3i cell = _sand->WorldToCell(Vec3(toWorld.Apply(corner), 0));
+    return _sand->HasTile(cell) && std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) {
+             return _sand->HasTile(next);
+           });
+  };
+  return landAround(box.min()) && landAround(box.max()) && landAround({box.min().x, box.max().y}) &&
+         landAround({box.max().x, box.min().y});
 }
 
 // Points half way between neighbouring cells smooth the steps out of the coast.
@@ -102,7 +116,12 @@ void Sea::PaintRipples(Painter& painter, float time) const {
           (Vec2(x, y) + Vec2(Scatter({x, y}, 2), Scatter({x, y}, 3))) * kRippleSpacing;
       const float strength = std::sin(phase);
       if (strength <= 0) continue;
-      painter.DrawSprite(*_ripple, home + Vec2(0.25f * std::cos(phase), 0),
+      // Under the island a ripple would be hidden, yet paint the land again as it fades.
+      const Rect bounds = _ripple->Bounds();
+      const Rect reach = Rect::FromMinMax(home + bounds.min() - Vec2(kRippleDrift, 0),
+                                          home + bounds.max() + Vec2(kRippleDrift, 0));
+      if (Inland(reach)) continue;
+      painter.DrawSprite(*_ripple, home + Vec2(kRippleDrift * std::cos(phase), 0),
                          kWhite.WithAlpha(0.4f * strength));
     }
   }

@@ -42,12 +42,15 @@ class Sea : public Renderer {
   void Update() override;
   void TraceShore(const TileMap& sand);
   void PaintRipples(Painter& painter, float time) const;
+  // Whether the land hides all of this box: each corner lies on sand with sand all around it.
+  bool Inland(const Rect& box) const;
 
   Ref<Texture> _disc;
   Ref<Sprite> _ripple;
   std::vector<Band> _bands;  // From the outside in.
   std::vector<Vec2> _shore;
   std::vector<std::vector<Vec2>> _bandShores;  // Of `_shore`, those that each band draws.
+  Handle<TileMap> _sand;
   int _sandCount = 0;
 };
 

@@ -4,8 +4,6 @@
 #include "config/common_cfg.h"
 #include "config/currency_cfg.h"
 #include "core/game_app.h"
-#include "engine/base/parse.h"
-#include "engine/base/text.h"
 #include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -14,6 +12,7 @@
 #include "social/prosperity/prosperity_data.h"
 #include "social/prosperity/prosperity_fund_data.h"
 #include "tables/Common.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
@@ -23,16 +22,6 @@ Ref<T> RegDataModule() {
   Ref<T> module = MakeRef<T>();
   module->Initialize();
   return module;
-}
-
-template <class Number>
-std::vector<Number> Numbers(std::string_view text,
-                            std::optional<Number> (*parse)(std::string_view)) {
-  std::vector<Number> numbers;
-  for (const std::string& piece : Split(text, '|')) {
-    if (const std::optional<Number> number = parse(piece)) numbers.push_back(*number);
-  }
-  return numbers;
 }
 
 }  // namespace
@@ -60,12 +49,12 @@ std::string DataManager::GetPropIcon(AssetsType assetsType, int id) {
 }
 
 std::vector<int> DataManager::GetConfigIntList(const std::string& key) {
-  return Numbers(CommonCfg::Instance().Get(key), TryParseInt);
+  return ToInts(CommonCfg::Instance().Get(key));
 }
 
 std::vector<float> DataManager::GetConfigFloatList(int id) {
   const Ref<Common_items> row = Common_items::Get(id);
-  return Numbers(row ? row->value : "", TryParseFloat);
+  return ToFloats(row ? row->value : "");
 }
 
 }  // namespace thornvale

@@ -5,14 +5,13 @@
 #include "core/log.h"
 #include "core/storage_service.h"
 #include "core/time_util.h"
-#include "engine/base/parse.h"
-#include "engine/base/text.h"
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/instance.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tasks/main_task_module.h"
+#include "util/string_extension.h"
 
 namespace thornvale {
 namespace {
@@ -23,13 +22,7 @@ constexpr int kLevelOfRetiredIslands = 999;
 constexpr int kDeleted = 1;
 
 // Parts that are no numbers are left out.
-std::vector<int> ChildrenOf(const Instance_Data& head) {
-  std::vector<int> ids;
-  for (const std::string& part : Split(head.ChildInstance, '|')) {
-    if (const std::optional<int> id = TryParseInt(part)) ids.push_back(*id);
-  }
-  return ids;
-}
+std::vector<int> ChildrenOf(const Instance_Data& head) { return ToInts(head.ChildInstance); }
 
 Ref<Instance_Data> FindRow(int instanceId) {
   const Ref<Instance_Data> row = Instance_Data::Get(instanceId);

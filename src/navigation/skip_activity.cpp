@@ -24,6 +24,7 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/string_extension.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -97,10 +98,7 @@ bool ToFishOrBuilding(ActivityType type, int cid) {
 
 bool ToAnyOf(const std::string& cids) {
   const auto helper = Skip::Helper();
-  std::vector<int> kinds;
-  for (const std::string& part : Split(cids, '|')) {
-    if (const std::optional<int> cid = TryParseInt(part)) kinds.push_back(*cid);
-  }
+  const std::vector<int> kinds = ToInts(cids);
   for (const int cid : kinds) {
     if (helper->SkipToBuilding(cid, false)) return true;
   }

@@ -14,6 +14,16 @@ namespace {
 
 constexpr size_t kNone = std::string_view::npos;
 
+template <class Number>
+std::vector<Number> Numbers(std::string_view text,
+                            std::optional<Number> (*parse)(std::string_view)) {
+  std::vector<Number> numbers;
+  for (const std::string& part : Split(text, '|')) {
+    if (const std::optional<Number> number = parse(part)) numbers.push_back(*number);
+  }
+  return numbers;
+}
+
 std::optional<DisplayAssetsEntry> TryReadDisplayEntry(std::string_view text) {
   const std::vector<std::string> fields = Split(text.substr(0, text.find('|')), '_');
   if (fields.size() < 3) return std::nullopt;
@@ -138,6 +148,10 @@ bool Between(std::string_view range, int value) {
   const std::optional<int> max = TryParseInt(bounds.at(1));
   return max && *min <= value && value <= *max;
 }
+
+std::vector<int> ToInts(std::string_view text) { return Numbers(text, TryParseInt); }
+
+std::vector<float> ToFloats(std::string_view text) { return Numbers(text, TryParseFloat); }
 
 std::optional<Vec3i> ToVector3Int(std::string_view text) {
   const std::vector<std::string> fields = Split(text, '_');

@@ -45,6 +45,10 @@ bool ContainsTag(std::string_view tags, int tag);
 // `range` is "min|max", both inclusive.
 bool Between(std::string_view range, int value);
 
+// The numbers of a list, leaving out the parts that are none.
+std::vector<int> ToInts(std::string_view text);
+std::vector<float> ToFloats(std::string_view text);
+
 // "x_y_z", or one number for all three.
 std::optional<Vec3i> ToVector3Int(std::string_view text);
 // The cells that can be read; empty when none can.

@@ -25,6 +25,8 @@ TEST(ConfigCells, LenientReadersKeepAPlaceForWhatTheyCannotRead) {
               ElementsAre(IdValue{101, 30}, IdValue{102, 0}, IdValue{103, 0}));
   EXPECT_THAT(ToVector3Ints("1_2_3|bad|4_x_6|7"),
               ElementsAre(Vec3i(1, 2, 3), Vec3i(4, 0, 0), Vec3i(7, 7, 7)));
+  EXPECT_THAT(ToInts("3||x|-4|5.5|6"), ElementsAre(3, -4, 6));
+  EXPECT_THAT(ToFloats("0.5|x|2"), ElementsAre(0.5f, 2.f));
   EXPECT_TRUE(ContainsTag("a|7", 7));
   EXPECT_TRUE(Between("5|10", 10));
   EXPECT_FALSE(Between("x|10", 7));

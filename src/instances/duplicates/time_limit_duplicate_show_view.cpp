@@ -12,7 +12,6 @@
 #include "engine/anim/tween.h"
 #include "engine/assets/setting.h"
 #include "engine/base/parse.h"
-#include "engine/base/text.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -41,6 +40,7 @@
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
+#include "util/string_extension.h"
 #include "util/text_extensions.h"
 #include "util/timer_component.h"
 #include "util/widget_extensions.h"
@@ -76,14 +76,6 @@ std::string LevelTooLow(int level) { return Game::Localize("btn_activitylevellim
 
 bool IsKind(const Instance_Data& row, InstanceType kind) {
   return row.InstanceType == static_cast<int>(kind);
-}
-
-std::vector<int> IdsOf(const std::string& text) {
-  std::vector<int> ids;
-  for (const std::string& part : Split(text, '|')) {
-    if (const auto id = TryParseInt(part)) ids.push_back(*id);
-  }
-  return ids;
 }
 
 // Whole seconds left until a moment, 0 once it has passed.
@@ -442,7 +434,7 @@ void TimeLimitDuplicateShowView::CreateLocalInstance() {
     const Ref<Instance_Data> largest =
         *std::ranges::max_element(group, {}, [](const auto& row) { return row->Id; });
     TimeLimitDuplicateItemParam param{.Id = largest->Id, .Status = kOpen};
-    for (const int before : IdsOf(largest->PreInstanceID)) {
+    for (const int before : ToInts(largest->PreInstanceID)) {
       if (const auto* known = record(before);
           known && known->instanceState == 0 && known->endTime <= 0)
         param.deleteInstanceid.push_back(before);
@@ -458,7 +450,7 @@ void TimeLimitDuplicateShowView::CreateRemoteInstance() {
     duplicates.push_back({.Id = duplicate->duplicateID, .Status = duplicate->duplicateState});
     const auto row = Instance_Data::Get(duplicate->duplicateID);
     if (!row) continue;
-    for (const int child : IdsOf(row->ChildInstance)) {
+    for (const int child : ToInts(row->ChildInstance)) {
       if (Instance_Data::Get(child))
         duplicates.push_back({.Id = child, .Status = duplicate->duplicateState});
     }

@@ -12,7 +12,6 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
-#include "engine/base/text.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -37,6 +36,7 @@
 #include "ui/input/pointer_components.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
+#include "util/string_extension.h"
 #include "util/timer_component.h"
 #include "world/gesture_service.h"
 
@@ -60,14 +60,6 @@ constexpr float kUnlockGuideDelay = 2;
 constexpr char kTogglePath[] = "Prefab/UI/TimeLimitDuplicateShow/InstanceEntryToggle";
 constexpr char kToggleLockPath[] = "Prefab/UI/TimeLimitDuplicateShow/InstanceEntryToggle_closed";
 constexpr char kFirstEntry[] = "first_entry";
-
-std::vector<int> IdsOf(const std::string& text) {
-  std::vector<int> ids;
-  for (const std::string& part : Split(text, '|')) {
-    if (const auto id = TryParseInt(part)) ids.push_back(*id);
-  }
-  return ids;
-}
 
 Ref<ActivityInfo> DuplicateOf(int instanceId) {
   return GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfo(ActivityType::Duplicate,
@@ -279,7 +271,7 @@ void InstanceEntryView::CreateLocalInstance() {
     std::ranges::stable_sort(group, {}, [](const Ref<Instance_Data>& row) { return row->order; });
     const Ref<Instance_Data> first = group.front();
     const auto param = MakeParam(first, kMainLineStatus);
-    for (const int before : IdsOf(first->PreInstanceID)) {
+    for (const int before : ToInts(first->PreInstanceID)) {
       const auto found = deletions.find(before);
       if (found != deletions.end() && found->second->instanceState == 0 &&
           found->second->endTime < 1)
@@ -305,7 +297,7 @@ void InstanceEntryView::CreateRemoteInstance() {
     layer->SpecialType = limit && limit->SpecialInstance != 0
                              ? TimeLimitInstanceType_Adventure::Special
                              : TimeLimitInstanceType_Adventure::Adventure;
-    for (const int child : IdsOf(row->ChildInstance)) {
+    for (const int child : ToInts(row->ChildInstance)) {
       if (const auto childRow = Instance_Data::Get(child)) {
         layer->params.push_back(MakeParam(childRow, duplicate->duplicateState));
       } else {

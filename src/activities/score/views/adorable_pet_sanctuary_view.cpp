@@ -1,6 +1,7 @@
 #include "activities/score/views/adorable_pet_sanctuary_view.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "activities/activity_info.h"
 #include "activities/enter_game/enter_game_popup.h"
@@ -187,11 +188,8 @@ void AdorablePetSanctuaryView::OpenInstanceEntry() {
       return void(OpenView("InstanceEntryView", row->Id));
     if (current->SpecialType != kSpecialInstance || row->SpecialType == kSpecialInstance) continue;
     std::vector<int> chain{row->MainInstance};
-    if (const auto main = Instance_Data::Get(row->MainInstance)) {
-      for (const std::string& part : Split(main->ChildInstance, '|')) {
-        if (const auto id = TryParseInt(part)) chain.push_back(*id);
-      }
-    }
+    if (const auto main = Instance_Data::Get(row->MainInstance))
+      std::ranges::copy(ToInts(main->ChildInstance), std::back_inserter(chain));
     for (const int id : chain) {
       const auto link = Instance_Data::Get(id);
       if (link && !duplicates->IsFinishRewardReceived(*link))

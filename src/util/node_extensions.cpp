@@ -37,6 +37,13 @@ void HideChildObject(Handle<Node> node, std::string_view childName) {
   }
 }
 
+void CollectNames(const Handle<Node>& node, std::map<std::string, Handle<Node>>& names) {
+  for (const Handle<Node>& child : node->Children()) {
+    names.try_emplace(child->name, child);
+    CollectNames(child, names);
+  }
+}
+
 void SetLayer(Handle<Node> node, int layer) {
   for (const Handle<Node>& part : InActivePart<Node>(node)) part->layer = layer;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ void ActivityChild(Handle<Node> parent, int lastShown);
 
 // Hides the first node of that name in the active part.
 void HideChildObject(Handle<Node> node, std::string_view childName);
+// Adds each node below `node` under its name; where names repeat, the first met depth first stays.
+void CollectNames(const Handle<Node>& node, std::map<std::string, Handle<Node>>& names);
 
 template <class T>
 Handle<T> GetOrAddComponent(Handle<Node> node) {

@@ -22,13 +22,6 @@ constexpr char kContents[] = "Prefab/UI/ActivityGiftBagBean/";
 constexpr int kIceBreakGrid = 55;
 constexpr int kGoldExclusive = 56;
 
-void CollectNames(const Handle<Node>& node, std::map<std::string, Handle<Node>>& names) {
-  for (const Handle<Node>& child : node->Children()) {
-    names.try_emplace(child->name, child);
-    CollectNames(child, names);
-  }
-}
-
 }  // namespace
 
 void ActivityGiftBagBeanView::InitUI() {

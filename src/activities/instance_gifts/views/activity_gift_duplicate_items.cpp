@@ -36,13 +36,6 @@ constexpr std::array<float, 4> kButtonPosX = {466, 466, 550, 657.3f};
 constexpr std::array<float, 4> kRewardPos = {144, 144, 142, 165};
 constexpr std::array<float, 4> kRewardBoxPos = {400, 400, 480.3f, 589};
 
-void CollectNames(const Handle<Node>& node, std::map<std::string, Handle<Node>>& names) {
-  for (const Handle<Node>& child : node->Children()) {
-    names.try_emplace(child->name, child);
-    CollectNames(child, names);
-  }
-}
-
 void ShowReward(const Handle<Node>& slot, const AssetsEntry& reward, const std::string& sprite) {
   slot->SetActive(true);
   const auto icon = slot->FindDeep<Image>("icon");

@@ -7,6 +7,7 @@
 #include "protos/login.h"
 #include "protos/user.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/store.h"
@@ -34,10 +35,9 @@ constexpr int kFirstBindReward = 280;
 enum Platform : int { kGoogle = 1, kFacebook = 2, kApple = 3, kAppleGameCenter = 4 };
 
 int RenamePrice(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == kRenamePrice) return std::stoi(row->value);
-  }
-  Refuse(kNotFound, "no rename price");
+  const auto value = CommonSetting(player, kRenamePrice);
+  if (!value) Refuse(kNotFound, "no rename price");
+  return std::stoi(*value);
 }
 
 void OfferFreeRename(Player& player, NewPlayer&) { Profile(player).isPay = kFreeRename; }

@@ -4,8 +4,8 @@
 #include "engine/base/parse.h"
 #include "protos/login_data.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/server/feature.h"
-#include "tables/Common.h"
 
 namespace sandbox {
 namespace {
@@ -47,10 +47,8 @@ TimedAds& Today(Player& player) {
 }
 
 int RewardEnergy(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == "AD_Reward_Currency") return engine::ParseInt(row->value);
-  }
-  return 0;
+  const auto value = CommonSetting(player, "AD_Reward_Currency");
+  return value ? engine::ParseInt(*value) : 0;
 }
 
 void ListAtLogin(Player& player, LoginData& login) {

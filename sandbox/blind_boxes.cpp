@@ -10,11 +10,11 @@
 #include "sandbox/blind_boxes.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/shelves.h"
 #include "tables/ActivityBlindbox.h"
-#include "tables/Common.h"
 #include "tables/GiftBag.h"
 #include "tables/ShopMall.h"
 
@@ -152,14 +152,12 @@ struct HeroOffer {
 
 // The server's own setting names the cycle shop's hero offer as "group_purchase_eraLevel".
 std::optional<HeroOffer> ConfiguredHero(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key != kHeroOfferKey) continue;
-    const auto parts = engine::Split(row->value, '_');
-    if (parts.size() != 3) return std::nullopt;
-    return HeroOffer{engine::ParseInt(parts[0]), engine::ParseInt(parts[1]),
-                     engine::ParseInt(parts[2])};
-  }
-  return std::nullopt;
+  const auto value = CommonSetting(player, kHeroOfferKey);
+  if (!value) return std::nullopt;
+  const auto parts = engine::Split(*value, '_');
+  if (parts.size() != 3) return std::nullopt;
+  return HeroOffer{engine::ParseInt(parts[0]), engine::ParseInt(parts[1]),
+                   engine::ParseInt(parts[2])};
 }
 
 // From its era level the player is offered the hero once, for a day at a time until bought.

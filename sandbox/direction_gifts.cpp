@@ -8,6 +8,7 @@
 #include "protos/login.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/Common.h"
@@ -51,10 +52,8 @@ int Setting(Player& player, int id) {
 }
 
 int64_t PauseMs(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == kPauseKey) return engine::ParseInt(row->value) * kSecondMs;
-  }
-  return 0;
+  const auto value = CommonSetting(player, kPauseKey);
+  return value ? engine::ParseInt(*value) * kSecondMs : 0;
 }
 
 bool Unlocked(Player& player) {

@@ -13,8 +13,8 @@
 #include "protos/explore.h"
 #include "sandbox/explore.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/server/feature.h"
-#include "tables/Common.h"
 #include "tables/Explore.h"
 
 namespace sandbox {
@@ -112,10 +112,8 @@ void SetLead(Player& player, Expedition& run, double lead) {
 }
 
 float Setting(Player& player, std::string_view key) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == key) return engine::TryParseFloat(row->value).value_or(0);
-  }
-  return 0;
+  const auto value = CommonSetting(player, key);
+  return value ? engine::TryParseFloat(*value).value_or(0) : 0;
 }
 
 // ---- What the slot machine gives a node ----

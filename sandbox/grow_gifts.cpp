@@ -8,9 +8,9 @@
 #include "engine/base/text.h"
 #include "protos/offer_records.h"
 #include "sandbox/purchases.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
-#include "tables/Common.h"
 #include "tables/Unlock.h"
 
 namespace sandbox {
@@ -44,10 +44,7 @@ struct GrowGifts {
 };
 
 std::string Setting(Player& player, std::string_view key) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == key) return row->value;
-  }
-  return {};
+  return CommonSetting(player, key).value_or("");
 }
 
 // The configured offers, by era level and purchase row.

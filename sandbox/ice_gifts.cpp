@@ -13,9 +13,9 @@
 #include "protos/offer_records.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
-#include "tables/Common.h"
 #include "tables/IceBreakGiftNew.h"
 
 namespace sandbox {
@@ -122,10 +122,7 @@ bool IsFirstDayPurchase(Player& player, int purchaseId) {
 // ---- The older gift ----
 
 std::string Setting(Player& player, std::string_view key) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == key) return row->value;
-  }
-  return {};
+  return CommonSetting(player, key).value_or("");
 }
 
 std::vector<Ref<protos::iceBreakingInfo>> Sides(Player& player) {

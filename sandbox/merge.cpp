@@ -13,8 +13,8 @@
 #include "protos/merge.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/server/feature.h"
-#include "tables/Common.h"
 #include "tables/Currency.h"
 #include "tables/Merge.h"
 
@@ -31,10 +31,7 @@ constexpr int kCurrencyKind = 0;
 const std::set<int> kSkillItems{43015001, 43015002, 43015003};
 
 std::string CommonValue(Player& player, std::string_view key) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == key) return row->value;
-  }
-  return {};
+  return CommonSetting(player, key).value_or("");
 }
 
 int Number(const std::string& text) {

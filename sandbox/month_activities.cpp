@@ -14,9 +14,9 @@
 #include "sandbox/buffs.h"
 #include "sandbox/purchases.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
-#include "tables/Common.h"
 #include "tables/Currency.h"
 #include "tables/ShopMall.h"
 
@@ -45,10 +45,7 @@ struct MonthActivities {
 };
 
 std::string Setting(Player& player, std::string_view key) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == key) return row->value;
-  }
-  return {};
+  return CommonSetting(player, key).value_or("");
 }
 
 std::vector<Pack> Packs(Player& player) {

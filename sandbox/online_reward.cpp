@@ -5,10 +5,10 @@
 #include "protos/login.h"
 #include "protos/online_reward.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
-#include "tables/Common.h"
 #include "tables/OnlineReward.h"
 
 namespace sandbox {
@@ -17,10 +17,8 @@ namespace {
 constexpr int kFinished = -1;
 
 int LimitLevel(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == "limit_OnlineReward") return engine::ParseInt(row->value);
-  }
-  return 0;
+  const auto value = CommonSetting(player, "limit_OnlineReward");
+  return value ? engine::ParseInt(*value) : 0;
 }
 
 int SecondsOnline(Player& player) {

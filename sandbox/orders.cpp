@@ -7,13 +7,13 @@
 #include "protos/order.h"
 #include "protos/order_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "tables/BeachMarket.h"
-#include "tables/Common.h"
 #include "tables/Item.h"
 #include "tables/Order.h"
 
@@ -88,11 +88,9 @@ struct BeachKind {
 int Level(Player& player) { return Profile(player).ageLevel; }
 
 int64_t DeliverMilliseconds(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key != "OrderDeliverSecond") continue;
-    return std::stoll(row->value.substr(0, row->value.find('|'))) * 1000;
-  }
-  return kDefaultDeliverSeconds * 1000;
+  const auto value = CommonSetting(player, "OrderDeliverSecond");
+  if (!value) return kDefaultDeliverSeconds * 1000;
+  return std::stoll(value->substr(0, value->find('|'))) * 1000;
 }
 
 // "least_most" of the levels at which an item is asked for.

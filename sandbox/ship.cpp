@@ -10,13 +10,13 @@
 #include "sandbox/prosperity.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/farm_prices.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/scura.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/visits.h"
-#include "tables/Common.h"
 #include "tables/Formula.h"
 #include "tables/ShipOrder.h"
 #include "tables/Unlock.h"
@@ -63,10 +63,8 @@ bool Unlocked(Player& player) {
 }
 
 int TicketItem(Player& player) {
-  for (const auto& row : player.Rows<thornvale::Common_items>()) {
-    if (row->key == "ShipOrderView_TicketID") return std::stoi(row->value);
-  }
-  return kTicketFallback;
+  const auto value = CommonSetting(player, "ShipOrderView_TicketID");
+  return value ? std::stoi(*value) : kTicketFallback;
 }
 
 Ref<protos::ShipOrderData> Section(Player& player, const Ship& ship) {

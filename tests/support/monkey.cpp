@@ -535,8 +535,13 @@ std::vector<Handle<Node>> Monkey::TappableControls() const {
     if (control->IsInteractable() && control->GetNode()->GetInParents<Canvas>())
       takeIfInFront(control->GetNode());
   }
-  for (const Handle<WorldGameObject>& button : FindAllInScene<WorldGameObject>())
-    takeIfInFront(button->GetNode());
+  // The map's colliders are picked by the world's own taps, not by the interface's hit test:
+  // what the interface leaves uncovered is in reach.
+  for (const Handle<WorldGameObject>& button : FindAllInScene<WorldGameObject>()) {
+    const Handle<Node> node = button->GetNode();
+    if (screen_search::IsVisible(node) && !UiIsInFrontAt(screen_search::ScreenCentre(node)))
+      found.push_back(node);
+  }
   return found;
 }
 

@@ -318,6 +318,9 @@ Task<> LoaderBarUI::LoginAnim4(Callback<> flyCallBack, Callback<> overCallBack, 
   }
   isplay = isplayvideo;
   _flyCallBack = std::move(flyCallBack);
+  // Stopped with the state that started it, as on a return to the login, the closing clip plays
+  // on: its event must not fly to an island that has gone.
+  const ForgetsTheFlight forget{Handle<LoaderBarUI>(this)};
   _animator->Play(kLoadEndClip, 0);
   co_await Delay(_animator->ClipLength(kLoadEndClip));
   // Whatever a popup or the camera throws, the island must come out from behind the screen.

@@ -79,6 +79,15 @@ class LoaderBarUI : public Component {
   Task<> FlashHud();
   static std::string GetLanguage(const std::string& key);
 
+  struct ForgetsTheFlight {
+    explicit ForgetsTheFlight(Handle<LoaderBarUI> of) : bar(std::move(of)) {}
+    ForgetsTheFlight(const ForgetsTheFlight&) = delete;
+    ~ForgetsTheFlight() {
+      if (bar) bar->_flyCallBack = {};
+    }
+    Handle<LoaderBarUI> bar;
+  };
+
   Handle<Animator> _animator;
   Handle<Slider> _slider;
   Handle<Text> _title;

@@ -2,12 +2,14 @@
 #include "core/auto_user_info.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
+#include "engine/anim/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
 #include "engine/device/files.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/slider.h"
+#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
@@ -175,6 +177,21 @@ TEST_F(LaunchJourney, AReplyToALoginThatIsOverIsNotHandledAfterAReturnToTheLogin
   player.EnterIsland();
 
   EXPECT_EQ(server.Count<protos::LoginReqData_C>(), 3);
+}
+
+// The loading screen's closing plays on by itself; what it was to do for the island it opened onto
+// goes with that island.
+TEST_F(LaunchJourney, AReturnToTheLoginAsTheLoadingScreenOpensOntoTheIslandLeavesNoFlightBehind) {
+  player.EnterIsland();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitUntil("the loading screen opens onto the island", [] {
+    const Handle<Node> screen = Node::FindInScene("loginBg");
+    const Handle<Animator> animator = screen ? screen->Get<Animator>() : nullptr;
+    return animator && animator->State() == "NewLoading04";
+  });
+  GameApp::Instance()->activeState(ClientState::STATE_LOGIN);
+  player.Wait(2);
+  player.EnterIsland();
 }
 
 // Two logins at once would each take the other's token.

@@ -138,10 +138,13 @@ Task<> UIServiceImpl::SendEventOnAniOver(Ref<Showing> showing) {
     co_await Delay(seconds);
     if (!showing->isOver) showing->view->OnOpenAnimationOver();
   }
+  // A view closed while it was still opening is not announced as open: its closing may have been
+  // announced already, and what waits for it to open would find it gone.
+  if (showing->isClosing || showing->isOver) co_return;
   // On the stack before it is announced, so that a view opened in answer lies above it.
   const bool goesBack = !ViewLists::Has(ViewLists::IGNORE_ANDROID_BACK, showing->key) &&
                         !IsHudLayer(showing->param.layer);
-  if (goesBack && !showing->isOver) {
+  if (goesBack) {
     const auto place =
         std::ranges::upper_bound(_curStack, showing->openedAs, {},
                                  [](const Ref<Showing>& entry) { return entry->openedAs; });

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "core/event_system.h"
 #include "core/timer.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scenes.h"
@@ -59,6 +60,7 @@ struct Probe : BasePopup {
 struct Barn : Probe {};
 struct Shop : Probe {};
 struct Mill : Probe {};
+struct Kiln : Probe {};
 // Catches no tap beside it by itself.
 struct Notice : BaseDialog {
   void InitUI() override {}
@@ -74,6 +76,7 @@ class UiServiceTest : public UiTest {
     ClassRegistry::Instance().Add<Barn>();
     ClassRegistry::Instance().Add<Shop>();
     ClassRegistry::Instance().Add<Mill>();
+    ClassRegistry::Instance().Add<Kiln>();
     ClassRegistry::Instance().Add<Notice>();
     ClassRegistry::Instance().Add<Broken>();
     Content::AddFile("Test/View.xml", R"(
@@ -131,6 +134,32 @@ TEST_F(UiServiceTest, AViewThatClosesItselfWhileOpeningHearsNothingAfterwards) {
   const auto barn = Open<Barn>({}, Doing([](Probe& view) { view.CloseView(); }));
   Game::Event().Dispatch(kCoins);
   EXPECT_EQ(barn->steps, (Steps{"init", "open", "close"}));
+  EXPECT_FALSE(ui->CloseLastView());
+}
+
+// What pauses while a view is open, as the task strip does, would otherwise wait for ever.
+TEST_F(UiServiceTest, AViewClosedWhileItsOpeningTweenPlaysIsNeverAnnouncedAsOpen) {
+  struct Witness : RefCounted {
+    Steps heard;
+  };
+  const auto witness = MakeRef<Witness>();
+  for (const auto [id, what] : {std::pair(LocalMessageType::EVENT_OPEN_VIEW, "opened"),
+                                std::pair(LocalMessageType::EVENT_CLOSE_VIEW, "closed")}) {
+    Witness* heard = witness.get();
+    EventSystem::Instance().Listen(id, {heard, [heard, what](const EventObject& event) {
+                                          if (event.m_eventData.GetOr<std::string>() == "Kiln")
+                                            heard->heard.push_back(what);
+                                        }});
+  }
+  const auto kiln = Open<Kiln>();
+  kiln->CloseView();
+  kiln->gameobject->Add<tweens::TweenAlpha>()->triggerType = TweentriggerType::_onOpen;
+  kiln->closingSeconds = 0.2f;
+  Open<Kiln>();
+  Wait(0.5f);
+  kiln->CloseView();
+  Wait(2);
+  EXPECT_EQ(witness->heard, (Steps{"opened", "closed", "closed"}));
   EXPECT_FALSE(ui->CloseLastView());
 }
 

@@ -20,6 +20,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "ui/ui_service.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -243,6 +244,14 @@ class FirstGuideJourney : public GuideJourney {
     Input::InjectUp(finger);
     player.Wait(0.5);
   }
+  // A mouse's press and release a frame apart, not waiting for what it clicks to settle.
+  void QuickClick(const Place& place) {
+    const Vec2 point = player.OnScreen(place).value();
+    Input::InjectDown(point);
+    player.Wait(0.02);
+    Input::InjectUp(point);
+    player.Wait(0.02);
+  }
   void GoOnTalking() {
     player.WaitFor("WorkNodeView_StoryDialogView2/TextContent");
     player.Tap("WorkNodeView_StoryDialogView2/FullScreenBtn");
@@ -359,6 +368,31 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
   player.Drag(kSeed, {kPlotA, kPlotE, kPlotF});
   WaitForStep(1008);
   EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), 6u);
+}
+
+// A quick hand closes the board in the moment before the guide's hole covers it; the board
+// opened again gets the arrow, and its order can be sent.
+TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenOpenedAgain) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1010);
+  GoOnTalking();
+  WaitForStep(1014);
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  QuickClick("FeaturesView/OrderBtn");
+  const auto pointedAtSend = [] { return CurrentStep() == 1018 || CurrentStep() == 1019; };
+  while (player.Sees("OrderView") && !pointedAtSend()) QuickClick("OrderView/closeButton");
+  ASSERT_FALSE(player.Sees("OrderView")) << "the board was not closed in time";
+
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("WorkNodeView_HoleMask2");
+  player.Tap("OrderView/CompletedBtn");
+  player.WaitUntilGone("OrderView");
+  WaitForStep(1021);
+  EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
 }  // namespace

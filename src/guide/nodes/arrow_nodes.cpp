@@ -9,6 +9,7 @@
 #include "navigation/skip.h"
 #include "tables/Guide2.h"
 #include "tasks/views/main_task_view.h"
+#include "ui/guide_lock.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
@@ -113,7 +114,7 @@ void WorkNode_Action_ArrowGuide2Open::OnStart() {
                                   static_cast<ArrowDir>(row->ArrowDirection),
                                   static_cast<ArrowAnchors>(row->ArrowGuideDirection));
   _setting.SetOffset(GetOffsetFromTableData());
-  Point();
+  _routines.Start(Point());
 }
 
 // Runs at once to its first wait: only the main task view's case waits, for its list to scroll.
@@ -190,6 +191,8 @@ Task<bool> WorkNode_Action_ArrowGuide2Open::PointAtUI() {
     }
   }
   const std::string& viewName = row->ArrowGuideUIName;
+  if (!viewName.empty() && !Game::UI()->IsOpened(viewName) && Game::UI()->GetVmByName(viewName))
+    co_await WaitForTheViewAgain(viewName);
   if (!viewName.empty()) {
     if (Game::UI()->IsOpened(viewName)) {
       const Handle<UIDataBinder> binder = FindViewBinder(GetUGUIView(viewName).object);
@@ -206,6 +209,15 @@ Task<bool> WorkNode_Action_ArrowGuide2Open::PointAtUI() {
   ArrowHelper::Handle_To_UI_Only(viewName, _binderId, _setting);
   if (!HandleUI()) LetCameraMove(true);
   co_return true;
+}
+
+// A view that the steps before let open may have been closed again before the arrow came: the arrow
+// waits until the player opens it once more. Opened anew while the guide runs, the view has its
+// widgets locked again, so what the arrow points at is freed.
+Task<> WorkNode_Action_ArrowGuide2Open::WaitForTheViewAgain(std::string viewName) {
+  co_await WaitUntil([&viewName] { return Game::UI()->IsOpened(viewName); });
+  const Handle<UIDataBinder> binder = FindViewBinder(GetUGUIView(viewName).object);
+  if (binder) SetWidgetsAvailable(binder->FindByID(_binderId), true);
 }
 
 bool WorkNode_Action_ArrowGuide2Open::HandleUI() {
@@ -233,9 +245,16 @@ bool WorkNode_Action_ArrowGuide2Open::HandleUI() {
   return true;
 }
 
+// The pointing may outlast the step, until its flow stops.
 void WorkNode_Action_ArrowGuide2Open::OnStop() {
+  _routines.StopAll();
   WorkNode_Action_UI2::OnStop();
   CloseArrowAndHole();
+}
+
+void WorkNode_Action_ArrowGuide2Open::OnDestroy() {
+  _routines.StopAll();
+  WorkNode_Action_UI2::OnDestroy();
 }
 
 WorkFlowStatus WorkNode_Action_ArrowGuide2Close::OnUpdate() {

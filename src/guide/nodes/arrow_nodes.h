@@ -14,6 +14,7 @@ class WorkNode_Action_ArrowGuide2Open final : public WorkNode_Action_UI2 {
   void OnStart() override;
   WorkFlowStatus OnUpdate() override { return WorkFlowStatus::Success; }
   void OnStop() override;
+  void OnDestroy() override;
 
   bool Is_UI_To_UI() const;
   bool Is_UI_To_Ground() const;
@@ -33,12 +34,14 @@ class WorkNode_Action_ArrowGuide2Open final : public WorkNode_Action_UI2 {
   // False when the step ends with an error instead.
   bool PointAtGround();
   Task<bool> PointAtUI();
+  Task<> WaitForTheViewAgain(std::string viewName);
   // The last live binder of the main task view that a forced task guide may point at.
   std::optional<int> LastTaskBinder() const;
   bool IsForcedTaskGuide() const;
 
   ArrowSetting _setting;
   int _binderId = 0;
+  Routines _routines;
 };
 
 // Takes the pointer and the hole away and gives the camera back.

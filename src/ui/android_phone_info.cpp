@@ -58,9 +58,22 @@ void AndroidPhoneInfo::FingerAction() {
 void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
+  if (AnswerAnOpenQuestion()) return;
   if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor() && !BackKeyPanels::CloseNewest()) {
     OfferToQuit();
   }
+}
+
+// A question asked over the screen, which the back stack does not hold, is answered as by its
+// cancel button, not left open beneath an offer to quit or over a view closed under it.
+bool AndroidPhoneInfo::AnswerAnOpenQuestion() {
+  constexpr char kQuestion[] = "PopupTipTwoBtn";
+  const Ref<IUIService> ui = Game::UI();
+  if (!ui->IsOpened(kQuestion)) return false;
+  const Ref<BaseUIView> question = ui->GetVmByName(kQuestion);
+  if (!question) return false;
+  question->OnEscape();
+  return true;
 }
 
 // The island's editor, say, is left by its own way back, not by quitting the game.

@@ -194,9 +194,10 @@ const BackCase kCases[] = {
     {"ChristmasView", &TheChristmasTree},
     {"PopupTipPriceCurrency", &APrice},
     {"ConfirmBuy", &APurchase},
+    // Off the back stack, yet answered as by its cancel button.
+    {"PopupTipTwoBtn", &TwoButtons},
     // Kept off the back stack: the back key offers to quit over them.
     {"PopupTipOneBtn", &OneButton, Answer::kIgnoresIt},
-    {"PopupTipTwoBtn", &TwoButtons, Answer::kIgnoresIt},
     {kQuitOffer, &TheOfferToQuit, Answer::kIgnoresIt},
     {"AccountLevelUpView", OPENED("AccountLevelUpView"), Answer::kIgnoresIt},
     {"MainDmView", OPENED("MainDmView"), Answer::kIgnoresIt},

@@ -4,30 +4,43 @@
 namespace thornvale {
 namespace {
 
-constexpr char kQuestion[] = "PopupTipTwoBtn2";
-
-class ConfirmPopupJourney : public Journey {
- protected:
-  void Ask() {
-    Tip::Popup_P2("Sail to the cove?", {kNoOwner, [this] { ++confirmed; }},
-                  {kNoOwner, [this] { ++cancelled; }});
-    player.WaitFor(std::string(kQuestion) + "/CancelBtn");
-    player.Wait(1);
-  }
-
-  int confirmed = 0;
-  int cancelled = 0;
+// A question on either of its layers, and how it is asked.
+struct Question {
+  const char* view;
+  void (*ask)(const std::string&, Callback<>, Callback<>);
 };
 
-// A player who backs out of a question has said no to it, once.
-TEST_F(ConfirmPopupJourney, TheBackKeyAnswersATwoButtonQuestionAsItsCancelButton) {
+const Question kQuestions[] = {
+    {"PopupTipTwoBtn",
+     [](const std::string& text, Callback<> yes, Callback<> no) { Tip::P2(text, yes, no); }},
+    {"PopupTipTwoBtn2",
+     [](const std::string& text, Callback<> yes, Callback<> no) { Tip::Popup_P2(text, yes, no); }},
+};
+
+class ConfirmPopupJourney : public Journey, public testing::WithParamInterface<Question> {};
+
+// A player who backs out of a question has said no to it, once, and is asked nothing more.
+TEST_P(ConfirmPopupJourney, TheBackKeyAnswersATwoButtonQuestionAsItsCancelButton) {
+  const Question& question = GetParam();
+  int confirmed = 0;
+  int cancelled = 0;
   player.EnterIsland();
-  Ask();
+  question.ask("Sail to the cove?", {kNoOwner, [&] { ++confirmed; }},
+               {kNoOwner, [&] { ++cancelled; }});
+  player.WaitFor(std::string(question.view) + "/CancelBtn");
+  player.Wait(1);
   player.Back();
-  player.WaitUntilGone(kQuestion, 2);
+  player.WaitUntilGone(question.view, 2);
+  player.Wait(1);
   EXPECT_EQ(cancelled, 1);
   EXPECT_EQ(confirmed, 0);
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachLayer, ConfirmPopupJourney, testing::ValuesIn(kQuestions),
+                         [](const testing::TestParamInfo<Question>& info) {
+                           return std::string(info.param.view);
+                         });
 
 }  // namespace
 }  // namespace thornvale

@@ -1,7 +1,6 @@
 #include "protos/building.h"
 #include "protos/login_data.h"
 #include "protos/map_tools.h"
-#include "sandbox/rules/building_records.h"
 #include "tables/GroundLock.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -35,11 +34,6 @@ class DesignerJourney : public Journey {
   void Fill(const char* field, const std::string& text) {
     player.Tap(field);
     player.Type(text);
-  }
-  int KindsOnServer(int cid) {
-    return server.Look([cid](sandbox::Player& farmer) {
-      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
-    });
   }
   static Vec3 CameraAt() { return CameraController::Instance()->GetNode()->Position(); }
   // Gives the west a key cell of its own in the region editor, and sends the island's rules.
@@ -95,9 +89,9 @@ TEST_F(DesignerJourney, OpeningTheToolsShowsThemAndClosingKeepsWhatStaysShown) {
 // Every scarecrow becomes a bench, on the client and on the server, in one request.
 TEST_F(DesignerJourney, ASwapTurnsEveryBuildingOfOneKindIntoAnother) {
   EnterEditMode(true);
-  const int scarecrows = KindsOnServer(kScarecrowCid);
+  const int scarecrows = server.Owned(kScarecrowCid);
   ASSERT_GT(scarecrows, 0);
-  const int benches = KindsOnServer(kBenchCid);
+  const int benches = server.Owned(kBenchCid);
   OpenTools();
   player.Tap("exchange_cid_btn");
   EXPECT_TRUE(player.SeesText("请先填写被替换的建筑CID"));
@@ -108,8 +102,8 @@ TEST_F(DesignerJourney, ASwapTurnsEveryBuildingOfOneKindIntoAnother) {
   player.WaitUntilQuiet();
   EXPECT_EQ(Split(server.Only<protos::ReplaceOrnamentBuilding_C>()->strStream, '|').size(),
             size_t(scarecrows));
-  EXPECT_EQ(KindsOnServer(kScarecrowCid), 0);
-  EXPECT_EQ(KindsOnServer(kBenchCid), benches + scarecrows);
+  EXPECT_EQ(server.Owned(kScarecrowCid), 0);
+  EXPECT_EQ(server.Owned(kBenchCid), benches + scarecrows);
   // The swap opens every region it can on the way, and says so of each that has no cells.
   ExpectError("posList is null");
 }

@@ -26,11 +26,6 @@ const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE};
 
 class IslandRoadJourney : public Journey {
  protected:
-  int Owned(int cid) {
-    return server.Look([cid](sandbox::Player& farmer) {
-      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
-    });
-  }
   int WarehouseLevel() {
     return server.Look([](sandbox::Player& farmer) {
       return sandbox::BuildingsOfKind(farmer, kWarehouseCid).front()->level;
@@ -120,9 +115,9 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   first_steps::LevelUpByAHarvest(player, server, kPlots, 20);
   EXPECT_EQ(Level(), 2);
 
-  const int flowerbeds = Owned(kFlowerbed);
+  const int flowerbeds = server.Owned(kFlowerbed);
   BuyAFlowerbed();
-  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
 
   UpgradeTheWarehouse();
   EXPECT_EQ(WarehouseLevel(), 2);
@@ -138,7 +133,7 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   EXPECT_EQ(Level(), 2);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
   EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
-  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_EQ(WarehouseLevel(), 2);
   EXPECT_TRUE(RegionIsOpen(kWestRegion));
 }

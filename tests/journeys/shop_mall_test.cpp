@@ -6,7 +6,6 @@
 #include "protos/envelope.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
-#include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "sdk/sdk_service.h"
 #include "tables/ItemBox.h"
@@ -281,8 +280,7 @@ TEST_F(ShopMallJourney, TheGoodsViewsListABoxAndWhatAPurchaseBroughtBeyondItsGoo
 TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) {
   server.Set(sandbox::Diamonds(100));
   player.EnterIsland();
-  const size_t beds = server.Look(
-      [](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kFlowerbed).size(); });
+  const int beds = server.Owned(kFlowerbed);
   OpenShop();
   player.Tap("ShopMallView/Tab3");
   player.Wait(1);
@@ -298,10 +296,7 @@ TEST_F(ShopMallJourney, ABuildingBoughtInTheShopIsPlacedWhereThePlayerConfirms) 
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), 85);
   EXPECT_EQ(server.Only<protos::ShopMallBuilding_C>()->shopId, kFlowerbedOffer);
-  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
-    return sandbox::BuildingsOfKind(farmer, kFlowerbed).size();
-  }),
-            beds + 1);
+  EXPECT_EQ(server.Owned(kFlowerbed), beds + 1);
   EXPECT_FALSE(player.Sees("Cur_Btns/confirmBtn"));
 }
 

@@ -25,12 +25,6 @@ class StoreJourney : public Journey {
  protected:
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
 
-  int Owned(int cid) {
-    return server.Look([cid](sandbox::Player& farmer) {
-      return static_cast<int>(sandbox::BuildingsOfKind(farmer, cid).size());
-    });
-  }
-
   // Asks for the bakery, which wants more people than the island has.
   void AskForTheBakery() {
     player.EnterIsland();
@@ -73,7 +67,7 @@ TEST_F(StoreJourney, EveryTabOpensAndAnEmptyOneSaysSo) {
 TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) {
   player.EnterIsland();
   const int coins = server.Coins();
-  const int flowerbeds = Owned(kFlowerbed);
+  const int flowerbeds = server.Owned(kFlowerbed);
   OpenView("FarmStoreView");
   player.WaitFor("FarmStoreView/dressToggle");
   player.Tap("FarmStoreView/dressToggle");
@@ -101,7 +95,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
 
   EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 1);
   const auto placed = server.Only<protos::BuildingBuyNew_C>()->infos;
-  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_EQ(server.Coins(), coins - kFlowerbedPrice);
   EXPECT_EQ(BuildingAt({placed->x, placed->y}), kFlowerbed);
 
@@ -110,7 +104,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.Shot("one more");
   player.Tap("Cur_Btns/recoveBtn");
   player.WaitUntilGone("Cur_Btns");
-  EXPECT_EQ(Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_TRUE(player.Sees("hud_main"));
 }
 
@@ -278,7 +272,7 @@ TEST_F(StoreJourney, TheEditButtonLetsTheIslandBeRearrangedOneBuildingAtATime) {
 TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayFor) {
   constexpr int kCabinCid = 830101;
   player.EnterIsland();
-  ASSERT_EQ(Owned(kCabinCid), 1);
+  ASSERT_EQ(server.Owned(kCabinCid), 1);
   const int coins = server.Coins();
   OpenView("FarmStoreView");
   player.WaitFor("FarmStoreView/peopleToggle");
@@ -295,7 +289,7 @@ TEST_F(StoreJourney, TheNextCopyCostsMoreAndNoneIsOfferedThatThePlayerCannotPayF
 
   EXPECT_EQ(server.Only<protos::BuildingBuyNew_C>()->index, 1);
   EXPECT_EQ(server.Coins(), coins - 200);
-  EXPECT_EQ(Owned(kCabinCid), 2);
+  EXPECT_EQ(server.Owned(kCabinCid), 2);
   // The third would cost 400, more than is left.
   EXPECT_FALSE(player.Sees("Cur_Btns"));
   EXPECT_TRUE(player.Sees("hud_main"));

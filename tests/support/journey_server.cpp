@@ -10,6 +10,7 @@
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
 #include "sandbox/rankings.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 
 namespace thornvale {
@@ -168,6 +169,12 @@ int JourneyServer::Balance(int currency) {
 
 int JourneyServer::Stock(int itemCid) {
   return Look([&](sandbox::Player& player) { return sandbox::Stock(player, itemCid); });
+}
+
+int JourneyServer::Owned(int buildingCid) {
+  return Look([&](sandbox::Player& player) {
+    return static_cast<int>(sandbox::BuildingsOfKind(player, buildingCid).size());
+  });
 }
 
 Ref<protos::User> JourneyServer::Profile() {

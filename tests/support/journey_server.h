@@ -62,6 +62,8 @@ class JourneyServer {
   int Diamonds() { return Balance(sandbox::kDiamonds); }
   int Energy() { return Balance(sandbox::kEnergy); }
   int Stock(int itemCid);
+  // The player's buildings of the kind.
+  int Owned(int buildingCid);
   Ref<protos::User> Profile();
   int64_t Uid();
 

@@ -1,7 +1,6 @@
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "protos/elves.h"
-#include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/objects/daily_building_box_data_module.h"
@@ -23,11 +22,7 @@ class DailyBoxJourney : public Journey {
     return GameApp::Resolve<IDailyBuildingBoxDataModule>()->TryCreateBox(kElf, {cell.x, cell.y, 0});
   }
 
-  int BoxesOnTheServer() {
-    return server.Look([](sandbox::Player& farmer) {
-      return int(sandbox::BuildingsOfKind(farmer, kDailyBox).size());
-    });
-  }
+  int BoxesOnTheServer() { return server.Owned(kDailyBox); }
 };
 
 TEST_F(DailyBoxJourney, AnElfDropsOneBoxOnFreeGroundAndTheNextWaitsForItsTime) {

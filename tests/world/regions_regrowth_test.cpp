@@ -2,7 +2,6 @@
 #include "protos/map_objects.h"
 #include "protos/map_records.h"
 #include "protos/plant_growth.h"
-#include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "world/world.h"
 
@@ -14,10 +13,7 @@ constexpr int kTree = 860001;
 
 using RegrowthJourney = Journey;
 
-int Count(JourneyServer& server, int cid) {
-  return server.Look(
-      [cid](sandbox::Player& farmer) { return int(sandbox::BuildingsOfKind(farmer, cid).size()); });
-}
+int Count(JourneyServer& server, int cid) { return server.Owned(cid); }
 
 TEST_F(RegrowthJourney, WeedsAndTreesGrowBackOnTheirClocks) {
   player.EnterIsland();

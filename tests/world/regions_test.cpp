@@ -190,10 +190,7 @@ TEST_F(RegionJourney, ClearingABoulderPaysForItAndOpensTheRegionBehindItForGood)
   EXPECT_FALSE(Locks().IsLockTile(kWestOfTheBoulder));
   EXPECT_EQ(cloud(), kNoTile);
   EXPECT_FALSE(Regions()->IsUnlockRegion(kEastRegion));
-  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
-    return sandbox::BuildingsOfKind(farmer, kBoulder).size();
-  }),
-            2);
+  EXPECT_EQ(server.Owned(kBoulder), 2);
 
   player.Restart(60);
   player.EnterIsland();
@@ -346,11 +343,8 @@ TEST_F(RegionJourney, APowderKegClearsTheObstaclesAroundItButNotTheBoulders) {
     void handleEvent(const EventObject&) override { ++count; }
     int count = 0;
   };
-  const auto bushes = [&] {
-    return server.Look(
-        [&](sandbox::Player& farmer) { return sandbox::BuildingsOfKind(farmer, kBush).size(); });
-  };
-  const size_t bushesBefore = bushes();
+  const auto bushes = [&] { return server.Owned(kBush); };
+  const int bushesBefore = bushes();
   for (const bool late : {false, true}) {
     SCOPED_TRACE(late ? "a late reply" : "a prompt reply");
     server.Arrange([&](sandbox::Player& farmer) {

@@ -39,10 +39,12 @@ int ZeroRefreshDataModule::zeroTime() const {
   return std::max(SecondsUntil(zeroTimer) + kGraceSeconds, 0);
 }
 
+// A reply long on its way, as one given again to a resent request, may name a turn of the day that
+// has passed already: the next one is asked for at once.
 void ZeroRefreshDataModule::StartZeroTimer(int64_t refreshTime) {
-  if (refreshTime > 0) zeroTimer = refreshTime;
-  const int seconds = refreshTime > 0 ? SecondsUntil(refreshTime) : 0;
-  if (seconds <= 0) return Log::Error("0点刷新  时间戳有误:" + std::to_string(refreshTime));
+  if (refreshTime <= 0) return Log::Error("0点刷新  时间戳有误:" + std::to_string(refreshTime));
+  zeroTimer = refreshTime;
+  const int seconds = std::max(SecondsUntil(refreshTime), 0);
   Broadcast(LocalMessageType::DirectionGiftTimerRefresh);
   // An earlier timer left running would raise the refresh twice, on this and every later day.
   Timer::CloseOneTimer(_timerId);

@@ -120,6 +120,25 @@ TEST_F(ClientJourney, TheDailyRefreshComesOnceThoughTheDeviceClockIsWrong) {
   EXPECT_EQ(GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer, midnight + kDay);
 }
 
+// As a login's reply given again to its resend may say, long after it was made.
+TEST_F(ClientJourney, ATurnOfTheDayThatHasPassedAlreadyBringsTheRefreshAtOnce) {
+  constexpr int64_t kDay = 24 * kHour;
+  const int64_t midnight = (server.Now() / kDay + 1) * kDay;
+  server.Rewrite<protos::LoginByAuth_C>([midnight](protos::Common_response_S& response) {
+    const auto login = protos::Parse<protos::Login_S>(*response.data->info);
+    login->loginResponseData->zeroRefreshTime = midnight - kDay;
+    response.data->info = protos::Serialize(*login);
+  });
+  player.EnterIsland();
+  int refreshes = 0;
+  EventSystem::Instance().Listen(LocalMessageType::ZeroRefreshData,
+                                 {GameApp::Instance().get(), [&] { ++refreshes; }});
+  player.Wait(60);
+
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(GameApp::Resolve<ZeroRefreshDataModule>()->zeroTimer, midnight);
+}
+
 TEST_F(ClientJourney, TheServersSwitchesArriveAndOutlastARefusal) {
   player.EnterIsland();
   const auto switches = GameApp::Resolve<SystemConfigInfo>();

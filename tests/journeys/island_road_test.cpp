@@ -4,7 +4,6 @@
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "sandbox/rules/assets.h"
-#include "sandbox/rules/building_records.h"
 #include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -26,11 +25,6 @@ const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE};
 
 class IslandRoadJourney : public Journey {
  protected:
-  int WarehouseLevel() {
-    return server.Look([](sandbox::Player& farmer) {
-      return sandbox::BuildingsOfKind(farmer, kWarehouseCid).front()->level;
-    });
-  }
   static int Level() { return Injected<IUserDataModule>()->GetSelfUser()->ExpLevel; }
   static bool RegionIsOpen(int region) {
     return GameApp::Resolve<IRegionDataModule>()->IsUnlockRegion(region);
@@ -120,7 +114,7 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
 
   UpgradeTheWarehouse();
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouseCid), 2);
 
   ClearTheWestBoulder();
   player.Shot("the west opened");
@@ -134,7 +128,7 @@ TEST_F(IslandRoadJourney, AFreshSaveIsFarmedUpgradedAndOpenedAndIsAsItWasLeftAft
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
   EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
   EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouseCid), 2);
   EXPECT_TRUE(RegionIsOpen(kWestRegion));
 }
 

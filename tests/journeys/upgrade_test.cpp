@@ -49,12 +49,6 @@ class UpgradeJourney : public Journey {
     player.EnterIsland();
   }
 
-  int WarehouseLevel() {
-    return server.Look([](sandbox::Player& farmer) {
-      return sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level;
-    });
-  }
-
   static bool WarehouseShows(const std::string& art) {
     const auto building = BuildingUtils::GetBuildingEventBySid(
         BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0)));
@@ -114,7 +108,7 @@ TEST_F(UpgradeJourney, MaterialsGoInOneByOneAndTheUpgradeCountsDownToTheNextLeve
   player.Shot("upgrading");
   EXPECT_FALSE(server.All<protos::FactoryBuildingUpTime_C>().back()->assets);
   EXPECT_EQ(player.Reads(std::string(kTag) + "/reparingNode/timeFrame/time"), "04M58S");
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
 
   const Vec2 before = TagAboveBuilding();
   player.Drag(kMiddle, {ScreenPoint{1010, 560}});
@@ -130,7 +124,7 @@ TEST_F(UpgradeJourney, MaterialsGoInOneByOneAndTheUpgradeCountsDownToTheNextLeve
   player.WaitUntilGone(kTag);
   player.WaitUntilQuiet();
   player.Shot("the third level");
-  EXPECT_EQ(WarehouseLevel(), 3);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
   // Once the time is up, finishing costs nothing.
   EXPECT_EQ(server.Diamonds(), diamonds);
   EXPECT_TRUE(WarehouseShows("warehouse_3"));
@@ -157,7 +151,7 @@ TEST_F(UpgradeJourney, FinishingEarlyCostsDiamondsAndARestartResumesTheCountdown
   player.WaitUntilQuiet();
   EXPECT_TRUE(server.Only<protos::FactoryBuildingUpgrade_C>()->IsPay);
   EXPECT_LT(server.Diamonds(), diamonds);
-  EXPECT_EQ(WarehouseLevel(), 3);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
 }
 
 TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
@@ -173,7 +167,7 @@ TEST_F(UpgradeJourney, AFinishThatTheServerRefusesLeavesTheUpgradeRunning) {
 
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
   EXPECT_TRUE(player.Sees(std::string(kTag) + "/reparingNode/timeFrame/time"));
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
   EXPECT_FALSE(WarehouseShows("warehouse_3"));
 }
 
@@ -222,13 +216,13 @@ TEST_F(InstantUpgradeJourney,
   EXPECT_TRUE(GameApp::Resolve<BuildingUpdataDataModuleImp>()->IsInUpgrade(
       BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
   EXPECT_FALSE(player.Sees("SkinPopUp"));
-  EXPECT_EQ(WarehouseLevel(), 1);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 1);
 
   // The next visit asks once more, and the server now takes it.
   player.Restart();
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), kAsked + 1);
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
   EXPECT_FALSE(player.Sees(kTag));
 }
 

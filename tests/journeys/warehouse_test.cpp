@@ -39,12 +39,6 @@ class WarehouseJourney : public Journey {
     const auto warehouse = BuildingDataModule()->GetBuildingByCid(kWarehouse);
     return MakeRef<BuildingModel>(warehouse->sid, warehouse->Cell(), false);
   }
-
-  int WarehouseLevel() {
-    return server.Look([](sandbox::Player& farmer) {
-      return sandbox::BuildingsOfKind(farmer, kWarehouse).front()->level;
-    });
-  }
 };
 
 TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
@@ -88,7 +82,7 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
-  EXPECT_EQ(WarehouseLevel(), 2);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
   EXPECT_EQ(server.Stock(kPlank), 0);
   OpenView("WareHouseView");
   player.WaitFor("WareHouseView/desc");

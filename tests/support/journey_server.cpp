@@ -177,6 +177,12 @@ int JourneyServer::Owned(int buildingCid) {
   });
 }
 
+int JourneyServer::BuildingLevel(int buildingCid) {
+  return Look([&](sandbox::Player& player) {
+    return sandbox::BuildingsOfKind(player, buildingCid).front()->level;
+  });
+}
+
 Ref<protos::User> JourneyServer::Profile() {
   return Look([](sandbox::Player& player) { return sandbox::Profile(player).Clone(); });
 }

@@ -64,6 +64,8 @@ class JourneyServer {
   int Stock(int itemCid);
   // The player's buildings of the kind.
   int Owned(int buildingCid);
+  // The level of the first of them.
+  int BuildingLevel(int buildingCid);
   Ref<protos::User> Profile();
   int64_t Uid();
 

@@ -10,6 +10,7 @@
 namespace thornvale {
 namespace {
 
+using fishing_cove::FishHeld;
 using fishing_cove::kWorm;
 constexpr char kCast[] = "FishingView/paoGanBtn";
 constexpr char kPull[] = "FishingView/laGanBtn";
@@ -37,12 +38,6 @@ class FishingRodJourney : public fishing_cove::CoveJourney {
     const float margin = (data.MaxPerfectValue() - data.MinPerfecrValue()) / 4;
     return data.MinPerfecrValue() + margin < scale && scale < data.MaxPerfectValue() - margin;
   }
-
-  int FishHeld() {
-    int held = 0;
-    for (int id = 43030001; id <= 43030012; ++id) held += server.Stock(id);
-    return held;
-  }
 };
 
 TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
@@ -64,7 +59,7 @@ TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
     player.Wait(0.1);
   }
   EXPECT_EQ(server.Only<protos::FishEnd_C>()->isSuccess, true);
-  EXPECT_EQ(FishHeld(), 1);
+  EXPECT_EQ(FishHeld(server), 1);
   player.WaitFor("FishingResultOneView/continueBtn");
   player.WaitUntilQuiet();
   player.Wait(2.5);
@@ -92,7 +87,7 @@ TEST_F(FishingRodJourney, AFishGetsAwayWhenTheRingsAreMissedOrTheBiteIsLeft) {
   player.WaitUntil("the second fish got away",
                    [&] { return server.Count<protos::FishEnd_C>() == 2; });
   EXPECT_EQ(server.All<protos::FishEnd_C>().back()->isSuccess, false);
-  EXPECT_EQ(FishHeld(), 0);
+  EXPECT_EQ(FishHeld(server), 0);
   EXPECT_EQ(server.Stock(kWorm), 0);
 }
 
@@ -140,7 +135,7 @@ TEST_F(FishingRodJourney, BackWhileTheRodComesInAfterTheRingsStillLandsTheFish) 
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::FishEnd_C>(), 1);
   EXPECT_TRUE(server.Only<protos::FishEnd_C>()->isSuccess);
-  EXPECT_EQ(FishHeld(), 1);
+  EXPECT_EQ(FishHeld(server), 1);
 }
 
 }  // namespace

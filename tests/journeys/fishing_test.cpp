@@ -11,6 +11,7 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
+#include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/store_sheet.h"
@@ -48,12 +49,6 @@ class FishingJourney : public Journey {
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();
   }
-
-  int FishHeld() {
-    int held = 0;
-    for (int id = 43030001; id <= 43030012; ++id) held += server.Stock(id);
-    return held;
-  }
 };
 
 TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneNet) {
@@ -74,11 +69,12 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   EXPECT_EQ(player.Count("FishingResultTenView/Grid/*"), 10);
   // Each kind is new once: the first of it in the net.
   int kinds = 0;
-  for (int id = 43030001; id <= 43030012; ++id) kinds += server.Stock(id) > 0 ? 1 : 0;
+  for (int id = fishing_cove::kFirstFish; id <= fishing_cove::kLastFish; ++id)
+    kinds += server.Stock(id) > 0 ? 1 : 0;
   EXPECT_EQ(player.Count("FishingResultTenView/Grid/*/isNew"), kinds);
   EXPECT_EQ(server.Count<protos::FishNet_C>(), 1);
   EXPECT_EQ(server.Stock(kNet), 1);
-  EXPECT_EQ(FishHeld(), 10);
+  EXPECT_EQ(fishing_cove::FishHeld(server), 10);
 
   player.Tap("FishingResultTenView/skipBtn");
   player.WaitUntilGone("FishingResultTenView");
@@ -93,7 +89,7 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   // The fish's points reach the bar from the server's standing.
   const int score = std::stoi(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"));
   int points = 0;
-  for (int id = 43030001; id <= 43030012; ++id)
+  for (int id = fishing_cove::kFirstFish; id <= fishing_cove::kLastFish; ++id)
     points += server.Stock(id) * Fishing_Fish::Get(id)->RankScore;
   EXPECT_EQ(score, points);
   EXPECT_GT(score, 0);

@@ -12,7 +12,7 @@
 #include "protos/fane.h"
 #include "protos/offer_records.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

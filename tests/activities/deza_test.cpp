@@ -10,7 +10,7 @@
 #include "tables/ActivityDeZa.h"
 #include "tables/Champion.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

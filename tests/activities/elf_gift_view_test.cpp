@@ -5,7 +5,7 @@
 #include "net/net_manager.h"
 #include "protos/elf_gift.h"
 #include "tables/ElvesSanctuary.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
 

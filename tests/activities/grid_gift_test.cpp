@@ -6,7 +6,7 @@
 #include "protos/gift_grid.h"
 #include "tables/GiftGrid.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -7,7 +7,7 @@
 #include "protos/login_data.h"
 #include "tables/EnterGame.h"
 #include "tests/support/fake_users.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

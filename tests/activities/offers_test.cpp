@@ -12,7 +12,7 @@
 #include "tables/ShopMall.h"
 #include "tests/support/fake_users.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -5,7 +5,7 @@
 #include "net/net_response_package.h"
 #include "tables/OnlineReward.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -21,7 +21,7 @@
 #include "tables/Champion.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

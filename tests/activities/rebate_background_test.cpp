@@ -5,7 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -3,7 +3,7 @@
 #include "activities/scraps/scraps_data.h"
 #include "tables/ScrapsPaper.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -10,7 +10,7 @@
 #include "tables/DaySign.h"
 #include "tables/EnterGame.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

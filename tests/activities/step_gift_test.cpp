@@ -5,7 +5,7 @@
 #include "protos/gong_ge.h"
 #include "tables/GongGeGiftBag.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

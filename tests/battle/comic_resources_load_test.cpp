@@ -3,7 +3,7 @@
 #include "core/event_system.h"
 #include "engine/assets/template.h"
 #include "engine/base/clock.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/tween/value_tweens.h"
 #include "ui/ui_service.h"
 

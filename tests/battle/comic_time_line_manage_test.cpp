@@ -2,7 +2,7 @@
 
 #include "core/event_system.h"
 #include "engine/anim/timeline.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

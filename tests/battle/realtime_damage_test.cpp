@@ -9,7 +9,7 @@
 #include "engine/runtime.h"
 #include "heroes/player_data.h"
 #include "tables/Skill.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

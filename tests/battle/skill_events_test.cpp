@@ -19,7 +19,7 @@
 #include "guide/talk_bg_script.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/view_module_manager.h"
 
 namespace thornvale {

@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/timeline.h"
 #include "engine/assets/template.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -20,7 +20,7 @@
 #include "heroes/player_data.h"
 #include "tables/Explore.h"
 #include "tables/Skill.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

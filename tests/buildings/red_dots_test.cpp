@@ -4,7 +4,7 @@
 #include "buildings/red/red_util.h"
 #include "core/game.h"
 #include "engine/widgets/text.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

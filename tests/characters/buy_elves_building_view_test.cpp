@@ -4,7 +4,7 @@
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/text.h"
 #include "tables/ShopMall.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

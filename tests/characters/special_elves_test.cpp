@@ -4,7 +4,7 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/scene/node.h"
 #include "services/resources/resources_service.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -31,7 +31,7 @@
 #include "tables/Market.h"
 #include "tables/Order.h"
 #include "tables/ShipOrder.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/event_args.h"
 #include "core/event_subscriber.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

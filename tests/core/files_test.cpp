@@ -3,7 +3,7 @@
 #include "core/file_manager.h"
 #include "core/xml_manager.h"
 #include "engine/device/files.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

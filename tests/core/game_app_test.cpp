@@ -6,7 +6,7 @@
 #include "core/class_registry.h"
 #include "core/synced_data_module.h"
 #include "protos/all.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

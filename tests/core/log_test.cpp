@@ -5,7 +5,7 @@
 #include "core/crash_reporter.h"
 #include "core/global_property.h"
 #include "engine/device/files.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/lcg_random.h"
 #include "core/string_utils.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

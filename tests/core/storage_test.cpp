@@ -6,7 +6,7 @@
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "engine/device/protected_store.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 #include "tests/support/paths.h"
 
 namespace thornvale {

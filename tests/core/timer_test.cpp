@@ -5,7 +5,7 @@
 #include "core/coroutine_manager.h"
 #include "core/frame_rate_meter.h"
 #include "core/time_util.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 #include "util/time_ex.h"
 
 namespace thornvale {

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "tests/support/paths.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

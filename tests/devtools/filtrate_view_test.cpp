@@ -3,7 +3,7 @@
 #include "devtools/views/gm_mail_view.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/input_field.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -1,5 +1,5 @@
 #include "services/resources/resources_service.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

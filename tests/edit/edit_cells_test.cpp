@@ -5,7 +5,7 @@
 #include "engine/widgets/text.h"
 #include "services/resources/resources_service.h"
 #include "tables/Ground.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -6,7 +6,7 @@
 #include "edit/temp_tile_data.h"
 #include "protos/building.h"
 #include "tables/Ground.h"
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 
 namespace thornvale {
 namespace {

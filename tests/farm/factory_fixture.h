@@ -13,7 +13,7 @@
 #include "tables/BuildUpdate.h"
 #include "tables/Goods.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 

@@ -2,7 +2,7 @@
 
 #include "guide/service/guide_local_store.h"
 #include "protos/map_records.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

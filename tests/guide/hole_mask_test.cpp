@@ -8,7 +8,7 @@
 #include "engine/widgets/canvas.h"
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "tests/support/fake_guide.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -7,7 +7,7 @@
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "tables/Guide2.h"
 #include "tests/support/fake_guide.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_data_binder.h"
 
 namespace thornvale {

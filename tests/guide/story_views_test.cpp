@@ -3,7 +3,7 @@
 #include "guide/views/splash_view.h"
 #include "guide/views/type_text_component.h"
 #include "launch/video_helper.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -10,7 +10,7 @@
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

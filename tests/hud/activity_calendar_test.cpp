@@ -7,7 +7,7 @@
 #include "protos/activity_records.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

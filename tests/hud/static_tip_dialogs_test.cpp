@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

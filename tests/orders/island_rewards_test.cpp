@@ -5,7 +5,7 @@
 #include "engine/base/random.h"
 #include "orders/airport/airport_task_building_script.h"
 #include "tables/Island.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 
 namespace thornvale {
 namespace {

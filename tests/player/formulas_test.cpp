@@ -15,7 +15,7 @@
 #include "tables/Formula.h"
 #include "tables/ItemBox.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -8,7 +8,7 @@
 #include "sdk/ads/views/advip_view.h"
 #include "tables/MonthlyPass.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/widgets/layout_check.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "tests/support/fake_users.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -7,7 +7,7 @@
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/fake_users.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "util/json.h"
 
 namespace thornvale {

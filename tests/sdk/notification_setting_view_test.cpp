@@ -4,7 +4,7 @@
 #include "engine/widgets/layout_check.h"
 #include "sdk/notifications/desktop_notifications.h"
 #include "sdk/notifications/notification_data_module.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

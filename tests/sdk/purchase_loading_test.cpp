@@ -1,6 +1,6 @@
 #include "sdk/store/purchase_loading.h"
 
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -3,7 +3,7 @@
 #include "services/entities/effect_logic.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/view_bind_entity.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 #include "ui/ui_service_impl.h"
 #include "util/ui_coordinates.h"
 

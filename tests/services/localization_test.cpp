@@ -8,8 +8,8 @@
 #include "services/localization/localization_manager.h"
 #include "services/localization/localization_parse.h"
 #include "services/localization/localization_service.h"
-#include "tests/services/services_test.h"
 #include "tests/support/paths.h"
+#include "tests/support/services_test.h"
 
 namespace thornvale {
 namespace {

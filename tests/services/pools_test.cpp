@@ -1,5 +1,5 @@
 #include "services/pools/object_pool_extension.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 
 namespace thornvale {
 namespace {

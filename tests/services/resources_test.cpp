@@ -3,7 +3,7 @@
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service_impl.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 #include "util/zip_helper.h"
 
 namespace thornvale {

@@ -7,7 +7,7 @@
 #include "services/sound/sound_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AssetsUtil.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 
 namespace thornvale {
 namespace {

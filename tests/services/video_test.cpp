@@ -1,7 +1,7 @@
 #include "engine/assets/template.h"
 #include "engine/widgets/image.h"
 #include "services/video/video_manager.h"
-#include "tests/services/services_test.h"
+#include "tests/support/services_test.h"
 
 namespace thornvale {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/widgets/layout_check.h"
 #include "player/user_data_module.h"
 #include "tests/support/fake_users.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/assets/template.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/effects/effect_components.h"
 #include "ui/effects/effect_handler.h"
 #include "ui/effects/spine_tools.h"

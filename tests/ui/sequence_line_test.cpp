@@ -1,6 +1,6 @@
 #include "guide/work_flow.h"
 #include "tests/support/fake_guide.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/sequence/sequence_line_chunk_group.h"
 #include "ui/sequence/sequence_line_service.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/screen.h"
 #include "services/pools/object_pool_service.h"
 #include "tests/support/fake_guide.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/effects/popup_blur_background.h"
 #include "ui/screen_mask_view.h"
 #include "ui/tween/value_tweens.h"

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "launch/video_helper.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/reward_animation.h"
 #include "util/ui_coordinates.h"

@@ -2,7 +2,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/particles.h"
 #include "engine/scene/node.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

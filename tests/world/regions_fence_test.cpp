@@ -3,7 +3,7 @@
 #include "engine/scene/node.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/journey.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "world/objects/fence_contrller.h"
 
 namespace thornvale {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "tests/core/core_test.h"
+#include "tests/support/core_test.h"
 #include "world/input/gesture_service_impl.h"
 
 namespace thornvale {

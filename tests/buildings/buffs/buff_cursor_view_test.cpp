@@ -6,7 +6,7 @@
 #include "services/entities/entity_service.h"
 #include "tables/FarmBuff.h"
 #include "tables/Ground.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/layout_check.h"
 #include "tables/BuildingLock.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -1,7 +1,7 @@
 #include "buildings/skins/building_skin_module.h"
 
 #include "tables/SkinBuilding.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

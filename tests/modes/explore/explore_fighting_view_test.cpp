@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "engine/scene/scene_graph.h"
 #include "modes/explore/streams/explore_fighting.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

@@ -19,7 +19,7 @@
 #include "modes/explore/streams/explore_data_node.h"
 #include "modes/explore/views/explore_main_view.h"
 #include "protos/explore.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -4,7 +4,7 @@
 #include "modes/fishing/fishing_data_module_imp.h"
 #include "tables/Fishing.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

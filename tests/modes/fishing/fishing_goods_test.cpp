@@ -6,7 +6,7 @@
 #include "tables/Fishing.h"
 #include "tables/Item.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

@@ -21,7 +21,7 @@
 #include "protos/currency.h"
 #include "protos/merge.h"
 #include "tables/Merge.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "world/world_util.h"
 
 namespace thornvale {

@@ -5,7 +5,7 @@
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/views/merge_game_side_views.h"
 #include "tables/Merge.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

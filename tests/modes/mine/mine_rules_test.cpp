@@ -9,7 +9,7 @@
 #include "modes/mine/mine_tools.h"
 #include "tables/Mine.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

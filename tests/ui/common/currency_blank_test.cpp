@@ -1,7 +1,7 @@
 #include "ui/common/currency_blank.h"
 
 #include "engine/widgets/text.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 namespace thornvale {
 namespace {

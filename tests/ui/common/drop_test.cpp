@@ -2,7 +2,7 @@
 
 #include "tables/ItemBox.h"
 #include "tests/support/replace_table.h"
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 #include "ui/common/drops/drop_queue.h"
 
 namespace thornvale {

@@ -1,4 +1,4 @@
-#include "tests/ui/ui_test.h"
+#include "tests/support/ui_test.h"
 
 #include <cstdlib>
 

@@ -39,17 +39,26 @@ class Sea : public Renderer {
   void Paint(Painter& painter) override;
 
  private:
+  // A band's disc, and of the pieces that the box it may fill is cut into, those that lie well
+  // within the island, a bit each.
+  struct Disc {
+    Vec2 at;
+    uint32_t inland = 0;
+  };
+
   void Update() override;
   void TraceShore(const TileMap& sand);
+  void PaintDisc(Painter& painter, const Band& band, const Disc& disc, float wash) const;
   void PaintRipples(Painter& painter, float time) const;
-  // Whether the land hides all of this box: each corner lies on sand with sand all around it.
+  // Whether the land hides all of this box: its corners, the middles of its sides and its middle
+  // lie on sand with sand all around.
   bool Inland(const Rect& box) const;
 
   Ref<Texture> _disc;
   Ref<Sprite> _ripple;
   std::vector<Band> _bands;  // From the outside in.
   std::vector<Vec2> _shore;
-  std::vector<std::vector<Vec2>> _bandShores;  // Of `_shore`, those that each band draws.
+  std::vector<std::vector<Disc>> _bandDiscs;  // Each band's, on `_shore`.
   Handle<TileMap> _sand;
   int _sandCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -95,6 +96,11 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
 
   player.Tap(std::string(kRows) + "[2]/root");
   player.WaitFor(std::string(kRows) + "[2]/goBtn");
+  player.Wait(1);
+  // The chosen island's card, lifted and grown, is seen whole.
+  const Rect list = ScreenRect(player.Find("OtherFarmBuildEntranceView/ItemScroll/Viewport"));
+  const Rect head = ScreenRect(player.Find(std::string(kRows) + "[2]/iconFrame"));
+  EXPECT_TRUE(list.Contains(head.min()) && list.Contains(head.max()));
   player.Tap(std::string(kRows) + "[2]/goBtn");
   player.Wait(0.5);
   EXPECT_TRUE(AirportEvent::s_isFlyToIsland());

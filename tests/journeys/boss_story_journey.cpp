@@ -20,6 +20,7 @@
 #include "guide/talk_bg_script.h"
 #include "launch/client_state.h"
 #include "tests/support/boss_battle_journey.h"
+#include "tests/support/monkey.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -122,6 +123,26 @@ TEST_F(BossBattleJourney, QuickTapsSkipTheBragLinesWithoutSayingThemLater) {
     player.Wait(1.0f / 30);
   }
   EXPECT_FALSE(frogSpoke);
+}
+
+// A page of the comic that has played waits for the tap that turns it: a player who stops on
+// the second page and only later looks for the island goes on through the comic and the fight.
+TEST_F(BossBattleJourney, TheComicLeftOnItsSecondPageIsPlayedThroughToTheIsland) {
+  comicSeen = false;
+  player.EnterIsland();
+  ShowTheBog();
+  player.Tap(kBogHollow);
+  player.Tap("btnPanel");
+  player.Tap("BattleBossSelectView/StartBattle");
+  player.WaitFor("BossBattleMaskView");
+  player.Wait(2.6);
+  player.Tap("BossBattleMaskView/ClickImg");
+  player.Wait(2.6);
+  ASSERT_TRUE(player.Sees("BossBattleMaskView/BG/BogComic2"));
+  player.Back();
+  Monkey(player, server, 1).Settle();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  EXPECT_FALSE(player.Sees("BossBattleMaskView"));
 }
 
 }  // namespace

@@ -373,7 +373,9 @@ void Monkey::RequireTheIsland() {
   for (int press = 0; press < kPressesToLeave && !IslandIsSettled(); ++press) {
     _player.Wait(kIslandPatience);
     if (IslandIsSettled()) return;
-    if (const Handle<Node> button = WayOut()) {
+    Handle<Node> button = WayOut();
+    if (!button) button = WayOn();
+    if (button) {
       Note("go on by " + button->Path());
       const Vec2 point = screen_search::ScreenCentre(button);
       _player.Tap(ScreenPoint{point.x, point.y});
@@ -478,6 +480,18 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
       const bool isAnAnswer = kind == std::string_view("close") || button->IsWithin(questions);
       if (isAnAnswer && tried.contains(button->Path())) continue;
       return button;
+    }
+  }
+  return {};
+}
+
+// A boss battle goes on at a tap on its comic's curtain and on the fight's skip, and its result
+// leads home.
+Handle<Node> Monkey::WayOn() const {
+  const std::vector<Handle<Node>> buttons = TappableControls();
+  for (const char* name : {"ClickImg", "skip", "GoFarm", "Icon_ui_Button001"}) {
+    for (const Handle<Node>& button : buttons) {
+      if (button->name == name) return button;
     }
   }
   return {};

@@ -32,6 +32,9 @@ class Monkey {
   ~Monkey();
 
   void Play(int actions);
+  // Ends the trouble, lets the network fall quiet, and checks what needs calm: from wherever the
+  // play has led, the island must come back.
+  void Settle();
 
  private:
   // What can be counted of the client, to see that reopening a view leaves nothing behind.
@@ -75,14 +78,14 @@ class Monkey {
                              const std::function<sandbox::HttpReply()>& pass);
   double Lag();
 
-  // Ends the trouble, lets the network fall quiet, and checks what needs calm.
-  void Settle();
   void RequireNoNewFaults();
   void RequireTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
   // Skips the close buttons whose paths are in `tried`.
   Handle<Node> WayOut(const std::set<std::string>& tried = {}) const;
+  // What goes on through what plays away from the island, when nothing closes.
+  Handle<Node> WayOn() const;
   void TapBeside();
   void RequireNoGrowthFromReopening();
   Census Count() const;

@@ -86,5 +86,17 @@ TEST_F(GathererCampJourney, AFreeHireComesBackWithItsRewardOnceAndTheNextHireIsP
   EXPECT_EQ(Camp()->hireLevel, 1);
 }
 
+// The network's notice tells the player of a hire that a busy server failed; the camp does not log
+// it as its own fault, and the gatherers stay home.
+TEST_F(GathererCampJourney, AHireThatABusyServerFailsIsLeftToTheNetworksNotice) {
+  EnterWithCamp();
+  OpenCamp();
+  server.Answer<protos::GathererCampHire_C>(500, "busy");
+  player.Tap(Cell(0, "CollectButton"));
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("response status code error:500"));
+  EXPECT_EQ(Camp()->hireLevel, 0);
+}
+
 }  // namespace
 }  // namespace thornvale

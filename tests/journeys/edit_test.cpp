@@ -610,14 +610,15 @@ TEST_F(EditJourney, ABuildingCarriedWhenTheEditorIsClosedGoesHome) {
   EXPECT_EQ(OnServer(kBenchCid), (Placement{false, kBench}));
 }
 
-// A question of the editor's in front keeps the back key, so the storage tool is not left under it.
-TEST_F(EditJourney, BackWaitsForTheEditorsQuestion) {
+// Back answers a question of the editor's as its cancel button, and the storage tool under it
+// stays.
+TEST_F(EditJourney, BackAnswersTheEditorsQuestionAndLeavesTheToolOpen) {
   EnterStorageMode();
   player.Tap("dialog_edit/building_edit_panel/RecoveryBuilding");
   player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
   player.Back();
   player.Wait(0.5);
-  EXPECT_TRUE(player.Sees("PopupTipTwoBtn/ConfirmBtn"));
+  EXPECT_FALSE(player.Sees("PopupTipTwoBtn/ConfirmBtn"));
   EXPECT_TRUE(player.Sees("dialog_edit/building_edit_panel/RecoveryBuilding"));
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
 }

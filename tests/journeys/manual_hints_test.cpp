@@ -1,6 +1,7 @@
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "engine/anim/animator.h"
+#include "engine/widgets/canvas.h"
 #include "guide/manual/manual_guide.h"
 #include "guide/manual/manual_guide_view.h"
 #include "tests/support/fake_guide.h"
@@ -50,6 +51,24 @@ TEST_F(ManualHintsJourney, TheSowingHandShowsOnTheFirstPlantingOnlyAndGoesAtATou
   player.WaitFor("DialogFarmCropsPlant");
   player.Wait(0.5);
   EXPECT_FALSE(HandShows());
+}
+
+TEST_F(ManualHintsJourney, TheReapingHandPressesOnTheSickle) {
+  player.firstTimeHintsSeen = false;
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag("DialogFarmCropsPlant/Seed1", {kPlotA});
+  player.WaitUntilQuiet();
+  player.Wait(30);
+  player.Tap(kPlotA);
+  player.WaitFor("dialog_farm_reap/GuideHand/*[0]/Picture", 120);
+  player.Wait(0.5);
+  player.Shot("reaping-hand");
+  const Rect hand = ScreenRect(player.Find("dialog_farm_reap/GuideHand/*[0]/Picture"));
+  const Rect sickle = ScreenRect(player.Find("dialog_farm_reap/reapPanel"));
+  EXPECT_TRUE(hand.x < sickle.x + sickle.width && sickle.x < hand.x + hand.width &&
+              hand.y < sickle.y + sickle.height && sickle.y < hand.y + hand.height);
 }
 
 TEST_F(ManualHintsJourney, NoHintIsDueWhileAGuideRuns) {

@@ -8,6 +8,7 @@
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
 #include "config/common_cfg.h"
+#include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/behavior/behavior_tree.h"
@@ -84,7 +85,9 @@ void FarmElf_AI::OnEnable() {
   BindEvent(LocalMessageType::CC_BuildingChanged);
 }
 
+// Put away with the game, a character drops its jobs unreported: their buildings are going too.
 void FarmElf_AI::OnDisable() {
+  if (GameApp::IsShuttingDown()) _collectEventList.clear();
   ClearWork();
   UnBindEvent(LocalMessageType::CC_BuildingChanged);
   if (_animalEntityID == 0) return;

@@ -136,6 +136,7 @@ void GameApp::LateUpdate() {
 }
 
 void GameApp::Dispose() {
+  _isShuttingDown = true;
   for (const auto& service : std::exchange(_allService, {})) {
     Log::Guard([&] { service->unSubscribeEvents(EventSystem::Instance()); });
     if (const auto module = RefCast<SystemDataModule>(service)) {

@@ -43,6 +43,11 @@ class GameApp : public StateContainer {
   void Update();
   void LateUpdate();
   void Dispose();
+  // While the services shut down, what they put away must not start anything new.
+  static bool IsShuttingDown() {
+    const Ref<GameApp> app = Instance();
+    return app && app->_isShuttingDown;
+  }
 
   // Tells the socket client of the handshake messages, for whoever connects it.
   static void registerAllMessage();
@@ -65,6 +70,7 @@ class GameApp : public StateContainer {
   static void ClearFeatures();
 
   bool _isAlreadyLogin = false;
+  bool _isShuttingDown = false;
   // What is ticked and shut down: the services and, after the download, the data modules.
   std::vector<Ref<SystemService>> _allService;
   std::vector<Ref<SystemDataModule>> _dataModules;

@@ -206,6 +206,18 @@ TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
   EXPECT_FALSE(worker->IsBusy()) << "the elf wanders again";
 }
 
+// Quitting while it works, the elf's clearing ends with the game: the obstacles around are not
+// offered next.
+TEST_F(CharactersJourney, QuittingWhileAnElfClearsAnObstacleStartsNothingElse) {
+  const Vec2i besideTheStump = island::kEnclosedStump + Vec2i(0, 1);
+  player.Tap(besideTheStump);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitUntil("the elf works", [&] { return Elf(kMoss)->IsWork(); }, 10);
+  player.Restart();
+  player.WaitUntilQuiet();
+}
+
 TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   const Handle<FarmElf_AI> berry = Elf(kBerry);
   Vec3 was = berry->GetPosition();

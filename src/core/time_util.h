@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class TimeUtil {
   // Whole seconds from the server's now to a Unix time in milliseconds; below 0 once it has passed.
   static int64_t SecondsUntil(int64_t unixMilliseconds) {
     return (unixMilliseconds - GetServerSeconds()) / 1000;
+  }
+  // The same, but 0 once it has passed.
+  static int64_t SecondsLeft(int64_t unixMilliseconds) {
+    return std::max<int64_t>(0, SecondsUntil(unixMilliseconds));
   }
   // The server's moment in the device's zone, and its ticks.
   static DateTime Now();

@@ -39,7 +39,7 @@ Task<bool> FrameIconKind::Change(int id) { return AskToWear<protos::ChangedHeadF
 template <class Kind>
 void LookData<Kind>::UpdateData(HeadIconState state, int64_t endTime) {
   _state = state;
-  const int64_t remaining = std::max<int64_t>(0, TimeUtil::SecondsUntil(endTime));
+  const int64_t remaining = TimeUtil::SecondsLeft(endTime);
   CloseTimer();
   if (remaining >= 1) {
     _timerId =

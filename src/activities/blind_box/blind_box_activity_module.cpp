@@ -51,10 +51,7 @@ bool HasPurchasesLeft(const protos::IAPStorer& entry) {
   return entry.buySum == 0 || entry.curBuyNum < entry.buySum;
 }
 
-int SecondsUntil(int64_t endTime) {
-  const int64_t left = (endTime - TimeUtil::GetServerSeconds()) / kMillisecondsPerSecond;
-  return static_cast<int>(std::max<int64_t>(left, 0));
-}
+int SecondsUntil(int64_t endTime) { return static_cast<int>(TimeUtil::SecondsLeft(endTime)); }
 
 int PlayerLevel() {
   const auto user = Injected<IUserDataModule>()->GetSelfUser();

@@ -41,9 +41,7 @@ constexpr int64_t kSecondMs = 1000;
 
 using TriggerRecords = std::map<int, int64_t>;
 
-int SecondsLeft(int64_t endTimeMs) {
-  return static_cast<int>(std::max<int64_t>(0, TimeUtil::SecondsUntil(endTimeMs)));
-}
+int SecondsLeft(int64_t endTimeMs) { return static_cast<int>(TimeUtil::SecondsLeft(endTimeMs)); }
 
 int CommonValue(int id) {
   const auto row = Common_items::Get(id);

@@ -68,7 +68,7 @@ bool NameHolds(const Handle<Node>& node, std::string_view part) {
 
 // The server's milliseconds as whole seconds left, none when passed.
 int SecondsUntil(int64_t milliseconds) {
-  return static_cast<int>(std::max<int64_t>(0, milliseconds - TimeUtil::GetServerSeconds()) / 1000);
+  return static_cast<int>(TimeUtil::SecondsLeft(milliseconds));
 }
 
 bool HoldsCurrencyOf(const std::string& reward, std::initializer_list<CurrencyType> kinds) {

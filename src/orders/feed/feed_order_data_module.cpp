@@ -94,7 +94,7 @@ void FeedOrderDataModule::RefreshFeedOrderTimer(const Ref<FeedOrderData>& order)
     order->AnimState = PeoplehouseBuildFState::Idlestate;
     return;
   }
-  const int64_t seconds = std::max<int64_t>(TimeUtil::SecondsUntil(info.countDownTime), 0);
+  const int64_t seconds = TimeUtil::SecondsLeft(info.countDownTime);
   if (seconds < 1) {
     order->AnimState = PeoplehouseBuildFState::Hungerstate;
     return;

@@ -28,7 +28,7 @@ int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
 // Whole seconds from now to that moment, never below 0.
 float SecondsUntil(int64_t endMilliseconds) {
-  return static_cast<float>(std::max<int64_t>(TimeUtil::SecondsUntil(endMilliseconds), 0));
+  return static_cast<float>(TimeUtil::SecondsLeft(endMilliseconds));
 }
 
 // The answer of a popup that asks to pay.

@@ -213,7 +213,7 @@ void ShipOrderDataModule::RestartTimer(int64_t time) {
     RefreshArrivedRed(true);
     return CloseTimer();
   }
-  const int64_t seconds = std::max<int64_t>(TimeUtil::SecondsUntil(time), 0);
+  const int64_t seconds = TimeUtil::SecondsLeft(time);
   if (seconds >= 1) {
     CloseTimer();
     _timer = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds + kTimerMarginSeconds),

@@ -62,7 +62,7 @@ void HolidayDataModule::Update(float, float) {
 
 int HolidayDataModule::SecondsToReset() {
   const auto zero = GameApp::Resolve<ZeroRefreshDataModule>();
-  return std::max<int>(0, static_cast<int>(TimeUtil::SecondsUntil(zero->zeroTimer)));
+  return static_cast<int>(TimeUtil::SecondsLeft(zero->zeroTimer));
 }
 
 int HolidayDataModule::GetActivityEndTime() const {

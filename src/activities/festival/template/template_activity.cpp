@@ -209,7 +209,7 @@ void TemplateActivity::UpdateTimer(int64_t time) {
   if (_activityType == static_cast<int>(ActivityType::EasterDay)) return;
   Timer::CloseOneTimer(std::exchange(_refreshNextTaskTimer, 0));
   if (time < 1) return;
-  const int64_t seconds = std::max<int64_t>(0, TimeUtil::SecondsUntil(time));
+  const int64_t seconds = TimeUtil::SecondsLeft(time);
   _refreshNextTaskTimer =
       Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [this](const Payload&) {
                                                                     _refreshNextTaskTimer = 0;

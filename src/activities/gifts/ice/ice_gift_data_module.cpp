@@ -86,7 +86,7 @@ void IceGiftDataModule::SetIceTimer(int64_t endTime) {
   _timerID = 0;
   _isShowTime = endTime != kNoCountdown;
   if (!_isShowTime) return;
-  const int64_t seconds = std::max<int64_t>(0, TimeUtil::SecondsUntil(endTime));
+  const int64_t seconds = TimeUtil::SecondsLeft(endTime);
   if (seconds < 1) return ReqIceGiftInfo();
   _timerID = Timer::OpenOneTimerWithSecond(static_cast<float>(seconds),
                                            {this, [this](const Payload&) { ReqIceGiftInfo(); }});

@@ -199,7 +199,7 @@ void IceGiftNewDataModule::SetDefeltGiftData() {
 void IceGiftNewDataModule::OpenRefreshTimer(int64_t time) {
   if (_refreshTimerId != 0) Timer::CloseOneTimer(_refreshTimerId);
   _refreshTimerId = 0;
-  const int64_t seconds = std::max<int64_t>(0, TimeUtil::SecondsUntil(time));
+  const int64_t seconds = TimeUtil::SecondsLeft(time);
   if (seconds > 0) {
     _refreshTimerId =
         Timer::OpenOneTimerWithSecond(static_cast<float>(seconds), {this, [this](const Payload&) {

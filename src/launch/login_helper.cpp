@@ -18,6 +18,7 @@
 #include "sdk/sdk_service_impl.h"
 #include "services/localization/localization_service.h"
 #include "tables/ErrorCode.h"
+#include "ui/common/confirm/confirm_popups.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -187,8 +188,11 @@ void LoginHelper::OnFail(int code) {
   OfferRestart();
 }
 
+// The only way on from the loading screen, so a tap beside it does not put it away. It takes the
+// place of the failed request's note.
 void LoginHelper::OfferRestart() {
-  Tip::P1(Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"), &NetTips::RestartGame);
+  if (FindOpenView<PopupTipOneBtn>()) Game::UI()->CloseView("PopupTipOneBtn");
+  NetTips::OfferRestart("登录失败", Game::Localize("Exl_ErrorCode_NO_ALLOW_ACCESS"));
 }
 
 void LoginCore::Start() { OpenView("LoginView"); }

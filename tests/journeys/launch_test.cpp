@@ -144,8 +144,12 @@ TEST_F(LaunchJourney, ALoginThatFailsEveryWayOffersToTryAgain) {
   player.Launch();
   player.WaitUntil("the offer", [&] { return player.SeesText("The server cannot be reached"); });
   player.Shot("login_failed");
+  player.Tap(ScreenPoint{274, 892});
+  player.Back();
+  player.Wait(1);
+  ASSERT_TRUE(player.SeesText("The server cannot be reached")) << "a tap beside or back keeps it";
 
-  player.Tap("PopupTipOneBtn/ConfirmBtn");
+  player.Tap("Tip/MainBtn");
   player.EnterIsland();
   EXPECT_EQ(server.Count<protos::LoginByToken_C>(), 2);
 }

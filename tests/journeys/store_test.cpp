@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -47,6 +48,14 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
   player.Wait(0.5);
   player.Shot("decor");
   EXPECT_TRUE(player.SeesText("Flower Bed"));
+
+  // A tab not chosen shows its icon alone, in its middle; the chosen one beside its name.
+  const Rect tab = ScreenRect(player.Find("FarmStoreView/buildToggle"));
+  const Rect icon = ScreenRect(player.Find("FarmStoreView/buildToggle/Icon"));
+  EXPECT_NEAR(icon.center().x, tab.center().x, 2);
+  const Rect chosenIcon = ScreenRect(player.Find("FarmStoreView/dressToggle/Icon"));
+  const Rect name = ScreenRect(player.Find("FarmStoreView/dressToggle/toggleNameTxt"));
+  EXPECT_LE(chosenIcon.max().x, name.x);
 }
 
 // A tab with nothing on it says so, and is no error.

@@ -26,9 +26,10 @@ class FarmStore_ToggleScript : public BaseItem {
 
   float ShowToggleWidth = 430;
   float HideToggleWith = 314;
+  // From the tab's middle: alone in it, or left of the name that a chosen tab shows.
   Vec2 hidenIconPos{0, 0};
   Vec2 hidenIconSize{64, 64};
-  Vec2 showIconPos{2, 4};
+  Vec2 showIconPos{-115, 4};
   Vec2 showIconSize{80, 76};
   bool isselect = false;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <unordered_map>
 
 #include "core/constants/c_const.h"
 #include "engine/base/clock.h"
@@ -23,12 +24,28 @@ constexpr float kRippleDrift = 0.25f;  // How far a ripple sways to either side.
 // A disc's box is cut into so many pieces a side, for the island to hide some.
 constexpr int kPieces = 4;
 constexpr float kWashSteps = 10;  // A second.
+// Frames that the coast stays as it is before the pieces that the wash leaves alone are found.
+constexpr int kSteadyFrames = 30;
 
 // From 0 to 1, always the same for a place.
 float Scatter(Vec2i place, uint32_t salt) {
   uint32_t hash = (place.x * 0x9e3779b1u) ^ (place.y * 0x85ebca6bu) ^ (salt * 0x27d4eb2fu);
   hash = (hash ^ hash >> 15) * 0x2c1b3c6du;
   return static_cast<float>(hash >> 16) / 0x10000;
+}
+
+// How far from its middle a disc's picture is wholly painted, as a share of its radius.
+float PaintedMiddle(const Bitmap& picture) {
+  const Vec2i middle(picture.width / 2, picture.height / 2);
+  const int most = std::min(middle.x, middle.y);
+  for (int reach = 0; reach < most; ++reach) {
+    for (const Vec2i way : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+      const Vec2i at = middle + way * reach;
+      if (picture.At(at.x, at.y).a < 255)
+        return static_cast<float>(reach) / static_cast<float>(most);
+    }
+  }
+  return 1;
 }
 
 // The box of a disc of so many cells' radius.
@@ -61,27 +78,113 @@ std::vector<Vec2> Spaced(const std::vector<Vec2>& points, float spacing) {
 
 }  // namespace
 
+// The wholly painted middles of the bands' discs at their least size, found by where they lie.
+class Sea::Middles {
+ public:
+  Middles(const std::vector<Band>& bands, const std::vector<std::vector<Vec2>>& centres,
+          float core) {
+    for (size_t band = 0; band < bands.size(); ++band) {
+      const float reach = core * (bands[band].radius - std::abs(bands[band].swell));
+      _size = std::max(_size, reach);
+      for (const Vec2 at : centres[band]) _all.push_back({at / kCellCircle, reach, band});
+    }
+    for (size_t i = 0; i < _all.size(); ++i) _byPlace[Key(PlaceOf(_all[i].at))].push_back(i);
+  }
+
+  // Whether a disc of the band or a later one paints all within `margin` cells of the point.
+  bool Cover(Vec2 point, size_t band, float margin) const {
+    const Vec2 at = point / kCellCircle;
+    const Vec2i place = PlaceOf(at);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const auto near = _byPlace.find(Key(place + Vec2i(dx, dy)));
+        if (near == _byPlace.end()) continue;
+        for (const size_t i : near->second) {
+          const Middle& middle = _all[i];
+          if (middle.band >= band && glm::length(at - middle.at) <= middle.reach - margin)
+            return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Middle {
+    Vec2 at;  // In cells.
+    float reach;
+    size_t band;
+  };
+
+  Vec2i PlaceOf(Vec2 at) const { return Vec2i(glm::floor(at / std::max(_size, 0.01f))); }
+  static int64_t Key(Vec2i place) { return (int64_t(place.x) << 32) ^ uint32_t(place.y); }
+
+  std::vector<Middle> _all;
+  std::unordered_map<int64_t, std::vector<size_t>> _byPlace;
+  float _size = 0;
+};
+
 void Sea::Update() {
   const Handle<World> world = World::Current();
   _sand = world ? world->GetTileMap(World::Layer::GroundSand) : nullptr;
-  if (_sand && _sand->TileCount() != _sandCount) TraceShore(*_sand);
+  if (!_sand) return;
+  if (_sand->TileCount() != _sandCount) {
+    TraceShore(*_sand);
+    _steadyFrames = 0;
+  } else if (++_steadyFrames == kSteadyFrames) {
+    Settle();
+  }
+}
+
+bool Sea::LandAround(Vec2 point) const {
+  if (!_sand) return false;
+  const Vec3i cell = _sand->WorldToCell(Vec3(GetNode()->WorldTransform().Apply(point), 0));
+  return _sand->HasTile(cell) &&
+         std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) { return _sand->HasTile(next); });
 }
 
 bool Sea::Inland(const Rect& box) const {
-  if (!_sand) return false;
-  const Affine toWorld = GetNode()->WorldTransform();
-  const auto landAround = [&](Vec2 point) {
-    const Vec3i cell = _sand->WorldToCell(Vec3(toWorld.Apply(point), 0));
-    return _sand->HasTile(cell) && std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) {
-             return _sand->HasTile(next);
-           });
-  };
   for (const float across : {0.0f, 0.5f, 1.0f}) {
     for (const float up : {0.0f, 0.5f, 1.0f}) {
-      if (!landAround(box.min() + box.size() * Vec2(across, up))) return false;
+      if (!LandAround(box.min() + box.size() * Vec2(across, up))) return false;
     }
   }
   return true;
+}
+
+// Each point of the piece is either hidden by the island or shows a band's colour whatever size the
+// discs beneath have: it lies within the wholly painted middle of a disc of this band or a later
+// one, at that disc's least size. The points tried lie so close together that what is near one
+// shares its fate, by the margin.
+bool Sea::Settled(const Rect& piece, size_t band, const Middles& middles) const {
+  constexpr int kTries = 5;
+  const Vec2 step = piece.size() / static_cast<float>(kTries - 1);
+  const float margin = glm::length(step / kCellCircle) / 2;
+  for (int row = 0; row < kTries; ++row) {
+    for (int column = 0; column < kTries; ++column) {
+      const Vec2 point = piece.min() + step * Vec2(column, row);
+      if (!middles.Cover(point, band, margin) && !LandAround(point)) return false;
+    }
+  }
+  return true;
+}
+
+void Sea::Settle() {
+  std::vector<std::vector<Vec2>> centres;
+  for (const std::vector<Disc>& discs : _bandDiscs) {
+    std::vector<Vec2>& band = centres.emplace_back();
+    for (const Disc& disc : discs) band.push_back(disc.at);
+  }
+  const Middles middles(_bands, centres, _disc ? PaintedMiddle(_disc->Pixels()) : 0);
+  for (size_t i = 0; i < _bandDiscs.size(); ++i) {
+    const Band& band = _bands[i];
+    for (Disc& disc : _bandDiscs[i]) {
+      const Rect most = DiscBox(disc.at, band.radius + std::abs(band.swell));
+      for (int piece = 0; piece < kPieces * kPieces; ++piece) {
+        if (Settled(PieceOf(most, piece), i, middles)) disc.settled |= 1u << piece;
+      }
+    }
+  }
 }
 
 // Points half way between neighbouring cells smooth the steps out of the coast.
@@ -104,13 +207,7 @@ void Sea::TraceShore(const TileMap& sand) {
   _bandDiscs.clear();
   for (const Band& band : _bands) {
     std::vector<Disc>& discs = _bandDiscs.emplace_back();
-    for (const Vec2 at : Spaced(_shore, band.radius * kDiscSpacing)) {
-      Disc& disc = discs.emplace_back(Disc{at, 0});
-      const Rect most = DiscBox(at, band.radius + std::abs(band.swell));
-      for (int piece = 0; piece < kPieces * kPieces; ++piece) {
-        if (Inland(PieceOf(most, piece))) disc.inland |= 1u << piece;
-      }
-    }
+    for (const Vec2 at : Spaced(_shore, band.radius * kDiscSpacing)) discs.push_back({at, 0});
   }
 }
 
@@ -130,26 +227,50 @@ void Sea::Paint(Painter& painter) {
   PaintRipples(painter, time);
 }
 
-// Where the island hides a piece of the disc, the piece keeps the disc's size at rest, so that the
-// wash does not paint the land over it again.
+// A piece of the disc where the wash would change no pixel keeps the disc's size at rest, so that
+// each step does not paint it, and all that lies over it, again.
 void Sea::PaintDisc(Painter& painter, const Band& band, const Disc& disc, float wash) const {
   const Rect washed = DiscBox(disc.at, band.radius + band.swell * wash);
   const Rect still = DiscBox(disc.at, band.radius);
   constexpr uint32_t kAllPieces = (1u << (kPieces * kPieces)) - 1;
-  if (disc.inland == 0 || disc.inland == kAllPieces) {
-    const Rect& whole = disc.inland == 0 ? washed : still;
+  if (disc.settled == 0 || disc.settled == kAllPieces) {
+    const Rect& whole = disc.settled == 0 ? washed : still;
     if (painter.IsVisible(whole)) painter.DrawTexture(_disc, whole, band.color);
     return;
   }
   const Rect most = DiscBox(disc.at, band.radius + std::abs(band.swell));
-  for (int piece = 0; piece < kPieces * kPieces; ++piece) {
-    const Rect& shown = (disc.inland >> piece & 1u) != 0 ? still : washed;
-    const Rect part = PieceOf(most, piece).Intersection(shown);
-    if (part.width <= 0 || part.height <= 0 || !painter.IsVisible(part)) continue;
-    const Rect uv = Rect::FromMinMax((part.min() - shown.min()) / shown.size(),
-                                     (part.max() - shown.min()) / shown.size());
-    painter.DrawTexture(_disc, part, band.color, uv);
+  if (!painter.IsVisible(most)) return;
+  // Rows alike and pieces alike side by side are drawn as one.
+  const auto rowOf = [&](int row) {
+    return disc.settled >> (row * kPieces) & ((1u << kPieces) - 1);
+  };
+  const Vec2 piece = most.size() / static_cast<float>(kPieces);
+  for (int row = 0; row < kPieces;) {
+    const uint32_t pattern = rowOf(row);
+    int rows = 1;
+    while (row + rows < kPieces && rowOf(row + rows) == pattern) ++rows;
+    for (int column = 0; column < kPieces;) {
+      const bool settled = (pattern >> column & 1u) != 0;
+      int columns = 1;
+      while (column + columns < kPieces && ((pattern >> (column + columns) & 1u) != 0) == settled)
+        ++columns;
+      const Rect area{most.x + static_cast<float>(column) * piece.x,
+                      most.y + static_cast<float>(row) * piece.y,
+                      static_cast<float>(columns) * piece.x, static_cast<float>(rows) * piece.y};
+      PaintPart(painter, band, settled ? still : washed, area);
+      column += columns;
+    }
+    row += rows;
   }
+}
+
+// The part of a disc with that box that lies within the area.
+void Sea::PaintPart(Painter& painter, const Band& band, const Rect& disc, const Rect& area) const {
+  const Rect part = area.Intersection(disc);
+  if (part.width <= 0 || part.height <= 0 || !painter.IsVisible(part)) return;
+  const Rect uv = Rect::FromMinMax((part.min() - disc.min()) / disc.size(),
+                                   (part.max() - disc.min()) / disc.size());
+  painter.DrawTexture(_disc, part, band.color, uv);
 }
 
 void Sea::PaintRipples(Painter& painter, float time) const {

@@ -39,20 +39,26 @@ class Sea : public Renderer {
   void Paint(Painter& painter) override;
 
  private:
-  // A band's disc, and of the pieces that the box it may fill is cut into, those that lie well
-  // within the island, a bit each.
+  // A band's disc, and of the pieces that the box it may fill is cut into, those where the wash
+  // changes no pixel, a bit each.
   struct Disc {
     Vec2 at;
-    uint32_t inland = 0;
+    uint32_t settled = 0;
   };
+  class Middles;
 
   void Update() override;
   void TraceShore(const TileMap& sand);
   void PaintDisc(Painter& painter, const Band& band, const Disc& disc, float wash) const;
+  void PaintPart(Painter& painter, const Band& band, const Rect& disc, const Rect& area) const;
   void PaintRipples(Painter& painter, float time) const;
-  // Whether the land hides all of this box: its corners, the middles of its sides and its middle
-  // lie on sand with sand all around.
+  // Whether the point lies on sand with sand all around, which hides what is beneath.
+  bool LandAround(Vec2 point) const;
+  // Whether the land hides all of this box: its corners, the middles of its sides and its middle.
   bool Inland(const Rect& box) const;
+  bool Settled(const Rect& piece, size_t band, const Middles& middles) const;
+  // Finds the settled pieces of each disc: work that waits until the coast has stopped changing.
+  void Settle();
 
   Ref<Texture> _disc;
   Ref<Sprite> _ripple;
@@ -61,6 +67,7 @@ class Sea : public Renderer {
   std::vector<std::vector<Disc>> _bandDiscs;  // Each band's, on `_shore`.
   Handle<TileMap> _sand;
   int _sandCount = 0;
+  int _steadyFrames = 0;
 };
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
 #include "instances/instance_data_module.h"
@@ -44,6 +45,7 @@ constexpr Moment kMoments[] = {
     {6, 25 * kDayMs, "level_6_twenty_five_days_on"},
     {6, 33 * kDayMs, "level_6_thirty_three_days_on"},
     {6, 41 * kDayMs, "level_6_forty_one_days_on"},
+    {8, 2 * kDayMs, "level_8_two_days_on"},
 };
 
 // The layers that stay on an island; away from home some are not open.
@@ -103,6 +105,79 @@ TEST_P(HudEntrancesJourney, NoEntranceStandsOverAnotherAndNoneLeavesTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(EachMoment, HudEntrancesJourney, testing::ValuesIn(kMoments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The two rows slide out over the island on each arrival, as long as their open icons make them;
+// the arrow at the end of each folds it away behind the screen's right edge and brings it back.
+class HudRowsJourney : public HudEntrances {
+ protected:
+  // Two days into the sample schedule a player of level 8 has both rows full.
+  void ArriveWithManyActivitiesRunning() {
+    server.SetLevel(8);
+    server.Arrange([](sandbox::Player& farmer) {
+      farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 2 * kDayMs;
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+  }
+};
+
+TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {
+  constexpr const char* kRows[][4] = {
+      {"HudGiftAndActivityView/ActivityRoot", "IconRoot", "HideBtn", "ShowBtn"},
+      {"HudGiftAndActivityView/GiftRoot", "GitIconRoot", "GiftHideBtn", "GiftShowBtn"},
+  };
+  ArriveWithManyActivitiesRunning();
+  player.Wait(2);
+  const float right = Screen::Size().x;
+  const auto icons = [&](const char* root, const char* row) {
+    std::vector<Rect> shown;
+    for (const Handle<Node>& icon : player.Find(std::string(root) + "/" + row)->Children()) {
+      if (icon->ActiveSelf()) shown.push_back(ScreenRect(icon));
+    }
+    return shown;
+  };
+  for (const auto& [root, row, hide, show] : kRows) {
+    SCOPED_TRACE(row);
+    const std::vector<Rect> out = icons(root, row);
+    ASSERT_GE(out.size(), 2u);
+    for (const Rect& icon : out) EXPECT_LT(icon.x + icon.width, right);
+    player.Tap(std::string(root) + "/" + hide);
+    player.Wait(1);
+    for (const Rect& icon : icons(root, row)) EXPECT_GE(icon.x, right);
+  }
+  player.Shot("folded");
+  for (const auto& [root, row, hide, show] : kRows) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(player.Sees(std::string(root) + "/" + show));
+    player.Tap(std::string(root) + "/" + show);
+    player.Wait(1);
+    for (const Rect& icon : icons(root, row)) EXPECT_LT(icon.x + icon.width, right);
+  }
+  ExpectAllClear();
+}
+
+// The column turns its order over every few seconds: the label that hangs under the calendar's
+// button must clear the button that then stands below it.
+TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
+  ArriveWithManyActivitiesRunning();
+  const Handle<Node> column =
+      player.Find("HudGiftAndActivityView/Scroll View/DuplicateActivityContent");
+  const auto somethingUnderTheCalendar = [&] {
+    bool under = false;
+    for (const Handle<Node>& entrance : column->Children()) {
+      if (entrance->name == "ActivityCenterBtn")
+        under = true;
+      else if (under && entrance->ActiveSelf())
+        return true;
+    }
+    return false;
+  };
+  player.WaitUntil("an entrance to stand under the calendar", somethingUnderTheCalendar, 15);
+  player.Step();
+  player.Shot("turned");
+  EXPECT_THAT(Overlaps(), testing::IsEmpty());
+}
 
 // Away from home the column under the rows holds the island's own buttons as well.
 using HudEntrancesAwayJourney = HudEntrances;

@@ -121,10 +121,8 @@ TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   const Vec3 cottage = WorldUtil::CellPos2WorldPos({island::kCottage.x, island::kCottage.y, 0});
   EXPECT_LT(glm::distance(Vec2(berry->FarmAi()->GetPosition()), Vec2(cottage)), 1.5f);
   player.Shot("the elves celebrate a new era");
-  // Hearts rise over an elf that celebrates.
-  player.WaitUntil("hearts show", [&] { return player.Sees("juqing_aixin(Clone)"); }, 3);
   // Hearts rise over them as the reward comes.
-  player.Wait(1.2);
+  player.WaitUntil("hearts show", [&] { return player.Sees("juqing_aixin(Clone)"); }, 3);
   player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
 }
 

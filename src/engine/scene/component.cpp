@@ -18,8 +18,6 @@ RunLocal<ComponentTypes> types;
 
 }  // namespace
 
-Handle<Node> Component::GetNode() const { return _node; }
-
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;

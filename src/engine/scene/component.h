@@ -17,7 +17,8 @@ class Node;
 // a life-cycle call is logged and the frame goes on.
 class Component : public Tracked {
  public:
-  Handle<Node> GetNode() const;
+  // Kept with the component, so that the many calls a frame make count no references.
+  const Handle<Node>& GetNode() const { return _nodeHandle; }
   // Short for GetNode()->Find and GetNode()->Get.
   template <class T = Node>
   Handle<T> Find(std::string_view path) const;
@@ -71,6 +72,7 @@ class Component : public Tracked {
   virtual void FixedUpdate();
 
   Node* _node = nullptr;
+  Handle<Node> _nodeHandle;
   Routines _routines;
   Component* (*_make)() = nullptr;
   uint8_t _idleIn = 0;    // A bit for each call it needs no more: not overridden, or Start.

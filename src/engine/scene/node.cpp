@@ -143,6 +143,7 @@ Handle<Component> Node::Attach(ComponentMaker make) {
   if (IsDestroyed()) ThrowNullReference(typeid(Node*));
   Component* component = make();
   component->_node = this;
+  component->_nodeHandle = this;
   component->_make = make;
   _components.push_back(component);
   const Handle<Component> added = component;

@@ -38,20 +38,33 @@ void RenderIndex::Add(Renderer& renderer) {
   }
   renderer._slot = _free.back();
   _free.pop_back();
-  _slots[renderer._slot].renderer = &renderer;
+  Slot& slot = _slots[renderer._slot];
+  slot.renderer = &renderer;
+  slot.node = renderer.GetNode();
   MarkStale(renderer);
 }
 
 void RenderIndex::Remove(Renderer& renderer) {
   if (renderer._slot < 0) return;
   Unfile(renderer._slot);
-  _slots[renderer._slot].renderer = nullptr;
+  Slot& slot = _slots[renderer._slot];
+  slot.renderer = nullptr;
+  slot.node = nullptr;
   _free.push_back(std::exchange(renderer._slot, -1));
 }
 
 void RenderIndex::MarkStale(Renderer& renderer) {
-  if (renderer._slot < 0 || std::exchange(_slots[renderer._slot].stale, true)) return;
-  _stale.push_back(renderer._slot);
+  if (renderer._slot < 0) return;
+  _slots[renderer._slot].changed = true;
+  Enqueue(renderer._slot);
+}
+
+void RenderIndex::MarkMoved(Renderer& renderer) {
+  if (renderer._slot >= 0) Enqueue(renderer._slot);
+}
+
+void RenderIndex::Enqueue(int index) {
+  if (!std::exchange(_slots[index].stale, true)) _stale.push_back(index);
 }
 
 void RenderIndex::Unfile(int index) {
@@ -70,11 +83,15 @@ void RenderIndex::Unfile(int index) {
 void RenderIndex::Refile(int index) {
   Slot& slot = _slots[index];
   slot.stale = false;
-  if (!slot.renderer) return;
+  // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
+  if (!slot.node) return;
+  if (std::exchange(slot.changed, false)) {
+    if (!slot.renderer) return;
+    slot.local = slot.renderer->LocalBounds();
+  }
   // Reading the transform makes the node report its next move.
-  const Affine& world = slot.renderer->GetNode()->WorldTransform();
-  slot.bounds = slot.renderer->LocalBounds();
-  if (slot.bounds) slot.bounds = world.Apply(*slot.bounds);
+  const Affine& world = slot.node->WorldTransform();
+  slot.bounds = slot.local ? std::optional(world.Apply(*slot.local)) : std::nullopt;
   const Squares squares = slot.bounds ? SquaresOf(*slot.bounds) : Squares();
   const bool oversize = !slot.bounds || squares.Count() > kMostSquares;
   if (oversize ? slot.oversize : squares == slot.squares) return;

@@ -17,7 +17,10 @@ class RenderIndex {
   int64_t NextSequence() { return _nextSequence++; }
   void Add(Renderer& renderer);
   void Remove(Renderer& renderer);
+  // Its bounds may have changed.
   void MarkStale(Renderer& renderer);
+  // Only its node moved: its bounds in the node's space stand.
+  void MarkMoved(Renderer& renderer);
 
   // In no particular order.
   std::vector<Renderer*> InView(const Rect& view, LayerBits layers);
@@ -34,14 +37,18 @@ class RenderIndex {
   };
   struct Slot {
     Handle<Renderer> renderer;
+    Handle<Node> node;
+    std::optional<Rect> local;
     std::optional<Rect> bounds;
     Squares squares;
     bool oversize = false;
     bool stale = false;
+    bool changed = false;  // More than moved: the local bounds are asked again.
     int64_t query = 0;
   };
 
   static Squares SquaresOf(const Rect& rect);
+  void Enqueue(int index);
   void Refile(int index);
   void Unfile(int index);
 

@@ -49,6 +49,11 @@ void Renderer::BoundsChanged() {
   if (Renderer* painter = PaintedBy()) painter->BoundsChanged();
 }
 
+void Renderer::OnMoved() {
+  if (_slot >= 0) return RenderIndex::Get().MarkMoved(*this);
+  BoundsChanged();
+}
+
 void Renderer::OnAttach() { _sequence = RenderIndex::Get().NextSequence(); }
 
 void Renderer::OnEnable() { Enrol(); }

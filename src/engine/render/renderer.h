@@ -66,7 +66,9 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override { Enrol(); }
-  void OnMoved() override { BoundsChanged(); }
+  // One whose bounds in its node's space follow the world placement overrides this to call
+  // BoundsChanged.
+  void OnMoved() override;
 
  private:
   friend class RenderIndex;

@@ -47,6 +47,8 @@ class Canvas : public Renderer, public HitProvider {
  protected:
   void Awake() override;
   void OnEnable() override;
+  // Its bounds are found from its tree's placement in the world.
+  void OnMoved() override { BoundsChanged(); }
 
  private:
   void KeepPainted(std::optional<Rect> painted);

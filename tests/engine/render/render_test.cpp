@@ -77,6 +77,19 @@ TEST_F(RenderTest, VisibilityFollowsMovesWithoutRasterizing) {
   EXPECT_FALSE(box->GetSprite()->texture->IsRasterized());
 }
 
+// A move keeps the bounds found in the node's space; a change of size in the same frame must not.
+TEST_F(RenderTest, WhatGrowsAndMovesInOneFrameIsDrawnAsFarAsItReaches) {
+  for (const bool growsFirst : {true, false}) {
+    const auto bar = Box(kRed);
+    runtime.Step();
+    const auto grow = [&] { bar->SetDrawSize(Vec2(20, 1)); };
+    const auto move = [&] { bar->GetNode()->SetPosition({12, 0, 0}); };
+    growsFirst ? (grow(), move()) : (move(), grow());
+    EXPECT_EQ(At({4, 0}), kRedPixel) << "grows first: " << growsFirst;
+    bar->GetNode()->DestroyNow();
+  }
+}
+
 TEST_F(RenderTest, LooksChangeThePicture) {
   const auto box = Box(kRed.WithAlpha(0.5f));
   // The diagonal is shared by two triangles, and must not be blended twice.

@@ -30,9 +30,9 @@ void Component::StopRoutines() { _routines.StopAll(); }
 void Component::Destroy(float delaySeconds) { SceneGraph::Get().DestroyLater(this, delaySeconds); }
 void Component::DestroyNow() { SceneGraph::Get().Destroy(*this); }
 
-void Component::Update() { _idleIn |= SceneGraph::Bit(SceneGraph::kUpdate); }
-void Component::LateUpdate() { _idleIn |= SceneGraph::Bit(SceneGraph::kLateUpdate); }
-void Component::FixedUpdate() { _idleIn |= SceneGraph::Bit(SceneGraph::kFixedUpdate); }
+void Component::Update() { SceneGraph::Get().Idled(*this, SceneGraph::kUpdate); }
+void Component::LateUpdate() { SceneGraph::Get().Idled(*this, SceneGraph::kLateUpdate); }
+void Component::FixedUpdate() { SceneGraph::Get().Idled(*this, SceneGraph::kFixedUpdate); }
 
 void AddComponentType(const std::type_info& id, ComponentType type) {
   const ComponentType& stored = types->byId[id] = std::move(type);

@@ -188,6 +188,7 @@ void SceneGraph::Refresh(Component& component) {
       Enlist(component);
       CallGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
+      _listsHaveIdle = true;
       CallGuarded(component, "OnDisable", [&] { component.OnDisable(); });
     }
   }
@@ -232,7 +233,13 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
+void SceneGraph::Idled(Component& component, Tick tick) {
+  component._idleIn |= Bit(tick);
+  _listsHaveIdle = true;
+}
+
 void SceneGraph::PruneLists() {
+  if (!std::exchange(_listsHaveIdle, false)) return;
   for (const Tick tick : {kUpdate, kLateUpdate, kFixedUpdate, kStart}) {
     std::erase_if(_lists[tick], [tick](Component* component) {
       if (component->_running && !(component->_idleIn & Bit(tick))) return false;
@@ -328,6 +335,7 @@ void SceneGraph::Bury(Node& node) {
 void SceneGraph::Bury(Component& component) {
   component._dying = true;
   component._running = false;
+  _listsHaveIdle = true;
   component.MarkDestroyed();
   _deadComponents.emplace_back(&component);
 }

@@ -23,6 +23,9 @@ class SceneGraph {
   static SceneGraph& Get();
   ~SceneGraph();
 
+  // A listed component needs a call no more, so the frame's lists are pruned when it ends.
+  void Idled(Component& component, Tick tick);
+
   int currentScene = 0;
 
   Node* NewNode(std::string name, Node* parent, int scene);
@@ -80,6 +83,8 @@ class SceneGraph {
   std::vector<Node*> _roots;
   std::vector<Node*> _templates;
   std::array<std::vector<Component*>, kTickCount> _lists;
+  // Whether one on the lists has stopped or idled since they were pruned.
+  bool _listsHaveIdle = false;
   std::vector<Doomed> _doomed;
   std::vector<std::unique_ptr<Component>> _deadComponents;
   std::vector<std::unique_ptr<Node>> _deadNodes;

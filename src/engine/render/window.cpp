@@ -281,11 +281,12 @@ struct Window::Device {
   // Room for a batch's triangles, kept from frame to frame.
   std::vector<DrawList::Point> triangles;
   std::optional<bool> waitsForRefresh;
-  // Frames are painted into one of two pictures of the window's size and copied to the window,
-  // so that when the world moves, the other takes the last frame moved and only what is new is
-  // painted on it. The first holds what the window shows.
+  // While the world moves, frames are painted into one of two pictures of the window's size and
+  // copied to the window, so that the other takes the last frame moved and only what is new is
+  // painted on it. The first holds the last frame, when `canvasShows`.
   std::array<SDL_Texture*, 2> canvases{};
   Vec2i canvasSize{0, 0};
+  bool canvasShows = false;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -364,12 +365,16 @@ SDL_Texture* Window::Uploaded(Texture& texture) {
 
 void Window::Present(DrawList list) {
   SnapToPixels(list);
-  const bool fresh = PrepareCanvases(list.width, list.height);
+  if (PrepareCanvases(list.width, list.height)) _device->canvasShows = false;
+  const std::optional<Vec2i> moved = _device->showsList && _device->canvases[1]
+                                         ? MovedBetween(_device->shown, list)
+                                         : std::nullopt;
+  // A moving world is painted on a canvas, which must hold the last frame for it to be moved along;
+  // else the window is painted directly, which costs no copy.
+  const bool onCanvas = moved.has_value();
+  const bool movable = onCanvas && _device->canvasShows;
   std::optional<Damage> damage;
-  Vec2i moved{0, 0};
-  const bool onCanvas = _device->canvases[0] != nullptr;
-  if (_device->showsList && !fresh) {
-    if (onCanvas) moved = MovedBetween(_device->shown, list).value_or(Vec2i(0, 0));
+  if (_device->showsList && (!onCanvas || movable)) {
     // A texture's upload goes when its pixels change.
     damage.emplace(
         _device->shown, list, [](const Texture& texture) { return !!texture.uploaded; },
@@ -377,14 +382,14 @@ void Window::Present(DrawList list) {
           const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
           return upload ? &upload->coverage : nullptr;
         },
-        moved);
+        movable ? *moved : Vec2i(0, 0));
     if (damage->IsEmpty()) return;
     damage->Coarsen(kMostAreas);
-    const bool kept = onCanvas || _device->keepsPicture;
+    const bool kept = movable || _device->keepsPicture;
     if (!kept || damage->Share() > kMostToPaintAgain) damage.reset();
   }
-  if (damage && moved != Vec2i(0, 0)) MoveCanvas(moved);
-  SDL_SetRenderTarget(_device->renderer, _device->canvases[0]);
+  if (damage && movable) MoveCanvas(*moved);
+  SDL_SetRenderTarget(_device->renderer, onCanvas ? _device->canvases[0] : nullptr);
   if (damage) {
     for (const DrawList::Clip& rect : damage->Rects()) {
       const SDL_Rect area = ToRect(rect);
@@ -393,8 +398,8 @@ void Window::Present(DrawList list) {
   } else {
     Paint(list, nullptr);
   }
-  const bool copyAll = !damage || moved != Vec2i(0, 0) || !_device->keepsPicture;
-  ShowCanvas(copyAll ? std::vector<DrawList::Clip>() : damage->Rects());
+  Show(onCanvas);
+  _device->canvasShows = onCanvas;
   _device->shown = std::move(list);
   _device->showsList = true;
 }
@@ -405,9 +410,9 @@ bool Window::PrepareCanvases(int width, int height) {
     if (canvas) SDL_DestroyTexture(canvas);
     canvas = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
                                SDL_TEXTUREACCESS_TARGET, width, height);
-    // Without one the window is painted directly, and a moving world all again.
+    // Without them a moving world is painted whole.
     if (!canvas) {
-      LogWarning(std::string("painting straight to the window: ") + SDL_GetError());
+      LogWarning(std::string("a moving world will be painted whole: ") + SDL_GetError());
       break;
     }
     SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
@@ -427,20 +432,13 @@ void Window::MoveCanvas(Vec2i moved) {
   std::swap(shown, other);
 }
 
-// Copies the canvas to the window, all of it unless given the rects that changed, and shows it.
-void Window::ShowCanvas(const std::vector<DrawList::Clip>& rects) {
+// Copies the canvas to the window, if it was painted there, and shows the window.
+void Window::Show(bool fromCanvas) {
   SDL_Renderer* renderer = _device->renderer;
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  if (!_device->canvases[0]) {
-    // Painted there already.
-  } else if (rects.empty()) {
+  if (fromCanvas) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderCopy(renderer, _device->canvases[0], nullptr, nullptr);
-  } else {
-    for (const DrawList::Clip& rect : rects) {
-      const SDL_Rect area = ToRect(rect);
-      SDL_RenderCopy(renderer, _device->canvases[0], &area, &area);
-    }
   }
   KeepToRefresh();
   SDL_RenderPresent(renderer);

@@ -37,7 +37,7 @@ class Window {
   // Whether they were made afresh, for a window of that size.
   bool PrepareCanvases(int width, int height);
   void MoveCanvas(Vec2i moved);
-  void ShowCanvas(const std::vector<DrawList::Clip>& rects);
+  void Show(bool fromCanvas);
 
   std::shared_ptr<Device> _device;
 };

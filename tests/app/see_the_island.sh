@@ -27,8 +27,9 @@ trap 'kill $play 2>/dev/null; wait $play 2>/dev/null' EXIT
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Thornvale$' | head -1)
 [[ -n $window ]] || fail "no window came up"
 
-# Until the login, which waits for the agreement, tap where its button is.
-deadline=$((SECONDS + 120))
+# Until the login, which waits for the agreement, tap where its button is. The limit only ends a
+# hang: under the sanitizers on a busy machine the island alone can take a minute and more.
+deadline=$((SECONDS + 220))
 until logged 'Account is'; do
   ((SECONDS < deadline)) || fail "the agreement was not taken"
   kill -0 $play 2>/dev/null || fail "the game ended before the login"

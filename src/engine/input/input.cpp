@@ -20,8 +20,17 @@ struct FrameInput {
   float wheel = 0;
 };
 
+// A change of a finger as it came, after that many keys had gone down.
+struct Change {
+  Touch touch;
+  int64_t keysBefore = 0;
+};
+
 struct State {
-  std::deque<Touch> injected;
+  std::deque<Change> injected;
+  int64_t keysDown = 0;
+  // Of the keys gone down, those shown before the current frame.
+  int64_t keysShown = 0;
   std::vector<Touch> touches;
   FrameInput next;
   FrameInput now;
@@ -71,17 +80,27 @@ bool Apply(const Touch& change) {
 // Stamped with the frame's clock, as the window hands its events over when a frame begins.
 void Inject(Touch change) {
   change.time = Clock::RealTime();
-  state->injected.push_back(std::move(change));
+  state->injected.push_back({std::move(change), state->keysDown});
 }
 
-void AdvanceTouches() {
+// A press that came after a key waits for the frame after the key's, so that the back key closes
+// a view before a click meant for what lies beneath it lands.
+bool CameAfterKeysOfThisFrame(const Change& change, int64_t shownBefore) {
+  return change.keysBefore > shownBefore;
+}
+
+void AdvanceTouches(int64_t keysShownBefore) {
   std::erase_if(state->touches, IsOver);
   for (Touch& touch : state->touches) {
     touch.phase = TouchPhase::Stationary;
     touch.delta = {};
     touch.passed.clear();
   }
-  while (!state->injected.empty() && Apply(state->injected.front())) state->injected.pop_front();
+  auto& injected = state->injected;
+  while (!injected.empty() && !CameAfterKeysOfThisFrame(injected.front(), keysShownBefore) &&
+         Apply(injected.front().touch)) {
+    injected.pop_front();
+  }
   if (!state->touches.empty()) state->pointer = state->touches.front().position;
 }
 
@@ -118,7 +137,10 @@ void Input::InjectKey(Key key, bool down) {
     if (held.erase(key) > 0) state->next.wentUp.insert(key);
     return;
   }
-  if (held.insert(key).second) state->next.wentDown.insert(key);
+  if (held.insert(key).second) {
+    state->next.wentDown.insert(key);
+    ++state->keysDown;
+  }
   state->next.keystrokes.push_back(
       {.key = key,
        .text = "",
@@ -131,7 +153,7 @@ void Input::InjectText(std::string_view text) {
 }
 
 void Input::BeginFrame() {
-  AdvanceTouches();
+  AdvanceTouches(std::exchange(state->keysShown, state->keysDown));
   state->now = std::exchange(state->next, {});
   state->held = state->nextHeld;
   PointerDispatcher::Current().Update();

@@ -57,6 +57,31 @@ TEST(InputTest, WhatComesInBetweenTwoFramesIsSpreadOverAsManyAsItNeeds) {
   }
 }
 
+// The back key and a click come together from a quick hand: the key is shown first, so that what
+// it closes is gone before the click lands.
+TEST(InputTest, APressThatCameAfterAKeyIsShownTheFrameAfterIt) {
+  Runtime runtime;
+  const auto back = [] {
+    Input::InjectKey(Key::Escape, true);
+    Input::InjectKey(Key::Escape, false);
+  };
+  back();
+  Input::InjectDown({20, 20});
+  Input::InjectUp({20, 20});
+  runtime.Step();
+  EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+  EXPECT_EQ(Input::TouchCount(), 0);
+  EXPECT_EQ(PhasesOver(runtime, 3), "BE.");
+
+  // A press before the key is shown with it.
+  Input::InjectDown({10, 10});
+  back();
+  Input::InjectUp({10, 10});
+  runtime.Step();
+  EXPECT_TRUE(Input::KeyWentDown(Key::Escape));
+  EXPECT_EQ(Input::TouchCount(), 1);
+}
+
 TEST(InputTest, AFlickMovesTheWholeWayBeforeItsRelease) {
   Runtime runtime;
   Input::InjectDown({10, 10});

@@ -395,5 +395,26 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
+// The shop, opened while the planting waited for the server, stands over the plot that the next
+// hole shows: the mask lets the shop be closed, and then lights the plot.
+TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleShowsIt) {
+  MeetTheSeeds();
+  server.Hold<protos::Plant_Plant_C>();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  player.Tap("FeaturesView/ShopBtn");
+  player.WaitFor("ShopMallView");
+  server.Release();
+  WaitForStep(1008);
+  player.Wait(1);
+  player.Shot("the shop over the guided plot");
+  player.Tap("ShopMallView/closeBtn");
+  player.WaitUntilGone("ShopMallView");
+  player.WaitFor("WorkNodeView_HoleMask2/Mask/Image");
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1010);
+}
+
 }  // namespace
 }  // namespace thornvale

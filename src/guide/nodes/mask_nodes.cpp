@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/format.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
@@ -53,6 +54,7 @@ void WorkNode_Action_HoleMask2Open::OnStart() {
 
 bool WorkNode_Action_HoleMask2Open::ShowMask() {
   mView = RefCast<WorkNodeView_HoleMask2>(OpenViewUGUI(kHoleMaskView));
+  _gaveWay = false;
   if (!mView) return false;
   const Ref<const Guide2_GuideData> row = TableData();
   if (IsGroundHole()) {
@@ -97,6 +99,7 @@ void WorkNode_Action_HoleMask2Open::HandleUI(const Ref<WorkNodeView_HoleMask2>& 
   const Handle<Node> object = GetUGUIView(TableData()->HoleMaskUIName).object;
   const Handle<UIDataBinder> binder = object ? object->Get<UIDataBinder>() : nullptr;
   const Handle<Node> node = binder ? binder->FindByID(holeID) : nullptr;
+  _target = node;
   if (!node) return;
   const Vec2 size = WorkNodeView_HoleMask2::CalculateUI_PosAndSize(node)->second;
   view->CutMaskHole(true, node, size.x, size.y, TableData()->SwitchMaskDuration);
@@ -107,6 +110,27 @@ bool WorkNode_Action_HoleMask2Open::TapReachesBuilding(Vec2 screenPoint) const {
   return world && world->OnTapBuilding(WorldUtil::Screen2WorldPos(screenPoint));
 }
 
+// Only the panels above the interface's own bar count: a hole over the bar's buttons shows them.
+bool WorkNode_Action_HoleMask2Open::IsHoleCovered() const {
+  const Handle<Node> hole = mView->Hole();
+  if (!hole || hole->Size().x >= WorkNodeView_HoleMask2::DEFAULT_SIZE_DELTA) return false;
+  const Ref<IUIService> ui = Game::UI();
+  const Vec2 middle = engine::ScreenRect(hole).center();
+  for (const engine::Hit& hit : engine::PointerDispatcher::Current().HitTest(middle)) {
+    if (!hit.object || hit.object->IsWithin(mView->gameobject)) continue;
+    if (_target && hit.object->IsWithin(_target)) return false;
+    return hit.object->IsWithin(ui->DialogNode()) || hit.object->IsWithin(ui->PopupNode()) ||
+           hit.object->IsWithin(ui->BlockerNode());
+  }
+  return false;
+}
+
+void WorkNode_Action_HoleMask2Open::GiveWayWhileCovered() {
+  const bool covered = IsHoleCovered();
+  if (covered != _gaveWay && mView->gameobject) mView->gameobject->SetActive(!covered);
+  _gaveWay = covered;
+}
+
 // A mask that never opened leaves nothing to tap, so the step goes on; one closed by a tap beside
 // its hole comes back, so that only the guided tap moves the guide on.
 WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
@@ -115,6 +139,11 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
     return WorkFlowStatus::Success;
   }
   if (!mView->IsOpen() && !ShowMask()) return WorkFlowStatus::Success;
+  // The guided tap opens its panel over the hole in the frame that it comes: what counts is
+  // whether the hole was in reach before it.
+  const bool wasCovered = _gaveWay;
+  GiveWayWhileCovered();
+  if (wasCovered) return WorkFlowStatus::Running;
   const std::optional<Vec2> released = OnUpdateInputPosition();
   if (!released || !mView->IncludeRect(*released)) return WorkFlowStatus::Running;
   if (IsGroundHole() && !TapReachesBuilding(*released)) return WorkFlowStatus::Running;
@@ -125,6 +154,8 @@ WorkFlowStatus WorkNode_Action_HoleMask2Open::OnUpdate() {
 void WorkNode_Action_HoleMask2Open::OnReset() {
   WorkNode_Action_UI2::OnReset();
   mView = nullptr;
+  _target = nullptr;
+  _gaveWay = false;
 }
 
 }  // namespace thornvale

@@ -41,8 +41,16 @@ class WorkNode_Action_HoleMask2Open final : public WorkNode_Action_UI2 {
   bool ShowMask();
   bool IsGroundHole() const;
   bool TapReachesBuilding(Vec2 screenPoint) const;
+  // Whether a panel opened over the hole's place takes the taps meant for what the hole shows.
+  bool IsHoleCovered() const;
+  // Hides the mask while its hole is covered, so that the panel in the way can be closed, and
+  // shows it again once the panel is gone.
+  void GiveWayWhileCovered();
 
   Ref<WorkNodeView_HoleMask2> mView;
+  // The widget that a hole over the interface shows; none for a building's.
+  Handle<Node> _target;
+  bool _gaveWay = false;
 };
 
 class WorkNode_Action_HoleMask2Close final : public WorkNode_Action_UI2 {

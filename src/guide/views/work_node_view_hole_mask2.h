@@ -38,6 +38,8 @@ class WorkNodeView_HoleMask2 : public BaseToast {
   float Alpha() const;
   void SetAlpha(float alpha);
   bool IsClosingIn() const { return _timer != 0; }
+  // The hole at its final size.
+  Handle<Node> Hole() const { return _mask; }
 
  protected:
   void InitUI() override;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/input/pointer_dispatcher.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/beach.h"
 #include "sandbox/rules/building_records.h"
@@ -118,6 +120,35 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.WaitFor(kUnlockTag);
   player.Tap(std::string(kUnlockTag) + "/repair");
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
+}
+
+// The price takes a click anywhere on its plate, the top too, and a mouse's quick click the way the
+// window hands it over.
+TEST_F(TagJourney, AQuickClickAnywhereOnABouldersPriceStartsClearingIt) {
+  player.Tap(island::kWestBoulder);
+  const std::string plate = std::string(kUnlockTag) + "/repair/normalBg";
+  player.WaitFor(plate);
+  player.Wait(0.3);
+  const Handle<Node> button = player.Find(kUnlockTag);
+  const Rect area = ScreenRect(player.Find(plate));
+  const auto at = [&](float across, float up) {
+    return ScreenPoint{area.x + area.width * across, area.y + area.height * up};
+  };
+  for (const auto [across, up] : {std::pair{0.5f, 0.5f},
+                                  {0.1f, 0.15f},
+                                  {0.9f, 0.15f},
+                                  {0.1f, 0.85f},
+                                  {0.5f, 0.9f},
+                                  {0.9f, 0.85f}}) {
+    const ScreenPoint point = at(across, up);
+    const std::vector<Hit> hits = PointerDispatcher::Current().HitTest({point.x, point.y});
+    const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
+    EXPECT_EQ(PointerDispatcher::FindHandler<PointerClickHandler>(front), button)
+        << across << " " << up << ": " << (front ? front->Path() : "nothing");
+  }
+  player.Click(at(0.5f, 0.9f));
+  // The ring of the clearing takes the price's place.
+  player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
 }
 
 TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {

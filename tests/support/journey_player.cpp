@@ -270,6 +270,17 @@ void JourneyPlayer::DoubleTap(const Place& place) {
   Wait(6 * kFrame);
 }
 
+void JourneyPlayer::Click(const Place& place) {
+  Note("click " + place.Describe());
+  _finger = Aim(place);
+  ShootNewViews();
+  using enum WindowEvent::Kind;
+  for (const WindowEvent::Kind kind : {PointerMove, PointerDown, PointerUp})
+    Screen::Events().Invoke({.kind = kind, .position = _finger});
+  // The game spreads them over a frame each.
+  Wait(4 * kFrame);
+}
+
 void JourneyPlayer::LongPress(const Place& place, double seconds) {
   Press(place);
   Wait(seconds);

@@ -74,6 +74,9 @@ class JourneyPlayer {
   void Tap(const Place& place);
   // Two taps whose presses and releases all reach the game in one frame, as a quick finger's may.
   void DoubleTap(const Place& place);
+  // A quick click of the mouse as a window hands it over: the pointer arrives, goes down and comes
+  // up between two frames, with no hover before.
+  void Click(const Place& place);
   void LongPress(const Place& place, double seconds = 1);
   void Drag(const Place& from, const std::vector<Place>& through);
   void Wheel(const Place& place, float notches);

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -14,16 +15,16 @@ class MonkeyJourney : public Journey {
   }
 };
 
-int FromEnvironment(const char* name, int fallback) {
+double FromEnvironment(const char* name, double fallback) {
   const char* value = std::getenv(name);
-  return value && *value ? std::stoi(value) : fallback;
+  return value && *value ? std::stod(value) : fallback;
 }
 
 // A short fixed game by default; ./check monkey plays longer ones.
 TEST_F(MonkeyJourney, RandomPlayOnABadNetworkBreaksNothing) {
-  const int seed = FromEnvironment("THORNVALE_MONKEY_SEED", 1);
-  const int actions = FromEnvironment("THORNVALE_MONKEY_ACTIONS", 250);
-  Monkey(player, server, seed).Play(actions);
+  const auto seed = static_cast<uint64_t>(FromEnvironment("THORNVALE_MONKEY_SEED", 1));
+  const auto actions = static_cast<int>(FromEnvironment("THORNVALE_MONKEY_ACTIONS", 250));
+  Monkey(player, server, seed, FromEnvironment("THORNVALE_MONKEY_TROUBLE", 1)).Play(actions);
 }
 
 }  // namespace

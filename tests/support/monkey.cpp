@@ -79,8 +79,13 @@ bool IslandIsSettled() {
 
 }  // namespace
 
-Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed)
-    : _player(player), _server(server), _seed(seed), _random(seed), _networkRandom(seed + 1) {}
+Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble)
+    : _player(player),
+      _server(server),
+      _seed(seed),
+      _trouble(trouble),
+      _random(seed),
+      _networkRandom(seed + 1) {}
 
 // The network's trouble calls the monkey, so it ends with it.
 Monkey::~Monkey() { _server.Mend(); }
@@ -338,12 +343,12 @@ void Monkey::TroubleTheNetwork() {
 sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send&,
                                    const std::function<sandbox::HttpReply()>& pass) {
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
-  if (roll < 0.04) {
+  if (roll < 0.04 * _trouble) {
     pass();
     return {sandbox::HttpReply::kCutOff};
   }
-  if (roll < 0.06) return {sandbox::HttpReply::kCutOff};
-  if (roll < 0.08) return {500, "busy"};
+  if (roll < 0.06 * _trouble) return {sandbox::HttpReply::kCutOff};
+  if (roll < 0.08 * _trouble) return {500, "busy"};
   return pass();
 }
 

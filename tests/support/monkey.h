@@ -27,7 +27,8 @@ class Monkey {
   static constexpr const char* kErrorsByDesign[] = {
       "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
 
-  Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed);
+  // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500.
+  Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble = 1);
   Monkey(const Monkey&) = delete;
   ~Monkey();
 
@@ -109,6 +110,7 @@ class Monkey {
   JourneyPlayer& _player;
   JourneyServer& _server;
   const uint64_t _seed;
+  const double _trouble;
   std::mt19937_64 _random;
   std::mt19937_64 _networkRandom;
   int _done = 0;

@@ -12,6 +12,7 @@
 #include "protos/visit.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -122,6 +123,29 @@ TEST_F(SkinJourney, LeavingTheChooserAsItMovesOnKeepsEachBuildingsLook) {
     player.Wait(2);
     EXPECT_EQ(ClientsBenchSkin(), ServersBenchSkin()) << arrow;
   }
+}
+
+// A bench put away in storage wears the skin in the chooser without coming out onto the island.
+TEST_F(SkinJourney, LookingAtASkinOnAStoredBuildingLeavesItStored) {
+  server.Arrange([](sandbox::Player& farmer) {
+    for (const auto& bench : sandbox::BuildingsOfKind(farmer, kBench)) {
+      bench->idle = 1;
+      bench->x = 0;
+      bench->y = 0;
+      sandbox::ReportBuilding(farmer, bench);
+    }
+  });
+  player.Sync();
+  BuyTheSkyBench();
+  LookAtItOnTheBench();
+  player.Back();
+  player.WaitUntilGone("SkinListView");
+  player.WaitUntilQuiet();
+
+  EXPECT_TRUE(BuildingDataModule()->GetBuildingByCid(kBench)->isIdle);
+  const Holdings servers =
+      server.Look([](sandbox::Player& farmer) { return Holdings::OfTheServer(farmer); });
+  EXPECT_THAT(Differences(Holdings::OfTheClient(), servers), testing::IsEmpty());
 }
 
 TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventory) {

@@ -14,6 +14,7 @@
 #include "tables/SkinBuilding.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
+#include "world/world.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -144,6 +145,15 @@ int BuildingSkinModule::DefaultSkin(int buildingId, SkinUseType useType) {
       return skin->ID;
   }
   return 0;
+}
+
+void BuildingSkinModule::Dress(const Ref<BuildingData>& building, int skin, SkinUseType useType) {
+  building->skinId = skin;
+  const auto world = World::Current();
+  if (building->isIdle || !world) return;
+  BuildingDataModule()->TempUse(building->sid);
+  world->OnRecoveryBuilding(Vec3i(building->x, building->y, 0), true);
+  world->SetBuildingSkinTile(building, true, static_cast<int>(useType));
 }
 
 void BuildingSkinModule::CameraToSkinBuilding(int cid, const std::string& sid, SkinUseType useTp,

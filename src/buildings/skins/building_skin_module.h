@@ -54,6 +54,8 @@ class BuildingSkinModule : public SystemDataModule {
   static Completeness SkinCompleteness(const SkinBuilding_Skin& skin, bool withSimulated);
   // The default skin of a kind of building for a use, or 0.
   static int DefaultSkin(int buildingId, SkinUseType useType);
+  // Dresses a building in the skin and redraws it where it stands; one in storage stays there.
+  static void Dress(const Ref<BuildingData>& building, int skin, SkinUseType useType);
 
   void OnLoginCallBack() override;
   void subscribeEvents(EventSystem& events) override;

@@ -30,7 +30,6 @@
 #include "tables/SkinBuilding.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
-#include "world/world.h"
 
 namespace thornvale {
 namespace {
@@ -360,13 +359,8 @@ void BuildingSkinMainView::OnBtnPriceDelegate(int buyConfigId, std::string, int 
 void BuildingSkinMainView::OnChangeSkin(int skinId, const std::string& sid,
                                         SkinUseType skinUseType) {
   if (IsShip(skinUseType)) return OnChangeShipSkin(skinId, sid, skinUseType);
-  const auto building = BuildingDataModule()->GetBuildingBySid(sid, true);
-  const auto world = World::Current();
-  if (!building || !world) return;
-  BuildingDataModule()->TempUse(sid);
-  world->OnRecoveryBuilding(Vec3i(building->x, building->y, 0), true);
-  building->skinId = skinId;
-  world->SetBuildingSkinTile(building, true, static_cast<int>(SkinUseType::Building));
+  if (const auto building = BuildingDataModule()->GetBuildingBySid(sid, true))
+    BuildingSkinModule::Dress(building, skinId, SkinUseType::Building);
 }
 
 void BuildingSkinMainView::OnChangeShipSkin(int skinID, const std::string& sid,

@@ -30,7 +30,6 @@
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
 #include "world/camera_controller.h"
-#include "world/world.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -271,13 +270,7 @@ void BuildingSkinListView::OnChangeSkin(int idx) {
 
 void BuildingSkinListView::ShowOnTheMap(int skin) {
   if (IsShip(skinUseType)) return OnChangeShipSkin(skin);
-  const auto building = ShownBuilding();
-  const auto world = World::Current();
-  if (!building || !world) return;
-  BuildingDataModule()->TempUse(buildSid);
-  world->OnRecoveryBuilding(Vec3i(building->x, building->y, 0), true);
-  building->skinId = skin;
-  world->SetBuildingSkinTile(building, true, static_cast<int>(skinUseType));
+  if (const auto building = ShownBuilding()) BuildingSkinModule::Dress(building, skin, skinUseType);
 }
 
 // The ship shown on the map makes way for the one its skin change draws.

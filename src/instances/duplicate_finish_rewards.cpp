@@ -13,6 +13,7 @@
 #include "instances/table_extension.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "net/net_manager.h"
+#include "net/request_failure.h"
 #include "protos/activity_records.h"
 #include "protos/duplicate.h"
 #include "tables/Instance.h"
@@ -278,8 +279,9 @@ void TimeLimitDuplicateDataModule::RequestFinishReward(int instanceId) {
   request.duplicateId = row ? row->MainInstance : 0;
   // The module's own handler of the reply takes it in.
   NetManager::Post(request, {}, {this, [instanceId](int code) {
-                                   Log::Error("{0} could not claim the finish reward of {1}: {2}",
-                                              kName, instanceId, code);
+                                   LogRequestFailure(
+                                       code, "{0} could not claim the finish reward of {1}: {2}",
+                                       kName, instanceId, code);
                                  }});
 }
 

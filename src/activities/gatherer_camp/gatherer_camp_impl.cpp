@@ -9,9 +9,9 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
-#include "net/error_code.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "net/request_failure.h"
 #include "player/assets_extension.h"
 #include "protos/assets.h"
 #include "protos/building.h"
@@ -52,12 +52,7 @@ void PostLogged(const Request& request, RequestLog log, Callback<> method) {
                       if (method) method();
                     }},
                    {kNoOwner, [log, method](int error) {
-                      // A request that the network lost is told of by the network's own notice.
-                      if (error == ErrorCode::kRequestFailed) {
-                        Log::Warning(log.refused, kName, error);
-                      } else {
-                        Log::Error(log.refused, kName, error);
-                      }
+                      LogRequestFailure(error, log.refused, kName, error);
                       if (method) method();
                     }});
 }

@@ -9,6 +9,7 @@
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "net/net_manager.h"
+#include "net/request_failure.h"
 #include "protos/building.h"
 #include "protos/factory.h"
 #include "protos/map_records.h"
@@ -219,8 +220,8 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFactoryCardSlot(int roleSid,
   request.buildingCid = buildingCid;
   request.cardSlotIndex = cardSlotIndex;
   PostInsert(request, _factoryTweens, buildingSid, [=, this](int state) {
-    Log::Error("{0}.InsertRoleToFactoryCardSlot(2) {1}, {2}, {3}, {4}, {5}", kName, roleSid,
-               buildingSid, cardSlotIndex, buildingCid, state);
+    LogRequestFailure(state, "{0}.InsertRoleToFactoryCardSlot(2) {1}, {2}, {3}, {4}, {5}", kName,
+                      roleSid, buildingSid, cardSlotIndex, buildingCid, state);
     RefreshInfoWhenBuildingLoaded(roleSid, buildingSid, cardSlotIndex, buildingCid);
   });
 }
@@ -243,8 +244,8 @@ void BuildingCardSlotDataModuleImpl::InsertRoleToFarmCardSlot(int roleSid, int c
   request.buildingCid = buildingCid;
   request.cardSlotIndex = cardSlotIndex;
   PostInsert(request, _farmTweens, buildingCid, [=, this](int state) {
-    Log::Error("{0}.InsertRoleToFarmCardSlot(2) {1}, {2}, {3}, {4}", kName, roleSid, cardSlotIndex,
-               buildingCid, state);
+    LogRequestFailure(state, "{0}.InsertRoleToFarmCardSlot(2) {1}, {2}, {3}, {4}", kName, roleSid,
+                      cardSlotIndex, buildingCid, state);
     RefreshInfoWhenBuildingLoaded(roleSid, "0", cardSlotIndex, buildingCid);
   });
 }
@@ -292,8 +293,9 @@ void BuildingCardSlotDataModuleImpl::RefreshInfoWhenBuildingLoaded(int roleSid,
                                                                    int buildingCid) {
   NetManager::Post(protos::RefreshInfoWhenBuildingLoaded_C(), {},
                    {kNoOwner, [=](int state) {
-                      Log::Error("{0}.RefreshInfoWhenBuildingLoaded(2) {1}, {2}, {3}, {4}, {5}",
-                                 kName, roleSid, buildingSid, cardSlotIndex, buildingCid, state);
+                      LogRequestFailure(
+                          state, "{0}.RefreshInfoWhenBuildingLoaded(2) {1}, {2}, {3}, {4}, {5}",
+                          kName, roleSid, buildingSid, cardSlotIndex, buildingCid, state);
                     }});
 }
 

@@ -13,6 +13,7 @@
 #include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "net/request_failure.h"
 #include "player/user_data_module.h"
 #include "protos/factory.h"
 #include "services/entities/entity_service.h"
@@ -196,8 +197,8 @@ void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int er
   RemoveTimerId(sid);
   if (!_upgradeDict.contains(sid)) return;
   const bool storedPay = _upgradeDict.at(sid);
-  Log::Error("{0}._ReqUpdateFinish() sid={1}, pay={2} errorCode={3}", Me(), sid, storedPay,
-             errorCode);
+  LogRequestFailure(errorCode, "{0}._ReqUpdateFinish() sid={1}, pay={2} errorCode={3}", Me(), sid,
+                    storedPay, errorCode);
   // A server that keeps refusing would otherwise be asked for ever, as fast as it answers.
   if (++_finishRetries[sid] > kFinishRetries) return StopRetrying(sid);
   _ReqUpdateFinish(sid, storedPay);

@@ -15,6 +15,7 @@
 #include "engine/widgets/text.h"
 #include "hud/views/hud_main.h"
 #include "net/net_manager.h"
+#include "net/request_failure.h"
 #include "protos/ads.h"
 #include "sdk/ads/ad_data_module.h"
 #include "sdk/ads/ad_manager.h"
@@ -150,7 +151,7 @@ void MainAdButton::OnClick() {
                         protos::SendADCDTimerEnd_C{},
                         {this, [this](const Ref<protos::SendADCDTimerEnd_S>&) { SendAdSuccess(); }},
                         {this, [this](int state) {
-                           Log::Error("main ad view, click errorCode={0}", state);
+                           LogRequestFailure(state, "main ad view, click errorCode={0}", state);
                            SendAdFail();
                          }});
                   }};

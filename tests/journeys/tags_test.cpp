@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/game.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "protos/beach.h"
 #include "sandbox/rules/building_records.h"
@@ -122,34 +124,79 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
 }
 
-// The price takes a click anywhere on its plate, the top too, and a mouse's quick click the way the
-// window hands it over.
-TEST_F(TagJourney, AQuickClickAnywhereOnABouldersPriceStartsClearingIt) {
+// A mouse's quick click, handed over as the window does, on the top of the price's plate.
+TEST_F(TagJourney, AQuickClickOnTheTopOfABouldersPriceStartsClearingIt) {
   player.Tap(island::kWestBoulder);
   const std::string plate = std::string(kUnlockTag) + "/repair/normalBg";
   player.WaitFor(plate);
   player.Wait(0.3);
-  const Handle<Node> button = player.Find(kUnlockTag);
   const Rect area = ScreenRect(player.Find(plate));
-  const auto at = [&](float across, float up) {
-    return ScreenPoint{area.x + area.width * across, area.y + area.height * up};
-  };
-  for (const auto [across, up] : {std::pair{0.5f, 0.5f},
-                                  {0.1f, 0.15f},
-                                  {0.9f, 0.15f},
-                                  {0.1f, 0.85f},
-                                  {0.5f, 0.9f},
-                                  {0.9f, 0.85f}}) {
-    const ScreenPoint point = at(across, up);
-    const std::vector<Hit> hits = PointerDispatcher::Current().HitTest({point.x, point.y});
-    const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
-    EXPECT_EQ(PointerDispatcher::FindHandler<PointerClickHandler>(front), button)
-        << across << " " << up << ": " << (front ? front->Path() : "nothing");
-  }
-  player.Click(at(0.5f, 0.9f));
+  player.Click(ScreenPoint{area.x + area.width / 2, area.y + area.height * 0.9f});
   // The ring of the clearing takes the price's place.
   player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
 }
+
+// A button that rides over the map, and the tap that shows it.
+struct WorldButton {
+  const char* name;
+  std::optional<Vec2i> shownBy;
+  const char* button;
+};
+
+const WorldButton kWorldButtons[] = {
+    {"boulder_price", island::kWestBoulder, kUnlockTag},
+    {"rock_price", island::kRock, kUnlockTag},
+    {"weeds_price", island::kWeeds, kUnlockTag},
+    {"apple_tree_gift", std::nullopt, "BuildingGiftTag/GiftTagParent/GiftButton"},
+    {"den_boss", Vec2i{21, 138}, "BossEnterTag/frame/btnPanel"},
+    {"lighthouse_level", island::kLighthouseTop, "FarmUnLockTag/panel"},
+};
+
+// Where on the button's picture a tap would miss it, on a grid over each of its drawn parts but
+// those of a button of their own. A bubble's tail is left out: it points at the building, which
+// takes the tap as its own.
+std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
+  const auto clickable = [](const Handle<Node>& node) {
+    return PointerDispatcher::FindHandler<PointerClickHandler>(node);
+  };
+  std::vector<std::string> misses;
+  int parts = 0;
+  for (const Handle<Node>& part : button->GetAllInChildren<Node>()) {
+    const Handle<Graphic> graphic = part->Get<Graphic>();
+    const Handle<Image> image = part->Get<Image>();
+    if (!part->ActiveInTree() || !graphic || !graphic->Enabled() || graphic->color.a < 0.05f ||
+        (image && !image->sprite) || part->name == "Tail" || clickable(part) != button)
+      continue;
+    ++parts;
+    const Rect area = ScreenRect(part);
+    for (const float across : {0.1f, 0.5f, 0.9f}) {
+      for (const float up : {0.1f, 0.5f, 0.9f}) {
+        const Vec2 point(area.x + area.width * across, area.y + area.height * up);
+        const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
+        const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
+        if (clickable(front) == button) continue;
+        misses.push_back(fmt::format("{} at {:.0f},{:.0f}: {}", part->name, point.x, point.y,
+                                     front ? front->Path() : "nothing"));
+      }
+    }
+  }
+  if (parts == 0) misses.emplace_back("nothing drawn");
+  return misses;
+}
+
+class WorldButtonJourney : public Journey, public testing::WithParamInterface<WorldButton> {};
+
+TEST_P(WorldButtonJourney, TakesATapAllOverItsPicture) {
+  player.EnterIsland();
+  if (GetParam().shownBy) player.Tap(*GetParam().shownBy);
+  player.WaitFor(GetParam().button);
+  // Past the tag's pop.
+  player.Wait(0.4);
+  EXPECT_THAT(PlacesThatMiss(player.Find(GetParam().button)), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, WorldButtonJourney, testing::ValuesIn(kWorldButtons),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TagJourney, TheLighthouseTellsTheLevelItOpensAtForFiveSecondsATap) {
   player.Tap(island::kLighthouseTop);

@@ -16,11 +16,16 @@ using engine::Damage;
 using engine::DrawList;
 using engine::Texture;
 
+DrawList SnappedScreen() {
+  DrawList list = engine::DrawScreen(engine::Screen::Width(), engine::Screen::Height());
+  engine::SnapToPixels(list);
+  return list;
+}
+
 // A frame as the window shows it, with the pictures that it drew at the time.
 struct Shown {
-  Shown() : list(engine::DrawScreen(engine::Screen::Width(), engine::Screen::Height())) {
-    engine::SnapToPixels(list);
-    picture = engine::Rasterize(list);
+  Shown() : Shown(SnappedScreen()) {}
+  explicit Shown(DrawList drawn) : list(std::move(drawn)), picture(engine::Rasterize(list)) {
     for (const DrawList::Batch& batch : list.batches) {
       if (batch.texture && !pictures.contains(batch.texture.get()))
         pictures.emplace(batch.texture.get(), batch.texture->Pixels());
@@ -90,7 +95,8 @@ TEST_F(Journey, EachFrameOfTheIslandPaintsAgainAllThatChanged) {
 }
 
 // As a finger drags the island, the last frame moved along keeps all but the strip that comes into
-// view and what did not move with the world.
+// view and what did not move with the world. What the world's cameras paint beneath the interface
+// keeps yet more, as the interface is painted whole over it.
 TEST_F(Journey, EachFrameOfAPanKeepsWhatMovedWithTheWorld) {
   player.EnterIsland();
   player.WaitUntilQuiet();
@@ -112,6 +118,15 @@ TEST_F(Journey, EachFrameOfAPanKeepsWhatMovedWithTheWorld) {
     const Damage damage = DamageBetween(before, after, *moved);
     EXPECT_LT(damage.Share(), 0.6f) << "frame " << frame;
     EXPECT_EQ(Missed(before.picture, after.picture, damage, *moved), 0) << "frame " << frame;
+
+    const size_t cameras = engine::MovingCameras(before.list, after.list);
+    ASSERT_LT(cameras, after.list.placements.size()) << "the interface's camera moved";
+    Shown worldBefore(engine::Leading(before.list, cameras));
+    const Shown worldAfter(engine::Leading(after.list, cameras));
+    const Damage beneath = DamageBetween(worldBefore, worldAfter, *moved);
+    EXPECT_LT(beneath.Share(), damage.Share()) << "frame " << frame;
+    EXPECT_EQ(Missed(worldBefore.picture, worldAfter.picture, beneath, *moved), 0)
+        << "frame " << frame;
     before = std::move(after);
   }
   player.Lift();

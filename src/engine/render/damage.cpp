@@ -103,6 +103,36 @@ std::optional<Vec2i> MovedBetween(const DrawList& before, const DrawList& after)
   return moved;
 }
 
+size_t MovingCameras(const DrawList& before, const DrawList& after) {
+  const size_t cameras = std::min(before.placements.size(), after.placements.size());
+  for (size_t camera = cameras; camera > 0; --camera) {
+    if (before.placements[camera - 1].origin != after.placements[camera - 1].origin) return camera;
+  }
+  return 0;
+}
+
+size_t PaintedBy(const DrawList& list, size_t cameras) {
+  return std::min(cameras < list.placedFrom.size() ? list.placedFrom[cameras] : list.points.size(),
+                  list.points.size());
+}
+
+DrawList Leading(const DrawList& list, size_t cameras) {
+  const size_t points = PaintedBy(list, cameras);
+  DrawList leading{.width = list.width, .height = list.height, .background = list.background};
+  leading.points.assign(list.points.begin(), list.points.begin() + static_cast<ptrdiff_t>(points));
+  for (const Batch& batch : list.batches) {
+    if (batch.first >= points) break;
+    leading.batches.push_back(batch);
+    leading.batches.back().count = std::min(batch.count, points - batch.first);
+  }
+  cameras = std::min({cameras, list.placedFrom.size(), list.placements.size()});
+  leading.placements.assign(list.placements.begin(),
+                            list.placements.begin() + static_cast<ptrdiff_t>(cameras));
+  leading.placedFrom.assign(list.placedFrom.begin(),
+                            list.placedFrom.begin() + static_cast<ptrdiff_t>(cameras));
+  return leading;
+}
+
 void SnapToPixels(DrawList& list) {
   for (size_t i = 0; i + 3 <= list.points.size(); i += 3) {
     Point* triangle = &list.points[i];

@@ -22,6 +22,17 @@ void SnapToPixels(DrawList& list);
 // `before` painted may then be shifted by as much and mostly kept.
 std::optional<Vec2i> MovedBetween(const DrawList& before, const DrawList& after);
 
+// Of two lists that both have the same flat cameras, how many of the first ones paint all that
+// moved between them: up to the last camera that moved. What the rest paint stays in place over it.
+size_t MovingCameras(const DrawList& before, const DrawList& after);
+
+// Where in the list's points the part that its first so many flat cameras painted ends.
+size_t PaintedBy(const DrawList& list, size_t cameras);
+
+// What the first so many flat cameras painted of the list: its points up to `PaintedBy`, its
+// batches cut there, and those cameras' placements.
+DrawList Leading(const DrawList& list, size_t cameras);
+
 class Damage {
  public:
   static constexpr int kSquare = 32;

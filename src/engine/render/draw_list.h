@@ -37,6 +37,8 @@ struct DrawList {
   // How each flat camera that painted the list placed the world on it, in the order painted. Where
   // one has moved by whole pixels since the list before, what it showed then has moved alike.
   std::vector<Affine> placements;
+  // Where in `points` the camera of each placement began to paint.
+  std::vector<size_t> placedFrom;
 };
 
 Pixel ToPixel(Color color);

@@ -51,7 +51,10 @@ void PaintView(const Camera& camera, DrawList& list) {
   }
   const Rect view = camera.ViewRect(static_cast<float>(list.width) / list.height);
   const Affine flat = ToTarget(camera, list, 0);
-  if (camera.orthographic && camera.pitch == 0) list.placements.push_back(flat);
+  if (camera.orthographic && camera.pitch == 0) {
+    list.placements.push_back(flat);
+    list.placedFrom.push_back(list.points.size());
+  }
 
   std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
   for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {

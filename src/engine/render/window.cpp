@@ -283,10 +283,13 @@ struct Window::Device {
   std::optional<bool> waitsForRefresh;
   // While the world moves, frames are painted into one of two pictures of the window's size and
   // copied to the window, so that the other takes the last frame moved and only what is new is
-  // painted on it. The first holds the last frame, when `canvasShows`.
+  // painted on it. The first holds the last frame, when `canvasShows`, but for the cameras over the
+  // world that stay in place.
   std::array<SDL_Texture*, 2> canvases{};
   Vec2i canvasSize{0, 0};
   bool canvasShows = false;
+  // How many of the flat cameras painted the canvas: those that moved, and any before them.
+  size_t canvasCameras = 0;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
@@ -369,39 +372,64 @@ void Window::Present(DrawList list) {
   const std::optional<Vec2i> moved = _device->showsList && _device->canvases[1]
                                          ? MovedBetween(_device->shown, list)
                                          : std::nullopt;
-  // A moving world is painted on a canvas, which must hold the last frame for it to be moved along;
-  // else the window is painted directly, which costs no copy.
-  const bool onCanvas = moved.has_value();
-  const bool movable = onCanvas && _device->canvasShows;
-  std::optional<Damage> damage;
-  if (_device->showsList && (!onCanvas || movable)) {
-    // A texture's upload goes when its pixels change.
-    damage.emplace(
-        _device->shown, list, [](const Texture& texture) { return !!texture.uploaded; },
-        [](const Texture& texture) -> const Coverage* {
-          const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
-          return upload ? &upload->coverage : nullptr;
-        },
-        movable ? *moved : Vec2i(0, 0));
-    if (damage->IsEmpty()) return;
-    damage->Coarsen(kMostAreas);
-    const bool kept = movable || _device->keepsPicture;
-    if (!kept || damage->Share() > kMostToPaintAgain) damage.reset();
+  if (moved) {
+    PresentMoved(list, *moved);
+  } else if (!PresentStill(list)) {
+    return;
   }
-  if (damage && movable) MoveCanvas(*moved);
-  SDL_SetRenderTarget(_device->renderer, onCanvas ? _device->canvases[0] : nullptr);
-  if (damage) {
-    for (const DrawList::Clip& rect : damage->Rects()) {
-      const SDL_Rect area = ToRect(rect);
-      Paint(list, &area);
-    }
-  } else {
-    Paint(list, nullptr);
-  }
-  Show(onCanvas);
-  _device->canvasShows = onCanvas;
   _device->shown = std::move(list);
   _device->showsList = true;
+}
+
+std::optional<Damage> Window::DamageSince(const DrawList& before, const DrawList& after,
+                                          Vec2i moved) const {
+  // A texture's upload goes when its pixels change.
+  std::optional<Damage> damage(
+      std::in_place, before, after, [](const Texture& texture) { return !!texture.uploaded; },
+      [](const Texture& texture) -> const Coverage* {
+        const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
+        return upload ? &upload->coverage : nullptr;
+      },
+      moved);
+  damage->Coarsen(kMostAreas);
+  return damage;
+}
+
+bool Window::PresentStill(const DrawList& list) {
+  std::optional<Damage> damage;
+  if (_device->showsList) {
+    damage = DamageSince(_device->shown, list, {0, 0});
+    if (damage->IsEmpty()) return false;
+    if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
+  }
+  SDL_SetRenderTarget(_device->renderer, nullptr);
+  Paint(list, damage ? &*damage : nullptr, 0, list.points.size());
+  Show();
+  _device->canvasShows = false;
+  return true;
+}
+
+// The canvas holds what the cameras that move paint, so that the interface over it, which stays in
+// place, is painted whole over the copy on the window and nothing beneath it is painted again.
+void Window::PresentMoved(const DrawList& list, Vec2i moved) {
+  const size_t cameras = MovingCameras(_device->shown, list);
+  const size_t beneath = PaintedBy(list, cameras);
+  std::optional<Damage> damage;
+  if (_device->canvasShows && _device->canvasCameras == cameras) {
+    damage = DamageSince(Leading(_device->shown, cameras), Leading(list, cameras), moved);
+    if (damage->Share() > kMostToPaintAgain) damage.reset();
+  }
+  if (damage) MoveCanvas(moved);
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_SetRenderTarget(renderer, _device->canvases[0]);
+  Paint(list, damage ? &*damage : nullptr, 0, beneath);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, _device->canvases[0], nullptr, nullptr);
+  PaintArea(list, nullptr, beneath, list.points.size());
+  Show();
+  _device->canvasShows = true;
+  _device->canvasCameras = cameras;
 }
 
 bool Window::PrepareCanvases(int width, int height) {
@@ -432,16 +460,9 @@ void Window::MoveCanvas(Vec2i moved) {
   std::swap(shown, other);
 }
 
-// Copies the canvas to the window, if it was painted there, and shows the window.
-void Window::Show(bool fromCanvas) {
-  SDL_Renderer* renderer = _device->renderer;
-  if (fromCanvas) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, _device->canvases[0], nullptr, nullptr);
-  }
+void Window::Show() {
   KeepToRefresh();
-  SDL_RenderPresent(renderer);
+  SDL_RenderPresent(_device->renderer);
 }
 
 void Window::KeepToRefresh() {
@@ -451,18 +472,22 @@ void Window::KeepToRefresh() {
   SDL_RenderSetVSync(_device->renderer, waits ? 1 : 0);
 }
 
-void Window::Paint(const DrawList& list, const SDL_Rect* area) {
+void Window::Paint(const DrawList& list, const Damage* damage, size_t from, size_t to) {
+  if (!damage) return PaintArea(list, nullptr, from, to);
+  for (const DrawList::Clip& rect : damage->Rects()) {
+    const SDL_Rect area = ToRect(rect);
+    PaintArea(list, &area, from, to);
+  }
+}
+
+void Window::PaintArea(const DrawList& list, const SDL_Rect* area, size_t from, size_t to) {
   SDL_Renderer* renderer = _device->renderer;
   SDL_RenderSetClipRect(renderer, area);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, list.background.r, list.background.g, list.background.b, 255);
-  // Clearing the whole target costs next to nothing; filling it is a pass over every pixel.
-  if (area) {
-    SDL_RenderFillRect(renderer, area);
-  } else {
-    SDL_RenderClear(renderer);
-  }
+  if (from == 0) PaintBackground(list.background, area);
   for (const DrawList::Batch& batch : list.batches) {
+    const size_t first = std::max(batch.first, from);
+    const size_t last = std::min(batch.first + batch.count, to);
+    if (first >= last) continue;
     SDL_Rect clip = ToRect(batch.clip);
     if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
     SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
@@ -474,8 +499,20 @@ void Window::Paint(const DrawList& list, const SDL_Rect* area) {
     if (texture) SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, texture, corners, list.points.data() + batch.first, batch.count, area,
+    DrawBatch(renderer, texture, corners, list.points.data() + first, last - first, area,
               _device->triangles);
+  }
+}
+
+void Window::PaintBackground(Pixel color, const SDL_Rect* area) {
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+  // Clearing the whole target costs next to nothing; filling it is a pass over every pixel.
+  if (area) {
+    SDL_RenderFillRect(renderer, area);
+  } else {
+    SDL_RenderClear(renderer);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/signal.h"
@@ -10,6 +11,8 @@ struct SDL_Rect;
 struct SDL_Texture;
 
 namespace engine {
+
+class Damage;
 
 // The desktop window. It keeps Screen's size, and reports mouse and keys to Screen::Events.
 class Window {
@@ -32,12 +35,20 @@ class Window {
   SDL_Texture* Uploaded(Texture& texture);
   // Waits for the display's refresh at each present only where the target rate is that refresh.
   void KeepToRefresh();
-  // Everything, or only what touches the area.
-  void Paint(const DrawList& list, const SDL_Rect* area);
+  // Whether it presented: a list that paints what the window shows is not.
+  bool PresentStill(const DrawList& list);
+  void PresentMoved(const DrawList& list, Vec2i moved);
+  std::optional<Damage> DamageSince(const DrawList& before, const DrawList& after,
+                                    Vec2i moved) const;
+  // The list's points from `from` to `to`: everything, or only what touches the damage or the
+  // area. What begins at the first point lies on the list's background.
+  void Paint(const DrawList& list, const Damage* damage, size_t from, size_t to);
+  void PaintArea(const DrawList& list, const SDL_Rect* area, size_t from, size_t to);
+  void PaintBackground(Pixel color, const SDL_Rect* area);
   // Whether they were made afresh, for a window of that size.
   bool PrepareCanvases(int width, int height);
   void MoveCanvas(Vec2i moved);
-  void Show(bool fromCanvas);
+  void Show();
 
   std::shared_ptr<Device> _device;
 };

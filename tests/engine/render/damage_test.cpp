@@ -161,6 +161,42 @@ TEST(DamageTest, TheWorldMovesWhenItsCamerasMoveAlikeByWholePixels) {
   }
 }
 
+// The world's camera and the interface's over it: what the world's moves beneath is the part of the
+// list up to the last camera that moved, its batches cut where the next camera begins.
+TEST(DamageTest, WhatMovesIsWhatTheCamerasUpToTheLastThatMovedPaint) {
+  DrawList list = ListOf({{10, 10, 20}, {40, 10, 20}, {70, 10, 20}}, {});
+  list.batches = {{nullptr, {0, 0, kSide, kSide}, false, 0, 18}};  // One batch for both cameras.
+  const Affine world{{10, 0}, {0, -10}, {50, 60}}, panned{{10, 0}, {0, -10}, {80, 60}},
+      still{{1, 0}, {0, -1}, {0, 0}};
+  list.placements = {panned, still};
+  list.placedFrom = {0, 12};
+  DrawList before = list;
+  struct Case {
+    const char* what;
+    std::vector<Affine> placements;
+    size_t cameras;
+  };
+  const Case cases[] = {{"the world moved", {world, still}, 1},
+                        {"the interface moved", {panned, {{1, 0}, {0, -1}, {0, 5}}}, 2},
+                        {"both moved", {world, {{1, 0}, {0, -1}, {0, 5}}}, 2},
+                        {"none moved", {panned, still}, 0}};
+  for (const Case& each : cases) {
+    before.placements = each.placements;
+    EXPECT_EQ(MovingCameras(before, list), each.cameras) << each.what;
+  }
+
+  EXPECT_EQ(PaintedBy(list, 0), 0u);
+  EXPECT_EQ(PaintedBy(list, 1), 12u);
+  EXPECT_EQ(PaintedBy(list, 2), 18u);
+  const DrawList beneath = Leading(list, 1);
+  EXPECT_EQ(beneath.points.size(), 12u);
+  ASSERT_EQ(beneath.batches.size(), 1u);
+  EXPECT_EQ(beneath.batches[0].count, 12u);
+  EXPECT_EQ(beneath.placements.size(), 1u);
+  EXPECT_EQ(Leading(list, 2).points.size(), 18u);
+  EXPECT_TRUE(Leading(list, 0).batches.empty());
+}
+
 // A large disc that changes its colour paints again within its circle, and not in the clear corners
 // of its box, unless its coverage is unknown or it shows its picture repeated beyond the edges.
 TEST(DamageTest, ALargeShapePaintsAgainOnlyWhereItsPictureIsNotClear) {

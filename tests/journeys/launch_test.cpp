@@ -198,6 +198,21 @@ TEST_F(LaunchJourney, AReturnToTheLoginAsTheLoadingScreenOpensOntoTheIslandLeave
   player.EnterIsland();
 }
 
+// The login's reply comes as the game returns to the login again: the island that it would lead to
+// is not built on what the return clears away, and the next login leads there instead.
+TEST_F(LaunchJourney, ALoginThatAReturnToTheLoginOvertakesLeadsNowhere) {
+  player.EnterIsland();
+  server.Hold<protos::LoginByToken_C>();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitUntil("the login", [&] { return server.Count<protos::LoginByToken_C>() == 1; });
+  server.Release();
+  GameApp::Instance()->activeState(ClientState::STATE_LOGIN);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::LoginByToken_C>(), 2);
+}
+
 // Two logins at once would each take the other's token.
 TEST_F(LaunchJourney, ASecondReturnToTheLoginBeforeTheFirstHasLoggedInLogsInOnce) {
   player.EnterIsland();

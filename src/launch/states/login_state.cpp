@@ -133,6 +133,8 @@ bool& LoginState::LoginIsIndeedOver() {
 }
 
 void LoginState::onEnter(const Payload& arg) {
+  // What the last visit here has still on its way belongs to a login that is over.
+  ++_entries;
   Log::Guard([&] {
     isDownloadToThis = arg.GetOr(false);
     SDKServiceImpl::TrackInServerActionLog("LoginState", "loginState onEnter");
@@ -233,8 +235,8 @@ void LoginState::LongInToGame(const Attempt& attempt,
   GlobalProperty::LogServerTrigger() = response.isOpenLogTrigger;
 
   const LoginHelper::LoggedIn loggedIn = {
-      this, [this](const Ref<protos::Login_S>& reply, int platformId) {
-        LoginCallBack(reply, platformId);
+      this, [this, entry = _entries](const Ref<protos::Login_S>& reply, int platformId) {
+        LoginCallBack(reply, platformId, entry);
       }};
   if (attempt.originLoginID.empty()) return LoginHelper::AutoLogin(loggedIn);
   LoginHelper::Login(attempt.originLoginID, attempt.selectAbVersion, loggedIn);
@@ -245,10 +247,10 @@ void LoginState::RetryAfterMaintenance(const Attempt& attempt) {
   Login(attempt);
 }
 
-// The modules hear of the login over some frames, during which the game may return to the login
-// again and forget this player.
-Task<> LoginState::LoginCallBack(Ref<protos::Login_S> response, int platformId) {
-  const int entry = _entries;
+// A return to the login may overtake the reply, or come while the modules hear of the login over
+// some frames, and forget this player: then the login leads nowhere.
+Task<> LoginState::LoginCallBack(Ref<protos::Login_S> response, int platformId, int entry) {
+  if (entry != _entries) co_return;
   co_await GameApp::Instance()->LoginCallBack();
   if (entry != _entries) co_return;
   SaveLogin(*response, platformId);

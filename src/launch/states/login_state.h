@@ -34,11 +34,12 @@ class LoginState : public State, public LoadBarListener {
   void LongInToGame(const Attempt& attempt, const protos::TryCalibrationGameServer_S& response,
                     bool isOpenClientPoint);
   void RetryAfterMaintenance(const Attempt& attempt);
-  Task<> LoginCallBack(Ref<protos::Login_S> response, int platformId);
+  // `entry` is the preparation of the login that asked.
+  Task<> LoginCallBack(Ref<protos::Login_S> response, int platformId, int entry);
 
   bool isDownloadToThis = false;
   int tryCount = 0;
-  // How often the login has been prepared, to know the latest.
+  // How often the login has been entered and prepared, to know the latest.
   int _entries = 0;
 };
 

@@ -253,5 +253,26 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
 }
 
+TEST_F(UpgradeJourney, AnUpgradeFinishedWhileTheEditorHoldsTheBuildingIsTakenAsDone) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Wait(kUpgradeSeconds);
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit");
+  player.Wait(0.6);
+  player.Tap(island::kWarehouse);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Shot("held");
+  player.Tap(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Shot("finished while held");
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+  EXPECT_TRUE(WarehouseShows("warehouse_3"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -258,19 +258,31 @@ void BuildingUpdateTagLogic::OnUpgradeEnd(const EventObject& event) {
   const auto& update = event.Data<protos::BuildingUpdate>();
   if (!_model || update.sid != _model->sid) return;
   const auto building = BuildingUtils::GetBuildingEventBySid(_model->sid);
-  if (!building) return Log::Debug("BuildingEvent is null _model.Sid {0}", _model->sid);
+  if (!building) return LeaveWithTheBuildingAway();
   if (!building->GetModel()) return Log::Debug("be.GetModel() is null _model.Sid {0}", _model->sid);
-  if (_model->cid == kFreeWarehouseCid || _model->cid == kPaidWarehouseCid) {
-    RedManager::Instance().Refresh(RedConst::main_ui_wareHouse);
-    RedManager::Instance().Refresh(RedConst::farm_wareHouse);
-    Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);
-  }
+  TellOfAWarehouseUpgrade();
   overFlag = true;
   OnChangeComplateOpen();
   SetActive(_speedUpBtn, false);
   ShowPicture(true);
   RedManager::Instance().Refresh(RedConst::farm_Uplev_Spine);
   if (_serverData && _serverData->MaxTime >= 1) ShowCompleteEffect();
+}
+
+void BuildingUpdateTagLogic::TellOfAWarehouseUpgrade() {
+  if (_model->cid != kFreeWarehouseCid && _model->cid != kPaidWarehouseCid) return;
+  RedManager::Instance().Refresh(RedConst::main_ui_wareHouse);
+  RedManager::Instance().Refresh(RedConst::farm_wareHouse);
+  Game::Event().Dispatch(LocalMessageType::WareHouseUpgradeSuccessful);
+}
+
+// The editor holds the building, or the box keeps it: there is nothing on the map to rebuild, and
+// the building comes back at its new level where it is put down.
+void BuildingUpdateTagLogic::LeaveWithTheBuildingAway() {
+  Log::Debug("BuildingEvent is null _model.Sid {0}", _model->sid);
+  TellOfAWarehouseUpgrade();
+  if (_scaffoldEntity != 0) Injected<IEntityService>()->HideEntity(_scaffoldEntity);
+  HideEntity();
 }
 
 void BuildingUpdateTagLogic::OnChangeComplateOpen() {

@@ -72,6 +72,8 @@ class BuildingUpdateTagLogic final : public ViewBindEntityLogic<BuildingUpdateTa
   void OnStartPlayed();
   void EnterState(RepairState state);
   void OnUpgradeEnd(const EventObject& event);
+  void TellOfAWarehouseUpgrade();
+  void LeaveWithTheBuildingAway();
   void OnRebind(const EventObject& event);
   void OnChangeComplateOpen();
   void CreateTempBuilding();

@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "buildings/tags/building_update_tag.h"
@@ -215,10 +216,17 @@ void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
   ended.sid = sid;
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, ended);
   Forget(sid);
-  const auto building = BuildingUtils::GetBuildingEventBySid(sid);
+  const auto building = ModelOf(sid);
   if (!building) return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), sid);
-  const int rowId = building->Cid * 10 + building->Level;
-  ShowSkinReward(sid, rowId, building->Level, false);
+  ShowSkinReward(building, building->cid * 10 + building->level, building->level, false);
+}
+
+// A building that the editor holds, or that waits in the box, is off the map for now: its record
+// stands for it.
+Ref<BuildingModel> BuildingUpdataDataModuleImp::ModelOf(const std::string& sid) {
+  if (const auto building = BuildingUtils::GetBuildingEventBySid(sid)) return building->GetModel();
+  const auto record = BuildingDataModule()->GetBuilding(sid);
+  return record ? MakeRef<BuildingModel>(sid, record->Cell(), record->isTurn) : nullptr;
 }
 
 void BuildingUpdataDataModuleImp::Forget(const std::string& sid) {
@@ -253,33 +261,32 @@ void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
   const protos::BuildingUpdate update = *reply->buildingUpdate;
   Forget(update.sid);
   Game::Event().Dispatch(LocalMessageType::BuildingUpdateEnd, update);
-  const auto building = BuildingUtils::GetBuildingEventBySid(update.sid);
+  const auto building = ModelOf(update.sid);
   if (!building) {
     return Log::Error("{0}.handleEvent() sid={1}, buildingEvent is null", Me(), update.sid);
   }
   if (const auto user = Injected<IUserDataModule>()->GetSelfUser()) {
     Game::Event().Dispatch(LocalMessageType::EVENT_UPDATE_ACCOUNT, user);
   }
-  ShowSkinReward(update.sid, building->Cid * 10 + update.buildingLevel, update.buildingLevel, true);
+  ShowSkinReward(building, building->cid * 10 + update.buildingLevel, update.buildingLevel, true);
 }
 
-void BuildingUpdataDataModuleImp::ShowSkinReward(const std::string& sid, int rowId, int level,
-                                                 bool fallBack) {
+void BuildingUpdataDataModuleImp::ShowSkinReward(const Ref<BuildingModel>& building, int rowId,
+                                                 int level, bool fallBack) {
   auto row = BuildUpdate_data::Get(rowId);
   if (!row && fallBack && rowId >= 1) row = BuildUpdate_data::Get(--rowId);
   if (!row) return Log::Error("{0}.handleEvent() updateID={1}, updateData is null", Me(), rowId);
   if (row->reward.empty() || GuideRuns()) return;
   const auto rewards = CoverToMultassetsT(row->reward);
   if (rewards.empty()) return;
-  const auto building = BuildingUtils::GetBuildingEventBySid(sid);
   auto data = MakeRef<BuildSkinPopUpData>();
   data->id = rewards.front().id;
   data->num = 1;
-  data->sid = sid;
-  data->cid = building->Cid;
+  data->sid = building->sid;
+  data->cid = building->cid;
   data->updateId = rowId;
   data->level = level;
-  data->modelData = building->GetModel();
+  data->modelData = building;
   ShowSkinPopUp(std::move(data));
 }
 

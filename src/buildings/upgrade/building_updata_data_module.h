@@ -10,6 +10,8 @@
 
 namespace thornvale {
 
+class BuildingModel;
+
 // The upgrade of one building, as the server last told it.
 class BuildingUpdata : public RefCounted {
  public:
@@ -89,7 +91,8 @@ class BuildingUpdataDataModuleImp
 
   void OnStarted(const EventObject& event);
   void OnFinished(const EventObject& event);
-  void ShowSkinReward(const std::string& sid, int rowId, int level, bool fallBack);
+  static Ref<BuildingModel> ModelOf(const std::string& sid);
+  void ShowSkinReward(const Ref<BuildingModel>& building, int rowId, int level, bool fallBack);
 
   OrderedMap<std::string, Ref<BuildingUpdata>> _allBuildUpdatas;
   OrderedMap<std::string, int> _allBuildingUpdateTag;

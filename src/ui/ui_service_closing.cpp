@@ -83,6 +83,8 @@ void UIServiceImpl::FinishClose(Showing& showing) {
   _backdrops.Destroy(key);
 
   showing.view->TearDown();
+  // A page closed leaves its host: opened again on its own, its back key is its own.
+  showing.view->view = nullptr;
   if (showing.instance) {
     Guarded("closing " + key, [&] {
       showing.instance->SetLocalScale(1);

@@ -59,6 +59,25 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   EXPECT_FALSE(player.Sees("SettingAllView"));
 }
 
+// The mail, once a tab of the hub, is opened later from the HUD on its own, after the hub has
+// been let go: the back key closes the mail alone.
+TEST_F(SettingsJourney, TheBackKeyClosesTheMailOpenedFromTheHudAfterItWasATabOfTheHub) {
+  player.EnterIsland();
+  player.Tap("hud_main/yuan");
+  player.Tap("SettingToggleView/EmailToggle");
+  player.WaitFor("MailView/NoMail");
+  player.Back();
+  player.WaitUntilGone("SettingToggleView");
+  // The mail, opened now and then, is kept while the hub, unused, is let go.
+  for (int time = 0; time < 3; ++time) {
+    player.Wait(2 * 60);
+    player.Tap("CommonView/MailBtn");
+    player.WaitFor("MailView/NoMail");
+    player.Back();
+    player.WaitUntilGone("MailView");
+  }
+}
+
 TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   player.EnterIsland();
   player.Tap("hud_main/yuan");

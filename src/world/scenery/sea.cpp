@@ -1,6 +1,7 @@
 #include "world/scenery/sea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <unordered_map>
 
@@ -26,6 +27,12 @@ constexpr int kPieces = 4;
 constexpr float kWashSteps = 10;  // A second.
 // Frames that the coast stays as it is before the pieces that the wash leaves alone are found.
 constexpr int kSteadyFrames = 30;
+// The shallows are painted as pictures of squares of the world, each this many texels a side, at a
+// quarter of the screen's pixels to a texel a side: their soft edges look the same, and a frame
+// draws one picture where it drew a dozen discs over each other. A texel more on each side keeps
+// the filtering at a square's edge from showing it.
+constexpr int kPatchTexels = 32;
+constexpr float kPixelsToATexel = 4;
 
 // From 0 to 1, always the same for a place.
 float Scatter(Vec2i place, uint32_t salt) {
@@ -74,6 +81,11 @@ std::vector<Vec2> Spaced(const std::vector<Vec2>& points, float spacing) {
     if (!crowded) kept.push_back(point);
   }
   return kept;
+}
+
+// A patch's key: the scale of its pixels, a power of two, and its place on the grid of that scale.
+int64_t PatchKey(int scale, Vec2i place) {
+  return (int64_t(scale) << 48) ^ (int64_t(place.x & 0xffffff) << 24) ^ (place.y & 0xffffff);
 }
 
 }  // namespace
@@ -185,11 +197,14 @@ void Sea::Settle() {
       }
     }
   }
+  ++_shoreChanges;
 }
 
 // Points half way between neighbouring cells smooth the steps out of the coast.
 void Sea::TraceShore(const TileMap& sand) {
   _sandCount = sand.TileCount();
+  _patches.clear();
+  ++_shoreChanges;
   std::vector<Vec2> middles;
   for (const Vec3i cell : sand.Cells()) {
     if (std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) { return sand.HasTile(next); }))
@@ -215,7 +230,70 @@ void Sea::Paint(Painter& painter) {
   const float time = static_cast<float>(Clock::Time());
   // The shallows move so slowly that a few steps a second look as smooth, and between them the
   // shore need not be painted again.
-  const float washTime = std::floor(time * kWashSteps) / kWashSteps;
+  PaintShallows(painter, static_cast<int>(std::floor(time * kWashSteps)));
+  PaintRipples(painter, time);
+}
+
+void Sea::PaintShallows(Painter& painter, int step) {
+  const int scale =
+      static_cast<int>(std::round(std::log2(std::max(painter.PixelScale(), 1.0f / 1024))));
+  const float side = kPatchTexels * kPixelsToATexel / std::exp2(static_cast<float>(scale));
+  const Rect view = painter.VisibleRect();
+  const Vec2i first(glm::floor(view.min() / side)), last(glm::floor(view.max() / side));
+  constexpr float kBorder = 1.0f / (kPatchTexels + 2);
+  constexpr Rect kWithin{kBorder, kBorder, 1 - 2 * kBorder, 1 - 2 * kBorder};
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) {
+      const Rect area{static_cast<float>(x) * side, static_cast<float>(y) * side, side, side};
+      Patch& patch = _patches[PatchKey(scale, {x, y})];
+      const bool fresh = patch.made == _shoreChanges;
+      if (!fresh) patch.washes = Washes(area);
+      if (!fresh || (patch.washes && patch.step != step)) PaintPatch(patch, area, step);
+      if (patch.picture) painter.DrawTexture(patch.picture, area, kWhite, kWithin);
+    }
+  }
+}
+
+// Painted again only where its pixels change, so that the window paints again only there.
+void Sea::PaintPatch(Patch& patch, const Rect& area, int step) const {
+  patch.made = _shoreChanges;
+  patch.step = step;
+  constexpr int kSide = kPatchTexels + 2;
+  const float texel = area.width / kPatchTexels;
+  DrawList list{.width = kSide, .height = kSide, .background = {0, 0, 0, 0}};
+  Painter painter(
+      list, {{1 / texel, 0}, {0, -1 / texel}, {1 - area.x / texel, 1 + area.max().y / texel}});
+  PaintDiscs(painter, step);
+  if (list.points.empty()) {
+    patch.picture = nullptr;
+    return;
+  }
+  Bitmap picture = Rasterize(list);
+  if (!patch.picture) {
+    patch.picture = MakeRef<Texture>(std::move(picture));
+  } else if (patch.picture->Pixels().pixels != picture.pixels) {
+    patch.picture->Replace(std::move(picture));
+  }
+}
+
+bool Sea::Washes(const Rect& area) const {
+  constexpr uint32_t kAllPieces = (1u << (kPieces * kPieces)) - 1;
+  for (size_t i = 0; i < _bandDiscs.size(); ++i) {
+    const Band& band = _bands[i];
+    for (const Disc& disc : _bandDiscs[i]) {
+      if (disc.settled == kAllPieces) continue;
+      const Rect most = DiscBox(disc.at, band.radius + std::abs(band.swell));
+      if (!most.Overlaps(area)) continue;
+      for (int piece = 0; piece < kPieces * kPieces; ++piece) {
+        if ((disc.settled >> piece & 1u) == 0 && PieceOf(most, piece).Overlaps(area)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void Sea::PaintDiscs(Painter& painter, int step) const {
+  const float washTime = static_cast<float>(step) / kWashSteps;
   for (size_t i = 0; i < _bandDiscs.size(); ++i) {
     const Band& band = _bands[i];
     for (const Disc& disc : _bandDiscs[i]) {
@@ -224,7 +302,6 @@ void Sea::Paint(Painter& painter) {
                 std::sin(washTime * kWashRate + at.x * 0.9f + at.y * 1.3f + band.radius));
     }
   }
-  PaintRipples(painter, time);
 }
 
 // A piece of the disc where the wash would change no pixel keeps the disc's size at rest, so that

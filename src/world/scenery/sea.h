@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "core/prelude.h"
@@ -46,9 +47,21 @@ class Sea : public Renderer {
     uint32_t settled = 0;
   };
   class Middles;
+  // The shallows over a square of the world, painted from the discs beneath it.
+  struct Patch {
+    Ref<Texture> picture;  // None where the shallows leave the square clear.
+    int step = 0;          // The wash step that it shows.
+    int made = -1;         // The shore that it was painted for, in `_shoreChanges`.
+    bool washes = true;    // Whether the wash changes it.
+  };
 
   void Update() override;
   void TraceShore(const TileMap& sand);
+  void PaintShallows(Painter& painter, int step);
+  void PaintPatch(Patch& patch, const Rect& area, int step) const;
+  // Whether a disc that the wash changes reaches into the area.
+  bool Washes(const Rect& area) const;
+  void PaintDiscs(Painter& painter, int step) const;
   void PaintDisc(Painter& painter, const Band& band, const Disc& disc, float wash) const;
   void PaintPart(Painter& painter, const Band& band, const Rect& disc, const Rect& area) const;
   void PaintRipples(Painter& painter, float time) const;
@@ -68,6 +81,10 @@ class Sea : public Renderer {
   Handle<TileMap> _sand;
   int _sandCount = 0;
   int _steadyFrames = 0;
+  // By the scale of the pixels that they were painted for, and their place on a grid of that scale.
+  std::unordered_map<int64_t, Patch> _patches;
+  // Grows when the discs move, or find the pieces that the wash leaves alone.
+  int _shoreChanges = 0;
 };
 
 }  // namespace thornvale

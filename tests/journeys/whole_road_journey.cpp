@@ -333,7 +333,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   first_steps::LevelUpByAHarvest(player, server, kPlots, 30);
   EXPECT_EQ(server.Profile()->level, 2);
   // The islands open with a later era, not with the level the farmer has just reached.
-  EXPECT_EQ(player.Reads("CommonView/DuplicateShowBtnTxt"), "Opens in a later era");
+  EXPECT_EQ(player.Reads("CommonView/DuplicateShowBtnTxt"), "Opens later");
   ExpectTheSameFarmAsTheServer();
 
   // The newbie calendar starts with the third level.

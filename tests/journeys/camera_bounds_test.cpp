@@ -1,0 +1,90 @@
+// However far the player pans or zooms out, the camera comes to rest over the island, not out at
+// sea, on the home island and on the islands the player sails to.
+#include "engine/scene/screen.h"
+#include "tests/support/journey.h"
+#include "util/ui_coordinates.h"
+#include "world/camera_controller.h"
+#include "world/world.h"
+#include "world/world_util.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
+constexpr char kIslandCards[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*";
+
+// A stroke across most of the screen, from one side of its middle to the other.
+struct Pan {
+  const char* finger;
+  ScreenPoint from;
+  ScreenPoint to;
+};
+constexpr Pan kPans[] = {
+    {"right", {700, 540}, {1300, 540}},       {"left", {1300, 540}, {700, 540}},
+    {"down", {960, 320}, {960, 780}},         {"up", {960, 780}, {960, 320}},
+    {"up and left", {1300, 780}, {700, 320}}, {"down and right", {700, 320}, {1300, 780}},
+};
+
+class CameraBoundsJourney : public Journey {
+ protected:
+  // How much of the screen shows land, sand or grass, by a grid of points over it.
+  static float LandOnTheScreen() {
+    constexpr int kPoints = 6;
+    const Handle<Camera> camera = CameraController::Instance()->MainCamera();
+    const Handle<World> world = World::Current();
+    int land = 0;
+    for (int column = 0; column < kPoints; ++column) {
+      for (int row = 0; row < kPoints; ++row) {
+        const Vec2 point((column + 0.5f) * Screen::Width() / kPoints,
+                         (row + 0.5f) * Screen::Height() / kPoints);
+        const Vec3i cell = WorldUtil::WorldPos2CellPos(UIUtil::ScreenPos2WorldPos(point, camera));
+        if (world->GetTileId(World::Layer::GroundSand, cell) > 0 ||
+            world->GetTileId(World::Layer::GroundGrass, cell) > 0)
+          ++land;
+      }
+    }
+    return static_cast<float>(land) / (kPoints * kPoints);
+  }
+
+  void SailTo(int card) {
+    player.Tap(kIslandsButton);
+    player.WaitFor("InstanceEntryView");
+    player.Wait(2);
+    player.Tap(std::string(kIslandCards) + Format("[{0}]/Btn", card));
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+
+  // Four strokes one way, the rebound given time, at the usual zoom and then zoomed all the way
+  // out.
+  void ExpectTheIslandAfterEveryPan(const char* island) {
+    for (const float notches : {0.f, -20.f}) {
+      if (notches != 0) player.Wheel(ScreenPoint{960, 540}, notches);
+      for (const Pan& pan : kPans) {
+        for (int stroke = 0; stroke < 4; ++stroke) player.Drag(pan.from, {pan.to});
+        player.Wait(2);
+        const std::string where =
+            Format("strokes {0} on {1}{2}", pan.finger, island, notches != 0 ? ", zoomed out" : "");
+        EXPECT_GE(LandOnTheScreen(), 0.5f) << where;
+        // A pan begun over land for sale offers no price: only a tap asks for one.
+        EXPECT_FALSE(player.Sees("FarmUnLockView")) << where;
+      }
+    }
+  }
+};
+
+TEST_F(CameraBoundsJourney, ThePlayerCannotPanOutToSeaOnAnyIsland) {
+  player.EnterIsland();
+  ExpectTheIslandAfterEveryPan("the home island");
+
+  server.SetLevel(3);
+  player.Sync();
+  player.WaitUntilQuiet();
+  SailTo(0);
+  ExpectTheIslandAfterEveryPan("Willow Isle");
+  player.Shot("willow isle after the pans");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -55,7 +55,7 @@ class WorldController : public baseObject {
   void OnUpCallBack();
   void DispatchTap(Vec3 point);
   void ReportBuildingTap(Vec3i cell);
-  bool IsLockedToTaps(Vec3 point);
+  bool IsLockedToTaps(Vec3 point, bool answer);
   void TapLockedGround(Vec3 point);
   bool OpenUnlockNotice(Vec3i cell);
   void TapEmptyGround(Vec3 point);

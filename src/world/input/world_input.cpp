@@ -189,9 +189,10 @@ void WorldController::OnChangeChooseBuilding(Vec3 point) {
   Raise(LocalMessageType::OnChangeBuildingWhenOneBuildingEdit, point);
 }
 
-// Locked ground that answers taps, on the player's own island.
-bool WorldController::IsLockedToTaps(Vec3 point) {
-  return !OnOtherIsland() && IsLockTile(point, true) &&
+// Locked ground that answers taps, on the player's own island. Only a tap gets the answer, such as
+// the price of land for sale: a finger that comes down there may be starting a pan.
+bool WorldController::IsLockedToTaps(Vec3 point, bool answer) {
+  return !OnOtherIsland() && IsLockTile(point, answer) &&
          WorldMap->IsLockTile_Tap(WorldUtil::WorldPos2CellPos(point));
 }
 
@@ -201,7 +202,7 @@ void WorldController::OnDown(Vec3 point) {
     const Vec3i cell = WorldUtil::WorldPos2CellPos(point);
     const bool own = !OnOtherIsland();
     if (CurrentMode() == Mode::Normal && own && BuildingManager::IsSpecialBuilding(cell)) return;
-    if (IsLockedToTaps(point)) return;
+    if (IsLockedToTaps(point, false)) return;
     if (own && CheckGuide(cell)) return;
     if (CurrentMode() != Mode::Normal || WorldMap->HasBuilding(point)) return;
     if (WorldMap->IsLockTile(point, false)) return;
@@ -253,7 +254,7 @@ void WorldController::DispatchTap(Vec3 point) {
     WorldMap->OnTapBuilding(point);
     return;
   }
-  if (IsLockedToTaps(point)) return TapLockedGround(point);
+  if (IsLockedToTaps(point, true)) return TapLockedGround(point);
   if (own && CheckGuide(cell)) {
     if (hasBuilding) RecordBuildingTap(TapOutcome::RefusedByGuide, cell, -1, "click");
     return TipUnCompleteTask();

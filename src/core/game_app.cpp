@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "core/class_registry.h"
 #include "core/log.h"
 #include "core/synced_data_module.h"
 #include "engine/base/clock.h"
+#include "engine/base/run_local.h"
 
 namespace thornvale {
 namespace {
 
 constexpr size_t kSetUpsPerFrame = 20;
 constexpr size_t kLoginHooksPerFrame = 2;
+// How often the player has been forgotten, to know a login that is over.
+constinit RunLocal<int> clearings;
 constexpr size_t kStatesRemembered = 3;
 
 using ServiceClasses = std::vector<ClassRegistry::ServiceClass>;
@@ -28,12 +32,14 @@ ServiceClasses ByPriority(const ServiceClasses& classes) {
   return sorted;
 }
 
-// Calls `step` on each module, waiting a frame before every `perFrame`th.
-Task<> Spread(std::vector<Ref<SystemDataModule>> modules, size_t perFrame,
-              void (*step)(SystemDataModule&)) {
+// Calls `step` on each module, waiting a frame before every `perFrame`th, for as long as `goesOn`.
+Task<> Spread(
+    std::vector<Ref<SystemDataModule>> modules, size_t perFrame, void (*step)(SystemDataModule&),
+    std::function<bool()> goesOn = [] { return true; }) {
   size_t count = 0;
   for (const Ref<SystemDataModule>& module : modules) {
     if (++count % perFrame == 0) co_await NextFrame();
+    if (!goesOn()) co_return;
     step(*module);
   }
 }
@@ -104,11 +110,16 @@ Task<> GameApp::LoadedDataModule() {
   });
 }
 
+// Forgetting the player meanwhile ends it: the rest hear nothing of a login that is over, and all
+// hear of the next.
 Task<> GameApp::LoginCallBack() {
   if (_isAlreadyLogin) co_return;
-  co_await Spread(_dataModules, kLoginHooksPerFrame,
-                  [](SystemDataModule& module) { module.OnLoginCallBack(); });
-  _isAlreadyLogin = true;
+  const int clearing = *clearings;
+  const auto isStillTheLogin = [clearing] { return *clearings == clearing; };
+  co_await Spread(
+      _dataModules, kLoginHooksPerFrame, [](SystemDataModule& module) { module.OnLoginCallBack(); },
+      isStillTheLogin);
+  if (isStillTheLogin()) _isAlreadyLogin = true;
 }
 
 // Every step is guarded: one that fails must not leave the last player's data in the others.
@@ -119,6 +130,7 @@ void GameApp::ClearData() {
     Log::Guard([&] { module->ClearAllData(false); });
   }
   _isAlreadyLogin = false;
+  ++*clearings;
 }
 
 // By index, since a service's update may finish the download and so lengthen the list.

@@ -13,6 +13,7 @@
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
+#include "protos/farm.h"
 #include "protos/gateway.h"
 #include "protos/login.h"
 #include "protos/login_data.h"
@@ -211,6 +212,23 @@ TEST_F(LaunchJourney, ALoginThatAReturnToTheLoginOvertakesLeadsNowhere) {
   player.WaitUntilQuiet();
 
   EXPECT_EQ(server.Count<protos::LoginByToken_C>(), 2);
+}
+
+// The modules hear of a login over some frames, and a return to the login that clears them
+// meanwhile ends that: the rest ask nothing for the login that is over, and all hear of the next.
+TEST_F(LaunchJourney, AReturnToTheLoginWhileTheModulesHearOfTheLoginStopsThem) {
+  player.EnterIsland();
+  server.Forget();
+  GameApp::Instance()->QuitGameToLogin(true);
+  player.WaitUntil("the modules hear of the login",
+                   [&] { return server.Count<protos::SystemConfig_C>() == 1; });
+  GameApp::Instance()->activeState(ClientState::STATE_LOGIN);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Count<protos::SystemConfig_C>(), 2);
+  // The orders' module hears only of the login that goes on.
+  EXPECT_EQ(server.Count<protos::GetFeedOrders_C>(), 1);
 }
 
 // Two logins at once would each take the other's token.

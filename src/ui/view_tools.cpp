@@ -22,6 +22,7 @@ OrderedMap<std::string, Handle<Node>> collectAllGameObjects(Handle<Node> root) {
 }
 
 Handle<Node> FindByPath(Handle<Node> root, std::string_view path) {
+  if (!root) return {};
   if (Handle<Node> exact = root->Find(path)) return exact;
   Handle<Node> node = root;
   for (const std::string& step : Split(path, '/')) {

@@ -18,8 +18,16 @@ namespace thornvale::ViewTools {
 OrderedMap<std::string, Handle<Node>> collectAllGameObjects(Handle<Node> root);
 
 // The node at "Child/Grandchild". Where a step is not a direct child it may lie deeper, so a path
-// need not spell out the nodes that the kit puts in between.
+// need not spell out the nodes that the kit puts in between. A missing root finds nothing.
 Handle<Node> FindByPath(Handle<Node> root, std::string_view path);
+
+// The widget of that type at the path; none where the node or the widget is missing. (`N` is
+// Node: naming it as a parameter lets this header leave Node undefined.)
+template <class T, class N>
+Handle<T> FindByPath(const Handle<N>& root, std::string_view path) {
+  const Handle<N> node = FindByPath(root, path);
+  return node ? node->template Get<T>() : Handle<T>();
+}
 
 // A point of the world, from the canvas's centre in units of its reference resolution.
 Vec3 WorldToUI(Vec3 worldPos);

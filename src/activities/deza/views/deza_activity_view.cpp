@@ -45,13 +45,6 @@ constexpr float kBarSeconds = 0.5f;
 
 Ref<DeZaActivityModule> Deza() { return Injected<DeZaActivityModule>().Get(); }
 
-// A node at any depth below, or at a path of such steps.
-template <class T = Node>
-Handle<T> Deep(const Handle<Node>& root, std::string_view path) {
-  const Handle<Node> node = root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-  return node ? node->Get<T>() : Handle<T>();
-}
-
 void SetLabel(Handle<Node> node, const std::string& text) {
   if (const auto label = node ? node->Get<Text>() : nullptr) label->SetText(text);
 }
@@ -115,11 +108,11 @@ void DeZaActivityItem::ShowRewards() {
 
 void DeZaActivityItem::SetData(Handle<Node> slot, const AssetsEntry& reward) {
   slot->SetActive(true);
-  SetLabel(Deep(slot, "itemRewardNum"), std::to_string(reward.count));
+  SetLabel(ViewTools::FindByPath(slot, "itemRewardNum"), std::to_string(reward.count));
   const auto box = ActivityBlindbox_Data::Get(reward.id);
   const bool photos = reward.type == AssetsType::JouneryPhotos;
-  SelfSetActive(Deep(slot, "helpBtn"), photos || box);
-  const Handle<Node> icon = Deep(slot, "itemRewardIcon");
+  SelfSetActive(ViewTools::FindByPath(slot, "helpBtn"), photos || box);
+  const Handle<Node> icon = ViewTools::FindByPath(slot, "itemRewardIcon");
   if (!icon) return;
   const std::string path = reward == AssetsEntry{} ? std::string() : UIUtil::GetItemIcon(reward);
   if (const auto image = icon->Get<Image>(); image && !path.empty()) LoadSprite(image, path);
@@ -217,8 +210,8 @@ void DeZaActivityView::SetGiftData() {
     if (index >= cells->ChildCount()) break;
     const Handle<Node> cell = cells->Child(index++);
     const bool done = bean->gridState == DeZaActivityModule::kGridDone;
-    SelfSetActive(Deep(cell, "GameObject"), !done);
-    SelfSetActive(Deep(cell, "gou"), done && ticks);
+    SelfSetActive(ViewTools::FindByPath(cell, "GameObject"), !done);
+    SelfSetActive(ViewTools::FindByPath(cell, "gou"), done && ticks);
     if (!done) cell->GetOrAdd<DeZaActivityItem>()->SetInfo(bean);
   }
 }
@@ -262,7 +255,7 @@ void DeZaActivityView::CreatRewardView() {
         item->SetLocalScale(Vec3(kStageScale));
         UIDataBinder::DynamicBindProxy(i, gameobject, item);
         const bool spacer = i == 0 || i == n;
-        SelfSetActive(Deep(item, "parent"), !spacer);
+        SelfSetActive(ViewTools::FindByPath(item, "parent"), !spacer);
         if (i == n) {
           keyValues.push_back(static_cast<float>(stages.back().config->Experience));
           keyProgress.push_back(step * n);
@@ -307,23 +300,28 @@ void DeZaActivityView::CreatRewardView() {
 }
 
 void DeZaActivityView::ShowStage(Handle<Node> item, const DeZaActivityStateRewardData& stage, int) {
-  SetLabel(Deep(item, "parent/ValueTxt"), std::to_string(stage.config->Experience));
-  if (const auto icon = Deep<Image>(item, "parent/icon")) LoadSprite(icon, stage.config->Icon);
-  SelfSetActive(Deep(item, "parent/ImgStart"), Reached(stage) && stage.getState != 2);
-  SelfSetActive(Deep(item, "parent/icon_open"), Reached(stage) && stage.getState == 2);
-  OnStageClick(Deep(item, "parent"), stage);
+  SetLabel(ViewTools::FindByPath(item, "parent/ValueTxt"),
+           std::to_string(stage.config->Experience));
+  if (const auto icon = ViewTools::FindByPath<Image>(item, "parent/icon"))
+    LoadSprite(icon, stage.config->Icon);
+  SelfSetActive(ViewTools::FindByPath(item, "parent/ImgStart"),
+                Reached(stage) && stage.getState != 2);
+  SelfSetActive(ViewTools::FindByPath(item, "parent/icon_open"),
+                Reached(stage) && stage.getState == 2);
+  OnStageClick(ViewTools::FindByPath(item, "parent"), stage);
 }
 
 // The last stage is the final reward at the track's end.
 void DeZaActivityView::ShowEndReward(const DeZaActivityStateRewardData& stage) {
   const Handle<Node> end = InLayout("endReward");
   if (!end) return;
-  SelfSetActive(Deep(end, "icon_open"), false);
-  SetLabel(Deep(end, "ValueTxt"), std::to_string(stage.config->Experience));
-  SelfSetActive(Deep(end, "ImgStart"), Reached(stage) && stage.getState != 2);
-  if (const auto icon = Deep<Image>(end, "icon")) LoadSprite(icon, stage.config->Icon);
+  SelfSetActive(ViewTools::FindByPath(end, "icon_open"), false);
+  SetLabel(ViewTools::FindByPath(end, "ValueTxt"), std::to_string(stage.config->Experience));
+  SelfSetActive(ViewTools::FindByPath(end, "ImgStart"), Reached(stage) && stage.getState != 2);
+  if (const auto icon = ViewTools::FindByPath<Image>(end, "icon"))
+    LoadSprite(icon, stage.config->Icon);
   OnStageClick(end, stage);
-  if (const auto help = Deep<Button>(end, "helpBtn"))
+  if (const auto help = ViewTools::FindByPath<Button>(end, "helpBtn"))
     SetOnClick(help, {this, [] { Log::Debug("奖励详情"); }});
 }
 

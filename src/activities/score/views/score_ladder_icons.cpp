@@ -42,18 +42,6 @@ namespace {
 constexpr float kFillSeconds = 0.3f;
 constexpr char kTempleAtlas[] = "Atlas/ElfTemple%ElfTemple.{0}";
 
-// A widget by its path below the icon, or by its name at any depth.
-template <class T = Node>
-Handle<T> Part(const Handle<Node>& root, std::string_view path) {
-  const Handle<Node> node = ViewTools::FindByPath(root, path);
-  if (!node) return {};
-  if constexpr (std::is_same_v<T, Node>) {
-    return node;
-  } else {
-    return node->Get<T>();
-  }
-}
-
 Ref<Tween> TweenSlider(const Handle<Slider>& slider, float to) {
   return TweenValue(slider->Value(), to, kFillSeconds,
                     {slider, [slider](float value) { slider->SetValueSilently(value); }});
@@ -277,15 +265,15 @@ void ElfTempleIcon::Dispose() {
 }
 
 void ElfTempleIcon::FindWidgets() {
-  _effect = Part(GetNode(), "OpenBtn/Effect");
-  _enCtl = Part<CurrencyBlank>(GetNode(), "OpenBtn/En");
-  _numText = Part<Text>(GetNode(), "OpenBtn/NumText");
-  _icon = Part<Image>(GetNode(), "OpenBtn/Icon");
-  _proSlider = Part<Slider>(GetNode(), "OpenBtn/ProgressSlider");
-  _timeText = Part<Text>(GetNode(), "OpenBtn/TimeText");
-  _dikuang_icon = Part<Image>(GetNode(), "OpenBtn/dikuang_icon");
-  _dikuang_image = Part(GetNode(), "OpenBtn/image");
-  _money = Part<Image>(GetNode(), "OpenBtn/money");
+  _effect = ViewTools::FindByPath(GetNode(), "OpenBtn/Effect");
+  _enCtl = ViewTools::FindByPath<CurrencyBlank>(GetNode(), "OpenBtn/En");
+  _numText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/NumText");
+  _icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/Icon");
+  _proSlider = ViewTools::FindByPath<Slider>(GetNode(), "OpenBtn/ProgressSlider");
+  _timeText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/TimeText");
+  _dikuang_icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/dikuang_icon");
+  _dikuang_image = ViewTools::FindByPath(GetNode(), "OpenBtn/image");
+  _money = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/money");
 }
 
 void ElfTempleIcon::ShowPlace(const LadderPlace& place, bool animate) {
@@ -340,12 +328,12 @@ void ElfTempleIcon::OnTimeLimitActivityChangeState(ActivityState) {
 }
 
 void FeaturesAdorablePetSanctuaryBtn::FindWidgets() {
-  _proTxt = Part<Text>(GetNode(), "Root/ExpSlider/proTxt");
-  _timeText = Part<Text>(GetNode(), "Root/TimeLimitNumTxt");
-  _icon = Part<Image>(GetNode(), "Root/Image/icon");
-  _iconNum = Part<Text>(GetNode(), "Root/Image/iconNum");
-  _scoreIcon = Part<Image>(GetNode(), "Root/Image/scoreIcon");
-  _proSlider = Part<Slider>(GetNode(), "Root/ExpSlider");
+  _proTxt = ViewTools::FindByPath<Text>(GetNode(), "Root/ExpSlider/proTxt");
+  _timeText = ViewTools::FindByPath<Text>(GetNode(), "Root/TimeLimitNumTxt");
+  _icon = ViewTools::FindByPath<Image>(GetNode(), "Root/Image/icon");
+  _iconNum = ViewTools::FindByPath<Text>(GetNode(), "Root/Image/iconNum");
+  _scoreIcon = ViewTools::FindByPath<Image>(GetNode(), "Root/Image/scoreIcon");
+  _proSlider = ViewTools::FindByPath<Slider>(GetNode(), "Root/ExpSlider");
 }
 
 void FeaturesAdorablePetSanctuaryBtn::ShowPlace(const LadderPlace& place, bool animate) {
@@ -404,12 +392,12 @@ void CurrencyToScoreIcon::Initialize(BaseHud& baseView) {
     mainBtn->onClick.RemoveAll(Owner(this));
     mainBtn->onClick.Add({this, &CurrencyToScoreIcon::OnBtnClick});
   }
-  _effect = Part(GetNode(), "OpenBtn/Effect");
-  _enCtl = Part<CurrencyBlank>(GetNode(), "OpenBtn/En");
-  _numText = Part<Text>(GetNode(), "OpenBtn/NumText");
-  _icon = Part<Image>(GetNode(), "OpenBtn/Icon");
-  _proSlider = Part<Slider>(GetNode(), "OpenBtn/ProgressSlider");
-  _timeText = Part<Text>(GetNode(), "OpenBtn/TimeText");
+  _effect = ViewTools::FindByPath(GetNode(), "OpenBtn/Effect");
+  _enCtl = ViewTools::FindByPath<CurrencyBlank>(GetNode(), "OpenBtn/En");
+  _numText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/NumText");
+  _icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/Icon");
+  _proSlider = ViewTools::FindByPath<Slider>(GetNode(), "OpenBtn/ProgressSlider");
+  _timeText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/TimeText");
   InitView();
   GetNode()->SetActive(IsOpen());
   if (std::exchange(_registered, true)) return;

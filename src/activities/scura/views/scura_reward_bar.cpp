@@ -52,12 +52,6 @@ Ref<protos::ChampionShips> RecordOf(ActivityType type) {
 
 float Width(const Handle<Node>& node) { return node ? node->Size().x : 0; }
 
-template <class T>
-Handle<T> In(const Handle<Node>& root, std::string_view path) {
-  const Handle<Node> node = ViewTools::FindByPath(root, path);
-  return node ? node->Get<T>() : Handle<T>();
-}
-
 }  // namespace
 
 float ScuraStageBar::ShowSlider(const Stages& stages, float score, float scale) {
@@ -149,9 +143,9 @@ void ScuraStageBar::DrawStages(const Stages& stages, int score) {
     if (i >= stages.size()) continue;
     const Ref<Champion_TimeLimit>& stage = stages[i];
     SelfSetActive(ViewTools::FindByPath(node, "ImgStart"), false);
-    if (const auto icon = In<Image>(node, "icon")) LoadSprite(icon, stage->Icon);
+    if (const auto icon = ViewTools::FindByPath<Image>(node, "icon")) LoadSprite(icon, stage->Icon);
     SelfSetActive(ViewTools::FindByPath(node, "icon_open"), score >= stage->Experience);
-    if (const auto value = In<Text>(node, "ValueTxt"))
+    if (const auto value = ViewTools::FindByPath<Text>(node, "ValueTxt"))
       value->SetText(StringUtils::FormatCurrency(stage->Experience, 1));
     const std::string reward = stage->RewardItemTeam;
     if (const auto button = node->Get<Button>()) {

@@ -41,16 +41,6 @@ const Color kBoxes{0, 1, 0, 1};
 Ref<TimeLimitActivityModule> Scura() { return Injected<TimeLimitActivityModule>().Get(); }
 int64_t Self() { return Injected<IUserDataModule>()->UiD; }
 
-template <class T = Node>
-Handle<T> In(const Handle<Node>& root, std::string_view path) {
-  const Handle<Node> node = root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-  if constexpr (std::is_same_v<T, Node>) {
-    return node;
-  } else {
-    return node ? node->Get<T>() : Handle<T>();
-  }
-}
-
 void ShowHead(const Handle<Image>& head, const Handle<Image>& frame, int photo, int frameId,
               bool frameFallback) {
   if (const auto icon = AccountHeadIcon_event::Get(photo); icon && head)

@@ -47,10 +47,6 @@ constexpr float kDeathDelay = 1.4f;
 
 void RefreshRed() { RedManager::Instance().Refresh(RedConst::battleTurntable_building); }
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 void SetLabel(Handle<Node> node, const std::string& text) {
   if (const auto label = node ? node->Get<Text>() : nullptr) label->SetText(text);
 }
@@ -121,8 +117,8 @@ void MonsterHpTurnTableView::DrawCells() {
   _damages = Damages(monsterBuildData->localBuildData->Weight);
   const int cells = static_cast<int>(turnTableCellNum);
   for (int i = 0; i < cells && i < static_cast<int>(_damages.size()); ++i) {
-    SelfSetActive(Under(_wheel->Child(i), "lightBgImage"), false);
-    SetLabel(Under(_wheel->Child(i), "dropHpText"), std::to_string(_damages[i]));
+    SelfSetActive(ViewTools::FindByPath(_wheel->Child(i), "lightBgImage"), false);
+    SetLabel(ViewTools::FindByPath(_wheel->Child(i), "dropHpText"), std::to_string(_damages[i]));
   }
 }
 
@@ -255,8 +251,8 @@ void MonsterHpTurnTableView::OnSpin(const EventObject& event) {
 
 void MonsterHpTurnTableView::SetHighlight(int index, bool on) {
   if (!_wheel || index < 0 || index >= _wheel->ChildCount()) return;
-  SelfSetActive(Under(_wheel->Child(index), "lightBgImage"), on);
-  SelfSetActive(Under(_wheel->Child(index), "dropHpText"), !on);
+  SelfSetActive(ViewTools::FindByPath(_wheel->Child(index), "lightBgImage"), on);
+  SelfSetActive(ViewTools::FindByPath(_wheel->Child(index), "dropHpText"), !on);
 }
 
 void MonsterHpTurnTableView::StartTurnTableOnComplete(

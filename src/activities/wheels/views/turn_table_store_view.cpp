@@ -17,10 +17,6 @@
 namespace thornvale {
 namespace {
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 void SetLabel(Handle<Node> node, const std::string& text) {
   if (const auto label = node ? node->Get<Text>() : nullptr) label->SetText(text);
 }
@@ -71,11 +67,12 @@ void TurnTableStoreItem::ShowCard(const std::string& skin, const std::string& re
   for (const Handle<Node>& old : root->Children()) old->Destroy();
   _orderItem = AddItem(Format("{0}{1}", SkinPath, skin), root);
   if (!_orderItem) return;
-  SetLabel(Under(_orderItem, "NumText"), std::to_string(CovertToAssets(reward).count));
-  SetLabel(Under(_orderItem, "DiscountText"), Format("{0}%", discount));
-  if (const Handle<Node> treasure = Under(_orderItem, "TreasureBtn"))
+  SetLabel(ViewTools::FindByPath(_orderItem, "NumText"),
+           std::to_string(CovertToAssets(reward).count));
+  SetLabel(ViewTools::FindByPath(_orderItem, "DiscountText"), Format("{0}%", discount));
+  if (const Handle<Node> treasure = ViewTools::FindByPath(_orderItem, "TreasureBtn"))
     SetOnClick(treasure->GetOrAdd<Button>(), {this, &TurnTableStoreItem::TreasurClick});
-  SetTips(AddItem(RewardTipsPath, Under(_orderItem, "RewordTipRoot"), false));
+  SetTips(AddItem(RewardTipsPath, ViewTools::FindByPath(_orderItem, "RewordTipRoot"), false));
   if (!_rewardTipsGo) return;
   const auto tips = _rewardTipsGo->GetInChildren<TurnTableStoreTips>();
   const auto entries = CoverToMultassetsT(reward);

@@ -56,10 +56,6 @@ constexpr int kShinyPackStar = 3;
 constexpr float kReplyGuardSeconds = 10;
 constexpr float kTipSeconds = 5;
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 void SetLabel(Handle<Node> node, const std::string& text) {
   if (const auto label = node ? node->Get<Text>() : nullptr) label->SetText(text);
 }
@@ -203,14 +199,15 @@ void TurnTableView2::DrawCell(int index, const Ref<TurnTable_Grid>& grid) {
       entries, [&](const auto& bean) { return bean && bean->indexId == grid->id; });
   const int won = entry == entries.end() ? 0 : (*entry)->turnNum;
   const AssetsEntry prize = CovertToAssets(grid->Assets);
-  const Handle<Node> icon = Under(cell, "ImageIcon");
+  const Handle<Node> icon = ViewTools::FindByPath(cell, "ImageIcon");
   if (const auto image = icon ? icon->Get<Image>() : nullptr)
     LoadSprite(image, prize.type, prize.id);
-  SetLabel(Under(cell, "TextReward"), StringUtils::FormatCurrency(prize.count, 1));
-  SelfSetActive(Under(cell, "ImageMask"), grid->MaxCount > 0 && grid->MaxCount - won <= 0);
-  SelfSetActive(Under(cell, "ImageBest"), false);
-  SelfSetActive(Under(cell, "TextRemains"), false);
-  SelfSetActive(Under(cell, "FX"), IsShinyPack(prize));
+  SetLabel(ViewTools::FindByPath(cell, "TextReward"), StringUtils::FormatCurrency(prize.count, 1));
+  SelfSetActive(ViewTools::FindByPath(cell, "ImageMask"),
+                grid->MaxCount > 0 && grid->MaxCount - won <= 0);
+  SelfSetActive(ViewTools::FindByPath(cell, "ImageBest"), false);
+  SelfSetActive(ViewTools::FindByPath(cell, "TextRemains"), false);
+  SelfSetActive(ViewTools::FindByPath(cell, "FX"), IsShinyPack(prize));
   if (const auto button = icon ? icon->GetOrAdd<Button>() : nullptr) {
     button->onClick.Set({this, [this, icon, grid] { OpenTips(icon, grid); }});
     OpenTips(icon, grid);
@@ -253,10 +250,10 @@ void TurnTableView2::RefreshPray() {
   SelfSetActive(main, true);
   const AssetsEntry price = CovertToAssets(grid->Expend);
   const bool free = price.count < 1;
-  SelfSetActive(Under(main, "FreeTxt"), free);
-  SelfSetActive(Under(main, "Pray"), !free);
-  SetLabel(Under(main, "Pray/PrayText"), Game::Localize("yingxiongzhuanpan_3", 1));
-  SelfSetActive(Under(main, "Pray/GameObject"), !free);
+  SelfSetActive(ViewTools::FindByPath(main, "FreeTxt"), free);
+  SelfSetActive(ViewTools::FindByPath(main, "Pray"), !free);
+  SetLabel(ViewTools::FindByPath(main, "Pray/PrayText"), Game::Localize("yingxiongzhuanpan_3", 1));
+  SelfSetActive(ViewTools::FindByPath(main, "Pray/GameObject"), !free);
   FillPrice(main, "#3B90B6", price, 0);
   if (!_turnTableData || _turnTableData->CanMultiDraw != 1 ||
       grid->Sequence > kLastDrawAllSequence) {
@@ -266,16 +263,18 @@ void TurnTableView2::RefreshPray() {
   int gridCount = 0;
   const AssetsEntry sum = TurnTableDataModule->GetAsset(_turnTableDataBean, gridCount);
   SelfSetActive(all, true);
-  SetLabel(Under(all, "Pray/PrayText"), Game::Localize("yingxiongzhuanpan_3", gridCount));
+  SetLabel(ViewTools::FindByPath(all, "Pray/PrayText"),
+           Game::Localize("yingxiongzhuanpan_3", gridCount));
   FillPrice(all, "#E89717", sum, _turnTableData->MultiDrawDiscount);
 }
 
 void TurnTableView2::FillPrice(Handle<Node> button, const std::string& colour, AssetsEntry price,
                                int discount) {
   if (discount != 0) price.count = TurnTableConst::Discounted(discount, price.count);
-  if (const auto icon = Under(button, "Pray/GameObject/PrayIcon"); icon && icon->Get<Image>())
+  if (const auto icon = ViewTools::FindByPath(button, "Pray/GameObject/PrayIcon");
+      icon && icon->Get<Image>())
     LoadSprite(icon->Get<Image>(), ChampionRanking::GetIcon(price));
-  const auto count = Under(button, "Pray/GameObject/Count");
+  const auto count = ViewTools::FindByPath(button, "Pray/GameObject/Count");
   const auto text = count ? count->Get<Text>() : nullptr;
   if (!text) return;
   int shown = price.count;
@@ -289,8 +288,8 @@ void TurnTableView2::FillPrice(Handle<Node> button, const std::string& colour, A
   text->SetText(
       Format(lacking ? "<color=#e86d69>{0}</color>" : "<color=#fff8eb>{0}</color>", shown));
   text->outlineColor = *Color::Parse(lacking ? "#FFFCE5" : colour);
-  if (!diamonds) SelfSetActive(Under(count, "diamondDiscount"), false);
-  if (const auto group = Under(button, "Pray")) RebuildLayout(group);
+  if (!diamonds) SelfSetActive(ViewTools::FindByPath(count, "diamondDiscount"), false);
+  if (const auto group = ViewTools::FindByPath(button, "Pray")) RebuildLayout(group);
 }
 
 void TurnTableView2::RefreshFree() {

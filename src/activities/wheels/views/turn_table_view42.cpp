@@ -28,10 +28,6 @@ namespace {
 constexpr float kTipSeconds = 5;
 constexpr int kGroupWithoutPanel = 1;
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 }  // namespace
 
 void TurnTableView42::InitUI() {
@@ -93,12 +89,12 @@ void TurnTableView42::InitializeRewards() {
     const Handle<Node> cell = _reward->Child(i);
     const auto grid = _turnTableGrids[i];
     const AssetsEntry prize = CovertToAssets(grid->Assets);
-    const Handle<Node> icon = Under(cell, "ImageIcon");
+    const Handle<Node> icon = ViewTools::FindByPath(cell, "ImageIcon");
     if (const auto image = icon ? icon->Get<Image>() : nullptr)
       LoadSprite(image, prize.type, prize.id);
-    if (const auto text = Under(cell, "TextReward"); text && text->Get<Text>())
+    if (const auto text = ViewTools::FindByPath(cell, "TextReward"); text && text->Get<Text>())
       text->Get<Text>()->SetText(StringUtils::FormatCurrency(prize.count, 1));
-    SelfSetActive(Under(cell, "ImageMask"), false);
+    SelfSetActive(ViewTools::FindByPath(cell, "ImageMask"), false);
     if (const auto button = icon ? icon->GetOrAdd<Button>() : nullptr) {
       button->onClick.Set({this, [icon, grid] {
                              if (grid->Assets.empty()) return;
@@ -117,8 +113,9 @@ void TurnTableView42::RefreshPray() {
 
 // Once lacking, the mark stays while the view is open.
 void TurnTableView42::FillPrice(Handle<Node> button, TurnTableTenEnum count) {
-  const auto text =
-      Under(button, "Pray/Count") ? Under(button, "Pray/Count")->Get<Text>() : nullptr;
+  const auto text = ViewTools::FindByPath(button, "Pray/Count")
+                        ? ViewTools::FindByPath(button, "Pray/Count")->Get<Text>()
+                        : nullptr;
   if (!text || !_turnTableData) return;
   const int price = TurnTableDataModuleImpl42::PriceOf(*_turnTableData, count);
   const bool lacking = !Injected<ICurrencyDataModule>()->IsEnough(CurrencyType::Di, price);

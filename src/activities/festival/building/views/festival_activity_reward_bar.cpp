@@ -27,10 +27,6 @@ constexpr float kTipSeconds = 5;
 
 Injected<IFestivalActivityDataModule> Festivals() { return {}; }
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 bool AnythingHeld() {
   return Input::PointerHeld() || Input::TouchCount() > 0 || !Input::Keystrokes().empty();
 }
@@ -41,17 +37,17 @@ void FestivalActivityRewardBar::SetData(Handle<Node> viewRoot,
                                         const Ref<protos::QingRenJieDataBean>& bean) {
   mQingRenJieDataBean = bean;
   _score = Festivals()->GetRewardScore(GroupId());
-  _progressRoot = Under(viewRoot, "ProgressRoot");
-  const Handle<Node> slider = Under(viewRoot, "ExpSlider");
+  _progressRoot = ViewTools::FindByPath(viewRoot, "ProgressRoot");
+  const Handle<Node> slider = ViewTools::FindByPath(viewRoot, "ExpSlider");
   _expSlider = slider ? slider->Get<engine::Slider>() : nullptr;
-  _rewardScroll = Under(viewRoot, "RewardScroll");
-  _rewardContent = Under(viewRoot, "Content");
-  _rewardGroup = Under(viewRoot, "RewardGroup");
-  const Handle<Node> value = Under(_progressRoot, "RewardValue/Image");
+  _rewardScroll = ViewTools::FindByPath(viewRoot, "RewardScroll");
+  _rewardContent = ViewTools::FindByPath(viewRoot, "Content");
+  _rewardGroup = ViewTools::FindByPath(viewRoot, "RewardGroup");
+  const Handle<Node> value = ViewTools::FindByPath(_progressRoot, "RewardValue/Image");
   _valueImg = value ? value->Get<Image>() : nullptr;
-  const Handle<Node> text = Under(_progressRoot, "RewardValue/ValueTxt");
+  const Handle<Node> text = ViewTools::FindByPath(_progressRoot, "RewardValue/ValueTxt");
   _valueTxt = text ? text->Get<Text>() : nullptr;
-  const Handle<Node> fly = Under(viewRoot, "Image (2)");
+  const Handle<Node> fly = ViewTools::FindByPath(viewRoot, "Image (2)");
   flyBoxIcon = fly ? fly->Get<Image>() : nullptr;
   if (const auto scroll = _rewardScroll ? _rewardScroll->Get<ScrollView>() : nullptr) {
     scroll->onValueChanged.RemoveAll(this);
@@ -59,7 +55,7 @@ void FestivalActivityRewardBar::SetData(Handle<Node> viewRoot,
                                   if (AnythingHeld()) RewardTips::Close();
                                 }});
   }
-  if (const Handle<Node> arrow = Under(viewRoot, "ArrowBg"))
+  if (const Handle<Node> arrow = ViewTools::FindByPath(viewRoot, "ArrowBg"))
     SetOnClick(arrow->GetOrAdd<Button>(), {this, &FestivalActivityRewardBar::ScrollOn});
   ShowCostIcon();
   ShowCells();
@@ -123,10 +119,11 @@ void FestivalActivityRewardBar::ShowCell(Handle<Node> cell,
                                          int index, int score) {
   const bool received = Festivals()->IsStageRewardReceived(GroupId(), row->ID);
   const bool canGet = !received && score >= index + 1;
-  SelfSetActive(Under(cell, "ImgStart"), canGet);
-  if (const Handle<Node> icon = Under(cell, "icon")) LoadSprite(icon->Get<Image>(), row->icon);
-  SelfSetActive(Under(cell, "icon_open"), received);
-  if (const Handle<Node> number = Under(cell, "ValueTxt"))
+  SelfSetActive(ViewTools::FindByPath(cell, "ImgStart"), canGet);
+  if (const Handle<Node> icon = ViewTools::FindByPath(cell, "icon"))
+    LoadSprite(icon->Get<Image>(), row->icon);
+  SelfSetActive(ViewTools::FindByPath(cell, "icon_open"), received);
+  if (const Handle<Node> number = ViewTools::FindByPath(cell, "ValueTxt"))
     number->Get<Text>()->SetText(std::to_string(index + 1));
   RewardTips::SetJouneryPhotos(cell, row->Reward);
   SetOnClick(cell->GetOrAdd<Button>(),
@@ -137,7 +134,7 @@ void FestivalActivityRewardBar::ShowCell(Handle<Node> cell,
 void FestivalActivityRewardBar::OnCell(Handle<Node> cell,
                                        const Ref<FestivalActivity_StageReward_Stage>& row,
                                        bool canGet) {
-  const Handle<Node> icon = Under(cell, "icon");
+  const Handle<Node> icon = ViewTools::FindByPath(cell, "icon");
   if (icon && flyBoxIcon) flyBoxIcon->sprite = icon->Get<Image>()->sprite;
   if (row->Reward.empty())
     return Log::Error("FestivalActivityRewardBar.SetStageData() Reward is null or empty! ");

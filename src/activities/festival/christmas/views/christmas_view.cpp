@@ -30,22 +30,18 @@ constexpr float kPlaceSeconds = 2;
 
 Ref<ChristmasDataModule> Christmas() { return GameApp::Resolve<ChristmasDataModule>(); }
 
-Handle<Node> Part(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 void SetText(Handle<Node> root, std::string_view path, const std::string& text) {
-  if (const auto node = Part(root, path)) {
+  if (const auto node = ViewTools::FindByPath(root, path)) {
     if (const auto label = node->Get<Text>()) label->SetText(text);
   }
 }
 
 void Show(Handle<Node> root, std::string_view path, bool active) {
-  SelfSetActive(Part(root, path), active);
+  SelfSetActive(ViewTools::FindByPath(root, path), active);
 }
 
 Handle<Button> ButtonOf(Handle<Node> root, std::string_view path) {
-  const auto node = Part(root, path);
+  const auto node = ViewTools::FindByPath(root, path);
   return node ? node->Get<Button>() : Handle<Button>();
 }
 
@@ -111,12 +107,12 @@ void ChristmasView_CardItem::ShowLook(Handle<Node> type, Handle<Node> card) {
 // The reward of the stage, its cost against what the player holds, and the way to pay it.
 void ChristmasView_CardItem::FillCurrent(Handle<Node> card, const std::string& rewardRoot) {
   const AssetsEntry reward = CovertToAssets(rewarddata->StageLevelReward);
-  if (const auto icon = Part(card, rewardRoot + "/rewardIcon"))
+  if (const auto icon = ViewTools::FindByPath(card, rewardRoot + "/rewardIcon"))
     LoadSprite(icon->Get<Image>(), reward.type, reward.id);
   SetText(card, rewardRoot + "/rewardNumText", std::to_string(reward.count));
   consumeasset = CovertToAssets(rewarddata->StageLevelUpCost);
   const int owned = GameApp::Resolve<IItemDataModule>()->getItemNumById(consumeasset.id);
-  if (const auto icon = Part(card, "consumeParent/consumeIcon"))
+  if (const auto icon = ViewTools::FindByPath(card, "consumeParent/consumeIcon"))
     LoadSprite(icon->Get<Image>(), consumeasset.type, consumeasset.id);
   SetText(card, "consumeParent/consumeNumText", Format("{0}/{1}", owned, consumeasset.count));
   isfree = owned >= consumeasset.count;
@@ -128,8 +124,8 @@ void ChristmasView_CardItem::FillCurrent(Handle<Node> card, const std::string& r
   SetOnClick(ButtonOf(card, "consumeParent/skipBtn"),
              {this, &ChristmasView_CardItem::skipButtonHandler});
   SetOnClick(ButtonOf(card, "buyButton"), {this, &ChristmasView_CardItem::buyButtonHandler});
-  SetIconAndTile(Part(card, "centerParent/buildingIcon1"),
-                 Part(card, "centerParent/buildingnameTxt1"));
+  SetIconAndTile(ViewTools::FindByPath(card, "centerParent/buildingIcon1"),
+                 ViewTools::FindByPath(card, "centerParent/buildingnameTxt1"));
 }
 
 void ChristmasView_CardItem::NormalCurState() {
@@ -142,30 +138,33 @@ void ChristmasView_CardItem::SpecialCurState(bool iscomplete) {
   FillCurrent(specialCard1, "centerParent/topRoot");
   for (const char* part : {"consumeParent", "buyButton", "centerParent/topRoot"})
     Show(specialCard1, part, !iscomplete);
-  setbuildPrefab(Part(specialCard1, "centerParent/buildingIcon1"), false);
+  setbuildPrefab(ViewTools::FindByPath(specialCard1, "centerParent/buildingIcon1"), false);
   const auto receive = ButtonOf(specialCard1, "receiveButton");
-  SelfSetActive(Part(specialCard1, "receiveButton"), iscomplete);
+  SelfSetActive(ViewTools::FindByPath(specialCard1, "receiveButton"), iscomplete);
   if (iscomplete && receive) SetOnClick(receive, {this, [] { OpenView("ChristmasRewardView"); }});
 }
 
 void ChristmasView_CardItem::NormalNextState() {
   ShowLook(normalType, normalCard2);
-  SetIconAndTile(Part(normalCard2, "buildingIcon2"), Part(normalCard2, "buildingnameTxt2"));
+  SetIconAndTile(ViewTools::FindByPath(normalCard2, "buildingIcon2"),
+                 ViewTools::FindByPath(normalCard2, "buildingnameTxt2"));
   SetOnClick(ButtonOf(normalCard2, "bgButton"),
              {this, [] { Tip::T(Game::Localize("christmas_piaozi_suodingjieduan")); }});
 }
 
 void ChristmasView_CardItem::SpecialNextState() {
   ShowLook(specialType, specialCard2);
-  SetIconAndTile(Part(specialCard2, "buildingIcon2"), Part(specialCard2, "buildingnameTxt2"));
+  SetIconAndTile(ViewTools::FindByPath(specialCard2, "buildingIcon2"),
+                 ViewTools::FindByPath(specialCard2, "buildingnameTxt2"));
   SetOnClick(ButtonOf(specialCard2, "bgButton"),
              {this, [] { Tip::T(Game::Localize("christmas_piaozi_zuihoujieduan")); }});
-  setbuildPrefab(Part(specialCard2, "buildingIcon2"), false);
+  setbuildPrefab(ViewTools::FindByPath(specialCard2, "buildingIcon2"), false);
 }
 
 void ChristmasView_CardItem::NormalCompleteState() {
   ShowLook(normalType, normalCard3);
-  SetIconAndTile(Part(normalCard3, "buildingIcon3"), Part(normalCard3, "buildingnameTxt3"));
+  SetIconAndTile(ViewTools::FindByPath(normalCard3, "buildingIcon3"),
+                 ViewTools::FindByPath(normalCard3, "buildingnameTxt3"));
 }
 
 // Until the big reward is collected the last card stays current, so that it offers the collection.
@@ -173,8 +172,9 @@ void ChristmasView_CardItem::SpecialCompleteState() {
   const auto& held = Christmas()->festivalSeverData();
   if (held && !held->isGet) return SpecialCurState(Christmas()->IsUpgradeComplete());
   ShowLook(specialType, specialCard3);
-  SetIconAndTile(Part(specialCard3, "buildingIcon3"), Part(specialCard3, "buildingnameTxt3"));
-  setbuildPrefab(Part(specialCard3, "buildingIcon3"), true);
+  SetIconAndTile(ViewTools::FindByPath(specialCard3, "buildingIcon3"),
+                 ViewTools::FindByPath(specialCard3, "buildingnameTxt3"));
+  setbuildPrefab(ViewTools::FindByPath(specialCard3, "buildingIcon3"), true);
 }
 
 void ChristmasView_CardItem::SetIconAndTile(Handle<Node> icon, Handle<Node> name) {

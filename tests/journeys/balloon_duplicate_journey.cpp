@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "battle/battle_boss_selected_data_module.h"
@@ -33,6 +34,22 @@ class BalloonDuplicateJourney : public Journey {
  protected:
   Ref<BallonDuplicateDataModule> Balloon() { return GameApp::Resolve<BallonDuplicateDataModule>(); }
 
+  // A farmer at the airport's level, logged in again after `arrange` so that the login brings it.
+  void EnterAtTheAirport(const std::function<void(sandbox::Player&)>& arrange = {}) {
+    player.EnterIsland();
+    server.SetLevel(kAirportLevel);
+    if (arrange) server.Arrange(arrange);
+    player.Restart();
+    player.WaitUntilQuiet();
+  }
+
+  // The tasks of a flight of the list, with the first task's fight button.
+  void OpenFlight(int index) {
+    player.Tap(std::string(kItems) + "[" + std::to_string(index) + "]");
+    player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
+    player.WaitUntilQuiet();
+  }
+
   void OpenFlights() {
     NetManager::Post(protos::GetBallonDuplicateInfo_C());
     OpenView(kShow);
@@ -55,15 +72,11 @@ class BalloonDuplicateJourney : public Journey {
 };
 
 TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWithItsProgress) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  server.Arrange([](sandbox::Player& farmer) {
+  EnterAtTheAirport([](sandbox::Player& farmer) {
     auto& flights = farmer.Part<sandbox::BalloonFlights>();
     flights.used[kBog] = 2;
     flights.progress[kBramble] = 1;
   });
-  player.Restart();
-  player.WaitUntilQuiet();
 
   const auto balloon = Balloon();
   ASSERT_EQ(balloon->AllDuplicateShow().size(), 2u) << "the login carries both flights";
@@ -112,14 +125,9 @@ TEST_F(BalloonDuplicateJourney, TheLoginBringsTheFlightsAndAFlightsTasksComeWith
 }
 
 TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAndReportsTheTask) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
+  EnterAtTheAirport();
   OpenFlights();
-  player.Tap(std::string(kItems) + "[0]");
-  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
-  player.WaitUntilQuiet();
+  OpenFlight(0);
   const int coins = server.Coins();
   player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
   player.WaitFor("BossBattleView");
@@ -148,16 +156,11 @@ TEST_F(BalloonDuplicateJourney, TheChosenTasksFightButtonFightsItsBossesInTurnAn
 // The bog's first task opens with the toad king, whom the first heroes cannot beat: the lost fight
 // is not reported, so nothing is paid and no challenge is taken.
 TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
+  EnterAtTheAirport();
   OpenFlights();
   // The toad king's comic was seen at an earlier challenge.
   Game::Storage()->UserSave("BossChallengeIds", std::vector<int>{4});
-  player.Tap(std::string(kItems) + "[1]");
-  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
-  player.WaitUntilQuiet();
+  OpenFlight(1);
   const int coins = server.Coins();
   player.Tap(std::string(kTasks) + "[0]/Award/FightBtn");
   player.WaitFor("LoseView", 300);
@@ -172,15 +175,9 @@ TEST_F(BalloonDuplicateJourney, ALostFightIsNotReported) {
 // Sorrel alone at level 2 fells the task's first boss but not its second: the field fights on to
 // the second and ends lost, and a task whose bosses did not all fall is not reported.
 TEST_F(BalloonDuplicateJourney, AWinOverTheFirstBossAndALossToTheSecondEndsLostUnreported) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  server.Arrange([](sandbox::Player& farmer) { heroes::RaiseCard(farmer, kSorrelCard, 2); });
-  player.Restart();
-  player.WaitUntilQuiet();
+  EnterAtTheAirport([](sandbox::Player& farmer) { heroes::RaiseCard(farmer, kSorrelCard, 2); });
   OpenFlights();
-  player.Tap(std::string(kItems) + "[0]");
-  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
-  player.WaitUntilQuiet();
+  OpenFlight(0);
   // Bramble, the first of the list, out of the team.
   player.Tap("BallonDuplicateTaskView/battlePanelBtn");
   player.WaitFor("ChooseHeroView/Content/*[0]");
@@ -202,14 +199,9 @@ TEST_F(BalloonDuplicateJourney, AWinOverTheFirstBossAndALossToTheSecondEndsLostU
 // The task view's boss opens its story, its chain and the team; taking every hero out of the team
 // leaves the fight button asking for one.
 TEST_F(BalloonDuplicateJourney, TheTeamIsChosenForTheTasksBoss) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  player.Restart();
-  player.WaitUntilQuiet();
+  EnterAtTheAirport();
   OpenFlights();
-  player.Tap(std::string(kItems) + "[0]");
-  player.WaitFor(std::string(kTasks) + "[0]/Award/FightBtn");
-  player.WaitUntilQuiet();
+  OpenFlight(0);
   player.Shot("balloon task boss");
 
   player.Tap("BallonDuplicateTaskView/hintPanelBtn");
@@ -244,15 +236,11 @@ TEST_F(BalloonDuplicateJourney, TheTeamIsChosenForTheTasksBoss) {
 }
 
 TEST_F(BalloonDuplicateJourney, WithEveryChallengeUsedNoneIsLeft) {
-  player.EnterIsland();
-  server.SetLevel(kAirportLevel);
-  server.Arrange([](sandbox::Player& farmer) {
+  EnterAtTheAirport([](sandbox::Player& farmer) {
     auto& flights = farmer.Part<sandbox::BalloonFlights>();
     flights.used[kBramble] = 3;
     flights.used[kBog] = 2;
   });
-  player.Restart();
-  player.WaitUntilQuiet();
   EXPECT_FALSE(Balloon()->isChallengeChance());
 }
 

@@ -64,7 +64,7 @@ Bitmap FilterRows(const Bitmap& source, const std::vector<Taps>& columns) {
         ++pixel;
       }
       if (a <= 0) continue;
-      const auto byte = [](float value) { return static_cast<uint8_t>(value + 0.5f); };
+      const auto byte = [](float value) { return static_cast<uint8_t>(std::lround(value)); };
       result.At(y, x) = {byte(r / a), byte(g / a), byte(b / a), byte(a)};
     }
   }

@@ -136,7 +136,7 @@ void TaskState::LogIfUnobserved() {
   try {
     Rethrow();
   } catch (const TaskCancelled&) {
-    // Being called off is no fault.
+    return;  // Being called off is no fault.
   } catch (const std::exception& error) {
     LogException(error, "task");
   } catch (...) {

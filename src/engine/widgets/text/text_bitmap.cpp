@@ -1,6 +1,7 @@
 #include "engine/widgets/text/text_bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/widgets/text/font.h"
@@ -55,7 +56,9 @@ class Sheet {
 
   // Clear pixels get the colour `edge`, which filtering blends into their neighbours.
   Bitmap ToBitmap(Color edge) const {
-    auto toByte = [](float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    auto toByte = [](float value) {
+      return static_cast<uint8_t>(std::lround(Clamp01(value) * 255));
+    };
     Bitmap bitmap(_width, _height, {toByte(edge.r), toByte(edge.g), toByte(edge.b), 0});
     for (size_t i = 0; i < _pixels.size(); ++i) {
       const Vec4& p = _pixels[i];

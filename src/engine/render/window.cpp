@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/render/clear_corners.h"
 #include "engine/render/damage.h"
+#include "engine/render/texture_pages.h"
 #include "engine/scene/screen.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ constexpr float kMostToPaintAgain = 0.6f;
 // Each area painted again is a pass over the list, though what lies outside it is soon passed
 // over: more and smaller areas paint fewer pixels.
 constexpr size_t kMostAreas = 48;
+// Each switch of texture costs the driver a copy of all its drawing state, which it keeps until the
+// frame is shown, so pictures of at most this size share pages of the other size.
+constexpr int kLargestOnPage = 256;
+constexpr int kPageSize = 1024;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -93,6 +98,29 @@ struct PlainCopy {
   Pixel color;
 };
 
+// Where a picture lies in the texture that holds it: its own, or a page that it shares.
+struct Placed {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect area{};   // Of the picture, in the texture.
+  Vec2i size{0, 0};  // Of the texture.
+
+  bool IsAlone() const { return area.w == size.x && area.h == size.y; }
+  // The point's place in the picture as a place in the texture.
+  DrawList::Point OnTexture(DrawList::Point point) const {
+    point.u = (static_cast<float>(area.x) + point.u * static_cast<float>(area.w)) /
+              static_cast<float>(size.x);
+    point.v = (static_cast<float>(area.y) + point.v * static_cast<float>(area.h)) /
+              static_cast<float>(size.y);
+    return point;
+  }
+};
+
+// Pictures that share one texture, and the room left on it.
+struct Page {
+  SDL_Texture* texture = nullptr;
+  ShelfPacker room{{kPageSize, kPageSize}};
+};
+
 bool SameColor(Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // A whole number of texels, or none.
@@ -103,7 +131,7 @@ std::optional<int> Texels(float uv, int size) {
 }
 
 // The six points of a quad as the painter lists them, its corners a, b, c, then a, c, d.
-std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, SDL_Texture* texture) {
+std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, const Placed* placed) {
   const DrawList::Point &a = p[0], &b = p[1], &c = p[2], &d = p[5];
   if (!SameColor(p[3].color, a.color) || p[3].x != a.x || p[3].y != a.y || p[3].u != a.u ||
       p[3].v != a.v || p[4].x != c.x || p[4].y != c.y || p[4].u != c.u || p[4].v != c.v) {
@@ -121,15 +149,14 @@ std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, SDL_Texture* text
       .source = {},
       .flip = SDL_FLIP_NONE,
       .color = a.color};
-  if (!texture) return copy;
-  int width = 0, height = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  if (!placed) return copy;
+  const int width = placed->area.w, height = placed->area.h;
   const auto u0 = Texels(std::min(a.u, c.u), width), u1 = Texels(std::max(a.u, c.u), width);
   const auto v0 = Texels(std::min(a.v, c.v), height), v1 = Texels(std::max(a.v, c.v), height);
   if (!u0 || !u1 || !v0 || !v1 || *u0 < 0 || *v0 < 0 || *u1 > width || *v1 > height) {
     return std::nullopt;
   }
-  copy.source = {*u0, *v0, *u1 - *u0, *v1 - *v0};
+  copy.source = {placed->area.x + *u0, placed->area.y + *v0, *u1 - *u0, *v1 - *v0};
   const bool mirrored = (c.u - a.u) * (c.x - a.x) < 0;
   const bool upsideDown = (c.v - a.v) * (c.y - a.y) < 0;
   copy.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
@@ -180,9 +207,17 @@ bool Touches(const SDL_Rect* area, const DrawList::Point* points, size_t count) 
 // painted again in an area meets what was left outside it.
 // A quad that shows a whole picture with clear corners covers only what is not clear, which draws
 // the same pixels for less.
-void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const ClearCorners& corners,
+void DrawBatch(SDL_Renderer* renderer, const Placed* placed, const ClearCorners& corners,
                const DrawList::Point* points, size_t count, const SDL_Rect* area,
                std::vector<DrawList::Point>& triangles) {
+  SDL_Texture* texture = placed ? placed->texture : nullptr;
+  const auto add = [&](const DrawList::Point* first, size_t size) {
+    if (!placed || placed->IsAlone()) {
+      triangles.insert(triangles.end(), first, first + size);
+      return;
+    }
+    for (size_t i = 0; i < size; ++i) triangles.push_back(placed->OnTexture(first[i]));
+  };
   triangles.clear();
   const auto flush = [&] {
     DrawTriangles(renderer, texture, triangles.data(), triangles.size());
@@ -196,17 +231,16 @@ void DrawBatch(SDL_Renderer* renderer, SDL_Texture* texture, const ClearCorners&
       continue;
     }
     const auto trimmed = at + 6 <= count ? TrimmedQuad(points + at, corners) : std::nullopt;
-    const auto copy =
-        !trimmed && at + 6 <= count ? AsPlainCopy(points + at, texture) : std::nullopt;
+    const auto copy = !trimmed && at + 6 <= count ? AsPlainCopy(points + at, placed) : std::nullopt;
     const size_t size = trimmed || copy ? 6 : 3;
     if (Touches(area, points + at, size)) {
       if (copy) {
         flush();
         DrawCopy(renderer, texture, *copy);
       } else if (trimmed) {
-        triangles.insert(triangles.end(), trimmed->begin(), trimmed->end());
+        add(trimmed->data(), trimmed->size());
       } else {
-        triangles.insert(triangles.end(), points + at, points + at + size);
+        add(points + at, size);
       }
     }
     at += size;
@@ -264,6 +298,7 @@ struct Window::Device {
     for (SDL_Texture* canvas : canvases) {
       if (canvas) SDL_DestroyTexture(canvas);
     }
+    for (const std::shared_ptr<Page>& page : pages) SDL_DestroyTexture(page->texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -290,16 +325,31 @@ struct Window::Device {
   bool canvasShows = false;
   // How many of the flat cameras painted the canvas: those that moved, and any before them.
   size_t canvasCameras = 0;
+  std::vector<std::shared_ptr<Page>> pages;
 };
 
 // A texture may outlive the window, whose end frees all uploads.
 struct Window::Upload {
   ~Upload() {
-    if (texture && !device.expired()) SDL_DestroyTexture(texture);
+    const std::shared_ptr<Device> owner = device.lock();
+    if (!owner || !placed.texture) return;
+    if (!page) {
+      SDL_DestroyTexture(placed.texture);
+      return;
+    }
+    page->room.Free(Corner(), Room());
+    if (!page->room.IsEmpty()) return;
+    SDL_DestroyTexture(page->texture);
+    std::erase(owner->pages, page);
   }
 
+  // What it takes on its page, with the border.
+  Vec2i Corner() const { return {placed.area.x - kPageBorder, placed.area.y - kPageBorder}; }
+  Vec2i Room() const { return {placed.area.w + 2 * kPageBorder, placed.area.h + 2 * kPageBorder}; }
+
   std::weak_ptr<Device> device;
-  SDL_Texture* texture = nullptr;
+  Placed placed;
+  std::shared_ptr<Page> page;  // None where the texture is its own.
   ClearCorners corners;
   Coverage coverage;
 };
@@ -347,23 +397,59 @@ void Window::PumpEvents() {
   }
 }
 
-SDL_Texture* Window::Uploaded(Texture& texture) {
+const Window::Upload* Window::Uploaded(Texture& texture) {
   if (const auto* known = static_cast<Upload*>(texture.uploaded.get())) {
-    if (!known->device.expired()) return known->texture;
+    if (!known->device.expired()) return known->placed.texture ? known : nullptr;
   }
   const Bitmap bitmap = WithoutDarkFringes(texture.Pixels());
   const auto upload = std::make_shared<Upload>();
   upload->device = _device;
-  upload->texture = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_RGBA32,
-                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  if (upload->texture) {
-    SDL_UpdateTexture(upload->texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  if (!PutOnPage(*upload, bitmap)) PutAlone(*upload, bitmap);
+  if (upload->placed.texture) {
     upload->corners = ClearCorners::Of(bitmap);
     upload->coverage = Coverage::Of(bitmap);
   }
   texture.uploaded = upload;
   texture.ReleasePixels();
-  return upload->texture;
+  return upload->placed.texture ? upload.get() : nullptr;
+}
+
+bool Window::PutOnPage(Upload& upload, const Bitmap& bitmap) {
+  if (bitmap.width > kLargestOnPage || bitmap.height > kLargestOnPage) return false;
+  const Vec2i room(bitmap.width + 2 * kPageBorder, bitmap.height + 2 * kPageBorder);
+  std::optional<Vec2i> corner;
+  for (const std::shared_ptr<Page>& page : _device->pages) {
+    if ((corner = page->room.Place(room))) {
+      upload.page = page;
+      break;
+    }
+  }
+  if (!corner) {
+    auto page = std::make_shared<Page>();
+    page->texture = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!page->texture) return false;
+    corner = page->room.Place(room);
+    upload.page = _device->pages.emplace_back(std::move(page));
+  }
+  const Bitmap bordered = WithRepeatedEdges(bitmap);
+  const SDL_Rect target{corner->x, corner->y, room.x, room.y};
+  SDL_UpdateTexture(upload.page->texture, &target, bordered.pixels.data(), bordered.width * 4);
+  upload.placed = {
+      .texture = upload.page->texture,
+      .area = {corner->x + kPageBorder, corner->y + kPageBorder, bitmap.width, bitmap.height},
+      .size = {kPageSize, kPageSize}};
+  return true;
+}
+
+void Window::PutAlone(Upload& upload, const Bitmap& bitmap) {
+  SDL_Texture* texture = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (!texture) return;
+  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  upload.placed = {.texture = texture,
+                   .area = {0, 0, bitmap.width, bitmap.height},
+                   .size = {bitmap.width, bitmap.height}};
 }
 
 void Window::Present(DrawList list) {
@@ -402,6 +488,7 @@ bool Window::PresentStill(const DrawList& list) {
     if (damage->IsEmpty()) return false;
     if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
   }
+  UploadNew(list);
   SDL_SetRenderTarget(_device->renderer, nullptr);
   Paint(list, damage ? &*damage : nullptr, 0, list.points.size());
   Show();
@@ -419,6 +506,7 @@ void Window::PresentMoved(const DrawList& list, Vec2i moved) {
     damage = DamageSince(Leading(_device->shown, cameras), Leading(list, cameras), moved);
     if (damage->Share() > kMostToPaintAgain) damage.reset();
   }
+  UploadNew(list);
   if (damage) MoveCanvas(moved);
   SDL_Renderer* renderer = _device->renderer;
   SDL_SetRenderTarget(renderer, _device->canvases[0]);
@@ -430,6 +518,15 @@ void Window::PresentMoved(const DrawList& list, Vec2i moved) {
   Show();
   _device->canvasShows = true;
   _device->canvasCameras = cameras;
+}
+
+// Once the damage is known, which takes a picture without an upload for one that changed, and
+// before anything is drawn: a picture put on a page that the frame has drawn from already would
+// have the driver finish that drawing first.
+void Window::UploadNew(const DrawList& list) {
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.texture) Uploaded(*batch.texture);
+  }
 }
 
 bool Window::PrepareCanvases(int width, int height) {
@@ -490,17 +587,16 @@ void Window::PaintArea(const DrawList& list, const SDL_Rect* area, size_t from, 
     if (first >= last) continue;
     SDL_Rect clip = ToRect(batch.clip);
     if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
-    SDL_Texture* texture = batch.texture ? Uploaded(*batch.texture) : nullptr;
-    if (batch.texture && !texture) continue;
+    const Upload* upload = batch.texture ? Uploaded(*batch.texture) : nullptr;
+    if (batch.texture && !upload) continue;
     static const ClearCorners kNone;
-    const ClearCorners& corners =
-        texture ? static_cast<Upload*>(batch.texture->uploaded.get())->corners : kNone;
+    const ClearCorners& corners = upload ? upload->corners : kNone;
     const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    if (upload) SDL_SetTextureBlendMode(upload->placed.texture, mode);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, texture, corners, list.points.data() + first, last - first, area,
-              _device->triangles);
+    DrawBatch(renderer, upload ? &upload->placed : nullptr, corners, list.points.data() + first,
+              last - first, area, _device->triangles);
   }
 }
 

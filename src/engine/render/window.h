@@ -32,7 +32,12 @@ class Window {
   struct Upload;
 
   void ReportSize();
-  SDL_Texture* Uploaded(Texture& texture);
+  // None where the window cannot hold the picture.
+  const Upload* Uploaded(Texture& texture);
+  // On a page that other pictures share, where it is small enough and there is room.
+  bool PutOnPage(Upload& upload, const Bitmap& bitmap);
+  void PutAlone(Upload& upload, const Bitmap& bitmap);
+  void UploadNew(const DrawList& list);
   // Waits for the display's refresh at each present only where the target rate is that refresh.
   void KeepToRefresh();
   // Whether it presented: a list that paints what the window shows is not.

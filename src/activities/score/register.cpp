@@ -3,6 +3,7 @@
 #include "activities/score/elf_temple_data_module.h"
 #include "activities/score/integral_activity_data_module.h"
 #include "activities/score/views/adorable_pet_sanctuary_view.h"
+#include "activities/score/views/currency_to_score_icon.h"
 #include "activities/score/views/currency_to_score_view.h"
 #include "activities/score/views/integral_activity_view.h"
 #include "activities/score/views/score_ladder_icons.h"

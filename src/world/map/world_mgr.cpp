@@ -6,6 +6,7 @@
 #include "engine/device/files.h"
 #include "engine/render/tile_map.h"
 #include "util/json.h"
+#include "util/node_extensions.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -37,6 +38,12 @@ T FromText(const std::string& text) {
 
 bool IsSaved(const Handle<Node>& layer) {
   return std::ranges::count(kUnsaved, layer->name) == 0 && layer->Get<TileMap>();
+}
+
+// Every saved cell has its entry; a missing one ends the load.
+void RequireSavedCell(const GridStruct::Rows& rows, Vec3i cell) {
+  if (IsOutOfRange(rows, cell.x) || IsOutOfRange(rows[cell.x], cell.y))
+    throw std::out_of_range(fmt::format("the snapshot has no cell {0},{1}", cell.x, cell.y));
 }
 
 }  // namespace
@@ -99,8 +106,7 @@ bool WorldMgr::LoadGrid2Txt(const std::string& name, Handle<IsoGrid> rootGrid,
     layer->Clear();
     for (const std::string& tileText : record.tiles) {
       const BaseTileStruct tile = FromText<BaseTileStruct>(tileText);
-      // Every saved cell has its entry; a missing one ends the load.
-      buidlingPosData.at(tile.pos.x).at(tile.pos.y);
+      RequireSavedCell(buidlingPosData, tile.pos);
       world->SetTile(ParseInt(tile.tileName), tile.pos);
     }
   }

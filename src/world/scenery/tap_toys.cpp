@@ -8,8 +8,10 @@ namespace thornvale {
 
 void Click2Move::OnMyMouseDown() {
   OnTapDown::OnMyMouseDown();
-  GoToOtherPlace(2);
+  MoveOnTap();
 }
+
+void Click2Move::MoveOnTap() { GoToOtherPlace(2); }
 
 void Click2Move::GoToOtherPlace(float seconds, Callback<> arrived) {
   KillTweens(GetNode());
@@ -20,11 +22,6 @@ void Click2Move::GoToOtherPlace(float seconds, Callback<> arrived) {
 void Event2Move::Start() {
   OnTapDown::Start();
   BindEvent(LocalMessageType::OnFloatingbottleEvent);
-}
-
-void Event2Move::OnMyMouseDown() {
-  OnTapDown::OnMyMouseDown();
-  Move();
 }
 
 void Event2Move::Move() {

@@ -16,6 +16,8 @@ class Click2Move : public OnTapDown {
   void OnMyMouseDown() override;
 
  protected:
+  // Where a tap sends it.
+  virtual void MoveOnTap();
   void GoToOtherPlace(float seconds, Callback<> arrived = {});
 
  private:
@@ -27,9 +29,11 @@ class Click2Move : public OnTapDown {
 // The same, slowly, and also when a floating bottle is tapped.
 class Event2Move : public Click2Move {
  public:
-  void OnMyMouseDown() override;
   void Move();
   void handleEvent(const EventObject& event) override;
+
+ protected:
+  void MoveOnTap() override { Move(); }
 
  private:
   void Start() override;

@@ -12,6 +12,8 @@
 #include "account/settings/views/setting_toggle_view.h"
 #include "account/settings/views/setting_view.h"
 #include "account/tasks/account_task_data_module.h"
+#include "account/tasks/views/account_task_dog_view.h"
+#include "account/tasks/views/account_task_grid_tip.h"
 #include "account/tasks/views/account_task_view.h"
 #include "core/class_registry.h"
 

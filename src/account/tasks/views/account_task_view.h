@@ -164,38 +164,4 @@ class AccountTaskView : public BaseDialog {
   int _maxScore = 0;
 };
 
-// The tip of an open task: its title with the progress, its score and rewards, and a way to
-// where the task is done.
-class AccountTaskGridTip : public BaseBlocker {
- public:
-  struct Param {
-    int gridId = 0;
-    Vec2 position;
-  };
-  bool IsCanJump() const;
-
- protected:
-  void InitUI() override;
-  void onOpen(const Payload& arg) override;
-  void onClose() override;
-
- private:
-  void CreateItem(const AssetsEntry& asset, const std::string& text);
-  void OnFindBtnClicked();
-
-  Ref<IAccountGrid> _accountGrid;
-  std::vector<Handle<Node>> _items;
-};
-
-// The board's dog, presented when its chest is tapped before it can be claimed.
-class AccountTaskDogView : public BasePopup {
- protected:
-  void InitUI() override;
-  void onOpen(const Payload& arg) override;
-  void onClose() override;
-
- private:
-  Task<> roleHandler();
-};
-
 }  // namespace thornvale

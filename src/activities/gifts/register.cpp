@@ -2,6 +2,7 @@
 #include "activities/gifts/face_gift_idle_check.h"
 #include "activities/gifts/gold_props_gift_data.h"
 #include "activities/gifts/views/activity_gift_icon.h"
+#include "activities/gifts/views/activity_gift_new_present.h"
 #include "activities/gifts/views/activity_gift_view.h"
 #include "activities/gifts/views/gold_exclusive_gift_icon.h"
 #include "activities/gifts/views/gold_props_gift_view.h"

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "activities/enter_game/enter_game_popup.h"
-#include "activities/gifts/activity_gift_duplicate_module.h"
 #include "activities/shop_mall/shop_mall_rows.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -27,14 +25,12 @@ namespace thornvale {
 namespace {
 
 constexpr char kKey[] = "ActivityGiftView";
-constexpr char kNewPresentKey[] = "ActivityGift_NewPresent";
 constexpr char kCards[] = "Prefab/UI/ActivityGift/";
 constexpr char kDefaultCard[] = "ActivityGiftCardPackageItem";
 constexpr char kCountDotPath[] = "Prefab/UI/ActivityGift/ActivityGiftDot";
 constexpr char kFirstOpenGuide[] = "mianfeilibao";
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSkipDelay = 0.5f;
-constexpr float kPigSeconds = 1.5f;
 constexpr int kDirectionBack = 1;
 constexpr int kDirectionOn = 2;
 constexpr int kStamina = 8;
@@ -550,57 +546,6 @@ std::string ActivityGiftView::SiftFirstSkipIndex(const std::vector<int>& ids, in
       return row->SkipIndex;
   }
   return {};
-}
-
-// ---- The pig gift's front popup ----
-
-void ActivityGift_NewPresent::InitUI() {
-  payButton = Find<Button>("BuyBtn");
-  bgMask = Find<Button>("bgMask");
-  tileText = Find<Text>("tileText");
-  discountText = Find<Text>("discountText");
-  pigAni = Find<engine::Animator>("pig");
-}
-
-void ActivityGift_NewPresent::onOpen(const Payload& arg) {
-  for (const char* covering : {"OperatingCenterView", "BlindBoxActivityView"}) {
-    if (Game::UI()->IsOpened(covering)) CloseView(covering);
-  }
-  if (pigAni) pigAni->SetEnabled(false);
-  SetOnClick(payButton, {this, &ActivityGift_NewPresent::OnJumpClick});
-  SetOnClick(bgMask, {this, &ActivityGift_NewPresent::OnJumpClick});
-  if (arg.Is<int>()) return SetData(arg.Get<int>());
-  const std::vector<int> open =
-      Injected<ActivityGiftDuplicateModule>()->GiftPackBiologyIsOpenList();
-  if (!open.empty()) SetData(open.front());
-}
-
-void ActivityGift_NewPresent::SetData(int giftIdd) {
-  _giftIdd = giftIdd;
-  SetContent(tileText, "");
-  const auto row = ShopMall_Purchase::Get(giftIdd);
-  const int discount = row ? row->Discount : 0;
-  SetContent(discountText, Format("{0}%", discount));
-  if (discountText && discountText->GetNode()->Parent())
-    discountText->GetNode()->Parent()->SetActive(discount > 0);
-  SetContent(Find<Text>("BuyBtn/Text"), Game::Localize("10030"));
-}
-
-void ActivityGift_NewPresent::OnJumpClick() {
-  if (pigAni) {
-    pigAni->SetEnabled(true);
-    pigAni->Play("pig");
-  }
-  RegTimerOneWithSecond(kPigSeconds, {this, [this](const Payload&) {
-                                        const int giftId = _giftIdd;
-                                        CloseView(kNewPresentKey);
-                                        Broadcast(LocalMessageType::ShowPigGiftPopup, giftId);
-                                      }});
-}
-
-void ActivityGift_NewPresent::onClose() {
-  if (pigAni) pigAni->SetEnabled(false);
-  BasePopup::onClose();
 }
 
 }  // namespace thornvale

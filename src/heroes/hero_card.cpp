@@ -17,10 +17,6 @@ namespace {
 
 constexpr size_t kDropRows = 3;
 
-Handle<Node> Child(Handle<Node> node, std::string_view path) {
-  return ViewTools::FindByPath(node, path);
-}
-
 }  // namespace
 
 Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent) {
@@ -35,10 +31,10 @@ Handle<Node> ShowTalentFrame(const std::vector<Handle<Node>>& frames, int talent
 
 void FillFrame(Handle<Node> frame, const CharacterStatic_Data& card,
                const Character_PropertyData& property) {
-  LoadQuality2(Child(frame, "QualityImage")->Get<Image>(), card.QualityLevel);
-  LoadSprite(Child(frame, "MaskImage/IconImage")->Get<Image>(), card.RoleImage);
+  LoadQuality2(ViewTools::FindByPath(frame, "QualityImage")->Get<Image>(), card.QualityLevel);
+  LoadSprite(ViewTools::FindByPath(frame, "MaskImage/IconImage")->Get<Image>(), card.RoleImage);
   for (const char* name : {"NameText", "NameText_2"}) {
-    if (const Handle<Node> text = Child(frame, name))
+    if (const Handle<Node> text = ViewTools::FindByPath(frame, name))
       text->Get<Text>()->SetText(Game::Localize(property.CardName));
   }
 }
@@ -47,12 +43,12 @@ void FillDropRows(const std::vector<Handle<Node>>& rows, const Character_Propert
                   const std::string& rateText) {
   const std::vector<IdValue> drops = ConvertToAssetList(property, true);
   for (size_t index = 0; index < rows.size() && index < kDropRows; ++index) {
-    const Handle<Text> rate = Child(rows[index], rateText)->Get<Text>();
+    const Handle<Text> rate = ViewTools::FindByPath(rows[index], rateText)->Get<Text>();
     if (index >= drops.size()) {
       rate->SetText("");
       continue;
     }
-    LoadSprite(Child(rows[index], "SeedImage")->Get<Image>(), drops[index].id);
+    LoadSprite(ViewTools::FindByPath(rows[index], "SeedImage")->Get<Image>(), drops[index].id);
     rate->SetText(std::to_string(drops[index].value) + "%");
   }
 }

@@ -15,10 +15,6 @@
 namespace thornvale {
 namespace {
 
-Handle<Node> Under(Handle<Node> root, std::string_view path) {
-  return root ? ViewTools::FindByPath(root, path) : Handle<Node>();
-}
-
 void SetLabel(Handle<Node> node, const std::string& text) {
   if (const auto label = node ? node->Get<Text>() : nullptr) label->SetText(text);
 }
@@ -36,7 +32,8 @@ std::vector<int> Ids(const std::string& text) {
 void RoleListStoreItem::SetData(const RoleLisrViewParam&, int packageId, int purchaseId) {
   _buyBtn = Find("Buy/BuyBtn");
   SetTips(Find("RewardTips"));
-  SetLabel(Under(_buyBtn, "BuyText"), Injected<ISdkService>()->GetSkuPrice(purchaseId));
+  SetLabel(ViewTools::FindByPath(_buyBtn, "BuyText"),
+           Injected<ISdkService>()->GetSkuPrice(purchaseId));
   _purchaseData = ShopMall_Purchase::Get(purchaseId);
   ShowCard(packageId);
   OnClick("Buy/BuyBtn", {this, &RoleListStoreItem::BuyClick});
@@ -49,9 +46,10 @@ void RoleListStoreItem::ShowCard(int packageId) {
   _orderItem = AddItem(Format("{0}{1}", SkinPath, packageId), root);
   if (!_orderItem) return;
   if (_purchaseData) {
-    SetLabel(Under(_orderItem, "DiscountText"), Format("{0}%", _purchaseData->Discount));
+    SetLabel(ViewTools::FindByPath(_orderItem, "DiscountText"),
+             Format("{0}%", _purchaseData->Discount));
   }
-  if (const Handle<Node> treasure = Under(_orderItem, "TreasureBtn")) {
+  if (const Handle<Node> treasure = ViewTools::FindByPath(_orderItem, "TreasureBtn")) {
     SetOnClick(treasure->GetOrAdd<Button>(), {this, &RoleListStoreItem::TreasurClick});
   }
   ShowContents(packageId);
@@ -61,16 +59,16 @@ void RoleListStoreItem::ShowCard(int packageId) {
 void RoleListStoreItem::ShowContents(int packageId) {
   const auto package = GiftBag_Package::Get(packageId);
   const auto assets = CoverToMultassetsT(package ? package->itemContent : "");
-  const Handle<Node> slots = Under(_orderItem, "assets");
+  const Handle<Node> slots = ViewTools::FindByPath(_orderItem, "assets");
   for (int k = 0; slots && k < slots->ChildCount(); ++k) {
     const Handle<Node> slot = slots->Child(k);
     const bool shown = k < std::ssize(assets);
     SelfSetActive(slot, shown);
     if (!shown) continue;
     const auto item = Item_items::Get(assets[k].id);
-    const Handle<Node> image = Under(slot, "Image");
+    const Handle<Node> image = ViewTools::FindByPath(slot, "Image");
     if (image && item) LoadSprite(image->Get<Image>(), item->icon);
-    SetLabel(Under(slot, "Text"), std::to_string(assets[k].count));
+    SetLabel(ViewTools::FindByPath(slot, "Text"), std::to_string(assets[k].count));
   }
 }
 

@@ -54,12 +54,6 @@ void ShowAsset(const AssetsEntry& asset, Handle<Image> icon, Handle<Text> count)
   SetContent(count, asset.count);
 }
 
-template <class T>
-Handle<T> Under(Handle<Node> node, std::string_view path) {
-  const Handle<Node> found = ViewTools::FindByPath(node, path);
-  return found ? found->Get<T>() : Handle<T>();
-}
-
 void ShowEffect(Handle<Node> effect, bool on) { SelfSetActive(effect, on); }
 
 // The count of the running ranking activity's item that these ads give, when it shows.
@@ -351,7 +345,8 @@ void AdGiftFillgaps::onOpen(const Payload& arg) {
   for (size_t i = 0; i < slots.size(); ++i) {
     SelfSetActive(slots[i], i < rewards.size());
     if (i < rewards.size())
-      ShowAsset(rewards[i], Under<Image>(slots[i], "Icon"), Under<Text>(slots[i], "Count"));
+      ShowAsset(rewards[i], ViewTools::FindByPath<Image>(slots[i], "Icon"),
+                ViewTools::FindByPath<Text>(slots[i], "Count"));
   }
   SetTips(Find<Text>("TitleText"), "ADGift_remedyTitle");
   const auto common = AdGift_Common::Get(1);

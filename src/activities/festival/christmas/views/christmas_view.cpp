@@ -40,11 +40,6 @@ void Show(Handle<Node> root, std::string_view path, bool active) {
   SelfSetActive(ViewTools::FindByPath(root, path), active);
 }
 
-Handle<Button> ButtonOf(Handle<Node> root, std::string_view path) {
-  const auto node = ViewTools::FindByPath(root, path);
-  return node ? node->Get<Button>() : Handle<Button>();
-}
-
 }  // namespace
 
 void CloseChristmasViews() {
@@ -66,7 +61,7 @@ Handle<Node> LoadChristmasPrefab(BaseUIView& view, Handle<Node> parent,
 }
 
 Handle<Node> BindChristmasTips(BaseUIView& view, Handle<Node> tips) {
-  if (const auto close = ButtonOf(tips, "closeBtn2"))
+  if (const auto close = ViewTools::FindByPath<Button>(tips, "closeBtn2"))
     SetOnClick(close, {&view, [tips] { SelfSetActive(tips, false); }});
   SelfSetActive(tips, false);
   return tips;
@@ -121,9 +116,10 @@ void ChristmasView_CardItem::FillCurrent(Handle<Node> card, const std::string& r
   Show(card, "buyButton/payNumText", !isfree);
   SetText(card, "buyButton/payNumText",
           GameApp::Resolve<ISdkService>()->GetSkuPrice(rewarddata->UnlockStagePurchaseId));
-  SetOnClick(ButtonOf(card, "consumeParent/skipBtn"),
+  SetOnClick(ViewTools::FindByPath<Button>(card, "consumeParent/skipBtn"),
              {this, &ChristmasView_CardItem::skipButtonHandler});
-  SetOnClick(ButtonOf(card, "buyButton"), {this, &ChristmasView_CardItem::buyButtonHandler});
+  SetOnClick(ViewTools::FindByPath<Button>(card, "buyButton"),
+             {this, &ChristmasView_CardItem::buyButtonHandler});
   SetIconAndTile(ViewTools::FindByPath(card, "centerParent/buildingIcon1"),
                  ViewTools::FindByPath(card, "centerParent/buildingnameTxt1"));
 }
@@ -139,7 +135,7 @@ void ChristmasView_CardItem::SpecialCurState(bool iscomplete) {
   for (const char* part : {"consumeParent", "buyButton", "centerParent/topRoot"})
     Show(specialCard1, part, !iscomplete);
   setbuildPrefab(ViewTools::FindByPath(specialCard1, "centerParent/buildingIcon1"), false);
-  const auto receive = ButtonOf(specialCard1, "receiveButton");
+  const auto receive = ViewTools::FindByPath<Button>(specialCard1, "receiveButton");
   SelfSetActive(ViewTools::FindByPath(specialCard1, "receiveButton"), iscomplete);
   if (iscomplete && receive) SetOnClick(receive, {this, [] { OpenView("ChristmasRewardView"); }});
 }
@@ -148,7 +144,7 @@ void ChristmasView_CardItem::NormalNextState() {
   ShowLook(normalType, normalCard2);
   SetIconAndTile(ViewTools::FindByPath(normalCard2, "buildingIcon2"),
                  ViewTools::FindByPath(normalCard2, "buildingnameTxt2"));
-  SetOnClick(ButtonOf(normalCard2, "bgButton"),
+  SetOnClick(ViewTools::FindByPath<Button>(normalCard2, "bgButton"),
              {this, [] { Tip::T(Game::Localize("christmas_piaozi_suodingjieduan")); }});
 }
 
@@ -156,7 +152,7 @@ void ChristmasView_CardItem::SpecialNextState() {
   ShowLook(specialType, specialCard2);
   SetIconAndTile(ViewTools::FindByPath(specialCard2, "buildingIcon2"),
                  ViewTools::FindByPath(specialCard2, "buildingnameTxt2"));
-  SetOnClick(ButtonOf(specialCard2, "bgButton"),
+  SetOnClick(ViewTools::FindByPath<Button>(specialCard2, "bgButton"),
              {this, [] { Tip::T(Game::Localize("christmas_piaozi_zuihoujieduan")); }});
   setbuildPrefab(ViewTools::FindByPath(specialCard2, "buildingIcon2"), false);
 }

@@ -59,7 +59,8 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
   if (AnswerAnOpenQuestion()) return;
-  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor() && !BackKeyPanels::CloseNewest()) {
+  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor() && !BackKeyPanels::CloseNewest() &&
+      !Game::UI()->HasOpenView()) {
     OfferToQuit();
   }
 }
@@ -89,6 +90,8 @@ bool AndroidPhoneInfo::PassToAnOpenEditor() {
   return false;
 }
 
+// Only over the island with nothing open on it: a view kept off the back stack, such as the
+// level-up celebration or a film, stays as it is under the back key.
 void AndroidPhoneInfo::OfferToQuit() {
   if (const Ref<ISdkService> sdk = Game::Sdk()) {
     AE_Open_View record;

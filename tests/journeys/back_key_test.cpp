@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "sandbox/rules/assets.h"
 #include "sandbox/rules/history.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -24,6 +25,8 @@ enum class Answer {
   kClosesIt,
   // The view stays: it is kept off the back stack, or the back key does nothing on this screen.
   kIgnoresIt,
+  // The view stays, and as nothing else is open over the island the back key offers to quit.
+  kOffersToQuit,
 };
 
 // What is on top when the back key is pressed, and how the player gets there. A new view joins
@@ -107,6 +110,14 @@ void TheMarket(JourneyPlayer& player, JourneyServer&) {
 
 // The task strip shows a new player's first task in a window by itself.
 void TheFirstTask(JourneyPlayer& player, JourneyServer&) { player.EnterIsland(); }
+
+// A rise of the account level, celebrated once its collect button shows.
+void TheLevelUp(JourneyPlayer& player, JourneyServer& server) {
+  player.EnterIsland();
+  server.Give(sandbox::Experience(35));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+}
 
 void TheOfferToQuit(JourneyPlayer& player, JourneyServer&) {
   player.EnterIsland();
@@ -196,15 +207,15 @@ const BackCase kCases[] = {
     {"ConfirmBuy", &APurchase},
     // Off the back stack, yet answered as by its cancel button.
     {"PopupTipTwoBtn", &TwoButtons},
-    // Kept off the back stack: the back key offers to quit over them.
+    // Kept off the back stack, and left as they are.
     {"PopupTipOneBtn", &OneButton, Answer::kIgnoresIt},
     {kQuitOffer, &TheOfferToQuit, Answer::kIgnoresIt},
-    {"AccountLevelUpView", OPENED("AccountLevelUpView"), Answer::kIgnoresIt},
-    {"MainDmView", OPENED("MainDmView"), Answer::kIgnoresIt},
+    {"AccountLevelUpView", &TheLevelUp, Answer::kIgnoresIt},
     {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
-    {"InstanceFunctionView", OPENED("InstanceFunctionView"), Answer::kIgnoresIt},
-    // On the layer of the HUD, off the back stack; a tap beside it closes it.
-    {"MainTaskWindowView", &TheFirstTask, Answer::kIgnoresIt},
+    // On the layers of the HUD, off the back stack; a tap beside the task window closes it.
+    {"InstanceFunctionView", OPENED("InstanceFunctionView"), Answer::kOffersToQuit},
+    {"MainDmView", OPENED("MainDmView"), Answer::kOffersToQuit},
+    {"MainTaskWindowView", &TheFirstTask, Answer::kOffersToQuit},
     {"TipsMandatoryUpdateView", OPENED("TipsMandatoryUpdateView"), Answer::kIgnoresIt},
     // Before the island the back key does nothing.
     {"UserAgreementView", [](JourneyPlayer& player, JourneyServer&) { player.Launch(); },
@@ -236,7 +247,12 @@ TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
 
   if (test.answer == Answer::kIgnoresIt) {
     EXPECT_TRUE(player.Sees(test.top));
-    for (const std::string& view : before) EXPECT_THAT(after, testing::Contains(view));
+    // Nor does anything open over it: the offer to quit is for an island with nothing open.
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
+  } else if (test.answer == Answer::kOffersToQuit) {
+    std::vector<std::string> quitting = before;
+    quitting.emplace_back(kQuitOffer);
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(quitting));
   } else {
     EXPECT_FALSE(player.Sees(test.top));
     EXPECT_THAT(after, testing::UnorderedElementsAreArray(ViewsBut(before, test.top)));

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "protos/factory.h"
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
@@ -198,6 +199,14 @@ TEST_F(ShortOfPlanksJourney, APurchaseThatTheServerRefusesLeavesTheUpgradeButton
   player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
   EXPECT_EQ(server.Stock(kPlank), 0);
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpTime_C>(), 1);
+}
+
+// The room the next level brings and its gift fit their blocks.
+TEST_F(InstantUpgradeJourney, TheNextLevelsBenefitsFitThePopup) {
+  player.Tap(island::kWarehouse);
+  player.WaitFor("BuildUp/GainParent");
+  player.Wait(1);
+  EXPECT_THAT(FindLayoutFaults(player.Find("BuildUp")), testing::IsEmpty());
 }
 
 TEST_F(InstantUpgradeJourney,

@@ -15,15 +15,22 @@ int ShelfHeight(int height) {
 std::optional<Vec2i> ShelfPacker::Place(Vec2i size) {
   if (size.x <= 0 || size.y <= 0 || size.x > _size.x || size.y > _size.y) return std::nullopt;
   const int height = ShelfHeight(size.y);
+  Shelf* best = nullptr;
+  std::vector<Gap>::iterator bestGap;
   for (Shelf& shelf : _shelves) {
-    if (shelf.height != height) continue;
+    if (shelf.height < height || shelf.height > height + height / 4) continue;
+    if (best && best->height <= shelf.height) continue;
     const auto gap =
         std::ranges::find_if(shelf.gaps, [&](const Gap& it) { return it.width >= size.x; });
     if (gap == shelf.gaps.end()) continue;
-    const Vec2i corner(gap->left, shelf.top);
-    gap->left += size.x;
-    gap->width -= size.x;
-    if (gap->width == 0) shelf.gaps.erase(gap);
+    best = &shelf;
+    bestGap = gap;
+  }
+  if (best) {
+    const Vec2i corner(bestGap->left, best->top);
+    bestGap->left += size.x;
+    bestGap->width -= size.x;
+    if (bestGap->width == 0) best->gaps.erase(bestGap);
     return corner;
   }
   const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;

@@ -9,8 +9,9 @@
 namespace engine {
 
 // Room on a page of pictures, in shelves: rows as high as the pictures on them, each filled from
-// the left. A picture goes on the first shelf of its height with a gap wide enough, or on a new
-// shelf below the last; what a freed picture leaves is a gap for the next one of its height.
+// the left. A picture goes on the lowest shelf with a gap wide enough that is at most a quarter
+// higher than it, or on a new shelf below the last; what a freed picture leaves is a gap for the
+// next one.
 class ShelfPacker {
  public:
   // Shelves are as high as a picture, rounded up to this.

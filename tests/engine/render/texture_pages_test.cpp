@@ -36,6 +36,15 @@ TEST(ShelfPackerTest, PlacesPicturesApartWithinThePageUntilItIsFull) {
   EXPECT_FALSE(packer.Place({0, 5}));
 }
 
+TEST(ShelfPackerTest, SharesAShelfOnlyWithPicturesAtMostAQuarterLower) {
+  ShelfPacker packer({100, 100});
+  EXPECT_EQ(packer.Place({10, 40}), Vec2i(0, 0));
+  EXPECT_EQ(packer.Place({10, 33}), Vec2i(10, 0));
+  EXPECT_EQ(packer.Place({10, 30}), Vec2i(20, 0));
+  EXPECT_EQ(packer.Place({10, 24}), Vec2i(0, 40));
+  EXPECT_EQ(packer.Place({10, 20}), Vec2i(10, 40)) << "the lowest shelf that it fits";
+}
+
 TEST(ShelfPackerTest, GivesFreedRoomToTheNextPictureOfItsHeight) {
   ShelfPacker packer({64, 16});
   const auto a = packer.Place({20, 16}), b = packer.Place({20, 16}), c = packer.Place({24, 16});

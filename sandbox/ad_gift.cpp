@@ -51,16 +51,16 @@ bool Unlocked(Player& player) {
 // The week starts on the first day that the player may see it.
 AdGift& Started(Player& player) {
   AdGift& gift = player.Part<AdGift>();
-  if (gift.firstDay < 0) gift.firstDay = player.Now() / kDayMs;
+  if (gift.firstDay < 0) gift.firstDay = player.Today();
   return gift;
 }
 
 bool Running(Player& player) {
-  return Unlocked(player) && player.Now() / kDayMs - Started(player).firstDay < kDays;
+  return Unlocked(player) && player.Today() - Started(player).firstDay < kDays;
 }
 
 int CurrentDay(Player& player, const AdGift& gift) {
-  return static_cast<int>(std::clamp<int64_t>(player.Now() / kDayMs - gift.firstDay + 1, 1, kDays));
+  return static_cast<int>(std::clamp<int64_t>(player.Today() - gift.firstDay + 1, 1, kDays));
 }
 
 std::vector<Ref<thornvale::AdGift_EveryDayData>> StagesOf(Player& player, int day) {
@@ -229,9 +229,7 @@ void TellAtLogin(Player& player, LoginData& login) {
 
 }  // namespace
 
-void EndAdGiftWeek(Player& player) {
-  player.Part<AdGift>().firstDay = player.Now() / kDayMs - kDays;
-}
+void EndAdGiftWeek(Player& player) { player.Part<AdGift>().firstDay = player.Today() - kDays; }
 
 namespace {
 

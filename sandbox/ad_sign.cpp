@@ -18,9 +18,7 @@ struct AdSign {
   void Fields(auto& visit) { visit("lastSignDay", lastSignDay); }
 };
 
-bool SignedToday(Player& player) {
-  return player.Part<AdSign>().lastSignDay == player.Now() / kDayMs;
-}
+bool SignedToday(Player& player) { return player.Part<AdSign>().lastSignDay == player.Today(); }
 
 Ref<protos::GetDailyAdSignInfo_S> Info(Player& player) {
   auto reply = MakeRef<protos::GetDailyAdSignInfo_S>();
@@ -43,7 +41,7 @@ void Sign(Player& player, const protos::TryDailyAdSign_C& request,
   Require(!SignedToday(player), kLimitReached, "today's sign-in is taken");
   const auto row = RowOf(player, request.type);
   Require(row != nullptr, kBadRequest, "no such sign-in");
-  player.Part<AdSign>().lastSignDay = player.Now() / kDayMs;
+  player.Part<AdSign>().lastSignDay = player.Today();
   Grant(player, ParseAssets(row->RewardsNow));
   reply.type = request.type;
 }

@@ -38,7 +38,7 @@ struct TimedAds {
 
 TimedAds& Today(Player& player) {
   TimedAds& ads = player.Part<TimedAds>();
-  const int64_t day = player.Now() / kDayMs;
+  const int64_t day = player.Today();
   if (ads.day != day) {
     ads.day = day;
     ads.count = 0;

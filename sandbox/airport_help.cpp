@@ -48,7 +48,7 @@ struct AirportHelp {
 // A new day begins with no help given.
 AirportHelp& Today(Player& player) {
   AirportHelp& help = player.Part<AirportHelp>();
-  const int64_t today = player.Now() / kDayMs;
+  const int64_t today = player.Today();
   if (help.day != today) {
     help.day = today;
     help.helped = 0;

@@ -18,7 +18,7 @@ enum State : int { kClaimable = -2, kInProgress = -1, kClaimed = 1 };
 
 DailyBoard& Board(Player& player) {
   auto& board = player.Part<DailyBoard>();
-  const int64_t today = player.Now() / kDayMs;
+  const int64_t today = player.Today();
   if (board.day != today) board = DailyBoard{.day = today};
   return board;
 }

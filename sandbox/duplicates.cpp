@@ -358,7 +358,6 @@ bool AnyRunSells(Player& player, int purchaseId) {
 
 // The run goes on for the row's number of days from now.
 void Extend(Player& player, protos::ActivityInfo& run) {
-  constexpr int64_t kDayMs = 86'400'000;
   run.delayEndTime = player.Now() + RowOf(player, run.instanceId)->delayEndTime * kDayMs;
   run.delayShowTime = 0;
 }

@@ -32,7 +32,7 @@ struct Helped {
 // A new day begins with none completed.
 int HelpedToday(Player& player) {
   Helped& helped = player.Part<Helped>();
-  const int64_t today = player.Now() / kDayMs;
+  const int64_t today = player.Today();
   if (helped.day != today) helped = {today, 0};
   return helped.count;
 }

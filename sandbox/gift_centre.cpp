@@ -43,8 +43,6 @@ struct GiftShelves {
   void Fields(auto& visit) { visit("packs", packs); }
 };
 
-int64_t Today(Player& player) { return player.Now() / kDayMs; }
-
 bool IsFree(Player& player, const GiftBag_Package& package) {
   const auto row = player.FindRow<thornvale::ShopMall_Purchase>(package.purchase_id);
   return !row || row->price.find_first_not_of(' ') == std::string::npos;
@@ -57,12 +55,12 @@ Pack& PackOf(Player& player, const GiftBag_Package& package, const GiftBag_IAPst
   if (added) {
     const int64_t hours = engine::TryParseInt(slot.EndTime).value_or(0);
     pack.endsAt = hours > 0 ? player.Now() + hours * kHourMs : 0;
-    pack.countedOn = Today(player);
+    pack.countedOn = player.Today();
   }
   const bool daily = IsFree(player, package) || package.RestrictionsTpye == kDailyLimit;
-  if (daily && pack.countedOn != Today(player)) {
+  if (daily && pack.countedOn != player.Today()) {
     pack.bought = 0;
-    pack.countedOn = Today(player);
+    pack.countedOn = player.Today();
   }
   return pack;
 }

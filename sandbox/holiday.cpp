@@ -20,8 +20,6 @@ using thornvale::HolidayActivity_RewardGroups;
 constexpr int kHoliday = 22;
 constexpr int kTriple = 3;
 
-long long Today(Player& player) { return player.Now() / kDayMs; }
-
 int FirstGift(Player& player, int groupId) {
   for (const auto& row : player.Rows<HolidayActivity_RewardGroups>()) {
     if (row->GroupId == groupId) return row->ID;
@@ -36,7 +34,7 @@ bool IsGift(Player& player, const HolidayRun& run, int id) {
 
 // The resets that have passed since the state was last seen.
 void PassResets(Player& player, HolidayRun& run) {
-  for (; run.day < Today(player); ++run.day) {
+  for (; run.day < player.Today(); ++run.day) {
     if (run.claimable) ++run.curGiftId;
     run.claimable = true;
   }
@@ -48,7 +46,7 @@ HolidayRun* Settle(Player& player) {
   if (!term) return nullptr;
   HolidayRun& run = player.Part<HolidayRun>();
   if (run.term != term->icon) {
-    run = {.term = term->icon, .groupId = term->giftGroupId, .day = Today(player)};
+    run = {.term = term->icon, .groupId = term->giftGroupId, .day = player.Today()};
     run.curGiftId = FirstGift(player, run.groupId);
   }
   PassResets(player, run);

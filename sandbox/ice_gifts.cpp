@@ -47,8 +47,6 @@ struct IceGifts {
   }
 };
 
-int64_t Today(Player& player) { return player.Now() / kDayMs; }
-
 std::vector<Ref<IceBreakGiftNew_Data>> Days(Player& player) {
   std::vector<Ref<IceBreakGiftNew_Data>> days;
   for (const auto& row : player.Rows<IceBreakGiftNew_Data>()) {
@@ -61,7 +59,7 @@ int StateOf(Player& player, int day) {
   const IceGifts& gifts = player.Part<IceGifts>();
   if (day == kFirstDay) return gifts.boughtOn == kNeverBought ? kLock : kComplete;
   if (gifts.received.contains(day)) return kComplete;
-  const bool come = gifts.boughtOn != kNeverBought && Today(player) >= gifts.boughtOn + day - 1;
+  const bool come = gifts.boughtOn != kNeverBought && player.Today() >= gifts.boughtOn + day - 1;
   return come ? kReveive : kLock;
 }
 
@@ -86,7 +84,7 @@ bool IsShown(Player& player) {
   });
 }
 
-int64_t NextReset(Player& player) { return (Today(player) + 1) * kDayMs; }
+int64_t NextReset(Player& player) { return (player.Today() + 1) * kDayMs; }
 
 void ListDays(Player& player, const protos::getAllIcebreakingGiftDataNew_C&,
               protos::getAllIcebreakingGiftDataNew_S& reply) {
@@ -193,7 +191,8 @@ void RefuseWhatIsNotOnOffer(Player& player, OfferAsked& asked) {
 
 // A bought side is left empty: the result names no pack to take its place.
 void RecordPurchase(Player& player, OrderPaid& paid) {
-  if (IsFirstDayPurchase(player, paid.purchaseId)) player.Part<IceGifts>().boughtOn = Today(player);
+  if (IsFirstDayPurchase(player, paid.purchaseId))
+    player.Part<IceGifts>().boughtOn = player.Today();
   if (const auto side = SideSelling(player, paid.purchaseId))
     player.Part<IceGifts>().sidesBought.insert(side->giftId);
 }

@@ -6,7 +6,7 @@
 namespace sandbox {
 namespace {
 
-int64_t NextReset(Player& player) { return (player.Now() / kDayMs + 1) * kDayMs; }
+int64_t NextReset(Player& player) { return (player.Today() + 1) * kDayMs; }
 
 void TellNextReset(Player& player, Login& login) { login.data.zeroRefreshTime = NextReset(player); }
 

@@ -35,12 +35,10 @@ struct MonthCards {
   }
 };
 
-int64_t Today(Player& player) { return player.Now() / kDayMs; }
-
 bool ClaimedToday(Player& player, int type) {
   const auto& claimedOn = player.Part<MonthCards>().claimedOn;
   const auto claimed = claimedOn.find(type);
-  return claimed != claimedOn.end() && claimed->second == Today(player);
+  return claimed != claimedOn.end() && claimed->second == player.Today();
 }
 
 // Days left, rounded up; the card that never ends counts as one day that never runs out.
@@ -132,7 +130,7 @@ void PayToday(Player& player, const protos::GetMonthCardReward_C& request,
   Require(row && !row->RewardsDay.empty(), kBadRequest, "the card pays nothing by the day");
   const Assets reward = ParseAssets(row->RewardsDay);
   Grant(player, reward);
-  player.Part<MonthCards>().claimedOn[type] = Today(player);
+  player.Part<MonthCards>().claimedOn[type] = player.Today();
   reply.rewardAssets = ToMessages(reward);
   reply.monthCardData = Card(player, type, held->second);
 }

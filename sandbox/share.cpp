@@ -25,7 +25,7 @@ void Reward(Player& player, const protos::GetShareReward_C& request,
   const auto row = player.Row<thornvale::ShareConfig_Data>(request.shareId);
   Require(row->IsOpen != 0, kBadRequest, "not offered");
   Shares& shares = player.Part<Shares>();
-  const int64_t today = player.Now() / kDayMs;
+  const int64_t today = player.Today();
   if (shares.day != today) shares = {.day = today};
   if (shares.rewarded.insert(request.shareId).second) Grant(player, ParseAssets(row->Reward));
   reply.shareId = request.shareId;

@@ -19,8 +19,6 @@ constexpr int kTyro = 1;
 constexpr int kSevenDay = 2;
 enum DayState { kLocked = 0, kClaimable = 1, kClaimed = 2 };
 
-int64_t Today(Player& player) { return player.Now() / kDayMs; }
-
 int FirstGroupOf(Player& player, int signType) {
   for (const auto& row : player.Rows<thornvale::DaySign_Type>()) {
     if (row->SignType == signType) return row->ID;
@@ -28,7 +26,9 @@ int FirstGroupOf(Player& player, int signType) {
   return 0;
 }
 
-bool ClaimedToday(Player& player, const SignIn& sign) { return sign.lastClaimDay >= Today(player); }
+bool ClaimedToday(Player& player, const SignIn& sign) {
+  return sign.lastClaimDay >= player.Today();
+}
 
 // A finished calendar gives way to the seven-day one on the next day.
 SignIn& Calendar(Player& player) {
@@ -53,7 +53,7 @@ Ref<protos::SignInData> Describe(Player& player) {
   auto data = MakeRef<protos::SignInData>();
   data->type = sign.group;
   data->stageSignDay = sign.stageSignDay;
-  data->nextRefreshTime = (Today(player) + 1) * kDayMs;
+  data->nextRefreshTime = (player.Today() + 1) * kDayMs;
   for (int day = 1; day <= kDaysInCalendar; ++day) {
     auto cell = MakeRef<protos::SignInGridData>();
     cell->index = day;
@@ -94,7 +94,7 @@ void Claim(Player& player, const protos::TrySendRewardWithSign_C& request,
   const Assets reward = ParseAssets(row->Reward);
   Grant(player, reward);
   sign.claimed = request.signDay;
-  sign.lastClaimDay = Today(player);
+  sign.lastClaimDay = player.Today();
   ++sign.stageSignDay;
   reply.gridIndex = request.signDay;
   reply.assets = ToMessages(reward);

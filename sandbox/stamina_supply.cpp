@@ -26,7 +26,7 @@ struct StaminaSupply {
 
 int& VideosToday(Player& player) {
   StaminaSupply& supply = player.Part<StaminaSupply>();
-  if (supply.day != player.Now() / kDayMs) supply = {player.Now() / kDayMs, 0};
+  if (supply.day != player.Today()) supply = {player.Today(), 0};
   return supply.videos;
 }
 

@@ -115,8 +115,6 @@ struct Visits {
   }
 };
 
-int64_t Today(Player& player) { return player.Now() / kDayMs; }
-
 const SamplePlayer* FindSample(int64_t uid) {
   for (const SamplePlayer& sample : kSamplePlayers) {
     if (sample.uid == uid) return &sample;
@@ -171,12 +169,12 @@ Owner RequireOwner(Player& player, int64_t uid) {
 bool LikedToday(Player& player, int64_t owner) {
   const auto& liked = player.Part<Visits>().likedOn;
   const auto found = liked.find(owner);
-  return found != liked.end() && found->second == Today(player);
+  return found != liked.end() && found->second == player.Today();
 }
 
 int CommentsToday(Player& player, int64_t owner) {
   const auto& comments = player.Part<Visits>().comments[owner];
-  return static_cast<int>(std::ranges::count(comments, Today(player), &Comment::day));
+  return static_cast<int>(std::ranges::count(comments, player.Today(), &Comment::day));
 }
 
 // The NPCs' islands put up the packets of the robot table; a like takes one.
@@ -283,7 +281,7 @@ void TryGiveLike(Player& player, const protos::TryGiveLike_C& request,
   Require(request.otherUid != player.Uid(), kBadRequest, "the player's own island");
   Require(!LikedToday(player, request.otherUid), kLimitReached, "liked today already");
   Visits& visits = player.Part<Visits>();
-  visits.likedOn[request.otherUid] = Today(player);
+  visits.likedOn[request.otherUid] = player.Today();
   player.Raise(LikeGiven{request.otherUid});
   const auto packets = Packets(player, request.otherUid);
   if (!packets.empty()) {
@@ -307,7 +305,7 @@ void PostComment(Player& player, const protos::PostComment_C& request,
           "two comments a day on an island");
   Visits& visits = player.Part<Visits>();
   const Comment& comment = visits.comments[request.toUid].emplace_back(
-      Comment{++visits.lastCid, Today(player), request.content});
+      Comment{++visits.lastCid, player.Today(), request.content});
   reply.bulletScreen = MakeRef<protos::BulletScreenBean>();
   reply.bulletScreen->cid = comment.cid;
   reply.bulletScreen->fromUid = player.Uid();

@@ -56,6 +56,8 @@ class Player {
   bool IsDeveloper() const { return _surroundings.developers.contains(_uid); }
   // Milliseconds since the Unix epoch.
   int64_t Now() const { return _now; }
+  // The number of the day that the clock is in.
+  int64_t Today() const { return _now / kDayMs; }
   int64_t NowSeconds() const { return _now / kSecondMs; }
   // From `least` to `most`, both included.
   int Roll(int least, int most);

@@ -84,6 +84,8 @@ void ADDataModule::handleEvent(const EventObject& event) {
         CdTimer(reply->cdTimer);
       }
       break;
+    default:
+      break;  // Replies to requests that are not the ads'.
   }
 }
 

@@ -295,5 +295,26 @@ TEST_F(SkinJourney, ASkinFromAnUpgradeListsItsRewardsAndBenefitsAndFliesTheRewar
   EXPECT_EQ(server.Stock(kSkinCoin), 100) << "the popup only shows what the upgrade gave";
 }
 
+TEST_F(SkinJourney, WeedsClearedBeforeAShowroomVisitStayClearedAtHome) {
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag/repair");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(BuildingDataModule()->GetBuilding(Vec3i(island::kWeeds, 0)));
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/handbook");
+  player.WaitFor("SkinHandBook/picture_hot");
+  player.Wait(1);
+  player.Tap("SkinHandBook/picture_hot");
+  player.WaitFor("SkinHandBookDetail/closeBtn", 30);
+  player.WaitUntilQuiet();
+  player.Tap("SkinHandBookDetail/closeBtn");
+  player.WaitFor("SkinHandBook/picture_hot", 30);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(BuildingDataModule()->GetBuilding(Vec3i(island::kWeeds, 0)));
+  EXPECT_THAT(Differences(Holdings::OfTheClient(), server.Look(Holdings::OfTheServer)),
+              testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace thornvale

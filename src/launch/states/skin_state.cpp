@@ -7,6 +7,7 @@
 #include "engine/base/text.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
+#include "launch/states/build_farm_state.h"
 #include "net/net_manager.h"
 #include "net/request_data.h"
 #include "player/utility.h"
@@ -43,7 +44,10 @@ Task<> SkinState::InitializeProgress() {
   _majorCityInstanceData = Instance_Data::Get(Utility::GetMajorCityId());
   CameraController::Instance()->InitCamara(false);
   ApplyCharacterCamera();
-  // The buildings shown are only the character's, on the main island's map.
+  // The buildings shown are only the character's, on the main island's map. The way home rebuilds
+  // the island from what is kept of it here, as a visit does.
+  if (BuildFarmState::IsMyMap()) CreateToDataCacheProvider(Utility::GetMajorCityId());
+  BuildFarmState::IsMyMap() = false;
   BaseFarmState::ClearAllDates(false);
   CreateWorldMap();
   co_await RequestData::RequestOtherFarmBuild(_otherBuildFarmStateParam);

@@ -136,6 +136,27 @@ TEST_F(TagJourney, AQuickClickOnTheTopOfABouldersPriceStartsClearingIt) {
   player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
 }
 
+// A quick click on the boss's plate over the den opens the fight, however soon after the tap that
+// showed it, and wherever on the plate.
+TEST_F(TagJourney, AQuickClickOnTheBosssPlateOpensTheFight) {
+  constexpr Vec2i kDen{21, 138};
+  constexpr char kPlate[] = "BossEnterTag/frame/btnPanel";
+  for (const float rest : {0.05f, 0.2f, 0.4f}) {
+    for (const float up : {0.15f, 0.5f, 0.85f}) {
+      SCOPED_TRACE(fmt::format("after {}s, {} up the plate", rest, up));
+      player.Tap(kDen);
+      player.WaitFor(kPlate);
+      player.Wait(rest);
+      const Rect area = ScreenRect(player.Find(kPlate));
+      player.Click(ScreenPoint{area.x + area.width / 2, area.y + area.height * up});
+      player.WaitFor("BattleBossSelectView", 1);
+      player.Back();
+      player.WaitUntilGone("BattleBossSelectView", 1);
+      player.WaitUntilGone("BossEnterTag", 6);
+    }
+  }
+}
+
 // A button that rides over the map, and the tap that shows it.
 struct WorldButton {
   const char* name;

@@ -221,6 +221,9 @@ MEMORY_BUDGET(IdleIslandInAWindow, 200);
 WINDOW_CASE(PanInAWindow, "pan", Judged::kByFrameAtRate);
 WINDOW_CASE(PanWithSdlAlone, "pan_alone", Judged::kByFrame);
 [[maybe_unused]] const bool panHasBudget = AddBudget("PanInAWindow", Times(1.5, "PanWithSdlAlone"));
+// A pan is the first to paint through the window's canvases, and paints more at once than a still
+// island does.
+MEMORY_BUDGET(PanInAWindow, 200);
 
 }  // namespace
 
@@ -233,6 +236,7 @@ int MeasureInAWindow() {
     thornvale::JourneyPlayer& player = client.player;
     player.WaitUntil("the agreement", [&] { return player.Sees("UserAgreementView"); });
     Say("agreement", client.Play());
+    Say("agreement_peak_MB", PeakMegabytes());
     player.Tap("UserAgreementView/Confirm");
     player.WaitUntil("the island", thornvale::JourneyPlayer::IslandIsPlayable);
     player.WaitUntilQuiet();
@@ -240,6 +244,7 @@ int MeasureInAWindow() {
     Say("idle_peak_MB", PeakMegabytes());
     Pan sweep;
     Say("pan", client.Play(std::ref(sweep)));
+    Say("pan_peak_MB", PeakMegabytes());
     sweep.Lift();
     player.Wait(1);
     rate = client.Rate();

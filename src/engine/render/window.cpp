@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -295,9 +294,7 @@ bool WaitsForRefresh(SDL_Window* window) {
 
 struct Window::Device {
   ~Device() {
-    for (SDL_Texture* canvas : canvases) {
-      if (canvas) SDL_DestroyTexture(canvas);
-    }
+    if (canvas) SDL_DestroyTexture(canvas);
     for (const std::shared_ptr<Page>& page : pages) SDL_DestroyTexture(page->texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -316,12 +313,14 @@ struct Window::Device {
   // Room for a batch's triangles, kept from frame to frame.
   std::vector<DrawList::Point> triangles;
   std::optional<bool> waitsForRefresh;
-  // While the world moves, frames are painted into one of two pictures of the window's size and
-  // copied to the window, so that the other takes the last frame moved and only what is new is
-  // painted on it. The first holds the last frame, when `canvasShows`, but for the cameras over the
-  // world that stay in place.
-  std::array<SDL_Texture*, 2> canvases{};
+  // While the world moves, frames are painted into a picture of the window's size, which is
+  // copied to it. The picture is kept wrapped around its edges, the window's top left at
+  // `canvasOrigin`, so that what moved keeps its pixels where they lie and only what is new is
+  // painted. It holds the last frame, when `canvasShows`, but for the cameras over the world that
+  // stay in place.
+  SDL_Texture* canvas = nullptr;
   Vec2i canvasSize{0, 0};
+  Vec2i canvasOrigin{0, 0};
   bool canvasShows = false;
   // How many of the flat cameras painted the canvas: those that moved, and any before them.
   size_t canvasCameras = 0;
@@ -454,10 +453,9 @@ void Window::PutAlone(Upload& upload, const Bitmap& bitmap) {
 
 void Window::Present(DrawList list) {
   SnapToPixels(list);
-  if (PrepareCanvases(list.width, list.height)) _device->canvasShows = false;
-  const std::optional<Vec2i> moved = _device->showsList && _device->canvases[1]
-                                         ? MovedBetween(_device->shown, list)
-                                         : std::nullopt;
+  if (PrepareCanvas(list.width, list.height)) _device->canvasShows = false;
+  const std::optional<Vec2i> moved =
+      _device->showsList && _device->canvas ? MovedBetween(_device->shown, list) : std::nullopt;
   if (moved) {
     PresentMoved(list, *moved);
   } else if (!PresentStill(list)) {
@@ -507,13 +505,18 @@ void Window::PresentMoved(const DrawList& list, Vec2i moved) {
     if (damage->Share() > kMostToPaintAgain) damage.reset();
   }
   UploadNew(list);
-  if (damage) MoveCanvas(moved);
   SDL_Renderer* renderer = _device->renderer;
-  SDL_SetRenderTarget(renderer, _device->canvases[0]);
-  Paint(list, damage ? &*damage : nullptr, 0, beneath);
+  SDL_SetRenderTarget(renderer, _device->canvas);
+  if (damage) {
+    const Vec2i size = _device->canvasSize;
+    _device->canvasOrigin = ((_device->canvasOrigin - moved) % size + size) % size;
+    PaintWrapped(list, *damage, beneath);
+  } else {
+    _device->canvasOrigin = {0, 0};
+    PaintArea(list, nullptr, 0, beneath);
+  }
   SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_RenderCopy(renderer, _device->canvases[0], nullptr, nullptr);
+  ShowCanvas();
   PaintArea(list, nullptr, beneath, list.points.size());
   Show();
   _device->canvasShows = true;
@@ -529,32 +532,49 @@ void Window::UploadNew(const DrawList& list) {
   }
 }
 
-bool Window::PrepareCanvases(int width, int height) {
-  if (_device->canvasSize == Vec2i(width, height) && _device->canvases[0]) return false;
-  for (SDL_Texture*& canvas : _device->canvases) {
-    if (canvas) SDL_DestroyTexture(canvas);
-    canvas = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
-                               SDL_TEXTUREACCESS_TARGET, width, height);
-    // Without them a moving world is painted whole.
-    if (!canvas) {
-      LogWarning(std::string("a moving world will be painted whole: ") + SDL_GetError());
-      break;
+// Each part of a rect is painted through a viewport that moves the list's points to where that part
+// lies on the canvas.
+void Window::PaintWrapped(const DrawList& list, const Damage& damage, size_t to) {
+  SDL_Renderer* renderer = _device->renderer;
+  const Vec2i size = _device->canvasSize;
+  for (const DrawList::Clip& rect : damage.Rects()) {
+    for (const Wrapped& part : WrappedParts(rect, _device->canvasOrigin, size)) {
+      const SDL_Rect viewport{part.shift.x, part.shift.y, size.x, size.y};
+      SDL_RenderSetViewport(renderer, &viewport);
+      const SDL_Rect area = ToRect(part.part);
+      PaintArea(list, &area, 0, to);
     }
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
   }
+  SDL_RenderSetViewport(renderer, nullptr);
+}
+
+bool Window::PrepareCanvas(int width, int height) {
+  if (_device->canvasSize == Vec2i(width, height) && _device->canvas) return false;
+  if (_device->canvas) SDL_DestroyTexture(_device->canvas);
+  _device->canvas = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, width, height);
   _device->canvasSize = {width, height};
+  _device->canvasOrigin = {0, 0};
+  // Without it a moving world is painted whole.
+  if (!_device->canvas) {
+    LogWarning(std::string("a moving world will be painted whole: ") + SDL_GetError());
+    return true;
+  }
+  SDL_SetTextureBlendMode(_device->canvas, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(_device->canvas, SDL_ScaleModeNearest);
   return true;
 }
 
-// The other canvas takes the last frame, moved, and becomes the one painted.
-void Window::MoveCanvas(Vec2i moved) {
-  auto& [shown, other] = _device->canvases;
-  SDL_SetRenderTarget(_device->renderer, other);
-  SDL_RenderSetClipRect(_device->renderer, nullptr);
-  const SDL_Rect to{moved.x, moved.y, _device->canvasSize.x, _device->canvasSize.y};
-  SDL_RenderCopy(_device->renderer, shown, nullptr, &to);
-  std::swap(shown, other);
+// Copies the canvas to the window, unwrapped.
+void Window::ShowCanvas() {
+  SDL_Renderer* renderer = _device->renderer;
+  SDL_RenderSetClipRect(renderer, nullptr);
+  const Vec2i size = _device->canvasSize;
+  for (const Wrapped& part : WrappedParts({0, 0, size.x, size.y}, _device->canvasOrigin, size)) {
+    const SDL_Rect to = ToRect(part.part);
+    const SDL_Rect from{to.x + part.shift.x, to.y + part.shift.y, to.w, to.h};
+    SDL_RenderCopy(renderer, _device->canvas, &from, &to);
+  }
 }
 
 void Window::Show() {

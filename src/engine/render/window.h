@@ -50,9 +50,10 @@ class Window {
   void Paint(const DrawList& list, const Damage* damage, size_t from, size_t to);
   void PaintArea(const DrawList& list, const SDL_Rect* area, size_t from, size_t to);
   void PaintBackground(Pixel color, const SDL_Rect* area);
-  // Whether they were made afresh, for a window of that size.
-  bool PrepareCanvases(int width, int height);
-  void MoveCanvas(Vec2i moved);
+  void PaintWrapped(const DrawList& list, const Damage& damage, size_t to);
+  // Whether it was made afresh, for a window of that size.
+  bool PrepareCanvas(int width, int height);
+  void ShowCanvas();
   void Show();
 
   std::shared_ptr<Device> _device;

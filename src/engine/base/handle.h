@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "engine/base/cell_pool.h"
 #include "engine/base/ref.h"
 
 namespace engine {
@@ -11,6 +12,9 @@ namespace engine {
 // Outlives a tracked object to tell its handles that it is gone.
 struct Liveness final : RefCounted {
   bool alive = true;
+
+  static void* operator new(size_t size) { return AllocateRecordCell(size); }
+  static void operator delete(void* liveness, size_t size) { FreeRecordCell(liveness, size); }
 };
 
 // Base of what has one owner, such as the scene, and is known to all others by Handle.
@@ -21,6 +25,10 @@ class Tracked {
   Tracked(const Tracked&) {}
   Tracked& operator=(const Tracked&) { return *this; }
   virtual ~Tracked() { MarkDestroyed(); }
+
+  // Nodes and components lie side by side in the order of their making, each from a cache line.
+  static void* operator new(size_t size) { return AllocateObjectCell(size); }
+  static void operator delete(void* object, size_t size) { FreeObjectCell(object, size); }
 
   bool IsDestroyed() const { return !_liveness->alive; }
   const Ref<Liveness>& liveness() const { return _liveness; }

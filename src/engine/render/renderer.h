@@ -27,9 +27,13 @@ struct DrawOrder {
 // from far to near (z), then in the order of their making.
 // A subclass that overrides any of the life-cycle calls below calls the one here.
 class Renderer : public Component {
+  // Beside the order, which a walking figure sets in every step, and its node's placement in the
+  // index, which each move tells.
+  int _slot = -1;
+
  public:
-  std::string sortingLayer = "Default";
   int sortingOrder = 0;
+  std::string sortingLayer = "Default";
   Ref<Material> material;
   // Told when the first camera comes to see it (true) and when the last one stops (false).
   Signal<bool> visibilityChanged;
@@ -76,7 +80,6 @@ class Renderer : public Component {
   void Enrol();
 
   Ref<Material> _ownMaterial;
-  int _slot = -1;
   int64_t _sequence = 0;
   int64_t _seenAt = 0;
   bool _visible = false;

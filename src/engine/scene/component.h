@@ -71,16 +71,17 @@ class Component : public Tracked {
   virtual void LateUpdate();
   virtual void FixedUpdate();
 
+  // What a frame's calls read comes first, in the cache line of the table of virtual calls.
   Node* _node = nullptr;
-  Handle<Node> _nodeHandle;
-  Routines _routines;
-  Component* (*_make)() = nullptr;
   uint8_t _idleIn = 0;    // A bit for each call it needs no more: not overridden, or Start.
   uint8_t _listedIn = 0;  // A bit for each per-frame list that holds it.
   bool _enabled = true;
   bool _awake = false;
   bool _running = false;
   bool _dying = false;
+  Handle<Node> _nodeHandle;
+  Routines _routines;
+  Component* (*_make)() = nullptr;
 };
 
 using ComponentMaker = Component* (*)();

@@ -22,6 +22,24 @@ enum class Include { Active, Inactive };
 //
 // Every search that takes a type accepts a component class, an interface of one, or Node itself.
 class Node final : public Tracked {
+  // A move reads these, and they come first: a walking figure's step touches the node's first two
+  // cache lines, and the next placement of its world transform a third.
+  Node* _parent = nullptr;
+  mutable bool _worldStale = true;
+  bool _hasRect = false;
+  bool _activeSelf = true;
+  bool _activeInTree = false;
+  bool _doomed = false;
+  bool _dying = false;
+  std::vector<Component*> _components;
+  std::vector<Node*> _children;
+  Vec3 _position{0, 0, 0};  // From the anchor point when the node has a rectangle.
+  Vec3 _scale{1, 1, 1};
+  Vec3 _angles{0, 0, 0};
+  mutable float _worldZ = 0;
+  mutable Affine _world;
+  mutable float _worldScaleZ = 1;
+
  public:
   // A new active node at its parent's origin, on its parent's layer.
   static Handle<Node> Create(std::string name = "Node", Handle<Node> parent = {});
@@ -165,30 +183,12 @@ class Node final : public Tracked {
   void ParentChanged();
   void Notify(void (Component::*call)());
 
-  Node* _parent = nullptr;
-  std::vector<Node*> _children;
-  std::vector<Component*> _components;
   int _scene = 0;  // Meaningful on roots.
-
-  Vec3 _position{0, 0, 0};  // From the anchor point when the node has a rectangle.
-  Vec3 _scale{1, 1, 1};
-  Vec3 _angles{0, 0, 0};
   Vec2 _anchorMin{0.5f, 0.5f};
   Vec2 _anchorMax{0.5f, 0.5f};
   Vec2 _pivot{0.5f, 0.5f};
   Vec2 _sizeDelta{0, 0};
   Vec2 _size{0, 0};
-
-  mutable Affine _world;
-  mutable float _worldZ = 0;
-  mutable float _worldScaleZ = 1;
-  mutable bool _worldStale = true;
-
-  bool _activeSelf = true;
-  bool _activeInTree = false;
-  bool _hasRect = false;
-  bool _doomed = false;
-  bool _dying = false;
 };
 
 // A deep copy named "<name>(Clone)". Components copy the members their Fields list; references

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/base/cell_pool.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
@@ -71,6 +74,50 @@ TEST(SmokeLifetime, AbsentAndDestroyedObjectsThrow) {
   EXPECT_FALSE(handle);
   EXPECT_THROW(handle->Note(1), NullReference);
   EXPECT_THROW(Ref<Worker<RefCounted>>()->Note(1), NullReference);
+}
+
+// Cells of every size, side by side, freed and handed out again, each keep their own bytes.
+TEST(CellPool, CellsKeepToThemselvesAndObjectsStartACacheLine) {
+  struct Cell {
+    std::byte* memory;
+    size_t size;
+    bool object;
+  };
+  std::vector<Cell> cells;
+  const auto allocate = [&](size_t size, bool object) {
+    auto* memory =
+        static_cast<std::byte*>(object ? AllocateObjectCell(size) : AllocateRecordCell(size));
+    std::memset(memory, static_cast<int>(cells.size() % 251), size);
+    cells.push_back({memory, size, object});
+  };
+  const auto expectIntact = [&] {
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const Cell& cell = cells[i];
+      if (!cell.memory) continue;
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(cell.memory) % (cell.object ? 64 : 16), 0u)
+          << cell.size;
+      for (size_t at = 0; at < cell.size; ++at) {
+        ASSERT_EQ(std::to_integer<size_t>(cell.memory[at]), i % 251) << "cell " << i;
+      }
+    }
+  };
+  for (size_t size = 1; size < 5000; size += 37) {
+    allocate(size, true);
+    allocate(size % 80 + 1, false);
+  }
+  expectIntact();
+
+  for (size_t i = 0; i < cells.size(); i += 3) {
+    Cell& cell = cells[i];
+    (cell.object ? FreeObjectCell : FreeRecordCell)(std::exchange(cell.memory, nullptr), cell.size);
+  }
+  for (size_t i = 0, count = cells.size(); i < count; i += 3)
+    allocate(cells[i].size, cells[i].object);
+  expectIntact();
+
+  for (Cell& cell : cells) {
+    if (cell.memory) (cell.object ? FreeObjectCell : FreeRecordCell)(cell.memory, cell.size);
+  }
 }
 
 TEST(Callback, KeepsACountedOwnerAndSkipsADestroyedOne) {

@@ -1,12 +1,14 @@
 #include "engine/render/render_index.h"
 
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
 
 namespace engine {
 namespace {
 
 constexpr float kSquareSize = 4;
+constexpr int kCacheLine = 64;
 constexpr int kMostSquares = 64;
 constexpr int kFarthestSquare = 1 << 20;
 
@@ -74,8 +76,8 @@ void RenderIndex::Unfile(int index) {
   for (int y = squares.first.y; y <= squares.last.y; ++y) {
     for (int x = squares.first.x; x <= squares.last.x; ++x) {
       const auto square = _squares.find({x, y});
+      // An emptied square stays, for the next figure that walks into it.
       std::erase(square->second, index);
-      if (square->second.empty()) _squares.erase(square);
     }
   }
 }
@@ -105,8 +107,34 @@ void RenderIndex::Refile(int index) {
   }
 }
 
+// Each stage reads what the one before it asked for: the slot, its node's liveness record, and the
+// lines of the node that its world transform comes from.
+void RenderIndex::PrefetchAhead(const std::vector<int>& stale, size_t i) const {
+  constexpr size_t kStage = 4;
+  const auto slotAt = [&](size_t ahead) { return &_slots[stale[i + ahead]]; };
+  if (i + 3 * kStage < stale.size()) {
+    Prefetch(slotAt(3 * kStage));
+    Prefetch(reinterpret_cast<const char*>(slotAt(3 * kStage)) + kCacheLine);
+  }
+  if (i + 2 * kStage < stale.size()) Prefetch(slotAt(2 * kStage)->node.liveness().get());
+  if (i + kStage >= stale.size()) return;
+  if (const Node* node = slotAt(kStage)->node.get()) {
+    for (int line = 0; line < 3; ++line) {
+      Prefetch(reinterpret_cast<const char*>(node) + line * kCacheLine);
+    }
+  }
+}
+
+void RenderIndex::RefileStale() {
+  const std::vector<int> stale = std::exchange(_stale, {});
+  for (size_t i = 0; i < stale.size(); ++i) {
+    PrefetchAhead(stale, i);
+    Refile(stale[i]);
+  }
+}
+
 std::vector<Renderer*> RenderIndex::InView(const Rect& view, LayerBits layers) {
-  for (const int index : std::exchange(_stale, {})) Refile(index);
+  RefileStale();
 
   ++_query;
   std::vector<Renderer*> found;

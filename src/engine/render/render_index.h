@@ -49,6 +49,8 @@ class RenderIndex {
 
   static Squares SquaresOf(const Rect& rect);
   void Enqueue(int index);
+  void PrefetchAhead(const std::vector<int>& stale, size_t i) const;
+  void RefileStale();
   void Refile(int index);
   void Unfile(int index);
 

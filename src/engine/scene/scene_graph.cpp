@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
 #include "engine/scene/component_type.h"
 
@@ -220,6 +221,7 @@ void SceneGraph::Run(Tick tick) {
   if (tick == kStart) return;
   const std::vector<Component*>& list = _lists[tick];
   for (size_t i = 0, count = list.size(); i < count; ++i) {
+    PrefetchAhead(list, i, count);
     Component& component = *list[i];
     const bool started = component._idleIn & Bit(kStart);
     if (!component._running || !started) continue;
@@ -230,6 +232,18 @@ void SceneGraph::Run(Tick tick) {
     } else {
       CallGuarded(component, "FixedUpdate", [&] { component.FixedUpdate(); });
     }
+  }
+}
+
+// Each stage reads what the one before it asked for a few components earlier: the component, its
+// node, the node's list of components, and those, which a move tells.
+void SceneGraph::PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count) {
+  constexpr size_t kStage = 3;
+  if (i + 4 * kStage < count) Prefetch(list[i + 4 * kStage]);
+  if (i + 3 * kStage < count) Prefetch(list[i + 3 * kStage]->_node);
+  if (i + 2 * kStage < count) Prefetch(list[i + 2 * kStage]->_node->_components.data());
+  if (i + kStage < count) {
+    for (const Component* neighbour : list[i + kStage]->_node->_components) Prefetch(neighbour);
   }
 }
 

@@ -70,6 +70,7 @@ class SceneGraph {
   void UpdateActivity(Node& node, std::vector<Component*>& affected);
   void Enlist(Component& component);
   void StartWaiting();
+  static void PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count);
   void PruneLists();
   void Farewell(Component& component);
   void Bury(Node& node);

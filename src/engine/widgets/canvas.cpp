@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
 #include "engine/render/painter.h"
 #include "engine/scene/screen.h"
@@ -220,12 +221,16 @@ void Canvas::FitToScreen() {
 // In one pass over them all, as the world's canvases, which follow no screen, far outnumber the
 // screen's.
 void Canvas::FitAllToScreen() {
+  std::vector<Handle<Canvas>>& all = *canvases;
   std::vector<Handle<Canvas>> onScreens;
-  std::erase_if(*canvases, [&](const Handle<Canvas>& canvas) {
-    if (!canvas) return true;
-    if (canvas->camera && canvas->IsRunning()) onScreens.push_back(canvas);
-    return false;
-  });
+  for (size_t i = 0; i < all.size(); ++i) {
+    // The canvases lie far apart: ask for the liveness of one a few places on, then for the one.
+    if (i + 32 < all.size()) Prefetch(all[i + 32].liveness().get());
+    if (i + 16 < all.size() && all[i + 16]) Prefetch(&all[i + 16]->camera);
+    const Handle<Canvas>& canvas = all[i];
+    if (canvas && canvas->camera && canvas->IsRunning()) onScreens.push_back(canvas);
+  }
+  std::erase_if(all, [](const Handle<Canvas>& canvas) { return !canvas; });
   for (const Handle<Canvas>& canvas : onScreens) {
     if (canvas && canvas->IsRunning()) canvas->FitToScreen();
   }

@@ -241,7 +241,9 @@ void SceneGraph::PrefetchAhead(const std::vector<Component*>& list, size_t i, si
   constexpr size_t kStage = 3;
   if (i + 4 * kStage < count) Prefetch(list[i + 4 * kStage]);
   if (i + 3 * kStage < count) Prefetch(list[i + 3 * kStage]->_node);
-  if (i + 2 * kStage < count) Prefetch(list[i + 2 * kStage]->_node->_components.data());
+  if (i + 2 * kStage < count) {
+    Prefetch(static_cast<const void*>(list[i + 2 * kStage]->_node->_components.data()));
+  }
   if (i + kStage < count) {
     for (const Component* neighbour : list[i + kStage]->_node->_components) Prefetch(neighbour);
   }

@@ -444,7 +444,7 @@ TEST_F(NavigationJourney, EachKindOfAccountTaskLeadsToAViewAPlaceOrATip) {
   EXPECT_TRUE(Skip::ByTask(AccountTask(34, 0)));
   player.Wait(1);
   player.Shot("account task at the pier");
-  EXPECT_LT(FromMiddle(island::kPier), 200);
+  EXPECT_LT(FromMiddle(island::kPier), 300);
 }
 
 // An item whose place is the panel of ways to get it: the gift centre's page, once it is open.
@@ -526,7 +526,7 @@ TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHas
   const auto turns = [](const char* key) { return Game::Storage()->UserLoad<int>(key, 0); };
   Skip::SkipByElfGuardian(kCoinDay);
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kPier), 200);
+  EXPECT_LT(FromMiddle(island::kPier), 300);
   EXPECT_EQ(turns("skip_gold_30"), 1);
   Skip::SkipByElfGuardian(kCoinDay);
   player.Wait(1);

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr double kRepeatClickSeconds = 0.3;
+constexpr float kLongestDragStep = 20;  // Pixels.
 
 RunLocal<PointerDispatcher> dispatcher;
 
@@ -90,16 +91,30 @@ void PointerDispatcher::Follow(const Touch& touch) {
   if (!cancelled) {
     // Each point passed is a step of its own, so that a drag crosses what lay between.
     Vec2 from = touch.position - touch.delta;
-    for (const Vec2 point : touch.passed) {
-      Reach(pointer, point, point - from, false);
-      from = point;
+    for (const Vec2 point : touch.passed) from = Pass(pointer, from, point);
+    if (began) {
+      Reach(pointer, touch.position, {}, true);
+    } else {
+      Pass(pointer, from, touch.position);
     }
-    Reach(pointer, touch.position, touch.position - from, began);
   }
   if (cancelled || touch.phase == TouchPhase::Ended) {
     Release(pointer, cancelled);
     _pointers.erase(touch.fingerId);
   }
+}
+
+// A quick mouse is seen at points far apart; what is dragged crosses the stretch between two in
+// short steps, so that it passes over each plot on the way.
+Vec2 PointerDispatcher::Pass(Pointer& pointer, Vec2 from, Vec2 to) {
+  const float stretch = glm::distance(from, to);
+  const int steps = pointer.event.dragged ? std::max(1, CeilToInt(stretch / kLongestDragStep)) : 1;
+  for (int step = 1; step <= steps; ++step) {
+    const Vec2 point = glm::mix(from, to, static_cast<float>(step) / static_cast<float>(steps));
+    Reach(pointer, point, point - from, false);
+    from = point;
+  }
+  return to;
 }
 
 void PointerDispatcher::Reach(Pointer& pointer, Vec2 position, Vec2 delta, bool began) {

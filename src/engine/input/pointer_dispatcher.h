@@ -78,6 +78,7 @@ class PointerDispatcher {
   Hit FrontHit(Vec2 screenPoint);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
+  Vec2 Pass(Pointer& pointer, Vec2 from, Vec2 to);
   void Reach(Pointer& pointer, Vec2 position, Vec2 delta, bool began);
   void Scroll();
   static void Hover(Pointer& pointer, Handle<Node> object);

@@ -31,7 +31,10 @@ struct Presses : Noter, PointerDownHandler, PointerUpHandler, PointerClickHandle
 
 struct Drags : Noter, DragHandler {
   void OnBeginDrag(PointerEvent&) override { Note("begin"); }
-  void OnDrag(PointerEvent&) override { Note("drag"); }
+  // A run of steps without anything else between is noted once.
+  void OnDrag(PointerEvent&) override {
+    if (!notes->ends_with(GetNode()->name + ".drag ")) Note("drag");
+  }
   void OnEndDrag(PointerEvent&) override { Note("end"); }
 };
 
@@ -91,7 +94,7 @@ TEST_F(PointerTest, AParentThatTakesTheDragCancelsTheClick) {
 TEST_F(PointerTest, OthersAreEnteredDuringADrag) {
   Listen<Drags>(Box("food", 0));
   Listen<Hovers>(Box("cow", 2));
-  EXPECT_EQ(Drag(0, 2), "cow.enter food.begin food.drag food.end cow.exit ");
+  EXPECT_EQ(Drag(0, 2), "food.begin food.drag cow.enter food.drag food.end cow.exit ");
 }
 
 // A window hands over every move since the last frame at once; a quick drag still crosses each.
@@ -105,6 +108,15 @@ TEST_F(PointerTest, ADragPassesOverEachPointThatCameInOneFrame) {
   Input::InjectUp(At(4));
   runtime.StepFrames(4);
   EXPECT_EQ(notes, "seed.begin seed.drag plot.enter seed.drag plot.exit seed.drag seed.end ");
+}
+
+// A quick mouse is seen far apart, as a long jump between two points.
+TEST_F(PointerTest, ADragCrossesWhatLiesBetweenTwoPointsFarApart) {
+  std::string dragged;
+  Box("seed", 0)->Add<Drags>()->notes = &dragged;
+  Listen<Hovers>(Box("plot", 2));
+  ASSERT_GT(glm::distance(At(0), At(4)), 100);
+  EXPECT_EQ(Drag(0, 4), "plot.enter plot.exit ");
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsNode) {

@@ -95,7 +95,8 @@ class Sea::Middles {
  public:
   Middles(const std::vector<Band>& bands, const std::vector<std::vector<Vec2>>& centres,
           float core) {
-    for (size_t band = 0; band < bands.size(); ++band) {
+    // A coast never traced has no discs in any band.
+    for (size_t band = 0; band < std::min(bands.size(), centres.size()); ++band) {
       const float reach = core * (bands[band].radius - std::abs(bands[band].swell));
       _size = std::max(_size, reach);
       for (const Vec2 at : centres[band]) _all.push_back({at / kCellCircle, reach, band});

@@ -478,8 +478,8 @@ void Monkey::TapBeside() {
 Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
   const std::vector<Handle<Node>> buttons = TappableControls();
   const Handle<Node> questions = UIManager::Instance()->BlockerNode();
-  for (const char* kind : {"close", "backbtn", "reurnfarm", "cancel", "recove", "retry", "confirm",
-                           "ok", "main", "collect"}) {
+  for (const char* kind : {"close", "backbtn", "backbutton", "reurnfarm", "cancel", "recove",
+                           "retry", "confirm", "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
       if (!Contains(ToLower(button->name), kind)) continue;
       const bool isAnAnswer = kind == std::string_view("close") || button->IsWithin(questions);

@@ -56,12 +56,7 @@ void CurrencyToScoreIcon::Initialize(BaseHud& baseView) {
     mainBtn->onClick.RemoveAll(Owner(this));
     mainBtn->onClick.Add({this, &CurrencyToScoreIcon::OnBtnClick});
   }
-  _effect = ViewTools::FindByPath(GetNode(), "OpenBtn/Effect");
-  _enCtl = ViewTools::FindByPath<CurrencyBlank>(GetNode(), "OpenBtn/En");
-  _numText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/NumText");
-  _icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/Icon");
-  _proSlider = ViewTools::FindByPath<Slider>(GetNode(), "OpenBtn/ProgressSlider");
-  _timeText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/TimeText");
+  FindOpenButtonWidgets(GetNode());
   InitView();
   GetNode()->SetActive(IsOpen());
   if (std::exchange(_registered, true)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/score/views/open_button_widgets.h"
 #include "hud/strip/icon_view.h"
 #include "tables/fwd.h"
 
@@ -17,7 +18,7 @@ class CurrencyToScoreDataModule;
 
 // The currency-to-score gifts on the activity strip: the reward of the current gift, lit while a
 // gift or a score reward can be taken.
-class CurrencyToScoreIcon : public ActivityIconBaseView {
+class CurrencyToScoreIcon : public ActivityIconBaseView, private OpenButtonWidgets {
  public:
   static constexpr int kScoreItem = 43040010;
   static constexpr int kPetSanctuaryScoreItem = 43040300;
@@ -48,11 +49,6 @@ class CurrencyToScoreIcon : public ActivityIconBaseView {
   void OnTimeLimitActivityChangeState(ActivityState state);
   void OnBtnClick();
 
-  Handle<Node> _effect;
-  Handle<CurrencyBlank> _enCtl;
-  Handle<engine::Text> _numText, _timeText;
-  Handle<engine::Image> _icon;
-  Handle<engine::Slider> _proSlider;
   int _curScore = 0;
   Ref<ElvesSanctuary_ScoreData> _curDataCfg;
   bool _registered = false;

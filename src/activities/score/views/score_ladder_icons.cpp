@@ -264,12 +264,7 @@ void ElfTempleIcon::Dispose() {
 }
 
 void ElfTempleIcon::FindWidgets() {
-  _effect = ViewTools::FindByPath(GetNode(), "OpenBtn/Effect");
-  _enCtl = ViewTools::FindByPath<CurrencyBlank>(GetNode(), "OpenBtn/En");
-  _numText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/NumText");
-  _icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/Icon");
-  _proSlider = ViewTools::FindByPath<Slider>(GetNode(), "OpenBtn/ProgressSlider");
-  _timeText = ViewTools::FindByPath<Text>(GetNode(), "OpenBtn/TimeText");
+  FindOpenButtonWidgets(GetNode());
   _dikuang_icon = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/dikuang_icon");
   _dikuang_image = ViewTools::FindByPath(GetNode(), "OpenBtn/image");
   _money = ViewTools::FindByPath<Image>(GetNode(), "OpenBtn/money");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/score/score_ladder_data_module.h"
+#include "activities/score/views/open_button_widgets.h"
 #include "hud/strip/icon_view.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ class ScoreLadderIcon : public ActivityIconBaseView {
 };
 
 // The spirit temple on the activity strip: a counter and a bar of the level, and its reward.
-class ElfTempleIcon : public ScoreLadderIcon {
+class ElfTempleIcon : public ScoreLadderIcon, private OpenButtonWidgets {
  public:
   ElfTempleIcon() : ScoreLadderIcon(ActivityType::ElfTemple) {}
 
@@ -96,11 +97,8 @@ class ElfTempleIcon : public ScoreLadderIcon {
  private:
   void OnTimeLimitActivityChangeState(ActivityState state);
 
-  Handle<Node> _effect, _dikuang_image;
-  Handle<CurrencyBlank> _enCtl;
-  Handle<engine::Text> _numText, _timeText;
-  Handle<engine::Image> _icon, _dikuang_icon, _money;
-  Handle<engine::Slider> _proSlider;
+  Handle<Node> _dikuang_image;
+  Handle<engine::Image> _dikuang_icon, _money;
   Ref<ElvesSanctuary_Config> _configCfg;
   bool _registered = false;
 };

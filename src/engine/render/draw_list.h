@@ -45,5 +45,10 @@ Pixel ToPixel(Color color);
 
 // Draws the list without a window.
 Bitmap Rasterize(const DrawList& list);
+// Draws the list's points from `from` to `to` over `target`, a picture of the list's size whose
+// colours are multiplied by alpha, touching only what lies inside `area`. A batch begins on a
+// multiple of three points, so `from` must be one too.
+void RasterizeOnto(const DrawList& list, Bitmap& target, const DrawList::Clip& area, size_t from,
+                   size_t to);
 
 }  // namespace engine

@@ -61,8 +61,8 @@ float CrossingAt(const Point& upper, const Point& lower, float y) {
 }
 
 // `target` holds premultiplied pixels.
-void DrawTriangle(const Point* corners, const DrawList::Batch& batch, const Bitmap* texture,
-                  Bitmap& target) {
+void DrawTriangle(const Point* corners, const DrawList::Batch& batch, const DrawList::Clip& clip,
+                  const Bitmap* texture, Bitmap& target) {
   Point a = corners[0], b = corners[1], c = corners[2];
   if (b.y < a.y) std::swap(a, b);
   if (c.y < b.y) std::swap(b, c);
@@ -84,7 +84,6 @@ void DrawTriangle(const Point* corners, const DrawList::Batch& batch, const Bitm
   const Slope blue = slope([](const Point& p) { return p.color.b / 255.0f; });
   const Slope alpha = slope([](const Point& p) { return p.color.a / 255.0f; });
 
-  const DrawList::Clip& clip = batch.clip;
   const int endRow = FirstPixel(c.y, clip.top, clip.bottom);
   for (int row = FirstPixel(a.y, clip.top, clip.bottom); row < endRow; ++row) {
     const float y = row + 0.5f;
@@ -115,15 +114,28 @@ Pixel Scaled(Pixel pixel, float factor) {
 
 }  // namespace
 
-Bitmap Rasterize(const DrawList& list) {
-  Bitmap target(list.width, list.height, Scaled(list.background, list.background.a / 255.0f));
+void RasterizeOnto(const DrawList& list, Bitmap& target, const DrawList::Clip& area, size_t from,
+                   size_t to) {
+  to = std::min(to, list.points.size());
   for (const DrawList::Batch& batch : list.batches) {
+    const size_t first = std::max(batch.first, from);
+    const size_t last = std::min(batch.first + batch.count, to);
+    if (first >= last) continue;
+    const DrawList::Clip clip{
+        std::max(batch.clip.left, area.left), std::max(batch.clip.top, area.top),
+        std::min(batch.clip.right, area.right), std::min(batch.clip.bottom, area.bottom)};
+    if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
     const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
     if (texture && texture->pixels.empty()) continue;
-    for (size_t i = batch.first; i < batch.first + batch.count; i += 3) {
-      DrawTriangle(&list.points[i], batch, texture, target);
+    for (size_t i = first; i + 3 <= last; i += 3) {
+      DrawTriangle(&list.points[i], batch, clip, texture, target);
     }
   }
+}
+
+Bitmap Rasterize(const DrawList& list) {
+  Bitmap target(list.width, list.height, Scaled(list.background, list.background.a / 255.0f));
+  RasterizeOnto(list, target, {0, 0, list.width, list.height}, 0, list.points.size());
   for (Pixel& pixel : target.pixels) {
     if (pixel.a > 0 && pixel.a < 255) pixel = Scaled(pixel, 255.0f / pixel.a);
   }

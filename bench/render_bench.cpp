@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "bench/budget.h"
+#include "bench/level_thirty.h"
 #include "bench/sdl_alone.h"
 #include "engine/assets/template.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/damage.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "engine/runtime.h"
 #include "engine/scene/screen.h"
+#include "tests/support/login_popups.h"
 
 namespace bench {
 namespace {
@@ -178,6 +181,44 @@ void DrawTheSameWithSdlAlone(benchmark::State& state) {
   for (auto _ : state) sdl.DrawNext();
 }
 BENCHMARK(DrawTheSameWithSdlAlone);
+
+// A frame of a level-30 island as the window paints it, with every picture that it shows already
+// rasterized, taken once for the cases below.
+const DrawList& IslandFrame() {
+  static const DrawList frame = [] {
+    LevelThirtyIsland island;
+    thornvale::CloseTheLoginPopups(island.player);
+    DrawList list = DrawScreen(Screen::Width(), Screen::Height());
+    SnapToPixels(list);
+    for (const DrawList::Batch& batch : list.batches) {
+      if (batch.texture) batch.texture->Pixels();
+    }
+    return list;
+  }();
+  return frame;
+}
+
+// The software rasterizer painting the island's frame over a picture of the screen, within the
+// rows from `top` to `bottom`, as shares of its height.
+void RasterizeTheIsland(benchmark::State& state, double top, double bottom) {
+  const DrawList& list = IslandFrame();
+  const DrawList::Clip area{0, static_cast<int>(list.height * top), list.width,
+                            static_cast<int>(list.height * bottom)};
+  Bitmap target(list.width, list.height, list.background);
+  for (auto _ : state) {
+    RasterizeOnto(list, target, area, 0, list.points.size());
+    benchmark::DoNotOptimize(target.pixels.data());
+  }
+}
+
+void RasterizeAnIslandFrame(benchmark::State& state) { RasterizeTheIsland(state, 0, 1); }
+BENCHMARK(RasterizeAnIslandFrame)->UseRealTime()->MeasureProcessCPUTime();
+
+// A damaged strip across the middle, a third of the rows.
+void RasterizeAStripOfTheIsland(benchmark::State& state) {
+  RasterizeTheIsland(state, 1 / 3.0, 2 / 3.0);
+}
+BENCHMARK(RasterizeAStripOfTheIsland)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace bench

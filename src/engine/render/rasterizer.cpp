@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/worker_pool.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -64,6 +65,7 @@ float CrossingAt(const Point& upper, const Point& lower, float y) {
 void DrawTriangle(const Point* corners, const DrawList::Batch& batch, const DrawList::Clip& clip,
                   const Bitmap* texture, Bitmap& target) {
   Point a = corners[0], b = corners[1], c = corners[2];
+  if (std::max({a.y, b.y, c.y}) < clip.top || std::min({a.y, b.y, c.y}) > clip.bottom) return;
   if (b.y < a.y) std::swap(a, b);
   if (c.y < b.y) std::swap(b, c);
   if (b.y < a.y) std::swap(a, b);
@@ -112,25 +114,87 @@ Pixel Scaled(Pixel pixel, float factor) {
   return {ToByte(pixel.r * factor), ToByte(pixel.g * factor), ToByte(pixel.b * factor), pixel.a};
 }
 
+// Fewer pixels than this are drawn on the calling thread alone: a pool's start would cost more.
+constexpr int kLeastParallelPixels = 64 * 1024;
+constexpr int kLeastBandRows = 8;
+constexpr int kBandsPerThread = 3;
+
+// The pictures of the batches, resolved on the calling thread: a texture drawn by a camera
+// rasterizes itself on first use. None for a plain colour.
+struct Pictures {
+  std::vector<const Bitmap*> ofBatch;
+  std::vector<bool> shown;
+};
+
+DrawList::Clip Within(const DrawList::Clip& clip, const DrawList::Clip& area) {
+  return {std::max(clip.left, area.left), std::max(clip.top, area.top),
+          std::min(clip.right, area.right), std::min(clip.bottom, area.bottom)};
+}
+
+bool IsEmpty(const DrawList::Clip& clip) {
+  return clip.left >= clip.right || clip.top >= clip.bottom;
+}
+
+Pictures Resolve(const DrawList& list, const DrawList::Clip& area, size_t from, size_t to) {
+  Pictures pictures{std::vector<const Bitmap*>(list.batches.size()),
+                    std::vector<bool>(list.batches.size())};
+  for (size_t i = 0; i < list.batches.size(); ++i) {
+    const DrawList::Batch& batch = list.batches[i];
+    if (batch.first + batch.count <= from || batch.first >= to) continue;
+    if (IsEmpty(Within(batch.clip, area))) continue;
+    const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
+    pictures.ofBatch[i] = texture;
+    pictures.shown[i] = !texture || !texture->pixels.empty();
+  }
+  return pictures;
+}
+
+void DrawWithin(const DrawList& list, const Pictures& pictures, Bitmap& target,
+                const DrawList::Clip& area, size_t from, size_t to) {
+  for (size_t index = 0; index < list.batches.size(); ++index) {
+    const DrawList::Batch& batch = list.batches[index];
+    const size_t first = std::max(batch.first, from);
+    const size_t last = std::min(batch.first + batch.count, to);
+    if (first >= last || !pictures.shown[index]) continue;
+    const DrawList::Clip clip = Within(batch.clip, area);
+    if (IsEmpty(clip)) continue;
+    for (size_t i = first; i + 3 <= last; i += 3) {
+      DrawTriangle(&list.points[i], batch, clip, pictures.ofBatch[index], target);
+    }
+  }
+}
+
+// Bands of whole rows of `area`, one for each piece of a parallel job.
+struct Bands {
+  Bands(const DrawList::Clip& area) : area(area) {
+    const int rows = area.bottom - area.top;
+    const int most = std::max(1, rows / kLeastBandRows);
+    const bool large =
+        static_cast<int64_t>(rows) * (area.right - area.left) >= kLeastParallelPixels;
+    count = large ? std::min(most, ParallelThreads() * kBandsPerThread) : 1;
+  }
+
+  DrawList::Clip operator[](int band) const {
+    const int rows = area.bottom - area.top;
+    return {area.left, area.top + rows * band / count, area.right,
+            area.top + rows * (band + 1) / count};
+  }
+
+  DrawList::Clip area;
+  int count;
+};
+
 }  // namespace
 
 void RasterizeOnto(const DrawList& list, Bitmap& target, const DrawList::Clip& area, size_t from,
                    size_t to) {
   to = std::min(to, list.points.size());
-  for (const DrawList::Batch& batch : list.batches) {
-    const size_t first = std::max(batch.first, from);
-    const size_t last = std::min(batch.first + batch.count, to);
-    if (first >= last) continue;
-    const DrawList::Clip clip{
-        std::max(batch.clip.left, area.left), std::max(batch.clip.top, area.top),
-        std::min(batch.clip.right, area.right), std::min(batch.clip.bottom, area.bottom)};
-    if (clip.left >= clip.right || clip.top >= clip.bottom) continue;
-    const Bitmap* texture = batch.texture ? &batch.texture->Pixels() : nullptr;
-    if (texture && texture->pixels.empty()) continue;
-    for (size_t i = first; i + 3 <= last; i += 3) {
-      DrawTriangle(&list.points[i], batch, clip, texture, target);
-    }
-  }
+  const DrawList::Clip within = Within(area, {0, 0, target.width, target.height});
+  if (from >= to || IsEmpty(within)) return;
+  const Pictures pictures = Resolve(list, within, from, to);
+  const Bands bands(within);
+  RunInParallel(bands.count,
+                [&](int band) { DrawWithin(list, pictures, target, bands[band], from, to); });
 }
 
 Bitmap Rasterize(const DrawList& list) {

@@ -128,7 +128,8 @@ void Monkey::PlayFor(int actions) {
 void Monkey::Act() {
   const double roll = Between(0, 1);
   if (roll < 0.62) return TapSomething();
-  if (roll < 0.74) return DragSomewhere();
+  if (roll < 0.72) return DragSomewhere();
+  if (roll < 0.74) return Zoom();
   if (roll < 0.82) {
     Note("back");
     return _player.Back();
@@ -163,19 +164,52 @@ void Monkey::TapBuilding() {
 }
 
 void Monkey::TapAnywhere() {
-  const Place point = RandomPoint();
-  Note("tap at " + point.Describe());
-  _player.Tap(point);
+  const auto point = std::get<ScreenPoint>(RandomPoint().where);
+  Touch(point, fmt::format("at {:.0f} {:.0f}", point.x, point.y));
+}
+
+// Most touches are taps; some are a mouse's quick clicks, long presses or two taps at once.
+void Monkey::Touch(ScreenPoint point, const std::string& what) {
+  const double roll = Between(0, 1);
+  if (roll < 0.8) {
+    Note("tap " + what);
+    return _player.Tap(point);
+  }
+  if (roll < 0.92) {
+    Note("click " + what);
+    return _player.Click(point);
+  }
+  if (roll < 0.98) {
+    const double seconds = Between(0.6, 2.5);
+    Note(fmt::format("press {} for {:.1f} s", what, seconds));
+    return _player.LongPress(point, seconds);
+  }
+  Note("tap twice " + what);
+  _player.DoubleTap(point);
+}
+
+void Monkey::Zoom() {
+  const auto point = std::get<ScreenPoint>(RandomPoint().where);
+  if (Chance(0.5)) {
+    const auto notches = static_cast<float>(Between(-4, 4));
+    Note(fmt::format("wheel {:.1f} at {:.0f} {:.0f}", notches, point.x, point.y));
+    return _player.Wheel(point, notches);
+  }
+  // Both fingers stay on the screen.
+  const double widest = 2 * std::min(point.x, Screen::Size().x - point.x);
+  const auto from = static_cast<float>(Between(0.1, 1) * widest);
+  const auto to = static_cast<float>(Between(0.1, 1) * widest);
+  Note(fmt::format("pinch from {:.0f} to {:.0f} at {:.0f} {:.0f}", from, to, point.x, point.y));
+  _player.Pinch(point, from, to);
 }
 
 // Opening a view from the island is remembered, for reopening it at the end.
 void Monkey::TapAt(const Place& place, const Place& again, const std::string& what) {
   const std::optional<Vec2> point = _player.OnScreen(place);
   if (!point) return TapAnywhere();
-  Note("tap " + what);
   const bool fromTheIsland = !AViewIsOpen();
   const std::vector<std::string> before = screen_search::OpenViews();
-  _player.Tap(ScreenPoint{point->x, point->y});
+  Touch(ScreenPoint{point->x, point->y}, what);
   if (!fromTheIsland) return;
   for (const std::string& key : screen_search::OpenViews()) {
     if (std::ranges::count(before, key) == 0) _openers.try_emplace(key, again);

@@ -54,6 +54,9 @@ class Monkey {
   void TapControl();
   void TapBuilding();
   void TapAnywhere();
+  void Touch(ScreenPoint point, const std::string& what);
+  // A wheel's turn or a pinch, somewhere.
+  void Zoom();
   void DragSomewhere();
   // Seeds, feed and goods are dragged from a panel onto the buildings.
   void DragOverTheBuildings();

@@ -154,6 +154,29 @@ TEST_F(MineJourney, NoDigFallsOnTheOldLayerWhileTheWayDownIsOnItsWay) {
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), std::to_string(server.Balance(kPickax)));
 }
 
+// The start of a run answers after its list was left and opened again: the next choice goes into
+// the run that began.
+TEST_F(MineJourney, ALayerChosenAfterALateStartLeadsIntoTheRunThatBegan) {
+  const std::string layerOne = "RoleMineSelectLayerView/GridRoot/*[0]/Bg";
+  server.Hold<protos::createNewMine_C>();
+  player.Tap(PictureOf(island::kMine));
+  player.Tap(layerOne);
+  player.WaitUntil("the run is asked for",
+                   [&] { return server.Count<protos::createNewMine_C>() == 1; });
+  player.Back();
+  player.WaitUntilGone("RoleMineSelectLayerView");
+  player.Tap(PictureOf(island::kMine));
+  player.WaitFor(layerOne);
+  server.Release();
+  player.WaitUntilQuiet();
+  player.Tap(layerOne);
+  player.WaitFor(Cell({0, 0}));
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("RoleMineSelectLayerView"));
+  EXPECT_EQ(server.Count<protos::createNewMine_C>(), 1);
+  EXPECT_EQ(Mine()->Layer(), 1);
+}
+
 TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {
   server.Give(sandbox::Items(kBomb, 1));
   player.Sync();

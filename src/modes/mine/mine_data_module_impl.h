@@ -78,6 +78,11 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   Task<> GetCunningMineInternal();
   void RequireRunning(const char* error) const;
   Task<bool> ReplaceLayer(std::optional<MineStorage> storage);
+  Task<bool> StartRun(int layer);
+  Task<bool> SaveRun();
+  Task<bool> GoDown();
+  Task<bool> ResetLayer();
+  Task<bool> EndRun();
 
   Observable<Ref<IMineTool>> _selectMineTool;
   Ref<Mine_Data> _mineData;

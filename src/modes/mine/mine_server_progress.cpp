@@ -9,6 +9,13 @@
 #include "protos/mine.h"
 
 namespace thornvale {
+namespace {
+
+// Awaits `work` as a task of its own, which goes on to its end if the caller stops waiting: what
+// the server has done on its way is taken in even when the view that asked for it has closed.
+Task<bool> ToTheEnd(Task<bool> work) { co_return co_await work; }
+
+}  // namespace
 
 void MineDataModuleImpl::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::CC_LoginSuccessful, {this, [this] { GetCunningMineInternal(); }});
@@ -27,6 +34,30 @@ void MineDataModuleImpl::RequireRunning(const char* error) const {
 Task<bool> MineDataModuleImpl::CreateNewMine(int layer) {
   if (layer < 1) throw std::invalid_argument(Format("number is {0}.", layer));
   if (IsRunning()) throw std::runtime_error("cur status is running.");
+  return ToTheEnd(StartRun(layer));
+}
+
+Task<bool> MineDataModuleImpl::TrySaveProgress() {
+  RequireRunning("Status is none.but you try save progress.");
+  return ToTheEnd(SaveRun());
+}
+
+Task<bool> MineDataModuleImpl::TryEnterNextLayer() {
+  RequireRunning("Status is none.but you try enter next.");
+  return ToTheEnd(GoDown());
+}
+
+Task<bool> MineDataModuleImpl::TryResetCurLayer() {
+  RequireRunning("Status is none.but you try reset layer.");
+  return ToTheEnd(ResetLayer());
+}
+
+Task<bool> MineDataModuleImpl::TryEndProgress() {
+  RequireRunning("Status is none.but you try end progress.");
+  return ToTheEnd(EndRun());
+}
+
+Task<bool> MineDataModuleImpl::StartRun(int layer) {
   protos::createNewMine_C request;
   request.layer = layer;
   const auto reply = co_await NetManager::Ask(request);
@@ -35,8 +66,7 @@ Task<bool> MineDataModuleImpl::CreateNewMine(int layer) {
   co_return storage.has_value();
 }
 
-Task<bool> MineDataModuleImpl::TrySaveProgress() {
-  RequireRunning("Status is none.but you try save progress.");
+Task<bool> MineDataModuleImpl::SaveRun() {
   protos::saveProgress_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const int marked = MarkedDigs();
@@ -54,8 +84,7 @@ Task<bool> MineDataModuleImpl::ReplaceLayer(std::optional<MineStorage> storage) 
   co_return true;
 }
 
-Task<bool> MineDataModuleImpl::TryEnterNextLayer() {
-  RequireRunning("Status is none.but you try enter next.");
+Task<bool> MineDataModuleImpl::GoDown() {
   protos::enterNextMine_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);
@@ -63,15 +92,13 @@ Task<bool> MineDataModuleImpl::TryEnterNextLayer() {
                                         : std::nullopt);
 }
 
-Task<bool> MineDataModuleImpl::TryResetCurLayer() {
-  RequireRunning("Status is none.but you try reset layer.");
+Task<bool> MineDataModuleImpl::ResetLayer() {
   const auto reply = co_await NetManager::Ask(protos::resetCurMine_C());
   co_return co_await ReplaceLayer(reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData)
                                         : std::nullopt);
 }
 
-Task<bool> MineDataModuleImpl::TryEndProgress() {
-  RequireRunning("Status is none.but you try end progress.");
+Task<bool> MineDataModuleImpl::EndRun() {
   protos::endProgress_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);

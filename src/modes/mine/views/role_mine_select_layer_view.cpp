@@ -32,12 +32,15 @@ void RoleMineSelectLayerView::onClose() {
   BaseDialog::onClose();
 }
 
-// One run a choice: a second tap while the first waits starts nothing.
+// One run a choice: a second tap while the first waits starts nothing. A run that an earlier
+// choice started while the list was open again is the one to go into.
 Task<> RoleMineSelectLayerView::OnBtnClicked(int layer) {
   if (std::exchange(_choosing, true)) co_return;
-  const bool created = co_await Injected<IMineDataModule>()->CreateNewMine(layer);
+  const Injected<IMineDataModule> mine;
+  const bool going =
+      mine->MineStatus() == MineStatus::Running || co_await mine->CreateNewMine(layer);
   _choosing = false;
-  if (!created) co_return;
+  if (!going) co_return;
   OpenView("RoleMineView");
   CloseView();
 }

@@ -85,6 +85,7 @@ void UIServiceImpl::FinishClose(Showing& showing) {
   showing.view->TearDown();
   // A page closed leaves its host: opened again on its own, its back key is its own.
   showing.view->view = nullptr;
+  ClosePagesWithin(showing);
   if (showing.instance) {
     Guarded("closing " + key, [&] {
       showing.instance->SetLocalScale(1);
@@ -93,6 +94,15 @@ void UIServiceImpl::FinishClose(Showing& showing) {
   }
   if (IsCloseAnnounced(key)) Broadcast(LocalMessageType::EVENT_CLOSE_VIEW, key);
   Broadcast(LocalMessageType::EVENT_NOT_IGNORE_CLOSE_VIEW, key);
+}
+
+// The pages that a view hosts go with it: put away, its copy would take theirs along, out of sight,
+// and free their nodes with its own once it expires.
+void UIServiceImpl::ClosePagesWithin(const Showing& host) {
+  if (!host.instance) return;
+  for (const Ref<Showing>& page : _open.Values()) {
+    if (page->instance && page->instance->IsWithin(host.instance)) Close(page);
+  }
 }
 
 void UIServiceImpl::CloseAllBut(const std::function<bool(const std::string&)>& isSpared) {

@@ -102,6 +102,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   void BeginClose(Showing& showing);
   float PlayCloseUITween(const Showing& showing);
   void FinishClose(Showing& showing);
+  void ClosePagesWithin(const Showing& host);
   void CloseAllBut(const std::function<bool(const std::string&)>& isSpared);
   void OnSceneUnloaded();
   void CheckAutoCloseView();

@@ -180,6 +180,18 @@ TEST_F(UiServiceTest, AnExclusiveViewClosesTheOtherAfterItsAnimationWithAllThatI
   EXPECT_EQ(barn->steps, (Steps{"init", "open", "show", "close"}));
 }
 
+// A host puts a page into its own panel; put away and then freed, it would take the page's nodes.
+TEST_F(UiServiceTest, APageClosesWithTheViewThatHostsIt) {
+  const auto barn = Open<Barn>();
+  const auto shop = Open<Shop>();
+  shop->gameobject->SetParent(barn->gameobject->Find("Panel"), Keep::Local);
+  barn->CloseView();
+  EXPECT_FALSE(shop->IsOpen());
+  EXPECT_FALSE(shop->gameobject->IsWithin(barn->gameobject));
+  Wait(310);
+  EXPECT_FALSE(ui->CloseLastView());
+}
+
 TEST_F(UiServiceTest, AViewIsReusedThenGivenNewNodesThenReleased) {
   Ref<Barn> barn = Open<Barn>();
   const Handle<Node> first = barn->gameobject;

@@ -26,6 +26,8 @@ constexpr int kIntoBox = 0;
 struct Store {
   OrderedMap<std::string, TempBuildBuildingHandleC> playerHandle;
   bool hadInit = false;
+  // A batch is on its way: until the next Ready no second one goes, though edits are recorded.
+  bool sending = false;
   int stepIndex = 0;
 };
 constinit RunLocal<Store> store;
@@ -58,6 +60,15 @@ void WriteRow(protos::batchBuildInfo& row, const TempBuildBuildingHandleC& handl
   row.isTurn = handle.IsTurn ? 1 : 0;
 }
 
+// What a batch carried is saved; an edit made while it was on its way waits for the next one.
+void ForgetSent(const std::vector<TempBuildBuildingHandleC>& sent) {
+  auto& handles = store->playerHandle;
+  for (const auto& handle : sent) {
+    if (handles.contains(handle.BuildingSid) && handles.at(handle.BuildingSid) == handle)
+      handles.erase(handle.BuildingSid);
+  }
+}
+
 void ClearPlayerHandle() {
   for (const auto& [sid, handle] : store->playerHandle) {
     Log::Debug("pending {0} at ({1}, {2})", sid, handle.CellPos.x, handle.CellPos.y);
@@ -66,9 +77,10 @@ void ClearPlayerHandle() {
 }
 
 void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callback<>& callBack) {
-  store->hadInit = true;
+  store->sending = false;
+  ForgetSent(sent);
   Tip::TL("tip_farm_edit_saveSuccess");
-  Touched(false);
+  Touched(!store->playerHandle.empty());
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FARM_STORE_VIEW_HANDLE_BUILDING);
   if (const auto world = World::Current()) {
     for (const auto& handle : sent) {
@@ -78,13 +90,14 @@ void OnBatchSaved(const std::vector<TempBuildBuildingHandleC>& sent, const Callb
   }
   if (callBack) callBack();
   RequestData::RequestGiftBuildingInfo(Injected<IInstanceDataModule>()->GetCurrentInstanceId());
-  ClearPlayerHandle();
 }
 
 }  // namespace
 
+// A new edit may be sent while the last one is still on its way.
 void TempBuildingData::Ready() {
   store->hadInit = true;
+  store->sending = false;
   store->stepIndex = 0;
   Clear();
 }
@@ -135,7 +148,7 @@ std::vector<TempBuildBuildingHandleC> TempBuildingData::SortedHandles() {
 
 bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
                                       Callback<> callBack) {
-  if (!store->hadInit) return false;
+  if (!store->hadInit || store->sending) return false;
   const auto sent = SortedHandles();
   protos::BuildMoreBuilding_C request;
   request.sourceType = static_cast<int>(sourceType);
@@ -147,21 +160,21 @@ bool TempBuildingData::UpdateToServer(BuildMoreBuilding_SourceType sourceType,
     row->cid = record->cid;
   }
   Log::Debug("sending {0} building edits", request.infos.size());
-  store->hadInit = false;
+  store->sending = true;
   // A refused batch keeps its edits, to be saved again or undone.
   NetManager::Post(
       request,
       {kNoOwner,
        [sent, callBack](const Ref<protos::BuildMoreBuilding_S>&) { OnBatchSaved(sent, callBack); }},
       {kNoOwner, [](int) {
-         store->hadInit = true;
+         store->sending = false;
          Touched(!store->playerHandle.empty());
        }});
   return true;
 }
 
 Ref<protos::batchBuildInfo> TempBuildingData::GetHandler() {
-  if (!store->hadInit) return nullptr;
+  if (!store->hadInit || store->sending) return nullptr;
   auto row = MakeRef<protos::batchBuildInfo>();
   for (const auto& handle : SortedHandles()) WriteRow(*row, handle);
   store->hadInit = false;

@@ -21,11 +21,13 @@ struct TempBuildBuildingHandleC {
   bool IsTurn = false;
   int StepIndex = 0;
   int BuildingCid = 0;
+
+  bool operator==(const TempBuildBuildingHandleC&) const = default;
 };
 
 // The island's building edits that wait for one batch request. The world records what it draws;
-// the edit mode and the farm store send it, or hand it to a purchase. Records are taken only
-// between Ready and a send.
+// the edit mode and the farm store send it, or hand it to a purchase. Records are taken from Ready
+// on, also while a batch is on its way, and its reply forgets only what it carried.
 class TempBuildingData {
  public:
   static void Ready();

@@ -193,6 +193,35 @@ TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSaveWhichOutlivesARest
   EXPECT_TRUE(StoredOnTheClient(kScarecrowCid));
 }
 
+// What is moved while a save is on its way is kept for the next save, not lost with the first.
+TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
+  EnterStorageMode();
+  Carry(kCabin, kCabinSpot);
+  player.Tap(kBench);
+  player.WaitFor("Cur_Btns/removeBtn");
+  player.Tap("Cur_Btns/removeBtn");
+  server.Hold<protos::BuildMoreBuilding_C>();
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntil("the batch is sent",
+                   [&] { return server.Count<protos::BuildMoreBuilding_C>() == 1; });
+  Carry(kScarecrow, kScarecrowSpot);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(1);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
+  EXPECT_TRUE(OnServer(kBenchCid).stored);
+
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
+  EXPECT_EQ(server.All<protos::BuildMoreBuilding_C>().back()->infos.size(), 1);
+  EXPECT_EQ(OnServer(kScarecrowCid), (Placement{false, kScarecrowSpot}));
+  EXPECT_TRUE(player.Sees("dialog_edit/batchBtnPanel/batchConfirm_gray"));
+}
+
 TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");

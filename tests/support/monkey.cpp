@@ -32,8 +32,9 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 250;
 constexpr size_t kActionsRemembered = 12;
-// A question on the way out may take three of them.
-constexpr int kPressesToLeave = 12;
+// A question on the way out may take three of them, and one that ignores back and stands in the
+// way of the last panel as many again.
+constexpr int kPressesToLeave = 20;
 // Enough that a piece of the island that happens to appear meanwhile, as a button whose wait ends,
 // stops growing before the reopenings do; a leak grows with each.
 constexpr int kReopenings = 8;

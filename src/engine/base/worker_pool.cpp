@@ -1,5 +1,7 @@
 #include "engine/base/worker_pool.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -19,7 +21,7 @@ constexpr int kMostThreads = 8;
 // first job and stop when the process ends.
 class WorkerPool {
  public:
-  WorkerPool() {
+  WorkerPool() : _process(getpid()) {
     const int threads =
         std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
     for (int i = 1; i < threads; ++i) _workers.emplace_back([this] { Serve(); });
@@ -36,8 +38,10 @@ class WorkerPool {
 
   int Threads() const { return static_cast<int>(_workers.size()) + 1; }
 
-  // False, having run nothing, when another job holds the pool.
+  // False, having run nothing, when another job holds the pool, or in a child forked from the
+  // process that started it, which has none of its threads.
   bool TryRun(int pieces, const std::function<void(int)>& run) {
+    if (getpid() != _process) return false;
     const std::unique_lock busy(_running, std::try_to_lock);
     if (!busy.owns_lock()) return false;
     {
@@ -93,6 +97,7 @@ class WorkerPool {
     return done;
   }
 
+  const pid_t _process;
   std::vector<std::thread> _workers;
   std::mutex _running;  // Held by the thread whose job the pool runs.
   std::mutex _mutex;

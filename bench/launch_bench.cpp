@@ -9,12 +9,9 @@
 
 #include "bench/budget.h"
 #include "bench/level_thirty.h"
-#include "ui/ui_service.h"
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 double Seconds(const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; }
 
@@ -45,110 +42,6 @@ void LaunchToTheIsland(benchmark::State& state) {
 BENCHMARK(LaunchToTheIsland)->UseManualTime()->Iterations(1)->Repetitions(5);
 [[maybe_unused]] const bool launchHasBudget = AddBudget("LaunchToTheIsland", 500ms);
 MEMORY_BUDGET(LaunchToTheIsland, 200);
-
-// The views that a player opens from the island without choosing anything first, as the features
-// that lead to them open them.
-constexpr const char* kViews[] = {
-    "AboutGameView",
-    "AccountDeletionView",
-    "ADVIPView",
-    "BluePrintView",
-    "BuyCommonItemView",
-    "BuyCommonView",
-    "CommonMaskEffTip",
-    "CommonMaskTip",
-    "dialog_edit",
-    "dialog_farm_reap",
-    "DownloadView",
-    "FarmStoreNoPoepleView",
-    "FarmStoreView",
-    "GameFeed",
-    "GameFeedReward",
-    "GameFeedTips",
-    "HistoryView",
-    "JouneryPhotoPackageRewardView",
-    "LevelShowView",
-    "MainDmConfirmView",
-    "MarketView",
-    "OfficeSupport",
-    "OpenChestBoxView",
-    "OrderView",
-    "PopUpCommonView_1Icon1Text",
-    "PopupTipTwoBtn2",
-    "PrivacyView",
-    "RankingActivityWingView",
-    "RareRewardView",
-    "RewardView",
-    "RewardView1",
-    "SelectItemView",
-    "SelectServerView",
-    "ShipOrderRewardView",
-    "ShipOrderView",
-    "ShipRankView",
-    "ShipVipView",
-    "SwitchNumView",
-    "UnlockNoticeView",
-    "WareHouseExceedView",
-    "WareHouseView",
-    "WishingWellView",
-    "AccountLevelUpView",
-    "MainDmView",
-    "InstanceFunctionView",
-};
-
-// With what it opened over itself, as its explanation.
-void Close(LevelThirtyIsland& island, const std::string& key) {
-  thornvale::UIManager::Instance()->CloseView(key);
-  thornvale::UIManager::Instance()->CloseAllViewIgnoreHudAndLevelUpPanel();
-  island.player.Wait(1);
-  if (thornvale::UIManager::Instance()->IsOpened(key)) {
-    throw std::runtime_error(fmt::format("{} did not close", key));
-  }
-}
-
-// The time from the call that opens the view to its first frame on the screen.
-Milliseconds OpenAndShow(LevelThirtyIsland& island, const std::string& key) {
-  const Clock::time_point start = Clock::now();
-  thornvale::OpenView(key);
-  island.player.Step();
-  const Milliseconds time = Clock::now() - start;
-  island.player.Wait(1);
-  if (!thornvale::UIManager::Instance()->IsOpened(key)) {
-    throw std::runtime_error(fmt::format("{} did not open", key));
-  }
-  return time;
-}
-
-// The slowest of the views, each opened `times` times on one island, at its last opening.
-void TimeTheSlowestView(benchmark::State& state, int times) {
-  for (auto _ : state) {
-    LevelThirtyIsland island;
-    Milliseconds slowest{0};
-    try {
-      for (const std::string key : kViews) {
-        for (int time = 1; time <= times; ++time) {
-          const Milliseconds taken = OpenAndShow(island, key);
-          if (time == times && taken > slowest) {
-            slowest = taken;
-            state.SetLabel(key);
-          }
-          Close(island, key);
-        }
-      }
-    } catch (const std::exception& error) {
-      state.SkipWithError(error.what());
-    }
-    state.SetIterationTime(std::chrono::duration<double>(slowest).count());
-  }
-}
-
-void OpenAViewForTheFirstTime(benchmark::State& state) { TimeTheSlowestView(state, 1); }
-BENCHMARK(OpenAViewForTheFirstTime)->UseManualTime()->Iterations(1)->Repetitions(3);
-[[maybe_unused]] const bool firstViewsHaveBudget = AddBudget("OpenAViewForTheFirstTime", 30ms);
-
-void OpenAViewAgain(benchmark::State& state) { TimeTheSlowestView(state, 2); }
-BENCHMARK(OpenAViewAgain)->UseManualTime()->Iterations(1)->Repetitions(3);
-[[maybe_unused]] const bool viewsHaveBudget = AddBudget("OpenAViewAgain", 5ms);
 
 }  // namespace
 

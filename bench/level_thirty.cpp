@@ -1,6 +1,7 @@
 #include "bench/level_thirty.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "engine/base/run_local.h"
 #include "sandbox/activities.h"
@@ -26,6 +27,12 @@ void RunTheMostActivities(sandbox::Player& player) {
   player.Part<sandbox::ActivitySchedule>().from = from - (best - now);
 }
 
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
 LevelThirtyIsland::LevelThirtyIsland() {
@@ -39,6 +46,21 @@ LevelThirtyIsland::LevelThirtyIsland() {
                    });
   player.EnterIsland();
   server.Mend();
+}
+
+double LevelThirtyIsland::EnterAgain(bool window) {
+  player.window = window;
+  double sandboxSeconds = 0;
+  server.Intercept(thornvale::JourneyServer::kAnyRequest, thornvale::JourneyServer::kAlways,
+                   [&](const auto&, const auto& pass) {
+                     const double start = ThreadSeconds();
+                     sandbox::HttpReply reply = pass();
+                     sandboxSeconds += ThreadSeconds() - start;
+                     return reply;
+                   });
+  player.EnterIsland();
+  server.Mend();
+  return sandboxSeconds;
 }
 
 LevelThirtyIsland::~LevelThirtyIsland() {

@@ -18,6 +18,11 @@ class LevelThirtyIsland {
   LevelThirtyIsland();
   ~LevelThirtyIsland();
 
+  // Once the player has quit: enters the island again with the save that the first entry left, as
+  // a returning player does, in a window if asked; gives the processor seconds that the sandbox,
+  // which shares this process, spent answering on the way.
+  double EnterAgain(bool window);
+
   // The largest reply of the login, as it came over the wire.
   const std::string& LoginReply() const { return _loginReply; }
 

@@ -110,7 +110,10 @@ bool AddMemoryBudget(std::string benchmark, double megabytes) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == bench::kLaunchOnce) return bench::LaunchOnce();
+  if (argc == 2 && std::string_view(argv[1]) == bench::kLaunchOnce) return bench::LaunchOnce(false);
+  if (argc == 2 && std::string_view(argv[1]) == bench::kLaunchOnceInAWindow) {
+    return bench::LaunchOnce(true);
+  }
   if (argc == 2 && std::string_view(argv[1]) == bench::kMeasureInAWindow) {
     return bench::MeasureInAWindow();
   }

@@ -375,11 +375,19 @@ void JourneyPlayer::ShootNewViews(double openFor) {
   std::map<std::string, int64_t> open;
   for (const std::string& key : screen_search::OpenViews()) {
     const int64_t since = open[key] = _viewsSince.contains(key) ? _viewsSince[key] : _server.Now();
+    const double seconds = static_cast<double>(_server.Now() - since) / 1000;
     const fs::path file = fs::path(ShotsFolder()) / "views" / (key + ".png");
-    if (_server.Now() - since >= openFor * 1000 && !exists(file) && Sees(key)) {
-      SavePicture(file);
-      SaveLayoutFaults(Find(key), fs::path(file).replace_extension(".txt"));
+    // A view is pictured while it still opens only until a journey keeps it open long enough.
+    const fs::path early = fs::path(file).replace_extension(".opening");
+    const bool settled = seconds >= kViewOpeningSeconds;
+    if (seconds < openFor || (exists(file) && !(settled && exists(early))) || !Sees(key)) continue;
+    SavePicture(file);
+    if (!settled) {
+      std::ofstream{early};
+      continue;
     }
+    fs::remove(early);
+    SaveLayoutFaults(Find(key), fs::path(file).replace_extension(".txt"));
   }
   _viewsSince = std::move(open);
 }

@@ -6,3 +6,5 @@ mkdir -p build/shots
 THORNVALE_SHOTS=$PWD/build/shots run_tests quick "${1:-Journey}"
 echo "$(find build/shots -name '*.png' | wc -l) pictures in build/shots/"
 find build/shots -name '*.txt' -exec grep -H . {} +
+opening=$(find build/shots -name '*.opening' -printf '%f\n' | sed 's/\.opening$//' | sort | xargs)
+[[ -z $opening ]] || echo "pictured only while opening, which no journey waited out: $opening"

@@ -1,9 +1,14 @@
 #include "protos/account_task.h"
+#include "core/game.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/layout_check.h"
 #include "protos/envelope.h"
 #include "protos/task_records.h"
 #include "sandbox/account_tasks.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -56,6 +61,24 @@ TEST_F(AccountTaskJourney,
   player.Tap("AccountTaskView/Grid1");
   player.WaitFor("AccountTaskGridTip/Title");
   EXPECT_EQ(server.Count<protos::TryGetGridReward_C>(), 1);
+}
+
+// Inside the collection the board draws no second wooden frame, fits its scroll, and starts each
+// day's column of tasks at the top; alone it has its frame back.
+TEST_F(AccountTaskJourney, TheBoardFitsTheCollectionAndLinesUpItsDays) {
+  Open();
+  const Ref<BaseUIView> board = Game::UI()->GetVmByName("AccountTaskView");
+  const auto wood = [&] { return board->Find<Image>("Panel"); };
+  EXPECT_THAT(FindLayoutFaults(board->gameobject), testing::IsEmpty());
+  EXPECT_FALSE(wood()->Enabled());
+  EXPECT_EQ(ScreenRect(player.Find("AccountTaskView/Grid1")).max().y,
+            ScreenRect(player.Find("AccountTaskView/Grid4")).max().y);
+  player.Tap("TaskSignCollectionView/CloseBtn");
+  player.WaitUntilGone("TaskSignCollectionView");
+
+  OpenView("AccountTaskView");
+  player.Wait(1);
+  EXPECT_TRUE(wood()->Enabled());
 }
 
 TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {

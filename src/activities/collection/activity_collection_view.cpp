@@ -94,8 +94,10 @@ bool ActivityCollectionView::CommonHandler(const std::string& viewName,
 
 void ActivityCollectionView::OpenCenterView(const std::string& viewName) {
   curopenView = viewName;
-  if (const auto page = OpenPage(viewName))
-    PlaceHostedPage(page->gameobject, Find("PageRoot"), Find("PageRoom"));
+  const auto page = OpenPage(viewName);
+  if (!page) return;
+  PlaceHostedPage(page->gameobject, Find("PageRoot"), Find("PageRoom"));
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
 }
 
 void ActivityCollectionView::OnTab(const std::string& viewName) {
@@ -126,6 +128,7 @@ void ActivityCollectionView::CloseAll() {
 }
 
 void ActivityCollectionView::onClose() {
+  _pageFrame.Restore();
   BasePopup::onClose();
   Injected<IEnterGamePopupImpl>()->PopupNext();
 }

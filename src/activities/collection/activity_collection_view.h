@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "activities/operating/views/hosted_page.h"
 #include "engine/base/ordered_map.h"
 #include "ui/layer_bases.h"
 
@@ -33,6 +34,7 @@ class ActivityCollectionView : public BasePopup {
   void CloseAll();
 
   std::string curopenView;
+  HostedPageFrame _pageFrame;
   std::string name;
   OrderedMap<std::string, Handle<Button>> _allViewModuleName;
 };

@@ -215,6 +215,7 @@ void TaskSignCollectionView::PlacePage(const Ref<BaseUIView>& page) {
     tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
   }
   PlaceHostedPage(page->gameobject, Find(kPageRoot), Find("PageRoom"));
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
 }
 
 bool TaskSignCollectionView::CommonHandler(const std::string& viewName,
@@ -264,6 +265,7 @@ void TaskSignCollectionView::onClose() {
   if (!curopenView.empty() && Game::UI()->IsOpened(curopenView)) CloseView(curopenView);
   if (std::exchange(_hasPointFES, false)) CloseView(kArrowView);
   curopenView.clear();
+  _pageFrame.Restore();
   for (const std::string& path : redtypelist) RedManager::Instance().RemoveCallBack(path, kNoSid);
   redtypelist.clear();
   BasePopup::onClose();

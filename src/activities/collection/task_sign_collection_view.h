@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/operating/views/hosted_page.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
@@ -54,6 +55,7 @@ class TaskSignCollectionView : public BasePopup, public ITabView {
   bool CommonHandler(const std::string& viewName, const Handle<Button>& button);
 
   std::string curopenView;
+  HostedPageFrame _pageFrame;
   Ref<OperatingCenter_Data> dailytaskData, signTyrotaskData;
   bool _hasPointFES = false;
   std::vector<std::string> redtypelist;

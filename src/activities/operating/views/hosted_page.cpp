@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/scene/node.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr float kTitleRoom = 60;  // A panel's title stands above it.
 constexpr float kSignDayArrowDelay = 4;
+constexpr std::string_view kPopupBlock = "popupBlock";
+constexpr std::array kCloseNames = {"CloseBtn", "closeBtn", "Close", "close", "closeButton"};
 
 float FitScale(const Handle<Node>& page, const Handle<Node>& room, std::string_view panelName) {
   RebuildLayout(page);
@@ -19,6 +23,15 @@ float FitScale(const Handle<Node>& page, const Handle<Node>& room, std::string_v
   if (!panel || panel->Size().x <= 0 || panel->Size().y <= 0) return 1;
   const Vec2 size = room->Size();
   return std::min({1.f, size.x / panel->Size().x, size.y / (panel->Size().y + kTitleRoom)});
+}
+
+// The page's own panel, not one of a page that it hosts in turn.
+Handle<Node> OwnPanel(const Handle<Node>& page) {
+  if (!page) return {};
+  for (const Handle<Node>& child : page->Children()) {
+    if (child->name == "Panel") return child;
+  }
+  return {};
 }
 
 }  // namespace
@@ -31,6 +44,41 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
   page->SetLocalPosition({offsetX, 0, 0});
   page->SetLocalScale(1);
   place->SetLocalScale(FitScale(page, room, panelName));
+}
+
+void HostedPageFrame::Hide(const Handle<Node>& page, Close close) {
+  Restore();
+  if (close == Close::Hidden) HideClose(page);
+  const Handle<Node> panel = OwnPanel(page);
+  if (!panel) return;
+  _wood = panel->Get<Image>();
+  if (_wood && _wood->Enabled()) {
+    _wood->SetEnabled(false);
+  } else {
+    _wood = {};
+  }
+}
+
+void HostedPageFrame::HideClose(const Handle<Node>& page) {
+  if (!page) return;
+  const auto hide = [this](const Handle<Node>& node) {
+    if (!node || !node->ActiveSelf()) return;
+    node->SetActive(false);
+    _hidden.push_back(node);
+  };
+  for (const Handle<Node>& child : page->Children()) {
+    if (child->name.starts_with(kPopupBlock)) hide(child);
+  }
+  const Handle<Node> panel = page->Find("Panel");
+  if (!panel) return;
+  for (const char* name : kCloseNames) hide(panel->Find(name));
+}
+
+void HostedPageFrame::Restore() {
+  for (const Handle<Node>& node : std::exchange(_hidden, {})) {
+    if (node) node->SetActive(true);
+  }
+  if (const Handle<Image> wood = std::exchange(_wood, {})) wood->SetEnabled(true);
 }
 
 void PointAtSignDay(int type) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/prelude.h"
+
+namespace engine {
+class Image;
+}
 
 namespace thornvale {
 
@@ -11,6 +16,24 @@ namespace thornvale {
 // page's panel, the child `panelName`, fits inside `room`.
 void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const Handle<Node>& room,
                      float offsetX = 0, std::string_view panelName = "Panel");
+
+// What a page shows of its own frame when it stands alone, and hides while a host shows it: the
+// wood of its panel, which would stand as a second frame inside the host's, and for a host whose
+// own close stands for the page's, the page's close button and the block beside it.
+class HostedPageFrame {
+ public:
+  enum class Close { Kept, Hidden };
+
+  // Gives back what an earlier page hid first.
+  void Hide(const Handle<Node>& page, Close close);
+  void Restore();
+
+ private:
+  void HideClose(const Handle<Node>& page);
+
+  std::vector<Handle<Node>> _hidden;
+  Handle<Image> _wood;
+};
 
 // Points the guide's big arrow at the newbie calendar's claimable day once the host asks for it:
 // `type` 1 to 3 names the day's place; any other value points nowhere.

@@ -34,7 +34,6 @@ constexpr char kArrowView[] = "WorkNodeView_ArrowGuide2";
 constexpr char kGridGiftRed[] = "Main.GridGift.Center";
 constexpr char kTabSound[] = "1067";
 constexpr float kTabEntrance = 0.1f;
-constexpr std::string_view kPopupBlock = "popupBlock";
 
 bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
 Ref<IOperatingCenterImp> Center() { return Injected<IOperatingCenterImp>(); }
@@ -290,7 +289,7 @@ void OperatingCenterView::PlaceEntryView(const std::string& key) {
   if (!page) return;
   PlaceHostedPage(page, Find("GiftRoot/PageRoot"), Find("GiftRoot"),
                   engine::TryParseFloat(_tableData->OffsetsX).value_or(0));
-  HidePageClose(page);
+  _pageFrame.Hide(page, HostedPageFrame::Close::Hidden);
   const bool monthly = _curOperatingType == OperatingItemType::OperatingGift1 ||
                        _curOperatingType == OperatingItemType::OperatingGift2;
   const Handle<Node> timer = Find("TimerBg");
@@ -298,31 +297,6 @@ void OperatingCenterView::PlaceEntryView(const std::string& key) {
   if (!monthly) return;
   AddTimerComponent(Find("AllTimeTxt"), Injected<IOperatingGiftImp>()->TimeID(_tableData->Params));
   RebuildLayout(timer);
-}
-
-// A page's own close button and the block behind it that closes it on a tap beside it would close
-// only the page and leave the hub empty; the hub's close stands for them while the page is inside.
-void OperatingCenterView::HidePageClose(const Handle<Node>& page) {
-  RestorePageClose();
-  const auto hide = [this](const Handle<Node>& node) {
-    if (!node || !node->ActiveSelf()) return;
-    node->SetActive(false);
-    _hiddenPageFrame.push_back(node);
-  };
-  for (const Handle<Node>& child : page->Children()) {
-    if (child->name.starts_with(kPopupBlock)) hide(child);
-  }
-  const Handle<Node> panel = page->Find<Node>("Panel");
-  if (!panel) return;
-  for (const char* name : {"CloseBtn", "closeBtn", "Close", "close", "closeButton"}) {
-    hide(panel->Find<Node>(name));
-  }
-}
-
-void OperatingCenterView::RestorePageClose() {
-  for (const Handle<Node>& node : std::exchange(_hiddenPageFrame, {})) {
-    if (node) node->SetActive(true);
-  }
 }
 
 bool OperatingCenterView::IsBusying() const {
@@ -360,7 +334,7 @@ void OperatingCenterView::onClose() {
     if (tab) tab->Dispose();
   }
   CloseEntryView();
-  RestorePageClose();
+  _pageFrame.Restore();
   Injected<IEnterGamePopupImpl>()->PopupNext();
   _center->CallOperatingCenterCloseAct();
 }

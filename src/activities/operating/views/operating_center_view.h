@@ -3,6 +3,7 @@
 #include <map>
 
 #include "activities/operating/operating_center.h"
+#include "activities/operating/views/hosted_page.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 
@@ -67,8 +68,6 @@ class OperatingCenterView : public BasePopup, public ITabView {
   void OnBtnClick(OperatingItemType item, int param);
   void OpenCenterView(OperatingItemType item, int param, const Payload& data);
   void PlaceEntryView(const std::string& key);
-  void HidePageClose(const Handle<Node>& page);
-  void RestorePageClose();
   void CloseEntryView();
   bool IsBusying() const;
   void OnCloseButton();
@@ -80,8 +79,7 @@ class OperatingCenterView : public BasePopup, public ITabView {
   Ref<OperatingCenter_Data> _tableData;
   OperatingItemType _initType = OperatingItemType::None;
   Payload opendata;
-  // The entry view's own close button and block, hidden while the view stands inside the hub.
-  std::vector<Handle<Node>> _hiddenPageFrame;
+  HostedPageFrame _pageFrame;
   bool _hasPointFES = false;
 };
 

@@ -113,6 +113,7 @@ void AdGiftAndSignView::OpenView(const std::string& openviewname, const Payload&
     tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
   }
   PlaceHostedPage(page->gameobject, Find("GiftSignViewRoot"), Find("PageRoom"));
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
 }
 
 // False when that page is up already; otherwise marks the tab.
@@ -211,6 +212,7 @@ void AdGiftAndSignView::OnCloseButton() {
 void AdGiftAndSignView::onClose() {
   if (!curopenView.empty() && Game::UI()->IsOpened(curopenView)) CloseView(curopenView);
   curopenView.clear();
+  _pageFrame.Restore();
   BasePopup::onClose();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "activities/operating/operating_center_view_data.h"
+#include "activities/operating/views/hosted_page.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 
@@ -43,6 +44,7 @@ class AdGiftAndSignView : public BasePopup, public ITabView {
   void OnCloseButton();
 
   std::string curopenView;
+  HostedPageFrame _pageFrame;
   Payload openparams;
   Ref<OperatingCenter_Data> adSignData;
   bool isHideBtns = true;

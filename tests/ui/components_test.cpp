@@ -186,6 +186,35 @@ TEST_F(Components, TheFirstCardOfANewRowCanBeSelectedAndDropped) {
   EXPECT_THAT(heard, ElementsAre("0", "-1"));
 }
 
+// A soft shadow of a quarter's shade must not come back solid black once its card settles.
+TEST_F(Components, ACardsShadowKeepsItsOwnShadeThroughALift) {
+  struct Card : Component, IJumpCell {
+    Handle<Node> GetRoot() override { return GetNode(); }
+    Handle<Node> GetShadow() override { return Find("Shadow"); }
+    void SelectHandler(bool) override {}
+    bool IsCanSelect() override { return true; }
+  };
+  std::vector<Handle<Node>> cards;
+  for (const int x : {-200, 200}) {
+    cards.push_back(Show(Format(
+        R"(<Image pos="{0} 0" size="200 200"><Image name="Shadow" color="#00000040"/></Image>)",
+        x)));
+    cards.back()->Add<Card>();
+  }
+  const auto row =
+      JumpRootAni::CreateRootAni({.ShadowAlpha = 0.5f}, cards, JumpAnimType::EveryHandleAll, {});
+  const auto shade = [&](int card) { return cards[card]->FindDeep<Image>("Shadow")->color.a; };
+  const float own = shade(0);
+
+  Click(cards[0]);
+  Wait(0.5f);
+  EXPECT_NEAR(shade(0), own / 2, 0.01);
+  Click(cards[1]);
+  Wait(0.5f);
+  EXPECT_NEAR(shade(0), own, 0.01);
+  EXPECT_NEAR(shade(1), own / 2, 0.01);
+}
+
 TEST_F(Components, ANameCannotBreakOutOfItsLink) {
   const auto text = Show(R"(<EmojiText size="900 60"/>)")->Get<EmojiText>();
   text->SetText("<b>x</b><#E 32 smile> " + LinkTag("Bob 7> <#H Eve", 12) + " waves");

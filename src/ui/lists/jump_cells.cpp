@@ -21,6 +21,9 @@ void JumpCellAni::Init(int cellIndex, Handle<Node> root, Handle<Node> shadow) {
   if (!IsReady()) return;
   if (_anchor == Vec2(0)) _anchor = root->AnchoredPosition();
   if (_shadowAnchor == Vec2(0)) _shadowAnchor = shadow->AnchoredPosition();
+  if (const Handle<Image> image = shadow->Get<Image>(); image && !_shadowAlpha) {
+    _shadowAlpha = image->color.a;
+  }
   CellIndex = cellIndex;
   ResetDynamicStatue();
 }
@@ -80,7 +83,8 @@ void JumpCellAni::Settle() {
 
 void JumpCellAni::MoveShadow(Vec2 offset, float alpha) {
   TweenAnchoredMove(_shadow, _shadowAnchor + offset, _setting.ShadowOffsetTime);
-  TweenFade(_shadow->Get<Image>(), alpha, kShadowFadeSeconds);
+  const Handle<Image> image = _shadow->Get<Image>();
+  if (image) TweenFade(image, alpha * _shadowAlpha.value_or(1), kShadowFadeSeconds);
 }
 
 Ref<JumpRootAni> JumpRootAni::CreateRootAni(const JumpCellAniSetting& setting,

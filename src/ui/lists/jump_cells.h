@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
@@ -84,6 +85,7 @@ class JumpCellAni : public Component {
   void Lean(float side, int preIndex, int distance);
   void Tilt(float angle, float seconds, const Curve& curve, float delay);
   void Settle();
+  // `alpha` is a share of the shadow's own, as the card's template lays it.
   void MoveShadow(Vec2 offset, float alpha);
 
   JumpCellAniSetting _setting;
@@ -91,6 +93,7 @@ class JumpCellAni : public Component {
   Handle<Node> _shadow;
   Vec2 _anchor{0};
   Vec2 _shadowAnchor{0};
+  std::optional<float> _shadowAlpha;
 };
 
 // Hears taps on the cards and keeps the selection.

@@ -111,6 +111,32 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
   player.Shot("the sky bench after a restart");
 }
 
+// A player with no skin coins gets them where the shop's "+" leads: its skin page, for diamonds.
+TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
+  constexpr char kCoinPile[] = "ShopMallView/skinContent/currencyContent/*[0]";
+  server.Set(sandbox::Items(kSkinCoin, 0));
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheShop();
+  player.Tap("BuildingSkinMainView/skinCoinPlus");
+  player.WaitFor("ShopMallView");
+  player.Tap("ShopMallView/Tab4");
+  player.Wait(1);
+  player.Shot("the shop's skin page");
+  EXPECT_EQ(player.Reads(std::string(kCoinPile) + "/Title"), "Skin coins");
+  player.Tap(std::string(kCoinPile) + "/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kSkinCoin), 50);
+  EXPECT_EQ(server.Diamonds(), 80);
+  player.Tap("ShopMallView/closeBtn");
+  player.WaitUntilGone("ShopMallView");
+  EXPECT_EQ(player.Reads("BuildingSkinMainView/skinCoinText"), "50");
+}
+
 // Leaving while the camera still moves to the next building leaves each building in its own look.
 TEST_F(SkinJourney, LeavingTheChooserAsItMovesOnKeepsEachBuildingsLook) {
   BuyTheSkyBench();

@@ -130,6 +130,8 @@ void ShopMallView::ReceshScroll() {
   RefeshSpecial();
   RefeshElf();
   RefeshCurrency();
+  // The skin page shows from its level on, and a page that shows has its cards.
+  if (_pages.at(ShopMallPageType::SkinCoin)->ActiveSelf()) RefeshSkin();
   RebuildLayout(_scroll->content);
 }
 
@@ -141,6 +143,9 @@ void ShopMallView::RefeshElf() {
 }
 void ShopMallView::RefeshCurrency() {
   RefreshByPageType(ShopMallPageType::Diamond, _pages.at(ShopMallPageType::Diamond));
+}
+void ShopMallView::RefeshSkin() {
+  RefreshByPageType(ShopMallPageType::SkinCoin, _pages.at(ShopMallPageType::SkinCoin));
 }
 
 void ShopMallView::RefreshByPageType(ShopMallPageType page, Handle<Node> parent) {

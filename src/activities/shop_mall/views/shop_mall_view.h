@@ -27,6 +27,7 @@ class ShopMallView : public BaseDialog, public IShopMallView {
   void RefeshSpecial();
   void RefeshElf();
   void RefeshCurrency();
+  void RefeshSkin();
   void OnBtnClick(int index);
   void SelectBtn(int index);
   void PointFiveDiamondPanel(int binderId);

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <unordered_map>
 
 #include "engine/base/worker_pool.h"
+#include "engine/render/clear_corners.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -224,6 +227,28 @@ int AnchorColumn(float x) {
   return static_cast<int>(std::floor(std::clamp(x, -kFar, kFar)));
 }
 
+// The columns `from` to `to` of the picture, each filtered between the two rows of texels that
+// the place `y` lies between, for the row of a quad. One buffer to a thread, kept.
+const Color16* FilterDown(const Picture& picture, int64_t y, int from, int to) {
+  thread_local std::vector<Color16> columns;
+  columns.resize(static_cast<size_t>(picture.width) + 1);
+  const Pixel* upper = picture.Row(y) + from;
+  const uint16_t down = WeightAt(y);
+  const Pixel* lower = down ? upper + picture.width : upper;
+  Color16* column = columns.data();
+  int left = to - from + 1;
+  for (; left >= 2; left -= 2, upper += 2, lower += 2, column += 2) {
+    Pair16 pair = Premultiplied(upper);
+    if (down) pair = Mix(pair, Premultiplied(lower), down);
+    __builtin_memcpy(column, &pair, sizeof pair);
+  }
+  if (left == 1) {
+    *column = Premultiplied(*upper);
+    if (down) *column = Mix(*column, Premultiplied(*lower), down);
+  }
+  return columns.data();
+}
+
 // One row of a quad whose picture's rows run along the target's: the samples move by `step`
 // across it, and stay on one row of texels or between two.
 template <bool kAdditive>
@@ -238,13 +263,23 @@ void PutRow(const Picture& picture, int64_t x, int64_t step, int64_t y, const Ti
     }
     return;
   }
-  const Pixel* upper = picture.Row(y);
-  const uint16_t down = WeightAt(y);
-  const Pixel* lower = down ? upper + picture.width : upper;
-  Color16 texel;
+  const int64_t last = x + (count - 1) * step;
+  const int64_t leftmost = std::clamp<int64_t>(std::min(x, last), 0, picture.lastX);
+  const int64_t rightmost = std::clamp<int64_t>(std::max(x, last), 0, picture.lastX);
+  const int from = static_cast<int>(leftmost >> kPlaceBits);
+  const int to = std::min(static_cast<int>(rightmost >> kPlaceBits) + 1, picture.width - 1);
+  const Color16* columns = FilterDown(picture, y, from, to) - from;
   for (int i = 0; i < count; ++i, x += step) {
     const int64_t at = std::clamp<int64_t>(x, 0, picture.lastX);
-    if (Picture::SampleRow(upper, lower, down, at, texel)) Put<kAdditive>(line[i], tint(texel));
+    const Color16* column = columns + (at >> kPlaceBits);
+    const uint16_t across = WeightAt(at);
+    if (across == 0) {
+      if ((*column)[3] != 0) Put<kAdditive>(line[i], tint(*column));
+      continue;
+    }
+    Pair16 pair;
+    __builtin_memcpy(&pair, column, sizeof pair);
+    if ((pair[3] | pair[7]) != 0) Put<kAdditive>(line[i], tint(Mix(pair, across)));
   }
 }
 
@@ -296,30 +331,58 @@ struct Upright {
   double uPerPixel, vPerPixel;
 };
 
+// Narrows the columns `first` to `end` of a row of an upright quad, its samples at the place `y`
+// down the picture, to those that may reach what is not clear: the octagon within the clear
+// corners, a pixel wider on each side. Beyond an edge of the picture, samples take its edge.
+void TrimToCorners(const Upright& quad, const ClearCorners& corners, const Bitmap& picture,
+                   int64_t y, int& first, int& end) {
+  constexpr double kBeyond = std::numeric_limits<double>::infinity();
+  const auto [topLeft, topRight, bottomRight, bottomLeft] = corners.cuts;
+  const double t = (static_cast<double>(y) / kOneTexel + 0.5) / picture.height;
+  double least = std::max(topLeft - t, bottomLeft - (1 - t));
+  double most = std::min(1 + t - topRight, 2 - t - bottomRight);
+  if (least <= 1.0 / picture.width) least = -kBeyond;
+  if (most >= 1 - 1.0 / picture.width) most = kBeyond;
+  if (least >= most || quad.uPerPixel == 0) {
+    end = least >= most ? first : end;
+    return;
+  }
+  const auto column = [&](double s) {
+    const double x = quad.corner.x + (s - quad.corner.u) / quad.uPerPixel - 0.5;
+    return std::clamp(x, static_cast<double>(first), static_cast<double>(end));
+  };
+  const double one = column(least), other = column(most);
+  first = std::max(first, static_cast<int>(std::floor(std::min(one, other))) - 1);
+  end = std::min(end, static_cast<int>(std::ceil(std::max(one, other))) + 2);
+}
+
 template <bool kAdditive>
-void DrawUpright(const Upright& quad, const Clip& clip, const Bitmap* texture, Bitmap& target) {
+void DrawUpright(const Upright& quad, const Clip& clip, const Bitmap* texture,
+                 const ClearCorners* corners, Bitmap& target) {
   const int firstRow = FirstPixel(quad.top, clip.top, clip.bottom);
   const int endRow = FirstPixel(quad.bottom, clip.top, clip.bottom);
   const int first = FirstPixel(quad.left, clip.left, clip.right);
-  const int count = FirstPixel(quad.right, clip.left, clip.right) - first;
-  if (count <= 0 || firstRow >= endRow) return;
-  Pixel* line = target.pixels.data() + static_cast<size_t>(firstRow) * target.width + first;
+  const int end = FirstPixel(quad.right, clip.left, clip.right);
+  if (end <= first || firstRow >= endRow) return;
+  Pixel* line = target.pixels.data() + static_cast<size_t>(firstRow) * target.width;
   const Tint tint = Tint::Of(quad.corner.color);
   if (!texture) {
     for (int row = firstRow; row < endRow; ++row, line += target.width) {
-      FillRow<kAdditive>(tint(kWhite), line, count);
+      FillRow<kAdditive>(tint(kWhite), line + first, end - first);
     }
     return;
   }
   const Picture picture(*texture);
   const int64_t step = ToPlace(NearWhole(quad.uPerPixel * texture->width, kNearWholeStep));
   const int anchor = AnchorColumn(quad.left);
-  const int64_t x = ToPlace(NearWhole(quad.U(anchor + 0.5) * texture->width - 0.5, kNearWhole)) +
-                    (first - anchor) * step;
+  const int64_t x = ToPlace(NearWhole(quad.U(anchor + 0.5) * texture->width - 0.5, kNearWhole));
   for (int row = firstRow; row < endRow; ++row, line += target.width) {
     const double v = NearWhole(quad.V(row + 0.5) * texture->height - 0.5, kNearWhole);
     const int64_t y = std::clamp<int64_t>(ToPlace(v), 0, picture.lastY);
-    PutRow<kAdditive>(picture, x, step, y, tint, line, count);
+    int from = first, to = end;
+    if (corners) TrimToCorners(quad, *corners, *texture, y, from, to);
+    if (from >= to) continue;
+    PutRow<kAdditive>(picture, x + (from - anchor) * step, step, y, tint, line + from, to - from);
   }
 }
 
@@ -409,10 +472,35 @@ struct Shape {
 // What a list draws between two of its points, resolved on the calling thread before the threads
 // start: a texture drawn by a camera rasterizes itself on first use.
 struct Work {
-  std::vector<const Bitmap*> pictures;  // Of each batch; none for a plain colour.
-  std::vector<Clip> clips;              // Of each batch, within the area.
+  std::vector<const Bitmap*> pictures;       // Of each batch; none for a plain colour.
+  std::vector<Clip> clips;                   // Of each batch, within the area.
+  std::vector<const ClearCorners*> corners;  // Of each batch's picture, where worth finding.
   std::vector<Shape> shapes;
+  std::unordered_map<const Bitmap*, ClearCorners> found;
 };
+
+// A picture's clear corners cost a look at each of its texels, so they are found only for those
+// whose upright quads cover several times as many pixels, as the island's tiles do.
+constexpr double kCoverWorthTrimming = 4;
+
+void FindClearCorners(const DrawList& list, Work& work) {
+  std::unordered_map<const Bitmap*, double> covered;
+  for (const Shape& shape : work.shapes) {
+    const Bitmap* picture = work.pictures[shape.batch];
+    if (!shape.upright || !picture) continue;
+    const Point* points = &list.points[shape.first];
+    covered[picture] += std::abs(points[2].x - points[0].x) * (shape.bottom - shape.top);
+  }
+  for (const auto& [picture, pixels] : covered) {
+    if (pixels < kCoverWorthTrimming * static_cast<double>(picture->pixels.size())) continue;
+    const ClearCorners corners = ClearCorners::Of(*picture);
+    if (!corners.IsEmpty()) work.found.emplace(picture, corners);
+  }
+  for (size_t batch = 0; batch < work.pictures.size(); ++batch) {
+    const auto it = work.found.find(work.pictures[batch]);
+    if (it != work.found.end()) work.corners[batch] = &it->second;
+  }
+}
 
 Clip Within(const Clip& clip, const Clip& area) {
   return {std::max(clip.left, area.left), std::max(clip.top, area.top),
@@ -440,8 +528,11 @@ void AddShapes(const DrawList& list, uint32_t index, const Clip& clip, size_t fi
 }
 
 Work Prepare(const DrawList& list, const Clip& area, size_t from, size_t to) {
-  Work work{
-      std::vector<const Bitmap*>(list.batches.size()), std::vector<Clip>(list.batches.size()), {}};
+  Work work{std::vector<const Bitmap*>(list.batches.size()),
+            std::vector<Clip>(list.batches.size()),
+            std::vector<const ClearCorners*>(list.batches.size()),
+            {},
+            {}};
   for (uint32_t index = 0; index < list.batches.size(); ++index) {
     const DrawList::Batch& batch = list.batches[index];
     const size_t first = std::max(batch.first, from);
@@ -454,14 +545,19 @@ Work Prepare(const DrawList& list, const Clip& area, size_t from, size_t to) {
     work.clips[index] = clip;
     AddShapes(list, index, clip, first, last, work.shapes);
   }
+  FindClearCorners(list, work);
   return work;
 }
 
 template <bool kAdditive>
-void DrawShape(const DrawList& list, const Shape& shape, const Clip& clip, const Bitmap* texture,
+void DrawShape(const DrawList& list, const Work& work, const Shape& shape, const Clip& clip,
                Bitmap& target) {
   const Point* points = &list.points[shape.first];
-  if (shape.upright) return DrawUpright<kAdditive>(Upright(points), clip, texture, target);
+  const Bitmap* texture = work.pictures[shape.batch];
+  if (shape.upright) {
+    return DrawUpright<kAdditive>(Upright(points), clip, texture, work.corners[shape.batch],
+                                  target);
+  }
   DrawTriangle<kAdditive>(points, clip, texture, target);
 }
 
@@ -469,11 +565,10 @@ void DrawBand(const DrawList& list, const Work& work, const Clip& band, Bitmap& 
   for (const Shape& shape : work.shapes) {
     if (shape.bottom <= band.top || shape.top >= band.bottom) continue;
     const Clip clip = Within(work.clips[shape.batch], band);
-    const Bitmap* texture = work.pictures[shape.batch];
     if (list.batches[shape.batch].additive) {
-      DrawShape<true>(list, shape, clip, texture, target);
+      DrawShape<true>(list, work, shape, clip, target);
     } else {
-      DrawShape<false>(list, shape, clip, texture, target);
+      DrawShape<false>(list, work, shape, clip, target);
     }
   }
 }

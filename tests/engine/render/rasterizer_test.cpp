@@ -139,6 +139,19 @@ Ref<Texture> TestPicture() {
   return MakeRef<Texture>(std::move(bitmap));
 }
 
+// A tile's diamond in a box, the rest clear, as the island's ground is.
+Ref<Texture> Diamond() {
+  Bitmap bitmap(32, 16);
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      if (std::abs(x - 15.5f) / 16 + std::abs(y - 7.5f) / 8 < 1) {
+        bitmap.At(x, y) = {90, static_cast<uint8_t>(120 + 8 * y), 40, 255};
+      }
+    }
+  }
+  return MakeRef<Texture>(std::move(bitmap));
+}
+
 struct Corner {
   float x, y, u, v;
 };
@@ -182,13 +195,15 @@ struct Shape {
   bool textured = true;
   bool additive = false;
   Clip clip{0, 0, kWidth, kHeight};
+  Ref<Texture> picture;  // The test picture, if none.
 };
 
 DrawList ListOf(const std::vector<Shape>& shapes) {
   DrawList list{.width = kWidth, .height = kHeight, .background = {40, 90, 160, 255}};
   const Ref<Texture> picture = TestPicture();
   for (const Shape& shape : shapes) {
-    list.batches.push_back({shape.textured ? picture : nullptr, shape.clip, shape.additive,
+    const Ref<Texture> shown = shape.picture ? shape.picture : picture;
+    list.batches.push_back({shape.textured ? shown : nullptr, shape.clip, shape.additive,
                             list.points.size(), shape.points.size()});
     list.points.insert(list.points.end(), shape.points.begin(), shape.points.end());
   }
@@ -230,7 +245,20 @@ TEST(RasterizerTest, DrawsAsTheReferenceDoesWithinOneLevel) {
   shaded[2].color = {0, 255, 0, 128};
   shaded[4].color = shaded[2].color;
   shaded[5].color = {0, 0, 255, 0};
+  std::vector<Shape> ground;
+  const Ref<Texture> diamond = Diamond();
+  for (int i = 0; i < 40; ++i) {
+    const float x = -20 + 17.3f * (i % 20), y = -5 + 23.5f * i / 20.0f + 0.5f * (i % 3);
+    const std::array<float, 4> uv =
+        i % 7 == 3 ? std::array{1.0f, 0.0f, 0.0f, 1.0f} : std::array{0.0f, 0.0f, 1.0f, 1.0f};
+    ground.push_back({Upright(x, y, 37.3f + i % 5, 18.7f - i % 4, kWhite, uv),
+                      true,
+                      false,
+                      {0, 0, kWidth, kHeight},
+                      diamond});
+  }
   const Case cases[] = {
+      {"tiles of the ground, their clear corners skipped", ground},
       {"a plain fill with edges between pixels", {{Upright(10.3f, 7.6f, 250.2f, 200.5f), false}}},
       {"a faded plain fill", {{Upright(0, 0, 320, 240, faded), false}}},
       {"a copy texel for pixel", {{Upright(100, 50, 16, 12)}}},

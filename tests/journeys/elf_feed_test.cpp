@@ -4,7 +4,10 @@
 #include "characters/feed/elf_feed_target.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
 #include "protos/currency.h"
 #include "protos/item.h"
 #include "sandbox/characters.h"
@@ -83,6 +86,22 @@ TEST_F(ElfFeedJourney, FeedingSpendsOneFoodAndAddsItsVigorOnTheHudAndTheServer) 
   EXPECT_EQ(player.Reads("hud_main/EnText"), "35/60");
   EXPECT_EQ(eaten, std::vector<int>{kElfId});
   ExpectTheServerAgrees();
+}
+
+// An elf that walks to the edge of the screen keeps its food beside it but on the screen.
+TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
+  OpenBesideAnElf();
+  const Vec2 screen = Screen::Size();
+  const Vec3 edge = Camera::Main()->ScreenToWorld({screen.x - 20, screen.y / 2, 0});
+  elf->SetPosition({edge.x, edge.y, elf->Position().z});
+  player.Wait(0.1);
+  const Rect body = ScreenRect(player.Find("ElfFeedView/Body"));
+  EXPECT_GE(body.min().x, 0);
+  EXPECT_LE(body.max().x, screen.x);
+  player.Tap("ElfFeedView/FoodRoot/ElfFeedGrid[1]/Image");
+  player.Tap("ElfFeedView/FeedBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kCake), 1);
 }
 
 TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {

@@ -1,11 +1,14 @@
 #include "characters/feed/views/elf_feed_view.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "characters/feed/elf_feed_target.h"
 #include "characters/feed/views/elf_feed_grid.h"
 #include "characters/feed/vigor_food.h"
 #include "core/serializable_data.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
 #include "guide/guide_service.h"
 #include "player/currency_data_module.h"
 #include "player/item_data.h"
@@ -43,10 +46,21 @@ void ElfFeedView::onOpen(const Payload& arg) {
 
 void ElfFeedView::OnUpdate(float, float) { Follow(); }
 
+// The food stands beside the elf, but no further than the edge of the screen, where an elf near
+// it or walking off would take the feed button with it.
 void ElfFeedView::Follow() {
   if (!_targetTran) return;
-  transform->SetLocalPosition(
-      UIUtil::WorldPos2CanvasPos(_targetTran->Position() + _offset, Game::UI()->GetCanvas()));
+  const Handle<Canvas> canvas = Game::UI()->GetCanvas();
+  const Vec3 beside = UIUtil::WorldPos2CanvasPos(_targetTran->Position() + _offset, canvas);
+  const Handle<Node> body = Find("Body");
+  if (!body || !canvas) return transform->SetLocalPosition(beside);
+  RebuildLayout(body);
+  // The body hangs to the right of the point, centred on it upright.
+  const Vec2 half = canvas->GetNode()->Size() / 2.f;
+  const Vec2 size = body->Size();
+  const float x = std::max(-half.x, std::min(beside.x, half.x - size.x));
+  const float y = std::max(-half.y + size.y / 2, std::min(beside.y, half.y - size.y / 2));
+  transform->SetLocalPosition({x, y, beside.z});
 }
 
 bool ElfFeedView::UpdateAllItem() {

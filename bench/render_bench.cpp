@@ -211,14 +211,19 @@ void RasterizeTheIsland(benchmark::State& state, double top, double bottom) {
   }
 }
 
+// Within a frame of a pan at 45 a second, with room to spare on a machine of several cores.
 void RasterizeAnIslandFrame(benchmark::State& state) { RasterizeTheIsland(state, 0, 1); }
 BENCHMARK(RasterizeAnIslandFrame)->UseRealTime()->MeasureProcessCPUTime();
+[[maybe_unused]] const bool islandFrameHasBudget =
+    AddBudget("RasterizeAnIslandFrame", Milliseconds(1000.0 / 45));
 
-// A damaged strip across the middle, a third of the rows.
+// A damaged strip across the middle, a third of the rows, costs about its share of the whole.
 void RasterizeAStripOfTheIsland(benchmark::State& state) {
   RasterizeTheIsland(state, 1 / 3.0, 2 / 3.0);
 }
 BENCHMARK(RasterizeAStripOfTheIsland)->UseRealTime()->MeasureProcessCPUTime();
+[[maybe_unused]] const bool stripHasBudget =
+    AddBudget("RasterizeAStripOfTheIsland", Times(0.6, "RasterizeAnIslandFrame"));
 
 }  // namespace
 }  // namespace bench

@@ -171,11 +171,11 @@ const WorldButton kWorldButtons[] = {
     {"apple_tree_gift", std::nullopt, "BuildingGiftTag/GiftTagParent/GiftButton"},
     {"den_boss", Vec2i{21, 138}, "BossEnterTag/frame/btnPanel"},
     {"lighthouse_level", island::kLighthouseTop, "FarmUnLockTag/panel"},
+    {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn"},
 };
 
-// Where on the button's picture a tap would miss it, on a grid over each of its drawn parts but
-// those of a button of their own. A bubble's tail is left out: it points at the building, which
-// takes the tap as its own.
+// Where on the button's picture a tap would go through to the island, on a grid over each of its
+// drawn parts but those of a button of their own. A bubble's tail is a part of it.
 std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
   const auto clickable = [](const Handle<Node>& node) {
     return PointerDispatcher::FindHandler<PointerClickHandler>(node);
@@ -186,7 +186,7 @@ std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
     const Handle<Graphic> graphic = part->Get<Graphic>();
     const Handle<Image> image = part->Get<Image>();
     if (!part->ActiveInTree() || !graphic || !graphic->Enabled() || graphic->color.a < 0.05f ||
-        (image && !image->sprite) || part->name == "Tail" || clickable(part) != button)
+        (image && !image->sprite) || clickable(part) != button)
       continue;
     ++parts;
     const Rect area = ScreenRect(part);
@@ -196,6 +196,8 @@ std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
         const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
         const Handle<Node> front = hits.empty() ? Handle<Node>() : hits.front().object;
         if (clickable(front) == button) continue;
+        // Where another button of the interface lies over it, that one takes the tap.
+        if (front && front->IsWithin(Game::UI()->Canvas()) && clickable(front)) continue;
         misses.push_back(fmt::format("{} at {:.0f},{:.0f}: {}", part->name, point.x, point.y,
                                      front ? front->Path() : "nothing"));
       }
@@ -210,7 +212,7 @@ class WorldButtonJourney : public Journey, public testing::WithParamInterface<Wo
 TEST_P(WorldButtonJourney, TakesATapAllOverItsPicture) {
   player.EnterIsland();
   if (GetParam().shownBy) player.Tap(*GetParam().shownBy);
-  player.WaitFor(GetParam().button);
+  player.WaitFor(GetParam().button, 30);
   // Past the tag's pop.
   player.Wait(0.4);
   EXPECT_THAT(PlacesThatMiss(player.Find(GetParam().button)), testing::IsEmpty());

@@ -7,7 +7,17 @@ namespace engine {
 Handle<Canvas> Graphic::GetCanvas() const { return GetNode()->GetInParents<Canvas>(); }
 
 bool Graphic::Covers(Vec2 local) const {
-  if (!raycastTarget || !GetNode()->LocalRect().Contains(local)) return false;
+  return GetNode()->LocalRect().Contains(local) && TakesTaps();
+}
+
+bool Graphic::TakesTaps() const {
+  if (!raycastTarget) return false;
+  if (partOfParent) {
+    for (Handle<Node> above = GetNode()->Parent(); above; above = above->Parent()) {
+      if (const Handle<Graphic> whole = above->Get<Graphic>()) return whole->TakesTaps();
+    }
+    return false;
+  }
   return !passive || Get<PointerDownHandler>() || Get<PointerClickHandler>() || Get<DragHandler>();
 }
 

@@ -17,12 +17,16 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // Lets taps through, unless its own node listens for them: an icon never blocks a button.
   bool passive = false;
+  // Drawn as a part of the graphic above it, such as a bubble's tail or a pill hung on a button:
+  // where it reaches past that graphic, it takes the taps that the graphic takes.
+  bool partOfParent = false;
 
   void Fields(auto& visit) {
     visit("color", color);
     visit("material", material);
     visit("raycast", raycastTarget);
     visit("passive", passive);
+    visit("partOfParent", partOfParent);
   }
 
   void SetAlpha(float alpha) { color.a = alpha; }
@@ -33,6 +37,8 @@ class Graphic : public Component {
   virtual void Paint(Painter& painter) = 0;
   // Whether a tap at this point of the node's space lands on it.
   virtual bool Covers(Vec2 local) const;
+  // Whether taps that land on it stop here, wherever they land.
+  bool TakesTaps() const;
 
  protected:
   void OnAttach() override;

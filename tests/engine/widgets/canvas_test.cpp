@@ -59,6 +59,38 @@ TEST_F(CanvasTest, WhatLetsTapsThrough) {
   }
 }
 
+// A tail or a pill hung on a button reaches past it, and takes the taps that the button takes.
+TEST_F(CanvasTest, APartOfAPictureTakesTapsAsTheWholeDoes) {
+  Show(R"(<Image name="Back"/>)");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(<Image name="Whole" size="20 20" with="Button">
+            <Icon name="Part" size="100 20" partOfParent="true"/>
+          </Image>)",
+       "Part"},
+      {R"(<Image name="Whole" size="20 20" with="Button">
+            <Row size="100 20"><Icon name="Part" size="100 20" partOfParent="true"/></Row>
+          </Image>)",
+       "Part"},
+      {R"(<Image name="Whole" size="20 20" with="Button">
+            <Icon name="Part" size="100 20"/>
+          </Image>)",
+       "Back"},
+      {R"(<Icon name="Whole" size="20 20">
+            <Icon name="Part" size="100 20" partOfParent="true"/>
+          </Icon>)",
+       "Back"},
+      {R"(<Image name="Whole" size="20 20" raycast="false" with="Button">
+            <Icon name="Part" size="100 20" partOfParent="true"/>
+          </Image>)",
+       "Back"},
+  };
+  for (const auto& [xml, front] : cases) {
+    const auto node = Show(xml);
+    EXPECT_EQ(FrontAt({40, 0}), front) << xml;
+    node->DestroyNow();
+  }
+}
+
 TEST_F(CanvasTest, GroupsFadeAndImagesFill) {
   const auto group =
       Show(R"(<CanvasGroup alpha="0.5"><Image size="400 400" amount="0.3"/></CanvasGroup>)");

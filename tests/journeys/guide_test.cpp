@@ -215,6 +215,23 @@ constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
 
+// The buttons of the HUD that a newcomer sees.
+constexpr const char* kHudButtons[] = {
+    "FeaturesView/ShopBtn",
+    "FeaturesView/ShipOrderBtn",
+    "FeaturesView/PetsBtn",
+    "FeaturesView/BluePrintBtn",
+    "FeaturesView/WareHouseBtn",
+    "FeaturesView/OrderBtn",
+    "CommonView/MailBtn",
+    "CommonView/ChangedModeBtn",
+    "CommonView/WorldMapBtn",
+    "CommonView/GmBtn",
+    "hud_main/Diamond",
+    "hud_main/ViBackground",
+    "hud_main/yuan",
+};
+
 class FirstGuideJourney : public GuideJourney {
  protected:
   // The plot that the guide's hole shows.
@@ -342,7 +359,9 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   EXPECT_EQ(ServerProgress()["initguide"], -1);
   EXPECT_EQ(ClientProgress()["initguide"], -1);
   // The HUD works again.
-  EXPECT_TRUE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
+  for (const char* button : kHudButtons) {
+    EXPECT_TRUE(player.Find(button)->Get<Button>()->interactable) << button;
+  }
   player.Tap("FeaturesView/WareHouseBtn");
   player.WaitFor("WareHouseView");
 }
@@ -395,14 +414,14 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
-// The shop, opened while the planting waited for the server, stands over the plot that the next
-// hole shows: the mask lets the shop be closed, and then lights the plot.
+// A panel that the game opens while the planting waits for the server stands over the plot that
+// the next hole shows: the mask lets the panel be closed, and then lights the plot.
 TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleShowsIt) {
   MeetTheSeeds();
   server.Hold<protos::Plant_Plant_C>();
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   player.WaitUntilGone("DialogFarmCropsPlant");
-  player.Tap("FeaturesView/ShopBtn");
+  OpenView("ShopMallView");
   player.WaitFor("ShopMallView");
   server.Release();
   WaitForStep(1008);
@@ -414,6 +433,27 @@ TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleS
   OpenTheSickle();
   player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
   WaitForStep(1010);
+}
+
+// The guide holds every button of the HUD still from its first word, and a quick click on one in
+// the moment between two holes, after the planting, opens nothing.
+TEST_F(FirstGuideJourney, HoldsTheHudsButtonsStill) {
+  BeNew();
+  player.EnterIsland();
+  WaitForStep(1001);
+  for (const char* button : kHudButtons) {
+    EXPECT_FALSE(player.Find(button)->Get<Button>()->interactable) << button;
+  }
+  GoOnTalking();
+  GoOnTalking();
+  OpenOnTheGuidedPlot("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.WaitUntilGone("DialogFarmCropsPlant");
+  ASSERT_FALSE(player.Sees("WorkNodeView_HoleMask2/Mask/Image"));
+  QuickClick("FeaturesView/ShopBtn");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("ShopMallView"));
+  WaitForStep(1008);
 }
 
 }  // namespace

@@ -491,10 +491,17 @@ void FindClearCorners(const DrawList& list, Work& work) {
     const Point* points = &list.points[shape.first];
     covered[picture] += std::abs(points[2].x - points[0].x) * (shape.bottom - shape.top);
   }
+  std::vector<const Bitmap*> worth;
   for (const auto& [picture, pixels] : covered) {
-    if (pixels < kCoverWorthTrimming * static_cast<double>(picture->pixels.size())) continue;
-    const ClearCorners corners = ClearCorners::Of(*picture);
-    if (!corners.IsEmpty()) work.found.emplace(picture, corners);
+    if (pixels >= kCoverWorthTrimming * static_cast<double>(picture->pixels.size())) {
+      worth.push_back(picture);
+    }
+  }
+  std::vector<ClearCorners> corners(worth.size());
+  RunInParallel(static_cast<int>(worth.size()),
+                [&](int i) { corners[i] = ClearCorners::Of(*worth[i]); });
+  for (size_t i = 0; i < worth.size(); ++i) {
+    if (!corners[i].IsEmpty()) work.found.emplace(worth[i], corners[i]);
   }
   for (size_t batch = 0; batch < work.pictures.size(); ++batch) {
     const auto it = work.found.find(work.pictures[batch]);
@@ -628,9 +635,15 @@ void RasterizeOnto(const DrawList& list, Bitmap& target, const DrawList::Clip& a
 Bitmap Rasterize(const DrawList& list) {
   Bitmap target(list.width, list.height, Premultiplied8(list.background));
   RasterizeOnto(list, target, {0, 0, list.width, list.height}, 0, list.points.size());
-  for (Pixel& pixel : target.pixels) {
-    if (pixel.a > 0 && pixel.a < 255) pixel = Unmultiplied(pixel);
-  }
+  const Bands bands({0, 0, target.width, target.height});
+  RunInParallel(bands.count, [&](int band) {
+    const Clip rows = bands[band];
+    const auto first = target.pixels.begin() + static_cast<ptrdiff_t>(rows.top) * target.width;
+    const auto end = target.pixels.begin() + static_cast<ptrdiff_t>(rows.bottom) * target.width;
+    for (auto pixel = first; pixel != end; ++pixel) {
+      if (pixel->a > 0 && pixel->a < 255) *pixel = Unmultiplied(*pixel);
+    }
+  });
   return target;
 }
 

@@ -26,10 +26,10 @@ float FitScale(const Handle<Node>& page, const Handle<Node>& room, std::string_v
 }
 
 // The page's own panel, not one of a page that it hosts in turn.
-Handle<Node> OwnPanel(const Handle<Node>& page) {
+Handle<Node> OwnPanel(const Handle<Node>& page, std::string_view name) {
   if (!page) return {};
   for (const Handle<Node>& child : page->Children()) {
-    if (child->name == "Panel") return child;
+    if (child->name == name) return child;
   }
   return {};
 }
@@ -46,10 +46,10 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
   place->SetLocalScale(FitScale(page, room, panelName));
 }
 
-void HostedPageFrame::Hide(const Handle<Node>& page, Close close) {
+void HostedPageFrame::Hide(const Handle<Node>& page, Close close, std::string_view panelName) {
   Restore();
   if (close == Close::Hidden) HideClose(page);
-  const Handle<Node> panel = OwnPanel(page);
+  const Handle<Node> panel = OwnPanel(page, panelName);
   if (!panel) return;
   _wood = panel->Get<Image>();
   if (_wood && _wood->Enabled()) {

@@ -25,7 +25,7 @@ class HostedPageFrame {
   enum class Close { Kept, Hidden };
 
   // Gives back what an earlier page hid first.
-  void Hide(const Handle<Node>& page, Close close);
+  void Hide(const Handle<Node>& page, Close close, std::string_view panelName = "Panel");
   void Restore();
 
  private:

@@ -168,6 +168,7 @@ void RankingCenterView::OpenCenterView(int type) {
   if (docked->Parent() != place) _dockedFrom = docked->Parent();
   PlaceHostedPage(docked, place, Find("GiftRoot"), 0, key == kChampionView ? "Bg" : "Panel");
   ShowOwnFrame(docked, key, false);
+  _pageFrame.Hide(docked, HostedPageFrame::Close::Kept, key == kChampionView ? "Bg" : "Panel");
   SelfSetActive(Find("TimerBg"), false);
 }
 
@@ -191,6 +192,7 @@ void RankingCenterView::Undock(const std::string& key) {
   const Handle<Node> page = Game::UI()->GetOpenedView(key);
   if (!page || !_dockedFrom || page->Parent() == _dockedFrom) return;
   ShowOwnFrame(page, key, true);
+  _pageFrame.Restore();
   page->SetParent(_dockedFrom, Keep::Local);
   page->SetLocalPosition({0, 0, 0});
   page->SetLocalScale(1);
@@ -206,6 +208,7 @@ void RankingCenterView::onClose() {
   BasePopup::onClose();
   ClearTabs();
   CloseDocked();
+  _pageFrame.Restore();
   Injected<IEnterGamePopupImpl>()->PopupNext();
 }
 

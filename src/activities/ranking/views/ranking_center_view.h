@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/operating/views/hosted_page.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
@@ -81,6 +82,7 @@ class RankingCenterView : public BasePopup, public ITabView {
   int _currentType = 0;
   Ref<Champion_Ranking> _currentData;
   Handle<Node> _dockedFrom;  // The layer of the docked view.
+  HostedPageFrame _pageFrame;
 };
 
 }  // namespace thornvale

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/history.h"
+#include "sandbox/sign_in.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "ui/common/tip.h"
@@ -35,6 +39,8 @@ struct BackCase {
   const char* top;
   void (*open)(JourneyPlayer&, JourneyServer&);
   Answer answer = Answer::kClosesIt;
+  // A layer of the view's own, which closes with it.
+  const char* layer = nullptr;
 };
 
 void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
@@ -110,6 +116,83 @@ void TheMarket(JourneyPlayer& player, JourneyServer&) {
 
 // The task strip shows a new player's first task in a window by itself.
 void TheFirstTask(JourneyPlayer& player, JourneyServer&) { player.EnterIsland(); }
+
+// A farmer of the level at which the modes, the skins and the islands have opened.
+void OnTheRoad(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kEveryModeOpen = 6;
+  server.SetLevel(kEveryModeOpen);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+}
+
+void TheCove(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Tap("FishingView/tipCloseButton");
+}
+
+void TheCovesTackle(JourneyPlayer& player, JourneyServer& server) {
+  TheCove(player, server);
+  player.Tap("FishingView/ToolBtn");
+}
+
+void TheMine(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  player.Tap(PictureOf(kMine));
+}
+
+void DiggingInTheMine(JourneyPlayer& player, JourneyServer& server) {
+  TheMine(player, server);
+  player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+}
+
+void TheExpeditions(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  player.Tap("FeaturesView/ExploreBtn");
+}
+
+void OnAnExpedition(JourneyPlayer& player, JourneyServer& server) {
+  TheExpeditions(player, server);
+  player.WaitFor("BattleChapterSelectedView/Btn");
+  player.Tap("BattleChapterSelectedView/Btn");
+}
+
+void TheMagicSandbox(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  player.Tap(PictureOf(kMagicSandbox));
+}
+
+void OnTheMergeBoard(JourneyPlayer& player, JourneyServer& server) {
+  TheMagicSandbox(player, server);
+  player.WaitFor("MergeGameEntranceView/Entrance");
+  player.Tap("MergeGameEntranceView/Entrance");
+  player.WaitFor("MergeGameMainView/NextItem/icon");
+  player.WaitUntilQuiet();
+}
+
+void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  player.Tap(PictureOf(kAirport));
+}
+
+void TheIslandsToVisit(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange(sandbox::GroundTheBalloon);
+  TheBalloonsFlights(player, server);
+}
+
+void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {
+  OnTheRoad(player, server);
+  player.Tap(button);
+}
+
+// The newbie calendar of a farmer who has reached its level.
+void TheCalendar(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
+  player.EnterIsland();
+}
 
 // A rise of the account level, celebrated once its collect button shows.
 void TheLevelUp(JourneyPlayer& player, JourneyServer& server) {
@@ -217,6 +300,28 @@ const BackCase kCases[] = {
     {"MainDmView", OPENED("MainDmView"), Answer::kOffersToQuit},
     {"MainTaskWindowView", &TheFirstTask, Answer::kOffersToQuit},
     {"TipsMandatoryUpdateView", OPENED("TipsMandatoryUpdateView"), Answer::kIgnoresIt},
+    // The modes, the islands and the skins, each at the level at which it opens.
+    {"FishingView", &TheCove},
+    {"FishingSettingView", &TheCovesTackle},
+    {"RoleMineSelectLayerView", &TheMine},
+    {"RoleMineView", &DiggingInTheMine},
+    {"BattleChapterSelectedView", &TheExpeditions},
+    {"ExploreMainView", &OnAnExpedition, Answer::kClosesIt, "ExploreEventView"},
+    {"MergeGameEntranceView", &TheMagicSandbox},
+    // The board is left by its own button.
+    {"MergeGameMainView", &OnTheMergeBoard, Answer::kIgnoresIt},
+    {"BallonDuplicateShowView", &TheBalloonsFlights},
+    {"OtherFarmBuildEntranceView", &TheIslandsToVisit},
+    {"InstanceEntryView",
+     [](JourneyPlayer& player, JourneyServer& server) {
+       TappedOnTheRoad(player, server, "CommonView/DuplicateShowBtn");
+     }},
+    {"BuildingSkinMainView",
+     [](JourneyPlayer& player, JourneyServer& server) {
+       TappedOnTheRoad(player, server, "FeaturesView/SkinBtn");
+     }},
+    // The calendar is closed by its cross.
+    {"SignTyroView", &TheCalendar, Answer::kIgnoresIt},
     // Before the island the back key does nothing.
     {"UserAgreementView", [](JourneyPlayer& player, JourneyServer&) { player.Launch(); },
      Answer::kIgnoresIt},
@@ -226,9 +331,10 @@ const BackCase kCases[] = {
 class BackKeyJourney : public Journey, public testing::WithParamInterface<BackCase> {
  protected:
   // A guide's arrow over a view goes with it.
-  static std::vector<std::string> ViewsBut(std::vector<std::string> views, const std::string& key) {
+  static std::vector<std::string> ViewsBut(std::vector<std::string> views, const BackCase& test) {
     std::erase_if(views, [&](const std::string& view) {
-      return view == key || view.starts_with("WorkNodeView_");
+      return view == test.top || (test.layer && view == test.layer) ||
+             view.starts_with("WorkNodeView_");
     });
     return views;
   }
@@ -255,7 +361,7 @@ TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
     EXPECT_THAT(after, testing::UnorderedElementsAreArray(quitting));
   } else {
     EXPECT_FALSE(player.Sees(test.top));
-    EXPECT_THAT(after, testing::UnorderedElementsAreArray(ViewsBut(before, test.top)));
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(ViewsBut(before, test)));
   }
 }
 

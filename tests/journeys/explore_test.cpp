@@ -5,11 +5,13 @@
 #include "core/game_app.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"
+#include "modes/explore/views/explore_receive_reward_view_ex.h"
 #include "player/currency_data_module.h"
 #include "protos/explore.h"
 #include "sandbox/explore.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -199,6 +201,26 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   player.WaitUntilGone(point);
   EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
   EXPECT_EQ(server.Stock(kBomb), bombs + 1);
+}
+
+// Finds of coins and diamonds alone stand in one row, with no empty box for goods under it.
+TEST_F(ExploreJourney, TheFindsShowTheBoxOfGoodsOnlyWhenGoodsWereFound) {
+  constexpr int kCoins = 1;
+  constexpr int kWheat = 1001;
+  OpenView("ExploreReceiveRewardView",
+           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
+  player.WaitFor(kRewards);
+  EXPECT_FALSE(player.Sees("ExploreReceiveRewardView/Items"));
+  ConfirmRewards();
+  player.WaitUntilQuiet();
+  player.Wait(2);
+  OpenView("ExploreReceiveRewardView",
+           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}},
+                                              {AssetsType::Item, {{kWheat, 3}}}}});
+  player.WaitFor(kRewards);
+  player.Shot("coins and wheat");
+  EXPECT_TRUE(player.Sees("ExploreReceiveRewardView/Items/itemGrid/*[0]/Icon"));
+  ConfirmRewards();
 }
 
 }  // namespace

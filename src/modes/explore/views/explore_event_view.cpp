@@ -16,6 +16,7 @@
 #include "modes/explore/streams/explore_data_node.h"
 #include "modes/explore/world/explore_assets.h"
 #include "tables/Explore.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -171,6 +172,12 @@ void ExploreEventView::onClose() {
   if (_leftBtn) _leftBtn->onClick.Clear();
   if (_rightBtn) _rightBtn->onClick.Clear();
   Clear();
+}
+
+void ExploreEventView::OnEscape() {
+  constexpr char kMainViewKey[] = "ExploreMainView";
+  if (const Ref<BaseUIView> main = Game::UI()->GetVmByName(kMainViewKey)) return main->OnEscape();
+  BasePopup::OnEscape();
 }
 
 }  // namespace thornvale

@@ -52,6 +52,8 @@ class ExploreEventView : public BasePopup {
   static int GetAreaStreamEventCount(const ExploreAreaStream* areaStream);
   // The events won in an area and not used yet, in the order they were won.
   static std::vector<Ref<IExploreEvent>> WaitingEvents(const ExploreAreaStream& area);
+  // The layer is part of the expedition's view, which the back key leaves as a whole.
+  void OnEscape() override;
 
  protected:
   void InitUI() override;

@@ -48,6 +48,8 @@ class ExploreMainView : public BasePopup {
   int TargetIndex() const { return _targetIndex; }
   int InventoryShowMaxValue() const { return static_cast<int>(_exploreInventoryGrid.size()) * 2; }
   const std::vector<Handle<FlySlotMachineGrid>>& FlyIcons() const { return _flySlotMachineGrids; }
+  // The back key leaves as the close button does, claiming a finished expedition first.
+  void OnEscape() override { OnCloseBtnClicked(); }
 
  protected:
   void InitUI() override;

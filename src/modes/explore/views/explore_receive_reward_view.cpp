@@ -63,6 +63,7 @@ void ExploreReceiveRewardView::showCurrency() {
 }
 
 void ExploreReceiveRewardView::showItems() {
+  SelfSetActive(Find("Items"), !dictItem.empty());
   const int count = _itemParent->ChildCount();
   int index = 0;
   for (const auto& [id, amount] : dictItem) {

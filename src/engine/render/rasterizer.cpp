@@ -270,7 +270,9 @@ void PutRow(const Picture& picture, int64_t x, int64_t step, int64_t y, const Ti
   const int to = std::min(static_cast<int>(rightmost >> kPlaceBits) + 1, picture.width - 1);
   const Color16* columns = FilterDown(picture, y, from, to) - from;
   for (int i = 0; i < count; ++i, x += step) {
-    const int64_t at = std::clamp<int64_t>(x, 0, picture.lastX);
+    // Within the columns filtered, even where a quad too thin for its picture steps so far that
+    // the places wrap.
+    const int64_t at = std::clamp<int64_t>(x, leftmost, rightmost);
     const Color16* column = columns + (at >> kPlaceBits);
     const uint16_t across = WeightAt(at);
     if (across == 0) {

@@ -263,6 +263,8 @@ TEST(RasterizerTest, DrawsAsTheReferenceDoesWithinOneLevel) {
       {"a faded plain fill", {{Upright(0, 0, 320, 240, faded), false}}},
       {"a copy texel for pixel", {{Upright(100, 50, 16, 12)}}},
       {"a copy half a pixel off", {{Upright(100.5f, 50.5f, 16, 12)}}},
+      {"a faded copy, and a tinted one added",
+       {{Upright(30, 40, 16, 12, faded)}, {Upright(100, 50, 16, 12, tint), true, true}}},
       {"a copy a third of a pixel off", {{Upright(40.33f, 150.66f, 16, 12)}}},
       {"a part of the picture", {{Upright(30, 30, 8, 6, kWhite, {0.25f, 0.5f, 0.75f, 1})}}},
       {"scaled up", {{Upright(5.25f, 3.5f, 301.5f, 229.25f)}}},

@@ -511,6 +511,28 @@ TEST_F(PlacementJourney, AWalkGoesRoundABuildingAndNotIntoTheFog) {
   EXPECT_TRUE(AStar::FindPath(Vec3i(kFreeCell, 0), Vec3i(kFog, 0), walkable).empty());
 }
 
+// Once every seed is open and each has had its celebration, opening the seeds again plays none.
+TEST_F(FarmJourney, EachSeedIsCelebratedOnceWhenItOpens) {
+  constexpr int kEverySeedOpen = 30;
+  constexpr char kSparks[] = "DialogFarmCropsPlant/uitx_uijiesuo1";
+  server.SetLevel(kEverySeedOpen);
+  player.EnterIsland();
+  for (int opening = 1; opening <= 3; ++opening) {
+    player.Tap(kPlotA);
+    player.WaitFor("DialogFarmCropsPlant");
+    if (opening == 1) {
+      EXPECT_GT(player.Count(kSparks), 0);
+    } else {
+      EXPECT_EQ(player.Count(kSparks), 0) << "at opening " << opening;
+    }
+    // The heroes' slots over the seeds are the first to go back.
+    player.Back();
+    player.WaitUntilGone("BuildingCardSlotView");
+    player.Back();
+    player.WaitUntilGone("DialogFarmCropsPlant");
+  }
+}
+
 TEST(RangePoints, RunOutOnEightRaysAndStayOffNegativeCells) {
   const World::Cells points = World::caculateRangePoint({0, 0, 0});
   ASSERT_EQ(points.size(), 8u + 7 * 3);

@@ -63,9 +63,12 @@ void SaveUncelebrated(const std::vector<int>& seeds) {
   Game::Storage()->UserSave(StorageTag::Farm_CropsUnlockItem, seeds);
 }
 
+// Every seed above the first level waits for its celebration from the first opening on. A list
+// that has been emptied means that each has had its own, and is not filled again: that would play
+// them all once more.
 void StartUncelebrated(const std::vector<Ref<Crop_Crop>>& crops) {
-  std::vector<int> seeds = LoadUncelebrated();
-  if (!seeds.empty()) return;
+  if (Game::Storage()->UserHas(StorageTag::Farm_CropsUnlockItem)) return;
+  std::vector<int> seeds;
   for (const auto& crop : crops) {
     if (crop->Level > 1) seeds.push_back(crop->ID);
   }

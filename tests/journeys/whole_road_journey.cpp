@@ -36,7 +36,6 @@ constexpr char kWillowCell[] =
 constexpr char kVisitHud[] = "OtherFarmBuildingMainView";
 constexpr char kSkinEntry[] = "BuildingSkinMainView/shopItemContent/*[0]";
 constexpr char kMineGrid[] = "RoleMineView/MineGridRoot";
-constexpr int kSkinCoin = 43040006;
 
 class WholeRoadJourney : public Journey {
  protected:
@@ -264,9 +263,26 @@ class WholeRoadJourney : public Journey {
     CloseTheLoginPopups(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
   }
+  // The skin coins that a look costs come from the shop's skin page, for diamonds.
+  void BuySkinCoins() {
+    constexpr char kCoinPile[] = "ShopMallView/skinContent/currencyContent/*[0]";
+    player.Tap("BuildingSkinMainView/skinCoinPlus");
+    player.WaitFor("ShopMallView");
+    player.Tap("ShopMallView/Tab4");
+    player.Wait(1);
+    player.Tap(std::string(kCoinPile) + "/Button");
+    player.WaitFor("ConfirmBuy");
+    player.Tap("ConfirmBuy/currencyGreenBtn");
+    player.WaitFor("RewardView");
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilQuiet();
+    player.Tap("ShopMallView/closeBtn");
+    player.WaitUntilGone("ShopMallView");
+  }
   void WearASkin() {
     player.Tap("FeaturesView/SkinBtn");
     player.WaitFor(kSkinEntry);
+    BuySkinCoins();
     player.Tap(std::string(kSkinEntry) + "/priceBtn");
     player.WaitFor("BuySkinView/Buy");
     player.Tap("BuySkinView/Buy");
@@ -345,7 +361,6 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   SailToWillowAndHome();
   FightTheDensBosses();
 
-  server.Give(sandbox::Items(kSkinCoin, 100));
   server.Arrange(sandbox::GroundTheBalloon);
   ComeBack(6, 1);
   CloseTheLoginPopups(player);

@@ -248,6 +248,8 @@ class WholeRoadJourney : public Journey {
     player.WaitFor(std::string(kRows) + "[2]/root");
     player.WaitUntilQuiet();
     player.Tap(std::string(kRows) + "[2]/root");
+    player.Wait(0.5);
+    player.Shot("a neighbour chosen");
     player.Tap(std::string(kRows) + "[2]/goBtn");
     player.WaitFor(std::string(kVisitHud) + "/closeButton", 30);
     player.WaitUntilQuiet();

@@ -175,7 +175,8 @@ const WorldButton kWorldButtons[] = {
 };
 
 // Where on the button's picture a tap would go through to the island, on a grid over each of its
-// drawn parts but those of a button of their own. A bubble's tail is a part of it.
+// drawn parts but those of a button of their own. A bubble's tail is left out: it points at the
+// building, which takes the tap as its own.
 std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
   const auto clickable = [](const Handle<Node>& node) {
     return PointerDispatcher::FindHandler<PointerClickHandler>(node);
@@ -186,7 +187,7 @@ std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
     const Handle<Graphic> graphic = part->Get<Graphic>();
     const Handle<Image> image = part->Get<Image>();
     if (!part->ActiveInTree() || !graphic || !graphic->Enabled() || graphic->color.a < 0.05f ||
-        (image && !image->sprite) || clickable(part) != button)
+        (image && !image->sprite) || part->name == "Tail" || clickable(part) != button)
       continue;
     ++parts;
     const Rect area = ScreenRect(part);

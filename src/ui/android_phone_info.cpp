@@ -59,10 +59,10 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
   if (AnswerAnOpenQuestion()) return;
-  if (!Game::UI()->CloseLastView() && !PassToAnOpenEditor() && !BackKeyPanels::CloseNewest() &&
-      !Game::UI()->HasOpenView()) {
-    OfferToQuit();
-  }
+  if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
+  // A view kept off the back stack stays as it is, and so does what lies beneath it.
+  if (Game::UI()->HasOpenView()) return;
+  if (!BackKeyPanels::CloseNewest()) OfferToQuit();
 }
 
 // A question asked over the screen, which the back stack does not hold, is answered as by its

@@ -48,6 +48,15 @@ void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
   OpenView(key);
 }
 
+// Over the island once the window of the first task, which the login pops, has gone.
+void OpenedWithoutTheTaskWindow(JourneyPlayer& player, const char* key) {
+  player.EnterIsland();
+  player.WaitFor("MainTaskWindowView");
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
+  OpenView(key);
+}
+
 void Tapped(JourneyPlayer& player, Vec2i cell) {
   player.EnterIsland();
   player.Tap(cell);
@@ -202,8 +211,12 @@ void TheLevelUp(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("AccountLevelUpView/CollectBtn");
 }
 
+// The first back key closes the first task's window, which the login pops; the second asks.
 void TheOfferToQuit(JourneyPlayer& player, JourneyServer&) {
   player.EnterIsland();
+  player.WaitFor("MainTaskWindowView");
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
   player.Back();
 }
 
@@ -295,10 +308,19 @@ const BackCase kCases[] = {
     {kQuitOffer, &TheOfferToQuit, Answer::kIgnoresIt},
     {"AccountLevelUpView", &TheLevelUp, Answer::kIgnoresIt},
     {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
-    // On the layers of the HUD, off the back stack; a tap beside the task window closes it.
-    {"InstanceFunctionView", OPENED("InstanceFunctionView"), Answer::kOffersToQuit},
-    {"MainDmView", OPENED("MainDmView"), Answer::kOffersToQuit},
-    {"MainTaskWindowView", &TheFirstTask, Answer::kOffersToQuit},
+    // On the layers of the HUD, off the back stack.
+    {"InstanceFunctionView",
+     [](JourneyPlayer& player, JourneyServer&) {
+       OpenedWithoutTheTaskWindow(player, "InstanceFunctionView");
+     },
+     Answer::kOffersToQuit},
+    {"MainDmView",
+     [](JourneyPlayer& player, JourneyServer&) {
+       OpenedWithoutTheTaskWindow(player, "MainDmView");
+     },
+     Answer::kOffersToQuit},
+    // The task window closes under the back key, as under a tap beside it.
+    {"MainTaskWindowView", &TheFirstTask},
     {"TipsMandatoryUpdateView", OPENED("TipsMandatoryUpdateView"), Answer::kIgnoresIt},
     // The modes, the islands and the skins, each at the level at which it opens.
     {"FishingView", &TheCove},

@@ -20,6 +20,7 @@
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_view.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -146,6 +147,8 @@ void MainTaskWindowView::onOpen(const Payload& param) {
   _window->SetAnchoredPosition(Placement(true));
   // However the targets are drawn, the window closes by itself and follows the strip.
   _isClose = false;
+  BackKeyPanels::Release(_backKeyHold);
+  _backKeyHold = BackKeyPanels::Hold({this, &MainTaskWindowView::CloseWindow});
   _time = SerializableData::GetFloat(gameobject, "auto_close_time", kDefaultAutoClose);
   BindEvent(LocalMessageType::OnTaskRootScrollValueChange, {this, [this] {
                                                               if (!_isClose) CloseWindow();
@@ -376,6 +379,7 @@ void MainTaskWindowView::onClose2() {
 
 void MainTaskWindowView::onClose() {
   BaseHudCurrency::onClose();
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
   onClose2();
   if (_mainTask) std::erase(MainTaskView::ALREADY_SHOW_TASK_Id(), _mainTask->Id());
   ClearItem();

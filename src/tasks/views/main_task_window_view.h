@@ -118,6 +118,8 @@ class MainTaskWindowView : public BaseHudCurrency {
   Handle<MainTaskGrid> _mainTaskGrid;
   float _time = 0;
   bool _isClose = false;
+  // The back key closes the window while it is open, as a tap beside it does.
+  int _backKeyHold = 0;
   std::optional<MainTaskWindowParam> openobject;
   Ref<CommonView> mCommonView;
   int64_t mLastUpdateTime = 0;

@@ -12,8 +12,11 @@
 
 #include "bench/budget.h"
 #include "bench/level_thirty.h"
+#include "buildings/building_data_module.h"
 #include "core/class_registry.h"
+#include "farm/crops/plant_data_module.h"
 #include "ui/base_ui_view.h"
+#include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
 namespace bench {
@@ -23,9 +26,28 @@ using Clock = std::chrono::steady_clock;
 using thornvale::UIManager;
 
 constexpr size_t kSlowestShown = 10;
+constexpr int kWheat = 1001;
 
-// Views that show what their caller hands them: an item, a price, a reward, a building, a plot, a
-// skin, a hero or a question. Opened with nothing, they have nothing to show.
+// Views that show what they are handed, opened as their callers open them.
+struct Handed {
+  const char* key;
+  void (*open)();
+};
+const Handed kOpenedWithWhatTheyShow[] = {
+    {"ConfirmBuy", [] { thornvale::Tip::ConfirmBuy(thornvale::CurrencyType::Di, "5", false, {}); }},
+    {"ItemTip", [] { thornvale::Tip::ItemTip(kWheat, {}); }},
+    {"PopupTipPriceCurrency",
+     [] { thornvale::Tip::PPriceCurrency(thornvale::CurrencyType::Co, 20); }},
+    {"ShowBuffView",
+     [] {
+       thornvale::OpenView("ShowBuffView", thornvale::BuildingDataModule()->GetBuildingByCid(
+                                               thornvale::kCropPlotCid, true));
+     }},
+    {"SkipFunTip", [] { thornvale::Tip::SkipFunTip(kWheat, {}, {}); }},
+};
+
+// Other views that show what their caller hands them: an item, a price, a reward, a building, a
+// plot, a skin, a hero or a question. Opened with nothing, they have nothing to show.
 constexpr const char* kShowWhatTheyAreHanded[] = {
     "AchievementTipView",
     "AccountTaskGridTip",
@@ -43,7 +65,6 @@ constexpr const char* kShowWhatTheyAreHanded[] = {
     "BuySkinView",
     "BuyWarriorInTeamView",
     "CommonWatchADPop",
-    "ConfirmBuy",
     "dialog_edit_oneBuidling",
     "dialog_farm_grow",
     "ElfFeedView",
@@ -53,14 +74,12 @@ constexpr const char* kShowWhatTheyAreHanded[] = {
     "FlyRewardView",
     "GetCustomOrBuildingView",
     "HeroFlyRewardView",
-    "ItemTip",
     "MainPurchConfirmView",
     "MainTaskWindowView",
     "NewParnerView",
     "PlantView2",
     "PopupRewardView",
     "PopupTipPriceAssets",
-    "PopupTipPriceCurrency",
     "RankingActivityBuffTips",
     "RankingActivityDescTips",
     "RankingActivityRewardTips",
@@ -71,12 +90,10 @@ constexpr const char* kShowWhatTheyAreHanded[] = {
     "ScrapsBattlePassPayRewardView",
     "ShopMallBuyView",
     "ShopMallGetView",
-    "ShowBuffView",
     "ShowRankRewardView",
     "SkinListView",
     "SkinMulityPopUp",
     "SkinPopUp",
-    "SkipFunTip",
     "TipsPopupAccountTaskSpineView",
     "TipsPopupAccountTaskView",
     "TipsPopupIconView",
@@ -189,7 +206,12 @@ void Close(LevelThirtyIsland& island, const std::string& key) {
 Milliseconds OpenAndShow(LevelThirtyIsland& island, const std::string& key) {
   const size_t errors = island.player.Errors().size();
   const Clock::time_point start = Clock::now();
-  thornvale::OpenView(key);
+  const auto handed = std::ranges::find(kOpenedWithWhatTheyShow, key, &Handed::key);
+  if (handed != std::end(kOpenedWithWhatTheyShow)) {
+    handed->open();
+  } else {
+    thornvale::OpenView(key);
+  }
   island.player.Step();
   const Milliseconds time = Clock::now() - start;
   island.player.Wait(1);

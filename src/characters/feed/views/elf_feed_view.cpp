@@ -54,7 +54,7 @@ void ElfFeedView::Follow() {
   const Vec3 beside = UIUtil::WorldPos2CanvasPos(_targetTran->Position() + _offset, canvas);
   const Handle<Node> body = Find("Body");
   if (!body || !canvas) return transform->SetLocalPosition(beside);
-  RebuildLayout(body);
+  if (body->Size().y <= 0) RebuildLayout(body);
   // The body hangs to the right of the point, centred on it upright.
   const Vec2 half = canvas->GetNode()->Size() / 2.f;
   const Vec2 size = body->Size();

@@ -55,16 +55,19 @@ void hud_main::RaiseLevelThroughTable(int& value) {
   }
 }
 
+// The value is the experience within the level shown; the figure counts from the first level, as
+// its threshold does.
 void hud_main::ExpValueChanged(int value) {
   RaiseLevelThroughTable(value);
   const bool atTop = _levelValue == _levelMaxValue;
   _expValue = atTop ? std::min(value, GetMaxExpSumValue()) : value;
+  const int shownTotal = GetMaxExpSumValue(_levelValue - 1) + _expValue;
 
   const auto user = Self();
   const int expLevel = user ? user->ExpLevel : _levelValue;
   SetLevel(expLevel);
   const int threshold = expLevel < 1 ? 0 : GetMaxExpSumValue(expLevel);
-  if (_exp) _exp->SetText(Format("{0}/{1}", _expValue, threshold));
+  if (_exp) _exp->SetText(Format("{0}/{1}", shownTotal, threshold));
 
   const float fraction =
       threshold > 0 && user ? static_cast<float>(user->GetSumExp()) / threshold : 0;
@@ -130,10 +133,13 @@ void hud_main::FixLevel() {
     _satisfactionNameText->SetText(std::to_string(std::min(static_cast<int>(fraction * 100), 100)) +
                                    "%");
   }
-  _expValue = user->GetSumExp();
+  // Kept within the level, as the next update and the snapshot give it back to the table walk,
+  // which would otherwise climb levels with the experience of those below.
+  _expValue = user->Exp;
+  const int total = user->GetSumExp();
   // The figure follows the bar, or it would still read the level before.
-  const bool atTop = _levelValue >= _levelMaxValue && _expValue >= threshold;
-  if (_exp) _exp->SetText(atTop ? "MAX" : Format("{0}/{1}", _expValue, threshold));
+  const bool atTop = _levelValue >= _levelMaxValue && total >= threshold;
+  if (_exp) _exp->SetText(atTop ? "MAX" : Format("{0}/{1}", total, threshold));
 }
 
 void hud_main::OnLevelTap() {

@@ -1,0 +1,67 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sandbox/merge.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/building_sight.h"
+#include "tests/support/island.h"
+#include "tests/support/journey.h"
+#include "ui/common/drops/drop_helper.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kShell = 4308201;
+constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
+
+// The top bar as it comes back after the player has been away from the home island.
+class HudReturnJourney : public Journey {
+ protected:
+  void SetUp() override { player.EnterIsland(); }
+  // Away on the merge board of the magic sandbox, and home again.
+  void VisitTheBoard() {
+    server.Arrange([](sandbox::Player& farmer) {
+      sandbox::MergeGame& game = farmer.Part<sandbox::MergeGame>();
+      game.running = true;
+      game.level = 1;
+      game.remainMove = 5;
+      game.cells = {{13, 13, kShell}};
+    });
+    player.Tap(PictureOf(island::kMagicSandbox));
+    player.WaitFor(kNextItem);
+    player.WaitUntilQuiet();
+    player.Tap("MergeGameMainView/reurnFarm");
+    player.WaitFor("hud_main/Exp_Text");
+  }
+  // What the bar reads over its first seconds back.
+  std::set<std::string> ReadingsBack(const std::string& path) {
+    std::set<std::string> readings;
+    for (int sample = 0; sample < 30; ++sample) {
+      readings.insert(player.Reads(path));
+      player.Wait(0.1);
+    }
+    return readings;
+  }
+};
+
+// Experience that the level's own threshold would take past the next level, counted from the
+// first level, reads the same from the moment the bar is back.
+TEST_F(HudReturnJourney, TheExperienceFigureIsRightFromTheFirstMomentBack) {
+  server.SetLevel(3);
+  player.Sync();
+  server.Give(sandbox::Experience(40));
+  player.Sync();
+  DropHelper::Drop(DropSetting(CurrencyType::Ex, 40), {});
+  player.WaitUntil("the experience to land",
+                   [&] { return player.Reads("hud_main/Exp_Text") == "140/230"; });
+  player.Wait(3);
+
+  VisitTheBoard();
+  EXPECT_EQ(ReadingsBack("hud_main/Exp_Text"), std::set<std::string>{"140/230"});
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "3");
+  player.Shot("back home");
+}
+
+}  // namespace
+}  // namespace thornvale

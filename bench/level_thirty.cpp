@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 #include "engine/base/run_local.h"
 #include "sandbox/activities.h"
@@ -50,17 +51,18 @@ LevelThirtyIsland::LevelThirtyIsland() {
 
 double LevelThirtyIsland::EnterAgain(bool window) {
   player.window = window;
-  double sandboxSeconds = 0;
+  // Shared with the interception, which outlives this call if the entry fails.
+  const auto sandboxSeconds = std::make_shared<double>(0);
   server.Intercept(thornvale::JourneyServer::kAnyRequest, thornvale::JourneyServer::kAlways,
-                   [&](const auto&, const auto& pass) {
+                   [sandboxSeconds](const auto&, const auto& pass) {
                      const double start = ThreadSeconds();
                      sandbox::HttpReply reply = pass();
-                     sandboxSeconds += ThreadSeconds() - start;
+                     *sandboxSeconds += ThreadSeconds() - start;
                      return reply;
                    });
   player.EnterIsland();
   server.Mend();
-  return sandboxSeconds;
+  return *sandboxSeconds;
 }
 
 LevelThirtyIsland::~LevelThirtyIsland() {

@@ -13,10 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "bench/budget.h"
@@ -56,6 +59,38 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// What a mapping of the process holds: the heap and other memory of its own, the code of the
+// libraries, what else the files mapped hold, and memory shared with the display.
+std::string KindOf(const std::string& permissions, const std::string& path) {
+  if (path.starts_with("/SYSV") || path.starts_with("/dev/shm") || path.starts_with("/memfd:") ||
+      path.starts_with("/dev/dri")) {
+    return "shared";
+  }
+  if (path.empty() || path.starts_with("[")) return "own";
+  return permissions.find('x') != std::string::npos ? "code" : "files";
+}
+
+// The memory that the process holds now, in megabytes of each kind.
+std::map<std::string, double> ResidentByKind() {
+  std::map<std::string, double> kinds;
+  std::ifstream maps("/proc/self/smaps");
+  std::string kind;
+  for (std::string line; std::getline(maps, line);) {
+    std::istringstream words(line);
+    std::string first, second;
+    words >> first >> second;
+    if (first == "Rss:") {
+      kinds[kind] += std::stod(second) / 1024;
+    } else if (first.find('-') != std::string::npos && first.back() != ':') {
+      std::string offset, device, inode, path;
+      words >> offset >> device >> inode;
+      std::getline(words >> std::ws, path);
+      kind = KindOf(second, path);
+    }
+  }
+  return kinds;
 }
 
 // Runs `frame` at the rate, sleeping between, for so long; gives what the last `measured` seconds
@@ -221,9 +256,27 @@ MEMORY_BUDGET(IdleIslandInAWindow, 200);
 WINDOW_CASE(PanInAWindow, "pan", Judged::kByFrameAtRate);
 WINDOW_CASE(PanWithSdlAlone, "pan_alone", Judged::kByFrame);
 [[maybe_unused]] const bool panHasBudget = AddBudget("PanInAWindow", Times(1.5, "PanWithSdlAlone"));
-// A pan is the first to paint through the window's canvases, and paints more at once than a still
-// island does.
-MEMORY_BUDGET(PanInAWindow, 200);
+
+// A frame of the pan as a whole, whatever rate the pan held.
+WINDOW_CASE(FrameOfAPanInAWindow, "pan", Judged::kByFrame);
+[[maybe_unused]] const bool frameHasBudget =
+    AddBudget("FrameOfAPanInAWindow", Times(1.25, "PanWithSdlAlone"));
+
+// The client's peak with its window, on the island after a pan, which paints more at once than a
+// still island does; whatever rate the pan held.
+void PeakMemoryInAWindow(benchmark::State& state) {
+  const Figures& figures = Measured();
+  for (auto _ : state) {
+    if (!figures.contains("pan_peak_MB")) {
+      state.SkipWithError("the client did not run in a window; is there a display?");
+      break;
+    }
+    state.SetIterationTime(0);
+    state.counters[kPeakMegabytes] = figures.at("pan_peak_MB");
+  }
+}
+BENCHMARK(PeakMemoryInAWindow)->UseManualTime()->Iterations(1)->Repetitions(1);
+MEMORY_BUDGET(PeakMemoryInAWindow, 200);
 
 }  // namespace
 
@@ -245,6 +298,8 @@ int MeasureInAWindow() {
     Pan sweep;
     Say("pan", client.Play(std::ref(sweep)));
     Say("pan_peak_MB", PeakMegabytes());
+    for (const auto& [kind, megabytes] : ResidentByKind())
+      Say("pan_resident_" + kind + "_MB", megabytes);
     sweep.Lift();
     player.Wait(1);
     rate = client.Rate();

@@ -30,16 +30,12 @@ const Bitmap& Texture::Pixels() { return _store->Get(); }
 
 bool Texture::IsRasterized() const { return _store->pixels.has_value(); }
 
-void Texture::ReleasePixels() {
-  if (_store->source) _store->pixels.reset();
-}
-
 void Texture::Replace(int width, int height, Source source) {
   _width = width;
   _height = height;
   _store = std::make_shared<Store>(Store{std::move(source), std::nullopt});
   _grey = _silhouette = _outline = _halved = nullptr;
-  uploaded.reset();
+  coverage.reset();
 }
 
 void Texture::Replace(Bitmap bitmap) {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct Coverage;
+
 // A picture that can be drawn. Its size is known at once; its pixels are made when first needed,
 // so a run that draws nothing rasterizes nothing.
 class Texture : public Asset {
@@ -30,8 +32,6 @@ class Texture : public Asset {
 
   const Bitmap& Pixels();
   bool IsRasterized() const;
-  // Frees the pixels where they can be made again, as once the window holds a copy of them.
-  void ReleasePixels();
   void Replace(int width, int height, Source source);
   void Replace(Bitmap bitmap);
 
@@ -45,8 +45,9 @@ class Texture : public Asset {
 
   // Pixels of the bitmap to one of the texture's size: a drawing is rasterized finer than it says.
   float detail = 1;
-  // The window's copy of the pixels; dropped when they change.
-  std::shared_ptr<void> uploaded;
+  // Where the pixels are not clear, as the window found when it first drew them; dropped when they
+  // change.
+  std::shared_ptr<const Coverage> coverage;
 
  private:
   struct Store;

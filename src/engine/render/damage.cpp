@@ -133,19 +133,6 @@ DrawList Leading(const DrawList& list, size_t cameras) {
   return leading;
 }
 
-std::vector<Wrapped> WrappedParts(const Clip& rect, Vec2i origin, Vec2i size) {
-  std::vector<Wrapped> parts;
-  for (int across = 0; across < 2; ++across) {
-    for (int down = 0; down < 2; ++down) {
-      const Vec2i shift = origin - Vec2i(across * size.x, down * size.y);
-      const Clip part =
-          Intersection(rect, {-shift.x, -shift.y, size.x - shift.x, size.y - shift.y});
-      if (AreaOf(part) > 0) parts.push_back({part, shift});
-    }
-  }
-  return parts;
-}
-
 void SnapToPixels(DrawList& list) {
   for (size_t i = 0; i + 3 <= list.points.size(); i += 3) {
     Point* triangle = &list.points[i];

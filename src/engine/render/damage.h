@@ -33,14 +33,6 @@ size_t PaintedBy(const DrawList& list, size_t cameras);
 // batches cut there, and those cameras' placements.
 DrawList Leading(const DrawList& list, size_t cameras);
 
-// Where the parts of a rect of a target lie on a canvas of the same size that keeps the target's
-// picture wrapped around its edges, the target's top left at `origin` on it.
-struct Wrapped {
-  DrawList::Clip part;  // On the target.
-  Vec2i shift;          // From the target to the canvas.
-};
-std::vector<Wrapped> WrappedParts(const DrawList::Clip& rect, Vec2i origin, Vec2i size);
-
 class Damage {
  public:
   static constexpr int kSquare = 32;

@@ -3,28 +3,26 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/render/clear_corners.h"
 #include "engine/render/damage.h"
-#include "engine/render/texture_pages.h"
 #include "engine/scene/screen.h"
 
 namespace engine {
 namespace {
+
+using Clip = DrawList::Clip;
 
 // Past this share of the screen, painting it all again costs less than finding what to paint.
 constexpr float kMostToPaintAgain = 0.6f;
 // Each area painted again is a pass over the list, though what lies outside it is soon passed
 // over: more and smaller areas paint fewer pixels.
 constexpr size_t kMostAreas = 48;
-// Each switch of texture costs the driver a copy of all its drawing state, which it keeps until the
-// frame is shown, so pictures of at most this size share pages of the other size.
-constexpr int kLargestOnPage = 256;
-constexpr int kPageSize = 1024;
 
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -37,25 +35,6 @@ Vec2i FitDisplay(Vec2i size) {
   const Vec2 fit = Vec2(room.w, room.h) / Vec2(size);
   const float scale = std::min(fit.x, fit.y);
   return scale >= 1 ? size : Vec2i(Vec2(size) * scale * kRoomForFrame);
-}
-
-// Filtering mixes in the colour of clear pixels, so those at an edge take their neighbour's.
-Bitmap WithoutDarkFringes(const Bitmap& source) {
-  Bitmap result = source;
-  const Pixel* from = source.pixels.data();
-  Pixel* to = result.pixels.data();
-  const auto count = static_cast<ptrdiff_t>(source.pixels.size());
-  const ptrdiff_t row = source.width;
-  const ptrdiff_t steps[] = {-1, 1, -row, row, -row - 1, -row + 1, row - 1, row + 1};
-  for (ptrdiff_t i = 0; i < count; ++i) {
-    if (from[i].a > 0) continue;
-    for (const ptrdiff_t step : steps) {
-      if (i + step < 0 || i + step >= count || from[i + step].a == 0) continue;
-      to[i] = {from[i + step].r, from[i + step].g, from[i + step].b, 0};
-      break;
-    }
-  }
-  return result;
 }
 
 std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 windowSize) {
@@ -88,292 +67,99 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 windowSize) {
   }
 }
 
-// An upright, unturned quad of one colour, which SDL copies far quicker than it draws two
-// triangles without a display.
-struct PlainCopy {
-  SDL_FRect target;
-  SDL_Rect source;
-  SDL_RendererFlip flip;
-  Pixel color;
-};
-
-// Where a picture lies in the texture that holds it: its own, or a page that it shares.
-struct Placed {
-  SDL_Texture* texture = nullptr;
-  SDL_Rect area{};   // Of the picture, in the texture.
-  Vec2i size{0, 0};  // Of the texture.
-
-  bool IsAlone() const { return area.w == size.x && area.h == size.y; }
-  // The point's place in the picture as a place in the texture.
-  DrawList::Point OnTexture(DrawList::Point point) const {
-    point.u = (static_cast<float>(area.x) + point.u * static_cast<float>(area.w)) /
-              static_cast<float>(size.x);
-    point.v = (static_cast<float>(area.y) + point.v * static_cast<float>(area.h)) /
-              static_cast<float>(size.y);
-    return point;
-  }
-};
-
-// Pictures that share one texture, and the room left on it.
-struct Page {
-  SDL_Texture* texture = nullptr;
-  ShelfPacker room{{kPageSize, kPageSize}};
-};
-
-bool SameColor(Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-// A whole number of texels, or none.
-std::optional<int> Texels(float uv, int size) {
-  const float texels = uv * size;
-  const float whole = std::round(texels);
-  return std::abs(texels - whole) < 1e-3f ? std::optional(static_cast<int>(whole)) : std::nullopt;
+// What shows the surface's pixels again without a change in what is drawn: the surface itself
+// keeps them.
+bool HidesPicture(const SDL_WindowEvent& event) {
+  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_RESTORED ||
+         event.event == SDL_WINDOWEVENT_SHOWN;
 }
 
-// The six points of a quad as the painter lists them, its corners a, b, c, then a, c, d.
-std::optional<PlainCopy> AsPlainCopy(const DrawList::Point* p, const Placed* placed) {
-  const DrawList::Point &a = p[0], &b = p[1], &c = p[2], &d = p[5];
-  if (!SameColor(p[3].color, a.color) || p[3].x != a.x || p[3].y != a.y || p[3].u != a.u ||
-      p[3].v != a.v || p[4].x != c.x || p[4].y != c.y || p[4].u != c.u || p[4].v != c.v) {
-    return std::nullopt;
-  }
-  const bool upright = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
-  const bool unturned = a.v == b.v && b.u == c.u && c.v == d.v && d.u == a.u;
-  if (!upright || !unturned || a.x == b.x || a.y == d.y) return std::nullopt;
-  if (!SameColor(b.color, a.color) || !SameColor(c.color, a.color) ||
-      !SameColor(d.color, a.color)) {
-    return std::nullopt;
-  }
-  PlainCopy copy{
-      .target = {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)},
-      .source = {},
-      .flip = SDL_FLIP_NONE,
-      .color = a.color};
-  if (!placed) return copy;
-  const int width = placed->area.w, height = placed->area.h;
-  const auto u0 = Texels(std::min(a.u, c.u), width), u1 = Texels(std::max(a.u, c.u), width);
-  const auto v0 = Texels(std::min(a.v, c.v), height), v1 = Texels(std::max(a.v, c.v), height);
-  if (!u0 || !u1 || !v0 || !v1 || *u0 < 0 || *v0 < 0 || *u1 > width || *v1 > height) {
-    return std::nullopt;
-  }
-  copy.source = {placed->area.x + *u0, placed->area.y + *v0, *u1 - *u0, *v1 - *v0};
-  const bool mirrored = (c.u - a.u) * (c.x - a.x) < 0;
-  const bool upsideDown = (c.v - a.v) * (c.y - a.y) < 0;
-  copy.flip = static_cast<SDL_RendererFlip>((mirrored ? SDL_FLIP_HORIZONTAL : 0) |
-                                            (upsideDown ? SDL_FLIP_VERTICAL : 0));
-  return copy;
+Clip Within(const Clip& clip, Vec2i size) {
+  return {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, size.x),
+          std::min(clip.bottom, size.y)};
 }
 
-void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const PlainCopy& copy) {
-  const Pixel color = copy.color;
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer, &copy.target);
-    return;
-  }
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  if (copy.flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
-  } else {
-    SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, 0, nullptr, copy.flip);
-  }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-}
-
-void DrawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Point* first,
-                   size_t count) {
-  if (count == 0) return;
-  constexpr int kStride = sizeof(DrawList::Point);
-  SDL_RenderGeometryRaw(renderer, texture, &first->x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->u,
-                        kStride, static_cast<int>(count), nullptr, 0, 0);
-}
-
-bool Touches(const SDL_Rect* area, const DrawList::Point* points, size_t count) {
-  if (!area) return true;
-  float left = points[0].x, right = left, top = points[0].y, bottom = top;
-  for (size_t i = 1; i < count; ++i) {
-    left = std::min(left, points[i].x), right = std::max(right, points[i].x);
-    top = std::min(top, points[i].y), bottom = std::max(bottom, points[i].y);
-  }
-  return right + 1 >= area->x && left - 1 <= area->x + area->w && bottom + 1 >= area->y &&
-         top - 1 <= area->y + area->h;
-}
-
-// Quads that are plain copies are copied, and the triangles between them drawn in one call; of
-// both, given an area, only those that touch it. Each is drawn alike either way, so that what is
-// painted again in an area meets what was left outside it.
-// A quad that shows a whole picture with clear corners covers only what is not clear, which draws
-// the same pixels for less.
-void DrawBatch(SDL_Renderer* renderer, const Placed* placed, const ClearCorners& corners,
-               const DrawList::Point* points, size_t count, const SDL_Rect* area,
-               std::vector<DrawList::Point>& triangles) {
-  SDL_Texture* texture = placed ? placed->texture : nullptr;
-  const auto add = [&](const DrawList::Point* first, size_t size) {
-    if (!placed || placed->IsAlone()) {
-      triangles.insert(triangles.end(), first, first + size);
-      return;
-    }
-    for (size_t i = 0; i < size; ++i) triangles.push_back(placed->OnTexture(first[i]));
-  };
-  triangles.clear();
-  const auto flush = [&] {
-    DrawTriangles(renderer, texture, triangles.data(), triangles.size());
-    triangles.clear();
-  };
-  size_t at = 0;
-  while (at < count) {
-    // Six points that lie wholly outside the area are skipped, whatever shapes they make.
-    if (area && at + 6 <= count && !Touches(area, points + at, 6)) {
-      at += 6;
-      continue;
-    }
-    const auto trimmed = at + 6 <= count ? TrimmedQuad(points + at, corners) : std::nullopt;
-    const auto copy = !trimmed && at + 6 <= count ? AsPlainCopy(points + at, placed) : std::nullopt;
-    const size_t size = trimmed || copy ? 6 : 3;
-    if (Touches(area, points + at, size)) {
-      if (copy) {
-        flush();
-        DrawCopy(renderer, texture, *copy);
-      } else if (trimmed) {
-        add(trimmed->data(), trimmed->size());
-      } else {
-        add(points + at, size);
-      }
-    }
-    at += size;
-  }
-  flush();
-}
-
-SDL_Rect ToRect(const DrawList::Clip& clip) {
+SDL_Rect ToRect(const Clip& clip) {
   return {clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
 }
 
-// What changes the window's picture without a change in what is drawn.
-bool LosesPicture(const SDL_WindowEvent& event) {
-  return event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-         event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN;
+// Moves a picture's pixels by so many, the rows `pitch` bytes apart; what comes into view keeps
+// what it held.
+void ShiftPixels(uint8_t* pixels, int pitch, int bytesPerPixel, Vec2i size, Vec2i by) {
+  const int width = size.x - std::abs(by.x);
+  if (width <= 0 || std::abs(by.y) >= size.y) return;
+  const size_t bytes = static_cast<size_t>(width) * bytesPerPixel;
+  const size_t fromX = static_cast<size_t>(std::max(-by.x, 0)) * bytesPerPixel;
+  const size_t toX = static_cast<size_t>(std::max(by.x, 0)) * bytesPerPixel;
+  const auto move = [&](int row) {
+    std::memmove(pixels + static_cast<ptrdiff_t>(row) * pitch + toX,
+                 pixels + static_cast<ptrdiff_t>(row - by.y) * pitch + fromX, bytes);
+  };
+  // Rows move away from the side that comes into view, so each is read before it is written over.
+  if (by.y > 0) {
+    for (int row = size.y - 1; row >= by.y; --row) move(row);
+  } else {
+    for (int row = 0; row < size.y + by.y; ++row) move(row);
+  }
 }
 
-// Paints a mark in each of a few frames, and reads them all back after the last. Where the driver
-// swaps between buffers, or clears them, some are lost.
-bool KeepsPicture(SDL_Renderer* renderer) {
-  constexpr int kFrames = 4;
-  constexpr Uint32 kMark = 0xff0000ff;
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawColor(renderer, 255, 0, 0, 255);
-  for (int frame = 0; frame < kFrames; ++frame) {
-    const SDL_Rect mark{frame * 2, 0, 1, 1};
-    SDL_RenderFillRect(renderer, &mark);
-    SDL_RenderPresent(renderer);
-  }
-  for (int frame = 0; frame < kFrames; ++frame) {
-    const SDL_Rect mark{frame * 2, 0, 1, 1};
-    Uint32 pixel = 0;
-    if (SDL_RenderReadPixels(renderer, &mark, SDL_PIXELFORMAT_RGBA8888, &pixel, 4) != 0 ||
-        pixel != kMark) {
-      return false;
-    }
-  }
-  return true;
+void ShiftPixels(Bitmap& bitmap, Vec2i by) {
+  ShiftPixels(reinterpret_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width * 4, 4,
+              {bitmap.width, bitmap.height}, by);
 }
 
-// Waiting for the display's refresh at each present keeps time only where frames fall due at that
-// refresh. At any other rate the frame loop already keeps time, and each present would hold the
-// frame back for up to a whole refresh more, so that a frame with any work in it misses its turn.
-bool WaitsForRefresh(SDL_Window* window) {
-  SDL_DisplayMode mode{};
-  if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return false;
-  return mode.refresh_rate == Application::TargetFrameRate();
-}
+Clip WholeOf(const Bitmap& bitmap) { return {0, 0, bitmap.width, bitmap.height}; }
 
 }  // namespace
 
 struct Window::Device {
   ~Device() {
-    if (canvas) SDL_DestroyTexture(canvas);
-    for (const std::shared_ptr<Page>& page : pages) SDL_DestroyTexture(page->texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
+  Vec2i FrameSize() const { return {frame.width, frame.height}; }
+
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
+  // The window's own pixels, which SDL sends to the display through shared memory. It keeps them
+  // from one frame to the next until the window changes size.
+  SDL_Surface* surface = nullptr;
+  Vec2i surfaceSize{0, 0};
+  // Where the rasterizer paints, its colours multiplied by alpha, before what it painted goes to
+  // the surface in the surface's order of channels. Only what was painted last is kept up to date.
+  Bitmap frame;
+  // While the world moves, what the flat cameras up to the last that moved paint, kept apart and
+  // moved with the world; none where `worldCameras` is 0.
+  Bitmap world;
+  size_t worldCameras = 0;
   // The list last shown, which holds its textures, so that none can be freed and another made in
   // its place unnoticed.
   DrawList shown;
   bool showsList = false;
-  // Whether the picture stays in the window's buffer from one frame to the next, so that only what
-  // changes need be painted again. Not every driver keeps it.
-  bool keepsPicture = false;
-  // Room for a batch's triangles, kept from frame to frame.
-  std::vector<DrawList::Point> triangles;
-  std::optional<bool> waitsForRefresh;
-  // While the world moves, frames are painted into a picture of the window's size, which is
-  // copied to it. The picture is kept wrapped around its edges, the window's top left at
-  // `canvasOrigin`, so that what moved keeps its pixels where they lie and only what is new is
-  // painted. It holds the last frame, when `canvasShows`, but for the cameras over the world that
-  // stay in place.
-  SDL_Texture* canvas = nullptr;
-  Vec2i canvasSize{0, 0};
-  Vec2i canvasOrigin{0, 0};
-  bool canvasShows = false;
-  // How many of the flat cameras painted the canvas: those that moved, and any before them.
-  size_t canvasCameras = 0;
-  std::vector<std::shared_ptr<Page>> pages;
-};
-
-// A texture may outlive the window, whose end frees all uploads.
-struct Window::Upload {
-  ~Upload() {
-    const std::shared_ptr<Device> owner = device.lock();
-    if (!owner || !placed.texture) return;
-    if (!page) {
-      SDL_DestroyTexture(placed.texture);
-      return;
-    }
-    page->room.Free(Corner(), Room());
-    if (!page->room.IsEmpty()) return;
-    SDL_DestroyTexture(page->texture);
-    std::erase(owner->pages, page);
-  }
-
-  // What it takes on its page, with the border.
-  Vec2i Corner() const { return {placed.area.x - kPageBorder, placed.area.y - kPageBorder}; }
-  Vec2i Room() const { return {placed.area.w + 2 * kPageBorder, placed.area.h + 2 * kPageBorder}; }
-
-  std::weak_ptr<Device> device;
-  Placed placed;
-  std::shared_ptr<Page> page;  // None where the texture is its own.
-  ClearCorners corners;
-  Coverage coverage;
+  // Whether the display lost the window's picture, which the surface still holds.
+  bool resend = false;
 };
 
 Window::Window(const std::string& title, int width, int height) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The surface is the window's own, not a texture of a renderer made behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
-  _device = std::make_shared<Device>();
+  _device = std::make_unique<Device>();
   const Vec2i size = FitDisplay({width, height});
   _device->window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!_device->window) Fail();
-  _device->renderer = SDL_CreateRenderer(_device->window, -1, 0);
-  if (!_device->renderer) Fail();
-  _device->keepsPicture = KeepsPicture(_device->renderer);
+  if (!_device->window || !SDL_GetWindowSurface(_device->window)) Fail();
   ReportSize();
 }
 
+Window::~Window() = default;
+
 void Window::ReportSize() {
   Vec2i size(0);
-  if (SDL_GetRendererOutputSize(_device->renderer, &size.x, &size.y) == 0) {
-    Screen::SetSize(size.x, size.y);
-  }
+  SDL_GetWindowSizeInPixels(_device->window, &size.x, &size.y);
+  if (size.x > 0 && size.y > 0) Screen::SetSize(size.x, size.y);
 }
 
 void Window::PumpEvents() {
@@ -384,7 +170,7 @@ void Window::PumpEvents() {
     if (event.type == SDL_QUIT) Application::Quit();
     if (event.type == SDL_WINDOWEVENT) {
       const int what = event.window.event;
-      if (LosesPicture(event.window)) _device->showsList = false;
+      if (HidesPicture(event.window)) _device->resend = true;
       if (what == SDL_WINDOWEVENT_MINIMIZED) minimizedChanged.Invoke(true);
       if (what == SDL_WINDOWEVENT_RESTORED) minimizedChanged.Invoke(false);
       if (what == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanged.Invoke(true);
@@ -396,239 +182,170 @@ void Window::PumpEvents() {
   }
 }
 
-const Window::Upload* Window::Uploaded(Texture& texture) {
-  if (const auto* known = static_cast<Upload*>(texture.uploaded.get())) {
-    if (!known->device.expired()) return known->placed.texture ? known : nullptr;
+bool Window::Present(DrawList list) {
+  SnapToPixels(list);
+  Device& device = *_device;
+  if (PrepareSurface(list.width, list.height)) device.showsList = false;
+  if (!device.surface) return false;
+  const std::optional<Vec2i> moved =
+      device.showsList ? MovedBetween(device.shown, list) : std::nullopt;
+  std::optional<Damage> damage;
+  if (moved) {
+    damage = RepaintMoved(list, *moved);
+  } else {
+    damage = RepaintStill(list);
+    if (damage && damage->IsEmpty() && !device.resend) return false;
   }
-  const Bitmap bitmap = WithoutDarkFringes(texture.Pixels());
-  const auto upload = std::make_shared<Upload>();
-  upload->device = _device;
-  if (!PutOnPage(*upload, bitmap)) PutAlone(*upload, bitmap);
-  if (upload->placed.texture) {
-    upload->corners = ClearCorners::Of(bitmap);
-    upload->coverage = Coverage::Of(bitmap);
-  }
-  texture.uploaded = upload;
-  texture.ReleasePixels();
-  return upload->placed.texture ? upload.get() : nullptr;
-}
-
-bool Window::PutOnPage(Upload& upload, const Bitmap& bitmap) {
-  if (bitmap.width > kLargestOnPage || bitmap.height > kLargestOnPage) return false;
-  const Vec2i room(bitmap.width + 2 * kPageBorder, bitmap.height + 2 * kPageBorder);
-  std::optional<Vec2i> corner;
-  for (const std::shared_ptr<Page>& page : _device->pages) {
-    if ((corner = page->room.Place(room))) {
-      upload.page = page;
-      break;
-    }
-  }
-  if (!corner) {
-    auto page = std::make_shared<Page>();
-    page->texture = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_RGBA32,
-                                      SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-    if (!page->texture) return false;
-    corner = page->room.Place(room);
-    upload.page = _device->pages.emplace_back(std::move(page));
-  }
-  const Bitmap bordered = WithRepeatedEdges(bitmap);
-  const SDL_Rect target{corner->x, corner->y, room.x, room.y};
-  SDL_UpdateTexture(upload.page->texture, &target, bordered.pixels.data(), bordered.width * 4);
-  upload.placed = {
-      .texture = upload.page->texture,
-      .area = {corner->x + kPageBorder, corner->y + kPageBorder, bitmap.width, bitmap.height},
-      .size = {kPageSize, kPageSize}};
+  ShowAreas(damage ? &*damage : nullptr, !damage || moved || device.resend);
+  device.resend = false;
+  device.shown = std::move(list);
+  device.showsList = true;
   return true;
 }
 
-void Window::PutAlone(Upload& upload, const Bitmap& bitmap) {
-  SDL_Texture* texture = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  if (!texture) return;
-  SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
-  upload.placed = {.texture = texture,
-                   .area = {0, 0, bitmap.width, bitmap.height},
-                   .size = {bitmap.width, bitmap.height}};
-}
-
-void Window::Present(DrawList list) {
-  SnapToPixels(list);
-  if (PrepareCanvas(list.width, list.height)) _device->canvasShows = false;
-  const std::optional<Vec2i> moved =
-      _device->showsList && _device->canvas ? MovedBetween(_device->shown, list) : std::nullopt;
-  if (moved) {
-    PresentMoved(list, *moved);
-  } else if (!PresentStill(list)) {
-    return;
-  }
-  _device->shown = std::move(list);
-  _device->showsList = true;
+Bitmap Window::Shown() const {
+  const SDL_Surface* surface = _device->surface;
+  if (!surface) return {};
+  Bitmap shown(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), shown.width * 4);
+  return shown;
 }
 
 std::optional<Damage> Window::DamageSince(const DrawList& before, const DrawList& after,
                                           Vec2i moved) const {
-  // A texture's upload goes when its pixels change.
+  // A texture's coverage goes when its pixels change.
   std::optional<Damage> damage(
-      std::in_place, before, after, [](const Texture& texture) { return !!texture.uploaded; },
-      [](const Texture& texture) -> const Coverage* {
-        const auto* upload = static_cast<const Upload*>(texture.uploaded.get());
-        return upload ? &upload->coverage : nullptr;
-      },
-      moved);
+      std::in_place, before, after, [](const Texture& texture) { return !!texture.coverage; },
+      [](const Texture& texture) { return texture.coverage.get(); }, moved);
+  if (damage->Share() > kMostToPaintAgain) return std::nullopt;
   damage->Coarsen(kMostAreas);
   return damage;
 }
 
-bool Window::PresentStill(const DrawList& list) {
+std::optional<Damage> Window::RepaintStill(const DrawList& list) {
+  Device& device = *_device;
   std::optional<Damage> damage;
-  if (_device->showsList) {
-    damage = DamageSince(_device->shown, list, {0, 0});
-    if (damage->IsEmpty()) return false;
-    if (!_device->keepsPicture || damage->Share() > kMostToPaintAgain) damage.reset();
+  if (device.showsList) {
+    damage = DamageSince(device.shown, list, {0, 0});
+    if (damage && damage->IsEmpty()) return damage;
   }
-  UploadNew(list);
-  SDL_SetRenderTarget(_device->renderer, nullptr);
-  Paint(list, damage ? &*damage : nullptr, 0, list.points.size());
-  Show();
-  _device->canvasShows = false;
-  return true;
-}
-
-// The canvas holds what the cameras that move paint, so that the interface over it, which stays in
-// place, is painted whole over the copy on the window and nothing beneath it is painted again.
-void Window::PresentMoved(const DrawList& list, Vec2i moved) {
-  const size_t cameras = MovingCameras(_device->shown, list);
-  const size_t beneath = PaintedBy(list, cameras);
-  std::optional<Damage> damage;
-  if (_device->canvasShows && _device->canvasCameras == cameras) {
-    damage = DamageSince(Leading(_device->shown, cameras), Leading(list, cameras), moved);
-    if (damage->Share() > kMostToPaintAgain) damage.reset();
-  }
-  UploadNew(list);
-  SDL_Renderer* renderer = _device->renderer;
-  SDL_SetRenderTarget(renderer, _device->canvas);
+  NoteTextures(list);
+  const size_t all = list.points.size();
   if (damage) {
-    const Vec2i size = _device->canvasSize;
-    _device->canvasOrigin = ((_device->canvasOrigin - moved) % size + size) % size;
-    PaintWrapped(list, *damage, beneath);
+    for (const Clip& rect : damage->Rects()) PaintOnto(device.frame, list, rect, all);
   } else {
-    _device->canvasOrigin = {0, 0};
-    PaintArea(list, nullptr, 0, beneath);
+    PaintOnto(device.frame, list, WholeOf(device.frame), all);
   }
-  SDL_SetRenderTarget(renderer, nullptr);
-  ShowCanvas();
-  PaintArea(list, nullptr, beneath, list.points.size());
-  Show();
-  _device->canvasShows = true;
-  _device->canvasCameras = cameras;
+  device.worldCameras = 0;
+  return damage;
 }
 
-// Once the damage is known, which takes a picture without an upload for one that changed, and
-// before anything is drawn: a picture put on a page that the frame has drawn from already would
-// have the driver finish that drawing first.
-void Window::UploadNew(const DrawList& list) {
+// What the surface shows moves with the world, and of what the world's cameras paint only the strip
+// that came into view and what changed is painted again. The interface over them, which stays, is
+// painted alone over a copy of the world.
+std::optional<Damage> Window::RepaintMoved(const DrawList& list, Vec2i moved) {
+  Device& device = *_device;
+  const size_t cameras = MovingCameras(device.shown, list);
+  const size_t beneath = PaintedBy(list, cameras);
+  const std::optional<Damage> damage = DamageSince(device.shown, list, moved);
+  std::optional<Damage> world;
+  if (device.worldCameras == cameras) {
+    world = DamageSince(Leading(device.shown, cameras), Leading(list, cameras), moved);
+  }
+  // Once both damages are known, which take a texture that changed for one not seen before.
+  NoteTextures(list);
+  if (world) {
+    ShiftPixels(device.world, moved);
+    for (const Clip& rect : world->Rects()) PaintOnto(device.world, list, rect, beneath);
+  } else {
+    PaintOnto(device.world, list, WholeOf(device.world), beneath);
+  }
+  device.worldCameras = cameras;
+  if (!damage) {
+    PaintOverWorld(list, WholeOf(device.frame), beneath);
+    return damage;
+  }
+  SDL_Surface* surface = device.surface;
+  ShiftPixels(static_cast<uint8_t*>(surface->pixels), surface->pitch,
+              surface->format->BytesPerPixel, device.surfaceSize, moved);
+  for (const Clip& rect : damage->Rects()) PaintOverWorld(list, rect, beneath);
+  return damage;
+}
+
+// The window is opaque, so the list's background is too.
+void Window::PaintOnto(Bitmap& target, const DrawList& list, const Clip& area, size_t to) {
+  const Pixel background{list.background.r, list.background.g, list.background.b, 255};
+  for (int row = area.top; row < area.bottom; ++row) {
+    std::fill_n(&target.At(area.left, row), area.right - area.left, background);
+  }
+  RasterizeOnto(list, target, area, 0, to);
+}
+
+void Window::PaintOverWorld(const DrawList& list, const Clip& area, size_t beneath) {
+  Device& device = *_device;
+  for (int row = area.top; row < area.bottom; ++row) {
+    std::copy_n(&device.world.At(area.left, row), area.right - area.left,
+                &device.frame.At(area.left, row));
+  }
+  RasterizeOnto(list, device.frame, area, beneath, list.points.size());
+}
+
+void Window::NoteTextures(const DrawList& list) {
   for (const DrawList::Batch& batch : list.batches) {
-    if (batch.texture) Uploaded(*batch.texture);
-  }
-}
-
-// Each part of a rect is painted through a viewport that moves the list's points to where that part
-// lies on the canvas.
-void Window::PaintWrapped(const DrawList& list, const Damage& damage, size_t to) {
-  SDL_Renderer* renderer = _device->renderer;
-  const Vec2i size = _device->canvasSize;
-  for (const DrawList::Clip& rect : damage.Rects()) {
-    for (const Wrapped& part : WrappedParts(rect, _device->canvasOrigin, size)) {
-      const SDL_Rect viewport{part.shift.x, part.shift.y, size.x, size.y};
-      SDL_RenderSetViewport(renderer, &viewport);
-      const SDL_Rect area = ToRect(part.part);
-      PaintArea(list, &area, 0, to);
+    Texture* texture = batch.texture.get();
+    if (texture && !texture->coverage) {
+      texture->coverage = std::make_shared<const Coverage>(Coverage::Of(texture->Pixels()));
     }
   }
-  SDL_RenderSetViewport(renderer, nullptr);
 }
 
-bool Window::PrepareCanvas(int width, int height) {
-  if (_device->canvasSize == Vec2i(width, height) && _device->canvas) return false;
-  if (_device->canvas) SDL_DestroyTexture(_device->canvas);
-  _device->canvas = SDL_CreateTexture(_device->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_TARGET, width, height);
-  _device->canvasSize = {width, height};
-  _device->canvasOrigin = {0, 0};
-  // Without it a moving world is painted whole.
-  if (!_device->canvas) {
-    LogWarning(std::string("a moving world will be painted whole: ") + SDL_GetError());
-    return true;
+bool Window::PrepareSurface(int width, int height) {
+  Device& device = *_device;
+  SDL_Surface* surface = SDL_GetWindowSurface(device.window);
+  const Vec2i size = surface ? Vec2i(surface->w, surface->h) : Vec2i(0, 0);
+  bool fresh = surface != device.surface || size != device.surfaceSize;
+  if (!surface && device.surface)
+    LogWarning(std::string("the window lost its surface: ") + SDL_GetError());
+  device.surface = surface;
+  device.surfaceSize = size;
+  if (device.FrameSize() != Vec2i(width, height)) {
+    device.frame = Bitmap(width, height);
+    device.world = Bitmap(width, height);
+    fresh = true;
   }
-  SDL_SetTextureBlendMode(_device->canvas, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(_device->canvas, SDL_ScaleModeNearest);
-  return true;
+  if (fresh) device.worldCameras = 0;
+  // Until the window reports its new size, frames are shown only as far as both reach.
+  return fresh || size != device.FrameSize();
 }
 
-// Copies the canvas to the window, unwrapped.
-void Window::ShowCanvas() {
-  SDL_Renderer* renderer = _device->renderer;
-  SDL_RenderSetClipRect(renderer, nullptr);
-  const Vec2i size = _device->canvasSize;
-  for (const Wrapped& part : WrappedParts({0, 0, size.x, size.y}, _device->canvasOrigin, size)) {
-    const SDL_Rect to = ToRect(part.part);
-    const SDL_Rect from{to.x + part.shift.x, to.y + part.shift.y, to.w, to.h};
-    SDL_RenderCopy(renderer, _device->canvas, &from, &to);
+// Converts what was painted to the surface's order of channels, and sends the display the changed
+// areas, or the whole surface.
+void Window::ShowAreas(const Damage* damage, bool whole) {
+  Device& device = *_device;
+  SDL_Surface* surface = device.surface;
+  const Vec2i size = device.surfaceSize;
+  const std::vector<Clip> all{{0, 0, device.frame.width, device.frame.height}};
+  const std::vector<Clip>& painted = damage ? damage->Rects() : all;
+  std::vector<SDL_Rect> sent;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  for (const Clip& rect : painted) {
+    const Clip area = Within(
+        rect, Vec2i(std::min(size.x, device.frame.width), std::min(size.y, device.frame.height)));
+    if (area.left >= area.right || area.top >= area.bottom) continue;
+    auto* to = static_cast<uint8_t*>(surface->pixels) +
+               static_cast<ptrdiff_t>(area.top) * surface->pitch +
+               static_cast<ptrdiff_t>(area.left) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(area.right - area.left, area.bottom - area.top, SDL_PIXELFORMAT_RGBA32,
+                      &device.frame.At(area.left, area.top), device.frame.width * 4,
+                      surface->format->format, to, surface->pitch);
+    sent.push_back(ToRect(area));
   }
-}
-
-void Window::Show() {
-  KeepToRefresh();
-  SDL_RenderPresent(_device->renderer);
-}
-
-void Window::KeepToRefresh() {
-  const bool waits = WaitsForRefresh(_device->window);
-  if (_device->waitsForRefresh == waits) return;
-  _device->waitsForRefresh = waits;
-  SDL_RenderSetVSync(_device->renderer, waits ? 1 : 0);
-}
-
-void Window::Paint(const DrawList& list, const Damage* damage, size_t from, size_t to) {
-  if (!damage) return PaintArea(list, nullptr, from, to);
-  for (const DrawList::Clip& rect : damage->Rects()) {
-    const SDL_Rect area = ToRect(rect);
-    PaintArea(list, &area, from, to);
-  }
-}
-
-void Window::PaintArea(const DrawList& list, const SDL_Rect* area, size_t from, size_t to) {
-  SDL_Renderer* renderer = _device->renderer;
-  SDL_RenderSetClipRect(renderer, area);
-  if (from == 0) PaintBackground(list.background, area);
-  for (const DrawList::Batch& batch : list.batches) {
-    const size_t first = std::max(batch.first, from);
-    const size_t last = std::min(batch.first + batch.count, to);
-    if (first >= last) continue;
-    SDL_Rect clip = ToRect(batch.clip);
-    if (area && !SDL_IntersectRect(&clip, area, &clip)) continue;
-    const Upload* upload = batch.texture ? Uploaded(*batch.texture) : nullptr;
-    if (batch.texture && !upload) continue;
-    static const ClearCorners kNone;
-    const ClearCorners& corners = upload ? upload->corners : kNone;
-    const SDL_BlendMode mode = batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (upload) SDL_SetTextureBlendMode(upload->placed.texture, mode);
-    SDL_SetRenderDrawBlendMode(renderer, mode);
-    SDL_RenderSetClipRect(renderer, &clip);
-    DrawBatch(renderer, upload ? &upload->placed : nullptr, corners, list.points.data() + first,
-              last - first, area, _device->triangles);
-  }
-}
-
-void Window::PaintBackground(Pixel color, const SDL_Rect* area) {
-  SDL_Renderer* renderer = _device->renderer;
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
-  // Clearing the whole target costs next to nothing; filling it is a pass over every pixel.
-  if (area) {
-    SDL_RenderFillRect(renderer, area);
-  } else {
-    SDL_RenderClear(renderer);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(device.window);
+  } else if (!sent.empty()) {
+    SDL_UpdateWindowSurfaceRects(device.window, sent.data(), static_cast<int>(sent.size()));
   }
 }
 

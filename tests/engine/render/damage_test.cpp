@@ -197,48 +197,6 @@ TEST(DamageTest, WhatMovesIsWhatTheCamerasUpToTheLastThatMovedPaint) {
   EXPECT_TRUE(Leading(list, 0).batches.empty());
 }
 
-// On a canvas that keeps the picture wrapped around its edges, each part of a rect lands within the
-// canvas, and the parts together cover the rect once.
-TEST(DamageTest, ARectLiesOnAWrappedCanvasInPartsThatCoverItOnce) {
-  const Vec2i size{100, 60};
-  struct Case {
-    const char* what;
-    Vec2i origin;
-    DrawList::Clip rect;
-    size_t parts;
-  };
-  const Case cases[] = {{"unwrapped", {0, 0}, {10, 10, 50, 40}, 1},
-                        {"shifted, clear of the edges", {20, 10}, {10, 10, 50, 40}, 1},
-                        {"across the right edge", {70, 0}, {10, 10, 50, 40}, 2},
-                        {"across the bottom edge", {0, 30}, {10, 10, 50, 40}, 2},
-                        {"across both", {70, 30}, {10, 10, 50, 40}, 4},
-                        {"the whole target", {37, 21}, {0, 0, 100, 60}, 4}};
-  for (const Case& each : cases) {
-    const std::vector<Wrapped> parts = WrappedParts(each.rect, each.origin, size);
-    EXPECT_EQ(parts.size(), each.parts) << each.what;
-    std::vector<int> covered(static_cast<size_t>(size.x * size.y));
-    for (const Wrapped& part : parts) {
-      for (int y = part.part.top; y < part.part.bottom; ++y) {
-        for (int x = part.part.left; x < part.part.right; ++x) {
-          const int onX = x + part.shift.x, onY = y + part.shift.y;
-          ASSERT_TRUE(onX >= 0 && onX < size.x && onY >= 0 && onY < size.y) << each.what;
-          EXPECT_EQ(onX, (x + each.origin.x) % size.x) << each.what;
-          EXPECT_EQ(onY, (y + each.origin.y) % size.y) << each.what;
-          ++covered[static_cast<size_t>(y * size.x + x)];
-        }
-      }
-    }
-    for (int y = 0; y < size.y; ++y) {
-      for (int x = 0; x < size.x; ++x) {
-        const bool inside = x >= each.rect.left && x < each.rect.right && y >= each.rect.top &&
-                            y < each.rect.bottom;
-        ASSERT_EQ(covered[static_cast<size_t>(y * size.x + x)], inside ? 1 : 0)
-            << each.what << " at " << x << ", " << y;
-      }
-    }
-  }
-}
-
 // A large disc that changes its colour paints again within its circle, and not in the clear corners
 // of its box, unless its coverage is unknown or it shows its picture repeated beyond the edges.
 TEST(DamageTest, ALargeShapePaintsAgainOnlyWhereItsPictureIsNotClear) {

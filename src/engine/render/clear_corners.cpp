@@ -4,28 +4,6 @@
 #include <cmath>
 
 namespace engine {
-namespace {
-
-using Point = DrawList::Point;
-
-constexpr float kSlack = 1e-3f;
-
-bool SameColor(Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
-bool Near(float a, float b) { return std::abs(a - b) < kSlack; }
-
-bool SamePlace(const Point& a, const Point& b) {
-  return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && SameColor(a.color, b.color);
-}
-
-const Point* CornerAt(const Point* const* corners, float u, float v) {
-  for (int i = 0; i < 4; ++i) {
-    if (Near(corners[i]->u, u) && Near(corners[i]->v, v)) return corners[i];
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 ClearCorners ClearCorners::Of(const Bitmap& bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return {};
@@ -75,40 +53,6 @@ Coverage Coverage::Of(const Bitmap& bitmap) {
     }
   }
   return coverage;
-}
-
-std::optional<std::array<Point, 18>> TrimmedQuad(const Point* quad, const ClearCorners& corners) {
-  if (corners.IsEmpty() || !SamePlace(quad[3], quad[0]) || !SamePlace(quad[4], quad[2])) {
-    return std::nullopt;
-  }
-  const Point* four[] = {&quad[0], &quad[1], &quad[2], &quad[5]};
-  for (const Point* corner : four) {
-    if (!SameColor(corner->color, quad[0].color)) return std::nullopt;
-  }
-  const Point* origin = CornerAt(four, 0, 0);
-  const Point* right = CornerAt(four, 1, 0);
-  const Point* below = CornerAt(four, 0, 1);
-  const Point* last = CornerAt(four, 1, 1);
-  if (!origin || !right || !below || !last) return std::nullopt;
-  const float acrossX = right->x - origin->x, acrossY = right->y - origin->y;
-  const float downX = below->x - origin->x, downY = below->y - origin->y;
-  if (!Near(origin->x + acrossX + downX, last->x) || !Near(origin->y + acrossY + downY, last->y)) {
-    return std::nullopt;
-  }
-  const auto at = [&](float s, float t) {
-    return Point{origin->x + s * acrossX + t * downX, origin->y + s * acrossY + t * downY,
-                 origin->color, s, t};
-  };
-  const auto [tl, tr, br, bl] = corners.cuts;
-  const Point ring[8] = {at(tl, 0),     at(1 - tr, 0), at(1, tr),     at(1, 1 - br),
-                         at(1 - br, 1), at(bl, 1),     at(0, 1 - bl), at(0, tl)};
-  std::array<Point, 18> fan;
-  for (int i = 0; i < 6; ++i) {
-    fan[i * 3] = ring[0];
-    fan[i * 3 + 1] = ring[i + 1];
-    fan[i * 3 + 2] = ring[i + 2];
-  }
-  return fan;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -36,10 +35,5 @@ struct Coverage {
   int rows = 0;
   std::vector<bool> cells;  // Row by row from the top.
 };
-
-// The triangles of the octagon, if the six points are a quad in the painter's order that shows
-// the whole picture in one colour.
-std::optional<std::array<DrawList::Point, 18>> TrimmedQuad(const DrawList::Point* quad,
-                                                           const ClearCorners& corners);
 
 }  // namespace engine

@@ -45,33 +45,6 @@ TEST(ClearCornersTest, CutsWhatIsClearAndKeepsRoomForFiltering) {
   }
 }
 
-DrawList::Point At(float x, float y, float u, float v) {
-  return {x, y, {255, 255, 255, 255}, u, v};
-}
-
-TEST(ClearCornersTest, AWholePictureBecomesItsOctagonAndOtherQuadsStay) {
-  const ClearCorners diamond{{0.5f, 0.5f, 0.5f, 0.5f}};
-  const auto a = At(0, 0, 0, 0), b = At(100, 0, 1, 0), c = At(100, 50, 1, 1), d = At(0, 50, 0, 1);
-  const DrawList::Point quad[] = {a, b, c, a, c, d};
-  const auto trimmed = TrimmedQuad(quad, diamond);
-  ASSERT_TRUE(trimmed);
-  float area = 0;
-  for (size_t i = 0; i < trimmed->size(); i += 3) {
-    const auto& p = *trimmed;
-    area += std::abs((p[i + 1].x - p[i].x) * (p[i + 2].y - p[i].y) -
-                     (p[i + 2].x - p[i].x) * (p[i + 1].y - p[i].y)) /
-            2;
-  }
-  EXPECT_FLOAT_EQ(area, 100 * 50 / 2.0f);
-  EXPECT_FLOAT_EQ((*trimmed)[1].u, 0.5f);  // The diamond's top, half way along.
-  EXPECT_FLOAT_EQ((*trimmed)[1].x, 50);
-
-  const DrawList::Point part[] = {a, At(100, 0, 0.5f, 0),  At(100, 50, 0.5f, 1),
-                                  a, At(100, 50, 0.5f, 1), d};
-  EXPECT_FALSE(TrimmedQuad(part, diamond));
-  EXPECT_FALSE(TrimmedQuad(quad, ClearCorners{}));
-}
-
 TEST(CoverageTest, HoldsTheCellsWhereAPictureIsNotClearAndThePixelBeyond) {
   const Coverage disc =
       Coverage::Of(Painted([](float s, float t) { return std::hypot(s - 0.5f, t - 0.5f) < 0.5f; }));

@@ -15,6 +15,7 @@
 #include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -113,27 +114,17 @@ TEST_F(SkinJourney, ASkinBoughtWithSkinCoinsIsPreviewedWornWithOneRequestAndKept
 
 // A player with no skin coins gets them where the shop's "+" leads: its skin page, for diamonds.
 TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
-  constexpr char kCoinPile[] = "ShopMallView/skinContent/currencyContent/*[0]";
   server.Set(sandbox::Items(kSkinCoin, 0));
   server.Set(sandbox::Diamonds(100));
   player.Sync();
   OpenTheShop();
-  player.Tap("BuildingSkinMainView/skinCoinPlus");
-  player.WaitFor("ShopMallView");
-  player.Tap("ShopMallView/Tab4");
-  player.Wait(1);
+  OpenTheShopsSkinPage(player);
   player.Shot("the shop's skin page");
-  EXPECT_EQ(player.Reads(std::string(kCoinPile) + "/Title"), "Skin coins");
-  player.Tap(std::string(kCoinPile) + "/Button");
-  player.WaitFor("ConfirmBuy");
-  player.Tap("ConfirmBuy/currencyGreenBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(std::string(kSkinCoinPile) + "/Title"), "Skin coins");
+  BuyTheFirstSkinCoins(player);
   EXPECT_EQ(server.Stock(kSkinCoin), 50);
   EXPECT_EQ(server.Diamonds(), 80);
-  player.Tap("ShopMallView/closeBtn");
-  player.WaitUntilGone("ShopMallView");
+  CloseTheShop(player);
   EXPECT_EQ(player.Reads("BuildingSkinMainView/skinCoinText"), "50");
 }
 

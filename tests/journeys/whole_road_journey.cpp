@@ -19,6 +19,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -267,19 +268,9 @@ class WholeRoadJourney : public Journey {
   }
   // The skin coins that a look costs come from the shop's skin page, for diamonds.
   void BuySkinCoins() {
-    constexpr char kCoinPile[] = "ShopMallView/skinContent/currencyContent/*[0]";
-    player.Tap("BuildingSkinMainView/skinCoinPlus");
-    player.WaitFor("ShopMallView");
-    player.Tap("ShopMallView/Tab4");
-    player.Wait(1);
-    player.Tap(std::string(kCoinPile) + "/Button");
-    player.WaitFor("ConfirmBuy");
-    player.Tap("ConfirmBuy/currencyGreenBtn");
-    player.WaitFor("RewardView");
-    player.Tap("RewardView/confirmBtn");
-    player.WaitUntilQuiet();
-    player.Tap("ShopMallView/closeBtn");
-    player.WaitUntilGone("ShopMallView");
+    OpenTheShopsSkinPage(player);
+    BuyTheFirstSkinCoins(player);
+    CloseTheShop(player);
   }
   void WearASkin() {
     player.Tap("FeaturesView/SkinBtn");

@@ -45,6 +45,14 @@ class Components : public UiTest {
   std::vector<std::string> heard;
 };
 
+// A card of a row that lifts when chosen, its shadow a child named "Shadow".
+struct LiftingCard : Component, IJumpCell {
+  Handle<Node> GetRoot() override { return GetNode(); }
+  Handle<Node> GetShadow() override { return Find("Shadow"); }
+  void SelectHandler(bool) override {}
+  bool IsCanSelect() override { return true; }
+};
+
 TEST_F(Components, AnOpeningTweenReplaysAndAClosingOneWaits) {
   const Handle<Node> node = Show(R"(<Node size="10 10">
     <With.TweenScale trigger="_onOpen" from="0" to="2" delay="0.5"/>
@@ -162,17 +170,11 @@ TEST_F(Components, AJumpBringsItsCellToTheTopAsFarAsTheListAllows) {
 }
 
 TEST_F(Components, TheFirstCardOfANewRowCanBeSelectedAndDropped) {
-  struct Card : Component, IJumpCell {
-    Handle<Node> GetRoot() override { return GetNode(); }
-    Handle<Node> GetShadow() override { return Find("Shadow"); }
-    void SelectHandler(bool) override {}
-    bool IsCanSelect() override { return true; }
-  };
   std::vector<Handle<Node>> cards;
   for (const int x : {-200, 200}) {
     cards.push_back(
         Show(Format(R"(<Image pos="{0} 0" size="200 200"><Image name="Shadow"/></Image>)", x)));
-    cards.back()->Add<Card>();
+    cards.back()->Add<LiftingCard>();
   }
   const auto row = JumpRootAni::CreateRootAni(
       {}, cards, JumpAnimType::EveryHandleAll,
@@ -188,18 +190,12 @@ TEST_F(Components, TheFirstCardOfANewRowCanBeSelectedAndDropped) {
 
 // A soft shadow of a quarter's shade must not come back solid black once its card settles.
 TEST_F(Components, ACardsShadowKeepsItsOwnShadeThroughALift) {
-  struct Card : Component, IJumpCell {
-    Handle<Node> GetRoot() override { return GetNode(); }
-    Handle<Node> GetShadow() override { return Find("Shadow"); }
-    void SelectHandler(bool) override {}
-    bool IsCanSelect() override { return true; }
-  };
   std::vector<Handle<Node>> cards;
   for (const int x : {-200, 200}) {
     cards.push_back(Show(Format(
         R"(<Image pos="{0} 0" size="200 200"><Image name="Shadow" color="#00000040"/></Image>)",
         x)));
-    cards.back()->Add<Card>();
+    cards.back()->Add<LiftingCard>();
   }
   const auto row =
       JumpRootAni::CreateRootAni({.ShadowAlpha = 0.5f}, cards, JumpAnimType::EveryHandleAll, {});

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,26 +15,37 @@ namespace thornvale {
 namespace {
 
 constexpr int kShell = 4308201;
+constexpr int kSprout = 4308102;
 constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
 
 // The top bar as it comes back after the player has been away from the home island.
 class HudReturnJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
-  // Away on the merge board of the magic sandbox, and home again.
-  void VisitTheBoard() {
-    server.Arrange([](sandbox::Player& farmer) {
+  // A game that runs on the server already, with these pieces and steps.
+  void ArrangeBoard(std::vector<sandbox::MergeCell> cells, int steps) {
+    server.Arrange([cells, steps](sandbox::Player& farmer) {
       sandbox::MergeGame& game = farmer.Part<sandbox::MergeGame>();
       game.running = true;
       game.level = 1;
-      game.remainMove = 5;
-      game.cells = {{13, 13, kShell}};
+      game.remainMove = steps;
+      game.cells = cells;
     });
+  }
+  void EnterTheBoard() {
     player.Tap(PictureOf(island::kMagicSandbox));
     player.WaitFor(kNextItem);
     player.WaitUntilQuiet();
+  }
+  void LeaveTheBoard() {
     player.Tap("MergeGameMainView/reurnFarm");
     player.WaitFor("hud_main/Exp_Text");
+  }
+  // Away on the merge board of the magic sandbox, and home again.
+  void VisitTheBoard() {
+    ArrangeBoard({{13, 13, kShell}}, 5);
+    EnterTheBoard();
+    LeaveTheBoard();
   }
   // What the bar reads over its first seconds back.
   std::set<std::string> ReadingsBack(const std::string& path) {
@@ -61,6 +74,30 @@ TEST_F(HudReturnJourney, TheExperienceFigureIsRightFromTheFirstMomentBack) {
   EXPECT_EQ(ReadingsBack("hud_main/Exp_Text"), std::set<std::string>{"140/230"});
   EXPECT_EQ(player.Reads("hud_main/LevelValue"), "3");
   player.Shot("back home");
+}
+
+// Diamonds spent on the board are held until the island shows again; the bar comes back as the
+// player left it and takes the spend off once, never climbing back past the balance it showed.
+TEST_F(HudReturnJourney, ASpendAwayComesOffOnceFromTheFigureLeftHome) {
+  const int left = server.Diamonds();
+  ArrangeBoard({{13, 13, kShell}, {18, 18, kSprout}}, 1);
+  EnterTheBoard();
+  player.Drag(kNextItem, {Vec2i(17, 17)});
+  player.WaitFor("CommonWatchADPop");
+  player.Tap("CommonWatchADPop/currencyGreenBtn");
+  player.WaitUntilQuiet();
+  ASSERT_LT(server.Diamonds(), left);
+  LeaveTheBoard();
+
+  std::vector<int> readings;
+  for (int sample = 0; sample < 30; ++sample) {
+    readings.push_back(std::stoi(player.Reads("hud_main/DiText")));
+    player.Wait(0.1);
+  }
+  EXPECT_EQ(readings.front(), left);
+  EXPECT_EQ(readings.back(), server.Diamonds());
+  EXPECT_TRUE(std::ranges::is_sorted(readings, std::greater<>()))
+      << "the count turned back: " << ::testing::PrintToString(readings);
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ Task<> CurrencyBlank::CountBy(int step) {
   _counting = false;
 }
 
+// The next count starts from the number shown here: one from the number before would first jump
+// back to a figure that is no longer true.
 void CurrencyBlank::Refresh(int count) {
   StopCounting();
-  ShowCount(count);
+  ShowCount(mTargetCount = mCurCount = count);
   forceBreak = true;
 }
 

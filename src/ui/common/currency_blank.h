@@ -29,7 +29,7 @@ class CurrencyBlank : public Component {
   // With a maximum of 1 or more it shows "count/maximum".
   void Init(int count, int maxValue = 0, bool showsIconEffect = false);
   void SetCount(int count, bool anim = true, bool force = false);
-  // Shows the number at once, and keeps later changes from counting until Stop.
+  // Shows the number at once, counts on from it, and keeps later changes from counting until Stop.
   void Refresh(int count);
   void Stop();
   // What to show when the count that is running ends; 0 for where it got to.

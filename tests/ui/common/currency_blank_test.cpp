@@ -32,14 +32,20 @@ TEST_F(CurrencyBlankTest, CountsUpAndDownWithoutPassingItsTarget) {
   EXPECT_EQ(Counted(), "94 93 92");
 }
 
-TEST_F(CurrencyBlankTest, RefreshFreezesItUntilStop) {
+// A count after a refresh goes on from the refreshed number, never back through the one before.
+TEST_F(CurrencyBlankTest, RefreshFreezesItUntilStopAndCountsOnFromWhatItShows) {
   counter->Init(20, 30);
   counter->Refresh(-5);
   counter->SetCount(22);
   EXPECT_EQ(Counted(), "0/30");
+  counter->Refresh(25);
   counter->Stop();
   counter->SetCount(22);
-  EXPECT_EQ(Counted(), "21/30 22/30");
+  EXPECT_EQ(Counted(), "24/30 23/30 22/30");
+  counter->Refresh(18);
+  counter->Stop();
+  counter->SetCount(18);
+  EXPECT_EQ(Counted(), "18/30");
 }
 
 }  // namespace

@@ -37,6 +37,36 @@ TEST_F(Pools, AnUnusedObjectGoesAtTheFirstLookAfterItsTimeAndGivesItsTemplateBac
   EXPECT_FALSE(resources->UnloadAssets("Test/Tag"));
 }
 
+// Views and effects parked for the interval all expire at its look; destroying them at once
+// stalled the frame that the look fell on.
+TEST_F(Pools, WhatExpiresAtOneLookGoesOverTheNextFramesAndTheTimingHolds) {
+  const auto pool = pools->CreateObjectPool<Instance>(ObjectPoolGroup::UI, "Parked",
+                                                      {.autoReleaseInterval = 10, .expireTime = 5});
+  std::vector<Handle<Node>> parked;
+  for (int i = 0; i < 12; ++i) {
+    const auto object = Instance::Create("Test/Tag", "Tag");
+    parked.push_back(object->Target());
+    pool->Register(object, /*spawned=*/false);
+  }
+  const auto kept = [&] {
+    return std::ranges::count_if(parked, [](const Handle<Node>& node) { return !!node; });
+  };
+  Play(9.5f);
+  EXPECT_EQ(kept(), 12);
+  for (int frame = 0; frame < 20 && kept() == 12; ++frame) Play(kFrame);
+  EXPECT_GE(kept(), 10);
+  Play(0.5f);
+  EXPECT_EQ(kept(), 0);
+  EXPECT_EQ(pool->Count(), 0);
+
+  const auto late = Instance::Create("Test/Tag", "Tag");
+  pool->Register(late, /*spawned=*/false);
+  Play(9);
+  EXPECT_TRUE(late->Target());
+  Play(1.5f);
+  EXPECT_FALSE(late->Target());
+}
+
 TEST_F(Pools, OverItsCapacityAPoolReleasesTheOldestThatIsNeitherUsedNorLocked) {
   const auto pool = pools->CreateSingleSpawnObjectPool<Instance>(ObjectPoolGroup::UI, "", 0, 4);
   std::vector<Handle<Node>> nodes;

@@ -7,6 +7,9 @@
 namespace thornvale {
 namespace {
 
+// The share of an interval's release that one frame destroys.
+constexpr int kReleasedInAFrame = 2;
+
 // A target that has been destroyed is still known to its pool; only an empty handle is refused.
 void RequireTarget(const Handle<Node>& target) {
   if (!target.liveness()) throw std::invalid_argument("Target is invalid.");
@@ -76,27 +79,36 @@ bool ObjectPoolBase::ReleaseObject(const Ref<ObjectBase>& obj) {
 }
 
 void ObjectPoolBase::Release(int toReleaseCount) {
+  ReleaseAtMost(toReleaseCount, std::numeric_limits<int>::max());
+}
+
+int ObjectPoolBase::ReleaseAtMost(int toReleaseCount, int most) {
   _autoReleaseTime = 0;
-  // A target may have gone with its scene while it was handed out.
-  for (const Ref<Entry>& entry : _objectMap.Values()) {
-    if (entry->object->Target()) continue;
+  int released = 0;
+  const auto release = [&](const Ref<Entry>& entry) {
     ReleaseEntry(entry, false);
     --toReleaseCount;
+    return ++released < most;
+  };
+  // A target may have gone with its scene while it was handed out.
+  for (const Ref<Entry>& entry : _objectMap.Values()) {
+    if (!entry->object->Target() && !release(entry)) return released;
   }
   std::vector<Ref<Entry>> unused = GetCanReleaseObjects();
   std::ranges::stable_sort(unused, {},
                            [](const Ref<Entry>& entry) { return entry->object->LastUseTime(); });
   for (const Ref<Entry>& entry : unused) {
     if (toReleaseCount <= 0 && !HasExpired(*entry->object)) break;
-    ReleaseEntry(entry, false);
-    --toReleaseCount;
+    if (!release(entry)) break;
   }
+  return released;
 }
 
 void ObjectPoolBase::Update(float elapseSeconds) {
   if (AutoReleaseInterval() <= 0) return;
   _autoReleaseTime += elapseSeconds;
-  if (_autoReleaseTime >= AutoReleaseInterval()) Release();
+  if (!_releasing && _autoReleaseTime < AutoReleaseInterval()) return;
+  _releasing = ReleaseAtMost(Count() - Capacity(), kReleasedInAFrame) == kReleasedInAFrame;
 }
 
 void ObjectPoolBase::Shutdown() {

@@ -63,6 +63,8 @@ class ObjectPoolBase : public RefCounted {
   void Release() { Release(Count() - Capacity()); }
   void ReleaseAllUnused() { Release(Count()); }
 
+  // Looks for objects to release at each auto-release interval. What is due then goes a few in
+  // each frame, so that no frame pays for destroying them all at once.
   void Update(float elapseSeconds);
   // Releases every object, in use or not.
   void Shutdown();
@@ -80,6 +82,8 @@ class ObjectPoolBase : public RefCounted {
   Ref<Entry> FindSpawnable(const std::string& name) const;
   std::vector<Ref<Entry>> GetCanReleaseObjects() const;
   bool HasExpired(const ObjectBase& object) const;
+  // Release(toReleaseCount), stopping after `most` objects; gives how many went.
+  int ReleaseAtMost(int toReleaseCount, int most);
   void ReleaseEntry(const Ref<Entry>& entry, bool isShutDown);
 
   ObjectPoolGroup _poolGroup;
@@ -89,6 +93,8 @@ class ObjectPoolBase : public RefCounted {
   std::unordered_map<std::string, std::vector<Ref<Entry>>> _objects;
   OrderedMap<Handle<Node>, Ref<Entry>> _objectMap;
   float _autoReleaseTime = 0;
+  // The interval's look found more than one frame's share, and goes on in the next frame.
+  bool _releasing = false;
 };
 
 template <class T>

@@ -36,5 +36,16 @@ TEST_F(ActivityCollectionJourney, TheTabOfThePageAskedForIsMarked) {
   }
 }
 
+// A page draws no veil of its own over the frame, whose tabs stay in reach.
+TEST_F(ActivityCollectionJourney, APageLeavesTheTabsInReach) {
+  player.EnterIsland();
+  const auto view = OpenView("ActivityCollectionView", std::string("IceGiftNewView"));
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees("IceGiftNewView"));
+  player.Tap("ActivityCollectionView/ActivityGiftBtn");
+  player.Wait(1);
+  EXPECT_TRUE(Selected(view, "ActivityGiftBtn"));
+}
+
 }  // namespace
 }  // namespace thornvale

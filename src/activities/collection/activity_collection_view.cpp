@@ -16,11 +16,12 @@ constexpr char kBlindBox[] = "BlindBoxActivityView";
 constexpr char kThreeGrid[] = "ThreegridactivityView";
 constexpr char kSixGrid[] = "SixgridactivityView";
 
-// A page whose feature is not built yet opens nothing.
+// A page whose feature is not built yet opens nothing. A page opens without a veil of its own,
+// which would cover the tabs beside it.
 Ref<BaseUIView> OpenPage(const std::string& key) {
   const auto row = AssetsUtil_Ui::Get(key);
   if (!row || row->Path == "ClosedFeature") return nullptr;
-  return OpenView(key);
+  return OpenSubView(key);
 }
 
 void ShowRed(const Handle<Node>& node, const Handle<Text>& count, int red) {

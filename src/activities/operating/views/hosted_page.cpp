@@ -48,7 +48,13 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
 
 void HostedPageFrame::Hide(const Handle<Node>& page, Close close, std::string_view panelName) {
   Restore();
-  if (close == Close::Hidden) HideClose(page);
+  if (!page) return;
+  for (const Handle<Node>& child : page->Children()) {
+    if (child->name.starts_with(kPopupBlock)) HideNode(child);
+  }
+  if (const Handle<Node> closing = page->Find("Panel"); closing && close == Close::Hidden) {
+    for (const char* name : kCloseNames) HideNode(closing->Find(name));
+  }
   const Handle<Node> panel = OwnPanel(page, panelName);
   if (!panel) return;
   _wood = panel->Get<Image>();
@@ -59,19 +65,10 @@ void HostedPageFrame::Hide(const Handle<Node>& page, Close close, std::string_vi
   }
 }
 
-void HostedPageFrame::HideClose(const Handle<Node>& page) {
-  if (!page) return;
-  const auto hide = [this](const Handle<Node>& node) {
-    if (!node || !node->ActiveSelf()) return;
-    node->SetActive(false);
-    _hidden.push_back(node);
-  };
-  for (const Handle<Node>& child : page->Children()) {
-    if (child->name.starts_with(kPopupBlock)) hide(child);
-  }
-  const Handle<Node> panel = page->Find("Panel");
-  if (!panel) return;
-  for (const char* name : kCloseNames) hide(panel->Find(name));
+void HostedPageFrame::HideNode(const Handle<Node>& node) {
+  if (!node || !node->ActiveSelf()) return;
+  node->SetActive(false);
+  _hidden.push_back(node);
 }
 
 void HostedPageFrame::Restore() {

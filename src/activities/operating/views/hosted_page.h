@@ -18,8 +18,9 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
                      float offsetX = 0, std::string_view panelName = "Panel");
 
 // What a page shows of its own frame when it stands alone, and hides while a host shows it: the
-// wood of its panel, which would stand as a second frame inside the host's, and for a host whose
-// own close stands for the page's, the page's close button and the block beside it.
+// wood of its panel, which would stand as a second frame inside the host's, the block beside it,
+// which would take the taps on the host's tabs, and for a host whose own close stands for the
+// page's, its close button.
 class HostedPageFrame {
  public:
   enum class Close { Kept, Hidden };
@@ -29,7 +30,7 @@ class HostedPageFrame {
   void Restore();
 
  private:
-  void HideClose(const Handle<Node>& page);
+  void HideNode(const Handle<Node>& node);
 
   std::vector<Handle<Node>> _hidden;
   Handle<Image> _wood;

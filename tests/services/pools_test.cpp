@@ -39,7 +39,7 @@ TEST_F(Pools, AnUnusedObjectGoesAtTheFirstLookAfterItsTimeAndGivesItsTemplateBac
 
 // Views and effects parked for the interval all expire at its look; destroying them at once
 // stalled the frame that the look fell on.
-TEST_F(Pools, WhatExpiresAtOneLookGoesOverTheNextFramesAndTheTimingHolds) {
+TEST_F(Pools, WhatExpiresAtOneLookGoesOverTheNextFramesSaveWhatIsHandedOutMeanwhile) {
   const auto pool = pools->CreateObjectPool<Instance>(ObjectPoolGroup::UI, "Parked",
                                                       {.autoReleaseInterval = 10, .expireTime = 5});
   std::vector<Handle<Node>> parked;
@@ -55,9 +55,13 @@ TEST_F(Pools, WhatExpiresAtOneLookGoesOverTheNextFramesAndTheTimingHolds) {
   EXPECT_EQ(kept(), 12);
   for (int frame = 0; frame < 20 && kept() == 12; ++frame) Play(kFrame);
   EXPECT_GE(kept(), 10);
+  const auto handedOut = pool->Spawn("Tag");
+  ASSERT_TRUE(handedOut);
   Play(0.5f);
-  EXPECT_EQ(kept(), 0);
-  EXPECT_EQ(pool->Count(), 0);
+  EXPECT_EQ(kept(), 1);
+  EXPECT_TRUE(handedOut->Target());
+  pool->UnSpawn(handedOut);
+  EXPECT_EQ(pool->Count(), 1);
 
   const auto late = Instance::Create("Test/Tag", "Tag");
   pool->Register(late, /*spawned=*/false);

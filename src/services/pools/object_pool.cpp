@@ -1,5 +1,8 @@
 #include "services/pools/object_pool.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/clock.h"
 #include "engine/base/format.h"
 #include "engine/scene/node.h"
@@ -79,39 +82,22 @@ bool ObjectPoolBase::ReleaseObject(const Ref<ObjectBase>& obj) {
 }
 
 void ObjectPoolBase::Release(int toReleaseCount) {
-  ReleaseAtMost(toReleaseCount, std::numeric_limits<int>::max());
-}
-
-int ObjectPoolBase::ReleaseAtMost(int toReleaseCount, int most) {
   _autoReleaseTime = 0;
-  int released = 0;
-  const auto release = [&](const Ref<Entry>& entry) {
-    ReleaseEntry(entry, false);
-    --toReleaseCount;
-    return ++released < most;
-  };
-  // A target may have gone with its scene while it was handed out.
-  for (const Ref<Entry>& entry : _objectMap.Values()) {
-    if (!entry->object->Target() && !release(entry)) return released;
-  }
-  std::vector<Ref<Entry>> unused = GetCanReleaseObjects();
-  std::ranges::stable_sort(unused, {},
-                           [](const Ref<Entry>& entry) { return entry->object->LastUseTime(); });
-  for (const Ref<Entry>& entry : unused) {
-    if (toReleaseCount <= 0 && !HasExpired(*entry->object)) break;
-    if (!release(entry)) break;
-  }
-  return released;
+  for (const Ref<Entry>& entry : DueForRelease(toReleaseCount)) ReleaseEntry(entry, false);
 }
 
 void ObjectPoolBase::Update(float elapseSeconds) {
   if (AutoReleaseInterval() <= 0) return;
   _autoReleaseTime += elapseSeconds;
-  if (!_releasing && _autoReleaseTime < AutoReleaseInterval()) return;
-  _releasing = ReleaseAtMost(Count() - Capacity(), kReleasedInAFrame) == kReleasedInAFrame;
+  if (_due.empty() && _autoReleaseTime >= AutoReleaseInterval()) {
+    _autoReleaseTime = 0;
+    std::ranges::copy(DueForRelease(Count() - Capacity()), std::back_inserter(_due));
+  }
+  ReleaseSomeDue();
 }
 
 void ObjectPoolBase::Shutdown() {
+  _due.clear();
   for (const Ref<Entry>& entry : _objectMap.Values()) ReleaseEntry(entry, true);
 }
 
@@ -154,6 +140,41 @@ std::vector<Ref<ObjectPoolBase::Entry>> ObjectPoolBase::GetCanReleaseObjects() c
     if (entry->spawnCount == 0 && !entry->object->Locked()) unused.push_back(entry);
   }
   return unused;
+}
+
+// Those whose targets have gone with their scenes while handed out, then the unused, the oldest
+// first, as many as asked and all that have expired.
+std::vector<Ref<ObjectPoolBase::Entry>> ObjectPoolBase::DueForRelease(int toReleaseCount) const {
+  std::vector<Ref<Entry>> due;
+  for (const Ref<Entry>& entry : _objectMap.Values()) {
+    if (!entry->object->Target()) due.push_back(entry);
+  }
+  toReleaseCount -= static_cast<int>(due.size());
+  std::vector<Ref<Entry>> unused = GetCanReleaseObjects();
+  std::erase_if(unused, [](const Ref<Entry>& entry) { return !entry->object->Target(); });
+  std::ranges::stable_sort(unused, {},
+                           [](const Ref<Entry>& entry) { return entry->object->LastUseTime(); });
+  for (const Ref<Entry>& entry : unused) {
+    if (toReleaseCount <= 0 && !HasExpired(*entry->object)) break;
+    due.push_back(entry);
+    --toReleaseCount;
+  }
+  return due;
+}
+
+// One frame's share of what the last look found. What has been handed out, locked or released
+// since stays.
+void ObjectPoolBase::ReleaseSomeDue() {
+  for (int released = 0; released < kReleasedInAFrame && !_due.empty(); _due.pop_front()) {
+    const Ref<Entry> entry = _due.front();
+    const ObjectBase& object = *entry->object;
+    if (_objectMap.GetOr(object.Target()) != entry) continue;
+    const bool stillDue = !object.Target() || (entry->spawnCount == 0 && !object.Locked() &&
+                                               (HasExpired(object) || Count() > Capacity()));
+    if (!stillDue) continue;
+    ReleaseEntry(entry, false);
+    ++released;
+  }
 }
 
 bool ObjectPoolBase::HasExpired(const ObjectBase& object) const {

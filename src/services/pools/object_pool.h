@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <string>
 #include <typeinfo>
@@ -82,8 +83,8 @@ class ObjectPoolBase : public RefCounted {
   Ref<Entry> FindSpawnable(const std::string& name) const;
   std::vector<Ref<Entry>> GetCanReleaseObjects() const;
   bool HasExpired(const ObjectBase& object) const;
-  // Release(toReleaseCount), stopping after `most` objects; gives how many went.
-  int ReleaseAtMost(int toReleaseCount, int most);
+  std::vector<Ref<Entry>> DueForRelease(int toReleaseCount) const;
+  void ReleaseSomeDue();
   void ReleaseEntry(const Ref<Entry>& entry, bool isShutDown);
 
   ObjectPoolGroup _poolGroup;
@@ -93,8 +94,8 @@ class ObjectPoolBase : public RefCounted {
   std::unordered_map<std::string, std::vector<Ref<Entry>>> _objects;
   OrderedMap<Handle<Node>, Ref<Entry>> _objectMap;
   float _autoReleaseTime = 0;
-  // The interval's look found more than one frame's share, and goes on in the next frame.
-  bool _releasing = false;
+  // What the interval's last look found due, released a few in each frame.
+  std::deque<Ref<Entry>> _due;
 };
 
 template <class T>

@@ -36,6 +36,7 @@ void Texture::Replace(int width, int height, Source source) {
   _store = std::make_shared<Store>(Store{std::move(source), std::nullopt});
   _grey = _silhouette = _outline = _halved = nullptr;
   coverage.reset();
+  clearCorners.reset();
 }
 
 void Texture::Replace(Bitmap bitmap) {

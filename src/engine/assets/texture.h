@@ -12,6 +12,7 @@
 
 namespace engine {
 
+struct ClearCorners;
 struct Coverage;
 
 // A picture that can be drawn. Its size is known at once; its pixels are made when first needed,
@@ -48,6 +49,9 @@ class Texture : public Asset {
   // Where the pixels are not clear, as the window found when it first drew them; dropped when they
   // change.
   std::shared_ptr<const Coverage> coverage;
+  // How much of each corner is clear, as the rasterizer found when a frame first drew it over
+  // many pixels; dropped when the pixels change.
+  std::shared_ptr<const ClearCorners> clearCorners;
 
  private:
   struct Store;

@@ -478,36 +478,41 @@ struct Work {
   std::vector<Clip> clips;                   // Of each batch, within the area.
   std::vector<const ClearCorners*> corners;  // Of each batch's picture, where worth finding.
   std::vector<Shape> shapes;
-  std::unordered_map<const Bitmap*, ClearCorners> found;
 };
 
 // A picture's clear corners cost a look at each of its texels, so they are found only for those
 // whose upright quads cover several times as many pixels, as the island's tiles do.
 constexpr double kCoverWorthTrimming = 4;
 
+// Each texture keeps its corners once found, for the frames and the damaged areas after.
 void FindClearCorners(const DrawList& list, Work& work) {
-  std::unordered_map<const Bitmap*, double> covered;
+  std::unordered_map<Texture*, double> covered;
   for (const Shape& shape : work.shapes) {
-    const Bitmap* picture = work.pictures[shape.batch];
-    if (!shape.upright || !picture) continue;
+    Texture* texture = list.batches[shape.batch].texture.get();
+    if (!shape.upright || !texture || texture->clearCorners) continue;
     const Point* points = &list.points[shape.first];
-    covered[picture] += std::abs(points[2].x - points[0].x) * (shape.bottom - shape.top);
+    covered[texture] += std::abs(points[2].x - points[0].x) * (shape.bottom - shape.top);
   }
-  std::vector<const Bitmap*> worth;
-  for (const auto& [picture, pixels] : covered) {
-    if (pixels >= kCoverWorthTrimming * static_cast<double>(picture->pixels.size())) {
-      worth.push_back(picture);
+  std::vector<Texture*> worth;
+  for (const auto& [texture, pixels] : covered) {
+    if (pixels >= kCoverWorthTrimming * static_cast<double>(texture->Pixels().pixels.size())) {
+      worth.push_back(texture);
     }
   }
+  std::vector<const Bitmap*> pictures;
+  for (Texture* texture : worth) pictures.push_back(&texture->Pixels());
   std::vector<ClearCorners> corners(worth.size());
   RunInParallel(static_cast<int>(worth.size()),
-                [&](int i) { corners[i] = ClearCorners::Of(*worth[i]); });
+                [&](int i) { corners[i] = ClearCorners::Of(*pictures[i]); });
   for (size_t i = 0; i < worth.size(); ++i) {
-    if (!corners[i].IsEmpty()) work.found.emplace(worth[i], corners[i]);
+    worth[i]->clearCorners = std::make_shared<const ClearCorners>(corners[i]);
   }
   for (size_t batch = 0; batch < work.pictures.size(); ++batch) {
-    const auto it = work.found.find(work.pictures[batch]);
-    if (it != work.found.end()) work.corners[batch] = &it->second;
+    const Texture* texture = list.batches[batch].texture.get();
+    if (!work.pictures[batch] || !texture->clearCorners || texture->clearCorners->IsEmpty()) {
+      continue;
+    }
+    work.corners[batch] = texture->clearCorners.get();
   }
 }
 
@@ -540,7 +545,6 @@ Work Prepare(const DrawList& list, const Clip& area, size_t from, size_t to) {
   Work work{std::vector<const Bitmap*>(list.batches.size()),
             std::vector<Clip>(list.batches.size()),
             std::vector<const ClearCorners*>(list.batches.size()),
-            {},
             {}};
   for (uint32_t index = 0; index < list.batches.size(); ++index) {
     const DrawList::Batch& batch = list.batches[index];

@@ -320,6 +320,10 @@ TEST_F(RequestJourney, AfterARefusedVersionALostConnectionIsOfferedNoReconnect) 
 
 // A request that waits for its reply locks nothing: the back key's question still takes taps.
 TEST_F(RequestJourney, APopupTakesTapsWhileAReplyWaits) {
+  // The task window open beside the strip at the start takes the back key first.
+  player.WaitFor("MainTaskWindowView");
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
   server.Hold<Change>();
   Post(Coins(5));
   player.Back();

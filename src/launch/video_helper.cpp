@@ -22,7 +22,7 @@ Handle<Node> CreateScreen(Handle<Camera> camera, const Ref<Texture>& texture) {
   const Handle<Node> node = Node::CreateRect("[Video Player]");
   node->KeepAcrossScenes();
   const Handle<Canvas> canvas = node->Add<Canvas>();
-  canvas->camera = camera;
+  canvas->SetCamera(camera);
   canvas->sortingOrder = kInFrontOfAll;
   const Handle<Node> picture = Node::CreateRect("Picture", node);
   picture->Stretch();

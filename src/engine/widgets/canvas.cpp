@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
 #include "engine/render/painter.h"
 #include "engine/scene/screen.h"
@@ -16,7 +15,8 @@ namespace {
 // How far in front of its camera a canvas stands.
 constexpr float kPlaneDistance = 10;
 
-RunLocal<std::vector<Handle<Canvas>>> canvases;
+// The canvases with a camera, in the order that they came to have one.
+RunLocal<std::vector<Handle<Canvas>>> onScreens;
 
 int64_t SortKey(const Canvas& canvas) {
   return SortingLayerRank(canvas.sortingLayer) * (int64_t{1} << 32) + canvas.sortingOrder;
@@ -195,7 +195,7 @@ bool Canvas::IsRoot() const { return RootCanvas() == this; }
 
 Handle<Camera> Canvas::WorldCamera() const {
   const Handle<Canvas> root = RootCanvas();
-  if (root->camera) return root->camera;
+  if (root->_camera) return root->_camera;
   for (const Handle<Camera>& other : Camera::All()) {
     if (other->Sees(root->GetNode()->layer)) return other;
   }
@@ -207,31 +207,38 @@ float Canvas::ScaleFactor() const {
   return scaler ? scaler->ScaleFactor(Screen::Size()) : 1;
 }
 
+void Canvas::SetCamera(Handle<Camera> camera) {
+  _camera = std::move(camera);
+  if (_camera) ListOnScreens();
+  // One that fills a view has no bounds in the world.
+  BoundsChanged();
+  if (IsRunning()) FitToScreen();
+}
+
+void Canvas::ListOnScreens() {
+  if (!std::exchange(_onScreens, true)) onScreens->emplace_back(this);
+}
+
 void Canvas::FitToScreen() {
-  if (!camera || !IsRoot()) return;
+  if (!_camera || !IsRoot()) return;
   const Handle<Node> node = GetNode();
   const Vec2 size = Screen::Size() / ScaleFactor();
-  const Vec3 position = camera->GetNode()->Position() + Vec3(0, 0, kPlaneDistance);
-  const float scale = 2 * camera->orthographicSize / size.y;
+  const Vec3 position = _camera->GetNode()->Position() + Vec3(0, 0, kPlaneDistance);
+  const float scale = 2 * _camera->orthographicSize / size.y;
   if (node->Size() != size) node->SetSize(size);
   if (node->LocalScale().y != scale) node->SetLocalScale(scale);
   if (node->Position() != position) node->SetPosition(position);
 }
 
-// In one pass over them all, as the world's canvases, which follow no screen, far outnumber the
-// screen's.
 void Canvas::FitAllToScreen() {
-  std::vector<Handle<Canvas>>& all = *canvases;
-  std::vector<Handle<Canvas>> onScreens;
-  for (size_t i = 0; i < all.size(); ++i) {
-    // The canvases lie far apart: ask for the liveness of one a few places on, then for the one.
-    if (i + 32 < all.size()) Prefetch(all[i + 32].liveness().get());
-    if (i + 16 < all.size() && all[i + 16]) Prefetch(&all[i + 16]->camera);
-    const Handle<Canvas>& canvas = all[i];
-    if (canvas && canvas->camera && canvas->IsRunning()) onScreens.push_back(canvas);
-  }
-  std::erase_if(all, [](const Handle<Canvas>& canvas) { return !canvas; });
-  for (const Handle<Canvas>& canvas : onScreens) {
+  std::vector<Handle<Canvas>>& all = *onScreens;
+  std::erase_if(all, [](const Handle<Canvas>& canvas) {
+    if (canvas && canvas->_camera) return false;
+    if (canvas) canvas->_onScreens = false;
+    return true;
+  });
+  // A fit may add canvases to the list, or destroy them.
+  for (const Handle<Canvas>& canvas : std::vector(all)) {
     if (canvas && canvas->IsRunning()) canvas->FitToScreen();
   }
 }
@@ -240,7 +247,7 @@ void Canvas::Paint(Painter& painter) {
   if (!IsRoot()) return;
   const size_t mark = painter.PointCount();
   for (const Sheet& sheet : SheetsOf(*this)) PaintTree(painter, *sheet.node, sheet.state, true);
-  if (!camera) KeepPainted(painter.PaintedSince(mark, GetNode()->WorldTransform()));
+  if (!_camera) KeepPainted(painter.PaintedSince(mark, GetNode()->WorldTransform()));
 }
 
 // What spills over its rectangle, as a long label may, widens the bounds once it is painted.
@@ -251,11 +258,11 @@ void Canvas::KeepPainted(std::optional<Rect> painted) {
 }
 
 void Canvas::ContentChanged() {
-  if (const Handle<Canvas> root = RootCanvas(); !root->camera) root->BoundsChanged();
+  if (const Handle<Canvas> root = RootCanvas(); !root->_camera) root->BoundsChanged();
 }
 
 std::optional<Rect> Canvas::LocalBounds() const {
-  if (camera) return std::nullopt;
+  if (_camera) return std::nullopt;
   const Node& node = *GetNode();
   std::optional<Rect> box = _painted;
   if (!AddTreeBounds(node, node.WorldTransform().Inverse(), box)) return std::nullopt;
@@ -274,7 +281,7 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) {
 
 void Canvas::Awake() {
   GetNode()->MakeRect();
-  canvases->push_back(this);
+  if (_camera) ListOnScreens();
   PointerDispatcher::Current().AddProvider(*this);
 }
 

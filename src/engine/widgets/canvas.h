@@ -10,19 +10,23 @@ namespace engine {
 
 // Draws the graphics and renderers below it in the order of the tree, and finds them under a tap.
 //
-// A root canvas with a `camera` fills that camera's view; without one it stands in the world as
+// A root canvas with a camera fills that camera's view; without one it stands in the world as
 // its node is placed. A nested canvas with `overrideSorting` lifts its tree out of that order and
 // out of the clip masks above it, to be drawn by sorting layer and order within the root.
 class Canvas : public Renderer, public HitProvider {
  public:
-  Handle<Camera> camera;
   bool overrideSorting = false;
 
   void Fields(auto& visit) {
     Renderer::Fields(visit);
-    visit("camera", camera);
+    visit("camera", _camera);
     visit("overrideSorting", overrideSorting);
   }
+
+  // The camera whose view it fills, if any.
+  const Handle<Camera>& GetCamera() const { return _camera; }
+  // Fits it to that view at once and in every frame from now on; none leaves it in the world.
+  void SetCamera(Handle<Camera> camera);
 
   Handle<Canvas> RootCanvas() const;
   bool IsRoot() const;
@@ -41,7 +45,7 @@ class Canvas : public Renderer, public HitProvider {
   std::optional<Rect> LocalBounds() const override;
   // Told by what it draws when that moves, grows or appears.
   void ContentChanged();
-  bool IsShownBy(const Camera& other) const override { return !camera || camera == &other; }
+  bool IsShownBy(const Camera& other) const override { return !_camera || _camera == &other; }
   void CollectHits(Vec2 screenPoint, std::vector<Hit>& hits) override;
 
  protected:
@@ -52,7 +56,12 @@ class Canvas : public Renderer, public HitProvider {
 
  private:
   void KeepPainted(std::optional<Rect> painted);
+  void ListOnScreens();
 
+  // Set from a template before it wakes, or by SetCamera, which keeps the list of the canvases
+  // that FitAllToScreen fits: the world's canvases, which far outnumber these, cost it nothing.
+  Handle<Camera> _camera;
+  bool _onScreens = false;
   std::optional<Rect> _painted;  // In its own space, all that it has painted.
 };
 

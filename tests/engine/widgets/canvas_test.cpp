@@ -21,6 +21,28 @@ TEST_F(CanvasTest, KeepsTheReferenceInViewOnEveryScreen) {
   }
 }
 
+// As a video's screen is made: the camera comes after the canvas has woken.
+TEST_F(CanvasTest, OneGivenACameraLaterFillsItsViewUntilItLosesIt) {
+  Show("<Node/>");
+  const Handle<Camera> eye = canvas->Parent()->Find<Camera>("Eye");
+  const Handle<Canvas> later = SpawnXml(R"(<Canvas size="10 10" pos="500 500">
+                                             <Image name="Cover" size="0 0" anchor="stretch"/>
+                                           </Canvas>)")
+                                   ->Get<Canvas>();
+  runtime.Step();
+  later->SetCamera(eye);
+  EXPECT_EQ(glm::round(ScreenRect(later->GetNode()).max()), Screen::Size());
+  eye->GetNode()->SetPosition({45, 3, -10});
+  runtime.Step();
+  EXPECT_EQ(glm::round(ScreenRect(later->GetNode()).min()), Vec2(0, 0));
+  EXPECT_EQ(FrontAt({300, 200}), "Cover");
+
+  later->SetCamera({});
+  eye->GetNode()->SetPosition({0, 0, -10});
+  runtime.Step();
+  EXPECT_EQ(FrontAt({300, 200}), "");
+}
+
 TEST_F(CanvasTest, SortingAndClippingApplyToPicturesAndTapsAlike) {
   const auto root = Show(R"(<Node>
       <ClipMask size="200 200">

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
+
+inline constexpr size_t kCacheLine = 64;
 
 // Asks for the memory at `address` ahead of its use. A frame walks thousands of objects that lie
 // far apart, and would otherwise wait on memory at each; it asks for those a few places on, step by

@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr float kSquareSize = 4;
-constexpr int kCacheLine = 64;
 constexpr int kMostSquares = 64;
 constexpr int kFarthestSquare = 1 << 20;
 
@@ -37,6 +36,7 @@ void RenderIndex::Add(Renderer& renderer) {
   if (_free.empty()) {
     _free.push_back(static_cast<int>(_slots.size()));
     _slots.emplace_back();
+    _queued.push_back(false);
   }
   renderer._slot = _free.back();
   _free.pop_back();
@@ -66,7 +66,8 @@ void RenderIndex::MarkMoved(Renderer& renderer) {
 }
 
 void RenderIndex::Enqueue(int index) {
-  if (!std::exchange(_slots[index].stale, true)) _stale.push_back(index);
+  if (!_queued[index]) _stale.push_back(index);
+  _queued[index] = true;
 }
 
 void RenderIndex::Unfile(int index) {
@@ -83,8 +84,8 @@ void RenderIndex::Unfile(int index) {
 }
 
 void RenderIndex::Refile(int index) {
+  _queued[index] = false;
   Slot& slot = _slots[index];
-  slot.stale = false;
   // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
   if (!slot.node) return;
   if (std::exchange(slot.changed, false)) {

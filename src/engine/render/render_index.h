@@ -42,7 +42,6 @@ class RenderIndex {
     std::optional<Rect> bounds;
     Squares squares;
     bool oversize = false;
-    bool stale = false;
     bool changed = false;  // More than moved: the local bounds are asked again.
     int64_t query = 0;
   };
@@ -55,6 +54,8 @@ class RenderIndex {
   void Unfile(int index);
 
   std::vector<Slot> _slots;
+  // Whether each slot waits on `_stale`, apart from the slots: a step marks one byte of these.
+  std::vector<bool> _queued;
   std::vector<int> _free;
   std::vector<int> _stale;
   std::vector<int> _oversize;  // Unbounded or too large to file: tested against every view.

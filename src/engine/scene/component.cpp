@@ -30,6 +30,8 @@ void Component::StopRoutines() { _routines.StopAll(); }
 void Component::Destroy(float delaySeconds) { SceneGraph::Get().DestroyLater(this, delaySeconds); }
 void Component::DestroyNow() { SceneGraph::Get().Destroy(*this); }
 
+void Component::OnMoved() { _hearsMoves = false; }
+
 void Component::Update() { SceneGraph::Get().Idled(*this, SceneGraph::kUpdate); }
 void Component::LateUpdate() { SceneGraph::Get().Idled(*this, SceneGraph::kLateUpdate); }
 void Component::FixedUpdate() { SceneGraph::Get().Idled(*this, SceneGraph::kFixedUpdate); }

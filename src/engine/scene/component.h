@@ -59,7 +59,9 @@ class Component : public Tracked {
   virtual void OnParentChanged() {}    // Of this node or of an ancestor.
   virtual void OnChildrenChanged() {}  // One came, left, changed place or was switched on or off.
   // The world transform went stale; not repeated until it has been read. Only set a flag here.
-  virtual void OnMoved() {}
+  // The default tells the node that this one needs no more word of moves; an override does not
+  // call it.
+  virtual void OnMoved();
 
  private:
   friend class Node;
@@ -79,6 +81,7 @@ class Component : public Tracked {
   bool _awake = false;
   bool _running = false;
   bool _dying = false;
+  bool _hearsMoves = true;  // False once the default OnMoved has run.
   Handle<Node> _nodeHandle;
   Routines _routines;
   Component* (*_make)() = nullptr;

@@ -31,6 +31,8 @@ class Node final : public Tracked {
   bool _activeInTree = false;
   bool _doomed = false;
   bool _dying = false;
+  // A bit for each of the first 32 components that may want word of a move.
+  uint32_t _hearers = ~0u;
   std::vector<Component*> _components;
   std::vector<Node*> _children;
   Vec3 _position{0, 0, 0};  // From the anchor point when the node has a rectangle.
@@ -180,6 +182,7 @@ class Node final : public Tracked {
   void RefreshWorld() const;
   void Place(Vec3 position, Vec3 worldScale, Vec3 angles);
   void Moved();
+  void TellMoved();
   void ParentChanged();
   void Notify(void (Component::*call)());
 

@@ -104,8 +104,21 @@ void Node::RefreshWorld() const {
 void Node::Moved() {
   if (_worldStale) return;
   _worldStale = true;
-  Notify(&Component::OnMoved);
+  if (_hearers) TellMoved();
   for (Node* child : _children) child->Moved();
+}
+
+// Most components want no word of moves: once each has said so, a step reads none of them.
+void Node::TellMoved() {
+  constexpr size_t kMarked = 32;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    const uint32_t bit = i < kMarked ? uint32_t{1} << i : 0;
+    if (bit && !(_hearers & bit)) continue;
+    Component& component = *_components[i];
+    if (!component._running) continue;
+    component.OnMoved();
+    if (!component._hearsMoves) _hearers &= ~bit;
+  }
 }
 
 Vec2 Node::AnchorPoint() const {

@@ -200,14 +200,14 @@ void SceneGraph::Enlist(Component& component) {
   for (const Tick tick : {kUpdate, kLateUpdate, kFixedUpdate, kStart}) {
     if ((component._idleIn | component._listedIn) & Bit(tick)) continue;
     component._listedIn |= Bit(tick);
-    _lists[tick].push_back(&component);
+    _lists[tick].push_back({&component, component._node});
   }
 }
 
 void SceneGraph::StartWaiting() {
-  std::vector<Component*>& waiting = _lists[kStart];
+  std::vector<Listed>& waiting = _lists[kStart];
   for (size_t i = 0; i < waiting.size(); ++i) {
-    Component& component = *waiting[i];
+    Component& component = *waiting[i].component;
     component._listedIn &= ~Bit(kStart);
     if (!component._running || component._idleIn & Bit(kStart)) continue;
     component._idleIn |= Bit(kStart);
@@ -219,10 +219,10 @@ void SceneGraph::StartWaiting() {
 void SceneGraph::Run(Tick tick) {
   StartWaiting();
   if (tick == kStart) return;
-  const std::vector<Component*>& list = _lists[tick];
+  const std::vector<Listed>& list = _lists[tick];
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     PrefetchAhead(list, i, count);
-    Component& component = *list[i];
+    Component& component = *list[i].component;
     const bool started = component._idleIn & Bit(kStart);
     if (!component._running || !started) continue;
     if (tick == kUpdate) {
@@ -235,17 +235,21 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
-// Each stage reads what the one before it asked for a few components earlier: the component, its
-// node, the node's list of components, and those, which a move tells.
-void SceneGraph::PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count) {
-  constexpr size_t kStage = 3;
-  if (i + 4 * kStage < count) Prefetch(list[i + 4 * kStage]);
-  if (i + 3 * kStage < count) Prefetch(list[i + 3 * kStage]->_node);
+// The component and its node come straight from the list; a stage later, the node's list of
+// components, and then those, which a move tells.
+void SceneGraph::PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count) {
+  constexpr size_t kStage = 4;
   if (i + 2 * kStage < count) {
-    Prefetch(static_cast<const void*>(list[i + 2 * kStage]->_node->_components.data()));
+    const Listed& ahead = list[i + 2 * kStage];
+    Prefetch(ahead.component);
+    Prefetch(ahead.node);
+    Prefetch(reinterpret_cast<const char*>(ahead.node) + kCacheLine);
   }
   if (i + kStage < count) {
-    for (const Component* neighbour : list[i + kStage]->_node->_components) Prefetch(neighbour);
+    Prefetch(static_cast<const void*>(list[i + kStage].node->_components.data()));
+  }
+  if (i + 1 < count) {
+    for (const Component* neighbour : list[i + 1].node->_components) Prefetch(neighbour);
   }
 }
 
@@ -257,7 +261,8 @@ void SceneGraph::Idled(Component& component, Tick tick) {
 void SceneGraph::PruneLists() {
   if (!std::exchange(_listsHaveIdle, false)) return;
   for (const Tick tick : {kUpdate, kLateUpdate, kFixedUpdate, kStart}) {
-    std::erase_if(_lists[tick], [tick](Component* component) {
+    std::erase_if(_lists[tick], [tick](const Listed& listed) {
+      Component* component = listed.component;
       if (component->_running && !(component->_idleIn & Bit(tick))) return false;
       component->_listedIn &= ~Bit(tick);
       return true;
@@ -313,6 +318,8 @@ void SceneGraph::Destroy(Component& component) {
   Farewell(component);
   if (component.IsDestroyed()) return;
   std::erase(component._node->_components, &component);
+  // The components after it moved up: each may want word of moves again.
+  component._node->_hearers = ~0u;
   Bury(component);
   component.StopRoutines();
 }

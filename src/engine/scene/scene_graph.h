@@ -70,7 +70,14 @@ class SceneGraph {
   void UpdateActivity(Node& node, std::vector<Component*>& affected);
   void Enlist(Component& component);
   void StartWaiting();
-  static void PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count);
+  // An entry of a frame's list: the node beside its component, so that a walk asks for both at
+  // once, not one after the other.
+  struct Listed {
+    Component* component;
+    Node* node;
+  };
+
+  static void PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count);
   void PruneLists();
   void Farewell(Component& component);
   void Bury(Node& node);
@@ -83,7 +90,7 @@ class SceneGraph {
 
   std::vector<Node*> _roots;
   std::vector<Node*> _templates;
-  std::array<std::vector<Component*>, kTickCount> _lists;
+  std::array<std::vector<Listed>, kTickCount> _lists;
   // Whether one on the lists has stopped or idled since they were pruned.
   bool _listsHaveIdle = false;
   std::vector<Doomed> _doomed;

@@ -51,6 +51,13 @@ struct Counter : Component {
   }
 };
 
+// Counts the moves it is told of; the plain Component beside it wants none.
+struct MoveCounter : Component {
+  int moves = 0;
+
+  void OnMoved() override { ++moves; }
+};
+
 Handle<Node> Probed(std::string name, Handle<Node> parent = {}) {
   return Node::Create(std::move(name), parent)->Add<Probe>()->GetNode();
 }
@@ -93,6 +100,37 @@ TEST_F(SceneGraphTest, LifeCycleCallsComeInOrder) {
   runtime.Shutdown();
   EXPECT_THAT(TakeCalls(),
               ElementsAre("a.Quit", "b.Quit", "a.Disable", "b.Disable", "a.Destroy", "b.Destroy"));
+}
+
+// Those that want no word of moves are left out of the walk once they have said so; the others
+// hear every move, whatever comes or goes beside them.
+TEST_F(SceneGraphTest, AMoveTellsThoseThatListenOnly) {
+  const Handle<Node> walker = Node::Create("walker");
+  const Handle<Component> deaf = walker->Add<Component>();
+  const Handle<MoveCounter> first = walker->Add<MoveCounter>();
+  walker->Add<Component>();
+  walker->Position();
+  const auto step = [&](float x) {
+    walker->SetPosition({x, 0, 0});
+    walker->Position();
+  };
+  step(1);
+  step(2);
+  EXPECT_EQ(first->moves, 2);
+
+  deaf->DestroyNow();
+  const Handle<MoveCounter> second = walker->Add<MoveCounter>();
+  second->SetEnabled(false);
+  step(3);
+  second->SetEnabled(true);
+  step(4);
+  // The node's moves come to a child's listeners too, as long as the child reads its place.
+  const Handle<MoveCounter> child = Node::Create("child", walker)->Add<MoveCounter>();
+  child->GetNode()->Position();
+  step(5);
+  EXPECT_EQ(first->moves, 5);
+  EXPECT_EQ(second->moves, 2);
+  EXPECT_EQ(child->moves, 1);
 }
 
 TEST_F(SceneGraphTest, DestroyWaitsForTheFrameOrItsDelay) {

@@ -133,6 +133,26 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+// The rush answers after the expedition's view was left: the view opened again offers its skip.
+TEST_F(ExploreJourney, ARushUnderWayShowsItsSkipWhenTheViewOpensAgain) {
+  StartAndRestart();
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  OpenTheExpedition();
+  server.Hold<protos::Sprint_C>();
+  player.Tap("ExploreMainView/DiSprint");
+  player.WaitUntil("the rush is asked for", [&] { return server.Count<protos::Sprint_C>() == 1; });
+  player.Back();
+  player.WaitUntilGone("ExploreMainView");
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Explore()->IsSprintState());
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di), server.Diamonds());
+  OpenTheExpedition();
+  EXPECT_TRUE(player.Sees("ExploreMainView/SkipSprint"));
+  EXPECT_FALSE(player.Sees("ExploreMainView/DiSprint"));
+}
+
 // Waves pass while the view is open; the price that it shows then is what the rush costs.
 TEST_F(ExploreJourney, TheRushsPriceAfterSomeWavesIsWhatItCharges) {
   StartAndRestart();

@@ -99,7 +99,7 @@ void ExploreMainView::onOpen(const Payload&) {
   if (_explore->IsCompleted()) {
     ShowSprintButtons(false, false, false);
   } else {
-    UpdateSprintBtn(false);
+    UpdateSprintBtn(_explore->IsSprintState());
     UpdateDi();
     UpdateTickets();
     LoadSprite(_stSprintImg, CurrencyType::SpeedUp);

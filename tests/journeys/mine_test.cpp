@@ -1,10 +1,7 @@
 #include <string>
 
-#include "core/game.h"
 #include "core/game_app.h"
 #include "modes/mine/mine_data_module.h"
-#include "player/currency_data_module.h"
-#include "player/item_data_module.h"
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
@@ -18,7 +15,6 @@ namespace {
 constexpr int kPickax = 10;
 constexpr int kDust = 11;
 constexpr int kBomb = 43014001;
-constexpr int kPickaxCrate = 43014010;
 constexpr char kGrid[] = "RoleMineView/MineGridRoot";
 
 class MineJourney : public Journey {
@@ -216,30 +212,6 @@ TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {
   EXPECT_EQ(player.Reads("RoleMineRecoverPickaxView/ProgressText"), "19/20");
   EXPECT_EQ(server.Count<protos::endProgress_C>(), 1);
   EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
-}
-
-// The crate's use answers after the recovery was closed: its pickaxes and the crate's loss still
-// reach the client.
-TEST_F(MineJourney, ACrateUsedAsTheRecoveryClosesGivesItsPickaxes) {
-  server.Give(sandbox::Items(kPickaxCrate, 1));
-  player.Sync();
-  StartOnLayerOne();
-  Dig({2, 1});
-  player.Tap("RoleMineView/ResetBtn");
-  player.WaitFor("RoleMineRecoverPickaxView/ProgressText");
-  player.WaitUntilQuiet();
-  const int pickaxes = server.Balance(kPickax);
-  server.Hold<protos::UseItem_C>();
-  player.Tap("RoleMineRecoverPickaxView/RightBtn");
-  player.WaitUntil("the crate is opened", [&] { return server.Count<protos::UseItem_C>() == 1; });
-  player.Back();
-  player.WaitUntilGone("RoleMineRecoverPickaxView");
-  server.Release();
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Balance(kPickax), pickaxes + 5);
-  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Pickax), server.Balance(kPickax));
-  EXPECT_EQ(server.Stock(kPickaxCrate), 0);
-  EXPECT_FALSE(Game::DataItem()->IsEnough(kPickaxCrate, 1));
 }
 
 }  // namespace

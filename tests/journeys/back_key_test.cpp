@@ -13,6 +13,7 @@
 #include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/tap_when_shown.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 
@@ -137,8 +138,7 @@ void OnTheRoad(JourneyPlayer& player, JourneyServer& server) {
 void TheCove(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap("CommonView/FishingBtn/mainBtn");
-  player.WaitFor("FishingView/tipCloseButton");
-  player.Tap("FishingView/tipCloseButton");
+  TapWhenShown(player, "FishingView/tipCloseButton");
 }
 
 void TheCovesTackle(JourneyPlayer& player, JourneyServer& server) {
@@ -153,8 +153,7 @@ void TheMine(JourneyPlayer& player, JourneyServer& server) {
 
 void DiggingInTheMine(JourneyPlayer& player, JourneyServer& server) {
   TheMine(player, server);
-  player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
-  player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  TapWhenShown(player, "RoleMineSelectLayerView/GridRoot/*[0]/Bg");
 }
 
 void TheExpeditions(JourneyPlayer& player, JourneyServer& server) {
@@ -164,8 +163,7 @@ void TheExpeditions(JourneyPlayer& player, JourneyServer& server) {
 
 void OnAnExpedition(JourneyPlayer& player, JourneyServer& server) {
   TheExpeditions(player, server);
-  player.WaitFor("BattleChapterSelectedView/Btn");
-  player.Tap("BattleChapterSelectedView/Btn");
+  TapWhenShown(player, "BattleChapterSelectedView/Btn");
 }
 
 void TheMagicSandbox(JourneyPlayer& player, JourneyServer& server) {
@@ -175,8 +173,7 @@ void TheMagicSandbox(JourneyPlayer& player, JourneyServer& server) {
 
 void OnTheMergeBoard(JourneyPlayer& player, JourneyServer& server) {
   TheMagicSandbox(player, server);
-  player.WaitFor("MergeGameEntranceView/Entrance");
-  player.Tap("MergeGameEntranceView/Entrance");
+  TapWhenShown(player, "MergeGameEntranceView/Entrance");
   player.WaitFor("MergeGameMainView/NextItem/icon");
   player.WaitUntilQuiet();
 }

@@ -9,6 +9,7 @@
 #include "sandbox/rules/building_records.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -46,8 +47,7 @@ class EditJourney : public Journey {
 
   // With a building in hand: turn it, carry it to the pond, and pick up the scarecrow.
   void TurnItCarryItToThePondAndTapTheScarecrow() {
-    player.WaitFor("Cur_Btns/turnBtn");
-    player.Tap("Cur_Btns/turnBtn");
+    TapWhenShown(player, "Cur_Btns/turnBtn");
     player.Wait(0.3);
     player.Tap(kPond);
     player.Wait(0.3);
@@ -73,8 +73,7 @@ class EditJourney : public Journey {
   void EnterStorageMode() {
     player.EnterIsland();
     player.Tap("CommonView/ChangedModeBtn");
-    player.WaitFor("dialog_edit/ModeBtns/changeBuildingModeBtn");
-    player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
+    TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
     player.WaitFor("dialog_edit/building_edit_panel");
     player.Wait(0.6);
   }
@@ -99,8 +98,7 @@ TEST_F(EditJourney, MovedAndStoredBuildingsAreSavedInOneBatch) {
   player.Shot("carrying");
   // Picking the bench up sets the scarecrow down; the bench goes into the box.
   player.Tap(kBench);
-  player.WaitFor("Cur_Btns/removeBtn");
-  player.Tap("Cur_Btns/removeBtn");
+  TapWhenShown(player, "Cur_Btns/removeBtn");
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.Tap(kDecorTab);
   player.WaitFor("dialog_edit/building_edit_panel/buildingList/Viewport/Content/*[0]");
@@ -168,18 +166,15 @@ TEST_F(EditJourney, ARefusedBatchKeepsItsChangesForTheNextSaveWhichOutlivesARest
   EnterStorageMode();
   Carry(kCabin, kCabinSpot);
   player.Tap(kScarecrow);
-  player.WaitFor("Cur_Btns/removeBtn");
-  player.Tap("Cur_Btns/removeBtn");
-  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  TapWhenShown(player, "Cur_Btns/removeBtn");
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 1);
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
   EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
   player.Shot("refused");
 
-  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
   EXPECT_EQ(server.All<protos::BuildMoreBuilding_C>().back()->infos.size(), 2);
@@ -198,11 +193,9 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
   EnterStorageMode();
   Carry(kCabin, kCabinSpot);
   player.Tap(kBench);
-  player.WaitFor("Cur_Btns/removeBtn");
-  player.Tap("Cur_Btns/removeBtn");
+  TapWhenShown(player, "Cur_Btns/removeBtn");
   server.Hold<protos::BuildMoreBuilding_C>();
-  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntil("the batch is sent",
                    [&] { return server.Count<protos::BuildMoreBuilding_C>() == 1; });
   Carry(kScarecrow, kScarecrowSpot);
@@ -213,8 +206,7 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabinSpot}));
   EXPECT_TRUE(OnServer(kBenchCid).stored);
 
-  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
-  player.Tap("dialog_edit/batchBtnPanel/batchConfirm");
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchConfirm");
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 2);
   EXPECT_EQ(server.All<protos::BuildMoreBuilding_C>().back()->infos.size(), 1);
@@ -225,8 +217,7 @@ TEST_F(EditJourney, AMoveMadeWhileTheBatchIsOnItsWayIsSavedNext) {
 TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
   player.EnterIsland();
   player.Tap("CommonView/ChangedModeBtn");
-  player.WaitFor("dialog_edit/ModeBtns/SkinBtn");
-  player.Tap("dialog_edit/ModeBtns/SkinBtn");
+  TapWhenShown(player, "dialog_edit/ModeBtns/SkinBtn");
   player.WaitFor("BuildingSkinMainView");
 }
 
@@ -270,8 +261,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   EXPECT_EQ(BuildingAt(kScarecrow), -1);
   EXPECT_EQ(server.Count<protos::BuildMoreBuilding_C>(), 0);
   player.Tap("dialog_edit/normalBackBtn");
-  player.WaitFor("Popup_tip_twoBtnOneX/ConfirmBtn");
-  player.Tap("Popup_tip_twoBtnOneX/ConfirmBtn");
+  TapWhenShown(player, "Popup_tip_twoBtnOneX/ConfirmBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::BuildMoreBuilding_C>()->infos.size(), 1);
   EXPECT_TRUE(OnServer(kScarecrowCid).stored);
@@ -328,10 +318,8 @@ TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
   player.WaitFor("Cur_Btns/recoveBtn");
   EXPECT_EQ(BuildingAt(kCabinSpot), kCabinCid);
   player.Tap("Cur_Btns/recoveBtn");
-  player.WaitFor("dialog_edit/batchBtnPanel/batchCancel");
-  player.Tap("dialog_edit/batchBtnPanel/batchCancel");
-  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  TapWhenShown(player, "dialog_edit/batchBtnPanel/batchCancel");
+  TapWhenShown(player, "PopupTipTwoBtn/ConfirmBtn");
   player.Wait(0.5);
   EXPECT_EQ(BuildingAt(kCabinSpot), -1);
   EXPECT_TRUE(StoredOnTheClient(kCabinCid));
@@ -342,15 +330,13 @@ TEST_F(EditJourney, UndoTakesBackAHousePutDownByPickingAnother) {
 TEST_F(EditJourney, TheToolsStayHiddenWhileABuildingWaitsInTheBox) {
   EnterStorageMode();
   player.Tap(kScarecrow);
-  player.WaitFor("Cur_Btns/removeBtn");
-  player.Tap("Cur_Btns/removeBtn");
+  TapWhenShown(player, "Cur_Btns/removeBtn");
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.Wait(0.5);
   EXPECT_FALSE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
 
   player.Tap("dialog_edit/batchBtnPanel/batchCancel");
-  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
-  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  TapWhenShown(player, "PopupTipTwoBtn/ConfirmBtn");
   player.Wait(0.5);
   EXPECT_EQ(BuildingAt(kScarecrow), kScarecrowCid);
   EXPECT_TRUE(player.Sees("dialog_edit/ModeBtns/changeBuildingModeBtn"));
@@ -383,8 +369,7 @@ TEST_F(EditJourney, ABuildingSentHomeByPickingAnotherIsNotLeftInTheBox) {
   EXPECT_EQ(BuildingAt(kCabin), kCabinCid);
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
   player.Tap("Cur_Btns/recoveBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap("dialog_edit/normalBackBtn");
+  TapWhenShown(player, "dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");
   EXPECT_FALSE(StoredOnTheClient(kCabinCid));
   EXPECT_EQ(OnServer(kCabinCid), (Placement{false, kCabin}));
@@ -398,10 +383,8 @@ TEST_F(EditJourney, ABuildingPutDownByPickingAnotherIsSent) {
   player.WaitFor("dialog_edit/normalBackBtn");
   Carry(kScarecrow, kScarecrowSpot);
   player.Tap(kBench);
-  player.WaitFor("Cur_Btns/recoveBtn");
-  player.Tap("Cur_Btns/recoveBtn");
-  player.WaitFor("dialog_edit/normalBackBtn");
-  player.Tap("dialog_edit/normalBackBtn");
+  TapWhenShown(player, "Cur_Btns/recoveBtn");
+  TapWhenShown(player, "dialog_edit/normalBackBtn");
   player.WaitUntilGone("dialog_edit");
   player.WaitUntilQuiet();
   EXPECT_EQ(BuildingAt(kScarecrowSpot), kScarecrowCid);

@@ -9,6 +9,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/merge_board.h"
 #include "ui/common/drops/drop_helper.h"
 
 namespace thornvale {
@@ -16,35 +17,19 @@ namespace {
 
 constexpr int kShell = 4308201;
 constexpr int kSprout = 4308102;
-constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
 
 // The top bar as it comes back after the player has been away from the home island.
 class HudReturnJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
-  // A game that runs on the server already, with these pieces and steps.
-  void ArrangeBoard(std::vector<sandbox::MergeCell> cells, int steps) {
-    server.Arrange([cells, steps](sandbox::Player& farmer) {
-      sandbox::MergeGame& game = farmer.Part<sandbox::MergeGame>();
-      game.running = true;
-      game.level = 1;
-      game.remainMove = steps;
-      game.cells = cells;
-    });
-  }
-  void EnterTheBoard() {
-    player.Tap(PictureOf(island::kMagicSandbox));
-    player.WaitFor(kNextItem);
-    player.WaitUntilQuiet();
-  }
   void LeaveTheBoard() {
     player.Tap("MergeGameMainView/reurnFarm");
     player.WaitFor("hud_main/Exp_Text");
   }
   // Away on the merge board of the magic sandbox, and home again.
   void VisitTheBoard() {
-    ArrangeBoard({{13, 13, kShell}}, 5);
-    EnterTheBoard();
+    ArrangeMergeGame(server, {{13, 13, kShell}}, 5);
+    EnterTheRunningMergeGame(player);
     LeaveTheBoard();
   }
   // What the bar reads over its first seconds back.
@@ -80,9 +65,9 @@ TEST_F(HudReturnJourney, TheExperienceFigureIsRightFromTheFirstMomentBack) {
 // player left it and takes the spend off once, never climbing back past the balance it showed.
 TEST_F(HudReturnJourney, ASpendAwayComesOffOnceFromTheFigureLeftHome) {
   const int left = server.Diamonds();
-  ArrangeBoard({{13, 13, kShell}, {18, 18, kSprout}}, 1);
-  EnterTheBoard();
-  player.Drag(kNextItem, {Vec2i(17, 17)});
+  ArrangeMergeGame(server, {{13, 13, kShell}, {18, 18, kSprout}}, 1);
+  EnterTheRunningMergeGame(player);
+  player.Drag(kNextPiece, {Vec2i(17, 17)});
   player.WaitFor("CommonWatchADPop");
   player.Tap("CommonWatchADPop/currencyGreenBtn");
   player.WaitUntilQuiet();

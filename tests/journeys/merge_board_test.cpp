@@ -18,6 +18,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/merge_board.h"
 
 namespace thornvale {
 namespace {
@@ -29,7 +30,6 @@ constexpr int kTulip = 4308103;
 constexpr int kShell = 4308201;
 constexpr int kClear = 43015001;
 constexpr int kSwap = 43015002;
-constexpr char kNextItem[] = "MergeGameMainView/NextItem/icon";
 
 class MergeBoardJourney : public Journey {
  protected:
@@ -41,24 +41,12 @@ class MergeBoardJourney : public Journey {
     return model ? model->GetCfgId() : -2;
   }
 
-  // A game that runs on the server already, with these pieces and steps.
   void ArrangeGame(std::vector<sandbox::MergeCell> cells, int steps, bool bought = false) {
-    server.Arrange([cells, steps, bought](sandbox::Player& farmer) {
-      sandbox::MergeGame& game = farmer.Part<sandbox::MergeGame>();
-      game.running = true;
-      game.level = 1;
-      game.remainMove = steps;
-      game.boughtSteps = bought;
-      game.cells = cells;
-    });
+    ArrangeMergeGame(server, std::move(cells), steps, bought);
   }
-  void EnterTheBoard() {
-    player.Tap(PictureOf(island::kMagicSandbox));
-    player.WaitFor(kNextItem);
-    player.WaitUntilQuiet();
-  }
+  void EnterTheBoard() { EnterTheRunningMergeGame(player); }
   void Drop(int x, int y) {
-    player.Drag(kNextItem, {Vec2i(x, y)});
+    player.Drag(kNextPiece, {Vec2i(x, y)});
     player.WaitUntilQuiet();
     player.Wait(1);
   }
@@ -84,7 +72,7 @@ TEST_F(MergeBoardJourney, StartingAGameCostsOnePowerAndShowsTheBoard) {
   // The second level's pieces wait for the sandbox's upgrade.
   EXPECT_TRUE(player.Sees("MergeGameEntranceView/LockIcon"));
   player.Tap("MergeGameEntranceView/Entrance");
-  player.WaitFor(kNextItem);
+  player.WaitFor(kNextPiece);
   player.WaitUntilQuiet();
   player.Shot("board");
   EXPECT_EQ(server.Count<protos::TryCreateMergeGame_C>(), 1);
@@ -193,7 +181,7 @@ TEST_F(MergeBoardJourney, AMissingSkillIsBoughtThenUsedOnAPieceTheServerTakesOnc
   EXPECT_EQ(PieceAt(13, 13), kShell);
   EXPECT_EQ(server.Stock(kClear), 0);
   EXPECT_EQ(server.Only<protos::TryUseSkillMergeGame_C>()->itemId, kClear);
-  EXPECT_TRUE(player.Sees(kNextItem));
+  EXPECT_TRUE(player.Sees(kNextPiece));
   LeaveTheBoard();
   EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
 }
@@ -280,7 +268,7 @@ TEST_F(MergeBoardJourney, WhilePowerIsLeftTheSandboxIsReadyToPlay) {
   ASSERT_TRUE(tip);
   EXPECT_TRUE(tip->IsShow);
   player.Tap("MergeGameEntranceView/Entrance");
-  player.WaitFor(kNextItem);
+  player.WaitFor(kNextPiece);
   EXPECT_EQ(server.Balance(kPower), 1);
 }
 
@@ -288,7 +276,7 @@ TEST_F(MergeBoardJourney, TheWayHomeWaitsForTheAnswerToTheLastStep) {
   ArrangeGame({{13, 13, kShell}}, 1);
   EnterTheBoard();
   server.Hold<protos::TryFinishedMergeGame_C>();
-  player.Drag(kNextItem, {Vec2i(15, 15)});
+  player.Drag(kNextPiece, {Vec2i(15, 15)});
   player.Wait(1);
   player.Tap("MergeGameMainView/reurnFarm");
   player.Wait(1);
@@ -313,7 +301,7 @@ TEST_F(MergeBoardJourney, AFullBoardEndsTheGameOnTheBoardThoughTheWayHomeIsTappe
   ArrangeGame(cells, 5);
   EnterTheBoard();
   server.Hold<protos::TryClearAll_C>();
-  player.Drag(kNextItem, {Vec2i(13, 13)});
+  player.Drag(kNextPiece, {Vec2i(13, 13)});
   player.Wait(1);
   ASSERT_EQ(server.Count<protos::TryClearAll_C>(), 1);
   player.Tap("MergeGameMainView/reurnFarm");

@@ -7,10 +7,10 @@
 #include "sandbox/merge.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/experience_landing.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/merge_board.h"
-#include "ui/common/drops/drop_helper.h"
 
 namespace thornvale {
 namespace {
@@ -48,11 +48,7 @@ class HudReturnJourney : public Journey {
 TEST_F(HudReturnJourney, TheExperienceFigureIsRightFromTheFirstMomentBack) {
   server.SetLevel(3);
   player.Sync();
-  server.Give(sandbox::Experience(40));
-  player.Sync();
-  DropHelper::Drop(DropSetting(CurrencyType::Ex, 40), {});
-  player.WaitUntil("the experience to land",
-                   [&] { return player.Reads("hud_main/Exp_Text") == "140/230"; });
+  LandExperience(player, server, 40, "140/230");
   player.Wait(3);
 
   VisitTheBoard();

@@ -15,6 +15,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/LimitTimeActivity.h"
+#include "tests/support/experience_landing.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
@@ -137,11 +138,7 @@ TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
 // cover the screen.
 TEST_F(HudJourney, ExperienceThatLandsSparklesAtTheLevelStarInItsOwnSize) {
   player.EnterIsland();
-  server.Give(sandbox::Experience(5));
-  player.Sync();
-  DropHelper::Drop(DropSetting(CurrencyType::Ex, 5), {});
-  player.WaitUntil("the experience to land",
-                   [&] { return player.Reads("hud_main/Exp_Text") == "5/30"; });
+  LandExperience(player, server, 5, "5/30");
   const Handle<Node> star = player.Find("hud_main/Level");
   const auto bursts = star->GetAllInChildren<Particles>();
   ASSERT_FALSE(bursts.empty());

@@ -11,7 +11,7 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "util/string_extension.h"
-#include "world/regions/views/unlock_notice_view.h"
+#include "world/regions/unlock_notice.h"
 
 namespace thornvale {
 namespace {
@@ -48,8 +48,7 @@ bool IsEndlessGiftWithRewardsLeft(const std::string& sid) {
 RepairVerdict ExplainLevelTooLow(const BuildingLock_tile& lock) {
   const int level = lock.repairNeedLevel;
   const bool isRepair = TypeOf(lock) == BuildingLockType::Repair;
-  if (UnlockNoticeView::OpenUnlockNoticeView(level, isRepair ? lock.repairBuild : lock.ID))
-    return {};
+  if (OpenUnlockNotice(level, isRepair ? lock.repairBuild : lock.ID)) return {};
 
   const auto texts = GameApp::Resolve<ILocalizationService>();
   if (isRepair) {

@@ -40,8 +40,8 @@
 #include "util/time_ex.h"
 #include "world/camera_controller.h"
 #include "world/islands/island_analytics_trigger.h"
+#include "world/regions/unlock_notice.h"
 #include "world/regions/unlock_util.h"
-#include "world/regions/views/unlock_notice_view.h"
 
 namespace thornvale {
 namespace {
@@ -73,8 +73,7 @@ bool IsOpenElseTag(UnlockID feature, Handle<BuildingEvent> building, float lift)
 
 bool IsOpenElseNotice(UnlockID feature, Handle<BuildingEvent> building) {
   if (UnlockUtil::IsOpen(feature)) return true;
-  if (!UnlockNoticeView::OpenUnlockNoticeView(UnlockUtil::getUnlockDataByID(feature)->Level,
-                                              building->model->cid))
+  if (!OpenUnlockNotice(UnlockUtil::getUnlockDataByID(feature)->Level, building->model->cid))
     ShowUnlockTag(building, feature, {100, 0});
   return false;
 }
@@ -194,7 +193,7 @@ void InstanceEvent(Handle<BuildingEvent> building) {
 void GuidepostEvent(Handle<BuildingEvent> building) {
   const Ref<BuildingModel> model = building->model;
   if (model->cid == CConst::BuildingIds::UnRepairBridge && PlayerLevel() <= kBrokenBridgeLevel &&
-      UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeLevel, model->cid))
+      OpenUnlockNotice(kBrokenBridgeLevel, model->cid))
     return;
   if (ClickGiftTag(model->sid)) return;
   ReadGuidepost(

@@ -2,6 +2,7 @@
 
 #include "tables/Unlock.h"
 #include "ui/view_kit.h"
+#include "world/regions/unlock_notice.h"
 
 namespace thornvale {
 namespace {
@@ -16,6 +17,10 @@ bool UnlockNoticeView::OpenUnlockNoticeView(int level, int cid) {
   if (!row) return false;
   OpenView<UnlockNoticeView>(UnlockNoticeData{level, row});
   return true;
+}
+
+bool OpenUnlockNotice(int level, int cid) {
+  return UnlockNoticeView::OpenUnlockNoticeView(level, cid);
 }
 
 void UnlockNoticeView::InitUI() {

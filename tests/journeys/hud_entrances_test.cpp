@@ -1,17 +1,25 @@
 #include <algorithm>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/assets/bitmap.h"
+#include "engine/assets/sprite.h"
+#include "engine/runtime.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
 #include "instances/instance_data_module.h"
 #include "sandbox/activities.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
@@ -177,6 +185,89 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
   player.Step();
   player.Shot("turned");
   EXPECT_THAT(Overlaps(), testing::IsEmpty());
+}
+
+// What the interface shows over the island, following it: tags, the talk of its people, bubbles.
+constexpr ViewLayer kIslandLayers[] = {ViewLayer::Tags, ViewLayer::GuidePend, ViewLayer::Pend};
+constexpr ViewLayer kHudLayers[] = {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency};
+
+// A place where a bubble lies under a button's round plate, well inside it, where the plate hides
+// all that is behind it.
+struct Behind {
+  Handle<Node> bubble;
+  Vec2 point;
+};
+
+std::vector<Rect> DrawnParts(const Handle<Node>& bubble) {
+  std::vector<Rect> parts;
+  for (const Handle<Graphic>& graphic : bubble->GetAllInChildren<Graphic>()) {
+    if (graphic->GetNode()->ActiveInTree() && graphic->color.a > 0.05f)
+      parts.push_back(ScreenRect(graphic->GetNode()));
+  }
+  return parts;
+}
+
+std::vector<Behind> BubblesBehindPlates() {
+  const Ref<Sprite> plate = LoadAsset<Sprite>("Kit/Art/plate");
+  std::vector<Rect> cores;
+  for (const ViewLayer layer : kHudLayers) {
+    for (const Handle<Image>& image : Game::UI()->GetLayerNode(layer)->GetAllInChildren<Image>()) {
+      if (image->sprite != plate || !screen_search::IsVisible(image->GetNode())) continue;
+      const Rect whole = ScreenRect(image->GetNode());
+      const Vec2 inner = whole.size() * 0.6f;
+      cores.push_back({whole.center().x - inner.x / 2, whole.center().y - inner.y / 2, inner.x,
+                       inner.y});
+    }
+  }
+  std::vector<Behind> behind;
+  for (const ViewLayer layer : kIslandLayers) {
+    for (const Handle<Node>& bubble : Game::UI()->GetLayerNode(layer)->Children()) {
+      if (!screen_search::IsVisible(bubble)) continue;
+      for (const Rect& part : DrawnParts(bubble)) {
+        for (const Rect& core : cores) {
+          if (part.Overlaps(core)) behind.push_back({bubble, part.Intersection(core).center()});
+        }
+      }
+    }
+  }
+  return behind;
+}
+
+Pixel At(const Bitmap& picture, Vec2 point) {
+  return picture.At(static_cast<int>(point.x), picture.height - 1 - static_cast<int>(point.y));
+}
+
+// Where a bubble that is moved out of sight changes the picture, it showed over the HUD.
+std::set<std::string> BubblesShownOverTheHud(Runtime& runtime) {
+  const std::vector<Behind> behind = BubblesBehindPlates();
+  if (behind.empty()) return {};
+  const Bitmap shown = runtime.Picture();
+  std::unordered_map<Handle<Node>, Vec3> parked;
+  for (const Behind& place : behind) parked.try_emplace(place.bubble, place.bubble->LocalPosition());
+  for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at + UiHidePosition);
+  const Bitmap hidden = runtime.Picture();
+  for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at);
+  std::set<std::string> over;
+  for (const Behind& place : behind) {
+    if (At(shown, place.point) != At(hidden, place.point)) over.insert(place.bubble->Path());
+  }
+  return over;
+}
+
+// Tags, talk and bubbles pass under the HUD's buttons wherever the camera takes them.
+TEST_F(HudRowsJourney, TheIslandsBubblesPassBehindTheHudsButtons) {
+  constexpr Vec2 kPans[] = {{-300, 0}, {-300, 0}, {-300, 0}, {0, -250}, {300, 0},
+                            {300, 0},  {300, 0},  {300, 0},  {0, 250},  {0, 250}};
+  ArriveWithManyActivitiesRunning();
+  player.Wait(2);
+  size_t passed = 0;
+  for (const Vec2 pan : kPans) {
+    passed += BubblesBehindPlates().size();
+    EXPECT_THAT(BubblesShownOverTheHud(player.client().runtime()), testing::IsEmpty());
+    player.Drag(ScreenPoint{960, 540}, {ScreenPoint{960 + pan.x, 540 + pan.y}});
+    player.Wait(1);
+  }
+  EXPECT_GT(passed, 0u) << "no bubble came under a button";
 }
 
 // Away from home the column under the rows holds the island's own buttons as well.

@@ -1,5 +1,7 @@
 #include "core/game.h"
 #include "engine/anim/skeleton.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
 #include "orders/beach_market_data_module.h"
 #include "orders/feed_order.h"
 #include "orders/order_data_module.h"
@@ -111,6 +113,24 @@ TEST_F(OrderJourney, TheBoatIsOutUntilItsDeliveryEndsAndOnlyThenTakesTheNextOrde
   Send();
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 2);
   EXPECT_FALSE(player.Sees("OrderView"));
+}
+
+// The ship and the tips it speaks stand beside the board, clear of its frame, on the screen.
+TEST_F(OrderJourney, TheShipAndItsTalkStandBesideTheBoard) {
+  player.EnterIsland();
+  OpenBoard();
+  player.WaitFor("OrderView/Talk", 15);
+  player.Shot("talk");
+  const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
+  const Rect board = ScreenRect(player.Find("OrderView/MainPanel"));
+  for (const char* part : {"OrderView/ShipDock/Icon", "OrderView/Talk", "OrderView/Talk/Tail"}) {
+    SCOPED_TRACE(part);
+    const Rect drawn = ScreenRect(player.Find(part));
+    EXPECT_FALSE(drawn.Overlaps(board));
+    EXPECT_EQ(drawn.Intersection(screen), drawn);
+  }
+  EXPECT_FALSE(ScreenRect(player.Find("OrderView/ShipDock/Icon"))
+                   .Overlaps(ScreenRect(player.Find("OrderView/Talk/Tail"))));
 }
 
 TEST_F(OrderJourney, ADeletedOrderCountsDownAndIsRefilledWhenItsWaitIsOver) {

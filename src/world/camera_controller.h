@@ -2,6 +2,7 @@
 
 #include "engine/anim/curve.h"
 #include "ui/base_item.h"
+#include "world/camera/drag_speed.h"
 
 namespace engine {
 class Camera;
@@ -96,6 +97,8 @@ class CameraController : public baseObject, public CameraParam {
   void DragStep();
   bool BeginDrag();
   bool ContinueDrag();
+  void HoldStill();
+  void Release(bool dragged);
   bool PullBackToGuide();
   void SpeedDecay();
   void MoveCamera(Vec3 speed);
@@ -120,6 +123,7 @@ class CameraController : public baseObject, public CameraParam {
   Vec3 Speed{};
   Vec3 tempSpeed{};  // The speed of this frame.
   bool touchDownFlag = false;
+  DragSpeed _dragSpeed;
   bool isMoveing = false;  // It is rebounding from an edge.
   Ref<Tween> tween;
   mutable Handle<Camera> _mainCamera;

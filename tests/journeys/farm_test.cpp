@@ -166,6 +166,23 @@ TEST_F(FarmJourney, ADragThatArrivesInOneFrameStillPansTheCamera) {
   player.Lift();
 }
 
+// A mouse held still sends nothing for as long as it rests, and then may let go without a move.
+TEST_F(FarmJourney, AFingerThatStopsHoldsTheCameraAndLetsGoWithoutAGlide) {
+  player.EnterIsland();
+  player.Wait(2);
+  const Vec3 start = CameraAt();
+  const Handle<engine::Camera> view = Camera()->MainCamera();
+  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({860, 540}).x;
+  player.Press(kMiddle);
+  player.MoveTo(ScreenPoint{860, 540}, 0.05);
+  player.Wait(0.5);
+  EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f)
+      << "the camera slid on under a resting finger";
+  player.Lift();
+  player.Wait(2);
+  EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f) << "a lift after a rest flung the camera";
+}
+
 TEST_F(FarmJourney, TheHomeIslandOpensOnItsFirstViewEachTime) {
   player.EnterIsland();
   player.Wait(2);

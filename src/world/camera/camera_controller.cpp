@@ -312,9 +312,12 @@ void CameraController::DragStep() {
     touchDownFlag = false;
     return;
   }
+  // Only a finger that came down on the world drags it, even if an earlier one's lift went unseen.
+  if (touches.empty()) touchDownFlag = false;
   const bool oneTouch = touches.size() == 1;
   const TouchPhase phase = oneTouch ? touches.front().phase : TouchPhase::Canceled;
   if (oneTouch && phase == TouchPhase::Began && Gestures()->ReturnIsTouchOnUGUi()) {
+    touchDownFlag = false;
     if (!Gestures()->CurEventSystem().Enabled()) return;
     Game::Event().Dispatch(LocalMessageType::OnTapUGUIEvent);
   }
@@ -323,10 +326,12 @@ void CameraController::DragStep() {
     SpeedDecay();
   } else if (oneTouch && phase == TouchPhase::Moved && touchDownFlag) {
     if (!ContinueDrag()) return;
+  } else if (oneTouch && phase == TouchPhase::Stationary && touchDownFlag) {
+    HoldStill();
   } else if (oneTouch && phase == TouchPhase::Ended) {
-    touchDownFlag = false;
+    const bool dragged = std::exchange(touchDownFlag, false);
     if (PullBackToGuide()) return;
-    SpeedDecay();
+    Release(dragged);
   } else {
     SpeedDecay();
   }
@@ -339,6 +344,7 @@ bool CameraController::BeginDrag() {
   touchDownFlag = true;
   prevMousePos = dragPos = Input::PointerPosition();
   Speed = Vec3(0);
+  _dragSpeed.Clear();
   if (!Gestures()->CurEventSystem().Enabled()) {
     AE_AppFreeze record;
     record.AppFreezeType = "滑动屏幕摄像机位置没有变化";
@@ -368,7 +374,22 @@ bool CameraController::ContinueDrag() {
   offSet = WorldUtil::Screen2WorldPos(pointer) - WorldUtil::Screen2WorldPos(prevMousePos);
   prevMousePos = pointer;
   Speed = tempSpeed = offSet / dt;
+  _dragSpeed.Add(offSet, dt);
   return true;
+}
+
+// A finger that rests holds the ground under it: the camera glides only once it lifts. A mouse
+// that is held still sends nothing, as a finger on glass never quite does.
+void CameraController::HoldStill() {
+  _dragSpeed.Add(Vec3(0), Clock::DeltaTime());
+  Speed = tempSpeed = Vec3(0);
+}
+
+// A drag glides on at the finger's speed of its last moments.
+void CameraController::Release(bool dragged) {
+  if (dragged) Speed = _dragSpeed.Speed();
+  _dragSpeed.Clear();
+  SpeedDecay();
 }
 
 // While the guide lets the player look around, a release far from its target glides back to it.

@@ -130,7 +130,8 @@ TEST_F(AdVipJourney, TheOfferGoesOnToTheAdOrClosesWithoutAReward) {
   }
   ASSERT_TRUE(player.Sees(kOffer));
   const int rewarded = server.Count<protos::SendADCDTimerEnd_C>();
-  player.Tap(std::string(kOffer) + "/CloseBtn");
+  // The offer stands in the hub, whose frame's close is the one there is.
+  player.Tap("OperatingCenterView/Close");
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kOffer));
   EXPECT_FALSE(player.Sees(kButton));

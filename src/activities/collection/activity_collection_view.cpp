@@ -98,7 +98,7 @@ void ActivityCollectionView::OpenCenterView(const std::string& viewName) {
   const auto page = OpenPage(viewName);
   if (!page) return;
   PlaceHostedPage(page->gameobject, Find("PageRoot"), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
 }
 
 void ActivityCollectionView::OnTab(const std::string& viewName) {

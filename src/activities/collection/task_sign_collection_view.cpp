@@ -215,7 +215,7 @@ void TaskSignCollectionView::PlacePage(const Ref<BaseUIView>& page) {
     tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
   }
   PlaceHostedPage(page->gameobject, Find(kPageRoot), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
 }
 
 bool TaskSignCollectionView::CommonHandler(const std::string& viewName,

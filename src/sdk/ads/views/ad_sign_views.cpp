@@ -113,7 +113,7 @@ void AdGiftAndSignView::OpenView(const std::string& openviewname, const Payload&
     tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
   }
   PlaceHostedPage(page->gameobject, Find("GiftSignViewRoot"), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Kept);
+  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
 }
 
 // False when that page is up already; otherwise marks the tab.

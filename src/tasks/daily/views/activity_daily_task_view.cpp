@@ -22,6 +22,7 @@
 #include "ui/common/tips/tip_control.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
+#include "util/bar_cells.h"
 #include "util/string_extension.h"
 
 namespace thornvale {
@@ -152,11 +153,8 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
     rewardList.push_back({AddItem(rewardItemPath, rewards), box});
     SetRewardData(rewardList.back());
   }
-  // With only the score's own cell there is nothing to share the width out among.
-  if (const auto grid = rewards->Get<GridLayout>(); grid && rewardList.size() > 1) {
-    grid->cellSize.x = rewards->Size().x / static_cast<float>(rewardList.size() - 1);
-    MarkLayoutDirty(rewards);
-  }
+  // The score's own cell stands at the bar's start and the boxes at their marks after it.
+  SpreadCellsAlongBar(rewards, Find("scoreSlider")->Size().x, rewardList.size());
   RebuildLayout(rewards);
   Find<Slider>("scoreSlider")->SetValueSilently(BarValue(*page, curScore));
   const int secondsLeft = Injected<ZeroRefreshDataModule>()->zeroTime();

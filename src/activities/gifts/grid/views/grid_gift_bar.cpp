@@ -4,11 +4,11 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "tables/GiftGrid.h"
 #include "ui/base_ui_view.h"
+#include "util/bar_cells.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
 
@@ -46,11 +46,11 @@ std::vector<Handle<GridGiftView_RewardItem>> FillGridBar(BaseUIView& view, Handl
     cell->SetData(grid, boxes.at(i));
     cells.push_back(cell);
   }
-  // A bar of one box has no parts to spread over: its cell keeps its own width.
-  const auto layout = parent->Get<GridLayout>();
-  if (grid->kindtype == GridKindType::ActivityType && layout && boxes.size() > 1) {
-    layout->cellSize.x = parent->Size().x / static_cast<float>(boxes.size() - 1);
-    RebuildLayout(parent);
+  // The boxes stand along the bar beside them, at its marks.
+  const Handle<Node> row = parent->Parent();
+  const Handle<Node> bar = row ? row->Find("scoreSlider") : Handle<Node>();
+  if (grid->kindtype == GridKindType::ActivityType && bar) {
+    SpreadCellsAlongBar(parent, bar->Size().x, boxes.size());
   }
   return cells;
 }

@@ -114,6 +114,9 @@ void GridGiftView::BuildContent(int key) {
   }
   content->SetLocalPosition({0, 0, 0});
   content->SetLocalScale(1);
+  // In the hub the page's own background stands in for the layout's wooden frame.
+  if (const Handle<Image> wood = content->Get<Image>())
+    wood->SetEnabled(!Game::UI()->IsOpened(kHub));
   centerRoot = content->FindDeep("centerRoot");
   scoreSlider = content->FindDeep<Slider>("scoreSlider");
   rewardParent = content->FindDeep("rewardParent");

@@ -73,6 +73,8 @@ TEST_F(AirportChoiceJourney, TheIslandsWithTasksAreFlownToFromTheirList) {
   player.Tap("AirportView/Content/*[0]/GoBtn");
   player.WaitFor("AirportTaskView/Content/*[3]");
   EXPECT_FALSE(player.Sees("AirportView"));
+  player.Wait(1);
+  player.Shot("the island's tasks");
 }
 
 }  // namespace

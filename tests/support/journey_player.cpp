@@ -15,8 +15,10 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
+#include "launch/loader_bar_ui.h"
 #include "net/net_manager.h"
 #include "net/net_queue.h"
+#include "tables/AssetsUtil.h"
 #include "tests/support/screen_search.h"
 
 namespace thornvale {
@@ -46,6 +48,13 @@ void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
   // What catches the taps beside a popup is meant to be larger than the screen.
   std::erase_if(faults, [](const std::string& fault) { return Contains(fault, "/popupBlock"); });
   if (!faults.empty()) std::ofstream(file) << Join(faults, "\n") << '\n';
+}
+
+// The loading screen stands over the HUD's views until it has faded away.
+bool HiddenByTheLoadingScreen(const std::string& key) {
+  if (!LoaderBarUI::GetLoaderBar()) return false;
+  const Ref<AssetsUtil_Ui> row = AssetsUtil_Ui::Get(key);
+  return row && row->ViewLayer.starts_with("Hud");
 }
 
 bool IsOnScreen(Vec2 point) {
@@ -374,6 +383,7 @@ void JourneyPlayer::ShootNewViews(double openFor) {
   if (!ShotsFolder() || !_client) return;
   std::map<std::string, int64_t> open;
   for (const std::string& key : screen_search::OpenViews()) {
+    if (HiddenByTheLoadingScreen(key)) continue;
     const int64_t since = open[key] = _viewsSince.contains(key) ? _viewsSince[key] : _server.Now();
     const double seconds = static_cast<double>(_server.Now() - since) / 1000;
     const fs::path file = fs::path(ShotsFolder()) / "views" / (key + ".png");

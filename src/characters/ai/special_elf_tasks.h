@@ -191,7 +191,7 @@ class ElfRandomSelectByArtificial : public engine::BehaviorParent {
   int _currentArtificialId = -1;
 };
 
-// Acts of any character (the 21.110 family).
+// Plays one of the special acts that any character's tree may hold, by its state's name.
 class FarmElfSpecialact : public BaseCommon {
  public:
   void OnStart() override;

@@ -66,7 +66,7 @@ class TaskKindHandler final : public KindTaskHandler {
   TaskKindHandler() : KindTaskHandler(kType) {}
 };
 
-// The rules of the kinds, by Part of the game that they lead to.
+// The rules of the kinds, by the part of the game that they lead to.
 namespace task_counting {
 void AddAmount(KindTaskHandler& handler, const std::vector<Payload>& params);
 void AddOne(KindTaskHandler& handler, const std::vector<Payload>& params);

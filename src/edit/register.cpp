@@ -2,12 +2,12 @@
 #include "edit/building_editor_panel_move_arg.h"
 #include "edit/cursor_building.h"
 #include "edit/cursor_road.h"
-#include "edit/dialog_edit.h"
-#include "edit/dialog_edit_one_building.h"
-#include "edit/farm_ground_choose_item.h"
-#include "edit/key_point_view.h"
-#include "edit/panel_remove_one_building.h"
-#include "edit/scroll_item.h"
+#include "edit/views/dialog_edit.h"
+#include "edit/views/dialog_edit_one_building.h"
+#include "edit/views/farm_ground_choose_item.h"
+#include "edit/views/key_point_view.h"
+#include "edit/views/panel_remove_one_building.h"
+#include "edit/views/scroll_item.h"
 
 namespace thornvale {
 

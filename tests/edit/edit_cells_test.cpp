@@ -1,6 +1,6 @@
 #include "core/event_system.h"
-#include "edit/panel_remove_one_building.h"
-#include "edit/scroll_item.h"
+#include "edit/views/panel_remove_one_building.h"
+#include "edit/views/scroll_item.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "services/resources/resources_service.h"

@@ -3,7 +3,7 @@
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
 #include "activities/limit_time_activity_mag.h"
-#include "activities/scura/scura_activity_view.h"
+#include "activities/scura/views/scura_activity_view.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "core/event_object.h"

@@ -1,6 +1,6 @@
-#include "activities/scura/scura_activity_view.h"
 #include "activities/scura/time_limit_activity_module.h"
 #include "activities/scura/views/scura_activity_item.h"
+#include "activities/scura/views/scura_activity_view.h"
 #include "activities/scura/views/scura_reward_bar.h"
 #include "activities/scura/views/scura_widgets.h"
 #include "activities/scura/views/time_limit_activity_cells.h"

@@ -2,7 +2,7 @@
 #include "sdk/ads/ad_data_module.h"
 #include "sdk/ads/common_watch_ad_pop.h"
 #include "sdk/offers/main_purch_data_module.h"
-#include "sdk/offers/main_purch_view.h"
+#include "sdk/offers/views/main_purch_view.h"
 
 namespace thornvale {
 

@@ -1,7 +1,7 @@
 #include "core/class_registry.h"
 #include "sdk/share/capture_item.h"
-#include "sdk/share/game_feed.h"
-#include "sdk/share/share_popups.h"
+#include "sdk/share/views/game_feed.h"
+#include "sdk/share/views/share_popups.h"
 
 namespace thornvale {
 

@@ -1,4 +1,4 @@
-#include "activities/scura/scura_activity_view.h"
+#include "activities/scura/views/scura_activity_view.h"
 
 #include "activities/activity_info.h"
 #include "activities/battle_pass/battle_pass_data.h"

@@ -1,6 +1,6 @@
 #include "activities/scura/views/time_limit_popups.h"
 
-#include "activities/scura/scura_activity_view.h"
+#include "activities/scura/views/scura_activity_view.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/offers/main_purch_view.h"
+#include "sdk/offers/views/main_purch_view.h"
 
 namespace engine {
 class Animator;

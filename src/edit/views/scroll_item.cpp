@@ -1,10 +1,10 @@
-#include "edit/scroll_item.h"
+#include "edit/views/scroll_item.h"
 
 #include "buildings/building_data.h"
 #include "buildings/building_picture.h"
 #include "config/tile_cfg.h"
 #include "core/game.h"
-#include "edit/dialog_edit.h"
+#include "edit/views/dialog_edit.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"

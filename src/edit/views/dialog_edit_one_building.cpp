@@ -1,9 +1,9 @@
-#include "edit/dialog_edit_one_building.h"
+#include "edit/views/dialog_edit_one_building.h"
 
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
-#include "edit/panel_edit_one_building.h"
 #include "edit/temp_building_data.h"
+#include "edit/views/panel_edit_one_building.h"
 #include "sdk/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"

@@ -1,4 +1,4 @@
-#include "edit/dialog_edit.h"
+#include "edit/views/dialog_edit.h"
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -8,9 +8,9 @@
 #include "devtools/is_gm.h"
 #include "edit/cursor_building.h"
 #include "edit/edit_mode_manager.h"
-#include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "edit/temp_tile_data.h"
+#include "edit/views/scroll_item.h"
 #include "engine/anim/tween.h"
 #include "player/user_side_modules.h"
 #include "sdk/sdk_service.h"

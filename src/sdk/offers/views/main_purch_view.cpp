@@ -1,4 +1,4 @@
-#include "sdk/offers/main_purch_view.h"
+#include "sdk/offers/views/main_purch_view.h"
 
 #include "config/common_cfg.h"
 #include "core/game.h"

@@ -15,7 +15,7 @@
 #include "devtools/is_gm.h"
 #include "devtools/layout_sheets.h"
 #include "edit/cursor_building.h"
-#include "edit/dialog_edit.h"
+#include "edit/views/dialog_edit.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/render/tile_map.h"

@@ -1,7 +1,7 @@
-#include "sdk/share/share_popups.h"
+#include "sdk/share/views/share_popups.h"
 
-#include "sdk/share/game_feed.h"
 #include "sdk/share/share_config.h"
+#include "sdk/share/views/game_feed.h"
 #include "tables/ShareConfig.h"
 #include "ui/view_kit.h"
 

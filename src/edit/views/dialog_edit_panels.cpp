@@ -3,10 +3,10 @@
 #include "buildings/red/red_manager.h"
 #include "devtools/is_gm.h"
 #include "edit/building_editor_panel_move_arg.h"
-#include "edit/dialog_edit.h"
-#include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "edit/temp_tile_data.h"
+#include "edit/views/dialog_edit.h"
+#include "edit/views/scroll_item.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 

@@ -1,4 +1,4 @@
-#include "edit/key_point_view.h"
+#include "edit/views/key_point_view.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "sdk/share/game_feed.h"
+#include "sdk/share/views/game_feed.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "edit/panel_remove_one_building.h"
+#include "edit/views/panel_remove_one_building.h"
 
 #include "engine/widgets/button.h"
 #include "ui/view_kit.h"

@@ -4,10 +4,10 @@
 
 #include "config/tile_cfg.h"
 #include "devtools/is_gm.h"
-#include "edit/dialog_edit.h"
-#include "edit/scroll_item.h"
 #include "edit/temp_building_data.h"
 #include "edit/temp_tile_data.h"
+#include "edit/views/dialog_edit.h"
+#include "edit/views/scroll_item.h"
 #include "engine/base/text.h"
 #include "engine/widgets/scroll_view.h"
 #include "instances/instance_data_module.h"

@@ -1,6 +1,6 @@
-#include "edit/farm_ground_choose_item.h"
+#include "edit/views/farm_ground_choose_item.h"
 
-#include "edit/dialog_edit.h"
+#include "edit/views/dialog_edit.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"

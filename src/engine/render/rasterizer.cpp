@@ -151,6 +151,7 @@ struct Tint {
   // The same from channels between 0 and 1, as they change over a triangle.
   static Tint Of(float red, float green, float blue, float alpha) {
     const auto share = [](float value) {
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings): the clamped value is never negative.
       return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 65536 + 0.5f);
     };
     return {{share(red * alpha), share(green * alpha), share(blue * alpha), share(alpha)}, false};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "sandbox/activities.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/history.h"
@@ -234,6 +235,28 @@ void TheChristmasTree(JourneyPlayer& player, JourneyServer& server) {
   player.Tap(Vec2i{30, 140});
 }
 
+// The gift centre's page in the gift collection, which the strip's three-grid icon opens while the
+// step gifts run: they start an hour after the first login.
+void TheGiftCentreInTheCollection(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kGiftCentreLevel = 4;
+  constexpr int64_t kHourMs = 3'600'000;
+  server.SetLevel(kGiftCentreLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+  });
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+  // The window of the first task, which stands aside while a view is open and comes back after.
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
+  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
+    player.Tap("HudGiftAndActivityView/GiftShowBtn");
+    player.Wait(1);
+  }
+  player.Tap("HudGiftAndActivityView/ThreegridBtn");
+  TapWhenShown(player, "ActivityCollectionView/ActivityGiftBtn");
+}
+
 // Opens the view by its key, as the features that lead to it do.
 #define OPENED(key) [](JourneyPlayer& player, JourneyServer&) { OpenedOnTheIsland(player, key); }
 #define ON_THE_ISLAND(key) \
@@ -298,6 +321,9 @@ const BackCase kCases[] = {
     {"ChristmasView", &TheChristmasTree},
     {"PopupTipPriceCurrency", &APrice},
     {"ConfirmBuy", &APurchase},
+    // A page of a collection goes with the collection.
+    {"ActivityGiftView", &TheGiftCentreInTheCollection, Answer::kClosesIt,
+     "ActivityCollectionView"},
     // Off the back stack, yet answered as by its cancel button.
     {"PopupTipTwoBtn", &TwoButtons},
     // Kept off the back stack, and left as they are.

@@ -97,8 +97,7 @@ void ActivityCollectionView::OpenCenterView(const std::string& viewName) {
   curopenView = viewName;
   const auto page = OpenPage(viewName);
   if (!page) return;
-  PlaceHostedPage(page->gameobject, Find("PageRoot"), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
+  _pageFrame.Show(*this, page, Find("PageRoot"), Find("PageRoom"));
 }
 
 void ActivityCollectionView::OnTab(const std::string& viewName) {

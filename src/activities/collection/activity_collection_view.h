@@ -15,8 +15,13 @@ namespace thornvale {
 
 // Five offers behind one frame, with a column of tabs: the activity gift, the first-purchase gift,
 // the blind box, and the three- and six-grid offers. Each tab opens its page as a view of its own;
-// the frame keeps which page is current, also across openings.
-class ActivityCollectionView : public BasePopup {
+// the frame keeps which page is current, also across openings. The back key of a page closes the
+// frame with it, as the frame's close button does.
+class ActivityCollectionView : public BasePopup, public ITabView {
+ public:
+  void OnEscape(ITabItem& /*page*/) override { CloseAll(); }
+  void OnEscape() override { CloseAll(); }
+
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;

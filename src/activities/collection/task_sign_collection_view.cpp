@@ -210,12 +210,7 @@ void TaskSignCollectionView::OpenCenterView(OperatingItemType item, int param,
 }
 
 void TaskSignCollectionView::PlacePage(const Ref<BaseUIView>& page) {
-  if (!page) return;
-  if (auto* tabbed = dynamic_cast<ITabItem*>(page.get())) {
-    tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
-  }
-  PlaceHostedPage(page->gameobject, Find(kPageRoot), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
+  _pageFrame.Show(*this, page, Find(kPageRoot), Find("PageRoom"));
 }
 
 bool TaskSignCollectionView::CommonHandler(const std::string& viewName,

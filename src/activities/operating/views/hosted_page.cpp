@@ -8,6 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
+#include "ui/base_ui_view.h"
 
 namespace thornvale {
 namespace {
@@ -46,13 +47,22 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
   place->SetLocalScale(FitScale(page, room, panelName));
 }
 
-void HostedPageFrame::Hide(const Handle<Node>& page, Close close, std::string_view panelName) {
+bool HostedPageFrame::Show(BaseUIView& host, const Ref<BaseUIView>& page, const Handle<Node>& place,
+                           const Handle<Node>& room, float offsetX, std::string_view panelName) {
+  if (!page || !page->IsOpen()) return false;
+  page->view = RefCast<ITabView>(Ref<BaseUIView>(&host));
+  PlaceHostedPage(page->gameobject, place, room, offsetX, panelName);
+  Hide(page->gameobject, panelName);
+  return true;
+}
+
+void HostedPageFrame::Hide(const Handle<Node>& page, std::string_view panelName) {
   Restore();
   if (!page) return;
   for (const Handle<Node>& child : page->Children()) {
     if (child->name.starts_with(kPopupBlock)) HideNode(child);
   }
-  if (const Handle<Node> closing = page->Find("Panel"); closing && close == Close::Hidden) {
+  if (const Handle<Node> closing = page->Find("Panel")) {
     for (const char* name : kCloseNames) HideNode(closing->Find(name));
   }
   const Handle<Node> panel = OwnPanel(page, panelName);

@@ -11,6 +11,8 @@ class Image;
 
 namespace thornvale {
 
+class BaseUIView;
+
 // The pages of the hub and of the collections are views of their own, drawn for the whole screen.
 // This puts an opened page under `place`, `offsetX` to the side, and shrinks `place` so that the
 // page's panel, the child `panelName`, fits inside `room`.
@@ -19,14 +21,17 @@ void PlaceHostedPage(const Handle<Node>& page, const Handle<Node>& place, const 
 
 // What a page shows of its own frame when it stands alone, and hides while a host shows it: the
 // wood of its panel, which would stand as a second frame inside the host's, the block beside it,
-// which would take the taps on the host's tabs, and for a host whose own close stands for the
-// page's, its close button.
+// which would take the taps on the host's tabs, and its close button, for which the host's stands:
+// alone it would close the page and leave the host's frame empty.
 class HostedPageFrame {
  public:
-  enum class Close { Kept, Hidden };
-
+  // Places the opened `page` in `host` as PlaceHostedPage does and hides its frame. The host, an
+  // ITabView, answers the page's back key, which so closes the host with its page. False, and
+  // nothing placed, when the page is not open, as when it closed itself at once.
+  bool Show(BaseUIView& host, const Ref<BaseUIView>& page, const Handle<Node>& place,
+            const Handle<Node>& room, float offsetX = 0, std::string_view panelName = "Panel");
   // Gives back what an earlier page hid first.
-  void Hide(const Handle<Node>& page, Close close, std::string_view panelName = "Panel");
+  void Hide(const Handle<Node>& page, std::string_view panelName = "Panel");
   void Restore();
 
  private:

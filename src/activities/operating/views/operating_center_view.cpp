@@ -277,19 +277,15 @@ void OperatingCenterView::OpenCenterView(OperatingItemType item, int param, cons
       page = OpenSubView(key, param);
       break;
   }
-  if (auto* tabbed = dynamic_cast<ITabItem*>(page.get())) {
-    tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
-  }
-  PlaceEntryView(key);
+  PlaceEntryView(page);
 }
 
 // The entry's view stands inside the hub; the offers of the month show their countdown above it.
-void OperatingCenterView::PlaceEntryView(const std::string& key) {
-  const Handle<Node> page = Game::UI()->GetOpenedView(key);
-  if (!page) return;
-  PlaceHostedPage(page, Find("GiftRoot/PageRoot"), Find("GiftRoot"),
-                  engine::TryParseFloat(_tableData->OffsetsX).value_or(0));
-  _pageFrame.Hide(page, HostedPageFrame::Close::Hidden);
+void OperatingCenterView::PlaceEntryView(const Ref<BaseUIView>& page) {
+  if (!_pageFrame.Show(*this, page, Find("GiftRoot/PageRoot"), Find("GiftRoot"),
+                       engine::TryParseFloat(_tableData->OffsetsX).value_or(0))) {
+    return;
+  }
   const bool monthly = _curOperatingType == OperatingItemType::OperatingGift1 ||
                        _curOperatingType == OperatingItemType::OperatingGift2;
   const Handle<Node> timer = Find("TimerBg");

@@ -67,7 +67,7 @@ class OperatingCenterView : public BasePopup, public ITabView {
   void RefreshUI(const Entries& list);
   void OnBtnClick(OperatingItemType item, int param);
   void OpenCenterView(OperatingItemType item, int param, const Payload& data);
-  void PlaceEntryView(const std::string& key);
+  void PlaceEntryView(const Ref<BaseUIView>& page);
   void CloseEntryView();
   bool IsBusying() const;
   void OnCloseButton();

@@ -168,7 +168,7 @@ void RankingCenterView::OpenCenterView(int type) {
   if (docked->Parent() != place) _dockedFrom = docked->Parent();
   PlaceHostedPage(docked, place, Find("GiftRoot"), 0, key == kChampionView ? "Bg" : "Panel");
   ShowOwnFrame(docked, key, false);
-  _pageFrame.Hide(docked, HostedPageFrame::Close::Kept, key == kChampionView ? "Bg" : "Panel");
+  _pageFrame.Hide(docked, key == kChampionView ? "Bg" : "Panel");
   SelfSetActive(Find("TimerBg"), false);
 }
 

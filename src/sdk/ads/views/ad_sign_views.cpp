@@ -107,13 +107,8 @@ void AdGiftAndSignView::onOpen(const Payload& arg) {
 void AdGiftAndSignView::OpenView(const std::string& openviewname, const Payload& params) {
   if (!curopenView.empty() && Game::UI()->IsOpened(curopenView)) CloseView(curopenView);
   curopenView = openviewname;
-  const Ref<BaseUIView> page = OpenSubView(openviewname, params);
-  if (!page) return;
-  if (auto* tabbed = dynamic_cast<ITabItem*>(page.get())) {
-    tabbed->view = RefCast<ITabView>(Ref<BaseUIView>(this));
-  }
-  PlaceHostedPage(page->gameobject, Find("GiftSignViewRoot"), Find("PageRoom"));
-  _pageFrame.Hide(page->gameobject, HostedPageFrame::Close::Hidden);
+  _pageFrame.Show(*this, OpenSubView(openviewname, params), Find("GiftSignViewRoot"),
+                  Find("PageRoom"));
 }
 
 // False when that page is up already; otherwise marks the tab.

@@ -214,12 +214,6 @@ void StepGiftBoardView::OnActivityEnd(const EventObject& event) {
   }
 }
 
-void StepGiftBoardView::OnEscape() {
-  if (!Game::UI()->IsOpened(kCollection)) return BasePopup::OnEscape();
-  CloseView(kCollection);
-  CloseView(_setting.key);
-}
-
 void StepGiftBoardView::StopDotweenAni() {
   for (const auto& tile : _rewardItemLlist) {
     if (tile) KillTweens(tile->GetNode());

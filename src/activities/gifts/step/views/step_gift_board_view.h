@@ -33,8 +33,6 @@ class StepGiftBoardView : public BasePopup {
   virtual Handle<Node> ArrowOf(int) const { return {}; }
   // Stops the tiles' running tweens.
   void StopDotweenAni();
-  // In the gift collection the back key closes the collection with its page.
-  void OnEscape() override;
 
   // The template and the class of the tiles of one `ItemNum`.
   struct TileKind {

@@ -11,9 +11,12 @@ bool Selected(const Ref<BaseUIView>& view, const char* tab) {
   return view->Find(std::string(tab) + "/selectEffect")->ActiveSelf();
 }
 
+constexpr int kGiftCentreLevel = 4;
+
 // The frame marks the tab of the page asked for, falls back to the first-purchase gift for a page
 // it does not hold, and offers the tabs of features that do not run only while they run.
 TEST_F(ActivityCollectionJourney, TheTabOfThePageAskedForIsMarked) {
+  server.SetLevel(kGiftCentreLevel);
   player.EnterIsland();
   auto view = OpenView("ActivityCollectionView");
   player.Wait(0.5);
@@ -36,8 +39,41 @@ TEST_F(ActivityCollectionJourney, TheTabOfThePageAskedForIsMarked) {
   }
 }
 
+// The page that was current when the frame closed opens again with it, not an empty frame.
+TEST_F(ActivityCollectionJourney, TheFrameOpensOnItsPageAgain) {
+  server.SetLevel(kGiftCentreLevel);
+  player.EnterIsland();
+  for (int opening = 0; opening < 2; ++opening) {
+    const auto view = OpenView("ActivityCollectionView");
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("ActivityGiftView")) << opening;
+    player.Tap("ActivityCollectionView/CloseBtn");
+    player.WaitUntilGone("ActivityCollectionView");
+  }
+}
+
+// Without packs the gift centre would close at once: its tab goes, and the frame opens on the
+// first-purchase gift, whatever page was asked for.
+TEST_F(ActivityCollectionJourney, WithoutPacksTheGiftCentreHasNoTab) {
+  player.EnterIsland();
+  for (const Payload& asked : {Payload(), Payload(std::string("ActivityGiftView"))}) {
+    const auto view = OpenView("ActivityCollectionView", asked);
+    player.Wait(1);
+    EXPECT_FALSE(view->Find("ActivityGiftBtn")->ActiveSelf());
+    EXPECT_TRUE(Selected(view, "IceGiftNewBtn"));
+    EXPECT_TRUE(player.Sees("IceGiftNewView"));
+    // The frame's close stands for the page's own.
+    EXPECT_TRUE(player.Sees("ActivityCollectionView/CloseBtn"));
+    EXPECT_FALSE(player.Sees("IceGiftNewView/close"));
+    player.Shot("without packs");
+    view->CloseView();
+    player.Wait(0.5);
+  }
+}
+
 // A page draws no veil of its own over the frame, whose tabs stay in reach.
 TEST_F(ActivityCollectionJourney, APageLeavesTheTabsInReach) {
+  server.SetLevel(kGiftCentreLevel);
   player.EnterIsland();
   const auto view = OpenView("ActivityCollectionView", std::string("IceGiftNewView"));
   player.Wait(1);

@@ -1,6 +1,7 @@
 #include "activities/collection/activity_collection_view.h"
 
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/gifts/activity_gift_module.h"
 #include "activities/gifts/blind_box_activity.h"
 #include "activities/gifts/step/step_gift_modules.h"
 #include "activities/operating/views/hosted_page.h"
@@ -24,6 +25,8 @@ Ref<BaseUIView> OpenPage(const std::string& key) {
   return OpenSubView(key);
 }
 
+bool GiftCentreHasPacks() { return Injected<ActivityGiftModule>()->IsOpen(0); }
+
 void ShowRed(const Handle<Node>& node, const Handle<Text>& count, int red) {
   SelfSetActive(node, red > 0);
   if (count) count->SetText(std::to_string(red));
@@ -46,22 +49,26 @@ void ActivityCollectionView::InitUI() {
 }
 
 void ActivityCollectionView::onOpen(const Payload& arg) {
-  if (arg.Is<std::string>()) {
-    name = arg.Get<std::string>();
-    const std::string page = _allViewModuleName.Find(name) ? name : std::string(kIceGift);
-    CommonHandler("", *_allViewModuleName.Find(page));
-    OpenCenterView(page);
-  } else if (CommonHandler(kActivityGift, *_allViewModuleName.Find(kActivityGift))) {
-    OpenCenterView(kActivityGift);
-  }
+  RefreshTabs();
+  if (arg.Is<std::string>()) name = arg.Get<std::string>();
+  const std::string page = FirstPage(arg.Is<std::string>() ? name : std::string(kActivityGift));
+  CommonHandler("", *_allViewModuleName.Find(page));
+  OpenCenterView(page);
   RefreshThreeRed();
   RefreshSixRed();
-  RefreshTabs();
   SelfSetActive(Find("TaskRoot"), false);
   for (const EventId id : {LocalMessageType::RefreshThreeRedEvent,
                            LocalMessageType::RefreshSixRedEvent, LocalMessageType::RefreshIcon}) {
     BindEvent(id);
   }
+}
+
+// A page that the frame does not hold opens the first-purchase gift, which always has a page; so
+// does the gift centre while it has no packs, as it would close at once and leave the frame empty.
+std::string ActivityCollectionView::FirstPage(const std::string& asked) const {
+  if (!_allViewModuleName.Find(asked)) return kIceGift;
+  if (asked == kActivityGift && !GiftCentreHasPacks()) return kIceGift;
+  return asked;
 }
 
 void ActivityCollectionView::handleEvent(const EventObject& event) {
@@ -84,7 +91,8 @@ void ActivityCollectionView::handleEvent(const EventObject& event) {
 
 bool ActivityCollectionView::CommonHandler(const std::string& viewName,
                                            const Handle<Button>& button) {
-  if (!viewName.empty() && curopenView == viewName) return false;
+  // The page kept from an earlier opening, or one that closed itself, is not up.
+  if (!viewName.empty() && curopenView == viewName && Game::UI()->IsOpened(viewName)) return false;
   if (!curopenView.empty() && curopenView != viewName) CloseView(curopenView);
   for (const auto& [key, tab] : _allViewModuleName) {
     if (tab) SelfSetActive(tab->GetNode()->Find("selectEffect"), false);
@@ -115,6 +123,7 @@ void ActivityCollectionView::RefreshSixRed() {
 }
 
 void ActivityCollectionView::RefreshTabs() {
+  SelfSetActive(Find("ActivityGiftBtn"), GiftCentreHasPacks());
   SelfSetActive(Find("BlindBoxActivityBtn"), Injected<IBlindBoxActivityImp>()->IsShow());
   SelfSetActive(Find("TreegridBtn"), Injected<ThreegridactivityModule>()->IsShow());
   SelfSetActive(Find("SixgridBtn"), Injected<SixgridactivityModule>()->IsShow());

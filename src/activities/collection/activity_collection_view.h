@@ -13,8 +13,9 @@ class Text;
 
 namespace thornvale {
 
-// Five offers behind one frame, with a column of tabs: the activity gift, the first-purchase gift,
-// the blind box, and the three- and six-grid offers. Each tab opens its page as a view of its own;
+// Five offers behind one frame, with a column of tabs: the activity gift while the gift centre has
+// packs, the first-purchase gift, and the blind box and the three- and six-grid offers while they
+// run. Each tab opens its page as a view of its own;
 // the frame keeps which page is current, also across openings. The back key of a page closes the
 // frame with it, as the frame's close button does.
 class ActivityCollectionView : public BasePopup, public ITabView {
@@ -31,6 +32,7 @@ class ActivityCollectionView : public BasePopup, public ITabView {
  private:
   // False when that page is up already; otherwise closes the current page and marks the tab.
   bool CommonHandler(const std::string& viewName, const Handle<Button>& button);
+  std::string FirstPage(const std::string& asked) const;
   void OpenCenterView(const std::string& viewName);
   void OnTab(const std::string& viewName);
   void RefreshThreeRed();

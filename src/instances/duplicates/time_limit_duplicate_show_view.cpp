@@ -57,7 +57,6 @@ constexpr int kFinished = 1;
 constexpr int kHomeBinder = -1;
 constexpr int kHomeGoBinder = -1000;
 constexpr float kSelectedScale = 1.1f;
-constexpr float kShrinkSeconds = 0.3f;
 constexpr float kFocusSeconds = 0.5f;
 constexpr Vec3 kDuplicatePathPos{0, -215.1f, 0};
 constexpr Vec3 kIslandPathPos{0, -250, 0};
@@ -323,11 +322,8 @@ void TimeLimitDuplicateItem::OnActivityDealyEndTime() {
 }
 
 void TimeLimitDuplicateItem::ShrinkAway() {
-  CloseCountdown();
-  SelfSetActive(_activityTimer, false);
-  endtween = TweenScale(GetNode(), 0.f, kShrinkSeconds)
-                 ->SetEase(Ease::Linear)
-                 ->OnComplete({this, [this] { GetNode()->SetActive(false); }});
+  OnActivityDealyEndTime();
+  endtween = ShrinkEntryAway(GetNode());
 }
 
 void TimeLimitDuplicateItem::OnBtnClick() {

@@ -1,10 +1,16 @@
 #include "instances/entry/entry_countdown.h"
 
+#include "engine/anim/tween.h"
 #include "engine/widgets/text.h"
 #include "util/node_extensions.h"
 #include "util/timer_component.h"
 
 namespace thornvale {
+namespace {
+
+constexpr float kShrinkSeconds = 0.3f;
+
+}  // namespace
 
 int StartEntryCountdown(Handle<Node> timer, Handle<Node> timerText, int seconds,
                         std::optional<Color> color, Timer::Handler then) {
@@ -20,6 +26,12 @@ void CloseEntryCountdown(Handle<Node> timerText, int timerId) {
   if (timerId <= 0) return;
   TimerComponent::DeSpawn(timerText);
   Timer::CloseOneTimer(timerId);
+}
+
+Ref<engine::Tween> ShrinkEntryAway(Handle<Node> entry) {
+  return engine::TweenScale(entry, 0.f, kShrinkSeconds)
+      ->SetEase(engine::Ease::Linear)
+      ->OnComplete({entry, [entry] { entry->SetActive(false); }});
 }
 
 }  // namespace thornvale

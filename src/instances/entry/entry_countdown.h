@@ -5,6 +5,10 @@
 #include "core/timer.h"
 #include "ui/base_item.h"
 
+namespace engine {
+class Tween;
+}
+
 namespace thornvale {
 
 // The countdown of an island's entry, in the entry list and in the duplicates' list alike: shows
@@ -15,5 +19,8 @@ int StartEntryCountdown(Handle<Node> timer, Handle<Node> timerText, int seconds,
 
 // Unbinds the text from the timer of `timerId` and closes it, when one runs.
 void CloseEntryCountdown(Handle<Node> timerText, int timerId);
+
+// Shrinks an entry whose island has gone to nothing, and then hides it.
+Ref<engine::Tween> ShrinkEntryAway(Handle<Node> entry);
 
 }  // namespace thornvale

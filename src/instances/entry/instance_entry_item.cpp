@@ -47,7 +47,6 @@ namespace {
 constexpr int kHome = 100000;
 constexpr float kSelectedScale = 1.1f;
 constexpr float kAnimationLead = 0.6f;
-constexpr float kShrinkSeconds = 0.3f;
 constexpr float kCheerSeconds = 2;
 constexpr float kFillSeconds = 1;
 constexpr float kFadeStep = 0.02f;
@@ -408,11 +407,8 @@ void InstanceEntryItem::OnActivityDealyEndTime() {
 }
 
 void InstanceEntryItem::ShrinkAway() {
-  CloseCountdown();
-  SelfSetActive(_activityTimer, false);
-  endtween = TweenScale(GetNode(), 0.f, kShrinkSeconds)
-                 ->SetEase(Ease::Linear)
-                 ->OnComplete({this, [this] { GetNode()->SetActive(false); }});
+  OnActivityDealyEndTime();
+  endtween = ShrinkEntryAway(GetNode());
 }
 
 void InstanceEntryItem::SetSlider(float delay) {

@@ -21,9 +21,10 @@ struct Pan {
   ScreenPoint to;
 };
 constexpr Pan kPans[] = {
-    {"right", {700, 540}, {1300, 540}},       {"left", {1300, 540}, {700, 540}},
-    {"down", {960, 320}, {960, 780}},         {"up", {960, 780}, {960, 320}},
-    {"up and left", {1300, 780}, {700, 320}}, {"down and right", {700, 320}, {1300, 780}},
+    {"right", {700, 540}, {1300, 540}},        {"left", {1300, 540}, {700, 540}},
+    {"down", {960, 320}, {960, 780}},          {"up", {960, 780}, {960, 320}},
+    {"up and left", {1300, 780}, {700, 320}},  {"down and right", {700, 320}, {1300, 780}},
+    {"up and right", {700, 780}, {1300, 320}}, {"down and left", {1300, 320}, {700, 780}},
 };
 
 class CameraBoundsJourney : public Journey {
@@ -67,6 +68,8 @@ class CameraBoundsJourney : public Journey {
         const std::string where =
             Format("strokes {0} on {1}{2}", pan.finger, island, notches != 0 ? ", zoomed out" : "");
         EXPECT_GE(LandOnTheScreen(), 0.5f) << where;
+        Vec3 back;
+        EXPECT_FALSE(CameraController::Instance()->IsOutRange(back)) << where;
         // A pan begun over land for sale offers no price: only a tap asks for one.
         EXPECT_FALSE(player.Sees("FarmUnLockView")) << where;
       }
@@ -84,6 +87,36 @@ TEST_F(CameraBoundsJourney, ThePlayerCannotPanOutToSeaOnAnyIsland) {
   SailTo(0);
   ExpectTheIslandAfterEveryPan("Willow Isle");
   player.Shot("willow isle after the pans");
+}
+
+// The edges that a building's close-up sets are narrower than the view at the island's zoom: the
+// camera rests at their lower ends, where every clamp puts it, and does not swing between them.
+TEST_F(CameraBoundsJourney, EdgesNarrowerThanTheViewHoldTheCameraStill) {
+  player.EnterIsland();
+  const Handle<CameraController> camera = CameraController::Instance();
+  camera->SetCamaraParam({.DAMPING_DISTANCE_LEFT = 3,
+                          .DAMPING_DISTANCE_RIGHT = 3,
+                          .DAMPING_DISTANCE_UP = 2,
+                          .DAMPING_DISTANCE_DOWN = 2,
+                          .EDGE_XMIN = -60,
+                          .EDGE_XMAX = -45,
+                          .EDGE_YMIN = 40,
+                          .EDGE_YMAX = 48,
+                          .Zoom_Min = 3,
+                          .Zoom_Max = 9.5f,
+                          .Zoom_Elasticity_Min = 3.5f,
+                          .Zoom_Elasticity_Max = 9});
+  player.Drag(ScreenPoint{700, 540}, {ScreenPoint{1300, 540}});
+  player.Wait(3);
+  const float size = camera->MainCamera()->orthographicSize;
+  const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+  const Vec3 rest = camera->GetNode()->Position();
+  EXPECT_NEAR(rest.x, -60 + size * aspect, 0.01f);
+  EXPECT_NEAR(rest.y, 40 + size, 0.01f);
+  Vec3 back;
+  EXPECT_FALSE(camera->IsOutRange(back));
+  player.Wait(1);
+  EXPECT_EQ(camera->GetNode()->Position(), rest);
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ bool CameraIsHeld() {
   return Gestures()->IsLockScreen(LockType::All) || Gestures()->IsLockScreen(LockType::OnlyWorld);
 }
 
-// Per axis: how far `value` lies beyond [low, high].
+// Per axis: how far `value` lies beyond [low, high]. A range that the zoom has turned inside out is
+// its lower end, where the clamps put the camera, so that the rebound does not swing between them.
 float Beyond(float value, float low, float high) {
+  high = std::max(high, low);
   if (value > high) return value - high;
   if (value < low) return value - low;
   return 0;

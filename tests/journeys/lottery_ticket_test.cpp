@@ -7,6 +7,7 @@
 #include "protos/lottery_ticket.h"
 #include "sandbox/rules/assets.h"
 #include "tables/LotteryTicket.h"
+#include "tests/support/grid_prizes.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "ui/ui_service.h"
@@ -130,14 +131,7 @@ TEST_F(LotteryTicketJourney, TwoCellsTappedInQuickTurnEachShowTheirPrize) {
 
   player.Tap(Cell(2, "frontCardBtn"));
   player.Tap(Cell(3, "frontCardBtn"));
-  // The second cell's prize follows the first as its popup closes.
-  for (int shown = 0; shown < 2; ++shown) {
-    player.WaitFor("RewardView/confirmBtn", 10);
-    player.Wait(0.5);
-    player.Tap("RewardView/confirmBtn");
-    player.Wait(0.5);
-  }
-  player.WaitUntilGone("RewardView", 5);
+  ConfirmPrizesInTurn(player, 2);
   WaitForBoard("both cells open", [](const auto& board) { return board.getGrids.size() == 2; });
   EXPECT_TRUE(player.Sees(kView));
 }

@@ -11,6 +11,7 @@
 #include "sandbox/grid_lotteries.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/grid_prizes.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -217,14 +218,7 @@ TEST_F(LuckyOarJourney, TwoCardsTappedInQuickTurnEachShowTheirPrize) {
 
   player.Tap(Card(3));
   player.Tap(Card(4));
-  // The second card's prize follows the first as its popup closes.
-  for (int shown = 0; shown < 2; ++shown) {
-    player.WaitFor("RewardView/confirmBtn", 10);
-    player.Wait(0.5);
-    player.Tap("RewardView/confirmBtn");
-    player.Wait(0.5);
-  }
-  player.WaitUntilGone("RewardView", 5);
+  ConfirmPrizesInTurn(player, 2);
   EXPECT_EQ(Turned().size(), 2u);
   EXPECT_FALSE(player.Sees(Card(3)));
   EXPECT_FALSE(player.Sees(Card(4)));

@@ -97,6 +97,20 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
+// The fight's band stands over the expedition alone: closed during a fight, the expedition takes
+// the fight with it, and the island is left clear.
+TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {
+  StartAndRestart();
+  OpenTheExpedition();
+  player.Tap("ExploreMainView/Cell9/Root/Btn");
+  player.WaitFor("ExploreFightingView/Bg");
+  player.Wait(1);
+  player.Tap("ExploreMainView/CloseBtn");
+  player.WaitUntilGone("ExploreMainView");
+  EXPECT_FALSE(player.Sees("ExploreFightingView"));
+  player.Shot("left during a fight");
+}
+
 TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExpedition) {
   StartAndRestart();
   server.Set(sandbox::Diamonds(100));

@@ -37,6 +37,7 @@ namespace {
 
 constexpr char kViewKey[] = "ExploreMainView";
 constexpr char kEventViewKey[] = "ExploreEventView";
+constexpr char kFightingViewKey[] = "ExploreFightingView";
 constexpr char kLightningOrigin[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_d";
 constexpr char kLightningConnect[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_x";
 constexpr Vec2 kWorldPictureSize{1920, 640};
@@ -376,7 +377,10 @@ void ExploreMainView::onClose() {
   if (const auto world = std::exchange(_exploreWorldManager, nullptr)) world->Dispose();
   if (_worldAssets) _worldAssets->Destroy();
   _eventView = nullptr;
+  // The views that stand over the expedition go with it: a fight left under way would go on
+  // playing its band over the island.
   CloseView(kEventViewKey);
+  CloseView(kFightingViewKey);
   _worldAssets = {};
   for (const auto& button :
        {_diSprintBtn, _closeBtn, _inventoryBtn, _stSprintBtn, _skipSprintBtn, _closeBg}) {

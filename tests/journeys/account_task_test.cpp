@@ -104,6 +104,7 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
 
   player.Tap("AccountTaskView/Grid2");
   player.WaitFor("AccountTaskGridTip/Title");
+  player.Wait(1);  // Until it has opened.
   player.Shot("account task tip");
   EXPECT_THAT(player.Reads("AccountTaskGridTip/Title"), testing::HasSubstr("3/5"));
   player.Tap(ScreenPoint{60, 1000});
@@ -111,6 +112,7 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
 
   player.Tap("AccountTaskView/Gift3");
   player.WaitFor("AccountTaskDogView/continueButton");
+  player.Wait(1);  // Until it has opened.
   player.Shot("account task dog");
   player.Tap("AccountTaskDogView/continueButton");
   player.WaitUntilGone("AccountTaskDogView");

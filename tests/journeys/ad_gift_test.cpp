@@ -148,6 +148,7 @@ TEST_F(AdGiftJourney, AMissedDayIsFilledInForDiamondsWithItsMissedStages) {
   EXPECT_TRUE(player.Sees(Day(0, "ParticleEffect")));
   player.Tap(Day(0, "MainBtn"));
   player.WaitFor("AdGiftFillgaps");
+  player.Wait(1);  // Until it has opened.
   player.Shot("ad gift fill in");
   // Day 1's chest of 100 coins and its first stage's 50 coins make one slot.
   EXPECT_EQ(player.Reads("AdGiftFillgaps/Root/*[0]/Count"), "150");

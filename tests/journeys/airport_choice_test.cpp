@@ -27,6 +27,7 @@ class AirportChoiceJourney : public Journey {
     OpenView("AirportSelectView",
              BuildingUtils::GetBuildingGoByCellPos(Vec3i(island::kAirport, 0)));
     player.WaitFor("AirportSelectView/visitFarmButton");
+    player.Wait(1);  // Until it has opened.
   }
 
   std::string Visit(int index) { return std::string(kVisits) + "[" + std::to_string(index) + "]"; }
@@ -68,6 +69,7 @@ TEST_F(AirportChoiceJourney, TheIslandsWithTasksAreFlownToFromTheirList) {
   OpenTheChoice();
   player.Tap("AirportSelectView/islandButton");
   player.WaitFor("AirportView/Content/*[0]/GoBtn");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("AirportView/Content/*[0]/Name"), "Pebble Isle");
   player.Shot("islands with tasks");
   player.Tap("AirportView/Content/*[0]/GoBtn");

@@ -292,6 +292,7 @@ TEST_F(AlbumsJourney, TheHelpStepsThroughItsPagesAndAPhotoOpensLarge) {
   player.Wait(1);
   player.Tap("JouneryPhotosDetailView/Paper2/Left/*[0]/PageBtn");
   player.WaitFor("JouneryPhotosOverView/BG", 3);
+  player.Wait(1);  // Until it has opened.
   player.Shot("a photo not yet held, large");
   EXPECT_EQ(player.Reads("JouneryPhotosOverView/JouneryPageItem/Name"), "Bramble's Thorn");
   EXPECT_FALSE(player.Sees("JouneryPhotosOverView/JouneryPageItem/Own"));

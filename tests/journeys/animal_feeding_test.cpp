@@ -69,6 +69,7 @@ TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   EXPECT_EQ(player.Reads("reparingNode/repairing/ItemCount"), "<color=#FF7866>1</color>/2");
   player.Tap(kTag);
   player.WaitFor("BuyCommonView");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 0);
 }
 

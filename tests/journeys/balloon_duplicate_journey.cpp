@@ -206,10 +206,12 @@ TEST_F(BalloonDuplicateJourney, TheTeamIsChosenForTheTasksBoss) {
 
   player.Tap("BallonDuplicateTaskView/hintPanelBtn");
   player.WaitFor("BattleBossInfoTip");
+  player.Wait(1);  // Until it has opened.
   player.Back();
   player.WaitUntilGone("BattleBossInfoTip");
   player.Tap("BallonDuplicateTaskView/nextPanelBtn");
   player.WaitFor("BattleBossProcessView");
+  player.Wait(1);  // Until it has opened.
   player.Back();
   player.WaitUntilGone("BattleBossProcessView");
 

@@ -250,6 +250,7 @@ TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
                    [&] { return server.Count<protos::BossBattle_building_C>() == 2; });
   server.Delay([](const JourneyServer::Send&) { return 0.0; });
   player.WaitFor("WinView", 300);
+  player.Wait(1);  // Until it has opened.
 
   const auto reports = server.All<protos::BossBattle_building_C>();
   EXPECT_EQ(reports[0]->boss_battle_level, reports[1]->boss_battle_level);

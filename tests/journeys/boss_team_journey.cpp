@@ -50,6 +50,7 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
 
   player.Tap("BattleBossSelectView/nextPanelBtn");
   player.WaitFor("BattleBossProcessView");
+  player.Wait(1);  // Until it has opened.
   const auto head = [&](int node, const std::string& part) {
     return player.Sees(Format("BattleBossProcessView/HeadNode{0}/HeadSample/{1}", node, part));
   };
@@ -66,6 +67,7 @@ TEST_F(BossBattleJourney, TheTeamIsChosenFromTheListAndTheBossesWaitAlongTheirTr
 
   player.Tap("BattleBossSelectView/BossInfoBtn");
   player.WaitFor("BattleBossInfoTip");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("BattleBossInfoTip/MainTitle"), "Beetle Boss");
   player.Shot("the beetle's story");
   player.Tap("BattleBossInfoTip/BtnClose");

@@ -194,6 +194,7 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
   OpenDairy();
   player.Tap("PlantView2/BuffBtn");
   player.WaitFor("ShowBuffView/Grid");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Count("ShowBuffView/Grid/*"), 3);
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "0%");
   EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[2]/Num"), "-25%");

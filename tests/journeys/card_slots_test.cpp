@@ -64,6 +64,7 @@ TEST_F(CardSlotJourney, AHeroInTheFarmsSlotShortensGrowingAndLeavingRevertsIt) {
 
   player.Tap(kFarmSlot);
   player.WaitFor("BuildingCardSlotSelectView");
+  player.Wait(1);  // Until it has opened.
   player.Tap("BuildingCardSlotSelectView/CloseButton");
   player.Shot("choosing a hero");
   player.Tap(kFirstCard);

@@ -35,6 +35,7 @@ class DartJourney : public Journey {
     player.Shot("the dart's button");
     player.Tap("CommonView/DartActivityBtn/mainBtn");
     player.WaitFor("DartActivityTipsView/button", 5);
+    player.Wait(1);  // Until it has opened.
     player.Shot("the dart's help");
     player.Tap("DartActivityTipsView/button");
     player.WaitUntilGone("DartActivityTipsView", 5);

@@ -55,6 +55,7 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
   player.Tap("DeZaActivityView/IntrButton");
   player.WaitFor("DeZaTipsView/CloseButton", 3);
+  player.Wait(1);  // Until it has opened.
   player.Shot("rules");
   player.Back();
   player.WaitUntilGone("DeZaTipsView");

@@ -30,6 +30,7 @@ TEST_F(DiamondOfferJourney, ASpendOffersDiamondsThatTheStoreSells) {
   player.WaitFor(kOffer);
   player.Tap(std::string(kOffer) + "/Btn");
   player.WaitFor(kConfirm);
+  player.Wait(1);  // Until it has opened.
   player.Shot("diamond-offer-confirm");
   EXPECT_TRUE(player.SeesText("200"));
   EXPECT_TRUE(player.SeesText("40%"));

@@ -219,6 +219,7 @@ TEST_F(EditJourney, TheSkinButtonOpensTheSkinShop) {
   player.Tap("CommonView/ChangedModeBtn");
   TapWhenShown(player, "dialog_edit/ModeBtns/SkinBtn");
   player.WaitFor("BuildingSkinMainView");
+  player.Wait(1);  // Until it has opened.
 }
 
 TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
@@ -253,6 +254,7 @@ TEST_F(EditJourney, AHouseLeftInTheBoxStopsTheSaveAndUndoPutsEverythingBack) {
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   player.Tap("dialog_edit/normalBackBtn");
   player.WaitFor("Popup_tip_twoBtnOneX/CloseBtn");
+  player.Wait(1);  // Until it has opened.
   player.Shot("leaving");
   player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
   player.WaitUntilGone("Popup_tip_twoBtnOneX");

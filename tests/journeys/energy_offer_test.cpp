@@ -29,6 +29,7 @@ TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
 
   player.Tap(std::string(kOffer) + "/AdBtn");
   player.WaitFor(kConfirm);
+  player.Wait(1);  // Until it has opened.
   player.Shot("energy-offer-confirm");
   EXPECT_TRUE(player.SeesText("50"));
   EXPECT_TRUE(player.SeesText("$1.99"));

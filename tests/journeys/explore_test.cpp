@@ -189,6 +189,7 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   player.Wait(15);
   player.Tap("ExploreMainView/MapBtn");
   player.WaitFor("ExploreAreaView/Dynamic/*/Area1/Unlock");
+  player.Wait(1);  // Until it has opened.
   EXPECT_TRUE(player.Sees("ExploreAreaView/RunningIcon"));
   EXPECT_FALSE(player.Sees("ExploreAreaView/Dynamic/*/Area3/Unlock"));
   player.Shot("map");
@@ -196,6 +197,7 @@ TEST_F(ExploreJourney, GivingUpOnTheMapClaimsWhatWaitsBeforeTheExpeditionEnds) {
   ASSERT_NE(Explore()->CurRunningAreaStream()->AreaId(), 101);
   player.Tap("ExploreAreaView/Area1/Btn");
   player.WaitFor("ExploreOtherAreaSlotMachineView/Back");
+  player.Wait(1);  // Until it has opened.
   player.Shot("first area");
   player.Tap("ExploreOtherAreaSlotMachineView/Back");
   player.WaitUntilGone("ExploreOtherAreaSlotMachineView");
@@ -226,6 +228,7 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   const int bombs = server.Stock(kBomb);
   player.Tap(point);
   player.WaitFor("ExploreRewardEventView/Btn");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("ExploreRewardEventView/TitleText"), "Lost Parcel");
   player.Shot("parcel");
   player.Tap("ExploreRewardEventView/Btn");

@@ -33,6 +33,7 @@ class FaneJourney : public Journey {
     player.Shot("the fane's button");
     player.Tap("CommonView/FaneActivityBtn/mainBtn");
     player.WaitFor("FaneActivityTipsView/button", 5);
+    player.Wait(1);  // Until it has opened.
     player.Tap("FaneActivityTipsView/button");
     player.WaitUntilGone("FaneActivityTipsView", 5);
   }

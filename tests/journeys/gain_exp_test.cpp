@@ -14,6 +14,7 @@ class GainExpJourney : public Journey {
     player.Tap("LevelShowView/levelToggle");
     player.Tap("LevelShowView/GainButton");
     player.WaitFor(kWays);
+    player.Wait(1);  // Until it has opened.
     player.Wait(0.5);
   }
   std::string Way(int row, const char* part) {

@@ -65,6 +65,7 @@ TEST_F(HudReturnJourney, ASpendAwayComesOffOnceFromTheFigureLeftHome) {
   EnterTheRunningMergeGame(player);
   player.Drag(kNextPiece, {Vec2i(17, 17)});
   player.WaitFor("CommonWatchADPop");
+  player.Wait(1);  // Until it has opened.
   player.Tap("CommonWatchADPop/currencyGreenBtn");
   player.WaitUntilQuiet();
   ASSERT_LT(server.Diamonds(), left);

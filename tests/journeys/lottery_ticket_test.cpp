@@ -109,6 +109,7 @@ TEST_F(LotteryTicketJourney, TheShareCardShowsTheBoardsGroup) {
   WaitForBoard("the board", [](const auto& board) { return board.groupId == kGroup; });
   OpenView("LotteryTicketShareView");
   player.WaitFor("LotteryTicketShareView/tileText", 5);
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("LotteryTicketShareView/tileText"), "Look what I won in the lucky draw!");
   EXPECT_TRUE(player.Sees("LotteryTicketShareView/shareBgRoot/*[0]"));
   player.Shot("the lucky draw's share card");

@@ -133,6 +133,7 @@ TEST_F(LuckyOarJourney, TheViewPaysForTheBoardAndTurnsTheCardTapped) {
   player.EnterIsland();
   OpenTheBoard();
   player.WaitFor("LuckyOarTipView/GoBtn", 5);
+  player.Wait(1);  // Until it has opened.
   player.Shot("the lucky oar's rules");
   player.Tap("LuckyOarTipView/GoBtn");
   player.WaitUntilGone("LuckyOarTipView", 5);

@@ -157,7 +157,7 @@ TEST_F(GestureViewJourney, EachGestureShowsItsHandWithItsArgumentsAndGoesAtATouc
   EXPECT_EQ(animator->gameobject->GetInChildren<engine::Animator>()->State(), "GestureDrag");
   OpenView<GestureTweener>(With<GestureTweener>({}));
   const Ref<GestureComponent> component = OpenView<GestureComponent>(With<GestureComponent>(press));
-  player.Wait(0.3);
+  player.Wait(1);
   EXPECT_EQ(dynamic_cast<const GestureComponent::Arguments*>(component->Args())->methodName,
             "OnClick");
   EXPECT_NE(player.Find("GestureTweener/Picture")->LocalScale().x, 1) << "the hand presses";

@@ -13,6 +13,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
 #include "ui/ui_service.h"
 #include "world/gesture_service.h"
 
@@ -130,12 +131,7 @@ TEST_F(AirportJourney, FromAVisitTheListGoesStraightToTheNextIsland) {
   server.SetLevel(kAirportLevel);
   player.Restart();
   player.WaitUntilQuiet();
-  player.Tap(island::kLighthouseTop);
-  player.WaitFor("ShipOrderView/ChampionRank");
-  player.Wait(1);
-  player.Tap("ShipOrderView/ChampionRank");
-  player.WaitFor("ShipRankView/RankScroll");
-  player.Wait(1);
+  OpenShipRanking(player);
   player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
   player.WaitFor(std::string(kHud) + "/ad1Button", 30);
   player.WaitUntilQuiet();

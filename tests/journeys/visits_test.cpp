@@ -7,6 +7,7 @@
 #include "sandbox/balloon_flights.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/order_board.h"
 
 namespace thornvale {
 namespace {
@@ -36,17 +37,8 @@ class VisitJourney : public Journey {
     return kinds;
   }
 
-  void OpenShipRanking() {
-    player.Tap(island::kLighthouseTop);
-    player.WaitFor("ShipOrderView/ChampionRank");
-    player.Wait(1);
-    player.Tap("ShipOrderView/ChampionRank");
-    player.WaitFor("ShipRankView/RankScroll");
-    player.Wait(1);
-  }
-
   void VisitFirstNeighbour() {
-    OpenShipRanking();
+    OpenShipRanking(player);
     ASSERT_EQ(player.Reads("ShipRankView/RankScroll/Content/*[0]/NameTxt"), "Granny Wren");
     player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
     player.WaitFor(std::string(kHud) + "/closeButton", 30);
@@ -149,7 +141,7 @@ TEST_F(VisitJourney, TheNextVisitKnowsTheLikeAndTheCommentsOfTheDay) {
 TEST_F(VisitJourney, AnIslandThatCannotBeFetchedLeavesThePlayerAtHomeAsBefore) {
   const std::map<std::string, int> home = BuildingsOnShow();
   server.Refuse<protos::GetFriendMap_C>();
-  OpenShipRanking();
+  OpenShipRanking(player);
   player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
   player.WaitFor("hud_main", 30);
   player.WaitUntilQuiet();

@@ -15,4 +15,14 @@ inline void OpenOrderBoard(JourneyPlayer& player) {
   player.Wait(0.5);
 }
 
+// Opens the ships' ranking from the ships' orders at the lighthouse.
+inline void OpenShipRanking(JourneyPlayer& player) {
+  player.Tap(island::kLighthouseTop);
+  player.WaitFor("ShipOrderView/ChampionRank");
+  player.Wait(1);
+  player.Tap("ShipOrderView/ChampionRank");
+  player.WaitFor("ShipRankView/RankScroll");
+  player.Wait(1);
+}
+
 }  // namespace thornvale

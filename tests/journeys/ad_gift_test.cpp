@@ -44,7 +44,7 @@ class AdGiftJourney : public Journey {
     player.WaitUntilQuiet();
   }
   // The watch button sends the player to the stamina videos while any are left today.
-  void UseUpTheSupplyVideos() {
+  void WatchEveryStaminaVideo() {
     player.Tap(In("AdBtn"));
     player.WaitFor(kSupply);
     player.Wait(1);
@@ -52,6 +52,9 @@ class AdGiftJourney : public Journey {
       player.Tap(std::string(kSupply) + "/itemParent/*[0]/adButton");
       ConfirmTheVideo();
     }
+  }
+  void UseUpTheSupplyVideos() {
+    WatchEveryStaminaVideo();
     // The next session, past the ads asked for in a row that bring the ad-VIP offer.
     player.Restart(60);
     player.EnterIsland();
@@ -108,13 +111,7 @@ TEST_F(AdGiftJourney, TheAdVipOfferInPlaceOfAnAdOpensInTheHubsAdPage) {
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheGift();
-  player.Tap(In("AdBtn"));
-  player.WaitFor(kSupply);
-  player.Wait(1);
-  for (int i = 0; i < kSupplyVideos; ++i) {
-    player.Tap(std::string(kSupply) + "/itemParent/*[0]/adButton");
-    ConfirmTheVideo();
-  }
+  WatchEveryStaminaVideo();
   player.Tap("AdGiftAndSignView/AdGiftBtn");
   player.WaitFor(kGift);
   player.Tap(In("AdBtn"));

@@ -16,6 +16,16 @@ constexpr char kView[] = "BuyWarriorInTeamView";
 
 using HeroStoreJourney = Journey;
 
+// Enters the island and opens the packs that sell Nettle, the third hero of the den's boss team.
+void OpenNettlesPacksFromTheTeam(JourneyPlayer& player) {
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  player.Tap("btnPanel");
+  player.WaitFor("BattleBossSelectView");
+  player.Tap("BattleBossSelectView/scrollContent/*[2]");
+  player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
+}
+
 bool OwnsNettle(JourneyServer& server) {
   return server.Look([](sandbox::Player& farmer) {
     for (const auto& [sid, hero] : farmer.Part<sandbox::Characters>().bySid) {
@@ -28,12 +38,7 @@ bool OwnsNettle(JourneyServer& server) {
 // A hero on sale in the team opens its packs; buying one brings the hero, shown arriving, and the
 // packs give way.
 TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
-  player.EnterIsland();
-  player.Tap(kBrambleDen);
-  player.Tap("btnPanel");
-  player.WaitFor("BattleBossSelectView");
-  player.Tap("BattleBossSelectView/scrollContent/*[2]");
-  player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
+  OpenNettlesPacksFromTheTeam(player);
   player.Wait(1);
   player.Shot("nettle's packs");
   EXPECT_EQ(player.Reads(std::string(kView) + "/MainTitle"), "Nettle Joins the Team");
@@ -58,12 +63,7 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
 
 // Only this hero's arrival answers the offer: news of another character leaves it open.
 TEST_F(HeroStoreJourney, AnotherCharactersNewsLeavesTheHerosOfferOpen) {
-  player.EnterIsland();
-  player.Tap(kBrambleDen);
-  player.Tap("btnPanel");
-  player.WaitFor("BattleBossSelectView");
-  player.Tap("BattleBossSelectView/scrollContent/*[2]");
-  player.WaitFor(std::string(kView) + "/BuyWarriorInTeamItem0/buyBtn", 5);
+  OpenNettlesPacksFromTheTeam(player);
   const int other = server.Look([](sandbox::Player& farmer) {
     return farmer.Part<sandbox::Characters>().bySid.begin()->first;
   });

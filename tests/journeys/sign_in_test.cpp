@@ -32,6 +32,15 @@ class SignInJourney : public Journey {
       if (withGift) farmer.Part<sandbox::ComeBack>().waiting = kGiftRow;
     });
   }
+  // The calendar opens as the player arrives, and is closed, which claims its first day.
+  void ArrivePastTheCalendar() {
+    ReachTheCalendar(false);
+    player.EnterIsland();
+    player.WaitFor(kCalendar);
+    player.Tap(std::string(kCalendar) + "/closeBtn");
+    player.WaitUntilGone(kCalendar);
+    player.WaitUntilQuiet();
+  }
   bool ChainRuns() { return GameApp::Resolve<IEnterGamePopupImpl>()->IsPopped(); }
   int DaysClaimed() {
     return server.Look(
@@ -111,12 +120,7 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
 TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtATime) {
   constexpr char kCollection[] = "TaskSignCollectionView";
   constexpr char kDaily[] = "ActivityDailyTaskView";
-  ReachTheCalendar(false);
-  player.EnterIsland();
-  player.WaitFor(kCalendar);
-  player.Tap(std::string(kCalendar) + "/closeBtn");
-  player.WaitUntilGone(kCalendar);
-  player.WaitUntilQuiet();
+  ArrivePastTheCalendar();
   ASSERT_FALSE(ChainRuns());
 
   player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
@@ -146,12 +150,7 @@ TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtAT
 // itself.
 TEST_F(SignInJourney, TheCollectionOpensOnThePageThatItsArgumentNames) {
   constexpr char kCollection[] = "TaskSignCollectionView";
-  ReachTheCalendar(false);
-  player.EnterIsland();
-  player.WaitFor(kCalendar);
-  player.Tap(std::string(kCalendar) + "/closeBtn");
-  player.WaitUntilGone(kCalendar);
-  player.WaitUntilQuiet();
+  ArrivePastTheCalendar();
 
   OpenView(kCollection, std::string(kCalendar));
   player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);

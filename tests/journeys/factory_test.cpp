@@ -219,6 +219,22 @@ TEST_F(FactoryJourney, MissingMilkIsBoughtWithDiamondsAndTheCheeseStarts) {
   EXPECT_TRUE(player.Sees("PlantView2/ImageBottomItem0/ImageNick"));
 }
 
+TEST_F(FactoryJourney, MilkBoughtBesideTheRecipeTakesAwayTheWordThatSomethingIsMissing) {
+  server.SetLevel(2);
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 0));
+  player.Sync();
+  player.Tap("PlantView2/Recipe1/ImageIcon");
+  EXPECT_TRUE(player.Sees("PlantView2/Tips"));
+  player.Tap("PlantView2/LeftItemContainer/*[0]/buyButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Stock(kMilk), 2);
+  EXPECT_FALSE(player.Sees("PlantView2/LeftItemContainer/*[0]/buyButton"));
+  EXPECT_FALSE(player.Sees("PlantView2/Tips"));
+}
+
 TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) {
   OpenDairy();
   server.Set(sandbox::Items(kMilk, 1));

@@ -88,6 +88,8 @@ void PlantView2LeftItem::Buy() {
     } else {
       SetText(owned, _neednum);
     }
+    // The view's word that materials are missing goes once the last of them is bought.
+    Game::Event().Dispatch(LocalMessageType::RefreshPlantView2Left);
   };
   TryPayNotEnoughAssets({{_assettype, _id, _buynum}}, {this, bought}, true, "FactoryPlantView",
                         {kNoOwner, [] { Game::UI()->CloseView(kFactoryView); }});

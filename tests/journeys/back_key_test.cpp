@@ -235,9 +235,9 @@ void TheChristmasTree(JourneyPlayer& player, JourneyServer& server) {
   player.Tap(Vec2i{30, 140});
 }
 
-// The gift centre's page in the gift collection, which the strip's three-grid icon opens while the
-// step gifts run: they start an hour after the first login.
-void TheGiftCentreInTheCollection(JourneyPlayer& player, JourneyServer& server) {
+// A farmer whose gift centre has packs and whose step gifts run (they start an hour after the first
+// login), with the strip's gift icons in view.
+void TheGiftIcons(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kGiftCentreLevel = 4;
   constexpr int64_t kHourMs = 3'600'000;
   server.SetLevel(kGiftCentreLevel);
@@ -253,8 +253,20 @@ void TheGiftCentreInTheCollection(JourneyPlayer& player, JourneyServer& server) 
     player.Tap("HudGiftAndActivityView/GiftShowBtn");
     player.Wait(1);
   }
+}
+
+// The gift centre's page in the gift collection, which the three-grid icon opens.
+void TheGiftCentreInTheCollection(JourneyPlayer& player, JourneyServer& server) {
+  TheGiftIcons(player, server);
   player.Tap("HudGiftAndActivityView/ThreegridBtn");
   TapWhenShown(player, "ActivityCollectionView/ActivityGiftBtn");
+}
+
+// The gift centre's page in the hub of offers, on the hub's page of gifts.
+void TheGiftCentreInTheHub(JourneyPlayer& player, JourneyServer& server) {
+  TheGiftIcons(player, server);
+  player.Tap("HudGiftAndActivityView/ActivityCollection");
+  player.WaitFor("ActivityGiftView");
 }
 
 // Opens the view by its key, as the features that lead to it do.
@@ -324,6 +336,7 @@ const BackCase kCases[] = {
     // A page of a collection goes with the collection.
     {"ActivityGiftView", &TheGiftCentreInTheCollection, Answer::kClosesIt,
      "ActivityCollectionView"},
+    {"OperatingCenterView", &TheGiftCentreInTheHub, Answer::kClosesIt, "ActivityGiftView"},
     // Off the back stack, yet answered as by its cancel button.
     {"PopupTipTwoBtn", &TwoButtons},
     // Kept off the back stack, and left as they are.

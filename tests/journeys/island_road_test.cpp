@@ -4,6 +4,7 @@
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/farm_store.h"
 #include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -48,11 +49,7 @@ class IslandRoadJourney : public Journey {
   }
   void BuyAFlowerbed() {
     player.Tap("FeaturesView/BluePrintBtn");
-    player.WaitFor("FarmStoreView/dressToggle");
-    player.Tap("FarmStoreView/dressToggle");
-    player.Wait(0.5);
-    player.Tap("FarmStoreView/Content/*[0]/buyButton");
-    player.WaitFor("Cur_Btns/confirmBtn");
+    BuyTheFirstDecoration(player);
     player.Tap(kMeadow);
     player.Wait(0.5);
     player.Tap("Cur_Btns/confirmBtn");

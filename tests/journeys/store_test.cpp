@@ -7,6 +7,7 @@
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -78,11 +79,7 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   const int coins = server.Coins();
   const int flowerbeds = server.Owned(kFlowerbed);
   OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/dressToggle");
-  player.Tap("FarmStoreView/dressToggle");
-  player.Wait(0.5);
-  player.Tap("FarmStoreView/Content/*[0]/buyButton");
-  player.WaitFor("Cur_Btns/confirmBtn");
+  BuyTheFirstDecoration(player);
   // On the path its cell is red, and it cannot be put down.
   player.Tap(kPath);
   player.Wait(0.5);
@@ -123,11 +120,7 @@ TEST_F(StoreJourney, TheTagsOverTheIslandMakeWayForABoughtBuilding) {
   player.EnterIsland();
   player.WaitFor(kAppleBubble);
   OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/dressToggle");
-  player.Tap("FarmStoreView/dressToggle");
-  player.Wait(0.5);
-  player.Tap("FarmStoreView/Content/*[0]/buyButton");
-  player.WaitFor("Cur_Btns/confirmBtn");
+  BuyTheFirstDecoration(player);
   EXPECT_FALSE(player.Sees(kAppleBubble));
   player.Tap("Cur_Btns/recoveBtn");
   player.WaitUntilGone("Cur_Btns");
@@ -236,11 +229,7 @@ TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   server.Set(sandbox::Coins(5));
   player.Sync();
   OpenView("FarmStoreView");
-  player.WaitFor("FarmStoreView/dressToggle");
-  player.Tap("FarmStoreView/dressToggle");
-  player.Wait(0.5);
-  player.Tap("FarmStoreView/Content/*[0]/buyButton");
-  player.WaitFor("Cur_Btns/confirmBtn");
+  BuyTheFirstDecoration(player);
   player.Tap(kMeadow);
   player.Wait(0.5);
   player.Tap("Cur_Btns/confirmBtn");

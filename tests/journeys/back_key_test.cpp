@@ -9,6 +9,7 @@
 #include "sandbox/rules/history.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
@@ -249,10 +250,7 @@ void TheGiftIcons(JourneyPlayer& player, JourneyServer& server) {
   // The window of the first task, which stands aside while a view is open and comes back after.
   player.Back();
   player.WaitUntilGone("MainTaskWindowView");
-  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
-    player.Tap("HudGiftAndActivityView/GiftShowBtn");
-    player.Wait(1);
-  }
+  ShowTheGiftRow(player);
 }
 
 // The gift centre's page in the gift collection, which the three-grid icon opens.

@@ -1,5 +1,6 @@
 #include "protos/gift.h"
 #include "protos/purchase.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 
@@ -21,10 +22,7 @@ std::string Card(int index, const std::string& path) {
 class GiftCentreJourney : public Journey {
  protected:
   void OpenTheGiftCentre() {
-    if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
-      player.Tap("HudGiftAndActivityView/GiftShowBtn");
-      player.Wait(1);
-    }
+    ShowTheGiftRow(player);
     player.Tap("HudGiftAndActivityView/ActivityGiftBtn");
     player.WaitFor(kGifts);
     player.Wait(1);

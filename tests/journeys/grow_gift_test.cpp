@@ -1,5 +1,6 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "protos/purchase.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -69,10 +70,7 @@ TEST_F(GrowGiftJourney, TheStripsIconCountsDownTheLastGiftAndOpensTheGifts) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
-    player.Tap("HudGiftAndActivityView/GiftShowBtn");
-    player.Wait(1);
-  }
+  ShowTheGiftRow(player);
   player.Shot("grow gift icon");
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/GrowGiftBtn/GrowGiftLock"));
   EXPECT_NE(player.Reads("HudGiftAndActivityView/GrowGiftBtn/GrowGiftTimePill/GrowGiftTime"), "0");

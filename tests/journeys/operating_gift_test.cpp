@@ -3,6 +3,7 @@
 #include "buildings/red/red_util.h"
 #include "protos/month_card.h"
 #include "protos/purchase.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -92,10 +93,7 @@ TEST_F(OperatingGiftJourney, TheStripsHubIconOpensTheMainPageWithTheOffers) {
   server.SetLevel(kHubIconLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
-    player.Tap("HudGiftAndActivityView/GiftShowBtn");
-    player.Wait(1);
-  }
+  ShowTheGiftRow(player);
   player.Shot("gift row with the hub");
   player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
   player.WaitFor(kPage);

@@ -2,6 +2,7 @@
 #include "protos/purchase.h"
 #include "sandbox/activities.h"
 #include "sandbox/step_gifts.h"
+#include "tests/support/gift_row.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
@@ -138,10 +139,7 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
 TEST_F(StepGiftJourney, TheStripsIconsOpenTheBoardsAndTheirBadgesFollowTheCurrentStep) {
   player.EnterIsland();
   player.WaitUntilQuiet();
-  if (player.Sees("HudGiftAndActivityView/GiftShowBtn")) {
-    player.Tap("HudGiftAndActivityView/GiftShowBtn");
-    player.Wait(1);
-  }
+  ShowTheGiftRow(player);
   player.Shot("step gift icons");
   EXPECT_FALSE(player.Sees("HudGiftAndActivityView/TurnTableTenBtn"));
   EXPECT_TRUE(player.Sees("HudGiftAndActivityView/ThreegridBtn/ThreegridRed"));

@@ -111,6 +111,17 @@ TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
   EXPECT_FALSE(FishGroupController::Instance().GetFishGroupGo());
 }
 
+TEST_F(FishingJourney, TheBackKeyClosesTheCovesHelpBeforeTheCove) {
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/tipCloseButton");
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
+  EXPECT_TRUE(player.Sees("FishingView/CloseBtn"));
+  player.Back();
+  player.WaitUntilGone("FishingView");
+}
+
 TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   OpenFromTheShoal();
   player.Tap(kNetButton);

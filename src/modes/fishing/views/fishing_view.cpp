@@ -321,6 +321,11 @@ void FishingView::OnRankingImageClick() {
 
 void FishingView::OnCloseClick() { CloseView(kViewKey); }
 
+void FishingView::OnEscape() {
+  if (TipShown()) return OnTipCloseClick();
+  BasePopup::OnEscape();
+}
+
 void FishingView::OnTipBtnClick() { SelfSetActive(Find("fishingTipView"), true); }
 
 void FishingView::OnTipCloseClick() {

@@ -46,6 +46,8 @@ class FishingView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The back key closes the help over the cove first, as its button does.
+  void OnEscape() override;
 
  private:
   void OnAddNetClick();

@@ -25,7 +25,7 @@ class MarketJourney : public Journey {
   void OpenMarket() {
     player.Tap(island::kMarket);
     player.WaitFor("MarketView/RefreshGrid");
-    player.Wait(0.5);
+    player.Wait(1);
   }
   static Ref<IMarketGrid> Stall(int index) { return Injected<IMarketDataModule>()->GetGrid(index); }
   static std::string Cell(int index) {
@@ -51,6 +51,8 @@ TEST_F(MarketJourney, AStallSellsOutTheNextOneIsBoughtOpenAndTheBoardRefreshesFo
 
   const int diamonds = server.Diamonds();
   player.Tap(Cell(3));
+  player.WaitFor("ConfirmBuy/currencyGreenBtn");
+  player.Wait(1);
   player.Tap("ConfirmBuy/currencyGreenBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Diamonds(), diamonds - 10);

@@ -54,6 +54,7 @@ class MergeBoardJourney : public Journey {
   void PickSkill(int slot) {
     player.Tap("MergeGameMainView/SkillItem" + std::to_string(slot) + "/icon");
     player.WaitFor("MergeGameUseSkillView");
+    player.Wait(1);
   }
   void LeaveTheBoard() {
     player.Tap("MergeGameMainView/reurnFarm");
@@ -109,6 +110,7 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
 
   player.Tap("MergeGameMainView/HintBtn");
   player.WaitFor("MergeGameRulesView/Content");
+  player.Wait(1);
   player.Shot("rules");
   player.Tap("MergeGameRulesView/CloseBtn");
   player.WaitUntilGone("MergeGameRulesView");

@@ -154,6 +154,7 @@ TEST_F(NavigationJourney, ACurrencyThatALockBuildingGivesTapsItAndOtherwiseTheSh
   player.WaitUntilQuiet();
   EXPECT_TRUE(Skip::Helper()->SkipWithCurrency(CurrencyType::Ex));
   player.WaitFor("BuildingUnlockView");
+  player.Wait(1);
   player.Shot("lock building tapped");
   player.Back();
   player.WaitUntilGone("BuildingUnlockView");
@@ -459,7 +460,7 @@ TEST_F(NavigationJourney, ThePanelOfWaysToGetAnItemListsTheGiftPageOnceTheGiftCe
   player.WaitUntilQuiet();
   EXPECT_TRUE(Skip::Helper()->SkipBySkipFuncType(kWheat, kCustomPanel, "", {}, 0));
   player.WaitFor("CurrencyCommonView");
-  player.Wait(0.5);
+  player.Wait(1);
   player.Shot("ways to get an item");
   EXPECT_EQ(player.Count("CurrencyCommonView/*/=GO"), 1);
   // The panel has no title, so its board is not shown empty.

@@ -288,6 +288,7 @@ TEST_F(PlayerJourney, TheHistoryShowsTheServersTallies) {
   server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 12); });
   player.EnterIsland();
   OpenView("HistoryView");
+  player.Wait(1);
   EXPECT_EQ(player.Reads("HistoryView/=Crops planted/../Number"), "12");
   EXPECT_EQ(player.Reads("HistoryView/=Animals fed/../Number"), "0");
   player.Tap("HistoryView/closeBtn");

@@ -42,8 +42,9 @@ class PopupJourney : public Journey {
     slot->SetLocalPosition(Vec3(position, 0));
     return slot;
   }
-  void Look(const std::string& name) {
-    player.Wait(0.6);
+  // A popup has finished opening after a second; a tip goes again in about one.
+  void Look(const std::string& name, double seconds = 0.6) {
+    player.Wait(seconds);
     player.Shot(name);
   }
 
@@ -67,6 +68,7 @@ TEST_F(PopupJourney, ConfirmationsRunTheChosenActionOnly) {
   Tip::P2("Asked while the first is open", Note("wrong "));
   player.Tap("PopupTipTwoBtn/CancelBtn");
   Tip::Popup_P2("Really?", Note("sold "), Note("kept "));
+  Look("really", 1);
   player.Tap("PopupTipTwoBtn2/ConfirmBtn");
   Tip::P3("The line is slow. Try again?", Note("again "), Note("wrong "), "btn_ok", "16", "ui_tips",
           Tip3FunToggleType::NetTimeOutToggle);
@@ -82,6 +84,7 @@ TEST_F(PopupJourney, ConfirmationsRunTheChosenActionOnly) {
 
 TEST_F(PopupJourney, APriceThatCannotBePaidCannotBeConfirmed) {
   Tip::PPriceCurrency(CurrencyType::Di, 50, NoteAnswer());
+  Look("a price", 1);
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
   Tip::PPriceCurrency(CurrencyType::Di, 51, NoteAnswer());
   player.Tap("PopupTipPriceCurrency/ConfirmBtn");
@@ -196,7 +199,7 @@ TEST_F(PopupJourney, APressTipShowsWhileItsNodeIsHeld) {
 
 TEST_F(PopupJourney, TheOtherPopupsOpenWithWhatTheyAreGiven) {
   const auto shows = [this](const std::string& view, const std::string& text) {
-    Look(view);
+    Look(view, 1);
     EXPECT_TRUE(player.Sees(view) && player.SeesText(text)) << view;
     Game::UI()->CloseView(view);
   };

@@ -90,6 +90,7 @@ TEST_F(ProsperityFundJourney, ReachedRewardsAreCollectedOnceAndThePaidOnesOnceTh
 
   player.Tap(std::string(kFund) + "/Tip");
   player.WaitFor("ActRankInstructionView");
+  player.Wait(1);
   player.Shot("how the fund works");
 }
 

@@ -41,6 +41,7 @@ class RankingJourney : public Journey {
   void OpenTheSeason() {
     player.Tap(kEntrance);
     player.WaitFor("RankingActivityDescTips/close", 3);
+    player.Wait(1);
     player.Shot("rules");
     player.Tap("RankingActivityDescTips/close");
     player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
@@ -57,6 +58,7 @@ class RankingJourney : public Journey {
   std::string ReadTheRules(const std::string& view, const char* shot = nullptr) {
     player.Tap(view + "/IntroductionBtn");
     player.WaitFor("ActRankInstructionView", 2);
+    player.Wait(1);
     std::string words = player.Reads("ActRankInstructionView/Step1/Desc");
     if (shot) player.Shot(shot);
     player.Back();
@@ -88,7 +90,7 @@ class RankingJourney : public Journey {
   // for while one runs is ignored.
   void TurnTheInstructionPages(const std::string& view) {
     player.WaitFor(view + "/Pages", 2);
-    player.Wait(0.6);
+    player.Wait(1);
     const auto chosen = [&] {
       const auto dots = player.Find(view + "/Dot")->Children();
       std::vector<int> lit;
@@ -353,6 +355,7 @@ TEST_F(RankingJourney, TheHarvestDaysIconOpensItsOwnRankingOnceThereArePoints) {
   for (int opening = 0; opening < 2; ++opening) {
     player.Tap("ActPlantHarvest/BtnAtlas");
     player.WaitFor("ActPlantHarvestAtlas/GroupRoot/*/Item0/Root", 2);
+    player.Wait(1);
     EXPECT_EQ(player.Reads("ActPlantHarvestAtlas/GroupRoot/*/Item0/Points"), "2");
     EXPECT_EQ(player.Reads("ActPlantHarvestAtlas/GroupRoot/*/Item1/Points"), "3");
     EXPECT_FALSE(player.Sees("ActPlantHarvestAtlas/GroupRoot/*/Item2/Root"));

@@ -28,6 +28,7 @@ class ScrapsJourney : public Journey {
   void OpenTheCollection() {
     player.Tap("HudGiftAndActivityView/ScrapsIconBtn2");
     player.WaitFor(kView);
+    player.Wait(1);
     if (player.Sees("ScrapsViewTip")) player.Tap("ScrapsViewTip/CloseButton");
     player.WaitUntilQuiet();
   }

@@ -48,6 +48,7 @@ class ScuraJourney : public Journey {
     player.Tap(kEntrance);
     if (first) {
       player.WaitFor(std::string(kRules) + "/CloseBtn", 3);
+      player.Wait(1);
       player.Tap(std::string(kRules) + "/CloseBtn");
       player.WaitUntilGone(kRules);
     }
@@ -62,6 +63,7 @@ class ScuraJourney : public Journey {
     Skip::ByActivity(ActivityType::QuenloLibrary, 0, false, false);
     if (first) {
       player.WaitFor(std::string(kRules) + "/CloseBtn", 3);
+      player.Wait(1);
       player.Tap(std::string(kRules) + "/CloseBtn");
       player.WaitUntilGone(kRules);
     }
@@ -230,6 +232,8 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   // The stage that the score passed has paid, and its rewards show first.
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilGone("RewardView");
+  player.WaitFor("TimeLimitActivityShareView/CloseBtn");
+  player.Wait(1);
   player.Tap("TimeLimitActivityShareView/CloseBtn");
   player.WaitUntilGone("TimeLimitActivityShareView");
   player.Tap("TimeLimitActivityView/AnimBoxEnd");
@@ -312,6 +316,7 @@ TEST_F(ScuraJourney, TheBoardsTaskOpensTheBoardAndThenTheCentreOpensTheWindow) {
 
   OpenView("ActivityCenterView");
   player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton", 3);
+  player.Wait(1);
   player.Shot("the activity centre");
   player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
   player.WaitFor("TimeLimitActivityView/CloseBtn", 3);

@@ -84,9 +84,11 @@ TEST_F(SettingsJourney, AnUnhappyRatingSendsItsStarsAndTrimmedTitle) {
   player.Tap("SettingToggleView/SettingToggle");
   player.Tap("SettingAllView/BtnScore");
   player.WaitFor("CommentView/starsParentNode");
+  player.Wait(1);
   player.Tap("CommentView/starsParentNode/*[1]");
   player.Tap("CommentView/badBtn");
   player.WaitFor("BadCommentView/title");
+  player.Wait(1);
   EXPECT_TRUE(player.Sees("BadCommentView/starsParentNode/*[1]/Lit"));
   EXPECT_FALSE(player.Sees("BadCommentView/starsParentNode/*[2]/Lit"));
 
@@ -171,6 +173,7 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   OpenSettings();
   player.Tap("SettingView/Language");
   player.WaitFor("ChooseLanguageView/SV");
+  player.Wait(1);
   EXPECT_EQ(player.Reads("ChooseLanguageView/SV/Content/*[0]/*"), "English");
   player.Tap("ChooseLanguageView/SV/Content/*[1]");
   player.Tap("PopupTipTwoBtn/ConfirmBtn");

@@ -54,6 +54,7 @@ class SkinJourney : public Journey {
     player.Shot("the shop");
     player.Tap(std::string(kFirstEntry) + "/priceBtn");
     player.WaitFor("BuySkinView/Buy");
+    player.Wait(1);
     player.Shot("buying with skin coins");
     player.Tap("BuySkinView/Buy");
     player.WaitFor("SkinPopUp/confirmBtn");
@@ -226,6 +227,7 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   EXPECT_THAT(player.Reads("BuildingSkinMainView/nowPrice"), testing::HasSubstr("30"));
   player.Tap("BuildingSkinMainView/buyall");
   player.WaitFor("BuyMulitySkinView/Buy");
+  player.Wait(1);
   player.Shot("buying the whole tab");
   player.Tap("BuyMulitySkinView/Buy");
   player.WaitFor("SkinMulityPopUp/confirmBtn");

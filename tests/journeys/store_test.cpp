@@ -34,6 +34,7 @@ class StoreJourney : public Journey {
     player.WaitFor("FarmStoreView/Content");
     player.Tap("FarmStoreView/=Bakery/../buyButton");
     player.WaitFor("FarmStoreNoPoepleView/GotoBtn");
+    player.Wait(1);
   }
 };
 

@@ -109,7 +109,7 @@ TEST_F(TemplateFestivalJourney, AStationOfTwoPrizesLetsThePlayerChooseOne) {
   player.WaitFor(In("PrizeRoot/*/Stations/Station2"), 5);
   player.Tap(In("PrizeRoot/*/Stations/Station2/Awards/Award1"));
   player.WaitFor("TemplateActivitySelectItemView", 5);
-  player.Wait(0.5);
+  player.Wait(1);
   player.Shot("the choice of a prize");
   const std::string rows = "TemplateActivitySelectItemView/ItemRoot";
   EXPECT_TRUE(player.Sees(rows + "/*[0]/pay"));
@@ -152,6 +152,7 @@ TEST_F(TemplateFestivalJourney, ADeletedTaskComesBackForTheDiamondsItsCountdownA
   const int diamonds = server.Diamonds();
   player.Tap(In("RefreshNextTaskBtn"));
   player.WaitFor("PopupTipPriceAssets", 5);
+  player.Wait(1);
   player.Tap("PopupTipPriceAssets/ConfirmBtn");
   player.WaitUntilQuiet();
   player.Wait(1);
@@ -187,7 +188,7 @@ TEST_F(TemplateFestivalJourney, EasterShowsItsOwnSideAndItsTodayMarkerGoesOutOnc
   // The help leads to Easter's own gift tab.
   player.Tap(In("Tip"));
   player.WaitFor("TemplateActivityJumpView/RightBtn", 5);
-  player.Wait(0.5);
+  player.Wait(1);
   player.Shot("the festival's help");
   player.Tap("TemplateActivityJumpView/RightBtn");
   player.WaitUntilGone("TemplateActivityJumpView", 5);

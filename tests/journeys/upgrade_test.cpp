@@ -176,6 +176,7 @@ TEST_F(UpgradeJourney, ACardTellsWhatTheNextLevelAddsToStorageAndExperience) {
   player.Tap(island::kWarehouse);
   player.Tap("BuildUp/TipBtn");
   player.WaitFor("BuildUpTip/attr1");
+  player.Wait(1);
   player.Shot("what the third level adds");
   EXPECT_EQ(player.Reads("BuildUpTip/attr1"), "+12.5%");
   EXPECT_EQ(player.Reads("BuildUpTip/attr2"), "0");

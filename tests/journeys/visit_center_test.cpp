@@ -38,6 +38,7 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
 
   player.Tap(Board(1) + "/deleteBtn");
   player.WaitFor("OtherFarmConfirm/Delete");
+  player.Wait(1);
   player.Tap("OtherFarmConfirm/Delete");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Only<protos::OperationComment_C>()->type, 0);
@@ -45,6 +46,7 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
 
   player.Tap(Board(0) + "/blackBtn");
   player.WaitFor("OtherFarmBlackReport/Sure");
+  player.Wait(1);
   player.Tap("OtherFarmBlackReport/ToogleRoot1/Toggle");
   player.Tap("OtherFarmBlackReport/Sure");
   player.WaitUntilQuiet();
@@ -69,6 +71,7 @@ TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSa
   player.Type("3");
   player.Tap(std::string(kCenter) + "/Send");
   player.WaitFor("OtherFarmRedLuckyMoney/Sure");
+  player.Wait(1);
   EXPECT_EQ(player.Reads("OtherFarmRedLuckyMoney/luckText2"), "30 lucky money in all");
   player.Tap("OtherFarmRedLuckyMoney/Sure");
   player.WaitUntilGone("OtherFarmRedLuckyMoney");
@@ -105,7 +108,7 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   });
   player.Tap(std::string(kCenter) + "/PraiseBtn");
   player.WaitFor(std::string(kList) + "/EmojiText");
-  player.Wait(0.5);
+  player.Wait(1);
   player.Shot("likes");
   EXPECT_EQ(server.Count<protos::GetPraiseData_C>(), 1);
   EXPECT_EQ(player.Reads(std::string(kList) + "/EmojiText"),

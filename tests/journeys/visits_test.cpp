@@ -81,7 +81,7 @@ TEST_F(VisitJourney, ANeighbourFromTheShipRankingIsLikedOnceCommentedTwiceAndLef
   server.Release();
   player.WaitFor("OtherFarmGetRedLucky/numText");
   EXPECT_EQ(player.Reads("OtherFarmGetRedLucky/numText"), "X20");
-  player.Wait(0.5);
+  player.Wait(1);
   EXPECT_EQ(player.Find("OtherFarmGetRedLucky/numText")->Get<engine::Text>()->charOffsets.size(),
             3u)
       << "each letter of the sum bobs";

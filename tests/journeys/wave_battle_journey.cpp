@@ -95,6 +95,7 @@ TEST_F(WaveBattleJourney, AFightThatOutlastsTheRoundsIsLost) {
                    [] { return Field() && !Field()->MygameObjects.empty(); });
   player.WaitUntil("the first wave meets the hero", [] { return Field()->IsPause(); }, 30);
   player.WaitFor("LoseView", 600);
+  player.Wait(1);
   player.Shot("the wave outlasts the hero");
   EXPECT_EQ(Field()->waveFighting, 0);
   EXPECT_EQ(Field()->MygameObjects.size(), 1);

@@ -44,8 +44,9 @@ class OrderJourney : public Journey {
   static Ref<IOrderData> Slot(int id) {
     return Injected<OrderDataModule>()->AllOrders().entries().at(id);
   }
-  // Deletes the beach market's selected order and closes the market; gives the begging bird.
-  Handle<Skeleton> DeleteOnTheBeach() {
+  // Deletes the beach market's selected order and closes the market; gives the begging bird. A
+  // deleted order waits on the board, which stays in view with the diamonds that refresh it.
+  Handle<Skeleton> DeleteOnTheBeach(bool deleted) {
     player.EnterIsland();
     server.SetLevel(kBeachLevel);
     player.Restart();
@@ -56,6 +57,9 @@ class OrderJourney : public Journey {
     player.Tap("BeachMarketView/DeleteOrderBtn");
     player.WaitUntilQuiet();
     EXPECT_EQ(server.Count<protos::TryDelOrderElves_C>(), 1);
+    EXPECT_TRUE(player.Sees("BeachMarketView/Cells/*"));
+    EXPECT_EQ(player.Sees("BeachMarketView/StartBtn"), deleted);
+    player.Shot(deleted ? "deleted" : "kept");
     player.Tap("BeachMarketView/closeButton");
     return World::Current()
         ->GetBuildingGameObject(BeachMarketDataModule::kBeggingBuilding)
@@ -329,14 +333,14 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
 }
 
 TEST_F(OrderJourney, TheBeachMarketsBirdLooksSadOnceAnOrderIsDeleted) {
-  const Handle<Skeleton> bird = DeleteOnTheBeach();
+  const Handle<Skeleton> bird = DeleteOnTheBeach(true);
   player.WaitUntil("the bird looks sad", [&] { return bird->AnimationName() == "sad"; }, 10);
 }
 
 // A delete that fails throws nothing away.
 TEST_F(OrderJourney, TheBeachMarketsBirdDoesNotLookSadWhenADeleteFails) {
   server.Refuse<protos::TryDelOrderElves_C>();
-  const Handle<Skeleton> bird = DeleteOnTheBeach();
+  const Handle<Skeleton> bird = DeleteOnTheBeach(false);
   bool sad = false;
   for (int sample = 0; sample < 100; ++sample) {
     player.Wait(0.1);

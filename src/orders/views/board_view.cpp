@@ -136,7 +136,9 @@ void BoardView<Kind>::OnInitComponent() {
   huiZhangPar = Find("HuiZhangPar");
   _huizhang = Find<Button>("HuiZhang");
   _xShip = Find<Button>("XShip");
-  _bgbtn = Find<Button>("MainPanel/Bg");
+  // The boat's countdown under the taken order, which a tap speeds up; not the board's frame, which
+  // holds all of the board and which the beach market hides while its order waits.
+  _bgbtn = Find<Button>("OrderTakeRoot/Bg");
   _shipEffect = Find<Skeleton>("ship");
   _skinListViewCallBtn = Find("SkinListViewCallBtn");
   btnBuyVip = Find<Button>("OrderTakeRoot/btnRoot/btnBuyVip");

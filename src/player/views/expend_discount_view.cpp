@@ -358,6 +358,11 @@ void ExpendDiscountView::UpdateTimer2() {
   for (int index = 0; index < std::ssize(viewdatas); ++index) {
     const float left = viewdatas[index].discountinfo->GetTimerEndSecond();
     const Handle<Node> label = ExpendDiscountBtnTrs.at(index)->FindDeep("leftTimeText");
+    // An ended discount, which the view offers to renew, has no time left to count down.
+    if (left <= 0) {
+      SetContent(label ? label->Get<Text>() : Handle<Text>(), "00:00");
+      continue;
+    }
     _timerIds.push_back(
         RegTimerOneWithSecond(label, left, {this, [this](const Payload&) { CloseView(); }}));
   }

@@ -187,6 +187,7 @@ TEST_F(DevtoolsJourney, CellMarkersAreNumberedOnceEachAndForgottenOnClosing) {
   EnterAsDeveloper(false);
   for (int opening = 0; opening < 2; ++opening) {
     OpenPanel("GraphicBtn");
+    player.Wait(1);  // Until it has opened.
     player.Tap("InputField");
     player.Type("40_130_9");
     player.Tap("GraphicView/Button");
@@ -225,6 +226,7 @@ TEST_F(DevtoolsJourney, TheLockRegionPreviewOpensAndCoversEachRegionAgain) {
   player.Tap("closeBtn");
   player.Tap("left_up/EmBtn");
   player.Tap("BigRegionBtn");
+  player.Wait(1);  // Until it has opened.
   player.Shot("big region preview");
   EXPECT_EQ(player.Count("Root/Viewport/Content/*"), 0);
   EXPECT_EQ(server.Count<protos::UpdateRuinsTile_C>(), 0);

@@ -101,6 +101,7 @@ TEST_F(HarnessJourney, FindsAViewByItsKey) {
   player.EnterIsland();
   UIManager::Instance()->OpenInternal("HarnessView", {"Prefab/UI/Sample", ViewLayer::Popup}, {});
   EXPECT_THAT(screen_search::OpenViews(), testing::Contains("HarnessView"));
+  player.Wait(1);  // Until it has opened.
   player.Tap("HarnessView/Done");
   player.WaitUntilGone("HarnessView");
 }

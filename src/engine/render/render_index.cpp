@@ -1,5 +1,7 @@
 #include "engine/render/render_index.h"
 
+#include <cstdint>
+
 #include "engine/base/log.h"
 #include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
@@ -9,9 +11,21 @@ namespace {
 
 constexpr float kSquareSize = 4;
 constexpr int kMostSquares = 64;
-constexpr int kFarthestSquare = 1 << 20;
+constexpr float kFarthestSquare = INT16_MAX;
+// How far a mover may go from where it was filed before it is filed again: a figure that walks to
+// and fro stays in its squares.
+constexpr float kSlack = 2;
 
 RunLocal<RenderIndex> instance;
+
+// What Affine::Apply gives, without its general case for what neither turns nor slants.
+Rect Place(const Affine& world, const Rect& local) {
+  if (world.xAxis.y != 0 || world.yAxis.x != 0) return world.Apply(local);
+  const Vec2 scale(world.xAxis.x, world.yAxis.y);
+  const Vec2 center = world.origin + scale * local.center();
+  const Vec2 reach = glm::abs(scale * local.size()) / 2.0f;
+  return Rect::FromMinMax(center - reach, center + reach);
+}
 
 }  // namespace
 
@@ -21,14 +35,27 @@ int64_t RenderIndex::Squares::Count() const {
   return int64_t{last.x - first.x + 1} * (last.y - first.y + 1);
 }
 
+bool RenderIndex::Squares::Holds(const Squares& other) const {
+  return first.x <= other.first.x && first.y <= other.first.y && other.last.x <= last.x &&
+         other.last.y <= last.y;
+}
+
 RenderIndex::Squares RenderIndex::SquaresOf(const Rect& rect) {
+  // Clamped first, so that the whole number exists; NaN goes to the lowest.
   const auto square = [](float at) {
-    return FloorToInt(at > -kFarthestSquare ? std::min<float>(at, kFarthestSquare)
-                                            : -kFarthestSquare);
+    at /= kSquareSize;
+    at = at > -kFarthestSquare ? std::min(at, kFarthestSquare) : -kFarthestSquare;
+    const int whole = static_cast<int>(at);
+    return static_cast<int16_t>(whole - (at < static_cast<float>(whole)));
   };
-  const Vec2 low = rect.min() / kSquareSize;
-  const Vec2 high = rect.max() / kSquareSize;
-  return {{square(low.x), square(low.y)}, {square(high.x), square(high.y)}};
+  return {{square(rect.x), square(rect.y)},
+          {square(rect.x + rect.width), square(rect.y + rect.height)}};
+}
+
+RenderIndex::Squares RenderIndex::WithSlack(const Rect& bounds) {
+  const Squares wide = SquaresOf({bounds.x - kSlack, bounds.y - kSlack, bounds.width + 2 * kSlack,
+                                  bounds.height + 2 * kSlack});
+  return wide.Count() > kMostSquares ? SquaresOf(bounds) : wide;
 }
 
 void RenderIndex::Add(Renderer& renderer) {
@@ -36,102 +63,121 @@ void RenderIndex::Add(Renderer& renderer) {
   if (_free.empty()) {
     _free.push_back(static_cast<int>(_slots.size()));
     _slots.emplace_back();
-    _queued.push_back(false);
+    _flags.push_back(0);
+    _renderers.emplace_back();
+    _lastQuery.push_back(0);
   }
   renderer._slot = _free.back();
   _free.pop_back();
-  Slot& slot = _slots[renderer._slot];
-  slot.renderer = &renderer;
-  slot.node = renderer.GetNode();
+  _renderers[renderer._slot] = &renderer;
+  _slots[renderer._slot].node = renderer.GetNode();
   MarkStale(renderer);
 }
 
 void RenderIndex::Remove(Renderer& renderer) {
   if (renderer._slot < 0) return;
-  Unfile(renderer._slot);
-  Slot& slot = _slots[renderer._slot];
-  slot.renderer = nullptr;
-  slot.node = nullptr;
-  _free.push_back(std::exchange(renderer._slot, -1));
+  const int index = std::exchange(renderer._slot, -1);
+  Unfile(index);
+  _slots[index].node = nullptr;
+  _renderers[index] = nullptr;
+  // A slot that still waits on the stale list must not be listed twice when it is taken again.
+  _flags[index] &= kQueued;
+  _free.push_back(index);
 }
 
 void RenderIndex::MarkStale(Renderer& renderer) {
-  if (renderer._slot < 0) return;
-  _slots[renderer._slot].changed = true;
-  Enqueue(renderer._slot);
+  if (renderer._slot >= 0) Enqueue(renderer._slot, kQueued | kChanged);
 }
 
 void RenderIndex::MarkMoved(Renderer& renderer) {
-  if (renderer._slot >= 0) Enqueue(renderer._slot);
+  if (renderer._slot >= 0) Enqueue(renderer._slot, kQueued);
 }
 
-void RenderIndex::Enqueue(int index) {
-  if (!_queued[index]) _stale.push_back(index);
-  _queued[index] = true;
+void RenderIndex::Enqueue(int index, uint8_t why) {
+  uint8_t& flags = _flags[index];
+  if (!(flags & kQueued)) _stale.push_back(index);
+  flags |= why;
 }
 
 void RenderIndex::Unfile(int index) {
-  Slot& slot = _slots[index];
-  if (std::exchange(slot.oversize, false)) std::erase(_oversize, index);
-  const Squares squares = std::exchange(slot.squares, {});
+  uint8_t& flags = _flags[index];
+  if (flags & kOversize) std::erase(_oversize, index);
+  flags &= ~kOversize;
+  const Squares squares = std::exchange(_slots[index].filed, {});
   for (int y = squares.first.y; y <= squares.last.y; ++y) {
     for (int x = squares.first.x; x <= squares.last.x; ++x) {
-      const auto square = _squares.find({x, y});
       // An emptied square stays, for the next figure that walks into it.
-      std::erase(square->second, index);
+      std::erase(_squares.find({x, y})->second, index);
     }
   }
 }
 
-void RenderIndex::Refile(int index) {
-  _queued[index] = false;
-  Slot& slot = _slots[index];
-  // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
-  if (!slot.node) return;
-  if (std::exchange(slot.changed, false)) {
-    if (!slot.renderer) return;
-    slot.local = slot.renderer->LocalBounds();
-  }
-  // Reading the transform makes the node report its next move.
-  const Affine& world = slot.node->WorldTransform();
-  slot.bounds = slot.local ? std::optional(world.Apply(*slot.local)) : std::nullopt;
-  const Squares squares = slot.bounds ? SquaresOf(*slot.bounds) : Squares();
-  const bool oversize = !slot.bounds || squares.Count() > kMostSquares;
-  if (oversize ? slot.oversize : squares == slot.squares) return;
-
-  Unfile(index);
-  slot.oversize = oversize;
-  if (oversize) return _oversize.push_back(index);
-  slot.squares = squares;
+void RenderIndex::File(int index, const Squares& squares) {
+  _slots[index].filed = squares;
   for (int y = squares.first.y; y <= squares.last.y; ++y) {
     for (int x = squares.first.x; x <= squares.last.x; ++x) _squares[{x, y}].push_back(index);
   }
+}
+
+void RenderIndex::Refile(int index) {
+  uint8_t& flags = _flags[index];
+  const bool changed = flags & kChanged;
+  flags &= ~(kQueued | kChanged);
+  Slot& slot = _slots[index];
+  // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
+  const Node* node = slot.node.get();
+  if (!node) return;
+  if (changed) {
+    const Renderer* renderer = _renderers[index].get();
+    if (!renderer) return;
+    const std::optional<Rect> local = renderer->LocalBounds();
+    flags = local ? flags | kBounded : flags & ~kBounded;
+    slot.local = local.value_or(Rect());
+  }
+  // Reading the transform makes the node report its next move.
+  const Affine& world = node->WorldTransform();
+  const bool bounded = flags & kBounded;
+  if (bounded) slot.bounds = Place(world, slot.local);
+  const Squares squares = bounded ? SquaresOf(slot.bounds) : Squares();
+  if (!bounded || squares.Count() > kMostSquares) {
+    if (flags & kOversize) return;
+    Unfile(index);
+    flags |= kOversize;
+    return _oversize.push_back(index);
+  }
+  if (!(flags & kOversize) && slot.filed.Holds(squares)) return;
+  Unfile(index);
+  // What is new or changed is filed where it lies, and a mover with room to move on.
+  File(index, changed ? squares : WithSlack(slot.bounds));
 }
 
 // Each stage reads what the one before it asked for: the slot, its node's liveness record, and the
 // lines of the node that its world transform comes from.
 void RenderIndex::PrefetchAhead(const std::vector<int>& stale, size_t i) const {
   constexpr size_t kStage = 4;
-  const auto slotAt = [&](size_t ahead) { return &_slots[stale[i + ahead]]; };
-  if (i + 3 * kStage < stale.size()) {
-    Prefetch(slotAt(3 * kStage));
-    Prefetch(reinterpret_cast<const char*>(slotAt(3 * kStage)) + kCacheLine);
-  }
-  if (i + 2 * kStage < stale.size()) Prefetch(slotAt(2 * kStage)->node.liveness().get());
-  if (i + kStage >= stale.size()) return;
-  if (const Node* node = slotAt(kStage)->node.get()) {
+  const size_t count = stale.size();
+  const int* ahead = stale.data() + i;
+  if (i + 3 * kStage < count) Prefetch(&_slots[ahead[3 * kStage]]);
+  if (i + 2 * kStage < count) Prefetch(_slots[ahead[2 * kStage]].node.liveness().get());
+  if (i + kStage >= count) return;
+  if (const Node* node = _slots[ahead[kStage]].node.get()) {
     for (int line = 0; line < 3; ++line) {
       Prefetch(reinterpret_cast<const char*>(node) + line * kCacheLine);
     }
   }
 }
 
+// The list is walked from a buffer of its own, kept from frame to frame, so that what the walk
+// marks stale again waits for the next one.
 void RenderIndex::RefileStale() {
-  const std::vector<int> stale = std::exchange(_stale, {});
+  std::vector<int> stale = std::exchange(_refiling, {});
+  stale.swap(_stale);
   for (size_t i = 0; i < stale.size(); ++i) {
     PrefetchAhead(stale, i);
     Refile(stale[i]);
   }
+  stale.clear();
+  _refiling = std::move(stale);
 }
 
 std::vector<Renderer*> RenderIndex::InView(const Rect& view, LayerBits layers) {
@@ -141,10 +187,9 @@ std::vector<Renderer*> RenderIndex::InView(const Rect& view, LayerBits layers) {
   std::vector<Renderer*> found;
   const auto consider = [&](const std::vector<int>& indices) {
     for (const int index : indices) {
-      Slot& slot = _slots[index];
-      if (std::exchange(slot.query, _query) == _query) continue;
-      if (slot.bounds && !slot.bounds->Overlaps(view)) continue;
-      Renderer* renderer = slot.renderer.get();
+      if (std::exchange(_lastQuery[index], _query) == _query) continue;
+      if (_flags[index] & kBounded && !_slots[index].bounds.Overlaps(view)) continue;
+      Renderer* renderer = _renderers[index].get();
       if (renderer && layers & LayerBit(renderer->GetNode()->layer)) found.push_back(renderer);
     }
   };

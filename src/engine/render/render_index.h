@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -28,36 +29,52 @@ class RenderIndex {
   void SetVisible(const std::vector<Renderer*>& seen);
 
  private:
+  // Squares are counted in halfwords: the farthest lies some 130,000 units out, and a slot
+  // keeps to a cache line.
+  struct Square {
+    int16_t x = 0;
+    int16_t y = 0;
+  };
   struct Squares {
-    Vec2i first{0, 0};
-    Vec2i last{-1, -1};
+    Square first{0, 0};
+    Square last{-1, -1};
 
     int64_t Count() const;
-    bool operator==(const Squares&) const = default;
+    bool Holds(const Squares& other) const;
   };
-  struct Slot {
-    Handle<Renderer> renderer;
+  // What a move reads and writes of a filed renderer, in one cache line: figures walk in every
+  // frame, and each step refiles them.
+  struct alignas(64) Slot {
     Handle<Node> node;
-    std::optional<Rect> local;
-    std::optional<Rect> bounds;
-    Squares squares;
-    bool oversize = false;
-    bool changed = false;  // More than moved: the local bounds are asked again.
-    int64_t query = 0;
+    Rect local;     // In the node's space, when bounded.
+    Rect bounds;    // In the world, when bounded.
+    Squares filed;  // Where it is filed: a mover's with some slack around its bounds.
+  };
+  static_assert(sizeof(Slot) == 64);
+  // What else the index knows of each slot, apart, so that a step marks one byte.
+  enum Flag : uint8_t {
+    kQueued = 1,    // Waits on `_stale`.
+    kChanged = 2,   // More than moved: the local bounds are asked again.
+    kBounded = 4,   // It has bounds.
+    kOversize = 8,  // Filed in `_oversize`.
   };
 
   static Squares SquaresOf(const Rect& rect);
-  void Enqueue(int index);
+  static Squares WithSlack(const Rect& bounds);
+  void Enqueue(int index, uint8_t why);
   void PrefetchAhead(const std::vector<int>& stale, size_t i) const;
   void RefileStale();
   void Refile(int index);
+  void File(int index, const Squares& squares);
   void Unfile(int index);
 
   std::vector<Slot> _slots;
-  // Whether each slot waits on `_stale`, apart from the slots: a step marks one byte of these.
-  std::vector<bool> _queued;
+  std::vector<uint8_t> _flags;
+  std::vector<Handle<Renderer>> _renderers;
+  std::vector<int64_t> _lastQuery;  // The query that last found each, so that it is found once.
   std::vector<int> _free;
   std::vector<int> _stale;
+  std::vector<int> _refiling;  // The buffer that the last walk of `_stale` emptied.
   std::vector<int> _oversize;  // Unbounded or too large to file: tested against every view.
   std::unordered_map<Vec2i, std::vector<int>> _squares;
   std::vector<Handle<Renderer>> _visible;

@@ -235,21 +235,22 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
-// The component and its node come straight from the list; a stage later, the node's list of
-// components, and then those, which a move tells.
+// The component and its node come straight from the list; a stage later, the node's liveness
+// record and its list of components, and then those, which a move tells.
 void SceneGraph::PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count) {
-  constexpr size_t kStage = 4;
+  constexpr size_t kStage = 3;
+  const Listed* ahead = list.data() + i;
+  if (i + 3 * kStage < count) {
+    Prefetch(ahead[3 * kStage].component);
+    Prefetch(ahead[3 * kStage].node);
+    Prefetch(reinterpret_cast<const char*>(ahead[3 * kStage].node) + kCacheLine);
+  }
   if (i + 2 * kStage < count) {
-    const Listed& ahead = list[i + 2 * kStage];
-    Prefetch(ahead.component);
-    Prefetch(ahead.node);
-    Prefetch(reinterpret_cast<const char*>(ahead.node) + kCacheLine);
+    Prefetch(ahead[2 * kStage].component->_nodeHandle.liveness().get());
+    Prefetch(static_cast<const void*>(ahead[2 * kStage].node->_components.data()));
   }
   if (i + kStage < count) {
-    Prefetch(static_cast<const void*>(list[i + kStage].node->_components.data()));
-  }
-  if (i + 1 < count) {
-    for (const Component* neighbour : list[i + 1].node->_components) Prefetch(neighbour);
+    for (const Component* neighbour : ahead[kStage].node->_components) Prefetch(neighbour);
   }
 }
 

@@ -77,6 +77,24 @@ TEST_F(RenderTest, VisibilityFollowsMovesWithoutRasterizing) {
   EXPECT_FALSE(box->GetSprite()->texture->IsRasterized());
 }
 
+// A figure that walks keeps its place in the index while it stays near where it was filed, and
+// is filed again when it goes farther: in either case it is seen just when it is in view.
+TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
+  const auto walker = Box(kRed);
+  const auto seenAt = [&](float x) {
+    walker->GetNode()->SetPosition({x, 0.3f, 0});
+    runtime.Step();
+    return walker->IsVisible();
+  };
+  // The box reaches half a unit each way, and the view from -5 to 5.
+  const auto inView = [](float x) { return x - 0.5f < 5 && x + 0.5f > -5; };
+  for (float x = -12.1f; x < 12; x += 0.25f) EXPECT_EQ(seenAt(x), inView(x)) << "walking at " << x;
+  for (const float x : {40.1f, 2.1f, -30.1f, -4.7f, 5.7f, 5.3f}) {
+    EXPECT_EQ(seenAt(x), inView(x)) << "jumping to " << x;
+  }
+  EXPECT_EQ(At({5.3f - 0.4f, 0.3f}), kRedPixel);
+}
+
 // A move keeps the bounds found in the node's space; a change of size in the same frame must not.
 TEST_F(RenderTest, WhatGrowsAndMovesInOneFrameIsDrawnAsFarAsItReaches) {
   for (const bool growsFirst : {true, false}) {

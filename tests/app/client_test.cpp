@@ -1,7 +1,9 @@
 #include <fstream>
 
+#include "activities/festival/christmas_data_module.h"
 #include "activities/operating/direction_gift.h"
 #include "characters/elves_mutual.h"
+#include "characters/pier/elves_data_module_impl.h"
 #include "core/class_registry.h"
 #include "core/game_app.h"
 #include "core/storage_service.h"
@@ -12,10 +14,13 @@
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_graph.h"
+#include "heroes/photos/red_data_module.h"
 #include "instances/instance_data_module.h"
 #include "net/update_data_manager.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "player/currency_data_module_impl.h"
 #include "player/item_data_module_impl.h"
+#include "player/user_data_module_impl.h"
 #include "protos/all.h"
 #include "sdk/sdk_service_impl.h"
 #include "tasks/main_task_module_impl.h"
@@ -172,16 +177,26 @@ ptrdiff_t PlaceOf(const std::vector<Ref<SyncedDataModule>>& modules) {
          modules.begin();
 }
 
-TEST_F(ClientJourney, TheItemsAndShipOrdersStartFirstAndTheRandomTasksAfterTheMainOnes) {
+// Higher priorities start, and hear of each reply, first; equal ones keep their places.
+TEST_F(ClientJourney, TheDataModulesStartByTheirPriorities) {
   player.EnterIsland();
   const auto& modules = GameApp::Instance()->AllSyncNetDataModule();
-  const auto items = PlaceOf<ItemDataModuleImpl>(modules);
-  const auto ships = PlaceOf<ShipOrderDataModule>(modules);
+  const std::vector<std::vector<ptrdiff_t>> byPriority = {
+      {PlaceOf<ItemDataModuleImpl>(modules)},
+      {PlaceOf<ShipOrderDataModule>(modules)},
+      {PlaceOf<CurrencyDataModuleImpl>(modules)},
+      {PlaceOf<UserDataModuleImpl>(modules), PlaceOf<ChristmasDataModule>(modules)},
+      {PlaceOf<MainTaskModule>(modules), PlaceOf<ElvesDataModule>(modules)},
+      {PlaceOf<RandomTaskDataModel>(modules)},
+      {PlaceOf<RedDataModule>(modules)},
+  };
 
-  EXPECT_EQ(items, 0);
-  EXPECT_EQ(ships, 1);
-  EXPECT_GT(PlaceOf<RandomTaskDataModel>(modules), PlaceOf<MainTaskModule>(modules));
-  EXPECT_LT(PlaceOf<RandomTaskDataModel>(modules), std::ssize(modules));
+  EXPECT_EQ(byPriority.front().front(), 0);
+  EXPECT_EQ(byPriority[1].front(), 1);
+  for (size_t i = 1; i < byPriority.size(); ++i) {
+    EXPECT_LT(std::ranges::max(byPriority[i - 1]), std::ranges::min(byPriority[i])) << i;
+  }
+  EXPECT_EQ(byPriority.back().front(), std::ssize(modules) - 1);
 }
 
 TEST_F(ClientJourney, QuittingTellsTheServerAndSavesDespiteAFailingStep) {

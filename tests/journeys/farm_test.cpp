@@ -21,6 +21,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
+#include "world/gesture_service.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
 #include "world/world_util.h"
@@ -213,6 +214,37 @@ TEST_F(FarmJourney, TheCameraReboundsToItsEdge) {
   player.Shot("at the western edge");
   EXPECT_NEAR(CameraAt().x, xmin, 0.01f);
   EXPECT_TRUE(WithinEdges());
+}
+
+// A glide keeps every input off the island until it ends; a second one takes the first one's place
+// and its lock, and one asked while a swipe still glides is dropped, callback and all.
+TEST_F(FarmJourney, AGlideHoldsTheScreenUntilItArrivesAndGivesWayToTheNext) {
+  player.EnterIsland();
+  player.Wait(2);
+  const Ref<IGestureService> gestures = GameApp::Resolve<IGestureService>();
+  const Vec3 start = CameraAt();
+  const Vec3 second = start + Vec3(1, 0.5f, 0);
+  ASSERT_TRUE(Camera()->GetMaxRect().Contains(Vec2(second)));
+  int firstArrived = 0;
+  int secondArrived = 0;
+  Camera()->SmoothMove(start + Vec3(3, 0, 0), 0.5f, {_listener.get(), [&] { ++firstArrived; }});
+  Camera()->SmoothMove(second, 0.5f, {_listener.get(), [&] { ++secondArrived; }});
+  EXPECT_TRUE(gestures->IsLockScreen(LockType::All));
+  player.Wait(1);
+  EXPECT_EQ(firstArrived, 0);
+  EXPECT_EQ(secondArrived, 1);
+  EXPECT_FALSE(gestures->IsLockScreen(LockType::All));
+  EXPECT_NEAR(glm::distance(Vec2(CameraAt()), Vec2(second)), 0, 0.01f);
+
+  player.Press(kMiddle);
+  player.MoveTo(ScreenPoint{760, 540}, 0.05);
+  player.Lift();
+  int dropped = 0;
+  Camera()->SmoothMove(start, 0.5f, {_listener.get(), [&] { ++dropped; }});
+  EXPECT_FALSE(gestures->IsLockScreen(LockType::All));
+  player.Wait(3);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_GT(glm::distance(Vec2(CameraAt()), Vec2(start)), 1);
 }
 
 TEST_F(FarmJourney, TheWheelAndAPinchZoomWithinTheirLimits) {

@@ -8,7 +8,7 @@
 namespace thornvale {
 
 void RegisterPier(ClassRegistry& registry) {
-  registry.Add<ElvesDataModule, IElvesDataModuleImp>();
+  registry.Add<ElvesDataModule, IElvesDataModuleImp>(-2);
   registry.Add<ElvesFeedView>();
   registry.Add<ElvesOrder>();
   registry.Add<ElvesAIView111>();

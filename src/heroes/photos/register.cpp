@@ -14,7 +14,7 @@
 namespace thornvale {
 
 void RegisterPhotos(ClassRegistry& registry) {
-  registry.Add<RedDataModule>();
+  registry.Add<RedDataModule>(-5);
   registry.Add<JouneryPhotosModule>();
   registry.Add<JouneryPhotosShopDataModule, JouneryPhotosShopDataModuleImpl>();
   registry.Add<HeroPhotosShopDataModule, IHeroPhotosShopData>();

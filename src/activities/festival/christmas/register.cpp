@@ -7,7 +7,7 @@
 namespace thornvale {
 
 void RegisterChristmas(ClassRegistry& registry) {
-  registry.Add<ChristmasDataModule>();
+  registry.Add<ChristmasDataModule>(-1);
   registry.Add<ChristmasView>();
   registry.Add<ChristmasView_CardItem>();
   registry.Add<ChristmasView_GiftBox>();

@@ -11,6 +11,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
+#include "protos/currency.h"
 #include "protos/farm.h"
 #include "protos/flower.h"
 #include "protos/map_records.h"
@@ -312,6 +313,43 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has
+// said not to be asked again today, without a word until the diamonds run out too; then the coins
+// the drag owes are bought and the plots it planted until then go to the server.
+TEST_F(FarmJourney, SeedsOutOfCoinsArePaidWithDiamondsUntilTheyRunOutToo) {
+  server.Arrange([](sandbox::Player& farmer) {
+    Pay(farmer, sandbox::Coins(Balance(farmer, sandbox::kCoins)));
+    Pay(farmer, sandbox::Diamonds(Balance(farmer, sandbox::kDiamonds) - 2));
+  });
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotA});
+  player.WaitFor("BuyCommonItemView");
+  player.Tap("BuyCommonItemView/Toggle");
+  player.Tap("BuyCommonItemView/Buy");
+  player.WaitUntilGone("BuyCommonItemView");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Diamonds(), 1);
+
+  player.Tap(kPlotB);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {kPlotB, kPlotC, kPlotD});
+  player.WaitUntilQuiet();
+
+  ASSERT_EQ(server.Count<protos::CurrencyChangedUseDi_C>(), 1);
+  EXPECT_EQ(server.Only<protos::CurrencyChangedUseDi_C>()->useDi, 1);
+  EXPECT_EQ(server.Diamonds(), 0);
+  EXPECT_EQ(server.Coins(), 0);
+  const auto planted = [](Vec2i plot) {
+    return FarmEvent::IsPlant(World::Current()->GetBuildingEvent(Vec3i(plot, 0))->model->sid);
+  };
+  EXPECT_TRUE(planted(kPlotA));
+  EXPECT_TRUE(planted(kPlotB));
+  EXPECT_FALSE(planted(kPlotC));
+  EXPECT_FALSE(planted(kPlotD));
 }
 
 // A quick finger reaches the first plot in one frame and each next one in another.

@@ -111,6 +111,24 @@ TEST_F(FishingJourney, TheHudsButtonShowsTheNetsAndOpensTheCove) {
   EXPECT_FALSE(FishGroupController::Instance().GetFishGroupGo());
 }
 
+// The hint to tap the net goes with the last net, where the net says that none is left.
+TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
+  OpenFromTheShoal();
+  EXPECT_TRUE(player.Sees("FishingView/netHint"));
+  EXPECT_FALSE(player.Sees("FishingView/addNetBtn"));
+  player.Tap("FishingView/CloseBtn");
+  player.WaitUntilGone("FishingView");
+
+  server.Set(sandbox::Items(kNet, 0));
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/FishingBtn/mainBtn");
+  player.WaitFor("FishingView/CloseBtn");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("FishingView/addNetBtn"));
+  EXPECT_FALSE(player.Sees("FishingView/netHint"));
+}
+
 TEST_F(FishingJourney, TheBackKeyClosesTheCovesHelpBeforeTheCove) {
   player.Tap("CommonView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/tipCloseButton");

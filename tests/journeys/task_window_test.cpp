@@ -18,6 +18,7 @@ constexpr int kUpgradeWarehouse = 60001;
 constexpr int kFillAnOrder = 10005;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
+constexpr int kCollectEggs = 10009;
 
 class TaskWindowJourney : public Journey {
  protected:
@@ -120,6 +121,20 @@ TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
   EXPECT_TRUE(picture(Window("TargetNode2/Image (1)")));
   EXPECT_EQ(picture(Window("TargetNode2/Image (1)")),
             picture(std::string(kFirstCell) + "/Mask/Icon"));
+}
+
+// The hens' task counts its eggs in the plural.
+TEST_F(TaskWindowJourney, ATaskForSeveralEggsSaysEggs) {
+  EnterAndSeeTheFirstTask();
+  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kCollectEggs); });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(kOpenGround);
+  player.Wait(1);
+  player.Tap(kFirstCell);
+  player.WaitFor(Window("Find"));
+  EXPECT_EQ(player.Reads(Window("Title")), "Collect 2 eggs");
 }
 
 }  // namespace

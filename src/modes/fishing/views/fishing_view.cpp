@@ -199,6 +199,8 @@ void FishingView::SetNet() {
   SelfSetActive(Find("netPill"), nets > 0);
   SetContent(Find<Text>("netCount"), Format("x{0}", nets));
   SelfSetActive(Find("addNetBtn"), nets == 0);
+  // The hint asks for a tap on the net, which only a net left can answer.
+  SelfSetActive(Find("netHint"), nets > 0);
 }
 
 void FishingView::OnAddNetClick() {

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/game.h"
 #include "engine/widgets/text.h"
 #include "farm/factory/plant_view2_data_module.h"
@@ -233,6 +238,31 @@ TEST_F(FactoryJourney, MilkBoughtBesideTheRecipeTakesAwayTheWordThatSomethingIsM
   EXPECT_EQ(server.Stock(kMilk), 2);
   EXPECT_FALSE(player.Sees("PlantView2/LeftItemContainer/*[0]/buyButton"));
   EXPECT_FALSE(player.Sees("PlantView2/Tips"));
+}
+
+// While the server's answer is on its way, the diamonds show the price paid once.
+TEST_F(FactoryJourney, MilkBoughtBesideTheRecipeTakesItsDiamondsOnce) {
+  server.SetLevel(2);
+  OpenDairy();
+  server.Set(sandbox::Items(kMilk, 0));
+  player.Sync();
+  player.WaitUntilQuiet();
+  const int diamonds = server.Diamonds();
+  player.Tap("PlantView2/Recipe1/ImageIcon");
+  player.Tap("PlantView2/LeftItemContainer/*[0]/buyButton");
+  player.WaitFor("BuyCommonItemView/Buy");
+  server.Delay([](const auto&) { return 1.5; });
+  player.Tap("BuyCommonItemView/Buy");
+  // The count may roll down to the new amount, but never below it nor back up.
+  std::vector<int> shown;
+  for (int frame = 0; frame < 240; ++frame) {
+    player.Step(0.02);
+    shown.push_back(std::stoi(player.Reads("hud_main/DiText")));
+  }
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Diamonds(), diamonds - 2 * 3);
+  EXPECT_THAT(shown, ::testing::Each(::testing::Ge(diamonds - 2 * 3)));
+  EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>())) << ::testing::PrintToString(shown);
 }
 
 TEST_F(FactoryJourney, AtTheFirstLevelAMissingMaterialIsPointedAtInsteadOfSold) {

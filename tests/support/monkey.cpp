@@ -217,10 +217,8 @@ void Monkey::TapAt(const Place& place, const Place& again, const std::string& wh
   }
 }
 
-void Monkey::DragOverTheBuildings() {
-  const std::vector<Handle<Node>> controls = TappableControls();
-  const std::vector<Vec2i> buildings = BuildingsOnScreen();
-  if (controls.empty() || buildings.empty()) return;
+void Monkey::DragOverTheBuildings(const std::vector<Handle<Node>>& controls,
+                                  const std::vector<Vec2i>& buildings) {
   const Handle<Node> control = PickOne(controls);
   std::vector<Vec2i> stops(static_cast<size_t>(Between(1, 5)));
   for (Vec2i& stop : stops) stop = PickOne(buildings);
@@ -261,7 +259,8 @@ void Monkey::DragSomewhere() {
   std::vector<Place> through;
   const std::vector<Handle<Node>> controls = TappableControls();
   const std::vector<Vec2i> buildings = BuildingsOnScreen();
-  if (!controls.empty() && !buildings.empty() && Chance(0.5)) return DragOverTheBuildings();
+  if (!controls.empty() && !buildings.empty() && Chance(0.5))
+    return DragOverTheBuildings(controls, buildings);
   for (int stop = 0, stops = static_cast<int>(Between(1, 4)); stop < stops; ++stop)
     through.push_back(RandomPoint());
   Note("drag from " + from.Describe());

@@ -59,7 +59,8 @@ class Monkey {
   void Zoom();
   void DragSomewhere();
   // Seeds, feed and goods are dragged from a panel onto the buildings.
-  void DragOverTheBuildings();
+  void DragOverTheBuildings(const std::vector<Handle<Node>>& controls,
+                            const std::vector<Vec2i>& buildings);
   void DragAWayOut(int attempt);
   void DragThrough(const Handle<Node>& control, const std::vector<Vec2i>& buildings);
   void Restart();

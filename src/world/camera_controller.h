@@ -126,6 +126,9 @@ class CameraController : public baseObject, public CameraParam {
   DragSpeed _dragSpeed;
   bool isMoveing = false;  // It is rebounding from an edge.
   Ref<Tween> tween;
+  // The zoom at which the range is widest: that of an island's first view, or none for edges
+  // that a caller sets.
+  float _widestRangeZoom = 0;
   mutable Handle<Camera> _mainCamera;
   bool _initialized = false;
 };

@@ -57,16 +57,18 @@ class CameraBoundsJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
-  // Four strokes one way, the rebound given time, at the usual zoom and then zoomed all the way
-  // out.
+  // Four strokes one way, the rebound given time, at the usual zoom, zoomed all the way in and
+  // then all the way out.
   void ExpectTheIslandAfterEveryPan(const char* island) {
-    for (const float notches : {0.f, -20.f}) {
+    for (const float notches : {0.f, 20.f, -40.f}) {
       if (notches != 0) player.Wheel(ScreenPoint{960, 540}, notches);
       for (const Pan& pan : kPans) {
         for (int stroke = 0; stroke < 4; ++stroke) player.Drag(pan.from, {pan.to});
         player.Wait(2);
-        const std::string where =
-            Format("strokes {0} on {1}{2}", pan.finger, island, notches != 0 ? ", zoomed out" : "");
+        const std::string where = Format("strokes {0} on {1}{2}", pan.finger, island,
+                                         notches > 0   ? ", zoomed in"
+                                         : notches < 0 ? ", zoomed out"
+                                                       : "");
         EXPECT_GE(LandOnTheScreen(), 0.5f) << where;
         Vec3 back;
         EXPECT_FALSE(CameraController::Instance()->IsOutRange(back)) << where;

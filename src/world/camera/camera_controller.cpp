@@ -142,6 +142,7 @@ void CameraController::SetDefaultCameraParam(bool isPreLoginView) {
   Zoom_Elasticity_Time = CameraUtility::GetCameraScaleElasticityTime();
 
   const float initial = CameraUtility::GetCameraInitScale();
+  _widestRangeZoom = initial;
   const bool zoomedOut =
       isPreLoginView && GameApp::Resolve<IInstanceDataModule>()->ExistMajorCity();
   MainCamera()->orthographicSize =
@@ -180,6 +181,7 @@ void CameraController::SetCameraConfig(const Ref<Instance_Camera>& row) {
     Zoom_Elasticity_Max = (*elasticity)[1];
   }
   Zoom_Elasticity_Time = row->CamreaScaleElasticityTime;
+  _widestRangeZoom = row->InitCameraScale;
   prevMousePos = Vec2(0);
 }
 
@@ -196,6 +198,7 @@ void CameraController::SetCamaraParam(const CameraParam& par) {
   Zoom_Max = par.Zoom_Max;
   Zoom_Elasticity_Min = par.Zoom_Elasticity_Min;
   Zoom_Elasticity_Max = par.Zoom_Elasticity_Max;
+  _widestRangeZoom = 0;
   prevMousePos = Vec2(0);
 }
 
@@ -613,8 +616,10 @@ bool CameraController::MoveCameraToIncludePosition() {
   return true;
 }
 
+// An island is no rectangle: closer than its first view the range widens no further, or the
+// smaller view could be taken out over the sea at the corners of its edges.
 void CameraController::GetCamaraRange(float& xmin, float& xmax, float& ymin, float& ymax) const {
-  const float s = Size();
+  const float s = std::max(Size(), _widestRangeZoom);
   const float a = Aspect();
   xmin = EDGE_XMIN + s * a;
   xmax = EDGE_XMAX - s * a;

@@ -59,9 +59,10 @@ class FenceJourney : public Journey {
     return name.substr(0, name.find("(Clone)"));
   }
 
+  // Down to the island's front edge, where the camera stops.
   void LookAtTheFence() {
     player.Press(ScreenPoint{1450, 340});
-    player.MoveTo(ScreenPoint{1450, 560}, 1.5);
+    player.MoveTo(ScreenPoint{1450, 640}, 1.5);
     player.Wait(0.5);
     player.Lift();
     CloseUpOn(player, {24, 136});

@@ -1,7 +1,9 @@
 // A boss run from the tap on its building to the report and the way home.
 #include "tests/support/boss_battle_journey.h"
 #include <cmath>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss/boss_battle_player_controller.h"
@@ -70,10 +72,22 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   const auto paid = server.Look([den](sandbox::Player& farmer) {
     return farmer.Part<sandbox::BossBattles>().lastReport.at(den).reward;
   });
-  ASSERT_EQ(player.Count("WinView/itemcontext/*"), std::ssize(paid));
-  for (size_t i = 0; i < paid.size(); ++i) {
+  // The levels' rewards are paid one after the other; the view shows one cell a kind.
+  std::vector<sandbox::Asset> kinds;
+  for (const sandbox::Asset& asset : paid) {
+    const auto same = std::ranges::find_if(
+        kinds, [&](const auto& kind) { return kind.kind == asset.kind && kind.cid == asset.cid; });
+    if (same == kinds.end()) {
+      kinds.push_back(asset);
+    } else {
+      same->num += asset.num;
+    }
+  }
+  ASSERT_LT(kinds.size(), paid.size()) << "no level paid what another did";
+  ASSERT_EQ(player.Count("WinView/itemcontext/*"), std::ssize(kinds));
+  for (size_t i = 0; i < kinds.size(); ++i) {
     EXPECT_EQ(player.Reads(Format("WinView/itemcontext/*[{0}]/Count", i)),
-              Format("x{0}", paid[i].num));
+              Format("x{0}", kinds[i].num));
   }
   EXPECT_EQ(player.Count("WinView/herocontext/*"), 2);
   // Each card, in the order of the heroes, has a slot for every star its hero can reach.
@@ -256,7 +270,7 @@ TEST_F(BossBattleJourney, AReportSentAgainIsAnsweredAsBeforeAndPaysOnce) {
   EXPECT_EQ(reports[0]->boss_battle_level, reports[1]->boss_battle_level);
   EXPECT_EQ(reports[0]->heros, reports[1]->heros);
   EXPECT_EQ(server.Stock(kSmallBook), smallBooks + 5);
-  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 3);
+  EXPECT_EQ(player.Count("WinView/itemcontext/*"), 2);  // Books and coins, one cell each.
 }
 
 TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARestart) {

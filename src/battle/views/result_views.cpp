@@ -26,6 +26,7 @@
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "net/net_manager.h"
+#include "player/assets_extension.h"
 #include "player/currency_data_module.h"
 #include "protos/assets.h"
 #include "protos/duplicate.h"
@@ -78,6 +79,12 @@ float Fraction(int exp, int level) { return static_cast<float>(exp) / LevelSpan(
 std::string LevelText(int level) { return Format("Lv{0}", level); }
 
 bool NoGuideStep() { return Game::Guide()->GetCurRunningTypeIsEmptyType(); }
+
+// What the battle paid, one entry a kind: the levels of a building each pay theirs, often alike.
+std::vector<AssetsEntry> AwardsOf(const GameBattleBoss_DataInfo& battle) {
+  return MergeAllAssets(
+      ProtoToAssets(battle.awardLst.value_or(GameBattleBoss_DataInfo::Rewards{})));
+}
 
 void SetInteractable(const Handle<Node>& node, bool interactable) {
   if (const auto button = node ? node->Get<Button>() : nullptr) button->interactable = interactable;
@@ -219,12 +226,11 @@ void WinView::onOpen(const Payload& arg) {
   UpdateHeroList(GameApp::Resolve<BattleBossSelectedDataModule>()->preBattleMyTeamDatas);
   if (itemcontext && rewardItemTamplate) {
     itemcontext->DestroyChildren();
-    for (const auto& reward : model->awardLst.value_or(GameBattleBoss_DataInfo::Rewards{})) {
+    for (const AssetsEntry& award : AwardsOf(*model)) {
       const Handle<Node> cell = Instantiate(rewardItemTamplate, itemcontext);
       cell->SetActive(true);
-      LoadSprite(cell->Find<Image>("Icon"), static_cast<AssetsType>(reward->AssetsType),
-                 reward->AssetsCid);
-      SetContent(cell->Find<Text>("Count"), Format("x{0}", reward->AssetsNum));
+      LoadSprite(cell->Find<Image>("Icon"), award.type, award.id);
+      SetContent(cell->Find<Text>("Count"), Format("x{0}", award.count));
     }
   }
   DispatchEvent(LocalMessageType::CC_GUIDE_BATTLE_BOSS_WIN_VIEW_OPEN);
@@ -322,11 +328,7 @@ void WinView::SetBtnEnable() {
 void WinView::OnGoNextClick() {
   PlayNormalUIBtnSound();
   Game::Guide()->Next();
-  std::vector<AssetsEntry> awards;
-  for (const auto& reward : model->awardLst.value_or(GameBattleBoss_DataInfo::Rewards{}))
-    awards.push_back(
-        {static_cast<AssetsType>(reward->AssetsType), reward->AssetsCid, reward->AssetsNum});
-  OpenView("RewardView", RewardModule(awards, {this, &WinView::DoRewardFlyAnim}, true));
+  OpenView("RewardView", RewardModule(AwardsOf(*model), {this, &WinView::DoRewardFlyAnim}, true));
   gameobject->SetActive(false);
 }
 

@@ -2,6 +2,8 @@
 #include "core/config_service.h"
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/assets/sprite.h"
+#include "engine/widgets/image.h"
 #include "guide/guide_data_manager.h"
 #include "guide/guide_service.h"
 #include "player/currency_data_module.h"
@@ -10,6 +12,7 @@
 #include "protos/guide.h"
 #include "protos/task.h"
 #include "sandbox/guide.h"
+#include "services/resources/resource_service_extension.h"
 #include "tables/Guide2.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -23,6 +26,8 @@ using namespace island;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr int kWheat = 1001;
+constexpr char kWheatPicture[] = "Atlas/ItemIcon%ItemIcon.wheat";
+constexpr char kFirstCard[] = "MainTaskView/Content/*[0]";
 const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
 
 // A new account whose server leaves the beginner guide to the device. The guide takes its first
@@ -41,6 +46,9 @@ class GuideOnDeviceJourney : public Journey {
   static bool OnDevice() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
   static int ClientCoins() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co); }
   static int ClientWheat() { return Game::DataItem()->getItemNumById(kWheat); }
+  Ref<Sprite> FirstCardPicture() {
+    return player.Find(std::string(kFirstCard) + "/Mask/Icon")->Get<Image>()->sprite;
+  }
 
   void PlayTheGuide() {
     player.EnterIsland();
@@ -73,10 +81,15 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
   EXPECT_EQ(player.Reads("hud_main/CoText"), "1450") << "the device's own opening coins";
   EXPECT_EQ(ClientCoins(), 1450);
   EXPECT_EQ(GuideDataManager::Instance().currTaskId, 50010001);
+  // The device counts its tasks itself: the strip shows each by its picture, without a count.
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
+  EXPECT_EQ(FirstCardPicture(), ResourceServiceExtension::LoadSprite(kWheatPicture));
+  EXPECT_FALSE(player.Sees(std::string(kFirstCard) + "/CountTmp"));
 
   Plant();
   player.Shot("planted on the device");
   EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 0);
+  EXPECT_EQ(FirstCardPicture(), ResourceServiceExtension::LoadSprite(kWheatPicture)) << "the reaping task";
 
   // Quitting keeps the device's crops; reaping ends the device's tasks and sends the summary.
   player.Restart();

@@ -56,6 +56,24 @@ class FarmJourney : public Journey {
   Ref<Listener> _listener = MakeRef<Listener>();
   int panned = 0;
 
+  // How far along x the ground goes under a finger that moves from the middle of the screen to
+  // `to`.
+  static float FingerWayFromTheMiddleTo(ScreenPoint to) {
+    const Handle<engine::Camera> view = Camera()->MainCamera();
+    return view->ScreenToGround({kMiddle.x, kMiddle.y}).x - view->ScreenToGround({to.x, to.y}).x;
+  }
+
+  // On the island at rest, presses the middle of the screen and moves to `to` over so many
+  // seconds. Gives where the camera stood before.
+  Vec3 PressTheMiddleAndMoveTo(ScreenPoint to, double seconds) {
+    player.EnterIsland();
+    player.Wait(2);
+    const Vec3 start = CameraAt();
+    player.Press(kMiddle);
+    player.MoveTo(to, seconds);
+    return start;
+  }
+
   // Swipes the finger across the screen and lets the camera come to rest.
   void Swipe(ScreenPoint from, ScreenPoint to) {
     player.Drag(from, {to});
@@ -130,8 +148,7 @@ TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
   player.EnterIsland();
   player.Wait(2);
   const Vec3 start = CameraAt();
-  const Handle<engine::Camera> view = Camera()->MainCamera();
-  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({760, 540}).x;
+  const float fingerWay = FingerWayFromTheMiddleTo({760, 540});
   // The world hears of the pan as well, from its start.
   EventSystem::Instance().Listen(LocalMessageType::Camera_Move_Pos,
                                  {_listener.get(), [this] { ++panned; }});
@@ -157,26 +174,15 @@ TEST_F(FarmJourney, ADragPansTheCameraWithTheFingerAndItGlidesOnAfterASwipe) {
 
 // A slow machine may see the finger's whole way in one frame.
 TEST_F(FarmJourney, ADragThatArrivesInOneFrameStillPansTheCamera) {
-  player.EnterIsland();
-  player.Wait(2);
-  const Vec3 start = CameraAt();
-  const Handle<engine::Camera> view = Camera()->MainCamera();
-  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({760, 540}).x;
-  player.Press(kMiddle);
-  player.MoveTo(ScreenPoint{760, 540}, 0);
-  EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f);
+  const Vec3 start = PressTheMiddleAndMoveTo({760, 540}, 0);
+  EXPECT_NEAR(CameraAt().x - start.x, FingerWayFromTheMiddleTo({760, 540}), 0.01f);
   player.Lift();
 }
 
 // A mouse held still sends nothing for as long as it rests, and then may let go without a move.
 TEST_F(FarmJourney, AFingerThatStopsHoldsTheCameraAndLetsGoWithoutAGlide) {
-  player.EnterIsland();
-  player.Wait(2);
-  const Vec3 start = CameraAt();
-  const Handle<engine::Camera> view = Camera()->MainCamera();
-  const float fingerWay = view->ScreenToGround({960, 540}).x - view->ScreenToGround({860, 540}).x;
-  player.Press(kMiddle);
-  player.MoveTo(ScreenPoint{860, 540}, 0.05);
+  const Vec3 start = PressTheMiddleAndMoveTo({860, 540}, 0.05);
+  const float fingerWay = FingerWayFromTheMiddleTo({860, 540});
   player.Wait(0.5);
   EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f)
       << "the camera slid on under a resting finger";

@@ -115,6 +115,27 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   EXPECT_EQ(server.Balance(kDust), dust);
 }
 
+// Pickaxes bought in the mine's shop count on the layer as soon as the shop closes.
+TEST_F(MineJourney, PickaxesBoughtInTheShopCountOnTheLayer) {
+  server.Set(sandbox::Diamonds(100));
+  player.Sync();
+  StartOnLayerOne();
+  Dig({2, 1});
+  player.Tap("RoleMineView/ShopBtn");
+  player.WaitFor("MineShopView/SmallContent/*[0]/Button");
+  player.WaitUntilQuiet();
+  player.Tap("MineShopView/SmallContent/*[0]/Button");
+  player.WaitFor("ConfirmBuy");
+  player.Tap("ConfirmBuy/currencyGreenBtn");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("MineShopView");
+  EXPECT_EQ(server.Balance(kPickax), 19 + 5);
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "24");
+}
+
 TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   StartOnLayerOne();
   player.Tap(Cell(WalkToTheExit()));

@@ -60,6 +60,7 @@ void RoleMineView::onOpen(const Payload&) {
   BindEvent(EVENT_UPDATE_CURRENCY, {this, &RoleMineView::OnCurrencySpent});
   BindEvent(RefreshHudCurrencies, {this, &RoleMineView::OnCurrencyLanded});
   BindEvent(ForceSyncCurrenciesOnHudView, {this, &RoleMineView::SyncBalances});
+  BindEvent(EVENT_NOT_IGNORE_CLOSE_VIEW, {this, &RoleMineView::OnViewClosed});
   BindEvent(CC_MINE_STONE_LIGHT_OPEN, {this, [this] { LightStones(true); }});
   BindEvent(CC_MINE_STONE_LIGHT_CLOSE, {this, [this] { LightStones(false); }});
   SyncBalances();
@@ -213,10 +214,15 @@ Task<> RoleMineView::OnResetBtnClicked() {
       _mine->IsCanEnterTheMine() ? "RoleMineSelectLayerView" : "RoleMineRecoverPickaxView"));
 }
 
-// Until the mine's shop exists, its button stays hidden and a missing tool opens nothing.
+// Without the mine's shop, its button stays hidden and a missing tool opens nothing.
 Task<> RoleMineView::OnShopBtnClick() {
   if (_busy || !IsViewBuilt(kMineShopView) || !co_await _mine->TrySaveProgress()) co_return;
   OpenView(kMineShopView);
+}
+
+// The shop opens only once the digs are saved, so the pickaxes bought there count at once.
+void RoleMineView::OnViewClosed(const EventObject& event) {
+  if (event.m_eventData.GetOr<std::string>() == kMineShopView) InitializePickaxeCount();
 }
 
 // The balance, less the digs that the server has not charged yet.

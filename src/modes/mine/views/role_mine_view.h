@@ -49,6 +49,7 @@ class RoleMineView : public BaseDialog {
   Task<> OnResetBtnClicked();
   Task<> OnShopBtnClick();
   void OnCurrencySpent(const EventObject& event);
+  void OnViewClosed(const EventObject& event);
   void OnCurrencyLanded(const EventObject& event);
   void AddToShown(CurrencyType type, int amount, bool stopCounting);
   void SyncBalances();

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
+#include "engine/scene/placement_changes.h"
 
 namespace engine {
 namespace {
@@ -15,8 +16,21 @@ constexpr float kFarthestSquare = INT16_MAX;
 // How far a mover may go from where it was filed before it is filed again: a figure that walks to
 // and fro stays in its squares.
 constexpr float kSlack = 2;
+// How many looks find a followed renderer where it was before it is no longer followed.
+constexpr uint8_t kStillLooks = 30;
 
 RunLocal<RenderIndex> instance;
+
+// The world transform of a node without a rectangle or a turn, as the node would work it out, but
+// without refreshing its own. A node whose transform is not read reports no further moves, so the
+// step of a figure that the index follows this way touches only its node.
+std::optional<Affine> Followed(const Node& node) {
+  if (node.HasRect() || node.LocalAngles() != Vec3(0)) return std::nullopt;
+  Affine local = Affine::Scaling(Vec2(node.LocalScale()));
+  local.origin = Vec2(node.LocalPosition());
+  const Node* parent = node.RawParent();
+  return parent ? parent->WorldTransform() * local : local;
+}
 
 // What Affine::Apply gives, without its general case for what neither turns nor slants.
 Rect Place(const Affine& world, const Rect& local) {
@@ -66,6 +80,7 @@ void RenderIndex::Add(Renderer& renderer) {
     _flags.push_back(0);
     _renderers.emplace_back();
     _lastQuery.push_back(0);
+    _stillFor.push_back(0);
   }
   renderer._slot = _free.back();
   _free.pop_back();
@@ -80,8 +95,8 @@ void RenderIndex::Remove(Renderer& renderer) {
   Unfile(index);
   _slots[index].node = nullptr;
   _renderers[index] = nullptr;
-  // A slot that still waits on the stale list must not be listed twice when it is taken again.
-  _flags[index] &= kQueued;
+  // A slot that is still listed must not be listed twice when it is taken again.
+  _flags[index] &= kQueued | kListed;
   _free.push_back(index);
 }
 
@@ -119,14 +134,14 @@ void RenderIndex::File(int index, const Squares& squares) {
   }
 }
 
-void RenderIndex::Refile(int index) {
+void RenderIndex::Refile(int index, bool mayFollow) {
   uint8_t& flags = _flags[index];
   const bool changed = flags & kChanged;
   flags &= ~(kQueued | kChanged);
   Slot& slot = _slots[index];
   // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
   const Node* node = slot.node.get();
-  if (!node) return;
+  if (!node) return SetFollowed(index, false);
   if (changed) {
     const Renderer* renderer = _renderers[index].get();
     if (!renderer) return;
@@ -134,21 +149,82 @@ void RenderIndex::Refile(int index) {
     flags = local ? flags | kBounded : flags & ~kBounded;
     slot.local = local.value_or(Rect());
   }
-  // Reading the transform makes the node report its next move.
-  const Affine& world = node->WorldTransform();
   const bool bounded = flags & kBounded;
+  const std::optional<Affine> followed =
+      mayFollow && !changed && bounded ? Followed(*node) : std::nullopt;
+  // Reading the transform makes the node report its next move.
+  const Affine& world = followed ? *followed : node->WorldTransform();
   if (bounded) slot.bounds = Place(world, slot.local);
   const Squares squares = bounded ? SquaresOf(slot.bounds) : Squares();
   if (!bounded || squares.Count() > kMostSquares) {
+    if (followed) node->WorldTransform();
+    SetFollowed(index, false);
     if (flags & kOversize) return;
     Unfile(index);
     flags |= kOversize;
     return _oversize.push_back(index);
   }
+  SetFollowed(index, followed.has_value());
   if (!(flags & kOversize) && slot.filed.Holds(squares)) return;
   Unfile(index);
   // What is new or changed is filed where it lies, and a mover with room to move on.
   File(index, changed ? squares : WithSlack(slot.bounds));
+}
+
+void RenderIndex::SetFollowed(int index, bool followed) {
+  uint8_t& flags = _flags[index];
+  if (!followed) {
+    flags &= ~kFollowed;
+    return;
+  }
+  if (!(flags & kFollowed)) _stillFor[index] = 0;
+  flags |= kFollowed;
+  if (!(flags & kListed)) _followed.push_back(index);
+  flags |= kListed;
+}
+
+// The followed renderers are looked at again once anything has moved, since their nodes no longer
+// say when they do.
+void RenderIndex::FollowMovers() {
+  const uint64_t changes = PlacementChanges();
+  if (changes == _changesSeen) return;
+  _changesSeen = changes;
+  size_t kept = 0;
+  // Their nodes were touched in this frame's steps; their slots lie apart.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < _followed.size(); ++i) {
+    if (i + kAhead < _followed.size()) Prefetch(&_slots[_followed[i + kAhead]]);
+    const int index = _followed[i];
+    if (Follow(index)) {
+      _followed[kept++] = index;
+    } else {
+      _flags[index] &= ~kListed;
+    }
+  }
+  _followed.resize(kept);
+}
+
+// Whether it is still followed. One that left its squares is filed again; one that stood still for
+// a while, or can be followed no more, reads its node's transform again, so that its next move is
+// told.
+bool RenderIndex::Follow(int index) {
+  if (!(_flags[index] & kFollowed)) return false;
+  Slot& slot = _slots[index];
+  const Node* node = slot.node.get();
+  const std::optional<Affine> placement = node ? Followed(*node) : std::nullopt;
+  bool moved = false;
+  if (placement) {
+    const Rect bounds = Place(*placement, slot.local);
+    moved = bounds != slot.bounds;
+    if (!moved && ++_stillFor[index] < kStillLooks) return true;
+    if (moved) {
+      _stillFor[index] = 0;
+      slot.bounds = bounds;
+      if (slot.filed.Holds(SquaresOf(bounds))) return true;
+    }
+  }
+  Refile(index, moved);
+  return _flags[index] & kFollowed;
 }
 
 // Each stage reads what the one before it asked for: the slot, its node's liveness record, and the
@@ -174,7 +250,7 @@ void RenderIndex::RefileStale() {
   stale.swap(_stale);
   for (size_t i = 0; i < stale.size(); ++i) {
     PrefetchAhead(stale, i);
-    Refile(stale[i]);
+    Refile(stale[i], true);
   }
   stale.clear();
   _refiling = std::move(stale);
@@ -182,6 +258,7 @@ void RenderIndex::RefileStale() {
 
 std::vector<Renderer*> RenderIndex::InView(const Rect& view, LayerBits layers) {
   RefileStale();
+  FollowMovers();
 
   ++_query;
   std::vector<Renderer*> found;

@@ -53,10 +53,12 @@ class RenderIndex {
   static_assert(sizeof(Slot) == 64);
   // What else the index knows of each slot, apart, so that a step marks one byte.
   enum Flag : uint8_t {
-    kQueued = 1,    // Waits on `_stale`.
-    kChanged = 2,   // More than moved: the local bounds are asked again.
-    kBounded = 4,   // It has bounds.
-    kOversize = 8,  // Filed in `_oversize`.
+    kQueued = 1,     // Waits on `_stale`.
+    kChanged = 2,    // More than moved: the local bounds are asked again.
+    kBounded = 4,    // It has bounds.
+    kOversize = 8,   // Filed in `_oversize`.
+    kFollowed = 16,  // Moved last, and followed without reading its node's transform.
+    kListed = 32,    // On `_followed`, though it may no longer be followed.
   };
 
   static Squares SquaresOf(const Rect& rect);
@@ -64,7 +66,10 @@ class RenderIndex {
   void Enqueue(int index, uint8_t why);
   void PrefetchAhead(const std::vector<int>& stale, size_t i) const;
   void RefileStale();
-  void Refile(int index);
+  void Refile(int index, bool mayFollow);
+  void SetFollowed(int index, bool followed);
+  void FollowMovers();
+  bool Follow(int index);
   void File(int index, const Squares& squares);
   void Unfile(int index);
 
@@ -76,6 +81,9 @@ class RenderIndex {
   std::vector<int> _stale;
   std::vector<int> _refiling;  // The buffer that the last walk of `_stale` emptied.
   std::vector<int> _oversize;  // Unbounded or too large to file: tested against every view.
+  std::vector<int> _followed;
+  std::vector<uint8_t> _stillFor;  // How many looks found each followed one where it was.
+  uint64_t _changesSeen = 0;       // The placement changes when the followed were last looked at.
   std::unordered_map<Vec2i, std::vector<int>> _squares;
   std::vector<Handle<Renderer>> _visible;
   int64_t _nextSequence = 0;

@@ -1,9 +1,12 @@
 #include "engine/scene/node.h"
+#include "engine/scene/placement_changes.h"
 
 namespace engine {
 namespace {
 
 constexpr Vec2 kDefaultSize{100, 100};
+
+thread_local constinit uint64_t placementChanges = 0;
 
 Affine LocalTransform(Vec2 position, Vec3 scale, Vec3 angles) {
   Vec2 stretch(scale);
@@ -16,6 +19,8 @@ Affine LocalTransform(Vec2 position, Vec3 scale, Vec3 angles) {
 }
 
 }  // namespace
+
+uint64_t PlacementChanges() { return placementChanges; }
 
 Vec3 Node::LocalPosition() const { return _position + Vec3(AnchorPoint(), 0); }
 
@@ -102,6 +107,7 @@ void Node::RefreshWorld() const {
 
 // Everything below a stale node is stale too, so the walk can stop there.
 void Node::Moved() {
+  ++placementChanges;
   if (_worldStale) return;
   _worldStale = true;
   if (_hearers) TellMoved();

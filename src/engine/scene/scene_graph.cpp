@@ -235,23 +235,19 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
-// The component and its node come straight from the list; a stage later, the node's liveness
-// record and its list of components, and then those, which a move tells.
+// The component and its node come straight from the list, and a stage later the node's liveness
+// record, which the component's handle to it reads. A step that moves a node whose transform has
+// not been read since its last move tells no one, so the components that hear moves are not asked
+// for.
 void SceneGraph::PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count) {
-  constexpr size_t kStage = 3;
+  constexpr size_t kStage = 4;
   const Listed* ahead = list.data() + i;
-  if (i + 3 * kStage < count) {
-    Prefetch(ahead[3 * kStage].component);
-    Prefetch(ahead[3 * kStage].node);
-    Prefetch(reinterpret_cast<const char*>(ahead[3 * kStage].node) + kCacheLine);
-  }
   if (i + 2 * kStage < count) {
-    Prefetch(ahead[2 * kStage].component->_nodeHandle.liveness().get());
-    Prefetch(static_cast<const void*>(ahead[2 * kStage].node->_components.data()));
+    Prefetch(ahead[2 * kStage].component);
+    Prefetch(ahead[2 * kStage].node);
+    Prefetch(reinterpret_cast<const char*>(ahead[2 * kStage].node) + kCacheLine);
   }
-  if (i + kStage < count) {
-    for (const Component* neighbour : ahead[kStage].node->_components) Prefetch(neighbour);
-  }
+  if (i + kStage < count) Prefetch(ahead[kStage].component->_nodeHandle.liveness().get());
 }
 
 void SceneGraph::Idled(Component& component, Tick tick) {

@@ -78,21 +78,48 @@ TEST_F(RenderTest, VisibilityFollowsMovesWithoutRasterizing) {
 }
 
 // A figure that walks keeps its place in the index while it stays near where it was filed, and
-// is filed again when it goes farther: in either case it is seen just when it is in view.
+// is filed again when it goes farther; the index follows it without asking its node, until it has
+// stood still for a while. However it is carried, and whether or not anyone reads where it is, it
+// is seen just when it is in view.
 TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
-  const auto walker = Box(kRed);
-  const auto seenAt = [&](float x) {
-    walker->GetNode()->SetPosition({x, 0.3f, 0});
-    runtime.Step();
-    return walker->IsVisible();
+  // Scenery far above fills more squares than the view covers, so that a view looks up its own.
+  for (float x = -60; x <= 60; x += 4) Box({0, 0, 1})->GetNode()->SetPosition({x, 30, 0});
+  // While the walker stands, something else moves, as the camera of a pan does.
+  const Handle<Node> other = Box({0, 0, 1})->GetNode();
+  const auto stand = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      other->SetPosition({static_cast<float>(frame % 2), 40, 0});
+      runtime.Step();
+    }
   };
-  // The box reaches half a unit each way, and the view from -5 to 5.
-  const auto inView = [](float x) { return x - 0.5f < 5 && x + 0.5f > -5; };
-  for (float x = -12.1f; x < 12; x += 0.25f) EXPECT_EQ(seenAt(x), inView(x)) << "walking at " << x;
-  for (const float x : {40.1f, 2.1f, -30.1f, -4.7f, 5.7f, 5.3f}) {
-    EXPECT_EQ(seenAt(x), inView(x)) << "jumping to " << x;
+  enum class Carried { Alone, ByAParent, Turned, Watched };
+  for (const Carried carried :
+       {Carried::Alone, Carried::ByAParent, Carried::Turned, Carried::Watched}) {
+    const Handle<Node> holder = Node::Create();
+    const auto walker = Box(kRed, carried == Carried::ByAParent ? holder : Handle<Node>());
+    if (carried == Carried::Turned) walker->GetNode()->SetLocalAngles({0, 0, 90});
+    const Handle<Node> moved = carried == Carried::ByAParent ? holder : walker->GetNode();
+    const auto seenAt = [&](float x) {
+      moved->SetPosition({x, 0.3f, 0});
+      runtime.Step();
+      if (carried == Carried::Watched) EXPECT_FLOAT_EQ(walker->GetNode()->Position().x, x);
+      return walker->IsVisible();
+    };
+    // The box reaches half a unit each way, and the view from -5 to 5.
+    const auto inView = [](float x) { return x - 0.5f < 5 && x + 0.5f > -5; };
+    const auto at = [carried](float x) {
+      return testing::Message() << int(carried) << " at " << x;
+    };
+    for (float x = -12.1f; x < 12; x += 0.25f) EXPECT_EQ(seenAt(x), inView(x)) << at(x);
+    stand(100);
+    for (const float x : {40.1f, 2.1f, -30.1f, -4.7f, 5.7f, 5.3f}) {
+      EXPECT_EQ(seenAt(x), inView(x)) << at(x);
+      stand(x < 0 ? 0 : 40);
+    }
+    EXPECT_EQ(At({5.3f - 0.4f, 0.3f}), kRedPixel) << at(5.3f);
+    holder->DestroyNow();
+    if (walker) walker->GetNode()->DestroyNow();
   }
-  EXPECT_EQ(At({5.3f - 0.4f, 0.3f}), kRedPixel);
 }
 
 // A move keeps the bounds found in the node's space; a change of size in the same frame must not.

@@ -191,6 +191,20 @@ TEST_F(FarmJourney, AFingerThatStopsHoldsTheCameraAndLetsGoWithoutAGlide) {
   EXPECT_NEAR(CameraAt().x - start.x, fingerWay, 0.01f) << "a lift after a rest flung the camera";
 }
 
+// A guide step that stops the camera while a finger drags it never lets the camera see it lift.
+TEST_F(FarmJourney, AFingerThatCameDownOnTheInterfaceDoesNotDragTheCamera) {
+  PressTheMiddleAndMoveTo({860, 540}, 0.2);
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_STOP_CAMERA);
+  player.Lift();
+  EventSystem::Instance().Dispatch(LocalMessageType::CC_GUIDE_START_CAMERA);
+  player.Wait(2);
+  const Vec3 before = CameraAt();
+  player.Press("CommonView/DuplicateShowBtn");
+  player.MoveTo(kMiddle, 0.3);
+  EXPECT_EQ(CameraAt(), before);
+  player.Lift();
+}
+
 TEST_F(FarmJourney, TheHomeIslandOpensOnItsFirstViewEachTime) {
   player.EnterIsland();
   player.Wait(2);

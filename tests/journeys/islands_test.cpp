@@ -21,6 +21,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
+#include "world/camera_controller.h"
 #include "world/gesture_service.h"
 
 namespace thornvale {
@@ -137,6 +138,35 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_EQ(server.Profile()->instanceId, kHome);
   EXPECT_EQ(Buildings(), home);
   player.Shot("home");
+}
+
+// An island opens where the player left its camera; home opens on its first view each time.
+TEST_F(IslandsJourney, AnIslandKeepsItsCameraWhereThePlayerLeftItAndHomeStartsAfresh) {
+  // Each island's scene has a camera of its own.
+  const auto view = [] {
+    const Handle<CameraController> camera = CameraController::Instance();
+    const Vec3 at = camera->GetNode()->Position();
+    return Vec3(at.x, at.y, camera->MainCamera()->orthographicSize);
+  };
+  const Vec3 homeFirst = view();
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  const Vec3 willowFirst = view();
+  player.Drag(ScreenPoint{1200, 540}, {ScreenPoint{900, 600}});
+  player.Wheel(ScreenPoint{960, 540}, 1);
+  player.Wait(3);
+  const Vec3 left = view();
+  ASSERT_GT(glm::distance(left, willowFirst), 0.5f);
+
+  OpenIslands();
+  player.Tap("InstanceEntryView/GoHomeButton");
+  WaitForIsland();
+  EXPECT_LT(glm::distance(view(), homeFirst), 0.01f);
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  EXPECT_LT(glm::distance(view(), left), 0.01f);
 }
 
 // A switch that the server refuses leaves the player on the island they were on, with its

@@ -66,15 +66,18 @@ TEST_F(PopupJourney, ARepeatedToastIsDroppedAndAFourthWaitsItsTurn) {
 TEST_F(PopupJourney, ConfirmationsRunTheChosenActionOnly) {
   Tip::P2("Sell all your wheat?", Note("sold "), Note("kept "));
   Tip::P2("Asked while the first is open", Note("wrong "));
+  Look("a question", 1);
   player.Tap("PopupTipTwoBtn/CancelBtn");
   Tip::Popup_P2("Really?", Note("sold "), Note("kept "));
   Look("really", 1);
   player.Tap("PopupTipTwoBtn2/ConfirmBtn");
   Tip::P3("The line is slow. Try again?", Note("again "), Note("wrong "), "btn_ok", "16", "ui_tips",
           Tip3FunToggleType::NetTimeOutToggle);
+  Look("a slow line", 1);
   player.Tap("Popup_tip_twoBtnOneX/Toggle");
   player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
   Tip::P1Mask("This one insists.", Note("read"), "btn_ok", "ui_tips", false);
+  Look("an insisting note", 1);
   player.Tap(kAside);
   player.Tap("PopupTipOneBtn/ConfirmBtn");
 
@@ -104,6 +107,7 @@ TEST_F(PopupJourney, NotAgainTodayHoldsForThatDayAlone) {
     Tip::CommonItemTip({MakeRef<ItemData>(kWheat, 25)}, Note("bought "), {}, true, 80);
   };
   offer();
+  Look("an offer", 1);
   EXPECT_EQ(player.Reads("BuyCommonItemView/currencyNumText"), "20");
   player.Tap("BuyCommonItemView/Toggle");
   player.Tap("BuyCommonItemView/Buy");

@@ -13,6 +13,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
+#include "sandbox/tasks.h"
 #include "tables/Item.h"
 #include "tables/MainTask.h"
 
@@ -130,6 +131,7 @@ void TakeSummary(Player& player, const protos::GuideFinish_C& summary, protos::G
     Grant(player, Experience(end.experience));
   if (summary.plantWheatAgain) PlantEveryPlot(player);
   ReplaceChangesByBalances(player);
+  TakeOverFromTheDevice(player, kLastGuideTask);
   progress.onDevice = false;
 }
 

@@ -143,6 +143,25 @@ bool Met(Player& player, const RunningTask& task) {
   });
 }
 
+// The strip loses the task that is done and shows the tasks that come in its place.
+void ShowInPlaceOf(Player& player, const RunningTask& done, const std::vector<int>& next) {
+  auto& records = player.updates->Task;
+  if (next.size() == 1) {
+    const auto record = Record(player, {.id = next.front()}, kReplace);
+    record->replaceTaskId = done.id;
+    records.push_back(record);
+    return;
+  }
+  records.push_back(Record(player, done, kDelete));
+  for (const int nextId : next) records.push_back(Record(player, {.id = nextId}, kAdd));
+}
+
+void SendCompleted(Player& player, std::vector<int> ids) {
+  const auto completed = MakeRef<protos::CompletedTask>();
+  completed->taskIdList = std::move(ids);
+  player.updates->completedTask = completed;
+}
+
 // The task goes with its reward; the tasks that were waiting for it come in its place.
 void Finish(Player& player, int id) {
   auto& running = ChainOf(player).running;
@@ -153,18 +172,8 @@ void Finish(Player& player, int id) {
   Grant(player, RewardOf(*player.Row<MainTask_Data>(id)));
   const std::vector<int> next = Due(player);
   for (const int nextId : next) running.push_back({.id = nextId});
-  auto& records = player.updates->Task;
-  if (next.size() == 1) {
-    const auto record = Record(player, running.back(), kReplace);
-    record->replaceTaskId = id;
-    records.push_back(record);
-  } else {
-    records.push_back(Record(player, done, kDelete));
-    for (const int nextId : next) records.push_back(Record(player, {.id = nextId}, kAdd));
-  }
-  const auto completed = MakeRef<protos::CompletedTask>();
-  completed->taskIdList = ChainOf(player).completed;
-  player.updates->completedTask = completed;
+  ShowInPlaceOf(player, done, next);
+  SendCompleted(player, ChainOf(player).completed);
 }
 
 void CountMain(Player& player, TaskProgress& progress) {
@@ -300,17 +309,17 @@ void PickTask(Player& player, int taskId) {
   player.updates->randomTask.push_back(picked);
 }
 
+void TakeOverFromTheDevice(Player& player, int deviceTask) {
+  ShowInPlaceOf(player, {.id = deviceTask}, RunningTasks(player));
+}
+
 void HandOutTask(Player& player, int taskId, int done) {
   std::erase_if(ChainOf(player).running,
                 [done](const RunningTask& task) { return task.id == done; });
   ChainOf(player).completed.push_back(done);
   ChainOf(player).running.push_back({.id = taskId});
-  const auto record = Record(player, {.id = taskId}, kReplace);
-  record->replaceTaskId = done;
-  player.updates->Task.push_back(record);
-  const auto completed = MakeRef<protos::CompletedTask>();
-  completed->taskIdList = ChainOf(player).completed;
-  player.updates->completedTask = completed;
+  ShowInPlaceOf(player, {.id = done}, {taskId});
+  SendCompleted(player, ChainOf(player).completed);
 }
 
 std::vector<int> RunningTasks(Player& player) {

@@ -17,6 +17,9 @@ std::vector<int> CompletedTasks(Player& player);
 std::vector<int> RunningTasks(Player& player);
 // The server picks a task for the player beside the chain, as a random task to take.
 void PickTask(Player& player, int taskId);
+// The device kept the beginner guide's tasks, the last of which stands on its strip: the chain's
+// running tasks take its place.
+void TakeOverFromTheDevice(Player& player, int deviceTask);
 // The server hands out a task of the chain in place of a running one, as when that one is done.
 void HandOutTask(Player& player, int taskId, int done);
 

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "buildings/building_data_module.h"
 #include "core/config_service.h"
 #include "core/game.h"
@@ -46,6 +48,7 @@ class GuideOnDeviceJourney : public Journey {
   static bool OnDevice() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
   static int ClientCoins() { return Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co); }
   static int ClientWheat() { return Game::DataItem()->getItemNumById(kWheat); }
+  std::string FirstCard() { return player.Find(kFirstCard)->name; }
   Ref<Sprite> FirstCardPicture() {
     return player.Find(std::string(kFirstCard) + "/Mask/Icon")->Get<Image>()->sprite;
   }
@@ -103,6 +106,10 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
   EXPECT_EQ(server.Coins(), ClientCoins());
   EXPECT_EQ(server.Energy(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
   EXPECT_EQ(server.Diamonds(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
+  // The server's first task takes the place of the device's last one at once, not at the next start.
+  player.Wait(3);
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
+  EXPECT_THAT(FirstCard(), testing::HasSubstr("10001"));
 
   // From here on the server keeps the farm, and the summary is never sent again.
   player.Restart();

@@ -54,6 +54,13 @@ bool RenderIndex::Squares::Holds(const Squares& other) const {
          other.last.y <= last.y;
 }
 
+// The same as holding the squares of the box, without working those out.
+bool RenderIndex::Squares::Covers(const Rect& box) const {
+  return first.x * kSquareSize <= box.x && first.y * kSquareSize <= box.y &&
+         box.x + box.width < (last.x + 1) * kSquareSize &&
+         box.y + box.height < (last.y + 1) * kSquareSize;
+}
+
 RenderIndex::Squares RenderIndex::SquaresOf(const Rect& rect) {
   // Clamped first, so that the whole number exists; NaN goes to the lowest.
   const auto square = [](float at) {
@@ -220,7 +227,7 @@ bool RenderIndex::Follow(int index) {
     if (moved) {
       _stillFor[index] = 0;
       slot.bounds = bounds;
-      if (slot.filed.Holds(SquaresOf(bounds))) return true;
+      if (slot.filed.Covers(bounds)) return true;
     }
   }
   Refile(index, moved);

@@ -41,6 +41,7 @@ class RenderIndex {
 
     int64_t Count() const;
     bool Holds(const Squares& other) const;
+    bool Covers(const Rect& box) const;
   };
   // What a move reads and writes of a filed renderer, in one cache line: figures walk in every
   // frame, and each step refiles them.

@@ -30,6 +30,19 @@ class TaskWindowJourney : public Journey {
     player.WaitFor(Window("Find"));
     player.Wait(0.5);
   }
+
+  // The server hands the player the task, whose window opens from its cell in the strip.
+  void SeeTheWindowOf(int task) {
+    EnterAndSeeTheFirstTask();
+    server.Arrange([task](sandbox::Player& farmer) { sandbox::PickTask(farmer, task); });
+    player.Sync();
+    player.Wait(3);
+    player.WaitUntilQuiet();
+    player.Tap(kOpenGround);
+    player.Wait(1);
+    player.Tap(kFirstCell);
+    player.WaitFor(Window("Find"));
+  }
 };
 
 TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntilATapElsewhere) {
@@ -102,15 +115,7 @@ TEST_F(TaskWindowJourney, AnUpgradeTaskListsItsMaterialsOwnedAndNeeded) {
 
 // An order names no item: its window shows the order board, not what the last window showed.
 TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
-  EnterAndSeeTheFirstTask();
-  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kFillAnOrder); });
-  player.Sync();
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  player.Tap(kOpenGround);
-  player.Wait(1);
-  player.Tap(kFirstCell);
-  player.WaitFor(Window("Find"));
+  SeeTheWindowOf(kFillAnOrder);
   player.Wait(0.5);
   player.Shot("an order's window");
   EXPECT_EQ(player.Reads(Window("Title")), "Fill an order");
@@ -125,15 +130,7 @@ TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
 
 // The hens' task counts its eggs in the plural.
 TEST_F(TaskWindowJourney, ATaskForSeveralEggsSaysEggs) {
-  EnterAndSeeTheFirstTask();
-  server.Arrange([](sandbox::Player& farmer) { sandbox::PickTask(farmer, kCollectEggs); });
-  player.Sync();
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  player.Tap(kOpenGround);
-  player.Wait(1);
-  player.Tap(kFirstCell);
-  player.WaitFor(Window("Find"));
+  SeeTheWindowOf(kCollectEggs);
   EXPECT_EQ(player.Reads(Window("Title")), "Collect 2 eggs");
 }
 

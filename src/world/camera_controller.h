@@ -99,6 +99,8 @@ class CameraController : public baseObject, public CameraParam {
   bool ContinueDrag();
   void HoldStill();
   void Release(bool dragged);
+  float TapReach() const;
+  bool Coasts() const;
   bool PullBackToGuide();
   void SpeedDecay();
   void MoveCamera(Vec3 speed);
@@ -123,6 +125,8 @@ class CameraController : public baseObject, public CameraParam {
   Vec3 Speed{};
   Vec3 tempSpeed{};  // The speed of this frame.
   bool touchDownFlag = false;
+  // The last touch has not gone past a tap's reach from where it began, nor lifted yet.
+  bool _tapping = false;
   DragSpeed _dragSpeed;
   bool isMoveing = false;  // It is rebounding from an edge.
   Ref<Tween> tween;

@@ -55,7 +55,8 @@ constexpr BuildingTap kTaps[] = {
     {"mine", island::kMine, "RoleMineSelectLayerView/GridRoot/*[0]/Info", false, "1"},
 };
 
-class BuildingTapJourney : public Journey, public testing::WithParamInterface<BuildingTap> {
+// A player of level 2 on the island, with coins to spare.
+class IslandTapJourney : public Journey {
  protected:
   void SetUp() override {
     player.EnterIsland();
@@ -88,6 +89,9 @@ class BuildingTapJourney : public Journey, public testing::WithParamInterface<Bu
   }
 };
 
+class BuildingTapJourney : public IslandTapJourney,
+                          public testing::WithParamInterface<BuildingTap> {};
+
 TEST_P(BuildingTapJourney, ATapDoesWhatItsKindDoes) {
   const BuildingTap& tap = GetParam();
   Approach(tap);
@@ -114,6 +118,61 @@ INSTANTIATE_TEST_SUITE_P(EachKind, BuildingTapJourney, testing::ValuesIn(kTaps),
                            for (char& c : name)
                              if (c == ' ') c = '_';
                            return name;
+                         });
+
+// A finger never lands and lifts at quite the same pixel. Up to the pan's threshold the touch is a
+// tap, and the building answers it as it answers a still one; past it, the touch is a drag.
+struct ShakyTap {
+  BuildingTap building;
+  Vec2 shake;  // In pixels, between the press and the release.
+  int frames;  // Over which the finger takes that way.
+  bool answers;
+};
+
+const BuildingTap kPlot = kTaps[0];
+const BuildingTap kFeedMill = kTaps[1];
+const BuildingTap kWarehouse = kTaps[3];
+const BuildingTap kCottage = kTaps[7];
+
+const ShakyTap kShakyTaps[] = {
+    {kPlot, {2, 0}, 1, true},       {kPlot, {3, 2}, 1, true},
+    {kPlot, {5, -3}, 2, true},      {kPlot, {0, 10}, 1, true},
+    {kFeedMill, {2, 1}, 1, true},   {kFeedMill, {5, 0}, 1, true},
+    {kFeedMill, {-7, 7}, 2, true},  {kFeedMill, {10, 0}, 1, true},
+    {kWarehouse, {3, 2}, 1, true},  {kWarehouse, {10, 0}, 2, true},
+    {kCottage, {3, 2}, 1, true},    {kCottage, {0, -10}, 1, true},
+    {kFeedMill, {60, 0}, 2, false}, {kPlot, {0, 60}, 2, false},
+};
+
+class ShakyTapJourney : public IslandTapJourney, public testing::WithParamInterface<ShakyTap> {
+ protected:
+  // The building's picture as the screen shows it now.
+  static Vec2 Picture(Vec2i cell) {
+    const Vec3 picture = Camera::Main()->WorldToScreen(PictureOf(cell)->Position());
+    return {picture.x, picture.y};
+  }
+};
+
+TEST_P(ShakyTapJourney, ABuildingAnswersATapThatShookButNotADrag) {
+  const ShakyTap& tap = GetParam();
+  player.Wait(1);
+  const Vec2 to = Picture(tap.building.cell) + tap.shake;
+  player.Press(PictureOf(tap.building.cell));
+  player.MoveTo(ScreenPoint{to.x, to.y}, tap.frames / 60.0);
+  player.Lift();
+  player.Wait(1.5);
+  EXPECT_EQ(player.Sees(tap.building.shows), tap.answers);
+  EXPECT_FALSE(ScreenLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, ShakyTapJourney, testing::ValuesIn(kShakyTaps),
+                         [](const auto& info) {
+                           std::string name = info.param.building.kind;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return fmt::format("{}_{}_{}px_in_{}", info.index, name,
+                                              static_cast<int>(glm::length(info.param.shake)),
+                                              info.param.frames);
                          });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "world/camera_controller.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "buildings/building_utils.h"
 #include "core/constants/c_const.h"
@@ -309,7 +310,7 @@ void CameraController::SwitchBehaviours() {
 void CameraController::DragStep() {
   const std::vector<Touch>& touches = Input::Touches();
   if (touches.size() >= 2) {
-    touchDownFlag = false;
+    touchDownFlag = _tapping = false;
     Speed = Vec3(0);
     return;
   }
@@ -318,7 +319,7 @@ void CameraController::DragStep() {
     return;
   }
   // Only a finger that came down on the world drags it, even if an earlier one's lift went unseen.
-  if (touches.empty()) touchDownFlag = false;
+  if (touches.empty()) touchDownFlag = _tapping = false;
   const bool oneTouch = touches.size() == 1;
   const TouchPhase phase = oneTouch ? touches.front().phase : TouchPhase::Canceled;
   if (oneTouch && phase == TouchPhase::Began && Gestures()->ReturnIsTouchOnUGUi()) {
@@ -346,7 +347,7 @@ void CameraController::DragStep() {
 
 bool CameraController::BeginDrag() {
   Game::Event().Dispatch(LocalMessageType::NoIdleFckGift);
-  touchDownFlag = true;
+  touchDownFlag = _tapping = true;
   prevMousePos = dragPos = Input::PointerPosition();
   Speed = Vec3(0);
   _dragSpeed.Clear();
@@ -378,6 +379,7 @@ bool CameraController::ContinueDrag() {
   if (dt <= 0) return false;
   offSet = WorldUtil::Screen2WorldPos(pointer) - WorldUtil::Screen2WorldPos(prevMousePos);
   prevMousePos = pointer;
+  if (glm::distance(pointer, dragPos) > TapReach()) _tapping = false;
   Speed = tempSpeed = offSet / dt;
   _dragSpeed.Add(offSet, dt);
   return true;
@@ -390,12 +392,31 @@ void CameraController::HoldStill() {
   Speed = tempSpeed = Vec3(0);
 }
 
-// A drag glides on at the finger's speed of its last moments.
+// A drag glides on at the finger's speed of its last moments. A tap that shook a little is no
+// swipe, and leaves nothing to glide on.
 void CameraController::Release(bool dragged) {
-  if (dragged) Speed = _dragSpeed.Speed();
+  if (std::exchange(_tapping, false)) {
+    Speed = Vec3(0);
+  } else if (dragged) {
+    Speed = _dragSpeed.Speed();
+  }
   _dragSpeed.Clear();
   SpeedDecay();
 }
+
+// How far in pixels a finger may stray and still tap: up to where the tap fails or a pan begins.
+float CameraController::TapReach() const {
+  float units = std::numeric_limits<float>::max();
+  if (const Ref<TapRecognizer> tap = Gestures()->GetGesture<TapRecognizer>())
+    units = std::min(units, tap->thresholdUnits);
+  if (const Ref<PanRecognizer> pan = Gestures()->GetGesture<PanRecognizer>())
+    units = std::min(units, pan->thresholdUnits);
+  return units == std::numeric_limits<float>::max() ? 0 : units * GestureRecognizer::kPixelsPerUnit;
+}
+
+// The camera glides on from a swipe, or follows a finger that drags. A finger that is still
+// tapping moves it a few pixels, which is no reason to refuse what the tap asks for.
+bool CameraController::Coasts() const { return !IsZero(tempSpeed) && !_tapping; }
 
 // While the guide lets the player look around, a release far from its target glides back to it.
 bool CameraController::PullBackToGuide() {
@@ -547,7 +568,9 @@ void CameraController::SmoothMove(Vec3i cell, float duration, Callback<> eventFi
 // target within the edges; the building that is clicked is the one at the asked position.
 void CameraController::SmoothMove(Vec3 worldPos, float duration, Callback<> eventFinish,
                                   bool isAdjust) {
-  if (!IsZero(tempSpeed) && !Game::Guide()->HasGoingGuide()) return;
+  if (Coasts() && !Game::Guide()->HasGoingGuide()) return;
+  // A tap's shake must not carry the camera off once the glide is over.
+  if (_tapping) Speed = tempSpeed = Vec3(0);
   _moveToPos = worldPos;
   KillTweens(GetNode());
   Game::Event().Dispatch(LocalMessageType::OnGuideCameraMove);

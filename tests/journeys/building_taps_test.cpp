@@ -141,6 +141,8 @@ const ShakyTap kShakyTaps[] = {
     {kFeedMill, {-7, 7}, 2, true},  {kFeedMill, {10, 0}, 1, true},
     {kWarehouse, {3, 2}, 1, true},  {kWarehouse, {10, 0}, 2, true},
     {kCottage, {3, 2}, 1, true},    {kCottage, {0, -10}, 1, true},
+    // Either side of where a pan begins.
+    {kFeedMill, {18, 0}, 2, true},  {kFeedMill, {0, 25}, 2, false},
     {kFeedMill, {60, 0}, 2, false}, {kPlot, {0, 60}, 2, false},
 };
 

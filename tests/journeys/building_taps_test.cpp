@@ -90,7 +90,7 @@ class IslandTapJourney : public Journey {
 };
 
 class BuildingTapJourney : public IslandTapJourney,
-                          public testing::WithParamInterface<BuildingTap> {};
+                           public testing::WithParamInterface<BuildingTap> {};
 
 TEST_P(BuildingTapJourney, ATapDoesWhatItsKindDoes) {
   const BuildingTap& tap = GetParam();
@@ -135,15 +135,23 @@ const BuildingTap kWarehouse = kTaps[3];
 const BuildingTap kCottage = kTaps[7];
 
 const ShakyTap kShakyTaps[] = {
-    {kPlot, {2, 0}, 1, true},       {kPlot, {3, 2}, 1, true},
-    {kPlot, {5, -3}, 2, true},      {kPlot, {0, 10}, 1, true},
-    {kFeedMill, {2, 1}, 1, true},   {kFeedMill, {5, 0}, 1, true},
-    {kFeedMill, {-7, 7}, 2, true},  {kFeedMill, {10, 0}, 1, true},
-    {kWarehouse, {3, 2}, 1, true},  {kWarehouse, {10, 0}, 2, true},
-    {kCottage, {3, 2}, 1, true},    {kCottage, {0, -10}, 1, true},
+    {kPlot, {2, 0}, 1, true},
+    {kPlot, {3, 2}, 1, true},
+    {kPlot, {5, -3}, 2, true},
+    {kPlot, {0, 10}, 1, true},
+    {kFeedMill, {2, 1}, 1, true},
+    {kFeedMill, {5, 0}, 1, true},
+    {kFeedMill, {-7, 7}, 2, true},
+    {kFeedMill, {10, 0}, 1, true},
+    {kWarehouse, {3, 2}, 1, true},
+    {kWarehouse, {10, 0}, 2, true},
+    {kCottage, {3, 2}, 1, true},
+    {kCottage, {0, -10}, 1, true},
     // Either side of where a pan begins.
-    {kFeedMill, {18, 0}, 2, true},  {kFeedMill, {0, 25}, 2, false},
-    {kFeedMill, {60, 0}, 2, false}, {kPlot, {0, 60}, 2, false},
+    {kFeedMill, {18, 0}, 2, true},
+    {kFeedMill, {0, 25}, 2, false},
+    {kFeedMill, {60, 0}, 2, false},
+    {kPlot, {0, 60}, 2, false},
 };
 
 class ShakyTapJourney : public IslandTapJourney, public testing::WithParamInterface<ShakyTap> {

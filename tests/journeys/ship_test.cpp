@@ -1,6 +1,8 @@
 #include "core/game.h"
+#include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
+#include "protos/building.h"
 #include "protos/ranking.h"
 #include "protos/ship_order.h"
 #include "sandbox/rules/assets.h"
@@ -41,6 +43,21 @@ class ShipJourney : public Journey {
     player.Tap(island::kLighthouseTop);
     player.WaitFor("ShipOrderView/Content");
     player.Wait(1);
+  }
+  // From an open ship, which then sails.
+  void LoadTheFirstShip() {
+    for (int load = 0; load < kFirstOrderGoods; ++load) {
+      player.Tap(Slot(load % ShipSlots()) + "/shipmentButton");
+      player.WaitUntilQuiet();
+      player.Wait(2);
+    }
+    player.WaitUntilGone("ShipOrderView");
+  }
+  static size_t ShipsShown() {
+    size_t shown = 0;
+    for (const auto& ship : FindAllInScene<ShipOrderBoatView>())
+      shown += ship->GetNode()->ActiveInTree();
+    return shown;
   }
 };
 
@@ -102,12 +119,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";
   EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
   EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Nobody yet");
-  for (int load = 0; load < kFirstOrderGoods; ++load) {
-    player.Tap(Slot(load % ShipSlots()) + "/shipmentButton");
-    player.WaitUntilQuiet();
-    player.Wait(2);
-  }
-  player.WaitUntilGone("ShipOrderView");
+  LoadTheFirstShip();
   EXPECT_FALSE(Ship()->ExistShipOrder());
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), kFirstOrderGoods);
   EXPECT_GT(Ship()->GetRemainSecond(), 0) << "the ship is away until its return";
@@ -217,6 +229,43 @@ TEST_F(ShipJourney, AShortfallOfDiamondsLeadsToTheDiamondsRatherThanToThePurchas
   player.WaitUntilGone("ShipOrderView");
   EXPECT_FALSE(player.Sees("BuyCommonItemView"));
   EXPECT_EQ(server.Count<protos::TryFinishConsumable_C>(), 0);
+}
+
+// A ship that was never dressed wears its default skin, which the chooser shows at a tap on its
+// card once the arrows have brought its list; moving on leaves the lighthouse with its ship away.
+TEST_F(ShipJourney, ASkinLookedAtWhileTheShipIsAwayLeavesNoShipAtTheLighthouse) {
+  server.SetLevel(kRankLevel);
+  server.Give(sandbox::Items(kWheat, 7));
+  server.Give(sandbox::Items(kCorn, 5));
+  server.Give(sandbox::Items(kCarrot, 2));
+  player.Restart();
+  player.WaitUntilQuiet();
+  OpenShip();
+  LoadTheFirstShip();
+  player.Restart();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(ShipsShown(), 0);
+  // The lighthouse's chooser is reached from another building's by its arrows.
+  player.Tap("FeaturesView/SkinBtn");
+  player.WaitFor("BuildingSkinMainView/shopItemContent/*[0]");
+  player.Tap("BuildingSkinMainView/shopItemContent/*[0]/smallBtn");
+  for (int building = 0; building < 20 && !player.Sees("SkinListView/=The cargo ship");
+       ++building) {
+    player.WaitFor("SkinListView/rightBtn");
+    player.Wait(1);
+    player.Tap("SkinListView/rightBtn");
+    player.Wait(2);
+  }
+  player.WaitFor("SkinListView/Content/*[0]");
+  player.Tap("SkinListView/Content/*[0]/smallBtn");
+  player.Wait(1);
+  EXPECT_EQ(ShipsShown(), 1);
+  player.Tap("SkinListView/rightBtn");
+  player.Wait(2);
+  EXPECT_EQ(ShipsShown(), 0);
+  player.Tap("SkinListView/closeBtn");
+  player.WaitUntilGone("SkinListView");
+  EXPECT_EQ(server.Count<protos::BuildingSkinOperation_C>(), 0);
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ void ShipOrderBuildingView::UpdateBoatModel(int skinId, bool isPlayEnterAni) {
   }
 }
 
+// No skin is the ship's own look, which the chooser puts back after a look at another: the boat
+// while an order is aboard, in its default skin if it has none, and no boat while it is away.
+void ShipOrderBuildingView::ShowSkin(int skinId) {
+  if (skinId != 0) return UpdateBoatModel(skinId, false);
+  if (UnlockUtil::IsOpen(UnlockConst::UnlockID::ShipOrder) && Ships()->ExistShipOrder())
+    CreateBoat(false);
+}
+
 void ShipOrderBuildingView::DestroyBoat(bool isDispos) {
   if (isDispos) {
     for (const int entity : _orderBoatEntityID) HideEntity(entity);
@@ -150,7 +158,7 @@ void ShipOrderBuildingView::handleEvent(const EventObject& eventObject) {
       return;
     case LocalMessageType::BigShip_Skin_Change:
       HideAllBoats();
-      return UpdateBoatModel(eventObject.m_eventData.GetOr<int>(0), false);
+      return ShowSkin(eventObject.m_eventData.GetOr<int>(0));
     case LocalMessageType::BigShip_Skin_Refresh:
       if (_shipOrderBoatView) _shipOrderBoatView->CheckShipState();
       return;

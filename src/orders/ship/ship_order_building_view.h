@@ -35,6 +35,7 @@ class ShipOrderBuildingView : public BuildingEvent {
   int boatId = 0;
 
  private:
+  void ShowSkin(int skinId);
   Task<> SailAway();
   void HideAllBoats();
 

@@ -166,6 +166,8 @@ void BuildingSkinListView::OnRemoveSkinList() {
   }
   itemList.clear();
   _skinList.clear();
+  // The selection was a card of the list that went; the next list's first card must answer a tap.
+  _index = -1;
 }
 
 void BuildingSkinListView::OnRefreshList(OpenSkinListParams params_, bool isNeedBackLastView_) {

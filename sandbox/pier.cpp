@@ -38,7 +38,8 @@ struct Pier {
 
 bool IsOpen(Player& player) {
   const auto row = player.FindRow<thornvale::Unlock_Data>(kUnlockId);
-  return row && Profile(player).level >= row->Level;
+  // Features open with the era, as the client counts them.
+  return row && Profile(player).ageLevel >= row->Level;
 }
 
 // The track's last level stays its last.

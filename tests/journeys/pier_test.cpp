@@ -3,6 +3,7 @@
 #include "protos/elves.h"
 #include "protos/hero_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -18,6 +19,21 @@ class PierJourney : public Journey {
 
   static Ref<IElvesDataModuleImp> Pier() { return Injected<IElvesDataModuleImp>(); }
 };
+
+// The pier opens with the era of its row, as the client counts it, and not with experience: a
+// farmer of the third level of experience in the first era meets no elves, and no beach market.
+using PierEraJourney = Journey;
+
+TEST_F(PierEraJourney, NoElvesComeToThePierBeforeItsEra) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 3;
+    sandbox::Profile(farmer).ageLevel = 1;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Injected<IElvesDataModuleImp>()->AllElvesList().empty());
+  EXPECT_EQ(server.Count<protos::GetElvesByLevel_C>(), 0);
+}
 
 TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);

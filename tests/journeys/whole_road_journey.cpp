@@ -54,6 +54,11 @@ class WholeRoadJourney : public Journey {
   }
 
   static bool GuideRuns() { return Game::Guide()->HasGoingGuide(); }
+  // A player reads a view once it has finished opening, and so its picture shows it settled.
+  void WaitOpened(const std::string& place, double limit = 60) {
+    player.WaitFor(place, limit);
+    player.Wait(1);
+  }
   std::string Line() { return player.Reads(std::string(kDialog) + "/TextContent"); }
   void NextLine() {
     player.Tap(std::string(kDialog) + "/FullScreenBtn");
@@ -79,7 +84,7 @@ class WholeRoadJourney : public Journey {
 
   void AgreeAndWatchTheFilm() {
     player.Launch();
-    player.WaitFor("UserAgreementView/Confirm");
+    WaitOpened("UserAgreementView/Confirm");
     player.Tap("UserAgreementView/Confirm");
     player.WaitFor("StoryVideoView/firstRoot/continueButton");
     player.Tap("StoryVideoView/firstRoot/continueButton");
@@ -166,6 +171,9 @@ class WholeRoadJourney : public Journey {
     player.Wait(2);
     player.Tap(kCoveGo);
     player.WaitFor("hud_main", 30);
+    // The cove's gift offers itself on arrival; the player looks before closing it.
+    player.WaitUntilQuiet();
+    player.Wait(1);
     CloseTheLoginPopups(player);
     EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
     player.Shot("lantern cove");
@@ -180,7 +188,7 @@ class WholeRoadJourney : public Journey {
   void FightTheDensBosses() {
     player.Tap(kBrambleDen);
     player.Tap("btnPanel");
-    player.WaitFor("BattleBossSelectView");
+    WaitOpened("BattleBossSelectView");
     player.Tap("BattleBossSelectView/StartBattle");
     player.WaitFor("BossBattleView");
     // A player in a hurry skips each of the three fights.
@@ -188,6 +196,7 @@ class WholeRoadJourney : public Journey {
       if (player.Sees("BossBattleView/skip")) player.Tap("BossBattleView/skip");
       return player.Sees("WinView");
     });
+    player.Wait(1);
     player.Shot("the den won");
     player.Tap("WinView/GoNext");
     player.WaitFor("RewardView");
@@ -197,7 +206,7 @@ class WholeRoadJourney : public Journey {
   }
   void PlayTheMergeBoard() {
     player.Tap(PictureOf(kMagicSandbox));
-    player.WaitFor("MergeGameEntranceView/Entrance");
+    WaitOpened("MergeGameEntranceView/Entrance");
     player.Tap("MergeGameEntranceView/Entrance");
     player.WaitFor("MergeGameMainView/NextItem/icon");
     player.WaitUntilQuiet();
@@ -211,7 +220,7 @@ class WholeRoadJourney : public Journey {
   }
   void SetOutOnAnExpedition() {
     player.Tap("FeaturesView/ExploreBtn");
-    player.WaitFor("BattleChapterSelectedView/Btn");
+    WaitOpened("BattleChapterSelectedView/Btn");
     player.Tap("BattleChapterSelectedView/Btn");
     player.WaitFor("ExploreMainView/Title");
     player.WaitUntilQuiet();
@@ -223,7 +232,7 @@ class WholeRoadJourney : public Journey {
   }
   void FishFromTheHud() {
     player.Tap("CommonView/FishingBtn/mainBtn");
-    player.WaitFor("FishingView/tipCloseButton");
+    WaitOpened("FishingView/tipCloseButton");
     player.Tap("FishingView/tipCloseButton");
     player.WaitUntilQuiet();
     player.Shot("the cove");
@@ -233,7 +242,7 @@ class WholeRoadJourney : public Journey {
   }
   void DigInTheMine() {
     player.Tap(PictureOf(kMine));
-    player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+    WaitOpened("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
     player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
     player.WaitFor(std::string(kMineGrid) + "/*[0]");
     player.WaitUntilQuiet();
@@ -274,10 +283,13 @@ class WholeRoadJourney : public Journey {
   }
   void WearASkin() {
     player.Tap("FeaturesView/SkinBtn");
-    player.WaitFor(kSkinEntry);
+    WaitOpened(kSkinEntry);
     BuySkinCoins();
+    // The store's word that the coins are bought would stand over the next popup's title.
+    player.WaitUntil("the purchase's word is gone",
+                     [this] { return !player.SeesText("Purchase complete"); });
     player.Tap(std::string(kSkinEntry) + "/priceBtn");
-    player.WaitFor("BuySkinView/Buy");
+    WaitOpened("BuySkinView/Buy");
     player.Tap("BuySkinView/Buy");
     player.WaitFor("SkinPopUp/confirmBtn");
     player.Wait(2);
@@ -302,8 +314,9 @@ class WholeRoadJourney : public Journey {
   }
   void OpenTheSettingsAndMail() {
     player.Tap("hud_main/yuan");
+    WaitOpened("SettingToggleView/SettingToggle");
     player.Tap("SettingToggleView/SettingToggle");
-    player.WaitFor("SettingAllView/BtnSystem");
+    WaitOpened("SettingAllView/BtnSystem");
     player.Tap("SettingAllView/BtnSystem");
     player.WaitFor("SettingView/AccountSettingRoot");
     player.Shot("the settings");
@@ -318,7 +331,7 @@ class WholeRoadJourney : public Journey {
 
 TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   AgreeAndWatchTheFilm();
-  player.WaitFor(kDialog, 30);
+  WaitOpened(kDialog, 30);
   EXPECT_EQ(Line(), "Welcome to Thornvale! I'm Hazel, and this little island is all yours now.");
   NextLine();
   NextLine();

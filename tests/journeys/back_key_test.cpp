@@ -430,5 +430,49 @@ std::string CaseName(const testing::TestParamInfo<BackCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EachView, BackKeyJourney, testing::ValuesIn(kCases), CaseName);
 
+// A panel that a view opens inside itself, with a close of its own: the back key closes the panel
+// as that close does, and only the next one closes the view. The cove's help has a journey of its
+// own.
+struct LayerCase {
+  const char* name;
+  void (*open)(JourneyPlayer&, JourneyServer&);
+  const char* layer;
+  const char* view;
+};
+
+// The choice of a hero for the farm's first slot explains itself at the first opening of the day.
+void TheHeroChoicesTips(JourneyPlayer& player, JourneyServer& server) {
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::CountHistory(farmer, "Plant", 6); });
+  Tapped(player, kPlotA);
+  player.WaitFor("BuildingCardSlotView");
+  player.Tap("BuildingCardSlotView/RightRoot/*[0]/mainBtn");
+}
+
+const LayerCase kLayers[] = {
+    {"TheHeroChoicesTips", &TheHeroChoicesTips,
+     "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
+};
+
+class BackKeyLayerJourney : public Journey, public testing::WithParamInterface<LayerCase> {};
+
+TEST_P(BackKeyLayerJourney, ClosesTheViewsOwnPanelBeforeTheView) {
+  const LayerCase& test = GetParam();
+  test.open(player, server);
+  player.WaitFor(test.layer);
+  player.Wait(1);
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(test.layer));
+  EXPECT_TRUE(player.Sees(test.view));
+  player.Back();
+  player.WaitUntilGone(test.view);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPanel, BackKeyLayerJourney, testing::ValuesIn(kLayers),
+                         [](const testing::TestParamInfo<LayerCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 }  // namespace
 }  // namespace thornvale

@@ -386,6 +386,12 @@ void BuildingCardSlotSelectView::hideTips() {
   StartGuide();
 }
 
+void BuildingCardSlotSelectView::OnEscape() {
+  if (const Handle<Node> tips = Find("BuildingCardSlotSelectTipsView"); tips && tips->ActiveSelf())
+    return hideTips();
+  BasePopup::OnEscape();
+}
+
 void BuildingCardSlotSelectView::onClose() {
   if (_manualGuide) _manualGuide->Stop();
   _manualGuide = nullptr;

@@ -85,6 +85,8 @@ class BuildingCardSlotSelectView : public BasePopup {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The back key closes the tips panel over the list first, as the panel's own buttons do.
+  void OnEscape() override;
 
  private:
   void CreateItems();

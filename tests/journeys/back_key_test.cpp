@@ -328,7 +328,6 @@ const BackCase kCases[] = {
     {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
     {"AgreementView", &PrivacyFromAbout},
     {"TemplateActivityView", &TheEasterFestival},
-    {"ChristmasView", &TheChristmasTree},
     {"PopupTipPriceCurrency", &APrice},
     {"ConfirmBuy", &APurchase},
     // A page of a collection goes with the collection.
@@ -450,6 +449,8 @@ void TheHeroChoicesTips(JourneyPlayer& player, JourneyServer& server) {
 }
 
 const LayerCase kLayers[] = {
+    // The festival's window shows its rules at the first opening.
+    {"TheChristmasRules", &TheChristmasTree, "ChristmasView/TipsRoot/*[0]", "ChristmasView"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
 };

@@ -26,6 +26,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
 #include "ui/common/rewards/reward_module.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "ui/view_tools.h"
 #include "util/string_extension.h"
@@ -72,6 +73,10 @@ Handle<Node> FestivalActivityView::LoadPrefab(Handle<Node> parent, const std::st
   const Handle<Node> copy = AddItem(GetPath(name), parent);
   if (copy) copy->name = name;
   return copy;
+}
+
+void FestivalActivityView::OnEscape() {
+  if (!HideIfShown(_tipsGo)) BasePopup::OnEscape();
 }
 
 void FestivalActivityView::onOpen(const Payload& arg) {

@@ -27,6 +27,8 @@ class FestivalActivityView : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  // The back key closes the rules over the window first, as their own close does.
+  void OnEscape() override;
   void onClose() override;
   void handleEvent(const EventObject& event) override;
 

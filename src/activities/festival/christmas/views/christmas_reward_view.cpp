@@ -13,6 +13,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "ui/view_tools.h"
 #include "util/string_extension.h"
@@ -89,6 +90,10 @@ void ChristmasRewardView::CollectBtnHandler() {
 
 void ChristmasRewardView::PayBtnHandler() {
   dataModule->PostPay(upAllPurchaseId, ChristmasHandlerState::UpAllState);
+}
+
+void ChristmasRewardView::OnEscape() {
+  if (!HideIfShown(_tipsGo)) BasePopup::OnEscape();
 }
 
 void ChristmasRewardView::onOpen(const Payload&) {

@@ -46,6 +46,8 @@ class ChristmasRewardView : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  // The back key closes the rules over the window first, as their own close does.
+  void OnEscape() override;
   void onClose() override;
 
  private:

@@ -16,6 +16,7 @@
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "ui/view_tools.h"
 #include "util/string_extension.h"
@@ -240,6 +241,10 @@ bool ReopenWithRecord(BaseUIView& view, const std::string& key) {
                                        if (Christmas()->HasFestivalSeverData()) OpenView(key);
                                      }});
   return true;
+}
+
+void ChristmasView::OnEscape() {
+  if (!HideIfShown(_tipsGo)) BasePopup::OnEscape();
 }
 
 void ChristmasView::onOpen(const Payload&) {

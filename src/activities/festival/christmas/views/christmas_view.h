@@ -86,6 +86,8 @@ class ChristmasView : public BasePopup {
  protected:
   void InitUI() override;
   void onOpen(const Payload& arg) override;
+  // The back key closes the rules over the window first, as their own close does.
+  void OnEscape() override;
 
  private:
   Handle<ChristmasView_CardItem> Slot(int index) const;

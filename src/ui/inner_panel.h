@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace thornvale {
+
+// Hides a panel that a view shows inside itself, such as its rules, and tells whether it was
+// showing. The back key closes such a panel before its view, as the panel's own close does.
+bool HideIfShown(const Handle<Node>& panel);
+
+}  // namespace thornvale

@@ -448,9 +448,22 @@ void TheHeroChoicesTips(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("BuildingCardSlotView/RightRoot/*[0]/mainBtn");
 }
 
+// The genie's window explains the wishes at its first opening.
+void TheGeniesRules(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 40, 4098);
+    run->giftGroupId = 400001;
+    run->scoreID = 43040011;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/GenieWishBtn_0/OpenBtn");
+}
+
 const LayerCase kLayers[] = {
     // The festival's window shows its rules at the first opening.
     {"TheChristmasRules", &TheChristmasTree, "ChristmasView/TipsRoot/*[0]", "ChristmasView"},
+    {"TheGeniesRules", &TheGeniesRules, "GenieWishView_0/GenieWishTipsView", "GenieWishView_0"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
 };

@@ -198,6 +198,11 @@ void GenieWishView::Tips() {
   if (!_firstOpen && user && user->Level <= kHandGuideLevel) PlayHand();
 }
 
+void GenieWishView::OnEscape() {
+  if (_tipRoot && _tipRoot->ActiveSelf()) return CloseTips();
+  BaseToast::OnEscape();
+}
+
 void GenieWishView::CloseTips() {
   SelfSetActive(_tipRoot, false);
   if (!_firstOpen) return;

@@ -38,6 +38,8 @@ class GenieWishView : public BaseToast, public IGenieWishFlyPool {
   void InitUI() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
+  // The back key closes the rules over the wishes first, as their own buttons do.
+  void OnEscape() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void handleEvent(const EventObject& event) override;
 

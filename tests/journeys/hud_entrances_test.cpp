@@ -191,8 +191,8 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
 constexpr ViewLayer kIslandLayers[] = {ViewLayer::Tags, ViewLayer::GuidePend, ViewLayer::Pend};
 constexpr ViewLayer kHudLayers[] = {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency};
 
-// A place where a bubble lies under a button's round plate, well inside it, where the plate hides
-// all that is behind it.
+// A place where a bubble lies under a button's round plate or a dark pill (a counter, a label), well
+// inside it, where the plate or pill hides all that is behind it.
 struct Behind {
   Handle<Node> bubble;
   Vec2 point;
@@ -209,10 +209,12 @@ std::vector<Rect> DrawnParts(const Handle<Node>& bubble) {
 
 std::vector<Behind> BubblesBehindPlates() {
   const Ref<Sprite> plate = LoadAsset<Sprite>("Kit/Art/plate");
+  const Ref<Sprite> pill = LoadAsset<Sprite>("Kit/Art/dark");
   std::vector<Rect> cores;
   for (const ViewLayer layer : kHudLayers) {
     for (const Handle<Image>& image : Game::UI()->GetLayerNode(layer)->GetAllInChildren<Image>()) {
-      if (image->sprite != plate || !screen_search::IsVisible(image->GetNode())) continue;
+      if (image->sprite != plate && image->sprite != pill) continue;
+      if (!screen_search::IsVisible(image->GetNode())) continue;
       const Rect whole = ScreenRect(image->GetNode());
       const Vec2 inner = whole.size() * 0.6f;
       cores.push_back({whole.center().x - inner.x / 2, whole.center().y - inner.y / 2, inner.x,
@@ -254,7 +256,7 @@ std::set<std::string> BubblesShownOverTheHud(Runtime& runtime) {
   return over;
 }
 
-// Tags, talk and bubbles pass under the HUD's buttons wherever the camera takes them.
+// Tags, talk and bubbles pass under the HUD's buttons and pills wherever the camera takes them.
 TEST_F(HudRowsJourney, TheIslandsBubblesPassBehindTheHudsButtons) {
   constexpr Vec2 kPans[] = {{-300, 0}, {-300, 0}, {-300, 0}, {0, -250}, {300, 0},
                             {300, 0},  {300, 0},  {300, 0},  {0, 250},  {0, 250}};
@@ -262,7 +264,9 @@ TEST_F(HudRowsJourney, TheIslandsBubblesPassBehindTheHudsButtons) {
   player.Wait(2);
   size_t passed = 0;
   for (const Vec2 pan : kPans) {
-    passed += BubblesBehindPlates().size();
+    const size_t behind = BubblesBehindPlates().size();
+    if (passed == 0 && behind > 0) player.Shot("behind");
+    passed += behind;
     EXPECT_THAT(BubblesShownOverTheHud(player.client().runtime()), testing::IsEmpty());
     player.Drag(ScreenPoint{960, 540}, {ScreenPoint{960 + pan.x, 540 + pan.y}});
     player.Wait(1);

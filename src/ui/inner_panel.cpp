@@ -4,8 +4,10 @@
 
 namespace thornvale {
 
+bool IsShown(const Handle<Node>& panel) { return panel && panel->ActiveSelf(); }
+
 bool HideIfShown(const Handle<Node>& panel) {
-  if (!panel || !panel->ActiveSelf()) return false;
+  if (!IsShown(panel)) return false;
   SelfSetActive(panel, false);
   return true;
 }

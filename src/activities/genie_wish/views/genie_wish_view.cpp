@@ -32,6 +32,7 @@
 #include "tables/Instance.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
+#include "ui/inner_panel.h"
 #include "ui/view_kit.h"
 #include "world/camera_controller.h"
 
@@ -199,7 +200,7 @@ void GenieWishView::Tips() {
 }
 
 void GenieWishView::OnEscape() {
-  if (_tipRoot && _tipRoot->ActiveSelf()) return CloseTips();
+  if (IsShown(_tipRoot)) return CloseTips();
   BaseToast::OnEscape();
 }
 

@@ -21,6 +21,7 @@
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "ui/common/tip.h"
+#include "ui/inner_panel.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -387,8 +388,7 @@ void BuildingCardSlotSelectView::hideTips() {
 }
 
 void BuildingCardSlotSelectView::OnEscape() {
-  if (const Handle<Node> tips = Find("BuildingCardSlotSelectTipsView"); tips && tips->ActiveSelf())
-    return hideTips();
+  if (IsShown(Find("BuildingCardSlotSelectTipsView"))) return hideTips();
   BasePopup::OnEscape();
 }
 

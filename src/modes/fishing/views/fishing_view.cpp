@@ -34,6 +34,7 @@
 #include "ui/common/drops/drop_setting.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"
+#include "ui/inner_panel.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
@@ -185,8 +186,7 @@ void FishingView::ShowFirstTimeTip() {
 }
 
 bool FishingView::TipShown() const {
-  const auto tip = Find("fishingTipView");
-  return tip && tip->ActiveSelf();
+  return IsShown(Find("fishingTipView"));
 }
 
 void FishingView::SetPoint(int spotId) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/assets/content.h"
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
@@ -340,6 +342,109 @@ TEST_F(RenderTest, ATippedCameraLooksDownAtTheGroundAndDrawsWhatStandsThereFacin
   // Upright, as before.
   camera->pitch = 0;
   EXPECT_NEAR(camera->ScreenToGround({75, 50}).x, 0.5f * 20 * 0.5f, 1e-3);
+}
+
+// However a figure's placement changes, and whether or not anyone reads where it is, it is seen
+// just when its box overlaps the view. Each change is made to a twin too, on a layer that the
+// camera does not draw, and the twin's box, read afresh, says where the figure really is.
+TEST_F(RenderTest, EveryKindOfPlacementChangeReachesTheIndex) {
+  constexpr int kTwinLayer = 1;
+  camera->cullingMask = LayerBit(kDefaultLayer);
+  std::mt19937 random(34);
+  const auto uniform = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const auto pick = [&](size_t count) {
+    return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, count - 1)(random));
+  };
+  struct Twins {
+    Handle<Node> shown, twin;
+  };
+  std::vector<Twins> nodes;
+  const auto add = [&](Handle<Node> shown, Handle<Node> twin) {
+    for (const Handle<Node>& below : twin->GetAllInChildren<Node>(Include::Inactive)) {
+      below->layer = kTwinLayer;
+    }
+    nodes.push_back({shown, twin});
+  };
+  for (int i = 0; i < 10; ++i) {
+    const Twins parent = i % 3 != 0 ? nodes[pick(nodes.size())] : Twins{};
+    if (i % 4 == 3) {
+      add(Node::Create("Holder", parent.shown), Node::Create("Holder", parent.twin));
+    } else {
+      add(Box(kRed, parent.shown)->GetNode(), Box(kRed, parent.twin)->GetNode());
+    }
+  }
+  const std::vector<std::string> kinds = {
+      "local position", "world position", "scale",       "flip",
+      "turn",           "unturn",         "parent",      "parent in place",
+      "active",         "anchors",        "parent size", "parent pivot",
+      "copy",           "read",           "stand"};
+  std::vector<std::string> done;
+  for (int step = 0; step < 3000; ++step) {
+    const size_t at = pick(nodes.size());
+    const Vec3 to(uniform(-9, 9), uniform(-9, 9), 0);
+    const float factor = uniform(0.3f, 3);
+    const size_t other = pick(nodes.size());
+    const std::string& kind = kinds[pick(kinds.size())];
+    const auto both = [&](auto change) {
+      change(*nodes[at].shown, nodes[other].shown);
+      change(*nodes[at].twin, nodes[other].twin);
+    };
+    const bool wouldLoop = nodes[other].shown->IsWithin(nodes[at].shown);
+    if (kind == "local position") {
+      both([&](Node& node, auto) { node.SetLocalPosition(to); });
+    } else if (kind == "world position") {
+      both([&](Node& node, auto) { node.SetPosition(to); });
+    } else if (kind == "scale") {
+      both([&](Node& node, auto) { node.SetLocalScale(factor); });
+    } else if (kind == "flip") {
+      both([&](Node& node, auto) { node.SetLocalScale({-factor, factor, 1}); });
+    } else if (kind == "turn") {
+      both([&](Node& node, auto) { node.SetLocalAngles({0, 0, factor * 30}); });
+    } else if (kind == "unturn") {
+      both([&](Node& node, auto) { node.SetLocalAngles({0, 0, 0}); });
+    } else if (kind == "parent" || kind == "parent in place") {
+      if (wouldLoop) continue;
+      const Keep keep = kind == "parent" ? Keep::Local : Keep::World;
+      both([&](Node& node, Handle<Node> parent) { node.SetParent(parent, keep); });
+    } else if (kind == "active") {
+      both([&](Node& node, auto) { node.SetActive(!node.ActiveSelf()); });
+    } else if (kind == "anchors") {
+      both([&](Node& node, auto) {
+        node.SetAnchors({factor / 3, 0}, {factor / 3, 1});
+        node.SetAnchoredPosition(Vec2(to));
+      });
+    } else if (kind == "parent size") {
+      both([&](Node& node, auto) {
+        if (node.RawParent()) node.Parent()->SetSizeDelta({factor * 4, factor});
+      });
+    } else if (kind == "parent pivot") {
+      both([&](Node& node, auto) {
+        if (node.RawParent()) node.Parent()->SetPivot({factor / 3, 1 - factor / 3});
+      });
+    } else if (kind == "read") {
+      // Where the figure is, asked as a bubble over it would, which tells its next move again.
+      EXPECT_EQ(Vec2(nodes[at].shown->Position()), Vec2(nodes[at].twin->Position()));
+    } else if (kind == "copy") {
+      if (nodes.size() > 30) continue;
+      const Twins original = nodes[at];
+      add(Instantiate(original.shown, nodes[other].shown->Parent()),
+          Instantiate(original.twin, nodes[other].twin->Parent()));
+    }
+    done.push_back(kind + " " + nodes[at].shown->name);
+    if (done.size() > 6) done.erase(done.begin());
+    runtime.Step();
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const auto shown = nodes[i].shown->Get<SpriteRenderer>();
+      if (!shown) continue;
+      const auto twin = nodes[i].twin->Get<SpriteRenderer>();
+      const bool inView =
+          twin->GetNode()->ActiveInTree() && twin->WorldBounds().Overlaps(camera->ViewRect());
+      ASSERT_EQ(shown->IsVisible(), inView)
+          << "box " << i << " after " << testing::PrintToString(done) << " at step " << step;
+    }
+  }
 }
 
 }  // namespace

@@ -21,15 +21,12 @@ constexpr uint8_t kStillLooks = 30;
 
 RunLocal<RenderIndex> instance;
 
-// The world transform of a node without a rectangle or a turn, as the node would work it out, but
-// without refreshing its own. A node whose transform is not read reports no further moves, so the
-// step of a figure that the index follows this way touches only its node.
+// The world transform of a node without a rectangle or a turn, without refreshing its own. A node
+// whose transform is not read reports no further moves, so the step of a figure that the index
+// follows this way touches only its node.
 std::optional<Affine> Followed(const Node& node) {
   if (node.HasRect() || node.LocalAngles() != Vec3(0)) return std::nullopt;
-  Affine local = Affine::Scaling(Vec2(node.LocalScale()));
-  local.origin = Vec2(node.LocalPosition());
-  const Node* parent = node.RawParent();
-  return parent ? parent->WorldTransform() * local : local;
+  return WorldPlacement(node.RawParent(), Vec2(node.LocalPosition()), node.LocalScale(), Vec3(0));
 }
 
 // What Affine::Apply gives, without its general case for what neither turns nor slants.

@@ -8,16 +8,6 @@ constexpr Vec2 kDefaultSize{100, 100};
 
 thread_local constinit uint64_t placementChanges = 0;
 
-Affine LocalTransform(Vec2 position, Vec3 scale, Vec3 angles) {
-  Vec2 stretch(scale);
-  if (angles.y != 0) stretch.x *= std::cos(glm::radians(angles.y));
-  if (angles.x != 0) stretch.y *= std::cos(glm::radians(angles.x));
-  Affine local = Affine::Scaling(stretch);
-  if (angles.z != 0) local = Affine::Rotation(angles.z) * local;
-  local.origin = position;
-  return local;
-}
-
 }  // namespace
 
 uint64_t PlacementChanges() { return placementChanges; }
@@ -94,11 +84,10 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
 void Node::RefreshWorld() const {
   if (!_worldStale) return;
   const Vec3 position = LocalPosition();
-  _world = LocalTransform(Vec2(position), _scale, _angles);
+  _world = WorldPlacement(_parent, Vec2(position), _scale, _angles);
   _worldZ = position.z;
   _worldScaleZ = _scale.z;
   if (_parent) {
-    _world = _parent->WorldTransform() * _world;
     _worldZ = _parent->_worldZ + position.z * _parent->_worldScaleZ;
     _worldScaleZ *= _parent->_worldScaleZ;
   }

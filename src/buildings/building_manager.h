@@ -117,11 +117,12 @@ class BuildingManager : public EventSubscriber, public Singleton<BuildingManager
   Ref<BuildingModel> currentBuildModel;  // The factory tapped last.
   // Asks whether to travel to the instance of that id.
   void TransmitSceneEvent(const std::string& param);
+  // Into the running merge game, or to the sandbox's entrance when none runs.
+  void MergeGameEvent();
 
  private:
   void Dispatch(Handle<BuildingEvent> building, const Ground_tile& row);
   void DefaultEvent(Handle<BuildingEvent> building);
-  void MergeGameEvent();
   void OnMergeGameKnown();
   void OpenPlantDialog(Ref<BuildingModel> model, Vec3i cameraCell);
 

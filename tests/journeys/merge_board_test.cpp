@@ -326,6 +326,13 @@ TEST_F(MergeBoardJourney, WithoutPowerTheEntranceCountsDownToTheNextPointAndStar
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryCreateMergeGame_C>(), 0);
   EXPECT_TRUE(player.Sees("MergeGameEntranceView"));
+
+  // Closed, the sandbox's bubble counts down too, and leads back to the entrance.
+  player.Back();
+  player.WaitUntilGone("MergeGameEntranceView");
+  const Vec2 bubble = ScreenRect(player.Find("timerRoot/clock")).center();
+  player.Click(ScreenPoint{bubble.x, bubble.y});
+  player.WaitFor("MergeGameEntranceView/EndTime/EndTimeRankTxt");
 }
 
 TEST_F(MergeBoardJourney, TheEntranceLeadsToTheSandboxsUpgrade) {

@@ -10,14 +10,12 @@
 #include "buildings/tips/special_building_bubbles.h"
 #include "config/building_lock_cfg.h"
 #include "core/game.h"
-#include "core/game_app.h"
 #include "core/timer.h"
 #include "edit/edit_mode_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/button.h"
 #include "guide/guide_service.h"
 #include "instances/balloon/ballon_duplicate_data_module.h"
-#include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_red_tip.h"
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
@@ -25,7 +23,6 @@
 #include "tables/Guide2.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
-#include "ui/screen_mask_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
@@ -42,7 +39,6 @@ namespace thornvale {
 namespace {
 
 constexpr int kHandingIn = 3;
-constexpr const char* kMergeGuide = "MergeGame";
 constexpr const char* kMergeEntrance = "MergeGameEntranceView";
 constexpr const char* kDeleteTimeText = "bg/timeText";
 
@@ -61,26 +57,12 @@ void RepairTipClick(const Handle<BuildingEvent>& ruin) {
   WorldController::Instance()->OnTap(ruin->GetNode()->Position());
 }
 
-void EnterMergeGame() {
-  const auto guides = Game::Guide();
-  if (Injected<IMergeGameDataModule>()->IsExistMapData()) {
-    constexpr float kFadeSeconds = 1;
-    Injected<IGestureService>()->LockScreen(LockType::All);
-    OpenView<ScreenMaskView>(ScreenMaskParam{.IsOpen = false, .Time = kFadeSeconds});
-    DelayedCall(kFadeSeconds, [] { GameApp::Instance()->activeState("MergeGameState"); });
-  } else if (guides->CheckGuideIsCompleted(kMergeGuide)) {
-    Game::Sequence()->Insert(ShowUIFormChunkSetting(kMergeEntrance));
-  } else if (const auto step = guides->GetCurRunningGuideData();
-             step && step->Group == kMergeGuide) {
-    OpenView(kMergeEntrance);
-  }
-}
-
+// With no guide on, the bubble leads where a tap on the sandbox itself does.
 void TapMergeGame() {
   if (Game::Guide()->HasGoingGuide()) {
     OpenView(kMergeEntrance);
   } else {
-    Injected<IMergeGameDataModule>()->TryGetRunningMergeGame(&EnterMergeGame);
+    BuildingManager::Instance().MergeGameEvent();
   }
 }
 

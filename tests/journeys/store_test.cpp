@@ -225,6 +225,23 @@ TEST_F(StoreJourney, AStoredFenceIsListedByItsName) {
   EXPECT_EQ(player.Reads("FarmStoreView/Content/*[0]/ownNumber"), "1");
 }
 
+// The back key puts a bought building back as the cancel button does; once it is gone, the key
+// offers to quit again.
+TEST_F(StoreJourney, TheBackKeyPutsABoughtBuildingBackInsteadOfOfferingToQuit) {
+  constexpr char kQuitOffer[] = "Popup_tip_twoBtnOneX";
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  BuyTheFirstDecoration(player);
+  player.PressKey(Key::Escape);
+  player.WaitUntilGone("Cur_Btns");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees(kQuitOffer));
+  EXPECT_TRUE(player.Sees("hud_main"));
+  EXPECT_EQ(server.Count<protos::BuildingBuyNew_C>(), 0);
+  player.PressKey(Key::Escape);
+  player.WaitFor(kQuitOffer);
+}
+
 TEST_F(StoreJourney, ClosingTheOfferOfMissingCoinsTakesTheCursorAway) {
   player.EnterIsland();
   server.Set(sandbox::Coins(5));

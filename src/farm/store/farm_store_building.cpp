@@ -31,6 +31,7 @@
 #include "tables/BuildingGift.h"
 #include "tables/FarmStore.h"
 #include "tables/Ground.h"
+#include "ui/android_phone_info.h"
 #include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
@@ -116,6 +117,22 @@ void FarmStoreBuilding::CreateCursor(const std::string& sid, int cid, bool isFir
   InitCursorBuildingBtns();
   _cursorBuilding->SetTilesState();
   ShowHud(false);
+  HoldBackKey();
+}
+
+// The back key puts the building in hand back, as the cancel button does, instead of offering to
+// quit over it.
+void FarmStoreBuilding::HoldBackKey() {
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
+  _backKeyHold = BackKeyPanels::Hold({this, [this] {
+                                        _backKeyHold = 0;
+                                        OnCancel();
+                                      }});
+}
+
+void FarmStoreBuilding::LetGoOfCursor() {
+  _cursorBuilding = nullptr;
+  BackKeyPanels::Release(std::exchange(_backKeyHold, 0));
 }
 
 void FarmStoreBuilding::InitCursorBuildingBtns() {
@@ -135,7 +152,7 @@ void FarmStoreBuilding::OnConfirm() {
   } else {
     const auto row = _cursorBuilding->GetCfgData();
     _cursorBuilding->OnBuild();
-    _cursorBuilding = nullptr;
+    LetGoOfCursor();
     Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
     PlaceStoredBuilding(row);
   }
@@ -147,7 +164,7 @@ void FarmStoreBuilding::OnCancel() {
   if (InGuide() || !_cursorBuilding) return;
   PlayNormalUIBtnSound();
   _cursorBuilding->OnCancel();
-  _cursorBuilding = nullptr;
+  LetGoOfCursor();
   Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
   BackToLastMode();
   ShowHud(true);
@@ -175,7 +192,7 @@ void FarmStoreBuilding::OnRemove() {
   if (InGuide() || !_cursorBuilding) return;
   PlayNormalUIBtnSound();
   _cursorBuilding->OnRemove();
-  _cursorBuilding = nullptr;
+  LetGoOfCursor();
   BackToLastMode();
   Game::Event().Dispatch(LocalMessageType::EVENT_BUILDING_MALL_END);
   ShowHud(true);
@@ -214,7 +231,7 @@ void FarmStoreBuilding::BuyMissingCurrency(CurrencyType currency, int missing) {
 void FarmStoreBuilding::SendStorePurchase() {
   if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
   _cursorBuilding->OnBuild();
-  _cursorBuilding = nullptr;
+  LetGoOfCursor();
   const int cid = farmstoreDataID;
   const auto row = FarmStore_Level::Get(cid);
   auto request = MakeRef<protos::BuildingBuyNew_C>();
@@ -273,7 +290,7 @@ void FarmStoreBuilding::PayWithItem() {
   }
   if (std::exchange(_isReqBuy, true) || !_cursorBuilding) return;
   _cursorBuilding->OnBuild();
-  _cursorBuilding = nullptr;
+  LetGoOfCursor();
   const auto placement = TempBuildingData::GetHandler();
   protos::BuildingSkinShopBuy_C request;
   request.skinShopCsvId = _buyitemid;

@@ -36,6 +36,8 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   void OnTurn();
   void OnRemove();
   void EndCursor();
+  void HoldBackKey();
+  void LetGoOfCursor();
   void PayWithCurrency();
   void BuyMissingCurrency(CurrencyType currency, int missing);
   void SendStorePurchase();
@@ -55,6 +57,7 @@ class FarmStoreBuilding : public RefCounted, public Singleton<FarmStoreBuilding>
   int _currencyitem = 0;
   int _buyitemid = 0;
   Handle<CursorBuilding> _cursorBuilding;
+  int _backKeyHold = 0;  // While a building is in hand.
 };
 
 }  // namespace thornvale

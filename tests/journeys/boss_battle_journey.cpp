@@ -1,7 +1,7 @@
 // A boss run from the tap on its building to the report and the way home.
 #include "tests/support/boss_battle_journey.h"
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 

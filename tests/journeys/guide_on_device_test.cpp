@@ -92,7 +92,8 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
   Plant();
   player.Shot("planted on the device");
   EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 0);
-  EXPECT_EQ(FirstCardPicture(), ResourceServiceExtension::LoadSprite(kWheatPicture)) << "the reaping task";
+  EXPECT_EQ(FirstCardPicture(), ResourceServiceExtension::LoadSprite(kWheatPicture))
+      << "the reaping task";
 
   // Quitting keeps the device's crops; reaping ends the device's tasks and sends the summary.
   player.Restart();
@@ -106,7 +107,8 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
   EXPECT_EQ(server.Coins(), ClientCoins());
   EXPECT_EQ(server.Energy(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
   EXPECT_EQ(server.Diamonds(), Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
-  // The server's first task takes the place of the device's last one at once, not at the next start.
+  // The server's first task takes the place of the device's last one at once, not at the next
+  // start.
   player.Wait(3);
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 1);
   EXPECT_THAT(FirstCard(), testing::HasSubstr("10001"));

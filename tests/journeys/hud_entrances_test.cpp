@@ -191,8 +191,8 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
 constexpr ViewLayer kIslandLayers[] = {ViewLayer::Tags, ViewLayer::GuidePend, ViewLayer::Pend};
 constexpr ViewLayer kHudLayers[] = {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency};
 
-// A place where a bubble lies under a button's round plate or a dark pill (a counter, a label), well
-// inside it, where the plate or pill hides all that is behind it.
+// A place where a bubble lies under a button's round plate or a dark pill (a counter, a label),
+// well inside it, where the plate or pill hides all that is behind it.
 struct Behind {
   Handle<Node> bubble;
   Vec2 point;
@@ -217,8 +217,8 @@ std::vector<Behind> BubblesBehindPlates() {
       if (!screen_search::IsVisible(image->GetNode())) continue;
       const Rect whole = ScreenRect(image->GetNode());
       const Vec2 inner = whole.size() * 0.6f;
-      cores.push_back({whole.center().x - inner.x / 2, whole.center().y - inner.y / 2, inner.x,
-                       inner.y});
+      cores.push_back(
+          {whole.center().x - inner.x / 2, whole.center().y - inner.y / 2, inner.x, inner.y});
     }
   }
   std::vector<Behind> behind;
@@ -245,7 +245,8 @@ std::set<std::string> BubblesShownOverTheHud(Runtime& runtime) {
   if (behind.empty()) return {};
   const Bitmap shown = runtime.Picture();
   std::unordered_map<Handle<Node>, Vec3> parked;
-  for (const Behind& place : behind) parked.try_emplace(place.bubble, place.bubble->LocalPosition());
+  for (const Behind& place : behind)
+    parked.try_emplace(place.bubble, place.bubble->LocalPosition());
   for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at + UiHidePosition);
   const Bitmap hidden = runtime.Picture();
   for (const auto& [bubble, at] : parked) bubble->SetLocalPosition(at);

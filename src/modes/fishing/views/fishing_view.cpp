@@ -185,9 +185,7 @@ void FishingView::ShowFirstTimeTip() {
   Game::Storage()->UserSave(key, 1);
 }
 
-bool FishingView::TipShown() const {
-  return IsShown(Find("fishingTipView"));
-}
+bool FishingView::TipShown() const { return IsShown(Find("fishingTipView")); }
 
 void FishingView::SetPoint(int spotId) {
   const auto spot = Fishing_FishSpot::Get(spotId);

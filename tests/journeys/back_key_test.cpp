@@ -129,12 +129,17 @@ void TheMarket(JourneyPlayer& player, JourneyServer&) {
 // The task strip shows a new player's first task in a window by itself.
 void TheFirstTask(JourneyPlayer& player, JourneyServer&) { player.EnterIsland(); }
 
+// A farmer of that level on the island, past the popups of the login.
+void OnTheIslandAtLevel(JourneyPlayer& player, JourneyServer& server, int level) {
+  server.SetLevel(level);
+  player.EnterIsland();
+  CloseTheLoginPopups(player);
+}
+
 // A farmer of the level at which the modes, the skins and the islands have opened.
 void OnTheRoad(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kEveryModeOpen = 6;
-  server.SetLevel(kEveryModeOpen);
-  player.EnterIsland();
-  CloseTheLoginPopups(player);
+  OnTheIslandAtLevel(player, server, kEveryModeOpen);
 }
 
 void TheCove(JourneyPlayer& player, JourneyServer& server) {
@@ -241,12 +246,10 @@ void TheChristmasTree(JourneyPlayer& player, JourneyServer& server) {
 void TheGiftIcons(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kGiftCentreLevel = 4;
   constexpr int64_t kHourMs = 3'600'000;
-  server.SetLevel(kGiftCentreLevel);
   server.Arrange([](sandbox::Player& farmer) {
     farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
   });
-  player.EnterIsland();
-  CloseTheLoginPopups(player);
+  OnTheIslandAtLevel(player, server, kGiftCentreLevel);
   // The window of the first task, which stands aside while a view is open and comes back after.
   player.Back();
   player.WaitUntilGone("MainTaskWindowView");

@@ -85,4 +85,7 @@ class DirectionGiftDataModule : public SystemDataModule, public IDirectionGiftIm
   bool _isReqBuy = false;
 };
 
+// Opens "DirectionGiftView", with `gift` as its argument when `asArgument`, and turns it to `gift`.
+void OpenDirectionGiftViewAt(const Ref<DirectionGiftInfo>& gift, bool asArgument);
+
 }  // namespace thornvale

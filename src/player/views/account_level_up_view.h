@@ -17,17 +17,6 @@ struct LevelUpArgs {
 // Celebrates a new account level, whose rewards the server has granted already.
 class AccountLevelUpView : public BaseDialog {
  public:
-  // Something that a level opens.
-  struct NewItemData {
-    std::string icon;
-    bool isNew = false;
-    std::string title;
-    std::string desc;
-    int BuildingId = 0;
-    int BuildUpLev = 0;
-  };
-  // No level lists any.
-  static std::vector<NewItemData> GetAllNewFeatureDates(int /*level*/) { return {}; }
   // "id_count|id"; a count that is left out is 1.
   static std::vector<std::pair<int, int>> GetRewardDataPiece(const std::string& text);
 

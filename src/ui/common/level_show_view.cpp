@@ -6,8 +6,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
+#include "player/level_features.h"
 #include "player/user_data_module.h"
-#include "player/views/account_level_up_view.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/ItemSkip.h"
@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kFirstWayBinderId = 12;
 
-void ShowFeature(Handle<Node> cell, const AccountLevelUpView::NewItemData& feature) {
+void ShowFeature(Handle<Node> cell, const NewItemData& feature) {
   for (const char* unused : {"shengjijiemian_tx2", "Num", "Title"}) {
     SelfSetActive(cell->FindDeep(unused), false);
   }
@@ -81,7 +81,7 @@ void LevelShowView::ShowTab(bool levelTab) {
 }
 
 void LevelShowView::SetRewardItem(int level) {
-  for (const auto& feature : AccountLevelUpView::GetAllNewFeatureDates(level)) {
+  for (const auto& feature : GetAllNewFeatureDates(level)) {
     ShowFeature(AddItem("Prefab/UI/Account/ShowUnlockFeature/FeatureItemView",
                         Find<ScrollView>("Scroll View")->content),
                 feature);

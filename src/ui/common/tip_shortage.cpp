@@ -11,7 +11,6 @@
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center.h"
 #include "activities/operating/rebate_data_module.h"
-#include "activities/operating/views/direction_gift_view.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "activities/sign_in/sign_data_module.h"
 #include "core/data_manager.h"
@@ -158,7 +157,7 @@ bool ShowDirectionGift(CurrencyType currency, bool asArgument) {
   const auto gift = Injected<IDirectionGiftImp>()->FindDirectionGift(currency);
   if (!gift) return false;
   Injected<DirectionGiftDataModule>()->HasPlayParticalByClose = true;
-  OpenView<DirectionGiftView>(asArgument ? Payload(gift) : Payload())->PointChooseIndex(gift);
+  OpenDirectionGiftViewAt(gift, asArgument);
   return true;
 }
 

@@ -170,4 +170,8 @@ void DirectionGiftView::OnDirBtnClick(int dir) {
   ShowArrowsAndDots();
 }
 
+void OpenDirectionGiftViewAt(const Ref<DirectionGiftInfo>& gift, bool asArgument) {
+  OpenView<DirectionGiftView>(asArgument ? Payload(gift) : Payload())->PointChooseIndex(gift);
+}
+
 }  // namespace thornvale

@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "engine/anim/animator.h"
-#include "hud/views/hud_main.h"
+#include "hud/drop_targets.h"
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/ui_service.h"
 #include "util/ui_util.h"
@@ -28,10 +28,10 @@ void DropHelper::DropSync(const DropSetting& setting) { Drop(setting, {}); }
 Task<> DropHelper::DropVi(int ViNum, Callback<> cb) {
   constexpr char kClip[] = "UI_item_bns";
   Handle<Node> effect;
-  if (const auto hud = FindOpenView<hud_main>()) {
+  if (const std::optional<Vec3> counter = EnergyCounterPosition()) {
     effect = UIUtil::InstantiateByPath("Prefab/UI/HudDropView/ViTemplate", Game::UI()->ToastNode());
     effect->SetLocalScale(1);
-    effect->SetPosition(hud->GetTargetPos(CurrencyType::Vi));
+    effect->SetPosition(*counter);
     const Handle<Animator> animator = effect->Get<Animator>();
     animator->SetEnabled(true);
     animator->Play(kClip, 0);

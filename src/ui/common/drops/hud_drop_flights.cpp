@@ -4,10 +4,7 @@
 #include "core/constants/c_const_enums.h"
 #include "engine/base/random.h"
 #include "engine/render/particles.h"
-#include "hud/views/common_view.h"
-#include "hud/views/features_view.h"
-#include "hud/views/hud_gift_and_activity_view.h"
-#include "hud/views/hud_main.h"
+#include "hud/drop_targets.h"
 #include "instances/instance_data_module.h"
 #include "player/item_type.h"
 #include "player/utility.h"
@@ -88,12 +85,12 @@ std::pair<Vec3, Vec3> ScoreRoute(const DropVisual& visual, Vec3 origin) {
   if (score == AdorablePetSanScore1 || score == AdorablePetSanScore2 || score == tmccScore ||
       score == dwyScore) {
     const Vec3 end = Injected<IInstanceDataModule>()->ExistMajorCity()
-                         ? FeaturesView::GetCommonTargetPosition(kPetScore)
-                         : CommonView::GetCommonTargetPosition(kPetScore);
+                         ? FeaturesViewDropTarget(kPetScore)
+                         : CommonViewDropTarget(kPetScore);
     return {DropMotion::KeepOnScreen(end + Vec3(0, 2, 0)), end};
   }
   if (score >= DezaScore1 && score <= DezaScore4) {
-    const Vec3 end = HudGiftAndActivityView::GetHudDropTargetPosition(kDezaScore);
+    const Vec3 end = ActivityStripDropTarget(kDezaScore);
     return {DropMotion::KeepOnScreen(end - Vec3(1.8f, 0, 0)), end};
   }
   return {origin, EndOr(visual, Vec3(0))};
@@ -152,14 +149,14 @@ Vec3 HudDropView::CurrencyTarget(CurrencyType type) const {
     case CurrencyType::FishScore:
       return Target("FishScoreTarget");
     case CurrencyType::Integra:
-      return Target(HudGiftAndActivityView::GiftShowBtnActive() ? "GiftBtnTarget" : "RabateTarget");
+      return Target(ActivityStripGiftButtonShown() ? "GiftBtnTarget" : "RabateTarget");
     case CurrencyType::ElfTemple:
     case CurrencyType::ElfTemple1:
-      return HudGiftAndActivityView::GetHudDropTargetPosition(kElfTemple);
+      return ActivityStripDropTarget(kElfTemple);
     case CurrencyType::CurrencyToScore:
-      return HudGiftAndActivityView::GetHudDropTargetPosition(kCurrencyToScore);
+      return ActivityStripDropTarget(kCurrencyToScore);
     case CurrencyType::ElfGift:
-      return CommonView::GetCommonTargetPosition(kElfGift);
+      return CommonViewDropTarget(kElfGift);
     default:
       return Target("CoTarget");
   }
@@ -180,7 +177,7 @@ void HudDropView::DropCurrencyOne(const DropVisual& visual) {
   const DropSetting& setting = visual.drop.Settings;
   std::optional<CurrencyArrival> arrival;
   if (!setting.IsOnlyShow) {
-    arrival = {hud_main::AddCacheDropCurrencies(type, visual.amount), type, visual.amount};
+    arrival = {HoldFlyingCurrency(type, visual.amount), type, visual.amount};
   }
 
   const auto row = Currency_currency::Get(visual.drop.AssetId);
@@ -209,7 +206,7 @@ void HudDropView::DropCurrencyOne(const DropVisual& visual) {
 void HudDropView::DropSpecialOne(const DropVisual& visual) {
   const auto special = static_cast<SpecialType>(visual.drop.AssetId);
   // Before anything is made, for the HUD throws at a special that it does not know.
-  const DropCourse course = {.target = HudGiftAndActivityView::GetHudDropTargetPosition(special),
+  const DropCourse course = {.target = ActivityStripDropTarget(special),
                              .straightShare = flyTimesScale,
                              .easesLikeStar = true};
   const auto row = ItemsSpecial_Data::Get(visual.drop.AssetId);
@@ -230,9 +227,8 @@ void HudDropView::DropSpecialOne(const DropVisual& visual) {
 void HudDropView::DropInventoryItemOnce(const DropVisual& visual, const Item_items& row) {
   const Handle<Node> counter = Find("InventoryRoot");
   if (!counter) throw std::logic_error("you must set inventory first.");
-  const Vec3 warehouse = Utility::IsMajorCityScene()
-                             ? FeaturesView::GetCommonTargetPosition(kHomeWarehouse)
-                             : CommonView::GetCommonTargetPosition(kAwayWarehouse);
+  const Vec3 warehouse = Utility::IsMajorCityScene() ? FeaturesViewDropTarget(kHomeWarehouse)
+                                                     : CommonViewDropTarget(kAwayWarehouse);
   if (row.isWareHouseCount != 0 && warehouse != Vec3(0)) {
     counter->SetPosition(warehouse);
     counter->SetActive(true);
@@ -270,10 +266,9 @@ void HudDropView::DropItemOne(const DropVisual& visual, const Item_items& row) {
 }
 
 Vec3 HudDropView::OtherTarget(const DropVisual& visual) const {
-  const auto features = FindOpenView<FeaturesView>();
-  if (visual.drop.AssetId == ExBookId && features) {
-    const int buttons = features->GetFeatureBtnActiveNum();
-    return Target(Format("OtherTarget{0}", std::clamp(buttons, 3, 5)));
+  const std::optional<int> buttons = FeaturesViewButtonsShown();
+  if (visual.drop.AssetId == ExBookId && buttons) {
+    return Target(Format("OtherTarget{0}", std::clamp(*buttons, 3, 5)));
   }
   return Target(IsPeople(visual) ? "PeopleTarget" : "Target");
 }

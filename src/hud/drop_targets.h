@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "core/constants/c_const_enums.h"
+#include "core/prelude.h"
+#include "util/assets_entry.h"
+
+namespace thornvale {
+
+// Where what flies to the HUD lands. Each place is that of the widget that a HUD view binds
+// under `binderId`, or zero while that view is closed.
+Vec3 CommonViewDropTarget(int binderId);
+Vec3 FeaturesViewDropTarget(int binderId);
+Vec3 ActivityStripDropTarget(int binderId);
+// The strip's button that stands for `type`; throws for a special that the strip does not show.
+Vec3 ActivityStripDropTarget(CConst::SpecialType type);
+// Whether the strip shows its button that opens the row of gifts.
+bool ActivityStripGiftButtonShown();
+// How many buttons the features view shows in the warehouse's row; none while it is closed.
+std::optional<int> FeaturesViewButtonsShown();
+// The energy counter's place; none while the HUD is closed.
+std::optional<Vec3> EnergyCounterPosition();
+// Holds back a currency that is flying to its counter, so that the counter counts it as it lands;
+// the flight's id, for the arrival.
+int HoldFlyingCurrency(CurrencyType type, int amount);
+
+}  // namespace thornvale

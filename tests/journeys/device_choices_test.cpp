@@ -9,7 +9,7 @@
 namespace thornvale {
 namespace {
 
-using DeviceChoices = Journey;
+using DeviceChoicesJourney = Journey;
 
 // What the settings view does with a player's choice: apply it and keep it on the device.
 void ChooseLanguage(Language language) {
@@ -17,7 +17,7 @@ void ChooseLanguage(Language language) {
   Game::Storage()->ConfigureSave("Language", std::to_string(static_cast<int>(language)));
 }
 
-TEST_F(DeviceChoices, MutedMusicAndTheChosenLanguageHoldAfterARestart) {
+TEST_F(DeviceChoicesJourney, MutedMusicAndTheChosenLanguageHoldAfterARestart) {
   player.EnterIsland();
   Game::Audio()->Mute(SoundGroup::Bgm, true);
   ChooseLanguage(Language::French);

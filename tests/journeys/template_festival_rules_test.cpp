@@ -22,7 +22,7 @@ Ref<protos::TemplateActivityTaskBean> Slot(int index, int status, int taskId = 0
   return bean;
 }
 
-class TemplateFestivalRules : public Journey {
+class TemplateFestivalRulesJourney : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
@@ -34,7 +34,7 @@ class TemplateFestivalRules : public Journey {
 
 // One entry that does not fit the slots is logged and skipped; the rest of the record applies,
 // new tasks before progress and progress before emptied slots, whatever the list's order.
-TEST_F(TemplateFestivalRules, ABadSlotEntryIsSkippedAndTheRestOfTheRecordApplies) {
+TEST_F(TemplateFestivalRulesJourney, ABadSlotEntryIsSkippedAndTheRestOfTheRecordApplies) {
   ExpectError("Try update but none index.  index : 3");
   const auto festival = MakeRef<TemplateActivity>(kValentine);
   festival->UpdateTasks({Slot(1, kNewTask, 10001, 1), Slot(2, kNewTask, 10002)});
@@ -59,7 +59,7 @@ TEST_F(TemplateFestivalRules, ABadSlotEntryIsSkippedAndTheRestOfTheRecordApplies
 
 // The seen flag of a slot is the device's, whichever festival and account: Valentine's task seen
 // in slot 1 makes Easter's task in slot 1 start as seen; an emptied slot's next task is new.
-TEST_F(TemplateFestivalRules, TheSeenFlagOfASlotIsSharedByBothFestivals) {
+TEST_F(TemplateFestivalRulesJourney, TheSeenFlagOfASlotIsSharedByBothFestivals) {
   const auto valentine = MakeRef<TemplateActivity>(kValentine);
   valentine->UpdateTasks({Slot(1, kNewTask, 10001), Slot(2, kNewTask, 10002)});
   EXPECT_TRUE(valentine->AnyNew());
@@ -77,7 +77,7 @@ TEST_F(TemplateFestivalRules, TheSeenFlagOfASlotIsSharedByBothFestivals) {
 }
 
 // Easter keeps no refresh timer; Valentine's without a pending task has no timer and no price.
-TEST_F(TemplateFestivalRules, OnlyValentinesPendingTaskArmsATimerWithAPrice) {
+TEST_F(TemplateFestivalRulesJourney, OnlyValentinesPendingTaskArmsATimerWithAPrice) {
   const auto easter = MakeRef<TemplateActivity>(kEaster);
   easter->UpdateTimer(TimeUtil::GetServerSeconds() + 600'000);
   EXPECT_FALSE(easter->HasTimer());

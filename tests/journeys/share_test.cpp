@@ -1,0 +1,160 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/bitmap.h"
+#include "engine/device/files.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "sandbox/rules/profile.h"
+#include "sdk/native/sdk_interface_server.h"
+#include "sdk/share/capture_item.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+#include "util/json.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kHarvestShare = 2;  // A fixed picture that pays 200 coins.
+
+class ShareJourney : public Journey {
+ protected:
+  void OpenShare(int shareId = 0) {
+    if (shareId == 0) {
+      OpenView("GameFeed");
+    } else {
+      OpenView("GameFeed", shareId);
+    }
+    player.WaitFor("GameFeed");
+  }
+
+  std::vector<std::filesystem::path> SavedPictures() {
+    std::vector<std::filesystem::path> pictures;
+    const auto folder = engine::DataFolder() / "DCIM" / "Camera";
+    if (!std::filesystem::exists(folder)) return pictures;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      pictures.push_back(file.path());
+    }
+    return pictures;
+  }
+
+  std::vector<JsonValue> Shares() {
+    std::ifstream file(engine::DataFolder() / "phone" / "shares.jsonl");
+    std::vector<JsonValue> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(json::Parse(line)["data"]);
+    return lines;
+  }
+};
+
+TEST_F(ShareJourney, TheFramesGoRoundInTheirOrderAndThePictureIsSavedAtHalfItsSize) {
+  player.EnterIsland();
+  OpenShare();
+  player.Shot("share-island");
+  EXPECT_EQ(player.Reads("GameFeed/StyleTxt"), "Farmhouse wood");
+  EXPECT_TRUE(player.Sees("GameFeed/retackbtn"));
+  EXPECT_EQ(player.Reads("GameFeed/tips/Num"), "X5");
+
+  // The closed frame and the second row of a frame are never offered.
+  player.Tap("GameFeed/downbtn");
+  EXPECT_EQ(player.Reads("GameFeed/StyleTxt"), "Spring blossom");
+  player.Tap("GameFeed/downbtn");
+  player.Tap("GameFeed/downbtn");
+  EXPECT_EQ(player.Reads("GameFeed/StyleTxt"), "Farmhouse wood");
+  player.Tap("GameFeed/upbtn");
+  EXPECT_EQ(player.Reads("GameFeed/StyleTxt"), "Seaside");
+  player.Shot("share-seaside");
+
+  player.Tap("GameFeed/savebtn");
+  player.WaitUntilQuiet();
+  const auto pictures = SavedPictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_THAT(pictures.front().filename().string(),
+              testing::MatchesRegex("Thornvale_[0-9]+\\.jpg"));
+  std::ifstream file(pictures.front(), std::ios::binary);
+  const auto picture = Bitmap::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+  ASSERT_TRUE(picture.has_value());
+  const Rect area = ScreenRect(player.Find("GameFeed/active"));
+  EXPECT_EQ(picture->width, static_cast<int>(area.width) / 2);
+  EXPECT_EQ(picture->height, static_cast<int>(area.height) / 2);
+}
+
+TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {
+  server.Arrange([](sandbox::Player& player) { sandbox::Profile(player).bindFacebookId = "fb-7"; });
+  player.EnterIsland();
+  const int diamonds = server.Diamonds();
+  OpenShare();
+  player.Tap("GameFeed/facebookbtn");
+  player.WaitFor("GameFeedReward");
+  player.Shot("share-reward");
+  EXPECT_FALSE(player.Sees("GameFeed"));
+  EXPECT_EQ(player.Reads("GameFeedReward/Num"), "X5");
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+  ASSERT_EQ(Shares().size(), 1u);
+  EXPECT_EQ(Shares().front()["platform"], "Facebook");
+  EXPECT_EQ(Shares().front()["shareId"], "1");
+  EXPECT_FALSE(Shares().front()["content"].get<std::string>().empty());
+  player.Tap("GameFeedReward/confirmBtn");
+  player.WaitUntilGone("GameFeedReward");
+
+  OpenShare();
+  player.Tap("GameFeed/facebookbtn");
+  player.WaitFor("GameFeedReward");
+  EXPECT_EQ(server.Diamonds(), diamonds + 5);
+}
+
+TEST_F(ShareJourney, LeavingAFixedPictureAsksFirstAndOnlyItsCancelLeaves) {
+  player.EnterIsland();
+  OpenShare(kHarvestShare);
+  player.Shot("share-harvest");
+  EXPECT_FALSE(player.Sees("GameFeed/retackbtn"));
+  player.Tap("GameFeed/closebtn");
+  player.WaitFor("GameFeedTips");
+  player.Shot("share-leave");
+  EXPECT_EQ(player.Reads("GameFeedTips/Num"), "X200");
+
+  player.Tap("GameFeedTips/ConfirmBtn");
+  player.WaitUntilGone("GameFeedTips");
+  EXPECT_TRUE(player.Sees("GameFeed"));
+  player.Tap("GameFeed/closebtn");
+  player.WaitFor("GameFeedTips");
+  player.Tap("GameFeedTips/CancelBtn");
+  player.WaitUntilGone("GameFeed");
+  EXPECT_FALSE(player.Sees("GameFeedTips"));
+}
+
+TEST_F(ShareJourney, AShareFailureIsToldAndTheViewStaysForAnotherTry) {
+  player.EnterIsland();
+  OpenShare();
+  SDKInterfaceServer::Send("OnShareError", "cancelled");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("The picture could not be shared"));
+  EXPECT_TRUE(player.Sees("GameFeed"));
+}
+
+TEST_F(ShareJourney, AScreenshotClosedFromThePopupLayerIsDeletedAndOneKeptStays) {
+  player.EnterIsland();
+  const auto show = [&](const std::string& name, const char* button) {
+    const auto file = engine::DataFolder() / (name + ".png");
+    std::ofstream(file) << "picture";
+    const Handle<Node> shot = Node::CreateRect(name);
+    const Handle<Node> tap = Node::CreateRect(button, shot);
+    tap->SetSizeDelta({200, 100});
+    tap->Add<Image>();
+    tap->Add<Button>();
+    shot->Add<CaptureItem>()->FilePath = file.string();
+    player.WaitUntilQuiet();
+    player.Tap(name + "/" + button);
+    player.WaitUntilQuiet();
+    EXPECT_FALSE(player.Sees(name));
+    return std::filesystem::exists(file);
+  };
+  EXPECT_FALSE(show("Capture1", "CloseBtn"));
+  EXPECT_TRUE(show("Capture2", "SaveBtn"));
+  EXPECT_EQ(ReadCapture::getCaptureFileNames(ReadCapture::filePath()),
+            std::vector<std::string>{"Capture2.png"});
+}
+
+}  // namespace
+}  // namespace thornvale

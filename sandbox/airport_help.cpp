@@ -86,9 +86,10 @@ int NeedOf(const AirportMutual_BubbleData& row, int64_t owner) {
   return row.NeedNumMin + static_cast<int>(owner % spread);
 }
 
+// Visits open with the era, as the client counts their opening.
 void RequireVisits(Player& player) {
   const auto unlock = player.Row<thornvale::Unlock_Data>(kVisitUnlock);
-  Require(Profile(player).level >= unlock->Level, kLocked, "visits are not open yet");
+  Require(Profile(player).ageLevel >= unlock->Level, kLocked, "visits are not open yet");
 }
 
 void ListRequests(Player& player, const protos::GetMutualBubbleDates_C& request,

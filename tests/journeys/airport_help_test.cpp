@@ -3,6 +3,7 @@
 #include "protos/mutual_help.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -109,6 +110,24 @@ TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome)
   EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
   FlyToMira();
   EXPECT_EQ(Requests(), 1) << "a request met today stays met";
+}
+
+// Visits open with the era, as the client counts them: a farmer in the airport's era helps at a
+// lower level of experience all the same.
+TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {
+  server.Arrange(
+      [](sandbox::Player& farmer) { sandbox::Profile(farmer).level = kAirportLevel - 3; });
+  server.Give(sandbox::Items(kWheat, 3));
+  server.Give(sandbox::Items(kEgg, 2));
+  FlyToMira();
+  player.Tap("bubbleBtn");
+  player.WaitFor(std::string(kView) + "/GiveBtn");
+  player.WaitUntilQuiet();
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitUntilGone(kView);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 1);
+  EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
 }
 
 TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFirst) {

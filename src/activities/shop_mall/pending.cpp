@@ -1,7 +1,0 @@
-#include "core/class_registry.h"
-
-namespace thornvale {
-
-void RegisterPendingActivitiesShopMall(ClassRegistry&) {}
-
-}  // namespace thornvale

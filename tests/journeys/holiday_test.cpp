@@ -1,6 +1,9 @@
 #include "sandbox/holiday.h"
 #include "activities/festival/holiday_data_module.h"
+#include "buildings/tips/special_building_bubbles.h"
 #include "core/game_app.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "protos/festival.h"
 #include "sandbox/activity_calendar.h"
 #include "sandbox/rules/assets.h"
@@ -57,6 +60,18 @@ class HolidayJourney : public Journey {
     return server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::HolidayRun>(); });
   }
   static Ref<HolidayDataModule> Module() { return GameApp::Resolve<HolidayDataModule>(); }
+  // Whether a countdown bubble of the holiday building, shown by itself, ticks its ring on.
+  bool BubbleCountsByItself() {
+    const Handle<Node> bubble = Node::CreateRect("RedNode_Holidaybuilding");
+    const auto ring = Node::CreateRect("timeCircle", bubble)->Add<Image>();
+    Node::CreateRect("timeText", bubble)->Add<Text>();
+    const float before = ring->FillAmount();
+    bubble->Add<RedNode_Holidaybuilding>();
+    player.Wait(2.5);
+    const bool ticked = ring->FillAmount() != before;
+    bubble->Destroy();
+    return ticked;
+  }
 };
 
 // The data is there before any task is done; today's gift is claimed once, the cells shift, and
@@ -116,6 +131,21 @@ TEST_F(HolidayJourney, TheTriplePurchaseTriplesTheNextDaysGift) {
   player.Wait(2.5);
   EXPECT_EQ(server.Diamonds(), diamonds + 30);
   EXPECT_EQ(Run().curGiftId, 220103);
+}
+
+// The building's countdown to the next gift runs of its own accord only while the gifts on show are
+// tripled; before the purchase only the building's refresh starts it.
+TEST_F(HolidayJourney, TheBuildingsCountdownRunsByItselfOnceTheGiftsAreTripled) {
+  HolidayRuns();
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(BubbleCountsByItself());
+  OpenGifts();
+  player.Tap(std::string(kView) + "/tripleButton");
+  PayInTheStoreSheet(player);
+  player.Wait(0.5);
+  ASSERT_TRUE(Module()->IsRewardMultiplied());
+  EXPECT_TRUE(BubbleCountsByItself());
 }
 
 // A gift left unclaimed at the daily reset is lost: the next one is ready at once, and nothing is

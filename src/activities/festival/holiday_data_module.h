@@ -42,6 +42,9 @@ class HolidayDataModule : public SystemDataModule {
   // The triple purchase has completed.
   void PayTriple();
   bool IsClaimable() const;
+  bool IsTripled() const { return holidaySeverData && holidaySeverData->rewardTriple > 1; }
+  // Gifts are on show, and the triple purchase multiplies them.
+  bool IsRewardMultiplied() const { return !uiRewardsDataList.empty() && IsTripled(); }
   // The player's rewards of a gift, tripled after the triple purchase when `tripled`.
   std::vector<AssetsEntry> RewardsOf(const HolidayActivity_RewardGroups& gift, bool tripled) const;
   // Asks for the data while the holiday is open and none is held; otherwise drops what is held

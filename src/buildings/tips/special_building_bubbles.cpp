@@ -4,7 +4,7 @@
 #include "activities/activity_info.h"
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
-#include "activities/gifts/grid/grid_gift_data_module.h"
+#include "activities/festival/holiday_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/wheels/monster_hp_turn_table_data_module.h"
 #include "buildings/building_data.h"
@@ -135,7 +135,7 @@ int RedNode_Holidaybuilding::TimeSource() const {
 }
 
 bool RedNode_Holidaybuilding::ShowCondition() const {
-  return GameApp::Resolve<GridGiftDataModule>()->IsHolidayRewardMultiplied();
+  return GameApp::Resolve<HolidayDataModule>()->IsRewardMultiplied();
 }
 
 void RedButtonNode::OnEnable() {

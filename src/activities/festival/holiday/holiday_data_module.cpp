@@ -82,7 +82,7 @@ std::vector<AssetsEntry> HolidayDataModule::RewardsOf(const HolidayActivity_Rewa
                                                       bool tripled) const {
   const bool old = holidaySeverData && holidaySeverData->isOldUser;
   auto rewards = CoverToMultassetsT(old ? gift.OldUserRewards : gift.NewUserRewards);
-  if (tripled && holidaySeverData && holidaySeverData->rewardTriple > 1) {
+  if (tripled && IsTripled()) {
     for (auto& reward : rewards) reward.count *= kTriple;
   }
   return rewards;

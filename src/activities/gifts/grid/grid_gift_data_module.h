@@ -54,8 +54,6 @@ class GridGiftDataModule : public SystemDataModule,
   bool HasActivity22Open() const;
   // The holiday offer runs, and its grid is not used up.
   bool HasActivity22Tips() const;
-  // The holiday offer has rewards, and the server multiplies them at least twofold.
-  bool IsHolidayRewardMultiplied() const;
   // Asks the server for the grids that should be loaded or loaded again.
   void RequestActivityGiftData();
   void GetGift();

@@ -148,10 +148,7 @@ Handle<HolidayView_GiftItem> HolidayView::Cell(int index) const {
   return root->Child(index)->Get<HolidayView_GiftItem>();
 }
 
-bool HolidayView::Tripled() const {
-  const auto& held = _holidayDataModule->holidaySeverData;
-  return held && held->rewardTriple > 1;
-}
+bool HolidayView::Tripled() const { return _holidayDataModule->IsTripled(); }
 
 // Opened before the data has come, as from the calendar, the window asks for it and opens again
 // once the gifts are known.

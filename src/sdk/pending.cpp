@@ -1,11 +1,8 @@
-#include "core/class_registry.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/push_messaging.h"
 #include "sdk/sdk_service_impl.h"
 
 namespace thornvale {
-
-void RegisterPendingSdk(ClassRegistry&) {}
 
 Task<std::string> PushMessaging::CheckDependencies() { return {}; }
 Task<std::string> PushMessaging::RequestToken() { co_return "none"; }

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center_view_data.h"
+#include "core/game_app.h"
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
@@ -84,6 +86,17 @@ TEST_F(BlindBoxJourney, ABoxShowsItsFixedPartAndFliesItsDrawAsTheServerGrantsThe
   player.WaitUntilQuiet();
   OpenFromTheStrip("BlindBoxPhotoBtn");
   EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 1/3");
+}
+
+// The box that the offers' director kept waiting behind the view in front opens on the hub.
+TEST_F(BlindBoxJourney, TheDirectorsWaitingBoxOpensOnTheHub) {
+  server.SetLevel(kBoxLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  GameApp::Resolve<DirectionGiftDataModule>()->ShowBlindBoxView();
+  player.WaitFor(Box("BuyNum"));
+  EXPECT_TRUE(player.Sees(kHub));
+  EXPECT_EQ(player.Reads(Box("BuyNum")), "Bought 0/3");
 }
 
 // The strip's blind box icon opens the gift collection on the gathering box; bought to its limit,

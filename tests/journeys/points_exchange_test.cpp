@@ -1,4 +1,5 @@
 #include "protos/points_exchange.h"
+#include "activities/operating/direction_gift.h"
 #include "activities/score/integral_activity_data_module.h"
 #include "core/game_app.h"
 #include "sandbox/rules/assets.h"
@@ -69,6 +70,35 @@ TEST_F(PointsExchangeJourney, AnOfferLimitedToThreeCountsItsExchangesAndEndsAfte
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kPlank), planks + 6);
   EXPECT_EQ(server.Stock(kPoints), 40);
+}
+
+// Past the login the offers' director puts the exchange before the player three times a day at
+// most, counted afresh the next day.
+TEST_F(PointsExchangeJourney, TheDirectorShowsTheExchangeThreeTimesADay) {
+  ExchangeRuns(100);
+  const auto director = [] { return GameApp::Resolve<DirectionGiftDataModule>(); };
+  const auto closeTheHub = [&] {
+    player.Tap("OperatingCenterView/Close");
+    player.WaitUntilGone("OperatingCenterView");
+    player.WaitUntilQuiet();
+  };
+  player.EnterIsland();
+  player.WaitFor(Planks("ExchangeBtn"), 10);
+  closeTheHub();
+  for (int shown = 1; shown <= 3; ++shown) {
+    director()->ShowIntegralActivityView(true);
+    player.WaitFor(Planks("ExchangeBtn"), 5);
+    closeTheHub();
+  }
+  director()->ShowIntegralActivityView(true);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kPage));
+
+  player.Restart(86'400);
+  player.WaitFor(Planks("ExchangeBtn"), 10);
+  closeTheHub();
+  director()->ShowIntegralActivityView(true);
+  player.WaitFor(Planks("ExchangeBtn"), 5);
 }
 
 // Without the points, a tap only says so.

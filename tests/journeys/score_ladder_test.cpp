@@ -1,3 +1,5 @@
+#include "activities/operating/direction_gift.h"
+#include "core/game_app.h"
 #include "protos/sanctuary.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -54,6 +56,23 @@ TEST_F(ScoreLadderJourney, TheTemplePlaysThePassedLevelsClaimsThemOnceAndReopens
   EXPECT_EQ(player.Reads(std::string(kTemple) + "/ExpText"), "50/200");
   EXPECT_FALSE(player.Sees("RewardView"));
   EXPECT_EQ(server.Count<protos::TryGetElvesSanctuaryReward_C>(), 1);
+}
+
+// Without the points exchange, the offers' director shows the temple instead, unless the view that
+// asks is in front.
+TEST_F(ScoreLadderJourney, WithoutTheExchangeTheDirectorShowsTheTempleUnlessAskedInFront) {
+  Earned(14, 1401, 43040008, 0);
+  player.EnterIsland();
+  player.WaitFor(std::string(kTemple) + "/ExpText");
+  player.Tap(std::string(kTemple) + "/CloseBtn");
+  player.WaitUntilGone(kTemple);
+  player.WaitUntilQuiet();
+  const auto director = GameApp::Resolve<DirectionGiftDataModule>();
+  director->ShowIntegralActivityView(true);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kTemple));
+  director->ShowIntegralActivityView(false);
+  player.WaitFor(std::string(kTemple) + "/ExpText");
 }
 
 // The sanctuary claims first, plays once the server has paid, and shows its blind box's draw.

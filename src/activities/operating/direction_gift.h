@@ -51,9 +51,9 @@ class DirectionGiftDataModule : public SystemDataModule, public IDirectionGiftIm
   // Opens the operating center on the integral activity when that is open; else, unless `isFront`,
   // the elf temple.
   void ShowIntegralActivityView(bool isFront);
-  // The chain of offers after the login goes on to the prosperity fund.
+  // The chain of offers after the login goes on to the prosperity fund, when that is offered.
   void ShowProsperityFund();
-  // The blind box of heroes that waits for the view in front to close.
+  // The blind box that waited for the view in front to close, while it is on sale.
   void ShowBlindBoxView();
   // The chain waits for the currency-to-score view to close before the prosperity fund.
   bool IsWaitProsperityFund = false;
@@ -65,7 +65,7 @@ class DirectionGiftDataModule : public SystemDataModule, public IDirectionGiftIm
 
   void subscribeEvents(EventSystem& events) override;
   void OnLoginCallBack() override;
-  void ClearAllData(bool) override { _isReqBuy = false; }
+  void ClearAllData(bool) override;
   void ShutDown() override { _isReqBuy = false; }
 
  private:

@@ -1,8 +1,13 @@
 #include <algorithm>
 
+#include "activities/blind_box/blind_box_activity_module.h"
 #include "activities/gifts/activity_gift_module.h"
 #include "activities/operating/direction_gift.h"
+#include "activities/operating/operating_center_view_data.h"
+#include "activities/score/elf_temple_data_module.h"
+#include "activities/score/integral_activity_data_module.h"
 #include "config/common_cfg.h"
+#include "core/data_manager.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/local_message_type.h"
@@ -12,6 +17,8 @@
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
+#include "engine/base/text.h"
+#include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/currency_data_module.h"
@@ -20,6 +27,7 @@
 #include "protos/gift.h"
 #include "protos/login.h"
 #include "sdk/sdk_service.h"
+#include "social/prosperity/prosperity_fund_data.h"
 #include "tables/Common.h"
 #include "tables/DirectionalGiftBag.h"
 #include "tables/Unlock.h"
@@ -37,6 +45,8 @@ constexpr char kView[] = "DirectionGiftView";
 constexpr char kLastRoleUid[] = "LastRoleUid";
 constexpr char kLoginCount[] = "LoginCount";
 constexpr char kToDay[] = "ToDay";
+constexpr char kExchangeShown[] = "IntegralActivityShown_{0}";
+constexpr int kExchangeShowsADay = 3;
 constexpr int64_t kSecondMs = 1000;
 
 using TriggerRecords = std::map<int, int64_t>;
@@ -69,7 +79,56 @@ int Held(CurrencyType currency) { return Game::DataCurrency()->GetCurrencyNum(cu
 // The day of the server's clock, zero-padded, so that no two days read alike.
 std::string ToDayText() { return TimeUtil::Now().ToString("yyyyMMdd"); }
 
+void OpenHubOn(OperatingItemType entry) {
+  OpenView("OperatingCenterView", OperatingCenterViewData{.itemtype = entry});
+}
+
+bool InTheWay() {
+  return Game::Guide()->HasGoingGuide() || Game::UI()->IsOpened("MovieView") ||
+         Game::UI()->IsOpened("AccountLevelUpView");
+}
+
+// The points exchange is put before the player a few times a day, counted on this device for each
+// player as "day|times".
+bool TakeAnExchangeShowing() {
+  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
+  if (!self) return false;
+  const Ref<IStorageService> storage = Game::Storage();
+  const std::string key = engine::Format(kExchangeShown, self->Uid);
+  const std::vector<std::string> stored = engine::Split(storage->ConfigureLoad(key, ""), '|');
+  const std::string today = ToDayText();
+  const int shown = stored.size() == 2 && stored[0] == today
+                        ? engine::TryParseInt(stored[1]).value_or(kExchangeShowsADay)
+                        : 0;
+  if (shown >= kExchangeShowsADay) return false;
+  storage->ConfigureSave(key, engine::Format("{0}|{1}", today, shown + 1));
+  return true;
+}
+
 }  // namespace
+
+void DirectionGiftDataModule::ShowIntegralActivityView(bool isFront) {
+  if (InTheWay()) return;
+  if (Injected<IntegralActivityDataModule>()->IsOpen(-1) && TakeAnExchangeShowing()) {
+    OpenHubOn(OperatingItemType::IntegralActivity);
+    return;
+  }
+  if (!isFront) Injected<ElfTempleDataModule>()->OpenView(false, false);
+}
+
+void DirectionGiftDataModule::ShowProsperityFund() {
+  if (Game::Data().ProsperityFund->IsUnlocked()) OpenHubOn(OperatingItemType::ProsperityFund);
+}
+
+void DirectionGiftDataModule::ShowBlindBoxView() {
+  if (Injected<BlindBoxActivityModule>()->IsOpen(static_cast<int>(BlindBoxSubType::Normal)))
+    OpenHubOn(OperatingItemType::BlindBoxActivity_Normal);
+}
+
+void DirectionGiftDataModule::ClearAllData(bool) {
+  _isReqBuy = false;
+  IsFirstEnterGame = true;
+}
 
 void DirectionGiftDataModule::subscribeEvents(EventSystem&) {
   BindEvent(LocalMessageType::LoginSuccessful, {this, &DirectionGiftDataModule::OnLogin});

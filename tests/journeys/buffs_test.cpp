@@ -14,6 +14,7 @@
 #include "sandbox/buffs.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -112,13 +113,6 @@ class BuffRangeJourney : public BuffJourney {
     player.EnterIsland();
   }
 
-  void EnterTheEditor() {
-    player.Tap("CommonView/ChangedModeBtn");
-    player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
-    player.WaitFor("dialog_edit/building_edit_panel");
-    player.Wait(0.6);
-  }
-
   static bool Glows(Vec2i cell) {
     const auto building = BuildingUtils::GetBuildingGoByCellPos(Vec3i(cell, 0));
     return building && building->GetInChildren<BuffRendererBrightness>();
@@ -144,7 +138,7 @@ class BuffRangeJourney : public BuffJourney {
 
 TEST_F(BuffRangeJourney, AFountainInHandShowsItsRangeAndLightsTheDairyItWouldReach) {
   EXPECT_EQ(DairysSpeedUp(), 10);
-  EnterTheEditor();
+  EnterBuildingEditor(player);
   player.Tap(island::kFreeCell);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Wait(0.5);
@@ -173,7 +167,7 @@ TEST_F(BuffRangeJourney, AFountainInHandShowsItsRangeAndLightsTheDairyItWouldRea
 }
 
 TEST_F(BuffRangeJourney, AnotherBuildingInHandShowsTheFountainsRangeAndGlowsWhereItWouldBeReached) {
-  EnterTheEditor();
+  EnterBuildingEditor(player);
   player.Tap(island::kMeadow);
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Wait(0.5);

@@ -2,6 +2,7 @@
 #include "buildings/building_utils.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
@@ -29,10 +30,7 @@ class BuildingMoveJourney : public Journey {
   }
 
   void MoveInTheEditor(Vec2i from, Vec2i to) {
-    player.Tap("CommonView/ChangedModeBtn");
-    player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
-    player.WaitFor("dialog_edit/building_edit_panel");
-    player.Wait(0.6);
+    EnterBuildingEditor(player);
     player.Tap(from);
     player.WaitFor("Cur_Btns/confirmBtn");
     player.Tap(to);

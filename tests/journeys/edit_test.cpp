@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "protos/building.h"
 #include "sandbox/rules/building_records.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/tap_when_shown.h"
@@ -72,10 +73,7 @@ class EditJourney : public Journey {
 
   void EnterStorageMode() {
     player.EnterIsland();
-    player.Tap("CommonView/ChangedModeBtn");
-    TapWhenShown(player, "dialog_edit/ModeBtns/changeBuildingModeBtn");
-    player.WaitFor("dialog_edit/building_edit_panel");
-    player.Wait(0.6);
+    EnterBuildingEditor(player);
   }
 
   // Picks the building up and sets it down on that cell, without confirming.

@@ -1,6 +1,7 @@
 #include "buildings/building_utils.h"
 #include "edit/cursor_building.h"
 #include "engine/scene/node.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/journey.h"
 
@@ -45,10 +46,7 @@ TEST_F(FenceJourney, TheFenceOfANewIslandJoinsUpRoundItsCorner) {
 TEST_F(FenceJourney, AFenceCarriedPastTheCornerJoinsItThereAndLeavesItsOldNeighbour) {
   player.EnterIsland();
   LookAtTheFence();
-  player.Tap("CommonView/ChangedModeBtn");
-  player.Tap("dialog_edit/ModeBtns/changeBuildingModeBtn");
-  player.WaitFor("dialog_edit/building_edit_panel");
-  player.Wait(0.6);
+  EnterBuildingEditor(player);
   player.Tap(Vec2i{22, 136});
   player.WaitFor("Cur_Btns/confirmBtn");
   player.Wait(1);  // Until it has been lifted.

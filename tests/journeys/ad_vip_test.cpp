@@ -6,6 +6,7 @@
 #include "sdk/ads/ad_vip_data_module.h"
 #include "tables/MonthlyPass.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -14,7 +15,6 @@ namespace {
 constexpr char kButton[] = "hud_main/MainAdView/AdBtn";
 constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr char kOffer[] = "ADVIPView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int kCardLevel = 4;
 constexpr int kRewardEnergy = 10;
 // The offer comes in place of the ad once this many have been asked for.
@@ -62,11 +62,7 @@ TEST_F(AdVipJourney, ACardBoughtInPlaceOfAnAdGrantsThatAdAndSparesThePlayerTheNe
 
   const int energy = server.Energy();
   player.Tap(std::string(kOffer) + "/buyButton");
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
   EXPECT_FALSE(player.Sees(kOffer));
   EXPECT_EQ(server.Count<protos::GetMonthCardData_C>(), 1);
   // The ad that the offer interrupted pays as if it had been watched.
@@ -98,11 +94,7 @@ TEST_F(AdVipJourney, ASkippedAdPaysItsOwnRequestAloneNotAnAdThatEndedUnheard) {
 
   GameApp::Resolve<IADVIPImp>()->ReqBuyMonthCard(
       MonthlyPass_Data::Get(ADVIPDataModule::kSevenDayOffer), {});
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
   AdManager::TriggerAD({.successCb = {kNoOwner, [&] { ++skipped; }}});
   player.WaitUntilQuiet();
   EXPECT_FALSE(player.Sees(kVideo));

@@ -1,11 +1,11 @@
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kOffer[] = "MainDmView";
 constexpr char kConfirm[] = "MainDmConfirmView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr double kCoolDownSeconds = 600;
 
 class DiamondOfferJourney : public Journey {
@@ -37,11 +37,7 @@ TEST_F(DiamondOfferJourney, ASpendOffersDiamondsThatTheStoreSells) {
   EXPECT_TRUE(player.SeesText("$2.99"));
 
   player.Tap(std::string(kConfirm) + "/BuyBtn");
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
   EXPECT_EQ(server.Diamonds(), diamonds - 10 + 200);
   EXPECT_FALSE(player.Sees(kOffer));
 }

@@ -1,13 +1,13 @@
 #include "protos/gift.h"
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kIcon[] = "hud_main/DirectionGiftIconView";
 constexpr char kGifts[] = "DirectionGiftView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr int kGiftLevel = 6;
 
 using DirectionGiftJourney = Journey;
@@ -33,11 +33,7 @@ TEST_F(DirectionGiftJourney, ACoinShortageBringsItsGiftWithACountdownThatIsBough
   const int diamonds = server.Diamonds();
 
   player.Tap(std::string(kGifts) + "/Gift1/BuyBtn");
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
   EXPECT_FALSE(player.Sees(kGifts));
   EXPECT_EQ(server.Coins(), 50 + 2000);
   EXPECT_EQ(server.Diamonds(), diamonds + 20);

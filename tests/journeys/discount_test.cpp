@@ -4,6 +4,7 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {
@@ -68,10 +69,7 @@ TEST_F(DiscountJourney, AnEndedDiscountOffersItsRenewalWhichTheStoreSells) {
   EXPECT_EQ(Reads("renewBtnTxt"), "$0.99");
 
   player.Tap(std::string(kView) + "/renewBtn");
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
 
   EXPECT_FALSE(player.Sees(kView));
   EXPECT_EQ(HeldDiscount(), kDiamondDiscount);

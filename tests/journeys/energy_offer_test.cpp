@@ -1,12 +1,12 @@
 #include "protos/gift.h"
 #include "tests/support/journey.h"
+#include "tests/support/store_sheet.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kOffer[] = "MainPurchView";
 constexpr char kConfirm[] = "MainPurchConfirmView";
-constexpr char kSheet[] = "PopupTipTwoBtn";
 constexpr double kOfferPauseSeconds = 30 * 60;
 
 class EnergyOfferJourney : public Journey {
@@ -36,11 +36,7 @@ TEST_F(EnergyOfferJourney, APlayerShortOfEnergyBuysTheOfferThroughTheStore) {
 
   player.Tap(std::string(kConfirm) + "/BuyBtn");
   EXPECT_FALSE(player.Sees(kOffer));
-  player.WaitFor(kSheet);
-  player.Tap(std::string(kSheet) + "/ConfirmBtn");
-  player.WaitFor("RewardView");
-  player.Tap("RewardView/confirmBtn");
-  player.WaitUntilQuiet();
+  PayAndCloseTheRewards(player);
   EXPECT_EQ(server.Energy(), 53);
 }
 

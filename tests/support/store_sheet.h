@@ -15,6 +15,15 @@ inline void PayInTheStoreSheet(JourneyPlayer& player) {
   player.WaitUntilQuiet();
 }
 
+// Pays in the store's sheet and closes the rewards that the purchase must show.
+inline void PayAndCloseTheRewards(JourneyPlayer& player) {
+  player.WaitFor("PopupTipTwoBtn");
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntilQuiet();
+}
+
 // Taps a buy button twice in one frame, the second tap coming once the order is made, and pays.
 inline void DoubleTapToBuy(JourneyPlayer& player, JourneyServer& server, const Place& button) {
   server.Delay([](const JourneyServer::Send& send) {

@@ -10,27 +10,16 @@ namespace {
 
 constexpr int kLanternGift = 4060;
 constexpr int kWheat = 1001;
-constexpr char kCoveGo[] =
-    "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
 constexpr char kCard[] = "ActivityGiftDuplicateView/ItemContent_GiftPackBiology";
 
 // Lantern Cove runs, and its lantern sprites wait on the ground where the player lands.
-class BiologyGiftJourney : public lantern_cove::CoveJourney {
- protected:
-  void SailToTheCove() {
-    player.Tap("CommonView/DuplicateShowBtn");
-    player.WaitFor(kCoveGo);
-    player.Wait(2);
-    player.Tap(kCoveGo);
-    player.WaitFor("hud_main", 30);
-  }
-};
+using BiologyGiftJourney = lantern_cove::CoveJourney;
 
 // The sprites greet the player on landing; their gift is bought once in the store, its contents
 // reach the warehouse and the purse on both sides, and the sold-out gift leaves the island, also
 // after a restart.
 TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
-  SailToTheCove();
+  lantern_cove::SailThere(player);
   player.WaitFor("ActivityGift_NewPresent", 5);
   player.Shot("biology gift front");
   player.Tap("ActivityGift_NewPresent/BuyBtn");
@@ -70,7 +59,7 @@ TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
 // is still on offer.
 TEST_F(BiologyGiftJourney, TheSpritesSellNothingOnceTheRunIsOver) {
   constexpr int64_t kDayMs = 86'400'000;
-  SailToTheCove();
+  lantern_cove::SailThere(player);
   player.WaitFor("ActivityGift_NewPresent", 5);
   player.Back();
   ASSERT_FALSE(

@@ -291,18 +291,12 @@ TEST_F(HudEntrancesAwayJourney, OnWillowIsleNoEntranceStandsOverAnother) {
 }
 
 TEST_F(HudEntrancesAwayJourney, OnLanternCoveWhileItRunsNoEntranceStandsOverAnother) {
-  constexpr char kCoveGo[] =
-      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
   server.SetLevel(3);
   server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
   player.EnterIsland();
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
-  player.Tap("CommonView/DuplicateShowBtn");
-  player.WaitFor(kCoveGo);
-  player.Wait(2);
-  player.Tap(kCoveGo);
-  player.WaitFor("hud_main", 30);
+  lantern_cove::SailThere(player);
   player.WaitUntilQuiet();
   CloseTheLoginPopups(player);
   ExpectAllClear();

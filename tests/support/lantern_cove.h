@@ -32,6 +32,18 @@ inline void Plant(JourneyServer& server, JourneyPlayer& player, int times) {
   player.WaitUntilQuiet();
 }
 
+// Sails there through the HUD's islands, as a player does, until the cove's HUD is up.
+inline void SailThere(JourneyPlayer& player) {
+  constexpr char kGo[] =
+      "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor(kGo);
+  // Until the entries have slid in.
+  player.Wait(2);
+  player.Tap(kGo);
+  player.WaitFor("hud_main", 30);
+}
+
 // A level-3 player on the home island while the cove's run is the only activity.
 class CoveJourney : public Journey {
  protected:

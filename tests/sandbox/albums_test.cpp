@@ -63,11 +63,7 @@ class AlbumsSandbox : public testing::Test {
     ask.aid = kAlbumRun;
     const auto response = client.Ask(ask);
     EXPECT_EQ(response->state, 0);
-    return As<protos::GetPhotoAlbumCardData_S>(response)->photoData;
-  }
-  template <class Reply>
-  static Ref<Reply> As(const WireClient::Response& response) {
-    return protos::Parse<Reply>(response->data->info.value());
+    return ReplyOf<protos::GetPhotoAlbumCardData_S>(response)->photoData;
   }
 
   Server server{
@@ -81,14 +77,14 @@ TEST_F(AlbumsSandbox, AShopRowIsBoughtOnceForItsPointsAndItsPackFillsTheAlbum) {
   EXPECT_EQ(client.Ask(protos::GetPhotoCardShopData_C{})->state, kLocked);
   AlbumAndShopRun();
   const auto data =
-      As<protos::GetPhotoCardShopData_S>(client.Ask(protos::GetPhotoCardShopData_C{}));
+      ReplyOf<protos::GetPhotoCardShopData_S>(client.Ask(protos::GetPhotoCardShopData_C{}));
   EXPECT_EQ(data->curPoint, 0);
   EXPECT_TRUE(data->exchangeIds.empty());
 
   EXPECT_EQ(Buy(kBigPack)->state, kBadRequest);
   const auto bought = Buy(kFreePack);
   ASSERT_EQ(bought->state, 0);
-  EXPECT_EQ(As<protos::GetJouneryPhotosShop_S>(bought)->exchangeId, kFreePack);
+  EXPECT_EQ(ReplyOf<protos::GetJouneryPhotosShop_S>(bought)->exchangeId, kFreePack);
   ASSERT_EQ(bought->updates->photoCardPacks.size(), 1u);
   const auto& pack = bought->updates->photoCardPacks.front();
   EXPECT_EQ(pack->cardPackId, 101);
@@ -105,14 +101,14 @@ TEST_F(AlbumsSandbox, AShopRowIsBoughtOnceForItsPointsAndItsPackFillsTheAlbum) {
   const auto books = Buy(kPackAndBooks);
   ASSERT_EQ(books->state, 0);
   // The price is paid first; a photo drawn again earns some back.
-  const int points = As<protos::GetJouneryPhotosShop_S>(books)->curPoint;
+  const int points = ReplyOf<protos::GetJouneryPhotosShop_S>(books)->curPoint;
   EXPECT_LT(points, 20);
   server.Inspect(client.uid, [&](Player& player) {
     EXPECT_EQ(player.Part<Albums>().albumShop[kShopRun].points, points);
   });
   EXPECT_EQ(Held(kLoreBook), 2);
   const auto again =
-      As<protos::GetPhotoCardShopData_S>(client.Ask(protos::GetPhotoCardShopData_C{}));
+      ReplyOf<protos::GetPhotoCardShopData_S>(client.Ask(protos::GetPhotoCardShopData_C{}));
   EXPECT_EQ(again->exchangeIds, (std::vector<int>{kFreePack, kPackAndBooks}));
 }
 
@@ -121,7 +117,7 @@ TEST_F(AlbumsSandbox, ABoxRowPaysOneOfItsContentsAndTellsWhich) {
   SetPoints(15);
   const auto response = Buy(kBox);
   ASSERT_EQ(response->state, 0);
-  const auto reply = As<protos::GetJouneryPhotosShop_S>(response);
+  const auto reply = ReplyOf<protos::GetJouneryPhotosShop_S>(response);
   ASSERT_EQ(reply->blindBoxAssets.size(), 1u);
   const std::set<std::pair<int, int>> contents = {{0, 1}, {0, 2}, {1, 43021601}};
   EXPECT_TRUE(contents.contains(

@@ -43,7 +43,7 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
 
   const auto fed = client.Ask(About<protos::HeroFeed_C>(sid));
   ASSERT_EQ(fed->state, 0);
-  const auto reply = protos::Parse<protos::HeroFeed_S>(fed->data->info.value());
+  const auto reply = ReplyOf<protos::HeroFeed_S>(fed);
   EXPECT_EQ(reply->sid, sid);
   EXPECT_NEAR(reply->nextFeedTime, kNow + 600'000, kClockSteps);
   server.Inspect(client.uid, [&](Player& player) {

@@ -100,7 +100,7 @@ TEST_F(BattleSandbox, EachPassedLevelPaysOnceAndTheSameReportIsAnsweredAsBefore)
   const auto [small, medium] = Books();
   const auto first = client.Ask(Report(3, false));
   ASSERT_EQ(first->state, 0);
-  const auto reply = protos::Parse<protos::BossBattle_building_S>(first->data->info.value());
+  const auto reply = ReplyOf<protos::BossBattle_building_S>(first);
   EXPECT_EQ(reply->passLevel, 2);
   EXPECT_EQ(reply->reward.size(), 2u);
   EXPECT_EQ(Books(), std::pair(small + 5, medium));
@@ -108,7 +108,7 @@ TEST_F(BattleSandbox, EachPassedLevelPaysOnceAndTheSameReportIsAnsweredAsBefore)
 
   const auto again = client.Ask(Report(3, false));
   ASSERT_EQ(again->state, 0);
-  EXPECT_EQ(protos::Parse<protos::BossBattle_building_S>(again->data->info.value())->passLevel, 2);
+  EXPECT_EQ(ReplyOf<protos::BossBattle_building_S>(again)->passLevel, 2);
   EXPECT_EQ(Books(), std::pair(small + 5, medium)) << "nothing is paid twice";
   EXPECT_EQ(client.Ask(Report(2, true))->state, kBadRequest) << "a boss beaten already";
 }

@@ -17,11 +17,6 @@ constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kBoxPurchase = 15001;
 constexpr int kBoxLevel = 6;
 
-template <class Reply>
-engine::Ref<Reply> ReplyOf(const WireClient::Response& response) {
-  return protos::Parse<Reply>(response->data->info.value());
-}
-
 int ShelfSize(WireClient& client) {
   protos::GetIAPStorer_C shelf;
   shelf.giftType = 15;

@@ -42,10 +42,6 @@ class DartAndFaneSandbox : public testing::Test {
     server.Inspect(client.uid, [&](Player& player) { held = Balance(player, kDiamonds); });
     return held;
   }
-  template <class Reply>
-  static Ref<Reply> As(const WireClient::Response& response) {
-    return protos::Parse<Reply>(response->data->info.value());
-  }
   WireClient::Response Open(const std::string& cell) {
     protos::OpenGridFaneActivity_C open;
     open.grid = cell;
@@ -72,7 +68,7 @@ TEST_F(DartAndFaneSandbox, EachThrowSpendsADartAndWinsEveryPrizeOnce) {
     darts = Held(kDart);
     const auto response = client.Ask(protos::TryDartUse_C{});
     ASSERT_EQ(response->state, 0) << thrown;
-    const auto reply = As<protos::TryDartUse_S>(response);
+    const auto reply = ReplyOf<protos::TryDartUse_S>(response);
     EXPECT_FALSE(reply->assets.empty());
     EXPECT_EQ(reply->dartBean->getRewardIds.size(), static_cast<size_t>(thrown));
     EXPECT_EQ(reply->dartBean->getRewardIds.back(), reply->rewardId);
@@ -85,7 +81,7 @@ TEST_F(DartAndFaneSandbox, EachThrowSpendsADartAndWinsEveryPrizeOnce) {
   server.Arrange(client.uid, [](Player& player) { Grant(player, Items(kDart, 1)); });
   EXPECT_EQ(client.Ask(protos::TryDartUse_C{})->state, kLimitReached);
 
-  const auto data = As<protos::TryGetDartData_S>(client.Ask(protos::TryGetDartData_C{}));
+  const auto data = ReplyOf<protos::TryGetDartData_S>(client.Ask(protos::TryGetDartData_C{}));
   EXPECT_EQ(data->dartBean->groupId, 5801);
   EXPECT_EQ(data->dartBean->getRewardIds.size(), static_cast<size_t>(kPrizes));
 }
@@ -97,7 +93,7 @@ TEST_F(DartAndFaneSandbox, EachThrowSpendsADartAndWinsEveryPrizeOnce) {
 TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFloor) {
   Runs(59, 5901, kHammer, 8);
   const auto first =
-      As<protos::TryGetFaneActivityData_S>(client.Ask(protos::TryGetFaneActivityData_C{}))
+      ReplyOf<protos::TryGetFaneActivityData_S>(client.Ask(protos::TryGetFaneActivityData_C{}))
           ->faneDataBean;
   EXPECT_EQ(first->levelId, 590101);
   ASSERT_EQ(first->gameDataBean.size(), 5u);
@@ -105,15 +101,15 @@ TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFlo
 
   EXPECT_EQ(Open("4_0")->state, kBadRequest);
   EXPECT_EQ(Open("0_3")->state, kBadRequest);
-  const auto bell = As<protos::OpenGridFaneActivity_S>(Open("0_0"));
+  const auto bell = ReplyOf<protos::OpenGridFaneActivity_S>(Open("0_0"));
   ASSERT_NE(bell->assets, nullptr);
   EXPECT_EQ(bell->assets->AssetsCid, 590101);
   EXPECT_EQ(Open("0_0")->state, kLimitReached);
   EXPECT_EQ(Held(kHammer), 7);
 
-  EXPECT_EQ(As<protos::OpenGridFaneActivity_S>(Open("1_0"))->assets, nullptr);
+  EXPECT_EQ(ReplyOf<protos::OpenGridFaneActivity_S>(Open("1_0"))->assets, nullptr);
   const int diamonds = DiamondsHeld();
-  const auto lamp = As<protos::OpenGridFaneActivity_S>(Open("1_1"));
+  const auto lamp = ReplyOf<protos::OpenGridFaneActivity_S>(Open("1_1"));
   EXPECT_EQ(lamp->assets->AssetsCid, 590102);
   EXPECT_EQ(lamp->faneDataBean->stageId, std::vector<int>{590101});
   EXPECT_FALSE(lamp->stageAssets.empty());
@@ -122,7 +118,7 @@ TEST_F(DartAndFaneSandbox, BrokenTilesCollectRelicsRaisePillarsAndOpenTheNextFlo
 
   const int wood = Held(kWood);
   Open("2_0");
-  const auto scroll = As<protos::OpenGridFaneActivity_S>(Open("3_0"));
+  const auto scroll = ReplyOf<protos::OpenGridFaneActivity_S>(Open("3_0"));
   EXPECT_EQ(scroll->assets->AssetsCid, 590103);
   EXPECT_TRUE(scroll->stageAssets.empty());
   EXPECT_EQ(scroll->remainAssets.size(), 2u);

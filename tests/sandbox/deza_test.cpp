@@ -18,11 +18,6 @@ constexpr int kDeza = 57;
 constexpr int kFirstStage = 5711;
 constexpr int kSecondStage = 5712;
 
-template <class Reply>
-engine::Ref<Reply> ReplyOf(const WireClient::Response& response) {
-  return protos::Parse<Reply>(response->data->info.value());
-}
-
 class DezaSandbox : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,10 +15,11 @@ constexpr int64_t kStart = 1'700'000'000'000;
 // The first chapter's nine waves; the third, a box, begins 11 lead seconds in.
 constexpr int kBoxNode = -3;
 
+// The reply of a request that the sandbox took.
 template <class Reply>
-Ref<Reply> ReplyOf(const auto& response) {
+Ref<Reply> Accepted(const WireClient::Response& response) {
   EXPECT_EQ(response->state, 0);
-  return protos::Parse<Reply>(response->data->info.value());
+  return ReplyOf<Reply>(response);
 }
 
 class ExploreSandbox : public testing::Test {
@@ -53,11 +54,11 @@ TEST_F(ExploreSandbox, AWaveNotReachedIsRefusedAndARushToTheEndIsPricedHalfToEve
   const int diamonds = DiamondsHeld();
   protos::Sprint_C rush;
   rush.ExploreSprintState = 2;
-  const auto rushed = ReplyOf<protos::Sprint_S>(client.Ask(rush));
+  const auto rushed = Accepted<protos::Sprint_S>(client.Ask(rush));
   EXPECT_TRUE(rushed->Result);
   EXPECT_EQ(DiamondsHeld(), diamonds - 20);
   // A second rush while one runs is refused without a charge.
-  EXPECT_FALSE(ReplyOf<protos::Sprint_S>(client.Ask(rush))->Result);
+  EXPECT_FALSE(Accepted<protos::Sprint_S>(client.Ask(rush))->Result);
   EXPECT_EQ(DiamondsHeld(), diamonds - 20);
 }
 
@@ -65,26 +66,26 @@ TEST_F(ExploreSandbox, AWaveNotReachedIsRefusedAndARushToTheEndIsPricedHalfToEve
 TEST_F(ExploreSandbox, ARushReportedTwicePaysItsWavesOnceAndTheClaimPaysOnce) {
   protos::Sprint_C rush;
   rush.ExploreSprintState = 2;
-  ReplyOf<protos::Sprint_S>(client.Ask(rush));
+  Accepted<protos::Sprint_S>(client.Ask(rush));
   protos::SprintCompleted_C done;
   done.ExploreSprintState = 2;
-  ReplyOf<protos::SprintCompleted_S>(client.Ask(done));
+  Accepted<protos::SprintCompleted_S>(client.Ask(done));
   const auto waiting =
-      ReplyOf<protos::GetAllCanReceiveItems_S>(client.Ask(protos::GetAllCanReceiveItems_C()));
-  ReplyOf<protos::SprintCompleted_S>(client.Ask(done));
+      Accepted<protos::GetAllCanReceiveItems_S>(client.Ask(protos::GetAllCanReceiveItems_C()));
+  Accepted<protos::SprintCompleted_S>(client.Ask(done));
   const auto again =
-      ReplyOf<protos::GetAllCanReceiveItems_S>(client.Ask(protos::GetAllCanReceiveItems_C()));
+      Accepted<protos::GetAllCanReceiveItems_S>(client.Ask(protos::GetAllCanReceiveItems_C()));
   ASSERT_FALSE(waiting->Reward.empty());
   ASSERT_EQ(again->Reward.size(), waiting->Reward.size());
   for (size_t index = 0; index < waiting->Reward.size(); ++index)
     EXPECT_EQ(again->Reward[index]->assetNum, waiting->Reward[index]->assetNum);
 
   EXPECT_FALSE(
-      ReplyOf<protos::ReceiveAllItem_S>(client.Ask(protos::ReceiveAllItems_C()))->Reward.empty());
+      Accepted<protos::ReceiveAllItem_S>(client.Ask(protos::ReceiveAllItems_C()))->Reward.empty());
   EXPECT_TRUE(
-      ReplyOf<protos::ReceiveAllItem_S>(client.Ask(protos::ReceiveAllItems_C()))->Reward.empty());
-  ReplyOf<protos::CompletedExploreScene_S>(client.Ask(protos::CompletedExploreScene_C()));
-  EXPECT_FALSE(ReplyOf<protos::GetCurRunningStream_S>(client.Ask(protos::GetCurRunningStream_C()))
+      Accepted<protos::ReceiveAllItem_S>(client.Ask(protos::ReceiveAllItems_C()))->Reward.empty());
+  Accepted<protos::CompletedExploreScene_S>(client.Ask(protos::CompletedExploreScene_C()));
+  EXPECT_FALSE(Accepted<protos::GetCurRunningStream_S>(client.Ask(protos::GetCurRunningStream_C()))
                    ->exploreData);
 }
 

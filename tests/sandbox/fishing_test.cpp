@@ -34,8 +34,7 @@ class FishingSandbox : public testing::Test {
     protos::FishNet_C net;
     net.groupId = 10;
     const auto reply = client.Ask(net);
-    return reply->state == 0 ? protos::Parse<protos::FishNet_S>(reply->data->info.value())
-                             : nullptr;
+    return reply->state == 0 ? ReplyOf<protos::FishNet_S>(reply) : nullptr;
   }
 
   // The state of the reply to a cast with that bait, and the fish on the hook.
@@ -45,14 +44,14 @@ class FishingSandbox : public testing::Test {
     cast.baitId = bait;
     const auto reply = client.Ask(cast);
     if (reply->state != 0) return {reply->state, 0};
-    return {0, protos::Parse<protos::FishStart_S>(reply->data->info.value())->fishId};
+    return {0, ReplyOf<protos::FishStart_S>(reply)->fishId};
   }
   std::pair<int, Ref<protos::FishEnd_S>> End(bool landed) {
     protos::FishEnd_C end;
     end.isSuccess = landed;
     const auto reply = client.Ask(end);
     if (reply->state != 0) return {reply->state, nullptr};
-    return {0, protos::Parse<protos::FishEnd_S>(reply->data->info.value())};
+    return {0, ReplyOf<protos::FishEnd_S>(reply)};
   }
 
   Server server{{.packedContent = thornvale::BuildFolder() / "packed",

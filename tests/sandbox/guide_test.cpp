@@ -16,7 +16,7 @@ class GuideSandbox : public ::testing::Test {
  protected:
   Progress LogInAndReadProgress() {
     const auto response = client.LogIn();
-    const auto reply = protos::Parse<protos::Login_S>(response->data->info.value());
+    const auto reply = ReplyOf<protos::Login_S>(response);
     Progress progress;
     const Ref<protos::GuideData>& data = reply->loginResponseData->GuideData;
     for (int i = 0; i < data->size; ++i) progress[data->key.at(i)] = data->value.at(i);

@@ -44,7 +44,7 @@ TEST(HoldingsSandbox, SellsCoinsForNoFewerDiamondsThanTheyAreWorth) {
 
   const auto bought = client.Ask(CoinsForDiamonds(3, 1));
   ASSERT_EQ(bought->state, 0);
-  const auto reply = protos::Parse<protos::CurrencyChangedUseDi_S>(bought->data->info.value());
+  const auto reply = ReplyOf<protos::CurrencyChangedUseDi_S>(bought);
   EXPECT_TRUE(reply->result);
   balances();
   EXPECT_EQ(coins, coinsBefore + 3);

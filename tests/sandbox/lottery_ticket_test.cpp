@@ -28,7 +28,7 @@ class LotteryTicketSandbox : public testing::Test {
     });
   }
   static Ref<protos::TryLotteryTicketUse_S> Opened(const WireClient::Response& response) {
-    return protos::Parse<protos::TryLotteryTicketUse_S>(response->data->info.value());
+    return ReplyOf<protos::TryLotteryTicketUse_S>(response);
   }
   int Tickets() {
     int held = 0;

@@ -115,8 +115,7 @@ TEST_F(MergeSandbox, TheEndPaysTheSettledBoardOnceAndEndsTheGame) {
   EXPECT_EQ(client.Ask(end)->state, kNotFound);
   EXPECT_EQ(Balance(kCoins), coins + 8);
   const auto running = client.Ask(protos::GetRunningMergeGame_C());
-  EXPECT_FALSE(
-      protos::Parse<protos::GetRunningMergeGame_S>(running->data->info.value())->mergeGameBean);
+  EXPECT_FALSE(ReplyOf<protos::GetRunningMergeGame_S>(running)->mergeGameBean);
 }
 
 TEST_F(MergeSandbox, ASkillTakesItsItem) {
@@ -134,9 +133,7 @@ TEST_F(MergeSandbox, ASkillTakesItsItem) {
 TEST_F(MergeSandbox, ARechargeIsReportedOnlyOnceNoPointIsLeft) {
   protos::Refresh_C refresh;
   refresh.currencyType = kPower;
-  const auto ask = [&] {
-    return protos::Parse<protos::Refresh_S>(client.Ask(refresh)->data->info.value());
-  };
+  const auto ask = [&] { return ReplyOf<protos::Refresh_S>(client.Ask(refresh)); };
   ASSERT_EQ(Balance(kPower), 2);
   EXPECT_FALSE(ask()->successful);
   server.Arrange(client.uid, [](Player& player) { SetHeld(player, Currency(kPower, 0)); });

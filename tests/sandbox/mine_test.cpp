@@ -25,8 +25,7 @@ class MineSandbox : public testing::Test {
     create.layer = 1;
     const auto reply = client.Ask(create);
     EXPECT_EQ(reply->state, 0);
-    cells =
-        protos::Parse<protos::createNewMine_S>(reply->data->info.value())->mineData->mineGridDates;
+    cells = ReplyOf<protos::createNewMine_S>(reply)->mineData->mineGridDates;
   }
 
   Ref<protos::MineGridData> At(int x, int y) const {

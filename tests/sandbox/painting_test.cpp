@@ -68,7 +68,7 @@ TEST_F(PaintingSandbox, KeepsWhatIsPaintedAndAnswersWithTheWholeRectangle) {
   const auto response =
       client.Ask(Batch({{34, 135, kSandLayer, kSand}, {33, 133, kRoadLayer, kPath}}));
   ASSERT_EQ(response->state, 0);
-  const auto reply = protos::Parse<protos::BuildMore_S>(response->data->info.value());
+  const auto reply = ReplyOf<protos::BuildMore_S>(response);
   // Two columns by three rows of the island's cells.
   EXPECT_EQ(reply->tile.size(), 6);
   for (const auto& tile : reply->tile) {

@@ -22,11 +22,6 @@ constexpr int kTaken = 1;
 constexpr int kUsed = 2;
 constexpr int kOffered = 0;
 
-template <class Reply>
-engine::Ref<Reply> ReplyOf(const WireClient::Response& response) {
-  return protos::Parse<Reply>(response->data->info.value());
-}
-
 class ScuraSandbox : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -73,7 +73,7 @@ TEST(VigorCreditSandbox, GrantsOnlyTheVigorThatTheFoodGivenUpIsWorth) {
     for (size_t i = 0; i < feeding.asked.size(); ++i) {
       const auto answer = client.Ask(AskVigor(feeding.asked[i]));
       ASSERT_EQ(answer->state, 0);
-      const auto reply = protos::Parse<protos::CurrencyChanged_S>(answer->data->info.value());
+      const auto reply = ReplyOf<protos::CurrencyChanged_S>(answer);
       EXPECT_EQ(reply->isSuccessful, feeding.granted[i]) << "ask " << i;
       if (feeding.granted[i]) expected += feeding.asked[i];
     }

@@ -53,6 +53,12 @@ struct WireClient {
   }
 };
 
+// The reply that a response carries, as the message that it is.
+template <class Reply>
+engine::Ref<Reply> ReplyOf(const WireClient::Response& response) {
+  return protos::Parse<Reply>(response->data->info.value());
+}
+
 // Asks for currencies, given as {type, num}.
 inline protos::CurrencyChanged_C Gift(std::initializer_list<std::pair<int, int>> amounts) {
   protos::CurrencyChanged_C request;

@@ -7,6 +7,7 @@
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "tests/support/paths.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
 
 namespace sandbox {
@@ -22,16 +23,7 @@ class DezaSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
     client.LogIn();
-    server.Arrange(client.uid, [](Player& player) {
-      const auto run = MakeRef<protos::ActivityInfo>();
-      run->activityType = kDeza;
-      run->icon = 5799;
-      run->startTime = kNow - 1000;
-      run->endTime = kNow + 7 * kDayMs;
-      auto& schedule = player.Part<ActivitySchedule>();
-      schedule.from = kNow - 60 * kDayMs;
-      schedule.announced.push_back(run);
-    });
+    server.Arrange(client.uid, [](Player& player) { thornvale::RunAlone(player, kDeza, 5799); });
   }
   engine::Ref<protos::ActivityDezaData> Record() {
     return ReplyOf<protos::GetDezaTask_S>(client.Ask(protos::GetDezaTask_C{}))->dezaData;

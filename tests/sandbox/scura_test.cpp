@@ -10,6 +10,7 @@
 #include "sandbox/server/server.h"
 #include "sandbox/tasks.h"
 #include "tests/support/paths.h"
+#include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
 
 namespace sandbox {
@@ -27,15 +28,7 @@ class ScuraSandbox : public ::testing::Test {
   void SetUp() override {
     client.LogIn();
     server.Arrange(client.uid, [](Player& player) {
-      const auto run = MakeRef<protos::ActivityInfo>();
-      run->activityType = kScura;
-      run->icon = 199;
-      run->giftGroupId = 101;
-      run->startTime = kNow - 1000;
-      run->endTime = kNow + 7 * kDayMs;
-      auto& schedule = player.Part<ActivitySchedule>();
-      schedule.from = kNow - 60 * kDayMs;
-      schedule.announced.push_back(run);
+      thornvale::RunAlone(player, kScura, 199)->giftGroupId = 101;
     });
   }
   engine::Ref<protos::ActivitySikulaData> Board() {

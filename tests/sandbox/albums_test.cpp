@@ -9,14 +9,13 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kAlbumRun = 9370;  // The sample schedule's own run has ended by now.
 constexpr int kShopRun = 9380;
 constexpr int kFreePack = 1;      // A small pack of two photos, for no points.
@@ -27,7 +26,7 @@ constexpr int kLoreBook = 43021602;
 constexpr int kCardPack = 10;
 constexpr int kHarvestTheme = 101;
 
-class AlbumsSandbox : public testing::Test {
+class AlbumsSandbox : public testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override { client.LogIn(); }
 
@@ -65,10 +64,6 @@ class AlbumsSandbox : public testing::Test {
     EXPECT_EQ(response->state, 0);
     return ReplyOf<protos::GetPhotoAlbumCardData_S>(response)->photoData;
   }
-
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 // A row is bought once a period for its points; the pack it sells draws its photos into the album,

@@ -5,8 +5,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 constexpr int kGoat = 27001;  // Eats 2 wheat, gives 1 milk, rests 600 s.
 constexpr int kWheat = 1001;
 constexpr int kMilk = 1102;
-constexpr int64_t kNow = 1'700'000'000'000;
 // The server's clock moves on a millisecond at each request.
 constexpr int64_t kClockSteps = 10;
 
@@ -28,9 +27,8 @@ Request About(int sid) {
 // A meal costs the goat's food and yields its milk at once; then it rests, unless the wait is
 // bought off.
 TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   int sid = 0;
   int wheat = 0;  // Enough for one meal.
@@ -45,7 +43,7 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
   ASSERT_EQ(fed->state, 0);
   const auto reply = ReplyOf<protos::HeroFeed_S>(fed);
   EXPECT_EQ(reply->sid, sid);
-  EXPECT_NEAR(reply->nextFeedTime, kNow + 600'000, kClockSteps);
+  EXPECT_NEAR(reply->nextFeedTime, WiredSandbox::kNow + 600'000, kClockSteps);
   server.Inspect(client.uid, [&](Player& player) {
     EXPECT_EQ(Stock(player, kWheat), wheat - 2);
     EXPECT_EQ(Stock(player, kMilk), 1);
@@ -57,7 +55,7 @@ TEST(AnimalFeedingSandbox, AMealCostsTheFoodYieldsTheProductAndStartsTheRest) {
 
   ASSERT_EQ(client.Ask(About<protos::HeroFeedSpeed_C>(sid))->state, 0);
   server.Inspect(client.uid, [&](Player& player) {
-    EXPECT_NEAR(FindCharacter(player, sid)->nextFeedTime, kNow, kClockSteps);
+    EXPECT_NEAR(FindCharacter(player, sid)->nextFeedTime, WiredSandbox::kNow, kClockSteps);
   });
   // One wheat is left: too little for a meal.
   EXPECT_EQ(client.Ask(About<protos::HeroFeed_C>(sid))->state, kNotEnoughItems);

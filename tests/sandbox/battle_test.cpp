@@ -8,8 +8,8 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kMediumBook = 43021602;
 constexpr int kBramble = 23001;  // A fighter.
 constexpr int kFennel = 23101;   // A farm worker.
 
-class BattleSandbox : public testing::Test {
+class BattleSandbox : public testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override {
     client.LogIn();
@@ -63,9 +63,6 @@ class BattleSandbox : public testing::Test {
     return books;
   }
 
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
   std::string den;
   std::string cottage;
   int fighter = 0;

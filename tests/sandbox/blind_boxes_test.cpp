@@ -7,13 +7,12 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kBoxPurchase = 15001;
 constexpr int kBoxLevel = 6;
 
@@ -25,9 +24,8 @@ int ShelfSize(WireClient& client) {
 
 // A box is sold from its era level up to its limit, and then leaves the shelf.
 TEST(BlindBoxSandbox, SellsABoxFromItsLevelUpToItsLimit) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   protos::CreateOrder_C order;
   order.purchaseId = kBoxPurchase;
@@ -59,15 +57,14 @@ TEST(BlindBoxSandbox, SellsABoxFromItsLevelUpToItsLimit) {
 // A hero offer that the client finds less than a second from its refresh is renewed at once, so
 // that the client's request at once is not answered with the same stale offer.
 TEST(BlindBoxSandbox, RenewsAHeroOfferDueWithinASecond) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   server.Arrange(client.uid, [](Player& player) {
     auto hero = MakeRef<protos::TriggerCycleShopBean>();
     hero->groupId = 3;
     hero->shopId = 15001;
-    hero->refreshTime = kNow + 400;
+    hero->refreshTime = WiredSandbox::kNow + 400;
     hero->isPay = true;
     player.Part<BlindBoxes>().heroes.push_back(hero);
   });
@@ -76,7 +73,8 @@ TEST(BlindBoxSandbox, RenewsAHeroOfferDueWithinASecond) {
   const auto answered = client.Ask(refresh);
   ASSERT_EQ(answered->state, 0);
   ASSERT_EQ(answered->updates->triggerCycleShopBean.size(), 1u);
-  EXPECT_GT(answered->updates->triggerCycleShopBean.front()->refreshTime, kNow + 1000);
+  EXPECT_GT(answered->updates->triggerCycleShopBean.front()->refreshTime,
+            WiredSandbox::kNow + 1000);
   EXPECT_FALSE(answered->updates->triggerCycleShopBean.front()->isPay);
 }
 

@@ -4,8 +4,8 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -15,9 +15,8 @@ constexpr int kBush = 860003;
 
 // What a blast clears is the server's to say, whatever the request names.
 TEST(BlastSandbox, ClearsOnlyWhatLiesWithinTheBombsReach) {
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   protos::TryBomb_C blast;
   std::string near;

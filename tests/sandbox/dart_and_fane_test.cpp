@@ -9,21 +9,20 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kDart = 43040058;
 constexpr int kHammer = 43040059;
 constexpr int kWood = 1503;
 constexpr int kPrizes = 10;
 constexpr int kDiamonds = 2;
 
-class DartAndFaneSandbox : public testing::Test {
+class DartAndFaneSandbox : public testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override { client.LogIn(); }
   void Runs(int type, int group, int item, int held) {
@@ -47,10 +46,6 @@ class DartAndFaneSandbox : public testing::Test {
     open.grid = cell;
     return client.Ask(open);
   }
-
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 // Each throw spends one dart and wins a prize not won before; the stages pay as the wins reach

@@ -5,15 +5,15 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kGoldBrick = 5124006;
 
-class DeveloperSandbox : public testing::Test {
+class DeveloperSandbox : public testing::Test, protected WiredSandbox {
  protected:
   DeveloperSandbox() { client.LogIn(); }
 
@@ -30,10 +30,6 @@ class DeveloperSandbox : public testing::Test {
     request.args = std::move(commands);
     return client.Ask(request)->state;
   }
-
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(DeveloperSandbox, GrantsItemsOnlyToAListedDeveloper) {

@@ -6,20 +6,19 @@
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int kDeza = 57;
 constexpr int kFirstStage = 5711;
 constexpr int kSecondStage = 5712;
 
-class DezaSandbox : public ::testing::Test {
+class DezaSandbox : public ::testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override {
     client.LogIn();
@@ -39,10 +38,6 @@ class DezaSandbox : public ::testing::Test {
       for (int i = 0; i < times; ++i) player.Raise(CropPlanted{1001});
     });
   }
-
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(DezaSandbox, DealsEachGridItsFirstTaskAndCountsItsSteps) {

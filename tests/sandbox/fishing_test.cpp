@@ -8,8 +8,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kNet = 43021604;
 constexpr int kMinnowFirstCatch = 430300011;
 constexpr int kWorm = 43021707;
 
-class FishingSandbox : public testing::Test {
+class FishingSandbox : public testing::Test, protected WiredSandbox {
  protected:
   FishingSandbox() { client.LogIn(); }
 
@@ -53,10 +53,6 @@ class FishingSandbox : public testing::Test {
     if (reply->state != 0) return {reply->state, nullptr};
     return {0, ReplyOf<protos::FishEnd_S>(reply)};
   }
-
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(FishingSandbox, ANetTakesOneNetAndGrantsItsTenFishWithTheirSizes) {

@@ -4,15 +4,15 @@
 #include "protos/login.h"
 #include "sandbox/guide.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
 using Progress = std::map<std::string, int>;
 
-class GuideSandbox : public ::testing::Test {
+class GuideSandbox : public ::testing::Test, protected WiredSandbox {
  protected:
   Progress LogInAndReadProgress() {
     const auto response = client.LogIn();
@@ -28,10 +28,6 @@ class GuideSandbox : public ::testing::Test {
     request.guide_index = index;
     return client.Ask(request)->state;
   }
-
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(GuideSandbox, ANewAccountMeetsTheBeginnerGuideAndKeepsWhatItSaves) {

@@ -4,8 +4,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -21,9 +21,8 @@ protos::CurrencyChangedUseDi_C CoinsForDiamonds(int coins, int diamonds) {
 
 // A planting drag that has run out of coins buys the rest with diamonds before it plants.
 TEST(HoldingsSandbox, SellsCoinsForNoFewerDiamondsThanTheyAreWorth) {
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   int coins = 0;
   int diamonds = 0;

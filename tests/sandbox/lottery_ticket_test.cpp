@@ -6,19 +6,18 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kTicket = 43040036;
 constexpr int kGroup = 3601;
 constexpr int kCells = 9;
 
-class LotteryTicketSandbox : public testing::Test {
+class LotteryTicketSandbox : public testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override {
     client.LogIn();
@@ -46,10 +45,6 @@ class LotteryTicketSandbox : public testing::Test {
     cost.groupId = kGroup;
     return client.Ask(cost);
   }
-
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 // Cells open only on a paid board, each once, and every prize of the board comes once.

@@ -6,8 +6,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -28,7 +28,7 @@ Ref<protos::MapGridData> Grid(int x, int y, int cid) {
   return grid;
 }
 
-class MergeSandbox : public testing::Test {
+class MergeSandbox : public testing::Test, protected WiredSandbox {
  protected:
   MergeSandbox() {
     client.LogIn();
@@ -62,10 +62,6 @@ class MergeSandbox : public testing::Test {
     buy.type = type;
     return client.Ask(buy)->state;
   }
-
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(MergeSandbox, AGameCostsOnePowerAndNoSecondStartsWhileItRuns) {

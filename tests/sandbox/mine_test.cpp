@@ -5,8 +5,8 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kBomb = 43014001;
 
 using Cells = std::vector<Ref<protos::MineGridData>>;
 
-class MineSandbox : public testing::Test {
+class MineSandbox : public testing::Test, protected WiredSandbox {
  protected:
   MineSandbox() {
     client.LogIn();
@@ -49,9 +49,6 @@ class MineSandbox : public testing::Test {
     At(x, y)->isConsumeCurrency = dug;
   }
 
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
   Cells cells;
 };
 

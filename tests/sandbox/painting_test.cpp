@@ -4,8 +4,8 @@
 #include "sandbox/island_ground.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -35,12 +35,8 @@ protos::BuildMore_C Batch(std::initializer_list<Tile> tiles) {
   return batch;
 }
 
-class PaintingSandbox : public testing::Test {
+class PaintingSandbox : public testing::Test, protected WiredSandbox {
  protected:
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
-
   void SetUp() override { client.LogIn(); }
 
   std::map<int, std::map<int, int>> Painted() {

@@ -4,22 +4,20 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kPoints = 43040007;
 constexpr int kThriceOffer = 1301;
 
 // An offer is sold as often as its row allows, and only for its price.
 TEST(PointsExchangeSandbox, SellsAnOfferUpToItsLimitAndOnlyForItsPrice) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   server.Arrange(client.uid, [](Player& player) {
     thornvale::RunAlone(player, 13, 1399);

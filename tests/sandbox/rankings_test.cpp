@@ -5,13 +5,12 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 // The sample schedule's produce day and visiting week, which start once the season has been shown.
 constexpr int kProduceDay = 1201;
 constexpr int kVisitingWeek = 1801;
@@ -24,9 +23,8 @@ constexpr int kSardine = 43030001;
 
 // Goods collected count on the produce day by their points each, likes given on the visiting week.
 TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   const auto scores = [&] {
     std::map<int, int> held;
@@ -36,7 +34,7 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
   server.Arrange(client.uid, [](Player& player) {
     OpenRankingSeasons(player);
     Profile(player).level = 6;
-    player.Part<ActivitySchedule>().from = kNow - kTheirStartMs - 60'000;
+    player.Part<ActivitySchedule>().from = WiredSandbox::kNow - kTheirStartMs - 60'000;
     player.Raise(GoodsCollected{kCheese, 2});
     player.Raise(LikeGiven{7});
     player.Raise(LikeGiven{8});
@@ -56,9 +54,8 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
 
 // Fish landed earn the fishing day's points while it runs, and nothing before it.
 TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   const auto score = [&] {
     int held = 0;
@@ -71,7 +68,7 @@ TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
     server.Arrange(client.uid, [startedAgoMs](Player& player) {
       OpenRankingSeasons(player);
       Profile(player).level = 6;
-      player.Part<ActivitySchedule>().from = kNow - startedAgoMs;
+      player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
       player.Raise(FishLanded{kSardine});
       player.Raise(FishLanded{kSardine});
     });

@@ -5,14 +5,13 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int kGroup = 401;
 
 int Claim(WireClient& client, int way) {
@@ -24,9 +23,8 @@ int Claim(WireClient& client, int way) {
 
 // A step is claimed only once its mark is reached, only in a way its row lists, and once.
 TEST(RebateSandbox, ClaimsAStepOnceAtItsMarkInAWayItsRowLists) {
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   EXPECT_EQ(Claim(client, 1), kNotFound);
   const auto spend = [&](int coins) {

@@ -9,21 +9,20 @@
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "sandbox/tasks.h"
-#include "tests/support/paths.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
 
-constexpr int64_t kNow = 1'700'000'000'000;
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int kScura = 1;
 constexpr int kTaken = 1;
 constexpr int kUsed = 2;
 constexpr int kOffered = 0;
 
-class ScuraSandbox : public ::testing::Test {
+class ScuraSandbox : public ::testing::Test, protected WiredSandbox {
  protected:
   void SetUp() override {
     client.LogIn();
@@ -43,10 +42,6 @@ class ScuraSandbox : public ::testing::Test {
     });
   }
   WireClient::Response HandIn() { return client.Ask(protos::FinishTask_C{}); }
-
-  Server server{
-      {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
-  WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
 };
 
 TEST_F(ScuraSandbox, DealsNineTakenOrdersAndCountsTheirSteps) {

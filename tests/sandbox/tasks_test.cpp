@@ -5,8 +5,8 @@
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "sandbox/tasks.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -19,9 +19,8 @@ constexpr int kWheat = 1001;
 // The server finishes what it counts, takes a finish only for a task that is met, and never
 // hands out a completed task again.
 TEST(TaskSandbox, TasksAreFinishedOnlyWhenMetAndNeverComeBack) {
-  Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                 .clock = [] { return int64_t{1'700'000'000'000}; }}};
-  WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+  WiredSandbox wired;
+  auto& [server, client] = wired;
   client.LogIn();
   const auto running = [&] {
     std::vector<int> ids;

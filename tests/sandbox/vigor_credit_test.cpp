@@ -4,8 +4,8 @@
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/server.h"
-#include "tests/support/paths.h"
 #include "tests/support/wire_client.h"
+#include "tests/support/wired_sandbox.h"
 
 namespace sandbox {
 namespace {
@@ -58,9 +58,8 @@ TEST(VigorCreditSandbox, GrantsOnlyTheVigorThatTheFoodGivenUpIsWorth) {
   };
   for (const Feeding& feeding : cases) {
     SCOPED_TRACE(feeding.what);
-    Server server{{.packedContent = thornvale::BuildFolder() / "packed",
-                   .clock = [] { return int64_t{1'700'000'000'000}; }}};
-    WireClient client{[&server](const HttpRequest& request) { return server.Handle(request); }};
+    WiredSandbox wired;
+    auto& [server, client] = wired;
     client.LogIn();
     server.Arrange(client.uid, [&](Player& player) { Grant(player, Items(feeding.item, 2)); });
     if (feeding.eaten != 0) ASSERT_EQ(client.Ask(TakeItem(feeding.item, 1))->state, 0);

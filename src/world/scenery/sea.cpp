@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
 #include "core/constants/c_const.h"
 #include "engine/base/clock.h"
 #include "engine/render/painter.h"
 #include "engine/render/tile_map.h"
-#include "util/cells.h"
 #include "world/world.h"
 
 namespace thornvale {
@@ -33,6 +33,9 @@ constexpr int kSteadyFrames = 30;
 // the filtering at a square's edge from showing it.
 constexpr int kPatchTexels = 32;
 constexpr float kPixelsToATexel = 4;
+
+// The cells beside a cell's four sides, which sand must fill for the cell to lie inland.
+constexpr Vec2i kSides[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
 
 // From 0 to 1, always the same for a place.
 float Scatter(Vec2i place, uint32_t salt) {
@@ -72,15 +75,68 @@ Rect PieceOf(const Rect& box, int piece) {
 // radius between neighbours, in cells.
 constexpr float kDiscSpacing = 0.45f;
 
+// Points sorted into squares of a side of so many cells, so that those near a point are found in
+// the nine squares around its own. The squares are a little wider than asked, so that no rounding
+// puts a point that is near enough beyond them.
+class Squares {
+ public:
+  explicit Squares(float side) : _side(std::max(side, 0.01f) * 1.01f) {}
+
+  void Add(Vec2 point, size_t index) { _squares[SquareOf(point)].push_back(index); }
+  // The indices of the points that may lie within a side of the point, in no order.
+  void ForNear(Vec2 point, const auto& visit) const {
+    const Vec2i square = SquareOf(point);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const auto near = _squares.find(square + Vec2i(dx, dy));
+        if (near == _squares.end()) continue;
+        for (const size_t index : near->second) visit(index);
+      }
+    }
+  }
+
+ private:
+  Vec2i SquareOf(Vec2 point) const { return Vec2i(glm::floor(point / kCellCircle / _side)); }
+
+  float _side;
+  std::unordered_map<Vec2i, std::vector<size_t>> _squares;
+};
+
+float CellsApart(Vec2 one, Vec2 other) { return glm::length((one - other) / kCellCircle); }
+
 // The points, leaving out each that lies nearer than `spacing` cells to one kept before it.
 std::vector<Vec2> Spaced(const std::vector<Vec2>& points, float spacing) {
   std::vector<Vec2> kept;
+  Squares squares(spacing);
   for (const Vec2 point : points) {
-    const bool crowded = std::ranges::any_of(
-        kept, [&](Vec2 other) { return glm::length((point - other) / kCellCircle) < spacing; });
-    if (!crowded) kept.push_back(point);
+    bool crowded = false;
+    squares.ForNear(point, [&](size_t other) {
+      crowded = crowded || CellsApart(point, kept[other]) < spacing;
+    });
+    if (crowded) continue;
+    squares.Add(point, kept.size());
+    kept.push_back(point);
   }
   return kept;
+}
+
+// The pairs of points that lie within a cell and a half of each other, each as (later, earlier),
+// in the order of the later and then of the earlier.
+std::vector<std::pair<size_t, size_t>> NeighbourPairs(const std::vector<Vec2>& points) {
+  constexpr float kNeighbourReach = 1.5f;
+  Squares squares(kNeighbourReach);
+  std::vector<std::pair<size_t, size_t>> pairs;
+  std::vector<size_t> near;
+  for (size_t later = 0; later < points.size(); ++later) {
+    near.clear();
+    squares.ForNear(points[later], [&](size_t earlier) {
+      if (CellsApart(points[later], points[earlier]) <= kNeighbourReach) near.push_back(earlier);
+    });
+    std::ranges::sort(near);
+    for (const size_t earlier : near) pairs.emplace_back(later, earlier);
+    squares.Add(points[later], later);
+  }
+  return pairs;
 }
 
 // A patch's key: the scale of its pixels, a power of two, and its place on the grid of that scale.
@@ -102,6 +158,10 @@ class Sea::Middles {
       for (const Vec2 at : centres[band]) _all.push_back({at / kCellCircle, reach, band});
     }
     for (size_t i = 0; i < _all.size(); ++i) _byPlace[Key(PlaceOf(_all[i].at))].push_back(i);
+    // The latest bands first, so that a search for a band stops at the first of an earlier one.
+    for (auto& [place, near] : _byPlace) {
+      std::ranges::stable_sort(near, std::greater{}, [this](size_t i) { return _all[i].band; });
+    }
   }
 
   // Whether a disc of the band or a later one paints all within `margin` cells of the point.
@@ -114,8 +174,8 @@ class Sea::Middles {
         if (near == _byPlace.end()) continue;
         for (const size_t i : near->second) {
           const Middle& middle = _all[i];
-          if (middle.band >= band && glm::length(at - middle.at) <= middle.reach - margin)
-            return true;
+          if (middle.band < band) break;
+          if (glm::length(at - middle.at) <= middle.reach - margin) return true;
         }
       }
     }
@@ -152,8 +212,7 @@ void Sea::Update() {
 bool Sea::LandAround(Vec2 point) const {
   if (!_sand) return false;
   const Vec3i cell = _sand->WorldToCell(Vec3(GetNode()->WorldTransform().Apply(point), 0));
-  return _sand->HasTile(cell) &&
-         std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) { return _sand->HasTile(next); });
+  return _inland.contains(Vec2i(cell));
 }
 
 bool Sea::Inland(const Rect& box) const {
@@ -176,7 +235,7 @@ bool Sea::Settled(const Rect& piece, size_t band, const Middles& middles) const 
   for (int row = 0; row < kTries; ++row) {
     for (int column = 0; column < kTries; ++column) {
       const Vec2 point = piece.min() + step * Vec2(column, row);
-      if (!middles.Cover(point, band, margin) && !LandAround(point)) return false;
+      if (!LandAround(point) && !middles.Cover(point, band, margin)) return false;
     }
   }
   return true;
@@ -205,20 +264,20 @@ void Sea::Settle() {
 void Sea::TraceShore(const TileMap& sand) {
   _sandCount = sand.TileCount();
   _patches.clear();
+  _inland.clear();
   ++_shoreChanges;
   std::vector<Vec2> middles;
   for (const Vec3i cell : sand.Cells()) {
-    if (std::ranges::all_of(GetSurrounded(cell), [&](Vec3i next) { return sand.HasTile(next); }))
+    if (std::ranges::all_of(kSides,
+                            [&](Vec2i way) { return sand.HasTile(cell + Vec3i(way, 0)); })) {
+      _inland.insert(Vec2i(cell));
       continue;
+    }
     middles.push_back(Vec2(sand.CellToWorld(cell)) + Vec2(0, CConst::Tile_Height));
   }
-  constexpr float kNeighbourReach = 1.5f;
   _shore = middles;
-  for (size_t i = 0; i < middles.size(); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      if (glm::length((middles[i] - middles[j]) / kCellCircle) > kNeighbourReach) continue;
-      _shore.push_back((middles[i] + middles[j]) / 2.0f);
-    }
+  for (const auto& [later, earlier] : NeighbourPairs(middles)) {
+    _shore.push_back((middles[later] + middles[earlier]) / 2.0f);
   }
   _bandDiscs.clear();
   for (const Band& band : _bands) {

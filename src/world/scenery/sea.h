@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/prelude.h"
@@ -77,6 +78,8 @@ class Sea : public Renderer {
   Ref<Sprite> _ripple;
   std::vector<Band> _bands;  // From the outside in.
   std::vector<Vec2> _shore;
+  // The cells of sand with sand all around, as the shore was last traced.
+  std::unordered_set<Vec2i> _inland;
   std::vector<std::vector<Disc>> _bandDiscs;  // Each band's, on `_shore`.
   Handle<TileMap> _sand;
   int _sandCount = 0;

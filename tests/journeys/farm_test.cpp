@@ -514,6 +514,18 @@ TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
   EXPECT_EQ(hens.front()->State(), CowState::UnlockState);
 }
 
+TEST_F(FarmJourney, HenFoodThatIsMissingIsOfferedAsWhatTheMillMakesItFrom) {
+  constexpr int kHenFood = 1201;
+  server.Set(sandbox::Items(kHenFood, 0));
+  player.EnterIsland();
+  player.Tap(kCoop);
+  player.WaitFor("FeedCowView/Field1/*[0]");
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
+  player.WaitFor("BuyCommonView/Buy");
+  player.Wait(1);
+  EXPECT_TRUE(player.SeesText("Milled from corn. Chickens lay eggs for it."));
+}
+
 // A guide that lets only one kind of building be tapped.
 struct PointingGuide : FakeGuide {
   std::optional<int> GetAvailableBuildingID() const override { return allowed; }

@@ -1,5 +1,8 @@
 // However far the player pans or zooms out, the camera comes to rest over the island, not out at
 // sea, on the home island and on the islands the player sails to.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/screen.h"
 #include "tests/support/journey.h"
 #include "util/ui_coordinates.h"
@@ -78,6 +81,35 @@ class CameraBoundsJourney : public Journey {
     }
   }
 };
+
+// The island is a diamond in the rectangle of its edges: at the usual zoom, the view at each
+// corner of the camera's range still shows more land than sea.
+TEST_F(CameraBoundsJourney, EachCornerOfTheHomeIslandShowsMoreLandThanSea) {
+  struct Corner {
+    const char* name;
+    Pan across;
+    Pan along;
+  };
+  const Corner corners[] = {{"front left", kPans[0], kPans[2]},
+                            {"back left", kPans[0], kPans[3]},
+                            {"front right", kPans[1], kPans[2]},
+                            {"back right", kPans[1], kPans[3]}};
+  player.EnterIsland();
+  const Handle<CameraController> camera = CameraController::Instance();
+  float xmin, xmax, ymin, ymax;
+  camera->GetCamaraRange(xmin, xmax, ymin, ymax);
+  for (const Corner& corner : corners) {
+    for (const Pan& pan : {corner.across, corner.along}) {
+      for (int stroke = 0; stroke < 4; ++stroke) player.Drag(pan.from, {pan.to});
+    }
+    player.Wait(3);
+    const Vec3 at = camera->GetNode()->Position();
+    EXPECT_LT(std::min(std::abs(at.x - xmin), std::abs(at.x - xmax)), 0.01f) << corner.name;
+    EXPECT_LT(std::min(std::abs(at.y - ymin), std::abs(at.y - ymax)), 0.01f) << corner.name;
+    EXPECT_GT(LandOnTheScreen(), 0.5f) << corner.name;
+  }
+  player.Shot("the front right corner");
+}
 
 TEST_F(CameraBoundsJourney, ThePlayerCannotPanOutToSeaOnAnyIsland) {
   player.EnterIsland();

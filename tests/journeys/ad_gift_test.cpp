@@ -1,5 +1,6 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "protos/ads.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
@@ -125,6 +126,26 @@ TEST_F(AdGiftJourney, TheAdVipOfferInPlaceOfAnAdOpensInTheHubsAdPage) {
   player.Tap("ADVIPView/continueButton");
   ConfirmTheVideo();
   EXPECT_EQ(server.Count<protos::AdGiftWatchAd_C>(), 1);
+}
+
+// The hub's ad page hosts pages in turn. It is laid out over the hub's room, its tabs at their
+// own size, and its page is shrunk once, into the room beside them: not for the hub and again for
+// the ad page, which drew its texts at six tenths of their size.
+TEST_F(AdGiftJourney, ThePageInsideTheHubsAdPageIsShrunkOnlyOnce) {
+  constexpr float kTabHeight = 120;
+  constexpr float kPanelHeight = 860;
+  server.SetLevel(kLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGift();
+  EXPECT_NEAR(ScreenRect(player.Find("AdGiftAndSignView/ViSupplyBtn")).height, kTabHeight, 1);
+  const Rect panel = ScreenRect(player.Find(In("Panel")));
+  EXPECT_GT(panel.height / kPanelHeight, 0.65f);
+  const Rect room = ScreenRect(player.Find("AdGiftAndSignView/PageRoom"));
+  EXPECT_GE(panel.x, room.x - 1);
+  EXPECT_LE(panel.x + panel.width, room.x + room.width + 1);
+  const Rect hub = ScreenRect(player.Find("OperatingCenterView/GiftRoot"));
+  EXPECT_LE(room.x + room.width, hub.x + hub.width + 1);
 }
 
 TEST_F(AdGiftJourney, AMissedDayIsFilledInForDiamondsWithItsMissedStages) {

@@ -18,9 +18,10 @@ namespace thornvale {
 // run. Each tab opens its page as a view of its own;
 // the frame keeps which page is current, also across openings. The back key of a page closes the
 // frame with it, as the frame's close button does.
-class ActivityCollectionView : public BasePopup, public ITabView {
+class ActivityCollectionView : public BasePopup, public ITabView, public PageHost {
  public:
   void OnEscape(ITabItem& /*page*/) override { CloseAll(); }
+  HostedPageFrame& Pages() override { return _pageFrame; }
   void OnEscape() override { CloseAll(); }
 
  protected:

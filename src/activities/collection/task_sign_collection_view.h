@@ -20,9 +20,10 @@ class RedNode;
 // frame, with a column of tabs. Each tab opens its page as a view of its own, placed inside the
 // frame; the frame keeps which page is current. The daily and sign tabs show while the hub offers
 // them, and the first page is the one named by the argument, or else the one whose red dot shows.
-class TaskSignCollectionView : public BasePopup, public ITabView {
+class TaskSignCollectionView : public BasePopup, public ITabView, public PageHost {
  public:
   void OnEscape(ITabItem& /*item*/) override { OnEscape(); }
+  HostedPageFrame& Pages() override { return _pageFrame; }
   // A page that finishes something first, as a claim of the calendar's day, closes the frame
   // itself once done.
   void OnEscape() override;

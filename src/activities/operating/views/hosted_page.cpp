@@ -18,7 +18,9 @@ constexpr float kSignDayArrowDelay = 4;
 constexpr std::string_view kPopupBlock = "popupBlock";
 constexpr std::array kCloseNames = {"CloseBtn", "closeBtn", "Close", "close", "closeButton"};
 
+// A room that grows into what its host's layout leaves has its size only once that is laid out.
 float FitScale(const Handle<Node>& page, const Handle<Node>& room, std::string_view panelName) {
+  RebuildLayout(room);
   RebuildLayout(page);
   const Handle<Node> panel = page->Find(panelName);
   if (!panel || panel->Size().x <= 0 || panel->Size().y <= 0) return 1;
@@ -51,9 +53,41 @@ bool HostedPageFrame::Show(BaseUIView& host, const Ref<BaseUIView>& page, const 
                            const Handle<Node>& room, float offsetX, std::string_view panelName) {
   if (!page || !page->IsOpen()) return false;
   page->view = RefCast<ITabView>(Ref<BaseUIView>(&host));
-  PlaceHostedPage(page->gameobject, place, room, offsetX, panelName);
   Hide(page->gameobject, panelName);
+  _page = page->gameobject;
+  _place = place;
+  _room = room;
+  _panelName = panelName;
+  PlaceHostedPage(_page, place, room, offsetX, panelName);
+  if (const Ref<PageHost> nested = RefCast<PageHost>(page); nested && place && room) {
+    place->SetLocalScale(1);
+    SpreadOver(_page, room, panelName);
+    nested->Pages().Refit();
+  }
   return true;
+}
+
+// The panel's wood is hidden, so its padding may stand out over the room's sides and foot; only
+// its title keeps to the room.
+void HostedPageFrame::SpreadOver(const Handle<Node>& page, const Handle<Node>& room,
+                                 std::string_view panelName) {
+  const Handle<Node> panel = OwnPanel(page, panelName);
+  const Handle<LayoutGroup> layout = panel ? panel->Get<LayoutGroup>() : Handle<LayoutGroup>();
+  if (!layout) return;
+  _spread = panel;
+  _spreadSize = panel->Size();
+  _spreadAt = panel->AnchoredPosition();
+  const Padding& padding = layout->padding;
+  const Vec2 inside = room->Size() - Vec2(0, kTitleRoom + padding.top);
+  panel->SetSize(inside + padding.Total());
+  panel->SetAnchoredPosition({(padding.right - padding.left) / 2,
+                              (padding.top - padding.bottom) / 2 - (kTitleRoom + padding.top) / 2});
+  RebuildLayout(page);
+}
+
+void HostedPageFrame::Refit() {
+  if (!_page || !_place || !_room || _page->Parent() != _place) return;
+  _place->SetLocalScale(FitScale(_page, _room, _panelName));
 }
 
 void HostedPageFrame::Hide(const Handle<Node>& page, std::string_view panelName) {
@@ -86,6 +120,10 @@ void HostedPageFrame::Restore() {
     if (node) node->SetActive(true);
   }
   if (const Handle<Image> wood = std::exchange(_wood, {})) wood->SetEnabled(true);
+  if (const Handle<Node> panel = std::exchange(_spread, {})) {
+    panel->SetSize(_spreadSize);
+    panel->SetAnchoredPosition(_spreadAt);
+  }
 }
 
 void PointAtSignDay(int type) {

@@ -48,9 +48,10 @@ class OperatingBtn : public BaseItem {
 
 // The hub: a column of tabs, one for each open entry of one page, and the chosen entry's own view
 // beside them.
-class OperatingCenterView : public BasePopup, public ITabView {
+class OperatingCenterView : public BasePopup, public ITabView, public PageHost {
  public:
   void OnEscape(ITabItem& item) override { OnEscape(); }
+  HostedPageFrame& Pages() override { return _pageFrame; }
   void OnEscape() override;
   bool OnBgClick() override { return false; }
 

@@ -14,13 +14,14 @@ void CloseWithTheHub();
 
 // The hub's page of ad rewards: tabs for the ad gift, the stamina supplies and the ad-VIP card,
 // each opening its page as a view of its own, placed inside this one.
-class AdGiftAndSignView : public BasePopup, public ITabView {
+class AdGiftAndSignView : public BasePopup, public ITabView, public PageHost {
  public:
   struct OpenParams {
     std::string subviewKey;
     Payload subviewParams;
   };
   void OnEscape(ITabItem& /*item*/) override { OnCloseButton(); }
+  HostedPageFrame& Pages() override { return _pageFrame; }
   void OnEscape() override { OnCloseButton(); }
 
  protected:

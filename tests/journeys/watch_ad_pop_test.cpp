@@ -1,5 +1,5 @@
 #include "protos/currency.h"
-#include "sdk/ads/common_watch_ad_pop.h"
+#include "sdk/ads/views/common_watch_ad_pop.h"
 #include "tests/support/journey.h"
 #include "ui/common/tip.h"
 

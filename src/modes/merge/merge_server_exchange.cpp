@@ -24,7 +24,7 @@
 #include "player/user_data_module.h"
 #include "protos/currency.h"
 #include "protos/merge.h"
-#include "sdk/ads/common_watch_ad_pop.h"
+#include "sdk/ads/common_watch_ad_data.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip.h"
 #include "ui/screen_mask_view.h"

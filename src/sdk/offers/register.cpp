@@ -1,6 +1,6 @@
 #include "core/class_registry.h"
 #include "sdk/ads/ad_data_module.h"
-#include "sdk/ads/common_watch_ad_pop.h"
+#include "sdk/ads/views/common_watch_ad_pop.h"
 #include "sdk/offers/main_purch_data_module.h"
 #include "sdk/offers/views/main_purch_view.h"
 

@@ -1,4 +1,4 @@
-#include "sdk/ads/common_watch_ad_pop.h"
+#include "sdk/ads/views/common_watch_ad_pop.h"
 
 #include <charconv>
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "ui/layer_bases.h"
+#include "core/prelude.h"
 
 namespace thornvale {
 
@@ -38,25 +39,6 @@ class CommonWatchADData {
   Callback<> _costCallBack;
   Callback<> _watchADCallBack;
   Callback<> _closeCallBack;
-};
-
-// Gets the player something for a rewarded ad or for diamonds.
-class CommonWatchADPop : public BaseDialog {
- protected:
-  void InitUI() override;
-  void onOpen(const Payload& data) override;
-
- private:
-  void WatchAd();
-  void PayDiamonds();
-  void Close();
-  void CloseByName();
-
-  Callback<> _costCallBack;
-  Callback<> _watchADCallBack;
-  Callback<> _closeCallBack;
-  std::string _analyticsInfo;
-  int _cost = 0;
 };
 
 }  // namespace thornvale

@@ -6,8 +6,7 @@
 #include "buildings/red/red_manager.h"
 #include "core/log.h"
 #include "guide/guide_data_manager.h"
-#include "hud/views/common_view.h"
-#include "hud/views/features_view.h"
+#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "player/item_const.h"
 #include "player/item_util.h"
@@ -56,9 +55,8 @@ void DropSeeds(const ItemList& changes) {
   DropSetting drop(seeds);
   drop.IsDisplayPriorityThanLogic = true;
   drop.PosType = PosType::World;
-  drop.flyEndPos =
-      Vec2(Utility::IsMajorCityScene() ? FeaturesView::GetCommonTargetPosition(kHomeSeedBinder)
-                                       : CommonView::GetCommonTargetPosition(kAwaySeedBinder));
+  drop.flyEndPos = Vec2(Utility::IsMajorCityScene() ? FeaturesViewDropTarget(kHomeSeedBinder)
+                                                    : CommonViewDropTarget(kAwaySeedBinder));
   DropHelper::Drop(drop);
 }
 

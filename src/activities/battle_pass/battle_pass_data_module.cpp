@@ -9,7 +9,7 @@
 #include "core/event_object.h"
 #include "core/game.h"
 #include "core/log.h"
-#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/activity_records.h"
@@ -113,10 +113,9 @@ void BattlePassDataModule::DropScore(int, int count, Vec2 screenOriginPos, PosTy
     Log::Error("{0}.DropScore() battlePassData == null! ", getName());
     return;
   }
-  const Vec3 target =
-      Game::UI()->IsOpened(UiUtilKeys::KeyScuraActivityView)
-          ? ScuraActivityView::GetCommonTargetPosition(kScuraPassMark)
-          : HudGiftAndActivityView::GetHudDropTargetPosition(CConst::SpecialType::BattlePass);
+  const Vec3 target = Game::UI()->IsOpened(UiUtilKeys::KeyScuraActivityView)
+                          ? ScuraActivityView::GetCommonTargetPosition(kScuraPassMark)
+                          : ActivityStripDropTarget(CConst::SpecialType::BattlePass);
   DropSetting drop(std::vector<IdCount>{{battlePassData->configData->PointID, count}}, true);
   drop.From(screenOriginPos, posType);
   drop.flyEndPos = {target.x, target.y};

@@ -16,7 +16,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "guide/guide_service.h"
-#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/expend_discount_data.h"
@@ -491,7 +491,7 @@ void RankingCenterImpl::DropScore(ActivityType type, int itemId, int score, Vec2
       Game::Data().ExpendDiscount->GetDiscountAfter(ExpendDiscountType::RankScoreBuff, score);
   DropSetting drop(ChampionRanking::ToList({itemId, points}));
   drop.From(screenOriginPos, posType);
-  const Vec3 target = HudGiftAndActivityView::GetHudDropTargetPosition(kHudRankingIcon);
+  const Vec3 target = ActivityStripDropTarget(kHudRankingIcon);
   drop.flyEndPos = {target.x, target.y};
   DropHelper::Drop(drop, {});
 }

@@ -16,7 +16,7 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "core/timer.h"
-#include "hud/views/common_view.h"
+#include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/user_data.h"
@@ -518,7 +518,7 @@ void TimeLimitActivityModule::DropScore(int, int count, Vec2 screenOriginPos,
   if (!row) return;
   const Vec3 target = Game::UI()->IsOpened(kView)
                           ? ScuraActivityView::GetCommonTargetPosition(kScuraViewMark)
-                          : CommonView::GetCommonTargetPosition(kHudScuraMark);
+                          : CommonViewDropTarget(kHudScuraMark);
   DropSetting drop(std::vector<IdCount>{{row->dressID, count}}, true);
   drop.From(screenOriginPos, posType);
   drop.flyEndPos = {target.x, target.y};

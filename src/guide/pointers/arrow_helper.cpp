@@ -10,7 +10,7 @@
 #include "engine/base/run_local.h"
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/work_flow_utils.h"
-#include "hud/views/common_view.h"
+#include "hud/drop_targets.h"
 #include "player/user_data_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
@@ -249,7 +249,7 @@ bool ArrowHelper::Handle_To_GenieWishBtn() {
   if (wells.empty()) {
     const int binderId =
         Injected<IUserDataModule>()->AbVersion > 0 ? kGenieWishBinderAb : kGenieWishBinder;
-    Tip::CommonMaskTip(CommonView::GetCommonTargetPosition(binderId));
+    Tip::CommonMaskTip(CommonViewDropTarget(binderId));
     PointAtCommonButton(binderId, 4, {50, 50});
     return true;
   }

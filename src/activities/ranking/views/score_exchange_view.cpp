@@ -6,7 +6,7 @@
 #include "activities/ranking/champion_ranking.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/data_manager.h"
-#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/drop_targets.h"
 #include "navigation/skip.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data.h"
@@ -113,7 +113,7 @@ void ScoreExchangeView::DropScore(int itemId, int score, Handle<Node> node) {
   DropSetting drop(ChampionRanking::ToList({itemId, points}));
   const Vec3 from = node->Position();
   drop.From({from.x, from.y}, PosType::Screen);
-  const Vec3 target = HudGiftAndActivityView::GetHudDropTargetPosition(kHudRankingTarget);
+  const Vec3 target = ActivityStripDropTarget(kHudRankingTarget);
   drop.flyEndPos = {target.x, target.y};
   DropHelper::Drop(drop, {});
 }

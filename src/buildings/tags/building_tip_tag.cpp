@@ -10,7 +10,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "hud/views/hud_main.h"
+#include "hud/counters.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
 #include "player/item_data.h"
@@ -172,7 +172,7 @@ void BuildingTipTagView::InitUI() {
   closeButton = OnClick("closeButton", {this, [this] { CloseView(); }});
   confirmButton = OnClick("ConfirmBtn", {this, &BuildingTipTagView::OnConfirm});
   mFindBtn = OnClick("Image (1)", {this, &BuildingTipTagView::OnFind});
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(true);
+  ShowEnergyCounter(true);
 }
 
 void BuildingTipTagView::SetData(const BuyCommonItemViewData& _viewdata, const std::string& text) {

@@ -5,7 +5,7 @@
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"
 #include "guide/guide_service.h"
-#include "hud/views/hud_main.h"
+#include "hud/counters.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
@@ -41,7 +41,7 @@ void FarmEvent::Plant(Ref<Crop_Crop> crop, bool isDoubleClick) {
   }
   PlantSeed(crop, isDoubleClick);
   Game::Event().Dispatch(LocalMessageType::OnPlantForGuideEvent, cellPos);
-  hud_main::InsertBeforehandCurrency(CurrencyType::Co, crop->Price);
+  ShowCostBeforehand(CurrencyType::Co, crop->Price);
 }
 
 void FarmEvent::OfferCoins(Ref<Crop_Crop> crop, bool isDoubleClick) {

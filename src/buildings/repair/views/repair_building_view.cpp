@@ -22,8 +22,8 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/slider.h"
 #include "guide/guide_service.h"
+#include "hud/counters.h"
 #include "hud/views/energy_bars.h"
-#include "hud/views/hud_main.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/assets_extension.h"
@@ -95,11 +95,6 @@ void PulseMagnifier(const Handle<Node>& row, bool lacks) {
   }
 }
 
-void ShowHudEnergy(bool shown) {
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(shown);
-  Game::UI()->DisplayHudNode(shown);
-}
-
 }  // namespace
 
 std::string RepairBuildingView::CostText() const {
@@ -118,7 +113,7 @@ void RepairBuildingView::onOpen(const Payload& arg) {
   if (!LoadTemplate()) return CloseView(kKey);
   initWithOpen();
   UpdateCurrencyPanel();
-  ShowHudEnergy(false);
+  ShowHudWithEnergy(false);
   if (!BuildingLockCfg::Instance().CanUnlock(model->cid)) return CloseView(kKey);
   ShowTexts();
   InitExpendPanel();
@@ -478,7 +473,7 @@ void RepairBuildingView::onClose() {
   for (const char* button : {"BtnClose", "AllBg"}) {
     if (const auto close = Find<Button>(button)) close->onClick.Clear();
   }
-  ShowHudEnergy(true);
+  ShowHudWithEnergy(true);
   if (_root) UIPool::UnSpawn(std::exchange(_root, nullptr));
   BasePopup::onClose();
 }

@@ -15,7 +15,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "farm/store/farm_store_building.h"
 #include "guide/guide_service.h"
-#include "hud/views/hud_main.h"
+#include "hud/counters.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"
@@ -117,7 +117,7 @@ void BuildingSkinMainView::onOpen(const Payload& arg) {
   Find<ScrollView>("ScrollView")->SetEnabled(true);
   // The handbook visits showroom islands, which this game does not have yet.
   SelfSetActive(Find("handbook"), static_cast<bool>(AssetsUtil_Ui::Get("SkinHandBook")));
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(false);
+  ShowEnergyCounter(false);
   OnCreateToggleButton(arg.Is<int>() ? std::optional(arg.Get<int>()) : std::nullopt);
   RefreshCurrency();
   BindEvent(LocalMessageType::EVENT_UPDATE_CURRENCY);
@@ -394,7 +394,7 @@ void BuildingSkinMainView::RefreshCurrency() {
 
 void BuildingSkinMainView::onClose() {
   _buyList.clear();
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(true);
+  ShowEnergyCounter(true);
   DispatchEvent(LocalMessageType::EVENT_REDDOT_REFRESH);
   for (const auto& [shopType, tab] : _tabs) {
     if (tab) tab->OnRemoveEventListener();

@@ -18,8 +18,8 @@
 #include "farm/warehouse/warehouse_room.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
+#include "hud/counters.h"
 #include "hud/views/energy_bars.h"
-#include "hud/views/hud_main.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -67,11 +67,6 @@ void CloseAll(std::initializer_list<const char*> keys) {
   for (const char* key : keys) BaseUIView::CloseView(key);
 }
 
-void ShowHudEnergy(bool shown) {
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(shown);
-  Game::UI()->DisplayHudNode(shown);
-}
-
 }  // namespace
 
 Ref<BuildUpdate_data> BuildUp::CurrentRow() const {
@@ -103,12 +98,12 @@ void BuildUp::onOpen(const Payload& arg) {
     skins->InitCallBtn(SkinUseType::Building, transform, modelData->cid, modelData->sid);
   }
   PointTheGuide();
-  ShowHudEnergy(false);
+  ShowHudWithEnergy(false);
   AddVimultipleOpenShow();
   AddVimultipleShow();
 }
 
-void BuildUp::OnOpenAnimationOver() { ShowHudEnergy(false); }
+void BuildUp::OnOpenAnimationOver() { ShowHudWithEnergy(false); }
 
 void BuildUp::PointTheGuide() {
   if (GuideRuns()) return;
@@ -417,7 +412,7 @@ void BuildUp::onClose() {
   }
   if (!GuideRuns()) BaseUIView::CloseView("WorkNodeView_ArrowGuide2");
   if (root) UIPool::UnSpawn(std::exchange(root, nullptr));
-  ShowHudEnergy(true);
+  ShowHudWithEnergy(true);
   Timer::CloseOneTimer(std::exchange(s_cacheTimer2, 0));
 }
 

@@ -34,7 +34,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "guide/manual/manual_guide.h"
-#include "hud/views/hud_main.h"
+#include "hud/counters.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
@@ -150,7 +150,7 @@ void PlantView2::onOpen(const Payload& arg) { Open(arg.As<thornvale::FactoryBuil
 
 void PlantView2::Open(Ref<thornvale::FactoryBuildData> data) {
   _needPresent = {.type = NewPresentType::Produce};
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(false);
+  ShowEnergyCounter(false);
   if (const auto pend = Game::UI()->PendNode()) pend->GetOrAdd<CanvasGroup>()->alpha = 0;
   DispatchEvent(LocalMessageType::CC_GUIDE_ARROW_CLOSE);
   ClearOpening();
@@ -624,7 +624,7 @@ void PlantView2::onClose() {
   if (_needPresentTime > 0 && TimeUtil::GetNowTimeStamp() - _needPresentTime > 2 &&
       !_needPresent.items.empty())
     Injected<IShopMallDataModule>()->OpenNewPresentGift(_needPresent);
-  if (const auto hud = FindOpenView<hud_main>()) hud->setEnActive(true);
+  ShowEnergyCounter(true);
   Game::UI()->CloseView(kBuffDescribes);
   if (const auto camera = CameraController::Instance())
     camera->SmoothScale(CConst::CameraZoomBeforeOpenFunUI(), 0.5f);

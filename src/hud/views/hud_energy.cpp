@@ -12,7 +12,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 #include "hud/views/hud_main.h"
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"

@@ -23,7 +23,7 @@
 #include "engine/widgets/slider.h"
 #include "guide/guide_service.h"
 #include "hud/counters.h"
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/assets_extension.h"

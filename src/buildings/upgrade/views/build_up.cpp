@@ -19,7 +19,7 @@
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "hud/counters.h"
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"

@@ -6,7 +6,7 @@
 #include "buildings/upgrade/views/popup_multiple.h"
 #include "core/timer.h"
 #include "engine/widgets/slider.h"
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 #include "player/user_multiple_data_module.h"
 #include "sdk/sdk_service.h"
 #include "ui/common/currency_blank.h"

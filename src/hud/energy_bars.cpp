@@ -1,4 +1,4 @@
-#include "hud/views/energy_bars.h"
+#include "hud/energy_bars.h"
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"

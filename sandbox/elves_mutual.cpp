@@ -49,7 +49,8 @@ Ref<Row> RowFor(Player& player, int level, auto keyOf) {
 
 void Complete(Player& player, const protos::TryCompletedMutual_C&,
               protos::TryCompletedMutual_S& reply) {
-  const int level = Profile(player).level;
+  // The elves ask by the era, as the client counts their opening and the day's number.
+  const int level = Profile(player).ageLevel;
   const auto unlock = player.Row<thornvale::Unlock_Data>(kUnlockId);
   Require(level >= unlock->Level, kLocked, "the elves do not ask yet");
   const auto limits = RowFor<ElvesMutual_data>(

@@ -74,7 +74,8 @@ void Fight(Player& player, const protos::BossBattle_C& request, protos::BossBatt
   Require(task != nullptr && task->Type == flight->Type, kBadRequest, "not a task of that flight");
   BalloonFlights& flights = player.Part<BalloonFlights>();
   Require(Passed(flights, flight->Type) >= task->Chater, kLocked, "an earlier chapter first");
-  Require(Profile(player).level >= task->BossPosFingting, kLocked, "the level is too low");
+  // The task opens with the era, as the client shows it.
+  Require(Profile(player).ageLevel >= task->BossPosFingting, kLocked, "the era is too low");
   Require(Used(flights, flight->Type) < flight->Count, kNotReady, "no challenge left today");
   ++flights.used[flight->Type];
   flights.progress[flight->Type] = std::max(Passed(flights, flight->Type), task->Chater + 1);

@@ -34,6 +34,8 @@ class HeroJourney : public Journey {
 TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   OpenHeroList();
   player.Shot("hero list");
+  // The button names the heroes as the list does.
+  EXPECT_EQ(player.Reads("FeaturesView/PetsBtn/Text"), player.Reads("RoleListView/Title/Text"));
 
   EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 4);
   EXPECT_EQ(player.Reads("RoleListView/TextRoleName"), "Fennel");

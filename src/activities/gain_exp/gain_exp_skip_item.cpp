@@ -5,12 +5,12 @@
 #include "core/game_app.h"
 #include "engine/widgets/scroll_view.h"
 #include "guide/arrow_helper.h"
-#include "hud/views/hud_layer_parts.h"
 #include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ItemSkip.h"
 #include "tasks/main_task_module.h"
+#include "ui/built_views.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 

@@ -41,6 +41,7 @@
 #include "tables/Guide2.h"
 #include "tables/PhotoCard.h"
 #include "tasks/main_task_module.h"
+#include "ui/built_views.h"
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"

@@ -7,8 +7,8 @@
 #include "heroes/jounery_photos_module.h"
 #include "player/item_data_module.h"
 #include "player/utility.h"
-#include "tables/AssetsUtil.h"
 #include "tables/PhotoCard.h"
+#include "ui/built_views.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
@@ -16,22 +16,10 @@
 namespace thornvale {
 namespace {
 
-constexpr char kClosedFeature[] = "ClosedFeature";
 constexpr float kNearlyFull = 0.9f;
 constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
-
-bool IsViewBuilt(const std::string& key) {
-  const auto row = AssetsUtil_Ui::Get(key);
-  return row && row->Path != kClosedFeature;
-}
-
-bool ShowIfBuilt(Handle<Node> button, const std::string& key) {
-  const bool built = IsViewBuilt(key);
-  SelfSetActive(button, built);
-  return built;
-}
 
 Handle<Node> HudBinderNode(const BaseUIView& view, int binderId) {
   const auto binder = view.transform ? view.transform->Get<UIDataBinder>() : Handle<UIDataBinder>();

@@ -15,12 +15,6 @@ namespace thornvale {
 
 class BaseUIView;
 
-// Whether the game has the view of that key; a button that would open one that it lacks stays
-// hidden.
-bool IsViewBuilt(const std::string& key);
-// Hides the button unless its view is built; says whether it shows.
-bool ShowIfBuilt(Handle<Node> button, const std::string& key);
-
 // Of the node with that binder id on the view's root, where it stands while the HUD shows.
 Vec3 HudBinderTarget(const BaseUIView& view, int binderId);
 Handle<Node> HudBinderNode(const BaseUIView& view, int binderId);

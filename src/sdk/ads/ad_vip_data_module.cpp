@@ -10,7 +10,6 @@
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "hud/views/hud_layer_parts.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/user_data.h"
@@ -22,6 +21,7 @@
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"
 #include "tables/Unlock.h"
+#include "ui/built_views.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

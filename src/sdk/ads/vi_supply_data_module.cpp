@@ -1,12 +1,12 @@
 #include "sdk/ads/vi_supply_data_module.h"
 
 #include "core/event_system.h"
-#include "hud/views/hud_layer_parts.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/ads.h"
 #include "protos/login_data.h"
 #include "tables/ShopMall.h"
+#include "ui/built_views.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "guide/guide_service.h"
-#include "hud/views/hud_layer_parts.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -11,6 +10,7 @@
 #include "protos/currency.h"
 #include "tables/Item.h"
 #include "tables/Mine.h"
+#include "ui/built_views.h"
 #include "ui/common/currency_blank.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/sequence/sequence_line_service.h"

@@ -80,8 +80,8 @@ void HostedPageFrame::SpreadOver(const Handle<Node>& page, const Handle<Node>& r
   const Padding& padding = layout->padding;
   const Vec2 inside = room->Size() - Vec2(0, kTitleRoom + padding.top);
   panel->SetSize(inside + padding.Total());
-  panel->SetAnchoredPosition({(padding.right - padding.left) / 2,
-                              (padding.top - padding.bottom) / 2 - (kTitleRoom + padding.top) / 2});
+  panel->SetAnchoredPosition(
+      {(padding.right - padding.left) / 2, -(kTitleRoom + padding.bottom) / 2});
   RebuildLayout(page);
 }
 

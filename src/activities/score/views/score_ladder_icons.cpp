@@ -15,7 +15,6 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "guide/guide_service.h"
-#include "hud/views/common_view.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
 #include "protos/activity.h"

@@ -10,6 +10,8 @@ namespace thornvale {
 
 Vec3 CommonViewDropTarget(int binderId) { return CommonView::GetCommonTargetPosition(binderId); }
 
+Vec3 CommonViewDropTargetNow(int binderId) { return CommonView::GetDropTargetPosition(binderId); }
+
 Vec3 FeaturesViewDropTarget(int binderId) {
   return FeaturesView::GetCommonTargetPosition(binderId);
 }
@@ -20,6 +22,11 @@ Vec3 ActivityStripDropTarget(int binderId) {
 
 Vec3 ActivityStripDropTarget(CConst::SpecialType type) {
   return HudGiftAndActivityView::GetHudDropTargetPosition(type);
+}
+
+Vec3 ActivityStripDuplicateIcon(const Ref<ActivityInfo>& activity) {
+  const auto strip = FindOpenView<HudGiftAndActivityView>();
+  return strip ? strip->GetDuplicateIconPosById(activity) : Vec3(0);
 }
 
 bool ActivityStripGiftButtonShown() { return HudGiftAndActivityView::GiftShowBtnActive(); }

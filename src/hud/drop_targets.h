@@ -8,13 +8,19 @@
 
 namespace thornvale {
 
+class ActivityInfo;
+
 // Where what flies to the HUD lands. Each place is that of the widget that a HUD view binds
 // under `binderId`, or zero while that view is closed.
 Vec3 CommonViewDropTarget(int binderId);
+// The same where the widget stands now, even while the HUD is away.
+Vec3 CommonViewDropTargetNow(int binderId);
 Vec3 FeaturesViewDropTarget(int binderId);
 Vec3 ActivityStripDropTarget(int binderId);
 // The strip's button that stands for `type`; throws for a special that the strip does not show.
 Vec3 ActivityStripDropTarget(CConst::SpecialType type);
+// The strip's icon of a running time-limited island; zero while the strip is closed.
+Vec3 ActivityStripDuplicateIcon(const Ref<ActivityInfo>& activity);
 // Whether the strip shows its button that opens the row of gifts.
 bool ActivityStripGiftButtonShown();
 // How many buttons the features view shows in the warehouse's row; none while it is closed.

@@ -7,9 +7,7 @@
 #include "activities/scraps/scraps_data.h"
 #include "buildings/building_event.h"
 #include "core/game.h"
-#include "hud/views/common_view.h"
-#include "hud/views/features_view.h"
-#include "hud/views/hud_gift_and_activity_view.h"
+#include "hud/drop_targets.h"
 #include "instances/instance_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
@@ -48,9 +46,8 @@ void DropTo(const protos::Assets& asset, Vec2 origin, PosType space, Vec3 target
 }
 
 Vec3 CommonTarget() {
-  return Injected<IInstanceDataModule>()->ExistMajorCity()
-             ? FeaturesView::GetCommonTargetPosition(kFeaturesTarget)
-             : CommonView::GetCommonTargetPosition(kCommonTarget);
+  return Injected<IInstanceDataModule>()->ExistMajorCity() ? FeaturesViewDropTarget(kFeaturesTarget)
+                                                           : CommonViewDropTarget(kCommonTarget);
 }
 
 void DropScore(const Item_items& item, const protos::Assets& asset, Vec2 origin) {
@@ -74,12 +71,10 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
   const Ref<Item_items> item = Item_items::Get(asset.AssetsCid);
   if (!item) return;
   if (asset.AssetsCid == kBattlePassScore)
-    return DropTo(asset, origin, PosType::World,
-                  CommonView::GetDropTargetPosition(kBattlePassTarget));
+    return DropTo(asset, origin, PosType::World, CommonViewDropTargetNow(kBattlePassTarget));
   if (item->type == kRankingScore) return DropScore(*item, asset, origin);
   if (IsScrapsPaper(asset))
-    return DropTo(asset, {}, PosType::Screen,
-                  HudGiftAndActivityView::GetHudDropTargetPosition(kScrapsTarget));
+    return DropTo(asset, {}, PosType::Screen, ActivityStripDropTarget(kScrapsTarget));
   if (item->type == kBuildingCard)
     OpenView(
         "GetCustomOrBuildingView",
@@ -106,13 +101,12 @@ Ref<LimitTimeActivity_LimitTime> DuplicateRow(int instanceId) {
 // Each running time-limited duplicate takes the clearing's score into its icon on the strip.
 void BuildingUnLock::DropDuplicateScore(const Reply& reply) {
   if (reply->timeLimitDuplicateScore <= 0) return;
-  const Ref<HudGiftAndActivityView> strip = FindOpenView<HudGiftAndActivityView>();
   for (const Ref<ActivityInfo>& activity :
        Injected<ILimitTimeActivityImp>()->GetActivityInfoList()) {
     const int instanceId = activity->activityDataInfo->instanceId;
     if (!DuplicateRow(instanceId) || activity->GetActivityState() != ActivityState::Starting)
       continue;
-    const Vec3 icon = strip ? strip->GetDuplicateIconPosById(activity) : Vec3(0);
+    const Vec3 icon = ActivityStripDuplicateIcon(activity);
     const Ref<LimitTimeActivity_ActivityData> data =
         LimitTimeActivity_ActivityData::Get(instanceId);
     if (icon == Vec3(0) || !data) continue;

@@ -12,7 +12,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "guide/guide_service.h"
-#include "hud/views/common_view.h"
+#include "hud/drop_targets.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
 #include "protos/activity.h"
@@ -189,7 +189,7 @@ void CurrencyToScoreIcon::DropScores(const EventObject& event) const {
   const auto* pets = counts.Find(kPetSanctuaryScoreItem);
   if (!pets || *pets <= 0) return;
   constexpr int kPetSanctuaryTarget = -9;
-  const Vec3 target = CommonView::GetDropTargetPosition(kPetSanctuaryTarget);
+  const Vec3 target = CommonViewDropTargetNow(kPetSanctuaryTarget);
   const Vec3 start = UIUtil::CheckPos(target + Vec3(0, 2, 0), {25, 45});
   DropSetting drop(AssetsType::PetSanctuaryScore, kPetSanctuaryScoreItem, *pets, false);
   drop.From(Vec2(start), PosType::Screen);

@@ -52,6 +52,13 @@ class AirportHelpJourney : public Journey {
     player.Wait(3);
   }
 
+  // The request of the first factory that asks.
+  void OpenARequest() {
+    player.Tap("bubbleBtn");
+    player.WaitFor(std::string(kView) + "/GiveBtn");
+    player.WaitUntilQuiet();
+  }
+
   static int Requests() {
     return static_cast<int>(Injected<IAirportMutualDataModule>()->AirportMutualBubbleData.size());
   }
@@ -66,9 +73,7 @@ TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome)
   EXPECT_EQ(player.Count("bubbleBtn"), 2);
   player.Shot("a neighbour's factories ask for help");
 
-  player.Tap("bubbleBtn");
-  player.WaitFor(std::string(kView) + "/GiveBtn");
-  player.WaitUntilQuiet();
+  OpenARequest();
   player.Shot("a request for help");
   const std::string wanted = player.Reads(std::string(kView) + "/GiveNum");
   EXPECT_TRUE(wanted == "3" || wanted == "2") << wanted;
@@ -120,9 +125,7 @@ TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperien
   server.Give(sandbox::Items(kWheat, 3));
   server.Give(sandbox::Items(kEgg, 2));
   FlyToMira();
-  player.Tap("bubbleBtn");
-  player.WaitFor(std::string(kView) + "/GiveBtn");
-  player.WaitUntilQuiet();
+  OpenARequest();
   player.Tap(std::string(kView) + "/GiveBtn");
   player.WaitUntilGone(kView);
   player.WaitUntilQuiet();
@@ -135,9 +138,7 @@ TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFir
   server.Set(sandbox::Items(kWheat, 0));
   server.Set(sandbox::Items(kEgg, 0));
   FlyToMira();
-  player.Tap("bubbleBtn");
-  player.WaitFor(std::string(kView) + "/GiveBtn");
-  player.WaitUntilQuiet();
+  OpenARequest();
   EXPECT_TRUE(player.Sees(std::string(kView) + "/Price")) << "nothing is held";
   const int price = std::stoi(player.Reads(std::string(kView) + "/Price/Text"));
   EXPECT_GT(price, 0);
@@ -153,9 +154,7 @@ TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFir
   EXPECT_EQ(Requests(), 1);
 
   // The second help's gift is the one that costs diamonds.
-  player.Tap("bubbleBtn");
-  player.WaitFor(std::string(kView) + "/GiveBtn");
-  player.WaitUntilQuiet();
+  OpenARequest();
   const int second = std::stoi(player.Reads(std::string(kView) + "/Price/Text"));
   player.Tap(std::string(kView) + "/GiveBtn");
   player.WaitFor("BuyCommonItemView");

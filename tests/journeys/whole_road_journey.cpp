@@ -18,6 +18,7 @@
 #include "tests/support/first_steps.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/skin_shop.h"
 #include "ui/ui_service.h"
@@ -164,13 +165,7 @@ class WholeRoadJourney : public Journey {
   }
   // The cove opens on the thirteenth day for a week.
   void PlayTheCoveAndSailHome() {
-    constexpr char kCoveGo[] =
-        "InstanceEntryView/DuplicateRoot_0_Adventure_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
-    player.Tap("CommonView/DuplicateShowBtn");
-    player.WaitFor(kCoveGo);
-    player.Wait(2);
-    player.Tap(kCoveGo);
-    player.WaitFor("hud_main", 30);
+    lantern_cove::SailThere(player);
     // The cove's gift offers itself on arrival; the player looks before closing it.
     player.WaitUntilQuiet();
     player.Wait(1);

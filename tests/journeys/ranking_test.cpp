@@ -2,6 +2,7 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
@@ -73,6 +74,9 @@ class RankingJourney : public Journey {
     player.Back();
     player.WaitUntilGone("RewardView", 3);
     EXPECT_TRUE(player.Sees(view + "/MineRank1"));
+    // The own row stays below the list, so that the list's last row can be read.
+    EXPECT_FALSE(ScreenRect(player.Find(view + "/MineRank1"))
+                     .Overlaps(ScreenRect(player.Find(view + "/GroupRoot1/Viewport"))));
     EXPECT_EQ(player.Reads(view + "/MineRank1/RankBg/RankValue/ValueTxt"), std::to_string(points));
   }
   // Once the season has been shown the produce day and the visiting week run, here with points.

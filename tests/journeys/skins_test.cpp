@@ -6,6 +6,7 @@
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "core/game_app.h"
 #include "engine/render/renderer.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
@@ -229,6 +230,9 @@ TEST_F(SkinJourney, BuyingAllOfATabPaysOnlyForWhatThePlayerCanUseAndShowsItAll) 
   player.WaitFor("BuyMulitySkinView/Buy");
   player.Wait(1);
   player.Shot("buying the whole tab");
+  // The one skin stands in the middle of its row.
+  EXPECT_NEAR(ScreenRect(player.Find("BuyMulitySkinView/buycontent/*[0]")).center().x,
+              ScreenRect(player.Find("BuyMulitySkinView/Viewport")).center().x, 2);
   player.Tap("BuyMulitySkinView/Buy");
   player.WaitFor("SkinMulityPopUp/confirmBtn");
   player.Wait(2);

@@ -86,6 +86,16 @@ void HurryingTheAppleTree(JourneyPlayer& player, JourneyServer&) {
   player.Tap(kGift);
 }
 
+// A good chosen in the warehouse asks how many to sell.
+void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kWheat = 1001;
+  player.EnterIsland();
+  server.Set(sandbox::Items(kWheat, 4));
+  player.Sync();
+  OpenView("WareHouseView");
+  player.Tap("WareHouseView/Content/*[0]");
+}
+
 void PrivacyOnTheAgreement(JourneyPlayer& player, JourneyServer&) {
   player.Launch();
   player.Tap("UserAgreementView/Privacy");
@@ -312,7 +322,6 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("ShipOrderView"),
     ON_THE_ISLAND("ShipRankView"),
     ON_THE_ISLAND("ShipVipView"),
-    ON_THE_ISLAND("SwitchNumView"),
     ON_THE_ISLAND("TipsMandatoryUpdateView_1"),
     ON_THE_ISLAND("UnlockNoticeView"),
     ON_THE_ISLAND("WareHouseExceedView"),
@@ -322,6 +331,7 @@ const BackCase kCases[] = {
     {"MarketViewTips", OPENED("MarketView")},
     {"MarketView", &TheMarket},
 
+    {"SwitchNumView", &SellingAGood},
     {"DialogFarmCropsPlant", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kPlotA); }},
     {"dialog_farm_grow", &GrowingCrop},
     {"PlantView2", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kFeedMill); }},

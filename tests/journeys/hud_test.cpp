@@ -2,6 +2,7 @@
 #include "buildings/building_data_module.h"
 #include "core/game.h"
 #include "engine/render/particles.h"
+#include "engine/widgets/canvas.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
@@ -415,8 +416,12 @@ TEST_F(NoticeJourney, TheNewsScrollsByInOrderAndOnlyOnceADay) {
   Announce(2, R"({"1":"港口节","2":"Boats race at noon!"})", 2);
   player.EnterIsland();
   WaitForBanner("The harbour festival begins today!");
-  player.Wait(0.6);
+  player.WaitFor("NoticeScrollTip/officialText");
+  player.Wait(1.5);
   player.Shot("news");
+  // The text passes beside the megaphone, not under it.
+  EXPECT_FALSE(ScreenRect(player.Find("NoticeScrollTip/TextWindow"))
+                   .Overlaps(ScreenRect(player.Find("NoticeScrollTip/officialIcon1"))));
   WaitForBanner("Boats race at noon!");
   player.WaitUntilGone("NoticeScrollTip", 30);
 

@@ -53,6 +53,9 @@ class SkinJourney : public Journey {
   void BuyTheSkyBench() {
     OpenTheShop();
     player.Shot("the shop");
+    // The skin's picture stands clear of its price.
+    EXPECT_FALSE(ScreenRect(player.Find(std::string(kFirstEntry) + "/spineRoot"))
+                     .Overlaps(ScreenRect(player.Find(std::string(kFirstEntry) + "/priceBtn"))));
     player.Tap(std::string(kFirstEntry) + "/priceBtn");
     player.WaitFor("BuySkinView/Buy");
     player.Wait(1);

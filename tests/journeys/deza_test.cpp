@@ -1,4 +1,5 @@
 #include "protos/deza.h"
+#include "engine/widgets/canvas.h"
 #include "sandbox/deza.h"
 #include "sandbox/rules/progress.h"
 #include "tests/support/island.h"
@@ -53,6 +54,11 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 0/4");
   EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  // The stages' bar runs the whole length of the track.
+  const Rect bar = ScreenRect(player.Find("DeZaActivityView/AwardSlider"));
+  const Rect track = ScreenRect(player.Find("DeZaActivityView/Track"));
+  EXPECT_LE(bar.x, track.x);
+  EXPECT_GE(bar.max().x, track.max().x);
   player.Tap("DeZaActivityView/IntrButton");
   player.WaitFor("DeZaTipsView/CloseButton", 3);
   player.Wait(1);  // Until it has opened.

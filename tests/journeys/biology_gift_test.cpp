@@ -21,6 +21,8 @@ using BiologyGiftJourney = lantern_cove::CoveJourney;
 TEST_F(BiologyGiftJourney, LandingOnTheCoveOffersTheSpritesGiftOnce) {
   lantern_cove::SailThere(player);
   player.WaitFor("ActivityGift_NewPresent", 5);
+  // The pig leaves at the tap, so the front is pictured once it has opened.
+  player.Wait(1);
   player.Shot("biology gift front");
   player.Tap("ActivityGift_NewPresent/BuyBtn");
   player.WaitFor(std::string(kCard) + "/TileText");

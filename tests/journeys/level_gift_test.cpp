@@ -72,6 +72,9 @@ TEST_F(LevelGiftJourney, TheHudsGiftShowsWhatTheNextEraWillGive) {
   EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_1/Text"), "300");
   EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_2/Text"), "20");
   EXPECT_EQ(player.Reads(std::string(kPreview) + "/gift_3/bg_3/Text"), "2");
+  // It names the era as the HUD's gift does, not the level that the head shows.
+  EXPECT_EQ(player.Reads(std::string(kPreview) + "/tipText"),
+            "Reach era 2 and this chest is yours!");
   player.Tap(std::string(kPreview) + "/button");
   player.WaitUntilGone(kPreview, 5);
 }

@@ -7,6 +7,7 @@
 #include "protos/building.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -58,6 +59,16 @@ TEST_F(StoreJourney, TheStoreOpensOnItsWorkshopsAndSwitchesTabs) {
   const Rect chosenIcon = ScreenRect(player.Find("FarmStoreView/dressToggle/Icon"));
   const Rect name = ScreenRect(player.Find("FarmStoreView/dressToggle/toggleNameTxt"));
   EXPECT_LE(chosenIcon.max().x, name.x);
+}
+
+// A workshop waits for the island's era, which the level on the head may have long passed.
+TEST_F(StoreJourney, AWorkshopOfALaterEraSaysWhichEraItWaitsFor) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).level = 5; });
+  player.EnterIsland();
+  OpenView("FarmStoreView");
+  player.WaitFor("FarmStoreView/=Dairy/../unlockImage");
+  EXPECT_EQ(player.Reads("FarmStoreView/=Dairy/../unlockImage/unlockText"), "Era");
+  EXPECT_EQ(player.Reads("FarmStoreView/=Dairy/../unlockImage/Image/unlockLevel"), "2");
 }
 
 // A tab with nothing on it says so, and is no error.

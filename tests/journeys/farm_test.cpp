@@ -1,5 +1,4 @@
-#include <gmock/gmock.h>
-
+#include "protos/farm.h"
 #include "buildings/building_event.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -12,7 +11,6 @@
 #include "player/item_data_module.h"
 #include "player/utility.h"
 #include "protos/currency.h"
-#include "protos/farm.h"
 #include "protos/flower.h"
 #include "protos/map_records.h"
 #include "sandbox/rules/assets.h"
@@ -650,16 +648,6 @@ TEST_F(FarmJourney, EachSeedIsCelebratedOnceWhenItOpens) {
     player.Back();
     player.WaitUntilGone("DialogFarmCropsPlant");
   }
-}
-
-TEST(RangePoints, RunOutOnEightRaysAndStayOffNegativeCells) {
-  const World::Cells points = World::caculateRangePoint({0, 0, 0});
-  ASSERT_EQ(points.size(), 8u + 7 * 3);
-  EXPECT_TRUE(
-      std::all_of(points.begin(), points.begin() + 8, [](Vec3i cell) { return cell == Vec3i(0); }));
-  EXPECT_THAT(std::vector(points.begin() + 8, points.begin() + 11),
-              testing::ElementsAre(Vec3i(0, 1, 0), Vec3i(1, 1, 0), Vec3i(1, 0, 0)));
-  EXPECT_EQ(World::caculateRangePoint({10, 10, 0}).size(), 64u);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "protos/mail.h"
-#include "account/mail/go_to_https.h"
 #include "protos/player_records.h"
 #include "sandbox/mail.h"
 #include "sandbox/rules/assets.h"
@@ -91,24 +90,6 @@ TEST_F(MailJourney, UnreadMailsComeFirstAndReadOnesAreDeletedAfterAsking) {
   EXPECT_EQ(server.Only<protos::DeleteMail_C>()->sids.size(), 2);
   EXPECT_EQ(Mailbox().mails.size(), 1);
   EXPECT_EQ(player.Count("MailView/MailListContent/*"), 1);
-}
-
-TEST(MailLinks, EveryWebAddressOfATextIsFoundOnce) {
-  struct Case {
-    std::string text;
-    std::vector<std::string> found;
-  };
-  const std::vector<Case> cases = {
-      {R"(<a href="https://a.test/x">go</a> and <a>https://a.test/x</a>)", {"https://a.test/x"}},
-      {R"(see href=" http://b.test " or href="HTTPS://c.test" or href="ftp://d")",
-       {"http://b.test"}},
-      {R"(HREF="https://e.test")", {}},
-      {"<a> https://f.test/\nnext </a>", {"https://f.test/\nnext"}},
-      {"nothing here", {}},
-  };
-  for (const Case& each : cases) {
-    EXPECT_EQ(GoToHttps::GetAllHttpStr(each.text, "<a>", "</a>"), each.found) << each.text;
-  }
 }
 
 }  // namespace

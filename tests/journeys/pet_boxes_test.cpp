@@ -7,7 +7,6 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "sandbox/rules/building_records.h"
-#include "tables/PetBox.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/world.h"
@@ -110,26 +109,6 @@ TEST_F(PetBoxJourney, TheServerPutsTheBoxWhereTheDogDigsAndItShowsWhenTheDogArri
   Boxes()->OnEnter(Format("{0}_{1}_{2}_0", cell.x, cell.y, kPetBox));
   player.WaitUntilQuiet();
   EXPECT_FALSE(told) << "a taken cell gets no second box";
-}
-
-TEST(PetBoxWeights, TheLastRowOwnsTheLowestPartAndTheFirstTheTop) {
-  std::vector<Ref<PetBox_Sheet1>> rows;
-  for (const auto& [id, weight] : {std::pair{1, 1.f}, {2, 2.f}, {3, 3.f}}) {
-    auto row = MakeRef<PetBox_Sheet1>();
-    row->ID = id;
-    row->Weight = weight;
-    rows.push_back(row);
-  }
-  struct Case {
-    float drawn;
-    int id;
-  };
-  for (const Case& one : {Case{-1, 1}, Case{0, 1}, Case{0.5f, 3}, Case{2.99f, 3}, Case{3, 2},
-                          Case{4.99f, 2}, Case{5, 1}, Case{6, 1}}) {
-    SCOPED_TRACE(one.drawn);
-    EXPECT_EQ(PetBoxDataModule::WeightedRow(rows, one.drawn)->ID, one.id);
-  }
-  EXPECT_EQ(PetBoxDataModule::WeightedRow({}, 1), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -41,6 +43,14 @@ const char* ShotsFolder() { return std::getenv("THORNVALE_SHOTS"); }
 std::string TestName() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   return Replace(fmt::format("{}.{}", test->test_suite_name(), test->name()), "/", "_");
+}
+
+// The views, of this test, that a wait pictured once they had opened. The journey's next action
+// pictures each of them once more: by then it has waited for what it came to see, such as what a
+// reply fills in or a reveal that outlasts the opening.
+std::set<std::string>& PicturedByAWait() {
+  static std::set<std::string> views;
+  return views;
 }
 
 void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
@@ -382,23 +392,38 @@ void JourneyPlayer::Shot(const std::string& name) {
 void JourneyPlayer::ShootNewViews(double openFor) {
   if (!ShotsFolder() || !_client) return;
   std::map<std::string, int64_t> open;
+  int64_t newest = 0;
   for (const std::string& key : screen_search::OpenViews()) {
     if (HiddenByTheLoadingScreen(key)) continue;
-    const int64_t since = open[key] = _viewsSince.contains(key) ? _viewsSince[key] : _server.Now();
+    open[key] = _viewsSince.contains(key) ? _viewsSince[key] : _server.Now();
+    newest = std::max(newest, open[key]);
+  }
+  for (const auto& [key, since] : open) {
     const double seconds = static_cast<double>(_server.Now() - since) / 1000;
     const fs::path file = fs::path(ShotsFolder()) / "views" / (key + ".png");
     // A view is pictured while it still opens only until a journey keeps it open long enough.
     const fs::path early = fs::path(file).replace_extension(".opening");
     const bool settled = seconds >= kViewOpeningSeconds;
-    if (seconds < openFor || (exists(file) && !(settled && exists(early))) || !Sees(key)) continue;
+    const std::string mine = TestName() + "/" + key;
+    // Only while no view has opened over it.
+    const bool again =
+        openFor == 0 && settled && PicturedByAWait().erase(mine) > 0 && since == newest;
+    if (seconds < openFor || (exists(file) && !(settled && exists(early)) && !again) || !Sees(key))
+      continue;
     SavePicture(file);
     if (!settled) {
       std::ofstream{early};
       continue;
     }
     fs::remove(early);
+    if (openFor > 0) PicturedByAWait().insert(mine);
     SaveLayoutFaults(Find(key), fs::path(file).replace_extension(".txt"));
   }
+  // A view that has closed keeps the picture it has.
+  std::erase_if(PicturedByAWait(), [&](const std::string& mine) {
+    const auto slash = mine.find('/');
+    return mine.substr(0, slash) != TestName() || !open.contains(mine.substr(slash + 1));
+  });
   _viewsSince = std::move(open);
 }
 

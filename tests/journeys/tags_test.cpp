@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "engine/input/pointer_dispatcher.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
@@ -124,16 +125,62 @@ TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.WaitFor(std::string(kUnlockTag) + "/repairing");
 }
 
-// A mouse's quick click, handed over as the window does, on the top of the price's plate.
-TEST_F(TagJourney, AQuickClickOnTheTopOfABouldersPriceStartsClearingIt) {
+// A mouse's quick click on an obstacle's price, handed over as the window does with no hover
+// before, starts the clearing wherever on the plate it lands: the moment the price shows, while it
+// pops up, and once it stands at its full size.
+struct QuickClick {
+  const char* name;
+  Vec2i obstacle;
+  double rest;  // Seconds from when the price shows.
+  float up;     // How far up the plate, from its bottom.
+};
+
+const QuickClick kQuickClicks[] = {
+    {"boulder_top_after_its_pop", island::kWestBoulder, 0.3, 0.9f},
+    {"east_boulder_middle_at_once", island::kEastBoulder, 0, 0.5f},
+    {"rock_bottom_at_once", island::kRock, 0, 0.1f},
+    {"weeds_top_at_once", island::kWeeds, 0, 0.9f},
+};
+
+class QuickClickJourney : public Journey, public testing::WithParamInterface<QuickClick> {
+ protected:
+  static constexpr char kPlate[] = "BuildingUnLockTag/repair/normalBg";
+  static constexpr char kRing[] = "BuildingUnLockTag/repairing";
+
+  static Vec2 OnPlate(const Rect& area, float up) {
+    return {area.x + area.width / 2, area.y + area.height * up};
+  }
+};
+
+TEST_P(QuickClickJourney, OnAnObstaclesPriceStartsClearingIt) {
+  player.EnterIsland();
+  player.Tap(GetParam().obstacle);
+  player.WaitFor(kPlate);
+  player.Wait(GetParam().rest);
+  const Vec2 point = OnPlate(ScreenRect(player.Find(kPlate)), GetParam().up);
+  player.Click(ScreenPoint{point.x, point.y});
+  player.WaitFor(kRing, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPlace, QuickClickJourney, testing::ValuesIn(kQuickClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tap on the boulder and the click where its price comes up, handed over by the window
+// together, as two quick clicks of a mouse that moves on at once from one to the other.
+TEST_F(QuickClickJourney, OnWhereThePriceComesUpRightAfterTheTapThatShowsItStartsClearing) {
+  player.EnterIsland();
   player.Tap(island::kWestBoulder);
-  const std::string plate = std::string(kUnlockTag) + "/repair/normalBg";
-  player.WaitFor(plate);
+  player.WaitFor(kPlate);
   player.Wait(0.3);
-  const Rect area = ScreenRect(player.Find(plate));
-  player.Click(ScreenPoint{area.x + area.width / 2, area.y + area.height * 0.9f});
-  // The ring of the clearing takes the price's place.
-  player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
+  const Vec2 price = OnPlate(ScreenRect(player.Find(kPlate)), 0.5f);
+  player.WaitUntilGone(kPlate, 6);
+  const Vec2 boulder = player.OnScreen(island::kWestBoulder).value();
+  using enum WindowEvent::Kind;
+  for (const Vec2 point : {boulder, price}) {
+    for (const WindowEvent::Kind kind : {PointerMove, PointerDown, PointerUp})
+      Screen::Events().Invoke({.kind = kind, .position = point});
+  }
+  player.WaitFor(kRing, 1);
 }
 
 // A quick click on the boss's plate over the den opens the fight, however soon after the tap that

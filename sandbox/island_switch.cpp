@@ -83,7 +83,8 @@ void RequireEnterable(Player& player, const Instance_Data& island) {
     return;
   }
   Require(island.InstanceType == kMainLine, kNotFound, "no such island");
-  Require(Profile(player).level >= island.Level, kNotReady, "the island needs a higher level");
+  // Islands open with the era, as the client's cards of them count it.
+  Require(Profile(player).ageLevel >= island.Level, kNotReady, "the island needs a later era");
   Require(TasksDone(player, island.Task), kNotReady, "the island's task is not done");
 }
 

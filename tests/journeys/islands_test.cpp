@@ -16,6 +16,7 @@
 #include "protos/duplicate.h"
 #include "protos/envelope.h"
 #include "protos/login_data.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -141,6 +142,17 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
 }
 
 // An island opens where the player left its camera; home opens on its first view each time.
+// Islands open with the era, as their cards count it: a farmer at a lower level of experience
+// sails to one all the same.
+TEST_F(IslandsJourney, AnIslandOfThePlayersEraOpensWhateverTheLevelOfExperience) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).level = 1; });
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  EXPECT_EQ(Islands()->InstanceId(), kWillow);
+  EXPECT_EQ(server.Profile()->instanceId, kWillow);
+}
+
 TEST_F(IslandsJourney, AnIslandKeepsItsCameraWhereThePlayerLeftItAndHomeStartsAfresh) {
   // Each island's scene has a camera of its own.
   const auto view = [] {

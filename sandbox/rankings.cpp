@@ -65,9 +65,10 @@ std::vector<Day> RankedDays(Player& player) {
   return days;
 }
 
+// A ranking opens with the era, as the client counts its opening.
 bool Unlocked(Player& player, int type) {
   const auto row = player.FindRow<thornvale::LimitTimeActivity_LimitTime>(type);
-  return !row || Profile(player).level >= row->UnLockLv;
+  return !row || Profile(player).ageLevel >= row->UnLockLv;
 }
 
 Day RunningDay(Player& player, int type) {

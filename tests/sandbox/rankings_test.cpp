@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/profile.h"
@@ -33,7 +35,7 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
   };
   server.Arrange(client.uid, [](Player& player) {
     OpenRankingSeasons(player);
-    Profile(player).level = 6;
+    Profile(player).ageLevel = 6;
     player.Part<ActivitySchedule>().from = WiredSandbox::kNow - kTheirStartMs - 60'000;
     player.Raise(GoodsCollected{kCheese, 2});
     player.Raise(LikeGiven{7});
@@ -52,6 +54,27 @@ TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
   EXPECT_EQ(scores()[kVisitingWeek], 10);
 }
 
+// A ranking opens with the era, as the client shows it, and not with the level of experience.
+TEST(RankingsSandbox, ARankingCountsFromItsEraWhateverTheLevelOfExperience) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  for (const auto& [era, experience, points] : {std::tuple{6, 1, 6}, std::tuple{1, 6, 0}}) {
+    server.Arrange(client.uid, [era, experience](Player& player) {
+      OpenRankingSeasons(player);
+      Profile(player).ageLevel = era;
+      Profile(player).level = experience;
+      player.Part<Rankings>().scores.clear();
+      player.Part<ActivitySchedule>().from = WiredSandbox::kNow - kTheirStartMs - 60'000;
+      player.Raise(GoodsCollected{kCheese, 2});
+    });
+    int held = 0;
+    server.Inspect(client.uid,
+                   [&](Player& player) { held = player.Part<Rankings>().scores[kProduceDay]; });
+    EXPECT_EQ(held, points) << "era " << era << ", level " << experience;
+  }
+}
+
 // Fish landed earn the fishing day's points while it runs, and nothing before it.
 TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
   WiredSandbox wired;
@@ -67,7 +90,7 @@ TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
        {std::pair{kFishingDayStartMs - 60'000, 0}, std::pair{kFishingDayStartMs + 60'000, 6}}) {
     server.Arrange(client.uid, [startedAgoMs](Player& player) {
       OpenRankingSeasons(player);
-      Profile(player).level = 6;
+      Profile(player).ageLevel = 6;
       player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
       player.Raise(FishLanded{kSardine});
       player.Raise(FishLanded{kSardine});

@@ -34,6 +34,7 @@ constexpr int kCropPlot = 43050004;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr int kWheatPrice = 1;
 constexpr int kCoopCid = 818101;
+constexpr int kHenFood = 1201;
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 
 // The middle of the screen, where the island is seen from.
@@ -49,6 +50,14 @@ class FarmJourney : public Journey {
     return !Camera()->IsOutRange(back);
   }
   static int BuildingAt(Vec2i cell) { return World::Current()->GetBuildingId({cell.x, cell.y, 0}); }
+
+  // On the island with so many bags of hen food, the coop open on its first hen.
+  void OpenTheCoopWithHenFood(int bags) {
+    server.Set(sandbox::Items(kHenFood, bags));
+    player.EnterIsland();
+    player.Tap(kCoop);
+    player.WaitFor("FeedCowView/Field1/*[0]");
+  }
 
   struct Listener : RefCounted {};
   Ref<Listener> _listener = MakeRef<Listener>();
@@ -460,7 +469,6 @@ TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
 
 // The coop's hens eat one bag of hen food each, and lay an egg each.
 TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedAfterARestart) {
-  constexpr int kHenFood = 1201;
   constexpr int kEgg = 1101;
   server.Set(sandbox::Items(kHenFood, 2));
   player.EnterIsland();
@@ -497,11 +505,7 @@ TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedA
 }
 
 TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
-  constexpr int kHenFood = 1201;
-  server.Set(sandbox::Items(kHenFood, 1));
-  player.EnterIsland();
-  player.Tap(kCoop);
-  player.WaitFor("FeedCowView/Field1/*[0]");
+  OpenTheCoopWithHenFood(1);
   server.Refuse<protos::FlowerBuildingNewUpdateData_C>();
   player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
   player.WaitUntilQuiet();
@@ -513,11 +517,7 @@ TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {
 }
 
 TEST_F(FarmJourney, HenFoodThatIsMissingIsOfferedAsWhatTheMillMakesItFrom) {
-  constexpr int kHenFood = 1201;
-  server.Set(sandbox::Items(kHenFood, 0));
-  player.EnterIsland();
-  player.Tap(kCoop);
-  player.WaitFor("FeedCowView/Field1/*[0]");
+  OpenTheCoopWithHenFood(0);
   player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]"});
   player.WaitFor("BuyCommonView/Buy");
   player.Wait(1);

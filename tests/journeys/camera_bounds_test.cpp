@@ -108,7 +108,7 @@ TEST_F(CameraBoundsJourney, EachCornerOfTheHomeIslandShowsMoreLandThanSea) {
     EXPECT_LT(std::min(std::abs(at.y - ymin), std::abs(at.y - ymax)), 0.01f) << corner.name;
     EXPECT_GT(LandOnTheScreen(), 0.5f) << corner.name;
   }
-  player.Shot("the front right corner");
+  player.Shot("the back right corner");
 }
 
 TEST_F(CameraBoundsJourney, ThePlayerCannotPanOutToSeaOnAnyIsland) {

@@ -218,6 +218,7 @@ const WorldButton kWorldButtons[] = {
     {"apple_tree_gift", std::nullopt, "BuildingGiftTag/GiftTagParent/GiftButton"},
     {"den_boss", Vec2i{21, 138}, "BossEnterTag/frame/btnPanel"},
     {"lighthouse_level", island::kLighthouseTop, "FarmUnLockTag/panel"},
+    {"cabin_order", std::nullopt, "[FeedOrder]/TipBgImage"},
     {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn"},
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <iostream>
 
@@ -103,9 +104,25 @@ void Monkey::Play(int actions) {
   _watchdog.reset();
   std::map<std::string, int> refusals;
   for (const std::string& refusal : _server.Refusals()) ++refusals[refusal];
+  Report("at the end");
   std::cout << fmt::format(
-      "The monkey of seed {} played {} actions, sent {} requests, opened {}, and was refused {}\n",
-      _seed, actions, _server.Sends().size(), fmt::join(_viewsSeen, ", "), refusals);
+      "The monkey of seed {} played {} actions, sent {} requests, opened {}, reopened {}, and was "
+      "refused {}\n",
+      _seed, actions, _server.Sends().size(), fmt::join(_viewsSeen, ", "),
+      fmt::join(_viewsReopened, ", "), refusals);
+}
+
+void Monkey::Report(const std::string& when) const {
+  std::cout << fmt::format(
+                   "The monkey of seed {} {}, after {} actions: {} restarts, {} kills mid-request "
+                   "({} with a reply on its way), {} kills mid-save ({} leaving a file half "
+                   "written), {} sandbox restarts ({} with a reply on its way), {:.0f} s of "
+                   "processor time\n",
+                   _seed, when, _done, _tally.restarts, _tally.killsMidRequest,
+                   _tally.killsWithAReplyOnItsWay, _tally.killsMidSave, _tally.filesLeftHalfWritten,
+                   _tally.sandboxRestarts, _tally.sandboxRestartsWithAReplyOnItsWay,
+                   static_cast<double>(std::clock()) / CLOCKS_PER_SEC)
+            << std::flush;
 }
 
 void Monkey::PlayFor(int actions) {
@@ -271,6 +288,7 @@ void Monkey::DragSomewhere() {
 void Monkey::Restart() {
   const double away = Chance(0.3) ? Between(60, kLongestAbsence) : Between(0, 30);
   Note(fmt::format("restart after {:.0f} s", away));
+  ++_tally.restarts;
   _player.Quit();
   _server.SetNow(_server.Now() + static_cast<int64_t>(away * 1000));
   _player.Launch();
@@ -289,6 +307,8 @@ void Monkey::TapAndWaitForARequest() {
 void Monkey::KillMidRequest() {
   TapAndWaitForARequest();
   Note(fmt::format("kill with {} replies on their way", _server.OnTheirWay()));
+  ++_tally.killsMidRequest;
+  if (_server.OnTheirWay() > 0) ++_tally.killsWithAReplyOnItsWay;
   _player.Kill();
   ComeBackAfterAKill();
 }
@@ -300,6 +320,7 @@ void Monkey::KillMidSave() {
                         std::filesystem::copy_options::recursive);
   TapAndWaitForARequest();
   _player.Wait(Between(0, 2));
+  ++_tally.killsMidSave;
   _player.Kill(
       [&](const std::filesystem::path& disk) { LeaveAHalfWrittenFile(before.Path(), disk); });
   ComeBackAfterAKill();
@@ -321,6 +342,7 @@ void Monkey::LeaveAHalfWrittenFile(const std::filesystem::path& before,
   }
   if (written.empty()) return Note("kill, with nothing being written");
   const std::filesystem::path name = PickOne(written);
+  ++_tally.filesLeftHalfWritten;
   const std::string old = ReadWholeFile(before / name).value_or("");
   const std::string now = ReadWholeFile(disk / name).value_or("");
   if (now.starts_with(old)) {
@@ -354,6 +376,8 @@ void Monkey::RestartTheSandboxMidRequest() {
   const double downtime = Between(0.2, kLongestDowntime);
   Note(fmt::format("stop the sandbox for {:.1f} s with {} replies on their way", downtime,
                    _server.OnTheirWay()));
+  ++_tally.sandboxRestarts;
+  if (_server.OnTheirWay() > 0) ++_tally.sandboxRestartsWithAReplyOnItsWay;
   _server.Stop();
   if (Chance(0.5)) TapSomething();
   _player.Wait(downtime);
@@ -404,6 +428,7 @@ void Monkey::Settle() {
   _player.WaitUntilQuiet();
   RequireNoNewFaults();
   RequireTheServersState();
+  Report("settled");
   TroubleTheNetwork();
 }
 
@@ -553,6 +578,7 @@ void Monkey::RequireNoGrowthFromReopening() {
       censuses.push_back(Count());
     }
     if (censuses.size() < kReopenings) continue;
+    _viewsReopened.push_back(key);
     const auto grows = [&](long Census::* count) {
       for (size_t i = 2; i < censuses.size(); ++i) {
         if (censuses[i].*count <= censuses[i - 1].*count) return false;

@@ -47,6 +47,16 @@ class Monkey {
     long nodes = 0;
     long subscriptions = 0;
   };
+  // What the play did of its rarer kinds, for its log to show that it did them.
+  struct Tally {
+    int restarts = 0;
+    int killsMidRequest = 0;
+    int killsWithAReplyOnItsWay = 0;
+    int killsMidSave = 0;
+    int filesLeftHalfWritten = 0;
+    int sandboxRestarts = 0;
+    int sandboxRestartsWithAReplyOnItsWay = 0;
+  };
 
   void PlayFor(int actions);
   void Act();
@@ -94,6 +104,7 @@ class Monkey {
   void TapBeside();
   void RequireNoGrowthFromReopening();
   Census Count() const;
+  void Report(const std::string& when) const;
 
   std::vector<Handle<Node>> TappableControls() const;
   // Those that a tap would reach, or also those that a panel covers.
@@ -125,6 +136,9 @@ class Monkey {
   std::map<std::string, Place> _openers;
   std::set<std::string> _viewsSeen;
   std::set<std::string> _viewsAtHome;
+  // Those that reopened often enough for their counts to be compared.
+  std::vector<std::string> _viewsReopened;
+  Tally _tally;
   std::unique_ptr<Watchdog> _watchdog;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "player/user_data_module.h"
+#include "protos/envelope.h"
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
@@ -46,10 +47,15 @@ constexpr double kLongestAbsence = 4 * 3600;
 constexpr std::chrono::seconds kLongestAction(240);
 constexpr double kLongestDowntime = 30;
 constexpr double kPatienceForARequest = 2;
+constexpr int kTapsForARequest = 3;
 
 bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
   const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
   return !hits.empty() && hits.front().object && hits.front().object->IsWithin(node);
+}
+
+bool IsAGameRequest(const JourneyServer::Send& send) {
+  return send.id != 0 && send.id != protos::Ping::kId;
 }
 
 bool UiIsInFrontAt(Vec2 point) {
@@ -295,13 +301,23 @@ void Monkey::Restart() {
   _player.Wait(Between(0.5, 5));
 }
 
+// The replies to what these taps send come late, so that what follows meets one on its way.
 void Monkey::TapAndWaitForARequest() {
-  TapControl();
-  const size_t sent = _server.Sends().size();
-  for (double waited = 0; waited < kPatienceForARequest; waited += 0.1) {
-    if (_server.Sends().size() > sent && (_server.OnTheirWay() > 0 || Chance(0.2))) return;
-    _player.Wait(0.1);
+  _repliesComeLate = true;
+  for (int tap = 0; tap < kTapsForARequest && !ARequestIsOnItsWay(); ++tap) {
+    const size_t sent = RequestsSent();
+    TapControl();
+    for (double waited = 0; waited < kPatienceForARequest && RequestsSent() == sent; waited += 0.1)
+      _player.Wait(0.1);
   }
+  _repliesComeLate = false;
+}
+
+bool Monkey::ARequestIsOnItsWay() const { return _server.OnTheirWay() > 0; }
+
+// The game's own requests, not pings or downloads.
+size_t Monkey::RequestsSent() const {
+  return static_cast<size_t>(std::ranges::count_if(_server.Sends(), IsAGameRequest));
 }
 
 void Monkey::KillMidRequest() {
@@ -390,7 +406,7 @@ void Monkey::Wait(double seconds) {
 }
 
 void Monkey::TroubleTheNetwork() {
-  _server.Delay([this](const JourneyServer::Send&) { return Lag(); });
+  _server.Delay([this](const JourneyServer::Send& send) { return Lag(send); });
   _server.Intercept(
       JourneyServer::kAnyRequest, JourneyServer::kAlways,
       [this](const JourneyServer::Send& send, const auto& pass) { return Trouble(send, pass); });
@@ -410,7 +426,9 @@ sandbox::HttpReply Monkey::Trouble(const JourneyServer::Send&,
   return pass();
 }
 
-double Monkey::Lag() {
+double Monkey::Lag(const JourneyServer::Send& send) {
+  if (_repliesComeLate && IsAGameRequest(send))
+    return std::uniform_real_distribution(0.5, 3.0)(_networkRandom);
   const double roll = std::uniform_real_distribution(0.0, 1.0)(_networkRandom);
   if (roll < 0.7) return 0;
   if (roll < 0.97) return std::uniform_real_distribution(0.05, 3.0)(_networkRandom);

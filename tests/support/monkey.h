@@ -82,8 +82,10 @@ class Monkey {
                              const std::filesystem::path& disk);
   void ComeBackAfterAKill();
   void RestartTheSandboxMidRequest();
-  // Taps a control, then plays on until a reply is on its way or a moment has passed.
+  // Taps controls, then plays on until a reply is on its way or a moment has passed.
   void TapAndWaitForARequest();
+  bool ARequestIsOnItsWay() const;
+  size_t RequestsSent() const;
   void Wait(double seconds);
   // `again` finds the same place later.
   void TapAt(const Place& place, const Place& again, const std::string& what);
@@ -91,7 +93,7 @@ class Monkey {
   void TroubleTheNetwork();
   sandbox::HttpReply Trouble(const JourneyServer::Send& send,
                              const std::function<sandbox::HttpReply()>& pass);
-  double Lag();
+  double Lag(const JourneyServer::Send& send);
 
   void RequireNoNewFaults();
   void RequireTheIsland();
@@ -129,6 +131,7 @@ class Monkey {
   std::mt19937_64 _random;
   std::mt19937_64 _networkRandom;
   int _done = 0;
+  bool _repliesComeLate = false;
   size_t _errorsSeen = 0;
   size_t _problemsSeen = 0;
   std::deque<std::string> _lastActions;

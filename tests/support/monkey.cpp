@@ -112,10 +112,10 @@ void Monkey::Play(int actions) {
   for (const std::string& refusal : _server.Refusals()) ++refusals[refusal];
   Report("at the end");
   std::cout << fmt::format(
-      "The monkey of seed {} played {} actions, sent {} requests, opened {}, reopened {}, and was "
-      "refused {}\n",
+      "The monkey of seed {} played {} actions, sent {} requests, opened {}, reopened {}, stopped "
+      "reopening {}, and was refused {}\n",
       _seed, actions, _server.Sends().size(), fmt::join(_viewsSeen, ", "),
-      fmt::join(_viewsReopened, ", "), refusals);
+      fmt::join(_viewsReopened, ", "), fmt::join(_reopeningsStopped, ", "), refusals);
 }
 
 void Monkey::Report(const std::string& when) const {
@@ -583,18 +583,9 @@ Handle<Node> Monkey::WayOn() const {
 void Monkey::RequireNoGrowthFromReopening() {
   _server.Mend();
   for (const auto& [key, opener] : _openers) {
-    std::vector<Census> censuses;
-    for (int time = 0; time < kReopenings; ++time) {
-      const std::optional<Vec2> point = _player.OnScreen(opener);
-      if (!point || AViewIsOpen()) break;
-      Note("reopen " + key);
-      _player.Tap(ScreenPoint{point->x, point->y});
-      _player.Wait(1);
-      if (!UIManager::Instance()->IsOpened(key)) break;
-      RequireAWayOut();
-      _player.Wait(1);
-      censuses.push_back(Count());
-    }
+    // A tap that opened another view in place of the last one leaves it in the way of the next.
+    RequireAWayOut();
+    const std::vector<Census> censuses = Reopen(key, opener);
     if (censuses.size() < kReopenings) continue;
     _viewsReopened.push_back(key);
     const auto grows = [&](long Census::* count) {
@@ -613,6 +604,31 @@ void Monkey::RequireNoGrowthFromReopening() {
                       first.subscriptions));
     }
   }
+}
+
+// What is counted after each closing, until the view no longer opens where it did.
+std::vector<Monkey::Census> Monkey::Reopen(const std::string& key, const Place& opener) {
+  std::vector<Census> censuses;
+  while (censuses.size() < kReopenings) {
+    const std::optional<Vec2> point = _player.OnScreen(opener);
+    if (!point) return StopReopening(key, "its opener is off the screen", censuses);
+    if (AViewIsOpen()) return StopReopening(key, "a view is in the way", censuses);
+    Note("reopen " + key);
+    _player.Tap(ScreenPoint{point->x, point->y});
+    _player.Wait(1);
+    if (!UIManager::Instance()->IsOpened(key))
+      return StopReopening(key, "its opener opens it no more", censuses);
+    RequireAWayOut();
+    _player.Wait(1);
+    censuses.push_back(Count());
+  }
+  return censuses;
+}
+
+std::vector<Monkey::Census> Monkey::StopReopening(const std::string& key, const char* why,
+                                                  std::vector<Census> censuses) {
+  _reopeningsStopped.push_back(fmt::format("{} after {} ({})", key, censuses.size(), why));
+  return censuses;
 }
 
 Monkey::Census Monkey::Count() const {

@@ -105,6 +105,9 @@ class Monkey {
   Handle<Node> WayOn() const;
   void TapBeside();
   void RequireNoGrowthFromReopening();
+  std::vector<Census> Reopen(const std::string& key, const Place& opener);
+  std::vector<Census> StopReopening(const std::string& key, const char* why,
+                                    std::vector<Census> censuses);
   Census Count() const;
   void Report(const std::string& when) const;
 
@@ -141,6 +144,8 @@ class Monkey {
   std::set<std::string> _viewsAtHome;
   // Those that reopened often enough for their counts to be compared.
   std::vector<std::string> _viewsReopened;
+  // Those that did not, and why.
+  std::vector<std::string> _reopeningsStopped;
   Tally _tally;
   std::unique_ptr<Watchdog> _watchdog;
 };

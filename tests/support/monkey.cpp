@@ -8,6 +8,8 @@
 #include <ctime>
 #include <functional>
 #include <iostream>
+#include <limits>
+#include <span>
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -37,9 +39,9 @@ constexpr size_t kActionsRemembered = 12;
 // A question on the way out may take three of them, and one that ignores back and stands in the
 // way of the last panel as many again.
 constexpr int kPressesToLeave = 20;
-// Enough that a piece of the island that happens to appear meanwhile, as a button whose wait ends,
-// stops growing before the reopenings do; a leak grows with each.
-constexpr int kReopenings = 8;
+// The first fills what is made once; the others fall into quarters for KeepsGrowing.
+constexpr int kReopenings = 17;
+constexpr size_t kQuarters = 4;
 constexpr double kIslandPatience = 20;
 constexpr int kPointsToTry = 30;
 constexpr double kLongestWait = 40;
@@ -52,6 +54,20 @@ constexpr int kTapsForARequest = 3;
 bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
   const std::vector<Hit> hits = PointerDispatcher::Current().HitTest(point);
   return !hits.empty() && hits.front().object && hits.front().object->IsWithin(node);
+}
+
+// A leak grows with each reopening, while what the island does meanwhile comes and goes, as its
+// bubbles, or appears once, as a button whose wait ends: the least count of each quarter of the
+// reopenings is above the last quarter's.
+bool KeepsGrowing(std::span<const long> counts) {
+  const size_t quarter = counts.size() / kQuarters;
+  long floor = std::numeric_limits<long>::min();
+  for (size_t start = 0; start + quarter <= counts.size(); start += quarter) {
+    const long least = std::ranges::min(counts.subspan(start, quarter));
+    if (least <= floor) return false;
+    floor = least;
+  }
+  return true;
 }
 
 bool IsAGameRequest(const JourneyServer::Send& send) {
@@ -589,10 +605,9 @@ void Monkey::RequireNoGrowthFromReopening() {
     if (censuses.size() < kReopenings) continue;
     _viewsReopened.push_back(key);
     const auto grows = [&](long Census::* count) {
-      for (size_t i = 2; i < censuses.size(); ++i) {
-        if (censuses[i].*count <= censuses[i - 1].*count) return false;
-      }
-      return true;
+      std::vector<long> counts;
+      for (size_t i = 1; i < censuses.size(); ++i) counts.push_back(censuses[i].*count);
+      return KeepsGrowing(counts);
     };
     const Census& first = censuses[1];
     const Census& last = censuses.back();

@@ -59,9 +59,10 @@ int CountOf(Player& player, int cid) {
   return count;
 }
 
-// Brings each kind that the player's level allows up to its count.
+// Brings each kind that the player's era allows up to its count. The beach opens with the era, as
+// the client counts its opening.
 void TopUp(Player& player) {
-  const int level = Profile(player).level;
+  const int level = Profile(player).ageLevel;
   if (Profile(player).instanceId != kHomeIsland || level < kOpeningLevel) return;
   Beach& beach = player.Part<Beach>();
   for (const auto& kind : player.Rows<Kind>()) {

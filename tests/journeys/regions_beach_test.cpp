@@ -1,5 +1,6 @@
 #include "core/game_app.h"
 #include "protos/beach.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "services/entities/entity_service.h"
 #include "tests/support/journey.h"
@@ -30,6 +31,32 @@ class BeachJourney : public Journey {
     return cell;
   }
 };
+
+// Things wash up from the era at which the client opens the beach, whatever the level of
+// experience: in the fourth era at the first level the shells lie there, and in the first era at the
+// fourth level none does.
+using BeachEraJourney = Journey;
+
+TEST_F(BeachEraJourney, ThingsWashUpFromTheBeachsEraWhateverTheLevelOfExperience) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 1;
+    sandbox::Profile(farmer).ageLevel = 4;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(GameApp::Resolve<IBeachDataModule>()->GetAllItemCellPos(kShell).size(),
+            kShellsOnTheBeach);
+}
+
+TEST_F(BeachEraJourney, NothingWashesUpBeforeTheBeachsEra) {
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 4;
+    sandbox::Profile(farmer).ageLevel = 1;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(GameApp::Resolve<IBeachDataModule>()->GetAllDatas().empty());
+}
 
 TEST_F(BeachJourney, AShellIsPickedUpOnceAndItsCoinsFlyToTheCounter) {
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);

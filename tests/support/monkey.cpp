@@ -139,11 +139,11 @@ void Monkey::Report(const std::string& when) const {
                    "The monkey of seed {} {}, after {} actions: {} restarts, {} kills mid-request "
                    "({} with a reply on its way), {} kills mid-save ({} leaving a file half "
                    "written), {} sandbox restarts ({} with a reply on its way), {:.0f} s of "
-                   "processor time\n",
+                   "processor time; the client held {} as the server does\n",
                    _seed, when, _done, _tally.restarts, _tally.killsMidRequest,
                    _tally.killsWithAReplyOnItsWay, _tally.killsMidSave, _tally.filesLeftHalfWritten,
                    _tally.sandboxRestarts, _tally.sandboxRestartsWithAReplyOnItsWay,
-                   static_cast<double>(std::clock()) / CLOCKS_PER_SEC)
+                   static_cast<double>(std::clock()) / CLOCKS_PER_SEC, _lastCompared)
             << std::flush;
 }
 
@@ -508,6 +508,10 @@ void Monkey::RequireTheServersState() {
   });
   const std::vector<std::string> wrong = Differences(Holdings::OfTheClient(), server);
   if (!wrong.empty()) Fail(fmt::format("{}", fmt::join(wrong, "\n")));
+  _lastCompared =
+      fmt::format("{} currencies, {} items, {} buildings, {} plots, {} tasks and {} activities",
+                  server.currencies.size(), server.items.size(), server.buildings.size(),
+                  server.plots.size(), server.tasks.size(), server.activities.size());
 }
 
 // Back, or else a close button, leads from any screen to the island.

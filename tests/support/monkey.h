@@ -147,6 +147,8 @@ class Monkey {
   // Those that did not, and why.
   std::vector<std::string> _reopeningsStopped;
   Tally _tally;
+  // What the last comparison with the server's state found on both sides.
+  std::string _lastCompared = "nothing yet";
   std::unique_ptr<Watchdog> _watchdog;
 };
 

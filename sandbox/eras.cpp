@@ -142,6 +142,7 @@ void RaiseTheEra(Player& player, BuildingUpgraded& upgraded) {
   ++user.ageLevel;
   ReportProfile(player).isAgeLevelUp = true;
   TasksOfLevel(player);
+  player.Raise(EraReached{user.ageLevel});
 }
 
 void SendAtLogin(Player& player, Login&) {

@@ -173,7 +173,7 @@ void ShowMarket(Player& player, Login&) {
   section->wellRefreshTime = market.wellReady;
 }
 
-void OpenWithLevel(Player& player, LevelReached&) {
+void OpenWithTheEra(Player& player, EraReached&) {
   OpenFreeOnes(player);
   for (const auto& [index, stall] : player.Part<Market>().stalls) ReportStall(player, stall);
   for (const auto& [index, slot] : player.Part<Market>().well) ReportSlot(player, slot);
@@ -308,7 +308,7 @@ const Feature kMarket("market", [](Registry& registry) {
   registry.Route(OpenSlot);
   registry.Route(ResetWell);
   registry.On(ShowMarket);
-  registry.On(OpenWithLevel);
+  registry.On(OpenWithTheEra);
 });
 
 }  // namespace

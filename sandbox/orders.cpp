@@ -302,7 +302,7 @@ void ShowWholeBoard(Player& player) {
 
 void ShowBoard(Player& player, Login&) { ShowWholeBoard<PierKind>(player); }
 
-void OpenNewSlots(Player& player, LevelReached&) {
+void OpenNewSlots(Player& player, EraReached&) {
   OpenSlots<PierKind>(player);
   OpenSlots<BeachKind>(player);
 }

@@ -194,7 +194,7 @@ void ShowShip(Player& player, Login&) {
   Report(player);
 }
 
-void OpenWithLevel(Player& player, LevelReached&) {
+void OpenWithTheEra(Player& player, EraReached&) {
   if (!Unlocked(player) || player.Part<Ship>().time != 0) return;
   Arrive(player);
   Report(player);
@@ -319,7 +319,7 @@ const Feature kShip("ship", [](Registry& registry) {
   registry.Route(Reset);
   registry.On(Settle);
   registry.On(ShowShip);
-  registry.On(OpenWithLevel);
+  registry.On(OpenWithTheEra);
 });
 
 }  // namespace

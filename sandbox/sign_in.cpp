@@ -105,8 +105,8 @@ void Claim(Player& player, const protos::TrySendRewardWithSign_C& request,
   }
 }
 
-// The newbie calendar starts when the player reaches its level.
-void StartCalendar(Player& player, LevelReached&) {
+// The newbie calendar starts when the player reaches its era.
+void StartCalendar(Player& player, EraReached&) {
   SignIn& sign = player.Part<SignIn>();
   if (sign.group == 0 && Profile(player).ageLevel >= kCalendarLevel) {
     sign.group = FirstGroupOf(player, kTyro);

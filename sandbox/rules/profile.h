@@ -11,6 +11,11 @@ struct LevelReached {
   int level;
 };
 
+// Raised for each era reached. Features open with the era, as the client counts their opening.
+struct EraReached {
+  int era;
+};
+
 // The player's saved record. `level` is the account level; `ageLevel` is the one that opens
 // features. After a change, call ReportProfile.
 protos::User& Profile(Player& player);

@@ -43,14 +43,12 @@ bool Within(std::string_view range, int level) {
   return low && high && *low <= level && level <= *high;
 }
 
-// The wishes go by the era, as the client lists the gifts that they may bring.
-int Era(Player& player) { return Profile(player).ageLevel; }
-
-// The energy that earns a wish item in the player's era, and how many it earns.
+// The energy that earns a wish item in the player's era, and how many it earns. The wishes go by
+// the era, as the client lists the gifts that they may bring.
 Ref<thornvale::ElvesSanctuary_GiftLevelConfig> Measure(Player& player, int group) {
   Ref<thornvale::ElvesSanctuary_GiftLevelConfig> measure;
   for (const auto& row : player.Rows<thornvale::ElvesSanctuary_GiftLevelConfig>()) {
-    if (row->Gid == group && row->Level <= Era(player)) measure = row;
+    if (row->Gid == group && row->Level <= Profile(player).ageLevel) measure = row;
   }
   return measure;
 }
@@ -93,7 +91,7 @@ void Wish(Player& player, const protos::exchangeElvesGiftData_C& request,
   if (Stock(player, ItemOf(*activity)) > 0) {
     std::vector<Ref<thornvale::ElvesSanctuary_GiftData>> gifts;
     for (const auto& row : player.Rows<thornvale::ElvesSanctuary_GiftData>()) {
-      if (row->Gid == GroupOf(*activity) && Within(row->Level, Era(player)))
+      if (row->Gid == GroupOf(*activity) && Within(row->Level, Profile(player).ageLevel))
         gifts.push_back(row);
     }
     Require(!gifts.empty(), kNotFound, "no gifts for the era");

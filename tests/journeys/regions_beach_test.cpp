@@ -13,6 +13,8 @@ namespace {
 constexpr int kShell = 1;
 constexpr int kShellCoins = 8;
 constexpr int kShellsOnTheBeach = 3;
+// The shells and the starfish.
+constexpr size_t kItemsOfTheFourthEra = 5;
 
 // The home island of a player who has reached the level at which things wash up.
 class BeachJourney : public Journey {
@@ -34,29 +36,25 @@ class BeachJourney : public Journey {
 
 // Things wash up from the era at which the client opens the beach, whatever the level of
 // experience: in the fourth era at the first level the shells lie there, and in the first era at the
-// fourth level none does.
-using BeachEraJourney = Journey;
+// fourth level nothing does.
+class BeachEraJourney : public Journey {
+ protected:
+  size_t WashedUp(int era, int experience) {
+    server.Arrange([era, experience](sandbox::Player& farmer) {
+      sandbox::Profile(farmer).level = experience;
+      sandbox::Profile(farmer).ageLevel = era;
+    });
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    return GameApp::Resolve<IBeachDataModule>()->GetAllDatas().size();
+  }
+};
 
 TEST_F(BeachEraJourney, ThingsWashUpFromTheBeachsEraWhateverTheLevelOfExperience) {
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 1;
-    sandbox::Profile(farmer).ageLevel = 4;
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  EXPECT_EQ(GameApp::Resolve<IBeachDataModule>()->GetAllItemCellPos(kShell).size(),
-            kShellsOnTheBeach);
+  EXPECT_EQ(WashedUp(4, 1), kItemsOfTheFourthEra);
 }
 
-TEST_F(BeachEraJourney, NothingWashesUpBeforeTheBeachsEra) {
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::Profile(farmer).level = 4;
-    sandbox::Profile(farmer).ageLevel = 1;
-  });
-  player.EnterIsland();
-  player.WaitUntilQuiet();
-  EXPECT_TRUE(GameApp::Resolve<IBeachDataModule>()->GetAllDatas().empty());
-}
+TEST_F(BeachEraJourney, NothingWashesUpBeforeTheBeachsEra) { EXPECT_EQ(WashedUp(1, 4), 0u); }
 
 TEST_F(BeachJourney, AShellIsPickedUpOnceAndItsCoinsFlyToTheCounter) {
   EXPECT_EQ(Beach()->GetAllItemCellPos(kShell).size(), kShellsOnTheBeach);

@@ -8,6 +8,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/image.h"
 #include "protos/beach.h"
+#include "sandbox/characters.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
@@ -204,11 +205,25 @@ TEST_F(TagJourney, AQuickClickOnTheBosssPlateOpensTheFight) {
   }
 }
 
-// A button that rides over the map, and the tap that shows it.
+constexpr int kBottle = 3;
+
+// A tap on the bottle that the beach washed up, wherever the camera looks.
+void TapTheBottle(JourneyPlayer& player) {
+  Vec3i bottle{0};
+  ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kBottle, bottle));
+  BeachController::Instance().TapDownBeachObjFromPos(bottle);
+  player.Step();
+}
+
+// A button that rides over the map, the tap that shows it, and the island it needs: the player's
+// level, and the elves and the goat of a new island.
 struct WorldButton {
   const char* name;
   std::optional<Vec2i> shownBy;
   const char* button;
+  int level = 1;
+  bool farmCharacters = false;
+  void (*show)(JourneyPlayer&) = nullptr;
 };
 
 const WorldButton kWorldButtons[] = {
@@ -220,6 +235,9 @@ const WorldButton kWorldButtons[] = {
     {"lighthouse_level", island::kLighthouseTop, "FarmUnLockTag/panel"},
     {"cabin_order", std::nullopt, "[FeedOrder]/TipBgImage"},
     {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn"},
+    {"elf_food", std::nullopt, "ClickBehaviourShowView/Center/FoodBtn", 1, true},
+    {"goat_food", std::nullopt, "AnimalActionTag/reparingNode/repairing", 1, true},
+    {"bottle_price", std::nullopt, "BeachTag/tagPanel", 5, false, TapTheBottle},
 };
 
 // Where on the button's picture a tap would go through to the island, on a grid over each of its
@@ -259,8 +277,11 @@ std::vector<std::string> PlacesThatMiss(const Handle<Node>& button) {
 class WorldButtonJourney : public Journey, public testing::WithParamInterface<WorldButton> {};
 
 TEST_P(WorldButtonJourney, TakesATapAllOverItsPicture) {
+  if (GetParam().level > 1) server.SetLevel(GetParam().level);
+  if (GetParam().farmCharacters) server.Arrange(sandbox::GiveStartingFarmCharacters);
   player.EnterIsland();
   if (GetParam().shownBy) player.Tap(*GetParam().shownBy);
+  if (GetParam().show) GetParam().show(player);
   player.WaitFor(GetParam().button, 30);
   // Past the tag's pop.
   player.Wait(0.4);
@@ -335,21 +356,14 @@ TEST_F(TagJourney, ALitPowderKegCountsDownOverItself) {
 // At level 5 a bottle washes up, which asks for ten coins.
 class BeachTagJourney : public Journey {
  protected:
-  static constexpr int kBottle = 3;
   static constexpr int kPrice = 10;
 
   void SetUp() override {
     server.SetLevel(5);
     player.EnterIsland();
-    ASSERT_TRUE(BeachController::Instance().GetBeachObjCellPos(kBottle, bottle));
   }
 
-  void TapBottle() {
-    BeachController::Instance().TapDownBeachObjFromPos(bottle);
-    player.Step();
-  }
-
-  Vec3i bottle{0};
+  void TapBottle() { TapTheBottle(player); }
 };
 
 TEST_F(BeachTagJourney, TheBottleAsksItsPriceForFiveSeconds) {

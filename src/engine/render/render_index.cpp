@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/prefetch.h"
 #include "engine/base/run_local.h"
-#include "engine/scene/placement_changes.h"
+#include "engine/scene/world_placement.h"
 
 namespace engine {
 namespace {
@@ -16,16 +16,16 @@ constexpr float kFarthestSquare = INT16_MAX;
 // How far a mover may go from where it was filed before it is filed again: a figure that walks to
 // and fro stays in its squares.
 constexpr float kSlack = 2;
-// How many looks find a followed renderer where it was before it is no longer followed.
-constexpr uint8_t kStillLooks = 30;
+// How far inside its squares a fence keeps a box, as a share of how far out it lies, so that the
+// rounding of the box's placement never takes it out of them.
+constexpr float kFenceMargin = 1e-5f;
 
 RunLocal<RenderIndex> instance;
 
-// The world transform of a node without a rectangle or a turn, without refreshing its own. A node
-// whose transform is not read reports no further moves, so the step of a figure that the index
-// follows this way touches only its node.
-std::optional<Affine> Followed(const Node& node) {
-  if (node.HasRect() || node.LocalAngles() != Vec3(0)) return std::nullopt;
+// The world transform of a fenced node, without refreshing its own, which its steps within the
+// fence leave stale.
+Affine FencedPlacement(const Node& node) {
+  if (node.HasRect() || node.LocalAngles() != Vec3(0)) return node.WorldTransform();
   return WorldPlacement(node.RawParent(), Vec2(node.LocalPosition()), node.LocalScale(), Vec3(0));
 }
 
@@ -84,7 +84,6 @@ void RenderIndex::Add(Renderer& renderer) {
     _flags.push_back(0);
     _renderers.emplace_back();
     _lastQuery.push_back(0);
-    _stillFor.push_back(0);
   }
   renderer._slot = _free.back();
   _free.pop_back();
@@ -97,10 +96,11 @@ void RenderIndex::Remove(Renderer& renderer) {
   if (renderer._slot < 0) return;
   const int index = std::exchange(renderer._slot, -1);
   Unfile(index);
+  Unfence(index);
   _slots[index].node = nullptr;
   _renderers[index] = nullptr;
-  // A slot that is still listed must not be listed twice when it is taken again.
-  _flags[index] &= kQueued | kListed;
+  // A slot that is still queued must not be queued twice when it is taken again.
+  _flags[index] &= kQueued;
   _free.push_back(index);
 }
 
@@ -138,14 +138,14 @@ void RenderIndex::File(int index, const Squares& squares) {
   }
 }
 
-void RenderIndex::Refile(int index, bool mayFollow) {
+void RenderIndex::Refile(int index) {
   uint8_t& flags = _flags[index];
   const bool changed = flags & kChanged;
   flags &= ~(kQueued | kChanged);
   Slot& slot = _slots[index];
   // Figures walk in every frame, so a move reads only the node, not the renderer and its picture.
-  const Node* node = slot.node.get();
-  if (!node) return SetFollowed(index, false);
+  Node* node = slot.node.get();
+  if (!node) return Unfence(index);
   if (changed) {
     const Renderer* renderer = _renderers[index].get();
     if (!renderer) return;
@@ -154,81 +154,62 @@ void RenderIndex::Refile(int index, bool mayFollow) {
     slot.local = local.value_or(Rect());
   }
   const bool bounded = flags & kBounded;
-  const std::optional<Affine> followed =
-      mayFollow && !changed && bounded ? Followed(*node) : std::nullopt;
-  // Reading the transform makes the node report its next move.
-  const Affine& world = followed ? *followed : node->WorldTransform();
+  // Reading the transform makes the node report its next move, unless it is fenced again below.
+  const Affine& world = node->WorldTransform();
   if (bounded) slot.bounds = Place(world, slot.local);
   const Squares squares = bounded ? SquaresOf(slot.bounds) : Squares();
   if (!bounded || squares.Count() > kMostSquares) {
-    if (followed) node->WorldTransform();
-    SetFollowed(index, false);
+    Unfence(index);
     if (flags & kOversize) return;
     Unfile(index);
     flags |= kOversize;
     return _oversize.push_back(index);
   }
-  SetFollowed(index, followed.has_value());
-  if (!(flags & kOversize) && slot.filed.Holds(squares)) return;
-  Unfile(index);
-  // What is new or changed is filed where it lies, and a mover with room to move on.
-  File(index, changed ? squares : WithSlack(slot.bounds));
+  if ((flags & kOversize) || !slot.filed.Holds(squares)) {
+    Unfile(index);
+    // What is new or changed is filed where it lies, and a mover with room to move on.
+    File(index, changed ? squares : WithSlack(slot.bounds));
+  }
+  Fence(index, *node, !changed);
 }
 
-void RenderIndex::SetFollowed(int index, bool followed) {
+// A renderer that only moved, on a node that turns not and tells no other component of its moves,
+// is fenced in its squares: its node's steps within them tell no one. It is told again when it
+// steps out of them, or when anything else about its placement changes.
+void RenderIndex::Fence(int index, Node& node, bool mayFence) {
+  const Renderer* renderer = _renderers[index].get();
+  const Node* carrier = node.RawParent();
+  const Affine carried = carrier ? carrier->WorldTransform() : Affine();
+  const bool upright = carried.xAxis.y == 0 && carried.yAxis.x == 0 && carried.xAxis.x != 0 &&
+                       carried.yAxis.y != 0;
+  if (!mayFence || !renderer || !upright || node.HasRect() || node.LocalAngles() != Vec3(0) ||
+      !node.HearsMovesOnlyThrough(*renderer)) {
+    return Unfence(index);
+  }
+  // Where the node's origin may go in the world with its box still within the squares.
+  const Slot& slot = _slots[index];
+  const Vec2 axes(carried.xAxis.x, carried.yAxis.y);
+  const Vec2 scale = axes * Vec2(node.LocalScale());
+  const Vec2 center = scale * slot.local.center();
+  const Vec2 reach = glm::abs(scale * slot.local.size()) / 2.0f;
+  const Vec2 first = Vec2(slot.filed.first.x, slot.filed.first.y) * kSquareSize;
+  const Vec2 last = Vec2(slot.filed.last.x + 1, slot.filed.last.y + 1) * kSquareSize;
+  const Vec2 margin = kFenceMargin * (glm::max(glm::abs(first), glm::abs(last)) + 1.0f);
+  const Vec2 low = first - center + reach + margin;
+  const Vec2 high = last - center - reach - margin;
+  if (low.x > high.x || low.y > high.y) return Unfence(index);
+  // The same in the parent's space, where the node's position lies.
+  const Vec2 one = (low - carried.origin) / axes;
+  const Vec2 other = (high - carried.origin) / axes;
+  node.Fence(glm::min(one, other), glm::max(one, other));
+  _flags[index] |= kFenced;
+}
+
+void RenderIndex::Unfence(int index) {
   uint8_t& flags = _flags[index];
-  if (!followed) {
-    flags &= ~kFollowed;
-    return;
-  }
-  if (!(flags & kFollowed)) _stillFor[index] = 0;
-  flags |= kFollowed;
-  if (!(flags & kListed)) _followed.push_back(index);
-  flags |= kListed;
-}
-
-// The followed renderers are looked at again once anything has moved, since their nodes no longer
-// say when they do.
-void RenderIndex::FollowMovers() {
-  const uint64_t changes = PlacementChanges();
-  if (changes == _changesSeen) return;
-  _changesSeen = changes;
-  size_t kept = 0;
-  // Their nodes were touched in this frame's steps; their slots lie apart.
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < _followed.size(); ++i) {
-    if (i + kAhead < _followed.size()) Prefetch(&_slots[_followed[i + kAhead]]);
-    const int index = _followed[i];
-    if (Follow(index)) {
-      _followed[kept++] = index;
-    } else {
-      _flags[index] &= ~kListed;
-    }
-  }
-  _followed.resize(kept);
-}
-
-// Whether it is still followed. One that left its squares is filed again; one that stood still for
-// a while, or can be followed no more, reads its node's transform again, so that its next move is
-// told.
-bool RenderIndex::Follow(int index) {
-  if (!(_flags[index] & kFollowed)) return false;
-  Slot& slot = _slots[index];
-  const Node* node = slot.node.get();
-  const std::optional<Affine> placement = node ? Followed(*node) : std::nullopt;
-  bool moved = false;
-  if (placement) {
-    const Rect bounds = Place(*placement, slot.local);
-    moved = bounds != slot.bounds;
-    if (!moved && ++_stillFor[index] < kStillLooks) return true;
-    if (moved) {
-      _stillFor[index] = 0;
-      slot.bounds = bounds;
-      if (slot.filed.Covers(bounds)) return true;
-    }
-  }
-  Refile(index, moved);
-  return _flags[index] & kFollowed;
+  if (!(flags & kFenced)) return;
+  flags &= ~kFenced;
+  if (Node* node = _slots[index].node.get()) node->Unfence();
 }
 
 // Each stage reads what the one before it asked for: the slot, its node's liveness record, and the
@@ -254,7 +235,7 @@ void RenderIndex::RefileStale() {
   stale.swap(_stale);
   for (size_t i = 0; i < stale.size(); ++i) {
     PrefetchAhead(stale, i);
-    Refile(stale[i], true);
+    Refile(stale[i]);
   }
   stale.clear();
   _refiling = std::move(stale);
@@ -262,14 +243,18 @@ void RenderIndex::RefileStale() {
 
 std::vector<Renderer*> RenderIndex::InView(const Rect& view, LayerBits layers) {
   RefileStale();
-  FollowMovers();
 
   ++_query;
   std::vector<Renderer*> found;
   const auto consider = [&](const std::vector<int>& indices) {
     for (const int index : indices) {
       if (std::exchange(_lastQuery[index], _query) == _query) continue;
-      if (_flags[index] & kBounded && !_slots[index].bounds.Overlaps(view)) continue;
+      const uint8_t flags = _flags[index];
+      Slot& slot = _slots[index];
+      if (const Node* node = flags & kFenced ? slot.node.get() : nullptr) {
+        slot.bounds = Place(FencedPlacement(*node), slot.local);
+      }
+      if (flags & kBounded && !slot.bounds.Overlaps(view)) continue;
       Renderer* renderer = _renderers[index].get();
       if (renderer && layers & LayerBit(renderer->GetNode()->layer)) found.push_back(renderer);
     }

@@ -43,8 +43,8 @@ class RenderIndex {
     bool Holds(const Squares& other) const;
     bool Covers(const Rect& box) const;
   };
-  // What a move reads and writes of a filed renderer, in one cache line: figures walk in every
-  // frame, and each step refiles them.
+  // What a refile and a query read and write of a filed renderer, in one cache line: a figure in
+  // view is placed anew in every frame, and one that steps out of its fence is filed again.
   struct alignas(64) Slot {
     Handle<Node> node;
     Rect local;     // In the node's space, when bounded.
@@ -54,12 +54,11 @@ class RenderIndex {
   static_assert(sizeof(Slot) == 64);
   // What else the index knows of each slot, apart, so that a step marks one byte.
   enum Flag : uint8_t {
-    kQueued = 1,     // Waits on `_stale`.
-    kChanged = 2,    // More than moved: the local bounds are asked again.
-    kBounded = 4,    // It has bounds.
-    kOversize = 8,   // Filed in `_oversize`.
-    kFollowed = 16,  // Moved last, and followed without reading its node's transform.
-    kListed = 32,    // On `_followed`, though it may no longer be followed.
+    kQueued = 1,    // Waits on `_stale`.
+    kChanged = 2,   // More than moved: the local bounds are asked again.
+    kBounded = 4,   // It has bounds.
+    kOversize = 8,  // Filed in `_oversize`.
+    kFenced = 16,   // Its node is fenced in its squares, so its bounds are found when it is seen.
   };
 
   static Squares SquaresOf(const Rect& rect);
@@ -67,10 +66,9 @@ class RenderIndex {
   void Enqueue(int index, uint8_t why);
   void PrefetchAhead(const std::vector<int>& stale, size_t i) const;
   void RefileStale();
-  void Refile(int index, bool mayFollow);
-  void SetFollowed(int index, bool followed);
-  void FollowMovers();
-  bool Follow(int index);
+  void Refile(int index);
+  void Fence(int index, Node& node, bool mayFence);
+  void Unfence(int index);
   void File(int index, const Squares& squares);
   void Unfile(int index);
 
@@ -82,9 +80,6 @@ class RenderIndex {
   std::vector<int> _stale;
   std::vector<int> _refiling;  // The buffer that the last walk of `_stale` emptied.
   std::vector<int> _oversize;  // Unbounded or too large to file: tested against every view.
-  std::vector<int> _followed;
-  std::vector<uint8_t> _stillFor;  // How many looks found each followed one where it was.
-  uint64_t _changesSeen = 0;       // The placement changes when the followed were last looked at.
   std::unordered_map<Vec2i, std::vector<int>> _squares;
   std::vector<Handle<Renderer>> _visible;
   int64_t _nextSequence = 0;

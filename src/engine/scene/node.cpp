@@ -146,6 +146,8 @@ Handle<Component> Node::Attach(ComponentMaker make) {
   component->_nodeHandle = this;
   component->_make = make;
   _components.push_back(component);
+  // The newcomer may want word of moves that the fence would keep from it.
+  LiftFence();
   const Handle<Component> added = component;
   component->OnAttach();
   SceneGraph::Get().Refresh(*component);

@@ -22,25 +22,29 @@ enum class Include { Active, Inactive };
 //
 // Every search that takes a type accepts a component class, an interface of one, or Node itself.
 class Node final : public Tracked {
-  // A move reads these, and they come first: a walking figure's step touches the node's first two
-  // cache lines, and the next placement of its world transform a third.
+  // A step reads and writes these alone, in the node's first cache line: a walking figure's move
+  // within its fence touches nothing else of it.
   Node* _parent = nullptr;
   mutable bool _worldStale = true;
   bool _hasRect = false;
+  bool _fenced = false;
   bool _activeSelf = true;
+  Vec3 _position{0, 0, 0};  // From the anchor point when the node has a rectangle.
+  Vec2 _fenceMin{0, 0};
+  Vec2 _fenceMax{0, 0};
+  // What telling of a move and working out the world transform read and write, in the second.
   bool _activeInTree = false;
   bool _doomed = false;
   bool _dying = false;
   // A bit for each of the first 32 components that may want word of a move.
   uint32_t _hearers = ~0u;
-  std::vector<Component*> _components;
-  std::vector<Node*> _children;
-  Vec3 _position{0, 0, 0};  // From the anchor point when the node has a rectangle.
   Vec3 _scale{1, 1, 1};
   Vec3 _angles{0, 0, 0};
   mutable float _worldZ = 0;
-  mutable Affine _world;
   mutable float _worldScaleZ = 1;
+  mutable Affine _world;
+  std::vector<Component*> _components;
+  std::vector<Node*> _children;
 
  public:
   // A new active node at its parent's origin, on its parent's layer.
@@ -120,6 +124,19 @@ class Node final : public Tracked {
   Vec3 LocalToWorld(Vec3 point) const;
   Vec3 WorldToLocal(Vec3 point) const;
 
+  // A box of the parent's space, in x and y, within which the node's local position may change
+  // without a word to its components: the render index fences a walking figure in the squares
+  // where it is filed, so that its steps there cost no more than the step. Its position reads as
+  // ever. A move out of the box, any other change to its placement or an ancestor's, and a
+  // component that comes or goes lift the fence and tell as a move does. A node with a rectangle
+  // takes none.
+  void Fence(Vec2 min, Vec2 max);
+  bool IsFenced() const { return _fenced; }
+  // Without a word to anyone, for the one that set it.
+  void Unfence() { _fenced = false; }
+  // Whether, of its components, only this one may want word of its moves.
+  bool HearsMovesOnlyThrough(const Component& component) const;
+
   // The rectangle. Anchors are fractions of the parent's rectangle; the size is the span between
   // them plus SizeDelta. Any of these setters gives the node a rectangle if it had none.
   bool HasRect() const { return _hasRect; }
@@ -182,6 +199,8 @@ class Node final : public Tracked {
   void RefreshWorld() const;
   void Place(Vec3 position, Vec3 worldScale, Vec3 angles);
   void Moved();
+  void MovedWithinFence();
+  void LiftFence();
   void TellMoved();
   void ParentChanged();
   void Notify(void (Component::*call)());

@@ -1,16 +1,14 @@
+#include <utility>
+
 #include "engine/scene/node.h"
-#include "engine/scene/placement_changes.h"
+#include "engine/scene/world_placement.h"
 
 namespace engine {
 namespace {
 
 constexpr Vec2 kDefaultSize{100, 100};
 
-thread_local constinit uint64_t placementChanges = 0;
-
 }  // namespace
-
-uint64_t PlacementChanges() { return placementChanges; }
 
 Vec3 Node::LocalPosition() const { return _position + Vec3(AnchorPoint(), 0); }
 
@@ -18,7 +16,9 @@ void Node::SetLocalPosition(Vec3 position) {
   position -= Vec3(AnchorPoint(), 0);
   if (_position == position) return;
   _position = position;
-  Moved();
+  const bool fenced = _fenced && _fenceMin.x <= position.x && position.x <= _fenceMax.x &&
+                      _fenceMin.y <= position.y && position.y <= _fenceMax.y;
+  fenced ? MovedWithinFence() : Moved();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
@@ -94,13 +94,45 @@ void Node::RefreshWorld() const {
   _worldStale = false;
 }
 
-// Everything below a stale node is stale too, so the walk can stop there.
+// Everything below a stale node is stale too, so the walk can stop there. A fenced node went stale
+// without a word to its components, so they hear now.
 void Node::Moved() {
-  ++placementChanges;
-  if (_worldStale) return;
+  const bool fenced = std::exchange(_fenced, false);
+  if (_worldStale) {
+    if (fenced && _hearers) TellMoved();
+    return;
+  }
   _worldStale = true;
   if (_hearers) TellMoved();
   for (Node* child : _children) child->Moved();
+}
+
+// Its components are not told, but what lies below it moved with it.
+void Node::MovedWithinFence() {
+  if (_worldStale) return;
+  _worldStale = true;
+  for (Node* child : _children) child->Moved();
+}
+
+void Node::Fence(Vec2 min, Vec2 max) {
+  if (_hasRect) return;
+  _fenced = true;
+  _fenceMin = min;
+  _fenceMax = max;
+}
+
+void Node::LiftFence() {
+  if (std::exchange(_fenced, false) && _hearers) TellMoved();
+}
+
+bool Node::HearsMovesOnlyThrough(const Component& component) const {
+  constexpr size_t kMarked = 32;
+  if (_components.size() > kMarked) return false;
+  const uint32_t marked = _components.size() == kMarked ? ~0u : (1u << _components.size()) - 1;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    if (_components[i] == &component) return (_hearers & marked) == 1u << i;
+  }
+  return false;
 }
 
 // Most components want no word of moves: once each has said so, a step reads none of them.
@@ -140,6 +172,7 @@ void Node::RefreshSize(bool pivotChanged) {
 
 void Node::MakeRect() {
   if (_hasRect) return;
+  LiftFence();
   _hasRect = true;
   _position -= Vec3(AnchorPoint(), 0);
   _sizeDelta = kDefaultSize;

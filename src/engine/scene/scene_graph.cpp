@@ -235,17 +235,16 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
-// The component and its node come straight from the list, and a stage later the node's liveness
-// record, which the component's handle to it reads. A step that moves a node whose transform has
-// not been read since its last move tells no one, so the components that hear moves are not asked
-// for.
+// The component and its node's first line come straight from the list, and a stage later the
+// node's liveness record, which the component's handle to it reads. A step within the node's fence,
+// or one that moves a node whose transform has not been read since its last move, reads nothing
+// else of it and tells no one, so the components that hear moves are not asked for.
 void SceneGraph::PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count) {
   constexpr size_t kStage = 4;
   const Listed* ahead = list.data() + i;
   if (i + 2 * kStage < count) {
     Prefetch(ahead[2 * kStage].component);
     Prefetch(ahead[2 * kStage].node);
-    Prefetch(reinterpret_cast<const char*>(ahead[2 * kStage].node) + kCacheLine);
   }
   if (i + kStage < count) Prefetch(ahead[kStage].component->_nodeHandle.liveness().get());
 }
@@ -317,6 +316,7 @@ void SceneGraph::Destroy(Component& component) {
   std::erase(component._node->_components, &component);
   // The components after it moved up: each may want word of moves again.
   component._node->_hearers = ~0u;
+  component._node->LiftFence();
   Bury(component);
   component.StopRoutines();
 }

@@ -80,9 +80,9 @@ TEST_F(RenderTest, VisibilityFollowsMovesWithoutRasterizing) {
 }
 
 // A figure that walks keeps its place in the index while it stays near where it was filed, and
-// is filed again when it goes farther; the index follows it without asking its node, until it has
-// stood still for a while. However it is carried, and whether or not anyone reads where it is, it
-// is seen just when it is in view.
+// is filed again when it goes farther; its node is fenced in its squares, so that its steps there
+// tell no one, unless it turns. However it is carried, and whether or not anyone reads where it
+// is, it is seen just when it is in view.
 TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
   // Scenery far above fills more squares than the view covers, so that a view looks up its own.
   for (float x = -60; x <= 60; x += 4) Box({0, 0, 1})->GetNode()->SetPosition({x, 30, 0});
@@ -101,9 +101,11 @@ TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
     const auto walker = Box(kRed, carried == Carried::ByAParent ? holder : Handle<Node>());
     if (carried == Carried::Turned) walker->GetNode()->SetLocalAngles({0, 0, 90});
     const Handle<Node> moved = carried == Carried::ByAParent ? holder : walker->GetNode();
+    bool fenced = false;
     const auto seenAt = [&](float x) {
       moved->SetPosition({x, 0.3f, 0});
       runtime.Step();
+      fenced |= walker->GetNode()->IsFenced();
       if (carried == Carried::Watched) EXPECT_FLOAT_EQ(walker->GetNode()->Position().x, x);
       return walker->IsVisible();
     };
@@ -119,6 +121,7 @@ TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
       stand(x < 0 ? 0 : 40);
     }
     EXPECT_EQ(At({5.3f - 0.4f, 0.3f}), kRedPixel) << at(5.3f);
+    EXPECT_EQ(fenced, carried != Carried::Turned) << int(carried);
     holder->DestroyNow();
     if (walker) walker->GetNode()->DestroyNow();
   }

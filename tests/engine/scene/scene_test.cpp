@@ -133,6 +133,45 @@ TEST_F(SceneGraphTest, AMoveTellsThoseThatListenOnly) {
   EXPECT_EQ(child->moves, 1);
 }
 
+
+// A fenced node's steps within its fence tell its listener nothing, though its place and its
+// children's always read true; whatever else changes lifts the fence and tells as a move does.
+TEST_F(SceneGraphTest, AFenceKeepsStepsWithinItQuiet) {
+  const Handle<Node> carrier = Node::Create("carrier");
+  carrier->SetPosition({10, 0, 0});
+  Handle<Node> walker;
+  const std::vector<std::pair<std::string, std::function<void()>>> lifts = {
+      {"a step out", [&] { walker->SetLocalPosition({1.5f, 0, 0}); }},
+      {"a scale", [&] { walker->SetLocalScale(2); }},
+      {"a turn", [&] { walker->SetLocalAngles({0, 0, 10}); }},
+      {"the carrier's move", [&] { carrier->SetPosition({12, 0, 0}); }},
+      {"a new parent", [&] { walker->SetParent(Handle<Node>(), Keep::Local); }},
+      {"a rectangle", [&] { walker->SetSizeDelta({5, 5}); }},
+      {"a component that comes", [&] { walker->Add<Component>(); }},
+  };
+  for (const auto& [what, lift] : lifts) {
+    walker = Node::Create("walker", carrier);
+    const Handle<MoveCounter> listener = walker->Add<MoveCounter>();
+    const Handle<Node> hat = Node::Create("hat", walker);
+    hat->SetLocalPosition({0, 1, 0});
+    hat->Position();
+    walker->Fence({-1, -1}, {1, 1});
+    for (const float x : {0.5f, -0.25f, 1.0f}) {
+      walker->SetLocalPosition({x, x, 0});
+      EXPECT_EQ(walker->Position(), Vec3(carrier->Position().x + x, x, 0)) << what;
+      ExpectNear(Vec2(hat->Position()), {carrier->Position().x + x, x + 1});
+    }
+    EXPECT_EQ(listener->moves, 0) << what;
+    EXPECT_TRUE(walker->IsFenced()) << what;
+    // Unread since, the node is stale: a lift must still be told.
+    walker->SetLocalPosition({0.75f, 0, 0});
+    lift();
+    EXPECT_EQ(listener->moves, 1) << what;
+    EXPECT_FALSE(walker->IsFenced()) << what;
+    walker->DestroyNow();
+  }
+}
+
 TEST_F(SceneGraphTest, DestroyWaitsForTheFrameOrItsDelay) {
   const Handle<Node> parent = Node::Create("parent");
   const Handle<Node> soon = Probed("soon", parent);

@@ -1,15 +1,10 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 
 #include "engine/scene/node.h"
 
 namespace engine {
-
-// How many times the placement of any node has changed in this thread, whether or not its world
-// transform had been read since: what keeps placements of its own can tell when to look again.
-uint64_t PlacementChanges();
 
 // The world transform of a node with that local placement below that parent (or none), as the
 // node works out its own; it reads the parent's. Inline, so that a caller that knows the node has

@@ -4,7 +4,12 @@ if(NOT THORNVALE_PRESET STREQUAL "fuzz")
   return()
 endif()
 
-# What a fuzzer needs beside the messages and the tables: the engine, or a file of the client's.
+# What a fuzzer needs beside the messages and the tables: the engine, or files of the client's.
+set(fuzz_saves_sources ${CMAKE_SOURCE_DIR}/src/sdk/notifications/desktop_notifications.cpp)
+foreach(file sdk/native/phone_records util/json core/log core/container core/crash_reporter
+             core/global_property)
+  list(APPEND fuzz_saves_sources ${CMAKE_SOURCE_DIR}/src/${file}.cpp)
+endforeach()
 set(fuzz_saves_uses engine)
 set(fuzz_templates_uses engine)
 set(fuzz_settings_sources ${CMAKE_SOURCE_DIR}/src/core/ini_config_helper.cpp)

@@ -14,6 +14,7 @@
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "engine/device/protected_store.h"
+#include "sdk/notifications/desktop_notifications.h"
 
 namespace {
 
@@ -72,6 +73,16 @@ void Log() {
   Require(engine::ReadWholeFile(log) == whole + line + '\n');
 }
 
+// A new notification joins what was scheduled, or replaces one of its id.
+void Notifications() {
+  const size_t before = thornvale::DesktopNotifications::Scheduled().size();
+  const int id = thornvale::DesktopNotifications::Send({.title = "fuzz"}, "fuzz");
+  StartAgain();
+  const auto scheduled = thornvale::DesktopNotifications::Scheduled();
+  Require(!scheduled.empty() && scheduled.size() <= before + 1);
+  Require(scheduled.back().id == id && scheduled.back().notification.title == "fuzz");
+}
+
 struct SaveFile {
   const char* name;
   void (*read)();
@@ -80,7 +91,8 @@ struct SaveFile {
 constexpr SaveFile kFiles[] = {{"preferences.json", Preferences},
                                {"secrets.json", Secrets},
                                {"device_id", DeviceId},
-                               {"records.jsonl", Log}};
+                               {"records.jsonl", Log},
+                               {"phone/notifications.json", Notifications}};
 
 }  // namespace
 
@@ -90,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fs::remove_all(Folder());
   fs::create_directories(Folder());
   const SaveFile& file = kFiles[data[0] % std::size(kFiles)];
+  fs::create_directories((Folder() / file.name).parent_path());
   std::ofstream(Folder() / file.name, std::ios::binary)
       .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   file.read();

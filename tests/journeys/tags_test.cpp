@@ -215,6 +215,14 @@ void TapTheBottle(JourneyPlayer& player) {
   player.Step();
 }
 
+constexpr char kGoatFood[] = "AnimalActionTag/reparingNode/repairing";
+
+// The goat eats what its bubble asks for, and then offers to hurry its meal.
+void FeedTheGoat(JourneyPlayer& player) {
+  player.WaitFor(kGoatFood, 30);
+  player.Tap(kGoatFood);
+}
+
 // A button that rides over the map, the tap that shows it, and the island it needs: the player's
 // level, and the elves and the goat of a new island.
 struct WorldButton {
@@ -236,7 +244,8 @@ const WorldButton kWorldButtons[] = {
     {"cabin_order", std::nullopt, "[FeedOrder]/TipBgImage"},
     {"video_offer", std::nullopt, "hud_main/MainAdView/AdBtn"},
     {"elf_food", std::nullopt, "ClickBehaviourShowView/Center/FoodBtn", 1, true},
-    {"goat_food", std::nullopt, "AnimalActionTag/reparingNode/repairing", 1, true},
+    {"goat_food", std::nullopt, kGoatFood, 1, true},
+    {"goat_speed_up", std::nullopt, "AnimalActionTag/reparingNode/SpeedUp", 1, true, FeedTheGoat},
     {"bottle_price", std::nullopt, "BeachTag/tagPanel", 5, false, TapTheBottle},
 };
 

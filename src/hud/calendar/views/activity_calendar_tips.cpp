@@ -19,7 +19,9 @@ namespace {
 constexpr int kMillis = 1000;
 constexpr int kNoLevel = -1;
 constexpr int kDragonIsland = 201001;
-constexpr float kGapBesideIcon = 24;
+// Half the row's icon and the reach of the tip's arrow past its edge, so that the arrow points at
+// the icon rather than covering it.
+constexpr float kGapBesideIcon = 56;
 constexpr float kTipAbove = 20;
 constexpr char kTimeFormat[] = "yyyy/MM/dd HH:mm";
 
@@ -97,8 +99,7 @@ void ActivityCalendarTips::Place() {
   SelfSetActive(Find("LeftArrow"), false);
   SelfSetActive(Find("RightArrow"), false);
   GetNode()->SetActive(true);
-  RebuildLayout(Find("Content"));
-  RebuildLayout(Find("Bg"));
+  RebuildLayout(GetNode());
   const Handle<Node> parent = GetNode()->Parent();
   const Vec2 icon = ScreenToLocal(parent, LocalToScreen(_trans, {0, 0}));
   const float halfWidth = GetNode()->LocalRect().width / 2;

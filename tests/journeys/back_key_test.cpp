@@ -96,6 +96,12 @@ void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("WareHouseView/Content/*[0]");
 }
 
+// The warehouse's help, from its button beside the room.
+void TheWarehousesHelp(JourneyPlayer& player, JourneyServer&) {
+  OpenedOnTheIsland(player, "WareHouseView");
+  player.Tap("WareHouseView/tipButton");
+}
+
 void PrivacyOnTheAgreement(JourneyPlayer& player, JourneyServer&) {
   player.Launch();
   player.Tap("UserAgreementView/Privacy");
@@ -324,7 +330,7 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("ShipVipView"),
     ON_THE_ISLAND("TipsMandatoryUpdateView_1"),
     ON_THE_ISLAND("UnlockNoticeView"),
-    ON_THE_ISLAND("WareHouseExceedView"),
+    {"WareHouseExceedView", &TheWarehousesHelp},
     ON_THE_ISLAND("WareHouseView"),
     ON_THE_ISLAND("WishingWellView"),
     // The market explains itself at the first visit, over its own view.

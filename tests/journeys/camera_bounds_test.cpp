@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "edit/cursor_building.h"
 #include "engine/scene/screen.h"
+#include "tests/support/farm_store.h"
 #include "tests/support/journey.h"
+#include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
@@ -30,8 +33,26 @@ constexpr Pan kPans[] = {
     {"up and right", {700, 780}, {1300, 320}}, {"down and left", {1300, 320}, {700, 780}},
 };
 
+// A corner of the camera's range, and the strokes that take the camera there.
+struct Corner {
+  const char* name;
+  Pan across;
+  Pan along;
+};
+const Corner kCorners[] = {{"front left", kPans[0], kPans[2]},
+                           {"back left", kPans[0], kPans[3]},
+                           {"front right", kPans[1], kPans[2]},
+                           {"back right", kPans[1], kPans[3]}};
+
 class CameraBoundsJourney : public Journey {
  protected:
+  void PanTo(const Corner& corner) {
+    for (const Pan& pan : {corner.across, corner.along}) {
+      for (int stroke = 0; stroke < 4; ++stroke) player.Drag(pan.from, {pan.to});
+    }
+    player.Wait(3);
+  }
+
   // How much of the screen shows land, sand or grass, by a grid of points over it.
   static float LandOnTheScreen() {
     constexpr int kPoints = 6;
@@ -85,30 +106,40 @@ class CameraBoundsJourney : public Journey {
 // The island is a diamond in the rectangle of its edges: at the usual zoom, the view at each
 // corner of the camera's range still shows more land than sea.
 TEST_F(CameraBoundsJourney, EachCornerOfTheHomeIslandShowsMoreLandThanSea) {
-  struct Corner {
-    const char* name;
-    Pan across;
-    Pan along;
-  };
-  const Corner corners[] = {{"front left", kPans[0], kPans[2]},
-                            {"back left", kPans[0], kPans[3]},
-                            {"front right", kPans[1], kPans[2]},
-                            {"back right", kPans[1], kPans[3]}};
   player.EnterIsland();
   const Handle<CameraController> camera = CameraController::Instance();
   float xmin, xmax, ymin, ymax;
   camera->GetCamaraRange(xmin, xmax, ymin, ymax);
-  for (const Corner& corner : corners) {
-    for (const Pan& pan : {corner.across, corner.along}) {
-      for (int stroke = 0; stroke < 4; ++stroke) player.Drag(pan.from, {pan.to});
-    }
-    player.Wait(3);
+  for (const Corner& corner : kCorners) {
+    PanTo(corner);
     const Vec3 at = camera->GetNode()->Position();
     EXPECT_LT(std::min(std::abs(at.x - xmin), std::abs(at.x - xmax)), 0.01f) << corner.name;
     EXPECT_LT(std::min(std::abs(at.y - ymin), std::abs(at.y - ymax)), 0.01f) << corner.name;
     EXPECT_GT(LandOnTheScreen(), 0.5f) << corner.name;
   }
   player.Shot("the back right corner");
+}
+
+// A building bought from the store appears near the middle of the view, on free land that it may
+// be put down on, wherever the camera has been taken.
+TEST_F(CameraBoundsJourney, ABuildingBoughtAtEachCornerAppearsWhereItMayBePutDown) {
+  player.EnterIsland();
+  for (const Corner& corner : kCorners) {
+    PanTo(corner);
+    OpenView("FarmStoreView");
+    BuyTheFirstDecoration(player);
+    const Handle<CursorBuilding> cursor = CursorBuilding::Current();
+    ASSERT_TRUE(cursor) << corner.name;
+    const Vec3i cell = WorldUtil::WorldPos2CellPos(cursor->GetCurrentData().pos);
+    const Handle<World> world = World::Current();
+    EXPECT_TRUE(cursor->CanBuilding()) << corner.name;
+    EXPECT_TRUE(world->GetTileId(World::Layer::GroundSand, cell) > 0 ||
+                world->GetTileId(World::Layer::GroundGrass, cell) > 0)
+        << corner.name;
+    player.Tap("Cur_Btns/recoveBtn");
+    player.WaitUntilGone("Cur_Btns");
+    player.WaitUntilQuiet();
+  }
 }
 
 TEST_F(CameraBoundsJourney, ThePlayerCannotPanOutToSeaOnAnyIsland) {

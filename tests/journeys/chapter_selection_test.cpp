@@ -30,7 +30,7 @@ class ChapterSelectionJourney : public Journey {
 TEST_F(ChapterSelectionJourney, TheFirstCardIsChosenAndItsStartSetsOutOnTheExpedition) {
   OpenTheChapters(5);
   EXPECT_TRUE(player.Sees(kSecondCard));
-  EXPECT_TRUE(player.SeesText("Level 10"));
+  EXPECT_TRUE(player.SeesText("Era 10"));
   player.Shot("opened");
 
   // A locked chapter may be chosen, but it has no start.

@@ -166,7 +166,7 @@ TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSe
     player.Lift();
     player.Wait(0.3);
     ASSERT_TRUE(player.Sees("TipCommon")) << "held " << held;
-    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Era level 1");
+    EXPECT_EQ(player.Reads("TipCommon/Bg/TitleRoot/Title"), "Era 1");
     player.Wait(1);
     EXPECT_FALSE(player.Sees("TipCommon")) << "held " << held;
   }

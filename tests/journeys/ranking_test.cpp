@@ -195,7 +195,7 @@ TEST_F(RankingJourney, ARobotsHeadOffersATripToItsIslandOnceVisitsOpen) {
   player.WaitFor(kVisit, 2);
   player.Shot("visit bubble");
   player.Tap(kVisit);
-  player.WaitFor("=Reach level 6 to join in", 2);
+  player.WaitFor("=Reach era 6 to join in", 2);
   EXPECT_EQ(server.Count<protos::GetFriendMap_C>(), 0);
   player.Wait(3.5);
   EXPECT_FALSE(player.Sees(kVisit));

@@ -296,7 +296,7 @@ TEST_F(RegionJourney, TheConditionsListALevelOnlyWhileThePlayerIsBelowIt) {
   UnlockingConditionsView::Show({"", 5});
   player.WaitFor("UnlockingConditionsView");
   EXPECT_EQ(player.Count("UnlockingConditionsView/mainBtn"), 1);
-  EXPECT_EQ(player.Reads("UnlockingConditionsView/titleTex"), "Reach level 5");
+  EXPECT_EQ(player.Reads("UnlockingConditionsView/titleTex"), "Reach era 5");
   player.WaitUntilQuiet();
   player.Shot("conditions");
   player.Tap("UnlockingConditionsView/mainBtn");
@@ -322,7 +322,7 @@ TEST_F(RegionJourney, ARuinThatWaitsForALevelSaysWhichAndLeadsToTheLevels) {
 
   player.Tap(island::kMeadow);
   player.WaitFor("UnlockNoticeView/skipToExpButton");
-  EXPECT_EQ(player.Reads("UnlockNoticeView/tileText"), "The bakery can be rebuilt at level 3");
+  EXPECT_EQ(player.Reads("UnlockNoticeView/tileText"), "The bakery can be rebuilt in era 3");
   EXPECT_FALSE(player.Sees("RepairBuildingView"));
   player.WaitUntilQuiet();
   player.Shot("unlock_notice");

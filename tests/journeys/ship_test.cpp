@@ -78,7 +78,7 @@ TEST_F(ShipJourney, ALoadedSlotFillsACellAndItsGiftIsCollectedAtTheLighthouse) {
   player.Shot("ship");
 
   player.Tap("ShipOrderView/ChampionRank");
-  EXPECT_TRUE(player.SeesText("The leaderboard opens at level 5"));
+  EXPECT_TRUE(player.SeesText("Opens in era 5"));
   EXPECT_EQ(server.Count<protos::GetRanking_C>(), 0);
 
   player.Tap(Slot(0) + "/shipmentButton");

@@ -3,6 +3,7 @@
 #include "tables/Unlock.h"
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
+#include "world/regions/views/unlocking_conditions_view.h"
 
 namespace thornvale {
 namespace {
@@ -49,6 +50,27 @@ void RiseAnEra(JourneyServer& server, JourneyPlayer& player) {
   player.WaitUntilQuiet();
 }
 
+// A lock that counts the era names the era, though the level on the head has long passed its
+// number: each text below would read "level" there and mislead.
+TEST_F(UnlockJourney, ALockThatCountsTheEraNamesTheEraPastTheLevelOnTheHead) {
+  BarnFromLevelThree();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::Profile(farmer).level = 5;
+    sandbox::Profile(farmer).ageLevel = 2;
+  });
+  player.EnterIsland();
+  ASSERT_TRUE(player.Sees(kBarn));
+  EXPECT_EQ(player.Reads(kBarnLabel), "Era 3");
+  player.Tap(kBarn);
+  EXPECT_TRUE(player.SeesText("Opens in era 3"));
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("WareHouseView"));
+
+  UnlockingConditionsView::Show({"", 3});
+  player.WaitFor("UnlockingConditionsView");
+  EXPECT_EQ(player.Reads("UnlockingConditionsView/titleTex"), "Reach era 3");
+}
+
 TEST_F(UnlockJourney, AFeatureIsHiddenThenGreyWithItsToastThenOpenAsTheLevelRises) {
   BarnFromLevelThree();
   player.EnterIsland();
@@ -56,10 +78,10 @@ TEST_F(UnlockJourney, AFeatureIsHiddenThenGreyWithItsToastThenOpenAsTheLevelRise
 
   RiseAnEra(server, player);
   ASSERT_TRUE(player.Sees(kBarn));
-  EXPECT_EQ(player.Reads(kBarnLabel), "Level 3");
+  EXPECT_EQ(player.Reads(kBarnLabel), "Era 3");
   player.Shot("grey_barn");
   player.Tap(kBarn);
-  EXPECT_TRUE(player.SeesText("Opens at level 3"));
+  EXPECT_TRUE(player.SeesText("Opens in era 3"));
   player.Wait(1);
   EXPECT_FALSE(player.Sees("WareHouseView"));
 

@@ -32,11 +32,16 @@
 #include "protos/battle.h"
 #include "protos/building.h"
 #include "sandbox/battle.h"
+#include "sandbox/rules/profile.h"
+#include "tables/Common.h"
 #include "tests/support/heroes.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
+
+// The row of the common settings that holds the era from which a fight may be skipped.
+constexpr int kSkipEraRow = 337;
 
 // The den's three bosses fall in one run and the den opens once home; the bog's tag still shows.
 TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) {
@@ -310,6 +315,20 @@ TEST_F(BossBattleJourney, SkipGoesStraightToTheResultAndTheSpeedIsKeptAcrossARes
   player.Restart();
   player.EnterIsland();
   EXPECT_EQ(Preferences::GetInt(BossBattleView::Battle_Speed_Key), 1);
+}
+
+// The skip opens with the era; a level of experience past it opens nothing.
+TEST_F(BossBattleJourney, TheSkipWaitsForItsEraHoweverHighTheLevelOfExperience) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).level = 9; });
+  player.EnterIsland();
+  Common_items::Get(kSkipEraRow)->value = "2";
+  StartAtTheDen();
+  player.WaitUntil("the fight begins",
+                   [&] { return player.Find("BossBattleView/skip")->Get<Button>()->interactable; });
+  player.Tap("BossBattleView/skip");
+  EXPECT_TRUE(player.SeesText("Fights can be skipped from era 2."));
+  EXPECT_TRUE(player.Find("BossBattleView/skip")->Get<Button>()->interactable);
+  EXPECT_FALSE(player.Sees("WinView"));
 }
 
 TEST_F(BossBattleJourney, AReportTheServerRefusesLetsThePlayerLeave) {

@@ -213,7 +213,7 @@ void BossBattleView::OnSkipBtnClick() {
   if (_isLockBtn) return;
   const auto row = Common_items::Get(kSkipLevelRow);
   const std::optional<int> level = row ? TryParseInt(row->value) : std::nullopt;
-  if (level && GameApp::Resolve<IUserDataModule>()->GetSelfUser()->ExpLevel < *level)
+  if (level && GameApp::Resolve<IUserDataModule>()->GetSelfUser()->Level < *level)
     return Tip::T(Game::Localize("unlock_battbe_level", *level));
   Find<Button>("skip")->interactable = false;
   pauseFlag = false;

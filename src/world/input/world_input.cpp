@@ -51,7 +51,7 @@ constexpr int kLockThatTells = 2;
 constexpr int kRepairNotice = 6;
 constexpr int kMistFlower = static_cast<int>(CConst::BuildingIds::SpecialMiWuHua);
 constexpr int kBrokenBridge = static_cast<int>(CConst::BuildingIds::UnRepairBridge);
-constexpr int kBrokenBridgeLevel = 6;
+constexpr int kBrokenBridgeEra = 6;
 constexpr int kNoBuilding = static_cast<int>(CConst::BuildingIds::Null);
 constexpr int kLastMode = static_cast<int>(Mode::EraserBuilding);
 // What the long-press record says it lasted, in milliseconds.
@@ -292,15 +292,15 @@ bool WorldController::OpenUnlockNotice(Vec3i cell) {
   const int bid = WorldMap->GetBuildingId(cell);
   const Ref<BuildingLock_tile> row = BuildingLockCfg::Instance().GetById(bid);
   const Ref<UserData> self = GameApp::Resolve<IUserDataModule>()->GetSelfUser();
-  const int level = self ? self->ExpLevel : 0;
+  const int era = self ? self->Level : 0;
   if (row && row->type == kRepairNotice)
     return UnlockNoticeView::OpenUnlockNoticeView(row->repairNeedLevel, row->repairBuild);
   if (row) {
-    return bid == kMistFlower && level < row->repairNeedLevel &&
+    return bid == kMistFlower && era < row->repairNeedLevel &&
            UnlockNoticeView::OpenUnlockNoticeView(row->repairNeedLevel, kMistFlower);
   }
-  if (bid == kBrokenBridge && level <= kBrokenBridgeLevel)
-    UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeLevel, kBrokenBridge);
+  if (bid == kBrokenBridge && era <= kBrokenBridgeEra)
+    UnlockNoticeView::OpenUnlockNoticeView(kBrokenBridgeEra, kBrokenBridge);
   return false;
 }
 

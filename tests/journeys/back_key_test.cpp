@@ -96,7 +96,8 @@ void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("WareHouseView/Content/*[0]");
 }
 
-// The warehouse's help, from its button beside the room.
+// The warehouse's help, from its button beside the room, which puts the help in the warehouse's
+// place: the back key then closes the help, and nothing is left of the warehouse to close.
 void TheWarehousesHelp(JourneyPlayer& player, JourneyServer&) {
   OpenedOnTheIsland(player, "WareHouseView");
   player.Tap("WareHouseView/tipButton");

@@ -66,8 +66,7 @@ TEST_F(ElvesMutualJourney, StandingRequestsAndTheCoolDownOutlastARestart) {
     sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
   });
   player.EnterIsland();
-  player.WaitUntil(
-      "a request", [] { return Standing() == 1; }, kCoolDown + 10);
+  player.WaitUntil("a request", [] { return Standing() == 1; }, kCoolDown + 10);
   const int64_t first = TimeUtil::GetNowTimeStamp();
   player.Wait(100);
   player.Restart(100);
@@ -75,8 +74,7 @@ TEST_F(ElvesMutualJourney, StandingRequestsAndTheCoolDownOutlastARestart) {
   EXPECT_EQ(Standing(), 1);
   EXPECT_EQ(player.Count("HintObj"), 1);
 
-  player.WaitUntil(
-      "a second request", [] { return Standing() == 2; }, kCoolDown);
+  player.WaitUntil("a second request", [] { return Standing() == 2; }, kCoolDown);
   EXPECT_NEAR(TimeUtil::GetNowTimeStamp() - first, kCoolDown, 2);
   player.Restart();
   player.WaitFor("HintObj");

@@ -35,8 +35,8 @@ class BeachJourney : public Journey {
 };
 
 // Things wash up from the era at which the client opens the beach, whatever the level of
-// experience: in the fourth era at the first level the shells lie there, and in the first era at the
-// fourth level nothing does.
+// experience: in the fourth era at the first level the shells lie there, and in the first era at
+// the fourth level nothing does.
 class BeachEraJourney : public Journey {
  protected:
   size_t WashedUp(int era, int experience) {

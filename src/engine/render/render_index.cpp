@@ -180,8 +180,8 @@ void RenderIndex::Fence(int index, Node& node, bool mayFence) {
   const Renderer* renderer = _renderers[index].get();
   const Node* carrier = node.RawParent();
   const Affine carried = carrier ? carrier->WorldTransform() : Affine();
-  const bool upright = carried.xAxis.y == 0 && carried.yAxis.x == 0 && carried.xAxis.x != 0 &&
-                       carried.yAxis.y != 0;
+  const bool upright =
+      carried.xAxis.y == 0 && carried.yAxis.x == 0 && carried.xAxis.x != 0 && carried.yAxis.y != 0;
   if (!mayFence || !renderer || !upright || node.HasRect() || node.LocalAngles() != Vec3(0) ||
       !node.HearsMovesOnlyThrough(*renderer)) {
     return Unfence(index);

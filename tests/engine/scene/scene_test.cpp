@@ -133,7 +133,6 @@ TEST_F(SceneGraphTest, AMoveTellsThoseThatListenOnly) {
   EXPECT_EQ(child->moves, 1);
 }
 
-
 // A fenced node's steps within its fence tell its listener nothing, though its place and its
 // children's always read true; whatever else changes lifts the fence and tells as a move does.
 TEST_F(SceneGraphTest, AFenceKeepsStepsWithinItQuiet) {

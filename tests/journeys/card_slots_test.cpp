@@ -125,6 +125,18 @@ TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
   EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+13%");
 }
 
+// The heroes hang beside the mill's header, not over its upgrade button.
+TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  player.Wait(1);
+  player.Shot("the mill's heroes beside its header");
+  // The sample's mill has a single level.
+  player.Tap("PlantView2/btnUpLevel");
+  player.WaitUntil("the word of its top level",
+                   [this] { return player.SeesText("This is its top level."); });
+}
+
 TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {
   OpenPlanting(kPlotA);
   server.Refuse<protos::TryInsertOrUpdateRoleToCardSlot_C>();

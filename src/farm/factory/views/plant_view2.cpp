@@ -506,7 +506,10 @@ void PlantView2::OpenCardSlot() {
           BuildingSid());
   if (!slots) return;
   _showsCardSlot = true;
-  OpenView(kCardSlotView, std::pair(slots, BuildingSid()));
+  const Handle<Node> panel = OpenView(kCardSlotView, std::pair(slots, BuildingSid()))->transform;
+  panel->SetParent(Find("CardSlotRoot"));
+  panel->SetLocalScale(Vec3(1));
+  panel->SetLocalPosition(Vec3(0));
 }
 
 void PlantView2::closeBuildingCardSlot() {

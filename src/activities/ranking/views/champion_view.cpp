@@ -443,19 +443,15 @@ void ChampionEnScroll::LateUpdate() {
 
 void ChampionEnScroll::SetDownPos() {
   if (!MainRank) return;
-  MainRank->SetActive(true);
+  RankRow::ShowPinned(MainRank, false);
   MainRank->SetPosition({minY.x, minY.y, 0});
-  SelfSetActive(MainRank->Find("RankBg/MaskDown"), false);
-  SelfSetActive(MainRank->Find("RankBg/MaskUp"), true);
 }
 
 void ChampionEnScroll::SetUpPos() {
   if (!MainRank) return;
-  MainRank->SetActive(true);
+  RankRow::ShowPinned(MainRank, true);
   const Vec3 at = MainRank->Position();
   MainRank->SetPosition({at.x, Top ? Top->Position().y : at.y, at.z});
-  SelfSetActive(MainRank->Find("RankBg/MaskDown"), true);
-  SelfSetActive(MainRank->Find("RankBg/MaskUp"), false);
 }
 
 void ChampionRankItem::Init() {

@@ -4,6 +4,7 @@
 
 #include "engine/widgets/image.h"
 #include "tables/AccountHeadIcon.h"
+#include "util/node_extensions.h"
 #include "util/sprite_loading.h"
 
 namespace thornvale::RankRow {
@@ -40,6 +41,12 @@ void HideEffects(Handle<Node> effectRoot) {
 
 std::string RankText(int ranking, int count) {
   return ranking >= 1 && ranking <= count ? std::to_string(ranking) : "...";
+}
+
+void ShowPinned(Handle<Node> ownRow, bool atTop) {
+  ownRow->SetActive(true);
+  SelfSetActive(ownRow->Find("RankBg/MaskDown"), atTop);
+  SelfSetActive(ownRow->Find("RankBg/MaskUp"), !atTop);
 }
 
 }  // namespace thornvale::RankRow

@@ -17,5 +17,8 @@ void ShowTopEffect(Handle<Node> effectRoot, int ranking, bool belowTopEdge);
 void HideEffects(Handle<Node> effectRoot);
 // "..." for a rank outside 1 to the list's length.
 std::string RankText(int ranking, int count);
+// Shows the player's own row pinned over the list's top or bottom edge, its mask on the list's
+// side.
+void ShowPinned(Handle<Node> ownRow, bool atTop);
 
 }  // namespace thornvale::RankRow

@@ -133,18 +133,14 @@ void RankingActivityScroll::LateUpdate() {
 }
 
 void RankingActivityScroll::PinTop() {
-  MainRank->SetActive(true);
+  RankRow::ShowPinned(MainRank, true);
   const Vec3 at = MainRank->LocalPosition();
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
-  SelfSetActive(MainRank->Find("RankBg/MaskDown"), true);
-  SelfSetActive(MainRank->Find("RankBg/MaskUp"), false);
 }
 
 void RankingActivityScroll::PinBottom() {
-  MainRank->SetActive(true);
+  RankRow::ShowPinned(MainRank, false);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
-  SelfSetActive(MainRank->Find("RankBg/MaskDown"), false);
-  SelfSetActive(MainRank->Find("RankBg/MaskUp"), true);
 }
 
 void RankingActivityScroll::Unpin() { MainRank->SetActive(false); }

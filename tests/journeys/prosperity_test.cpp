@@ -80,6 +80,7 @@ TEST_F(ProsperityJourney, TheGuideLeadsToTheScoreThatABoughtBuildingRaisesAndAMi
   EXPECT_FALSE(player.Sees("ProsperityView/BtnReceive")) << "the tree's gift is collected";
   // The skin popup shows the tree that was won.
   player.WaitFor("SkinPopUp/confirmBtn");
+  EXPECT_EQ(player.Count("SkinPopUp/Single/Root/*"), 1);
   player.Shot("tree won");
   player.Tap("SkinPopUp/confirmBtn");
   player.WaitUntilGone("SkinPopUp");

@@ -61,12 +61,14 @@ void SkinPopUp::onOpen(const Payload& arg) {
     Reveal(data.num);
     return ShowRewardUIInfo();
   }
-  // A skin bought or given shows its own model.
+  // A skin bought or given shows its own model; a building won, as prosperity gives one, its own.
   const auto data = arg.Get<SkinPopUpData>();
   isProsperity = data.isBtn;
   skinid = data.id;
   sid = data.sid;
-  LoadShopPreview(Find("Single/Root"), skinid, static_cast<int>(SkinShopItemTypeEnum::Skin));
+  const auto kind =
+      SkinBuilding_Skin::Get(skinid) ? SkinShopItemTypeEnum::Skin : SkinShopItemTypeEnum::Item;
+  LoadShopPreview(Find("Single/Root"), skinid, static_cast<int>(kind));
   Reveal(data.num);
 }
 

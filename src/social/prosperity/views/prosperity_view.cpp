@@ -1,7 +1,7 @@
 #include "social/prosperity/views/prosperity_view.h"
 
 #include "activities/enter_game/enter_game_popup.h"
-#include "buildings/skins/build_skin_pop_up_data.h"
+#include "buildings/skins/skin_view_args.h"
 #include "core/data_manager.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
@@ -190,10 +190,7 @@ void ProsperityView::OnBuildCollected(const EventObject& event) {
   if (!event.m_eventData.Is<Ref<ProsperityBuildInfo>>()) return;
   const int building = event.Data<Ref<ProsperityBuildInfo>>()->GetRepairBuildId();
   if (AssetsUtil_Ui::Get(kSkinPopUp)) {
-    auto won = MakeRef<BuildSkinPopUpData>();
-    won->id = building;
-    won->num = 1;
-    OpenView(kSkinPopUp, won);
+    OpenView(kSkinPopUp, SkinPopUpData{.id = building, .num = 1, .isBtn = true});
     return;
   }
   OpenView("RewardView", RewardModule(AssetsEntry{AssetsType::Building, building, 1}));

@@ -1,4 +1,3 @@
-#include "battle/laba_battle_view_gold.h"
 #include "core/class_registry.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/views/explore_area_view.h"
@@ -9,6 +8,7 @@
 #include "modes/explore/views/explore_receive_reward_view.h"
 #include "modes/explore/views/explore_small_views.h"
 #include "modes/explore/views/fly_slot_machine_grid.h"
+#include "modes/explore/views/laba_battle_view_gold.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "modes/explore/world/explore_bg.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/laba_battle_view_gold.h"
 #include "config/common_cfg.h"
 #include "engine/anim/tween.h"
 #include "modes/explore/chapter/explore_grid.h"
@@ -12,6 +11,7 @@
 #include "modes/explore/streams/explore_data_node.h"
 #include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_main_view.h"
+#include "modes/explore/views/laba_battle_view_gold.h"
 #include "modes/explore/views/slot_machine_grid_view.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"

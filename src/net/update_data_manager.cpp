@@ -12,16 +12,17 @@ void UpdateDataManager::NetUpdate(int protoId, Ref<protos::Updates> updateData,
                                   bool hasLoginSyncAllData,
                                   Ref<protos::Common_response_S> responseS) {
   if (!updateData) return;
-  if (Log::CheckLogLevel(Log::WarningLevel))
-    Log::Warning("收到消息：updateData:" + protos::ToJson(*updateData));
+  // Every reply carries these; they are traffic for the debug log, not a warning.
+  if (Log::CheckLogLevel(Log::DebugLevel))
+    Log::Debug("Reply updates: " + protos::ToJson(*updateData));
   Run([=](SyncedDataModule& module) {
     module.ToUpdateData(protoId, *updateData, hasLoginSyncAllData, responseS);
   });
 }
 
 void UpdateDataManager::NetRemove(int protoId, Ref<protos::Removes> removeData) {
-  if (Log::CheckLogLevel(Log::WarningLevel)) {
-    Log::Warning("收到消息：removeData:" + (removeData ? protos::ToJson(*removeData) : "null"));
+  if (Log::CheckLogLevel(Log::DebugLevel)) {
+    Log::Debug("Reply removals: " + (removeData ? protos::ToJson(*removeData) : "null"));
   }
   if (removeData) Run([=](SyncedDataModule& module) { module.ToRemoveData(protoId, *removeData); });
 }

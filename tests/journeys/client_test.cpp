@@ -12,6 +12,7 @@
 #include "core/time_util.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_graph.h"
 #include "heroes/photos/red_data_module.h"
@@ -169,6 +170,27 @@ TEST_F(ClientJourney, OneFailingModuleDoesNotKeepAnUpdateFromTheOthers) {
   UpdateDataManager::Instance().NetUpdate(1, updates, false, nullptr);
 
   EXPECT_EQ(GameApp::Resolve<RepairWatcher>()->updates, 1);
+}
+
+// Every reply brings changes; logging them is traffic for the debug log, never a warning.
+TEST_F(ClientJourney, TheChangesOfRepliesGoToTheDebugLogRatherThanWarnings) {
+  std::vector<std::string> updates, warnings;
+  player.settings = "[main]\nLogLevel = 2\n";
+  player.prepare = [&] {
+    LogListeners().Add({kNoOwner, [&](LogKind kind, std::string_view line) {
+                          const bool aboutReplies = line.find("updateData") != line.npos ||
+                                                    line.find("removeData") != line.npos;
+                          if (kind == LogKind::kWarning && aboutReplies)
+                            warnings.emplace_back(line);
+                          if (kind == LogKind::kInfo && line.starts_with("Reply updates: {"))
+                            updates.emplace_back(line);
+                        }});
+  };
+  player.EnterIsland();
+  player.Quit();
+
+  EXPECT_FALSE(updates.empty());
+  EXPECT_EQ(warnings, std::vector<std::string>());
 }
 
 template <class T>

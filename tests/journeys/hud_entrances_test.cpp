@@ -130,6 +130,19 @@ class HudRowsJourney : public HudEntrances {
   }
 };
 
+// In developer mode the test button shows too, and covers none of the buttons around it.
+TEST_F(HudRowsJourney, TheDevelopersButtonStandsOverNoOtherButton) {
+  player.settings = "[main]\ndeveloper = true\n";
+  ArriveWithManyActivitiesRunning();
+  player.Wait(2);
+  player.Shot("developer button");
+  ASSERT_TRUE(player.Sees("hud_main/EmBtn"));
+  std::vector<std::string> overlaps = FindOverlappingButtons(Layers());
+  std::erase_if(overlaps,
+                [](const std::string& overlap) { return overlap.find("/EmBtn") == overlap.npos; });
+  EXPECT_THAT(overlaps, testing::IsEmpty());
+}
+
 TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {
   constexpr const char* kRows[][4] = {
       {"HudGiftAndActivityView/ActivityRoot", "IconRoot", "HideBtn", "ShowBtn"},

@@ -149,18 +149,55 @@ TEST_F(HudJourney, ExperienceThatLandsSparklesAtTheLevelStarInItsOwnSize) {
   }
 }
 
-// Reopened as it was, the bar shows what it showed; opened fresh, what the server holds.
+// A gain that no drop brings shows once the counters catch up, and a cost after it comes off the
+// figure shown: the bar never dips below the balance to climb back to it.
+TEST_F(HudJourney, ACostAfterAGainThatNoDropBroughtComesOffTheFigureShown) {
+  GiveCottage();
+  server.Set(sandbox::Energy(50));
+  server.Set(sandbox::Coins(500));
+  player.EnterIsland();
+  server.Give(sandbox::Energy(4));
+  server.Give(sandbox::Coins(40));
+  player.Sync();
+  player.Wait(4);
+  ASSERT_EQ(ShownFigures().energy, 54);
+  ASSERT_EQ(ShownCoins(), 540);
+
+  server.Set(sandbox::Energy(52));
+  server.Set(sandbox::Coins(530));
+  player.Sync();
+  Figures least = ShownFigures();
+  for (int sample = 0; sample < 40; ++sample) {
+    player.Wait(0.1);
+    const Figures shown = ShownFigures();
+    least = {std::min(least.coins, shown.coins), std::min(least.diamonds, shown.diamonds),
+             std::min(least.energy, shown.energy)};
+  }
+  EXPECT_EQ(least.energy, 52);
+  EXPECT_EQ(least.coins, 530);
+  EXPECT_EQ(ShownFigures(), ServerFigures());
+}
+
+// Reopened as it was, the bar shows what it showed, the counters' catching up included; opened
+// fresh, what the server holds, also what came while it was closed.
 TEST_F(HudJourney, TheBarComesBackAsItWasUnlessOpenedFresh) {
   player.EnterIsland();
   const int before = ShownCoins();
   server.Give(sandbox::Coins(100));
   player.Sync();
-  // Past the counters' own catching up, which the shown values do not follow.
   player.Wait(4);
   Reopen(false);
-  EXPECT_EQ(ShownCoins(), before);
-  Reopen(true);
   EXPECT_EQ(ShownCoins(), before + 100);
+
+  Game::UI()->CloseView("hud_main");
+  player.Wait(0.5);
+  server.Give(sandbox::Coins(50));
+  player.Sync();
+  OpenView("hud_main", false);
+  player.Wait(0.5);
+  EXPECT_EQ(ShownCoins(), before + 100);
+  Reopen(true);
+  EXPECT_EQ(ShownCoins(), before + 150);
 }
 
 // A cost shown before the server takes it is used up by the decreases that confirm it, whether

@@ -405,8 +405,10 @@ void hud_main::handleEvent(const EventObject& event) {
 void hud_main::OnAccountChanged(const EventObject& event) {
   if (const auto user = event.m_eventData.As<UserData>()) RefreshHead(*user);
   if (const auto user = Self()) SetSatisfactionLevelValue(user->SatisfactionLevel);
+  const int energy = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi);
   _enCtl->UpdateMaxValue(MaxVigor());
-  _enCtl->Refresh(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
+  _enCtl->Refresh(energy);
+  TakeBalance(CurrencyType::Vi, energy);
 }
 
 void hud_main::OnLevelUp() {

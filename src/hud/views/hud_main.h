@@ -138,6 +138,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnCurrencyTotals(const EventObject& event);
   void OnBeforehand(const EventObject& event);
   void AddToShown(CurrencyType type, int amount);
+  // A counter that jumped to a balance: its shown value follows, less the gains still flying to it.
+  void TakeBalance(CurrencyType type, int balance);
   void CheckDirectionGift();
   void ScheduleResync();
   void Resync();

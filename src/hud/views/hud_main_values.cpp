@@ -146,6 +146,19 @@ void hud_main::AddToShown(CurrencyType type, int amount) {
   }
 }
 
+// Left behind, a shown value would let the next decrease take the counter below the balance, to
+// climb back at the next re-sync.
+void hud_main::TakeBalance(CurrencyType type, int balance) {
+  int flying = 0;
+  for (const auto& [id, drop] : S_CACHE_DROP_CURRENCIES()) {
+    if (drop.first == type) flying += drop.second;
+  }
+  const int shown = balance - flying;
+  if (type == CurrencyType::Co) _coValue = shown;
+  if (type == CurrencyType::Di) _diValue = shown;
+  if (type == CurrencyType::Vi) _enValue = shown;
+}
+
 void hud_main::ApplyPendingDrops() {
   const bool prosperityPending = Game::Data().Prosperity->GetProsperityNum() <= 0;
   for (const auto& [id, drop] : S_CACHE_DROP_CURRENCIES()) {
@@ -198,7 +211,8 @@ void hud_main::OnCurrenciesNoAnim(const EventObject& event) {
 void hud_main::OnCurrencyTotals(const EventObject& event) {
   try {
     for (const Ref<protos::Currency>& total : event.Data<CurrencyList>()) {
-      switch (static_cast<CurrencyType>(total->type)) {
+      const auto type = static_cast<CurrencyType>(total->type);
+      switch (type) {
         case CurrencyType::Co:
           _coCtl->Refresh(total->totalNum);
           break;
@@ -209,8 +223,9 @@ void hud_main::OnCurrencyTotals(const EventObject& event) {
           RefreshEnergyCounter(total->totalNum);
           break;
         default:
-          break;
+          continue;
       }
+      TakeBalance(type, total->totalNum);
     }
   } catch (const std::exception& e) {
     Log::FirebaseException(e);
@@ -243,9 +258,15 @@ void hud_main::ScheduleResync() {
 void hud_main::Resync() {
   if (!gameobject) return;
   const auto currencies = Game::DataCurrency();
-  _coCtl->Refresh(currencies->GetCurrencyNum(CurrencyType::Co));
-  _diCtl->Refresh(currencies->GetCurrencyNum(CurrencyType::Di));
-  RefreshEnergyCounter(currencies->GetCurrencyNum(CurrencyType::Vi));
+  const int coins = currencies->GetCurrencyNum(CurrencyType::Co);
+  const int diamonds = currencies->GetCurrencyNum(CurrencyType::Di);
+  const int energy = currencies->GetCurrencyNum(CurrencyType::Vi);
+  _coCtl->Refresh(coins);
+  _diCtl->Refresh(diamonds);
+  RefreshEnergyCounter(energy);
+  TakeBalance(CurrencyType::Co, coins);
+  TakeBalance(CurrencyType::Di, diamonds);
+  TakeBalance(CurrencyType::Vi, energy);
 }
 
 }  // namespace thornvale

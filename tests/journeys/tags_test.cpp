@@ -114,6 +114,23 @@ TEST_F(TagJourney, ASecondTapOnTheSameObstacleClearsIt) {
   EXPECT_EQ(player.Count(kUnlockTag), 0);
 }
 
+// While its price shows, a tap on the obstacle itself is a tap on the price, as a finger that
+// taps the same thing twice means.
+TEST_F(TagJourney, ASecondTapOnTheObstacleItselfClearsIt) {
+  for (const Vec2i obstacle : {island::kWestBoulder, island::kRock}) {
+    player.Tap(obstacle);
+    player.WaitFor(kUnlockTag);
+    player.Wait(0.5);
+    // The name plate stands over the middle of the obstacle, where a finger taps.
+    const Rect plate = ScreenRect(player.Find(std::string(kNamePlate) + "/backGround"));
+    player.Click(ScreenPoint{plate.x + plate.width / 2, plate.y + plate.height / 2});
+    player.WaitFor(std::string(kUnlockTag) + "/repairing", 1);
+    player.WaitUntilGone(kUnlockTag, 5);
+    player.WaitUntilQuiet();
+  }
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 2);
+}
+
 TEST_F(TagJourney, ABoulderPriceGoesAfterFiveSecondsAndATapBringsItBack) {
   player.Tap(island::kWestBoulder);
   player.WaitFor(kUnlockTag);

@@ -14,7 +14,7 @@ void UpdateDataManager::NetUpdate(int protoId, Ref<protos::Updates> updateData,
   if (!updateData) return;
   // Every reply carries these; they are traffic for the debug log, not a warning.
   if (Log::CheckLogLevel(Log::DebugLevel))
-    Log::Debug("Reply updates: " + protos::ToJson(*updateData));
+    Log::Debug("收到消息：updateData:" + protos::ToJson(*updateData));
   Run([=](SyncedDataModule& module) {
     module.ToUpdateData(protoId, *updateData, hasLoginSyncAllData, responseS);
   });
@@ -22,7 +22,7 @@ void UpdateDataManager::NetUpdate(int protoId, Ref<protos::Updates> updateData,
 
 void UpdateDataManager::NetRemove(int protoId, Ref<protos::Removes> removeData) {
   if (Log::CheckLogLevel(Log::DebugLevel)) {
-    Log::Debug("Reply removals: " + (removeData ? protos::ToJson(*removeData) : "null"));
+    Log::Debug("收到消息：removeData:" + (removeData ? protos::ToJson(*removeData) : "null"));
   }
   if (removeData) Run([=](SyncedDataModule& module) { module.ToRemoveData(protoId, *removeData); });
 }

@@ -182,7 +182,7 @@ TEST_F(ClientJourney, TheChangesOfRepliesGoToTheDebugLogRatherThanWarnings) {
                                                     line.find("removeData") != line.npos;
                           if (kind == LogKind::kWarning && aboutReplies)
                             warnings.emplace_back(line);
-                          if (kind == LogKind::kInfo && line.starts_with("Reply updates: {"))
+                          if (kind == LogKind::kInfo && line.starts_with("收到消息：updateData:{"))
                             updates.emplace_back(line);
                         }});
   };

@@ -1,5 +1,5 @@
 #include "buildings/blue_print_data_module.h"
-#include "buildings/blueprint/blue_print_view.h"
+#include "buildings/blueprint/views/blue_print_view.h"
 #include "buildings/building_data_module_impl.h"
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/unveiling/building_camera.h"

@@ -1,10 +1,10 @@
 #include "core/class_registry.h"
 #include "heroes/character_data_module_impl.h"
-#include "heroes/hero_card_slot_item.h"
-#include "heroes/role_upgrade_utils.h"
+#include "heroes/views/hero_card_slot_item.h"
 #include "heroes/views/role_list_add_exp_view.h"
 #include "heroes/views/role_list_role_item.h"
 #include "heroes/views/role_list_view.h"
+#include "heroes/views/role_upgrade_items.h"
 
 namespace thornvale {
 

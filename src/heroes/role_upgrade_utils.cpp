@@ -3,9 +3,6 @@
 #include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "heroes/views/role_list_role_item.h"
@@ -14,11 +11,8 @@
 #include "player/user_data_module.h"
 #include "protos/hero.h"
 #include "services/resources/resource_service_extension.h"
-#include "services/resources/resources_manager.h"
 #include "tables/Character.h"
 #include "tables/Item.h"
-#include "util/node_extensions.h"
-#include "util/sprite_loading.h"
 
 namespace thornvale {
 namespace {
@@ -114,74 +108,5 @@ OrderedMap<int, int> RoleUpgradeUtils::ParseItem(const std::string& text) {
 }
 
 Ref<Item_items> RoleUpgradeUtils::GetItemData(int itemID) { return Item_items::Get(itemID); }
-
-const char* RoleUpgradeViewItem::QualityPath(int quality) {
-  switch (quality) {
-    case 1:
-      return mSpriteQuality1Path;
-    case 2:
-      return mSpriteQuality2Path;
-    case 3:
-      return mSpriteQuality3Path;
-    default:
-      return mSpriteQuality4Path;
-  }
-}
-
-void RoleUpgradeViewItem::SetIcon(const Ref<engine::Sprite>& sprite) {
-  const auto icon = Find<Image>("BackGround/Icon");
-  icon->sprite = sprite;
-  icon->preserveAspect = true;
-}
-
-void RoleUpgradeViewItem::SetName(const std::string& text) {
-  Find<Text>("BackGround/Title/Text")->SetText(text);
-}
-
-void RoleUpgradeViewItem::SetQuality(int quality) {
-  LoadSprite(Find<Image>("BackGround/Title/ImageQuality"), QualityPath(quality));
-}
-
-bool RoleUpgradeViewItem::IsOutLighting() const {
-  return Find("BackGround/ImageSelected")->ActiveSelf();
-}
-void RoleUpgradeViewItem::IsOutLighting(bool lit) {
-  SelfSetActive(Find("BackGround/ImageSelected"), lit);
-}
-bool RoleUpgradeViewItem::IsSelected() const { return Find("BackGround/Nick")->ActiveSelf(); }
-void RoleUpgradeViewItem::IsSelected(bool selected) {
-  SelfSetActive(Find("BackGround/Nick"), selected);
-}
-
-void RoleUpgradeViewItem::SetOnClickListener(Callback<> action) {
-  OnClick("BackGround", {this, [action] {
-                           if (action) action();
-                         }});
-}
-
-void RoleUpgradeViewItem::OnDestroy() {
-  for (const char* path : {mSpriteQuality1Path, mSpriteQuality2Path, mSpriteQuality3Path,
-                           mSpriteStage1Path, mSpriteStage2Path}) {
-    ResourcesManager::UnloadAssetBundle(path);
-  }
-  BaseItem::OnDestroy();
-}
-
-void RoleInfoSkillItem::SetIconImage(const std::string& path) {
-  LoadSprite(Find<Image>("iconImg"), path);
-}
-
-void RoleInfoSkillItem::SetButtonOnClickEvent(Callback<> action) {
-  GetNode()->Get<Button>()->onClick.Add({this, [action] {
-                                           if (action) action();
-                                         }});
-}
-
-void RoleInfoRole3DImage::UpdateRoleModelRotation(float rotationY) {
-  if (!modelContainer || modelContainer->Children().empty()) return;
-  const Handle<Node> model = modelContainer->Child(0);
-  const Vec3 angles = model->LocalAngles();
-  model->SetLocalAngles({0, angles.y + rotationY, 0});
-}
 
 }  // namespace thornvale

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "heroes/role_upgrade_utils.h"
+#include "heroes/views/role_upgrade_items.h"
 
 namespace thornvale {
 namespace {

@@ -1,6 +1,7 @@
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/ranking_center_impl.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/show_rank_reward_item.h"
 #include "activities/ranking/views/act_instruction_pages.h"
 #include "activities/ranking/views/act_plant_harvest_atlas.h"
 #include "activities/ranking/views/champion_view.h"

@@ -2,6 +2,7 @@
 
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/show_rank_reward_item.h"
 #include "activities/ranking/views/rank_row_parts.h"
 #include "core/event_system.h"
 #include "engine/anim/tween.h"

@@ -5,6 +5,7 @@
 #include "activities/ranking/champion.h"
 #include "activities/ranking/champion_data_module.h"
 #include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/show_rank_reward_item.h"
 #include "engine/anim/tween.h"
 #include "hud/strip/icon_view.h"
 #include "protos/activity_records.h"

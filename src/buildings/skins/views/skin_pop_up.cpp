@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "activities/ranking/show_rank_reward_data_module.h"
+#include "activities/ranking/show_rank_reward_item.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/building_model.h"

@@ -4,8 +4,8 @@
 #include "core/serializable_data.h"
 #include "engine/anim/skeleton.h"
 #include "engine/widgets/layout.h"
-#include "heroes/hero_card_slot_item.h"
 #include "heroes/photos/jounery_photos_shop_data_module.h"
+#include "heroes/views/hero_card_slot_item.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

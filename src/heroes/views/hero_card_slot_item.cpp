@@ -1,4 +1,4 @@
-#include "heroes/hero_card_slot_item.h"
+#include "heroes/views/hero_card_slot_item.h"
 
 #include "guide/arrow_helper.h"
 #include "heroes/character_data_module.h"

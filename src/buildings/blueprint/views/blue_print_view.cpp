@@ -1,4 +1,4 @@
-#include "buildings/blueprint/blue_print_view.h"
+#include "buildings/blueprint/views/blue_print_view.h"
 
 #include "buildings/blueprint/blue_print_net_helper.h"
 #include "config/blue_print_cfg.h"

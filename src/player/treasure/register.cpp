@@ -1,5 +1,5 @@
 #include "core/class_registry.h"
-#include "player/treasure/treasure_gift_view.h"
+#include "player/treasure/views/treasure_gift_view.h"
 
 namespace thornvale {
 

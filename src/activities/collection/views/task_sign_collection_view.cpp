@@ -1,4 +1,4 @@
-#include "activities/collection/task_sign_collection_view.h"
+#include "activities/collection/views/task_sign_collection_view.h"
 
 #include "account/icons/jump_func.h"
 #include "activities/enter_game/enter_game_popup.h"

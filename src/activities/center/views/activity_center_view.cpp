@@ -1,4 +1,4 @@
-#include "activities/center/activity_center_view.h"
+#include "activities/center/views/activity_center_view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "instances/balloon/choose_hero_view.h"
+#include "instances/balloon/views/choose_hero_view.h"
 
 #include "battle/battle_boss_selected_data_module.h"
 #include "battle/boss_cfg.h"

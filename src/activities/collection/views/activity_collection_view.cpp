@@ -1,4 +1,4 @@
-#include "activities/collection/activity_collection_view.h"
+#include "activities/collection/views/activity_collection_view.h"
 
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/gifts/activity_gift_module.h"

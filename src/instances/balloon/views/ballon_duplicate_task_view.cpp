@@ -1,4 +1,4 @@
-#include "instances/balloon/ballon_duplicate_task_view.h"
+#include "instances/balloon/views/ballon_duplicate_task_view.h"
 
 #include <algorithm>
 

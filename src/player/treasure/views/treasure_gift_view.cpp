@@ -1,4 +1,4 @@
-#include "player/treasure/treasure_gift_view.h"
+#include "player/treasure/views/treasure_gift_view.h"
 
 #include <algorithm>
 

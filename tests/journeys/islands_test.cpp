@@ -85,6 +85,15 @@ class IslandsJourney : public Journey {
     player.WaitFor("InstanceEntryView");
     player.Wait(2);
   }
+  // With the list of islands open, home comes back from what the client holds, as it was left.
+  void GoHomeFromTheCache(const std::set<std::string>& home) {
+    player.Tap("InstanceEntryView/GoHomeButton");
+    WaitForIsland();
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+    EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
+    EXPECT_EQ(server.Profile()->instanceId, kHome);
+    EXPECT_EQ(Buildings(), home);
+  }
   // The cards of the page, with their glow when selected, each in a space of its own.
   void ExpectCardsApart() {
     const auto cards = player.Find(kWillowCell)->Parent();
@@ -132,12 +141,7 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   OpenIslands();
   player.Shot("islands from willow");
   EXPECT_FALSE(player.Sees("InstanceEntryView/GoHomeButton/Current"));
-  player.Tap("InstanceEntryView/GoHomeButton");
-  WaitForIsland();
-  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
-  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
-  EXPECT_EQ(server.Profile()->instanceId, kHome);
-  EXPECT_EQ(Buildings(), home);
+  GoHomeFromTheCache(home);
   player.Shot("home");
 }
 
@@ -298,12 +302,7 @@ TEST_F(IslandsJourney, FinishingAnIslandFillsItsBarAndItsChestPaysOnce) {
   // Home again from what the client holds, with its buildings as they were.
   server.Forget();
   OpenIslands();
-  player.Tap("InstanceEntryView/GoHomeButton");
-  WaitForIsland();
-  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
-  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0) << "home came from the cache";
-  EXPECT_EQ(server.Profile()->instanceId, kHome);
-  EXPECT_EQ(Buildings(), home);
+  GoHomeFromTheCache(home);
   EXPECT_EQ(server.Profile()->prosperNum, prosperity);
   EXPECT_EQ(player.Reads("hud_main/txtProsperity"), std::to_string(prosperity));
 }

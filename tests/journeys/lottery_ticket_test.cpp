@@ -39,6 +39,17 @@ class LotteryTicketJourney : public Journey {
       return Holdings{sandbox::AllBalances(farmer), sandbox::AllStock(farmer)};
     });
   }
+  // The one prize that the board has just paid, checked to be held beside what was held `before`.
+  int ThePrizeWon(Holdings before) {
+    EXPECT_EQ(Board()->getRewardIds.size(), 1u);
+    if (Board()->getRewardIds.empty()) return 0;
+    const int prize = Board()->getRewardIds[0];
+    const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets_);
+    Holdings after = Held();
+    const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
+    EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;
+    return prize;
+  }
   static Ref<ILotteryTicketDataImpl> Draw() { return GameApp::Resolve<ILotteryTicketDataImpl>(); }
   static Ref<protos::LotteryTicketBean> Board() { return Draw()->GetTicketBean(0); }
   static std::string In(const std::string& path) { return std::string(kView) + "/" + path; }
@@ -89,12 +100,7 @@ TEST_F(LotteryTicketJourney, APaidBoardOpensCellByCellAndStaysOpenAfterARestart)
   Draw()->RequestUse(kGroup, 4);
   WaitForBoard("the cell opened", [](const auto& board) { return !board.getGrids.empty(); });
   EXPECT_EQ(Board()->getGrids, std::vector<int>{4});
-  ASSERT_EQ(Board()->getRewardIds.size(), 1u);
-  const int prize = Board()->getRewardIds[0];
-  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets_);
-  Holdings after = Held();
-  const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
-  EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;
+  const int prize = ThePrizeWon(before);
 
   player.Restart();
   WaitForBoard("the board after the restart", [](const auto& board) { return board.isCost; });
@@ -203,12 +209,7 @@ TEST_F(LotteryTicketJourney, TheViewPaysForTheBoardAndOpensTheCellTapped) {
   player.Tap(Cell(4, "frontCardBtn"));
   player.WaitFor("RewardView/confirmBtn", 10);
   player.Shot("a prize of the lucky draw");
-  ASSERT_EQ(Board()->getRewardIds.size(), 1u);
-  const int prize = Board()->getRewardIds[0];
-  const AssetsEntry won = CovertToAssets(LotteryTicket_Grid::Get(prize)->Assets_);
-  Holdings after = Held();
-  const auto& kind = won.type == AssetsType::Currency ? &Holdings::balances : &Holdings::stock;
-  EXPECT_EQ((after.*kind)[won.id] - (before.*kind)[won.id], won.count) << prize;
+  const int prize = ThePrizeWon(before);
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilGone("RewardView", 5);
   EXPECT_TRUE(player.Sees(Cell(4, "Opened")));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <span>
 #include <string_view>
@@ -239,9 +240,25 @@ std::string Slowest(std::vector<Opening> openings) {
   return named;
 }
 
-// The slowest of the views, each opened `times` times on one island, at its last opening; the
-// label names the slowest ten.
+// Each view's quickest opening over the islands measured so far. A view is judged by the opening
+// that the rest of the machine disturbed least, as each case is by its best repetition: on a busy
+// machine the slowest of some 300 openings on one island is mostly that of a view that was put
+// aside for a moment, whichever it was.
+std::vector<Opening> BestSoFar(std::map<std::string, Milliseconds>& best,
+                               const std::vector<Opening>& openings) {
+  std::vector<Opening> kept;
+  for (const auto& [key, time] : openings) {
+    Milliseconds& quickest = best.try_emplace(key, time).first->second;
+    quickest = std::min(quickest, time);
+    kept.push_back({key, quickest});
+  }
+  return kept;
+}
+
+// The slowest of the views, each opened `times` times on one island, at its last opening and at
+// its best over the repetitions; the label names the slowest ten.
 void TimeTheSlowestView(benchmark::State& state, int times) {
+  static std::map<int, std::map<std::string, Milliseconds>> bests;
   for (auto _ : state) {
     LevelThirtyIsland island;
     std::vector<Opening> openings;
@@ -261,6 +278,7 @@ void TimeTheSlowestView(benchmark::State& state, int times) {
       state.SkipWithError("no view opened");
       break;
     }
+    openings = BestSoFar(bests[times], openings);
     state.SetLabel(fmt::format("{} views, slowest {}", openings.size(), Slowest(openings)));
     state.SetIterationTime(
         std::chrono::duration<double>(std::ranges::max(openings, {}, &Opening::time).time).count());

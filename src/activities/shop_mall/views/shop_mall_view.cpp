@@ -84,18 +84,18 @@ void ShopMallView::AddTab(int index, const char* key) {
   btnList.push_back({.index = index, .txt = Game::Localize(key)});
 }
 
+// Each page and its button is switched once, to what it shows: a page switched off and on again
+// wakes every card on it anew.
 void ShopMallView::onOpen(const Payload& arg) {
-  for (const char* hidden : {"SkinBtn", "ElfBtn"}) SelfSetActive(Find(hidden), false);
-  _pages.at(ShopMallPageType::SkinCoin)->SetActive(false);
+  const bool skins = PlayerLevel() >= SkinUnlockLevel();
+  SelfSetActive(Find("ElfBtn"), false);
+  SelfSetActive(Find("SkinBtn"), skins);
+  _pages.at(ShopMallPageType::SkinCoin)->SetActive(skins);
   _pages.at(ShopMallPageType::Gold)->SetActive(false);
-  if (PlayerLevel() >= SkinUnlockLevel()) {
-    SelfSetActive(Find("SkinBtn"), true);
-    _pages.at(ShopMallPageType::SkinCoin)->SetActive(true);
-    if (std::ranges::none_of(btnList, [](const auto& tab) { return tab.index == 4; })) {
-      AddTab(4, "Exl_Purchase_skin_name_0");
-      dic[ShopMallPageType::SkinCoin] =
-          ShopMallCfg::Instance().GetByPageType(ShopType::NORMAL, ShopMallPageType::SkinCoin);
-    }
+  if (skins && std::ranges::none_of(btnList, [](const auto& tab) { return tab.index == 4; })) {
+    AddTab(4, "Exl_Purchase_skin_name_0");
+    dic[ShopMallPageType::SkinCoin] =
+        ShopMallCfg::Instance().GetByPageType(ShopType::NORMAL, ShopMallPageType::SkinCoin);
   }
   using enum LocalMessageType;
   for (const EventId id :
@@ -104,8 +104,9 @@ void ShopMallView::onOpen(const Payload& arg) {
         EventId(EVENT_FIRST_TRIGGER_SHIPORDERTICKET), EventId(EVENT_FIRST_TRIGGER_EXPBOOK)}) {
     BindEvent(id);
   }
+  // Setting the offset lays out what is due, the pages with the rest; they are laid out again once
+  // their cards are filled.
   _scroll->SetOffset({0, 0});
-  RebuildLayout(_scroll->content);
   StartRoutine(showui(arg.GetOr(0)));
   PlayBgm("105");
   _enValue = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi);

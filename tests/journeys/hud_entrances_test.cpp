@@ -200,6 +200,29 @@ TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {
   EXPECT_THAT(Overlaps(), testing::IsEmpty());
 }
 
+// The scroll area shows three entrances whole: the label that hangs under the lowest is not cut.
+// Four days into the sample schedule a player of level 30 has three entrances in the column.
+TEST_F(HudRowsJourney, TheLowestEntranceInSightShowsItsWholeLabel) {
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 4 * kDayMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  const Handle<Node> scroll = player.Find("HudGiftAndActivityView/Scroll View");
+  const Handle<Node> calendar = player.Find(
+      "HudGiftAndActivityView/Scroll View/"
+      "DuplicateActivityContent/ActivityCenterBtn");
+  const auto calendarIsLowest = [&] {
+    return ScreenRect(calendar).y - ScreenRect(scroll).y < calendar->Size().y / 2;
+  };
+  player.WaitUntil("the calendar to stand lowest in the column", calendarIsLowest, 20);
+  player.Step();
+  player.Shot("calendar lowest");
+  EXPECT_GE(ScreenRect(calendar->Find("Text")).y, ScreenRect(scroll).y);
+}
+
 // What the interface shows over the island, following it: tags, the talk of its people, bubbles.
 constexpr ViewLayer kIslandLayers[] = {ViewLayer::Tags, ViewLayer::GuidePend, ViewLayer::Pend};
 constexpr ViewLayer kHudLayers[] = {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency};

@@ -1,8 +1,10 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
@@ -11,6 +13,7 @@
 #include "sandbox/explore.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -257,6 +260,31 @@ TEST_F(ExploreJourney, TheFindsShowTheBoxOfGoodsOnlyWhenGoodsWereFound) {
   player.WaitFor(kRewards);
   player.Shot("coins and wheat");
   EXPECT_TRUE(player.Sees("ExploreReceiveRewardView/Items/itemGrid/*[0]/Icon"));
+  ConfirmRewards();
+}
+
+// Each amount is read after its own icon: no icon stands inside an amount's room.
+TEST_F(ExploreJourney, EachFoundCurrencyShowsItsIconBeforeItsAmount) {
+  constexpr int kCoins = 1;
+  constexpr int kDiamonds = 2;
+  constexpr int kEnergy = 8;
+  OpenView("ExploreReceiveRewardView",
+           ExploreReceiveRewardArg{
+               .totals = {{AssetsType::Currency, {{kCoins, 115}, {kDiamonds, 2}, {kEnergy, 20}}}}});
+  player.WaitFor(kRewards);
+  player.Shot("three currencies");
+  std::vector<Handle<Node>> amounts = screen_search::FindAll("ExploreReceiveRewardView/reward/*");
+  std::erase_if(amounts, [](const Handle<Node>& cell) { return cell->name == "Caption"; });
+  ASSERT_EQ(amounts.size(), 3);
+  for (const Handle<Node>& amount : amounts) {
+    const Rect icon = ScreenRect(amount->Find("Icon"));
+    for (const Handle<Node>& other : amounts) {
+      const Rect room = ScreenRect(other);
+      EXPECT_FALSE(icon.x < room.x + room.width && room.x < icon.x + icon.width)
+          << amount->name << "'s icon stands in " << other->name;
+    }
+    EXPECT_LE(icon.x + icon.width, ScreenRect(amount).x) << amount->name;
+  }
   ConfirmRewards();
 }
 

@@ -64,8 +64,11 @@ bool ActivityIconBaseView::IsUnlock(RegistActivityType registerActivityType) {
 
 bool GiftIconBaseView::IsOpen() const { return GetNode() && GetNode()->ActiveSelf(); }
 
+// The strip initializes the hub's two entrances by name and again as children of the gift row;
+// the second time they subscribe afresh rather than twice.
 void GiftIconBaseView::Initialize(BaseHud& baseView) {
   parent = Ref<BaseHud>(&baseView);
+  UnSubscribeEvents(EventSystem::Instance());
   SubscribeEvents(EventSystem::Instance());
 }
 

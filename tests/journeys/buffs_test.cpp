@@ -25,6 +25,7 @@ namespace {
 using ::testing::HasSubstr;
 
 constexpr int kDairy = 809101;
+constexpr int kBakery = 815101;  // No upgrade rows and no buff of its own.
 constexpr int kMilk = 1102;
 constexpr int kBusyDay = 1002;  // Mills, dairies and bakeries work 25 % faster.
 constexpr int kBusyDaySeconds = 120;
@@ -35,14 +36,18 @@ constexpr char kFountainRange[] = "[Cursor Building id:1001]";
 
 class BuffJourney : public Journey {
  protected:
-  void OpenDairy() {
-    server.Arrange([](sandbox::Player& farmer) {
-      sandbox::AddBuilding(farmer, kDairy, island::kMeadow.x, island::kMeadow.y);
+  void OpenFactory(int cid) {
+    server.Arrange([cid](sandbox::Player& farmer) {
+      sandbox::AddBuilding(farmer, cid, island::kMeadow.x, island::kMeadow.y);
     });
-    server.Set(sandbox::Items(kMilk, 12));
     player.EnterIsland();
     player.Tap(island::kMeadow);
     player.WaitFor("PlantView2/Recipe1");
+  }
+
+  void OpenDairy() {
+    server.Set(sandbox::Items(kMilk, 12));
+    OpenFactory(kDairy);
     player.Tap("PlantView2/Recipe1/ImageIcon");
   }
 
@@ -200,6 +205,16 @@ TEST_F(BuffJourney, TheBuffPopupListsTheLevelsGainsAndTheBuffThatReachesTheDairy
   EXPECT_FALSE(player.Sees("ShowBuffView/Grid/*[0]/Select"));
   // Without a hero to raise, the next step is the usual two percent.
   EXPECT_EQ(player.Reads("ShowBuffView/selectNum"), "-2%");
+}
+
+TEST_F(BuffJourney, TheBuffPopupOfABuildingThatNothingRaisesSaysSo) {
+  OpenFactory(kBakery);
+  player.Tap("PlantView2/BuffBtn");
+  player.WaitFor("ShowBuffView/Empty");
+  player.Wait(1);  // Until it has opened.
+  player.Shot("nothing raises the bakery");
+  EXPECT_EQ(player.Count("ShowBuffView/Grid/*"), 0);
+  EXPECT_FALSE(player.Sees("ShowBuffView/Current"));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ void ShowBuffView::ShowItem() {
   entries.insert(entries.end(), buffs.begin(), buffs.end());
   for (const auto& entry : entries) AddItem<BuffItem>(Item_BuffItem, Find("Grid"))->SetData(entry);
   SelfSetActive(Find("Current"), !entries.empty());
+  SelfSetActive(Find("Empty"), entries.empty());
   if (entries.empty()) return;
   DispatchEvent(LocalMessageType::BuffView_SelectItem, entries.front());
   SelectNoneSelect(entries.front());

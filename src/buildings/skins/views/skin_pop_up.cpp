@@ -261,7 +261,16 @@ void SkinMulityPopUp::onOpen(const Payload& arg) {
     _objects.push_back(copy);
   }
   RebuildLayout(grid);
+  FitScrollToRows(grid);
   UIUtil::PlayRewardAnimation(std::move(reveal), {this, &SkinMulityPopUp::SnapTo});
+}
+
+// The window is as tall as the rows it shows, up to two rows of the smallest cells, so that
+// the confirm button stands right under a short grid rather than over the shop beneath.
+void SkinMulityPopUp::FitScrollToRows(const Handle<Node>& grid) {
+  const auto scroll = Find("itemScrollView");
+  scroll->SetHeight(std::min(grid->Size().y + kClipMargins, kMostScrollHeight));
+  RebuildLayout(scroll->Parent());
 }
 
 // The grid scrolls down as the reveal reaches lower rows.

@@ -68,6 +68,10 @@ class SkinMulityPopUp : public BasePopup {
   void onClose() override;
 
  private:
+  static constexpr float kMostScrollHeight = 560;
+  static constexpr float kClipMargins = 12;  // The scroll's viewport is this much shorter.
+
+  void FitScrollToRows(const Handle<Node>& grid);
   void SnapTo(Handle<Node> target);
   void OnDestropShopList();
 

@@ -90,9 +90,12 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
   for (const Handle<engine::Renderer>& renderer :
        GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive))
     renderer->sortingLayer = "Building";
-  BindEvent(LocalMessageType::CC_EAT_ITEM);
-  BindEvent(LocalMessageType::BuildingUnLock);
-  BindEvent(LocalMessageType::CompletedTask);
+  // A figure taken again from the pool is set up again; it keeps one subscription of each.
+  for (const LocalMessageType id : {LocalMessageType::CC_EAT_ITEM, LocalMessageType::BuildingUnLock,
+                                    LocalMessageType::CompletedTask}) {
+    UnBindEvent(id);
+    BindEvent(id);
+  }
   isChangeScale = false;
   if (!_config) return;
   ReadTaskScales();

@@ -82,6 +82,8 @@ void LimitTimePowerIcon::OnEnable() {
   SelfSetActive(_LimitPowerTick, false);
   SelfSetActive(_LimitPowerEffect, false);
   for (const Handle<Node>& effect : LimitPowerEffects) SelfSetActive(effect, false);
+  // The button is enabled again each time the HUD comes back; it keeps one subscription.
+  UnBindEvent(LocalMessageType::LimitTimePowerActivityDataUpdate);
   BindEvent(LocalMessageType::LimitTimePowerActivityDataUpdate,
             {this, [this] { OnUpdateLimitTimePowerActivity(); }});
 }

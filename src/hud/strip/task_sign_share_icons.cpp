@@ -28,7 +28,8 @@ constexpr char kNoSid[] = "noSid";
 constexpr int kShareUnlock = 145;
 constexpr char kShareSeenKey[] = "ShareIcon";
 constexpr int kEditorMode = 1;
-constexpr float kBadgeX = -135;
+// The count stands on the top left of the button's round plate, from its top right corner.
+constexpr float kBadgeInset = 14;
 constexpr float kBadgeY = 5;
 
 bool AccountTaskRuns() {
@@ -56,7 +57,8 @@ void TaskCountIcon::Dispose() {
 
 void TaskCountIcon::OnChangeTaskDailyRedNum(const RedNode& node) {
   _redCount = node.pointNum;
-  RedUtil::SetRedNum(mainBtn->GetNode(), node.pointNum, kBadgeX, kBadgeY, 1, false);
+  const Handle<Node> button = mainBtn->GetNode();
+  RedUtil::SetRedNum(button, node.pointNum, kBadgeInset - button->Size().x, kBadgeY, 1, false);
 }
 
 bool ActivityTaskIcon::IsOpen() const { return AccountTaskRuns(); }

@@ -1,11 +1,12 @@
 // Reads the input as a settings file over the built-in one. A text that is refused leaves the
-// settings as they were; one that is taken can be read back key by key.
+// settings as they were; one that is taken can be read back key by key, as each type of setting.
 
 #include <cstdlib>
 #include <string>
 
 #include "core/ini_config_helper.h"
 #include "engine/base/errors.h"
+#include "engine/base/parse.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (settings.Find("server", "server_ip") != "127.0.0.1") std::abort();
     return 0;
   }
-  if (!settings.Find("server", "server_port")) std::abort();
+  const std::optional<std::string> port = settings.Find("server", "server_port");
+  if (!port) std::abort();
+  engine::TryParseInt(*port);
+  engine::TryParseFloat(*port);
+  engine::TryParseBool(*port);
   return 0;
 }

@@ -243,12 +243,15 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   EXPECT_EQ(server.Stock(kBomb), bombs + 1);
 }
 
-// Finds of coins and diamonds alone stand in one row, with no empty box for goods under it.
+// Finds of coins and diamonds alone stand in one row, with no empty box for goods under it; a
+// later find shows only its own.
 TEST_F(ExploreJourney, TheFindsShowTheBoxOfGoodsOnlyWhenGoodsWereFound) {
   constexpr int kCoins = 1;
+  constexpr int kEnergy = 8;
   constexpr int kWheat = 1001;
-  OpenView("ExploreReceiveRewardView",
-           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
+  OpenView(
+      "ExploreReceiveRewardView",
+      ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}, {kEnergy, 5}}}}});
   player.WaitFor(kRewards);
   EXPECT_FALSE(player.Sees("ExploreReceiveRewardView/Items"));
   ConfirmRewards();
@@ -260,6 +263,7 @@ TEST_F(ExploreJourney, TheFindsShowTheBoxOfGoodsOnlyWhenGoodsWereFound) {
   player.WaitFor(kRewards);
   player.Shot("coins and wheat");
   EXPECT_TRUE(player.Sees("ExploreReceiveRewardView/Items/itemGrid/*[0]/Icon"));
+  EXPECT_FALSE(player.Sees("ExploreReceiveRewardView/reward/*[2]"));
   ConfirmRewards();
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr char kUnfilled[] = "策划填表";
 
+// The view is opened again with other finds: cells left from a longer list stay hidden.
+void HideCellsFrom(const Handle<Node>& parent, int first) {
+  for (int i = first; i < parent->ChildCount(); ++i) parent->Child(i)->SetActive(false);
+}
+
 }  // namespace
 
 void ExploreReceiveRewardView::InitUI() {
@@ -60,6 +65,7 @@ void ExploreReceiveRewardView::showCurrency() {
       LoadSprite(cell->Find<Image>("Icon"), row->ImageUrl);
     cell->Get<Text>()->SetText(std::to_string(amount));
   }
+  HideCellsFrom(_currecyParent, index);
 }
 
 void ExploreReceiveRewardView::showItems() {
@@ -85,6 +91,7 @@ void ExploreReceiveRewardView::showItems() {
     num->SetActive(amount > 1);
     if (amount > 1) num->Get<Text>()->SetText("X" + std::to_string(amount));
   }
+  HideCellsFrom(_itemParent, index);
 }
 
 // Currencies fly before items, from where the popup stands.

@@ -52,6 +52,7 @@ class DuplicateFinishJourney : public lantern_cove::CoveJourney {
   }
   void TakeTheChest() {
     player.WaitFor("RewardView", 30);
+    player.Wait(2);  // Until the rewards and the button have come out.
     player.Shot("cove chest paid");
     player.Tap("RewardView/confirmBtn");
     player.WaitUntilGone("RewardView");

@@ -47,6 +47,7 @@ TEST_F(StoreRewardJourney, ACardBoughtInTheStoreGrantsOnceAndACancelledOneNotAtA
   BuyCard();
   player.Tap(std::string(kSheet) + "/ConfirmBtn");
   player.WaitFor("RewardView");
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("card-bought");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

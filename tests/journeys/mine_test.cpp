@@ -66,7 +66,7 @@ class MineJourney : public Journey {
   }
 };
 
-TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeaves) {
+TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerLeaves) {
   StartOnLayerOne();
   EXPECT_EQ(server.Count<protos::createNewMine_C>(), 1);
   EXPECT_EQ(player.Reads("RoleMineView/Layer"), "-1 Meter");
@@ -85,14 +85,16 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   player.Wait(2);
   player.Shot("dug");
 
-  // Left by the back key, the layer is as it was, and the dig not charged yet still counts.
+  // Left by the back key, the dig is saved as by the end button, and the layer is as it was.
   player.Back();
   player.WaitUntilGone("RoleMineView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 1);
+  EXPECT_EQ(server.Balance(kPickax), 19);
   player.Tap(PictureOf(island::kMine));
   player.WaitFor(Cell({0, 0}));
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
-  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 0);
 
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilGone("RoleMineView");
@@ -110,7 +112,7 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerSavesAndLeav
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilGone("RoleMineView");
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 2);
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 3);
   EXPECT_EQ(server.Balance(kPickax), 19);
   EXPECT_EQ(server.Balance(kDust), dust);
 }

@@ -200,6 +200,8 @@ void RoleMineView::OnSelectToolsChanged(Ref<IMineTool> mineTool) {
   _roleMineToolView->BySelect(true);
 }
 
+void RoleMineView::OnEscape() { StartRoutine(OnEndProgressBtnClicked()); }
+
 Task<> RoleMineView::OnEndProgressBtnClicked() {
   if (_busy || !co_await _mine->TrySaveProgress()) co_return;
   DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);

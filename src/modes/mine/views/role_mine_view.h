@@ -25,6 +25,8 @@ class RoleMineView : public BaseDialog {
   Handle<BaseRoleMineGridView> GetMineGridViewByPoint(MinePoint point) const;
   int ShowPickaxeCount() const { return _showPickaxeCount; }
   void SetShowPickaxeCount(int count);
+  // The back key leaves as the end button does, so that no dig is lost with the game's next quit.
+  void OnEscape() override;
 
  protected:
   void InitUI() override;

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <iostream>
-#include <limits>
+#include <optional>
 #include <span>
 
 #include "buildings/building_data.h"
@@ -56,15 +56,16 @@ bool IsFrontAt(const Handle<Node>& node, Vec2 point) {
   return !hits.empty() && hits.front().object && hits.front().object->IsWithin(node);
 }
 
-// A leak grows with each reopening, while what the island does meanwhile comes and goes, as its
-// bubbles, or appears once, as a button whose wait ends: the least count of each quarter of the
-// reopenings is above the last quarter's.
+// A leak leaves at least one thing behind at each reopening, while what the island does meanwhile
+// comes and goes, as its bubbles, or appears once, as a button whose wait ends: the least count of
+// each quarter of the reopenings is above the last quarter's by one a reopening at least. A rise
+// of the least by less is the island's own coming and going, which wanders by some ten objects.
 bool KeepsGrowing(std::span<const long> counts) {
   const size_t quarter = counts.size() / kQuarters;
-  long floor = std::numeric_limits<long>::min();
+  std::optional<long> floor;
   for (size_t start = 0; start + quarter <= counts.size(); start += quarter) {
     const long least = std::ranges::min(counts.subspan(start, quarter));
-    if (least <= floor) return false;
+    if (floor && least < *floor + static_cast<long>(quarter)) return false;
     floor = least;
   }
   return true;

@@ -145,6 +145,7 @@ bool HttpTool::Post(const Ref<RequsetMsg>& request) {
     Send(request, base + std::string(route->url));
     return true;
   } catch (const std::exception& error) {
+    request->awaitingReply = false;
     Tip::TL("tip_netlose");
     Log::FirebaseException(error);
     return false;
@@ -153,8 +154,10 @@ bool HttpTool::Post(const Ref<RequsetMsg>& request) {
 
 void HttpTool::Send(const Ref<RequsetMsg>& request, const std::string& url) {
   LogServer::RequestStarted(*request, url);
+  request->awaitingReply = true;
   Http::Send(MakePost(url, request->protoPkg),
              {this, [this, request, sendtime = NowSeconds()](HttpTransfer& transfer) {
+                request->awaitingReply = false;
                 LogServer::RequestFinished(*request, transfer.Request().url);
                 OnAuthRequestFinished(request, transfer, sendtime);
               }});

@@ -62,8 +62,11 @@ void NetQueue::PushRequestMsg(const Ref<RequsetMsg>& request) {
   request->session = _session;
   if (const Ref<RequsetMsg> twin = FindTwin(*request)) {
     const bool isRecent = request->pushTimes - twin->pushTimes <= CHECK_RESET_TIME;
-    if (twin->serialId == request->serialId && isRecent) return;
-    Forget(twin);
+    const bool sameSerial = twin->serialId == request->serialId;
+    if (sameSerial && isRecent) return;
+    // One still on its way keeps its resends: the server may have applied it, and only its reply
+    // brings what that changed, which a repeat that the server refuses does not.
+    if (sameSerial || !twin->awaitingReply) Forget(twin);
   }
   RequestQueue.push_back(request);
 }

@@ -25,6 +25,8 @@ struct RequsetMsg : RefCounted {
   int queuedResends = 0;
   // The login that it was sent under; a reply to an earlier one finds nobody to hand it to.
   int session = 0;
+  // From a send until its transfer ends: the server may have it, and its reply may still come.
+  bool awaitingReply = false;
 };
 
 // Lets one request leave and one reply be handled in each frame, and resends what fails.
@@ -37,6 +39,7 @@ class NetQueue : public Component {
   static Handle<NetQueue> Instance();
 
   // A request that repeats one in flight takes its place, or is dropped if it is the very same.
+  // One whose reply may still come keeps its place beside a repeat under another serial number.
   void PushRequestMsg(const Ref<RequsetMsg>& request);
   void PushResponseMsg(const Ref<RequsetMsg>& request, Bytes reply);
   // Resends the request after a pause, or gives it up when its route's budget is spent.

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
+#include "player/currency_data_module.h"
 #include "protos/ads.h"
 #include "protos/building.h"
 #include "protos/factory.h"
+#include "protos/shop.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
+#include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 
@@ -19,6 +23,8 @@ constexpr int kWarehouse = 801101;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kHinge = 1505;
+constexpr char kFreeCoins[] = "ShopMallView/specialContent/currencyContent/*[1]/Button";
+constexpr int kFreeCoinsAmount = 200;
 
 // A handler whose request fails: what leads up to it, the trouble on the way, and what sends it.
 struct Handler {
@@ -123,6 +129,29 @@ TEST_P(LostRequestJourney, IsLeftToTheNetworksNotice) {
 TEST_P(LostRequestJourney, RefusedIsTheHandlersError) {
   for (const char* error : GetParam().refused) ExpectError(error);
   Fail(false);
+}
+
+// The server keeps the first claim of the free coins, but its reply is slow and then lost; the
+// player taps again meanwhile, and the server refuses that while the claim cools down. The first
+// claim's coins must still reach the island.
+TEST_F(Journey, ARequestRepeatedWhileItsReplyIsLostStillBringsWhatTheServerKept) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  player.Tap("hud_main/Shop");
+  player.WaitFor("ShopMallView");
+  player.Wait(1);
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::ShopMallBuy_C::kId && !send.isResend ? 5.0 : 0.0;
+  });
+  server.Drop<protos::ShopMallBuy_C>();
+  server.ExpectRefusal(sandbox::kBadRequest);
+  player.Tap(kFreeCoins);
+  player.Wait(3);
+  player.Tap(kFreeCoins);
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(server.Coins(), coins + kFreeCoinsAmount);
+  EXPECT_EQ(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co), server.Coins());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, LostRequestJourney, testing::ValuesIn(kHandlers),

@@ -191,7 +191,8 @@ TEST_F(RequestJourney, WithBothLinesDeadItIsGivenUpAfter31Sends) {
   EXPECT_EQ(LinesUsed().size(), 31);
 }
 
-TEST_F(RequestJourney, ARepeatTakesOverOnlyFromItsTwin) {
+// The repeat is sent while its twin still waits for its reply, so the twin is resent all the same.
+TEST_F(RequestJourney, ARequestOnItsWayIsResentBesideItsRepeat) {
   server.Hold<Change>();
   Post(Coins(1));
   Post(Coins(20));
@@ -206,7 +207,7 @@ TEST_F(RequestJourney, ARepeatTakesOverOnlyFromItsTwin) {
     const auto request = protos::Parse<Change>(*send.Envelope()->data->info);
     if (send.isResend) resent.push_back(request->content.at(0)->num);
   }
-  EXPECT_THAT(resent, ElementsAre(1));
+  EXPECT_THAT(resent, ElementsAre(1, 20));
 }
 
 TEST_F(RequestJourney, RequestsThatShareASerialNumberAreResentEachForItself) {

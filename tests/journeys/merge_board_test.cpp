@@ -351,6 +351,8 @@ TEST_F(MergeBoardJourney, TheEntranceLeadsToTheSandboxsUpgrade) {
   EXPECT_GE(gain->Layout().fontSize, 24);
   EXPECT_TRUE(gain->Layout().fits);
   EXPECT_FALSE(ScreenRect(gain->GetNode()).Overlaps(ScreenRect(player.Find("BuildUp/BtnGroup"))));
+  // It brings no benefit of the kinds a board shows, so no empty board stands under the text.
+  EXPECT_FALSE(player.Sees("BuildUp/GainParent"));
 }
 
 }  // namespace

@@ -62,10 +62,12 @@ void BuildUp::BindGains() {
 }
 
 void BuildUp::RefreshGain(const Ref<BuildUpdate_data>& next) {
+  const auto benefits = FactoryBuildData::GetBenifits(*next);
   if (const auto parent = Find("GainParent")) {
     for (const auto& child : parent->Children()) child->SetActive(false);
+    // A level that brings no benefit shows no empty board for one.
+    parent->SetActive(!benefits.empty());
   }
-  const auto benefits = FactoryBuildData::GetBenifits(*next);
   if (benefits.empty()) {
     return Log::Debug("buildup script error :benifitList.Count {0}", benefits.size());
   }

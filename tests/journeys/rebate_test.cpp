@@ -68,6 +68,12 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
 
   Spend(200);
   player.Shot("rebate paid step");
+  // The buttons stand on the panel's cream, clear of its wooden frame.
+  constexpr float kFrame = 60;
+  const Rect panel = ScreenRect(player.Find(Jar("node_buy_next"))->Parent());
+  for (const char* button : {"BuyBtn", "BuyBtnDiamond"}) {
+    EXPECT_GE(ScreenRect(player.Find(Jar(button))).min().y - panel.min().y, kFrame) << button;
+  }
   const int coins = server.Coins();
   player.Tap(Jar("BuyBtnDiamond"));
   player.WaitUntilQuiet();

@@ -14,6 +14,7 @@ constexpr int kWheat = 1001;
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr char kSickle[] = "dialog_farm_reap/Scroll View/*[0]";
 constexpr char kFirstCell[] = "AccountInfoView/AchievementScroll/Content/*[0]";
+constexpr char kSecondCell[] = "AccountInfoView/AchievementScroll/Content/*[1]";
 
 class AchievementJourney : public Journey {
  protected:
@@ -54,6 +55,9 @@ TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPays
   OpenAchievements();
   player.Shot("achievements");
   EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/Title"), "Harvest hand");
+  // A finished achievement hides its stars, their count with them.
+  EXPECT_FALSE(player.Sees(std::string(kFirstCell) + "/starNumTxt"));
+  EXPECT_TRUE(player.Sees(std::string(kSecondCell) + "/starNumTxt"));
   const int coins = server.Coins();
   const int wheat = server.Stock(kWheat);
   player.Tap(std::string(kFirstCell) + "/LevelUp");

@@ -2,6 +2,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/sprite.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout_check.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "instances/time_limit_duplicate_data_module.h"
@@ -92,6 +93,9 @@ TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
   EXPECT_TRUE(player.Sees("TimeLimitDuplicateAwardView/RankScroll/Content/*[3]/Choose"))
       << "the player's own row, fourth with no score yet";
   EXPECT_FALSE(player.Sees("TimeLimitDuplicateAwardView/MainRank")) << "it is in sight";
+  EXPECT_THAT(FindLayoutFaults(player.Find("TimeLimitDuplicateAwardView/RankScroll/Content/*[0]")),
+              testing::IsEmpty())
+      << "the rewards of a rank fit their row";
 
   player.Tap("TimeLimitDuplicateAwardView/RankTog");
   player.WaitUntilQuiet();

@@ -2,6 +2,7 @@
 
 #include "activities/activity_type.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/fishing.h"
@@ -156,6 +157,12 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   player.WaitFor("FishingAtlasView/AchievementList/*[0]/receiveBtn");
   player.WaitUntilQuiet();
   player.Shot("fish book");
+  // The flags of new fish stay clear of the badges beside them and of the row above.
+  const auto cell = [&](const std::string& path) {
+    return ScreenRect(player.Find("FishingAtlasView/AtlasGrid/" + path));
+  };
+  EXPECT_FALSE(cell("*[2]/new").Overlaps(cell("*[1]/tanhao")));
+  EXPECT_FALSE(cell("*[5]/new").Overlaps(cell("*[0]")));
   const int coins = server.Coins();
   const int diamonds = server.Diamonds();
   player.Tap("FishingAtlasView/AchievementList/*[0]/receiveBtn");

@@ -250,6 +250,9 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   player.WaitFor("TimeLimitActivityView/RankLayout/*/*/*[0]/RankBg", 3);
   player.Wait(1);
   player.Shot("ranking");
+  // The player's own row stays under the list, over none of its rows.
+  EXPECT_FALSE(ScreenRect(player.Find("TimeLimitActivityView/RankLayout"))
+                   .Overlaps(ScreenRect(player.Find("TimeLimitActivityView/MineRank"))));
 }
 
 // A refused group list takes the spinner down and shows the award tab all the same.

@@ -83,6 +83,7 @@ TEST_F(RebateJourney, EachStepIsClaimedOnceAtItsMarkInAWayItsRowAllows) {
   Spend(300);
   player.Tap(Jar("FreeBtn"));
   player.WaitFor("RewardView");
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("rebate draw");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

@@ -110,6 +110,7 @@ TEST_F(ScrapsPassJourney, TheBlindBoxAtTheEndShowsWhatTheServerDrew) {
   const int diamonds = server.Diamonds();
   player.Tap(end + "/collectButton");
   player.WaitFor("RewardView", 10);
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("scraps pass blind box");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilQuiet();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "player/item_data_module.h"
 #include "protos/farm.h"
 #include "sandbox/rules/assets.h"
@@ -89,6 +90,11 @@ TEST_F(BluePrintJourney, AnotherTabShowsItsBlueprintsAndTheShownTabKeepsTheSelec
 
   player.Tap(In("btnList/*[0]"));
   EXPECT_EQ(player.Reads(In("Name")), "Garden lamp");
+  // Each tab shows what it holds.
+  const auto tabPicture = [&](int tab) {
+    return player.Find(In(fmt::format("btnList/*[{}]/Icon", tab)))->Get<Image>()->sprite;
+  };
+  EXPECT_NE(tabPicture(0), tabPicture(1));
 
   player.Tap(In("btnList/*[1]"));
   EXPECT_EQ(player.Count(In("ScrollView/Viewport/Content/*")), 1);

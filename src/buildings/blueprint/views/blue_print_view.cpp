@@ -101,6 +101,11 @@ void BluePrintView::MakeTabs() {
     const Handle<Node> tab = Instantiate(tabTemplate, tabParent);
     tab->SetActive(true);
     tab->SetLocalScale(1);
+    // A tab shows what its first blueprint makes, so that the tabs tell apart.
+    if (!rows.empty()) {
+      LoadSprite(ViewTools::FindByPath(tab, "Icon")->Get<Image>(),
+                 BuildingIconPath(IconOf(rows.front()->Id)));
+    }
     if (defaultTab == -1) defaultTab = group;
     SetOnClick(tab->Get<Button>(), {this, [this, group] { OnTabClick(group); }});
   }

@@ -116,6 +116,16 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   OpenTheBoard(kSix);
   player.Shot("six grid");
   for (int tile = 1; tile <= 6; ++tile) EXPECT_TRUE(player.Sees(Tile(kSix, tile))) << tile;
+  // A tile's rewards stand within it, three of them too.
+  for (int tile = 1; tile <= 6; ++tile) {
+    const Rect card = ScreenRect(player.Find(Tile(kSix, tile)));
+    for (int icon = 1; icon <= 3; ++icon) {
+      const std::string path = Tile(kSix, tile) + "/BJ/icon" + std::to_string(icon) + "/iconima";
+      if (!player.Sees(path)) continue;
+      const Rect shown = ScreenRect(player.Find(path));
+      EXPECT_TRUE(card.Contains(shown.min()) && card.Contains(shown.max())) << path;
+    }
+  }
   EXPECT_FALSE(player.Sees(Tile(kSix, 2) + "/BJ/BuyBtn"));
   player.Tap(Tile(kSix, 1) + "/BJ/BuyBtn");
   player.WaitUntilQuiet();

@@ -99,6 +99,7 @@ TEST_F(ShopMallJourney, ADiamondCardTakesItsPriceOnceShowsItsGoodsAndMovesOnAlon
   player.WaitFor("ConfirmBuy");
   player.Tap("ConfirmBuy/currencyGreenBtn");
   player.WaitFor("RewardView");
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("energy bought");
   EXPECT_TRUE(player.SeesText("60"));
   CloseTheReward();

@@ -52,6 +52,7 @@ TEST_F(StorePurchaseJourney, APaidPurchaseGrantsOnceAndCallsBackOnceShown) {
 
   player.Tap(std::string(kSheet) + "/ConfirmBtn");
   player.WaitFor("RewardView");
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("bought");
   EXPECT_EQ(completed, 0);
   player.Tap("RewardView/confirmBtn");

@@ -75,6 +75,7 @@ TEST_F(TaskIslandJourney, GainsOpenTheHutWhoseRewardsTheServerGrantsOnce) {
   player.Tap(TaskAt(0) + "/BgButton");
   player.WaitFor("AirportTaskView/TaskRoot");
   EXPECT_EQ(player.Reads("AirportTaskView/TaskRoot/Title"), "Open the treasure hut");
+  player.Wait(0.5);  // Until the panel has faded in.
   player.Shot("a task's panel");
 
   Gain(30, 0);

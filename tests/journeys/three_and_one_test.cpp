@@ -37,6 +37,10 @@ TEST_F(ThreeAndOneJourney, TheThreeGiftsOfAStageBringItsRewardAndTheNextStage) {
   OpenTheGifts();
   player.Shot("three and one");
   EXPECT_TRUE(player.Sees("OperatingCenterView"));
+  // The hub fits the page into its room, so the page's title keeps clear of the hub's.
+  const Rect room = ScreenRect(player.Find("OperatingCenterView/GiftRoot"));
+  const Rect title = ScreenRect(player.Find(std::string(kGifts) + "/TitleText"));
+  EXPECT_TRUE(room.Contains(title.min()) && room.Contains(title.max()));
   EXPECT_EQ(player.Reads(Card(0, "TileText")), "Starter pouch");
   EXPECT_EQ(player.Reads(Card(2, "BuyBtn/Text")), "$2.99");
   EXPECT_EQ(player.Reads(std::string(kGifts) + "/Image_rewardicon/Text"), "Free with all three");
@@ -54,6 +58,7 @@ TEST_F(ThreeAndOneJourney, TheThreeGiftsOfAStageBringItsRewardAndTheNextStage) {
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilGone("RewardView");
   player.WaitFor("RewardView");
+  player.Wait(1);  // Until the rewards have come out.
   player.Shot("stage reward");
   EXPECT_TRUE(player.SeesText("3000"));
   player.Tap("RewardView/confirmBtn");

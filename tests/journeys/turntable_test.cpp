@@ -154,6 +154,8 @@ TEST_F(TurnTableJourney, DrawingAllThatIsLeftEmptiesTheStageAndTheNextStageFollo
   EXPECT_EQ(Wheel().score, 90);
   player.Wait(2);
   player.Shot("ranking rewards");
+  // The ranking's reward shows what it pays, though its record is told of twice.
+  EXPECT_GE(player.Count("RewardView/awardContent_1/*"), 1);
   EXPECT_EQ(player.Reads("TurnTableView2/RankValue/ValueTxt"), "90");
   player.Tap(kRewardConfirm);
   player.WaitUntilGone("RewardView");

@@ -284,6 +284,9 @@ void TimeLimitActivityGroupPanel_TurnTable::ShowIcon(int groupId,
 
 // The popup waits for any reward view that shows.
 void TimeLimitActivityGroupPanel_TurnTable::PayRewards(Ref<protos::ChampionShips> ships) {
+  // A second fill for the same record finds it paid already, and must not replace the reward
+  // that waits with an empty one.
+  if (!HasRewards(*ships)) return;
   const auto rewards = Merged(ships->reward.empty() ? ships->blindBoxAssets : ships->reward);
   getRewardAction = {this, [rewards] { OpenView("RewardView", RewardModule(rewards, {}, true)); }};
   Injected<IChampionImp>()->ClearRewardInfo(_activityType);
@@ -307,6 +310,7 @@ void TimeLimitActivityGroupPanel_TurnTable42::ShowIcon(
 }
 
 void TimeLimitActivityGroupPanel_TurnTable42::PayRewards(Ref<protos::ChampionShips> ships) {
+  if (!HasRewards(*ships)) return;
   OpenView("RewardView", RewardModule(Merged(ships->reward), {}, true));
   Injected<IChampionImp>()->ClearRewardInfo(_activityType);
 }

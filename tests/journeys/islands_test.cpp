@@ -124,6 +124,15 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_EQ(player.Reads(std::string(kWillowCell) + "/Name"), "Willow Isle");
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/Name"), "Amber Reef");
   EXPECT_EQ(player.Reads(std::string(kAmberCell) + "/DisBtn/Text"), "Finish a task");
+  // The locked button's shakes, on opening and on a tap, settle back upright.
+  const auto upright = [&] {
+    return player.Find(std::string(kAmberCell) + "/DisBtn")->LocalAngles().z == 0;
+  };
+  player.Wait(2);
+  EXPECT_TRUE(upright());
+  player.Tap(std::string(kAmberCell) + "/DisBtn");
+  player.Wait(2);
+  EXPECT_TRUE(upright());
 
   const int64_t sailed = Clock::UnixMilliseconds();
   player.Tap(std::string(kWillowCell) + "/Btn");

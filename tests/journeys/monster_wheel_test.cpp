@@ -27,7 +27,8 @@ constexpr std::array<int, 6> kCellDamage = {10, 25, 15, 40, 10, 20};
 constexpr char kIslandsButton[] = "CommonView/DuplicateShowBtn";
 constexpr char kThornCell[] =
     "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[2]";
-constexpr Vec2i kThornTroll{40, 142};
+// The bubble over a monster that still stands.
+constexpr char kTrollBubble[] = "Red_Node__/bgButton";
 
 class MonsterWheelJourney : public Journey {
  protected:
@@ -125,7 +126,8 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
   player.Shot("beaten");
 }
 
-// Thorn Isle's troll stands there from the first landing, and is fought in the same way.
+// Thorn Isle's troll stands there from the first landing, its bubble over it, and is fought in the
+// same way; the bubble hides while the wheel is open and is gone with the troll.
 TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
   server.SetLevel(3);
   server.Arrange([](sandbox::Player& farmer) { sandbox::SetHeld(farmer, sandbox::Energy(200)); });
@@ -139,9 +141,10 @@ TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
   player.WaitUntilQuiet();
   ASSERT_TRUE(TrollStands());
   player.Shot("thorn isle");
-  player.Tap(kThornTroll);
+  player.Tap(kTrollBubble);
   player.WaitFor(kStrike, 5);
   player.Wait(1);
+  EXPECT_FALSE(player.Sees(kTrollBubble));
   const int spins = BeatTheTroll();
   EXPECT_FALSE(TrollStands());
   EXPECT_EQ(server.Energy(), 200 - spins * kSpinEnergy);
@@ -152,6 +155,7 @@ TEST_F(MonsterWheelJourney, ThornIslesTrollIsFoughtOnItsIsland) {
                     return Differences(Holdings::OfTheClient(), Holdings::OfTheServer(farmer));
                   })
                   .empty());
+  EXPECT_FALSE(player.Sees(kTrollBubble));
   player.Shot("thorn isle cleared");
 }
 

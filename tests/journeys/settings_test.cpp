@@ -53,6 +53,12 @@ TEST_F(SettingsJourney, TheHubsTabsOpenTheirViewsInsideIt) {
   player.Tap("SettingToggleView/SettingToggle");
   player.WaitFor("SettingAllView/BtnSystem");
   player.Shot("settings menu");
+  // The tabs stand in one column of one width.
+  for (const char* tab : {"HeadToggle", "FrameToggle", "EmailToggle"}) {
+    EXPECT_EQ(ScreenRect(player.Find(std::string("SettingToggleView/") + tab)).width,
+              ScreenRect(player.Find("SettingToggleView/SettingToggle")).width)
+        << tab;
+  }
   EXPECT_EQ(player.Reads("SettingAllView/DID"), "DID:" + std::to_string(server.Uid()));
   player.Back();
   player.WaitUntilGone("SettingToggleView");

@@ -51,6 +51,13 @@ class ExploreJourney : public Journey {
     ConfirmRewards();
   }
 
+  // Where a node comes in the drawing of the interface, which goes down its tree in order.
+  static std::vector<int> DrawingPlace(Handle<Node> node) {
+    std::vector<int> place;
+    for (; node; node = node->Parent()) place.insert(place.begin(), node->SiblingIndex());
+    return place;
+  }
+
   void ConfirmRewards() {
     if (!player.Sees(kRewards)) return;
     player.Tap(kRewards);
@@ -112,6 +119,23 @@ TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {
   player.WaitUntilGone("ExploreMainView");
   EXPECT_FALSE(player.Sees("ExploreFightingView"));
   player.Shot("left during a fight");
+}
+
+// The road goes on under the finds, and a fight that it meets there plays under them too: its
+// band and its wipes never hide what the player must read and take.
+TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {
+  constexpr int kCoins = 1;
+  StartAndRestart();
+  OpenTheExpedition();
+  OpenView("ExploreReceiveRewardView",
+           ExploreReceiveRewardArg{.totals = {{AssetsType::Currency, {{kCoins, 40}}}}});
+  player.WaitFor(kRewards);
+  player.WaitFor("ExploreFightingView/Band", 30);
+  player.Wait(1);
+  player.Shot("a fight under the finds");
+  EXPECT_LT(DrawingPlace(player.Find("ExploreFightingView/Mask")),
+            DrawingPlace(player.Find("ExploreReceiveRewardView")));
+  ConfirmRewards();
 }
 
 TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExpedition) {

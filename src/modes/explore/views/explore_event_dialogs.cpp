@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/combat/report.h"
+#include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "modes/explore/explore_world_manager.h"
@@ -11,6 +12,7 @@
 #include "tables/Item.h"
 #include "ui/common/rewards/reward_cells.h"
 #include "ui/common/tip.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -217,7 +219,9 @@ Task<> ExploreFightingEventView::OnBtnClicked() {
   if (!_isReceive) co_return Tip::T(Game::Localize(_arg.row->FailTip));
   if (!_exploreWorldManager || _exploreWorldManager->IsFighting())
     co_return Tip::T(Game::Localize("tip_explore_inbattle"));
+  // The fight plays on the expedition's road, which the dialog's veil would darken.
   gameobject->SetActive(false);
+  Game::UI()->DestroyUIMask(getName());
   Ref<Report> report;
   try {
     report = co_await _exploreWorldManager->EnterFighting(_arg.row->Fighting, 0, nullptr, true);

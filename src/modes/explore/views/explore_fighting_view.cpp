@@ -8,6 +8,7 @@
 #include "characters/animator_controller.h"
 #include "characters/mc_avatar.h"
 #include "core/coroutine_manager.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/local_message_type.h"
 #include "engine/anim/tween.h"
@@ -21,6 +22,7 @@
 #include "tables/Character.h"
 #include "tables/Skill.h"
 #include "ui/tween/value_tweens.h"
+#include "ui/ui_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -31,6 +33,7 @@ constexpr double kEnemyAttackSeconds = 3;
 constexpr double kFallSeconds = 2;
 // The arena hides the road behind it, and the fighters stand over the arena.
 constexpr char kFighterLayer[] = "Entity";
+constexpr char kExpeditionViewKey[] = "ExploreMainView";
 
 Ref<Character_PropertyData> Row(int id) {
   const auto row = Character_PropertyData::Get(id);
@@ -43,6 +46,13 @@ Ref<Character_PropertyData> Row(int id) {
 void ExploreFightingView::InitUI() {
   _bgRoot = Find("Bg");
   _mask = Find<tweens::TweenPosition>("Mask");
+}
+
+// The fight is played on the expedition's road, so it stands over the expedition alone: what opens
+// over the expedition, such as the finds that the player must read and take, stands over the fight.
+void ExploreFightingView::SetRootParent() {
+  const Handle<Node> expedition = Game::UI()->GetOpenedView(kExpeditionViewKey);
+  if (expedition && transform) transform->SetParent(expedition, Keep::World);
 }
 
 void ExploreFightingView::onOpen(const Payload& arg) {

@@ -21,6 +21,7 @@ class ExploreFightingView : public BaseToast {
 
  protected:
   void InitUI() override;
+  void SetRootParent() override;
   void onOpen(const Payload& arg) override;
   void onClose() override;
 

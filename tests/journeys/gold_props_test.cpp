@@ -1,3 +1,4 @@
+#include "engine/widgets/canvas.h"
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "tests/support/journey.h"
@@ -26,6 +27,10 @@ TEST_F(GoldPropsJourney, AShortPropOffersTheCheapestPackFirstAndAfterAPurchaseTh
   EXPECT_EQ(player.Reads(Gift("BuyBtn/Text")), "$0.99");
   EXPECT_EQ(player.Reads(Gift("discountRoot/discountText")), "40%");
   EXPECT_EQ(player.Reads(Gift("Items/discount/num")), "3");
+  const auto place = [&](const char* label) {
+    return ScreenRect(player.Find(Gift(std::string("Items/discount/") + label)));
+  };
+  EXPECT_TRUE(place("num").Overlaps(place("num_di"))) << "the count shows once, on its shadow";
   EXPECT_TRUE(player.Sees(Gift("Items/Image_chain")));
   EXPECT_TRUE(player.Sees(Gift("Items/Timer")));
 

@@ -84,6 +84,7 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   // The first step of the fishing reward, which the net's fish passed, is shown once they have
   // been seen.
   player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);  // Until it has opened.
   player.Shot("the reward's first step");
   player.Tap("RewardView/confirmBtn");
   player.WaitUntilGone("RewardView");

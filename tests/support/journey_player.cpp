@@ -404,12 +404,14 @@ void JourneyPlayer::ShootNewViews(double openFor) {
     // A view is pictured while it still opens only until a journey keeps it open long enough.
     const fs::path early = fs::path(file).replace_extension(".opening");
     const bool settled = seconds >= kViewOpeningSeconds;
+    // Once the player has acted, a confirmed reward's flight for one, the view is no longer as it
+    // opened, and the early picture stands.
+    const bool settlesUntouched = settled && exists(early) && _actedAt < since;
     const std::string mine = TestName() + "/" + key;
     // Only while no view has opened over it.
     const bool again =
         openFor == 0 && settled && PicturedByAWait().erase(mine) > 0 && since == newest;
-    if (seconds < openFor || (exists(file) && !(settled && exists(early)) && !again) || !Sees(key))
-      continue;
+    if (seconds < openFor || (exists(file) && !settlesUntouched && !again) || !Sees(key)) continue;
     SavePicture(file);
     if (!settled) {
       std::ofstream{early};
@@ -425,6 +427,7 @@ void JourneyPlayer::ShootNewViews(double openFor) {
     return mine.substr(0, slash) != TestName() || !open.contains(mine.substr(slash + 1));
   });
   _viewsSince = std::move(open);
+  if (openFor == 0) _actedAt = _server.Now();
 }
 
 void JourneyPlayer::SavePicture(const fs::path& file) {

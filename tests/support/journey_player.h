@@ -145,8 +145,9 @@ class JourneyPlayer {
   Vec2 _finger{};
   std::vector<std::string> _errors;
   std::vector<std::string> _actions;
-  // When each open view was first seen, on the server's clock.
+  // When each open view was first seen, and when the player last acted, on the server's clock.
   std::map<std::string, int64_t> _viewsSince;
+  int64_t _actedAt = 0;
 };
 
 }  // namespace thornvale

@@ -87,6 +87,7 @@ TEST_F(ShareJourney, ASharedPictureIsPaidForOnceADayAndClosesTheView) {
   OpenShare();
   player.Tap("GameFeed/facebookbtn");
   player.WaitFor("GameFeedReward");
+  player.Wait(1);  // Until it has opened.
   player.Shot("share-reward");
   EXPECT_FALSE(player.Sees("GameFeed"));
   EXPECT_EQ(player.Reads("GameFeedReward/Num"), "X5");
@@ -111,6 +112,7 @@ TEST_F(ShareJourney, LeavingAFixedPictureAsksFirstAndOnlyItsCancelLeaves) {
   EXPECT_FALSE(player.Sees("GameFeed/retackbtn"));
   player.Tap("GameFeed/closebtn");
   player.WaitFor("GameFeedTips");
+  player.Wait(1);  // Until it has opened.
   player.Shot("share-leave");
   EXPECT_EQ(player.Reads("GameFeedTips/Num"), "X200");
 

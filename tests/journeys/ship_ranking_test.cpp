@@ -196,6 +196,7 @@ TEST_F(ShipRankingJourney, TheRankingNoteClosesByItsButton) {
   player.EnterIsland();
   OpenView("RankingActivityWingView");
   player.WaitFor("RankingActivityWingView/mailspine");
+  player.Wait(1);  // Until it has opened, for its picture.
   player.Tap("RankingActivityWingView/mailspine");
   player.WaitUntilGone("RankingActivityWingView");
 }

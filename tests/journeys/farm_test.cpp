@@ -1,5 +1,6 @@
 #include "protos/farm.h"
 #include "buildings/building_event.h"
+#include "buildings/building_utils.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -340,6 +341,38 @@ TEST_F(FarmJourney, ASeedDraggedOverThePlotsPlantsEachOnceAndTheCropIsReaped) {
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
   player.Tap(kPlotA);
   player.WaitFor("DialogFarmCropsPlant");
+}
+
+// A ripe crop stands taller than its soil. A quick click on its ears, where no soil lies under
+// them, is a click on the plot, as a player sees it.
+TEST_F(FarmJourney, AQuickClickOnTheEarsOfARipeCropOpensTheReapDialog) {
+  struct Crop {
+    const char* seed;
+    Vec2i plot;
+    Vec2 ear;  // On the crop's ripe picture, in units from its foot.
+  };
+  const Crop crops[] = {{"DialogFarmCropsPlant/Seed1", kPlotA, {0, 88.f / 160}},
+                        {"DialogFarmCropsPlant/Seed2", kPlotD, {6.f / 160, 78.f / 160}}};
+  player.EnterIsland();
+  for (const Crop& crop : crops) {
+    player.Tap(crop.plot);
+    player.WaitFor(crop.seed);
+    player.Drag(crop.seed, {crop.plot});
+    player.WaitUntilQuiet();
+  }
+  player.Wait(60);
+  for (const Crop& crop : crops) {
+    SCOPED_TRACE(crop.seed);
+    const Handle<Node> picture =
+        BuildingUtils::GetBuildingGoByCellPos({crop.plot.x, crop.plot.y, 0})->Find("crop");
+    const Vec2 ear = picture->WorldTransform().Apply(crop.ear);
+    const Vec3 onScreen = Camera::Main()->WorldToScreen({ear.x, ear.y, picture->Position().z});
+    player.Click(ScreenPoint{onScreen.x, onScreen.y});
+    player.WaitFor("dialog_farm_reap", 2);
+    player.Back();
+    player.WaitUntilGone("dialog_farm_reap", 2);
+    player.Wait(1);
+  }
 }
 
 // Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has

@@ -48,6 +48,8 @@ class Payload {
   // The object as a Ref<T> or, for a scene's, a Handle<T>; null when it is none.
   template <class T>
   auto As() const {
+    static_assert(std::is_base_of_v<RefCounted, T> || std::is_base_of_v<Tracked, T>,
+                  "A value is kept by value: read it with Is and Get.");
     return GetOr<std::conditional_t<std::is_base_of_v<Tracked, T>, Handle<T>, Ref<T>>>();
   }
 

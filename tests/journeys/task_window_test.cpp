@@ -19,6 +19,7 @@ constexpr int kFillAnOrder = 10005;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kCollectEggs = 10009;
+constexpr int kBuildAFlowerbed = 10012;
 
 class TaskWindowJourney : public Journey {
  protected:
@@ -132,6 +133,17 @@ TEST_F(TaskWindowJourney, AnOrderTaskShowsTheBoardAsItsTarget) {
 TEST_F(TaskWindowJourney, ATaskForSeveralEggsSaysEggs) {
   SeeTheWindowOf(kCollectEggs);
   EXPECT_EQ(player.Reads(Window("Title")), "Collect 2 eggs");
+}
+
+// A task to build leads to the store, on the tab that sells the building.
+TEST_F(TaskWindowJourney, ABuildingTaskOpensTheStoreWhereTheBuildingIsSold) {
+  SeeTheWindowOf(kBuildAFlowerbed);
+  EXPECT_EQ(player.Reads(Window("Title")), "Build a Flower Bed");
+  player.Tap(Window("Find"));
+  player.WaitFor("FarmStoreView/Content/*[0]/nameText");
+  player.Wait(1);
+  player.Shot("the store of a building task");
+  EXPECT_TRUE(player.Sees("FarmStoreView/=Flower Bed"));
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ void IntegralActivityDataModule::OnExchanged(const EventObject& event) {
 
 void IntegralActivityDataModule::OnPointsChanged(const EventObject& event) {
   if (!event.m_eventData.HasValue()) return;
-  if (const auto changed = event.m_eventData.As<OrderedMap<int, int>>()) {
-    if (const int* gained = changed->Find(kPointsItem); gained && *gained >= 1)
+  if (event.m_eventData.Is<ItemCounts>()) {
+    const ItemCounts changed = event.m_eventData.Get<ItemCounts>();
+    if (const int* gained = changed.Find(kPointsItem); gained && *gained >= 1)
       DropHelper::Drop(DropSetting(kPointsItem, *gained), {});
   }
   for (auto& [id, offer] : ExchangeDataDic) {

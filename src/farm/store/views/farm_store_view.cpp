@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -83,6 +84,12 @@ int AllowedNow(const FarmStore_Level& row) {
   if (row.tab == static_cast<int>(BuildingType::Prosperity))
     allowed = std::min(allowed, Game::Data().Prosperity->GetProsperityBuildMaxCount(row.ID));
   return allowed;
+}
+
+// Where a go button asked the store to open; the place is handed over as a value.
+std::optional<SkipFarmStoreData> TargetOf(const Payload& arg) {
+  if (!arg.Is<SkipFarmStoreData>()) return std::nullopt;
+  return arg.Get<SkipFarmStoreData>();
 }
 
 }  // namespace
@@ -180,7 +187,7 @@ void FarmStoreView::onClose() {
 }
 
 void FarmStoreView::ChooseFirstTab(const Payload& arg) {
-  const auto target = arg.As<SkipFarmStoreData>();
+  const std::optional<SkipFarmStoreData> target = TargetOf(arg);
   const auto guided =
       GameApp::Resolve<IMainTaskModule>()->GetGuideParam(MainTaskGuideParam::BuildingStore);
   if (const auto row = guided ? FarmStoreCfg::Instance().GetfarmStoreByCid(*guided) : nullptr)
@@ -192,7 +199,7 @@ void FarmStoreView::ChooseFirstTab(const Payload& arg) {
 }
 
 void FarmStoreView::OpenOnGuideRow(const Ref<FarmStore_Level>& row, const Payload& arg) {
-  const auto target = arg.As<SkipFarmStoreData>();
+  const std::optional<SkipFarmStoreData> target = TargetOf(arg);
   if (target && target->toggletype == kRollbackTab) return OpenOnStoredBuilding(target->cid);
   if (target) return OpenOnTarget(*target);
   const auto rows = FarmStoreCfg::Instance().GetListByTab(row->tab);

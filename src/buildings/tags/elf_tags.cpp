@@ -18,6 +18,12 @@ namespace {
 
 constexpr float kAskSeconds = 5;
 
+// The speech bubbles on the map, oldest first.
+std::vector<Handle<FarmElfTalkTagLogic>>& ShownBubbles() {
+  static std::vector<Handle<FarmElfTalkTagLogic>> bubbles;
+  return bubbles;
+}
+
 }  // namespace
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
@@ -55,6 +61,32 @@ void FarmAskForTaskTagLogic::OnMainBtnClicked() {
 void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
+  ShownBubbles().emplace_back(this);
+  StandAboveEarlierBubbles();
+}
+
+void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
+  std::erase_if(ShownBubbles(), [this](const Handle<FarmElfTalkTagLogic>& bubble) {
+    return !bubble || bubble.get() == this;
+  });
+  ViewBindEntityLogic::OnHide(isShutdown, userData);
+}
+
+void FarmElfTalkTagLogic::LateUpdate() {
+  ViewBindEntityLogic::LateUpdate();
+  StandAboveEarlierBubbles();
+}
+
+void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
+  const Handle<Node> node = GetNode();
+  for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
+    if (earlier.get() == this) return;
+    if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
+    const Rect theirs = earlier->GetNode()->WorldRect();
+    const Rect mine = node->WorldRect();
+    if (mine.Overlaps(theirs))
+      node->SetPosition(node->Position() + Vec3(0, theirs.max().y - mine.y, 0));
+  }
 }
 
 Vec3 FarmElfTalkTagLogic::GetOffset() {

@@ -30,11 +30,18 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
   float _showTagTime = 0;
 };
 
-// An elf's speech bubble. Its speaker hides it.
+// An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
+// elf passing the mill, would say their lines over each other: a bubble stands on top of those
+// shown before it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
+  void OnHide(bool isShutdown, const Payload& userData) override;
+  void LateUpdate() override;
   Vec3 GetOffset() override;
+
+ private:
+  void StandAboveEarlierBubbles();
 };
 
 }  // namespace thornvale

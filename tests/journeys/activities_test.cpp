@@ -73,11 +73,12 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   player.Wait(65);
   EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name",
                                                "act_luckyday_name"}));
-  // What is to come counts down to its start in the game's own letters.
+  // What is to come counts down to its start in the game's own letters, spaced as the running
+  // ones are.
   player.Tap(kEntrance);
   player.WaitFor("ActivityCenterView");
   player.Wait(1);
-  EXPECT_TRUE(player.SeesText("01D23H"));
+  EXPECT_TRUE(player.SeesText("01D 23H"));
 }
 
 // Each activity asks for its own tasks to go, also when two end in the same second.

@@ -17,6 +17,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
+#include "engine/widgets/text/rich_text.h"
 #include "launch/loader_bar_ui.h"
 #include "net/net_manager.h"
 #include "net/net_queue.h"
@@ -51,6 +52,13 @@ std::string TestName() {
 std::set<std::string>& PicturedByAWait() {
   static std::set<std::string> views;
   return views;
+}
+
+// A text as it reads on the screen, without the tags that style it.
+std::string AsShown(const std::string& text) {
+  std::u32string letters;
+  for (const engine::StyledChar& letter : engine::ParseRichText(text, 1)) letters += letter.code;
+  return engine::EncodeUtf8(letters);
 }
 
 void SaveLayoutFaults(const Handle<Node>& view, const fs::path& file) {
@@ -366,8 +374,9 @@ bool JourneyPlayer::Sees(const std::string& path) const {
 }
 
 bool JourneyPlayer::SeesText(const std::string& text) const {
-  return std::ranges::any_of(screen_search::VisibleTexts(),
-                             [&](const std::string& shown) { return Contains(shown, text); });
+  return std::ranges::any_of(screen_search::VisibleTexts(), [&](const std::string& shown) {
+    return Contains(shown, text) || Contains(AsShown(shown), text);
+  });
 }
 
 int JourneyPlayer::Count(const std::string& path) const {

@@ -93,7 +93,7 @@ class JourneyPlayer {
 
   // These look at once.
   bool Sees(const std::string& path) const;
-  // Whether a visible label holds that text.
+  // Whether a visible label holds that text, as written or as it reads without its style tags.
   bool SeesText(const std::string& text) const;
   int Count(const std::string& path) const;
   // These wait for the node to be there.

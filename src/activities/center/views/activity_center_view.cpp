@@ -192,8 +192,9 @@ void ActivityCenterView_ActivityItem::ShowCountdown(ActivityState state) {
     const int end = std::max(TimeUtil::GetSecond(data.endTime), 0);
     if (start > 0) {
       TimerComponent::DeSpawn(timeText->GetNode());
-      // The letters of the game's own durations, never the characters of one language.
-      timeText->SetText(ToTimeShowForSecond(start, false));
+      // The letters of the game's own durations, never the characters of one language, and set
+      // as the countdown that may take over from it sets them.
+      ToTimeShowForSecond(timeText, start, false);
       if (start <= kDaySeconds) {
         Timer::CloseOneTimer(_timer);
         _timer = Timer::OpenOneTimerWithSecond(static_cast<float>(start), {});

@@ -154,6 +154,12 @@ TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExped
   server.Release();
   player.WaitFor("ExploreMainView/SkipSprint");
   player.Shot("rushing");
+  // The banner of an area entered on the way stands wholly over the expedition's title.
+  player.WaitFor("ExploreTitleView/Bg");
+  player.Wait(1.5);
+  const Rect banner = ScreenRect(player.Find("ExploreTitleView/Bg"));
+  const Rect title = ScreenRect(player.Find("ExploreMainView/TitleCard"));
+  EXPECT_EQ(banner.Intersection(title).size(), title.size());
   EXPECT_EQ(server.Count<protos::Sprint_C>(), 1);
   player.WaitUntil("the expedition is done", [&] { return Explore()->IsCompleted(); });
   player.WaitUntilQuiet();

@@ -108,5 +108,17 @@ TEST_F(FishingTackleJourney, WithoutBaitTheCastLeadsToTheTackleAndThenToBuyingOn
   EXPECT_EQ(server.Only<protos::FishStart_C>()->baitId, kWorm);
 }
 
+// The way to more bait stays up while a player reads it, and its button leaves the cove for it.
+TEST_F(FishingTackleJourney, TheWayToMoreBaitStaysLongEnoughToBeFollowed) {
+  constexpr char kGo[] = "TipCommon/Bg/SkipButton";
+  OpenTackle();
+  player.Tap("FishingSettingView/BaitGetPathBtn");
+  player.WaitFor(kGo, 2);
+  player.Wait(3);
+  player.Tap(kGo);
+  player.WaitUntilGone(kTackle);
+  player.WaitUntilGone("FishingView");
+}
+
 }  // namespace
 }  // namespace thornvale

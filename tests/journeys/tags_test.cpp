@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/assets/template.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -10,6 +11,7 @@
 #include "protos/beach.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/building_records.h"
+#include "services/entities/entity_util_keys.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -219,6 +221,35 @@ TEST_F(TagJourney, AQuickClickOnTheBosssPlateOpensTheFight) {
       player.WaitUntilGone("BattleBossSelectView", 1);
       player.WaitUntilGone("BossEnterTag", 6);
     }
+  }
+}
+
+// A walker's speech bubble only shows what it says: one that passes over the boss's plate lets a
+// quick click through to the plate, wherever the bubble is drawn.
+TEST_F(TagJourney, AWalkersSpeechBubbleOverTheBosssPlateLetsTheClickThrough) {
+  constexpr Vec2i kDen{21, 138};
+  constexpr char kPlate[] = "BossEnterTag/frame/btnPanel";
+  for (const Handle<Node>& layer : {Game::UI()->TagsNode(), Game::UI()->PendNode()}) {
+    SCOPED_TRACE(layer->name);
+    player.Tap(kDen);
+    player.WaitFor(kPlate);
+    player.Wait(0.4);
+    const Vec2 plate = screen_search::ScreenCentre(player.Find(kPlate));
+    const Handle<Node> bubble = engine::Spawn(EntityUtilKeys::KeyFarmElfTalkTag, layer);
+    bubble->SetAsLastSibling();
+    player.Step();
+    const float pixelsPerUnit = ScreenRect(bubble).width / bubble->Size().x;
+    bubble->SetLocalPosition(
+        bubble->LocalPosition() +
+        Vec3((plate - screen_search::ScreenCentre(bubble)) / pixelsPerUnit, 0));
+    player.Step();
+    ASSERT_TRUE(ScreenRect(bubble).Contains(plate));
+    player.Click(ScreenPoint{plate.x, plate.y});
+    player.WaitFor("BattleBossSelectView", 1);
+    player.Back();
+    player.WaitUntilGone("BattleBossSelectView", 1);
+    bubble->Destroy();
+    player.WaitUntilGone("BossEnterTag", 6);
   }
 }
 

@@ -117,6 +117,8 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   EXPECT_FALSE(player.Sees(kDialog));
   player.Wait(1.5);
   player.Shot("the camera over the bakery");
+  // The HUD's column of offers leaves the scene with the bar it belongs to.
+  EXPECT_FALSE(player.Sees("hud_main/MainAdView"));
   EXPECT_LE(CameraOff({34, 134}), 1);
 
   player.WaitUntil("the scene's elf",
@@ -146,6 +148,7 @@ TEST_F(StoryJourney, TheBakersStoryPlaysItsLinesAndSceneAndTheStumpStaysGoneAfte
   TapTheDialog();
   player.WaitUntilGone(kDialog);
   player.WaitUntilQuiet();
+  EXPECT_EQ(player.Find("hud_main/left_extend")->Get<CanvasGroup>()->alpha, 1) << "and comes back";
   EXPECT_FALSE(Game::Guide()->HasGoingGuide());
   EXPECT_EQ(ServerProgress(), -1);
 

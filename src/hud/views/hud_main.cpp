@@ -8,6 +8,7 @@
 #include "core/data_manager.h"
 #include "devtools/is_gm.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "guide/analyse_data_module.h"
 #include "guide/arrow_helper.h"
@@ -499,6 +500,18 @@ void hud_main::SlideBar(bool show) {
   TweenLocalMoveY(transform, show ? 0 : kHiddenBarY, kSlideSeconds)
       ->SetEase(Ease::Linear)
       ->SetTarget(transform);
+  FadeLeftColumn(show);
+}
+
+// The column of offers stands deeper than the bar's slide takes it, so it fades out with the bar
+// rather than stay over a story scene.
+void hud_main::FadeLeftColumn(bool show) {
+  const Handle<Node> column = Find("left_extend");
+  if (!column) return;
+  const Handle<CanvasGroup> group = column->GetOrAdd<CanvasGroup>();
+  group->blocksRaycasts = show;
+  KillTweens(column);
+  TweenFade(group, show ? 1.f : 0.f, kSlideSeconds)->SetEase(Ease::Linear)->SetTarget(column);
 }
 
 void hud_main::OnDownloadTap() {

@@ -175,6 +175,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnSignalChanged(const EventObject& event);
   void BumpBattleButton();
   void SlideBar(bool show);
+  void FadeLeftColumn(bool show);
   void OnDownloadTap();
   void OnTestTap();
   void ShowAward(const std::vector<AssetsEntry>& rewards);

@@ -3,6 +3,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
+#include "engine/widgets/canvas.h"
 #include "protos/activity.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/building_sight.h"
@@ -56,6 +57,14 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   player.Shot("activity calendar");
   EXPECT_TRUE(player.SeesText("Harvest fair"));
   EXPECT_TRUE(player.SeesText("Tickets"));
+  // Five rows stand whole in the list, the last one's name uncut.
+  EXPECT_TRUE(player.SeesText("Lucky Day"));
+  EXPECT_FALSE(player.SeesText("Lucky Day…"));
+  const Rect list = ScreenRect(player.Find(std::string(kCalendar) + "/MessageScrollbar/Viewport"));
+  const Rect last =
+      ScreenRect(player.Find(std::string(kCalendar) + "/MessageScrollbar/Content/*[4]"));
+  EXPECT_GE(last.y, list.y);
+  EXPECT_LE(last.y + last.height, list.y + list.height);
   // The festival that opens a minute in has no stage of its own, and goes by its activity's name.
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/MessageScrollbar/=0"));
   EXPECT_GE(Game::Storage()->UserLoad(StorageTag::ActivityCalendar, 0),

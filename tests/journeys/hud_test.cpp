@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
@@ -82,6 +83,9 @@ TEST_F(HudJourney, TheTopBarShowsTheServersFigures) {
   const int cap = BuildingDataModule()->GetMaxVigor();
   EXPECT_EQ(player.Reads("hud_main/EnText"), "17/" + std::to_string(cap));
   EXPECT_GT(cap, 17);
+  // Energy short of the cap counts down to the next point, its clock inside its plate.
+  ASSERT_TRUE(player.Sees("hud_main/ViRechargeObject"));
+  EXPECT_THAT(FindLayoutFaults(player.Find("hud_main/ViRechargeObject")), testing::IsEmpty());
   EXPECT_EQ(player.Reads("hud_main/LevelValue"), "1");
   EXPECT_EQ(player.Reads("hud_main/Exp_Text"), "0/30");
   // The developer's test view is out of a player's reach.

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
@@ -12,6 +13,7 @@
 #include "protos/explore.h"
 #include "sandbox/explore.h"
 #include "sandbox/rules/assets.h"
+#include "tables/Explore.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
@@ -136,6 +138,32 @@ TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {
   EXPECT_LT(DrawingPlace(player.Find("ExploreFightingView/Mask")),
             DrawingPlace(player.Find("ExploreReceiveRewardView")));
   ConfirmRewards();
+}
+
+// A monster's dialog steps aside, veil and all, for the fight that it starts on the road.
+TEST_F(ExploreJourney, AMonstersDialogLiftsItsVeilWhileItsFightPlays) {
+  constexpr int kMonster = 3;
+  constexpr char kDialog[] = "ExploreFightingEventView";
+  StartAndRestart();
+  OpenTheExpedition();
+  player.WaitUntilGone("ExploreFightingView", 30);
+  OpenView(kDialog, ExploreEventViewArg{.row = Explore_Event::Get(kMonster)});
+  player.WaitFor("ExploreFightingEventView/Btn");
+  player.Wait(1);  // Until it has opened.
+  // The veil behind a view bears the view's key; the view itself is a copy of its template.
+  const auto veiled = [&] {
+    const auto layer = Game::UI()->ToastNode()->Children();
+    return std::ranges::any_of(layer, [&](const Handle<Node>& sheet) {
+      return sheet->name == kDialog && sheet->ActiveInTree();
+    });
+  };
+  EXPECT_TRUE(veiled());
+  player.Tap("ExploreFightingEventView/Btn");
+  player.WaitFor("ExploreFightingView/Band");
+  player.Wait(1);
+  player.Shot("a monster fought");
+  EXPECT_FALSE(veiled());
+  player.WaitUntilGone(kDialog, 60);
 }
 
 TEST_F(ExploreJourney, ADiamondRushIsChargedOnceAndTheEndClaimsAndClosesTheExpedition) {

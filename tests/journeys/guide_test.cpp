@@ -414,6 +414,26 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
   EXPECT_EQ(server.Count<protos::TryCompletedOrder_C>(), 1);
 }
 
+// A quick click on the guided plot in the moment after the sickle's last sweep, while the hole
+// still shows it, finds it empty and opens the seeds; they must not stay over the HUD that the
+// next hole shows, or the guide waits behind its mask for a button nobody can reach.
+TEST_F(FirstGuideJourney, TheSeedsOpenedAgainAfterTheReapGiveWayToTheOrderButton) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  OpenTheSickle();
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  ASSERT_EQ(CurrentStep(), 1009);
+  QuickClick(GuidedPlot());
+  WaitForStep(1010);
+  GoOnTalking();
+  WaitForStep(1014);
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/CompletedBtn");
+}
+
 // A panel that the game opens while the planting waits for the server stands over the plot that
 // the next hole shows: the mask lets the panel be closed, and then lights the plot.
 TEST_F(FirstGuideJourney, APanelOpenedOverTheGuidedPlotCanBeClosedBeforeTheHoleShowsIt) {

@@ -160,7 +160,10 @@ WorkFlowStatus WorkNode_Action_BuildDragGuide2::OnUpdate() {
   if (mStatus == WorkFlowStatus::Running) {
     _OnUpdate_LogicUI();
   } else {
-    UI::CloseViewUGUI(mUICurrent);
+    // A tap on a plot while the finished lesson waits out its pause opens the other dialog: a
+    // reaped plot offers its seeds. Neither may stay over what the next step points at.
+    UI::CloseViewUGUI(UI_FarmPlantView);
+    UI::CloseViewUGUI(UI_FarmReapView);
   }
   if (mStatus != WorkFlowStatus::Success || !isWaitTime) return mStatus;
   mWait_DurationCount += engine::Clock::DeltaTime();

@@ -191,6 +191,8 @@ TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {
   // Below the rows in sight, the player's own row is pinned to the bottom.
   EXPECT_TRUE(player.Sees("FishingRankView/SelfItem/SelfSign"));
   EXPECT_TRUE(player.Reads("FishingRankView/SelfItem/lengthText").starts_with("Length: "));
+  EXPECT_FALSE(ScreenRect(player.Find("FishingRankView/Scroll"))
+                   .Overlaps(ScreenRect(player.Find("FishingRankView/SelfItem"))));
 }
 
 // The cove's ranking button is there only while a ranking season has a fishing day: the sample's

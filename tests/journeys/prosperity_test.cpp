@@ -1,6 +1,7 @@
 #include "protos/prosperity.h"
 #include "core/game_app.h"
 #include "engine/render/particles.h"
+#include "engine/widgets/canvas.h"
 #include "player/user_side_modules.h"
 #include "protos/ranking.h"
 #include "protos/visit.h"
@@ -114,11 +115,14 @@ TEST_F(ProsperityJourney, TheOwnRowOfTheLeaderboardShowsTheIslandAsItsVisitorsSe
   player.Tap("ProsperityView/BtnRank");
   player.WaitFor("ShipRankViewPros/RankScroll");
   player.Wait(1);
-  ASSERT_EQ(player.Reads("ShipRankViewPros/RankScroll/Content/*[4]/NameTxt"), "Farmer");
+  // Fifth, the player's own row is pinned under the list, over none of its rows.
+  ASSERT_EQ(player.Reads("ShipRankViewPros/MineRankItem/NameTxt"), "Farmer");
+  EXPECT_FALSE(ScreenRect(player.Find("ShipRankViewPros/RankScroll"))
+                   .Overlaps(ScreenRect(player.Find("ShipRankViewPros/MineRankItem"))));
   // Three visitors liked the island while the player was away.
   const auto visits = GameApp::Resolve<UserVisitDataModuleImpl>();
   visits->MyLikeNum = 3;
-  player.Tap("ShipRankViewPros/RankScroll/Content/*[4]/Visit");
+  player.Tap("ShipRankViewPros/MineRankItem/Visit");
   player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Reads("OtherFarmBuildingMainView/nameText"), "My island");

@@ -74,10 +74,13 @@ class RankingJourney : public Journey {
     player.Back();
     player.WaitUntilGone("RewardView", 3);
     EXPECT_TRUE(player.Sees(view + "/MineRank1"));
-    // The own row stays below the list, so that the list's last row can be read.
-    EXPECT_FALSE(ScreenRect(player.Find(view + "/MineRank1"))
-                     .Overlaps(ScreenRect(player.Find(view + "/GroupRoot1/Viewport"))));
+    ExpectTheOwnRowBelowItsList(view + "/GroupRoot1", view + "/MineRank1");
     EXPECT_EQ(player.Reads(view + "/MineRank1/RankBg/RankValue/ValueTxt"), std::to_string(points));
+  }
+  // The own row stays below the list, so that the list's last row can be read.
+  void ExpectTheOwnRowBelowItsList(const std::string& list, const std::string& ownRow) {
+    EXPECT_FALSE(
+        ScreenRect(player.Find(ownRow)).Overlaps(ScreenRect(player.Find(list + "/Viewport"))));
   }
   // Once the season has been shown the produce day and the visiting week run, here with points.
   void EnterAfterTheSeason(int day, int points, int level = kSeasonLevel) {
@@ -134,6 +137,7 @@ TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobo
 
   OpenTheSeason();
   player.Shot("group day");
+  ExpectTheOwnRowBelowItsList("RankingActivityView/GroupRoot", "RankingActivityView/MineRank");
   EXPECT_EQ(server.Only<protos::GetGroupPerson_C>()->activityType, 7);
   EXPECT_TRUE(player.Sees("RankingActivityView/GroupShow"));
   EXPECT_FALSE(player.Sees("RankingActivityView/TotalShow"));
@@ -257,6 +261,8 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   player.Tap("ChampionView/RankTog");
   player.WaitFor("ChampionView/TotalShow/GroupRoot/*/RankBg", 3);
   player.Shot("champion total");
+  ExpectTheOwnRowBelowItsList("ChampionView/TotalShow/GroupRoot",
+                              "ChampionView/TotalShow/MineRank");
   EXPECT_EQ(ReadTheRules("ChampionView", "champion rules"),
             "Deliver board orders while the order champion runs to earn its points.");
   player.Back();

@@ -10,6 +10,7 @@
 #include "core/event_args.h"
 #include "core/event_system.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
@@ -393,11 +394,19 @@ Handle<Node> ActProduce::ProgressRoot() { return _produceBinder->trProgressRoot(
 void ChampionEnScroll::Awake() {
   BaseItem::Awake();
   scroller = Get<RecyclingList>();
-  if (MainRank) minY = MainRank->Position();
+}
+
+// The own row's mark is read once its list is laid out: at waking, a hidden tab is not yet.
+void ChampionEnScroll::MeasurePins() {
+  if (_pinsMeasured || !MainRank) return;
+  RebuildLayout(MainRank->Parent());
+  minY = MainRank->LocalPosition();
+  _pinsMeasured = true;
 }
 
 void ChampionEnScroll::StartShow(bool isGroup) {
   _isGroup = isGroup;
+  MeasurePins();
   SelfSetActive(MainRank, true);
   int count = 0;
   if (isGroup) {
@@ -444,14 +453,14 @@ void ChampionEnScroll::LateUpdate() {
 void ChampionEnScroll::SetDownPos() {
   if (!MainRank) return;
   RankRow::ShowPinned(MainRank, false);
-  MainRank->SetPosition({minY.x, minY.y, 0});
+  MainRank->SetLocalPosition({minY.x, minY.y, 0});
 }
 
 void ChampionEnScroll::SetUpPos() {
   if (!MainRank) return;
   RankRow::ShowPinned(MainRank, true);
-  const Vec3 at = MainRank->Position();
-  MainRank->SetPosition({at.x, Top ? Top->Position().y : at.y, at.z});
+  const Vec3 at = MainRank->LocalPosition();
+  MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
 }
 
 void ChampionRankItem::Init() {

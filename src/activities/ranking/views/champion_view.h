@@ -211,10 +211,12 @@ class ChampionEnScroll : public BaseItem {
 
  private:
   void GetCellView(Handle<Node> cell, int dataIndex);
+  void MeasurePins();
 
   Injected<IChampionImp> championImp;
   Handle<engine::RecyclingList> scroller;
   Vec3 minY{0};
+  bool _pinsMeasured = false;
   bool _isGroup = false;
   int _selfIndex = -1;
   bool _isChange = false;

@@ -70,12 +70,15 @@ TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
   player.WaitUntilQuiet();
   EXPECT_TRUE(player.Sees(kCast));
   EXPECT_FALSE(player.Sees(kRing));
+  EXPECT_TRUE(player.Sees("FishingView/ProgressRoot"));
 }
 
 // A bite is lost when every ring is let go, and when it is not pulled at all.
 TEST_F(FishingRodJourney, AFishGetsAwayWhenTheRingsAreMissedOrTheBiteIsLeft) {
   CastAndPull();
   player.Shot("the challenge");
+  // The score card takes the reward bar's place, which would peek out below it.
+  EXPECT_FALSE(player.Sees("FishingView/ProgressRoot"));
   EXPECT_EQ(player.Reads("FishingView/QTE/Score/CountText"), "Tries:5");
   player.WaitUntil("the fish got away", [&] { return player.SeesText("The fish got away!"); });
   EXPECT_EQ(server.Only<protos::FishEnd_C>()->isSuccess, false);

@@ -84,6 +84,7 @@ class FishingView : public BasePopup {
   void EnterWait();
   void EnterQte();
   void EnterEnd();
+  void ShowChallenge(bool shown);
   void SetLaGanUI(bool active);
   Task<> OnPaoGanClick();
   void OnNoBait(int baitId);

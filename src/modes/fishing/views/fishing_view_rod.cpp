@@ -101,7 +101,7 @@ void FishingView::EnterIdle() {
   TweenScale(Find("BG"), 1.f, kBgSeconds);
   SelfSetActive(Find("Fx"), false);
   SetLaGanUI(false);
-  SelfSetActive(Find("QTE"), false);
+  ShowChallenge(false);
   SelfSetActive(Find("paoGanBtn"), true);
   PlayRod(FishingSpineAnim::daiji, true);
   SetNoneBait();
@@ -122,7 +122,7 @@ void FishingView::EnterWait() {
 
 void FishingView::EnterQte() {
   SetLaGanUI(false);
-  SelfSetActive(Find("QTE"), true);
+  ShowChallenge(true);
   const auto ring = Find<FishingQTE>("QTE/Ring");
   const auto bar = Find<FishingScore>("QTE/Score");
   const int fish = currentFish->fishId;
@@ -133,13 +133,20 @@ void FishingView::EnterQte() {
                 {bar, [bar] { bar->GuideTween(); }});
 }
 
+// The challenge's score card takes the reward bar's place at the top, which would peek out below
+// it.
+void FishingView::ShowChallenge(bool shown) {
+  SelfSetActive(Find("QTE"), shown);
+  SelfSetActive(Find("ProgressRoot"), !shown);
+}
+
 void FishingView::EnterEnd() {
   PlayRod(FishingSpineAnim::lagou, false);
   SelfSetActive(Find("yuShadowSpine"), false);
   isQTE = false;
   waitCoroutine = {};
   if (const auto ring = Find<FishingQTE>("QTE/Ring")) ring->Stop();
-  SelfSetActive(Find("QTE"), false);
+  ShowChallenge(false);
   SetLaGanUI(false);
   SelfSetActive(Find("Fx"), false);
 }

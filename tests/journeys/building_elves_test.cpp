@@ -46,5 +46,28 @@ TEST_F(BuildingElvesJourney, ALineSaidAtTheMillWhileTheMillerSpeaksStandsAboveHi
   Injected<IEntityService>()->HideEntity(other);
 }
 
+// Lines said at the mill while the miller speaks stack above his up to the top bar; one that
+// would slide under the bar hangs below his instead.
+TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
+  constexpr char kBubble[] = "FarmElfTalkTag(Clone)";
+  player.EnterIsland();
+  player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
+  std::vector<int> others;
+  for (const char* line : {"building_elf_miller_3", "building_elf_miller_2"}) {
+    others.push_back(ShowTalkTag(player.Find("BuildingElf"), Vec3(0), line));
+    player.Wait(0.3);
+  }
+  player.Shot("three lines at the mill");
+  const float bar = ScreenRect(player.Find("hud_main/left_up")).y;
+  const std::vector<Handle<Node>> bubbles = screen_search::FindAll(kBubble);
+  ASSERT_EQ(bubbles.size(), 3);
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    EXPECT_LE(ScreenRect(bubbles[i]).max().y, bar) << bubbles[i]->Path();
+    for (size_t j = i + 1; j < bubbles.size(); ++j)
+      EXPECT_FALSE(ScreenRect(bubbles[i]).Overlaps(ScreenRect(bubbles[j])));
+  }
+  for (const int other : others) Injected<IEntityService>()->HideEntity(other);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,7 +1,11 @@
 #include "buildings/tags/elf_tags.h"
 
+#include <algorithm>
+
 #include "buildings/tags/tag_tools.h"
 #include "engine/render/camera.h"
+#include "engine/scene/screen.h"
+#include "engine/widgets/canvas.h"
 #include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "player/item_data_module.h"
@@ -23,6 +27,20 @@ std::vector<Handle<FarmElfTalkTagLogic>>& ShownBubbles() {
   static std::vector<Handle<FarmElfTalkTagLogic>> bubbles;
   return bubbles;
 }
+
+// The highest screen point that the top bar leaves free; the screen's top without the bar.
+float TopBarEdge() {
+  float free = static_cast<float>(Screen::Height());
+  const Handle<Node> hud = Game::UI()->GetOpenedView("hud_main");
+  if (!hud || !hud->ActiveInTree()) return free;
+  for (const char* part : {"left_up", "right_up"}) {
+    if (const Handle<Node> bar = hud->Find(part); bar && bar->ActiveInTree())
+      free = std::min(free, ScreenRect(bar).y);
+  }
+  return free;
+}
+
+bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
 
 }  // namespace
 
@@ -77,15 +95,26 @@ void FarmElfTalkTagLogic::LateUpdate() {
   StandAboveEarlierBubbles();
 }
 
+// Lifted under the top bar it would be out of sight: then it hangs below them instead.
 void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
+  const Handle<Node> node = GetNode();
+  const Vec3 own = node->Position();
+  StepClearOfEarlierBubbles(true);
+  if (BelowTheTopBar(node)) return;
+  node->SetPosition(own);
+  StepClearOfEarlierBubbles(false);
+}
+
+void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {
   const Handle<Node> node = GetNode();
   for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
     if (earlier.get() == this) return;
     if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
     const Rect theirs = earlier->GetNode()->WorldRect();
     const Rect mine = node->WorldRect();
-    if (mine.Overlaps(theirs))
-      node->SetPosition(node->Position() + Vec3(0, theirs.max().y - mine.y, 0));
+    if (!mine.Overlaps(theirs)) continue;
+    const float step = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
+    node->SetPosition(node->Position() + Vec3(0, step, 0));
   }
 }
 

@@ -32,7 +32,7 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
 // elf passing the mill, would say their lines over each other: a bubble stands on top of those
-// shown before it.
+// shown before it, or hangs below them where the top bar would hide it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
@@ -42,6 +42,7 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
 
  private:
   void StandAboveEarlierBubbles();
+  void StepClearOfEarlierBubbles(bool up);
 };
 
 }  // namespace thornvale

@@ -135,6 +135,25 @@ TEST_F(AlbumsJourney, TheSkipTurnsEveryPhotoAtOnce) {
   EXPECT_FALSE(player.Sees(std::string(kReveal) + "/jumpAniBtn"));
 }
 
+// While its state is on the way the album shows no counts of its own making, then the real ones.
+TEST_F(AlbumsJourney, TheAlbumShowsItsCountsOnlyOnceTheyHaveCome) {
+  AlbumRuns();
+  player.EnterIsland();
+  player.WaitFor("FeaturesView/PhotoBtn", 10);
+  server.Hold<protos::GetPhotoAlbumCardData_C>();
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/CloseBtn", 5);
+  player.Wait(1);
+  player.Shot("the album while its state comes");
+  for (const char* unfilled : {"CardCount", "TotalBar", "EndTimeTxt"})
+    EXPECT_FALSE(player.Sees(std::string("JouneryPhotosMainView/") + unfilled)) << unfilled;
+  EXPECT_EQ(player.Reads("JouneryPhotosMainView/TitleText"), "The Heroes' Album");
+  server.Release();
+  player.WaitFor("JouneryPhotosMainView/CardCount", 5);
+  EXPECT_EQ(player.Reads("JouneryPhotosMainView/CardCount"), "0/18");
+  EXPECT_TRUE(player.Sees("JouneryPhotosMainView/EndTimeTxt"));
+}
+
 // The album's shop sells its free pack once: the photos it drew are on screen and in the server's
 // album, the row is greyed, and a quick second tap buys nothing more.
 TEST_F(AlbumsJourney, APackBoughtInTheAlbumShopAddsItsPhotosOnce) {

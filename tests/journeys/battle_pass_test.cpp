@@ -43,6 +43,9 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   EXPECT_TRUE(player.Sees(kView));
   OpenThePass();
   player.Shot("battle pass");
+  // The offer's button is labelled as one; the row's worth reads beside it, not on it.
+  EXPECT_EQ(player.Reads("BattlePassView_PassPortStartItem/unlockButton"), "Buy");
+  EXPECT_EQ(player.Reads("BattlePassView_PassPortStartItem/valueRibbon"), "300%");
   EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "3");
   EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "50/100");
   EXPECT_TRUE(player.Sees(Place(1, "freeItem_red")));

@@ -24,6 +24,7 @@ constexpr int kTripSeconds = 6;
 constexpr int kCorn = 1002;
 constexpr int kCabin = 830101;
 constexpr int kBeachLevel = 3;
+constexpr int kSkinsLevel = 4;
 
 class OrderJourney : public Journey {
  protected:
@@ -330,6 +331,21 @@ TEST_F(OrderJourney, TheBeachMarketStaysOpenAsAnOrderIsSentAndItsPointsBarFills)
   EXPECT_TRUE(player.Sees("BeachMarketView"));
   EXPECT_EQ(player.Reads("BeachMarketView/SliderText"), Format("{0}/30", beach->CurPoint()));
   player.Shot("beach_market_sent");
+}
+
+// Once skins are open, the tap on the stall still brings the camera to the pier, and the market
+// opens alone over it, with no skin chooser beneath.
+TEST_F(OrderJourney, TheBeachMarketOpensAloneOnceSkinsAreOpen) {
+  player.EnterIsland();
+  server.SetLevel(kSkinsLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap(island::kBeachStall);
+  player.WaitFor("BeachMarketView/CompletedBtn");
+  player.Wait(2);
+  player.Shot("beach market with skins open");
+  EXPECT_TRUE(player.Sees("BeachMarketView"));
+  EXPECT_FALSE(player.Sees("SkinListView"));
 }
 
 TEST_F(OrderJourney, TheBeachMarketsBirdLooksSadOnceAnOrderIsDeleted) {

@@ -253,9 +253,12 @@ void ElvesBeggingEvent(Handle<BuildingEvent> building) {
   const auto skins = UnlockUtil::getUnlockDataByID(UnlockID::SkinFunc);
   const auto pier = BuildingDataModule()->GetBuildingByCid(
       static_cast<int>(CConst::BuildingIds::ElvesBeggingPier));
+  // The camera comes to the pier as for its skins, but the market opens there instead of the
+  // skin chooser, which would stand half seen behind it.
   if (skins && pier && PlayerLevel() >= skins->Level)
-    Injected<BuildingSkinModule>()->CameraToSkinBuilding(pier->cid, pier->sid,
-                                                         SkinUseType::Building);
+    Injected<BuildingSkinModule>()->CameraToSkinBuilding(
+        pier->cid, pier->sid, SkinUseType::Building, 0, -1, {},
+        {kNoOwner, [](OpenSkinListParams, bool) {}});
   QueueView("BeachMarketView", {}, "Show BeachMarketView");
 }
 

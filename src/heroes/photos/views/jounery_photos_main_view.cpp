@@ -126,7 +126,23 @@ void JouneryPhotosMainView::onOpen(const Payload&) {
             {this, &JouneryPhotosMainView::OnPacksOpened});
   Album()->RequestPhoto(Album()->GetCurrentAid());
   Album()->DeleteRed();
+  ShowBeforeTheState();
   RefreshShop();
+}
+
+// The running album's name is known here; its counts and clock wait for the album's state.
+void JouneryPhotosMainView::ShowBeforeTheState() {
+  ShowTitle(Album()->GetCurrentGroup());
+  ShowStateRow(false);
+}
+
+void JouneryPhotosMainView::ShowTitle(const Ref<PhotoCard_Config>& config) {
+  SelfSetActive(Find("TitleText"), static_cast<bool>(config));
+  if (config) Find<Text>("TitleText")->SetText(Game::Localize(config->Name));
+}
+
+void JouneryPhotosMainView::ShowStateRow(bool shown) {
+  for (const char* part : {"CardCount", "TotalBar", "EndTime"}) SelfSetActive(Find(part), shown);
 }
 
 void JouneryPhotosMainView::RefreshView() {
@@ -140,8 +156,8 @@ void JouneryPhotosMainView::RefreshView() {
     if (state && group->aid == state->aid) config = PhotoCard_Config::Get(group->groupId);
   }
   _scroll->GetOrAdd<JouneryVolumnEnScroll>()->StartShow(config ? config->GroupID : 0);
+  ShowTitle(config);
   if (config) {
-    Find<Text>("TitleText")->SetText(Game::Localize(config->Name));
     TipControlExtension::TipBox2(Find("RewardBtn"), TipDirection::Up, "ui_levelup_Reward",
                                  CoverToMultassetsT(config->FinallyReward), TipTrigger::Click, {},
                                  {}, TipBg::TipBg3);
@@ -151,6 +167,7 @@ void JouneryPhotosMainView::RefreshView() {
   Find("AllAlbumsButton")->GetOrAdd<JouneryAlumnTip>()->InitData(this);
   ShowAlbumCountdown(Find("EndTimeTxt"));
   const int old = Game::Storage()->UserLoad<int>(StorageTag::JouneryPhotoOldNum, 0);
+  ShowStateRow(true);
   jumpNumber(cur, old, max);
   if (album->GetFirstThemesRewardAtTheme() > 0)
     OpenView("JouneryPhotosDetailView", album->GetFirstThemesRewardAtTheme());

@@ -12,6 +12,8 @@ class Tween;
 
 namespace thornvale {
 
+struct PhotoCard_Config;
+
 // The album's countdown while it runs; a closed album says so instead.
 void ShowAlbumCountdown(Handle<Node> label);
 
@@ -63,6 +65,9 @@ class JouneryPhotosMainView : public BasePopup {
   void onClose() override;
 
  private:
+  void ShowBeforeTheState();
+  void ShowTitle(const Ref<PhotoCard_Config>& config);
+  void ShowStateRow(bool shown);
   void RefreshView();
   void jumpNumber(int now, int old, int max);
   void ShowCount(int now, int max);

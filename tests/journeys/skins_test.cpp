@@ -5,6 +5,7 @@
 #include "buildings/building_utils.h"
 #include "buildings/skins/build_skin_pop_up_data.h"
 #include "core/game_app.h"
+#include "engine/anim/skeleton.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -308,6 +309,8 @@ TEST_F(SkinJourney, ASkinFromAnUpgradeListsItsRewardsAndBenefitsAndFliesTheRewar
   won->modelData = BuildingUtils::GetModelPosByCid(kWarehouse);
   OpenView("SkinPopUp", won);
   player.WaitFor("SkinPopUp/ItemRoot/*[2]");
+  EXPECT_TRUE(player.Find("SkinPopUp/tileSpine")->Get<Skeleton>()->Current())
+      << "the title's banner pops in";
   player.Wait(2);
   player.Shot("an upgrade's skin");
   EXPECT_EQ(player.Count("SkinPopUp/ItemRoot/*"), 3);

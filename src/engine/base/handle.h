@@ -70,6 +70,8 @@ class Handle {
     return liveness && liveness->alive ? _object : nullptr;
   }
   const Ref<Liveness>& liveness() const { return _liveness; }
+  // The object even once destroyed: for the one that frees it, which knows that it is still there.
+  T* unchecked() const { return _object; }
 
   bool operator==(std::nullptr_t) const { return !get(); }
   bool operator==(const T* other) const { return get() == other; }

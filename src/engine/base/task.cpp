@@ -173,15 +173,17 @@ Task<> WhenAll(std::vector<Task<>> tasks) {
 }
 
 Task<> Routines::Start(Task<> task) {
-  std::erase_if(_tasks, [](const Task<>& other) { return other.IsDone(); });
+  if (!_tasks) _tasks = std::make_unique<std::vector<Task<>>>();
+  std::erase_if(*_tasks, [](const Task<>& other) { return other.IsDone(); });
   if (task.IsDone()) return task;
   // Nobody awaits a routine, so a task around it logs its failure when it happens.
-  _tasks.push_back(Supervise(std::move(task)));
-  return _tasks.back();
+  _tasks->push_back(Supervise(std::move(task)));
+  return _tasks->back();
 }
 
 void Routines::StopAll() {
-  for (const Task<>& task : std::exchange(_tasks, {})) task.Cancel();
+  if (!_tasks) return;
+  for (const Task<>& task : std::exchange(*_tasks, {})) task.Cancel();
 }
 
 void RunDueTasks(TaskPhase phase) {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -268,6 +269,8 @@ FrameWait WaitUntil(Condition condition) {
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 // Tasks that are stopped together, such as those of a component. They stop when it is destroyed.
+// The list is made on the first start: most holders never start one, and one pointer keeps them
+// small.
 class Routines {
  public:
   Routines() = default;
@@ -280,7 +283,7 @@ class Routines {
   void StopAll();
 
  private:
-  std::vector<Task<>> _tasks;
+  std::unique_ptr<std::vector<Task<>>> _tasks;
 };
 
 // For the frame loop: goes on with the tasks whose waits are over.

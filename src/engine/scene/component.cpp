@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include <stdexcept>
 #include <typeindex>
 
 #include "engine/base/run_local.h"
@@ -16,12 +17,42 @@ struct ComponentTypes {
 
 RunLocal<ComponentTypes> types;
 
+// Kinds outlast a run, as what they say of a class does.
+struct Kinds {
+  std::unordered_map<ComponentMaker, uint16_t> byMaker;
+  std::vector<ComponentMaker> makers;
+};
+
+Kinds& TheKinds() {
+  static Kinds kinds;
+  return kinds;
+}
+
 }  // namespace
+
+uint16_t ComponentKind(ComponentMaker make) {
+  Kinds& kinds = TheKinds();
+  const auto found = kinds.byMaker.find(make);
+  if (found != kinds.byMaker.end()) return found->second;
+  if (kinds.makers.size() > UINT16_MAX) throw std::length_error("too many kinds of component");
+  const auto kind = static_cast<uint16_t>(kinds.makers.size());
+  kinds.makers.push_back(make);
+  kinds.byMaker.emplace(make, kind);
+  return kind;
+}
+
+ComponentMaker ComponentKindMaker(uint16_t kind) { return TheKinds().makers.at(kind); }
+
+void ComponentKinds::Add(uint16_t kind) {
+  const size_t word = kind / 64;
+  if (word >= _words.size()) _words.resize(word + 1);
+  _words[word] |= uint64_t{1} << kind % 64;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
-  if (_node && _awake) SceneGraph::Get().Refresh(*this);
+  if (RawNode() && _awake) SceneGraph::Get().Refresh(*this);
 }
 
 Task<> Component::StartRoutine(Task<> routine) { return _routines.Start(std::move(routine)); }

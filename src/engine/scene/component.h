@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/base/task.h"
@@ -73,8 +74,12 @@ class Component : public Tracked {
   virtual void LateUpdate();
   virtual void FixedUpdate();
 
-  // What a frame's calls read comes first, in the cache line of the table of virtual calls.
-  Node* _node = nullptr;
+  // Its node, also while the scene frees it.
+  Node* RawNode() const { return _nodeHandle.unchecked(); }
+
+  // What a frame's calls read lies in the first cache line, with the table of virtual calls. The
+  // rest is kept small, so that a small subclass, such as a walking figure, takes two lines.
+  Handle<Node> _nodeHandle;
   uint8_t _idleIn = 0;    // A bit for each call it needs no more: not overridden, or Start.
   uint8_t _listedIn = 0;  // A bit for each per-frame list that holds it.
   bool _enabled = true;
@@ -82,16 +87,35 @@ class Component : public Tracked {
   bool _running = false;
   bool _dying = false;
   bool _hearsMoves = true;  // False once the default OnMoved has run.
-  Handle<Node> _nodeHandle;
+  uint16_t _kind = 0;       // The maker that made it; see ComponentKind.
   Routines _routines;
-  Component* (*_make)() = nullptr;
 };
+
+static_assert(sizeof(Component) <= 72, "a small component takes two cache lines");
 
 using ComponentMaker = Component* (*)();
 
+// A maker makes one class.
 template <class T>
 Component* MakeComponent() {
   return new T();
 }
+
+// A small number for each maker, and so for each class, given in the order of their first use.
+uint16_t ComponentKind(ComponentMaker make);
+ComponentMaker ComponentKindMaker(uint16_t kind);
+
+// Kinds of component, one bit each.
+class ComponentKinds {
+ public:
+  bool Holds(uint16_t kind) const {
+    const size_t word = kind / 64;
+    return word < _words.size() && (_words[word] >> kind % 64 & 1);
+  }
+  void Add(uint16_t kind);
+
+ private:
+  std::vector<uint64_t> _words;
+};
 
 }  // namespace engine

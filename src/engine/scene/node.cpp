@@ -141,10 +141,10 @@ Handle<Node> Node::FindNodeDeep(std::string_view wanted) const {
 
 Handle<Component> Node::Attach(ComponentMaker make) {
   if (IsDestroyed()) ThrowNullReference(typeid(Node*));
+  const uint16_t kind = ComponentKind(make);
   Component* component = make();
-  component->_node = this;
   component->_nodeHandle = this;
-  component->_make = make;
+  component->_kind = kind;
   _components.push_back(component);
   // The newcomer may want word of moves that the fence would keep from it.
   LiftFence();

@@ -189,6 +189,8 @@ class Node final : public Tracked {
   friend class SceneGraph;
 
   Node() = default;
+  template <class T>
+  static T* Cast(Component& component);
   Handle<Node> FindNode(std::string_view path) const;
   Handle<Node> FindNodeDeep(std::string_view name) const;
   template <class T>
@@ -229,6 +231,32 @@ template <class T>
 std::vector<Handle<T>> FindAllInScene();
 std::vector<Handle<Node>> SceneRoots();
 
+namespace detail {
+
+// The kinds of component that are known to be no T.
+template <class T>
+inline ComponentKinds kindsThatAreNo;
+
+// An empty handle for one that is destroyed, as HandleCast gives.
+template <class T>
+Handle<T> HandleOf(T* cast, const Component& component) {
+  return Handle<T>(component.IsDestroyed() ? nullptr : cast, component.liveness());
+}
+
+}  // namespace detail
+
+// A cast that fails costs the most, and searches ask the same of the same classes again and
+// again, so the failures are remembered. One in its destructor has lost its class for the while and
+// teaches nothing.
+template <class T>
+T* Node::Cast(Component& component) {
+  ComponentKinds& no = detail::kindsThatAreNo<T>;
+  if (no.Holds(component._kind)) return nullptr;
+  T* cast = dynamic_cast<T*>(&component);
+  if (!cast && !component.IsDestroyed()) no.Add(component._kind);
+  return cast;
+}
+
 template <class T>
 Handle<T> Node::Find(std::string_view path) const {
   const Handle<Node> node = FindNode(path);
@@ -252,7 +280,7 @@ Handle<T> Node::Get() const {
     return Handle<Node>(const_cast<Node*>(this));
   } else {
     for (Component* component : _components) {
-      if (dynamic_cast<T*>(component)) return HandleCast<T>(Handle<Component>(component));
+      if (T* found = Cast<T>(*component)) return detail::HandleOf(found, *component);
     }
     return {};
   }
@@ -271,7 +299,7 @@ std::vector<Handle<T>> Node::GetAll() const {
   } else {
     std::vector<Handle<T>> found;
     for (Component* component : _components) {
-      if (dynamic_cast<T*>(component)) found.push_back(HandleCast<T>(Handle<Component>(component)));
+      if (T* one = Cast<T>(*component)) found.push_back(detail::HandleOf(one, *component));
     }
     return found;
   }
@@ -322,12 +350,12 @@ std::vector<Handle<T>> FindAllInScene() {
 
 template <class T>
 Handle<T> Component::Find(std::string_view path) const {
-  return _node->Find<T>(path);
+  return RawNode()->Find<T>(path);
 }
 
 template <class T>
 Handle<T> Component::Get() const {
-  return _node->Get<T>();
+  return RawNode()->Get<T>();
 }
 
 }  // namespace engine

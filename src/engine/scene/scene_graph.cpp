@@ -110,8 +110,9 @@ Node* SceneGraph::CopyTree(Node& original, Node* parent, std::vector<Copied>& co
   for (size_t i = 0; i < original._components.size(); ++i) {
     Component* from = original._components[i];
     // An earlier component's OnAttach may have added this one already.
-    const bool present = i < copy->_components.size() && copy->_components[i]->_make == from->_make;
-    Component* to = present ? copy->_components[i] : copy->Attach(from->_make).get();
+    const bool present = i < copy->_components.size() && copy->_components[i]->_kind == from->_kind;
+    Component* to =
+        present ? copy->_components[i] : copy->Attach(ComponentKindMaker(from->_kind)).get();
     to->_enabled = from->_enabled;
     components.push_back({from, to});
   }
@@ -177,7 +178,7 @@ void SceneGraph::Refresh(Node& node) {
 
 // Looks at the state afresh after each call, which may have changed anything.
 void SceneGraph::Refresh(Component& component) {
-  const Node& node = *component._node;
+  const Node& node = *component.RawNode();
   if (!component._awake && node._activeInTree && !component._dying) {
     component._awake = true;
     CallGuarded(component, "Awake", [&] { component.Awake(); });
@@ -200,7 +201,7 @@ void SceneGraph::Enlist(Component& component) {
   for (const Tick tick : {kUpdate, kLateUpdate, kFixedUpdate, kStart}) {
     if ((component._idleIn | component._listedIn) & Bit(tick)) continue;
     component._listedIn |= Bit(tick);
-    _lists[tick].push_back({&component, component._node});
+    _lists[tick].push_back({&component, component.RawNode()});
   }
 }
 
@@ -313,10 +314,10 @@ void SceneGraph::Destroy(Component& component) {
   if (component._dying) return;
   Farewell(component);
   if (component.IsDestroyed()) return;
-  std::erase(component._node->_components, &component);
+  std::erase(component.RawNode()->_components, &component);
   // The components after it moved up: each may want word of moves again.
-  component._node->_hearers = ~0u;
-  component._node->LiftFence();
+  component.RawNode()->_hearers = ~0u;
+  component.RawNode()->LiftFence();
   Bury(component);
   component.StopRoutines();
 }
@@ -331,7 +332,7 @@ void SceneGraph::Destroy(Node& node) {
     std::vector<Component*> all;
     CollectComponents(node, all);
     for (Component* component : all) {
-      if (component->_dying || !component->_node->IsWithin(&node)) continue;
+      if (component->_dying || !component->RawNode()->IsWithin(&node)) continue;
       called = true;
       Farewell(*component);
     }

@@ -58,6 +58,28 @@ struct MoveCounter : Component {
   void OnMoved() override { ++moves; }
 };
 
+// For searches by class, base class and interface.
+struct Speaker {
+  virtual ~Speaker() = default;
+  virtual std::string Say() const = 0;
+};
+struct Parrot : Component, Speaker {
+  std::string Say() const override { return "hello"; }
+};
+struct LoudParrot : Parrot {};
+
+// Searches for its own class while it is freed, when it is one no more.
+struct Fading;
+int fadingsFreed = 0;
+struct FadingBase : Component {
+  ~FadingBase() override;
+};
+struct Fading : FadingBase {};
+FadingBase::~FadingBase() {
+  EXPECT_FALSE(Get<Fading>());
+  ++fadingsFreed;
+}
+
 Handle<Node> Probed(std::string name, Handle<Node> parent = {}) {
   return Node::Create(std::move(name), parent)->Add<Probe>()->GetNode();
 }
@@ -221,6 +243,34 @@ TEST_F(SceneGraphTest, AChildCanBeRescuedFromATreeBeingDestroyed) {
   runtime.Step();
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->Get<Probe>()->IsRunning());
+}
+
+// A search remembers the classes that are not what it looks for. That must hide neither one that
+// comes later nor one of another class, and must not keep one that left.
+TEST_F(SceneGraphTest, ASearchFindsWhatCameAfterItFailedAndNotWhatLeft) {
+  const Handle<Node> node = Node::Create("node");
+  node->Add<Counter>();
+  EXPECT_FALSE(node->Get<Parrot>());
+  EXPECT_FALSE(node->Get<Speaker>());
+
+  const Handle<LoudParrot> loud = node->Add<LoudParrot>();
+  EXPECT_TRUE(node->Get<Parrot>() == loud);
+  EXPECT_EQ(node->Get<Speaker>()->Say(), "hello");
+  EXPECT_EQ(node->GetAll<Component>().size(), 2u);
+  EXPECT_TRUE(Node::Create("other")->Add<Parrot>()->GetNode()->Get<Speaker>());
+
+  loud->DestroyNow();
+  EXPECT_FALSE(node->Get<Parrot>());
+  EXPECT_FALSE(node->Get<Speaker>());
+  EXPECT_TRUE(node->Get<Counter>());
+}
+
+TEST_F(SceneGraphTest, OneBeingFreedTeachesNothingOfItsClass) {
+  fadingsFreed = 0;
+  Node::Create("first")->Add<Fading>()->GetNode()->Destroy();
+  runtime.Step();
+  ASSERT_EQ(fadingsFreed, 1);
+  EXPECT_TRUE(Node::Create("second")->Add<Fading>()->GetNode()->Get<Fading>());
 }
 
 TEST_F(SceneGraphTest, AThrowingUpdateIsLoggedAndOthersGoOn) {

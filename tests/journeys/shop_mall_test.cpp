@@ -1,6 +1,7 @@
 #include "activities/shop_mall/views/shop_mall_goods_views.h"
 #include "buildings/red/red_util.h"
 #include "core/game.h"
+#include "engine/widgets/image.h"
 #include "net/net_manager.h"
 #include "protos/assets.h"
 #include "protos/envelope.h"
@@ -73,6 +74,14 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   const std::string reference = std::string(kOffers) + "/ShopMallSpeciaCard/displayPrice";
   EXPECT_EQ(player.Reads(reference + "/displayText"), "1500");
   EXPECT_TRUE(player.Sees(reference + "/Strike"));
+  // Coins for sale show the same coin as the counter above.
+  const auto picture = [&](const std::string& path) {
+    return player.Find(path)->Get<Image>()->sprite->texture->Pixels().pixels;
+  };
+  const auto coin = picture("hud_main/CoIcon");
+  for (const std::string& card : {kFreeCard, SmallCard(kDiamonds, 4)}) {
+    EXPECT_TRUE(picture(card + "/icon") == coin) << card;
+  }
 
   // The coins' page is not shown, nor its tab.
   EXPECT_FALSE(player.Sees("ShopMallView/Tab2"));

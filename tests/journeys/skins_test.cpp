@@ -134,6 +134,19 @@ TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   EXPECT_EQ(player.Reads("BuildingSkinMainView/skinCoinText"), "50");
 }
 
+TEST_F(SkinJourney, TheShopOpenedFromTheSkinShopLightsTheTabOfThePageItShows) {
+  OpenTheShop();
+  for (int time = 0; time < 2; ++time) {
+    player.Tap("BuildingSkinMainView/skinCoinPlus");
+    player.WaitFor("ShopMallView");
+    EXPECT_TRUE(player.Sees("ShopMallView/Tab1/selected")) << time;
+    EXPECT_FALSE(player.Sees("ShopMallView/Tab4/selected")) << time;
+    player.Tap("ShopMallView/Tab4");
+    player.Wait(1);
+    CloseTheShop(player);
+  }
+}
+
 // Leaving while the camera still moves to the next building leaves each building in its own look.
 TEST_F(SkinJourney, LeavingTheChooserAsItMovesOnKeepsEachBuildingsLook) {
   BuyTheSkyBench();

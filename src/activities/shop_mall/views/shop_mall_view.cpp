@@ -107,6 +107,8 @@ void ShopMallView::onOpen(const Payload& arg) {
   // Setting the offset lays out what is due, the pages with the rest; they are laid out again once
   // their cards are filled.
   _scroll->SetOffset({0, 0});
+  // The shop opens on its first page, so that page's tab is lit, not the one lit at the last close.
+  if (!btnList.empty()) SelectBtn(btnList.front().index);
   StartRoutine(showui(arg.GetOr(0)));
   PlayBgm("105");
   _enValue = Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi);

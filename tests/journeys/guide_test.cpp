@@ -283,6 +283,21 @@ class FirstGuideJourney : public GuideJourney {
     OpenOnTheGuidedPlot("DialogFarmCropsPlant");
   }
   void OpenTheSickle() { OpenOnTheGuidedPlot("dialog_farm_reap"); }
+  // A new player who has sown every plot and swept the sickle over them all.
+  void SowAndSweepEveryPlot() {
+    MeetTheSeeds();
+    player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+    WaitForStep(1008);
+    OpenTheSickle();
+    player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  }
+  // Past the talk after the reap, with the arrow on the order button.
+  void ReachTheOrderArrow() {
+    WaitForStep(1010);
+    GoOnTalking();
+    WaitForStep(1014);
+    player.WaitFor("WorkNodeView_ArrowGuide2");
+  }
   void OpenOnTheGuidedPlot(const std::string& view) {
     player.WaitFor("WorkNodeView_HoleMask2");
     player.Tap(GuidedPlot());
@@ -392,15 +407,8 @@ TEST_F(FirstGuideJourney, TheSeedsComeBackUntilEveryPlotIsPlanted) {
 // A quick hand closes the board in the moment before the guide's hole covers it; the board
 // opened again gets the arrow, and its order can be sent.
 TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenOpenedAgain) {
-  MeetTheSeeds();
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
-  WaitForStep(1008);
-  OpenTheSickle();
-  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
-  WaitForStep(1010);
-  GoOnTalking();
-  WaitForStep(1014);
-  player.WaitFor("WorkNodeView_ArrowGuide2");
+  SowAndSweepEveryPlot();
+  ReachTheOrderArrow();
   QuickClick("FeaturesView/OrderBtn");
   const auto pointedAtSend = [] { return CurrentStep() == 1018 || CurrentStep() == 1019; };
   while (player.Sees("OrderView") && !pointedAtSend()) QuickClick("OrderView/closeButton");
@@ -418,17 +426,10 @@ TEST_F(FirstGuideJourney, TheOrderBoardClosedBeforeItsArrowComesIsPointedAtWhenO
 // still shows it, finds it empty and opens the seeds; they must not stay over the HUD that the
 // next hole shows, or the guide waits behind its mask for a button nobody can reach.
 TEST_F(FirstGuideJourney, TheSeedsOpenedAgainAfterTheReapGiveWayToTheOrderButton) {
-  MeetTheSeeds();
-  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
-  WaitForStep(1008);
-  OpenTheSickle();
-  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  SowAndSweepEveryPlot();
   ASSERT_EQ(CurrentStep(), 1009);
   QuickClick(GuidedPlot());
-  WaitForStep(1010);
-  GoOnTalking();
-  WaitForStep(1014);
-  player.WaitFor("WorkNodeView_ArrowGuide2");
+  ReachTheOrderArrow();
   EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
   player.Tap("FeaturesView/OrderBtn");
   player.WaitFor("OrderView/CompletedBtn");

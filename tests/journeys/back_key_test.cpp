@@ -508,5 +508,26 @@ INSTANTIATE_TEST_SUITE_P(EachPanel, BackKeyLayerJourney, testing::ValuesIn(kLaye
                            return std::string(info.param.name);
                          });
 
+// A hover tip stands over every view: the back key closes the tip alone, as a touch would, and
+// only the next press the view beneath it.
+class BackKeyTipJourney : public Journey {};
+
+TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
+  player.EnterIsland();
+  player.Tap(kCottage);
+  player.WaitFor("EraUpgradeView/UpgradeButton");
+  player.Wait(0.5);
+  // The era's tip stays up a second.
+  player.Tap("EraUpgradeView/TitleTipsButton");
+  player.Wait(0.2);
+  ASSERT_TRUE(player.Sees("TipCommon"));
+  player.Back();
+  player.Wait(0.2);
+  EXPECT_FALSE(player.Sees("TipCommon"));
+  EXPECT_TRUE(player.Sees("EraUpgradeView"));
+  player.Back();
+  player.WaitUntilGone("EraUpgradeView");
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -18,6 +18,8 @@ constexpr char kTipPath[] = "Prefab/UI/_Common/Tips/TipCommon";
 
 struct SharedTip {
   Handle<TipCommonView> view;
+  // The control that opened the tip, whose close callback is owed when it closes.
+  Handle<TipControl> owner;
   Ref<Tween> autoClose;
   int64_t openedInFrame = 0;
 };
@@ -49,6 +51,7 @@ void TipControl::LoadTip() {
   node->SetLocalScale(1);
   node->SetActive(true);
   shared->view = node->GetOrAdd<TipCommonView>();
+  shared->owner = Handle<TipControl>(this);
   shared->openedInFrame = Clock::FrameCount();
   shared->view->SetData(*_tipData, GetNode());
 }
@@ -63,8 +66,19 @@ void TipControl::DisposeTip() {
 }
 
 void TipControl::CloseTip() {
+  shared->owner = {};
   if (const auto view = std::exchange(shared->view, {})) UIPool::UnSpawn(view->GetNode());
   if (const auto timer = std::exchange(shared->autoClose, {})) timer->Kill();
+}
+
+bool TipControl::DisposeShownTip() {
+  if (!shared->view) return false;
+  if (const Handle<TipControl> owner = shared->owner) {
+    owner->DisposeTip();
+  } else {
+    CloseTip();
+  }
+  return true;
 }
 
 void TipControl::FunClick() {

@@ -26,6 +26,8 @@ class TipControl : public baseObject,
   void DisposeTip();
   // The same without a callback.
   static void CloseTip();
+  // Closes the tip showing, if any, as the next touch would. False when none shows.
+  static bool DisposeShownTip();
   // Opens as a click does: until the time is over, or during a guide until the next touch.
   void FunClick();
   // For that many whole seconds.

@@ -3,6 +3,7 @@
 #include "activities/ranking/ranking_center_module.h"
 #include "core/container.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/recycling_list.h"
 #include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/order.h"
@@ -82,6 +83,16 @@ class RankingJourney : public Journey {
     EXPECT_FALSE(
         ScreenRect(player.Find(ownRow)).Overlaps(ScreenRect(player.Find(list + "/Viewport"))));
   }
+  // Scrolled to its end, the list has the own row above it, over none of its rows.
+  void ExpectTheOwnRowAboveItsListAtItsEnd(const std::string& list, const std::string& ownRow) {
+    player.Find(list)->Get<RecyclingList>()->SetPosition(1);
+    player.Wait(0.5);
+    ASSERT_TRUE(player.Sees(ownRow));
+    const Rect own = ScreenRect(player.Find(ownRow));
+    const Rect rows = ScreenRect(player.Find(list + "/Viewport"));
+    EXPECT_GT(own.center().y, rows.max().y);
+    EXPECT_LT(own.Intersection(rows).height, 1);
+  }
   // Once the season has been shown the produce day and the visiting week run, here with points.
   void EnterAfterTheSeason(int day, int points, int level = kSeasonLevel) {
     constexpr int kTheirStart = 176400;
@@ -145,6 +156,9 @@ TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobo
   // The group is the player, the sample's robots and rows of nobody up to its size.
   EXPECT_TRUE(player.SeesText("Clover"));
   EXPECT_EQ(Injected<IChampionImp>()->ChampionGroupRank(ActivityType::BoatChampion).size(), 15u);
+  ExpectTheOwnRowAboveItsListAtItsEnd("RankingActivityView/GroupRoot",
+                                      "RankingActivityView/MineRank");
+  player.Shot("group day at its end");
 
   // The harvest day has not started: its toggle says so and changes nothing.
   player.Tap("RankingActivityView/DayTog2/LockButton");
@@ -263,6 +277,9 @@ TEST_F(RankingJourney, TheChampionEntranceOpensTheGroupAndTotalListsOnceThereAre
   player.Shot("champion total");
   ExpectTheOwnRowBelowItsList("ChampionView/TotalShow/GroupRoot",
                               "ChampionView/TotalShow/MineRank");
+  ExpectTheOwnRowAboveItsListAtItsEnd("ChampionView/TotalShow/GroupRoot",
+                                      "ChampionView/TotalShow/MineRank");
+  player.Shot("champion total at its end");
   EXPECT_EQ(ReadTheRules("ChampionView", "champion rules"),
             "Deliver board orders while the order champion runs to earn its points.");
   player.Back();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/recycling_list.h"
 #include "net/net_response_package.h"
 #include "orders/ranking/leaderboard.h"
@@ -69,6 +70,10 @@ class ShipRankingJourney : public Journey {
   static Handle<RecyclingList> Rows() { return View()->Find<RecyclingList>("RankScroll"); }
   static Handle<Node> Pinned() { return View()->Find("MineRankItem"); }
   static Ref<ShipRankView> View() { return FindOpenView<ShipRankView>(); }
+  // The pinned row stands over none of the rows in view.
+  static float PinnedOverTheRows() {
+    return ScreenRect(Pinned()).Intersection(ScreenRect(Rows()->Scroll()->Viewport())).height;
+  }
 };
 
 TEST_F(ShipRankingJourney, AnEmptyListIsAllPlaceholdersAndTheOwnRowComesOnlyWithTheServersOwn) {
@@ -133,9 +138,11 @@ TEST_F(ShipRankingJourney, TheOwnRowIsPinnedToTheEdgeThatItWasScrolledPast) {
   ASSERT_TRUE(player.Sees("ShipRankView/MineRankItem")) << "scrolled out above the top";
   EXPECT_GT(Pinned()->LocalPosition().y, lower);
   EXPECT_EQ(View()->Find("MainMask")->LocalScale().y, -1) << "the shade upside down";
+  EXPECT_LT(PinnedOverTheRows(), 1);
   Rows()->SetPosition(1);
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("ShipRankView/MineRankItem"));
+  EXPECT_LT(PinnedOverTheRows(), 1);
   player.Shot("pinned-above");
 
   Rows()->SetPosition(0);

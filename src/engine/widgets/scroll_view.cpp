@@ -193,6 +193,36 @@ void ScrollView::EndGlide() {
   if (const std::optional<Glide> glide = std::exchange(_glide, std::nullopt)) glide->done();
 }
 
+void ScrollView::StartPast(Handle<Node> cover) {
+  const Handle<Node> view = content ? Viewport() : Handle<Node>{};
+  if (!view || !view->Parent() || horizontal) return;
+  float inset = 0;
+  if (cover && cover->ActiveInTree()) {
+    const Handle<Node> frame = view->Parent();
+    const float start = view->LocalPosition().y + view->LocalRect().max().y + _startInset;
+    const float coverEnd = frame->WorldToLocal(Vec3(0, cover->WorldRect().y, 0)).y;
+    inset = std::max(start - coverEnd, 0.f);
+  }
+  SetStartInset(inset);
+}
+
+// The content, a drag and a glide all stay where they stand on the screen.
+void ScrollView::SetStartInset(float inset) {
+  const float change = inset - _startInset;
+  if (std::abs(change) < kLeastMove) return;
+  _startInset = inset;
+  const Handle<Node> view = Viewport();
+  const Vec3 contentAt = content->Position();
+  const Vec3 dragAt = view->LocalToWorld(Vec3(_dragPoint, 0));
+  const Vec2 before = Offset();
+  view->SetOffsetMax(view->OffsetMax() - Vec2(0, change));
+  content->SetPosition(contentAt);
+  _dragPoint = Vec2(view->WorldToLocal(dragAt));
+  const Vec2 moved = Offset() - before;
+  _lastOffset += moved;
+  if (_glide) _glide->from += moved, _glide->to += moved;
+}
+
 void ScrollView::Report() {
   if (scrollbar) {
     const int axis = scrollbar->vertical;

@@ -49,6 +49,9 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   // `ease` maps 0..1 to 0..1; without one it starts and ends gently.
   void ScrollTo(Vec2 offset, float seconds, Callback<> done = {}, Callback<float(float)> ease = {});
   void StopMovement();
+  // Starts the view past `cover`, a node pinned over its start, keeping the content where it
+  // stands, so that nothing in view lies under the cover; none gives the whole view back.
+  void StartPast(Handle<Node> cover);
   bool IsDragging() const { return _dragging; }
   bool IsScrolling() const { return _scrolling; }
 
@@ -81,12 +84,14 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void AdvanceGlide(float seconds);
   void EndGlide();
   void Report();
+  void SetStartInset(float inset);
 
   bool _dragging = false;
   bool _scrolling = false;
   Vec2 _dragPoint{0, 0};
   Vec2 _pull{0, 0};  // How far the drag has gone past the ends.
   Vec2 _lastOffset{0, 0};
+  float _startInset = 0;  // How far the viewport's start edge stands in from its own.
   std::optional<Glide> _glide;
 };
 

@@ -110,14 +110,20 @@ void TimeLimiteDuplicateRankEnScroll::PinTop() {
   MainRank->SetActive(true);
   const Vec3 at = MainRank->LocalPosition();
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
+  // There it stands over no row of the list.
+  scroller->Scroll()->StartPast(MainRank);
 }
 
 void TimeLimiteDuplicateRankEnScroll::PinBottom() {
   MainRank->SetActive(true);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
+  scroller->Scroll()->StartPast({});
 }
 
-void TimeLimiteDuplicateRankEnScroll::Unpin() { MainRank->SetActive(false); }
+void TimeLimiteDuplicateRankEnScroll::Unpin() {
+  MainRank->SetActive(false);
+  scroller->Scroll()->StartPast({});
+}
 
 void TimeLimitDuplicateRankItem::SetData(int instanceid, const Ref<protos::PersonBean>& entry,
                                          const std::string& reward, bool isMine) {

@@ -109,5 +109,49 @@ TEST_F(ScrollingTest, AHiddenCellGivesUpItsRoomUntilItShowsAgain) {
   EXPECT_NEAR(fromSecond(3), twoPitches, 0.1f);
 }
 
+// A row pinned over the top of a list while it is dragged: the view starts past the row and later
+// gives the room back, the cells staying where the drag alone puts them.
+TEST_F(ScrollingTest, AViewStartsPastWhatCoversItsStartAndKeepsItsContentInPlace) {
+  const auto list = ShowList("", 50);
+  const Handle<ScrollView> scroll = list->Scroll();
+  list->JumpTo(10);
+  const Handle<Node> cover = Node::CreateRect("Cover", list->GetNode());
+  cover->SetAnchors({0, 1}, {1, 1});
+  cover->SetPivot({0.5f, 1});
+  cover->SetSize({0, 120});
+  cover->SetAnchoredPosition({0, 0});
+  runtime.StepFrames(1);
+  const float cellTop = ScreenRect(list->CellAt(11)).max().y;
+  const Rect view = ScreenRect(scroll->Viewport());
+  const auto cellMoved = [&] { return ScreenRect(list->CellAt(11)).max().y - cellTop; };
+
+  const Vec2 from = ScreenRect(list->GetNode()).center();
+  Input::InjectDown(from);
+  for (const float travel : {-10.f, -20.f, -40.f}) {
+    runtime.Step();
+    Input::InjectMove(from + Vec2(0, travel));
+  }
+  runtime.Step();
+  const float dragged = cellMoved();
+  scroll->StartPast(cover);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).max().y, ScreenRect(cover).min().y, 0.1f);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).min().y, view.min().y, 0.1f);
+  EXPECT_NEAR(cellMoved(), dragged, 0.1f);
+  scroll->StartPast(cover);
+  EXPECT_NEAR(cellMoved(), dragged, 0.1f) << "once only";
+
+  Input::InjectMove(from + Vec2(0, -60));
+  runtime.Step();
+  EXPECT_NEAR(cellMoved(), dragged - 20, 0.5f) << "the drag goes on from where it was";
+  Input::InjectUp(from + Vec2(0, -60));
+  runtime.StepFrames(1);
+  scroll->StopMovement();
+  const float released = cellMoved();
+  scroll->StartPast({});
+  runtime.StepFrames(1);
+  EXPECT_NEAR(ScreenRect(scroll->Viewport()).max().y, view.max().y, 0.1f);
+  EXPECT_NEAR(cellMoved(), released, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -446,6 +446,7 @@ void ChampionEnScroll::LateUpdate() {
     SetUpPos();
   } else {
     MainRank->SetActive(false);
+    scroller->Scroll()->StartPast({});
   }
   _isChange = false;
 }
@@ -454,6 +455,7 @@ void ChampionEnScroll::SetDownPos() {
   if (!MainRank) return;
   RankRow::ShowPinned(MainRank, false);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
+  scroller->Scroll()->StartPast({});
 }
 
 void ChampionEnScroll::SetUpPos() {
@@ -461,6 +463,8 @@ void ChampionEnScroll::SetUpPos() {
   RankRow::ShowPinned(MainRank, true);
   const Vec3 at = MainRank->LocalPosition();
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
+  // There it stands over no row of the list.
+  scroller->Scroll()->StartPast(MainRank);
 }
 
 void ChampionRankItem::Init() {

@@ -136,14 +136,20 @@ void RankingActivityScroll::PinTop() {
   RankRow::ShowPinned(MainRank, true);
   const Vec3 at = MainRank->LocalPosition();
   MainRank->SetLocalPosition({at.x, Top ? Top->LocalPosition().y : at.y, at.z});
+  // There it stands over no row of the list.
+  scroller->Scroll()->StartPast(MainRank);
 }
 
 void RankingActivityScroll::PinBottom() {
   RankRow::ShowPinned(MainRank, false);
   MainRank->SetLocalPosition({minY.x, minY.y, 0});
+  scroller->Scroll()->StartPast({});
 }
 
-void RankingActivityScroll::Unpin() { MainRank->SetActive(false); }
+void RankingActivityScroll::Unpin() {
+  MainRank->SetActive(false);
+  scroller->Scroll()->StartPast({});
+}
 
 void RankingActivityItem::Bind() {
   if (_bound) return;

@@ -375,6 +375,7 @@ void TimeLimitRankEnScroll::StartShow() {
   if (scroller) scroller->Show(GetNumberOfCells(), {this, &TimeLimitRankEnScroll::GetCellView});
   _mineRankIndex = Scura()->MineRank ? Scura()->MineRank->ranking - 1 : -1;
   if (MainRank) MainRank->SetPosition(Vec3(minY.x, minY.y, 0));
+  if (scroller) scroller->Scroll()->StartPast({});
   DelayedCall(kPinDelay, {this, [this] { _isInit = true; }});
 }
 
@@ -393,6 +394,8 @@ void TimeLimitRankEnScroll::Update() {
     } else {
       MainRank->SetActive(false);
     }
+    // Pinned at the top, the row stands over no row of the list.
+    if (scroller) scroller->Scroll()->StartPast(y > maxY.y ? MainRank : Handle<Node>{});
   } else if (Scura()->MineRank) {
     MainRank->SetActive(true);
     MainRank->SetPosition(Vec3(minY.x, minY.y, 0));

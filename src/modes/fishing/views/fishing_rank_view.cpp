@@ -45,6 +45,7 @@ void FishingRankItemEnScroll::Awake() {
 void FishingRankItemEnScroll::StartShow(const Ref<protos::GetGroupPerson_S>& reply) {
   datas = reply->person;
   fishid = reply->instanceId;
+  scroller->Scroll()->StartPast({});
   SetSelfData();
   scroller->Show(static_cast<int>(datas.size()), {this, &FishingRankItemEnScroll::GetCellView});
 }
@@ -73,7 +74,12 @@ void FishingRankItemEnScroll::RefreshSelf(int dataIndex) {
   } else if (dataIndex < selfIndex - kPinDistance) {
     selfitem->SetActive(true);
     selfitem->SetPosition(downPos->Position());
+  } else {
+    return;
   }
+  // Pinned at the top, the row stands over no row of the list.
+  const bool atTop = selfitem->ActiveSelf() && dataIndex > selfIndex;
+  scroller->Scroll()->StartPast(atTop ? selfitem : Handle<Node>{});
 }
 
 void FishingRankView::InitUI() {

@@ -61,11 +61,14 @@ void ShipRankEnScroll::Pin(Vec2 at, float maskScale, Vec3 maskPosition) {
   }
   MainRank->SetActive(true);
   MainRank->SetLocalPosition(Vec3(at, 0));
+  // Pinned at the top, the row stands over no row of the list.
+  scroller->Scroll()->StartPast(maskScale == kUpsideDown ? MainRank : Handle<Node>{});
 }
 
 void ShipRankEnScroll::Unpin() {
   if (MainMask) MainMask->SetActive(false);
   MainRank->SetActive(false);
+  scroller->Scroll()->StartPast({});
 }
 
 Vec3 ShipRankEnScroll::InPinSpace(Handle<Node> node) const {
@@ -74,6 +77,7 @@ Vec3 ShipRankEnScroll::InPinSpace(Handle<Node> node) const {
 }
 
 void ShipRankEnScroll::onDispose() {
+  scroller->Scroll()->StartPast({});
   if (!MainRank) return;
   MainRank->SetLocalPosition(Vec3(minY, 0));
   if (MainMask) MainMask->SetLocalPosition(MainRank->LocalPosition());

@@ -88,9 +88,17 @@ void ShipRankEnScrollPros::SetUpPos() {
   if (_mineRankIndex != -1) MainRank->SetActive(true);
   const Vec3 at = MainRank->Position();
   MainRank->SetPosition(Vec3(at.x, Top->Position().y, at.z));
+  // There it stands over no row of the list.
+  scroller->Scroll()->StartPast(MainRank);
+}
+
+void ShipRankEnScrollPros::Hide() {
+  MainRank->SetActive(false);
+  scroller->Scroll()->StartPast({});
 }
 
 void ShipRankEnScrollPros::SetDownPos() {
+  scroller->Scroll()->StartPast({});
   if (_mineRankIndex != -1) MainRank->SetActive(true);
   MainRank->SetLocalPosition(Vec3(minY.x, minY.y, 0));
 }

@@ -52,7 +52,7 @@ class ShipRankEnScrollPros : public baseObject {
 
  private:
   void FillRow(Handle<Node> cell, int index);
-  void Hide() { MainRank->SetActive(false); }
+  void Hide();
 
   Injected<IShipRankImpPros> _dataModule;
   Handle<RecyclingList> scroller;

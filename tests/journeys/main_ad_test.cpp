@@ -1,6 +1,13 @@
+#include <string>
+#include <vector>
+
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "protos/ads.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -52,6 +59,35 @@ TEST_F(MainAdJourney, TheOfferStandsClearOfTheStripOfMainTasks) {
   const Rect strip = ScreenRect(player.Find("MainTaskView/TaskRoot"));
   EXPECT_FALSE(offer.Overlaps(strip)) << offer.x << "," << offer.y << " against " << strip.x << ","
                                       << strip.y << " " << strip.width << "x" << strip.height;
+}
+
+// The bubbles over the island's buildings that lie under the offer, as the island is first seen.
+std::vector<std::string> BubblesUnder(const Rect& offer) {
+  std::vector<std::string> under;
+  for (const Handle<Node>& bubble : Game::UI()->GetLayerNode(ViewLayer::Pend)->Children()) {
+    if (!screen_search::IsVisible(bubble)) continue;
+    for (const Handle<Graphic>& graphic : bubble->GetAllInChildren<Graphic>()) {
+      const Handle<Node> part = graphic->GetNode();
+      if (part->ActiveInTree() && graphic->color.a > 0.05f && ScreenRect(part).Overlaps(offer)) {
+        under.push_back(part->Path());
+      }
+    }
+  }
+  return under;
+}
+
+// The column of offers lies over the island's left side: in the first sight of a new island the
+// bubbles of the buildings there, the airport's and the lighthouse's, stand clear of it.
+TEST_F(MainAdJourney, TheOfferCoversNoBuildingsBubbleAtTheFirstSightOfTheIsland) {
+  for (const int level : {1, 30}) {
+    SCOPED_TRACE(level);
+    server.SetLevel(level);
+    player.EnterIsland();
+    WaitForOffer();
+    player.Shot("offer at level " + std::to_string(level));
+    EXPECT_THAT(BubblesUnder(ScreenRect(player.Find(kButton))), testing::IsEmpty());
+    player.Quit();
+  }
 }
 
 TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {

@@ -23,7 +23,7 @@ inline constexpr Vec2i kRuin{38, 147};
 inline constexpr Vec2i kBench{27, 134};
 inline constexpr Vec2i kMine{30, 147};
 inline constexpr Vec2i kMagicSandbox{41, 147};
-inline constexpr Vec2i kAirport{23, 145};
+inline constexpr Vec2i kAirport{24, 138};
 inline constexpr Vec2i kLuckyOarBoat{30, 135};
 
 inline constexpr Vec2i kPlotA{28, 139};

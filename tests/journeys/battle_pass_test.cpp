@@ -1,12 +1,10 @@
 #include "protos/battle_pass.h"
-#include "core/game.h"
-#include "engine/widgets/canvas.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
-#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -21,14 +19,6 @@ std::string Place(int index, const std::string& part) {
 
 class BattlePassJourney : public Journey {
  protected:
-  static bool ToastOver(Handle<Node> node) {
-    const Rect covered = ScreenRect(node);
-    for (const Handle<Node>& toast : Game::UI()->ToastNode()->Children()) {
-      const Handle<Node> plate = toast->Find("Plate");
-      if (toast->ActiveInTree() && plate && ScreenRect(plate).Overlaps(covered)) return true;
-    }
-    return false;
-  }
   void PassRuns(int medals) {
     server.SetLevel(3);
     server.Arrange([medals](sandbox::Player& farmer) {
@@ -82,7 +72,7 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   player.Shot("battle pass offer");
   // The toast of the claimed reward, still up, rises clear of the offer's title.
   ASSERT_TRUE(player.SeesText("You have collected this reward."));
-  EXPECT_FALSE(ToastOver(player.Find("BattlePassPayRewardView/tileText")));
+  EXPECT_FALSE(screen_search::ToastOver(player.Find("BattlePassPayRewardView/tileText")));
   EXPECT_EQ(player.Reads("BattlePassPayRewardView/priceText"), "$6.99");
   player.Tap("BattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);

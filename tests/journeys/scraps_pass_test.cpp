@@ -4,6 +4,7 @@
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
 
 namespace thornvale {
@@ -50,6 +51,9 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   player.WaitUntilQuiet();
   OpenThePass();
   player.Shot("scraps pass");
+  // The offer's button is labelled as one; the row's worth reads beside it, not on it.
+  EXPECT_EQ(player.Reads(std::string(kView) + "/unlockButton"), "Buy");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/valueRibbon"), "250%");
   EXPECT_EQ(player.Reads(std::string(kView) + "/nextScoreText"), "3");
   EXPECT_EQ(player.Reads(std::string(kView) + "/processText"), "20/50");
 
@@ -66,7 +70,12 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
 
   player.Tap(Place(1, "payItem_bgButton"));
   player.WaitFor("ScrapsBattlePassPayRewardView");
+  player.Wait(0.5);  // Until it has opened.
   player.Shot("scraps pass offer");
+  // The toast of the claimed reward, still up, rises clear of the offer's title.
+  ASSERT_TRUE(player.SeesText("You have collected this reward."));
+  EXPECT_FALSE(
+      screen_search::ToastOver(player.Find("ScrapsBattlePassPayRewardView/=The golden row")));
   EXPECT_EQ(player.Reads("ScrapsBattlePassPayRewardView/priceText"), "$4.99");
   player.Tap("ScrapsBattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);

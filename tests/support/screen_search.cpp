@@ -128,4 +128,15 @@ std::vector<std::string> OpenViews() {
   return keys;
 }
 
+bool ToastOver(const Handle<Node>& node) {
+  const auto ui = UIManager::Instance();
+  if (!ui || !node) return false;
+  const Rect covered = ScreenRect(node);
+  for (const Handle<Node>& toast : ui->ToastNode()->Children()) {
+    const Handle<Node> plate = toast->Find("Plate");
+    if (toast->ActiveInTree() && plate && ScreenRect(plate).Overlaps(covered)) return true;
+  }
+  return false;
+}
+
 }  // namespace thornvale::screen_search

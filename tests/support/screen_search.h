@@ -23,5 +23,7 @@ Vec2 ScreenCentre(const Handle<Node>& node);
 std::optional<std::string> TextOf(const Handle<Node>& node);
 std::vector<std::string> VisibleTexts();
 std::vector<std::string> OpenViews();
+// A toast on the screen stands over the node.
+bool ToastOver(const Handle<Node>& node);
 
 }  // namespace thornvale::screen_search

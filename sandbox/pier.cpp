@@ -63,9 +63,11 @@ Ref<Row> Draw(Player& player, const std::vector<Ref<Row>>& rows, auto weightOf) 
   return rows.back();
 }
 
+// How many an elf asks for: a bare number, or the amount of an item's entry.
 int ParseCount(const std::string& text) {
+  if (text.find('_') == std::string::npos) return std::max(1, std::atoi(text.c_str()));
   const Assets counts = ParseAssets(text, kItemAsset);
-  return counts.empty() ? std::max(1, std::atoi(text.c_str())) : counts.front().num;
+  return counts.empty() ? 1 : counts.front().num;
 }
 
 Ref<protos::Elves> NewElf(Player& player, int slot) {

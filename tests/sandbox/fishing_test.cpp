@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
+#include "protos/elves.h"
 #include "protos/fishing.h"
 #include "protos/item.h"
 #include "protos/story.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
 #include "tests/support/wire_client.h"
@@ -128,6 +132,42 @@ TEST_F(FishingSandbox, OnlyTheFirstCastMayGoWithoutBait) {
   EXPECT_EQ(Cast(0).first, 0);
   EXPECT_EQ(End(true).first, 0);
   EXPECT_EQ(Cast(0).first, kNotEnoughItems);
+}
+
+// The tackle's way to more bait leads to the elves at the pier, and some of them pay in worms.
+TEST_F(FishingSandbox, SomeElvesAtThePierPayInWorms) {
+  constexpr int kSendAway = 2;
+  constexpr int kGive = 1;
+  server.Arrange(client.uid, [](Player& player) { Profile(player).ageLevel = 3; });
+  const std::string worms = "1_" + std::to_string(kWorm) + "_";
+  const auto paysWorms = [&](const Ref<protos::Elves>& elf) {
+    return elf->reward.find(worms) != std::string::npos;
+  };
+  const auto waiting = [&] {
+    return client.Ask(protos::GetElvesByLevel_C{})->updates->elvesData->elves;
+  };
+  auto elves = waiting();
+  ASSERT_FALSE(elves.empty());
+  for (int sentAway = 0; sentAway < 30 && std::ranges::none_of(elves, paysWorms); ++sentAway) {
+    protos::TryFinishOrder_C away;
+    away.state = kSendAway;
+    away.elvesSid = elves.front()->elvesSid;
+    ASSERT_EQ(client.Ask(away)->state, 0);
+    elves = waiting();
+  }
+  const auto elf = std::ranges::find_if(elves, paysWorms);
+  ASSERT_NE(elf, elves.end()) << "no elf pays in worms";
+  EXPECT_EQ((*elf)->needCount, 4) << "as many wheat as its order asks";
+
+  const int held = Stock(kWorm);
+  server.Arrange(client.uid, [&](Player& player) {
+    Grant(player, Items((*elf)->needItem, (*elf)->needCount));
+  });
+  protos::TryFinishOrder_C give;
+  give.state = kGive;
+  give.elvesSid = (*elf)->elvesSid;
+  ASSERT_EQ(client.Ask(give)->state, 0);
+  EXPECT_GT(Stock(kWorm), held);
 }
 
 }  // namespace

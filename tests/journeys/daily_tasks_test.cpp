@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "protos/daily_task.h"
 #include "sandbox/daily_board.h"
@@ -95,6 +96,15 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
   EXPECT_TRUE(player.Sees(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/finishIcon"));
   EXPECT_FALSE(player.Sees(std::string(kBoard) + "/DailyTask_ItemContent/*[0]/ReceiveButton"));
   EXPECT_EQ(player.Reads(std::string(kBoard) + "/Activev"), "20");
+  // Each box stands where its quarter of the bar ends, so the bar reaches a box as it opens.
+  player.Wait(1);
+  const Handle<Node> bar = player.Find(std::string(kBoard) + "/dayLivenessSlider");
+  EXPECT_NEAR(bar->Get<Slider>()->Value(), 0.25f, 0.01f);
+  const Rect track = ScreenRect(bar);
+  for (int box = 1; box <= 4; ++box) {
+    const Rect at = ScreenRect(player.Find(std::string(kBoard) + "/box" + std::to_string(box)));
+    EXPECT_NEAR(at.center().x, track.x + track.width * static_cast<float>(box) / 4, 2) << box;
+  }
   EXPECT_FALSE(player.Sees(std::string(kButton) + "/Red_Node__"));
   EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
     return farmer.Part<sandbox::DailyBoard>().claimed.size();

@@ -81,6 +81,41 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   EXPECT_TRUE(player.SeesText("01D 23H"));
 }
 
+// A card's go says why its activity is closed: to one below its level, the level to reach; to one
+// who has reached it, that the activity is not running, as lucky day has yet to start.
+TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
+  struct Case {
+    int level;
+    const char* card;
+    const char* said;
+    const char* unsaid;
+  };
+  player.EnterIsland();
+  player.Wait(65);
+  for (const Case& test : {Case{1, "Seafood Day", "Reach era 30 to join in", "not running"},
+                           Case{30, "Lucky Day", "This event is not running.", "Reach era"}}) {
+    SCOPED_TRACE(test.card);
+    server.SetLevel(test.level);
+    player.Restart();
+    player.WaitUntilQuiet();
+    player.Tap(kEntrance);
+    player.WaitFor("ActivityCenterView/Content/*[0]/activityNameText");
+    player.Wait(1);
+    std::string card;
+    for (int at = 0; at < 3 && card.empty(); ++at) {
+      const std::string path = "ActivityCenterView/Content/*[" + std::to_string(at) + "]/";
+      if (player.Reads(path + "activityNameText") == test.card) card = path;
+    }
+    ASSERT_FALSE(card.empty());
+    player.Tap(card + "unlockButton");
+    player.Wait(0.5);
+    EXPECT_TRUE(player.SeesText(test.said));
+    EXPECT_FALSE(player.SeesText(test.unsaid));
+    player.Back();
+    player.WaitUntilGone("ActivityCenterView", 2);
+  }
+}
+
 // Each activity asks for its own tasks to go, also when two end in the same second.
 TEST_F(ActivityJourney, ActivitiesThatEndTogetherEachDropTheirTasks) {
   server.Arrange([](sandbox::Player& farmer) {

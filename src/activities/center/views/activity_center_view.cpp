@@ -328,7 +328,7 @@ Task<> ActivityCenterView_ActivityItem::Go() {
   if (!localactivitydata) co_return;
   const auto type = static_cast<ActivityType>(localactivitydata->tpye);
   if (!Injected<ILimitTimeActivityMag>()->LimitTimeActivityIsOpen(type, 0)) {
-    Tip::T(Game::Localize("tip_levNotEnough", localactivitydata->UnLockLv));
+    SayWhyClosed(*localactivitydata);
     co_return;
   }
   if (type == ActivityType::QuenloLibrary &&
@@ -341,6 +341,14 @@ Task<> ActivityCenterView_ActivityItem::Go() {
   }
   Skip::ByActivity(type, localactivitydata->instanceId, false, true);
   BaseUIView::CloseView(kView);
+}
+
+// Only a player below the activity's level is asked to reach it; one who has reached it meets an
+// activity that has yet to start or is over, which no level opens.
+void ActivityCenterView_ActivityItem::SayWhyClosed(const LimitTimeActivity_LimitTime& row) {
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  if (self && self->Level >= row.UnLockLv) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
+  Tip::T(Game::Localize("tip_levNotEnough", row.UnLockLv));
 }
 
 bool ActivityCenterView_ActivityItem::skipBuildingNotExit(int buildingId) {

@@ -54,6 +54,7 @@ class ActivityCenterView_ActivityItem : public BaseItem {
   void CollapseNow();
   void SlideContentToCard();
   Task<> Go();
+  static void SayWhyClosed(const LimitTimeActivity_LimitTime& row);
   void OnDelayMoved(const EventObject& event);
 
   Handle<Node> _self;

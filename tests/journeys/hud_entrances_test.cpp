@@ -54,6 +54,9 @@ constexpr Moment kMoments[] = {
     {6, 33 * kDayMs, "level_6_thirty_three_days_on"},
     {6, 41 * kDayMs, "level_6_forty_one_days_on"},
     {8, 2 * kDayMs, "level_8_two_days_on"},
+    {30, 0, "level_30_at_the_start"},
+    {30, 4 * kDayMs, "level_30_four_days_on"},
+    {30, 11 * kDayMs, "level_30_eleven_days_on"},
 };
 
 // The layers that stay on an island; away from home some are not open.

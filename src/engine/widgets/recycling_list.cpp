@@ -127,6 +127,16 @@ bool RecyclingList::TakesNoRoom(int index) const {
   return cell && !cell->ActiveSelf();
 }
 
+int RecyclingList::FirstIndexBeneathCover() const {
+  if (_cells.empty()) return -1;
+  const float from = Scroll()->Offset()[_axis] - Scroll()->StartInset();
+  const auto lines =
+      std::ranges::partition_point(
+          _lines, [&](const Line& line) { return line.start + line.length <= from; }) -
+      _lines.begin();
+  return std::min(static_cast<int>(lines) * _perLine, FirstIndex());
+}
+
 void RecyclingList::UpdateCells() {
   const float from = Scroll()->Offset()[_axis];
   const float to = from + Scroll()->Viewport()->Size()[_axis];

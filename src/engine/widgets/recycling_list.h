@@ -53,6 +53,8 @@ class RecyclingList : public Component {
   std::vector<Handle<Node>> Cells() const;  // Those in view, in order.
   int FirstIndex() const { return _cells.empty() ? -1 : _cells.begin()->first; }
   int LastIndex() const { return _cells.empty() ? -1 : _cells.rbegin()->first; }
+  // The first as though the view started where a cover over its start begins: the item under it.
+  int FirstIndexBeneathCover() const;
 
   Handle<ScrollView> Scroll() const { return Get<ScrollView>(); }
   // 0 at the start and 1 at the end.

@@ -221,6 +221,8 @@ void ScrollView::SetStartInset(float inset) {
   const Vec2 moved = Offset() - before;
   _lastOffset += moved;
   if (_glide) _glide->from += moved, _glide->to += moved;
+  // The part in view has changed, though nothing on the screen moved.
+  onValueChanged.Invoke(NormalizedPosition());
 }
 
 void ScrollView::Report() {

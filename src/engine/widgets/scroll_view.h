@@ -52,6 +52,8 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   // Starts the view past `cover`, a node pinned over its start, keeping the content where it
   // stands, so that nothing in view lies under the cover; none gives the whole view back.
   void StartPast(Handle<Node> cover);
+  // How far in from its own the view starts, past a cover.
+  float StartInset() const { return _startInset; }
   bool IsDragging() const { return _dragging; }
   bool IsScrolling() const { return _scrolling; }
 

@@ -94,12 +94,14 @@ void TimeLimiteDuplicateRankEnScroll::FillRow(Handle<Node> cell, int index) {
 // it is below them, and hides while it is in sight.
 void TimeLimiteDuplicateRankEnScroll::LateUpdate() {
   if (_rankingIndex == -1 || !MainRank || !scroller) return;
-  const int first = scroller->FirstIndex();
+  // Judged on the whole list, the rows under the pinned row included.
+  const int first = scroller->FirstIndexBeneathCover();
   const int last = scroller->LastIndex();
   const int own = _rankingIndex;
   if (own < last) {
     if (own > first) return Unpin();
-    const bool atRest = own == 0 && first == 0 && scroller->Scroll()->Offset().y <= 0;
+    const bool atRest = own == 0 && first == 0 &&
+                        scroller->Scroll()->Offset().y <= scroller->Scroll()->StartInset();
     return atRest ? Unpin() : PinTop();
   }
   if (own == last && own == RowCount() - 1) return Unpin();

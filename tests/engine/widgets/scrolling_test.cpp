@@ -133,12 +133,16 @@ TEST_F(ScrollingTest, AViewStartsPastWhatCoversItsStartAndKeepsItsContentInPlace
   }
   runtime.Step();
   const float dragged = cellMoved();
+  const int firstInView = list->FirstIndex();
   scroll->StartPast(cover);
   EXPECT_NEAR(ScreenRect(scroll->Viewport()).max().y, ScreenRect(cover).min().y, 0.1f);
   EXPECT_NEAR(ScreenRect(scroll->Viewport()).min().y, view.min().y, 0.1f);
   EXPECT_NEAR(cellMoved(), dragged, 0.1f);
   scroll->StartPast(cover);
   EXPECT_NEAR(cellMoved(), dragged, 0.1f) << "once only";
+  runtime.Step();
+  EXPECT_GT(list->FirstIndex(), firstInView) << "what lies under the cover is out of view";
+  EXPECT_EQ(list->FirstIndexBeneathCover(), firstInView);
 
   Input::InjectMove(from + Vec2(0, -60));
   runtime.Step();

@@ -119,12 +119,14 @@ void RankingActivityScroll::OnDisable() {
 void RankingActivityScroll::LateUpdate() {
   if (EndsThisFrame(_saveInFrames)) SaveData();
   if (_rankingIndex == -1 || !_rankingModule || !MainRank) return;
-  const int first = scroller->FirstIndex();
+  // Judged on the whole list, the rows under the pinned row included.
+  const int first = scroller->FirstIndexBeneathCover();
   const int last = scroller->LastIndex();
   const int own = _rankingIndex;
   if (own < last && own > first) return Unpin();
   if (own < last) {
-    const bool atTop = own == 0 && first == 0 && scroller->Scroll()->Offset().y <= 0;
+    const bool atTop = own == 0 && first == 0 &&
+                       scroller->Scroll()->Offset().y <= scroller->Scroll()->StartInset();
     return atTop ? Unpin() : PinTop();
   }
   if (own > last) return PinBottom();

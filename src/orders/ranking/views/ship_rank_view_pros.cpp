@@ -72,11 +72,13 @@ void ShipRankEnScrollPros::FillRow(Handle<Node> cell, int index) {
 void ShipRankEnScrollPros::LateUpdate() {
   const int i = _mineRankIndex;
   if (i == -1 || !_dataModule || !MainRank) return;
-  const int first = scroller->FirstIndex();
+  // Judged on the whole list, the rows under the pinned row included.
+  const int first = scroller->FirstIndexBeneathCover();
   const int last = scroller->LastIndex();
   if (i < last && i > first) return Hide();
   if (i < last) {
-    const bool atTheTop = i == 0 && first == 0 && scroller->Scroll()->Offset().y <= 0;
+    const bool atTheTop =
+        i == 0 && first == 0 && scroller->Scroll()->Offset().y <= scroller->Scroll()->StartInset();
     return atTheTop ? Hide() : SetUpPos();
   }
   if (i > last) return SetDownPos();

@@ -46,6 +46,8 @@ TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone)
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/5");
   EXPECT_EQ(player.Reads(Task(1, "ProgressText")), "0/100");
   EXPECT_FALSE(player.Sees(Task(2, "IconImage")));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/TaskColumn"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/RewardTitle"));
 
   player.Tap(std::string(kView) + "/UpgradeButton");
   EXPECT_TRUE(player.SeesText("Finish the era's tasks first."));
@@ -124,6 +126,17 @@ TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   // Hearts rise over them as the reward comes.
   player.WaitUntil("hearts show", [&] { return player.Sees("juqing_aixin(Clone)"); }, 3);
   player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+}
+
+// At the last era there is no task left nor reward to come, and no heading stands over nothing.
+TEST_F(EraJourney, AtTheLastEraTheCottageShowsNoHeadingOverAnEmptyRow) {
+  server.SetLevel(3);
+  player.EnterIsland();
+  OpenTheCottage();
+  player.Shot("the last era");
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/TaskColumn"));
+  EXPECT_FALSE(player.Sees(std::string(kView) + "/RewardTitle"));
+  EXPECT_TRUE(player.Sees(std::string(kView) + "/UnlockRoot/*[0]/TipsButton"));
 }
 
 // The cottage's panel keeps its tip panels hidden, the cells' taps included; shown, a panel fills

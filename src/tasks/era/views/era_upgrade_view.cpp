@@ -165,6 +165,8 @@ void EraUpgradeView::ShowRewards() {
       _eraRewardItems[index].Hide();
     }
   }
+  // The last era brings none, and no heading stands over nothing.
+  SelfSetActive(Find("RewardTitle"), !rewards.empty());
   UIUtil::RebuildLayoutForce(_rewardRoot);
 }
 
@@ -187,6 +189,9 @@ bool EraUpgradeView::ShowTasks() {
     if (task->taskId == kGuideTask && task->taskState == kNoReceive) guideLock = true;
   }
   for (; cell < _eraTaskItems.size(); ++cell) _eraTaskItems[cell].SetDefault();
+  SelfSetActive(Find("TaskColumn"), std::ranges::any_of(tasks, [&](const auto& task) {
+                  return task->taskState != kHide && _eraUpgradeModule->GetEraTask(task->taskId);
+                }));
   return guideLock;
 }
 

@@ -116,6 +116,32 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   EXPECT_FALSE(ChainRuns());
 }
 
+// The day turns while the game runs: the calendar is asked for again, and its next day opens.
+TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
+  constexpr char kCollection[] = "TaskSignCollectionView";
+  constexpr int64_t kDayMs = 86'400'000;
+  ArrivePastTheCalendar();
+  ASSERT_EQ(DaysClaimed(), 1);
+  const int64_t untilMidnight = kDayMs - server.Now() % kDayMs;
+  player.Restart(static_cast<double>(untilMidnight) / 1000 - 60);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kCalendar)) << "day 1 is claimed, day 2 still locked";
+  server.Forget();
+  player.Wait(90);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetSignWithSevenDayInfo_C>(), 1) << "asked for at midnight";
+
+  player.Tap("HudGiftAndActivityView/TaskSignCollectBtn");
+  player.WaitFor(std::string(kCollection) + "/SignBtn");
+  player.Tap(std::string(kCollection) + "/SignBtn");
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kCalendar);
+  player.Wait(1);
+  player.Tap(std::string(kCalendar) + "/Day2/Content");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
+  EXPECT_EQ(DaysClaimed(), 2);
+}
+
 // The strip's collection shows the newbie calendar and the daily tasks, one page at a time.
 TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtATime) {
   constexpr char kCollection[] = "TaskSignCollectionView";

@@ -463,23 +463,12 @@ int BattlePassView::SetProcessData() {
 }
 
 void BattlePassView::SetItemAndEndData(bool isOpen) {
-  std::optional<int> firstClaimable;
-  std::optional<int> firstDiamond;
-  for (size_t i = 0; i < passportItemList.size(); ++i) {
-    const Ref<BattlePass_Data> row = i == 0 ? nullptr : passportDataList[i - 1];
-    const Ref<BattlePass_Data> next = i < passportDataList.size() ? passportDataList[i] : nullptr;
-    bool canGet = false;
-    bool isDiamond = false;
-    passportItemList[i]->SetData(battlePassData, static_cast<int>(i), curLevel, row, next, canGet,
-                                 isDiamond);
-    if (canGet && !firstClaimable) firstClaimable = static_cast<int>(i);
-    if (isDiamond && !firstDiamond) firstDiamond = static_cast<int>(i);
-  }
+  const auto target =
+      PassTrack::FillPlaces(passportItemList, battlePassData, passportDataList, curLevel);
   if (passportEndItem)
     passportEndItem->SetData(battlePassData,
                              passportDataList.empty() ? nullptr : passportDataList.back());
-  if (!isOpen) return;
-  if (const auto target = firstClaimable ? firstClaimable : firstDiamond)
+  if (isOpen && target)
     StartRoutine(PassTrack::SnapLater(Find<ScrollView>("Scroll View"), *target));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,26 @@ struct Level {
 // last one, full, and hides the button that leads to more points. Gives the level shown.
 // `wholeAtLast`: exactly at the last level, the progress reads the whole score.
 int DrawProgress(BaseUIView& view, const std::vector<Level>& levels, int score, bool wholeAtLast);
+
+// Fills each place of the track with its level, the start (before the first level) with none, and
+// gives the place to scroll to: the first whose reward can be taken, else the first whose level
+// is being worked on.
+template <class Place, class Pass, class Row>
+std::optional<int> FillPlaces(const std::vector<Handle<Place>>& places, const Ref<Pass>& pass,
+                              const std::vector<Ref<Row>>& rows, int curLevel) {
+  std::optional<int> firstClaimable;
+  std::optional<int> firstWorkedOn;
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Ref<Row> row = i == 0 ? nullptr : rows.at(i - 1);
+    const Ref<Row> next = i < rows.size() ? rows[i] : nullptr;
+    bool canGet = false;
+    bool workedOn = false;
+    places[i]->SetData(pass, static_cast<int>(i), curLevel, row, next, canGet, workedOn);
+    if (canGet && !firstClaimable) firstClaimable = static_cast<int>(i);
+    if (workedOn && !firstWorkedOn) firstWorkedOn = static_cast<int>(i);
+  }
+  return firstClaimable ? firstClaimable : firstWorkedOn;
+}
 
 // Scrolls the track, a moment after its opening, so that the place stands near the left edge.
 Task<> SnapLater(Handle<engine::ScrollView> scroll, int index);

@@ -425,25 +425,13 @@ int ScrapsBattlePassView::SetProcessData() {
 }
 
 void ScrapsBattlePassView::SetItemAndEndData(bool isOpen) {
-  std::optional<int> firstClaimable;
-  std::optional<int> firstLine;
-  for (size_t i = 0; i < passportItemList.size(); ++i) {
-    const Ref<ScrapsPaper_BpData> row = i == 0 ? nullptr : passportDataList[i - 1];
-    const Ref<ScrapsPaper_BpData> next =
-        i < passportDataList.size() ? passportDataList[i] : nullptr;
-    bool canGet = false;
-    bool isDiamond = false;
-    passportItemList[i]->SetData(battlePassData, static_cast<int>(i), curLevel, row, next, canGet,
-                                 isDiamond);
-    if (canGet && !firstClaimable) firstClaimable = static_cast<int>(i);
-    if (isDiamond && !firstLine) firstLine = static_cast<int>(i);
-  }
+  const auto target =
+      PassTrack::FillPlaces(passportItemList, battlePassData, passportDataList, curLevel);
   if (!passportItemList.empty()) passportItemList.back()->HideLastItemProcess();
   if (passportEndItem)
     passportEndItem->SetData(battlePassData,
                              passportDataList.empty() ? nullptr : passportDataList.back());
-  if (!isOpen) return;
-  if (const auto target = firstClaimable ? firstClaimable : firstLine)
+  if (isOpen && target)
     StartRoutine(PassTrack::SnapLater(Find<ScrollView>("Scroll View"), *target));
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/activity_info.h"
 #include "activities/limit_time_activity.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
 #include "protos/activity_records.h"
@@ -55,6 +56,17 @@ std::string TableExtension::Title(const Instance_Data& row) {
 std::string TableExtension::Icon(const Instance_Data& row) {
   const auto theme = ThemeOf(row);
   return theme ? theme->Icon : row.Icon;
+}
+
+std::string TableExtension::ReadTitles(const std::vector<int>& instanceIds) {
+  std::string titles;
+  for (const int id : instanceIds) {
+    const auto row = Instance_Data::Get(id);
+    if (!row) continue;
+    if (!titles.empty()) titles += ", ";
+    titles += Game::Localize(Title(*row));
+  }
+  return titles;
 }
 
 int TableExtension::MainInstance(const Instance_Data& row) {

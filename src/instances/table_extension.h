@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 
@@ -21,6 +22,9 @@ class TableExtension {
   // if the theme has a row for the island, else its own.
   static std::string Title(const Instance_Data& row);
   static std::string Icon(const Instance_Data& row);
+  // The titles of those islands as the player reads them, parted by commas; an id with no row is
+  // passed over.
+  static std::string ReadTitles(const std::vector<int>& instanceIds);
   // The head of its group, or the island itself.
   static int MainInstance(const Instance_Data& row);
   // Whether the task window shows the task's items: for clearing, upgrades and making goods.

@@ -328,13 +328,7 @@ void TimeLimitDuplicateItem::ShrinkAway() {
 
 void TimeLimitDuplicateItem::OnBtnClick() {
   if (_data.deleteInstanceid.empty()) return EnterInstance();
-  std::string titles;
-  for (const int removed : _data.deleteInstanceid) {
-    const auto row = Instance_Data::Get(removed);
-    if (!row) continue;
-    if (!titles.empty()) titles += ", ";
-    titles += Game::Localize(TableExtension::Title(*row));
-  }
+  const std::string titles = TableExtension::ReadTitles(_data.deleteInstanceid);
   Tip::P2(Game::Localize("CloseTipsDsc2", titles), {this, &TimeLimitDuplicateItem::EnterInstance},
           {}, "btn_ok", "16", Game::Localize("CloseTipsDsc1"));
 }

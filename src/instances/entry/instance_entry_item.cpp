@@ -645,13 +645,7 @@ void InstanceEntryItem::OnBtnClick() {
   }
   if (InstanceService()->InstanceId() == id) return BaseUIView::CloseView(kView);
   if (_param->DeleteInstanceIds.empty()) return EnterInstance();
-  std::string titles;
-  for (const int closed : _param->DeleteInstanceIds) {
-    if (const auto row = Instance_Data::Get(closed)) {
-      if (!titles.empty()) titles += ", ";
-      titles += Game::Localize(TableExtension::Title(*row));
-    }
-  }
+  const std::string titles = TableExtension::ReadTitles(_param->DeleteInstanceIds);
   Tip::P2(Game::Localize("CloseTipsDsc2", titles), {this, &InstanceEntryItem::EnterInstance}, {},
           "CloseTipsDsc1", "16", "ui_tips");
 }

@@ -43,11 +43,22 @@ class FactoryJourney : public Journey {
     player.WaitFor("PlantView2/Recipe1");
   }
 
-  void OpenDairy() {
-    Build(kDairy);
-    server.Set(sandbox::Items(kMilk, 12));
+  // Puts up a factory on the meadow with what it makes goods of, and opens it.
+  void OpenNew(int cid, int material, int count) {
+    Build(cid);
+    server.Set(sandbox::Items(material, count));
     player.EnterIsland();
     Open(island::kMeadow);
+  }
+
+  void OpenDairy() { OpenNew(kDairy, kMilk, 12); }
+
+  // Collects the first cheese, which is ready at once, and starts a second, which takes its time.
+  void MakeASlowCheese() {
+    Make("Recipe1");
+    player.Tap("PlantView2/ImageBottomItem0/ImageNick");
+    player.WaitUntilQuiet();
+    Make("Recipe1");
   }
 
   void Make(const std::string& recipe) {
@@ -119,10 +130,7 @@ TEST_F(FactoryJourney, TwoGoodsQueueBackToBackAThirdIsRefusedAndCancellingGivesT
 
 TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
   OpenDairy();
-  Make("Recipe1");
-  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
-  player.WaitUntilQuiet();
-  Make("Recipe1");
+  MakeASlowCheese();
   player.Tap("PlantView2/closeBtn");
   player.WaitUntilGone("PlantView2");
   const int cheese = server.Stock(kCheese);
@@ -144,10 +152,7 @@ TEST_F(FactoryJourney, GoodsFinishWhileTheViewIsClosed) {
 
 TEST_F(FactoryJourney, GoodsFinishedWithTheViewClosedAreCollectedFromTheBubble) {
   OpenDairy();
-  Make("Recipe1");
-  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
-  player.WaitUntilQuiet();
-  Make("Recipe1");
+  MakeASlowCheese();
   player.Tap("PlantView2/closeBtn");
   player.WaitUntilGone("PlantView2");
   const int cheese = server.Stock(kCheese);
@@ -166,10 +171,7 @@ TEST_F(FactoryJourney, GoodsFinishedWithTheViewClosedAreCollectedFromTheBubble) 
 
 TEST_F(FactoryJourney, GoodsThatFinishedWhileThePlayerWasAwayAreEndedAtTheLogin) {
   OpenDairy();
-  Make("Recipe1");
-  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
-  player.WaitUntilQuiet();
-  Make("Recipe1");
+  MakeASlowCheese();
   server.Forget();
   player.Restart(120);
   player.EnterIsland();
@@ -184,10 +186,7 @@ TEST_F(FactoryJourney, GoodsThatFinishedWhileThePlayerWasAwayAreEndedAtTheLogin)
 
 TEST_F(FactoryJourney, DiamondsFinishTheGoodsInProductionAtOnce) {
   OpenDairy();
-  Make("Recipe1");
-  player.Tap("PlantView2/ImageBottomItem0/ImageNick");
-  player.WaitUntilQuiet();
-  Make("Recipe1");
+  MakeASlowCheese();
   const int diamonds = server.Diamonds();
   server.Forget();
   player.Tap("PlantView2/ButtonDiamond");
@@ -310,10 +309,7 @@ TEST_F(FactoryJourney, ARefusedMakingLeavesTheSlotAndTheMilkAsTheServerHasThem) 
 // A new good that takes a finished slot collects its goods on the spot. The server draws their
 // double as the client does, so what the client counted at once stays.
 TEST_F(FactoryJourney, GoodsCollectedFromASlotTakenAgainStayAsTheClientCountedThem) {
-  Build(kDairy);
-  server.Set(sandbox::Items(kMilk, 40));
-  player.EnterIsland();
-  Open(island::kMeadow);
+  OpenNew(kDairy, kMilk, 40);
   Make("Recipe1");
   Make("Recipe1");
   for (int round = 0; round < 6; ++round) {
@@ -350,10 +346,7 @@ TEST_F(FactoryJourney, TheMillMakesOneFeedAtATimeAndATapOnItsPanelCollectsIt) {
 }
 
 TEST_F(FactoryJourney, BreadFromTheBakeryIsEatenForEnergy) {
-  Build(kBakery);
-  server.Set(sandbox::Items(kWheat, 9));
-  player.EnterIsland();
-  Open(island::kMeadow);
+  OpenNew(kBakery, kWheat, 9);
   const int energy = server.Energy();
   Make("Recipe1");
   player.Shot("baked");

@@ -182,6 +182,28 @@ TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
   player.Shot("an elf at the tapped cell");
 }
 
+// The offer to quit shuts at a tap anywhere on its veil; that tap is the offer's, not the ground's
+// behind it, though the veil has gone by the time the island hears of the press.
+TEST_F(CharactersJourney, ATapThatShutsTheOfferToQuitSendsNoElf) {
+  const Vec2i kGround = GrassAwayFromTheGoat();
+  for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
+  player.WaitUntil("nobody stands at the cell", [&] { return !AnyFigureAt(kGround); });
+  player.WaitFor("MainTaskWindowView");
+  player.Back();
+  player.WaitUntilGone("MainTaskWindowView");
+  player.Back();
+  player.WaitFor("Popup_tip_twoBtnOneX");
+  const Vec2 ground = player.OnScreen(kGround).value();
+  player.Click(ScreenPoint{ground.x, ground.y});
+  player.WaitUntilGone("Popup_tip_twoBtnOneX", 1);
+  for (double waited = 0; waited < 20; waited += 0.5) {
+    player.Wait(0.5);
+    for (const int card : {kMoss, kBerry, kSky}) {
+      ASSERT_NE(CellOf(Elf(card)), kGround) << "an elf walked to where the offer was shut";
+    }
+  }
+}
+
 TEST_F(CharactersJourney, AnElfClearsAnObstacleWithOneRequest) {
   player.Tap(island::kWeeds);
   player.WaitFor("BuildingUnLockTag");

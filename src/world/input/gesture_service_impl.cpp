@@ -61,7 +61,7 @@ void GestureServiceImpl::Update(float, float) {
   const TouchPhase phase = Input::GetTouch(0).phase;
   if (phase == TouchPhase::Ended) {
     Broadcast(LocalMessageType::EVENT_UP_GESTURE);
-  } else if (phase == TouchPhase::Began && !ReturnIsTouchOnUGUi()) {
+  } else if (phase == TouchPhase::Began && !PressLandedOnInterface()) {
     Broadcast(LocalMessageType::EVENT_DOWN_GESTURE, Input::PointerPosition());
   }
 }
@@ -121,6 +121,12 @@ bool GestureServiceImpl::GetClickedAnyPos(std::vector<Handle<Node>>& hits) const
   if (!found.empty()) hits.clear();
   for (const Hit& hit : found) hits.push_back(hit.object);
   return true;
+}
+
+// The tap's landing was judged before this frame's views had their turn: a tap outside a popup
+// lands on its veil and shuts it, and the veil is gone by now, yet the press was not the world's.
+bool GestureServiceImpl::PressLandedOnInterface() const {
+  return _tapLandedOnUI || ReturnIsTouchOnUGUi();
 }
 
 bool GestureServiceImpl::ReturnIsTouchOnUGUi() const {

@@ -36,6 +36,7 @@ class GestureServiceImpl : public SystemService, public IGestureService {
   void Switch(LockType type, bool locked);
   bool WorldIsClosed() const;
   bool TouchBegins() const;
+  bool PressLandedOnInterface() const;
 
   std::vector<Ref<GestureRecognizer>> _allGestures;
   std::array<int, 3> _lock{};  // How many locks of each type are held.

@@ -14,6 +14,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/device/files.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -329,7 +330,10 @@ Task<> LoaderBarUI::LoginAnim4(Callback<> flyCallBack, Callback<> overCallBack, 
   overCallBack();
 }
 
+// The island flies in as the screen begins to fade: what shows through it takes the taps, which
+// the fading screen would otherwise swallow until it is gone.
 void LoaderBarUI::TriggerFlyCallBack() {
+  GetNode()->GetOrAdd<CanvasGroup>()->blocksRaycasts = false;
   if (!isplay) std::exchange(_flyCallBack, {})();
 }
 

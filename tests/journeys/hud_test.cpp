@@ -419,6 +419,24 @@ TEST_F(HudJourney, EveryVisibleButtonOfTheHudOpensSomething) {
   EXPECT_GE(tapped.size(), 5u) << fmt::format("{}", fmt::join(tapped, ", "));
 }
 
+// After a login the loading screen fades away over the island; a button that already shows
+// through it takes the first tap, which the fading screen once swallowed.
+TEST_F(HudJourney, AButtonShowingThroughTheFadingLoadingScreenTakesTheFirstTap) {
+  player.EnterIsland();
+  player.Quit();
+  player.Launch();
+  const auto fading = [&] {
+    const auto screen = screen_search::FindAll("LoadingView/loginBg");
+    const auto group = screen.empty() ? nullptr : screen.front()->Get<CanvasGroup>();
+    return group && group->alpha < 0.7f;
+  };
+  player.WaitUntil("the loading screen to fade", fading);
+  const Vec2 mail = screen_search::ScreenCentre(player.Find("CommonView/MailBtn"));
+  player.Tap(ScreenPoint{mail.x, mail.y});
+  EXPECT_TRUE(fading()) << "the tap came after the screen had gone";
+  player.WaitFor("MailView", 2);
+}
+
 class NoticeJourney : public HudJourney {
  protected:
   void Announce(int64_t id, const std::string& message, int passes = 1) {

@@ -68,15 +68,19 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
 }
 
 // A question asked over the screen, which the back stack does not hold, is answered as by its
-// cancel button, not left open beneath an offer to quit or over a view closed under it.
+// cancel button, or shut as by its cross where it has one (the offer to quit among them), not
+// left open beneath an offer to quit or over a view closed under it.
 bool AndroidPhoneInfo::AnswerAnOpenQuestion() {
-  constexpr char kQuestion[] = "PopupTipTwoBtn";
+  constexpr const char* kQuestions[] = {"PopupTipTwoBtn", "Popup_tip_twoBtnOneX"};
   const Ref<IUIService> ui = Game::UI();
-  if (!ui->IsOpened(kQuestion)) return false;
-  const Ref<BaseUIView> question = ui->GetVmByName(kQuestion);
-  if (!question) return false;
-  question->OnEscape();
-  return true;
+  for (const char* key : kQuestions) {
+    if (!ui->IsOpened(key)) continue;
+    if (const Ref<BaseUIView> question = ui->GetVmByName(key)) {
+      question->OnEscape();
+      return true;
+    }
+  }
+  return false;
 }
 
 // The island's editor, say, is left by its own way back, not by quitting the game.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/screen.h"
 #include "sandbox/activities.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
@@ -356,9 +357,10 @@ const BackCase kCases[] = {
     {"OperatingCenterView", &TheGiftCentreInTheHub, Answer::kClosesIt, "ActivityGiftView"},
     // Off the back stack, yet answered as by its cancel button.
     {"PopupTipTwoBtn", &TwoButtons},
+    // Off the back stack, and shut as by its cross: a second back key leaves the game running.
+    {kQuitOffer, &TheOfferToQuit},
     // Kept off the back stack, and left as they are.
     {"PopupTipOneBtn", &OneButton, Answer::kIgnoresIt},
-    {kQuitOffer, &TheOfferToQuit, Answer::kIgnoresIt},
     {"AccountLevelUpView", &TheLevelUp, Answer::kIgnoresIt},
     {"MovieView", OPENED("MovieView"), Answer::kIgnoresIt},
     // On the layers of the HUD, off the back stack.
@@ -425,6 +427,8 @@ TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
   player.Back();
   player.Wait(1);
   const std::vector<std::string> after = screen_search::OpenViews();
+  // The offer to quit quits by its own button only.
+  EXPECT_FALSE(engine::Application::QuitRequested());
 
   if (test.answer == Answer::kIgnoresIt) {
     EXPECT_TRUE(player.Sees(test.top));

@@ -221,8 +221,9 @@ void ScrollView::SetStartInset(float inset) {
   const Vec2 moved = Offset() - before;
   _lastOffset += moved;
   if (_glide) _glide->from += moved, _glide->to += moved;
-  // The part in view has changed, though nothing on the screen moved.
-  onValueChanged.Invoke(NormalizedPosition());
+  // The part in view has changed, though nothing on the screen moved. Listeners hear of it at the
+  // frame's end, as a cover is often moved while a list fills its cells.
+  _insetChanged = true;
 }
 
 void ScrollView::Report() {
@@ -233,7 +234,8 @@ void ScrollView::Report() {
     scrollbar->SetSize(std::max(view / (view + MaxOffset()[axis]), 0.1f));
     scrollbar->SetValueSilently(NormalizedPosition()[axis]);
   }
-  const bool moved = glm::distance(Offset(), _lastOffset) > kLeastMove;
+  const bool moved =
+      glm::distance(Offset(), _lastOffset) > kLeastMove || std::exchange(_insetChanged, false);
   _lastOffset = Offset();
   if (moved) onValueChanged.Invoke(NormalizedPosition());
   const bool scrolling = _dragging || _glide || velocity != Vec2(0);

@@ -94,6 +94,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   Vec2 _pull{0, 0};  // How far the drag has gone past the ends.
   Vec2 _lastOffset{0, 0};
   float _startInset = 0;  // How far the viewport's start edge stands in from its own.
+  bool _insetChanged = false;
   std::optional<Glide> _glide;
 };
 

@@ -29,11 +29,6 @@ constexpr char kArrivalPointerSeconds[] = "EnterFarmSceneActivityArrow";
 
 int SecondsUntil(DateTime at) { return TimeUtil::GetSecondRealy(at); }
 
-int PlayerLevel() {
-  const auto self = Injected<IUserDataModule>()->GetSelfUser();
-  return self ? self->Level : 0;
-}
-
 // The first row of the type and, for an instance of 1 or more, of that instance.
 Ref<LimitTimeActivity_LimitTime> RowOf(int type, int instanceId) {
   for (const auto& row : LimitTimeActivity_LimitTime::All()) {
@@ -212,7 +207,7 @@ std::string LimitTimeActivityDataModule::GetActivityNameKey(int activityType) co
 
 int LimitTimeActivityDataModule::CannotUnlockLevel(ActivityType type) const {
   const auto row = RowOf(static_cast<int>(type), 0);
-  return row && PlayerLevel() < row->UnLockLv ? row->UnLockLv : -1;
+  return row && SelfLevel() < row->UnLockLv ? row->UnLockLv : -1;
 }
 
 Ref<LimitTimeActivity_LimitTime> LimitTimeActivityDataModule::GetLocalActivitydata(

@@ -39,4 +39,7 @@ class IUserDataModule {
   bool mIsClickBtn = false;
 };
 
+// The player's own level; 0 before the login.
+int SelfLevel();
+
 }  // namespace thornvale

@@ -63,6 +63,11 @@ Ref<protos::User> ToRecord(int64_t uid, const UserData& user) {
 
 }  // namespace
 
+int SelfLevel() {
+  const auto self = Injected<IUserDataModule>()->GetSelfUser();
+  return self ? self->Level : 0;
+}
+
 void UserDataModuleImpl::UpdateData(const std::vector<Ref<protos::User>>& records,
                                     bool hasLoginSyncAllData) {
   if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;

@@ -53,11 +53,6 @@ bool HasPurchasesLeft(const protos::IAPStorer& entry) {
 
 int SecondsUntil(int64_t endTime) { return static_cast<int>(TimeUtil::SecondsLeft(endTime)); }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 }  // namespace
 
 void BlindBoxActivityImp::UpdateData(const HeroShopBeans& list, bool) {
@@ -202,7 +197,7 @@ bool BlindBoxActivityModule::QueryElves(int instanceid) const {
 
 void BlindBoxActivityModule::CheckBlindBoxIsOpen() {
   if (!Injected<IUserDataModule>()->GetSelfUser()) return;
-  if (!checkBlindBoxByLevel(kGiftType, PlayerLevel())) return;
+  if (!checkBlindBoxByLevel(kGiftType, SelfLevel())) return;
   protos::GetIAPStorer_C request;
   request.giftType = kGiftType;
   NetManager::Post(request);

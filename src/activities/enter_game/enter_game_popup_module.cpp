@@ -42,11 +42,6 @@ constexpr const char* kRewardViews[] = {"RewardView", "JouneryPhotosRewardView",
 
 Ref<UserData> Self() { return Injected<IUserDataModule>()->GetSelfUser(); }
 
-int PlayerLevel() {
-  const Ref<UserData> self = Self();
-  return self ? self->Level : 0;
-}
-
 }  // namespace
 
 EnterGamePopupModule::EnterGamePopupModule() { Reset(true); }
@@ -140,7 +135,7 @@ void EnterGamePopupModule::OnStartup() {
 
 void EnterGamePopupModule::PopupWindow() {
   if (Injected<UpdateTipDataModule>()->IsNeedUpdate()) return;
-  if (!Self() || PlayerLevel() <= 1) return Interrupt();
+  if (!Self() || SelfLevel() <= 1) return Interrupt();
   if (!_popupTypes.empty()) {
     if (!_popupType) {
       _popupType = _popupTypes.begin()->second;
@@ -275,7 +270,7 @@ bool EnterGamePopupModule::IsPopup(const Ref<EnterGame_Popup>& row) {
 }
 
 bool EnterGamePopupModule::IsLevelLimit(const EnterGame_Popup& row) const {
-  return row.level_limit > 0 && PlayerLevel() < row.level_limit;
+  return row.level_limit > 0 && SelfLevel() < row.level_limit;
 }
 
 std::string EnterGamePopupModule::CounterKey(int rowId) const {

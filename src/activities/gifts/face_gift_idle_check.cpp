@@ -48,11 +48,6 @@ std::vector<int> Settings(std::string_view key) {
   return values;
 }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 bool AwayOrFlying() { return !Utility::IsSelfCityScene() || AirportEvent::s_isFlyToIsland(); }
 
 }  // namespace
@@ -99,7 +94,7 @@ void FaceGiftIdleCheck::handleEvent(const EventObject& event) {
       LoadData();
       SetLogin();
       SetIdle();
-      _isLevel = PlayerLevel() >= Setting("PatFaceLevelDown");
+      _isLevel = SelfLevel() >= Setting("PatFaceLevelDown");
       if (_showData.contains(kLogin)) {
         _isLogin = _showData.at(kLogin) < _loginSum;
       } else if (_loginSum >= 1) {

@@ -124,21 +124,16 @@ void OnLineRewardDataModule::OnPaid(const EventObject& event) {
   }
 }
 
-int OnLineRewardDataModule::PlayerLevel() const {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 // A level-up that jumps past the limit opens the ladder as well as one that lands on it.
 void OnLineRewardDataModule::OnLevelUp() {
-  if (!_isStartTime && PlayerLevel() >= _limitLevel) {
+  if (!_isStartTime && SelfLevel() >= _limitLevel) {
     NetManager::Post(protos::GetOnlineRewardInfo_C{});
   }
 }
 
 void OnLineRewardDataModule::OnLogin(const EventObject& event) {
   const auto login = event.m_eventData.GetOr<Ref<protos::LoginResponseData>>();
-  if (!login || !login->onlineRewardData || PlayerLevel() < _limitLevel) return;
+  if (!login || !login->onlineRewardData || SelfLevel() < _limitLevel) return;
   Initialize(login->onlineRewardData->onlineTime, login->onlineRewardData->rewardId);
 }
 

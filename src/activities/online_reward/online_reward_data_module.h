@@ -52,7 +52,6 @@ class OnLineRewardDataModule : public SystemDataModule, public IOnlineRewardImp 
   void OnPaid(const EventObject& event);
   void OnLevelUp();
   void OnLogin(const EventObject& event);
-  int PlayerLevel() const;
 
   int _rewardID = 0;
   int _onlineTime = 0;

@@ -58,14 +58,9 @@ int CommonValue(int id) {
   return row ? engine::TryParseInt(row->value).value_or(0) : 0;
 }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 bool LevelReaches(int unlockRow) {
   const auto row = Unlock_Data::Get(unlockRow);
-  return row && PlayerLevel() >= row->Level;
+  return row && SelfLevel() >= row->Level;
 }
 
 bool TableHasType(CurrencyType currency) {
@@ -146,7 +141,7 @@ void DirectionGiftDataModule::OnLogin(const EventObject& event) {
   LoadTriggerCDData();
   const auto data = event.m_eventData.As<protos::LoginResponseData>();
   if (data && !data->giftDatas.empty()) SetGifts(data->giftDatas);
-  if (PlayerLevel() >= CommonValue(kLoginCountLevelRow)) SetLoginCount();
+  if (SelfLevel() >= CommonValue(kLoginCountLevelRow)) SetLoginCount();
 }
 
 void DirectionGiftDataModule::OnGifts(const EventObject& event) {

@@ -49,11 +49,6 @@ constexpr int kScuraViewMark = -24;
 constexpr char kView[] = "ScuraActivityView";
 constexpr char kGroupKey[] = "GetGroupPerson";
 
-int PlayerLevel() {
-  const auto self = Injected<IUserDataModule>()->GetSelfUser();
-  return self ? self->Level : 0;
-}
-
 std::string LevelTooLow(int level) { return Game::Localize("sikula_dengjijiesuopiaozi", level); }
 
 bool ReadyOrDone(const protos::QuenloLibraryTaskBean& bean) {
@@ -195,18 +190,18 @@ bool TimeLimitActivityModule::HasStageReward(CurrencyType currency) const {
 bool TimeLimitActivityModule::IsUnlock(int unlockId, int& unlockLevel) const {
   const auto row = Unlock_Data::Get(unlockId);
   unlockLevel = row ? row->Level : 0;
-  return row && PlayerLevel() >= unlockLevel;
+  return row && SelfLevel() >= unlockLevel;
 }
 
 bool TimeLimitActivityModule::IsUnlockActivity(ActivityType activityType, int& unlockLevel) const {
   const auto row = LimitTimeActivity_LimitTime::Get(static_cast<int>(activityType));
   unlockLevel = row ? row->UnLockLv : kDefaultActivityLevel;
-  return row && PlayerLevel() >= unlockLevel;
+  return row && SelfLevel() >= unlockLevel;
 }
 
 bool TimeLimitActivityModule::IsUnlockInstance(int instanceId, int& unlockLevel,
                                                std::string& content) const {
-  const int level = PlayerLevel();
+  const int level = SelfLevel();
   content = Game::Localize("tip_skipinstance");
   if (instanceId == 0) {
     const int running = Injected<ILimitTimeActivityImp>()->GetInstanceId();

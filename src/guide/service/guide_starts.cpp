@@ -51,11 +51,6 @@ bool InMainCity() {
   return instances && instances->InstanceId() != 0 && instances->ExistMajorCity();
 }
 
-int PlayerLevel() {
-  const Ref<UserData> user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 bool VisitingAnotherFarm() {
   return FarmStateParam::CurrentStateParam().CustomData.Is<OtherBuildFarmStateParam>();
 }
@@ -98,7 +93,7 @@ bool GuideServiceImpl::StartGuideInternal(int id, GroupType groupType, bool isPa
   Stage("1");
   const Ref<IInstanceDataModule> instances = Instances();
   const bool storyDuplicate = instances && instances->isStoryDuplicate();
-  if (storyDuplicate || PlayerLevel() < kLevelBeforePopups ||
+  if (storyDuplicate || SelfLevel() < kLevelBeforePopups ||
       !Injected<IEnterGamePopupImpl>()->NeedPopup()) {
     return StartNow(id, groupType, isPanelGuide);
   }

@@ -64,11 +64,6 @@ constexpr char kItem[] = "Prefab/UI/TimeLimitDuplicateShow/DuplicateItem";
 constexpr char kJumpSetting[] = "Setting/BattleChapterSelectedJumpAniSetting";
 constexpr char kSelectSound[] = "1068";
 
-int PlayerLevel() {
-  const auto user = GameApp::Resolve<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 std::string Raw(const std::string& key) { return Game::LocalizationService()->GetRawString(key); }
 
 std::string LevelTooLow(int level) { return Game::Localize("btn_activitylevellimit", level); }
@@ -111,9 +106,9 @@ bool IsDuplicateShowEntryOpen(int status, const Instance_Data& row, std::string*
   };
   if (describe) describe->clear();
   if (status != kOpen)
-    return say(PlayerLevel() < row.Level ? LevelTooLow(row.Level)
-                                         : Game::Localize("btn_activitynotopen"));
-  if (row.Level >= 1 && PlayerLevel() < row.Level) return say(LevelTooLow(row.Level));
+    return say(SelfLevel() < row.Level ? LevelTooLow(row.Level)
+                                       : Game::Localize("btn_activitynotopen"));
+  if (row.Level >= 1 && SelfLevel() < row.Level) return say(LevelTooLow(row.Level));
   if (!row.Task.empty() && !GameApp::Resolve<IMainTaskModule>()->IsCompleteTask(row.Task))
     return say(Raw("btn_finishtask"));
   if (row.Region != 0) {

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kDecidedByChecks = 1;
 
-int PlayerLevel() {
-  const auto user = GameApp::Resolve<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 std::string LevelTooLow(int level) { return Game::Localize("btn_activitylevellimit_2", level); }
 
 // The activity is named by the duplicate's main map, so a child map asks after its head's.
@@ -40,10 +35,10 @@ bool InstanceEntryItemParam::IsOpen(std::string& describe) const {
   const Instance_Data& row = *_data;
   if (Status != kDecidedByChecks) {
     describe =
-        PlayerLevel() < row.Level ? LevelTooLow(row.Level) : Game::Localize("btn_activitynotopen");
+        SelfLevel() < row.Level ? LevelTooLow(row.Level) : Game::Localize("btn_activitynotopen");
     return false;
   }
-  if (row.Level > 0 && PlayerLevel() < row.Level) {
+  if (row.Level > 0 && SelfLevel() < row.Level) {
     describe = LevelTooLow(row.Level);
     return false;
   }

@@ -58,7 +58,7 @@ size_t PickByWeight(const std::vector<int>& weights) {
   return weights.size() - 1;
 }
 
-int SelfLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
+int PlayerLevel() { return Injected<IUserDataModule>()->GetSelfUser()->Level; }
 
 }  // namespace
 
@@ -142,7 +142,7 @@ void AirportTaskView_MBuildingScript::OnComplete() {
 
 void AirportTaskView_MBuildingScript::completeButtonHandler() {
   if (_granting || !maintaskdata) return;
-  if (!_drawn) _drawn = GetRewarddata(*maintaskdata, SelfLevel());
+  if (!_drawn) _drawn = GetRewarddata(*maintaskdata, PlayerLevel());
   _routines.Start(Grant(*_drawn));
 }
 

@@ -16,11 +16,6 @@ constexpr float kRetrySeconds = 1;
 
 int Setting(std::string_view key) { return CommonCfg::Instance().GetInt(key); }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 }  // namespace
 
 MainDmController::MainDmController()
@@ -30,7 +25,7 @@ MainDmController::MainDmController()
 
 void MainDmController::TryTriggerDmGift() {
   JudgeTimer();
-  if (_curShowNum < _maxShowNum && PlayerLevel() >= _limitLevel && _canShowCd) ShowUI();
+  if (_curShowNum < _maxShowNum && SelfLevel() >= _limitLevel && _canShowCd) ShowUI();
 }
 
 void MainDmController::JudgeTimer() {

@@ -24,11 +24,6 @@ constexpr char kFishingGuide[] = "fishing";
 constexpr char kFishingView[] = "FishingView";
 constexpr char kEffectName[] = "diaoyu-jihuo";
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 int UnlockLevel() { return Injected<ILimitTimeActivityImp>()->GetFishingActivityUnlockLevel(); }
 
 bool FishingRuns() { return Injected<ILimitTimeActivityImp>()->IsFishingActivityStarting(); }
@@ -43,7 +38,7 @@ bool FishingGuideDone() {
 
 void FishGroupController::Initialize() {
   if (!Utility::IsMajorCityScene()) return;
-  if (PlayerLevel() >= UnlockLevel()) GeneralFishGroups();
+  if (SelfLevel() >= UnlockLevel()) GeneralFishGroups();
   Game::Event().Listen(LocalMessageType::CC_GUIDE_CLICK_ACCOUNT_LEVELUP,
                        {this, [this](const EventObject& event) { handleEvent(event); }});
   Game::Event().Listen(LocalMessageType::LimitActivityStateChange,
@@ -55,7 +50,7 @@ void FishGroupController::handleEvent(const EventObject& event) {
     Game::Event().Dispatch(LocalMessageType::CC_Refresh_FishTicket);
     return;
   }
-  if (PlayerLevel() >= UnlockLevel()) GeneralFishGroups();
+  if (SelfLevel() >= UnlockLevel()) GeneralFishGroups();
   Game::Event().Dispatch(LocalMessageType::Guide_FishingGuideCheck);
 }
 
@@ -136,7 +131,7 @@ void FishGroupObject::RefreshDiaoyuEffect() {
 void FishGroupObject::CallView() {
   if (Game::Guide()->HasGoingGuide()) return;
   if (!FishingRuns()) return Tip::T(Game::Localize("ACTIVITY_IS_NOT_OPEN"));
-  if (PlayerLevel() >= UnlockLevel()) {
+  if (SelfLevel() >= UnlockLevel()) {
     OpenView(kFishingView);
   } else {
     Tip::T(Game::Localize("tip_levNotEnough", UnlockLevel()));

@@ -82,16 +82,11 @@ void DropItem(const protos::Assets& asset, Vec2 origin) {
   DropTo(asset, origin, PosType::World, CommonTarget());
 }
 
-int PlayerLevel() {
-  const Ref<UserData> self = Injected<IUserDataModule>()->GetSelfUser();
-  return self ? self->Level : 0;
-}
-
 // The time-limited duplicate of that island, if the player's level has reached it.
 Ref<LimitTimeActivity_LimitTime> DuplicateRow(int instanceId) {
   for (const auto& row : LimitTimeActivity_LimitTime::All()) {
     if (row->instanceId == instanceId && row->tpye == kTimeLimitedDuplicate)
-      return PlayerLevel() >= row->UnLockLv ? row : nullptr;
+      return SelfLevel() >= row->UnLockLv ? row : nullptr;
   }
   return nullptr;
 }

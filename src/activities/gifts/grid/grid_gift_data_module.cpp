@@ -45,11 +45,6 @@ ActivityState StateOf(int type, int instanceId) {
                                                              instanceId);
 }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 // The ladder of an activity type, in the order of its steps.
 std::vector<Ref<GiftGrid_Data>> LadderOf(int activityType) {
   std::vector<Ref<GiftGrid_Data>> ladder;
@@ -110,7 +105,7 @@ bool GridGiftDataModule::IsOpen(int key) const {
   if (!grid || !grid->localConfigData) return false;
   const auto& config = *grid->localConfigData;
   if (grid->kindtype == GridKindType::GiftType)
-    return PlayerLevel() >= config.unlockLevel && !grid->IsMax();
+    return SelfLevel() >= config.unlockLevel && !grid->IsMax();
   if (key == kBuyOnceGrid && !grid->severgiftdata->receivedGiftIdList.empty()) return false;
   const bool runs =
       Runs(StateOf(grid->severgiftdata->activityType, grid->severgiftdata->instanceId));

@@ -23,11 +23,6 @@ constexpr int kUnlockRow = 131;
 constexpr int kOpenAboveLevel = 2;
 constexpr int64_t kNoCountdown = -1;
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 }  // namespace
 
 void IceGiftDataModule::Loaded() {
@@ -59,7 +54,7 @@ void IceGiftDataModule::ClearAllData(bool isShutDown) {
   _timerID = 0;
 }
 
-bool IceGiftDataModule::IsOpen() const { return PlayerLevel() > kOpenAboveLevel; }
+bool IceGiftDataModule::IsOpen() const { return SelfLevel() > kOpenAboveLevel; }
 
 void IceGiftDataModule::ReqIceGiftInfo() {
   if (IsOpen()) NetManager::Post(protos::getAllIceBreakingGiftInfo_C{});
@@ -103,7 +98,7 @@ bool IceGiftDataModule::BothEmpty() const {
 
 bool IceGiftDataModule::IsClose() const {
   const auto newGift = Injected<IceGiftNewDataModule>();
-  return _isClearData || (newGift->IsShow() && !newGift->IsBuy()) || PlayerLevel() < _limitLevel ||
+  return _isClearData || (newGift->IsShow() && !newGift->IsBuy()) || SelfLevel() < _limitLevel ||
          BothEmpty();
 }
 

@@ -34,11 +34,6 @@ int UnlockLevel() {
   return row ? row->Level : 0;
 }
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 }  // namespace
 
 void ActivityGiftIcon::Initialize(BaseHud& baseView) {
@@ -59,7 +54,7 @@ void ActivityGiftIcon::UnSubscribeEvents(EventSystem& events) {
 }
 
 void ActivityGiftIcon::ActivityBtnShowHide() {
-  GetNode()->SetActive(PlayerLevel() >= UnlockLevel() &&
+  GetNode()->SetActive(SelfLevel() >= UnlockLevel() &&
                        !Injected<ActivityGiftModule>()->IAPStorer().empty());
 }
 

@@ -37,17 +37,12 @@ constexpr EventId kFishingRefreshes[] = {
     LocalMessageType::RefreshLimitActivity,     EventId(protos::GetAllActivity_C::kId),
     LocalMessageType::LimitActivityStateChange, LocalMessageType::OnActivityBtnShow};
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 // The hub opens on no page for an entry that the content lacks.
 bool HubHasEntry(OperatingItemType entry) {
   return Injected<IOperatingCenterImp>()->GetTableDataSingle(entry) != nullptr;
 }
 
-bool HubIconsShow() { return PlayerLevel() >= ActivityIconOpenLevel::ACTIVITY_CENTER; }
+bool HubIconsShow() { return SelfLevel() >= ActivityIconOpenLevel::ACTIVITY_CENTER; }
 
 }  // namespace
 
@@ -151,7 +146,7 @@ void FishingGiftNewIcon::OnCheckFishingGiftNewIconState() {
   const auto activities = Injected<ILimitTimeActivityImp>();
   const bool shown = HubHasEntry(OperatingItemType::FishingGiftNewView) &&
                      activities->IsFishingActivityStarting() &&
-                     PlayerLevel() >= activities->GetFishingActivityUnlockLevel();
+                     SelfLevel() >= activities->GetFishingActivityUnlockLevel();
   ShowGiftRowIcon(GetNode(), shown);
   if (!shown) return;
   const auto info = activities->GetActivityInfo(ActivityType::FiShingReward, 0);

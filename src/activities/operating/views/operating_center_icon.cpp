@@ -21,11 +21,6 @@ namespace {
 
 constexpr char kHub[] = "OperatingCenterView";
 
-int PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 }  // namespace
 
 void OperatingCenterIcon::Initialize(BaseHud& baseView) {
@@ -54,7 +49,7 @@ void OperatingCenterIcon::UnSubscribeEvents(EventSystem& events) {
 
 void OperatingCenterIcon::OperatingCenterBtnShowHide() {
   Log::Guard([&] {
-    if (PlayerLevel() < ActivityIconOpenLevel::ACTIVITY_CENTER) return;
+    if (SelfLevel() < ActivityIconOpenLevel::ACTIVITY_CENTER) return;
     GetNode()->SetActive(!Injected<IOperatingCenterImp>()->AllActivity().empty());
   });
 }

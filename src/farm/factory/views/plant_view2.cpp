@@ -106,11 +106,6 @@ std::string SeenKey(int cid) {
 
 }  // namespace
 
-int PlantView2::PlayerLevel() {
-  const auto user = Injected<IUserDataModule>()->GetSelfUser();
-  return user ? user->Level : 0;
-}
-
 bool PlantView2::isGoodsTaskLock(const Ref<Goods_goods>& goods) {
   return goods && goods->taskId >= 1 &&
          Injected<IMainTaskModule>()->GetTaskStatus(goods->taskId) != MainTaskStatus::Completed;
@@ -220,7 +215,7 @@ void PlantView2::SetRightListView(int cid) {
   if (!mPlantData1Module || !gameobject) return;
   const std::vector<Ref<Goods_goods>> recipes =
       mPlantData1Module->GetCanMakeGoodesListByBuildId(cid);
-  const int level = PlayerLevel();
+  const int level = SelfLevel();
   std::vector<int> unseen = Game::Storage()->UserLoad<std::vector<int>>(SeenKey(cid));
   if (unseen.empty()) {
     for (const auto& recipe : recipes) {
@@ -330,7 +325,7 @@ void PlantView2::ShowSelection(const Cell& chosen) {
 
 void PlantView2::SetLeft(Ref<Goods_goods> goods, bool isMustRefresh) {
   DispatchEvent(LocalMessageType::CloseBuffDescribeView);
-  if (goods && (PlayerLevel() < goods->PeoLev || isGoodsTaskLock(goods))) return;
+  if (goods && (SelfLevel() < goods->PeoLev || isGoodsTaskLock(goods))) return;
   if (!isMustRefresh && goods && _curLeftGoods && _curLeftGoods->DefineID == goods->DefineID)
     return;
   for (const char* node : {"Left", "TimeRoot", "TextTitle"})
@@ -488,7 +483,7 @@ void PlantView2::BuildUp() {
   const Ref<BuildUpdate_data> row = UpLevelData();
   // At the top level the upgrade popup shows what all the levels have brought.
   if (!row) return Tip::T(Game::Localize("factory_max_level"));
-  if (BuildUpdate_data::Get(row->NextId) && PlayerLevel() < row->NeedPeoLev) {
+  if (BuildUpdate_data::Get(row->NextId) && SelfLevel() < row->NeedPeoLev) {
     Tip::T(Game::Localize("The_times_demand",
                           Injected<IEraUpgradeModule>()->GetEraName(row->NeedPeoLev)));
     if (const auto camera = CameraController::Instance()) camera->ShakeCamera();

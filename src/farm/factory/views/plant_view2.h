@@ -33,7 +33,6 @@ class PlantView2 : public BasePopup {
   using Cell = Handle<PlantView2RightItem>;
   using Assets = std::vector<Ref<protos::Assets>>;
 
-  static int PlayerLevel();
   // The recipe's main task is not done yet.
   static bool isGoodsTaskLock(const Ref<Goods_goods>& goods);
 

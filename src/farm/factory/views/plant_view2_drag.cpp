@@ -29,6 +29,7 @@
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data.h"
+#include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/factory.h"
 #include "sdk/sdk_service.h"
@@ -157,7 +158,7 @@ void PlantView2::DragFinish4RightItemIconResult(const Ref<Goods_goods>& goods,
   if (!mPlantData2Module) return;
   if (PlantView2DataModule::IsEnoughMaterials(needGoods) || GuideRuns())
     return DragRequest(goods, BoxBehave::JoinInFoctory, {}, {});
-  if (CommonCfg::Instance().GetInt("RepairBuilding_GuideLev") < PlayerLevel()) {
+  if (CommonCfg::Instance().GetInt("RepairBuilding_GuideLev") < SelfLevel()) {
     DiamondBuyMerge(goods, GetNotEnoughAssets(CovertToMultAssets(needGoods)),
                     {this, [this](bool bought) {
                        if (!bought) CloseView();

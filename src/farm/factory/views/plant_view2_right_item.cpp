@@ -9,6 +9,7 @@
 #include "farm/factory/views/plant_view2.h"
 #include "guide/guide_service.h"
 #include "player/item_data_module.h"
+#include "player/user_data_module.h"
 #include "tables/Goods.h"
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
@@ -23,7 +24,7 @@ constexpr float kPressSeconds = 0.2f;
 bool IsLocked(const Ref<Goods_goods>& recipe, const Ref<FactoryBuildData>& factory) {
   if (!recipe) return false;
   const int buildingLevel = factory && factory->buildingmodel ? factory->buildingmodel->level : 1;
-  return PlantView2::PlayerLevel() < recipe->PeoLev || buildingLevel < recipe->BuildILev ||
+  return SelfLevel() < recipe->PeoLev || buildingLevel < recipe->BuildILev ||
          PlantView2::isGoodsTaskLock(recipe);
 }
 
@@ -69,7 +70,7 @@ void PlantView2RightItem::SetNeedLevel(int level) {
   const int buildingLevel =
       FactoryData && FactoryData->buildingmodel ? FactoryData->buildingmodel->level : 1;
   const auto label = Find<Text>("ImageIcon/TextLevelbg/TextLevel");
-  if (PlantView2::PlayerLevel() < data->PeoLev || buildingLevel < data->BuildILev) {
+  if (SelfLevel() < data->PeoLev || buildingLevel < data->BuildILev) {
     SetTips(label, "37", level);
   } else {
     SetTips(label, "TBuildingRepairNewBean");

@@ -375,6 +375,33 @@ TEST_F(FarmJourney, AQuickClickOnTheEarsOfARipeCropOpensTheReapDialog) {
   }
 }
 
+// The sickle swept over the ripe ears, where no soil lies under them, reaps each plot it passes, as
+// a player sees it.
+TEST_F(FarmJourney, TheSickleSweptOverTheEarsOfRipeCropsReapsEachPlot) {
+  const Vec2 ear{0, 88.f / 160};  // On wheat's ripe picture, in units from its foot.
+  const std::vector<Place> plotsInARow{kPlotA, kPlotB, kPlotC};
+  player.EnterIsland();
+  player.Tap(kPlotA);
+  player.WaitFor(kSeed);
+  player.Drag(kSeed, plotsInARow);
+  player.WaitUntilQuiet();
+  player.Wait(60);
+  player.Tap(kPlotB);
+  player.WaitFor("dialog_farm_reap", 2);
+  std::vector<Place> ears;
+  for (const Vec2i plot : {kPlotA, kPlotB, kPlotC}) {
+    const Handle<Node> picture =
+        BuildingUtils::GetBuildingGoByCellPos({plot.x, plot.y, 0})->Find("crop");
+    const Vec2 at = picture->WorldTransform().Apply(ear);
+    const Vec3 onScreen = Camera::Main()->WorldToScreen({at.x, at.y, picture->Position().z});
+    ears.emplace_back(ScreenPoint{onScreen.x, onScreen.y});
+  }
+  player.Drag(kSickle, ears);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 3u);
+}
+
 // Out of coins, a seed is bought with diamonds: asked the first time, and then, once the player has
 // said not to be asked again today, without a word until the diamonds run out too; then the coins
 // the drag owes are bought and the plots it planted until then go to the server.

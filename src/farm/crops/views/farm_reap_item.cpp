@@ -1,9 +1,12 @@
 #include "farm/crops/views/farm_reap_item.h"
 
+#include "buildings/building_event.h"
 #include "engine/anim/tween.h"
 #include "engine/assets/template.h"
+#include "engine/input/collider.h"
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"
+#include "farm/crops/plant_data_module.h"
 #include "farm/crops/views/dialog_farm_reap.h"
 #include "farm/farm_analytics.h"
 #include "guide/guide_service.h"
@@ -11,6 +14,7 @@
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "world/camera_controller.h"
 #include "world/world_util.h"
 
 namespace thornvale {
@@ -21,6 +25,20 @@ constexpr float MaxUpDistance = 25;
 constexpr float Duration = 0.2f;
 
 bool InGuide() { return Game::Guide()->HasGoingGuide(); }
+
+// Where the sickle reaps: the plot whose picture is under the finger, its ripe ears above the soil
+// too, as a tap on them opens it; elsewhere the ground under the finger.
+Vec3 ReapPointAt(Vec2 screenPoint) {
+  const Handle<CameraController> camera = CameraController::Instance();
+  if (camera && camera->MainCamera()) {
+    for (const Handle<Node>& hit : PickNodes(camera->MainCamera(), screenPoint)) {
+      const Handle<BuildingEvent> building = hit ? hit->GetInParents<BuildingEvent>() : nullptr;
+      const Ref<BuildingModel> plot = building ? building->GetModel() : nullptr;
+      if (plot && plot->cid == kCropPlotCid) return WorldUtil::CellPos2WorldPos(plot->cellPos);
+    }
+  }
+  return WorldUtil::Screen2WorldPos(screenPoint);
+}
 
 }  // namespace
 
@@ -68,8 +86,7 @@ void farmReapItem::OnBeginDrag(PointerEvent& event) {
 void farmReapItem::OnDrag(PointerEvent& event) {
   if (!sendFlag) return;
   MoveCopyTo(event.position);
-  Game::Event().Dispatch(LocalMessageType::OnCropReapEvent,
-                         WorldUtil::Screen2WorldPos(event.position));
+  Game::Event().Dispatch(LocalMessageType::OnCropReapEvent, ReapPointAt(event.position));
 }
 
 void farmReapItem::OnEndDrag(PointerEvent&) {

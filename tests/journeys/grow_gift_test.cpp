@@ -66,6 +66,30 @@ TEST_F(GrowGiftJourney, TheGiftsOfTheErasReachedTurnPageByPageAndABoughtOneLeave
   EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "Free");
 }
 
+TEST_F(GrowGiftJourney, ALongSwipeOverThePageTurnsItOneWayOrTheOtherAndAShortOneDoesNot) {
+  server.SetLevel(kGiftLevel);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenTheGifts();
+  // On the page, right of its buy button.
+  const ScreenPoint right{1450, 700};
+  const ScreenPoint left{950, 700};
+  player.Drag(right, {ScreenPoint{1400, 700}});
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
+  // Nothing lies before the first page.
+  player.Drag(left, {right});
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
+
+  player.Drag(right, {left});
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "Free");
+  player.Drag(left, {right});
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(Centre("BuyBtn/Text")), "$2.99");
+}
+
 TEST_F(GrowGiftJourney, TheStripsIconCountsDownTheLastGiftAndOpensTheGifts) {
   server.SetLevel(kGiftLevel);
   player.EnterIsland();

@@ -17,6 +17,7 @@
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"
+#include "ui/input/swipe_turn.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
@@ -195,12 +196,14 @@ void ActivityGiftDrog::Awake() {
 
 // A drag longer than the least distance turns one card, unless a request is on its way.
 void ActivityGiftDrog::OnPointerUp(float releaseX) {
-  const float moved = std::abs(_dragX - releaseX);
-  if (moved <= _dragDistance || dataModule->IsReq) return;
-  if (_dragX > releaseX) {
-    if (canRight) MoveData(kDirectionOn);
-  } else if (canLeft) {
-    MoveData(kDirectionBack);
+  if (dataModule->IsReq) return;
+  switch (SwipeTurnOf(_dragX, releaseX, _dragDistance, canLeft, canRight)) {
+    case SwipeTurn::On:
+      return MoveData(kDirectionOn);
+    case SwipeTurn::Back:
+      return MoveData(kDirectionBack);
+    case SwipeTurn::None:
+      return;
   }
 }
 

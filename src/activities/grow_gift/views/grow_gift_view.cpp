@@ -13,6 +13,7 @@
 #include "tasks/main_task_module_impl.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"
+#include "ui/input/swipe_turn.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
@@ -112,13 +113,11 @@ void GrowGiftDrog::Awake() {
   const auto swipe = GetNode()->GetOrAdd<ButtonEventTrigger>();
   swipe->onPointerDown = {this, [this](PointerEvent& event) { _dragX = event.position.x; }};
   swipe->onPointerUp = {this, [this](PointerEvent& event) {
-                          const float moved = std::abs(event.position.x - _dragX);
-                          direction = 0;
-                          if (_dragX > event.position.x) {
-                            if (canRight && moved > _dragDistance) direction = kDirectionOn;
-                          } else if (canLeft && moved > _dragDistance) {
-                            direction = kDirectionBack;
-                          }
+                          const SwipeTurn turn = SwipeTurnOf(_dragX, event.position.x,
+                                                             _dragDistance, canLeft, canRight);
+                          direction = turn == SwipeTurn::On     ? kDirectionOn
+                                      : turn == SwipeTurn::Back ? kDirectionBack
+                                                                : 0;
                           if (direction != 0) DragAnim();
                         }};
 }

@@ -16,6 +16,7 @@
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"
+#include "ui/input/swipe_turn.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 
@@ -220,15 +221,13 @@ void ActivityGiftDuplicateDrog::Awake() {
   TakeCards();
   const auto swipe = GetNode()->GetOrAdd<ButtonEventTrigger>();
   swipe->onPointerDown = {this, [this](PointerEvent& event) { _dragX = event.position.x; }};
-  swipe->onPointerUp = {this, [this](PointerEvent& event) {
-                          const float moved = std::abs(event.position.x - _dragX);
-                          direction = 0;
-                          if (_dragX > event.position.x && canRight && moved > _dragDistance)
-                            direction = kNext;
-                          if (_dragX < event.position.x && canLeft && moved > _dragDistance)
-                            direction = kPrevious;
-                          if (direction != 0) DragAnim();
-                        }};
+  swipe->onPointerUp = {
+      this, [this](PointerEvent& event) {
+        const SwipeTurn turn =
+            SwipeTurnOf(_dragX, event.position.x, _dragDistance, canLeft, canRight);
+        direction = turn == SwipeTurn::On ? kNext : turn == SwipeTurn::Back ? kPrevious : 0;
+        if (direction != 0) DragAnim();
+      }};
 }
 
 void ActivityGiftDuplicateDrog::TakeCards() {

@@ -11,6 +11,7 @@
 #include "tables/DirectionalGiftBag.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"
+#include "ui/input/swipe_turn.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
@@ -75,9 +76,9 @@ void DirectionGiftView::InitUI() {
   const auto swipe = Find("Bg")->GetOrAdd<ButtonEventTrigger>();
   swipe->onPointerDown = {this, [this](PointerEvent& event) { _dragX = event.position.x; }};
   swipe->onPointerUp = {this, [this](PointerEvent& event) {
-                          const float moved = event.position.x - _dragX;
-                          if (moved < -_dragDistance && _canRight) OnDirBtnClick(1);
-                          if (moved > _dragDistance && _canLeft) OnDirBtnClick(0);
+                          const SwipeTurn turn = SwipeTurnOf(_dragX, event.position.x,
+                                                             _dragDistance, _canLeft, _canRight);
+                          if (turn != SwipeTurn::None) OnDirBtnClick(turn == SwipeTurn::On ? 1 : 0);
                         }};
 }
 

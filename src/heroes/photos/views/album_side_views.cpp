@@ -11,6 +11,7 @@
 #include "heroes/photos/views/jounery_photos_main_view.h"
 #include "protos/activity_records.h"
 #include "tables/PhotoCard.h"
+#include "ui/input/swipe_turn.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -69,15 +70,10 @@ void JouneryIntroduceDrag::Slide() {
 
 // A swipe longer than the least distance turns the page, if there is one that way.
 void JouneryIntroduceDrag::OnPointerUp(PointerEvent& event) {
-  const float travel = event.position.x - _dragX;
-  if (std::abs(travel) <= _dragDistance) return;
-  if (travel < 0 && _canRight) {
-    direction = 2;
-    Slide();
-  } else if (travel > 0 && _canLeft) {
-    direction = 1;
-    Slide();
-  }
+  const SwipeTurn turn = SwipeTurnOf(_dragX, event.position.x, _dragDistance, _canLeft, _canRight);
+  if (turn == SwipeTurn::None) return;
+  direction = turn == SwipeTurn::On ? 2 : 1;
+  Slide();
 }
 
 void JouneryIntroduceDrag::resetPosition() {

@@ -37,6 +37,19 @@ class MineJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // A layer under way opens again where it was left.
+  void BackToTheLayer() {
+    player.Tap(PictureOf(island::kMine));
+    player.WaitFor(Cell({0, 0}));
+    player.WaitUntilQuiet();
+  }
+
+  void EndTheDig() {
+    player.Tap("RoleMineView/EndBtn");
+    player.WaitUntilGone("RoleMineView");
+    player.WaitUntilQuiet();
+  }
+
   void Dig(MinePoint point) {
     ASSERT_TRUE(Mine()->GetMineGridData(point)->IsCanTap()) << point.ToString();
     player.Tap(Cell(point));
@@ -91,27 +104,19 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerLeaves) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::saveProgress_C>(), 1);
   EXPECT_EQ(server.Balance(kPickax), 19);
-  player.Tap(PictureOf(island::kMine));
-  player.WaitFor(Cell({0, 0}));
-  player.WaitUntilQuiet();
+  BackToTheLayer();
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
 
-  player.Tap("RoleMineView/EndBtn");
-  player.WaitUntilGone("RoleMineView");
-  player.WaitUntilQuiet();
+  EndTheDig();
   player.Wait(3);
   EXPECT_EQ(server.Balance(kPickax), 19);
   EXPECT_EQ(server.Balance(kDust), dust);
   EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 
   // The same mark in a second save charges and pays nothing more.
-  player.Tap(PictureOf(island::kMine));
-  player.WaitFor(Cell({0, 0}));
-  player.WaitUntilQuiet();
+  BackToTheLayer();
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
-  player.Tap("RoleMineView/EndBtn");
-  player.WaitUntilGone("RoleMineView");
-  player.WaitUntilQuiet();
+  EndTheDig();
   EXPECT_EQ(server.Count<protos::saveProgress_C>(), 3);
   EXPECT_EQ(server.Balance(kPickax), 19);
   EXPECT_EQ(server.Balance(kDust), dust);

@@ -22,6 +22,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
+#include "tests/support/screen_search.h"
 #include "world/camera_controller.h"
 #include "world/gesture_service.h"
 
@@ -152,6 +153,19 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   EXPECT_FALSE(player.Sees("InstanceEntryView/GoHomeButton/Current"));
   GoHomeFromTheCache(home);
   player.Shot("home");
+}
+
+// On the list's first opening an open island's lock still stands over its go button while the
+// card fades in; a quick click there sails all the same, as the card will show it can.
+TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
+  player.Tap(kIslandsButton);
+  player.WaitFor("InstanceEntryView");
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Sees(std::string(kWillowCell) + "/DisBtn")) << "the lock is still opening";
+  const Vec2 go = screen_search::ScreenCentre(player.Find(std::string(kWillowCell) + "/Btn"));
+  player.Click(ScreenPoint{go.x, go.y});
+  WaitForIsland();
+  EXPECT_EQ(Islands()->InstanceId(), kWillow);
 }
 
 // An island opens where the player left its camera; home opens on its first view each time.

@@ -14,6 +14,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -256,6 +257,7 @@ void InstanceEntryItem::SetIconColor(Color color) {
 void InstanceEntryItem::ShowWhereThePlayerIs(const Instance_Data& row) {
   const bool here = InstanceService()->InstanceId() == row.Id;
   for (const Handle<Node>& marker : {_pathP, _pathed, _sign}) SelfSetActive(marker, here);
+  LetTheLockTakeTaps(!isOpen);
   if (here) {
     SelfSetActive(_disBtn, false);
     SetIconColor(Color(1, 1, 1, 1));
@@ -269,6 +271,12 @@ void InstanceEntryItem::ShowWhereThePlayerIs(const Instance_Data& row) {
   SetIconColor(Color(1, 1, 1, isOpen ? 1 : 0.5f));
   if (const auto button = _icon ? _icon->Get<Button>() : nullptr) button->interactable = isOpen;
   if (!isOpen) SetIfThere(_disText ? _disText->Get<Text>() : nullptr, describe);
+}
+
+// The disabled button answers a tap with why the island cannot be entered. Over an island that
+// can, it only shows the lock opening, and the tap goes to the go button under it.
+void InstanceEntryItem::LetTheLockTakeTaps(bool takes) {
+  if (_disBtn) _disBtn->GetOrAdd<CanvasGroup>()->blocksRaycasts = takes;
 }
 
 void InstanceEntryItem::ShowClosing() {

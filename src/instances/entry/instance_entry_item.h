@@ -69,6 +69,7 @@ class InstanceEntryItem : public BaseItem, public IJumpCell {
   void ShowSideMarkers(const Instance_Data& row);
   bool FindActivity(const Instance_Data& row);
   void ShowWhereThePlayerIs(const Instance_Data& row);
+  void LetTheLockTakeTaps(bool takes);
   void ShowClosing();
   void ResetAnimations();
   void ShowFinishState(float& delay);

@@ -29,7 +29,7 @@ int Used(const BalloonFlights& flights, int type) {
 }
 
 std::vector<Ref<protos::GetBallonDuplicateInfoItem>> Flights(Player& player) {
-  const int64_t tomorrow = (player.Today() + 1) * kDayMs;
+  const int64_t tomorrow = player.NextDayMs();
   const BalloonFlights& flights = player.Part<BalloonFlights>();
   std::vector<Ref<protos::GetBallonDuplicateInfoItem>> items;
   if (flights.grounded) return items;

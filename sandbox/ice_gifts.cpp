@@ -84,15 +84,13 @@ bool IsShown(Player& player) {
   });
 }
 
-int64_t NextReset(Player& player) { return (player.Today() + 1) * kDayMs; }
-
 void ListDays(Player& player, const protos::getAllIcebreakingGiftDataNew_C&,
               protos::getAllIcebreakingGiftDataNew_S& reply) {
   reply.data = Records(player);
   reply.isShow = IsShown(player);
   reply.groupId = kGroup;
   reply.tag = kTag;
-  reply.refreshTime = NextReset(player);
+  reply.refreshTime = player.NextDayMs();
 }
 
 void CollectDay(Player& player, const protos::tryGetRewardData_C& request,
@@ -109,7 +107,7 @@ void CollectDay(Player& player, const protos::tryGetRewardData_C& request,
   reply.data = Record(player, request.giftId);
   reply.isShow = IsShown(player);
   reply.assets = ToMessages(contents);
-  reply.refreshTime = NextReset(player);
+  reply.refreshTime = player.NextDayMs();
 }
 
 bool IsFirstDayPurchase(Player& player, int purchaseId) {

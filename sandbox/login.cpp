@@ -6,13 +6,13 @@
 namespace sandbox {
 namespace {
 
-int64_t NextReset(Player& player) { return (player.Today() + 1) * kDayMs; }
-
-void TellNextReset(Player& player, Login& login) { login.data.zeroRefreshTime = NextReset(player); }
+void TellNextReset(Player& player, Login& login) {
+  login.data.zeroRefreshTime = player.NextDayMs();
+}
 
 void SendNextReset(Player& player, const protos::getRefreshTimestamp_C&,
                    protos::getRefreshTimestamp_S& reply) {
-  reply.refreshTime = NextReset(player);
+  reply.refreshTime = player.NextDayMs();
 }
 
 void SendLoginData(Player& player, const protos::LoginReqData_C&, protos::LoginReqData_S& batch) {

@@ -58,6 +58,8 @@ class Player {
   int64_t Now() const { return _now; }
   // The number of the day that the clock is in.
   int64_t Today() const { return _now / kDayMs; }
+  // The millisecond at which the next day begins.
+  int64_t NextDayMs() const { return (Today() + 1) * kDayMs; }
   int64_t NowSeconds() const { return _now / kSecondMs; }
   // From `least` to `most`, both included.
   int Roll(int least, int most);

@@ -12,6 +12,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -245,6 +246,9 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   player.Tap("TimeLimitActivityView/AnimBoxEnd");
   player.Wait(1);
   EXPECT_EQ(server.Count<protos::TryGetActivityItemBox_C>(), 1);
+  // The toast that says so comes to rest clear of the tabs.
+  ASSERT_TRUE(player.SeesText("There is no box to open yet."));
+  EXPECT_FALSE(screen_search::ToastOver(player.Find("TimeLimitActivityView/Tabs")));
 
   FindOpenView<TimeLimitActivityView>()->openRefreshUI(2, true);
   player.WaitFor("TimeLimitActivityView/RankLayout/*/*/*[0]/RankBg", 3);

@@ -254,7 +254,15 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
   player.WaitFor("TimeLimitActivityView/RankLayout/*/*/*[0]/RankBg", 3);
   player.Wait(1);
   player.Shot("ranking");
-  // The player's own row stays under the list, over none of its rows.
+  // Three rows show whole above the player's own row, which stays under the list, over none.
+  const Rect list = ScreenRect(player.Find("TimeLimitActivityView/RankLayout"));
+  const auto whole = [&list](const Handle<Node>& row) {
+    const Rect at = ScreenRect(row);
+    return row->ActiveInTree() && at.y >= list.y && at.y + at.height <= list.y + list.height;
+  };
+  EXPECT_GE(
+      std::ranges::count_if(player.Find("TimeLimitActivityView/RankLayout/*/*")->Children(), whole),
+      3);
   EXPECT_FALSE(ScreenRect(player.Find("TimeLimitActivityView/RankLayout"))
                    .Overlaps(ScreenRect(player.Find("TimeLimitActivityView/MineRank"))));
 }

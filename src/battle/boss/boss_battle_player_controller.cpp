@@ -276,17 +276,11 @@ void BossBattlePlayerController::TakeHitFrom(const std::string& attackerSid) {
 }
 
 std::vector<Handle<McAvatar>> BossBattlePlayerController::BuffTarget(int index) {
-  const auto row = Skill_unitskillresult::Get(CurSkillid);
-  const BuffSlot slot = BuffSlot::Of(row.get(), index);
-  if (!slot.Holds(Random::Range(0, 100))) return {};
-  std::vector<Handle<McAvatar>> reached;
-  for (const auto& fighter :
-       BuffTargets(slot.target, Handle<BossBattlePlayerController>(this), OwnSide(), OtherSide())) {
-    if (!fighter) continue;
-    reached.push_back(fighter->m_mcAvatar);
-    fighter->Setvalue(slot.buffid);
-  }
-  return reached;
+  const auto slot = BuffSlot::Drawn(CurSkillid, index);
+  if (!slot) return {};
+  return GiveBuff(
+      BuffTargets(slot->target, Handle<BossBattlePlayerController>(this), OwnSide(), OtherSide()),
+      slot->buffid);
 }
 
 BossBattlePlayerController::Fighters BossBattlePlayerController::OwnSide() const {

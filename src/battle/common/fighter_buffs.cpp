@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/parse.h"
+#include "engine/base/random.h"
 #include "heroes/player_data.h"
 #include "tables/Skill.h"
 
@@ -21,6 +22,13 @@ int MoveWhole(int stat, float from, float to) {
 }
 
 }  // namespace
+
+std::optional<BuffSlot> BuffSlot::Drawn(int skillId, int index) {
+  const auto row = Skill_unitskillresult::Get(skillId);
+  const BuffSlot slot = Of(row.get(), index);
+  if (!slot.Holds(engine::Random::Range(0, 100))) return std::nullopt;
+  return slot;
+}
 
 BuffSlot BuffSlot::Of(const Skill_unitskillresult* row, int index) {
   if (!row) return {};

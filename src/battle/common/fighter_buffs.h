@@ -9,6 +9,7 @@
 
 namespace thornvale {
 
+class McAvatar;
 class PlayerData;
 struct Skill_Buff;
 struct Skill_unitskillresult;
@@ -30,6 +31,8 @@ struct BuffSlot {
 
   // Slot 0, 1 or 2 of the row; none of another index or without a row.
   static BuffSlot Of(const Skill_unitskillresult* row, int index);
+  // Slot `index` of the skill when its chance holds for a fresh draw; none when it does not.
+  static std::optional<BuffSlot> Drawn(int skillId, int index);
   // Whether the chance holds for a draw from 0 to 99: a slot of 100 always, one of 0 never.
   bool Holds(int draw) const { return static_cast<float>(draw) < probability; }
 };
@@ -51,6 +54,18 @@ std::vector<Fighter> BuffTargets(int target, const Fighter& caster, const std::v
     default:
       return {};
   }
+}
+
+// Gives each of the fighters that are there the buff; their avatars.
+template <class Fighter>
+std::vector<Handle<McAvatar>> GiveBuff(const std::vector<Fighter>& fighters, int buffid) {
+  std::vector<Handle<McAvatar>> reached;
+  for (const Fighter& fighter : fighters) {
+    if (!fighter) continue;
+    reached.push_back(fighter->m_mcAvatar);
+    fighter->Setvalue(buffid);
+  }
+  return reached;
 }
 
 // The buffs on a fighter, per property of Skill_propertyList: the values in force, of which the

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
@@ -10,6 +13,7 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/input/collider.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "guide/guide_service.h"
 #include "protos/building.h"
 #include "protos/hero.h"
@@ -35,6 +39,7 @@ constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
+constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
 
 class CharactersJourney : public Journey {
  protected:
@@ -66,6 +71,34 @@ class CharactersJourney : public Journey {
       }
     }
     return false;
+  }
+
+  // Of a few cells of open grass, one that no figure covers and that shows clear of the given
+  // parts of the screen, the farthest from the goat as it may wander there; none while figures
+  // stand on all of them.
+  std::optional<Vec2i> FreeGrass(const std::vector<Rect>& covered) {
+    const Handle<Node> goat = Characters().GetAnimalNpcByCid(kGoat)->GetNode();
+    const Vec3i at = WorldUtil::WorldPos2CellPos(goat->Position());
+    const Vec2i meadow = island::kMeadow;
+    std::vector<Vec2i> free;
+    for (const Vec2i cell :
+         {meadow, meadow + Vec2i(3, 0), meadow + Vec2i(0, 3), meadow + Vec2i(-3, 0)}) {
+      const std::optional<Vec2> shown = player.OnScreen(cell);
+      const bool hidden = !shown || std::ranges::any_of(covered, [&](const Rect& part) {
+        return Rect::FromMinMax(part.min() - kShadow, part.max() + kShadow).Contains(*shown);
+      });
+      if (!hidden && !AnyFigureAt(cell)) free.push_back(cell);
+    }
+    if (free.empty()) return std::nullopt;
+    return *std::ranges::max_element(
+        free, {}, [&](Vec2i cell) { return glm::length(Vec2(cell - Vec2i(at.x, at.y))); });
+  }
+
+  Vec2i WaitForFreeGrass(const std::vector<Rect>& covered = {}) {
+    std::optional<Vec2i> free;
+    player.WaitUntil("a cell of grass lies free",
+                     [&] { return (free = FreeGrass(covered)).has_value(); });
+    return *free;
   }
 
   static Vec2i CellOf(const Handle<FarmElf_AI>& elf) {
@@ -106,26 +139,35 @@ TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
   EXPECT_EQ(Characters().ModelDic().size(), 5u) << "a second elf of one card stays away";
 }
 
+bool IsIdleAct(const std::string& state) {
+  return state == "Specialact1" || state == "Wave" || state == "Specialact2";
+}
+
+// The elves' rows wait four to nine seconds between acts, so in a minute the three of them
+// play more acts than one each, which is all a half-minute wait would leave room for.
 TEST_F(CharactersJourney, TheElvesWanderAndPlayTheirIdleActs) {
   std::map<int, std::set<Vec2i, decltype([](Vec2i a, Vec2i b) {
                            return a.x != b.x ? a.x < b.x : a.y < b.y;
                          })>>
       cells;
+  std::map<int, std::string> lastState;
   std::set<std::string> states;
+  int acts = 0;
   for (int frame = 0; frame < 60 * 60; ++frame) {
     player.Step();
     for (const int card : {kMoss, kBerry, kSky}) {
       const Handle<FarmElf_AI> elf = Elf(card);
       cells[card].insert(CellOf(elf));
-      states.insert(elf->Ava()->CurrentState());
+      const std::string state = elf->Ava()->CurrentState();
+      if (IsIdleAct(state) && state != lastState[card]) ++acts;
+      lastState[card] = state;
+      states.insert(state);
     }
   }
   for (const int card : {kMoss, kBerry, kSky}) EXPECT_GE(cells[card].size(), 3u) << card;
   EXPECT_TRUE(states.contains("Story_Walk"));
   EXPECT_TRUE(states.contains("EatIdleState"));
-  EXPECT_TRUE(states.contains("Specialact1") || states.contains("Wave") ||
-              states.contains("Specialact2"))
-      << "an idle act played";
+  EXPECT_GT(acts, 3) << "idle acts played in a minute";
   player.Shot("the elves wandering");
 }
 
@@ -154,21 +196,9 @@ TEST_F(CharactersJourney, TheMiserDigsNearHomeAndThePineappleAmbles) {
   EXPECT_GE(pineappleCells.size(), 2u) << "the pineapple elf walked";
 }
 
-// Of a few cells of open grass, the one farthest from the goat, which takes a tap on itself.
-Vec2i GrassAwayFromTheGoat() {
-  const Vec3 goat = FarmElfAIController::Instance().GetAnimalNpcByCid(kGoat)->GetNode()->Position();
-  const Vec3i at = WorldUtil::WorldPos2CellPos(goat);
-  const Vec2i meadow = island::kMeadow;
-  const Vec2i choices[] = {meadow, meadow + Vec2i(3, 0), meadow + Vec2i(0, 3),
-                           meadow + Vec2i(-3, 0)};
-  return *std::ranges::max_element(
-      choices, {}, [&](Vec2i cell) { return glm::length(Vec2(cell - Vec2i(at.x, at.y))); });
-}
-
 TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
-  const Vec2i kGround = GrassAwayFromTheGoat();
   for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
-  player.WaitUntil("nobody stands at the cell", [&] { return !AnyFigureAt(kGround); });
+  const Vec2i kGround = WaitForFreeGrass();
   player.Tap(kGround);
   player.WaitUntil(
       "an elf reaches the tapped cell",
@@ -185,14 +215,15 @@ TEST_F(CharactersJourney, ATapOnWalkableGroundSendsTheNearestFreeElf) {
 // The offer to quit shuts at a tap anywhere on its veil; that tap is the offer's, not the ground's
 // behind it, though the veil has gone by the time the island hears of the press.
 TEST_F(CharactersJourney, ATapThatShutsTheOfferToQuitSendsNoElf) {
-  const Vec2i kGround = GrassAwayFromTheGoat();
   for (const int card : {kMoss, kBerry, kSky}) Elf(card)->ClearWork();
-  player.WaitUntil("nobody stands at the cell", [&] { return !AnyFigureAt(kGround); });
   player.WaitFor("MainTaskWindowView");
   player.Back();
   player.WaitUntilGone("MainTaskWindowView");
   player.Back();
   player.WaitFor("Popup_tip_twoBtnOneX");
+  const Vec2i kGround =
+      WaitForFreeGrass({ScreenRect(player.Find("Popup_tip_twoBtnOneX/popup")),
+                        ScreenRect(player.Find("Popup_tip_twoBtnOneX/CloseBtn"))});
   const Vec2 ground = player.OnScreen(kGround).value();
   player.Click(ScreenPoint{ground.x, ground.y});
   player.WaitUntilGone("Popup_tip_twoBtnOneX", 1);

@@ -397,16 +397,18 @@ void AnimationInternalCountDown::OnStart() {
   if (!_common) _common = GetNode()->Get<FarmElfAI_Common>();
 }
 
-// The wait between acts runs from the last act chosen.
+// The wait between acts runs from the last act chosen, for the time that row drew. The composite
+// keeps that time itself: the tree resets its variables each time it restarts, which would put
+// the tree's default wait in place of the row's.
 int AnimationInternalCountDown::CurrentChildIndex() {
   if (!_common || !_common->Config()) return 0;
   const double now = engine::Clock::RealTime();
-  const float wait = Owner()->GetVariable<float>(kWaitVariable);
-  if (_played && now - _lastPlayAnimationTime < wait) return 0;
+  if (_played && now - _lastPlayAnimationTime < _wait) return 0;
   const Ref<Artificial_Artificial> row = _common->GetWillArtificial();
   if (!row) return 0;
+  _wait = FarmElfAI_Common::RandomIntervial(row);
   Owner()->SetVariable(kActVariable, row->id);
-  Owner()->SetVariable(kWaitVariable, FarmElfAI_Common::RandomIntervial(row));
+  Owner()->SetVariable(kWaitVariable, _wait);
   _lastPlayAnimationTime = now;
   _played = true;
   return row->type == 1 ? 1 : 0;

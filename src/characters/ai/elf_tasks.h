@@ -153,6 +153,7 @@ class AnimationInternalCountDown : public engine::BehaviorParent {
  private:
   Handle<FarmElfAI_Common> _common;
   double _lastPlayAnimationTime = 0;
+  float _wait = 0;
   bool _played = false;
 };
 

@@ -63,6 +63,19 @@ TEST_F(AnimalFeedingJourney, AHungryAnimalShowsItsFoodIsFedAndDropsWhatItYields)
   EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
+// The food stays over the goat while it eats; with enough for a second meal, a tap on it then is
+// no second feeding, which the server would refuse as the goat is no longer hungry.
+TEST_F(AnimalFeedingJourney, ATapOnTheFoodOfAnEatingAnimalFeedsItNoMore) {
+  Meet(5);
+  player.WaitFor(kTag);
+  player.Tap(kTag);
+  player.WaitUntil("the goat eats", [] { return Goat()->State() == AnimalState::Eating; });
+  player.Tap(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 1);
+  EXPECT_EQ(server.Stock(kWheat), 3);
+}
+
 TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   Meet(1);
   player.WaitFor(kTag);

@@ -153,8 +153,10 @@ void AnimalActionTagLogic::Countdown() {
   SelfSetActive(mSpeedUpNode, true);
 }
 
+// The food stays shown while the animal eats, but a tap then would ask to feed an animal that the
+// server no longer counts hungry.
 void AnimalActionTagLogic::OnClickFeed() {
-  if (mSendMsg || mEflId < 1 || mSid < 1) return;
+  if (mSendMsg || mEflId < 1 || mSid < 1 || !WaitsForFood()) return;
   if (mCurrCnt < mNeedCnt) return ShowTip();
   SelfSetActive(mRepairingNode, true);
   SelfSetActive(mSpeedUpNode, true);
@@ -176,10 +178,18 @@ Task<> AnimalActionTagLogic::Release() {
   mSendMsg = false;
 }
 
-void AnimalActionTagLogic::TellTheAnimal(int64_t nextFeedTime, bool fed) {
+Handle<Animal> AnimalActionTagLogic::TheAnimal() const {
   const Handle<Entity> entity = Injected<IEntityService>()->GetEntity(mEflId);
-  const Handle<Animal> animal = entity ? entity->GetNode()->Get<Animal>() : nullptr;
-  if (animal) {
+  return entity ? entity->GetNode()->Get<Animal>() : nullptr;
+}
+
+bool AnimalActionTagLogic::WaitsForFood() const {
+  const Handle<Animal> animal = TheAnimal();
+  return animal && animal->State() == AnimalState::WaitingForFeed;
+}
+
+void AnimalActionTagLogic::TellTheAnimal(int64_t nextFeedTime, bool fed) {
+  if (const Handle<Animal> animal = TheAnimal()) {
     if (fed) animal->StartEating(GetEntity()->GetNode()->Position());
     animal->SetNextFeedTime(nextFeedTime);
   }

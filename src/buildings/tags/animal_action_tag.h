@@ -11,6 +11,8 @@ class Camera;
 
 namespace thornvale {
 
+class Animal;
+
 // Over a fed animal: the food it wants, held against needed, fed at a tap or bought for diamonds
 // when short; after a meal, the time until it is hungry again and the price of not waiting. The
 // animal drives it from its own states.
@@ -46,6 +48,8 @@ class AnimalActionTagLogic final : public ViewBindEntityLogic<AnimalActionTagDat
   void BuyMissing(int missing, bool affordable, int discounted);
   void HoldTaps();
   Task<> Release();
+  Handle<Animal> TheAnimal() const;
+  bool WaitsForFood() const;
   void TellTheAnimal(int64_t nextFeedTime, bool fed);
 
   Handle<Node> _timeGoRepairingNode;

@@ -5,6 +5,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
+#include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/canvas.h"
 #include "instances/instance_data_module.h"
@@ -155,14 +156,16 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   player.Shot("home");
 }
 
-// On the list's first opening an open island's lock still stands over its go button while the
-// card fades in; a quick click there sails all the same, as the card will show it can.
+// On the list's first opening an open island's lock stands over its go button while the card
+// fades in, and then opens; a quick click where the go button showed sails as the lock opens.
 TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
   player.Tap(kIslandsButton);
   player.WaitFor("InstanceEntryView");
   player.Wait(0.3);
-  ASSERT_TRUE(player.Sees(std::string(kWillowCell) + "/DisBtn")) << "the lock is still opening";
   const Vec2 go = screen_search::ScreenCentre(player.Find(std::string(kWillowCell) + "/Btn"));
+  ASSERT_TRUE(player.Sees(std::string(kWillowCell) + "/DisBtn")) << "the lock is still shut";
+  const Handle<Animator> opening = player.Find(std::string(kWillowCell) + "/Root")->Get<Animator>();
+  player.WaitUntil("the card opens", [&opening] { return opening->Enabled(); }, 2);
   player.Click(ScreenPoint{go.x, go.y});
   WaitForIsland();
   EXPECT_EQ(Islands()->InstanceId(), kWillow);

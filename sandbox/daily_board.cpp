@@ -1,5 +1,6 @@
 // The older board of daily tasks. Its tasks count crops planted and reaped, goods collected and
-// orders filled; a finished task is claimed once a day for its rewards, and adds its liveness.
+// orders filled; a finished task is claimed once a day for its rewards, and adds its liveness. Each
+// box along the liveness bar is opened once a day, when the liveness has reached it.
 #include "sandbox/daily_board.h"
 
 #include <algorithm>
@@ -9,10 +10,12 @@
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
 #include "tables/DailyTask.h"
+#include "tables/ItemBox.h"
 
 namespace sandbox {
 namespace {
 
+constexpr int kBoxClaim = 1;
 constexpr int kTaskClaim = 2;
 enum State : int { kClaimable = -2, kInProgress = -1, kClaimed = 1 };
 
@@ -43,14 +46,24 @@ std::vector<Ref<protos::TaskDartyEntity>> Tasks(Player& player) {
   return tasks;
 }
 
+int ThresholdOf(const thornvale::DailyTask_DayReward& box) {
+  return std::atoi(box.ByActivity.c_str());
+}
+
+int StateOf(Player& player, const thornvale::DailyTask_DayReward& box) {
+  DailyBoard& board = Board(player);
+  if (board.opened.contains(box.ID)) return kClaimed;
+  return board.liveness >= ThresholdOf(box) ? kClaimable : kInProgress;
+}
+
 // The boxes along the bar, at the liveness that each row names.
 std::vector<Ref<protos::TaskLivenessEntity>> Boxes(Player& player) {
   std::vector<Ref<protos::TaskLivenessEntity>> boxes;
   for (const auto& row : player.Rows<thornvale::DailyTask_DayReward>()) {
     auto box = MakeRef<protos::TaskLivenessEntity>();
     box->livenessId = row->ID;
-    box->livenessValue = std::atoi(row->ByActivity.c_str());
-    box->takeOutState = Board(player).liveness >= box->livenessValue ? kClaimable : kInProgress;
+    box->livenessValue = ThresholdOf(*row);
+    box->takeOutState = StateOf(player, *row);
     boxes.push_back(box);
   }
   return boxes;
@@ -71,18 +84,35 @@ void SendBoard(Player& player, const protos::TaskDarty_C&, protos::TaskDarty_S& 
   reply.dayLivenessList = Boxes(player);
 }
 
-void Claim(Player& player, const protos::TakeOutResult_C& request, protos::TakeOutResult_S& reply) {
-  Require(request.taskType == kTaskClaim, kBadRequest, "only tasks are claimed");
-  const auto task = player.Row<thornvale::DailyTask_DailyTask>(request.taskOutId);
+void ClaimTask(Player& player, int id) {
+  const auto task = player.Row<thornvale::DailyTask_DailyTask>(id);
   Require(StateOf(player, *task) == kClaimable, kNotReady, "not finished, or claimed already");
   DailyBoard& board = Board(player);
   board.claimed.insert(task->ID);
   board.liveness += task->UpMax;  // The liveness that the task adds.
   Grant(player, ParseAssets(task->RewardItems));
-  reply.takeOutId = task->ID;
+}
+
+// A box holds an item box, whose contents are given at once.
+void OpenBox(Player& player, int id) {
+  const auto box = player.Row<thornvale::DailyTask_DayReward>(id);
+  Require(StateOf(player, *box) == kClaimable, kNotReady, "liveness too low, or opened already");
+  const auto content = player.Row<thornvale::ItemBox_Data>(std::atoi(box->RewardItems.c_str()));
+  Board(player).opened.insert(box->ID);
+  Grant(player, ParseAssets(content->content));
+}
+
+void Claim(Player& player, const protos::TakeOutResult_C& request, protos::TakeOutResult_S& reply) {
+  Require(request.taskType == kTaskClaim || request.taskType == kBoxClaim, kBadRequest,
+          "neither a task nor a box");
+  if (request.taskType == kTaskClaim)
+    ClaimTask(player, request.taskOutId);
+  else
+    OpenBox(player, request.taskOutId);
+  reply.takeOutId = request.taskOutId;
   reply.takeOutState = kClaimed;
   reply.taskType = request.taskType;
-  reply.dayLiveness = board.liveness;
+  reply.dayLiveness = Board(player).liveness;
   reply.dayLivenessList = Boxes(player);
   reply.taskList = Tasks(player);
 }

@@ -112,5 +112,77 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
             1u);
 }
 
+// Claimed tasks fill the liveness bar, and each box along it opens once the bar has reached it;
+// a box further on only shows what it holds.
+TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
+  const std::string board = "DailyTaskView/";
+  const auto task = [&](int at, const std::string& node) {
+    return board + "DailyTask_ItemContent/*[" + std::to_string(at) + "]/" + node;
+  };
+  const auto box = [&](int number, const std::string& part) {
+    return board + "box" + std::to_string(number) + part;
+  };
+  const auto boxClaims = [&] {
+    return std::ranges::count_if(server.All<protos::TakeOutResult_C>(),
+                                 [](const auto& request) { return request->taskType == 1; });
+  };
+  player.EnterIsland();
+  server.SetLevel(5);
+  server.Arrange([](sandbox::Player& farmer) {
+    auto& board = farmer.Part<sandbox::DailyBoard>();
+    board.day = farmer.Now() / (24LL * 60 * 60 * 1000);
+    board.done = {{1, 5}, {2, 5}, {3, 10}, {4, 2}};
+  });
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/DailyTaskBtn");
+  player.WaitFor(task(0, "ReceiveButton"));
+  player.Tap(task(0, "ReceiveButton"));
+  player.WaitUntilQuiet();
+  ASSERT_EQ(player.Reads(board + "Activev"), "20");
+  EXPECT_TRUE(player.Sees(box(1, "Eff")));
+  EXPECT_FALSE(player.Sees(box(2, "Eff")));
+
+  player.Tap(box(2, "CanOpen"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(boxClaims(), 0) << "the second box waits for 50";
+  EXPECT_TRUE(player.Sees(box(2, "CanOpen")));
+
+  int coins = server.Coins();
+  player.Tap(box(1, "CanOpen"));
+  player.Wait(0.3f);
+  player.Shot("daily board box opening");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(boxClaims(), 1);
+  EXPECT_EQ(server.Coins(), coins + 50);
+  EXPECT_TRUE(player.Sees(box(1, "Opened")));
+  EXPECT_FALSE(player.Sees(box(1, "CanOpen")));
+  EXPECT_FALSE(player.Sees(box(1, "Eff")));
+
+  for (int at = 1; at <= 2; ++at) {
+    player.Tap(task(at, "ReceiveButton"));
+    player.WaitUntilQuiet();
+  }
+  // The last task lies below the list's fold.
+  player.Wheel(board + "TaskScroll", -3);
+  player.Wait(1);
+  player.Tap(task(3, "ReceiveButton"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads(board + "Activev"), "100");
+  coins = server.Coins();
+  const int diamonds = server.Diamonds();
+  for (int number = 2; number <= 4; ++number) {
+    EXPECT_TRUE(player.Sees(box(number, "Eff"))) << number;
+    player.Tap(box(number, "CanOpen"));
+    player.WaitUntilQuiet();
+  }
+  player.Wait(1);
+  player.Shot("daily board all boxes open");
+  EXPECT_EQ(boxClaims(), 4);
+  EXPECT_EQ(server.Coins(), coins + 100 + 200);
+  EXPECT_EQ(server.Diamonds(), diamonds + 3 + 5);
+  for (int number = 1; number <= 4; ++number) EXPECT_TRUE(player.Sees(box(number, "Opened")));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -6,6 +6,7 @@
 #include "engine/widgets/slider.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
+#include "net/net_response_package.h"
 #include "protos/daily_task.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/DailyTask.h"
@@ -14,6 +15,8 @@
 #include "tasks/daily/daily_task_data_module.h"
 #include "tasks/task_types.h"
 #include "ui/common/asset_icons.h"
+#include "ui/common/drops/drop_helper.h"
+#include "ui/common/drops/drop_setting.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
@@ -21,6 +24,7 @@
 namespace thornvale {
 namespace {
 
+constexpr int kBoxClaim = 1;
 constexpr int kTaskClaim = 2;
 constexpr int kRewardCells = 4;
 constexpr float kPointerTurn = -90;
@@ -136,23 +140,50 @@ std::optional<float> DailyTaskView::LivenessFill(int liveness, const std::vector
   return std::nullopt;
 }
 
-void DailyTaskView::InitUI() { AttachBoxTips(); }
+// What the box at a place along the bar holds.
+std::vector<AssetsEntry> BoxContent(int box) {
+  const Ref<DailyTask_DayReward> row = DailyTask_DayReward::Get(box);
+  const auto content = row ? ItemBox_Data::Get(std::atoi(row->RewardItems.c_str())) : nullptr;
+  return content ? CoverToMultassetsT(content->content) : std::vector<AssetsEntry>();
+}
+
+void DailyTaskView::InitUI() {
+  FindBoxes();
+  AttachBoxTips();
+}
+
+void DailyTaskView::FindBoxes() {
+  for (int box = 1; box <= kBoxes; ++box) {
+    const std::string name = "box" + std::to_string(box);
+    BoxButtonList.push_back(Find(name + "CanOpen"));
+    BoxTextList.push_back(Find<Text>(name + "Text"));
+    BoxOpenList.push_back(Find(name + "Opened"));
+    boxEffList.push_back(Find(name + "Eff"));
+    const size_t at = box - 1;
+    OnClick(name + "CanOpen", {this, [this, at] { OpenBox(at); }});
+  }
+}
 
 // What each box holds shows while it is pressed.
 void DailyTaskView::AttachBoxTips() {
   for (int box = 1; box <= kBoxes; ++box) {
-    const Ref<DailyTask_DayReward> row = DailyTask_DayReward::Get(box);
-    const Handle<Node> button = Find("box" + std::to_string(box) + "CanOpen");
-    const auto content = row ? ItemBox_Data::Get(std::atoi(row->RewardItems.c_str())) : nullptr;
-    if (!button || !content) continue;
-    TipControlExtension::TipBox(button, TipDirection::Down, "dailyTask_box_title",
-                                CoverToMultassetsT(content->content), TipTrigger::Pressed);
+    const Handle<Node> button = BoxButtonList.at(box - 1);
+    const std::vector<AssetsEntry> content = BoxContent(box);
+    if (!button || content.empty()) continue;
+    TipControlExtension::TipBox(button, TipDirection::Down, "dailyTask_box_title", content,
+                                TipTrigger::Pressed);
   }
 }
 
 void DailyTaskView::onOpen(const Payload&) {
   BindEvent(protos::TaskDarty_C::kId, {this, [this] { RefreshData(); }});
-  BindEvent(protos::TakeOutResult_C::kId, {this, [this] { RefreshData(); }});
+  BindEvent(protos::TakeOutResult_C::kId,
+            {this, [this](const EventObject& event) {
+               RefreshData();
+               const auto reply =
+                   event.Data<NetResponsePackage>().GetData<protos::TakeOutResult_S>();
+               if (reply && reply->taskType == kBoxClaim) ShowBoxOpened(*reply);
+             }});
   time = 0;
   RefreshData();
   datamodule->RequestBoard();
@@ -212,12 +243,43 @@ void DailyTaskView::RefreshTasks() {
   if (content) RebuildLayout(content);
 }
 
-// A box shows the liveness that it opens at; the board opens none of them itself.
+// A box shows the liveness that it opens at, and glows once it may be opened; an opened box
+// shows that it is empty.
 void DailyTaskView::RefreshBoxes() {
   const auto& boxes = datamodule->dayLivenessList;
-  for (size_t i = 0; i < boxes.size() && i < kBoxes; ++i) {
-    if (boxes[i])
-      SetContent(Find<Text>("box" + std::to_string(i + 1) + "Text"), boxes[i]->livenessValue);
+  for (size_t i = 0; i < BoxButtonList.size() && i < boxes.size(); ++i) {
+    if (!boxes[i]) continue;
+    SetContent(BoxTextList.at(i), boxes[i]->livenessValue);
+    const bool opened = boxes[i]->takeOutState == DailyTaskDataModule::kClaimed;
+    SelfSetActive(BoxButtonList[i], !opened);
+    SelfSetActive(BoxOpenList.at(i), opened);
+    SelfSetActive(boxEffList.at(i),
+                  !opened && boxes[i]->takeOutState == DailyTaskDataModule::kClaimable);
+  }
+}
+
+// A box that the liveness has not reached only shows, while pressed, what it holds.
+void DailyTaskView::OpenBox(size_t box) {
+  const auto& boxes = datamodule->dayLivenessList;
+  if (box >= boxes.size() || !boxes[box]) return;
+  if (boxes[box]->takeOutState != DailyTaskDataModule::kClaimable) return;
+  PlayNormalUIBtnSound();
+  protos::TakeOutResult_C request;
+  request.taskType = kBoxClaim;
+  request.taskOutId = boxes[box]->livenessId;
+  NetManager::Post(request);
+}
+
+// The box's contents fly out of it to where they are kept.
+void DailyTaskView::ShowBoxOpened(const protos::TakeOutResult_S& reply) {
+  const auto& boxes = datamodule->dayLivenessList;
+  for (size_t i = 0; i < boxes.size() && i < BoxOpenList.size(); ++i) {
+    if (!boxes[i] || boxes[i]->livenessId != reply.takeOutId) continue;
+    const std::vector<AssetsEntry> content = BoxContent(static_cast<int>(i) + 1);
+    // The button, though hidden now, still stands where the box was drawn.
+    const Handle<Node> from = BoxButtonList.at(i);
+    if (!content.empty() && from)
+      DropHelper::Drop(DropSetting(content).From(Vec2(from->Position())));
   }
 }
 

@@ -54,12 +54,20 @@ class DailyTaskView : public BasePopup {
   void onOpen(const Payload& arg) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
   void AttachBoxTips();
+  void FindBoxes();
   void RefreshLiveness();
   void RefreshTasks();
   void RefreshBoxes();
+  void OpenBox(size_t box);
+  void ShowBoxOpened(const protos::TakeOutResult_S& reply);
 
   Injected<DailyTaskDataModule> datamodule;
   std::map<int, Handle<DailyTask_ItemScript>> dailyTaskItemScriptDict;
+  // A box's button, its threshold, what shows once it is opened and its glow while it waits.
+  std::vector<Handle<Node>> BoxButtonList;
+  std::vector<Handle<Text>> BoxTextList;
+  std::vector<Handle<Node>> BoxOpenList;
+  std::vector<Handle<Node>> boxEffList;
   int _timeShow = -1;
   int _timeTimer = 0;
   float time = 0;

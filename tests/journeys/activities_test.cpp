@@ -10,9 +10,8 @@ namespace {
 
 constexpr char kEntrance[] = "HudGiftAndActivityView/ActivityCenterBtn";
 constexpr ActivityType kFestival = ActivityType::FestivalActivity;
-// Seafood day, which started earlier, has the first card.
 std::string Card(const char* part) {
-  return std::string("ActivityCenterView/Content/*[1]/") + part;
+  return std::string("ActivityCenterView/Content/*[0]/") + part;
 }
 
 using ActivityJourney = Journey;
@@ -69,10 +68,9 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
     }
     return listed;
   };
-  EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name"}));
   player.Wait(65);
-  EXPECT_EQ(names(), (std::vector<std::string>{"act_seafood_name", "act_festival_name",
-                                               "act_luckyday_name"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"act_festival_name", "act_luckyday_name"}));
   // What is to come counts down to its start in the game's own letters, spaced as the running
   // ones are.
   player.Tap(kEntrance);
@@ -81,8 +79,9 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   EXPECT_TRUE(player.SeesText("01D 23H"));
 }
 
-// A card's go says why its activity is closed: to one below its level, the level to reach; to one
-// who has reached it, that the activity is not running, as lucky day has yet to start.
+// A card's go says why its activity is closed: to one below its level, the level to reach, as a
+// running seafood day opens at era 30; to one who has reached it, that the activity is not
+// running, as lucky day has yet to start.
 TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
   struct Case {
     int level;
@@ -90,6 +89,14 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
     const char* said;
     const char* unsaid;
   };
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto activity = MakeRef<protos::ActivityInfo>();
+    activity->activityType = static_cast<int>(ActivityType::SeafoodDay);
+    activity->icon = 102;
+    activity->startTime = farmer.Now() - 1000;
+    activity->endTime = farmer.Now() + 24 * 60 * 60 * 1000;
+    farmer.Part<sandbox::ActivitySchedule>().announced.push_back(activity);
+  });
   player.EnterIsland();
   player.Wait(65);
   for (const Case& test : {Case{1, "Seafood Day", "Reach era 30 to join in", "not running"},

@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/game_app.h"
+#include "core/timer.h"
 #include "tests/support/journey.h"
 #include "tests/support/monkey.h"
 
@@ -25,6 +27,17 @@ TEST_F(MonkeyJourney, RandomPlayOnABadNetworkBreaksNothing) {
   const auto seed = static_cast<uint64_t>(FromEnvironment("THORNVALE_MONKEY_SEED", 1));
   const auto actions = static_cast<int>(FromEnvironment("THORNVALE_MONKEY_ACTIONS", 250));
   Monkey(player, server, seed, FromEnvironment("THORNVALE_MONKEY_TROUBLE", 1)).Play(actions);
+}
+
+// A login falls quiet for a moment before it hands the island over, which a settle waits out
+// when the game goes back to its login of itself after the island was found.
+TEST_F(MonkeyJourney, SettlesOnTheIslandOfALoginThatBeganMeanwhile) {
+  player.EnterIsland();
+  Monkey monkey(player, server, 1);
+  Timer::OpenOneTimerWithSecond(
+      0.1f, {kNoOwner, [](const Payload&) { GameApp::Instance()->QuitGameToLogin(true); }});
+  monkey.Settle();
+  EXPECT_TRUE(JourneyPlayer::IslandIsPlayable());
 }
 
 }  // namespace

@@ -458,9 +458,7 @@ void Monkey::Settle() {
   _server.Release();
   RequireTheIsland();
   RequireAWayOut();
-  // A way out may have been a restart, which goes back through the login.
-  RequireTheIsland();
-  _player.WaitUntilQuiet();
+  RequireQuietOnTheIsland();
   RequireNoNewFaults();
   RequireTheServersState();
   Report("settled");
@@ -486,6 +484,19 @@ void Monkey::RequireTheIsland() {
     Fail(fmt::format("the island does not come back; open are {}",
                      fmt::join(screen_search::OpenViews(), ", ")));
   }
+}
+
+// A way out may have been a restart, and the game may go back through the login of itself. A
+// login falls quiet for a moment before it hands the island over and applies what it fetched, so
+// only a quiet network on a settled island is calm.
+void Monkey::RequireQuietOnTheIsland() {
+  for (int attempt = 0; attempt < kPressesToLeave; ++attempt) {
+    RequireTheIsland();
+    _player.WaitUntilQuiet();
+    if (IslandIsSettled()) return;
+    Note("wait for the login that began meanwhile");
+  }
+  Fail("the island does not stay settled while the network falls quiet");
 }
 
 void Monkey::RequireNoNewFaults() {

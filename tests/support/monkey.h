@@ -97,6 +97,7 @@ class Monkey {
 
   void RequireNoNewFaults();
   void RequireTheIsland();
+  void RequireQuietOnTheIsland();
   void RequireTheServersState();
   void RequireAWayOut();
   // Skips the close buttons whose paths are in `tried`.

@@ -36,6 +36,14 @@ void CollectComponents(const Node& node, std::vector<Component*>& all) {
   for (const Node* child : node.RawChildren()) CollectComponents(*child, all);
 }
 
+// The first other component of its node: a figure's picture, which its step writes.
+const Component* NeighbourOf(const Node& node, const Component& component) {
+  for (const Component* other : node.RawComponents()) {
+    if (other != &component) return other;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 SceneGraph& SceneGraph::Get() { return closing ? *closing : *graph; }
@@ -201,7 +209,8 @@ void SceneGraph::Enlist(Component& component) {
   for (const Tick tick : {kUpdate, kLateUpdate, kFixedUpdate, kStart}) {
     if ((component._idleIn | component._listedIn) & Bit(tick)) continue;
     component._listedIn |= Bit(tick);
-    _lists[tick].push_back({&component, component.RawNode()});
+    _lists[tick].push_back(
+        {&component, component.RawNode(), NeighbourOf(*component.RawNode(), component)});
   }
 }
 
@@ -236,16 +245,21 @@ void SceneGraph::Run(Tick tick) {
   }
 }
 
-// The component and its node's first line come straight from the list, and a stage later the
-// node's liveness record, which the component's handle to it reads. A step within the node's fence,
-// or one that moves a node whose transform has not been read since its last move, reads nothing
-// else of it and tells no one, so the components that hear moves are not asked for.
+// The component and its node's first line come straight from the list, with the line past the
+// base of its neighbour, where a figure's step sets its picture's draw order; a stage later the
+// node's liveness record, which the component's handle to it reads, and beside which those of its
+// components lie. A step within the node's fence, or one that moves a node whose transform has not
+// been read since its last move, reads nothing else of it and tells no one, so the components that
+// hear moves are not asked for.
 void SceneGraph::PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count) {
   constexpr size_t kStage = 4;
   const Listed* ahead = list.data() + i;
   if (i + 2 * kStage < count) {
     Prefetch(ahead[2 * kStage].component);
     Prefetch(ahead[2 * kStage].node);
+    if (const Component* neighbour = ahead[2 * kStage].neighbour) {
+      Prefetch(reinterpret_cast<const char*>(neighbour) + kCacheLine);
+    }
   }
   if (i + kStage < count) Prefetch(ahead[kStage].component->_nodeHandle.liveness().get());
 }

@@ -71,10 +71,12 @@ class SceneGraph {
   void Enlist(Component& component);
   void StartWaiting();
   // An entry of a frame's list: the node beside its component, so that a walk asks for both at
-  // once, not one after the other.
+  // once, not one after the other, and the node's first other component when it was listed, whose
+  // fields a step often writes. That one is only asked for, never read: it may be gone since.
   struct Listed {
     Component* component;
     Node* node;
+    const Component* neighbour;
   };
 
   static void PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count);

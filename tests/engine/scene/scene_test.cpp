@@ -193,6 +193,42 @@ TEST_F(SceneGraphTest, AFenceKeepsStepsWithinItQuiet) {
   }
 }
 
+// Steps on every frame into the counter beside it, as a figure sets its picture's draw order.
+struct Stepper : Component {
+  Handle<MoveCounter> beside;
+  int steps = 0;
+
+  void Update() override {
+    ++steps;
+    if (beside) ++beside->moves;
+  }
+};
+
+// The frame's walk looks ahead to what lies beside each component; what lay there and is freed,
+// or what comes later, must not change whom it calls or what they write.
+TEST_F(SceneGraphTest, StepsGoOnWhileWhatIsBesideThemComesAndGoes) {
+  std::vector<Handle<Stepper>> steppers;
+  for (int i = 0; i < 20; ++i) {
+    const Handle<Node> figure = Node::Create("figure");
+    const Handle<MoveCounter> picture = figure->Add<MoveCounter>();
+    steppers.push_back(figure->Add<Stepper>());
+    steppers.back()->beside = picture;
+  }
+  runtime.Step();
+  for (size_t i = 0; i < steppers.size(); i += 2) steppers[i]->Get<MoveCounter>()->DestroyNow();
+  runtime.StepFrames(2);
+  for (size_t i = 0; i < steppers.size(); i += 4) {
+    steppers[i]->beside = steppers[i]->GetNode()->Add<MoveCounter>();
+  }
+  runtime.Step();
+
+  for (size_t i = 0; i < steppers.size(); ++i) {
+    EXPECT_EQ(steppers[i]->steps, 4) << i;
+    const int moves = i % 4 == 0 ? 1 : i % 2 == 0 ? 0 : 4;
+    EXPECT_EQ(steppers[i]->beside ? steppers[i]->beside->moves : 0, moves) << i;
+  }
+}
+
 TEST_F(SceneGraphTest, DestroyWaitsForTheFrameOrItsDelay) {
   const Handle<Node> parent = Node::Create("parent");
   const Handle<Node> soon = Probed("soon", parent);

@@ -163,8 +163,12 @@ TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
     player.Tap(task(at, "ReceiveButton"));
     player.WaitUntilQuiet();
   }
-  // The last task lies below the list's fold.
-  player.Wheel(board + "TaskScroll", -3);
+  // The last task lies below the list's fold; a drag up over the tasks brings it into view.
+  const Rect list = ScreenRect(player.Find(board + "TaskScroll"));
+  const auto along = [&](float part) {
+    return ScreenPoint{list.center().x, list.y + list.height * part};
+  };
+  player.Drag(along(0.3f), {along(0.5f), along(0.7f), along(0.9f)});
   player.Wait(1);
   player.Tap(task(3, "ReceiveButton"));
   player.WaitUntilQuiet();

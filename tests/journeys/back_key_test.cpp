@@ -9,6 +9,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/history.h"
 #include "sandbox/sign_in.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/island.h"
@@ -525,12 +526,7 @@ TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
   player.Tap("EraUpgradeView/TitleTipsButton");
   player.Wait(0.2);
   ASSERT_TRUE(player.Sees("TipCommon"));
-  player.Back();
-  player.Wait(0.2);
-  EXPECT_FALSE(player.Sees("TipCommon"));
-  EXPECT_TRUE(player.Sees("EraUpgradeView"));
-  player.Back();
-  player.WaitUntilGone("EraUpgradeView");
+  back_steps::ShutInTurn(player, "TipCommon", "EraUpgradeView", 0.2);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "tables/Fishing.h"
+#include "tests/support/back_steps.h"
 #include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
@@ -134,12 +135,7 @@ TEST_F(FishingJourney, TheNetsHintShowsOnlyWhileANetIsLeft) {
 TEST_F(FishingJourney, TheBackKeyClosesTheCovesHelpBeforeTheCove) {
   player.Tap("CommonView/FishingBtn/mainBtn");
   player.WaitFor("FishingView/tipCloseButton");
-  player.Back();
-  player.Wait(1);
-  EXPECT_FALSE(player.Sees("FishingView/tipCloseButton"));
-  EXPECT_TRUE(player.Sees("FishingView/CloseBtn"));
-  player.Back();
-  player.WaitUntilGone("FishingView");
+  back_steps::ShutInTurn(player, "FishingView/tipCloseButton", "FishingView", 1);
 }
 
 TEST_F(FishingJourney, AFishsCompleteGoalPaysOnceFromTheFishBook) {

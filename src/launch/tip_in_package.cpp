@@ -6,6 +6,7 @@
 #include "engine/assets/template.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
+#include "launch/package_tip.h"
 #include "sdk/sdk_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_records.h"
@@ -187,5 +188,17 @@ void TipCommonInPackage::ShowTip(const std::string&, bool isCanAutoClose, const 
 
 void TipCommonInPackage::HideTip() { HideIfAllowed(*s_onlyPanel<TipCommonInPackage>); }
 void TipCommonInPackage::SetSibling() { BringToFront(*s_onlyPanel<TipCommonInPackage>); }
+
+void PackageTip::Show(const std::string& key, bool canAutoClose, const std::string& describe,
+                      Callback<> onButton) {
+  TipInPackage::ShowTip(key, canAutoClose, describe, std::move(onButton));
+}
+
+void PackageTip::ShowVersion(const std::string& key, bool canAutoClose, const std::string& describe,
+                             Callback<> onButton) {
+  TipInPackage::ShowVersionTip(key, canAutoClose, describe, std::move(onButton));
+}
+
+void PackageTip::Hide() { TipInPackage::HideTip(); }
 
 }  // namespace thornvale

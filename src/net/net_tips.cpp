@@ -1,7 +1,7 @@
 #include "net/net_tips.h"
 
 #include "core/game_app.h"
-#include "launch/tip_in_package.h"
+#include "launch/package_tip.h"
 #include "sdk/sdk_service.h"
 #include "services/localization/localization_service.h"
 
@@ -14,12 +14,14 @@ std::string Text(const std::string& key) {
 void RestartGame() { GameApp::Resolve<ISdkService>()->RestartGame(); }
 
 void OfferRestart(const std::string& label, const std::string& text, bool canAutoClose) {
-  TipInPackage::ShowTip(label, canAutoClose, text, &RestartGame);
+  PackageTip::Show(label, canAutoClose, text, &RestartGame);
 }
 
 void ShowVersionRefused() {
-  TipInPackage::ShowVersionTip("版本不对应", false, Text("login_version_error"),
-                               &ISdkService::JumpMarketShop);
+  PackageTip::ShowVersion("版本不对应", false, Text("login_version_error"),
+                          &ISdkService::JumpMarketShop);
 }
+
+void HideNotice() { PackageTip::Hide(); }
 
 }  // namespace thornvale::NetTips

@@ -10,5 +10,7 @@ void RestartGame();
 // `label` only names the occasion.
 void OfferRestart(const std::string& label, const std::string& text, bool canAutoClose = false);
 void ShowVersionRefused();
+// Hides the notice shown so, unless it was shown to stay.
+void HideNotice();
 
 }  // namespace thornvale::NetTips

@@ -11,7 +11,6 @@
 #include "engine/base/run_local.h"
 #include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
-#include "launch/tip_in_package.h"
 #include "net/http_tool.h"
 #include "net/net_loading.h"
 #include "net/net_manager.h"
@@ -52,7 +51,7 @@ void PingResp(const Bytes& reply, const ReplyCallback&, const ErrorCallback&) {
   ReportSignal(
       std::clamp<int64_t>(Clock::UnixMilliseconds() - probe->sentAt, 0, SignalInfo::kNoAnswer));
   NetLoading::Hide();
-  TipInPackage::HideTip();
+  NetTips::HideNotice();
 }
 
 void CountPing() {

@@ -37,14 +37,6 @@ RunLocal<std::map<std::pair<int, int>, int>> cacheDataTimes;
 
 int CurrentIsland() { return GameApp::Resolve<IInstanceDataModule>()->InstanceId(); }
 
-void BeginVisit(int64_t uid) {
-  IslandController& islands = IslandController::Instance();
-  islands.visitUid = uid;
-  const auto known = islands.GetVisitUserDataById(uid);
-  islands.SaveVisitUsersData(uid, known && known->isfavorite);
-  islands.islandMode = IslandMode::InOtherFarm;
-}
-
 // The visit has already emptied the island's modules, so home comes back from the reply cache.
 void GoHome() {
   GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(Utility::GetMajorCityId());
@@ -73,7 +65,7 @@ void RequestData::RequestOtherMapData(Callback<> cb, int64_t uid) {
   protos::GetPlayerData_C request;
   request.uid = uid;
   NetManager::Post(request, {kNoOwner, [cb](const Ref<protos::GetPlayerData_S>& reply) {
-                               BeginVisit(reply->uid);
+                               IslandController::Instance().BeginVisit(reply->uid);
                                cb();
                              }});
 }

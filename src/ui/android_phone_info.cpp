@@ -9,7 +9,6 @@
 #include "sdk/sdk_service.h"
 #include "ui/base_ui_view.h"
 #include "ui/common/tip.h"
-#include "ui/common/tips/tip_control.h"
 #include "ui/ui_service.h"
 #include "ui/view_lists.h"
 #include "ui/view_records.h"
@@ -60,7 +59,7 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
   // A hover tip stands over every view, so it goes first, and alone.
-  if (TipControl::DisposeShownTip() || AnswerAnOpenQuestion()) return;
+  if (Tip::CloseHoverTip() || AnswerAnOpenQuestion()) return;
   if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
   if (Game::UI()->HasOpenView()) return;

@@ -27,6 +27,7 @@
 #include "ui/effects/effect_handler.h"
 #include "ui/effects/spine_tools.h"
 #include "util/node_extensions.h"
+#include "world/camera/auto_hide_or_show_spint.h"
 #include "world/objects/bomb_event.h"
 #include "world/objects/boom_utility.h"
 #include "world/scenery/map_marks.h"

@@ -19,6 +19,7 @@
 #include "ui/common/tip_queue.h"
 #include "ui/common/tips/item_tips.h"
 #include "ui/common/tips/mask_tips.h"
+#include "ui/common/tips/tip_control.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -171,6 +172,8 @@ void Tip::ItemTip(const std::string& title, const std::string& content, const st
                   CurrencyType currencyId, Callback<> confirmCb, Callback<> cancellCb) {
   ShowIconPopup(title, content, btnTxt, CurrencyEx::GetIconPath(currencyId), confirmCb, cancellCb);
 }
+
+bool Tip::CloseHoverTip() { return TipControl::DisposeShownTip(); }
 
 void Tip::CommonMaskTip(Vec3 pos) {
   OpenView<thornvale::CommonMaskTip>()->CutMaskHole(pos, 100, 100);

@@ -90,6 +90,8 @@ class Tip {
   static void ItemTip(const std::string& title, const std::string& content,
                       const std::string& btnTxt, CurrencyType currencyId, Callback<> confirmCb,
                       Callback<> cancellCb);
+  // Closes the hover tip showing, if any, as the next touch would. False when none shows.
+  static bool CloseHoverTip();
   // Draw the eye to a world position of the interface.
   static void CommonMaskTip(Vec3 pos);
   static void CommonMaskEffTip(Vec3 pos);

@@ -9,7 +9,6 @@
 namespace thornvale {
 
 void RegisterEffects(ClassRegistry& registry) {
-  registry.Add<AutoHideOrShowSpint>();
   registry.Add<Auto_Destroy>();
   registry.Add<Auto_UnSawnGo>();
   registry.Add<BezierMono>();

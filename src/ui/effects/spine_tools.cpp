@@ -6,7 +6,6 @@
 #include "engine/anim/tween.h"
 #include "services/resources/resources_service.h"
 #include "tables/Ground.h"
-#include "world/camera_controller.h"
 
 namespace thornvale {
 namespace {
@@ -129,9 +128,6 @@ void ResetAnimation::OnEnable() {
   const auto skeleton = Get<Skeleton>();
   if (skeleton && mResetWhenStart) skeleton->SetAnimation(0, mAnimation, true);
 }
-
-void AutoHideOrShowSpint::OnEnable() { CameraController::AddHideOrShowBehaviour(Get<Skeleton>()); }
-void AutoHideOrShowSpint::OnDisable() { CameraController::RmHideOrShowBehaviour(Get<Skeleton>()); }
 
 void ButtonAnimation::OnPointerClick(PointerEvent&) { Get<ClipPlayer>()->Restart(clip); }
 

@@ -82,13 +82,6 @@ class ResetAnimation : public Component {
   void OnEnable() override;
 };
 
-// Lets the camera stop its node's skeleton while that is out of sight.
-class AutoHideOrShowSpint : public Component {
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-};
-
 // Plays a clip of its node's animator at each click.
 class ButtonAnimation : public Component, public PointerClickHandler {
  public:

@@ -27,8 +27,8 @@
 #include "tables/KillTime.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
-#include "ui/effects/spine_tools.h"
 #include "util/ui_util.h"
+#include "world/camera/auto_hide_or_show_spint.h"
 #include "world/on_tap_down.h"
 #include "world/world_util.h"
 

@@ -184,6 +184,13 @@ void IslandController::SaveVisitUsersData(int64_t uid, bool isfav) {
   Game::Storage()->UserSave(StorageTag::VisitOtherUserData, visited);
 }
 
+void IslandController::BeginVisit(int64_t uid) {
+  visitUid = uid;
+  const auto known = GetVisitUserDataById(uid);
+  SaveVisitUsersData(uid, known && known->isfavorite);
+  islandMode = IslandMode::InOtherFarm;
+}
+
 void IslandController::Init() {
   if (_init) return;
   _init = true;

@@ -40,6 +40,8 @@ class IslandController : public Singleton<IslandController> {
   std::optional<VisitOtherData> GetVisitUserDataById(int64_t uid);
   // Marks a player visited before as a favourite or not, or adds a new one, and keeps the list.
   void SaveVisitUsersData(int64_t uid, bool isfav);
+  // Begins a visit to that player's farm, whom the list of visited players keeps.
+  void BeginVisit(int64_t uid);
   void ChangeMode(IslandMode mode) { islandMode = mode; }
   IslandMode GetMode() const { return islandMode; }
   bool IsReady() const { return isReady; }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "activities/activity_type.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,7 @@
 #include "tests/support/fishing_cove.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
 #include "world/beach/fish_group_controller.h"
 
@@ -35,6 +37,19 @@ class FishingJourney : public Journey {
     server.Give(sandbox::Items(kNet, 2));
     player.EnterIsland();
     player.WaitUntilQuiet();
+  }
+
+  // The steps of the reward bar that the edge of its window cuts in two.
+  static std::vector<std::string> StepsCut() {
+    std::vector<std::string> cut;
+    const Rect window =
+        ScreenRect(screen_search::FindAll("FishingView/RewardScroll/Viewport").at(0));
+    for (const Handle<Node>& step : screen_search::FindAll("FishingView/RewardGroup/*")) {
+      const Rect whole = ScreenRect(step);
+      const float seen = whole.Intersection(window).width;
+      if (seen > 0.5f && seen < whole.width - 0.5f) cut.push_back(step->Path());
+    }
+    return cut;
   }
 
   static ScreenPoint Shoal() {
@@ -60,6 +75,7 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   // The reward bar starts empty, working on its first step.
   EXPECT_EQ(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"), "0");
   EXPECT_EQ(player.Reads("FishingView/RewardGroup/Step/ValueTxt1"), "0/100");
+  EXPECT_THAT(StepsCut(), testing::IsEmpty());
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.

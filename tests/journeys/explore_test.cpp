@@ -123,6 +123,15 @@ TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {
   player.Shot("left during a fight");
 }
 
+TEST_F(ExploreJourney, LeavingAsAnAreaIsEnteredTakesItsBannerAlong) {
+  StartAndRestart();
+  OpenTheExpedition();
+  player.WaitFor("ExploreTitleView/Bg", 60);
+  player.Tap("ExploreMainView/CloseBtn");
+  player.WaitUntilGone("ExploreMainView");
+  EXPECT_FALSE(player.Sees("ExploreTitleView"));
+}
+
 // The road goes on under the finds, and a fight that it meets there plays under them too: its
 // band and its wipes never hide what the player must read and take.
 TEST_F(ExploreJourney, AFightMetWhileTheFindsAreShownPlaysUnderThem) {

@@ -38,6 +38,7 @@ namespace {
 constexpr char kViewKey[] = "ExploreMainView";
 constexpr char kEventViewKey[] = "ExploreEventView";
 constexpr char kFightingViewKey[] = "ExploreFightingView";
+constexpr char kTitleViewKey[] = "ExploreTitleView";
 constexpr char kLightningOrigin[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_d";
 constexpr char kLightningConnect[] = "Prefab/Effect/uitx_tanxian_shandianlianjie_x";
 constexpr Vec2 kWorldPictureSize{1920, 640};
@@ -332,7 +333,7 @@ void ExploreMainView::ClearAll() {
 void ExploreMainView::OnAreaEntered() {
   if (const auto area = _explore->CurRunningAreaStream()) {
     if (const auto row = Explore_Chapter::Get(area->AreaId()))
-      OpenView("ExploreTitleView", Game::LocalizationService()->GetRawString(row->name));
+      OpenView(kTitleViewKey, Game::LocalizationService()->GetRawString(row->name));
   }
   ClearAll();
   const Ref<ExploreSlotMachineData> next = NextSlotMachine();
@@ -378,9 +379,10 @@ void ExploreMainView::onClose() {
   if (_worldAssets) _worldAssets->Destroy();
   _eventView = nullptr;
   // The views that stand over the expedition go with it: a fight left under way would go on
-  // playing its band over the island.
+  // playing its band over the island, and an area's banner would name it there.
   CloseView(kEventViewKey);
   CloseView(kFightingViewKey);
+  CloseView(kTitleViewKey);
   _worldAssets = {};
   for (const auto& button :
        {_diSprintBtn, _closeBtn, _inventoryBtn, _stSprintBtn, _skipSprintBtn, _closeBg}) {

@@ -4,8 +4,10 @@
 
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "tests/support/building_editor.h"
 #include "tests/support/journey.h"
 #include "tests/support/monkey.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -38,6 +40,20 @@ TEST_F(MonkeyJourney, SettlesOnTheIslandOfALoginThatBeganMeanwhile) {
       0.1f, {kNoOwner, [](const Payload&) { GameApp::Instance()->QuitGameToLogin(true); }});
   monkey.Settle();
   EXPECT_TRUE(JourneyPlayer::IslandIsPlayable());
+}
+
+// The editor asks at back whether to keep a change, and back shuts the question again: the settle
+// goes round that circle no more than once, and leaves by the question's answers.
+TEST_F(MonkeyJourney, LeavesAPanelWhoseBackAsksAQuestionThatBackShuts) {
+  constexpr Vec2i kScarecrow{27, 140};
+  player.EnterIsland();
+  EnterBuildingEditor(player);
+  player.Tap("dialog_edit/ModeBtns/clearModeBtn");
+  player.Wait(0.3);
+  player.Tap(kScarecrow);
+  player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("dialog_edit"));
 }
 
 }  // namespace

@@ -531,12 +531,17 @@ void Monkey::RequireAWayOut() {
   bool backHelps = true;
   // A question's close button may keep the panel behind it open, so its other answers come next.
   std::set<std::string> tried;
+  // Back may go round in a circle, as in a panel that asks at back whether to keep a change and
+  // shuts its question at the next back: a screen met again where back was pressed is left by the
+  // question's answers.
+  std::set<std::vector<std::string>> backedFrom;
   for (int press = 0; press < kPressesToLeave && AViewIsOpen(); ++press) {
     const size_t open = screen_search::OpenViews().size();
     const std::vector<std::string> before = ViewsInTheWay();
     std::string tapped;
     if (backHelps) {
       Note("leave by the back key");
+      backedFrom.insert(before);
       _player.Back();
     } else if (const Handle<Node> button = WayOut(tried)) {
       tapped = button->Path();
@@ -553,8 +558,9 @@ void Monkey::RequireAWayOut() {
     if (!tapped.empty()) tried.insert(tapped);
     // A view that came in meanwhile, as one that waited for the server, has not met back yet.
     const auto isNew = [&](const std::string& key) { return std::ranges::count(before, key) == 0; };
-    backHelps = std::ranges::any_of(ViewsInTheWay(), isNew) ||
-                (backHelps && screen_search::OpenViews().size() < open);
+    backHelps = (std::ranges::any_of(ViewsInTheWay(), isNew) ||
+                 (backHelps && screen_search::OpenViews().size() < open)) &&
+                !backedFrom.contains(ViewsInTheWay());
   }
   if (AViewIsOpen()) {
     Fail(fmt::format("no way out of {}", fmt::join(screen_search::OpenViews(), ", ")));

@@ -4,7 +4,10 @@
 
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "modes/mine/mine_data_module.h"
 #include "tests/support/building_editor.h"
+#include "tests/support/building_sight.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/monkey.h"
 #include "ui/ui_service.h"
@@ -54,6 +57,20 @@ TEST_F(MonkeyJourney, LeavesAPanelWhoseBackAsksAQuestionThatBackShuts) {
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("dialog_edit"));
+}
+
+// Back in the mine does nothing while the miner digs, and its end button leaves once it is done.
+TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
+  player.EnterIsland();
+  player.Tap(PictureOf(island::kMine));
+  player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  player.WaitFor("RoleMineView/MineGridRoot/*[0]");
+  player.WaitUntilQuiet();
+  const int aboveTheEntrance = 2 * GameApp::Resolve<IMineDataModule>()->Height() + 1;
+  player.Tap("RoleMineView/MineGridRoot/*[" + std::to_string(aboveTheEntrance) + "]");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("RoleMineView"));
 }
 
 }  // namespace

@@ -602,6 +602,10 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
       return button;
     }
   }
+  // The mine saves its digs and closes at its end button, as at back once the miner stands still.
+  for (const Handle<Node>& button : buttons) {
+    if (button->name == "EndBtn") return button;
+  }
   return {};
 }
 

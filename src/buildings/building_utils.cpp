@@ -2,11 +2,11 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_update_utils.h"
 #include "buildings/cell_text.h"
 #include "characters/mc_avatar.h"
-#include "config/building_lock_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/constants/c_path.h"
 #include "engine/anim/skeleton.h"

@@ -2,8 +2,8 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "farm/store/skip_farm_store_data.h"

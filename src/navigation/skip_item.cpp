@@ -14,7 +14,6 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "config/crop_cfg.h"
-#include "config/kill_time_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"
@@ -46,6 +45,7 @@
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
+#include "world/beach/kill_time_cfg.h"
 #include "world/world_util.h"
 
 namespace thornvale {

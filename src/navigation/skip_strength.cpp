@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "buildings/building_data_module.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
-#include "config/building_lock_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"

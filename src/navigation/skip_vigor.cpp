@@ -1,7 +1,6 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/building_data_module.h"
-#include "config/building_lock_cfg.h"
-#include "config/kill_time_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"
@@ -14,6 +13,7 @@
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/beach/beach_controller.h"
+#include "world/beach/kill_time_cfg.h"
 
 namespace thornvale {
 namespace {

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "config/cfg_util.h"
 #include "config/common_cfg.h"
 #include "config/crop_cfg.h"
 #include "config/farm_store_cfg.h"
-#include "config/kill_time_cfg.h"
 #include "config/short_name.h"
 #include "config/tile_cfg.h"
 #include "config/vi_gift_cfg.h"
@@ -19,6 +18,7 @@
 #include "tables/Unlock.h"
 #include "tests/support/fake_users.h"
 #include "tests/support/replace_table.h"
+#include "world/beach/kill_time_cfg.h"
 
 namespace thornvale {
 namespace {

@@ -1,7 +1,7 @@
 // The questions that features ask about the records.
 
 #include "buildings/building_data_module_impl.h"
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/log.h"
 #include "engine/base/parse.h"

@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_total_data.h"
 #include "buildings/cell_text.h"
@@ -9,7 +10,6 @@
 #include "buildings/tags/building_limited_time_tag.h"
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/timed_building_data.h"
-#include "config/building_lock_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "instances/instance_data_module.h"

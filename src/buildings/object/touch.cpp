@@ -2,9 +2,9 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
 #include "buildings/tags/building_tag.h"
-#include "config/building_lock_cfg.h"
 #include "config/common_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const.h"

@@ -4,12 +4,12 @@
 
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_update_utils.h"
 #include "buildings/building_utils.h"
 #include "buildings/red/red_const.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/upgrade/building_updata_data_module.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"

@@ -2,8 +2,8 @@
 
 #include "activities/shop_mall/shop_mall_rows.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/red/red_util.h"
-#include "config/building_lock_cfg.h"
 #include "config/farm_store_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const_enums.h"

@@ -2,10 +2,10 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
 #include "buildings/repair/repari_building_net_helper.h"
 #include "buildings/tags/tag_tools.h"
-#include "config/building_lock_cfg.h"
 #include "core/data_manager.h"
 #include "core/serializable_data.h"
 #include "core/timer.h"

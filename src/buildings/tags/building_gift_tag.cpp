@@ -2,9 +2,9 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/gift_building_data.h"
 #include "buildings/tags/tag_tools.h"
-#include "config/building_lock_cfg.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "player/assets_extension.h"

@@ -2,10 +2,10 @@
 
 #include "activities/ad_vip/ad_vip.h"
 #include "activities/scraps/scraps_data.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "buildings/tags/tag_tools.h"
-#include "config/building_lock_cfg.h"
 #include "core/data_manager.h"
 #include "guide/guide_service.h"
 #include "player/assets_extension.h"

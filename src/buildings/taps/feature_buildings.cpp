@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "buildings/cell_text.h"
@@ -10,7 +11,6 @@
 #include "buildings/tags/building_gift_tag.h"
 #include "buildings/tags/tag_shortcuts.h"
 #include "buildings/taps/tap_steps.h"
-#include "config/building_lock_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/time_util.h"

@@ -2,10 +2,10 @@
 
 #include "buildings/building_data_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "buildings/taps/tap_steps.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/farm_event.h"

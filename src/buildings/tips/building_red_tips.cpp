@@ -4,10 +4,10 @@
 
 #include "account/achievements/achievement_module.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/tips/farm_building_red_tip.h"
-#include "config/building_lock_cfg.h"
 #include "modes/merge/merge_game_red_tip.h"
 #include "tables/BuildingGift.h"
 #include "util/node_extensions.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_util.h"
@@ -8,7 +9,6 @@
 #include "buildings/tips/farm_building_red_tip.h"
 #include "buildings/tips/help_bubbles.h"
 #include "buildings/tips/special_building_bubbles.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/timer.h"
 #include "edit/edit_mode_manager.h"

@@ -1,7 +1,7 @@
 #include "buildings/tips/feed_order_bubble.h"
 
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_utils.h"
-#include "config/building_lock_cfg.h"
 #include "config/common_cfg.h"
 #include "engine/anim/tween.h"
 #include "farm/factory/factory_data_module.h"

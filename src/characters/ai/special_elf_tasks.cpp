@@ -1,5 +1,6 @@
 #include "characters/ai/special_elf_tasks.h"
 
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "characters/animator_controller.h"
@@ -10,7 +11,6 @@
 #include "characters/farm_elf_walker.h"
 #include "characters/mc_avatar.h"
 #include "characters/sub_world_4_farm_elf.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"

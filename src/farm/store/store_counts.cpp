@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "buildings/building_data_module.h"
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "player/user_data.h"

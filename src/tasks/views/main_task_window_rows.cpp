@@ -4,10 +4,10 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/repair/repair_building_data_module.h"
 #include "buildings/repair/views/repair_building_view.h"
 #include "buildings/upgrade/building_updata_data_module.h"
-#include "config/building_lock_cfg.h"
 #include "core/data_manager.h"
 #include "engine/anim/skeleton.h"
 #include "engine/base/parse.h"

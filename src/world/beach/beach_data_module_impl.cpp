@@ -1,10 +1,10 @@
 #include "world/beach/beach_data_module_impl.h"
 
-#include "config/kill_time_cfg.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/map_records.h"
 #include "tables/KillTime.h"
+#include "world/beach/kill_time_cfg.h"
 
 namespace thornvale {
 namespace {

@@ -2,10 +2,10 @@
 // locked ground, or a move of the camera.
 #include "buildings/building_arrow_up.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_utils.h"
 #include "characters/farm_elf_ai_controller.h"
-#include "config/building_lock_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"

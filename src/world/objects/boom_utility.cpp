@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
-#include "config/building_lock_cfg.h"
 #include "engine/assets/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/node.h"

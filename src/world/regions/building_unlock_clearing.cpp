@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/tags/building_unlock_tag.h"
@@ -8,7 +9,6 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/animator.h"

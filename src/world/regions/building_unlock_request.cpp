@@ -1,10 +1,10 @@
 #include <algorithm>
 
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/skins/views/building_book_view.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/anim/tween.h"

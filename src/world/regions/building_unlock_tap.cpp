@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module_impl.h"
 #include "buildings/building_event.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_manager.h"
 #include "buildings/building_model.h"
 #include "buildings/gift_building_data.h"
@@ -11,7 +12,6 @@
 #include "buildings/tags/building_unlock_tag.h"
 #include "buildings/tags/cd_building_tag.h"
 #include "buildings/timed_building_data.h"
-#include "config/building_lock_cfg.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "edit/edit_mode_manager.h"

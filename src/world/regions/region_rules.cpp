@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "buildings/building_event.h"
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/game.h"
 #include "core/log.h"

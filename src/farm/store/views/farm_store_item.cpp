@@ -3,9 +3,9 @@
 #include <set>
 
 #include "buildings/building_data.h"
+#include "buildings/building_lock_cfg.h"
 #include "buildings/building_picture.h"
 #include "buildings/red/red_util.h"
-#include "config/building_lock_cfg.h"
 #include "config/farm_store_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/game_app.h"

@@ -1,6 +1,6 @@
 #include "world/regions/views/building_unlock_view.h"
 
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 #include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "player/assets_extension.h"

@@ -1,4 +1,4 @@
-#include "config/kill_time_cfg.h"
+#include "world/beach/kill_time_cfg.h"
 
 #include "core/game_app.h"
 #include "engine/base/parse.h"

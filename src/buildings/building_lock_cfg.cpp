@@ -1,4 +1,4 @@
-#include "config/building_lock_cfg.h"
+#include "buildings/building_lock_cfg.h"
 
 #include "buildings/building_data_module.h"
 #include "buildings/gift_building_data.h"

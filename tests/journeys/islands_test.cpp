@@ -152,6 +152,15 @@ TEST_F(IslandsJourney, TheIslandsButtonShowsTheMainLineAndEntersAnIslandInItsOwn
   OpenIslands();
   player.Shot("islands from willow");
   EXPECT_FALSE(player.Sees("InstanceEntryView/GoHomeButton/Current"));
+  // The island the player is on keeps its go, which only puts the list away.
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  player.WaitUntilGone("InstanceEntryView");
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(Islands()->IsSwitching);
+  EXPECT_EQ(Islands()->InstanceId(), kWillow);
+  EXPECT_EQ(server.Count<protos::SwitchInstanceReqData_C>(), 0);
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+  OpenIslands();
   GoHomeFromTheCache(home);
   player.Shot("home");
 }

@@ -1,8 +1,8 @@
 // The ranking seasons: activities of the schedule that share a season id run one a day. Board
-// orders, harvests, fish landed and the ranking building's exchanges earn the running day's
-// points. Beside the seasons a produce day ranks the goods collected and a visiting week the likes
-// given. The player stands in a group of robots, each day's milestones pay once, and once a day has
-// ended its rank reward waits to be claimed, once.
+// orders, harvests, fish landed, energy gained and the ranking building's exchanges earn the
+// running day's points. Beside the seasons a produce day ranks the goods collected and a visiting
+// week the likes given. The player stands in a group of robots, each day's milestones pay once,
+// and once a day has ended its rank reward waits to be claimed, once.
 #include "sandbox/rankings.h"
 
 #include <algorithm>
@@ -36,10 +36,13 @@ constexpr int kFishingActivity = 47;
 constexpr int kHarvestDay = 11;
 constexpr int kProduceDay = 12;
 constexpr int kHomeLike = 18;
+constexpr int kLuckyDay = 32;
 // The points of one like.
 constexpr int kLikePoints = 1801;
 // The points of one fish landed.
 constexpr int kFishPoints = 901;
+// The points of one energy gained.
+constexpr int kEnergyPoints = 3201;
 // The points of one board order.
 constexpr int kBoardOrderPoints = 1001;
 // The ranking building, and the free ground of the home island where it stands.
@@ -217,6 +220,14 @@ void OnFishLanded(Player& player, FishLanded&) {
     Earn(player, kAnglingChampion, row->Integral);
 }
 
+// A lucky day's milestones pay no energy, so that paying one never earns more points.
+void OnEnergyGained(Player& player, AssetChanged& changed) {
+  const Asset& gain = changed.change;
+  if (gain.kind != kCurrencyAsset || gain.cid != kEnergy || gain.num <= 0) return;
+  if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kEnergyPoints))
+    Earn(player, kLuckyDay, row->Integral * gain.num);
+}
+
 void OnLikeGiven(Player& player, LikeGiven&) {
   if (const auto row = player.FindRow<thornvale::ActivityIntegral_Integral>(kLikePoints))
     Earn(player, kHomeLike, row->Integral);
@@ -318,6 +329,7 @@ const Feature kRankings("rankings", [](Registry& registry) {
   registry.On(OnGoodsCollected);
   registry.On(OnLikeGiven);
   registry.On(OnFishLanded);
+  registry.On(OnEnergyGained);
   registry.Route(SendRewards);
   registry.Route(ClaimReward);
   registry.Route(GroupPersons);

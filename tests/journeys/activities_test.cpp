@@ -2,6 +2,7 @@
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "protos/all.h"
+#include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
 
@@ -58,8 +59,10 @@ TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCount
   EXPECT_GE(server.Count<protos::GetAllActivity_C>(), 1);
 }
 
-// Until the festival has opened, the center lists it as what comes first, and then lucky day.
+// Until the festival has opened, the center lists it as what comes first, and then lucky day, the
+// day of a ranking season.
 TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
+  server.Arrange(sandbox::OpenRankingSeasons);
   player.EnterIsland();
   const auto names = [&] {
     std::vector<std::string> listed;
@@ -76,7 +79,7 @@ TEST_F(ActivityJourney, TheCenterListsWhatRunsAndOnlyTheFirstOfWhatIsToCome) {
   player.Tap(kEntrance);
   player.WaitFor("ActivityCenterView");
   player.Wait(1);
-  EXPECT_TRUE(player.SeesText("01D 23H"));
+  EXPECT_TRUE(player.SeesText("02D 00H"));
 }
 
 // A card's go says why its activity is closed: to one below its level, the level to reach, as a
@@ -89,6 +92,7 @@ TEST_F(ActivityJourney, TheGoOfAClosedActivitySaysWhyItIsClosed) {
     const char* said;
     const char* unsaid;
   };
+  server.Arrange(sandbox::OpenRankingSeasons);
   server.Arrange([](sandbox::Player& farmer) {
     const auto activity = MakeRef<protos::ActivityInfo>();
     activity->activityType = static_cast<int>(ActivityType::SeafoodDay);

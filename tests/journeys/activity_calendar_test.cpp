@@ -5,10 +5,12 @@
 #include "core/time_util.h"
 #include "engine/widgets/canvas.h"
 #include "protos/activity.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
 
 namespace thornvale {
 namespace {
@@ -17,12 +19,14 @@ constexpr int kActivityCenter = 43050394;
 constexpr int kCalendarLevel = 3;
 constexpr int kHoliday = 22;
 constexpr int kLotteryTicket = 36;
+constexpr int kLuckyDay = 32;
 constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
 constexpr char kCalendar[] = "ActivityCalendarView";
 
 class ActivityCalendarJourney : public Journey {
  protected:
-  // The fair has run since yesterday and ends tomorrow; the tickets come in two days for a day.
+  // The fair has run since yesterday and ends tomorrow; the tickets and a lucky day come in two
+  // days for a day.
   void ArrangeCalendar() {
     server.SetLevel(kCalendarLevel);
     server.Arrange([](sandbox::Player& farmer) {
@@ -37,6 +41,8 @@ class ActivityCalendarJourney : public Journey {
                          .startTime = now + 2 * kDayMs,
                          .endTime = now + 3 * kDayMs,
                          .giftGroupId = 1});
+      entries.push_back(
+          {.activityType = kLuckyDay, .startTime = now + 2 * kDayMs, .endTime = now + 3 * kDayMs});
     });
   }
   std::string Row(int row, const std::string& part) {
@@ -97,6 +103,52 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
   // The pier's visitors wait in a line at the centre's foot: a player taps the tent above them.
   player.Tap(PictureOf(island::kMeadow));
   player.WaitFor(kCalendar);
+}
+
+// Lucky day is a ranking day, the one day of a season of the sample's: once it runs, its go in the
+// calendar leads to the season's ranking, which stays open on that day.
+TEST_F(ActivityCalendarJourney, ARunningLuckyDaysGoOpensItsRanking) {
+  constexpr int kLuckyDayStart = 176400;
+  server.SetLevel(kCalendarLevel);
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::AddBuilding(farmer, kActivityCenter, island::kMeadow.x, island::kMeadow.y);
+  });
+  player.EnterIsland();
+  player.Restart(kLuckyDayStart + 60);
+  CloseTheLoginPopups(player);
+  player.Tap(PictureOf(island::kMeadow));
+  player.WaitFor(kCalendar);
+  player.Wait(0.5);
+  // The season's day comes after the rest of the schedule, below the rows in sight, its name cut to
+  // the width of its bar.
+  const Rect list = ScreenRect(player.Find(std::string(kCalendar) + "/MessageScrollbar/Viewport"));
+  const auto rowOfLuckyDay = [&]() -> std::optional<int> {
+    for (int row = 0; row < player.Count(std::string(kCalendar) + "/MessageScrollbar/Content/*");
+         ++row) {
+      const Rect cell = ScreenRect(player.Find(
+          std::string(kCalendar) + "/MessageScrollbar/Content/*[" + std::to_string(row) + "]"));
+      if (player.Reads(Row(row, "Content")).starts_with("Lucky D") && cell.y >= list.y &&
+          cell.y + cell.height <= list.y + list.height)
+        return row;
+    }
+    return std::nullopt;
+  };
+  for (int turns = 0; turns < 20 && !rowOfLuckyDay(); ++turns) {
+    player.Wheel(std::string(kCalendar) + "/MessageScrollbar", -1);
+    player.Wait(0.3);
+  }
+  const std::optional<int> row = rowOfLuckyDay();
+  ASSERT_TRUE(row);
+  player.Tap(Row(*row, "Btn"));
+  player.Wait(0.3);
+  player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
+  player.WaitUntilGone(kCalendar, 2);
+  player.WaitFor("RankingActivityView/TotalShow", 3);
+  player.Wait(2);
+  player.Shot("lucky day's ranking");
+  EXPECT_TRUE(player.Sees("RankingActivityView/TotalShow"));
+  EXPECT_TRUE(player.SeesText("Lucky Day"));
 }
 
 }  // namespace

@@ -408,7 +408,8 @@ TEST_F(RankingJourney, AfterTheSeasonTheNextLoginShowsItsRewardWhichOneClaimGran
   EnterTheSeason();
   FillABoardOrder();
   player.WaitUntilQuiet();
-  constexpr int kAfterTheSeason = 3 * 24 * 3600;
+  // Past the lucky day's season too, which the sample runs after the first.
+  constexpr int kAfterTheSeason = 3 * 24 * 3600 + 3 * 3600;
   player.Restart(kAfterTheSeason);
   player.WaitFor("ShowRankRewardView/collectButton", 10);
   player.Shot("rank reward");

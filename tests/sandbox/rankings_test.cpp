@@ -4,6 +4,7 @@
 
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
+#include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/server.h"
@@ -22,6 +23,8 @@ constexpr int kCheese = 1303;
 constexpr int kFishingDay = 901;
 constexpr int64_t kFishingDayStartMs = 345'600'000;
 constexpr int kSardine = 43030001;
+// The sample's lucky day, a season of its own once the first has been shown.
+constexpr int kLuckyDay = 3201;
 
 // Goods collected count on the produce day by their points each, likes given on the visiting week.
 TEST(RankingsSandbox, TheProduceDayCountsGoodsAndTheVisitingWeekLikes) {
@@ -96,6 +99,27 @@ TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
       player.Raise(FishLanded{kSardine});
     });
     EXPECT_EQ(score(), points) << startedAgoMs;
+  }
+}
+
+// Energy gained earns the lucky day's points while it runs, one a point, and nothing before it.
+TEST(RankingsSandbox, TheLuckyDayCountsTheEnergyGainedOnIt) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  for (const auto& [startedAgoMs, points] :
+       {std::pair{kTheirStartMs - 60'000, 0}, std::pair{kTheirStartMs + 60'000, 5}}) {
+    server.Arrange(client.uid, [startedAgoMs](Player& player) {
+      OpenRankingSeasons(player);
+      Profile(player).ageLevel = 6;
+      player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
+      Grant(player, Energy(5));
+      Grant(player, Currency(kCoins, 50));
+    });
+    int held = 0;
+    server.Inspect(client.uid,
+                   [&](Player& player) { held = player.Part<Rankings>().scores[kLuckyDay]; });
+    EXPECT_EQ(held, points) << startedAgoMs;
   }
 }
 

@@ -2,6 +2,7 @@
 // at its counts of days.
 #include "sandbox/sign_in.h"
 
+#include "protos/login.h"
 #include "protos/login_data.h"
 #include "protos/sign_in.h"
 #include "sandbox/rules/assets.h"
@@ -113,6 +114,16 @@ void StartCalendar(Player& player, EraReached&) {
   }
 }
 
+// A save that is past the calendar's era without having started one, as an old save or one raised
+// in its profile, is no new player: it gets the seven-day calendar at its login. One at that very
+// era starts with the newbie calendar, as on reaching it.
+void StartForASaveBeyondTheEra(Player& player, Login&) {
+  SignIn& sign = player.Part<SignIn>();
+  const int era = Profile(player).ageLevel;
+  if (sign.group != 0 || sign.held || era < kCalendarLevel) return;
+  sign.group = FirstGroupOf(player, era == kCalendarLevel ? kTyro : kSevenDay);
+}
+
 void SendAtLogin(Player& player, LoginData& login) {
   if (Profile(player).ageLevel < kCalendarLevel || player.Part<SignIn>().group == 0) return;
   auto info = MakeRef<protos::GetSignWithSevenDayInfo_S>();
@@ -124,6 +135,7 @@ const Feature kSignIn("sign_in", [](Registry& registry) {
   registry.Route(SendCalendar);
   registry.Route(Claim);
   registry.On(StartCalendar);
+  registry.On(StartForASaveBeyondTheEra);
   registry.On(SendAtLogin);
 });
 

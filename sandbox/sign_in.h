@@ -11,12 +11,16 @@ struct SignIn {
   int claimed = 0;            // Days of it claimed, from the first.
   int64_t lastClaimDay = -1;  // The day since the epoch of the last claim.
   int stageSignDay = 0;       // Days claimed in all calendars, along the stage track.
+  // A save beyond the calendar's era is given none at its login, as for journeys about other
+  // things; reaching the era still starts one.
+  bool held = false;
 
   void Fields(auto& visit) {
     visit("group", group);
     visit("claimed", claimed);
     visit("lastClaimDay", lastClaimDay);
     visit("stageSignDay", stageSignDay);
+    visit("held", held);
   }
 };
 

@@ -116,6 +116,36 @@ TEST_F(SignInJourney, ADayIsClaimedOnceFromItsCell) {
   EXPECT_FALSE(ChainRuns());
 }
 
+// A save that is past the newbie calendar's era without a calendar, as an old one raised in its
+// profile is, gets the seven-day calendar at its login; one at that very era, the newbie one.
+TEST_F(SignInJourney, ASaveThatHasPassedTheCalendarsEraGetsTheSevenDayCalendarAtItsLogin) {
+  constexpr int kSevenDayGroup = 2;
+  // Past the login popups' cool-down, so that each login shows its calendar.
+  constexpr double kAwaySeconds = 3 * 3600;
+  struct Case {
+    int era;
+    const char* view;
+    int group;
+  };
+  for (const Case& test : {Case{kCalendarLevel + 2, "SignView", kSevenDayGroup},
+                           Case{kCalendarLevel, kCalendar, kTyroGroup}}) {
+    SCOPED_TRACE(test.view);
+    server.SetLevel(test.era);
+    server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>() = {}; });
+    player.Restart(kAwaySeconds);
+    player.WaitFor(test.view);
+    player.Wait(1);
+    EXPECT_EQ(
+        server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::SignIn>().group; }),
+        test.group);
+    if (test.group == kSevenDayGroup) player.Shot("seven-day calendar of an old save");
+    player.Tap(std::string(test.view) + "/closeBtn");
+    player.WaitUntilGone(test.view);
+    player.WaitUntilQuiet();
+    EXPECT_EQ(DaysClaimed(), 1);
+  }
+}
+
 // The day turns while the game runs: the calendar is asked for again, and its next day opens.
 TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
   constexpr char kCollection[] = "TaskSignCollectionView";

@@ -12,6 +12,7 @@
 #include "sandbox/rankings.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/sign_in.h"
 
 namespace thornvale {
 namespace {
@@ -127,8 +128,9 @@ std::shared_ptr<HttpTransport> JourneyServer::Connect() {
 }
 
 // A journey's player is past the beginner guide, as an old save is, unless it arranges to meet it,
-// and has no mail until the journey sends some, no farm characters until it gives them, and no
-// ranking season until it opens one.
+// and has no mail until the journey sends some, no farm characters until it gives them, no ranking
+// season until it opens one, and no sign-in calendar until it reaches the calendar's era or starts
+// one.
 int64_t JourneyServer::Uid() {
   if (_uid == 0) {
     sandbox::Server& backend = Backend();
@@ -137,6 +139,8 @@ int64_t JourneyServer::Uid() {
     backend.Arrange(_uid, sandbox::EmptyMailbox);
     backend.Arrange(_uid, sandbox::SendFarmCharactersAway);
     backend.Arrange(_uid, sandbox::HoldRankingSeasons);
+    backend.Arrange(_uid,
+                    [](sandbox::Player& player) { player.Part<sandbox::SignIn>().held = true; });
   }
   return _uid;
 }

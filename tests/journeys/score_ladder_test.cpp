@@ -26,6 +26,19 @@ class ScoreLadderJourney : public Journey {
       Grant(farmer, sandbox::Items(scoreItem, score));
     });
   }
+
+  // Past the ladder shown at the login, its card in the activity center leads back to it.
+  void GoFromTheActivityCenter(const std::string& ladder, const std::string& close) {
+    player.EnterIsland();
+    player.WaitFor(ladder + "/" + close, 10);
+    player.Tap(ladder + "/" + close);
+    player.WaitUntilGone(ladder);
+    player.Tap("HudGiftAndActivityView/ActivityCenterBtn");
+    player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton");
+    player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+    player.WaitFor(ladder + "/ExpText", 5);
+    EXPECT_FALSE(player.Sees("ActivityCenterView"));
+  }
 };
 
 TEST_F(ScoreLadderJourney, TheTemplePlaysThePassedLevelsClaimsThemOnceAndReopensAtRest) {
@@ -147,6 +160,16 @@ TEST_F(ScoreLadderJourney, TheSanctuarysButtonShowsTheLevelOfTheScoreAndOpensThe
   player.Shot("the sanctuary's button");
   player.Tap(std::string(kButton) + "/PetSanctuaryBtn");
   player.WaitFor(std::string(kSanctuary) + "/ExpText", 5);
+}
+
+TEST_F(ScoreLadderJourney, TheTemplesCardInTheActivityCenterOpensTheTemple) {
+  Earned(14, 1401, 43040008, 0);
+  GoFromTheActivityCenter(kTemple, "CloseBtn");
+}
+
+TEST_F(ScoreLadderJourney, TheSanctuarysCardInTheActivityCenterOpensTheSanctuary) {
+  Earned(34, 3401, 43040012, 0);
+  GoFromTheActivityCenter(kSanctuary, "SureBtn");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "protos/sign_in.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -56,6 +57,13 @@ TEST_F(OperatingCenterJourney, TheHubListsATabForEachOpenEntryAndItsBadgesFollow
   player.Wait(4);
   EXPECT_EQ(server.Count<protos::TrySendRewardWithSign_C>(), 1);
   EXPECT_FALSE(player.Sees(badge));
+
+  // The toast of a day still to come rests below the page's title.
+  player.Tap(std::string(kCalendar) + "/Day2/Content");
+  player.Wait(1.5);
+  ASSERT_TRUE(player.SeesText("This gift opens tomorrow."));
+  player.Shot("toast in the hub");
+  EXPECT_FALSE(screen_search::ToastOver(player.Find(std::string(kCalendar) + "/TitleTxt/..")));
 }
 
 TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyClosesIt) {

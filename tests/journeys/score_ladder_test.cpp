@@ -27,16 +27,22 @@ class ScoreLadderJourney : public Journey {
     });
   }
 
-  // Past the ladder shown at the login, its card in the activity center leads back to it.
-  void GoFromTheActivityCenter(const std::string& ladder, const std::string& close) {
+  // Past the page shown at the login, the activity's card in the activity center leads back to it.
+  // A page without a close button of its own is left with the back key.
+  void GoFromTheActivityCenter(const std::string& page, const std::string& shown,
+                               const std::string& close = "") {
     player.EnterIsland();
-    player.WaitFor(ladder + "/" + close, 10);
-    player.Tap(ladder + "/" + close);
-    player.WaitUntilGone(ladder);
+    player.WaitFor(page + "/" + shown, 10);
+    if (close.empty()) {
+      player.Back();
+    } else {
+      player.Tap(page + "/" + close);
+    }
+    player.WaitUntilGone(page);
     player.Tap("HudGiftAndActivityView/ActivityCenterBtn");
     player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton");
     player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
-    player.WaitFor(ladder + "/ExpText", 5);
+    player.WaitFor(page + "/" + shown, 5);
     EXPECT_FALSE(player.Sees("ActivityCenterView"));
   }
 };
@@ -164,12 +170,28 @@ TEST_F(ScoreLadderJourney, TheSanctuarysButtonShowsTheLevelOfTheScoreAndOpensThe
 
 TEST_F(ScoreLadderJourney, TheTemplesCardInTheActivityCenterOpensTheTemple) {
   Earned(14, 1401, 43040008, 0);
-  GoFromTheActivityCenter(kTemple, "CloseBtn");
+  GoFromTheActivityCenter(kTemple, "ExpText", "CloseBtn");
 }
 
 TEST_F(ScoreLadderJourney, TheSanctuarysCardInTheActivityCenterOpensTheSanctuary) {
   Earned(34, 3401, 43040012, 0);
-  GoFromTheActivityCenter(kSanctuary, "SureBtn");
+  GoFromTheActivityCenter(kSanctuary, "ExpText", "SureBtn");
+}
+
+TEST_F(ScoreLadderJourney, ThePointsExchangesCardInTheActivityCenterOpensTheExchange) {
+  server.SetLevel(kLevel);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, 13, 1399); });
+  GoFromTheActivityCenter("IntegralActivityView", "IntegraText");
+}
+
+TEST_F(ScoreLadderJourney, TheSpendingGiftsCardInTheActivityCenterOpensTheGifts) {
+  server.SetLevel(kLevel);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto term = RunAlone(farmer, 15, 1599);
+    term->giftGroupId = 1501;
+    term->termIds = "1501|1502";
+  });
+  GoFromTheActivityCenter("CurrencyToScoreView", "scoreNumText", "closeButton");
 }
 
 }  // namespace

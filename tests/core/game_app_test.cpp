@@ -102,6 +102,20 @@ TEST_F(AppLife, ServicesStartByPriorityWithEverySetUpBeforeAnyLoaded) {
   EXPECT_EQ(GameApp::Instance(), &app);
 }
 
+// Each frame the services tick first and the data modules after them, each in its priority order.
+TEST_F(AppLife, ServicesThenDataModulesTickByPriority) {
+  registry.Add<Data<'y'>>(-1);
+  registry.Add<Data<'x'>>(3);
+  registry.Add<Service<'b'>>();
+  registry.Add<Service<'a'>>(1000);
+  app.StartUp();
+  app.StartUpWhenDownload();
+  Trace::Take();
+  app.Update();
+
+  EXPECT_THAT(Trace::Take(), ElementsAre("a Update", "b Update", "x Update", "y Update"));
+}
+
 TEST_F(AppLife, AFailedSetUpStopsTheServicesButNotTheStates) {
   registry.Add<Service<'a'>>();
   registry.AddLaunchState<Mode<'L'>>();

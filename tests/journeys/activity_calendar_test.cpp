@@ -4,6 +4,7 @@
 #include "core/storage_tag.h"
 #include "core/time_util.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "protos/activity.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/building_records.h"
@@ -11,6 +12,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -71,6 +73,11 @@ TEST_F(ActivityCalendarJourney, TheActivityCentreShowsTheWeekAndABarOpensTheActi
       ScreenRect(player.Find(std::string(kCalendar) + "/MessageScrollbar/Content/*[4]"));
   EXPECT_GE(last.y, list.y);
   EXPECT_LE(last.y + last.height, list.y + list.height);
+  // Every bar ends in its activity's picture.
+  const auto icons =
+      screen_search::FindAll(std::string(kCalendar) + "/MessageScrollbar/Content/*/Icon");
+  EXPECT_GE(icons.size(), 5u);
+  for (const Handle<Node>& icon : icons) EXPECT_TRUE(icon->Get<Image>()->sprite) << icon->Path();
   // The festival that opens a minute in has no stage of its own, and goes by its activity's name.
   EXPECT_FALSE(player.Sees(std::string(kCalendar) + "/MessageScrollbar/=0"));
   EXPECT_GE(Game::Storage()->UserLoad(StorageTag::ActivityCalendar, 0),

@@ -54,10 +54,15 @@ class ChristmasJourney : public FestivalJourney {
   int Bells() {
     return server.Look([](sandbox::Player& farmer) { return sandbox::Stock(farmer, kBell); });
   }
-  // Raises the current stage with its bells, tapping twice.
+  // Raises the current stage with its bells, tapping twice in one frame, the second tap coming
+  // while the first is on its way.
   void RaiseWithBells() {
+    server.Delay([](const JourneyServer::Send& send) {
+      return send.id == protos::TryGetFestivalReward_C::kId ? 0.05 : 0.0;
+    });
     player.DoubleTap(kCurrent + "buyButton");
     player.WaitUntilQuiet();
+    server.Delay([](const JourneyServer::Send&) { return 0.0; });
     player.Wait(2.5);
   }
 };

@@ -93,8 +93,9 @@ void PointerDispatcher::Follow(const Touch& touch) {
     Vec2 from = touch.position - touch.delta;
     for (const Vec2 point : touch.passed) from = Pass(pointer, from, point);
     if (began) {
+      pointer.pressedAt = touch.time;
       Reach(pointer, touch.position, {}, true);
-    } else {
+    } else if (!CameWithThePress(pointer, touch)) {
       Pass(pointer, from, touch.position);
     }
   }
@@ -102,6 +103,14 @@ void PointerDispatcher::Follow(const Touch& touch) {
     Release(pointer, cancelled);
     _pointers.erase(touch.fingerId);
   }
+}
+
+// A quick click is handed over whole between two frames and shown over two, yet the finger came up
+// on what the screen showed before the press's frame: the release lands where the press found it,
+// though that frame moved or covered it, as a column that turns its order over may.
+bool PointerDispatcher::CameWithThePress(const Pointer& pointer, const Touch& touch) {
+  return touch.phase == TouchPhase::Ended && touch.delta == Vec2{} &&
+         touch.time <= pointer.pressedAt;
 }
 
 // A quick mouse is seen at points far apart; what is dragged crosses the stretch between two in

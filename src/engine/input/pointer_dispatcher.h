@@ -66,6 +66,7 @@ class PointerDispatcher {
     PointerEvent event;
     Handle<Node> clickable;
     std::vector<Handle<Node>> entered;  // Innermost first.
+    double pressedAt = 0;               // When the window saw the press, on the real clock.
   };
 
   template <class Handler>
@@ -76,6 +77,7 @@ class PointerDispatcher {
   static Handle<Node> FindNearest(Handle<Node> object, Test test);
 
   Hit FrontHit(Vec2 screenPoint);
+  static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
   Vec2 Pass(Pointer& pointer, Vec2 from, Vec2 to);

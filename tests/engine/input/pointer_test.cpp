@@ -159,6 +159,34 @@ TEST_F(PointerTest, AQuickClickFromTheWindowLandsWhereItArrives) {
             "mail.up mail.click ");
 }
 
+// A quick click comes whole between two frames, though it is shown over two: the frame that took
+// its press may move what lay under it, as a column that turns its order over does, and the release
+// still lands on what was pressed. A finger that comes up later lands on what is there by then.
+TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
+  const auto events = Box("events", 0);
+  const auto wheel = Box("wheel", 2);
+  Listen<Presses>(events);
+  Listen<Presses>(wheel);
+  const auto turnOver = [&] {
+    const Vec3 top = events->Position();
+    events->SetPosition(wheel->Position());
+    wheel->SetPosition(top);
+  };
+  Input::InjectDown(At(0));
+  Input::InjectUp(At(0));
+  runtime.Step();
+  turnOver();
+  runtime.StepFrames(2);
+  EXPECT_EQ(std::exchange(notes, {}), "events.down events.up events.click ");
+
+  Input::InjectDown(At(0));
+  runtime.Step();
+  turnOver();
+  Input::InjectUp(At(0));
+  runtime.StepFrames(2);
+  EXPECT_EQ(notes, "wheel.down wheel.up ");
+}
+
 TEST_F(PointerTest, PicksByDrawingOrderAndShape) {
   Bitmap picture(2, 2);
   picture.At(0, 0).a = 255;

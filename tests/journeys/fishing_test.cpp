@@ -76,6 +76,10 @@ TEST_F(FishingJourney, ANetFromTheShoalBringsUpTenFishThatTheServerGrantsForOneN
   EXPECT_EQ(player.Reads("FishingView/ProgressRoot/RankValue/ValueTxt"), "0");
   EXPECT_EQ(player.Reads("FishingView/RewardGroup/Step/ValueTxt1"), "0/100");
   EXPECT_THAT(StepsCut(), testing::IsEmpty());
+  // The bar ends under the last step, not past it.
+  const Rect bar = ScreenRect(player.Find("FishingView/ExpSlider"));
+  const Rect last = ScreenRect(screen_search::FindAll("FishingView/RewardGroup/*").back());
+  EXPECT_LE(bar.max().x, last.max().x + 0.5f);
 
   player.Tap(kNetButton);
   // A second tap while the net is out throws nothing.

@@ -125,7 +125,8 @@ void SendPage(Player& player, const protos::GetDailyTask_C& request,
   ReportClaimable(player);
 }
 
-// One claim takes every finished task of the activity.
+// One claim takes every finished task of the activity; with none finished it takes none, and the
+// page's claim-all button, which the client always offers, is answered with an empty list.
 void ClaimTasks(Player& player, const protos::GetDailyTaskReward_C& request,
                 protos::GetDailyTaskReward_S& reply) {
   Page& page = PageOf(player, request.activityId);
@@ -135,7 +136,6 @@ void ClaimTasks(Player& player, const protos::GetDailyTaskReward_C& request,
     page.score += player.Row<ActivityDailyTask_Data>(taskId)->TaskScoreNumber;
     reply.receiveTaskIdList.push_back(taskId);
   }
-  Require(!reply.receiveTaskIdList.empty(), kBadRequest, "no finished task to claim");
   reply.activityId = request.activityId;
   reply.getType = request.getType;
   reply.curScore = page.score;

@@ -31,6 +31,16 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->tasklist.size(), 2u);
   EXPECT_EQ(page->maxScore, 30);
+  // With nothing finished, claiming all claims nothing and says nothing against it.
+  OpenView(kView, page);
+  player.Wait(1);
+  player.Tap(View("oneKeyGetBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
+  EXPECT_FALSE(player.SeesText("That cannot be done right now."));
+  EXPECT_TRUE(player.Sees(View("oneKeyGetBtn")));
+  player.Back();
+  player.WaitUntilGone(kView);
 
   server.Give(sandbox::Items(kWheat, 5));
   player.Sync();
@@ -46,7 +56,7 @@ TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.Tap(View("oneKeyGetBtn"));
   player.Wait(2);
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 2);
   EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
   EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
 

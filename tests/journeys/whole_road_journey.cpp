@@ -16,6 +16,7 @@
 #include "sandbox/sign_in.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/first_steps.h"
+#include "tests/support/holdings.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
@@ -81,6 +82,21 @@ class WholeRoadJourney : public Journey {
     EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
     EXPECT_EQ(player.Reads("hud_main/DiText"), std::to_string(server.Diamonds()));
     EXPECT_EQ(Game::DataItem()->getItemNumById(kWheat), server.Stock(kWheat));
+    const Holdings kept =
+        server.Look([](sandbox::Player& farmer) { return Holdings::OfTheServer(farmer); });
+    EXPECT_THAT(Differences(Holdings::OfTheClient(), kept), testing::IsEmpty());
+  }
+
+  // The days away change only what runs by the calendar: which activities are on, and what the
+  // island brings forth meanwhile, beside what was left on it. The tasks wait for the login's
+  // popups.
+  static void ExpectAsLeft(Holdings left) {
+    Holdings now = Holdings::OfTheClient();
+    left.activities = now.activities = {};
+    left.tasks = now.tasks = {};
+    std::erase_if(now.buildings,
+                  [&](const auto& building) { return !left.buildings.contains(building.first); });
+    EXPECT_THAT(Differences(now, left), testing::IsEmpty());
   }
 
   void AgreeAndWatchTheFilm() {
@@ -374,13 +390,15 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   LookInTheShop();
   OpenTheSettingsAndMail();
 
-  // Quit, and back straight to the island days later, all is as it was left.
-  const int coins = server.Coins();
-  ComeBack(6, 11);
+  // Quit, and back straight to the island days later, all is as it was left, and as the server
+  // keeps it.
+  const Holdings left = Holdings::OfTheClient();
+  player.Restart(11 * 86'400);
+  player.WaitUntilQuiet();
   player.Shot("back again");
-  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(coins));
-  ExpectTheSameFarmAsTheServer();
+  ExpectAsLeft(left);
   CloseTheLoginPopups(player);
+  ExpectTheSameFarmAsTheServer();
   PlayTheCoveAndSailHome();
   ExpectTheSameFarmAsTheServer();
 }

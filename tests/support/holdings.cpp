@@ -99,7 +99,10 @@ Holdings Holdings::OfTheClient() {
       holdings.plots[building->sid] = Describe(crop->cropCid, crop->startTime, crop->endTime);
   }
   const auto tasks = Injected<IMainTaskModule>();
-  AddTasks(holdings.tasks, tasks->GetWipMainTaskIds(), "running");
+  // The running tasks of every island, as the server keeps them, not only of the one on show.
+  std::vector<int> running;
+  for (const Ref<IMainTask>& task : tasks->AllInstanceMainTasks()) running.push_back(task->Id());
+  AddTasks(holdings.tasks, running, "running");
   std::vector<int> completed;
   for (const auto& row : MainTask_Data::All()) {
     if (tasks->IsCompleteTask(row->id)) completed.push_back(row->id);

@@ -31,7 +31,15 @@ double FromEnvironment(const char* name, double fallback) {
 TEST_F(MonkeyJourney, RandomPlayOnABadNetworkBreaksNothing) {
   const auto seed = static_cast<uint64_t>(FromEnvironment("THORNVALE_MONKEY_SEED", 1));
   const auto actions = static_cast<int>(FromEnvironment("THORNVALE_MONKEY_ACTIONS", 250));
-  Monkey(player, server, seed, FromEnvironment("THORNVALE_MONKEY_TROUBLE", 1)).Play(actions);
+  Monkey(player, server, seed, FromEnvironment("THORNVALE_MONKEY_TROUBLE", 1),
+         static_cast<int>(FromEnvironment("THORNVALE_MONKEY_LEVEL", 0)))
+      .Play(actions);
+}
+
+// Where every feature is open: the modes, the other islands and the battles.
+TEST_F(MonkeyJourney, RandomPlayWithEveryFeatureOpenBreaksNothing) {
+  if (std::getenv("THORNVALE_MONKEY_SEED")) GTEST_SKIP() << "the seed given is played above";
+  Monkey(player, server, 2, 1, 30).Play(250);
 }
 
 // A login falls quiet for a moment before it hands the island over, which a settle waits out

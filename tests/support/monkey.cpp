@@ -21,6 +21,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
+#include "launch/client_state.h"
 #include "player/user_data_module.h"
 #include "protos/envelope.h"
 #include "tests/support/holdings.h"
@@ -104,11 +105,13 @@ bool IslandIsSettled() {
 
 }  // namespace
 
-Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble)
+Monkey::Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble,
+               int level)
     : _player(player),
       _server(server),
       _seed(seed),
       _trouble(trouble),
+      _level(level),
       _random(seed),
       _networkRandom(seed + 1) {}
 
@@ -152,6 +155,7 @@ void Monkey::PlayFor(int actions) {
   // A player who taps on while a reply is late asks for what the server has since ruled out.
   _server.AllowRefusals();
   _server.KeepPlayersOnDisk();
+  if (_level > 0) _server.SetLevel(_level);
   _player.EnterIsland();
   for (const std::string& key : screen_search::OpenViews()) _viewsAtHome.insert(key);
   TroubleTheNetwork();
@@ -470,7 +474,8 @@ void Monkey::RequireTheIsland() {
   for (int press = 0; press < kPressesToLeave && !IslandIsSettled(); ++press) {
     _player.Wait(kIslandPatience);
     if (IslandIsSettled()) return;
-    Handle<Node> button = WayOut();
+    Handle<Node> button = WayHome();
+    if (!button) button = WayOut();
     if (!button) button = WayOn();
     if (button) {
       Note("go on by " + button->Path());
@@ -605,6 +610,19 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
   // The mine saves its digs and closes at its end button, as at back once the miner stands still.
   for (const Handle<Node>& button : buttons) {
     if (button->name == "EndBtn") return button;
+  }
+  return {};
+}
+
+// Another island is left by the list of islands and its way home, not by what a panel's buttons
+// would lead to.
+Handle<Node> Monkey::WayHome() const {
+  if (!ClientState::IsCurrent(ClientState::STATE_INSTANCE)) return {};
+  const std::vector<Handle<Node>> buttons = TappableControls();
+  for (const char* name : {"GoHomeButton", "DuplicateShowBtn"}) {
+    for (const Handle<Node>& button : buttons) {
+      if (button->name == name) return button;
+    }
   }
   return {};
 }

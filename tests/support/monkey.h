@@ -27,8 +27,10 @@ class Monkey {
   static constexpr const char* kErrorsByDesign[] = {
       "main ad view, click errorCode", "handleEvent() m_eventId=SendADCDTimerEnd_C, errorCode"};
 
-  // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500.
-  Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble = 1);
+  // `trouble` multiplies the odds of a lost reply, a dropped request and an HTTP 500. A `level`
+  // above 0 is the player's from the start, as 30 opens every feature; else the first.
+  Monkey(JourneyPlayer& player, JourneyServer& server, uint64_t seed, double trouble = 1,
+         int level = 0);
   Monkey(const Monkey&) = delete;
   ~Monkey();
 
@@ -102,6 +104,7 @@ class Monkey {
   void RequireAWayOut();
   // Skips the close buttons whose paths are in `tried`.
   Handle<Node> WayOut(const std::set<std::string>& tried = {}) const;
+  Handle<Node> WayHome() const;
   // What goes on through what plays away from the island, when nothing closes.
   Handle<Node> WayOn() const;
   void TapBeside();
@@ -132,6 +135,7 @@ class Monkey {
   JourneyServer& _server;
   const uint64_t _seed;
   const double _trouble;
+  const int _level;
   std::mt19937_64 _random;
   std::mt19937_64 _networkRandom;
   int _done = 0;

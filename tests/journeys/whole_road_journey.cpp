@@ -393,7 +393,11 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   // Quit, and back straight to the island days later, all is as it was left, and as the server
   // keeps it.
   const Holdings left = Holdings::OfTheClient();
-  player.Restart(11 * 86'400);
+  player.Quit();
+  server.SetNow(server.Now() + 11 * 86'400'000);
+  player.Launch();
+  // With no agreement, film or guide on the way.
+  player.WaitUntil("the island", JourneyPlayer::IslandIsPlayable);
   player.WaitUntilQuiet();
   player.Shot("back again");
   ExpectAsLeft(left);

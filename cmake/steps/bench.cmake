@@ -4,11 +4,11 @@ if(NOT THORNVALE_PRESET STREQUAL "release")
   return()
 endif()
 
-# protoc's own C++ for the reply envelope, in the namespace `stock`: the codec's yardstick.
+# protoc's own C++ for the reply envelope and the login's data that it carries, with all that they
+# import, in the namespace `stock`: the codec's yardstick.
 set(stock ${CMAKE_BINARY_DIR}/generated/stock)
 set(protocol ${CMAKE_SOURCE_DIR}/schema/protocol)
-file(GLOB stock_protos CONFIGURE_DEPENDS RELATIVE ${protocol} ${protocol}/*_records.proto)
-list(APPEND stock_protos assets.proto envelope.proto options.proto)
+file(GLOB stock_protos CONFIGURE_DEPENDS RELATIVE ${protocol} ${protocol}/*.proto)
 file(MAKE_DIRECTORY ${stock})
 set(stock_sources "")
 foreach(proto IN LISTS stock_protos)

@@ -26,6 +26,7 @@ using thornvale::FestivalActivity_StageReward_Stage;
 
 constexpr int kFestival = 44;
 constexpr int kDone = -1;
+constexpr int kPlaceAtOnce = 1;
 // Where the building is put, beside the crop plots.
 constexpr int kBuildingX = 34;
 constexpr int kBuildingY = 140;
@@ -50,17 +51,40 @@ std::vector<Ref<protos::ActivityInfo>> RunningFestivals(Player& player) {
   return running;
 }
 
+// A festival may begin while the player looks at the island, and its building then goes down on
+// the map at once.
 std::string RaiseBuilding(Player& player, const FestivalActivity_Config_Stage& config) {
   const auto standing = BuildingsOfKind(player, config.BuildingId);
   if (!standing.empty()) return standing.front()->sid;
-  return AddBuilding(player, config.BuildingId, kBuildingX, kBuildingY)->sid;
+  const Building raised = AddBuilding(player, config.BuildingId, kBuildingX, kBuildingY);
+  const auto placed = MakeRef<protos::Building>(*raised);
+  placed->syncType = kPlaceAtOnce;
+  ReportBuilding(player, placed);
+  return raised->sid;
 }
 
-// A festival's record is made at its first asking, with its building.
+int StagesDone(Player& player, const protos::QingRenJieDataBean& record) {
+  const auto stages = RowsOf<FestivalActivity_Reward_Stage>(player, record.groupId);
+  const auto current =
+      std::ranges::find(stages, record.curLevelUpId, &FestivalActivity_Reward_Stage::ID);
+  return static_cast<int>(current - stages.begin());
+}
+
+// The building shows how many stages are done.
+void ShowStageOnBuilding(Player& player, const protos::QingRenJieDataBean& record) {
+  const auto building = FindBuilding(player, record.curSid);
+  const int level = StagesDone(player, record) + 1;
+  if (!building || building->level == level) return;
+  building->level = level;
+  ReportBuilding(player, building);
+}
+
+// A festival's record is made at its first asking, with its building; a later batch of the same
+// group starts it again, as the tower of the earlier one stands at its first stage once more.
 Ref<protos::QingRenJieDataBean> RecordOf(Player& player, const protos::ActivityInfo& activity) {
   const int group = activity.tbGroupId;
   auto& record = player.Part<FestivalProgress>().records[group];
-  if (!record) {
+  if (!record || record->aid != activity.icon) {
     const auto config = player.Row<FestivalActivity_Config_Stage>(group);
     const auto stages = RowsOf<FestivalActivity_Reward_Stage>(player, group);
     record = MakeRef<protos::QingRenJieDataBean>();
@@ -70,6 +94,7 @@ Ref<protos::QingRenJieDataBean> RecordOf(Player& player, const protos::ActivityI
     record->aid = activity.icon;
     record->curLevelUpId = stages.empty() ? kDone : stages.front()->ID;
     record->curSid = RaiseBuilding(player, *config);
+    ShowStageOnBuilding(player, *record);
   }
   return record;
 }
@@ -93,21 +118,6 @@ std::pair<Ref<Row>, int> FindRow(Player& player, int id) {
     if (found != rows.end()) return {*found, static_cast<int>(found - rows.begin())};
   }
   Refuse(kNotFound, "no such stage");
-}
-
-int StagesDone(Player& player, const protos::QingRenJieDataBean& record) {
-  const auto stages = RowsOf<FestivalActivity_Reward_Stage>(player, record.groupId);
-  const auto current =
-      std::ranges::find(stages, record.curLevelUpId, &FestivalActivity_Reward_Stage::ID);
-  return static_cast<int>(current - stages.begin());
-}
-
-// The building shows how many stages are done.
-void ShowStageOnBuilding(Player& player, const protos::QingRenJieDataBean& record) {
-  const auto building = FindBuilding(player, record.curSid);
-  if (!building) return;
-  building->level = StagesDone(player, record) + 1;
-  ReportBuilding(player, building);
 }
 
 void SendAll(Player& player, const protos::TryGetQingRenJieDatas_C&,

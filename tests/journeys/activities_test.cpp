@@ -1,7 +1,9 @@
-#include "sandbox/activities.h"
+#include <cmath>
+
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "protos/all.h"
+#include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
@@ -57,6 +59,28 @@ TEST_F(ActivityJourney, AnActivityThatOpensAfterTheLoginShowsItsEntranceAndCount
   EXPECT_EQ(StateOf(kFestival), ActivityState::Close);
   EXPECT_EQ(server.Only<protos::delActivityTasks_C>()->batch, 101);
   EXPECT_GE(server.Count<protos::GetAllActivity_C>(), 1);
+}
+
+// The festival raises its lantern tower while it runs, and its card's go leads there: the camera
+// comes to the tower and points at it, and the tower opens the festival's stages.
+TEST_F(ActivityJourney, TheFestivalsGoInTheCenterLeadsToItsTower) {
+  constexpr Vec2i kTower{34, 140};
+  player.EnterIsland();
+  player.WaitFor(kEntrance, 70);
+  player.WaitUntilQuiet();
+  player.Tap(kEntrance);
+  player.WaitFor(Card("unlockButton"));
+  player.Tap(Card("unlockButton"));
+  player.WaitUntilGone("ActivityCenterView", 2);
+  player.Wait(1);
+  player.Shot("at the tower");
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  const std::optional<Vec2> tower = player.OnScreen(kTower);
+  ASSERT_TRUE(tower);
+  EXPECT_LT(std::hypot(tower->x - 960, tower->y - 540), 300);
+  player.Wait(4);
+  player.Tap(kTower);
+  player.WaitFor("FestivalActivityView/titleText", 3);
 }
 
 // Until the festival has opened, the center lists it as what comes first, and then lucky day, the

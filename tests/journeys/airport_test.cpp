@@ -64,6 +64,14 @@ TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed
   EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);
   EXPECT_EQ(player.Count("BallonDuplicateShowView/Content/*"), 2) << "both flights of the tables";
   player.Shot("balloon flights");
+  // The first time, a hand points at the second flight, and leaves its words to be read.
+  const Handle<Node> hand = player.Find("WorkNodeView_ArrowGuide2/Root/Hand");
+  ASSERT_TRUE(hand);
+  for (const char* words : {"Name", "CountTxt"}) {
+    const Handle<Node> label =
+        player.Find("BallonDuplicateShowView/Content/*[1]/" + std::string(words));
+    EXPECT_FALSE(hand->WorldRect().Overlaps(label->WorldRect())) << words;
+  }
   player.Tap("BallonDuplicateShowView/BackBtn");
   player.WaitUntilGone("BallonDuplicateShowView");
 }

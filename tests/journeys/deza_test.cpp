@@ -54,6 +54,10 @@ TEST_F(DezaJourney, ATaskDoneOnTheFarmAdvancesItsGridAndAReachedStagePaysOnce) {
   EXPECT_EQ(player.Reads("DeZaActivityView/Texttip3"), "Tasks done today: 0/4");
   EXPECT_EQ(player.Reads("DeZaActivityView/statePro"), "0/90");
   EXPECT_FALSE(player.Sees(std::string(kFirstStage) + "/ImgStart"));
+  // A hand points at the first stage to reach, under the tasks.
+  const Rect hand = ScreenRect(player.Find("WorkNodeView_ArrowGuide2/Root/Hand"));
+  const Rect stage = ScreenRect(player.Find("DeZaActivityView/GiftRoot/*[1]"));
+  EXPECT_TRUE(stage.Overlaps(hand)) << hand.x << "," << hand.y << " " << stage.x << "," << stage.y;
   // The stages' bar runs the whole length of the track.
   const Rect bar = ScreenRect(player.Find("DeZaActivityView/AwardSlider"));
   const Rect track = ScreenRect(player.Find("DeZaActivityView/Track"));

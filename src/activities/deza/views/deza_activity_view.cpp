@@ -364,7 +364,14 @@ void DeZaActivityView::SetProgressPosition(float viewLength) {
         a <= kStagesInSight ? 0 : static_cast<float>(a + 1) / n * -(viewLength - curNums[1]);
     content->SetAnchoredPosition({x, 0});
   }
-  ArrowHelper::Handle_To_UI_Only(UiUtilKeys::KeyDeZaActivityView, a + 1,
+  StartRoutine(PointAtStage(a + 1));
+}
+
+// Once the panel around the track has been laid out, so that the hand finds the stage where it
+// shows rather than where it stood before.
+Task<> DeZaActivityView::PointAtStage(int binderId) {
+  co_await NextFrame();
+  ArrowHelper::Handle_To_UI_Only(UiUtilKeys::KeyDeZaActivityView, binderId,
                                  ArrowSetting::DelayedTimeSetting(kArrowSeconds));
 }
 

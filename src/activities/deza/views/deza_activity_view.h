@@ -59,6 +59,7 @@ class DeZaActivityView : public BasePopup {
   void ShowEndReward(const DeZaActivityStateRewardData& stage);
   void OnStageClick(Handle<Node> item, const DeZaActivityStateRewardData& stage);
   void SetProgressPosition(float viewLength);
+  Task<> PointAtStage(int binderId);
   void SetShenmiRewardData();
   void ReadModule();
   bool Reached(const DeZaActivityStateRewardData& stage) const;

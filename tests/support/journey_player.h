@@ -141,9 +141,11 @@ class JourneyPlayer {
 
   JourneyServer& _server;
   ScratchFolder _dataFolder;
+  // What the client logs comes in here, also from a client that the end of the journey quits after
+  // a quit of its own failed, so it outlives the client.
+  std::vector<std::string> _errors;
   std::unique_ptr<Client> _client;
   Vec2 _finger{};
-  std::vector<std::string> _errors;
   std::vector<std::string> _actions;
   // When each open view was first seen, and when the player last acted, on the server's clock.
   std::map<std::string, int64_t> _viewsSince;

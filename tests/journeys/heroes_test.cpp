@@ -1,4 +1,5 @@
 #include "sandbox/heroes.h"
+#include "engine/widgets/canvas.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
 #include "heroes/role_upgrade_utils.h"
@@ -43,6 +44,11 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   EXPECT_TRUE(player.Sees("RoleListView/FarmRolePropertyRoot"));
   EXPECT_EQ(player.Reads("RoleListView/workText"), "13%");
   EXPECT_EQ(player.Reads("RoleListView/workAddText"), "1%");
+  // An idle worker's way to work: the arrow stands beside the button, off its words.
+  ASSERT_TRUE(player.Sees("RoleListView/skipButton"));
+  ASSERT_TRUE(player.Sees("RoleListView/skipArrow"));
+  EXPECT_FALSE(ScreenRect(player.Find("RoleListView/skipArrow"))
+                   .Overlaps(ScreenRect(player.Find("RoleListView/skipButton"))));
 
   player.Tap("RoleListView/RoleScrol/Viewport/Content/*[3]");
   EXPECT_TRUE(player.Sees("RoleListView/AttackRolePropertyRoot"));

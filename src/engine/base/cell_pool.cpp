@@ -1,6 +1,9 @@
 #include "engine/base/cell_pool.h"
 
+#include <sys/mman.h>
+
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -18,7 +21,26 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr size_t kCacheLine = 64;
-constexpr size_t kBlockSize = size_t{256} << 10;
+// A block is one huge page of the processor's, and asks the system to back it with one: a frame
+// walks thousands of objects spread over many blocks, and with small pages it would wait on the
+// address cache at nearly each of them.
+constexpr size_t kBlockSize = size_t{2} << 20;
+
+// A block at a multiple of its size, as a huge page must lie: twice as much is mapped, and what
+// lies outside the block is given back.
+std::byte* MapBlock() {
+  void* mapped =
+      mmap(nullptr, 2 * kBlockSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<std::byte*>(mapped);
+  const uintptr_t at = reinterpret_cast<uintptr_t>(start);
+  std::byte* block = start + ((kBlockSize - at % kBlockSize) % kBlockSize);
+  std::byte* end = start + 2 * kBlockSize;
+  if (block > start) munmap(start, block - start);
+  if (end > block + kBlockSize) munmap(block + kBlockSize, end - block - kBlockSize);
+  madvise(block, kBlockSize, MADV_HUGEPAGE);
+  return block;
+}
 
 // Cells of a multiple of `kGrain` bytes up to `kLargest`, each aligned to `kGrain`.
 template <size_t kGrain, size_t kLargest>
@@ -51,15 +73,13 @@ class CellPool {
 
   // What is left of the last block goes unused: it is less than the largest cell.
   void NewBlock() {
-    _blocks.emplace_back(new (std::align_val_t{kGrain}) std::byte[kBlockSize]);
+    _blocks.emplace_back(MapBlock());
     _next = _blocks.back().get();
     _end = _next + kBlockSize;
   }
 
   struct FreeBlock {
-    void operator()(std::byte* block) const {
-      ::operator delete[](block, std::align_val_t{kGrain});
-    }
+    void operator()(std::byte* block) const { munmap(block, kBlockSize); }
   };
 
   std::array<Vacant*, kLargest / kGrain + 1> _vacant{};

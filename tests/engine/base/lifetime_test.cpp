@@ -105,6 +105,8 @@ TEST(CellPool, CellsKeepToThemselvesAndObjectsStartACacheLine) {
     allocate(size, true);
     allocate(size % 80 + 1, false);
   }
+  // Enough to fill several blocks of the pool.
+  for (int i = 0; i < 1500; ++i) allocate(4000, true);
   expectIntact();
 
   for (size_t i = 0; i < cells.size(); i += 3) {

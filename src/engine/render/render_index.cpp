@@ -13,9 +13,12 @@ namespace {
 constexpr float kSquareSize = 4;
 constexpr int kMostSquares = 64;
 constexpr float kFarthestSquare = INT16_MAX;
-// How far a mover may go from where it was filed before it is filed again: a figure that walks to
-// and fro stays in its squares.
+// How far a mover may go from where it was filed before it is filed again.
 constexpr float kSlack = 2;
+// A mover that steps out keeps the squares that it was filed in as well, while all together are no
+// more than these: a figure that walks to and fro then soon has squares that hold its whole walk,
+// where it would otherwise be filed again at each turn.
+constexpr int64_t kMostRoamingSquares = 16;
 // How far inside its squares a fence keeps a box, as a share of how far out it lies, so that the
 // rounding of the box's placement never takes it out of them.
 constexpr float kFenceMargin = 1e-5f;
@@ -166,9 +169,18 @@ void RenderIndex::Refile(int index) {
     return _oversize.push_back(index);
   }
   if ((flags & kOversize) || !slot.filed.Holds(squares)) {
-    Unfile(index);
     // What is new or changed is filed where it lies, and a mover with room to move on.
-    File(index, changed ? squares : WithSlack(slot.bounds));
+    Squares next = changed ? squares : WithSlack(slot.bounds);
+    const Squares& before = slot.filed;
+    const Squares roamed{
+        {std::min(before.first.x, next.first.x), std::min(before.first.y, next.first.y)},
+        {std::max(before.last.x, next.last.x), std::max(before.last.y, next.last.y)}};
+    if (!changed && !(flags & kOversize) && before.Count() > 0 &&
+        roamed.Count() <= kMostRoamingSquares) {
+      next = roamed;
+    }
+    Unfile(index);
+    File(index, next);
   }
   Fence(index, *node, !changed);
 }

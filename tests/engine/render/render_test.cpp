@@ -127,6 +127,29 @@ TEST_F(RenderTest, AWalkerIsSeenJustWhileItIsInView) {
   }
 }
 
+// A figure that paces to and fro, wherever its walk lies against the squares of the index, soon
+// stays fenced for the whole of it rather than being filed again at each turn, and is still seen
+// just while it is in view.
+TEST_F(RenderTest, AFigureThatPacesIsSoonFencedForItsWholeWalk) {
+  for (float start = 3.1f; start < 7; start += 0.25f) {
+    const Handle<Node> figure = Box(kRed)->GetNode();
+    const auto walk = [&](int turns, bool settled) {
+      for (int frame = 0; frame < turns * 40; ++frame) {
+        const float along = static_cast<float>(frame % 80) / 10;
+        const float offset = along < 4 ? along : 8 - along;
+        figure->SetPosition({start + offset, offset / 2, 0});
+        if (settled) EXPECT_TRUE(figure->IsFenced()) << start << " at " << offset;
+        runtime.Step();
+        const bool inView = start + offset - 0.5f < 5;
+        EXPECT_EQ(figure->Get<SpriteRenderer>()->IsVisible(), inView) << start << " at " << offset;
+      }
+    };
+    walk(4, false);
+    walk(4, true);
+    figure->DestroyNow();
+  }
+}
+
 // A move keeps the bounds found in the node's space; a change of size in the same frame must not.
 TEST_F(RenderTest, WhatGrowsAndMovesInOneFrameIsDrawnAsFarAsItReaches) {
   for (const bool growsFirst : {true, false}) {

@@ -42,9 +42,10 @@ class RepairJourney : public Journey {
   static int KindAt(Vec2i cell) { return World::Current()->GetBuildingId(Vec3i(cell, 0)); }
   static int KindOnTheMeadow() { return KindAt(island::kMeadow); }
 
+  // The first ruin's kind on the server, which keeps a repaired building's id.
   int ServerKind() {
-    return server.Look([](sandbox::Player& farmer) {
-      return sandbox::FindBuilding(farmer, sandbox::Buildings(farmer).back()->sid)->cid;
+    return server.Look([this](sandbox::Player& farmer) {
+      return sandbox::FindBuilding(farmer, _sids.front())->cid;
     });
   }
 

@@ -27,7 +27,7 @@ double FromEnvironment(const char* name, double fallback) {
   return value && *value ? std::stod(value) : fallback;
 }
 
-// A short fixed game by default; ./check monkey plays longer ones.
+// A short fixed game by default; ./check monkey plays longer ones of the seed it is given.
 TEST_F(MonkeyJourney, RandomPlayOnABadNetworkBreaksNothing) {
   const auto seed = static_cast<uint64_t>(FromEnvironment("THORNVALE_MONKEY_SEED", 1));
   const auto actions = static_cast<int>(FromEnvironment("THORNVALE_MONKEY_ACTIONS", 250));
@@ -38,7 +38,6 @@ TEST_F(MonkeyJourney, RandomPlayOnABadNetworkBreaksNothing) {
 
 // Where every feature is open: the modes, the other islands and the battles.
 TEST_F(MonkeyJourney, RandomPlayWithEveryFeatureOpenBreaksNothing) {
-  if (std::getenv("THORNVALE_MONKEY_SEED")) GTEST_SKIP() << "the seed given is played above";
   Monkey(player, server, 2, 1, 30).Play(250);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
@@ -78,49 +81,43 @@ TEST(RankingsSandbox, ARankingCountsFromItsEraWhateverTheLevelOfExperience) {
   }
 }
 
-// Fish landed earn the fishing day's points while it runs, and nothing before it.
-TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
+// A day's points after `earn` is played for a player of era 6 a minute before the day starts,
+// and again a minute into it.
+std::pair<int, int> PointsBeforeAndOnTheDay(int day, int64_t dayStartMs,
+                                            const std::function<void(Player&)>& earn) {
   WiredSandbox wired;
   auto& [server, client] = wired;
   client.LogIn();
-  const auto score = [&] {
-    int held = 0;
-    server.Inspect(client.uid,
-                   [&](Player& player) { held = player.Part<Rankings>().scores[kFishingDay]; });
-    return held;
-  };
-  for (const auto& [startedAgoMs, points] :
-       {std::pair{kFishingDayStartMs - 60'000, 0}, std::pair{kFishingDayStartMs + 60'000, 6}}) {
-    server.Arrange(client.uid, [startedAgoMs](Player& player) {
+  std::vector<int> held;
+  for (const int64_t startedAgoMs : {dayStartMs - 60'000, dayStartMs + 60'000}) {
+    server.Arrange(client.uid, [startedAgoMs, &earn](Player& player) {
       OpenRankingSeasons(player);
       Profile(player).ageLevel = 6;
       player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
-      player.Raise(FishLanded{kSardine});
-      player.Raise(FishLanded{kSardine});
+      earn(player);
     });
-    EXPECT_EQ(score(), points) << startedAgoMs;
+    server.Inspect(client.uid,
+                   [&](Player& player) { held.push_back(player.Part<Rankings>().scores[day]); });
   }
+  return {held.at(0), held.at(1)};
+}
+
+// Fish landed earn the fishing day's points while it runs, and nothing before it.
+TEST(RankingsSandbox, TheFishingDayCountsTheFishLandedOnIt) {
+  const auto points = PointsBeforeAndOnTheDay(kFishingDay, kFishingDayStartMs, [](Player& player) {
+    player.Raise(FishLanded{kSardine});
+    player.Raise(FishLanded{kSardine});
+  });
+  EXPECT_EQ(points, std::pair(0, 6));
 }
 
 // Energy gained earns the lucky day's points while it runs, one a point, and nothing before it.
 TEST(RankingsSandbox, TheLuckyDayCountsTheEnergyGainedOnIt) {
-  WiredSandbox wired;
-  auto& [server, client] = wired;
-  client.LogIn();
-  for (const auto& [startedAgoMs, points] :
-       {std::pair{kTheirStartMs - 60'000, 0}, std::pair{kTheirStartMs + 60'000, 5}}) {
-    server.Arrange(client.uid, [startedAgoMs](Player& player) {
-      OpenRankingSeasons(player);
-      Profile(player).ageLevel = 6;
-      player.Part<ActivitySchedule>().from = WiredSandbox::kNow - startedAgoMs;
-      Grant(player, Energy(5));
-      Grant(player, Currency(kCoins, 50));
-    });
-    int held = 0;
-    server.Inspect(client.uid,
-                   [&](Player& player) { held = player.Part<Rankings>().scores[kLuckyDay]; });
-    EXPECT_EQ(held, points) << startedAgoMs;
-  }
+  const auto points = PointsBeforeAndOnTheDay(kLuckyDay, kTheirStartMs, [](Player& player) {
+    Grant(player, Energy(5));
+    Grant(player, Currency(kCoins, 50));
+  });
+  EXPECT_EQ(points, std::pair(0, 5));
 }
 
 }  // namespace

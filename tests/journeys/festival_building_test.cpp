@@ -141,6 +141,22 @@ TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 }
 
+// The tower stands on once its festival is over, and a tap on it says so.
+TEST_F(FestivalBuildingJourney, TheTowerOfAFestivalThatIsOverSaysSoAtATap) {
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kFestival, kBatch);
+    run->tbGroupId = kGroup;
+    run->endTime = farmer.Now() + 20'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(TowerLevel(), 1);
+  player.Wait(25);
+  player.Tap(kTowerCell);
+  player.WaitUntil("the toast", [&] { return player.SeesText("The festival is over."); }, 3);
+  EXPECT_FALSE(player.Sees(kView));
+}
+
 // The sample schedule raises the lantern tower on the thirty-third day after the first login.
 TEST_F(FestivalBuildingJourney, TheSampleFestivalRaisesItsTowerOnTheThirtyThirdDay) {
   server.Arrange([](sandbox::Player& farmer) {

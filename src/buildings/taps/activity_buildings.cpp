@@ -1,5 +1,7 @@
 // Taps on the buildings of activities, and the ways to the elf temple.
 
+#include <algorithm>
+
 #include "activities/activity_info.h"
 #include "activities/festival/christmas_data_module.h"
 #include "activities/festival/festival_activity_data_module.h"
@@ -20,6 +22,7 @@
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "tables/BuildUpdate.h"
+#include "tables/FestivalActivity.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
@@ -64,12 +67,22 @@ void ChristmasEvent(const BuildingModel& model) {
   }
 }
 
-void ValentineEvent(const std::string& sid) {
+// A festival's record lets go of its tower when the festival closes, and the tower stands on until
+// a later run of the group; its table row still names the group then.
+int FestivalGroupOfTower(const BuildingModel& model) {
+  const auto& rows = FestivalActivity_Config_Stage::All();
+  const auto row = std::ranges::find(rows, model.cid, &FestivalActivity_Config_Stage::BuildingId);
+  return row == rows.end() ? 0 : (*row)->GroupId;
+}
+
+void ValentineEvent(const BuildingModel& model) {
+  const std::string& sid = model.sid;
   const Injected<IFestivalActivityDataModule> festivals;
   const auto own = festivals->GetFestivalBeanBySid(sid);
-  if (!own) return Log::Error("get Festival Bean  sid  is null{0}", sid);
+  const int towerGroup = own ? own->groupId : FestivalGroupOfTower(model);
+  if (towerGroup == 0) return Log::Error("get Festival Bean  sid  is null{0}", sid);
   const auto activity =
-      Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(own->groupId);
+      Injected<ILimitTimeActivityImp>()->GetActivityInfoForThemeByGroundId(towerGroup);
   if (!activity || activity->GetActivityState() != ActivityState::Starting)
     return Tip::T(Game::Localize("qingrenjieguanbi_1"));
 
@@ -127,7 +140,7 @@ bool ActivityBuildingEvent(Handle<BuildingEvent> building) {
       GlideToTemple(building->cellPos, [] { OpenView(kWishView); });
       break;
     case Behaviour::ValentineBuilding:
-      ValentineEvent(building->model->sid);
+      ValentineEvent(*building->model);
       break;
     case Behaviour::LuckyOarBuilding:
       Log::Debug("点击了 船桨活动");

@@ -174,7 +174,14 @@ TEST_F(ShopMallJourney, AFreeCardIsClaimedOnceAndLightsItsRedDotWhenItsWaitIsOve
   const std::string dot = kFreeCard + "/Button/" + RedUtil::redNodeName;
   EXPECT_TRUE(player.Sees(dot));
   player.Tap(kFreeCard + "/Button");
-  CloseTheReward();
+  // One word at a time: the goods, and once they are collected, that the purchase is complete.
+  player.WaitFor("RewardView");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.SeesText("Purchase complete"));
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil(
+      "the purchase's word", [this] { return player.SeesText("Purchase complete"); }, 5);
+  player.WaitUntilQuiet();
   EXPECT_EQ(server.Coins(), coins + 200);
   EXPECT_FALSE(player.Sees(dot));
 

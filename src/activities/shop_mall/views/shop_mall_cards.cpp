@@ -369,7 +369,6 @@ void ShopMallBaseCardView::SendBuy(int) {
 }
 
 void ShopMallBaseCardView::OnBought(std::vector<AssetsEntry> granted) {
-  Tip::TL("10");
   Game::Sdk()->AnalyticsTrigger(AE_shopping{.goods_id = std::to_string(cfgData->ID),
                                             .goods_name = Game::Localize(cfgData->name),
                                             .goods_price = PriceRecord(*cfgData)});
@@ -392,7 +391,9 @@ void ShopMallBaseCardView::ShowBoxView(const std::vector<AssetsEntry>& granted) 
                                                            : RewardDataType::Item;
     rewards.emplace_back(kind, entry.id, entry.count);
   }
-  OpenView("RewardView", RewardModule(std::move(rewards), {}, true));
+  // The word that the purchase is complete comes once its goods are collected, as after a store
+  // purchase: shown at once, it lay under the screen of the goods.
+  OpenView("RewardView", RewardModule(std::move(rewards), {kNoOwner, [] { Tip::TL("10"); }}, true));
 }
 
 void ShopMallBaseCardView::refreshSelf() {

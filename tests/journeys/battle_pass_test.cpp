@@ -70,9 +70,10 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   player.WaitFor("BattlePassPayRewardView");
   player.Wait(0.5);  // Until it has opened.
   player.Shot("battle pass offer");
-  // The toast of the claimed reward, still up, rises clear of the offer's title.
+  // The toast of the claimed reward, still up, rests clear of the offer's title and description.
   ASSERT_TRUE(player.SeesText("You have collected this reward."));
   EXPECT_FALSE(screen_search::ToastOver(player.Find("BattlePassPayRewardView/tileText")));
+  EXPECT_FALSE(screen_search::ToastOver(player.Find("BattlePassPayRewardView/descText")));
   EXPECT_EQ(player.Reads("BattlePassPayRewardView/priceText"), "$6.99");
   player.Tap("BattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);

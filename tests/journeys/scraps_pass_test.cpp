@@ -72,10 +72,14 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
   player.WaitFor("ScrapsBattlePassPayRewardView");
   player.Wait(0.5);  // Until it has opened.
   player.Shot("scraps pass offer");
-  // The toast of the claimed reward, still up, rises clear of the offer's title.
+  // The toast of the claimed reward, still up, rests clear of the offer's title and description.
   ASSERT_TRUE(player.SeesText("You have collected this reward."));
   EXPECT_FALSE(
       screen_search::ToastOver(player.Find("ScrapsBattlePassPayRewardView/=The golden row")));
+  for (const char* description : {"descText", "descText2"}) {
+    const std::string path = std::string("ScrapsBattlePassPayRewardView/") + description;
+    if (player.Sees(path)) EXPECT_FALSE(screen_search::ToastOver(player.Find(path))) << path;
+  }
   EXPECT_EQ(player.Reads("ScrapsBattlePassPayRewardView/priceText"), "$4.99");
   player.Tap("ScrapsBattlePassPayRewardView/buyButton");
   PayInTheStoreSheet(player);

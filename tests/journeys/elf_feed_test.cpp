@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "protos/currency.h"
 #include "protos/item.h"
 #include "sandbox/characters.h"
@@ -54,6 +55,11 @@ class ElfFeedJourney : public Journey {
         return button;
     }
     return nullptr;
+  }
+
+  // A button greyed for want of anything to do.
+  bool LooksIdle(const std::string& path) {
+    return static_cast<bool>(player.Find(path)->Get<Image>()->material);
   }
 
   void ExpectTheServerAgrees() {
@@ -106,6 +112,7 @@ TEST_F(ElfFeedJourney, TheFoodStaysOnTheScreenBesideAnElfAtItsEdge) {
 
 TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {
   OpenBesideAnElf();
+  EXPECT_FALSE(LooksIdle("ElfFeedView/FeedBtn"));
   player.Tap("ElfFeedView/FeedBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kTea), 0);
@@ -116,6 +123,7 @@ TEST_F(ElfFeedJourney, TheLastFoodLeavesTheListAndTheNextTakesItsPlace) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Energy(), 20 + 5 + 15 + 15);
   EXPECT_TRUE(player.Sees("ElfFeedView/Tip"));
+  EXPECT_TRUE(LooksIdle("ElfFeedView/FeedBtn"));
   player.Tap("ElfFeedView/FeedBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Energy(), 55);

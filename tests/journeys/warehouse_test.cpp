@@ -108,6 +108,17 @@ TEST_F(WarehouseJourney, AFullWarehouseOffersToEnlargeItOrToMakeRoom) {
   EXPECT_FALSE(player.Sees("WareHouseExceedView"));
 }
 
+// The room card is sold from a level on; before it, its button says from which.
+TEST_F(WarehouseJourney, TheRoomCardSaysWhenItOpensBeforeItIsSold) {
+  OpenView("WareHouseExceedView");
+  player.WaitFor("WareHouseExceedView/Content");
+  player.Wait(1);
+  player.Tap("WareHouseExceedView/Content/*[0]/=Get the room card/../GoBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Opens in era 5"));
+  EXPECT_FALSE(player.Sees("OperatingCenterView"));
+}
+
 TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   server.Set(sandbox::Items(kWheat, 60));
   player.Sync();

@@ -95,6 +95,11 @@ bool WareHouseFreeDomDataModule::IsOpen(int) const {
   return row && user && user->Level >= row->Level;
 }
 
+int WareHouseFreeDomDataModule::OpenLevel() const {
+  const auto row = UnlockUtil::getUnlockDataByID(kUnlockRow);
+  return row ? row->Level : 0;
+}
+
 void WareHouseFreeDomDataModule::ReqBuyWareHouseCard(int cardType) {
   const auto row = MonthlyPass_Data::Get(cardType);
   if (!row) return;

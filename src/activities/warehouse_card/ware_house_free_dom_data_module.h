@@ -42,6 +42,8 @@ class WareHouseFreeDomDataModule : public SystemDataModule,
   void OpenWareHouseGiftView(int giftType) override;
   bool IsOpen(int param) const override;
   bool IsOpen() const { return IsOpen(0); }
+  // The player's level from which the card is sold.
+  int OpenLevel() const;
   bool HaveRed(int param) const override { return GetRed("") > 0; }
 
   int GetRed(const std::string& sid) const;

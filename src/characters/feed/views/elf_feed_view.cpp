@@ -17,6 +17,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "util/widget_extensions.h"
 
 namespace thornvale {
 
@@ -69,6 +70,8 @@ bool ElfFeedView::UpdateAllItem() {
     if (item->itemNum > 0 && CheckCanShowThisItem(item->id)) _allCanUseItem.push_back(item);
   }
   SelfSetActive(Find("Tip"), _allCanUseItem.empty());
+  // With nothing to give, the button looks as idle as it is.
+  SetGray(Find<Button>("FeedBtn"), _allCanUseItem.empty(), true);
   _grid->SetData(_allCanUseItem);
   return !_allCanUseItem.empty();
 }

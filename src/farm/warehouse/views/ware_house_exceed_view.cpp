@@ -8,6 +8,7 @@
 #include "buildings/building_model.h"
 #include "buildings/building_utils.h"
 #include "core/constants/c_const_enums.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/clock.h"
@@ -23,6 +24,7 @@
 #include "player/utility.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Guide2.h"
+#include "ui/common/tip.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "world/camera_controller.h"
@@ -328,8 +330,10 @@ void WareHouseSingleItem::FreeWareHouseSkipHandle() {
                    }});
 }
 
+// Before the card is sold, the button says from when, as a locked feature's button does.
 void WareHouseSingleItem::WareHouseCardSkipHandle() {
-  if (!Injected<WareHouseFreeDomDataModule>()->IsOpen()) return;
+  const auto card = Injected<WareHouseFreeDomDataModule>();
+  if (!card->IsOpen()) return Tip::T(Game::Localize("tip_uiunlock_level", card->OpenLevel()));
   OpenView("OperatingCenterView",
            OperatingCenterViewData{.itemtype = OperatingItemType::WareHouseFreeDom});
 }

@@ -147,9 +147,11 @@ void PointLater(float seconds, const std::string& view, int binderId) {
                                 }});
 }
 
-// A hero's promotion item is won on the scraps pass, in the balloon's fights, else bought.
+// A hero's promotion item is won on the scraps pass, in the balloon's fights, else bought. An
+// island's scraps may run while the pass does not, and then the pass is no way to the item.
 void SkipWithHeroPromotion() {
-  if (Injected<IScrapsDataImpl>()->IsRunning(0)) {
+  if (Injected<IScrapsDataImpl>()->IsRunning(0) &&
+      Injected<BattlePassDataModule>()->IsOpen(kScrapsPass)) {
     engine::DelayedCall(kViewDelay, {kNoOwner, [] {
                                        if (Injected<BattlePassDataModule>()->IsOpen(kScrapsPass))
                                          OpenView("BattlePassView");

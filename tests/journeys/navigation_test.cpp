@@ -26,6 +26,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
 #include "tests/support/replace_table.h"
+#include "tests/support/running_activity.h"
 #include "world/camera_controller.h"
 #include "world/world_util.h"
 
@@ -353,6 +354,22 @@ TEST_F(NavigationJourney, AHeroBookWithNoPassNorBalloonOpensTheShopAtItsHeroes) 
   EXPECT_TRUE(player.SeesText("Starter pack")) << "on its offers";
   EXPECT_FALSE(player.Sees("BattlePassView"));
   player.Shot("hero book in the shop");
+}
+
+// An island's scraps run while the pass does not: the hero list's way to its books still leads to
+// the shop, not to nothing.
+TEST_F(NavigationJourney, TheHeroListsWayToBooksLeadsToTheShopWhileScrapsRunWithoutTheirPass) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, 2, 3010);
+    run->instanceId = run->giftGroupId = 301001;
+    run->show = 1;
+  });
+  player.EnterIsland();
+  player.Tap("FeaturesView/PetsBtn");
+  player.Tap("RoleListView/goButton");
+  player.WaitFor("ShopMallView");
+  EXPECT_FALSE(player.Sees("RoleListView"));
 }
 
 // A hero book is spent on the heroes, whatever building would take it.

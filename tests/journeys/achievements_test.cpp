@@ -46,6 +46,7 @@ TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPays
   player.EnterIsland();
   PlantAndReapTwo();
   player.WaitFor("AchievementTipView/Root");
+  player.Wait(1.5);  // Until it has slid in.
   player.Shot("the tip");
   EXPECT_EQ(player.Reads("AchievementTipView/Title"), "Harvest hand");
   EXPECT_EQ(player.Reads("AchievementTipView/starNumTxt"), "x1");
@@ -53,6 +54,7 @@ TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPays
   player.WaitUntilGone("AchievementTipView", 10);
 
   OpenAchievements();
+  player.Wait(1);  // Until its rows' pictures are in.
   player.Shot("achievements");
   EXPECT_EQ(player.Reads(std::string(kFirstCell) + "/Title"), "Harvest hand");
   // A finished achievement hides its stars, their count with them.

@@ -117,14 +117,24 @@ void OrderBoat::PlayQuicklyRunningEffect() {
   _effectQuickRunning->PlayEffect(kQuickEffect);
 }
 
+// Each timeline moves the boat from its berth, so the one before gives the boat back first: the
+// pose it holds at its end, out at sea and faded, would be where the next one starts from.
+void OrderBoat::HideTimeLine() {
+  if (_timeline) _timeline->Stop();
+  _timeline = {};
+  if (_timelineEntityID != 0) {
+    Injected<IEntityService>()->HideEntity(std::exchange(_timelineEntityID, 0));
+  }
+}
+
 Handle<Timeline> OrderBoat::LoadTimeLine(AnimationState state) {
   const std::string path = TimelinePath(state);
-  if (_timelineEntityID != 0) Injected<IEntityService>()->HideEntity(_timelineEntityID);
-  _timelineEntityID = 0;
+  HideTimeLine();
   if (path.empty()) return {};
   _timelineEntityID = ShowDefaultEntity(path);
   const Handle<Node> node = EntityNode(_timelineEntityID);
-  return node ? node->GetInChildren<Timeline>(Include::Inactive) : Handle<Timeline>();
+  _timeline = node ? node->GetInChildren<Timeline>(Include::Inactive) : Handle<Timeline>();
+  return _timeline;
 }
 
 float OrderBoat::PlayAnimation(AnimationState state) {
@@ -146,7 +156,7 @@ void OrderBoat::OnDestroy() {
   _routines.StopAll();
   if (_effectQuickRunning) _effectQuickRunning->Release();
   _effectQuickRunning = nullptr;
-  if (_timelineEntityID != 0) Injected<IEntityService>()->HideEntity(_timelineEntityID);
+  HideTimeLine();
 }
 
 }  // namespace thornvale

@@ -40,11 +40,13 @@ class OrderBoat : public Component {
   Task<> PlayLoadConsumables();
   Task<> PlayOutAnimation();
   Handle<Timeline> LoadTimeLine(AnimationState state);
+  void HideTimeLine();
 
   Handle<Node> _runningParticle;
   Handle<Node> _stopParticle;
   Ref<EffectHandler> _effectQuickRunning;
   Handle<Node> _root;
+  Handle<Timeline> _timeline;
   bool _waiting = false;
   float _aniTime = 0;
   int _orderBoatEntityID = 0;

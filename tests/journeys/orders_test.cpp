@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "engine/anim/skeleton.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "orders/beach_market_data_module.h"
@@ -10,6 +11,8 @@
 #include "protos/order.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "services/entities/entity.h"
+#include "services/entities/entity_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -250,6 +253,23 @@ TEST_F(OrderJourney, TheBoatSailsForAFilledOrderAndAfterARestartCatchesUpOnTrips
   EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 1) << "one ended, one sails";
   player.Wait(2 * kTripSeconds + 1);
   EXPECT_EQ(Injected<OrderDataModule>()->GetBoatLocalData().Item2, 0);
+}
+
+// Each timeline moves the boat from its berth, so after a trip it is back there and in sight.
+TEST_F(OrderJourney, TheBoatComesBackToItsBerthAfterATrip) {
+  player.EnterIsland();
+  const int boat = Injected<OrderDataModule>()->SmallBoatEntityID;
+  const Handle<Node> root = Injected<IEntityService>()->GetEntity(boat)->GetNode()->Find("Root");
+  const Handle<SpriteRenderer> hull = root->Find<SpriteRenderer>("Hull");
+  OpenBoard();
+  Send();
+  player.Wait(kTripSeconds / 2);
+  EXPECT_GT(root->LocalPosition().x, 1) << "out at sea";
+  player.Wait(kTripSeconds / 2 + 1);
+  player.Shot("boat_back");
+  EXPECT_EQ(hull->color.a, 1);
+  EXPECT_NEAR(root->LocalPosition().x, 0, 1e-3);
+  EXPECT_NEAR(root->LocalPosition().y, 0, 0.05) << "only its bobbing";
 }
 
 TEST_F(OrderJourney, AHungryHouseIsFedFromTheWarehouseAndIsFullUntilItsCountdownEnds) {

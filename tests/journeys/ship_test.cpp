@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/render/sprite_renderer.h"
 #include "orders/ship/ship_order_boat_view.h"
 #include "orders/ship/ship_order_data_module.h"
 #include "player/item_data_module.h"
@@ -52,6 +53,15 @@ class ShipJourney : public Journey {
       player.Wait(2);
     }
     player.WaitUntilGone("ShipOrderView");
+  }
+  // The shown ship's place and how much of it is seen.
+  static std::pair<Vec3, float> ShipInSight() {
+    for (const auto& ship : FindAllInScene<ShipOrderBoatView>()) {
+      if (!ship->GetNode()->ActiveInTree()) continue;
+      const auto hull = ship->GetNode()->FindDeep<SpriteRenderer>("Hull");
+      return {hull->GetNode()->Position(), hull->color.a};
+    }
+    throw std::logic_error("no ship is shown");
   }
   static size_t ShipsShown() {
     size_t shown = 0;
@@ -115,6 +125,7 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   server.Give(sandbox::Diamonds(200));
   player.Restart();
   player.WaitUntilQuiet();
+  const Vec3 berth = ShipInSight().first;
   OpenShip();
   EXPECT_FALSE(player.Sees(Slot(0) + "/cancelButton")) << "the first ship keeps its goods";
   EXPECT_EQ(server.Count<protos::GetChampion_C>(), 1);
@@ -149,6 +160,10 @@ TEST_F(ShipJourney, AFullShipSailsWithItsGiftsTheNextIsCalledAndTheLeaderboardCo
   ASSERT_TRUE(Ship()->ExistShipOrder());
   EXPECT_FALSE(Ship()->IsDefaultOrder());
   player.Wait(4);
+  const auto [place, alpha] = ShipInSight();
+  EXPECT_NEAR(place.x, berth.x, 0.1) << "the next ship comes in to the same berth";
+  EXPECT_NEAR(place.y, berth.y, 0.1) << "only its rocking";
+  EXPECT_EQ(alpha, 1);
 
   OpenShip();
   EXPECT_EQ(player.Reads("ShipOrderView/UserNameOne"), "Farmer") << "the first of the champions";

@@ -65,9 +65,10 @@ float ShipOrderBoatView::PlayAnimation(ShipState state) {
   PlayShipSkeleton(state == ShipState::Idle);
   if (!timeline) return 0;
   holder->SetParent(GetNode(), Keep::World);
-  const Handle<Node> ship = GetNode()->Find("ship");
+  // The boat itself, as the ship's skeleton moves "ship" too: two that move one node would each
+  // take the other's move for where it rests, and the ship would drift away.
   for (const std::string& stream : timeline->Streams()) {
-    if (stream == "Animation Track" && ship) timeline->Bind(stream, ship);
+    if (stream == "Animation Track") timeline->Bind(stream, GetNode());
     if (stream == "IdleParticle" && _idleParticle) timeline->Bind(stream, _idleParticle);
     if (stream == "RunParticle" && _runParticle) timeline->Bind(stream, _runParticle);
   }
@@ -102,8 +103,10 @@ void ShipOrderBoatView::CheckShipState() {
   GetNode()->SetActive(Injected<ShipOrderDataModule>()->ExistShipOrder());
 }
 
+// Each timeline moves the ship from its berth, so the one before gives the ship back first: the
+// pose it holds at its end, out at sea and faded, would be where the next one starts from.
 void ShipOrderBoatView::HideTimeline() {
-  _timelineDirector = {};
+  if (_timelineDirector) std::exchange(_timelineDirector, {})->Stop();
   if (_timelineEntityID != 0)
     Injected<IEntityService>()->HideEntity(std::exchange(_timelineEntityID, 0));
 }

@@ -14,6 +14,7 @@
 #include "protos/currency.h"
 #include "protos/flower.h"
 #include "protos/map_records.h"
+#include "protos/player_records.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tables/Ground.h"
@@ -562,6 +563,27 @@ TEST_F(FarmJourney, FoodForTwoDraggedOverThreeHensFeedsTwoWhoseEggsAreCollectedA
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Stock(kEgg), eggs + 2);
   EXPECT_EQ(Game::DataItem()->getItemNumById(kEgg), eggs + 2);
+}
+
+// The experience of the eggs reaches the top bar, which reads what the server counts once the
+// coop is closed.
+TEST_F(FarmJourney, TheExperienceOfCollectedEggsReachesTheTopBar) {
+  OpenTheCoopWithHenFood(2);
+  const int experience = server.Profile()->exp;
+  player.Drag("FeedCowView/FoodIcon", {"FeedCowView/Field1/*[0]", "FeedCowView/Field2/*[0]"});
+  player.WaitUntilQuiet();
+  player.Wait(2);  // The first meals are quick.
+  player.Press("FeedCowView/Field1/*[0]");
+  player.MoveTo("FeedCowView/Field2/*[0]");
+  player.Lift();
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("FeedCowView");
+  player.Wait(3);
+  const int counted = server.Profile()->exp;
+  EXPECT_EQ(counted - experience, 4);
+  EXPECT_THAT(player.Reads("hud_main/Exp_Text"),
+              testing::StartsWith(std::to_string(counted) + "/"));
 }
 
 TEST_F(FarmJourney, ARefusedFeedingLeavesTheHenHungryAndGivesTheFoodBack) {

@@ -7,6 +7,7 @@
 #include "farm/predicted_reply.h"
 #include "protos/flower.h"
 #include "tables/Farm.h"
+#include "tables/Item.h"
 
 namespace thornvale {
 namespace {
@@ -55,9 +56,14 @@ struct FieldAction {
     Become(CowState::UnlockState, 0, 0);
   }
 
+  // The experience that the server grants with the product flies with it to the level bar, which
+  // counts a gain as its drop lands.
   void Collect() {
     reply.ChangeItem(farm.ProductGoodId, farm.ProductGoodNum);
     answer.assets.push_back(ItemAssets(farm.ProductGoodId, farm.ProductGoodNum));
+    const Ref<Item_items> product = Item_items::Get(farm.ProductGoodId);
+    if (const int experience = product ? product->exp * farm.ProductGoodNum : 0; experience > 0)
+      answer.assets.push_back(CurrencyAssets(CurrencyType::Ex, experience));
     Become(CowState::UnlockState, grid.start_date, grid.end_date);
   }
 

@@ -301,6 +301,7 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("ExploreRewardEventView/TitleText"), "Lost Parcel");
   player.Shot("parcel");
+  EXPECT_EQ(player.Count("ExploreRewardEventView/Rewards/*"), 2) << "no empty box beside the finds";
   player.Tap("ExploreRewardEventView/Btn");
   player.WaitFor(kRewards);
   player.Shot("found");

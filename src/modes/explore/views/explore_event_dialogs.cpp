@@ -14,6 +14,7 @@
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
+#include "util/node_extensions.h"
 
 namespace thornvale {
 namespace {
@@ -63,6 +64,8 @@ void ExploreEventDialog::ShowRewards() {
     throw std::invalid_argument(Format("reward length is  more then 3. id:{0}", _arg.row->Id));
   auto entry = rewards.begin();
   for (const auto& cell : _rewardCells) {
+    // An emptied cell would leave its bare frame in the row.
+    SelfSetActive(cell->GetNode(), entry != rewards.end());
     if (entry == rewards.end()) {
       cell->SetData(AssetsType::Item, 0, 0);
     } else {

@@ -1,8 +1,10 @@
 #include "protos/level_fund.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "engine/anim/skeleton.h"
+#include "engine/widgets/canvas.h"
 #include "protos/purchase.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
 
@@ -13,6 +15,7 @@ constexpr char kHub[] = "OperatingCenterView";
 constexpr char kFund[] = "LevelFundViewModule";
 constexpr int kFundLevel = 6;
 constexpr int kSecondLevelDiamonds = 60;
+constexpr int kLastFundLevel = 12;
 
 // The cell of a fund level in the strip.
 std::string Cell(int level) {
@@ -81,6 +84,27 @@ TEST_F(LevelFundJourney,
   EXPECT_EQ(server.Count<protos::TryReceiveLevelFundReward_C>(), 1);
   EXPECT_TRUE(player.Sees(Cell(6) + "/bottomBtn/AlreadyReceive"));
   EXPECT_FALSE(player.Sees(Cell(6) + "/topBtn/Collect"));
+}
+
+// With the wall in the middle of the strip or at its end, where a strip too long scrolls, each
+// reward card shows whole.
+TEST_F(LevelFundJourney, TheStripShowsEachCardWholeWhereverTheWallStands) {
+  for (const int level : {kFundLevel, kLastFundLevel}) {
+    server.SetLevel(level);
+    player.Restart();
+    OpenTheFund();
+    player.Shot("level fund at level " + std::to_string(level));
+    const Rect strip = ScreenRect(player.Find(std::string(kFund) + "/ItemsRoot/Viewport"));
+    for (const std::string half : {"topBtn", "bottomBtn"}) {
+      for (const Handle<Node>& card : screen_search::FindAll(std::string(kFund) + "/" + half)) {
+        const Rect shown = ScreenRect(card);
+        const Rect inside = shown.Intersection(strip);
+        EXPECT_TRUE(inside.width == 0 || inside == shown)
+            << "level " << level << ": " << card->Parent()->Parent()->name << " " << half
+            << " is cut at the strip's edge";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -310,6 +310,19 @@ TEST_F(ScuraJourney, TheSampleBoardOpensOnTheFourthDay) {
   EXPECT_EQ(player.Reads("CommonView/TimeLimitCount"), "0/9");
 }
 
+// Before the board's guide and without its task, the activity centre's Go opens the Scura window
+// all the same.
+TEST_F(ScuraJourney, WithoutItsTaskTheCentreOpensTheWindowBeforeTheGuide) {
+  EnterWithScura();
+  player.WaitUntilQuiet();
+  ASSERT_FALSE(Game::Guide()->CheckGuideIsCompleted(std::string(kScuraGuide)));
+  OpenView("ActivityCenterView");
+  player.WaitFor("ActivityCenterView/Content/*[0]/unlockButton", 3);
+  player.Tap("ActivityCenterView/Content/*[0]/unlockButton");
+  player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+  EXPECT_FALSE(player.Sees("ActivityCenterView"));
+}
+
 // The board's task opens the board once through its guide; after it, the activity centre's Go opens
 // the Scura window.
 TEST_F(ScuraJourney, TheBoardsTaskOpensTheBoardAndThenTheCentreOpensTheWindow) {

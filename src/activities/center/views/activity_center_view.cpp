@@ -331,9 +331,10 @@ Task<> ActivityCenterView_ActivityItem::Go() {
     SayWhyClosed(*localactivitydata);
     co_return;
   }
+  // Before its guide the board is reached through its task, when the player has that task.
   if (type == ActivityType::QuenloLibrary &&
-      !Game::Guide()->CheckGuideIsCompleted(std::string(kScuraGuide))) {
-    co_await Skip::Helper()->SkipToMainTask(kScuraTask);
+      !Game::Guide()->CheckGuideIsCompleted(std::string(kScuraGuide)) &&
+      co_await Skip::Helper()->SkipToMainTask(kScuraTask)) {
     ArrowSetting setting{.DelayedTime = 3, .ArrowType = 0, .ArrowAnchor = 4, .Offset_x = 70};
     ArrowHelper::Handle_To_UI_Only("MainTaskView", kScuraTask, setting);
     BaseUIView::CloseView(kView);

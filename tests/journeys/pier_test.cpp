@@ -1,5 +1,7 @@
+#include "characters/pier/elves_controller.h"
 #include "characters/pier/elves_data_module.h"
 #include "core/game.h"
+#include "engine/render/sprite_renderer.h"
 #include "protos/elves.h"
 #include "protos/hero_records.h"
 #include "sandbox/rules/assets.h"
@@ -18,6 +20,23 @@ class PierJourney : public Journey {
   }
 
   static Ref<IElvesDataModuleImp> Pier() { return Injected<IElvesDataModuleImp>(); }
+  // The pier is in the bottom right corner; the map is dragged to bring it in.
+  void LookAtThePier() {
+    player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
+    player.Wait(1);
+  }
+  // To the first other island and home again, where the pier's elves come in anew.
+  void SailAwayAndHome() {
+    for (const char* go : {"InstanceEntryView/DuplicateRoot_0_Explore_Adventure/"
+                           "DuplicateRoot1GoParent/*[0]/Btn",
+                           "InstanceEntryView/GoHomeButton"}) {
+      player.Tap("CommonView/DuplicateShowBtn");
+      player.WaitFor("InstanceEntryView");
+      player.Wait(2);
+      player.Tap(go);
+      player.WaitFor("hud_main", 30);
+    }
+  }
 };
 
 // The pier opens with the era of its row, as the client counts it, and not with experience: a
@@ -39,9 +58,7 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   ASSERT_EQ(Pier()->AllElvesList().size(), 5u);
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_EQ(player.Count("ElvesBoat" + std::to_string(slot)), 1) << slot;
-  // The pier is in the bottom right corner; the map is dragged to bring it in.
-  player.Drag(ScreenPoint{1500, 300}, {ScreenPoint{900, 600}});
-  player.Wait(1);
+  LookAtThePier();
   player.Shot("boats sail in");
   player.Wait(3);  // The boats come in, and their elves step off.
   for (int slot = 1; slot <= 5; ++slot)
@@ -75,6 +92,30 @@ TEST_F(PierJourney, FiveElvesWaitAndServingOneAdvancesTheTrack) {
   EXPECT_EQ(server.Count<protos::TryFinishOrder_C>(), 2);
   EXPECT_EQ(server.All<protos::TryFinishOrder_C>().back()->state, 2);
   EXPECT_EQ(Pier()->AllElvesList().size(), 5u);
+}
+
+// Each of a boat's timelines moves it from its berth, so the one before gives it back first: the
+// arrival's last frame would be where the waiting starts from, as the departure's, out at sea and
+// faded, would be for the next arrival.
+TEST_F(PierJourney, ABoatComesInAgainAfterATripToRestAtItsBerthInSight) {
+  const Ref<protos::Elves> elf = Pier()->GetElvesData(1);
+  const Vec3 berth = ElvesController::Instance().GetPointListByElves(elf, false).front();
+  LookAtThePier();
+  const Handle<Node> boat = player.Find("ElvesBoat1");
+  const Handle<SpriteRenderer> hull = boat->FindDeep<SpriteRenderer>("Hull");
+  const auto expectAtBerth = [&](const char* when) {
+    EXPECT_EQ(boat->Position().x, berth.x) << when;
+    EXPECT_NEAR(boat->Position().y, berth.y, 0.03) << when << ": only its rocking";
+    EXPECT_EQ(hull->color.a, 1) << when;
+  };
+  player.Wait(4);
+  expectAtBerth("the first visit");
+  SailAwayAndHome();
+  player.WaitUntil("the boat sails in again", [&] { return boat->Position().x > berth.x + 1; });
+  player.WaitUntilQuiet();
+  player.Wait(3);
+  player.Shot("the boat in again");
+  expectAtBerth("the next visit");
 }
 
 // A developer plays the boat's timelines by the pier: the arrival goes on into the waiting.

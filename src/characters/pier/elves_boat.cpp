@@ -84,10 +84,13 @@ void ElvesBoat111::FindChildren() {
   _skeleton = Find<Skeleton>("BeggingShip/ElvesBeggingShip");
 }
 
+// Each timeline moves the boat from its berth, so the one before gives the boat back first: the
+// pose it holds, the arrival's last frame or the departure's end out at sea and faded, would be
+// where the next one starts from.
 void ElvesBoat111::HideTimeline() {
-  if (_timelineEntityID != 0) Injected<IEntityService>()->HideEntity(_timelineEntityID);
-  _timelineEntityID = 0;
-  _timelineDirector = {};
+  if (_timelineDirector) std::exchange(_timelineDirector, {})->Stop();
+  if (_timelineEntityID != 0)
+    Injected<IEntityService>()->HideEntity(std::exchange(_timelineEntityID, 0));
 }
 
 void ElvesBoat111::CreateBoatComTimeLine(const Ref<thornvale::ElveLocalData>& localdata,

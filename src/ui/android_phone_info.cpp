@@ -12,6 +12,7 @@
 #include "ui/ui_service.h"
 #include "ui/view_lists.h"
 #include "ui/view_records.h"
+#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {
@@ -63,8 +64,12 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
   if (Game::UI()->HasOpenView()) return;
-  if (!BackKeyPanels::CloseNewest()) OfferToQuit();
+  if (!BackKeyPanels::CloseNewest() && !SomethingIsOnItsWay()) OfferToQuit();
 }
+
+// While the screen takes no touch, as in the glide that a tap on a plot starts before its panel
+// opens, what the player asked for is on its way: offered now, the question would come up under it.
+bool AndroidPhoneInfo::SomethingIsOnItsWay() { return Injected<IGestureService>()->IsGLockUI(); }
 
 // A question asked over the screen, which the back stack does not hold, is answered as by its
 // cancel button, or shut as by its cross where it has one (the offer to quit among them), not

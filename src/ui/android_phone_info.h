@@ -25,6 +25,7 @@ class AndroidPhoneInfo : public Component {
   static void CheckAndroidBackBtn();
   static bool AnswerAnOpenQuestion();
   static bool PassToAnOpenEditor();
+  static bool SomethingIsOnItsWay();
   static void OfferToQuit();
 };
 

@@ -490,15 +490,18 @@ TEST_F(FarmJourney, APlantingThatTheServerKeptStaysThoughItFailedTheResend) {
   }
 }
 
-// Back while the camera glides to a plot offers to quit; the seeds come up behind the offer, and
-// once it is closed, back puts them away too.
-TEST_F(FarmJourney, SeedsThatComeUpBehindTheOfferToQuitGoAtTheBackKey) {
+// A tap on a plot glides the camera there before the seeds come up, and the screen takes no touch
+// meanwhile. A back key pressed in that half second finds nothing open yet: it is not heard, rather
+// than offer to quit under the seeds that come up a moment later, and the next one puts them away.
+TEST_F(FarmJourney, ABackKeyWhileTheCameraGlidesToAPlotNeitherOffersToQuitNorLosesTheSeeds) {
   player.EnterIsland();
   player.Tap(kPlotD);
+  ASSERT_TRUE(CameraController::Instance()->IsGliding());
   player.Back();
   player.WaitFor("DialogFarmCropsPlant");
-  player.Tap("Popup_tip_twoBtnOneX/CloseBtn");
-  player.WaitUntilGone("Popup_tip_twoBtnOneX");
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));
+  EXPECT_TRUE(player.Sees("DialogFarmCropsPlant"));
   player.Back();
   player.WaitUntilGone("DialogFarmCropsPlant");
   EXPECT_FALSE(player.Sees("Popup_tip_twoBtnOneX"));

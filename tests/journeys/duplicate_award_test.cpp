@@ -1,6 +1,7 @@
 #include "core/game_app.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/sprite.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout_check.h"
 #include "engine/widgets/recycling_list.h"
@@ -96,6 +97,13 @@ TEST_F(DuplicateAwardJourney, TheGroupRankingListsItsRowsWithThePlayersOwn) {
   EXPECT_THAT(FindLayoutFaults(player.Find("TimeLimitDuplicateAwardView/RankScroll/Content/*[0]")),
               testing::IsEmpty())
       << "the rewards of a rank fit their row";
+  const auto firstReward = [&](int row) {
+    return ScreenRect(player.Find(Format(
+                          "TimeLimitDuplicateAwardView/RankScroll/Content/*[{0}]/Award/*[0]", row)))
+        .min()
+        .x;
+  };
+  EXPECT_NEAR(firstReward(3), firstReward(0), 1) << "a rank of two rewards keeps to the columns";
 
   player.Tap("TimeLimitDuplicateAwardView/RankTog");
   player.WaitUntilQuiet();

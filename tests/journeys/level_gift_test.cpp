@@ -50,7 +50,8 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
   EXPECT_GE(server.Coins(), coins + 300 - 100);
 
   player.Tap(std::string(kGift) + "/button");
-  player.WaitFor("RewardView");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Wait(1);  // Until it has opened.
   player.Shot("the gift's rewards");
   player.WaitUntilGone(kGift);
   player.Tap("RewardView/confirmBtn");

@@ -56,6 +56,7 @@ TEST_F(LimitPowerJourney, AWonTaskPlaysItsAwardAndShowsItsRewards) {
   player.Wait(4);
   SendTask(30, true);
   player.WaitFor("RewardView", 20);
+  player.Wait(1);  // Until it has opened.
   player.Shot("the limit-time power award");
 }
 

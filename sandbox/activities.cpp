@@ -93,12 +93,14 @@ namespace sandbox {
 
 // The client counts the time to a start in whole seconds, so an activity has begun for it within
 // the second before its start; it is running here from then too.
-Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {
+bool RunsNow(Player& player, const protos::ActivityInfo& activity) {
   constexpr int64_t kSecond = 1000;
+  return activity.startTime < player.Now() + kSecond && player.Now() < activity.endTime;
+}
+
+Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == type && activity->startTime < player.Now() + kSecond &&
-        player.Now() < activity->endTime)
-      return activity;
+    if (activity->activityType == type && RunsNow(player, *activity)) return activity;
   }
   return nullptr;
 }

@@ -27,6 +27,8 @@ struct ActivitySchedule {
 
 // Those that run or are still shown.
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player);
+// Whether it runs now, as the client counts its start.
+bool RunsNow(Player& player, const protos::ActivityInfo& activity);
 // The activity of that type that runs now; none between its runs.
 Ref<protos::ActivityInfo> RunningActivity(Player& player, int type);
 // Also those that have ended, for the features that settle them afterwards.

@@ -45,7 +45,7 @@ std::vector<Ref<protos::ActivityInfo>> RunningFestivals(Player& player) {
   std::vector<Ref<protos::ActivityInfo>> running;
   for (const auto& activity : ScheduledActivities(player)) {
     if (activity->activityType == kFestival && activity->tbGroupId > 0 &&
-        activity->startTime <= player.Now() && player.Now() < activity->endTime)
+        RunsNow(player, *activity))
       running.push_back(activity);
   }
   return running;

@@ -1,3 +1,4 @@
+#include "buildings/building_utils.h"
 #include "protos/festival.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rules/building_records.h"
@@ -155,6 +156,23 @@ TEST_F(FestivalBuildingJourney, TheTowerOfAFestivalThatIsOverSaysSoAtATap) {
   player.Tap(kTowerCell);
   player.WaitUntil("the toast", [&] { return player.SeesText("The festival is over."); }, 3);
   EXPECT_FALSE(player.Sees(kView));
+}
+
+// A festival that begins while the player looks at the island puts its tower on the map at once.
+// Its start falls within a second, so the client, which counts whole seconds, asks a moment early.
+TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 33 * 86'400'000LL + 30'500;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
+  player.Wait(40);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(TowerLevel(), 1);
+  EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
+  player.Shot("tower raised while looking on");
+  OpenTower();
 }
 
 // The sample schedule raises the lantern tower on the thirty-third day after the first login.

@@ -1,9 +1,11 @@
 #include "buildings/building_utils.h"
+#include "buildings/tips/special_building_bubbles.h"
 #include "protos/festival.h"
 #include "sandbox/festival_buildings.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
+#include "tests/support/screen_search.h"
 #include "tests/support/store_sheet.h"
 
 namespace thornvale {
@@ -40,6 +42,13 @@ class FestivalBuildingJourney : public Journey {
     return server.Look([](sandbox::Player& farmer) {
       return farmer.Part<sandbox::FestivalProgress>().records.at(kGroup);
     });
+  }
+  // The bubble over the tower, while one shows.
+  static Handle<Node> TowerBubble() {
+    for (const Handle<Node>& bubble : screen_search::FindAll("bgButton/..")) {
+      if (bubble->Get<RedTipNodeValentineBuilding>()) return bubble;
+    }
+    return nullptr;
   }
   int TowerLevel() {
     return server.Look([](sandbox::Player& farmer) {
@@ -173,6 +182,22 @@ TEST_F(FestivalBuildingJourney, AFestivalBeginningOnTheIslandRaisesItsTowerThere
   EXPECT_TRUE(BuildingUtils::GetBuildingGoByCellPos(Vec3i(kTowerCell, 0)));
   player.Shot("tower raised while looking on");
   OpenTower();
+}
+
+// The sample schedule lists the group's later festival while its first runs: the tower's bubble
+// still shows what the running one offers, the lock while the lanterns are short of the stage.
+TEST_F(FestivalBuildingJourney, TheTowerBubbleShowsItsFaceWhileALaterFestivalIsListed) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 120'000;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  ASSERT_EQ(TowerLevel(), 1);
+  const Handle<Node> bubble = TowerBubble();
+  ASSERT_TRUE(bubble);
+  player.Shot("the tower's bubble");
+  EXPECT_TRUE(bubble->FindDeep("disable")->ActiveSelf());
+  EXPECT_FALSE(bubble->FindDeep("enable")->ActiveSelf());
 }
 
 // The sample schedule raises the lantern tower on the thirty-third day after the first login.

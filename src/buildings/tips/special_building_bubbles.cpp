@@ -268,20 +268,22 @@ void RedTipNodeValentineBuilding::FindParts() {
   _icon = GetNode()->FindDeep<Image>("icon");
 }
 
+// With neither face the bubble would hang empty over the building, so it goes with them.
 void RedTipNodeValentineBuilding::HideFaces() {
   SelfSetActive(_enable, false);
   SelfSetActive(_disable, false);
+  GetNode()->SetActive(false);
 }
 
-// A festival that is still listed but no longer running shows neither face.
+// The festival runs while a run of its group does; a later run of the group may be listed beside
+// it before it starts, and one that has ended may still be listed.
 bool RedTipNodeValentineBuilding::FestivalRuns() const {
-  for (const auto& info : GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfoForTheme()) {
-    const auto& record = info->activityDataInfo;
-    if (record && record->tbGroupId == mBean->groupId &&
-        info->GetActivityState() != ActivityState::Starting)
-      return false;
-  }
-  return true;
+  return std::ranges::any_of(GameApp::Resolve<ILimitTimeActivityImp>()->GetActivityInfoForTheme(),
+                             [&](const auto& info) {
+                               const auto& record = info->activityDataInfo;
+                               return record && record->tbGroupId == mBean->groupId &&
+                                      info->GetActivityState() == ActivityState::Starting;
+                             });
 }
 
 void RedTipNodeValentineBuilding::RefresData(Handle<Node> building) {

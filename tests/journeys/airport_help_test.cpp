@@ -1,5 +1,6 @@
 #include "characters/mutual/airport_mutual.h"
 #include "core/game_app.h"
+#include "engine/widgets/canvas.h"
 #include "protos/mutual_help.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
@@ -71,6 +72,11 @@ TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome)
   EXPECT_EQ(server.Only<protos::GetMutualBubbleDates_C>()->userId, kMira);
   ASSERT_EQ(Requests(), 2) << "the mill and the bakery ask, the other buildings do not";
   EXPECT_EQ(player.Count("bubbleBtn"), 2);
+  // No one has written on Mira's board: its words stand on a plate, not straight on her island.
+  EXPECT_EQ(player.Reads(std::string(kHud) + "/EmptyText"), "No comments yet. Be the first!");
+  const Rect plate = ScreenRect(player.Find(std::string(kHud) + "/EmptyPlate"));
+  const Rect words = ScreenRect(player.Find(std::string(kHud) + "/EmptyText"));
+  EXPECT_TRUE(plate.Contains(words.min()) && plate.Contains(words.max()));
   player.Shot("a neighbour's factories ask for help");
 
   OpenARequest();

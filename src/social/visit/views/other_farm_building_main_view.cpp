@@ -58,6 +58,7 @@ void OtherFarmBuildingMainView::InitUI() {
   _welcomeTxt = Find<Text>("WelcomTitleText");
   _bulletGroup = Find("bulletGroup");
   _emptyText = Find<Text>("EmptyText");
+  _emptyPlate = Find("EmptyPlate");
   _disImage = Find("disImage");
   _rankGroup = Find("rankgroup");
   _show = Find<Image>("Show");
@@ -177,6 +178,7 @@ void OtherFarmBuildingMainView::ShowGuideBullet() {
   item->GetNode()->SetLocalPosition(Vec3(kGuideBulletX, kUpperLane, 0));
   Broadcast(LocalMessageType::VisitBulletScreenDisplay);
   SetContent(_emptyText, "");
+  _emptyPlate->SetActive(false);
 }
 
 void OtherFarmBuildingMainView::StopStream() {
@@ -212,8 +214,13 @@ Task<> OtherFarmBuildingMainView::FetchBullets() {
   }
   Random::Shuffle(others);
   _tempBeans.insert(_tempBeans.end(), others.begin(), others.end());
-  _emptyText->GetNode()->SetActive(_tempBeans.empty());
-  if (_tempBeans.empty()) SetTips(_emptyText, IsOwnIsland() ? "visit_home_my" : "visit_home_ta");
+  ShowEmptyBoard(_tempBeans.empty());
+}
+
+// The words of an empty board stand on a plate of their own, which shows and hides with them.
+void OtherFarmBuildingMainView::ShowEmptyBoard(bool empty) {
+  _emptyPlate->SetActive(empty);
+  if (empty) SetTips(_emptyText, IsOwnIsland() ? "visit_home_my" : "visit_home_ta");
 }
 
 Handle<Node> OtherFarmBuildingMainView::LaunchBullet(const Ref<protos::BulletScreenBean>& bean,

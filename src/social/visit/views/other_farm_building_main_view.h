@@ -50,6 +50,7 @@ class OtherFarmBuildingMainView : public BaseHud {
   void StopStream();
   Task<> RunStream();
   Task<> FetchBullets();
+  void ShowEmptyBoard(bool empty);
   Handle<Node> LaunchBullet(const Ref<protos::BulletScreenBean>& bean, int counter);
 
   void OnLikeBtnClicked();
@@ -69,7 +70,7 @@ class OtherFarmBuildingMainView : public BaseHud {
   Handle<Image> _iconImg, _headFrame, _show, _hide, _money;
   Handle<Text> _nameTex, _levelTex, _likeCount, _welcomeTxt, _emptyText, _moneyText;
   Handle<Button> _likeBtn, _ad3Button;
-  Handle<Node> _likeImageRoot, _bulletGroup, _disImage, _rankGroup;
+  Handle<Node> _likeImageRoot, _bulletGroup, _emptyPlate, _disImage, _rankGroup;
 
   std::deque<Ref<protos::BulletScreenBean>> _tempBeans;
   std::vector<Handle<Node>> _screens;

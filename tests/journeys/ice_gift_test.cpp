@@ -63,6 +63,8 @@ TEST_F(IceGiftJourney, TheFirstDayIsBoughtOnceAndTheFreeDaysComeOneDayAfterTheOt
   player.WaitUntilQuiet();
   player.Wait(10);
   EXPECT_TRUE(player.Sees(kPacks));
+  EXPECT_EQ(player.Reads(Packs("GiftL/Name")), "Welcome pack");
+  EXPECT_EQ(player.Reads(Packs("GiftR/Name")), "Big welcome pack");
   player.Shot("welcome packs at login");
   const int packDiamonds = server.Diamonds();
   player.Tap(Packs("GiftL/BuyBtn"));

@@ -22,11 +22,12 @@ void IceGiftItem::SetData(const Ref<protos::iceBreakingInfo>& info, IceGiftSite 
   ShowContents(info->purchase_id);
 }
 
-// The pack's contents are those of its purchase row.
+// The pack's name and contents are those of its purchase row.
 void IceGiftItem::ShowContents(int purchaseId) {
   const Handle<Node> slots = Find("BG/Contents");
   const auto row = ShopMall_Purchase::Get(purchaseId);
   if (!slots || !row) return;
+  SetContent(Find<Text>("BG/Name"), Game::Localize(row->name));
   const std::vector<AssetsEntry> contents = CovertToMultAssets(row->reward);
   for (int i = 0; i < slots->ChildCount(); ++i) {
     const Handle<Node> slot = slots->Child(i);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/widgets/canvas.h"
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
@@ -52,6 +53,11 @@ class FishingSpotsJourney : public fishing_cove::CoveJourney {
 TEST_F(FishingSpotsJourney, ASpotOpensWithTheFishOfTheSpotsBeforeItAndTheCoveMovesThere) {
   OpenSpots();
   player.Shot("only the cove");
+  // The three spots, too few to fill the row, stand in its middle.
+  const Rect row = ScreenRect(player.Find(std::string(kSpots) + "/Scroll View/Viewport"));
+  const float before = ScreenRect(player.Find(Spot(0))).min().x - row.min().x;
+  const float after = row.max().x - ScreenRect(player.Find(Spot(2))).max().x;
+  EXPECT_NEAR(before, after, 2);
   // Nothing caught yet: the first spot alone is open, and it is where the player stands.
   EXPECT_EQ(player.Reads(Spot(0) + "/countText"), "<color=#28ff00>0</color>/2");
   EXPECT_TRUE(player.Sees(Spot(0) + "/CurrentPos"));

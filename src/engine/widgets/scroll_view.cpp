@@ -34,10 +34,32 @@ Vec2 ScrollView::Overhang() const {
 
 Vec2 ScrollView::MaxOffset() const { return glm::max(Overhang(), 0.f); }
 
-// Content that is smaller than the view rests where its pivot says.
+// Content that is smaller than the view rests in its middle if centred, else where its pivot says.
+Vec2 ScrollView::Rest() const {
+  const Vec2 share = centred ? Vec2(0.5f) : Vec2(content->Pivot().x, 1 - content->Pivot().y);
+  return glm::min(Overhang(), 0.f) * share * Axes();
+}
+
 Vec2 ScrollView::Clamped(Vec2 offset) const {
-  const Vec2 rest = glm::min(Overhang(), 0.f) * Vec2(content->Pivot().x, 1 - content->Pivot().y);
-  return glm::mix(Offset(), glm::clamp(offset, rest, rest + MaxOffset()), Axes());
+  return glm::mix(Offset(), glm::clamp(offset, Rest(), Rest() + MaxOffset()), Axes());
+}
+
+// The start of the range that the game may put the content in: short centred content stays in
+// the middle, and there reads as scrolled to its start.
+Vec2 ScrollView::Least() const { return centred ? Rest() : Vec2(0); }
+
+Vec2 ScrollView::Allowed(Vec2 offset) const {
+  return glm::clamp(offset, Least(), Least() + MaxOffset());
+}
+
+// Once centred content or its view changes size, the content goes straight into its new range
+// rather than springing there.
+void ScrollView::FollowRest() {
+  if (!centred || _dragging) return;
+  const Vec2 rest = Rest();
+  const Vec2 changed = Vec2(glm::greaterThan(glm::abs(rest - _rest), Vec2(kLeastMove)));
+  _rest = rest;
+  if (changed != Vec2(0)) MoveTo(glm::mix(Offset(), Clamped(Offset()), changed));
 }
 
 void ScrollView::MoveTo(Vec2 offset) {
@@ -48,11 +70,11 @@ void ScrollView::MoveTo(Vec2 offset) {
 void ScrollView::SetOffset(Vec2 offset) {
   RebuildDirtyLayouts();
   velocity = {0, 0};
-  MoveTo(glm::clamp(offset, Vec2(0), MaxOffset()));
+  MoveTo(Allowed(offset));
 }
 
 Vec2 ScrollView::NormalizedPosition() const {
-  const Vec2 part = Offset() / glm::max(MaxOffset(), 1.f);
+  const Vec2 part = (Offset() - Least()) / glm::max(MaxOffset(), 1.f);
   return {part.x, 1 - part.y};
 }
 
@@ -74,7 +96,7 @@ void ScrollView::ScrollTo(Vec2 offset, float seconds, Callback<> done,
                           Callback<float(float)> ease) {
   StopMovement();
   RebuildDirtyLayouts();
-  const Vec2 target = glm::clamp(offset, Vec2(0), MaxOffset());
+  const Vec2 target = Allowed(offset);
   if (seconds > 0 && IsRunning()) {
     _glide = {Offset(), target, seconds, 0, std::move(done), std::move(ease)};
   } else {
@@ -151,6 +173,7 @@ void ScrollView::LateUpdate() {
   const float seconds = Clock::RealDeltaTime();
   if (!content || seconds <= 0) return;
   RebuildDirtyLayouts();
+  FollowRest();
   if (_dragging) {
     constexpr float kSmoothing = 20;
     const Vec2 speed = (Offset() - _lastOffset) * kOffsetToMotion / seconds;

@@ -15,6 +15,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   bool vertical = true;
   bool elastic = true;  // Can be pulled past its ends, and springs back.
   bool inertia = true;
+  bool centred = false;  // Content shorter than the view rests in its middle, not at its start.
   float decelerationRate = 0.135f;  // The part of its speed that is left after a second.
   Handle<Scrollbar> scrollbar;      // Hidden while all of the content is in view.
   Vec2 velocity{0, 0};              // Of the content, in units a second.
@@ -30,6 +31,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
     visit("vertical", vertical);
     visit("elastic", elastic);
     visit("inertia", inertia);
+    visit("centred", centred);
     visit("decelerationRate", decelerationRate);
     visit("scrollbar", scrollbar);
   }
@@ -78,7 +80,11 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   void LateUpdate() override;
   Vec2 Axes() const { return Vec2(horizontal, vertical); }
   Vec2 Overhang() const;
+  Vec2 Rest() const;
   Vec2 Clamped(Vec2 offset) const;
+  Vec2 Least() const;
+  Vec2 Allowed(Vec2 offset) const;
+  void FollowRest();
   void MoveTo(Vec2 offset);
   void SetNormalized(int axis, float position);
   bool HandOver(PointerEvent& event);
@@ -93,6 +99,7 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   Vec2 _dragPoint{0, 0};
   Vec2 _pull{0, 0};  // How far the drag has gone past the ends.
   Vec2 _lastOffset{0, 0};
+  Vec2 _rest{0, 0};       // Where short content rested when last seen, if centred.
   float _startInset = 0;  // How far the viewport's start edge stands in from its own.
   bool _insetChanged = false;
   std::optional<Glide> _glide;

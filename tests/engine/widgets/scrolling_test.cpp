@@ -51,6 +51,38 @@ TEST_F(ScrollingTest, SpringsBackFromItsEndsAndObeysTheWheel) {
   EXPECT_NEAR(scroll->scrollbar->Value(), 0, 0.001f);
 }
 
+// A row of two boxes in a wide view: centred, it stands in the middle from the first frame, comes
+// back there from a pull or a move to the start, and starts at the start once it outgrows the view.
+TEST_F(ScrollingTest, ShortContentOfACentredViewRestsInItsMiddle) {
+  for (const bool centred : {false, true}) {
+    SCOPED_TRACE(centred);
+    const auto node = Show(std::string(R"(<Scroll direction="horizontal" size="800 200" padding="0"
+                                                   gap="0" centred=")") +
+                           (centred ? "true" : "false") +
+                           R"("><Box size="100 100"/><Box size="100 100"/></Scroll>)");
+    const auto scroll = node->Get<ScrollView>();
+    const auto gap = [&] {
+      const Rect view = ScreenRect(scroll->Viewport()), content = ScreenRect(scroll->content);
+      return Vec2(content.min().x - view.min().x, view.max().x - content.max().x);
+    };
+    const Vec2 room = gap();
+    EXPECT_NEAR(room.x, centred ? room.y : 0, 0.5f);
+
+    Drag(node, {-150, 0});
+    runtime.StepFrames(90);
+    EXPECT_NEAR(gap().x, room.x, 0.5f);
+    scroll->SetOffset({0, 0});
+    EXPECT_NEAR(gap().x, room.x, 0.5f);
+    EXPECT_NEAR(scroll->NormalizedPosition().x, 0, 0.001f);
+
+    for (int box = 0; box < 8; ++box) SpawnXml("<Box size='100 100'/>", scroll->content);
+    runtime.StepFrames(1);
+    EXPECT_NEAR(scroll->Offset().x, 0, 0.1f);
+    EXPECT_GT(scroll->MaxOffset().x, 0);
+    node->DestroyNow();
+  }
+}
+
 TEST_F(ScrollingTest, ADragAcrossGoesToTheOuterView) {
   const auto outer = Show(R"(<Scroll size="400 400">
                                <Scroll direction="horizontal" size="300 1000"/>

@@ -324,6 +324,21 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   player.WaitFor("WareHouseView/AllScroll", 5);
 }
 
+// Goods that land one after another bump the barn's button each time, and it ends at its size.
+TEST_F(HudJourney, TheBarnButtonComesBackToItsSizeAfterGoodsLandOneAfterAnother) {
+  constexpr int kBarnBinder = -1;
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  const Handle<Node> barn = player.Find("FeaturesView/WareHouseBtn");
+  // As the goods of an order land, a tenth of a second apart.
+  for (int landing = 0; landing < 2; ++landing) {
+    Game::Event().Dispatch(LocalMessageType::DropItemCompleted, kBarnBinder);
+    player.Wait(0.1);
+  }
+  player.Wait(1);
+  EXPECT_FLOAT_EQ(barn->LocalScale().x, 1);
+}
+
 TEST_F(HudJourney, TheBuildButtonOpensTheFarmStore) {
   player.EnterIsland();
   player.Tap("FeaturesView/BluePrintBtn");

@@ -463,6 +463,10 @@ void FeaturesView::BumpDroppedNode(int binderId) {
   if (!node) return;
   const auto animator = node->Get<Animator>();
   if (animator) animator->SetEnabled(false);
+  // A landing during a bump starts it again from the button's size, not from the swell that the
+  // bump would then return to and keep.
+  KillTweens(node);
+  node->SetLocalScale(1);
   TweenScale(node, 1.2f, kBumpSeconds)
       ->SetLoops(2, LoopType::Yoyo)
       ->OnComplete({node, [animator] {

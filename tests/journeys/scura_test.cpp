@@ -1,6 +1,7 @@
 #include "protos/scura.h"
 #include "activities/activity_type.h"
 #include "activities/scura/views/time_limit_activity_view.h"
+#include "core/container.h"
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "guide/guide_service.h"
@@ -14,6 +15,7 @@
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
+#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {
@@ -265,6 +267,25 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
       3);
   EXPECT_FALSE(ScreenRect(player.Find("TimeLimitActivityView/RankLayout"))
                    .Overlaps(ScreenRect(player.Find("TimeLimitActivityView/MineRank"))));
+}
+
+// The list holds the interface while the player's own row counts up and then lets go of its own
+// hold alone, however long the count takes: another feature's hold stays.
+TEST_F(ScuraJourney, TheGroupListLetsGoOfItsOwnHoldOnTheInterfaceOnly) {
+  EnterWithScura([](sandbox::Player& farmer) {
+    sandbox::SettleScura(farmer);
+    farmer.Part<sandbox::ScuraBoard>().total = 90;
+  });
+  OpenWindow(true);
+  player.Tap("TimeLimitActivityView/AwardTog");
+  player.WaitFor("TimeLimitActivityView/AwardRoot/*/*/*[0]/AwardBg", 3);
+  const Ref<IGestureService> gestures = Injected<IGestureService>();
+  EXPECT_TRUE(gestures->IsLockScreen(LockType::OnlyUI)) << "while the own row counts";
+  gestures->LockScreen(LockType::OnlyUI, 0);
+  player.Wait(8);
+  EXPECT_TRUE(gestures->IsLockScreen(LockType::OnlyUI)) << "the other feature's hold";
+  gestures->UnlockScreen(LockType::OnlyUI);
+  EXPECT_FALSE(gestures->IsLockScreen(LockType::OnlyUI));
 }
 
 // A refused group list takes the spinner down and shows the award tab all the same.

@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "core/event_system.h"
 #include "core/game.h"
+#include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/recycling_list.h"
@@ -120,7 +121,6 @@ void TimeLimitAwardItem::SetData(const Ref<protos::PersonBean>& person) {
   _isInit = true;
   _isMine = person->userId == Self();
   _uid = person->userId;
-  _unlocked = false;
   SelfSetActive(_tipBg, false);
   SelfSetActive(_awardBg, true);
   if (_rank) _rank->SetText(std::to_string(person->ranking));
@@ -189,9 +189,7 @@ void TimeLimitAwardItem::EndAnimation() {
 }
 
 void TimeLimitAwardItem::Unlock() {
-  if (_unlocked) return;
-  _unlocked = true;
-  Injected<IGestureService>()->UnlockScreen(LockType::OnlyUI);
+  if (const auto list = GetNode()->GetInParents<TimeLimitAwardEnScroll>()) list->LetGoOfTheScreen();
 }
 
 // Past the last box nothing is marked.
@@ -283,7 +281,8 @@ void TimeLimitAwardEnScroll::StartShow() {
       break;
     }
   }
-  if (own != 0) Injected<IGestureService>()->LockScreen(LockType::OnlyUI, kLockSeconds);
+  LetGoOfTheScreen();
+  if (own != 0) HoldTheScreen();
   if (AnimBox) AnimBox->GetNode()->SetActive(false);
   RefreshBox();
   _index = 0;
@@ -293,6 +292,29 @@ void TimeLimitAwardEnScroll::StartShow() {
   DelayedCall(kJumpDelay, {this, [this, target] {
                              if (scroller) scroller->JumpTo(std::max(target, 0), 0, kJumpSeconds);
                            }});
+}
+
+// The one release comes from the row when it is done, from the timer should the row never count,
+// or from the list when it goes: a second one would free a lock that some other feature holds.
+void TimeLimitAwardEnScroll::HoldTheScreen() {
+  Injected<IGestureService>()->LockScreen(LockType::OnlyUI, 0);
+  _holdsTheScreen = true;
+  _screenTimer = Timer::OpenOneTimerWithSecond(kLockSeconds,
+                                               {this, &TimeLimitAwardEnScroll::LetGoOfTheScreen});
+}
+
+void TimeLimitAwardEnScroll::LetGoOfTheScreen() {
+  if (const std::optional<int> timer = std::exchange(_screenTimer, std::nullopt)) {
+    Timer::CloseOneTimer(*timer);
+  }
+  if (std::exchange(_holdsTheScreen, false)) {
+    Injected<IGestureService>()->UnlockScreen(LockType::OnlyUI);
+  }
+}
+
+void TimeLimitAwardEnScroll::OnDisable() {
+  LetGoOfTheScreen();
+  BaseItem::OnDisable();
 }
 
 void TimeLimitAwardEnScroll::RefreshBox() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/prelude.h"
@@ -50,7 +51,6 @@ class TimeLimitAwardItem : public BaseItem {
   float _animTime = 5;
   Ref<engine::Tween> tween;
   bool _isMine = false;
-  bool _unlocked = false;
   int64_t _uid = 0;
   bool _isInit = false;
   int _recordIndex = -1;
@@ -68,6 +68,8 @@ class TimeLimitAwardEnScroll : public BaseItem {
   void StartShow();
   void RefreshBox();
   void OnGetBoxBtnClick();
+  // Lets go of the interface that the list holds while the player's own row counts up.
+  void LetGoOfTheScreen();
   int GetNumberOfCells() const;
   float GetCellViewSize(int index) const;
   bool JudgeRankingCurrent(int) const { return false; }
@@ -77,13 +79,17 @@ class TimeLimitAwardEnScroll : public BaseItem {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   void GetCellView(Handle<Node> cell, int index);
+  void HoldTheScreen();
 
   Handle<engine::RecyclingList> scroller;
   std::vector<int> _awardTipIndexLst;
   int _index = 0;
+  bool _holdsTheScreen = false;
+  std::optional<int> _screenTimer;
 };
 
 // A row of the Scura total ranking.

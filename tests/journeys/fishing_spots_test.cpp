@@ -48,16 +48,20 @@ class FishingSpotsJourney : public fishing_cove::CoveJourney {
   }
 
   bool Caught(int fishId) { return server.Stock(fishId) > 0; }
+
+  // How much more room a row leaves before its first cell than after its last.
+  float Lopsidedness(const std::string& row, const std::string& first, const std::string& last) {
+    const Rect view = ScreenRect(player.Find(row + "/Viewport"));
+    return ScreenRect(player.Find(first)).min().x - view.min().x -
+           (view.max().x - ScreenRect(player.Find(last)).max().x);
+  }
 };
 
 TEST_F(FishingSpotsJourney, ASpotOpensWithTheFishOfTheSpotsBeforeItAndTheCoveMovesThere) {
   OpenSpots();
   player.Shot("only the cove");
-  // The three spots, too few to fill the row, stand in its middle.
-  const Rect row = ScreenRect(player.Find(std::string(kSpots) + "/Scroll View/Viewport"));
-  const float before = ScreenRect(player.Find(Spot(0))).min().x - row.min().x;
-  const float after = row.max().x - ScreenRect(player.Find(Spot(2))).max().x;
-  EXPECT_NEAR(before, after, 2);
+  EXPECT_NEAR(Lopsidedness(std::string(kSpots) + "/Scroll View", Spot(0), Spot(2)), 0, 2)
+      << "the three spots, too few to fill their row, stand in its middle";
   // Nothing caught yet: the first spot alone is open, and it is where the player stands.
   EXPECT_EQ(player.Reads(Spot(0) + "/countText"), "<color=#28ff00>0</color>/2");
   EXPECT_TRUE(player.Sees(Spot(0) + "/CurrentPos"));
@@ -90,6 +94,11 @@ TEST_F(FishingSpotsJourney, ASpotOpensWithTheFishOfTheSpotsBeforeItAndTheCoveMov
   player.Shot("the reef chosen");
   EXPECT_TRUE(player.Sees("FishingSwitchView/tipRoot"));
   EXPECT_EQ(player.Count("FishingSwitchView/TipItemRoot/Content/*"), 3);
+  EXPECT_NEAR(
+      Lopsidedness("FishingSwitchView/TipItemRoot", "FishingSwitchView/TipItemRoot/Content/*[0]",
+                   "FishingSwitchView/TipItemRoot/Content/*[2]"),
+      0, 2)
+      << "and so do the fish under their spot's words";
   player.Tap(Spot(1) + "/goBtn");
   player.WaitUntilGone(kSpots);
   player.WaitUntilQuiet();

@@ -93,9 +93,13 @@ namespace sandbox {
 
 // The client counts the time to a start in whole seconds, so an activity has begun for it within
 // the second before its start; it is running here from then too.
-bool RunsNow(Player& player, const protos::ActivityInfo& activity) {
+bool HasBegun(Player& player, const protos::ActivityInfo& activity) {
   constexpr int64_t kSecond = 1000;
-  return activity.startTime < player.Now() + kSecond && player.Now() < activity.endTime;
+  return activity.startTime < player.Now() + kSecond;
+}
+
+bool RunsNow(Player& player, const protos::ActivityInfo& activity) {
+  return HasBegun(player, activity) && player.Now() < activity.endTime;
 }
 
 Ref<protos::ActivityInfo> RunningActivity(Player& player, int type) {

@@ -27,6 +27,8 @@ struct ActivitySchedule {
 
 // Those that run or are still shown.
 std::vector<Ref<protos::ActivityInfo>> ScheduledActivities(Player& player);
+// Whether it has begun, as the client counts its start.
+bool HasBegun(Player& player, const protos::ActivityInfo& activity);
 // Whether it runs now, as the client counts its start.
 bool RunsNow(Player& player, const protos::ActivityInfo& activity);
 // The activity of that type that runs now; none between its runs.

@@ -45,13 +45,9 @@ constexpr int kFighter = 0;
 std::vector<Ref<protos::ActivityInfo>> AlbumRuns(Player& player) {
   std::vector<Ref<protos::ActivityInfo>> runs;
   for (const auto& run : AllActivities(player)) {
-    if (run->activityType == kAlbumType && run->startTime <= player.Now()) runs.push_back(run);
+    if (run->activityType == kAlbumType && HasBegun(player, *run)) runs.push_back(run);
   }
   return runs;
-}
-
-bool IsRunning(Player& player, const protos::ActivityInfo& run) {
-  return run.startTime <= player.Now() && player.Now() < run.endTime;
 }
 
 AlbumRecord& AlbumOf(Player& player, const protos::ActivityInfo& run) {
@@ -223,7 +219,7 @@ Ref<protos::PhotoGroupBean> GroupBean(Player& player, const protos::ActivityInfo
   auto group = MakeRef<protos::PhotoGroupBean>();
   group->aid = run.icon;
   group->groupId = album.group;
-  group->isOpen = IsRunning(player, run);
+  group->isOpen = RunsNow(player, run);
   group->curNum = Held(album, cards);
   group->maxNum = static_cast<int>(cards.size());
   return group;

@@ -68,7 +68,7 @@ struct Duplicates {
 
 // Also while a bought extension runs.
 bool Runs(Player& player, const protos::ActivityInfo& activity) {
-  return activity.activityType == kDuplicateActivity && activity.startTime <= player.Now() &&
+  return activity.activityType == kDuplicateActivity && HasBegun(player, activity) &&
          (player.Now() < activity.endTime || player.Now() < activity.delayEndTime);
 }
 
@@ -122,7 +122,7 @@ DuplicateRun& RunningRun(Player& player, int instanceId) {
 std::vector<Ref<protos::ActivityInfo>> ListedDuplicates(Player& player) {
   std::vector<Ref<protos::ActivityInfo>> listed;
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == kDuplicateActivity && activity->startTime <= player.Now())
+    if (activity->activityType == kDuplicateActivity && HasBegun(player, *activity))
       listed.push_back(activity);
   }
   return listed;

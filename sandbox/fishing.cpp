@@ -80,13 +80,7 @@ std::vector<int> Numbers(const std::string& text) {
   return numbers;
 }
 
-bool FishingRuns(Player& player) {
-  const int64_t now = player.Now();
-  return std::ranges::any_of(ScheduledActivities(player), [now](const auto& activity) {
-    return activity->activityType == kFishingActivity && activity->startTime <= now &&
-           now < activity->endTime;
-  });
-}
+bool FishingRuns(Player& player) { return RunningActivity(player, kFishingActivity) != nullptr; }
 
 // An achievement counts the fish of its kind caught, up to its target.
 Ref<protos::FishAchievement> Progress(Player& player, const thornvale::Fishing_Achievement& row) {

@@ -11,7 +11,6 @@
 #include "protos/duplicate.h"
 #include "protos/instance.h"
 #include "protos/login_data.h"
-#include "sandbox/activities.h"
 #include "sandbox/developer.h"
 #include "sandbox/duplicates.h"
 #include "sandbox/islands.h"
@@ -33,7 +32,6 @@ using thornvale::TimeLimitDuplicate_FinishReward;
 
 constexpr int kMainLine = 2;
 constexpr int kDuplicate = 3;
-constexpr int kDuplicateActivity = 2;
 // The finish rewards of the main line are kept under activity 0 and duplicate 0.
 constexpr int kMainLineGroup = 0;
 
@@ -63,23 +61,11 @@ bool TasksDone(Player& player, const std::string& tasks) {
   return true;
 }
 
-// Also while a bought extension carries the run on.
-bool DuplicateRuns(Player& player, int island) {
-  for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType == kDuplicateActivity && activity->instanceId == island &&
-        activity->startTime <= player.Now() &&
-        (player.Now() < activity->endTime || player.Now() < activity->delayEndTime)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 void RequireEnterable(Player& player, const Instance_Data& island) {
   if (island.Id == kHomeIsland) return;
   if (island.InstanceType == kDuplicate) {
     const int head = island.MainInstance > 0 ? island.MainInstance : island.Id;
-    Require(DuplicateRuns(player, head), kNotReady, "the duplicate does not run");
+    Require(bool(DuplicateRunOf(player, head)), kNotReady, "the duplicate does not run");
     return;
   }
   Require(island.InstanceType == kMainLine, kNotFound, "no such island");

@@ -74,6 +74,8 @@ bool Unlocked(Player& player, int type) {
   return !row || Profile(player).ageLevel >= row->UnLockLv;
 }
 
+// A day runs from its exact start, as the client's ranking center counts it: in milliseconds, once
+// a second, so it never takes a day for begun before then.
 Day RunningDay(Player& player, int type) {
   for (const Day& day : RankedDays(player)) {
     if (day->activityType == type && day->startTime <= player.Now() && player.Now() < day->endTime)

@@ -56,10 +56,7 @@ struct Running {
 std::vector<Running> RunningPapers(Player& player) {
   std::vector<Running> running;
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType != kDuplicate || activity->endTime <= player.Now() ||
-        activity->startTime > player.Now()) {
-      continue;
-    }
+    if (activity->activityType != kDuplicate || !RunsNow(player, *activity)) continue;
     const auto config = player.FindRow<ScrapsPaper_Config>(activity->giftGroupId);
     if (config && config->BpGroupId == 0) running.push_back({activity, config});
   }

@@ -41,10 +41,7 @@ struct Running {
 std::vector<Running> RunningPasses(Player& player) {
   std::vector<Running> running;
   for (const auto& activity : ScheduledActivities(player)) {
-    if (activity->activityType != kCopyBp || activity->startTime > player.Now() ||
-        activity->endTime <= player.Now()) {
-      continue;
-    }
+    if (activity->activityType != kCopyBp || !RunsNow(player, *activity)) continue;
     const auto group = player.FindRow<ScrapsPaper_Config>(activity->giftGroupId);
     const auto config = player.FindRow<ScrapsPaper_BpConfig>(activity->giftGroupId);
     if (!group || group->BpGroupId == 0 || !config) continue;

@@ -3,6 +3,7 @@
 #include "services/resources/resource_service_extension.h"
 #include "services/resources/resources_manager.h"
 #include "services/resources/resources_service_impl.h"
+#include "tables/LimitTimeActivity.h"
 #include "tests/support/services_test.h"
 #include "util/zip_helper.h"
 
@@ -84,6 +85,16 @@ TEST_F(Resources, EveryAtlasSpriteOfTheContentLoadsByItsShortName) {
   EXPECT_TRUE(ResourcesManager::PackOrPreafbLoader<Sprite>(path + names.front()));
   EXPECT_FALSE(Finish(ResourceServiceExtension::LoadSpriteAsync(path + "none")));
   EXPECT_THAT(TakeErrors(), ElementsAre("Missing asset: " + path + "none"));
+}
+
+// The activity centre stands each activity on a card whose picture its row names.
+TEST_F(Resources, EveryActivityCardOfTheContentHasItsPicture) {
+  for (const auto& row : LimitTimeActivity_LimitTime::All()) {
+    if (!row->icon.starts_with("activity_bg_")) continue;
+    EXPECT_TRUE(ResourceServiceExtension::LoadSprite("texture/activitycenterbg/" + row->icon))
+        << row->icon;
+  }
+  TakeErrors();
 }
 
 TEST_F(Resources, ASceneIsLoadedOnce) {

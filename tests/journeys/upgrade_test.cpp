@@ -263,6 +263,22 @@ TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {
   EXPECT_EQ(player.Reads("BuildUp/FullLines/*[0]"), "25% chance of a double yield");
 }
 
+// A quick second tap on the finish asks the server once.
+TEST_F(UpgradeJourney, TwoQuickTapsOnTheFinishAskForItOnce) {
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitFor(std::string(kTag) + "/reparingNode/timeFrame/time");
+  player.Wait(kUpgradeSeconds);
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::FactoryBuildingUpgrade_C::kId ? 0.3 : 0.0;
+  });
+  player.DoubleTap(std::string(kTag) + "/reparingNode/BuildBtn");
+  player.WaitUntilGone(kTag);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 3);
+}
+
 TEST_F(UpgradeJourney, AnUpgradeFinishedWhileTheEditorHoldsTheBuildingIsTakenAsDone) {
   HandInEveryMaterial();
   player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");

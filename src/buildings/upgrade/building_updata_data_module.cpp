@@ -164,7 +164,9 @@ void BuildingUpdataDataModuleImp::OnTimerEnd(const std::string& sid, int previou
                                     }});
 }
 
+// A quick second tap would ask to finish what the first has finished, which the server refuses.
 void BuildingUpdataDataModuleImp::QuickBuildUpdate(const std::string& sid) {
+  if (!_finishesAsked.insert(sid).second) return;
   if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
   ReqUpdateFinish(sid, !GuideRuns());
 }
@@ -178,8 +180,16 @@ void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool 
   protos::FactoryBuildingUpgrade_C request;
   request.sid = ParseInt(sid);
   request.IsPay = ispay;
-  NetManager::Post(request, {this, [this, sid](const auto&) { StopRetrying(sid); }},
-                   {this, [this, sid](int errorCode) { OnFinishRefused(sid, errorCode); }});
+  NetManager::Post(request,
+                   {this,
+                    [this, sid](const auto&) {
+                      _finishesAsked.erase(sid);
+                      StopRetrying(sid);
+                    }},
+                   {this, [this, sid](int errorCode) {
+                      _finishesAsked.erase(sid);
+                      OnFinishRefused(sid, errorCode);
+                    }});
   const int timeout =
       Timer::OpenOneTimerWithSecond(kReplySeconds, {this, [this, sid] { OnReplyLate(sid); }});
   if (mAllBuildingTimeoutTimerDic.contains(timeout)) return;
@@ -211,6 +221,7 @@ void BuildingUpdataDataModuleImp::StopRetrying(const std::string& sid) {
 }
 
 void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
+  _finishesAsked.erase(sid);
   if (!IsInUpgrade(sid)) return;
   protos::BuildingUpdate ended;
   ended.sid = sid;

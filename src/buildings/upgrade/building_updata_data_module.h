@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ class BuildingUpdataDataModuleImp
   OrderedMap<int, std::string> mAllBuildingTimeoutTimerDic;
   OrderedMap<std::string, bool> _upgradeDict;
   OrderedMap<std::string, int> _finishRetries;
+  // Those whose finish was asked for at a tap, until its answer or its wait is over.
+  std::set<std::string> _finishesAsked;
 };
 
 }  // namespace thornvale

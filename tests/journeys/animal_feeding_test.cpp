@@ -2,13 +2,17 @@
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
 #include "core/game.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/canvas.h"
 #include "protos/hero.h"
 #include "sandbox/characters.h"
 #include "sandbox/heroes.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/holdings.h"
 #include "tests/support/journey.h"
+#include "tests/support/screen_search.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -17,6 +21,29 @@ constexpr int kGoat = 27001;  // Eats 2 wheat, gives 1 milk, rests 600 s.
 constexpr int kWheat = 1001;
 constexpr int kMilk = 1102;
 constexpr char kTag[] = "reparingNode/repairing";
+
+// Where a node of the interface stands in the order of drawing: the sort of the canvas that paints
+// it, then its place in the tree under the interface's root.
+struct PaintedAt {
+  int64_t sheet;
+  std::vector<int> route;
+  auto operator<=>(const PaintedAt&) const = default;
+};
+
+PaintedAt PaintedAtOf(const Handle<Node>& node) {
+  PaintedAt at{};
+  bool sorted = false;
+  for (Handle<Node> step = node; step; step = step->Parent()) {
+    at.route.insert(at.route.begin(), step->SiblingIndex());
+    const Handle<Canvas> canvas = step->Get<Canvas>();
+    if (sorted || !canvas || !canvas->IsRunning()) continue;
+    if (canvas->overrideSorting || canvas->IsRoot()) {
+      at.sheet = SortingLayerRank(canvas->sortingLayer) * (int64_t{1} << 32) + canvas->sortingOrder;
+      sorted = true;
+    }
+  }
+  return at;
+}
 
 class AnimalFeedingJourney : public Journey {
  protected:
@@ -84,6 +111,27 @@ TEST_F(AnimalFeedingJourney, ShortOfFoodATapOffersTheMissingFoodForDiamonds) {
   player.WaitFor("BuyCommonView");
   player.Wait(1);  // Until it has opened.
   EXPECT_EQ(server.Count<protos::HeroFeed_C>(), 0);
+}
+
+// The goat's food, which hangs over it wherever it walks, lies under the top bar's energy, also
+// once the tag is made again for a new visit to the island.
+TEST_F(AnimalFeedingJourney, TheFoodOverAWalkingGoatLiesUnderTheEnergyBar) {
+  Meet(4);
+  for (int visit = 0; visit < 2; ++visit) {
+    player.WaitFor(kTag);
+    const Vec3 from = screen_search::FindAll(kTag).front()->Position();
+    player.WaitUntil("the goat walks",
+                     [&] { return screen_search::FindAll(kTag).front()->Position() != from; });
+    const Handle<Node> tag = screen_search::FindAll(kTag).front();
+    const auto energy = screen_search::FindAll("hud_main/ViBackground");
+    ASSERT_FALSE(energy.empty());
+    const PaintedAt food = PaintedAtOf(tag);
+    const PaintedAt bar = PaintedAtOf(energy.front());
+    EXPECT_LT(food, bar) << tag->Path() << " sorts as " << food.sheet << ", the bar as "
+                         << bar.sheet;
+    EXPECT_TRUE(tag->IsWithin(Game::UI()->TagsNode())) << tag->Path();
+    if (visit == 0) player.Restart();
+  }
 }
 
 }  // namespace

@@ -185,5 +185,38 @@ TEST_F(EraJourney, TheTitleTipOpensOnAPressAndALiftInSeparateFramesAndStaysItsSe
   }
 }
 
+// The upgrade's beginning stays framed until a tap, and the cottage's build shows through it once
+// its time is up: a quick click on that button the moment it shows builds, framed or not, rather
+// than only closing the framing.
+void ClickTheBuildTheMomentItShows(JourneyPlayer& player) {
+  const std::string build = "BuildingUpdateTag/reparingNode/BuildBtn";
+  player.WaitUntil("the build shows", [&] { return player.OnScreen(build).has_value(); }, 30);
+  const Vec2 at = *player.OnScreen(build);
+  player.Click(ScreenPoint{at.x, at.y});
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 20);
+}
+
+TEST_F(EraJourney, AQuickClickOnTheBuildShowingThroughTheFramingBuilds) {
+  player.EnterIsland();
+  DoTheFirstEra();
+  OpenTheCottage();
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  ClickTheBuildTheMomentItShows(player);
+  EXPECT_FALSE(player.Sees("EraUpgrade"));
+}
+
+TEST_F(EraJourney, AQuickClickOnTheBuildTheMomentItShowsAfterTheFramingBuilds) {
+  player.EnterIsland();
+  DoTheFirstEra();
+  OpenTheCottage();
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  player.Wait(1);
+  player.Tap("EraUpgrade/heimu");
+  player.WaitUntilGone("EraUpgrade");
+  ClickTheBuildTheMomentItShows(player);
+}
+
 }  // namespace
 }  // namespace thornvale

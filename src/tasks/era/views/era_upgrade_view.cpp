@@ -6,6 +6,8 @@
 #include "core/log.h"
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "hud/notice/notice_scroll_data_module.h"
@@ -233,7 +235,26 @@ void EraUpgradeView::OnUpgradeClick() {
 }
 
 void EraUpgrade::InitUI() {
-  OnClick("heimu", {this, [this] { CloseView(); }});
+  OnClick("heimu", {this, [this] { CloseOnto(Input::PointerPosition()); }});
+}
+
+// The framing is all but clear, and the cottage's build shows through it once the upgrade's time
+// is up: a tap on what shows through closes the framing and goes on to it, rather than only
+// closing the framing.
+void EraUpgrade::CloseOnto(Vec2 point) {
+  const Handle<Node> under = ClickableUnder(point);
+  CloseView();
+  PointerEvent click;
+  click.position = click.pressPosition = point;
+  PointerDispatcher::Send(under, &PointerClickHandler::OnPointerClick, click);
+}
+
+Handle<Node> EraUpgrade::ClickableUnder(Vec2 point) const {
+  for (const Hit& hit : PointerDispatcher::Current().HitTest(point)) {
+    if (hit.object && !hit.object->IsWithin(gameobject))
+      return PointerDispatcher::FindHandler<PointerClickHandler>(hit.object);
+  }
+  return {};
 }
 
 void EraUpgrade::onOpen(const Payload&) {

@@ -236,6 +236,23 @@ TEST_F(InstantUpgradeJourney,
   EXPECT_FALSE(player.Sees(kTag));
 }
 
+// The server has finished the upgrade, yet answers that it has nothing to finish, as to a finish
+// asked again: the client takes the upgrade as done, without an error or the long wait.
+TEST_F(InstantUpgradeJourney, AFinishRefusedAsDoneAlreadyEndsTheUpgradeAtOnce) {
+  server.Rewrite<protos::FactoryBuildingUpgrade_C>([](protos::Common_response_S& response) {
+    response.state = BuildingUpdataDataModuleImp::kNothingToFinish;
+  });
+  HandInEveryMaterial();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilGone("BuildUp");
+  player.WaitUntilGone(kTag, BuildingUpdataDataModuleImp::kReplySeconds / 2);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), 1);
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
+  EXPECT_FALSE(GameApp::Resolve<BuildingUpdataDataModuleImp>()->IsInUpgrade(
+      BuildingUtils::GetSidByCellpos(Vec3i(island::kWarehouse, 0))));
+}
+
 using TopLevelJourney = Journey;
 
 TEST_F(TopLevelJourney, AFactoryAtItsTopLevelShowsWhatAllItsLevelsHaveBrought) {

@@ -95,6 +95,8 @@ void BuildingUpdataDataModuleImp::Drop(const std::string& sid) {
 void BuildingUpdataDataModuleImp::ClearAllData(bool) {
   _allBuildUpdatas.clear();
   _allBuildingUpdateTag.clear();
+  // A new login asks again for what the old one left unanswered.
+  _finishesAsked.clear();
 }
 
 void BuildingUpdataDataModuleImp::UpdateData(
@@ -164,19 +166,22 @@ void BuildingUpdataDataModuleImp::OnTimerEnd(const std::string& sid, int previou
                                     }});
 }
 
-// A quick second tap would ask to finish what the first has finished, which the server refuses.
 void BuildingUpdataDataModuleImp::QuickBuildUpdate(const std::string& sid) {
-  if (!_finishesAsked.insert(sid).second) return;
+  if (_finishesAsked.contains(sid)) return;
   if (const auto upgrade = Get(sid)) Timer::CloseOneTimer(upgrade->TimerID);
   ReqUpdateFinish(sid, !GuideRuns());
 }
 
+// A second finish asked while one is on its way, at a quick tap or at the end of the countdown,
+// would ask for what the first has finished, which the server refuses.
 void BuildingUpdataDataModuleImp::ReqUpdateFinish(const std::string& sid, bool ispay) {
+  if (_finishesAsked.contains(sid)) return;
   if (!ispay && !_upgradeDict.contains(sid)) _upgradeDict[sid] = false;
   _ReqUpdateFinish(sid, ispay);
 }
 
 void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool ispay) {
+  _finishesAsked.insert(sid);
   protos::FactoryBuildingUpgrade_C request;
   request.sid = ParseInt(sid);
   request.IsPay = ispay;
@@ -198,11 +203,10 @@ void BuildingUpdataDataModuleImp::_ReqUpdateFinish(const std::string& sid, bool 
 }
 
 void BuildingUpdataDataModuleImp::OnFinishRefused(const std::string& sid, int errorCode) {
-  const bool overOnTheServer = errorCode == kNothingToFinish || errorCode == kAlreadyFinished;
-  if (overOnTheServer) {
-    // The server has no upgrade left to finish, so the one shown here ends when its wait is over.
+  if (IsOverOnTheServer(errorCode)) {
+    // The server has no upgrade left to finish: the one shown here ends as it has there.
     StopRetrying(sid);
-    return;
+    return EndHere(sid);
   }
   // Any other refusal is an answer: the upgrade must not then be finished as if no word had come.
   RemoveTimerId(sid);
@@ -222,6 +226,10 @@ void BuildingUpdataDataModuleImp::StopRetrying(const std::string& sid) {
 
 void BuildingUpdataDataModuleImp::OnReplyLate(const std::string& sid) {
   _finishesAsked.erase(sid);
+  EndHere(sid);
+}
+
+void BuildingUpdataDataModuleImp::EndHere(const std::string& sid) {
   if (!IsInUpgrade(sid)) return;
   protos::BuildingUpdate ended;
   ended.sid = sid;
@@ -262,6 +270,8 @@ void BuildingUpdataDataModuleImp::OnFinished(const EventObject& event) {
   const auto& package = event.Data<NetResponsePackage>();
   Log::Debug("{0}.handleEvent() {1}", Me(), protos::FactoryBuildingUpgrade_C::kId);
   if (package.HasError()) {
+    // A finish that the server had done already is no fault: the upgrade simply ends here too.
+    if (IsOverOnTheServer(package.ErrorCode)) return;
     return Log::Error("{0}.handleEvent() errorCode:{1}", Me(), package.ErrorCode);
   }
   const auto reply = package.GetData<protos::FactoryBuildingUpgrade_S>();

@@ -51,6 +51,9 @@ class BuildingUpdataDataModuleImp
   // The server had no upgrade to finish, or has finished it already.
   static constexpr int kNothingToFinish = 2000;
   static constexpr int kAlreadyFinished = 1120;
+  static bool IsOverOnTheServer(int errorCode) {
+    return errorCode == kNothingToFinish || errorCode == kAlreadyFinished;
+  }
   static constexpr float kReplySeconds = 10;
   // How often a refused finish is asked again before the upgrade waits for the next island load.
   static constexpr int kFinishRetries = 3;
@@ -85,6 +88,8 @@ class BuildingUpdataDataModuleImp
   void OnFinishRefused(const std::string& sid, int errorCode);
   void StopRetrying(const std::string& sid);
   void OnReplyLate(const std::string& sid);
+  // Ends the upgrade shown here without the server's word on it.
+  void EndHere(const std::string& sid);
   void RemoveTimerId(const std::string& sid);
   void QuickBuildUpdate(const std::string& sid);
   void Forget(const std::string& sid);
@@ -100,7 +105,7 @@ class BuildingUpdataDataModuleImp
   OrderedMap<int, std::string> mAllBuildingTimeoutTimerDic;
   OrderedMap<std::string, bool> _upgradeDict;
   OrderedMap<std::string, int> _finishRetries;
-  // Those whose finish was asked for at a tap, until its answer or its wait is over.
+  // Those whose finish is on its way, until its answer or its wait is over.
   std::set<std::string> _finishesAsked;
 };
 

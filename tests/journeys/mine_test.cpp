@@ -5,6 +5,7 @@
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/server/refusal.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -153,6 +154,33 @@ TEST_F(MineJourney, TheOpenWayDownLeadsToTheNextLayer) {
   player.Shot("layer two");
   EXPECT_EQ(server.Count<protos::enterNextMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 2);
+}
+
+// The run's end reaches the server, but its answer is lost with a server restart and the client
+// gives up on it: the player can still save and leave, and the run is over on both sides.
+class MineJourneyOnARestartingServer : public MineJourney {
+ protected:
+  void SetUp() override {
+    server.KeepPlayersOnDisk();
+    MineJourney::SetUp();
+  }
+};
+
+TEST_F(MineJourneyOnARestartingServer, ARunEndedUnbeknownStillLetsThePlayerLeave) {
+  StartOnLayerOne();
+  Dig({2, 1});
+  server.Hold<protos::endProgress_C>();
+  player.Tap("RoleMineView/ResetBtn");
+  player.WaitUntil("the end is asked for",
+                   [&] { return server.Count<protos::endProgress_C>() == 1; });
+  server.Stop();
+  server.Start();
+  player.WaitUntilQuiet();
+  server.ExpectRefusal(sandbox::kNotReady);
+  player.Tap("RoleMineView/EndBtn");
+  player.WaitUntilGone("RoleMineView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
 }
 
 // While the way down is asked for, a tap on a closed cell of the old layer digs nothing.

@@ -80,6 +80,7 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   Task<bool> ReplaceLayer(std::optional<MineStorage> storage);
   Task<bool> StartRun(int layer);
   Task<bool> SaveRun();
+  Task<> FollowAnEndedRun();
   Task<bool> GoDown();
   Task<bool> ResetLayer();
   Task<bool> EndRun();

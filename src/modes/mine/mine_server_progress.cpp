@@ -71,9 +71,22 @@ Task<bool> MineDataModuleImpl::SaveRun() {
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const int marked = MarkedDigs();
   const auto reply = co_await NetManager::Ask(request);
-  if (!reply || !reply->successful) co_return false;
+  if (!reply || !reply->successful) {
+    co_await FollowAnEndedRun();
+    co_return false;
+  }
   _savedDigs = marked;
   co_return true;
+}
+
+// A refused request may be the sign that the run ended on the server, by an end whose answer was
+// lost: the grid goes too, or every later save and end is refused and the player cannot leave.
+Task<> MineDataModuleImpl::FollowAnEndedRun() {
+  const auto reply = co_await NetManager::Ask(protos::getCurRunningMine_C());
+  const auto storage = reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData) : std::nullopt;
+  if (!storage || storage->mineGridDatas) co_return;
+  DropGrid();
+  InitWithStorage(storage);
 }
 
 // The old layer's cells are shut down before the new layer is loaded.
@@ -102,7 +115,10 @@ Task<bool> MineDataModuleImpl::EndRun() {
   protos::endProgress_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);
-  if (!reply || !reply->successful) co_return false;
+  if (!reply || !reply->successful) {
+    co_await FollowAnEndedRun();
+    co_return !IsRunning();
+  }
   DropGrid();
   co_return true;
 }

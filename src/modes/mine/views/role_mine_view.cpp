@@ -202,8 +202,11 @@ void RoleMineView::OnSelectToolsChanged(Ref<IMineTool> mineTool) {
 
 void RoleMineView::OnEscape() { StartRoutine(OnEndProgressBtnClicked()); }
 
+// A run that the server has ended already leaves nothing to save, and the player leaves all the
+// same.
 Task<> RoleMineView::OnEndProgressBtnClicked() {
-  if (_busy || !co_await _mine->TrySaveProgress()) co_return;
+  if (_busy) co_return;
+  if (!co_await _mine->TrySaveProgress() && _mine->MineStatus() == MineStatus::Running) co_return;
   DispatchEvent(LocalMessageType::ForceSyncCurrenciesOnHudView);
   CloseView();
 }

@@ -36,6 +36,21 @@ class EraJourney : public Journey {
     server.Give(sandbox::Coins(100));
     player.Sync();
   }
+
+  // With the first era done, the cottage's upgrade begins, framed over the cottage.
+  void BeginTheUpgrade() {
+    player.EnterIsland();
+    DoTheFirstEra();
+    OpenTheCottage();
+    player.Tap(std::string(kView) + "/UpgradeButton");
+    player.WaitFor("EraUpgrade/Image_icon");
+  }
+
+  void ShutTheFraming() {
+    player.Wait(1);
+    player.Tap("EraUpgrade/heimu");
+    player.WaitUntilGone("EraUpgrade");
+  }
 };
 
 TEST_F(EraJourney, TheCottageListsTheEraTasksAndHoldsTheUpgradeUntilTheyAreDone) {
@@ -107,14 +122,8 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
 // The farm's elves gather in front of the cottage for a new era; the reward follows.
 TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);
-  player.EnterIsland();
-  DoTheFirstEra();
-  OpenTheCottage();
-  player.Tap(std::string(kView) + "/UpgradeButton");
-  player.WaitFor("EraUpgrade/Image_icon");
-  player.Wait(1);
-  player.Tap("EraUpgrade/heimu");
-  player.WaitUntilGone("EraUpgrade");
+  BeginTheUpgrade();
+  ShutTheFraming();
   player.Wait(5);
   player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
   const Handle<FarmElfAI_Common> berry = FarmElfAIController::Instance().GetHeroByCid(kBerry);
@@ -197,24 +206,14 @@ void ClickTheBuildTheMomentItShows(JourneyPlayer& player) {
 }
 
 TEST_F(EraJourney, AQuickClickOnTheBuildShowingThroughTheFramingBuilds) {
-  player.EnterIsland();
-  DoTheFirstEra();
-  OpenTheCottage();
-  player.Tap(std::string(kView) + "/UpgradeButton");
-  player.WaitFor("EraUpgrade/Image_icon");
+  BeginTheUpgrade();
   ClickTheBuildTheMomentItShows(player);
   EXPECT_FALSE(player.Sees("EraUpgrade"));
 }
 
 TEST_F(EraJourney, AQuickClickOnTheBuildTheMomentItShowsAfterTheFramingBuilds) {
-  player.EnterIsland();
-  DoTheFirstEra();
-  OpenTheCottage();
-  player.Tap(std::string(kView) + "/UpgradeButton");
-  player.WaitFor("EraUpgrade/Image_icon");
-  player.Wait(1);
-  player.Tap("EraUpgrade/heimu");
-  player.WaitUntilGone("EraUpgrade");
+  BeginTheUpgrade();
+  ShutTheFraming();
   ClickTheBuildTheMomentItShows(player);
 }
 

@@ -74,6 +74,16 @@ class ScuraJourney : public Journey {
     player.Wait(1);
     player.WaitUntilQuiet();
   }
+  // A settled board of 90 points, whose group list the window opens on as the player's row counts.
+  void OpenTheGroupList() {
+    EnterWithScura([](sandbox::Player& farmer) {
+      sandbox::SettleScura(farmer);
+      farmer.Part<sandbox::ScuraBoard>().total = 90;
+    });
+    OpenWindow(true);
+    player.Tap("TimeLimitActivityView/AwardTog");
+    player.WaitFor("TimeLimitActivityView/AwardRoot/*/*/*[0]/AwardBg", 3);
+  }
   void Answered() {
     player.Wait(1);
     player.WaitUntilQuiet();
@@ -222,13 +232,7 @@ TEST_F(ScuraJourney, AnExpiredOrderIsResetOnce) {
 
 // The group's list counts the player's score up past its boxes, whose counter claims them once.
 TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
-  EnterWithScura([](sandbox::Player& farmer) {
-    sandbox::SettleScura(farmer);
-    farmer.Part<sandbox::ScuraBoard>().total = 90;
-  });
-  OpenWindow(true);
-  player.Tap("TimeLimitActivityView/AwardTog");
-  player.WaitFor("TimeLimitActivityView/AwardRoot/*/*/*[0]/AwardBg", 3);
+  OpenTheGroupList();
   player.Wait(7);
   player.Shot("group");
   EXPECT_EQ(player.Reads("TimeLimitActivityView/AnimBoxTxt"), "2");
@@ -272,13 +276,7 @@ TEST_F(ScuraJourney, TheGroupsBoxesFlyToTheCounterAndAreClaimedOnce) {
 // The list holds the interface while the player's own row counts up and then lets go of its own
 // hold alone, however long the count takes: another feature's hold stays.
 TEST_F(ScuraJourney, TheGroupListLetsGoOfItsOwnHoldOnTheInterfaceOnly) {
-  EnterWithScura([](sandbox::Player& farmer) {
-    sandbox::SettleScura(farmer);
-    farmer.Part<sandbox::ScuraBoard>().total = 90;
-  });
-  OpenWindow(true);
-  player.Tap("TimeLimitActivityView/AwardTog");
-  player.WaitFor("TimeLimitActivityView/AwardRoot/*/*/*[0]/AwardBg", 3);
+  OpenTheGroupList();
   const Ref<IGestureService> gestures = Injected<IGestureService>();
   EXPECT_TRUE(gestures->IsLockScreen(LockType::OnlyUI)) << "while the own row counts";
   gestures->LockScreen(LockType::OnlyUI, 0);

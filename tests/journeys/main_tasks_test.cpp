@@ -5,9 +5,11 @@
 #include "protos/task.h"
 #include "protos/task_records.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/player.h"
 #include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
+#include "tasks/views/main_task_grid.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -52,6 +54,17 @@ class MainTaskJourney : public Journey {
     player.WaitUntilQuiet();
     player.Tap(kOpenGround);
     player.Wait(1);
+  }
+  // The tasks of the strip's cells, from the top.
+  std::vector<int> Rows() {
+    std::vector<int> tasks;
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      const Handle<Node> slot = player.Find(Format("MainTaskView/Content/*[{0}]", place));
+      for (const Handle<Node>& cell : slot->Children()) {
+        if (const auto grid = cell->Get<MainTaskGrid>()) tasks.push_back(grid->MainTaskID());
+      }
+    }
+    return tasks;
   }
   std::string FirstCount() { return player.Reads(std::string(kFirstCell) + "/CountTmp"); }
   void PlantThreeWheat() {
@@ -236,6 +249,29 @@ TEST_F(MainTaskJourney, AnAccountStartedAfreshBeginsTheChainAgain) {
   });
   EXPECT_EQ(Running(), std::vector{kPlantWheat});
   EXPECT_EQ(FirstCount(), "0/3");
+}
+
+// The strip is built afresh whenever it opens again, as after a visit to another island: its rows
+// stand in their order from the first frame, not only once the first sort comes.
+TEST_F(MainTaskJourney, AStripOpenedAgainShowsItsRowsInTheirOrderAtOnce) {
+  // The second era opens a task beside the chain.
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  PlantThreeWheat();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  // The harvest is ready at once, so it stands above the visit.
+  const std::vector<int> order{kHarvestWheat, kPickedVisit};
+  ASSERT_EQ(Rows(), order);
+
+  UIManager::Instance()->CloseView("MainTaskView");
+  player.Step();
+  OpenView("MainTaskView");
+  player.Step();
+  EXPECT_EQ(Rows(), order);
+  player.Wait(4);
+  EXPECT_EQ(Rows(), order);
 }
 
 }  // namespace

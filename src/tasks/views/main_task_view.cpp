@@ -386,6 +386,9 @@ void MainTaskView::CreateTaskGridFromInit() {
   for (size_t i = 0; i < _grids.size() && i < _allPlaceholder.size(); ++i) {
     SeatIn(_grids[i], _allPlaceholder[i]);
   }
+  // Each slot was made first, so they stand in reverse until they take the cells' order; else
+  // the rows would swap when the first sort comes.
+  SetGrids();
   UpdateScrollRectDescorator();
 }
 

@@ -21,6 +21,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/screen_search.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
 
@@ -226,6 +227,23 @@ TEST_F(HudJourney, DiamondsBuyEnergyWhichFliesIntoTheBar) {
   EXPECT_EQ(server.Diamonds(), 30);
   EXPECT_EQ(player.Reads("hud_main/EnText"), "50/" + std::to_string(cap));
   EXPECT_EQ(player.Reads("hud_main/DiText"), "30");
+}
+
+// Away from home the multiple button steps to the next gear that the energy affords, and past the
+// last back to x1.
+TEST_F(HudJourney, TheMultipleButtonStepsThroughTheGearsTheEnergyAffords) {
+  server.SetLevel(8);
+  server.Set(sandbox::Energy(150));
+  player.EnterIsland();
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(player.Sees("hud_main/addVimultiple"));
+  EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x1");
+  player.Tap("hud_main/addVimultiple");
+  EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x2");
+  player.Tap("hud_main/addVimultiple");
+  EXPECT_EQ(player.Reads("hud_main/addmultipleText"), "x1");
 }
 
 // Neither too few diamonds nor a bar that is full already buys anything.

@@ -13,6 +13,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -65,6 +66,20 @@ TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
   EXPECT_EQ(server.Stock(kWheat), 5);
   EXPECT_EQ(server.Coins(), coins + 5 * kWheatPrice);
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used - 5) + "/50");
+}
+
+// No warehouse stands on the other islands; there the room line counts the room of home's.
+TEST_F(WarehouseJourney, AwayFromHomeTheRoomLineCountsTheRoomOfHome) {
+  server.SetLevel(3);
+  player.Sync();
+  player.WaitUntilQuiet();
+  GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(willow_ruin::kWillow);
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  player.Tap("CommonView/WareHouseBtn");
+  player.WaitFor("WareHouseView/AllScroll");
+  const int used = Game::DataItem()->CurWareHouseCapacity();
+  EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used) + "/50");
 }
 
 TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom) {

@@ -13,6 +13,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/skins/building_skin_module.h"
+#include "core/constants/c_const_enums.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
@@ -64,6 +65,13 @@ bool CanUpgrade(const Ref<BuildingModel>& model) {
 int RedStateOf(int cid, int (*redState)(const std::string&)) {
   const auto building = BuildingDataModule()->GetBuildingByCid(cid);
   return building ? redState(building->sid) : 0;
+}
+
+// Away from home no warehouse stands on the island, and the room is the one that home's hold.
+int RoomHeld() {
+  const int warehouse = static_cast<int>(CConst::BuildingTag::WareHouse);
+  const bool oneStandsHere = !BuildingDataModule()->GetBuildingsByTag(warehouse).empty();
+  return oneStandsHere ? CountWarehouseRoom() : Utility::GetWareHouseSumCapacity();
 }
 
 void MoveTo(const Ref<BuildingModel>& model, Callback<> then) {
@@ -129,7 +137,7 @@ void WareHouseView::RefreshUI() {
   const std::string room =
       WarehouseIsBoundless()
           ? std::string("MAX")
-          : Format("{0}/{1}", Game::DataItem()->CurWareHouseCapacity(), CountWarehouseRoom());
+          : Format("{0}/{1}", Game::DataItem()->CurWareHouseCapacity(), RoomHeld());
   SetContent(Find<Text>("desc"), Game::Localize("ui_volume") + room);
   RedManager::Instance().Refresh(RedConst::farm_wareHouse);
 }

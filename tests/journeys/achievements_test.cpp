@@ -1,5 +1,6 @@
 #include "sandbox/achievements.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "protos/achievement.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/island.h"
@@ -75,6 +76,27 @@ TEST_F(AchievementJourney, ReapingMakesAnAchievementClaimableOnceAndClaimingPays
   EXPECT_FALSE(player.Find("AccountInfoView/AchievementScroll/Content/*[2]/LevelUp")
                    ->Get<Button>()
                    ->interactable);
+}
+
+// The tip slides in over every window, so a level-up earned by the same harvest keeps its title
+// below the tip.
+TEST_F(AchievementJourney, ATipThatComesWithALevelUpLeavesItsTitleInSight) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::Achievements>().byId[kHarvestHand].count = 9;
+  });
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::CountAchievements(farmer, sandbox::AchievementTrigger::kReap, 1);
+  });
+  server.Give(sandbox::Experience(35));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.WaitFor("AchievementTipView/Root");
+  player.Wait(1.5);  // Until the tip has slid in.
+  player.Shot("tip over a level-up");
+  const Rect tip = ScreenRect(player.Find("AchievementTipView/Root"));
+  EXPECT_FALSE(tip.Overlaps(ScreenRect(player.Find("AccountLevelUpView/=Level up!"))));
+  EXPECT_FALSE(tip.Overlaps(ScreenRect(player.Find("AccountLevelUpView/LevelTxt"))));
 }
 
 TEST_F(AchievementJourney, ARefusedClaimFliesNothing) {

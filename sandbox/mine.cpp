@@ -150,9 +150,11 @@ std::vector<Cell> BuildLayer(Player& player, int layer) {
   start->mineGridTapStatus = kUnlocked;
   start->isExistRole = true;
   start->dustValue = 0;
+  // A stone beside the entrance stays shut, as it would beside any other open cell.
   for (const auto [dx, dy] : {std::pair(-1, 0), std::pair(1, 0), std::pair(0, 1)}) {
-    if (entrance + dx >= 0 && entrance + dx < width)
-      At(cells, height, entrance + dx, dy)->mineGridTapStatus = kCanTap;
+    if (entrance + dx < 0 || entrance + dx >= width) continue;
+    const Cell& side = At(cells, height, entrance + dx, dy);
+    if (side->mineGridStatus != kStone) side->mineGridTapStatus = kCanTap;
   }
   return cells;
 }

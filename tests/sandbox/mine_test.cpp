@@ -93,6 +93,20 @@ TEST_F(MineSandbox, ASpentBombLetsTheNextSaveOpenItsCellsWithoutPickaxes) {
   EXPECT_EQ(Save(), kBadRequest);
 }
 
+// What a new layer offers to dig beside the entrance is never stone, which no save may open.
+TEST_F(MineSandbox, NoLayerOffersAStoneToDig) {
+  constexpr int kLayers = 40;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    for (const auto& cell : cells) {
+      EXPECT_FALSE(cell->mineGridStatus == 5 && cell->mineGridTapStatus != 0)
+          << "layer " << layer << " offers the stone at " << cell->x << " " << cell->y;
+    }
+    const auto reply = client.Ask(protos::resetCurMine_C());
+    ASSERT_EQ(reply->state, 0);
+    cells = ReplyOf<protos::resetCurMine_S>(reply)->mineData->mineGridDates;
+  }
+}
+
 TEST_F(MineSandbox, AnotherRunWaitsForTheEndAndForAFullStock) {
   protos::createNewMine_C create;
   create.layer = 1;

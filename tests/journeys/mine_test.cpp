@@ -183,6 +183,33 @@ TEST_F(MineJourneyOnARestartingServer, ARunEndedUnbeknownStillLetsThePlayerLeave
   EXPECT_EQ(Mine()->MineStatus(), MineStatus::None);
 }
 
+// A grid that the server refuses is refused at every save, as one that opened a stone which its
+// layer offered to dig: the dialog takes the server's layer over, without the digs that went with
+// the refusal, and the end button then leaves.
+TEST_F(MineJourney, AGridThatTheServerRefusesGivesWayToItsOwnAndTheEndThenLeaves) {
+  const MinePoint farCorner{0, 6};
+  server.Rewrite<protos::createNewMine_C>([&](protos::Common_response_S& response) {
+    const auto reply = protos::Parse<protos::createNewMine_S>(*response.data->info);
+    for (const auto& cell : reply->mineData->mineGridDates) {
+      if (cell->x == farCorner.X && cell->y == farCorner.Y) cell->mineGridTapStatus = 2;
+    }
+    response.data->info = protos::Serialize(*reply);
+  });
+  StartOnLayerOne();
+  Dig({2, 1});
+  server.ExpectRefusal(sandbox::kBadRequest);
+  player.Tap("RoleMineView/EndBtn");
+  player.WaitUntilQuiet();
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("RoleMineView"));
+  EXPECT_FALSE(Mine()->GetMineGridData(farCorner)->IsUnlock());
+  EXPECT_TRUE(Mine()->GetMineGridData(2, 1)->IsCanTap());
+  EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "20");
+  EndTheDig();
+  EXPECT_EQ(server.Count<protos::saveProgress_C>(), 2);
+  EXPECT_EQ(server.Balance(kPickax), 20);
+}
+
 // While the way down is asked for, a tap on a closed cell of the old layer digs nothing.
 TEST_F(MineJourney, NoDigFallsOnTheOldLayerWhileTheWayDownIsOnItsWay) {
   StartOnLayerOne();

@@ -40,6 +40,9 @@ class IMineDataModule {
   // Null while no run is going.
   virtual Ref<Mine_Data> MineData() const = 0;
   virtual const Observable<Ref<IMineTool>>& SelectMineTool() const = 0;
+  // Tells that a request of the run failed and the layer, or the run's end, was taken over from
+  // the server, whose run it is.
+  virtual Signal<>& LayerTakenFromTheServer() = 0;
   int Count() const { return Width() * Height(); }
   virtual int Width() const = 0;
   virtual int Height() const = 0;

@@ -32,6 +32,7 @@ void MineDataModuleImpl::ShutDown() {
   _mineData = nullptr;
   ClearSelectMineTool();
   _selectMineTool.onChanged.Clear();
+  _layerTaken.Clear();
 }
 
 void MineDataModuleImpl::DropGrid() {

@@ -23,6 +23,7 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   int Layer() const override { return IsRunning() ? _layer : 0; }
   Ref<Mine_Data> MineData() const override { return IsRunning() ? _mineData : nullptr; }
   const Observable<Ref<IMineTool>>& SelectMineTool() const override { return _selectMineTool; }
+  Signal<>& LayerTakenFromTheServer() override { return _layerTaken; }
   int Width() const override { return _width; }
   int Height() const override { return _height; }
   thornvale::MineStatus MineStatus() const override;
@@ -77,15 +78,16 @@ class MineDataModuleImpl : public SystemDataModule, public IMineDataModule {
   // In mine_server_progress.cpp.
   Task<> GetCunningMineInternal();
   void RequireRunning(const char* error) const;
-  Task<bool> ReplaceLayer(std::optional<MineStorage> storage);
+  bool ReplaceLayer(const Ref<protos::MineData>& mineData);
   Task<bool> StartRun(int layer);
   Task<bool> SaveRun();
-  Task<> FollowAnEndedRun();
+  Task<> TakeTheServersRun();
   Task<bool> GoDown();
   Task<bool> ResetLayer();
   Task<bool> EndRun();
 
   Observable<Ref<IMineTool>> _selectMineTool;
+  Signal<> _layerTaken;
   Ref<Mine_Data> _mineData;
   std::vector<Ref<MineGridData>> _allMineGridDates;
   bool _loaded = false;

@@ -57,11 +57,16 @@ Task<bool> MineDataModuleImpl::TryEndProgress() {
   return ToTheEnd(EndRun());
 }
 
+// A start that was refused or went unanswered may have begun a run all the same.
 Task<bool> MineDataModuleImpl::StartRun(int layer) {
   protos::createNewMine_C request;
   request.layer = layer;
   const auto reply = co_await NetManager::Ask(request);
-  const auto storage = reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData) : std::nullopt;
+  if (!reply) {
+    co_await TakeTheServersRun();
+    co_return IsRunning();
+  }
+  const auto storage = MineProtobufHelper::Protobuf2Storage(reply->mineData);
   InitWithStorage(storage);
   co_return storage.has_value();
 }
@@ -71,54 +76,60 @@ Task<bool> MineDataModuleImpl::SaveRun() {
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const int marked = MarkedDigs();
   const auto reply = co_await NetManager::Ask(request);
-  if (!reply || !reply->successful) {
-    co_await FollowAnEndedRun();
+  if (!reply) {
+    co_await TakeTheServersRun();
     co_return false;
   }
+  if (!reply->successful) co_return false;
   _savedDigs = marked;
   co_return true;
 }
 
-// A refused request may be the sign that the run ended on the server, by an end whose answer was
-// lost: the grid goes too, or every later save and end is refused and the player cannot leave.
-Task<> MineDataModuleImpl::FollowAnEndedRun() {
+// A grid that the server refused is refused at every later save and end, and the player could
+// never leave; an answer that was lost may have moved the run on, to its next layer or its end.
+// So after a refusal or a loss the client takes the run as the server has it: the digs that it
+// had not saved were not charged either.
+Task<> MineDataModuleImpl::TakeTheServersRun() {
   const auto reply = co_await NetManager::Ask(protos::getCurRunningMine_C());
   const auto storage = reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData) : std::nullopt;
-  if (!storage || storage->mineGridDatas) co_return;
+  if (!storage) co_return;
   DropGrid();
   InitWithStorage(storage);
+  _layerTaken.Invoke();
 }
 
 // The old layer's cells are shut down before the new layer is loaded.
-Task<bool> MineDataModuleImpl::ReplaceLayer(std::optional<MineStorage> storage) {
-  if (!storage) co_return false;
+bool MineDataModuleImpl::ReplaceLayer(const Ref<protos::MineData>& mineData) {
+  const auto storage = MineProtobufHelper::Protobuf2Storage(mineData);
+  if (!storage) return false;
   DropGrid();
   InitWithStorage(storage);
-  co_return true;
+  return true;
 }
 
 Task<bool> MineDataModuleImpl::GoDown() {
   protos::enterNextMine_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);
-  co_return co_await ReplaceLayer(reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData)
-                                        : std::nullopt);
+  if (!reply) co_await TakeTheServersRun();
+  co_return reply&& ReplaceLayer(reply->mineData);
 }
 
 Task<bool> MineDataModuleImpl::ResetLayer() {
   const auto reply = co_await NetManager::Ask(protos::resetCurMine_C());
-  co_return co_await ReplaceLayer(reply ? MineProtobufHelper::Protobuf2Storage(reply->mineData)
-                                        : std::nullopt);
+  if (!reply) co_await TakeTheServersRun();
+  co_return reply&& ReplaceLayer(reply->mineData);
 }
 
 Task<bool> MineDataModuleImpl::EndRun() {
   protos::endProgress_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);
-  if (!reply || !reply->successful) {
-    co_await FollowAnEndedRun();
+  if (!reply) {
+    co_await TakeTheServersRun();
     co_return !IsRunning();
   }
+  if (!reply->successful) co_return false;
   DropGrid();
   co_return true;
 }

@@ -53,6 +53,7 @@ void RoleMineView::onOpen(const Payload&) {
   Refresh();
   _mine->SelectMineTool().onChanged.Add({this, &RoleMineView::OnSelectToolsChanged});
   OnSelectToolsChanged(_mine->SelectMineTool().Get());
+  _mine->LayerTakenFromTheServer().Add({this, &RoleMineView::OnLayerTakenFromTheServer});
   using enum LocalMessageType;
   BindEvent(ITEM_CHANGED, {this, [this] {
                              for (const auto& tool : _allRoleMineToolViews) tool->RefreshCount();
@@ -73,6 +74,13 @@ void RoleMineView::onClose() {
   BaseDialog::onClose();
   ShutDown();
   _mine->SelectMineTool().onChanged.RemoveAll(Owner(this));
+  _mine->LayerTakenFromTheServer().RemoveAll(Owner(this));
+}
+
+// The dialog shows the layer as the server has it; a run that is over there leaves nothing to
+// show, and the end button then leaves.
+void RoleMineView::OnLayerTakenFromTheServer() {
+  if (_mine->MineStatus() == MineStatus::Running) Refresh();
 }
 
 void RoleMineView::Refresh() {
@@ -128,7 +136,10 @@ Handle<BaseRoleMineGridView> RoleMineView::AddGridView(const Ref<MineGridData>& 
 }
 
 Task<> RoleMineView::CreateGrids() {
+  const int generation = _generation;
   co_await NextFrame();
+  // A second rebuild within the frame lays the cells out once.
+  if (generation != _generation) co_return;
   std::vector<Ref<MineGridData>> cells;
   _mine->GetAllGridDates(cells);
   const Vec2 origin = -_mineGridRoot->Size() / 2.0f;

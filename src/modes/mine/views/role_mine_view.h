@@ -47,6 +47,7 @@ class RoleMineView : public BaseDialog {
   void CreateTools();
   void OnToolClicked(int itemId);
   void OnSelectToolsChanged(Ref<IMineTool> mineTool);
+  void OnLayerTakenFromTheServer();
   Task<> OnEndProgressBtnClicked();
   Task<> OnResetBtnClicked();
   Task<> OnShopBtnClick();

@@ -123,6 +123,16 @@ TEST_F(ExploreJourney, LeavingDuringAFightTakesTheFightAlong) {
   player.Shot("left during a fight");
 }
 
+// Its close buttons come a second after it opens; left sooner, nothing of it is touched after.
+TEST_F(ExploreJourney, LeavingByTheBackKeyAtOnceLeavesNothingToFinishLater) {
+  StartAndRestart();
+  player.Tap("FeaturesView/ExploreBtn");
+  player.WaitFor(kTitle);
+  player.Back();
+  player.WaitUntilGone("ExploreMainView");
+  player.Wait(2);
+}
+
 TEST_F(ExploreJourney, LeavingAsAnAreaIsEnteredTakesItsBannerAlong) {
   StartAndRestart();
   OpenTheExpedition();

@@ -5,7 +5,6 @@
 #include "config/common_cfg.h"
 #include "core/container.h"
 #include "core/local_message_type.h"
-#include "engine/anim/tween.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/slider.h"
 #include "guide/guide_service.h"
@@ -106,12 +105,14 @@ void ExploreMainView::onOpen(const Payload&) {
     UpdateTickets();
     LoadSprite(_stSprintImg, CurrencyType::SpeedUp);
   }
-  DelayedCall(kCloseDelaySeconds, {this, [this] { BindButtonsAfterASecond(); }});
+  StartRoutine(BindButtonsAfterASecond());
   PlayBgm("104");
 }
 
-// The close buttons answer only a second after opening; the backdrop not at all in a guide.
-void ExploreMainView::BindButtonsAfterASecond() {
+// The close buttons answer only a second after opening; the backdrop not at all in a guide. Left
+// sooner, the view has freed its link effects and this never comes.
+Task<> ExploreMainView::BindButtonsAfterASecond() {
+  co_await DelayReal(kCloseDelaySeconds);
   if (!Game::Guide()->HasGoingGuide())
     SetOnClick(_closeBg, {this, [this] { OnCloseBtnClicked(); }});
   SetOnClick(_closeBtn, {this, [this] { OnCloseBtnClicked(); }});

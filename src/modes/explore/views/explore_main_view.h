@@ -65,7 +65,7 @@ class ExploreMainView : public BasePopup {
   void InitExploreAssets();
   Task<> TryCallServerWhenOpenMainView();
   Task<> InitExploreInventory();
-  void BindButtonsAfterASecond();
+  Task<> BindButtonsAfterASecond();
   void ShowSprintButtons(bool diamond, bool ticket, bool skip);
   void UpdateSprintBtn(bool isSprint);
   void UpdateProgress();

@@ -170,6 +170,21 @@ TEST_F(RankingJourney, ASeasonShowsTodaysCountdownAndOpensOnItsFirstDayWithARobo
   player.WaitUntilGone(kView, 2);
 }
 
+// What a place earns opens in a bubble to the left of its button, beside the name, which stays
+// in sight.
+TEST_F(RankingJourney, APlacesRewardBubbleLeavesItsNameInSight) {
+  EnterTheSeason();
+  OpenTheSeason();
+  const std::string row = "RankingActivityView/GroupRoot/=Clover/..";
+  player.Tap(row + "/Reward/RewardButton");
+  player.WaitFor("RankingActivityRewardTips/TipsRoot", 2);
+  player.Wait(0.5);  // Until it has popped in.
+  player.Shot("reward bubble");
+  const Rect bubble = ScreenRect(player.Find("RankingActivityRewardTips/TipsRoot"));
+  EXPECT_FALSE(bubble.Overlaps(ScreenRect(player.Find(row + "/NameTxt"))));
+  EXPECT_FALSE(bubble.Overlaps(ScreenRect(player.Find(row + "/RankValue"))));
+}
+
 // A board order earns the day's points, which fly to the entrance; the milestone they reach pays
 // once, on the server and in the view.
 TEST_F(RankingJourney, ABoardOrderOnTheFirstDayRaisesTheScoreAndItsMilestonePaysOnce) {

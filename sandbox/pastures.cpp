@@ -1,5 +1,6 @@
 #include "sandbox/pastures.h"
 
+#include <cmath>
 #include <map>
 
 #include "protos/hero.h"
@@ -10,6 +11,7 @@
 #include "sandbox/rules/history.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/feature.h"
+#include "tables/BuildUpdate.h"
 #include "tables/Farm.h"
 #include "tables/Item.h"
 
@@ -60,11 +62,19 @@ void Feed(Player& player, const Request& request, const Farm_FarmData& farm, Ani
   CountHistory(player, "Feed");
 }
 
-Assets Collect(Player& player, const Farm_FarmData& farm, Animal& animal) {
-  Change(animal, kReady, kHungry);
+// Each product earns its experience, raised by the share that the pasture's level adds.
+int CollectedExperience(Player& player, const Building& pasture, const Farm_FarmData& farm) {
+  const auto level =
+      player.FindRow<thornvale::BuildUpdate_data>(pasture->cid * 10 + pasture->level);
+  const float share = 1 + (level ? level->ExtraExp : 0);
   const int experience = player.Row<thornvale::Item_items>(farm.ProductGoodId)->exp;
+  return static_cast<int>(std::ceil(share * experience)) * farm.ProductGoodNum;
+}
+
+Assets Collect(Player& player, const Building& pasture, const Farm_FarmData& farm, Animal& animal) {
+  Change(animal, kReady, kHungry);
   const Assets yield = {Items(farm.ProductGoodId, farm.ProductGoodNum),
-                        Experience(experience * farm.ProductGoodNum)};
+                        Experience(CollectedExperience(player, pasture, farm))};
   Grant(player, yield);
   player.Raise(GoodsCollected{farm.ProductGoodId, farm.ProductGoodNum});
   return yield;
@@ -90,7 +100,8 @@ void Act(Player& player, const Request& request, protos::FlowerBuildingNewUpdate
       PaySpeedUp(player, FromMessages(request.payAssets), animal.end_date);
       return Change(animal, kEating, kReady);
     case kCollect:
-      reply.assets = ToMessages(Collect(player, *farm, animal));
+      reply.assets =
+          ToMessages(Collect(player, RequireBuilding(player, request.buildingSid), *farm, animal));
       return;
     case kUnlock:
       Pay(player, Diamonds(farm->GetAnimalGoldNum));

@@ -1,8 +1,11 @@
 #include "farm/pasture/pasture_actions.h"
 
+#include <cmath>
+
 #include "core/game.h"
 #include "player/utility.h"
 #include "protos/flower.h"
+#include "tables/BuildUpdate.h"
 #include "tables/Farm.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
@@ -24,6 +27,13 @@ protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int g
   request.gridIndex = gridIndex;
   request.behaver = static_cast<int>(behaver);
   return request;
+}
+
+int CollectedExperience(const Farm_FarmData& farm, const BuildUpdate_data* level) {
+  const Ref<Item_items> product = Item_items::Get(farm.ProductGoodId);
+  if (!product) return 0;
+  const float share = 1 + (level ? level->ExtraExp : 0);
+  return static_cast<int>(std::ceil(share * product->exp)) * farm.ProductGoodNum;
 }
 
 void DropPastureAssets(const std::vector<Ref<protos::Assets>>& assets, Vec2 origin) {

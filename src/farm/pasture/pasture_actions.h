@@ -16,6 +16,9 @@ void CloseFeedCowView();
 bool ProductLacksRoom(const Farm_FarmData& farm);
 protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,
                                                    CowBehaver behaver);
+// What collecting the product of one animal earns: each product its experience, raised by the
+// share that the pasture's level adds (`level` is null for a pasture without upgrades), rounded up.
+int CollectedExperience(const Farm_FarmData& farm, const BuildUpdate_data* level);
 // Flies the currencies and items from that world position of the interface.
 void DropPastureAssets(const std::vector<Ref<protos::Assets>>& assets, Vec2 origin);
 

@@ -1,13 +1,16 @@
 #include "farm/pasture/pasture_prediction.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "farm/asset_messages.h"
 #include "farm/pasture/feed_cow_data_module_impl.h"
+#include "farm/pasture/pasture_actions.h"
 #include "farm/predicted_reply.h"
 #include "protos/flower.h"
+#include "tables/BuildUpdate.h"
 #include "tables/Farm.h"
-#include "tables/Item.h"
 
 namespace thornvale {
 namespace {
@@ -57,14 +60,18 @@ struct FieldAction {
   }
 
   // The experience that the server grants with the product flies with it to the level bar, which
-  // counts a gain as its drop lands.
+  // counts a gain as its drop lands: the pasture's level raises it as the server does.
   void Collect() {
     reply.ChangeItem(farm.ProductGoodId, farm.ProductGoodNum);
     answer.assets.push_back(ItemAssets(farm.ProductGoodId, farm.ProductGoodNum));
-    const Ref<Item_items> product = Item_items::Get(farm.ProductGoodId);
-    if (const int experience = product ? product->exp * farm.ProductGoodNum : 0; experience > 0)
+    if (const int experience = CollectedExperience(farm, Level().get()); experience > 0)
       answer.assets.push_back(CurrencyAssets(CurrencyType::Ex, experience));
     Become(CowState::UnlockState, grid.start_date, grid.end_date);
+  }
+
+  Ref<BuildUpdate_data> Level() const {
+    const Ref<BuildingData> pasture = BuildingDataModule()->GetBuildingBySid(request.buildingSid);
+    return pasture ? BuildUpdate_data::Get(pasture->UpgradeRowId()) : nullptr;
   }
 
   void Become(CowState state, int64_t startTime, int64_t endTime) {

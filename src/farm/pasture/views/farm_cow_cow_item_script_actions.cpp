@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "config/item_cfg.h"
 #include "config/tile_cfg.h"
 #include "core/data_manager.h"
@@ -204,10 +202,7 @@ void FarmCow_CowItemScript::LocalChangeToCollect() {
   Game::Event().Dispatch(LocalMessageType::CC_GUIDE_FEED_COW_VIEW_CollectMilk, index_);
   PlayUISound("1008");
 
-  const Ref<BuildUpdate_data> level = feedcowview->UpLevelData();
-  const float share = 1 + (level ? level->ExtraExp : 0);
-  const int experience =
-      static_cast<int>(std::ceil(share * Item_items::Get(farmdata->ProductGoodId)->exp));
+  const int experience = CollectedExperience(*farmdata, feedcowview->UpLevelData().get());
   DropHelper::Drop(DropSetting(CurrencyType::Ex, experience).From(ProductPosition()));
   OrderedMap<int, int> goods = flowerfieldData->ExtraDropItems;
   goods[farmdata->ProductGoodId] += farmdata->ProductGoodNum;

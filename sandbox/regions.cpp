@@ -15,6 +15,7 @@
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "tables/BuildingLock.h"
+#include "tables/Collectionrategear.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 
@@ -217,6 +218,25 @@ void RemoveRuins(Player& player, const protos::UpdateRuinsTile_C& request,
   reply.instanceId = island;
 }
 
+Assets Times(Assets assets, int multiple) {
+  for (Asset& asset : assets) asset.num *= multiple;
+  return assets;
+}
+
+// A clearing paid in energy for a reward may be paid several times over for as many rewards, by
+// one of the energy multiple's gears.
+int MultipleOf(Player& player, const thornvale::BuildingLock_tile& lock, int asked) {
+  if (asked <= 1) return 1;
+  const Assets cost = ParseAssets(lock.expend);
+  const bool paidInEnergy = !cost.empty() && cost.front() == Energy(cost.front().num);
+  const auto gears = player.Rows<thornvale::Collectionrategear_magnification>();
+  const bool aGear = std::ranges::any_of(
+      gears, [asked](const auto& gear) { return gear->Openmagnification == asked; });
+  Require(paidInEnergy && !lock.reward.empty() && aGear, kBadRequest,
+          "the building takes no such multiple");
+  return asked;
+}
+
 void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
                     protos::BuildingUnLock_S& reply) {
   const Building building = RequireBuilding(player, request.sid);
@@ -230,10 +250,12 @@ void UnlockBuilding(Player& player, const protos::BuildingUnLock_C& request,
             "the building does not open that region");
     regions.push_back(regionId);
   }
-  Pay(player, ParseAssets(lock->expend));
-  const Assets reward = ParseAssets(lock->reward);
+  const int multiple = MultipleOf(player, *lock, request.multiple);
+  Pay(player, Times(ParseAssets(lock->expend), multiple));
+  const Assets reward = Times(ParseAssets(lock->reward), multiple);
   Grant(player, reward);
   reply.dropFlyAssets = ToMessages(reward);
+  reply.multiple = multiple;
   if (lock->collectData.empty()) RemoveBuilding(player, building->sid);
   for (const int regionId : regions) Open(player, island, regionId);
   reply.regionIds = regions;

@@ -173,6 +173,7 @@ TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
   player.Wait(0.3);
   const Vec2 go = screen_search::ScreenCentre(player.Find(std::string(kWillowCell) + "/Btn"));
   ASSERT_TRUE(player.Sees(std::string(kWillowCell) + "/DisBtn")) << "the lock is still shut";
+  EXPECT_EQ(player.Reads(std::string(kWillowCell) + "/DisBtn/Text"), "Go");
   const Handle<Animator> opening = player.Find(std::string(kWillowCell) + "/Root")->Get<Animator>();
   player.WaitUntil("the card opens", [&opening] { return opening->Enabled(); }, 2);
   player.Click(ScreenPoint{go.x, go.y});

@@ -1,4 +1,6 @@
+#include "protos/task.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/tasks.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -12,6 +14,7 @@ constexpr char kUpgradeArrow[] = "Pend/*/arrowIcon";
 // The cabin has the food that it asks for.
 constexpr char kFoodAtHand[] = "[FeedOrder]/enoughIcon";
 constexpr char kBarnFull[] = "FeaturesView/WareHouseBtn/Red_Node__/Full";
+constexpr int kVisitWarehouse = 10006;
 
 using RedTipJourney = Journey;
 
@@ -41,6 +44,29 @@ TEST_F(RedTipJourney, BubblesAndRedDotsComeAndGoWithTheStock) {
   EXPECT_TRUE(player.Sees(kUpgradeArrow));
   EXPECT_FALSE(player.Sees(kFoodAtHand));
   EXPECT_FALSE(player.Sees(kBarnFull));
+}
+
+// The task to visit the warehouse points at the bubble over it, and a tap there opens the
+// warehouse as a tap on the building does: it counts as that tap.
+TEST_F(RedTipJourney, ATapOnTheWarehousesBubbleIsAVisitForTheTasks) {
+  player.EnterIsland();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::HandOutTask(farmer, kVisitWarehouse, sandbox::RunningTasks(farmer).front());
+  });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  player.Tap(ScreenPoint{1300, 700});
+  player.Wait(1);
+
+  player.Tap(player.Find(kUpgradeArrow)->Parent());
+  player.WaitFor("BuildUp");
+  player.Back();
+  player.WaitUntilGone("BuildUp");
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Count<protos::TaskTryFinish_C>(), 1);
+  EXPECT_EQ(server.Only<protos::TaskTryFinish_C>()->taskId, kVisitWarehouse);
 }
 
 }  // namespace

@@ -73,8 +73,11 @@ void TapFactory(const std::string& sid) {
       BuildingUtils::GetBuildingCenterWorldPos(factory->Cell(), factory->cid));
 }
 
+// The bubble stands where a task's arrow points at the warehouse, so its tap is a tap on the
+// warehouse for the tasks as well.
 void TapWareHouse(const Handle<BuildingEvent>& building) {
   if (Game::Guide()->HasGoingGuide() || !building) return;
+  Injected<IMainTaskModule>()->Trigger(TaskType::ClickBuilding, {building->GetModel()->cid});
   BuildingManager::Instance().WareHouseEvent(building->GetNode(), Vec3i(0), building->GetModel());
 }
 

@@ -266,6 +266,7 @@ class World : public baseObject {
   void RemoveWideRoadTile(Vec3i cellPos);
   void RemoveNarrowRoadTile(Vec3i cellPos);
 
+  static std::string ArtPath(const Placement& placement);
   Handle<Node> CreateBuildingObject(const Placement& placement, const std::string& path);
   void Place(const Placement& placement, Handle<Node> object);
   void TakeOff(Vec3i origin, int packed, const Ref<BuildingModel>& model);

@@ -11,6 +11,7 @@
 #include "tests/support/farm_store.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/tap_when_shown.h"
 #include "ui/ui_service.h"
 #include "world/world.h"
 
@@ -124,6 +125,32 @@ TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) 
   player.WaitUntilGone("Cur_Btns");
   EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
   EXPECT_TRUE(player.Sees("hud_main"));
+}
+
+// Until the server names it, a bought building stands under a stand-in name; picked up in the
+// editor and put back, it keeps its own look.
+TEST_F(StoreJourney, ABoughtBuildingNotYetNamedByTheServerCanBePickedUpAndPutBack) {
+  player.EnterIsland();
+  const int flowerbeds = server.Owned(kFlowerbed);
+  OpenView("FarmStoreView");
+  BuyTheFirstDecoration(player);
+  player.Tap(kMeadow);
+  player.Wait(0.5);
+  server.Hold<protos::BuildingBuyNew_C>();
+  player.Tap("Cur_Btns/confirmBtn");
+  player.Wait(0.5);
+  ASSERT_EQ(BuildingAt(kMeadow), kFlowerbed);
+
+  player.Tap("CommonView/ChangedModeBtn");
+  player.WaitFor("dialog_edit/normalBackBtn");
+  player.Tap(kMeadow);
+  TapWhenShown(player, "Cur_Btns/recoveBtn");
+  player.Wait(0.5);
+  EXPECT_EQ(BuildingAt(kMeadow), kFlowerbed);
+  server.Release();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Owned(kFlowerbed), flowerbeds + 1);
+  EXPECT_EQ(BuildingAt(kMeadow), kFlowerbed);
 }
 
 // The apple tree's bubble would lie over the buttons of a cursor beside it.

@@ -11,6 +11,7 @@
 #include "buildings/unveiling/building_tweens.h"
 #include "config/common_cfg.h"
 #include "config/tile_cfg.h"
+#include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "devtools/is_gm.h"
@@ -119,6 +120,14 @@ struct World::Placement {
   Vec2i Extent() const { return WorldUtil::Extent(*row, turned); }
 };
 
+// A building the server has not named yet was just bought, and looks as its kind does at level 1.
+std::string World::ArtPath(const Placement& placement) {
+  if (TileCfg::Instance().IsFence(placement.row->ID)) return "";
+  if (placement.sid == CConst::FARM_STORE_SIMUL_SID)
+    return BuildingUtils::GetBuildingPathByCidAndLevel(placement.row->ID, 1);
+  return BuildingUtils::GetBuildingPath(placement.sid, placement.turned, false);
+}
+
 bool World::SetBuildingTile(std::string buildingSid, TileRow cfgData, Vec3i cellPos, bool turnFlag,
                             bool isJump) {
   if (!cfgData) return false;
@@ -126,10 +135,7 @@ bool World::SetBuildingTile(std::string buildingSid, TileRow cfgData, Vec3i cell
     return false;
   const Placement placement{std::move(buildingSid), cfgData, cellPos, turnFlag, isJump};
   return Log::Guard([&] {
-    const bool fence = TileCfg::Instance().IsFence(cfgData->ID);
-    const std::string path =
-        fence ? "" : BuildingUtils::GetBuildingPath(placement.sid, turnFlag, false);
-    Place(placement, CreateBuildingObject(placement, path));
+    Place(placement, CreateBuildingObject(placement, ArtPath(placement)));
     ShowBusinessTag(GetBuildingEvent(cellPos));
   });
 }

@@ -2,8 +2,10 @@
 
 #include "core/constants/c_path.h"
 #include "core/game.h"
+#include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "guide/guide_service.h"
+#include "ui/click_through.h"
 #include "ui/pointer_callbacks.h"
 #include "util/ui_util.h"
 
@@ -30,7 +32,12 @@ void BasePopup::CreateBackground() {
   background->SetAsFirstSibling();
   const Callback<> onTap = {this, &BasePopup::OnBackgroundTap};
   if (clickType == PopupClickType::CloseViewAndPassTouchEvent) {
-    background->GetOrAdd<PointerCallBack>()->SetCallBack(onTap);
+    // The tap that closes the popup goes on to the button under it.
+    background->GetOrAdd<PointerCallBack>()->SetCallBack(
+        {this, [this] {
+           if (Game::Guide()->HasGoingGuide() || !OnBgClick()) return;
+           CloseAndClickThrough(*this, Input::PointerPosition());
+         }});
   } else if (clickType != PopupClickType::PassTouchEvent) {
     background->GetOrAdd<Button>()->onClick.Add(onTap);
   }

@@ -181,6 +181,29 @@ TEST_F(IslandsJourney, AQuickClickOnAnOpeningIslandsGoSails) {
   EXPECT_EQ(Islands()->InstanceId(), kWillow);
 }
 
+// The bubble of what an island pays hangs over the list on a clear close area: a quick click on a
+// go that shows through it sails at once, where it only put the bubble away. A click beside the
+// list puts only the bubble away.
+TEST_F(IslandsJourney, AQuickClickOnAGoBesideAChestsBubbleSails) {
+  OpenIslands();
+  const std::string chest = std::string(kWillowCell) + "/Root/RewardImage";
+  player.Tap(chest);
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
+  player.Click(ScreenPoint{20, 20});
+  player.WaitUntilGone("InstanceFinishRewardTips", 2);
+  EXPECT_TRUE(player.Sees("InstanceEntryView"));
+
+  player.Tap(chest);
+  player.WaitFor("InstanceFinishRewardTips/TipsRoot");
+  player.Shot("a chest's bubble over the islands");
+  // The bubble hangs over most of the go below the chest; its left end shows.
+  const Rect go = ScreenRect(player.Find(std::string(kWillowCell) + "/Btn"));
+  player.Click(ScreenPoint{go.x + 16, go.y + go.height / 2});
+  WaitForIsland();
+  EXPECT_EQ(Islands()->InstanceId(), kWillow);
+  EXPECT_FALSE(player.Sees("InstanceFinishRewardTips"));
+}
+
 // An island opens where the player left its camera; home opens on its first view each time.
 // Islands open with the era, as their cards count it: a farmer at a lower level of experience
 // sails to one all the same.

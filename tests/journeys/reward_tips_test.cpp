@@ -50,5 +50,21 @@ TEST_F(RewardTipsJourney, ACloseOrASingleCardPackPutsTheBubbleAway) {
   EXPECT_FALSE(player.Sees(kHost));
 }
 
+// The bubble hangs over a live screen on a clear background: a quick click on a button beside it
+// closes the bubble and presses that button, whether the bubble would close by itself or stay.
+TEST_F(RewardTipsJourney, AQuickClickBesideTheBubbleClosesItAndPressesWhatItWasAimedAt) {
+  for (const float seconds : {5.0f, 0.0f}) {
+    RewardTips::Open<RewardTipsParams>(player.Find("hud_main/DiText"), TipDirection::Down, Vec3(0),
+                                       std::string("0_1_100|0_2_5"), seconds);
+    player.WaitFor(Path("ItemRoot"));
+    const Vec2 avatar = *player.OnScreen("hud_main/yuan");
+    player.Click(ScreenPoint{avatar.x, avatar.y});
+    player.WaitFor("SettingToggleView/SettingToggle", 2);
+    EXPECT_FALSE(player.Sees(kHost)) << seconds;
+    player.Back();
+    player.WaitUntilGone("SettingToggleView");
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -11,6 +11,7 @@
 #include "core/timer.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "engine/input/input.h"
 #include "engine/widgets/layout.h"
 #include "instances/time_limit_duplicate_data_module.h"
 #include "player/expend_discount_data.h"
@@ -18,6 +19,7 @@
 #include "tables/Instance.h"
 #include "tables/PhotoCard.h"
 #include "tables/TimeLimitDuplicate.h"
+#include "ui/click_through.h"
 #include "ui/common/asset_icons.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
@@ -140,7 +142,15 @@ void InstanceFinishRewardTipsComponent::FindParts(InstanceFinishRewardTips& rewa
   const Handle<Node> item = rewardTips.Item("ItemTips2");
   _itemTip = item ? item->Get<InstanceFinishItemTipsComponent>() : nullptr;
   if (const auto button = _closeBtn ? GetOrAddComponent<Button>(_closeBtn) : nullptr)
-    SetOnClick(button, {this, &InstanceFinishRewardTipsComponent::CloseByItself});
+    SetOnClick(button, {this, &InstanceFinishRewardTipsComponent::CloseOnto});
+}
+
+// The close area is clear and covers the list of islands, whose buttons show through it: a tap on
+// one closes the bubble and goes on to it, so that another chest's bubble or a sail follows at
+// once.
+void InstanceFinishRewardTipsComponent::CloseOnto() {
+  if (!goDic) return CloseByItself();
+  CloseAndClickThrough(*goDic, Input::PointerPosition(), [this] { CloseByItself(); });
 }
 
 void InstanceFinishRewardTipsComponent::Open(InstanceFinishRewardTips& rewardTips,

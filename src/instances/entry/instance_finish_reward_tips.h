@@ -94,6 +94,7 @@ class InstanceFinishRewardTipsComponent : public Component, public IRewardTipsCo
   void PlaceArrow();
   void RestartTimer();
   void CloseByItself();
+  void CloseOnto();
 
   Handle<Node> _closeBtn, _tipsRoot, _itemRoot, _arrowRoot, _upArrow, _downArrow;
   Handle<InstanceFinishCardTipsComponent> _cardTip;

@@ -7,7 +7,6 @@
 #include "engine/anim/animator.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
-#include "engine/input/pointer_dispatcher.h"
 #include "guide/arrow_helper.h"
 #include "guide/guide_service.h"
 #include "hud/notice/notice_scroll_data_module.h"
@@ -17,6 +16,7 @@
 #include "tables/AgeLevelUp.h"
 #include "tasks/era_upgrade_extensions.h"
 #include "tasks/era_upgrade_module.h"
+#include "ui/click_through.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
 #include "ui/common/tip.h"
@@ -234,27 +234,10 @@ void EraUpgradeView::OnUpgradeClick() {
   _eraUpgradeModule->EraUpgrade2();
 }
 
-void EraUpgrade::InitUI() {
-  OnClick("heimu", {this, [this] { CloseOnto(Input::PointerPosition()); }});
-}
-
 // The framing is all but clear, and the cottage's build shows through it once the upgrade's time
-// is up: a tap on what shows through closes the framing and goes on to it, rather than only
-// closing the framing.
-void EraUpgrade::CloseOnto(Vec2 point) {
-  const Handle<Node> under = ClickableUnder(point);
-  CloseView();
-  PointerEvent click;
-  click.position = click.pressPosition = point;
-  PointerDispatcher::Send(under, &PointerClickHandler::OnPointerClick, click);
-}
-
-Handle<Node> EraUpgrade::ClickableUnder(Vec2 point) const {
-  for (const Hit& hit : PointerDispatcher::Current().HitTest(point)) {
-    if (hit.object && !hit.object->IsWithin(gameobject))
-      return PointerDispatcher::FindHandler<PointerClickHandler>(hit.object);
-  }
-  return {};
+// is up: a tap on what shows through closes the framing and goes on to it.
+void EraUpgrade::InitUI() {
+  OnClick("heimu", {this, [this] { CloseAndClickThrough(*this, Input::PointerPosition()); }});
 }
 
 void EraUpgrade::onOpen(const Payload&) {

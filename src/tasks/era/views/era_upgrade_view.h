@@ -72,8 +72,6 @@ class EraUpgrade : public BasePopup {
   void onOpen(const Payload& arg) override;
   void onClose() override;
   void FrameCottage();
-  void CloseOnto(Vec2 point);
-  Handle<Node> ClickableUnder(Vec2 point) const;
 
   Ref<AgeLevelUp_Data> _eraData;
 };

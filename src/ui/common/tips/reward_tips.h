@@ -57,9 +57,6 @@ class RewardTips {
 // The host of the reward tooltip, with its two layouts: a grid of entries, and above it a list or
 // a description.
 class RankingActivityRewardTips : public BasePopup {
- public:
-  bool OnBgClick() override { return false; }
-
  private:
   struct Layout {
     Handle<Node> root, tipsRoot, itemRoot, descRoot, arrowRoot, up, down, left, right;

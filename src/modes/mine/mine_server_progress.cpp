@@ -111,14 +111,20 @@ Task<bool> MineDataModuleImpl::GoDown() {
   protos::enterNextMine_C request;
   request.mineGridDates = MineProtobufHelper::Client2Protobuf(_allMineGridDates);
   const auto reply = co_await NetManager::Ask(request);
-  if (!reply) co_await TakeTheServersRun();
-  co_return reply&& ReplaceLayer(reply->mineData);
+  if (!reply) {
+    co_await TakeTheServersRun();
+    co_return false;
+  }
+  co_return ReplaceLayer(reply->mineData);
 }
 
 Task<bool> MineDataModuleImpl::ResetLayer() {
   const auto reply = co_await NetManager::Ask(protos::resetCurMine_C());
-  if (!reply) co_await TakeTheServersRun();
-  co_return reply&& ReplaceLayer(reply->mineData);
+  if (!reply) {
+    co_await TakeTheServersRun();
+    co_return false;
+  }
+  co_return ReplaceLayer(reply->mineData);
 }
 
 Task<bool> MineDataModuleImpl::EndRun() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protos/mutual_help.h"
+#include "protos/player_records.h"
 #include "protos/user.h"
 #include "protos/visit.h"
 #include "sandbox/island_ground.h"
@@ -99,6 +100,10 @@ struct Visits {
   std::set<int64_t> removedComments;
   std::map<int64_t, std::string> blockReasons;  // By uid: "type|words".
   std::vector<Ref<protos::RedPacketBean>> ownPackets;
+  // Whether the player has read the visitors' comments on the own board, and seen their likes: in
+  // the visit record, or flying in on the own island seen as they see it.
+  bool boardRead = false;
+  bool likesSeen = false;
 
   void Fields(auto& visit) {
     visit("likedOn", likedOn);
@@ -112,6 +117,8 @@ struct Visits {
     visit("removedComments", removedComments);
     visit("blockReasons", blockReasons);
     visit("ownPackets", ownPackets);
+    visit("boardRead", boardRead);
+    visit("likesSeen", likesSeen);
   }
 };
 
@@ -255,12 +262,39 @@ void ShowIslandOf(Player& player, const Owner& owner) {
   player.updates->unlockTile->cids.assign(regions.begin(), regions.end());
 }
 
+// What visitors have left that the player has not looked at.
+Ref<protos::UserVisitBean> NewsOfVisitors(Player& player) {
+  const Visits& visits = player.Part<Visits>();
+  auto news = MakeRef<protos::UserVisitBean>();
+  if (!visits.boardRead) {
+    news->msgNum = static_cast<int>(std::ranges::count_if(
+        OwnBoard(player), [&](const auto& comment) { return comment->fromUid != player.Uid(); }));
+  }
+  if (!visits.likesSeen) {
+    news->likeNum = static_cast<int>(std::ranges::count_if(
+        kNeighbourNotes, [](const NeighbourNote& note) { return note.liked; }));
+  }
+  return news;
+}
+
+// Such news comes with every answer until the player has looked at it, as the edit dialog's message
+// button, the way to the visit center, shows only when news comes while the dialog is open. An
+// answer that has told of it already keeps what it told.
+void TellOfVisitors(Player& player) {
+  if (player.updates->userVisitBean) return;
+  const auto news = NewsOfVisitors(player);
+  if (news->likeNum > 0 || news->msgNum > 0) player.updates->userVisitBean = news;
+}
+
 // The player's own island, as visitors see it, is the island the player keeps.
 void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
                   protos::GetFriendMap_S& reply) {
   const Owner owner = RequireOwner(player, request.otherUid);
   const bool ownIsland = request.otherUid == player.Uid();
   if (ownIsland) {
+    // The likes fly in on the own island as its visitors see it, and are seen from then on.
+    TellOfVisitors(player);
+    player.Part<Visits>().likesSeen = true;
     player.Raise(IslandData{kHomeIsland});
   } else {
     ShowIslandOf(player, owner);
@@ -419,6 +453,7 @@ std::vector<Ref<protos::CommentBean>> OwnBoard(Player& player) {
 
 void GetComments(Player& player, const protos::getComment_C& request, protos::getComment_S& reply) {
   reply.commentBean = PageOf(OwnBoard(player), request.startIndex, request.count);
+  player.Part<Visits>().boardRead = true;
 }
 
 void GetMyComments(Player& player, const protos::getMyPostComment_C& request,
@@ -453,6 +488,7 @@ void GetVisitRecord(Player& player, const protos::getVisitRecord_C& request,
     visitors.push_back(bean);
   }
   reply.visitRecordBean = PageOf(visitors, request.startIndex, request.count);
+  player.Part<Visits>().likesSeen = true;
 }
 
 void GetBlackList(Player& player, const protos::getVisitBlack_C& request,
@@ -554,7 +590,12 @@ void SendRedPacket(Player& player, const protos::sendRedPacket_C& request,
   reply.isTop = request.isTop;
 }
 
+void TellOfVisitorsAtLogin(Player& player, Login&) { TellOfVisitors(player); }
+void TellOfVisitorsInAnswers(Player& player, BeforeReply&) { TellOfVisitors(player); }
+
 const Feature kVisits("visits", [](Registry& registry) {
+  registry.On(TellOfVisitorsAtLogin);
+  registry.On(TellOfVisitorsInAnswers);
   registry.Route(GetComments);
   registry.Route(GetMyComments);
   registry.Route(GetVisitRecord);

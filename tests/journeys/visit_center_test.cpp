@@ -1,7 +1,10 @@
 #include "engine/widgets/canvas.h"
+#include "player/user_side_modules.h"
 #include "protos/visit.h"
 #include "sandbox/likes_received.h"
 #include "sandbox/rules/assets.h"
+#include "tests/support/building_editor.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/text/emoji_text.h"
 #include "ui/text/tag_parser.h"
@@ -98,6 +101,24 @@ TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSa
   EXPECT_EQ(player.Reads(std::string(kCenter) + "/ForbiddenText"), "Comments closed");
 }
 
+// However many of a row's marks are shown, its name starts where its words below it start.
+TEST_F(VisitCenterJourney, EveryRowsNameStandsAboveItsWords) {
+  const auto left = [this](const std::string& path) {
+    return ScreenRect(player.Find(path)).min().x;
+  };
+  for (const std::string& row : {Board(0), Board(1)}) {
+    EXPECT_EQ(left(row + "/name"), left(row + "/myText")) << row;
+  }
+  player.Tap(std::string(kCenter) + "/OtherFrameToggle3");
+  const std::string visitors = std::string(kCenter) + "/VisitRecordScrollbar/Content/*";
+  player.WaitFor(visitors + "[1]/name");
+  player.Shot("visitors");
+  ASSERT_NE(player.Sees(visitors + "[0]/likeSeal"), player.Sees(visitors + "[1]/likeSeal"));
+  for (const std::string& row : {visitors + "[0]", visitors + "[1]"}) {
+    EXPECT_EQ(left(row + "/name"), left(row + "/myText")) << row;
+  }
+}
+
 // The likes on the island are a list of names, each a way to the liker's island.
 TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   constexpr char kList[] = "Popup_tip_Emoji";
@@ -122,6 +143,34 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   player.Tap(ScreenPoint{tobias.x, tobias.y});
   player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
   EXPECT_EQ(server.Only<protos::GetFriendMap_C>()->otherUid, 2000002);
+}
+
+class VisitNewsJourney : public Journey {};
+
+// News from visitors brings the edit dialog's message button out with the next answer, and the
+// button is the way to the visit center; the board once read, only the likes are news.
+TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
+  player.EnterIsland();
+  server.SetLevel(kVisitLevel);
+  player.Restart();
+  player.WaitUntilQuiet();
+  EnterBuildingEditor(player);
+  EXPECT_FALSE(player.Sees("dialog_edit/OtherFarmIcon")) << "no answer has come since it opened";
+  player.Tap(island::kCabin);
+  player.WaitFor("Cur_Btns/confirmBtn");
+  player.Tap(island::kMeadow);
+  player.Wait(0.3);
+  player.Tap("Cur_Btns/confirmBtn");
+  player.WaitFor("dialog_edit/OtherFarmIcon");
+  player.Shot("news from visitors");
+  player.Tap("dialog_edit/OtherFarmIcon");
+  player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar/Content/*[1]");
+  EXPECT_TRUE(player.Sees(std::string(kCenter) + "/OtherFrameToggle3/IconRed")) << "likes unseen";
+
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Injected<UserVisitDataModuleImpl>()->NewMsgNum, 0);
+  EXPECT_EQ(Injected<UserVisitDataModuleImpl>()->NewLikeCount, 1);
 }
 
 }  // namespace

@@ -139,6 +139,21 @@ TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperien
   EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);
 }
 
+// Once the player has written on an island that had no comments, its board never reads as empty
+// again during the visit, also when the stream has come round to replaying what the island holds.
+TEST_F(AirportHelpJourney, ACommentOnAnIslandWithoutCommentsKeepsItsBoardFromReadingEmpty) {
+  FlyToMira();
+  ASSERT_TRUE(player.Sees(std::string(kHud) + "/EmptyText"));
+  player.Tap(std::string(kHud) + "/ad2Button");
+  player.WaitFor("OtherFarmInputView/InputField");
+  player.Tap("OtherFarmInputView/InputField");
+  player.Type("Lovely pears");
+  player.Tap("OtherFarmInputView/Sure");
+  player.WaitUntilGone("OtherFarmInputView");
+  player.Wait(90);
+  EXPECT_FALSE(player.Sees(std::string(kHud) + "/EmptyText"));
+}
+
 TEST_F(AirportHelpJourney, MissingItemsAreBoughtAndAGiftThatCostsDiamondsAsksFirst) {
   server.Set(sandbox::Diamonds(100));
   server.Set(sandbox::Items(kWheat, 0));

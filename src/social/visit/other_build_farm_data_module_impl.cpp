@@ -50,6 +50,7 @@ Ref<OtherUser> FromReply(const protos::OtherUser& user) {
 void OtherBuildFarmDataModuleImpl::subscribeEvents(EventSystem&) {
   BindEvent(protos::GetFriendMap_C::kId, {this, &OtherBuildFarmDataModuleImpl::OnMapReply});
   BindEvent(protos::TryGiveLike_C::kId, {this, &OtherBuildFarmDataModuleImpl::OnLikeReply});
+  BindEvent(protos::PostComment_C::kId, {this, &OtherBuildFarmDataModuleImpl::OnCommentReply});
   BindEvent(LocalMessageType::AlreadyEnterScene, {this, [] {}});
 }
 
@@ -115,6 +116,15 @@ void OtherBuildFarmDataModuleImpl::OnLikeReply(const EventObject& event) {
   if (!reply) return;
   _redPacketBeans = reply->redPacketList;
   _isLike = true;
+}
+
+// Once every page is held, the stream only replays what is held: the player's own comment joins it,
+// or an island just commented on would go back to reading as one without comments. While pages
+// are still to come, the server lists the comment in them.
+void OtherBuildFarmDataModuleImpl::OnCommentReply(const EventObject& event) {
+  const auto reply = event.Data<NetResponsePackage>().GetData<protos::PostComment_S>();
+  if (!reply || !reply->bulletScreen || _bulletStartIndex < kLastPage) return;
+  _bulletScreens.push_back(reply->bulletScreen);
 }
 
 Task<Beans> OtherBuildFarmDataModuleImpl::GetBulletScreen(CompletionSource<> cancel) {

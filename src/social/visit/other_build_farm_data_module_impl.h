@@ -45,6 +45,7 @@ class OtherBuildFarmDataModuleImpl : public SystemDataModule, public IOtherBuild
  private:
   void OnMapReply(const EventObject& event);
   void OnLikeReply(const EventObject& event);
+  void OnCommentReply(const EventObject& event);
   Ref<OtherUser> MakeOwner(const protos::GetFriendMap_S& reply) const;
   Task<std::vector<Ref<protos::BulletScreenBean>>> ReplayAll(CompletionSource<> cancel);
 

@@ -63,7 +63,7 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (Tip::CloseHoverTip() || AnswerAnOpenQuestion()) return;
   if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
-  if (Game::UI()->HasOpenView()) return;
+  if (Game::UI()->HasOpenViewInTheWay()) return;
   if (!BackKeyPanels::CloseNewest() && !SomethingIsOnItsWay()) OfferToQuit();
 }
 

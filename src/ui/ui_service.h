@@ -71,6 +71,9 @@ class IUIService {
   virtual Handle<Node> GetOpenedView(const std::string& key) const = 0;
   // Whether a view is open on a layer other than Pend, Hud and HudCurrency.
   virtual bool HasOpenView() const = 0;
+  // The same, leaving out an overlay of the toast layer that no touch lands on, such as gains
+  // flying to the top bar: the player is in none of those.
+  virtual bool HasOpenViewInTheWay() const = 0;
   // Whether a view is open other than the HUD's own and the overlays.
   virtual bool HaveViewOpen() const = 0;
   virtual bool HasDialogAndPopUp() const = 0;

@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/graphic.h"
 #include "guide/guide_service.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_data_binder.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr int64_t kReleaseCheckMilliseconds = 5000;
 constexpr ViewLayer kHudLayers[] = {ViewLayer::Pend, ViewLayer::Hud, ViewLayer::HudCurrency};
+
+bool TakesTouches(const Handle<Node>& instance) {
+  return instance && std::ranges::any_of(instance->GetAllInChildren<Graphic>(),
+                                         [](const auto& graphic) { return graphic->TakesTaps(); });
+}
 
 }  // namespace
 
@@ -92,6 +98,14 @@ bool UIServiceImpl::IsHudLayer(ViewLayer layer) {
 bool UIServiceImpl::HasOpenView() const {
   return std::ranges::any_of(_open.Values(),
                              [](const auto& showing) { return !IsHudLayer(showing->param.layer); });
+}
+
+bool UIServiceImpl::HasOpenViewInTheWay() const {
+  return std::ranges::any_of(_open.Values(), [](const auto& showing) {
+    const ViewLayer layer = showing->param.layer;
+    if (IsHudLayer(layer)) return false;
+    return layer != ViewLayer::Toast || TakesTouches(showing->instance);
+  });
 }
 
 bool UIServiceImpl::HaveViewOpen() const {

@@ -46,6 +46,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   Ref<BaseUIView> GetVmByName(const std::string& key) const override;
   Handle<Node> GetOpenedView(const std::string& key) const override;
   bool HasOpenView() const override;
+  bool HasOpenViewInTheWay() const override;
   bool HaveViewOpen() const override;
   bool HasDialogAndPopUp() const override;
   bool HasFullScreenView() const override;

@@ -201,6 +201,7 @@ TEST_F(MineJourney, AGridThatTheServerRefusesGivesWayToItsOwnAndTheEndThenLeaves
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilQuiet();
   player.Wait(1);
+  player.Shot("the server's layer");
   EXPECT_TRUE(player.Sees("RoleMineView"));
   EXPECT_FALSE(Mine()->GetMineGridData(farCorner)->IsUnlock());
   EXPECT_TRUE(Mine()->GetMineGridData(2, 1)->IsCanTap());

@@ -9,6 +9,8 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
+#include "tests/support/login_popups.h"
 #include "tests/support/monkey.h"
 #include "ui/ui_service.h"
 
@@ -64,6 +66,24 @@ TEST_F(MonkeyJourney, LeavesAPanelWhoseBackAsksAQuestionThatBackShuts) {
   player.WaitFor("dialog_edit/batchBtnPanel/batchConfirm");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("dialog_edit"));
+}
+
+// Away from home the settle takes the way home, which a page of text over the mail hides until its
+// close button, named otherwise than the others, shuts it.
+TEST_F(MonkeyJourney, LeavesAPageOfTextOverTheMailOnAnotherIsland) {
+  server.SetLevel(3);
+  server.Arrange([](sandbox::Player& farmer) { lantern_cove::Runs(farmer); });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  lantern_cove::SailThere(player);
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.Tap("CommonView/MailBtn");
+  player.WaitFor("MailView/BtnEmailUs");
+  player.Tap("MailView/BtnEmailUs");
+  player.WaitFor("AgreementView/ClostBtn");
+  Monkey(player, server, 1).Settle();
+  EXPECT_FALSE(UIManager::Instance()->IsOpened("AgreementView"));
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

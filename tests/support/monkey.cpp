@@ -14,6 +14,7 @@
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "core/event_system.h"
+#include "engine/assets/sprite.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/device/files.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
+#include "engine/widgets/image.h"
 #include "launch/client_state.h"
 #include "player/user_data_module.h"
 #include "protos/envelope.h"
@@ -101,6 +103,12 @@ bool AViewIsOpen() { return !ViewsInTheWay().empty(); }
 bool IslandIsSettled() {
   const Ref<IGestureService> gestures = Injected<IGestureService>();
   return JourneyPlayer::IslandIsPlayable() && gestures && !gestures->IsLockScreen(LockType::All);
+}
+
+// The kit's close button, whatever its view has named it.
+bool ShowsTheClosePicture(const Handle<Node>& button) {
+  const Handle<Image> picture = button->Get<Image>();
+  return picture && picture->sprite && picture->sprite->name == "close";
 }
 
 }  // namespace
@@ -601,7 +609,8 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
   for (const char* kind : {"close", "backbtn", "backbutton", "reurnfarm", "cancel", "recove",
                            "retry", "confirm", "ok", "main", "collect"}) {
     for (const Handle<Node>& button : buttons) {
-      if (!Contains(ToLower(button->name), kind)) continue;
+      const bool closes = kind == std::string_view("close") && ShowsTheClosePicture(button);
+      if (!closes && !Contains(ToLower(button->name), kind)) continue;
       const bool isAnAnswer = kind == std::string_view("close") || button->IsWithin(questions);
       if (isAnAnswer && tried.contains(button->Path())) continue;
       return button;

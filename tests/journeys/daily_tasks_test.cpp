@@ -6,6 +6,7 @@
 #include "sandbox/rules/assets.h"
 #include "tasks/daily/activity_daily_task_data.h"
 #include "tests/support/journey.h"
+#include "ui/ui_pool.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -124,6 +125,23 @@ TEST_F(DailyBoardJourney, AFinishedTaskOfTheBoardIsClaimedOnceFromItsButton) {
 
 // Claimed tasks fill the liveness bar, and each box along it opens once the bar has reached it;
 // a box further on only shows what it holds.
+// The board's copy may be freed while it is closed; opened again, it shows its boxes in a new one.
+TEST_F(DailyBoardJourney, OpensAgainInANewCopyOnceItsOldOneWasFreed) {
+  player.EnterIsland();
+  server.SetLevel(5);
+  player.Restart();
+  player.WaitUntilQuiet();
+  player.Tap("FeaturesView/DailyTaskBtn");
+  player.WaitFor("DailyTaskView/box1Text");
+  player.Back();
+  player.WaitUntilGone("DailyTaskView");
+  UIPool::ReleaseAllUnused();
+  player.Tap("FeaturesView/DailyTaskBtn");
+  player.WaitFor("DailyTaskView/box1Text");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("DailyTaskView/box4Text"), "100");
+}
+
 TEST_F(DailyBoardJourney, EachBoxOpensForItsRewardOnceTheLivenessReachesIt) {
   const std::string board = "DailyTaskView/";
   const auto task = [&](int at, const std::string& node) {

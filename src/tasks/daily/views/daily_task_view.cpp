@@ -152,7 +152,12 @@ void DailyTaskView::InitUI() {
   AttachBoxTips();
 }
 
+// A new copy of the template may come to the same view, whose boxes are then its own.
 void DailyTaskView::FindBoxes() {
+  BoxButtonList.clear();
+  BoxTextList.clear();
+  BoxOpenList.clear();
+  boxEffList.clear();
   for (int box = 1; box <= kBoxes; ++box) {
     const std::string name = "box" + std::to_string(box);
     BoxButtonList.push_back(Find(name + "CanOpen"));

@@ -100,10 +100,11 @@ struct Visits {
   std::set<int64_t> removedComments;
   std::map<int64_t, std::string> blockReasons;  // By uid: "type|words".
   std::vector<Ref<protos::RedPacketBean>> ownPackets;
-  // Whether the player has read the visitors' comments on the own board, and seen their likes: in
-  // the visit record, or flying in on the own island seen as they see it.
-  bool boardRead = false;
-  bool likesSeen = false;
+  // The days on which the player last read the visitors' comments on the own board, and saw their
+  // likes: in the visit record, or flying in on the own island seen as they see it. The neighbours
+  // come by again each day.
+  int64_t boardReadOn = -1;
+  int64_t likesSeenOn = -1;
 
   void Fields(auto& visit) {
     visit("likedOn", likedOn);
@@ -117,8 +118,8 @@ struct Visits {
     visit("removedComments", removedComments);
     visit("blockReasons", blockReasons);
     visit("ownPackets", ownPackets);
-    visit("boardRead", boardRead);
-    visit("likesSeen", likesSeen);
+    visit("boardReadOn", boardReadOn);
+    visit("likesSeenOn", likesSeenOn);
   }
 };
 
@@ -262,15 +263,15 @@ void ShowIslandOf(Player& player, const Owner& owner) {
   player.updates->unlockTile->cids.assign(regions.begin(), regions.end());
 }
 
-// What visitors have left that the player has not looked at.
+// What visitors have left today that the player has not looked at.
 Ref<protos::UserVisitBean> NewsOfVisitors(Player& player) {
   const Visits& visits = player.Part<Visits>();
   auto news = MakeRef<protos::UserVisitBean>();
-  if (!visits.boardRead) {
+  if (visits.boardReadOn < player.Today()) {
     news->msgNum = static_cast<int>(std::ranges::count_if(
         OwnBoard(player), [&](const auto& comment) { return comment->fromUid != player.Uid(); }));
   }
-  if (!visits.likesSeen) {
+  if (visits.likesSeenOn < player.Today()) {
     news->likeNum = static_cast<int>(std::ranges::count_if(
         kNeighbourNotes, [](const NeighbourNote& note) { return note.liked; }));
   }
@@ -294,7 +295,7 @@ void GetFriendMap(Player& player, const protos::GetFriendMap_C& request,
   if (ownIsland) {
     // The likes fly in on the own island as its visitors see it, and are seen from then on.
     TellOfVisitors(player);
-    player.Part<Visits>().likesSeen = true;
+    player.Part<Visits>().likesSeenOn = player.Today();
     player.Raise(IslandData{kHomeIsland});
   } else {
     ShowIslandOf(player, owner);
@@ -453,7 +454,7 @@ std::vector<Ref<protos::CommentBean>> OwnBoard(Player& player) {
 
 void GetComments(Player& player, const protos::getComment_C& request, protos::getComment_S& reply) {
   reply.commentBean = PageOf(OwnBoard(player), request.startIndex, request.count);
-  player.Part<Visits>().boardRead = true;
+  player.Part<Visits>().boardReadOn = player.Today();
 }
 
 void GetMyComments(Player& player, const protos::getMyPostComment_C& request,
@@ -488,7 +489,7 @@ void GetVisitRecord(Player& player, const protos::getVisitRecord_C& request,
     visitors.push_back(bean);
   }
   reply.visitRecordBean = PageOf(visitors, request.startIndex, request.count);
-  player.Part<Visits>().likesSeen = true;
+  player.Part<Visits>().likesSeenOn = player.Today();
 }
 
 void GetBlackList(Player& player, const protos::getVisitBlack_C& request,

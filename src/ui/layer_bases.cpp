@@ -2,6 +2,7 @@
 
 #include "core/constants/c_path.h"
 #include "core/game.h"
+#include "engine/base/clock.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
 #include "guide/guide_service.h"
@@ -10,6 +11,25 @@
 #include "util/ui_util.h"
 
 namespace thornvale {
+namespace {
+
+// How soon after a popup opens a tap beside it is taken for the second click of the double click
+// that opened it, as the game's own double-click buttons count one.
+constexpr double kSecondClickSeconds = 0.3;
+
+// Notes when the popup's background came on screen, that is when the popup opened.
+class OpenedAt : public Component {
+ public:
+  bool JustOpened() const { return Clock::RealTime() - _since < kSecondClickSeconds; }
+
+ protected:
+  void OnEnable() override { _since = Clock::RealTime(); }
+
+ private:
+  double _since = 0;
+};
+
+}  // namespace
 
 void BasePopup::SetRootParent() {
   if (const Handle<Node> parent = ChangeRootParent(); parent && transform) {
@@ -30,7 +50,6 @@ void BasePopup::CreateBackground() {
   const Handle<Node> background = UIUtil::InstantiateByPath(CPath::PopupBlockPrefab, gameobject);
   background->SetLocalPosition({0, 0, 0});
   background->SetAsFirstSibling();
-  const Callback<> onTap = {this, &BasePopup::OnBackgroundTap};
   if (clickType == PopupClickType::CloseViewAndPassTouchEvent) {
     // The tap that closes the popup goes on to the button under it.
     background->GetOrAdd<PointerCallBack>()->SetCallBack(
@@ -39,7 +58,11 @@ void BasePopup::CreateBackground() {
            CloseAndClickThrough(*this, Input::PointerPosition());
          }});
   } else if (clickType != PopupClickType::PassTouchEvent) {
-    background->GetOrAdd<Button>()->onClick.Add(onTap);
+    // The second click of a double click on what opened the popup lands here, and must not shut it.
+    const Handle<OpenedAt> opened = background->Add<OpenedAt>();
+    background->GetOrAdd<Button>()->onClick.Add({this, [this, opened] {
+                                                   if (!opened->JustOpened()) OnBackgroundTap();
+                                                 }});
   }
 }
 

@@ -3,6 +3,7 @@
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -16,6 +17,19 @@ constexpr HudButton kQueuedButtons[] = {{"FeaturesView/BluePrintBtn", "FarmStore
                                         {"FeaturesView/OrderBtn", "OrderView"},
                                         {"FeaturesView/WareHouseBtn", "WareHouseView"},
                                         {"FeaturesView/ShopBtn", "ShopMallView"}};
+
+// The island's buttons whose views open over them, so that a second click lands beside the view,
+// and a place beside each view where nothing of it lies.
+struct CoveredButton {
+  const char* button;
+  const char* view;
+  ScreenPoint beside;
+};
+constexpr CoveredButton kCoveredButtons[] = {
+    {"FeaturesView/BluePrintBtn", "FarmStoreView", {200, 950}},
+    {"FeaturesView/OrderBtn", "OrderView", {200, 950}},
+    {"FeaturesView/WareHouseBtn", "WareHouseView", {960, 30}},
+    {"CommonView/MailBtn", "MailView", {960, 30}}};
 
 class HudQuickClicksJourney : public Journey {
  protected:
@@ -51,6 +65,23 @@ TEST_F(HudQuickClicksJourney, EachButtonOpensAtTheFirstClickRightAfterATasksRewa
   plots::SowThree(player);
   player.WaitFor("HudDropView", 3);
   EachOpensAtTheFirstClick();
+}
+
+// Many players click twice out of habit: the second click lands on the view's clear background the
+// moment it opened, and must not close it. A click beside the view once it is open still does, and
+// it opens again as well as the first time.
+TEST_F(HudQuickClicksJourney, ADoubleClickOnEachButtonLeavesItsViewOpen) {
+  player.EnterIsland();
+  for (int round = 0; round < 2; ++round) {
+    for (const CoveredButton& hud : kCoveredButtons) {
+      SCOPED_TRACE(hud.button);
+      player.DoubleTap(hud.button);
+      player.Wait(1);
+      EXPECT_TRUE(Game::UI()->IsOpened(hud.view));
+      player.Click(hud.beside);
+      player.WaitUntilGone(hud.view);
+    }
+  }
 }
 
 }  // namespace

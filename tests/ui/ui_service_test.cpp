@@ -238,6 +238,10 @@ TEST_F(UiServiceTest, FailuresOfAViewAreReportedAndDoNotStrandIt) {
 
 TEST_F(UiServiceTest, APopupClosesByItsButtonAndByATapBesideItButNotOnIt) {
   const auto barn = Open<Barn>();
+  Tap({10, 10});
+  EXPECT_TRUE(barn->IsOpen())
+      << "a tap beside it at once is the second click of the one that opened it";
+  Wait(0.3f);
   Tap(barn->Find("time"));
   EXPECT_TRUE(barn->IsOpen());
   Tap({10, 10});

@@ -130,6 +130,15 @@ const SamplePlayer* FindSample(int64_t uid) {
   return nullptr;
 }
 
+int NeighbourLikes() {
+  return static_cast<int>(std::ranges::count_if(kNeighbourNotes, &NeighbourNote::liked));
+}
+
+// The neighbours' likes and those that visiting players have left.
+int LikesOnOwnIsland(Player& player) {
+  return NeighbourLikes() + player.Part<LikesReceived>().likes;
+}
+
 // Who owns the island, as the client shows them.
 struct Owner {
   Ref<protos::OtherUser> user = MakeRef<protos::OtherUser>();
@@ -150,6 +159,7 @@ Owner RequireOwner(Player& player, int64_t uid) {
     owner.user->icon = self.icon;
     owner.user->headFrame = self.iconB;
     owner.island = kHomeIsland;
+    owner.likes = LikesOnOwnIsland(player);
     return owner;
   }
   if (uid <= kLastNpcId) {
@@ -272,8 +282,7 @@ Ref<protos::UserVisitBean> NewsOfVisitors(Player& player) {
         OwnBoard(player), [&](const auto& comment) { return comment->fromUid != player.Uid(); }));
   }
   if (visits.likesSeenOn < player.Today()) {
-    news->likeNum = static_cast<int>(std::ranges::count_if(
-        kNeighbourNotes, [](const NeighbourNote& note) { return note.liked; }));
+    news->likeNum = NeighbourLikes();
   }
   return news;
 }
@@ -556,12 +565,16 @@ void GetOwnHeader(Player& player, const protos::getMyVisitUserData_C&,
   const Visits& visits = player.Part<Visits>();
   reply.welcomeMsg = visits.welcome;
   reply.commentSwitch = visits.commentSwitch;
-  reply.likeCount = player.Part<LikesReceived>().likes;
+  reply.likeCount = LikesOnOwnIsland(player);
 }
 
 // The players who liked the player's own island.
 void GetPraiseData(Player& player, const protos::GetPraiseData_C&, protos::GetPraiseData_S& reply) {
-  for (const auto& [uid, name] : player.Part<LikesReceived>().likers) {
+  std::map<int64_t, std::string> likers = player.Part<LikesReceived>().likers;
+  for (const NeighbourNote& note : kNeighbourNotes) {
+    if (note.liked) likers.try_emplace(note.uid, RequireOwner(player, note.uid).user->name);
+  }
+  for (const auto& [uid, name] : likers) {
     auto praise = MakeRef<protos::PraiseInfo>();
     praise->uid = uid;
     praise->name = name;

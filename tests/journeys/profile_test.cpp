@@ -21,7 +21,8 @@ TEST_F(ProfileJourney, TheProfileShowsTheLevelsExperienceAndTheLikesOfTheIsland)
   player.WaitUntilQuiet();
   player.Shot("profile");
   EXPECT_EQ(player.Reads("AccountInfoView/NameText"), "Mira");
-  EXPECT_EQ(player.Reads("AccountInfoView/praisedText"), "7");
+  // The visitors' seven and the neighbour's like.
+  EXPECT_EQ(player.Reads("AccountInfoView/praisedText"), "8");
   EXPECT_EQ(player.Reads("AccountInfoView/UID"), std::to_string(server.Uid()));
   EXPECT_TRUE(player.Sees("AccountInfoView/RewardRoot"));
   EXPECT_FALSE(player.Sees("AccountInfoView/AchievementRoot"));

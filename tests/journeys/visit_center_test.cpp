@@ -119,6 +119,19 @@ TEST_F(VisitCenterJourney, EveryRowsNameStandsAboveItsWords) {
   }
 }
 
+// The count of likes is that of the visitors who liked the island, as their list and the likes'
+// names show them.
+TEST_F(VisitCenterJourney, TheCountOfLikesAgreesWithTheVisitorsWhoLiked) {
+  EXPECT_EQ(player.Reads(std::string(kCenter) + "/praisedText"), "1");
+  player.Tap(std::string(kCenter) + "/OtherFrameToggle3");
+  const std::string visitors = std::string(kCenter) + "/VisitRecordScrollbar/Content/*";
+  player.WaitFor(visitors + "[1]/name");
+  EXPECT_EQ(player.Sees(visitors + "[0]/likeSeal") + player.Sees(visitors + "[1]/likeSeal"), 1);
+  player.Tap(std::string(kCenter) + "/PraiseBtn");
+  player.WaitFor("Popup_tip_Emoji/EmojiText");
+  EXPECT_EQ(player.Reads("Popup_tip_Emoji/EmojiText"), "Liked by Mira. Tap a name to visit.");
+}
+
 // The likes on the island are a list of names, each a way to the liker's island.
 TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
   constexpr char kList[] = "Popup_tip_Emoji";

@@ -146,6 +146,49 @@ TEST_F(SignInJourney, ASaveThatHasPassedTheCalendarsEraGetsTheSevenDayCalendarAt
   }
 }
 
+// The seven-day calendar's track counts the day claimed on closing it, there and when it is opened
+// again.
+TEST_F(SignInJourney, TheSevenDayCalendarsTrackCountsTheDayClaimed) {
+  constexpr char kSevenDay[] = "SignView";
+  constexpr char kCollection[] = "TaskSignCollectionView";
+  const std::string label = std::string(kSevenDay) + "/ProgressRoot/RankValue/ValueTxt";
+  server.SetLevel(kCalendarLevel + 3);
+  server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>() = {}; });
+  player.EnterIsland();
+  player.WaitFor(kSevenDay);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(label).substr(0, 14), "Days signed: 0");
+  player.Tap(std::string(kSevenDay) + "/closeBtn");
+  player.WaitUntilGone(kSevenDay);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(DaysClaimed(), 1);
+
+  OpenView(kCollection, std::string(kSevenDay));
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kSevenDay);
+  player.Wait(2);
+  player.Shot("seven-day calendar claimed");
+  EXPECT_EQ(player.Reads(label).substr(0, 14), "Days signed: 1");
+  player.Back();
+  player.WaitUntilGone(kCollection);
+
+  // The next day's claim, its animation cut short by the back key.
+  player.Restart(86'400);
+  player.WaitFor(kSevenDay);
+  player.Wait(1);
+  player.Tap(std::string(kSevenDay) + "/Day2/Content");
+  player.Wait(0.5);
+  for (int i = 0; i < 4 && player.Sees(kSevenDay); ++i) {
+    player.Back();
+    player.Wait(0.3);
+  }
+  player.WaitUntilQuiet();
+  ASSERT_EQ(DaysClaimed(), 2);
+  OpenView(kCollection, std::string(kSevenDay));
+  player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kSevenDay);
+  player.Wait(2);
+  EXPECT_EQ(player.Reads(label).substr(0, 14), "Days signed: 2");
+}
+
 // The day turns while the game runs: the calendar is asked for again, and its next day opens.
 TEST_F(SignInJourney, TheNextDayOpensAtMidnightWhileTheGameRuns) {
   constexpr char kCollection[] = "TaskSignCollectionView";
@@ -190,6 +233,9 @@ TEST_F(SignInJourney, TheStripsCollectionHostsTheCalendarAndTheDailyTasksOneAtAT
   player.Shot("task and sign collection");
   EXPECT_TRUE(player.Sees(std::string(kCollection) + "/SignBtn/selectEffect"));
   EXPECT_TRUE(player.Sees(std::string(kCalendar) + "/Day1/MaskBg"));
+  // The day claimed on closing the calendar counts on its track.
+  EXPECT_EQ(player.Reads(std::string(kCalendar) + "/ProgressRoot/RankValue/ValueTxt").substr(0, 14),
+            "Days signed: 1");
 
   player.Tap(std::string(kCollection) + "/DailyTaskBtn");
   player.WaitFor(std::string(kCollection) + "/TaskSignViewRoot/" + kDaily);

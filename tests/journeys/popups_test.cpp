@@ -13,6 +13,7 @@
 #include "ui/common/tips/press_tip_views.h"
 #include "ui/common/tips/tip_control_extension.h"
 #include "ui/common/tips/tip_pop_up.h"
+#include "ui/common/tips/toast_tip.h"
 #include "ui/ui_service.h"
 #include "util/ui_util.h"
 
@@ -61,6 +62,33 @@ TEST_F(PopupJourney, ARepeatedToastIsDroppedAndAFourthWaitsItsTurn) {
   player.Wait(3.3);
   EXPECT_TRUE(player.SeesText("Toast D"));
   EXPECT_FALSE(player.SeesText("Toast A"));
+}
+
+// From the first frame it is drawn in, each toast's text lies on its own plate, and toasts shown
+// together do not cover one another; a pooled toast fits its plate to its new, longer text.
+TEST_F(PopupJourney, AToastsTextStandsOnItsPlateFromItsFirstFrame) {
+  const auto checkToasts = [](const char* when) {
+    std::vector<Rect> plates;
+    for (const Handle<Node>& toast : Game::UI()->ToastNode()->Children()) {
+      if (!toast->ActiveInTree() || !toast->Get<ToastTip>()) continue;
+      const Rect plate = ScreenRect(toast->Find("Plate"));
+      const Rect text = ScreenRect(toast->Find("Plate/Text"));
+      EXPECT_GT(text.width, 0) << when;
+      EXPECT_EQ(plate.Intersection(text), text) << when;
+      for (const Rect& other : plates) EXPECT_FALSE(other.Overlaps(plate)) << when;
+      plates.push_back(plate);
+    }
+    EXPECT_EQ(plates.size(), 2u) << when;
+  };
+  Tip::T("Short");
+  Tip::T("A second toast");
+  player.Step();
+  checkToasts("first use");
+  player.Wait(5);
+  Tip::T("Short, and now a good deal longer than before");
+  Tip::T("A second toast, longer as well");
+  player.Step();
+  checkToasts("pooled");
 }
 
 TEST_F(PopupJourney, ConfirmationsRunTheChosenActionOnly) {

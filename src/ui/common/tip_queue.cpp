@@ -9,8 +9,8 @@
 namespace thornvale {
 namespace {
 
-// Toasts that show together keep to lines of their own.
-constexpr float kLineHeight = 68;
+// Toasts that show together keep to lines of their own, this far apart.
+constexpr float kLineGap = 6;
 
 struct Showing {
   std::string content;
@@ -56,7 +56,7 @@ void TipQueue::Execute() {
   if (!toast) return;
 
   const int line = FirstFreeLine();
-  toast->GetNode()->SetLocalPosition({0, -line * kLineHeight, 0});
+  toast->GetNode()->SetLocalPosition({0, -line * (toast->Height() + kLineGap), 0});
   toasts->curList.push_back({param.content, line});
   toast->SetCallback({kNoOwner, [content = param.content] { OnToastOver(content); }});
 }

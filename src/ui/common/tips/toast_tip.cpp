@@ -40,12 +40,15 @@ void ToastTip::Init(const std::string& content, std::optional<TipStyle> style) {
   text->outlineWidth = look.IsOutLineAndShadow ? _ownLook->outline : 0;
   text->shadow = look.IsOutLineAndShadow ? _ownLook->shadow : 0;
 
-  // What moves is the plate that the text stands on, or the text of a template without one.
-  const Handle<Node> plate = GetNode()->Find("Plate");
-  const Handle<Node> label = plate ? plate : text->GetNode();
+  const Handle<Node> label = Moving();
   label->SetLocalScale(1);
   const Ref<Sequence> motion = look.Type == ToastType::FromTop ? SlideFromTop(label) : Rise(label);
   motion->OnComplete({this, &ToastTip::onClose});
+}
+
+Handle<Node> ToastTip::Moving() const {
+  const Handle<Node> plate = GetNode()->Find("Plate");
+  return plate ? plate : Find<Text>("Text")->GetNode();
 }
 
 Ref<Sequence> ToastTip::Rise(Handle<Node> label) {

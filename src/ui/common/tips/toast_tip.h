@@ -22,6 +22,8 @@ class ToastTip : public baseObject {
                                     const std::string& path = {});
   void Init(const std::string& content, std::optional<TipStyle> style);
   void SetCallback(Callback<> cb) { CloseCallBack = std::move(cb); }
+  // How tall it stands on the screen.
+  float Height() const { return Moving()->Size().y; }
 
  private:
   struct Look {
@@ -30,6 +32,8 @@ class ToastTip : public baseObject {
     float shadow;
   };
 
+  // The plate that the text stands on, or the text of a template without one.
+  Handle<Node> Moving() const;
   Ref<Sequence> Rise(Handle<Node> label);
   Ref<Sequence> SlideFromTop(Handle<Node> label);
   void onClose();

@@ -4,6 +4,8 @@
 
 #include "core/game_app.h"
 #include "core/timer.h"
+#include "instances/instance_data_module.h"
+#include "launch/client_state.h"
 #include "modes/mine/mine_data_module.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
@@ -12,6 +14,7 @@
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/monkey.h"
+#include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {
@@ -84,6 +87,22 @@ TEST_F(MonkeyJourney, LeavesAPageOfTextOverTheMailOnAnotherIsland) {
   player.WaitFor("AgreementView/ClostBtn");
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("AgreementView"));
+}
+
+// An island reached from another, in a state of its own, is left by the same way home.
+TEST_F(MonkeyJourney, ComesHomeFromAnIslandReachedFromAnother) {
+  player.EnterIsland();
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  for (const int island : {willow_ruin::kWillow, 104001}) {
+    GameApp::Resolve<IInstanceDataModule>()->TrySwitchInstance(island);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+  }
+  ASSERT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE2));
+  Monkey(player, server, 1).Settle();
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
 }
 
 // Back in the mine does nothing while the miner digs, and its end button leaves once it is done.

@@ -626,7 +626,10 @@ Handle<Node> Monkey::WayOut(const std::set<std::string>& tried) const {
 // Another island is left by the list of islands and its way home, not by what a panel's buttons
 // would lead to.
 Handle<Node> Monkey::WayHome() const {
-  if (!ClientState::IsCurrent(ClientState::STATE_INSTANCE)) return {};
+  // An island reached from another has a state of its own.
+  if (!ClientState::IsCurrent(ClientState::STATE_INSTANCE) &&
+      !ClientState::IsCurrent(ClientState::STATE_INSTANCE2))
+    return {};
   const std::vector<Handle<Node>> buttons = TappableControls();
   for (const char* name : {"GoHomeButton", "DuplicateShowBtn"}) {
     for (const Handle<Node>& button : buttons) {

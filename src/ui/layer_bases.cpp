@@ -1,5 +1,7 @@
 #include "ui/layer_bases.h"
 
+#include <optional>
+
 #include "core/constants/c_path.h"
 #include "core/game.h"
 #include "engine/base/clock.h"
@@ -17,16 +19,28 @@ namespace {
 // that opened it, as the game's own double-click buttons count one.
 constexpr double kSecondClickSeconds = 0.3;
 
-// Notes when the popup's background came on screen, that is when the popup opened.
+// Notes when the popup first showed. The time counts from the frame after the opening, however
+// long that took: a second click made meanwhile waits in the window until then.
 class OpenedAt : public Component {
  public:
-  bool JustOpened() const { return Clock::RealTime() - _since < kSecondClickSeconds; }
+  bool JustOpened() const {
+    return !_shownAt || Clock::RealTime() - *_shownAt < kSecondClickSeconds;
+  }
 
  protected:
-  void OnEnable() override { _since = Clock::RealTime(); }
+  void OnEnable() override {
+    _shownAt.reset();
+    StartRoutine(NoteShown());
+  }
+  void OnDisable() override { StopRoutines(); }
 
  private:
-  double _since = 0;
+  Task<> NoteShown() {
+    co_await NextFrame();
+    _shownAt = Clock::RealTime();
+  }
+
+  std::optional<double> _shownAt;
 };
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(UiServiceTest, APopupClosesByItsButtonAndByATapBesideItButNotOnIt) {
   Tap({10, 10});
   EXPECT_TRUE(barn->IsOpen())
       << "a tap beside it at once is the second click of the one that opened it";
-  Wait(0.3f);
+  Wait(0.5f);
   Tap(barn->Find("time"));
   EXPECT_TRUE(barn->IsOpen());
   Tap({10, 10});

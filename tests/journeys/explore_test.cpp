@@ -8,6 +8,8 @@
 #include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"
+#include "modes/explore/streams/explore_chapter_stream.h"
+#include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
 #include "player/currency_data_module.h"
 #include "protos/explore.h"
@@ -319,6 +321,18 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   player.WaitUntilGone(point);
   EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
   EXPECT_EQ(server.Stock(kBomb), bombs + 1);
+}
+
+// The arrows page through the chapter's areas and stop at its first and its last.
+TEST_F(ExploreJourney, TheArrowsStopAtEitherEndOfTheChapter) {
+  StartAndRestart();
+  OpenTheExpedition();
+  const auto areas = Explore()->CurRunningChapterStream()->AllAreas();
+  const auto shown = [] { return FindOpenView<ExploreEventView>()->CurSelectExploreAreaStream(); };
+  for (size_t tap = 0; tap <= areas.size(); ++tap) player.Tap("ExploreEventView/LeftBtn");
+  EXPECT_EQ(shown(), areas.front());
+  for (size_t tap = 0; tap <= areas.size(); ++tap) player.Tap("ExploreEventView/RightBtn");
+  EXPECT_EQ(shown(), areas.back());
 }
 
 // Finds of coins and diamonds alone stand in one row, with no empty box for goods under it; a

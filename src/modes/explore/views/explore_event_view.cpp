@@ -102,14 +102,8 @@ void ExploreEventView::onOpen(const Payload&) {
   BindEvent(LocalMessageType::EXPLORE_USE_EVENT, {this, [this](const EventObject& event) {
                                                     DelEvent(event.m_eventData.As<Explore_Event>());
                                                   }});
-  SetOnClick(_leftBtn,
-             {this, [this] {
-                SetCurSelectExploreAreaStream(_curSelectExploreAreaStream->PreAreaStream());
-              }});
-  SetOnClick(_rightBtn,
-             {this, [this] {
-                SetCurSelectExploreAreaStream(_curSelectExploreAreaStream->NextAreaStream());
-              }});
+  SetOnClick(_leftBtn, {this, [this] { PageTo(_curSelectExploreAreaStream->PreAreaStream()); }});
+  SetOnClick(_rightBtn, {this, [this] { PageTo(_curSelectExploreAreaStream->NextAreaStream()); }});
   SetCurSelectExploreAreaStream(GameApp::Resolve<ExploreDataModule>()->CurRunningAreaStream());
 }
 
@@ -117,6 +111,11 @@ void ExploreEventView::SetCurSelectExploreAreaStream(Ref<ExploreAreaStream> area
   if (!area) throw std::invalid_argument("select area is null.");
   _curSelectExploreAreaStream = area;
   Refresh(area);
+}
+
+// The first and the last area of the chapter have none beyond them, where an arrow does nothing.
+void ExploreEventView::PageTo(Ref<ExploreAreaStream> area) {
+  if (area) SetCurSelectExploreAreaStream(std::move(area));
 }
 
 void ExploreEventView::Refresh(const Ref<ExploreAreaStream>& areaStream) {

@@ -61,6 +61,7 @@ class ExploreEventView : public BasePopup {
   void onClose() override;
 
  private:
+  void PageTo(Ref<ExploreAreaStream> area);
   void Refresh(const Ref<ExploreAreaStream>& areaStream);
   void SpawnPoint(const Ref<IExploreEvent>& event);
   void DelEvent(const Ref<Explore_Event>& row);

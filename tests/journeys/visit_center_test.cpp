@@ -160,8 +160,8 @@ TEST_F(VisitCenterJourney, TheLikesListTheirPlayersAndANameVisitsThatIsland) {
 
 class VisitNewsJourney : public Journey {};
 
-// News from visitors brings the edit dialog's message button out with the next answer, and the
-// button is the way to the visit center; the board once read, only the likes are news.
+// News from visitors brings the edit dialog's message button out with the next answer, and a quick
+// click on the button is the way to the visit center; the board once read, only the likes are news.
 TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
   player.EnterIsland();
   server.SetLevel(kVisitLevel);
@@ -176,7 +176,7 @@ TEST_F(VisitNewsJourney, NewsFromVisitorsLeadsFromTheEditorToTheVisitCenter) {
   player.Tap("Cur_Btns/confirmBtn");
   player.WaitFor("dialog_edit/OtherFarmIcon");
   player.Shot("news from visitors");
-  player.Tap("dialog_edit/OtherFarmIcon");
+  player.Click("dialog_edit/OtherFarmIcon");
   player.WaitFor(std::string(kCenter) + "/MessageBoardScrollbar/Content/*[1]");
   EXPECT_TRUE(player.Sees(std::string(kCenter) + "/OtherFrameToggle3/IconRed")) << "likes unseen";
 

@@ -61,6 +61,15 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   EXPECT_FALSE(player.Sees("RoleListView/SkillTips"));
 }
 
+// Fern, an elf that a pack sells for good, joins the list of heroes framed by her quality.
+TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
+  constexpr int kFern = 18023;
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
+  OpenHeroList();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 5);
+}
+
 TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {
   server.Give(sandbox::Items(kSmallBook, 3));
   OpenHeroList();

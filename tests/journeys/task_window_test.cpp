@@ -65,22 +65,6 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
 }
 
 // The third task asks for a visit to the cottage, and its window leads there.
-// The first task's window opens for the task that is new, not again at each start while the
-// task still runs; its cell still opens it.
-TEST_F(TaskWindowJourney, ATaskThatRanBeforeOpensNoWindowByItselfAtTheNextStart) {
-  EnterAndSeeTheFirstTask();
-  player.Tap(kOpenGround);
-  player.WaitUntilGone(kWindow, 2);
-
-  player.Restart();
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  EXPECT_FALSE(player.Sees(kWindow));
-  player.Tap(kFirstCell);
-  player.WaitFor(Window("Find"));
-  EXPECT_EQ(player.Reads(Window("Title")), "Plant 3 Wheat");
-}
-
 TEST_F(TaskWindowJourney, ItsTargetLeadsToTheBuildingAndPointsAtIt) {
   player.EnterIsland();
   player.Tap(island::kPlotA);

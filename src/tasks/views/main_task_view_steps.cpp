@@ -7,7 +7,6 @@
 #include "activities/limit_time_activity.h"
 #include "core/game.h"
 #include "core/log.h"
-#include "core/storage_service.h"
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "guide/guide_service.h"
@@ -39,18 +38,6 @@ constexpr int kSilentTask = 700006;
 constexpr int kUnflownItem = 43040300;
 constexpr int kWindowOpenedByTap[] = {50010001, 50010008};
 constexpr float kEnterEventDelay = 0.01f;
-constexpr char kShownByItselfKey[] = "MainTaskWindowShownByItself";
-
-// The login hands every running task over as new; the window pops by itself for a task only the
-// first time, not again at each start while the task still runs.
-bool FirstShowing(int taskId) {
-  const auto storage = Game::Storage();
-  auto shown = storage->UserLoad<std::vector<int>>(kShownByItselfKey);
-  if (std::ranges::count(shown, taskId) > 0) return false;
-  shown.push_back(taskId);
-  storage->UserSave(kShownByItselfKey, shown);
-  return true;
-}
 
 Ref<SequenceLineChunkSetting> AsyncStep(Callback<Task<>()> run, std::string tag) {
   const auto step = MakeRef<RunAsyncFuncChunkSetting>(Kind::NewTask, std::move(run));
@@ -144,7 +131,7 @@ void MainTaskView::OnTaskAdd(Ref<IMainTask> task) {
     if (task->TaskSort() != TaskSort::TargetTask) return;
     StartTaskStory(task, true);
     const auto module = Injected<IMainTaskModule>();
-    if (module->OnceAppendTaskCount <= 1 && FirstShowing(task->Id())) {
+    if (module->OnceAppendTaskCount <= 1) {
       if (_grids.size() > 1 && _grids[1] && _grids[1]->MainTaskID() == task->Id()) {
         _defaultPos->SetAnchoredPosition({0, _defaultPos->AnchoredPosition().y + 100});
       }

@@ -68,6 +68,7 @@ TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
   OpenHeroList();
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 5);
+  player.Shot("fern");
 }
 
 TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {

@@ -8,6 +8,8 @@ namespace {
 constexpr char kGift[] = "LevelGiftView";
 constexpr int kWheat = 1001;
 constexpr int kPlank = 1503;
+constexpr char kTaskWindow[] = "MainTaskWindowView";
+constexpr char kDrops[] = "HudDropView";
 
 class LevelGiftJourney : public Journey {
  protected:
@@ -61,6 +63,27 @@ TEST_F(LevelGiftJourney, ReachingAnEraOpensItsGiftWhoseRewardsTheServerHasGrante
 }
 
 // The HUD's gift shows, before the era is reached, what reaching it will give.
+// The task's window, held back while the era was celebrated, opens while the gift's gains still fly
+// to the top bar; the flying gains take no touch, so the back key closes the window at once.
+TEST_F(LevelGiftJourney, TheBackKeyClosesTheTaskWindowWhileTheGiftsGainsFly) {
+  player.EnterIsland();
+  ReachTheSecondEra();
+  player.WaitFor(std::string(kGift) + "/button", 10);
+  player.Tap(std::string(kGift) + "/button");
+  player.WaitFor("RewardView/confirmBtn");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitFor(kTaskWindow, 3);
+  player.Wait(0.3);
+  ASSERT_TRUE(player.Sees(kDrops)) << "the gains landed before the window opened";
+
+  player.Back();
+  player.Wait(0.4);
+  EXPECT_FALSE(player.Sees(kTaskWindow));
+  EXPECT_TRUE(player.Sees(kDrops));
+  player.Tap("CommonView/MailBtn");
+  player.WaitFor("MailView", 2);
+}
+
 TEST_F(LevelGiftJourney, TheHudsGiftShowsWhatTheNextEraWillGive) {
   constexpr char kPreview[] = "LevelGiftPreview";
   player.EnterIsland();

@@ -1,6 +1,5 @@
 #include "protos/task.h"
 #include "sandbox/rules/assets.h"
-#include "sandbox/tasks.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -50,9 +49,7 @@ TEST_F(RedTipJourney, BubblesAndRedDotsComeAndGoWithTheStock) {
 // warehouse as a tap on the building does: it counts as that tap.
 TEST_F(RedTipJourney, ATapOnTheWarehousesBubbleIsAVisitForTheTasks) {
   player.EnterIsland();
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::HandOutTask(farmer, kVisitWarehouse, sandbox::RunningTasks(farmer).front());
-  });
+  server.HandOutTask(kVisitWarehouse);
   player.Sync();
   player.Wait(3);
   player.WaitUntilQuiet();

@@ -8,7 +8,6 @@
 #include "navigation/skip.h"
 #include "protos/ranking.h"
 #include "sandbox/scura.h"
-#include "sandbox/tasks.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -304,9 +303,7 @@ TEST_F(ScuraJourney, TheBoardsTaskBeforeTheBoardRunsHoldsNoGuide) {
   server.SetLevel(kLevel);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::HandOutTask(farmer, kScuraTask, sandbox::RunningTasks(farmer).front());
-  });
+  server.HandOutTask(kScuraTask);
   player.Sync();
   player.Wait(3);
   player.Restart();
@@ -347,9 +344,7 @@ TEST_F(ScuraJourney, WithoutItsTaskTheCentreOpensTheWindowBeforeTheGuide) {
 TEST_F(ScuraJourney, TheBoardsTaskOpensTheBoardAndThenTheCentreOpensTheWindow) {
   EnterWithScura();
   player.WaitUntilQuiet();
-  server.Arrange([](sandbox::Player& farmer) {
-    sandbox::HandOutTask(farmer, kScuraTask, sandbox::RunningTasks(farmer).front());
-  });
+  server.HandOutTask(kScuraTask);
   player.Sync();
   player.WaitFor(std::string(kRules) + "/CloseBtn", 20);
   player.Wait(0.5);

@@ -47,20 +47,16 @@ class BattleSandbox : public testing::Test, protected WiredSandbox {
   }
 
   int Next() {
-    int next = 0;
-    server.Inspect(client.uid, [&](Player& player) {
+    return Look([&](Player& player) {
       const auto& levels = player.Part<BossBattles>().levelIndex;
-      next = levels.contains(den) ? levels.at(den) : 1;
+      return levels.contains(den) ? levels.at(den) : 1;
     });
-    return next;
   }
 
   std::pair<int, int> Books() {
-    std::pair<int, int> books;
-    server.Inspect(client.uid, [&](Player& player) {
-      books = {Stock(player, kSmallBook), Stock(player, kMediumBook)};
+    return Look([](Player& player) {
+      return std::pair{Stock(player, kSmallBook), Stock(player, kMediumBook)};
     });
-    return books;
   }
 
   std::string den;

@@ -23,11 +23,9 @@ class RegionsSandbox : public testing::Test, protected WiredSandbox {
   }
 
   std::pair<int, int> EnergyAndCoins() {
-    std::pair<int, int> held;
-    server.Inspect(client.uid, [&](Player& player) {
-      held = {Balance(player, kEnergy), Balance(player, kCoins)};
+    return Look([](Player& player) {
+      return std::pair{Balance(player, kEnergy), Balance(player, kCoins)};
     });
-    return held;
   }
 
   std::string tree;

@@ -13,6 +13,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/sign_in.h"
+#include "sandbox/tasks.h"
 
 namespace thornvale {
 namespace {
@@ -156,6 +157,12 @@ void JourneyServer::Give(const sandbox::Asset& asset) {
 
 void JourneyServer::Set(const sandbox::Asset& asset) {
   Arrange([&](sandbox::Player& player) { SetHeld(player, asset); });
+}
+
+void JourneyServer::HandOutTask(int taskId) {
+  Arrange([taskId](sandbox::Player& player) {
+    sandbox::HandOutTask(player, taskId, sandbox::RunningTasks(player).front());
+  });
 }
 
 void JourneyServer::SetLevel(int level) {

@@ -50,6 +50,8 @@ class JourneyServer {
   void ListAsDeveloper() { _backend->developers.insert(Uid()); }
   // Both the account level and the one that opens features.
   void SetLevel(int level);
+  // Hands out a task of the chain in place of the player's first running one, as when it is done.
+  void HandOutTask(int taskId);
 
   // What `look`, given the sandbox::Player, returns.
   auto Look(const auto& look) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "sandbox/server/server.h"
 #include "tests/support/paths.h"
@@ -20,6 +22,13 @@ struct WiredSandbox {
   Server server{
       {.packedContent = thornvale::BuildFolder() / "packed", .clock = [] { return kNow; }}};
   WireClient client{[this](const HttpRequest& request) { return server.Handle(request); }};
+
+  // What `look`, given the client's player, returns.
+  auto Look(const auto& look) {
+    std::decay_t<decltype(look(std::declval<Player&>()))> seen{};
+    server.Inspect(client.uid, [&](Player& player) { seen = look(player); });
+    return seen;
+  }
 };
 
 }  // namespace sandbox

@@ -59,6 +59,23 @@ constexpr int kEraBuilding = 800101;
 constexpr char kFeaturesView[] = "FeaturesView";
 constexpr int kBuildButton = -5;
 constexpr float kArrowSeconds = 4;
+constexpr char kGoHomeTip[] = "lxb_tiaozhuan_03";
+
+bool AwayFromHome() { return !Injected<IInstanceDataModule>()->ExistMajorCity(); }
+
+// A task of no island may have its place on the home island only: away from home, a go-to that
+// finds nothing says where to look.
+void TellWhereToLook(const KindTaskHandler& handler) {
+  const Ref<MainTask_Data> row = handler.Row();
+  if (AwayFromHome() && (!row || row->InstanceID == 0)) Tip::TL(kGoHomeTip);
+}
+
+// Nothing to lead to: the server checks the task against the buildings again.
+bool NotFound(KindTaskHandler& handler) {
+  handler.FixBuildingCheckError();
+  TellWhereToLook(handler);
+  return false;
+}
 
 bool IsPlaced(int cid) { return ArrowHelper::GetCellPosByBuildingId(cid) != Vec3i(); }
 
@@ -98,8 +115,7 @@ bool Planting(KindTaskHandler&, int id) {
 
 bool GetItem(KindTaskHandler& handler, int id) {
   if (Skip::Helper()->SkipWithItemId(id, true, false, false)) return true;
-  handler.FixBuildingCheckError();
-  return false;
+  return NotFound(handler);
 }
 
 bool ProcessedGoods(KindTaskHandler&, int id) {
@@ -115,8 +131,8 @@ bool BuildBuilding(KindTaskHandler&, int id) {
 }
 
 bool Order(KindTaskHandler&, int) {
-  if (!Injected<IInstanceDataModule>()->ExistMajorCity()) {
-    Tip::TL("lxb_tiaozhuan_03");
+  if (AwayFromHome()) {
+    Tip::TL(kGoHomeTip);
     return false;
   }
   ArrowAtBuilding(kOrderBoard, ArrowSetting::BuildingSetting(0));
@@ -130,12 +146,12 @@ bool StandingBuilding(KindTaskHandler& handler, int id) {
     const ArrowSetting setting = upgrade ? ArrowSetting::DelayedTimeSetting(kArrowSeconds)
                                          : ArrowSetting::BuildingSetting(0);
     if (ArrowAtBuilding(id, setting)) return true;
-    handler.FixBuildingCheckError();
-    return false;
+    return NotFound(handler);
   }
   if (handler.Kind() == TaskType::Ruin && OpenStoreOn(id)) return true;
+  if (handler.Kind() != TaskType::BuildGiftType) return NotFound(handler);
   handler.FixBuildingCheckError();
-  return handler.Kind() == TaskType::BuildGiftType;
+  return true;
 }
 
 bool BuildRoad(KindTaskHandler&, int) {
@@ -144,9 +160,7 @@ bool BuildRoad(KindTaskHandler&, int) {
 }
 
 bool ClickBuilding(KindTaskHandler& handler, int id) {
-  if (ToBuilding(id, false)) return true;
-  handler.FixBuildingCheckError();
-  return false;
+  return ToBuilding(id, false) || NotFound(handler);
 }
 
 bool PopulationHouse(KindTaskHandler&, int) { return Skip::Helper()->SkipToPopulationHouseRuin(); }
@@ -186,7 +200,11 @@ bool CurrencyAdd(KindTaskHandler&, int id) {
   return OpenStoreOn(kOrderBoard);
 }
 
-bool EraBuilding(KindTaskHandler&, int) { return ToBuilding(kEraBuilding, false); }
+bool EraBuilding(KindTaskHandler& handler, int) {
+  if (ToBuilding(kEraBuilding, false)) return true;
+  TellWhereToLook(handler);
+  return false;
+}
 
 bool FireBuilding(KindTaskHandler&, int) {
   ArrowAtBuilding(kFireBuilding, ArrowSetting::DelayedTimeSetting(kArrowSeconds));

@@ -1,0 +1,74 @@
+#include "core/game_app.h"
+#include "instances/instance_data_module.h"
+#include "protos/task.h"
+#include "tests/support/journey.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kWillow = 102001;
+constexpr int kVisitCottage = 60002;
+constexpr int kPlantAtHome = 10001;
+constexpr int kPlantOnWillow = 20001;
+constexpr char kWindow[] = "MainTaskWindowView";
+constexpr char kFind[] = "MainTaskWindowView/Find";
+constexpr char kWillowGo[] =
+    "InstanceEntryView/DuplicateRoot_0_Explore_Adventure/DuplicateRoot1GoParent/*[0]/Btn";
+
+class IslandTaskStripJourney : public Journey {
+ protected:
+  void LandOnWillow() {
+    player.EnterIsland();
+    server.SetLevel(6);
+    player.Sync();
+    player.WaitUntilQuiet();
+    player.Tap("CommonView/DuplicateShowBtn");
+    player.WaitFor("InstanceEntryView");
+    player.Wait(2);
+    player.Tap(kWillowGo);
+    player.WaitFor("hud_main", 30);
+    player.WaitUntilQuiet();
+    ASSERT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), kWillow);
+  }
+  // The strip's cell of the task, by the name of its slot.
+  std::string CellOf(int taskId) {
+    for (int place = 0; place < player.Count("MainTaskView/Content/*"); ++place) {
+      const std::string cell = Format("MainTaskView/Content/*[{0}]", place);
+      if (player.Find(cell)->name.find(std::to_string(taskId)) != std::string::npos) return cell;
+    }
+    ADD_FAILURE() << "no cell of task " << taskId;
+    return "MainTaskView/Content/*[0]";
+  }
+  void GoTo(int taskId) {
+    player.Tap(CellOf(taskId));
+    player.WaitFor(kFind);
+    player.Tap(kFind);
+    player.WaitUntilGone(kWindow, 2);
+    player.Wait(1);
+  }
+};
+
+// Tasks of no island stand on every island's strip beside the island's own. Away from home, the go
+// of one whose building stands at home says where to look; the planting of either leads to a plot
+// of the island the player is on.
+TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingSaysWhereToLook) {
+  LandOnWillow();
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 3);
+  CellOf(kPlantOnWillow);
+
+  server.Forget();
+  GoTo(kVisitCottage);
+  player.Shot("the cottage looked for away from home");
+  EXPECT_TRUE(player.SeesText("Go back to your home island to find this."));
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+  EXPECT_EQ(server.Count<protos::CheckTaskFungas_C>(), 1);
+
+  for (const int planting : {kPlantAtHome, kPlantOnWillow}) {
+    GoTo(planting);
+    EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2")) << "task " << planting;
+    player.Wait(4);
+  }
+}
+
+}  // namespace
+}  // namespace thornvale

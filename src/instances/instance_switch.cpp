@@ -166,7 +166,7 @@ Task<> InstanceDataModuleImpl::RunSwitch(int target, Ref<BaseFarmState> basefarm
     // The answer's records land in the modules before it is replayed, so they must be empty.
     _abandonedSwitch = 0;
     Log::Guard([] { BaseFarmState::ClearAllDates(false); });
-    if (!co_await SwitchInstanceReqData(target)) RecoverFrom(from, target);
+    co_await SwitchInstanceReqData(target);
   } else {
     ReplayCachedIsland(target);
   }
@@ -189,8 +189,9 @@ void InstanceDataModuleImpl::ReplayCachedIsland(int target) {
   Announce(kSwitched, protos::Serialize(entered));
 }
 
-// A switch that the server refused or never answered leaves the player on the island they were
-// on, with that island's records back in the modules.
+// A switch that the server refused leaves the player on the island they were on, with that
+// island's records back in the modules. One that is only slow is waited out behind the loading bar:
+// the server may have taken the player over already, and says so in every reply meanwhile.
 void InstanceDataModuleImpl::RecoverFrom(int from, int target) {
   if (InstanceId() != from) return;
   _abandonedSwitch = target;
@@ -212,13 +213,17 @@ void InstanceDataModuleImpl::TakeLateAnswer(int island) {
 
 Task<bool> InstanceDataModuleImpl::SwitchInstanceReqData(int target) {
   const CompletionSource<bool> answered;
+  const int from = InstanceId();
   protos::SwitchInstanceReqData_C request;
   request.instanceId = target;
   NetManager::Post(
       request,
       {kNoOwner,
        [answered](const Ref<protos::SwitchInstanceReqData_S>&) { answered.SetResult(true); }},
-      {kNoOwner, [answered] { answered.SetResult(false); }});
+      {this, [this, answered, from, target] {
+         answered.SetResult(false);
+         Log::Guard([&] { RecoverFrom(from, target); });
+       }});
   const int timer = Timer::OpenOneTimerWithSecond(
       kReplyPatience, {kNoOwner, [answered] { answered.SetResult(false); }});
   const bool result = co_await answered.task();

@@ -244,33 +244,38 @@ TEST_F(IslandsJourney, AnIslandKeepsItsCameraWhereThePlayerLeftItAndHomeStartsAf
   EXPECT_LT(glm::distance(view(), left), 0.01f);
 }
 
-// A switch that the server refuses leaves the player on the island they were on, with its
-// buildings, no loading bar and a screen that takes touches.
+// A switch that the server refuses, at once or after the bar has waited ten seconds, leaves the
+// player on the island they were on, with its buildings, no loading bar and a screen that takes
+// touches.
 TEST_F(IslandsJourney, ARefusedSwitchLeavesThePlayerAtHomeAndFree) {
   const std::set<std::string> home = Buildings();
-  server.Refuse<protos::SwitchInstanceReqData_C>();
-  Islands()->TrySwitchInstance(kWillow);
-  player.Wait(3);
-  player.WaitUntilQuiet();
-  ExpectFreeAt(kHome);
-  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
-  EXPECT_EQ(Buildings(), home);
+  for (const double lag : {0.0, 12.0}) {
+    server.Refuse<protos::SwitchInstanceReqData_C>();
+    server.Delay([lag](const JourneyServer::Send& send) {
+      return send.id == protos::SwitchInstanceReqData_C::kId ? lag : 0;
+    });
+    Islands()->TrySwitchInstance(kWillow);
+    player.Wait(lag + 3);
+    player.WaitUntilQuiet();
+    ExpectFreeAt(kHome);
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+    EXPECT_EQ(Buildings(), home);
+  }
   player.Tap(kIslandsButton);
   player.WaitFor("InstanceEntryView");
 }
 
-// A switch that the server leaves unanswered gives up after ten seconds where the player was; the
-// answer that comes late still takes them over.
-TEST_F(IslandsJourney, AnUnansweredSwitchGivesUpAtHomeAndALateAnswerStillSails) {
-  const std::set<std::string> home = Buildings();
+// The server has taken the player over before its answer comes, and every reply meanwhile says
+// so: a switch left unanswered past ten seconds waits behind its bar, where the player can play on
+// no island, and the late answer sails.
+TEST_F(IslandsJourney, AnUnansweredSwitchWaitsForItsLateAnswerAndSails) {
   server.Hold<protos::SwitchInstanceReqData_C>();
   Islands()->TrySwitchInstance(kWillow);
-  player.Wait(5);
+  player.Wait(11);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddExperience(farmer, 1); });
+  player.Sync();
   EXPECT_TRUE(LoaderBarUI::GetLoaderBar()) << "the bar waits for the answer";
-  player.Wait(6);
-  ExpectFreeAt(kHome);
-  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
-  EXPECT_EQ(Buildings(), home);
+  EXPECT_TRUE(GameApp::Resolve<IGestureService>()->IsLockScreen(LockType::All));
 
   server.Release();
   WaitForIsland();

@@ -72,7 +72,8 @@ TEST_F(StoreJourney, AWorkshopOfALaterEraSaysWhichEraItWaitsFor) {
   EXPECT_EQ(player.Reads("FarmStoreView/=Dairy/../unlockImage/Image/unlockLevel"), "2");
 }
 
-// A tab with nothing on it says so, and is no error.
+// A tab with nothing on it says so, and is no error. Left on the empty stored tab, the store
+// opens again from the island's button on its workshops.
 TEST_F(StoreJourney, EveryTabOpensAndAnEmptyOneSaysSo) {
   player.EnterIsland();
   OpenView("FarmStoreView");
@@ -85,6 +86,15 @@ TEST_F(StoreJourney, EveryTabOpensAndAnEmptyOneSaysSo) {
     empty += player.Sees("FarmStoreView/NoItemDescText");
   }
   EXPECT_GT(empty, 0);
+  ASSERT_TRUE(player.Sees("FarmStoreView/NoItemDescText")) << "nothing is stored";
+
+  player.Tap("FarmStoreView/CloseBtn");
+  player.WaitUntilGone("FarmStoreView");
+  player.Tap("FeaturesView/BluePrintBtn");
+  player.WaitFor("FarmStoreView/=Bakery");
+  EXPECT_TRUE(player.Sees("FarmStoreView/buildToggle/Selected"));
+  EXPECT_FALSE(player.Sees("FarmStoreView/rollbackToggle/Selected"));
+  EXPECT_FALSE(player.Sees("FarmStoreView/NoItemDescText"));
 }
 
 TEST_F(StoreJourney, ABoughtBuildingIsPlacedWhereThePlayerPutsItAndPaidForOnce) {

@@ -41,7 +41,7 @@ TEST_F(HeroStoreJourney, AHeroOnSaleInTheTeamIsBoughtInItsPackAndArrives) {
   OpenNettlesPacksFromTheTeam(player);
   player.Wait(1);
   player.Shot("nettle's packs");
-  EXPECT_EQ(player.Reads(std::string(kView) + "/MainTitle"), "Nettle Joins the Team");
+  EXPECT_EQ(player.Reads(std::string(kView) + "/MainTitle"), "Nettle joins the team");
   // No discount hides the price before it; the other pack's shows.
   EXPECT_FALSE(player.Sees(std::string(kView) + "/BuyWarriorInTeamItem0/sourceText"));
   EXPECT_TRUE(player.Sees(std::string(kView) + "/BuyWarriorInTeamItem1/sourceText"));

@@ -80,7 +80,7 @@ TEST_F(InvitationJourney, JoiningThroughALinkIsRewardedOnce) {
   const int coins = server.Coins();
   player.EnterIsland();
   player.WaitFor(std::string(kRewards) + "/confirmBtn");
-  EXPECT_EQ(player.Reads(std::string(kRewards) + "/Desc"), "Friends Bring Gifts");
+  EXPECT_EQ(player.Reads(std::string(kRewards) + "/Desc"), "Friends bring gifts");
   player.Tap(std::string(kRewards) + "/confirmBtn");
   player.WaitUntilGone(kRewards);
   EXPECT_EQ(server.Coins(), coins + 500);

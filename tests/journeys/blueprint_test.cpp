@@ -83,13 +83,13 @@ TEST_F(BluePrintJourney, AnotherTabShowsItsBlueprintsAndTheShownTabKeepsTheSelec
   Open();
   EXPECT_EQ(player.Count(In("ScrollView/Viewport/Content/*")), 2);
   player.Tap(In("ScrollView/Viewport/Content/*[1]"));
-  EXPECT_EQ(player.Reads(In("Name")), "Garden lamp");
+  EXPECT_EQ(player.Reads(In("Name")), "Garden Lamp");
   EXPECT_EQ(player.Reads(In("ownedNum")), "0/999");
   // The lamp's entry without an item is left out.
   EXPECT_EQ(player.Count(In("expendList/*")), 1);
 
   player.Tap(In("btnList/*[0]"));
-  EXPECT_EQ(player.Reads(In("Name")), "Garden lamp");
+  EXPECT_EQ(player.Reads(In("Name")), "Garden Lamp");
   // Each tab shows what it holds.
   const auto tabPicture = [&](int tab) {
     return player.Find(In(fmt::format("btnList/*[{}]/Icon", tab)))->Get<Image>()->sprite;

@@ -70,7 +70,7 @@ class SkinJourney : public Journey {
   }
 
   void LookAtItOnTheBench() {
-    player.Tap("BuildingSkinMainView/=Sky blue bench/../useBtn");
+    player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
     player.WaitFor("SkinListView/SkinItem");
     player.Wait(1);
   }
@@ -126,7 +126,7 @@ TEST_F(SkinJourney, SkinCoinsComeFromTheShopsSkinPageForDiamonds) {
   OpenTheShop();
   OpenTheShopsSkinPage(player);
   player.Shot("the shop's skin page");
-  EXPECT_EQ(player.Reads(std::string(kSkinCoinPile) + "/Title"), "Skin coins");
+  EXPECT_EQ(player.Reads(std::string(kSkinCoinPile) + "/Title"), "Skin Coins");
   BuyTheFirstSkinCoins(player);
   EXPECT_EQ(server.Stock(kSkinCoin), 50);
   EXPECT_EQ(server.Diamonds(), 80);
@@ -195,7 +195,7 @@ TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventor
 
   // Worn on the only bench, the skin offers the default look back.
   OpenTheShop();
-  player.Tap("BuildingSkinMainView/=Sky blue bench/../resetBtn");
+  player.Tap("BuildingSkinMainView/=Sky Blue Bench/../resetBtn");
   player.WaitUntilQuiet();
   const auto reset = server.All<protos::BuildingSkinOperation_C>().back();
   EXPECT_EQ(reset->type, 0);
@@ -203,7 +203,7 @@ TEST_F(SkinJourney, TheShopsResetPutsTheDefaultLookBackAndTheSkinIntoTheInventor
   EXPECT_EQ(ServersBenchSkin(), kWoodenBench);
   EXPECT_EQ(ClientsBenchSkin(), kWoodenBench);
   EXPECT_EQ(server.Stock(kSkyBench), 1);
-  EXPECT_TRUE(player.Sees("BuildingSkinMainView/=Sky blue bench/../useBtn"));
+  EXPECT_TRUE(player.Sees("BuildingSkinMainView/=Sky Blue Bench/../useBtn"));
 }
 
 TEST_F(SkinJourney, TheShipsOrderBoardLeadsToTheLighthousesChooserAndItsShipTab) {

@@ -306,7 +306,7 @@ class WholeRoadJourney : public Journey {
     player.Wait(2);
     player.Tap("SkinPopUp/confirmBtn");
     player.Wait(1.5);
-    player.Tap("BuildingSkinMainView/=Sky blue bench/../useBtn");
+    player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
     player.WaitFor("SkinListView/SkinItem");
     player.Wait(1);
     player.Tap("SkinListView/Content/*[1]/useBtn");

@@ -68,6 +68,17 @@ TEST_F(IslandTaskStripJourney, AwayFromHomeAGoToAHomeBuildingSaysWhereToLook) {
     EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2")) << "task " << planting;
     player.Wait(4);
   }
+
+  // At home the island's own task leaves the strip, and the cottage's go-to leads to it.
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+  player.Wait(2);
+  player.Tap("InstanceEntryView/GoHomeButton");
+  player.WaitFor("hud_main", 30);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
+  GoTo(kVisitCottage);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
 }
 
 }  // namespace

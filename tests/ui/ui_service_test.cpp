@@ -364,6 +364,37 @@ TEST_F(UiServiceTest, ABackdropShowsTheIslandBlurredOnceAndGoesWithItsView) {
   EXPECT_GT(backdropOf("Mill")->Find<RawImage>("[Mask]")->color.a, 0.7f) << "a dark veil instead";
 }
 
+// The layers that follow the world sort by canvases of their own; the rest of the interface, and
+// so every veil, still draws over them.
+TEST_F(UiServiceTest, TheWorldsBubblesLieUnderTheVeilOfAViewOnEveryLayer) {
+  std::vector<Handle<Node>> bubbles;
+  for (const ViewLayer layer : {ViewLayer::Tags, ViewLayer::GuidePend, ViewLayer::Pend}) {
+    const float x = -840 + 120 * static_cast<float>(bubbles.size());
+    bubbles.push_back(
+        SpawnXml(fmt::format(R"(<Image size="80 80" pos="{} 400"/>)", x), ui->GetLayerNode(layer)));
+  }
+  const auto brightness = [&](Handle<Node> bubble) {
+    const Bitmap screen = runtime.Picture();
+    const Vec2 centre = ScreenRect(bubble).center();
+    const Pixel pixel = screen.At(RoundToInt(centre.x), screen.height - RoundToInt(centre.y));
+    return (pixel.r + pixel.g + pixel.b) / (3 * 255.0f);
+  };
+  for (const Handle<Node>& bubble : bubbles) ASSERT_GT(brightness(bubble), 0.95f);
+
+  for (const ViewLayer layer :
+       {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency, ViewLayer::Dialog,
+        ViewLayer::Popup, ViewLayer::Toast, ViewLayer::Panel, ViewLayer::Blocker}) {
+    const auto barn = Open<Barn>({.layer = layer, .maskType = MaskType::OnlyBlack});
+    Wait(1);
+    for (const Handle<Node>& bubble : bubbles) {
+      EXPECT_LT(brightness(bubble), 0.25f)
+          << bubble->Parent()->name << " over the veil of a view on " << EnumName(layer);
+    }
+    barn->CloseView();
+    Frames();
+  }
+}
+
 TEST_F(UiServiceTest, TheCanvasAndTheFadeOutliveASceneButDialogsDoNot) {
   Content::AddFile("Scenes/One.xml", "<Node/>");
   Content::AddFile("Scenes/Two.xml", "<Node/>");

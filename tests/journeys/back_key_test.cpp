@@ -14,6 +14,7 @@
 #include "tests/support/gift_row.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
@@ -612,6 +613,25 @@ TEST_F(BackKeyTipJourney, ClosesAHoverTipBeforeTheViewBeneathIt) {
   player.Wait(0.2);
   ASSERT_TRUE(player.Sees("TipCommon"));
   back_steps::ShutInTurn(player, "TipCommon", "EraUpgradeView", 0.2);
+}
+
+// The window of the running task opens by itself on reaching another island, and the back key
+// shuts it alone there as at home, with no offer to quit over what came with the island.
+class BackKeyOnAnotherIslandJourney : public lantern_cove::CoveJourney {};
+
+TEST_F(BackKeyOnAnotherIslandJourney, ShutsTheTaskWindowThatOpenedOnArrival) {
+  constexpr char kWindow[] = "MainTaskWindowView";
+  lantern_cove::SailThere(player);
+  player.WaitFor(kWindow);
+  std::vector<std::string> others = screen_search::OpenViews();
+  std::erase(others, kWindow);
+  player.Back();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kWindow));
+  const std::vector<std::string> after = screen_search::OpenViews();
+  EXPECT_THAT(after, testing::IsSupersetOf(others));
+  EXPECT_THAT(after, testing::Not(testing::Contains(kQuitOffer)));
+  EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(StoreJourney, EveryTabOpensAndAnEmptyOneSaysSo) {
   player.WaitFor("FarmStoreView/HorizontalScroll_RandomSize");
   int empty = 0;
   for (const char* tab : {"peopleToggle", "buildToggle", "dressToggle", "specialToggle",
-                          "prosperityToggle", "rollbackToggle"}) {
+                          "special2Toggle", "prosperityToggle", "rollbackToggle"}) {
     player.Tap(std::string("FarmStoreView/") + tab);
     player.Wait(0.5);
     empty += player.Sees("FarmStoreView/NoItemDescText");

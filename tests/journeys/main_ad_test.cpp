@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "protos/ads.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
@@ -88,6 +89,21 @@ TEST_F(MainAdJourney, TheOfferCoversNoBuildingsBubbleAtTheFirstSightOfTheIsland)
     EXPECT_THAT(BubblesUnder(ScreenRect(player.Find(kButton))), testing::IsEmpty());
     player.Quit();
   }
+}
+
+// A factory's view lies over the offer: a tap there closes the view, as a tap beside any popup
+// does, and the next one takes the offer.
+TEST_F(MainAdJourney, ATapOnTheOfferOverAFactoryClosesTheFactoryAndTheNextTakesIt) {
+  player.EnterIsland();
+  player.Tap(island::kFeedMill);
+  player.WaitFor("PlantView2/Recipe1");
+  WaitForOffer();
+  const Vec2 offer = screen_search::ScreenCentre(player.Find(kButton));
+  player.Tap(ScreenPoint{offer.x, offer.y});
+  player.WaitUntilGone("PlantView2");
+  EXPECT_TRUE(player.Sees(kButton));
+  TakeOffer();
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
 }
 
 TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBack) {

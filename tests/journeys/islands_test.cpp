@@ -204,6 +204,16 @@ TEST_F(IslandsJourney, AQuickClickOnAGoBesideAChestsBubbleSails) {
   EXPECT_FALSE(player.Sees("InstanceFinishRewardTips"));
 }
 
+// Away from home the edit button is a developer's: the touches of a player leave it hidden.
+TEST_F(IslandsJourney, AwayFromHomeATouchLeavesTheEditButtonHidden) {
+  OpenIslands();
+  player.Tap(std::string(kWillowCell) + "/Btn");
+  WaitForIsland();
+  player.Click(ScreenPoint{960, 980});
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees("CommonView/ChangedModeBtn"));
+}
+
 // An island opens where the player left its camera; home opens on its first view each time.
 // Islands open with the era, as their cards count it: a farmer at a lower level of experience
 // sails to one all the same.

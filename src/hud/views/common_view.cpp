@@ -604,8 +604,10 @@ void CommonView::handleEvent(const EventObject& event) {
     case PlayDuplicateUnlockAni:
       ShowUnclockAni();
       break;
+    // Every touch raises it too, as the sign that the screen was touched; only the developer
+    // tools' switch is news for the edit button.
     case EDITOR_GM_MODULE_CHANGE:
-      if (_changedModeBtn) {
+      if (_changedModeBtn && IsGM::Get()) {
         SelfSetActive(_changedModeBtn->GetNode(),
                       Preferences::GetInt(ConstString::IsPlayer, 0) == 0);
         RebuildLayout(_changedModeBtn->GetNode());

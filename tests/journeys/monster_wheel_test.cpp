@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/widgets/canvas.h"
 #include "sandbox/monsters.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -86,6 +87,11 @@ TEST_F(MonsterWheelJourney, SpinsWearTheTrollDownUntilItDiesAndPays) {
   player.WaitFor(kStrike, 5);
   player.Wait(1);
   player.Shot("wheel");
+  // The bar that trails the hit points down lies under their own, not beside it.
+  const Rect trail = ScreenRect(player.Find("MonsterHpTurnTableView/hpSliderbefore"));
+  const Rect bar = ScreenRect(player.Find("MonsterHpTurnTableView/hpSlider"));
+  EXPECT_EQ(trail.min(), bar.min());
+  EXPECT_EQ(trail.size(), bar.size());
   EXPECT_TRUE(TrollOnTheMap());
   EXPECT_EQ(player.Reads(kHp), "60");
   EXPECT_FALSE(player.Sees("hud_main"));

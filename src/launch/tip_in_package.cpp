@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/timer.h"
 #include "engine/assets/template.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "launch/package_tip.h"
@@ -32,6 +33,8 @@ Handle<Panel> Present(const std::string& kind, bool isCanAutoClose, const std::s
     if (const Handle<Node> layer = Game::UI() ? Game::UI()->ToastNode() : Handle<Node>()) {
       panel = Instantiate(original, layer)->Get<Panel>();
       panel->GetNode()->name = original->name;
+      // The way out of a wait that went wrong must take taps while the wait locks the screen.
+      PointerDispatcher::Current().AnswerWhileOff(panel->GetNode());
     }
   }
   if (const Ref<ISdkService> sdk = Game::Sdk()) {

@@ -310,6 +310,59 @@ TEST_F(IslandsJourney, AGameClosedMidSwitchComesBackOnTheIslandAskedFor) {
   ExpectAllOn(kWillow);
 }
 
+// A sandbox that stops while the switch waits for its answer, which is lost though the server has
+// moved the player: a short stop is waited out behind the bar, whose resend the server answers as
+// before; a long one offers the restart, above the bar, that comes back on the island asked for.
+class IslandsJourneyOnARestartingServer : public IslandsJourney {
+ protected:
+  void SetUp() override {
+    server.KeepPlayersOnDisk();
+    IslandsJourney::SetUp();
+  }
+  void StopMidSwitch() {
+    server.Hold<protos::SwitchInstanceReqData_C>();
+    Islands()->TrySwitchInstance(kWillow);
+    player.WaitUntil("the switch is asked for",
+                     [&] { return server.Count<protos::SwitchInstanceReqData_C>() == 1; });
+    server.Stop();
+    // What the sandbox answers once it is back is let through.
+    server.Release();
+  }
+  void WaitForWillow() {
+    player.WaitUntil("Willow Isle", [] {
+      return ClientState::IsCurrent(ClientState::STATE_INSTANCE) && !LoaderBarUI::GetLoaderBar();
+    });
+    WaitForIsland();
+  }
+  void ExpectOnWillow() {
+    EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_INSTANCE));
+    EXPECT_EQ(server.Profile()->instanceId, kWillow);
+    ExpectFreeAt(kWillow);
+    ExpectAllOn(kWillow);
+  }
+};
+
+TEST_F(IslandsJourneyOnARestartingServer, AShortStopMidSwitchSailsOnItsResend) {
+  StopMidSwitch();
+  player.Wait(3);
+  EXPECT_TRUE(LoaderBarUI::GetLoaderBar());
+  server.Start();
+  WaitForWillow();
+  ExpectOnWillow();
+}
+
+TEST_F(IslandsJourneyOnARestartingServer, ALongStopMidSwitchOffersTheRestartThatReachesTheIsland) {
+  StopMidSwitch();
+  player.WaitUntil("the offer", [&] { return player.SeesText("The connection is unsteady"); });
+  player.Shot("restart_offer_over_the_bar");
+  player.Tap("Tip/MainBtn");
+  player.Wait(20);
+  server.Start();
+  player.WaitUntil("the login", [&] { return server.Count<protos::LoginReqData_C>() == 2; });
+  WaitForWillow();
+  ExpectOnWillow();
+}
+
 // Away from every island, as in a battle, nothing is kept or cleared: the server is asked, and
 // its answer enters the island on a screen that takes touches.
 TEST_F(IslandsJourney, ASwitchFromABattleAsksForTheIslandAndEntersIt) {

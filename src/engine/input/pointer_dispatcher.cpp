@@ -46,6 +46,18 @@ Hit PointerDispatcher::FrontHit(Vec2 screenPoint) {
   return hits.empty() ? Hit() : hits.front();
 }
 
+void PointerDispatcher::AnswerWhileOff(Handle<Node> root) {
+  std::erase_if(_answeringWhileOff, [&](const auto& other) { return !other || other == root; });
+  _answeringWhileOff.push_back(root);
+}
+
+bool PointerDispatcher::AnswersWhileOff(Handle<Node> object) const {
+  for (; object; object = object->Parent()) {
+    if (std::ranges::count(_answeringWhileOff, object) > 0) return true;
+  }
+  return false;
+}
+
 void PointerDispatcher::Select(Handle<Node> object) {
   if (object == _selected) return;
   Send(std::exchange(_selected, object), &SelectHandler::OnDeselect);
@@ -80,14 +92,17 @@ void PointerDispatcher::Update() {
 
 void PointerDispatcher::Follow(const Touch& touch) {
   const bool began = touch.phase == TouchPhase::Began;
-  if (began ? !_enabled : !_pointers.contains(touch.fingerId)) return;
+  const bool answers = began && !_enabled && AnswersWhileOff(FrontHit(touch.position).object);
+  if (began ? !_enabled && !answers : !_pointers.contains(touch.fingerId)) return;
   Pointer& pointer = _pointers[touch.fingerId];
+  if (began) pointer.answersWhileOff = answers;
   PointerEvent& event = pointer.event;
   event.pointerId = touch.fingerId;
   event.position = touch.position;
   event.delta = touch.delta;
 
-  const bool cancelled = !_enabled || touch.phase == TouchPhase::Canceled;
+  const bool cancelled =
+      (!_enabled && !pointer.answersWhileOff) || touch.phase == TouchPhase::Canceled;
   if (!cancelled) {
     // Each point passed is a step of its own, so that a drag crosses what lay between.
     Vec2 from = touch.position - touch.delta;

@@ -38,6 +38,9 @@ class PointerDispatcher {
   // Switching it off ends the presses and drags in progress, without a click. Hit tests still work.
   void SetEnabled(bool enabled) { _enabled = enabled; }
   bool Enabled() const { return _enabled; }
+  // Presses that land on `root` or beneath it count also while it is switched off: a notice that
+  // must be answered may come up over a screen that a wait has locked.
+  void AnswerWhileOff(Handle<Node> root);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
@@ -67,6 +70,7 @@ class PointerDispatcher {
     Handle<Node> clickable;
     std::vector<Handle<Node>> entered;  // Innermost first.
     double pressedAt = 0;               // When the window saw the press, on the real clock.
+    bool answersWhileOff = false;
   };
 
   template <class Handler>
@@ -77,6 +81,7 @@ class PointerDispatcher {
   static Handle<Node> FindNearest(Handle<Node> object, Test test);
 
   Hit FrontHit(Vec2 screenPoint);
+  bool AnswersWhileOff(Handle<Node> object) const;
   static bool CameWithThePress(const Pointer& pointer, const Touch& touch);
   void Follow(const Touch& touch);
   void Press(Pointer& pointer);
@@ -89,6 +94,7 @@ class PointerDispatcher {
 
   std::vector<Handle<Component>> _providers;
   std::map<int, Pointer> _pointers;
+  std::vector<Handle<Node>> _answeringWhileOff;
   Handle<Node> _selected;
   Handle<Node> _lastPressed;
   double _lastPressTime = 0;

@@ -136,6 +136,17 @@ TEST_F(PointerTest, SwitchingOffEndsThePressWithoutAClick) {
   EXPECT_TRUE(PointerDispatcher::Current().IsPointerOverObject());
 }
 
+// A notice that must be answered takes its clicks while the rest of the screen is switched off.
+TEST_F(PointerTest, WhatAnswersWhileOffIsClickedWhenAllElseIsOff) {
+  const auto notice = Node::Create("notice");
+  Listen<Presses>(Box("ok", 0, notice));
+  Listen<Presses>(Box("world", 2));
+  PointerDispatcher::Current().AnswerWhileOff(notice);
+  PointerDispatcher::Current().SetEnabled(false);
+  EXPECT_EQ(Drag(0, 0), "ok.down ok.up ok.click ");
+  EXPECT_EQ(Drag(2, 2), "");
+}
+
 // A mouse that clicks the moment it arrives hands over its move, press and release at once, and a
 // finger lands with no move before it; each lands where it arrives, though the click before closed
 // what lay under it.

@@ -50,6 +50,20 @@ class FestivalBuildingJourney : public Journey {
     }
     return nullptr;
   }
+  // The row overlaps its stage cards while one is being raised; their faces stand apart all the
+  // same.
+  void ExpectFacesApart() {
+    std::vector<Rect> faces;
+    for (const Handle<Node>& card : player.Find(kCards)->Children()) {
+      for (const char* kind : {"normalType", "specialType"}) {
+        const Handle<Node> face = card->Find(kind);
+        if (face && face->ActiveSelf()) faces.push_back(ScreenRect(face));
+      }
+    }
+    ASSERT_GE(faces.size(), 2u);
+    for (size_t i = 1; i < faces.size(); ++i)
+      EXPECT_FALSE(faces[i - 1].Overlaps(faces[i])) << "cards " << i - 1 << " and " << i;
+  }
   int TowerLevel() {
     return server.Look([](sandbox::Player& farmer) {
       const auto towers = sandbox::BuildingsOfKind(farmer, kTower);
@@ -69,6 +83,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   player.Tap("FestivalActivityView/closeBtn2");
   player.Wait(0.5);
   player.Shot("stages");
+  ExpectFacesApart();
   EXPECT_EQ(player.Reads(Card(0, "normalCard1/consumeParent/consumeNumText")), "13/5");
   EXPECT_FALSE(player.Sees(Card(1, "normalCard1")));
 
@@ -76,6 +91,7 @@ TEST_F(FestivalBuildingJourney, RaisingAStagePaysItAndGrowsTheTowerOnce) {
   player.Wait(3);
   player.WaitUntilQuiet();
   player.Shot("second stage current");
+  ExpectFacesApart();
   EXPECT_EQ(Record()->curLevelUpId, 440102);
   EXPECT_EQ(server.Stock(kLantern), 8);
   EXPECT_EQ(server.Coins(), coins + 200);

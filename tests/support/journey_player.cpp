@@ -163,6 +163,7 @@ void JourneyPlayer::Step(double seconds) {
   _server.SetNow(TrueTime() + static_cast<int64_t>(seconds * 1000));
   _client->Frame(static_cast<float>(seconds));
   ShootNewViews(kViewOpeningSeconds);
+  if (ShotsFolder()) NoteTextsUnderToasts();
 }
 
 bool JourneyPlayer::NetworkIsIdle() const {
@@ -437,6 +438,25 @@ void JourneyPlayer::ShootNewViews(double openFor) {
   });
   _viewsSince = std::move(open);
   if (openFor == 0) _actedAt = _server.Now();
+}
+
+// Where each toast that has come to rest stands over a text of the window below, a line in
+// toasts/TEST.txt, and the screen at the first such moment of each toast.
+void JourneyPlayer::NoteTextsUnderToasts() {
+  const fs::path folder = fs::path(ShotsFolder()) / "toasts";
+  for (const screen_search::CoveredText& covered : screen_search::TextsUnderRestingToasts()) {
+    const std::string path = covered.label->Path();
+    const std::string line =
+        fmt::format("\"{}\" rests over {}: \"{}\"", covered.toast,
+                    path.substr(path.find('/', path.find("UICanvas/")) + 1),
+                    AsShown(screen_search::TextOf(covered.label).value_or("")));
+    if (!_coveredTexts.insert(line).second) continue;
+    create_directories(folder);
+    std::ofstream(folder / (TestName() + ".txt"), std::ios::app) << line << '\n';
+    if (_toastsPictured.insert(covered.toast).second) {
+      SavePicture(folder / fmt::format("{}.{}.png", TestName(), _toastsPictured.size()));
+    }
+  }
 }
 
 void JourneyPlayer::SavePicture(const fs::path& file) {

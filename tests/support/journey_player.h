@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -138,6 +139,7 @@ class JourneyPlayer {
   Vec2 Aim(const Place& place);
   Vec2 Locate(const Place& place, Handle<Node>* node = nullptr);
   void SavePicture(const std::filesystem::path& file);
+  void NoteTextsUnderToasts();
 
   JourneyServer& _server;
   ScratchFolder _dataFolder;
@@ -150,6 +152,9 @@ class JourneyPlayer {
   // When each open view was first seen, and when the player last acted, on the server's clock.
   std::map<std::string, int64_t> _viewsSince;
   int64_t _actedAt = 0;
+  // What toasts at rest stood over, and the toasts pictured so.
+  std::set<std::string> _coveredTexts;
+  std::set<std::string> _toastsPictured;
 };
 
 }  // namespace thornvale

@@ -1,13 +1,16 @@
 #include "tests/support/screen_search.h"
 
 #include "core/class_registry.h"
+#include "core/serializable_data.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_check.h"
 #include "engine/widgets/text.h"
 #include "ui/base_ui_view.h"
+#include "ui/common/tips/toast_tip.h"
 #include "ui/ui_service.h"
 
 namespace thornvale::screen_search {
@@ -67,6 +70,34 @@ Rect AreaOnScreen(const Handle<Node>& node) {
   if (node->GetInParents<Canvas>()) return ScreenRect(node);
   const Vec3 point = Camera::Main()->WorldToScreen(node->Position());
   return {point.x, point.y, 0, 0};
+}
+
+Nodes ActiveChildren(const Handle<Node>& layer) {
+  Nodes children = layer ? layer->Children() : Nodes();
+  std::erase_if(children, [](const Handle<Node>& child) { return !child->ActiveInTree(); });
+  return children;
+}
+
+// The window on top, or else the HUD's views, which stand side by side.
+Nodes FrontmostWindow(const IUIService& ui) {
+  for (const ViewLayer layer : {ViewLayer::Popup, ViewLayer::Dialog}) {
+    if (const Nodes views = ActiveChildren(ui.GetLayerNode(layer)); !views.empty())
+      return {views.back()};
+  }
+  Nodes hud;
+  for (const ViewLayer layer : {ViewLayer::Hud, ViewLayer::HudMiddle, ViewLayer::HudCurrency}) {
+    std::ranges::copy(ActiveChildren(ui.GetLayerNode(layer)), std::back_inserter(hud));
+  }
+  return hud;
+}
+
+// Its plate, once it has risen to where its template has it rest.
+Handle<Node> RestingPlate(const Handle<Node>& toast) {
+  const Handle<Node> plate = toast->Find("Plate");
+  if (!toast->ActiveInTree() || !toast->Get<ToastTip>() || !plate) return {};
+  const float rest = std::round(SerializableData::GetFloat(toast, "UniEndY", 200));
+  const bool resting = plate->LocalPosition().y == rest && plate->LocalScale().x == 1;
+  return resting ? plate : Handle<Node>();
 }
 
 }  // namespace
@@ -137,6 +168,22 @@ bool ToastOver(const Handle<Node>& node) {
     if (toast->ActiveInTree() && plate && ScreenRect(plate).Overlaps(covered)) return true;
   }
   return false;
+}
+
+std::vector<CoveredText> TextsUnderRestingToasts() {
+  const auto ui = UIManager::Instance();
+  if (!ui) return {};
+  std::vector<CoveredText> covered;
+  for (const Handle<Node>& toast : ui->ToastNode()->Children()) {
+    const Handle<Node> plate = RestingPlate(toast);
+    if (!plate) continue;
+    const std::string shown = TextOf(plate).value_or("");
+    for (const Handle<Node>& label : FindTextsUnder(ScreenRect(plate), FrontmostWindow(*ui))) {
+      const std::optional<std::string> text = OwnText(label);
+      if (text && !Trim(*text).empty() && IsVisible(label)) covered.push_back({shown, label});
+    }
+  }
+  return covered;
 }
 
 }  // namespace thornvale::screen_search

@@ -26,4 +26,12 @@ std::vector<std::string> OpenViews();
 // A toast on the screen stands over the node.
 bool ToastOver(const Handle<Node>& node);
 
+// A toast that has come to rest, and a text of the frontmost window that it stands over: of the
+// popup or dialog on top, or else of the HUD.
+struct CoveredText {
+  std::string toast;
+  Handle<Node> label;
+};
+std::vector<CoveredText> TextsUnderRestingToasts();
+
 }  // namespace thornvale::screen_search

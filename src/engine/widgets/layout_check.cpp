@@ -98,18 +98,45 @@ void CollectEntrances(const Handle<Node>& node, const Rect& clip, std::vector<En
   }
 }
 
-bool Meet(const Entrance& a, const Entrance& b) {
+// More than a pixel's sliver of both.
+bool Shares(const Rect& one, const Rect& other) {
   constexpr float kSlack = 1;
+  const Rect shared = one.Intersection(other);
+  return shared.width > kSlack && shared.height > kSlack;
+}
+
+bool Meet(const Entrance& a, const Entrance& b) {
   for (const Rect& one : a.parts) {
     for (const Rect& other : b.parts) {
-      const Rect shared = one.Intersection(other);
-      if (shared.width > kSlack && shared.height > kSlack) return true;
+      if (Shares(one, other)) return true;
     }
   }
   return false;
 }
 
+void CollectTextsUnder(const Handle<Node>& node, const Rect& area, const Rect& clip,
+                       std::vector<Handle<Node>>& found) {
+  if (const Handle<Text> text = node->Get<Text>(); text && text->IsRunning()) {
+    const std::optional<Rect> ink = InkOf(node, *text);
+    if (ink && Shares(Seen(*ink, clip), area)) found.push_back(node);
+  }
+  const Rect inner = node->Get<ClipMask>() ? Seen(ScreenRect(node), clip) : clip;
+  for (const Handle<Node>& child : node->Children()) {
+    if (child->ActiveSelf()) CollectTextsUnder(child, area, inner, found);
+  }
+}
+
 }  // namespace
+
+std::vector<Handle<Node>> FindTextsUnder(const Rect& area, const std::vector<Handle<Node>>& roots) {
+  RebuildDirtyLayouts();
+  const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+  std::vector<Handle<Node>> found;
+  for (const Handle<Node>& root : roots) {
+    if (root && root->ActiveInTree()) CollectTextsUnder(root, area, screen, found);
+  }
+  return found;
+}
 
 std::vector<std::string> FindOverlappingButtons(const std::vector<Handle<Node>>& roots,
                                                 std::optional<Rect> region) {

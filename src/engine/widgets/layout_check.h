@@ -18,4 +18,8 @@ std::vector<std::string> FindLayoutFaults(Handle<Node> root);
 std::vector<std::string> FindOverlappingButtons(const std::vector<Handle<Node>>& roots,
                                                 std::optional<Rect> region = std::nullopt);
 
+// The texts under `roots` whose inked part, where no clip mask hides it, meets `area` (screen
+// pixels).
+std::vector<Handle<Node>> FindTextsUnder(const Rect& area, const std::vector<Handle<Node>>& roots);
+
 }  // namespace engine

@@ -95,5 +95,25 @@ TEST_F(LayoutTest, ButtonsThatStandOverOneAnotherAreFound) {
   EXPECT_THAT(FindOverlappingButtons({root}), testing::IsEmpty());
 }
 
+// A text counts by its inked part: a short word in a wide rectangle stands over nothing beside
+// it, nor does what a clip mask hides or what is switched off.
+TEST_F(LayoutTest, TextsUnderAnAreaAreFoundByTheirInk) {
+  const auto root = Show(R"(<Node>
+                              <Box name="Area" pos="0 0" size="200 60"/>
+                              <Label name="Under" text="Wheat" pos="0 20" size="200 40"/>
+                              <Label name="Beside" text="Hi" align="left" pos="-250 0"
+                                     size="400 40"/>
+                              <Label name="Above" text="Title" pos="0 100" size="200 40"/>
+                              <Box name="Mask" pos="0 -80" size="200 40" with="ClipMask">
+                                <Label name="Clipped" text="Hidden" pos="0 60" size="200 40"/>
+                              </Box>
+                              <Label name="Off" text="Off" pos="0 0" size="200 40" active="false"/>
+                            </Node>)");
+  const Rect area = ScreenRect(root->Find("Area"));
+  const std::vector<Handle<Node>> found = FindTextsUnder(area, {root});
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found.front()->name, "Under");
+}
+
 }  // namespace
 }  // namespace engine

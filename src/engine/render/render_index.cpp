@@ -54,6 +54,10 @@ bool RenderIndex::Squares::Holds(const Squares& other) const {
          other.last.y <= last.y;
 }
 
+bool RenderIndex::Squares::Holds(int x, int y) const {
+  return first.x <= x && x <= last.x && first.y <= y && y <= last.y;
+}
+
 // The same as holding the squares of the box, without working those out.
 bool RenderIndex::Squares::Covers(const Rect& box) const {
   return first.x * kSquareSize <= box.x && first.y * kSquareSize <= box.y &&
@@ -141,6 +145,16 @@ void RenderIndex::File(int index, const Squares& squares) {
   }
 }
 
+// A mover that roams keeps the squares that it is filed in, so it joins only those it reaches.
+void RenderIndex::Widen(int index, const Squares& wider) {
+  const Squares before = std::exchange(_slots[index].filed, wider);
+  for (int y = wider.first.y; y <= wider.last.y; ++y) {
+    for (int x = wider.first.x; x <= wider.last.x; ++x) {
+      if (!before.Holds(x, y)) _squares[{x, y}].push_back(index);
+    }
+  }
+}
+
 void RenderIndex::Refile(int index) {
   uint8_t& flags = _flags[index];
   const bool changed = flags & kChanged;
@@ -177,10 +191,11 @@ void RenderIndex::Refile(int index) {
         {std::max(before.last.x, next.last.x), std::max(before.last.y, next.last.y)}};
     if (!changed && !(flags & kOversize) && before.Count() > 0 &&
         roamed.Count() <= kMostRoamingSquares) {
-      next = roamed;
+      Widen(index, roamed);
+    } else {
+      Unfile(index);
+      File(index, next);
     }
-    Unfile(index);
-    File(index, next);
   }
   Fence(index, *node, !changed);
 }

@@ -41,6 +41,7 @@ class RenderIndex {
 
     int64_t Count() const;
     bool Holds(const Squares& other) const;
+    bool Holds(int x, int y) const;
     bool Covers(const Rect& box) const;
   };
   // What a refile and a query read and write of a filed renderer, in one cache line: a figure in
@@ -70,6 +71,7 @@ class RenderIndex {
   void Fence(int index, Node& node, bool mayFence);
   void Unfence(int index);
   void File(int index, const Squares& squares);
+  void Widen(int index, const Squares& wider);
   void Unfile(int index);
 
   std::vector<Slot> _slots;

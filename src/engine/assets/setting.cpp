@@ -116,13 +116,15 @@ void ParseSetting(const Setting& setting, Vec4& value) { ParseVector(setting, va
 void ParseSetting(const Setting& setting, Vec2i& value) { ParseVector(setting, value); }
 void ParseSetting(const Setting& setting, Vec3i& value) { ParseVector(setting, value); }
 
+// The palette goes first: a colour of its own that shares a common name ("lime") is the one the
+// art is painted in.
 void ParseSetting(const Setting& setting, Color& value) {
+  if (const Setting* named = palette->colors.Child(setting.text))
+    return ParseSetting(*named, value);
   if (const std::optional<Color> parsed = Color::Parse(setting.text)) {
     value = *parsed;
     return;
   }
-  if (const Setting* named = palette->colors.Child(setting.text))
-    return ParseSetting(*named, value);
   const std::vector<double> numbers = ParseNumbers(setting, 3, 4);
   const Vec4 channels(numbers[0], numbers[1], numbers[2], numbers.size() > 3 ? numbers[3] : 1);
   value = {channels.r, channels.g, channels.b, channels.a};

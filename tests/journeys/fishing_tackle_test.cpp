@@ -1,7 +1,11 @@
+#include <cmath>
+#include <optional>
+
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/fishing_cove.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {
@@ -108,16 +112,31 @@ TEST_F(FishingTackleJourney, WithoutBaitTheCastLeadsToTheTackleAndThenToBuyingOn
   EXPECT_EQ(server.Only<protos::FishStart_C>()->baitId, kWorm);
 }
 
-// The way to more bait stays up while a player reads it, and its button leaves the cove for it.
-TEST_F(FishingTackleJourney, TheWayToMoreBaitStaysLongEnoughToBeFollowed) {
+// The way to more bait stays up while a player reads it, and its button leaves the cove for the
+// elves' stall on the beach, each time it is clicked the moment the pointer gets there.
+TEST_F(FishingTackleJourney, TheWayToMoreBaitLeadsToTheElvesAtEveryQuickClick) {
   constexpr char kGo[] = "TipCommon/Bg/SkipButton";
-  OpenTackle();
-  player.Tap("FishingSettingView/BaitGetPathBtn");
-  player.WaitFor(kGo, 2);
-  player.Wait(3);
-  player.Tap(kGo);
-  player.WaitUntilGone(kTackle);
-  player.WaitUntilGone("FishingView");
+  constexpr char kArrow[] = "WorkNodeView_ArrowGuide2";
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    if (visit > 0) {
+      player.WaitUntilGone(kArrow, 10);
+      player.Tap("CommonView/FishingBtn/mainBtn");
+      player.WaitFor("FishingView/ToolBtn");
+      player.WaitUntilQuiet();
+    }
+    OpenTackle();
+    player.Tap("FishingSettingView/BaitGetPathBtn");
+    player.WaitFor(kGo, 2);
+    player.Wait(visit == 0 ? 3 : 0.2);
+    player.Click(kGo);
+    player.WaitUntilGone(kTackle);
+    player.WaitUntilGone("FishingView");
+    player.WaitFor(kArrow);
+    const std::optional<Vec2> stall = player.OnScreen(island::kBeachStall);
+    ASSERT_TRUE(stall);
+    EXPECT_LT(std::hypot(stall->x - 960, stall->y - 540), 300);
+  }
 }
 
 }  // namespace

@@ -205,6 +205,13 @@ void OnTheMergeBoard(JourneyPlayer& player, JourneyServer& server) {
   player.WaitUntilQuiet();
 }
 
+// The board's rules, over the board that the back key leaves alone.
+void TheMergeRules(JourneyPlayer& player, JourneyServer& server) {
+  OnTheMergeBoard(player, server);
+  player.Tap("MergeGameMainView/HintBtn");
+  player.WaitFor("MergeGameRulesView/Content");
+}
+
 void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap(PictureOf(kAirport));
@@ -218,6 +225,21 @@ void TheIslandsToVisit(JourneyPlayer& player, JourneyServer& server) {
 void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {
   OnTheRoad(player, server);
   player.Tap(button);
+}
+
+// A skin of the shop that the player's skin coins pay for, and the new skin once it is bought.
+void BuyingASkin(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kSkinCoin = 43040006;
+  server.Set(sandbox::Items(kSkinCoin, 100));
+  TappedOnTheRoad(player, server, "FeaturesView/SkinBtn");
+  player.Tap("BuildingSkinMainView/shopItemContent/*[0]/priceBtn");
+}
+
+void TheNewSkin(JourneyPlayer& player, JourneyServer& server) {
+  BuyingASkin(player, server);
+  player.WaitFor("BuySkinView/Buy");
+  player.Wait(1);
+  player.Tap("BuySkinView/Buy");
 }
 
 // The newbie calendar of a farmer who has reached its level.
@@ -486,6 +508,10 @@ const BackCase kCases[] = {
     {"BattleChapterSelectedView", &TheExpeditions},
     {"ExploreMainView", &OnAnExpedition, Answer::kClosesIt, "ExploreEventView"},
     {"MergeGameEntranceView", &TheMagicSandbox},
+    // Away from the island the back key does nothing, with the rules open too.
+    {"MergeGameRulesView", &TheMergeRules, Answer::kIgnoresIt},
+    {"BuySkinView", &BuyingASkin},
+    {"SkinPopUp", &TheNewSkin},
     // The board is left by its own button.
     {"MergeGameMainView", &OnTheMergeBoard, Answer::kIgnoresIt},
     {"BallonDuplicateShowView", &TheBalloonsFlights},

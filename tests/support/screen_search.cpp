@@ -172,7 +172,8 @@ bool ToastOver(const Handle<Node>& node) {
 
 std::vector<CoveredText> TextsUnderRestingToasts() {
   const auto ui = UIManager::Instance();
-  if (!ui) return {};
+  // A view of the layer above the toasts, such as a reward shown, shades them with the rest.
+  if (!ui || !ActiveChildren(ui->GetLayerNode(ViewLayer::Panel)).empty()) return {};
   std::vector<CoveredText> covered;
   for (const Handle<Node>& toast : ui->ToastNode()->Children()) {
     const Handle<Node> plate = RestingPlate(toast);

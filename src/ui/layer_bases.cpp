@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "engine/base/clock.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/button.h"
 #include "guide/guide_service.h"
 #include "ui/click_through.h"
@@ -15,16 +16,13 @@
 namespace thornvale {
 namespace {
 
-// How soon after a popup opens a tap beside it is taken for the second click of the double click
-// that opened it, as the game's own double-click buttons count one.
-constexpr double kSecondClickSeconds = 0.3;
-
-// Notes when the popup first showed. The time counts from the frame after the opening, however
-// long that took: a second click made meanwhile waits in the window until then.
+// Notes when the popup first showed, so that a tap beside it soon after is taken for the second
+// click of the double click that opened it. The time counts from the frame after the opening,
+// however long that took: a second click made meanwhile waits in the window until then.
 class OpenedAt : public Component {
  public:
   bool JustOpened() const {
-    return !_shownAt || Clock::RealTime() - *_shownAt < kSecondClickSeconds;
+    return !_shownAt || Clock::RealTime() - *_shownAt < PointerDispatcher::kRepeatClickSeconds;
   }
 
  protected:

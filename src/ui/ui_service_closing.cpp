@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "core/time_util.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/graphic.h"
 #include "instances/instance_data_module.h"
 #include "services/sound/sound_service_extension.h"
@@ -140,18 +142,32 @@ void UIServiceImpl::InjectAutoCloseView(const Ref<BaseUIView>& view, Callback<bo
   if (std::ranges::any_of(_autoCloseViewModules, [&](auto& entry) { return entry.view == view; })) {
     return;
   }
-  _autoCloseViewModules.push_back({view, std::move(mayClose)});
+  _autoCloseViewModules.push_back({view, std::move(mayClose), Clock::FrameCount()});
 }
 
 void UIServiceImpl::CheckAutoCloseView() {
   if (_autoCloseViewModules.empty()) return;
+  NoteAutoCloseViewsShown();
   std::vector<Handle<Node>> hits;
   if (!Injected<IGestureService>()->GetClickedAnyPos(hits)) return;
 
   const AutoClose newest = _autoCloseViewModules.back();
+  // The second click of a double click on what opened the view lands beside it, and must not shut
+  // it.
+  if (!newest.shownAt ||
+      Clock::RealTime() - *newest.shownAt < PointerDispatcher::kRepeatClickSeconds) {
+    return;
+  }
   const Handle<Node> instance = GetOpenedView(newest.view->getName());
   if (!instance || IsAnyPartOf(hits, instance)) return;
   if (!newest.mayClose.IsLive() || newest.mayClose()) CloseView(newest.view);
+}
+
+void UIServiceImpl::NoteAutoCloseViewsShown() {
+  for (AutoClose& entry : _autoCloseViewModules) {
+    if (!entry.shownAt && entry.registeredIn < Clock::FrameCount())
+      entry.shownAt = Clock::RealTime();
+  }
 }
 
 void UIServiceImpl::RemoveTimeoutView(int64_t now) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ class UIServiceImpl : public SystemService, public IUIService {
   struct AutoClose {
     Ref<BaseUIView> view;
     Callback<bool()> mayClose;
+    int64_t registeredIn = 0;  // The frame.
+    // From the frame after it registered, however long that frame took to come.
+    std::optional<double> shownAt;
   };
 
   // Opening, in ui_service_opening.cpp.
@@ -107,6 +111,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   void CloseAllBut(const std::function<bool(const std::string&)>& isSpared);
   void OnSceneUnloaded();
   void CheckAutoCloseView();
+  void NoteAutoCloseViewsShown();
   void RemoveTimeoutView(int64_t now);
 
   void OnHideOrShowHudView(const EventObject& event);

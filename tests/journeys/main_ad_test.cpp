@@ -123,6 +123,29 @@ TEST_F(MainAdJourney, AnOfferLeftUntakenOrClosedEarlyGoesWithoutEnergyAndComesBa
   WaitForOffer();
 }
 
+// Many players click twice out of habit: the second click lands beside the video the moment it
+// opened, and must not close it early and lose its energy. A click beside it later still does.
+TEST_F(MainAdJourney, ADoubleClickOnTheOfferPlaysItsVideo) {
+  player.EnterIsland();
+  const int energy = server.Energy();
+  WaitForOffer();
+  player.DoubleTap(kButton);
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees(kVideo));
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Energy(), energy + kRewardEnergy);
+
+  WaitForOffer();
+  player.Tap(kButton);
+  player.WaitFor(kVideo);
+  player.Wait(0.5);
+  player.Click(ScreenPoint{200, 950});
+  player.WaitUntilGone(kVideo);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), 1);
+}
+
 TEST_F(MainAdJourney, TheHourlyCapHoldsAcrossARestartUntilItsWindowHasPassed) {
   player.EnterIsland();
   const int energy = server.Energy();

@@ -256,6 +256,12 @@ TEST_F(UiServiceTest, AnAutoClosingViewGoesAtATapBesideItUnlessItObjects) {
   bool mayClose = false;
   ui->InjectAutoCloseView(notice, {kNoOwner, [&] { return mayClose; }});
   ui->InjectAutoCloseView(notice, {});
+  mayClose = true;
+  Tap({10, 10});
+  EXPECT_TRUE(notice->IsOpen())
+      << "a tap beside it at once is the second click of the one that opened it";
+  mayClose = false;
+  Wait(0.5f);
   Tap({10, 10});
   EXPECT_TRUE(notice->IsOpen()) << "the first answer to whether it may close is kept";
 

@@ -12,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr double kRepeatClickSeconds = 0.3;
 constexpr float kLongestDragStep = 20;  // Pixels.
 
 RunLocal<PointerDispatcher> dispatcher;

@@ -26,6 +26,8 @@ class PointerDispatcher {
  public:
   // How far a press moves, in pixels, before it becomes a drag.
   static constexpr float kDragThreshold = 10;
+  // How soon a second press counts as the second click of a double click.
+  static constexpr double kRepeatClickSeconds = 0.3;
 
   static PointerDispatcher& Current();
 

@@ -56,9 +56,8 @@ class Walker : public Component {
   void Start() override { _from = GetNode()->Position(); }
 
   void Update() override {
-    _walked += engine::Clock::DeltaTime() * kSpeed;
-    const float along = std::fmod(_walked, 2 * kStretch);
-    const float offset = along < kStretch ? along : 2 * kStretch - along;
+    _along = std::fmod(_along + engine::Clock::DeltaTime() * kSpeed, 2 * kStretch);
+    const float offset = _along < kStretch ? _along : 2 * kStretch - _along;
     GetNode()->SetPosition(_from + Vec3(offset, offset / 2, 0));
     _picture->sortingOrder = -static_cast<int>(_from.y * 10 + offset * 5);
   }
@@ -67,7 +66,9 @@ class Walker : public Component {
 
  private:
   Vec3 _from;
-  float _walked = 0;
+  // How far along its way there and back: kept within one round, so that a step costs the same
+  // however long the figure has walked.
+  float _along = 0;
 };
 
 void AddWalker(const IslandArt& art, Vec3 place) {

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game_app.h"
 #include "engine/scene/screen.h"
+#include "modes/mine/mine_data_module.h"
 #include "sandbox/activities.h"
+#include "sandbox/activity_calendar.h"
 #include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/back_steps.h"
@@ -54,12 +58,18 @@ void OpenedOnTheIsland(JourneyPlayer& player, const char* key) {
   OpenView(key);
 }
 
-// Over the island once the window of the first task, which the login pops, has gone.
-void OpenedWithoutTheTaskWindow(JourneyPlayer& player, const char* key) {
-  player.EnterIsland();
+// The window of the first task, which the login pops, stands aside while a view is open and
+// comes back after; put away first, it stays away.
+void PutTheTaskWindowAway(JourneyPlayer& player) {
   player.WaitFor("MainTaskWindowView");
   player.Back();
   player.WaitUntilGone("MainTaskWindowView");
+}
+
+// Over the island once the window of the first task has gone.
+void OpenedWithoutTheTaskWindow(JourneyPlayer& player, const char* key) {
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
   OpenView(key);
 }
 
@@ -183,6 +193,24 @@ void DiggingInTheMine(JourneyPlayer& player, JourneyServer& server) {
   TapWhenShown(player, "RoleMineSelectLayerView/GridRoot/*[0]/Bg");
 }
 
+// Ending a run with a cell dug offers to recover the pickaxes.
+void EndingTheMinesRun(JourneyPlayer& player, JourneyServer& server) {
+  const MinePoint dug{2, 1};
+  OnTheRoad(player, server);
+  PutTheTaskWindowAway(player);
+  player.Tap(PictureOf(kMine));
+  TapWhenShown(player, "RoleMineSelectLayerView/GridRoot/*[0]/Bg");
+  const auto mine = GameApp::Resolve<IMineDataModule>();
+  const std::string cell =
+      "RoleMineView/MineGridRoot/*[" + std::to_string(dug.X * mine->Height() + dug.Y) + "]";
+  player.WaitFor(cell);
+  player.WaitUntilQuiet();
+  player.Tap(cell);
+  player.WaitUntil("the cell is dug", [&] { return mine->GetMineGridData(dug)->IsUnlock(); });
+  player.Wait(2);
+  player.Tap("RoleMineView/ResetBtn");
+}
+
 void TheExpeditions(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap("FeaturesView/ExploreBtn");
@@ -240,6 +268,42 @@ void TheNewSkin(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("BuySkinView/Buy");
   player.Wait(1);
   player.Tap("BuySkinView/Buy");
+}
+
+// The skins of the bench, from the bought skin's way to wear it.
+void TheBenchsSkins(JourneyPlayer& player, JourneyServer& server) {
+  TheNewSkin(player, server);
+  player.WaitFor("SkinPopUp/confirmBtn");
+  player.Wait(2);
+  player.Tap("SkinPopUp/confirmBtn");
+  player.Wait(1.5);
+  player.Tap("BuildingSkinMainView/=Sky Blue Bench/../useBtn");
+}
+
+// The holiday's gifts, from the activity centre's calendar while the holiday runs.
+void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kHoliday = 22;
+  constexpr int kGroup = 2201;
+  constexpr int kActivityCenter = 43050394;
+  constexpr char kCalendar[] = "ActivityCalendarView";
+  server.SetLevel(6);
+  server.Arrange([](sandbox::Player& farmer) {
+    const auto run = RunAlone(farmer, kHoliday, 2299);
+    run->giftGroupId = kGroup;
+    sandbox::AddBuilding(farmer, kActivityCenter, kMeadow.x, kMeadow.y);
+    farmer.Part<sandbox::ActivityCalendar>().entries.push_back({.activityType = kHoliday,
+                                                                .startTime = run->startTime,
+                                                                .endTime = run->endTime,
+                                                                .giftGroupId = kGroup});
+  });
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  player.Tap(PictureOf(kMeadow));
+  player.WaitFor(kCalendar, 5);
+  player.Wait(0.5);
+  player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");
+  player.Wait(0.3);
+  player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
 }
 
 // The newbie calendar of a farmer who has reached its level.
@@ -512,6 +576,9 @@ const BackCase kCases[] = {
     {"MergeGameRulesView", &TheMergeRules, Answer::kIgnoresIt},
     {"BuySkinView", &BuyingASkin},
     {"SkinPopUp", &TheNewSkin},
+    {"SkinListView", &TheBenchsSkins},
+    {"RoleMineRecoverPickaxView", &EndingTheMinesRun},
+    {"HolidayView", &TheHolidaysGifts},
     // The board is left by its own button.
     {"MergeGameMainView", &OnTheMergeBoard, Answer::kIgnoresIt},
     {"BallonDuplicateShowView", &TheBalloonsFlights},

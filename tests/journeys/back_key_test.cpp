@@ -233,6 +233,14 @@ void OnTheMergeBoard(JourneyPlayer& player, JourneyServer& server) {
   player.WaitUntilQuiet();
 }
 
+// A skill taken in hand on the board, which marks the pieces it may be used on.
+void TheMergeSkill(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kClear = 43015001;
+  server.Give(sandbox::Items(kClear, 1));
+  OnTheMergeBoard(player, server);
+  player.Tap("MergeGameMainView/SkillItem1/icon");
+}
+
 // The board's rules, over the board that the back key leaves alone.
 void TheMergeRules(JourneyPlayer& player, JourneyServer& server) {
   OnTheMergeBoard(player, server);
@@ -574,6 +582,7 @@ const BackCase kCases[] = {
     {"MergeGameEntranceView", &TheMagicSandbox},
     // Away from the island the back key does nothing, with the rules open too.
     {"MergeGameRulesView", &TheMergeRules, Answer::kIgnoresIt},
+    {"MergeGameUseSkillView", &TheMergeSkill, Answer::kIgnoresIt},
     {"BuySkinView", &BuyingASkin},
     {"SkinPopUp", &TheNewSkin},
     {"SkinListView", &TheBenchsSkins},
@@ -678,9 +687,22 @@ void TheGeniesRules(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("CommonView/GenieWishBtn_0/OpenBtn");
 }
 
+// The lantern festival's tower explains its stages at the first opening.
+void TheTowersRules(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kFestival = 44;
+  constexpr Vec2i kTower{34, 140};
+  server.Arrange(
+      [](sandbox::Player& farmer) { RunAlone(farmer, kFestival, 4499)->tbGroupId = 4401; });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  player.Tap(kTower);
+}
+
 const LayerCase kLayers[] = {
     // The festival's window shows its rules at the first opening.
     {"TheChristmasRules", &TheChristmasTree, "ChristmasView/TipsRoot/*[0]", "ChristmasView"},
+    {"TheTowersRules", &TheTowersRules, "FestivalActivityView/TipsRoot/*[0]",
+     "FestivalActivityView"},
     {"TheGeniesRules", &TheGeniesRules, "GenieWishView_0/GenieWishTipsView", "GenieWishView_0"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},

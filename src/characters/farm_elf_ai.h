@@ -91,6 +91,9 @@ class FarmElf_AI : public baseObject {
   // The strike of the work clip.
   void OnCollectionEvent();
   bool HasCollectTarget() const { return !_collectEventList.empty(); }
+  // A character hidden from the island (for a story, a flight) takes no work: a job handed to it
+  // is dropped as cancelled.
+  bool CanTakeWork() const;
   std::optional<CollectEvent> TryGetFirstCollectEventTarget() const;
   void StartToEatFood(Handle<Node> building, Ref<BuildingModel> model, Handle<Node> eatPoint,
                       Callback<> cancelAct, Callback<> endAct);

@@ -95,7 +95,11 @@ void FarmElf_AI::Queue(CollectEvent job, bool) {
   if (std::ranges::any_of(_collectEventList,
                           [&job](const CollectEvent& queued) { return queued.SameJob(job); }))
     return;
-  if (!GetNode()->ActiveInTree()) return ClearWork();
+  if (!CanTakeWork()) {
+    ClearWork();
+    if (job.cancelAct) job.cancelAct();
+    return;
+  }
   // A delayed start of eating or feeding must not overrun this job.
   CancelDelayedStart();
   if (!_isBusy) {
@@ -106,6 +110,8 @@ void FarmElf_AI::Queue(CollectEvent job, bool) {
   _collectEventList.push_back(std::move(job));
   if (_collectEventList.size() == 1) CollectNext();
 }
+
+bool FarmElf_AI::CanTakeWork() const { return GetNode()->ActiveInTree(); }
 
 void FarmElf_AI::CollectNext() {
   if (_collectEventList.empty()) return;

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "buildings/building_model.h"
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_ai_common.h"
 #include "characters/farm_elf_ai_controller.h"
@@ -271,6 +272,31 @@ TEST_F(CharactersJourney, QuittingWhileAnElfClearsAnObstacleStartsNothingElse) {
   player.WaitUntilQuiet();
 }
 
+// Quit before the elf reaches the weeds, they are still there to be cleared; quit while it works,
+// they are gone for good.
+TEST_F(CharactersJourney, QuittingInTheMiddleOfAClearingLeavesTheObstacleClearableOrCleared) {
+  const Vec3i weeds(island::kWeeds, 0);
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  ASSERT_EQ(server.Count<protos::BuildingUnLock_C>(), 0) << "the elf is still on its way";
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 0);
+  ASSERT_TRUE(World::Current()->HasBuilding(weeds));
+
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitUntil(
+      "the elf sets to work", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; }, 10);
+  ASSERT_TRUE(Elf(kMoss)->IsWork());
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(World::Current()->HasBuilding(weeds));
+}
+
 TEST_F(CharactersJourney, ATapOnBerryPlaysItsTalkAndGivesItBackToItsTree) {
   const Handle<FarmElf_AI> berry = Elf(kBerry);
   Vec3 was = berry->GetPosition();
@@ -326,6 +352,29 @@ TEST_F(CharactersJourney, ElvesHiddenForAStoryWanderAgainOnceShown) {
   Characters().ShowAllAi();
   const Vec2i start = CellOf(Elf(kMoss));
   player.WaitUntil("Moss walks on", [&] { return CellOf(Elf(kMoss)) != start; }, 40);
+}
+
+// With the elves away for a story, the weeds are cleared all the same: the ring runs down in their
+// place, and a job handed to a hidden elf is answered as dropped.
+TEST_F(CharactersJourney, ObstaclesAreClearedWhileTheElvesAreHidden) {
+  Characters().HideAllAi();
+  player.Tap(island::kWeeds);
+  player.WaitFor("BuildingUnLockTag");
+  player.Tap("BuildingUnLockTag/repair");
+  player.WaitUntil(
+      "the weeds are gone", [] { return !World::Current()->HasBuilding(Vec3i(island::kWeeds, 0)); },
+      10);
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::BuildingUnLock_C>(), 1);
+  EXPECT_FALSE(Elf(kMoss)->IsBusy());
+
+  int dropped = 0;
+  const auto shell = MakeRef<BuildingModel>("shell", 0, Vec3i(island::kMeadow, 0), false,
+                                            ModelType::BeachModelType);
+  Elf(kMoss)->StartCollectBeach(shell, 1, 1, {kNoOwner, [] { return true; }}, {}, {},
+                                {kNoOwner, [&dropped] { ++dropped; }});
+  EXPECT_EQ(dropped, 1);
+  EXPECT_FALSE(Elf(kMoss)->HasCollectTarget());
 }
 
 class NewCharactersJourney : public CharactersJourney {

@@ -143,7 +143,8 @@ void BeachObjectLogic::ReceiveItems() {
   }
 }
 
-// An elf that does the kind's work collects it; adverts and the rest are collected at once.
+// An elf that does the kind's work collects it, unless it is hidden from the island; adverts and
+// the rest are collected at once.
 void BeachObjectLogic::SendReq() {
   const Ref<KillTime_Level> row = _beachModel.cfgData();
   if (!_beachModel.serverData() || !row) return OnRefused();
@@ -153,7 +154,7 @@ void BeachObjectLogic::SendReq() {
           ? nullptr
           : FarmElfAIController::Instance().CheckAIModel(row->effType);
   const Handle<FarmElf_AI> elf = worker ? worker->FarmAi() : nullptr;
-  if (elf) return CollectByElf(elf, row);
+  if (elf && elf->CanTakeWork()) return CollectByElf(elf, row);
   Post({this, &BeachObjectLogic::OnReply}, {this, &BeachObjectLogic::OnRefused});
 }
 

@@ -121,7 +121,8 @@ void BuildingUnLock::OnTagClick() {
   DoUnlockingAnim();
 }
 
-// An elf that does this kind of work clears it; without one, a ring runs down.
+// An elf that does this kind of work clears it; without one, or while it is hidden from the
+// island, a ring runs down.
 void BuildingUnLock::DoUnlockingAnim() {
   const float seconds = buildingLockCfgData ? buildingLockCfgData->effLiveTimes : 1;
   const int work = buildingLockCfgData ? buildingLockCfgData->effType : 0;
@@ -129,7 +130,7 @@ void BuildingUnLock::DoUnlockingAnim() {
   const Handle<FarmElf_AI> elf = worker ? worker->FarmAi() : nullptr;
   Building()->SetAlpha(kHalfSeen);
   isPostUnlockSuccess = false;
-  if (elf) {
+  if (elf && elf->CanTakeWork()) {
     StopAnim();
     return elf->StartCollect(
         Building()->model, work, seconds, {this, &BuildingUnLock::StartElfWork},

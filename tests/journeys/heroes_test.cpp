@@ -61,7 +61,8 @@ TEST_F(HeroJourney, TheListShowsTheStartingHeroesWithTheBestWorkerChosen) {
   EXPECT_FALSE(player.Sees("RoleListView/SkillTips"));
 }
 
-// Fern, an elf that a pack sells for good, joins the list of heroes framed by her quality.
+// Fern, an elf that a pack sells for good, joins the list of heroes framed by her quality, and
+// shows the seeds that she finds at work as the other farm heroes do.
 TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
   constexpr int kFern = 18023;
   server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, kFern); });
@@ -69,6 +70,9 @@ TEST_F(HeroJourney, AnElfBoughtForGoodStandsFramedInTheList) {
   player.WaitUntilQuiet();
   EXPECT_EQ(player.Count("RoleListView/RoleScrol/Viewport/Content/*"), 5);
   player.Shot("fern");
+  for (int cell = 0; cell < 5 && player.Reads("RoleListView/TextRoleName") != "Fern"; ++cell)
+    player.Tap(Format("RoleListView/RoleScrol/Viewport/Content/*[{0}]", cell));
+  EXPECT_EQ(player.Reads("RoleListView/workText"), "8%");
 }
 
 TEST_F(HeroJourney, TwoBooksRaiseTheHeroOneLevelOnScreenAndOnTheServer) {

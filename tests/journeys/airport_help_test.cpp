@@ -2,7 +2,6 @@
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
 #include "protos/mutual_help.h"
-#include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "tests/support/building_sight.h"
@@ -24,7 +23,6 @@ class AirportHelpJourney : public Journey {
  protected:
   void SetUp() override {
     Journey::SetUp();
-    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
     player.EnterIsland();
     server.SetLevel(kAirportLevel);
     player.Restart();

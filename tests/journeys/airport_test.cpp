@@ -1,6 +1,7 @@
 #include "core/event_system.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
@@ -30,12 +31,9 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 
 class AirportJourney : public Journey {
  protected:
-  void SetUp() override {
-    Journey::SetUp();
-    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
-  }
-  // A player taps the balloon.
+  // A player taps the airport, though its balloon has flights to the bosses on offer.
   void OpenIslandList() {
+    ASSERT_FALSE(Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty());
     player.Tap(PictureOf(island::kAirport));
     player.WaitFor(std::string(kRows) + "[0]/root");
     player.WaitUntilQuiet();
@@ -50,15 +48,20 @@ TEST_F(AirportJourney, BelowItsLevelTheAirportOnlySaysWhenItOpens) {
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
 }
 
-// While the balloon has flights to the bosses, the airport's tap asks for them and lists them.
+// While the balloon has flights to the bosses, the bubble over the airport asks for them and lists
+// them; a grounded balloon offers none.
 TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed) {
   player.EnterIsland();
   server.SetLevel(kAirportLevel);
+  server.Arrange(sandbox::GroundTheBalloon);
+  player.Restart();
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(island::kBalloonBubble));
   server.Arrange(
       [](sandbox::Player& farmer) { farmer.Part<sandbox::BalloonFlights>().grounded = false; });
   player.Restart();
   player.WaitUntilQuiet();
-  player.Tap(PictureOf(island::kAirport));
+  player.Tap(island::kBalloonBubble);
   player.WaitFor("BallonDuplicateShowView/BackBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);

@@ -8,7 +8,6 @@
 #include "modes/mine/mine_data_module.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
-#include "sandbox/balloon_flights.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
@@ -250,12 +249,12 @@ void TheMergeRules(JourneyPlayer& player, JourneyServer& server) {
 
 void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
-  player.Tap(PictureOf(kAirport));
+  player.Tap(kBalloonBubble);
 }
 
 void TheIslandsToVisit(JourneyPlayer& player, JourneyServer& server) {
-  server.Arrange(sandbox::GroundTheBalloon);
-  TheBalloonsFlights(player, server);
+  OnTheRoad(player, server);
+  player.Tap(PictureOf(kAirport));
 }
 
 void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {

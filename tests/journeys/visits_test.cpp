@@ -4,7 +4,6 @@
 #include "instances/instance_data_module.h"
 #include "protos/building.h"
 #include "protos/visit.h"
-#include "sandbox/balloon_flights.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
@@ -20,7 +19,6 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 class VisitJourney : public Journey {
  protected:
   void SetUp() override {
-    server.Arrange(sandbox::GroundTheBalloon);  // The airport lists the islands to visit.
     player.EnterIsland();
     server.SetLevel(kVisitLevel);
     player.Restart();

@@ -9,7 +9,6 @@
 #include "player/item_data_module.h"
 #include "protos/login.h"
 #include "sandbox/activities.h"
-#include "sandbox/balloon_flights.h"
 #include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -378,7 +377,6 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   SailToWillowAndHome();
   FightTheDensBosses();
 
-  server.Arrange(sandbox::GroundTheBalloon);
   ComeBack(6, 1);
   CloseTheLoginPopups(player);
   PlayTheMergeBoard();

@@ -15,7 +15,6 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "guide/guide_service.h"
-#include "instances/balloon/ballon_duplicate_data_module.h"
 #include "instances/instance_data_module.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/mine/mine_data_module.h"
@@ -140,11 +139,9 @@ void AirportTapEvent(Handle<BuildingEvent> building) {
   OpenInTurn("BallonDuplicateShowView");
 }
 
-// The home airport's balloon flies to the bosses while it has flights; else it lists the islands
-// to visit.
+// The home airport lists the islands to visit; its balloon's flights to the bosses open from the
+// bubble over it.
 void VisitEntranceEvent(Handle<BuildingEvent> building) {
-  if (!Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty())
-    return AirportTapEvent(building);
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
   OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");
 }

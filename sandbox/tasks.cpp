@@ -313,6 +313,11 @@ void TakeOverFromTheDevice(Player& player, int deviceTask) {
   ShowInPlaceOf(player, {.id = deviceTask}, RunningTasks(player));
 }
 
+void GiveTask(Player& player, int taskId) {
+  ChainOf(player).running.push_back({.id = taskId});
+  player.updates->Task.push_back(Record(player, {.id = taskId}, kAdd));
+}
+
 void HandOutTask(Player& player, int taskId, int done) {
   std::erase_if(ChainOf(player).running,
                 [done](const RunningTask& task) { return task.id == done; });

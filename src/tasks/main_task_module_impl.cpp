@@ -84,6 +84,7 @@ void MainTaskModule::ClearAllData(bool) {
   _cacheMainTaskGuideParam.clear();
   _allCompletedTask.clear();
   _updateData.clear();
+  _loginRecordsHeld = false;
   _updateTask.clear();
   _allTaskStorages.reset();
   m_FrontDialogQueue.clear();
@@ -123,6 +124,7 @@ void MainTaskModule::UpdateData(const std::vector<Ref<protos::Task>>& records,
   }
   if (hasLoginSyncAllData) {
     for (const auto& record : SortedHighestFirst(records)) _updateData.push_back(record);
+    _loginRecordsHeld = _loginRecordsHeld || !records.empty();
     return;
   }
   if (!_updateData.empty() || LoadingBarShown() || !StripOpen()) {
@@ -140,8 +142,28 @@ bool MainTaskModule::CanApply() const {
   return !_updateData.empty() && !LoadingBarShown() && StripOpen() && !ChainRunning();
 }
 
+// The login hands every running task over as new. As for the tasks that the local pass adds at
+// once, the strip pops the window of only the last of them, the lowest: one window a start.
 void MainTaskModule::UpdateData() {
-  if (CanApply()) UpdateData(std::exchange(_updateData, {}));
+  if (!CanApply()) return;
+  const bool login = std::exchange(_loginRecordsHeld, false);
+  if (login) OnceAppendTaskCount = NewTargetTasksHere(_updateData);
+  UpdateData(std::exchange(_updateData, {}));
+  // A task counted that never reached the strip must not keep a later task's window shut.
+  if (login) OnceAppendTaskCount = std::min(OnceAppendTaskCount, 0);
+}
+
+// The records that bring the strip a new cell with a window of its own: target tasks of the island
+// shown that are not running yet.
+int MainTaskModule::NewTargetTasksHere(const std::vector<Ref<protos::Task>>& records) const {
+  return static_cast<int>(std::ranges::count_if(records, [this](const Ref<protos::Task>& record) {
+    const TaskNotice notice = NoticeOf(*record);
+    if (notice != TaskNotice::Add && notice != TaskNotice::Update) return false;
+    if (record->taskId >= kOnceOnlyTasks && IsCompleteTask(record->taskId)) return false;
+    if (GetMainTaskById(record->taskId) || !IsBelongToInstance(record->taskId)) return false;
+    const Ref<MainTask_Data> row = MainTask_Data::Get(record->taskId);
+    return row && static_cast<TaskSort>(row->TaskSort) == TaskSort::TargetTask;
+  }));
 }
 
 void MainTaskModule::UpdateData(const std::vector<Ref<protos::Task>>& records) {

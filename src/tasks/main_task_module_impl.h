@@ -85,6 +85,7 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
 
  private:
   bool CanApply() const;
+  int NewTargetTasksHere(const std::vector<Ref<protos::Task>>& records) const;
   void ApplyRecord(const protos::Task& record, bool& added, bool& completed);
   void LocalSecondPass(const std::vector<Ref<protos::Task>>& setAside);
   void AddOrUpdateTask(const protos::Task& record, bool isInitTask);
@@ -111,6 +112,7 @@ class MainTaskModule : public SyncNetSystemDataModuleListGeneric<protos::Task>,
   int _guideParamTimer = 0;
   std::optional<MainTaskStorages> _allTaskStorages;
   std::vector<Ref<protos::Task>> _updateData;
+  bool _loginRecordsHeld = false;  // The login's running tasks wait among `_updateData`.
   std::vector<Ref<protos::Task>> _updateTask;
   float _lastUpdateGuideTime = 0;
   float _updateIntervale = 0;

@@ -1,3 +1,5 @@
+#include "core/event_system.h"
+#include "core/game.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "protos/task.h"
@@ -62,6 +64,51 @@ TEST_F(TaskWindowJourney, ATaskShowsItsTargetProgressAndRewardBesideItsCellUntil
   player.Tap(kFirstCell);
   player.WaitFor(Window("Find"));
   EXPECT_EQ(player.Reads(Window("TargetNode2/Text")), "0/3");
+}
+
+// Counts the task window's openings from the next launch on.
+class WindowOpenings {
+ public:
+  explicit WindowOpenings(JourneyPlayer& player) {
+    player.prepare = [this] {
+      Game::Event().Listen(LocalMessageType::EVENT_OPEN_VIEW,
+                           {_owner.get(), [this](const EventObject& event) {
+                              if (event.m_eventData.GetOr<std::string>() == kWindow) ++_count;
+                            }});
+    };
+  }
+  int Count() const { return _count; }
+
+ private:
+  struct Owner : RefCounted {};
+  Ref<Owner> _owner = MakeRef<Owner>();
+  int _count = 0;
+};
+
+// The login hands over every running task at once; the strip pops the first task's window by
+// itself once, and the back key that shuts it at once leaves it shut.
+TEST_F(TaskWindowJourney, ALoginWithSeveralRunningTasksOpensTheFirstTasksWindowOnce) {
+  EnterAndSeeTheFirstTask();
+  server.Arrange([](sandbox::Player& farmer) {
+    sandbox::GiveTask(farmer, kCollectEggs);
+    sandbox::GiveTask(farmer, kFillAnOrder);
+  });
+  player.Sync();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_GE(player.Count("MainTaskView/Content/*"), 2);
+
+  const WindowOpenings openings(player);
+  player.Restart();
+  player.WaitFor(Window("Find"));
+  EXPECT_EQ(player.Reads(Window("Title")), "Plant 3 Wheat");
+  player.Wait(0.5);
+  player.Back();
+  player.WaitUntilGone(kWindow, 2);
+  player.Wait(12);
+  player.WaitUntilQuiet();
+  EXPECT_FALSE(player.Sees(kWindow));
+  EXPECT_EQ(openings.Count(), 1);
 }
 
 // The third task asks for a visit to the cottage, and its window leads there.

@@ -5,20 +5,27 @@
 
 #include "core/game_app.h"
 #include "engine/scene/screen.h"
+#include "modes/explore/chapter/explore_events.h"
 #include "modes/mine/mine_data_module.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
+#include "sandbox/explore.h"
+#include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/history.h"
 #include "sandbox/sign_in.h"
+#include "tables/Explore.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/building_sight.h"
+#include "tests/support/fishing_cove.h"
 #include "tests/support/gift_row.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/merge_board.h"
+#include "tests/support/order_board.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/tap_when_shown.h"
@@ -31,6 +38,7 @@ namespace {
 using namespace island;
 
 constexpr char kQuitOffer[] = "Popup_tip_twoBtnOneX";
+constexpr char kDrops[] = "HudDropView";
 // Corn, which grows long enough to be looked at.
 constexpr char kSeed[] = "DialogFarmCropsPlant/Seed2";
 
@@ -182,6 +190,27 @@ void TheCovesTackle(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("FishingView/ToolBtn");
 }
 
+// A fish landed with the rod, shown over the cove.
+void TheCatch(JourneyPlayer& player, JourneyServer& server) {
+  server.Give(sandbox::Items(fishing_cove::kWorm, 1));
+  TheCove(player, server);
+  player.WaitUntilQuiet();
+  fishing_cove::LandAFish(player);
+  player.WaitFor("FishingResultOneView/continueBtn");
+}
+
+// The largest of a fish caught, from its details in the cove's fish book.
+void TheFishsRanking(JourneyPlayer& player, JourneyServer& server) {
+  TheCatch(player, server);
+  player.Tap("FishingResultOneView/continueBtn");
+  player.WaitUntilGone("FishingResultOneView");
+  player.WaitUntilQuiet();
+  player.Tap("FishingView/CollectBtn");
+  TapWhenShown(player, "FishingAtlasView/detailToggle");
+  player.WaitUntilQuiet();
+  player.Tap("FishingAtlasView/rankBtn");
+}
+
 void TheMine(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap(PictureOf(kMine));
@@ -220,6 +249,20 @@ void OnAnExpedition(JourneyPlayer& player, JourneyServer& server) {
   TapWhenShown(player, "BattleChapterSelectedView/Btn");
 }
 
+void TheExpeditionsMap(JourneyPlayer& player, JourneyServer& server) {
+  OnAnExpedition(player, server);
+  TapWhenShown(player, "ExploreMainView/MapBtn");
+}
+
+// A monster met on the road asks to be fought.
+void AMonsterOnTheRoad(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kMonster = 3;
+  OnAnExpedition(player, server);
+  player.WaitFor("ExploreMainView/Title");
+  player.WaitUntilQuiet();
+  OpenView("ExploreFightingEventView", ExploreEventViewArg{.row = Explore_Event::Get(kMonster)});
+}
+
 void TheMagicSandbox(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap(PictureOf(kMagicSandbox));
@@ -247,6 +290,17 @@ void TheMergeRules(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("MergeGameRulesView/Content");
 }
 
+// The last step of a game ends it, and the board's worth is counted up.
+void TheMergeGamesEnd(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kShell = 4308201;
+  ArrangeMergeGame(server, {{13, 13, kShell}}, 1);
+  OnTheRoad(player, server);
+  EnterTheRunningMergeGame(player);
+  player.Drag(kNextPiece, {Vec2i(17, 17)});
+  // Out of steps, the offer of more is turned down.
+  TapWhenShown(player, "CommonWatchADPop/CloseBtn");
+}
+
 void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap(kBalloonBubble);
@@ -255,6 +309,38 @@ void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
 void TheIslandsToVisit(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
   player.Tap(PictureOf(kAirport));
+}
+
+// Mira's island, which the balloon reaches from the airport's list.
+void OnMirasIsland(JourneyPlayer& player, JourneyServer& server) {
+  constexpr char kMira[] = "OtherFarmBuildEntranceView/ItemRoot/*[2]";
+  TheIslandsToVisit(player, server);
+  TapWhenShown(player, std::string(kMira) + "/root");
+  TapWhenShown(player, std::string(kMira) + "/goBtn");
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitFor("bubbleBtn");
+  player.WaitUntilQuiet();
+}
+
+void CommentingOnAVisit(JourneyPlayer& player, JourneyServer& server) {
+  OnMirasIsland(player, server);
+  player.Tap("OtherFarmBuildingMainView/ad2Button");
+}
+
+// A mill of Mira's that asks for help.
+void ANeighboursRequest(JourneyPlayer& player, JourneyServer& server) {
+  OnMirasIsland(player, server);
+  player.Tap("bubbleBtn");
+}
+
+// The red packet of a like on a neighbour's island, reached from the ship ranking.
+void ALikesRedPacket(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  OpenShipRanking(player);
+  player.Tap("ShipRankView/RankScroll/Content/*[0]/Visit");
+  player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
+  player.WaitUntilQuiet();
+  player.Tap("OtherFarmBuildingMainView/LikeButton");
 }
 
 void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {
@@ -275,6 +361,44 @@ void TheNewSkin(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("BuySkinView/Buy");
   player.Wait(1);
   player.Tap("BuySkinView/Buy");
+}
+
+// Every skin of a tab of the shop, bought at once, and what the purchase brought.
+void BuyingATab(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kSkinCoin = 43040006;
+  server.Set(sandbox::Items(kSkinCoin, 100));
+  TappedOnTheRoad(player, server, "FeaturesView/SkinBtn");
+  TapWhenShown(player, "BuildingSkinMainView/tabButtonContent/*[1]/Btn");
+  player.Wait(0.5);
+  player.Tap("BuildingSkinMainView/buyall");
+}
+
+void TheTabBought(JourneyPlayer& player, JourneyServer& server) {
+  BuyingATab(player, server);
+  player.WaitFor("BuyMulitySkinView/Buy");
+  player.Wait(1);
+  player.Tap("BuyMulitySkinView/Buy");
+}
+
+// The day's order board of the time-limited activity, once its rules have been read.
+void TheScuraRules(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kScura = 1;
+  server.SetLevel(4);
+  server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kScura, 199)->giftGroupId = 101; });
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  TapWhenShown(player, "CommonView/TimeLimitActivityBtn", 3);
+  player.WaitFor("TimeLimitActivityTipsView/CloseBtn", 3);
+}
+
+// The pointer that then shows the pass has gone by itself.
+void TheScuraBoard(JourneyPlayer& player, JourneyServer& server) {
+  TheScuraRules(player, server);
+  player.Wait(1);
+  player.Tap("TimeLimitActivityTipsView/CloseBtn");
+  player.WaitUntilGone("TimeLimitActivityTipsView");
+  player.WaitFor("WorkNodeView_ArrowGuide2");
+  player.WaitUntilGone("WorkNodeView_ArrowGuide2", 5);
 }
 
 // The skins of the bench, from the bought skin's way to wear it.
@@ -311,6 +435,24 @@ void TheHolidaysGifts(JourneyPlayer& player, JourneyServer& server) {
   player.Tap(std::string(kCalendar) + "/MessageScrollbar/Content/*[0]/Btn");
   player.Wait(0.3);
   player.Tap(std::string(kCalendar) + "/ActivityCalendarTips/JumpBtn");
+}
+
+// The season's ranking, whose rules stand over it at its first opening.
+void TheSeasonsRules(JourneyPlayer& player, JourneyServer& server) {
+  server.Arrange(sandbox::OpenRankingSeasons);
+  server.SetLevel(3);
+  player.EnterIsland();
+  PutTheTaskWindowAway(player);
+  TapWhenShown(player, "HudGiftAndActivityView/RankingActivityBtn", 3);
+  player.WaitFor("RankingActivityDescTips/close", 3);
+}
+
+void TheSeasonsRanking(JourneyPlayer& player, JourneyServer& server) {
+  TheSeasonsRules(player, server);
+  player.Wait(1);
+  player.Tap("RankingActivityDescTips/close");
+  player.WaitFor("RankingActivityView/GroupRoot/*/RankBg", 3);
+  player.WaitUntilQuiet();
 }
 
 // The newbie calendar of a farmer who has reached its level.
@@ -354,6 +496,15 @@ void TheChristmasTree(JourneyPlayer& player, JourneyServer& server) {
   player.Tap(Vec2i{30, 140});
 }
 
+// The tree's big reward, from its button in the festival's window.
+void TheChristmasReward(JourneyPlayer& player, JourneyServer& server) {
+  TheChristmasTree(player, server);
+  player.WaitFor("ChristmasView/titleText", 5);
+  player.Wait(1);
+  if (player.Sees("ChristmasView/closeBtn2")) player.Tap("ChristmasView/closeBtn2");
+  player.Tap("ChristmasView/openrewardBtn");
+}
+
 // A farmer whose gift centre has packs and whose step gifts run (they start an hour after the first
 // login), with the strip's gift icons in view.
 void TheGiftIcons(JourneyPlayer& player, JourneyServer& server) {
@@ -392,12 +543,15 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("AboutGameView"),
     ON_THE_ISLAND("AccountDeletionView"),
     ON_THE_ISLAND("AccountInfoView"),
+    ON_THE_ISLAND("AccountRenameView"),
     ON_THE_ISLAND("AccountSelectHeadIconView"),
     ON_THE_ISLAND("AccountTaskDogView"),
+    ON_THE_ISLAND("AchievementView"),
     ON_THE_ISLAND("ActivityCalendarView"),
     ON_THE_ISLAND("ActivityCenterView"),
     ON_THE_ISLAND("ActivityGift_NewPresent"),
     ON_THE_ISLAND("ActivityGiftDuplicateView"),
+    ON_THE_ISLAND("ActProduceInstruction"),
     ON_THE_ISLAND("AdGiftFillgaps"),
     ON_THE_ISLAND("AdGiftView"),
     ON_THE_ISLAND("AdorablePetSanctuaryView"),
@@ -406,13 +560,17 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("AirportSelectView"),
     ON_THE_ISLAND("AirportView"),
     ON_THE_ISLAND("AirportVisitView"),
+    ON_THE_ISLAND("BadCommentView"),
     ON_THE_ISLAND("BattleBossSelectView"),
     ON_THE_ISLAND("BluePrintView"),
     ON_THE_ISLAND("BuildingCardSlotSelectView"),
+    ON_THE_ISLAND("BuildingTipTagView"),
     ON_THE_ISLAND("BuyCommon2BtnView"),
     ON_THE_ISLAND("BuyCommonItemView"),
     ON_THE_ISLAND("BuyCommonView"),
+    ON_THE_ISLAND("ChampionView"),
     ON_THE_ISLAND("ChooseHeroView"),
+    ON_THE_ISLAND("ChooseLanguageView"),
     ON_THE_ISLAND("CommentView"),
     ON_THE_ISLAND("CommonMaskEffTip"),
     ON_THE_ISLAND("CommonMaskTip"),
@@ -427,6 +585,7 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("DirectionGiftView"),
     ON_THE_ISLAND("DownloadView"),
     ON_THE_ISLAND("ElfTempleView"),
+    ON_THE_ISLAND("ElvesFeedView"),
     ON_THE_ISLAND("EraUpgrade"),
     ON_THE_ISLAND("EraUpgradeView"),
     ON_THE_ISLAND("FaneActivityTipsView"),
@@ -459,12 +618,18 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("JouneryPhotosOverView"),
     ON_THE_ISLAND("JouneryPhotosRewardView"),
     ON_THE_ISLAND("JouneryPhotosShopView"),
+    ON_THE_ISLAND("JouneryPhotosTimeUp"),
     ON_THE_ISLAND("LeaveReturnRewardView"),
     ON_THE_ISLAND("LevelGiftPreview"),
     ON_THE_ISLAND("LevelShowView"),
+    ON_THE_ISLAND("LimitActView"),
+    ON_THE_ISLAND("LotteryTicketShareView"),
     ON_THE_ISLAND("LuckyOarTipView"),
+    ON_THE_ISLAND("LuckyWheelGiftView"),
     ON_THE_ISLAND("MailView"),
     ON_THE_ISLAND("MainDmConfirmView"),
+    ON_THE_ISLAND("MonsterHpTurnTableView"),
+    ON_THE_ISLAND("NewPresentView"),
     ON_THE_ISLAND("OfficeSupport"),
     ON_THE_ISLAND("OpenChestBoxView"),
     ON_THE_ISLAND("OrderView"),
@@ -478,6 +643,7 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("PopupTipTwoBtn2"),
     ON_THE_ISLAND("PopupUpdateTip"),
     ON_THE_ISLAND("PrivacyView"),
+    ON_THE_ISLAND("ProsperityFundViewModule"),
     ON_THE_ISLAND("ProsperityView"),
     ON_THE_ISLAND("RankingActivityWingView"),
     ON_THE_ISLAND("RareRewardView"),
@@ -485,6 +651,8 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("RewardView1"),
     ON_THE_ISLAND("RoleListStoreView"),
     ON_THE_ISLAND("RoleListView"),
+    ON_THE_ISLAND("ScoreExchangeView"),
+    ON_THE_ISLAND("ScrapsViewTip"),
     ON_THE_ISLAND("SelectItemView"),
     ON_THE_ISLAND("SelectServerView"),
     ON_THE_ISLAND("SettingAllView"),
@@ -494,18 +662,23 @@ const BackCase kCases[] = {
     ON_THE_ISLAND("ShipRankViewPros"),
     ON_THE_ISLAND("ShipVipView"),
     ON_THE_ISLAND("ShopMallView"),
+    ON_THE_ISLAND("SixgridactivityView"),
     ON_THE_ISLAND("SkinHandBook"),
     ON_THE_ISLAND("SkinHandBookDetail"),
+    ON_THE_ISLAND("SubscriptionMonthCardView"),
     ON_THE_ISLAND("ThreegridactivityView"),
     ON_THE_ISLAND("TimeLimitActivityShareView"),
     ON_THE_ISLAND("TimeLimitDuplicateShowView"),
     ON_THE_ISLAND("TipsMandatoryUpdateView_1"),
     ON_THE_ISLAND("TipsPopupAccountResetView"),
+    ON_THE_ISLAND("TreasureGiftView"),
+    ON_THE_ISLAND("TreasureRewardPopUp"),
     ON_THE_ISLAND("TurnTableStoreView"),
     ON_THE_ISLAND("UnlockNoticeView"),
     ON_THE_ISLAND("ViSupplyView"),
-    ON_THE_ISLAND("WareHouseFreeDomView"),
     {"WareHouseExceedView", &TheWarehousesHelp},
+    ON_THE_ISLAND("WareHouseFreeDomView"),
+    ON_THE_ISLAND("WarehouseGiftView"),
     ON_THE_ISLAND("WareHouseView"),
     ON_THE_ISLAND("WishingWellView"),
     ON_THE_ISLAND("WorldMapView"),
@@ -532,6 +705,8 @@ const BackCase kCases[] = {
     {"AdGiftAndSignView", OPENED("AdGiftAndSignView"), Answer::kClosesIt, "ViSupplyView"},
     {"TaskSignCollectionView", OPENED("TaskSignCollectionView"), Answer::kClosesIt,
      "ActivityDailyTaskView"},
+    {"SettingToggleView", OPENED("SettingToggleView"), Answer::kClosesIt,
+     "AccountSelectHeadIconView"},
 
     {"SwitchNumView", &SellingAGood},
     {"DialogFarmCropsPlant", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kPlotA); }},
@@ -599,6 +774,20 @@ const BackCase kCases[] = {
      [](JourneyPlayer& player, JourneyServer& server) {
        TappedOnTheRoad(player, server, "FeaturesView/SkinBtn");
      }},
+    {"FishingResultOneView", &TheCatch},
+    {"FishingRankView", &TheFishsRanking},
+    {"ExploreAreaView", &TheExpeditionsMap},
+    {"ExploreFightingEventView", &AMonsterOnTheRoad},
+    {"MergeGameEndView", &TheMergeGamesEnd, Answer::kIgnoresIt},
+    {"OtherFarmInputView", &CommentingOnAVisit},
+    {"AirportMutualBubbleView", &ANeighboursRequest},
+    {"OtherFarmGetRedLucky", &ALikesRedPacket},
+    {"BuyMulitySkinView", &BuyingATab},
+    {"SkinMulityPopUp", &TheTabBought},
+    {"ScuraActivityView", &TheScuraBoard},
+    {"ChristmasRewardView", &TheChristmasReward},
+    {"RankingActivityDescTips", &TheSeasonsRules},
+    {"RankingActivityView", &TheSeasonsRanking},
     // The calendar is closed by its cross.
     {"SignTyroView", &TheCalendar, Answer::kIgnoresIt},
     // Before the island the back key does nothing.
@@ -628,7 +817,9 @@ TEST_P(BackKeyJourney, ClosesExactlyTheTopViewOrWhatItsViewSays) {
   const std::vector<std::string> before = screen_search::OpenViews();
   player.Back();
   player.Wait(1);
-  const std::vector<std::string> after = screen_search::OpenViews();
+  std::vector<std::string> after = screen_search::OpenViews();
+  // What the closed view gave flies to the HUD.
+  if (std::ranges::find(before, kDrops) == before.end()) std::erase(after, kDrops);
   // The offer to quit quits by its own button only.
   EXPECT_FALSE(engine::Application::QuitRequested());
 
@@ -703,6 +894,8 @@ const LayerCase kLayers[] = {
     {"TheTowersRules", &TheTowersRules, "FestivalActivityView/TipsRoot/*[0]",
      "FestivalActivityView"},
     {"TheGeniesRules", &TheGeniesRules, "GenieWishView_0/GenieWishTipsView", "GenieWishView_0"},
+    // The board's rules stand over it at its first opening.
+    {"TheScuraRules", &TheScuraRules, "TimeLimitActivityTipsView", "ScuraActivityView"},
     {"TheHeroChoicesTips", &TheHeroChoicesTips,
      "BuildingCardSlotSelectView/BuildingCardSlotSelectTipsView", "BuildingCardSlotSelectView"},
 };

@@ -11,10 +11,10 @@ namespace thornvale {
 namespace {
 
 using fishing_cove::FishHeld;
+using fishing_cove::kCast;
+using fishing_cove::kPull;
+using fishing_cove::kRing;
 using fishing_cove::kWorm;
-constexpr char kCast[] = "FishingView/paoGanBtn";
-constexpr char kPull[] = "FishingView/laGanBtn";
-constexpr char kRing[] = "FishingView/QTE/Ring";
 
 // The rod's road: a cast with bait, the bite, the pull and the rings of the challenge.
 class FishingRodJourney : public fishing_cove::CoveJourney {
@@ -27,17 +27,7 @@ class FishingRodJourney : public fishing_cove::CoveJourney {
   }
 
   Handle<FishingQTE> Ring() { return player.Find(kRing)->Get<FishingQTE>(); }
-
-  bool RingInPerfectBand() {
-    if (!player.Sees(kRing)) return false;
-    const auto ring = Ring();
-    const FishingQTEData& data = ring->Data();
-    if (!data.qteData || data.isEnd) return false;
-    const float scale = ring->CurrentScale();
-    // Well inside the band, so that the tap's own frame does not carry it out.
-    const float margin = (data.MaxPerfectValue() - data.MinPerfecrValue()) / 4;
-    return data.MinPerfecrValue() + margin < scale && scale < data.MaxPerfectValue() - margin;
-  }
+  bool RingInPerfectBand() { return fishing_cove::RingInPerfectBand(player); }
 };
 
 TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {

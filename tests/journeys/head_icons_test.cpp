@@ -96,5 +96,22 @@ TEST_F(HeadIconJourney, AFrameIsWornFromItsTab) {
             LoadAsset<Sprite>("Atlas/HeadFrame/headframe_flower"));
 }
 
+// A locked icon takes the button away and says how it is got; the card keeps its details inside it
+// when an owned one is picked again.
+TEST_F(HeadIconJourney, TheDetailsStayInsideTheirCardAfterALockedIconWasPicked) {
+  player.EnterIsland();
+  OpenLooks();
+  player.Tap(Item(2));
+  EXPECT_FALSE(player.Sees("AccountSelectHeadIconView/UseBtn"));
+  player.Tap(Item(1));
+  player.Wait(0.5);
+  player.Shot("an owned icon after a locked one");
+  const Rect card = ScreenRect(player.Find("AccountSelectHeadIconView/UseBtn")->Parent());
+  for (const char* part : {"SelectIcon/..", "NameText", "UseBtn"}) {
+    const Rect shown = ScreenRect(player.Find(std::string("AccountSelectHeadIconView/") + part));
+    EXPECT_EQ(card.Intersection(shown).size(), shown.size()) << part;
+  }
+}
+
 }  // namespace
 }  // namespace thornvale

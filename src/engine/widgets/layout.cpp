@@ -58,6 +58,14 @@ float WantedLength(Handle<Node> node, int axis) {
   return std::min(length, std::max(around + item->maxWidth, item->minSize.x));
 }
 
+// The length that a member of a row or column asks for along it: what it was made longer by the
+// row's spare room is not asked for again, or it would keep that room from a member that comes back.
+float LengthAlong(Handle<Node> member, int axis) {
+  const LayoutItem* item = EnabledOn<LayoutItem>(*member);
+  const float grown = item && !item->Fits(axis) ? item->grownBy[axis] : 0;
+  return WantedLength(member, axis) - grown;
+}
+
 void SetLength(Node& node, int axis, float length) {
   Vec2 size = node.Size();
   if (size[axis] == length) return;
@@ -185,7 +193,7 @@ float LinearLayout::PreferredLength(int axis) {
   const bool along = axis == MainAxis();
   float length = along ? GapsBetween(members.size(), gap) : 0;
   for (const Handle<Node>& member : members) {
-    const float wanted = WantedLength(member, axis);
+    const float wanted = along ? LengthAlong(member, axis) : WantedLength(member, axis);
     length = along ? length + wanted : std::max(length, wanted);
   }
   return length + padding.Total()[axis];
@@ -206,6 +214,7 @@ void LinearLayout::ArrangeAlong(int axis, std::vector<Handle<Node>> members) {
     bool yields = false;
   };
   std::vector<Span> spans;
+  std::vector<float> asked;
   float spare = Room(axis) - GapsBetween(members.size(), gap), growth = 0, yielding = 0;
   const bool hugs = IsFitted(*GetNode(), axis) &&
                     Room(axis) + padding.Total()[axis] <= PreferredLength(axis) + kHair;
@@ -213,7 +222,8 @@ void LinearLayout::ArrangeAlong(int axis, std::vector<Handle<Node>> members) {
     const LayoutItem* item = EnabledOn<LayoutItem>(*member);
     Span& span = spans.emplace_back();
     span.grow = item && !hugs ? item->grow : 0;
-    span.length = span.grow > 0 ? item->minSize[axis] : WantedLength(member, axis);
+    asked.push_back(LengthAlong(member, axis));
+    span.length = span.grow > 0 ? item->minSize[axis] : asked.back();
     span.yields = span.grow <= 0 && IsFitted(*member, axis) &&
                   (axis == kAxisX || !member->Get<LayoutGroup>());
     spare -= span.length;
@@ -231,6 +241,8 @@ void LinearLayout::ArrangeAlong(int axis, std::vector<Handle<Node>> members) {
   }
   float start = AlignedStart(axis, total);
   for (size_t i = 0; i < members.size(); ++i) {
+    if (LayoutItem* item = EnabledOn<LayoutItem>(*members[i]); item && !item->Fits(axis))
+      item->grownBy[axis] = spans[i].length - asked[i];
     Place(*members[i], axis, start, spans[i].length);
     start += spans[i].length + gap;
   }

@@ -39,6 +39,8 @@ class LayoutItem : public Component {
   // Whether the group above leaves it alone. Within a template that is so for what has an `anchor`
   // or a `pos`; unless given, LayoutGroup::adopts decides.
   std::optional<bool> free;
+  // How much longer than it asks to be the row or column above made it.
+  Vec2 grownBy{0, 0};
 
   void Fields(auto& visit) {
     visit("fit", fit);

@@ -27,6 +27,24 @@ TEST_F(LayoutTest, ARowSharesItsRoomAndClosesUpOverWhatIsHidden) {
   EXPECT_EQ(Placement(row->Find("B")).x, 20);
 }
 
+TEST_F(LayoutTest, WhatGrowsGivesBackTheRoomOfAMemberThatComesBack) {
+  const auto row = Show(R"(<Row size="400 600" align="top">
+                             <Card name="Card" tall="true">
+                               <Box size="100 200"/>
+                               <Spacer name="Spacer"/>
+                               <Box name="Foot" size="100 100"/>
+                             </Card>
+                           </Row>)");
+  const Handle<Node> foot = row->Find("Card/Foot");
+  const Rect placed = Placement(foot);
+  foot->SetActive(false);
+  runtime.Step();
+  foot->SetActive(true);
+  runtime.Step();
+  EXPECT_EQ(Placement(foot), placed);
+  EXPECT_EQ(row->Find("Card")->Size().y, 600);
+}
+
 TEST_F(LayoutTest, NestedFittedSizesFollowATextAtOnceOnRequest) {
   const auto column =
       Show(R"(<Column size="300 0" padding="10"><Card><Label text="Hi"/></Card></Column>)");

@@ -58,8 +58,8 @@ float WantedLength(Handle<Node> node, int axis) {
   return std::min(length, std::max(around + item->maxWidth, item->minSize.x));
 }
 
-// The length that a member of a row or column asks for along it: what it was made longer by the
-// row's spare room is not asked for again, or it would keep that room from a member that comes back.
+// The length that a member of a row or column asks for along it: what the row's spare room added
+// is not asked for again, or it would keep that room from a member that comes back.
 float LengthAlong(Handle<Node> member, int axis) {
   const LayoutItem* item = EnabledOn<LayoutItem>(*member);
   const float grown = item && !item->Fits(axis) ? item->grownBy[axis] : 0;

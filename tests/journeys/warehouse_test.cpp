@@ -134,6 +134,17 @@ TEST_F(WarehouseJourney, TheRoomCardSaysWhenItOpensBeforeItIsSold) {
   EXPECT_FALSE(player.Sees("OperatingCenterView"));
 }
 
+// This island has neither the grand warehouse nor the ground it stands on.
+TEST_F(WarehouseJourney, TheGrandWarehouseSaysItComesLaterWhereTheIslandHasNone) {
+  OpenView("WareHouseExceedView");
+  player.WaitFor("WareHouseExceedView/Content");
+  player.Wait(1);
+  player.Tap("WareHouseExceedView/Content/*[0]/=Build the grand warehouse/../GoBtn");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.SeesText("Coming soon"));
+  EXPECT_FALSE(player.Sees("WareHouseExceedView"));
+}
+
 TEST_F(WarehouseJourney, AFullWarehouseOpensOnAGoodThatCanBeSold) {
   server.Set(sandbox::Items(kWheat, 60));
   player.Sync();

@@ -316,7 +316,9 @@ void WareHouseSingleItem::PayWareHouseSkipHandle() {
   if (!OnMainIsland()) return OpenDuplicateView();
   if (const auto base = WarehouseModel(kPaidWarehouseBaseCid))
     return MoveThenOpen(base, "RepairBuildingView");
-  if (const auto paid = WarehouseModel(kPaidWarehouseCid)) MoveThenOpen(paid, "BuildUp");
+  if (const auto paid = WarehouseModel(kPaidWarehouseCid)) return MoveThenOpen(paid, "BuildUp");
+  // An island without the grand warehouse or its ground: the view has closed, so say so.
+  Tip::TL("tip_comingSoon");
 }
 
 void WareHouseSingleItem::FreeWareHouseSkipHandle() {

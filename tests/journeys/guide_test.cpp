@@ -354,6 +354,9 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   WaitForStep(1019);
   player.Wait(1);
   player.Shot("the first order");
+  // The order that the board shows is the cell that stands out, the first.
+  EXPECT_GT(player.Find("OrderView/Cells/*[0]")->LocalScale().x, 1.05f);
+  EXPECT_EQ(player.Find("OrderView/Cells/*[1]")->LocalScale().x, 1);
   // The lit place is the button's own, not a square as tall as it is wide.
   const Rect hole = engine::ScreenRect(player.Find("WorkNodeView_HoleMask2/MaskAniHole"));
   const Rect send = engine::ScreenRect(player.Find("OrderView/CompletedBtn"));

@@ -56,6 +56,8 @@ constexpr float kArrowSeconds = 3;
 constexpr int64_t kPresentAfterSeconds = 2;
 constexpr int kOperatingShopVip = 18;
 constexpr int kPoints = 4;
+// The order that the beginner guide has the player send.
+constexpr int kGuideOrderId = 1;
 // The gaps between the needed items, wider for two of them.
 constexpr float kTwoItemsGap = 85;
 constexpr float kRewardTipDelaySeconds = 0.1f;
@@ -263,7 +265,7 @@ void BoardView<Kind>::RefreshOrderDates() {
   for (const auto& [id, order] : _orders->AllOrders().entries()) list.push_back(order);
   if (GuideRuns()) {
     const auto first =
-        std::ranges::find_if(list, [](const auto& order) { return order->Id() == 1; });
+        std::ranges::find_if(list, [](const auto& order) { return order->Id() == kGuideOrderId; });
     if (first != list.end()) std::iter_swap(list.begin(), first);
   }
   InsertNextUnlockOrder(list);
@@ -314,7 +316,11 @@ void BoardView<Kind>::SetDefaultChoose() {
 
 template <class Kind>
 void BoardView<Kind>::OnCellBtnClicked(int index, int orderId) {
-  if (GuideRuns()) index = orderId = 1;
+  // While a guide runs its order is the board's, and it stands first among the cells.
+  if (GuideRuns()) {
+    index = 0;
+    orderId = kGuideOrderId;
+  }
   _scroller->SelectCell(index);
   _orders->LastSelectIndex = index;
   _orders->LastOrderId = orderId;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "buildings/building_utils.h"
 #include "core/game_app.h"
 #include "engine/scene/screen.h"
 #include "modes/explore/chapter/explore_events.h"
@@ -114,6 +115,18 @@ void SellingAGood(JourneyPlayer& player, JourneyServer& server) {
   player.Sync();
   OpenView("WareHouseView");
   player.Tap("WareHouseView/Content/*[0]");
+}
+
+// What the warehouse's next level adds, over the offer to upgrade it.
+void TheNextLevel(JourneyPlayer& player, JourneyServer&) {
+  Tapped(player, kWarehouse);
+  TapWhenShown(player, "BuildUp/TipBtn");
+}
+
+// The mill's gains and buffs, over the mill.
+void TheMillsBuffs(JourneyPlayer& player, JourneyServer&) {
+  Tapped(player, kFeedMill);
+  TapWhenShown(player, "PlantView2/BuffBtn");
 }
 
 // The warehouse's help, from its button beside the room, which puts the help in the warehouse's
@@ -341,6 +354,18 @@ void ALikesRedPacket(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("OtherFarmBuildingMainView/closeButton", 30);
   player.WaitUntilQuiet();
   player.Tap("OtherFarmBuildingMainView/LikeButton");
+}
+
+// An island of tasks, flown to from the airport's list of them, with its tasks over the HUD.
+void OnAnIslandOfTasks(JourneyPlayer& player, JourneyServer& server) {
+  OnTheRoad(player, server);
+  OpenView("AirportSelectView", BuildingUtils::GetBuildingGoByCellPos(Vec3i(kAirport, 0)));
+  TapWhenShown(player, "AirportSelectView/islandButton");
+  TapWhenShown(player, "AirportView/Content/*[0]/GoBtn");
+  player.WaitFor("AirportTaskView/Content/*[3]", 30);
+  player.WaitUntilQuiet();
+  // The island takes no tap until the balloon has landed.
+  player.Wait(3);
 }
 
 void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {
@@ -712,8 +737,10 @@ const BackCase kCases[] = {
     {"DialogFarmCropsPlant", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kPlotA); }},
     {"dialog_farm_grow", &GrowingCrop},
     {"PlantView2", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kFeedMill); }},
+    {"ShowBuffView", &TheMillsBuffs},
     {"FeedCowView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kCoop); }},
     {"BuildUp", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kWarehouse); }},
+    {"BuildUpTip", &TheNextLevel},
     {"BuildingUnlockView", [](JourneyPlayer& player, JourneyServer&) { Tapped(player, kRuin); }},
     {"BuildingGiftTag/nodeSpeedUp", &HurryingTheAppleTree},
     {"AgreementView", &PrivacyFromAbout},
@@ -782,6 +809,7 @@ const BackCase kCases[] = {
     {"OtherFarmInputView", &CommentingOnAVisit},
     {"AirportMutualBubbleView", &ANeighboursRequest},
     {"OtherFarmGetRedLucky", &ALikesRedPacket},
+    {"AirportTaskView", &OnAnIslandOfTasks, Answer::kOffersToQuit},
     {"BuyMulitySkinView", &BuyingATab},
     {"SkinMulityPopUp", &TheTabBought},
     {"ScuraActivityView", &TheScuraBoard},

@@ -368,6 +368,29 @@ void OnAnIslandOfTasks(JourneyPlayer& player, JourneyServer& server) {
   player.Wait(3);
 }
 
+// The visit centre's board of neighbours' comments, with a button of a comment's row tapped.
+void TheVisitCentre(JourneyPlayer& player, JourneyServer& server, const char* button) {
+  constexpr char kBoard[] = "OtherFarmMessageView/MessageBoardScrollbar";
+  OnTheRoad(player, server);
+  OpenView("OtherFarmMessageView");
+  player.WaitFor(kBoard);
+  player.WaitUntilQuiet();
+  player.Tap(std::string(kBoard) + "/Content/*[0]/" + button);
+}
+
+// Red packets of lucky money to leave on the island for visitors, to confirm.
+void SendingRedPackets(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kLuckMoney = 55555555;
+  server.Give(sandbox::Items(kLuckMoney, 100));
+  OnTheRoad(player, server);
+  OpenView("OtherFarmMessageView");
+  TapWhenShown(player, "OtherFarmMessageView/package1Field");
+  player.Type("10");
+  player.Tap("OtherFarmMessageView/package2Field");
+  player.Type("3");
+  player.Tap("OtherFarmMessageView/Send");
+}
+
 void TappedOnTheRoad(JourneyPlayer& player, JourneyServer& server, const char* button) {
   OnTheRoad(player, server);
   player.Tap(button);
@@ -810,6 +833,15 @@ const BackCase kCases[] = {
     {"AirportMutualBubbleView", &ANeighboursRequest},
     {"OtherFarmGetRedLucky", &ALikesRedPacket},
     {"AirportTaskView", &OnAnIslandOfTasks, Answer::kOffersToQuit},
+    {"OtherFarmConfirm",
+     [](JourneyPlayer& player, JourneyServer& server) {
+       TheVisitCentre(player, server, "deleteBtn");
+     }},
+    {"OtherFarmBlackReport",
+     [](JourneyPlayer& player, JourneyServer& server) {
+       TheVisitCentre(player, server, "blackBtn");
+     }},
+    {"OtherFarmRedLuckyMoney", &SendingRedPackets},
     {"BuyMulitySkinView", &BuyingATab},
     {"SkinMulityPopUp", &TheTabBought},
     {"ScuraActivityView", &TheScuraBoard},

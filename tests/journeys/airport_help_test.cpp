@@ -31,7 +31,7 @@ class AirportHelpJourney : public Journey {
 
   // The balloon takes the player to Mira's island, whose mill and bakery ask for help.
   void FlyToMira() {
-    player.Tap(PictureOf(island::kAirport));
+    player.Tap(PictureOf(island::kVisitLodge));
     player.WaitFor(std::string(kRows) + "[2]/root");
     player.WaitUntilQuiet();
     player.Tap(std::string(kRows) + "[2]/root");

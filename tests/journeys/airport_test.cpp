@@ -31,25 +31,25 @@ constexpr char kHud[] = "OtherFarmBuildingMainView";
 
 class AirportJourney : public Journey {
  protected:
-  // A player taps the airport, though its balloon has flights to the bosses on offer.
+  // A player taps the visit lodge, while the airport's balloon has flights to the bosses on offer.
   void OpenIslandList() {
     ASSERT_FALSE(Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty());
-    player.Tap(PictureOf(island::kAirport));
+    player.Tap(PictureOf(island::kVisitLodge));
     player.WaitFor(std::string(kRows) + "[0]/root");
     player.WaitUntilQuiet();
   }
 };
 
-TEST_F(AirportJourney, BelowItsLevelTheAirportOnlySaysWhenItOpens) {
+TEST_F(AirportJourney, BelowItsLevelTheVisitLodgeOnlySaysWhenItOpens) {
   player.EnterIsland();
-  player.Tap(island::kAirport);
+  player.Tap(island::kVisitLodge);
   player.Wait(1);
   EXPECT_FALSE(player.Sees(kList));
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 0);
 }
 
-// While the balloon has flights to the bosses, the bubble over the airport asks for them and lists
-// them; a grounded balloon offers none.
+// While the balloon has flights to the bosses, a tap on the airport or on the bubble over it asks
+// for them and lists them; a grounded balloon shows no bubble.
 TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed) {
   player.EnterIsland();
   server.SetLevel(kAirportLevel);
@@ -61,10 +61,11 @@ TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed
       [](sandbox::Player& farmer) { farmer.Part<sandbox::BalloonFlights>().grounded = false; });
   player.Restart();
   player.WaitUntilQuiet();
-  player.Tap(island::kBalloonBubble);
+  player.Tap(PictureOf(island::kAirport));
   player.WaitFor("BallonDuplicateShowView/BackBtn");
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 1);
+  EXPECT_FALSE(player.Sees(kList));
   EXPECT_EQ(player.Count("BallonDuplicateShowView/Content/*"), 2) << "both flights of the tables";
   player.Shot("balloon flights");
   // The first time, a hand points at the second flight, and leaves its words to be read.
@@ -75,6 +76,12 @@ TEST_F(AirportJourney, TheBalloonsFlightsToTheBossesAreAskedOfTheServerAndListed
         player.Find("BallonDuplicateShowView/Content/*[1]/" + std::string(words));
     EXPECT_FALSE(hand->WorldRect().Overlaps(label->WorldRect())) << words;
   }
+  player.Tap("BallonDuplicateShowView/BackBtn");
+  player.WaitUntilGone("BallonDuplicateShowView");
+  player.WaitUntilGone("WorkNodeView_ArrowGuide2");
+  player.Tap(island::kBalloonBubble);
+  player.WaitFor("BallonDuplicateShowView/BackBtn");
+  EXPECT_EQ(server.Count<protos::GetBallonDuplicateInfo_C>(), 2);
   player.Tap("BallonDuplicateShowView/BackBtn");
   player.WaitUntilGone("BallonDuplicateShowView");
 }
@@ -133,7 +140,10 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
 
-  OpenIslandList();
+  // Home looks at the airport, and the row of offers hides the roof of the lodge beside it.
+  player.Wait(3);
+  player.Tap(island::kVisitLodge);
+  player.WaitFor(std::string(kRows) + "[0]/root");
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
 }
 

@@ -316,12 +316,12 @@ void TheMergeGamesEnd(JourneyPlayer& player, JourneyServer& server) {
 
 void TheBalloonsFlights(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
-  player.Tap(kBalloonBubble);
+  player.Tap(PictureOf(kAirport));
 }
 
 void TheIslandsToVisit(JourneyPlayer& player, JourneyServer& server) {
   OnTheRoad(player, server);
-  player.Tap(PictureOf(kAirport));
+  player.Tap(PictureOf(kVisitLodge));
 }
 
 // Mira's island, which the balloon reaches from the airport's list.

@@ -261,10 +261,10 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilGone("RoleMineView");
     player.WaitUntilQuiet();
   }
-  // By balloon from the airport to a neighbour's island, a like there, and home again.
+  // From the visit lodge by balloon to a neighbour's island, a like there, and home again.
   void VisitANeighbourAndFlyHome() {
     constexpr char kRows[] = "OtherFarmBuildEntranceView/ItemRoot/*";
-    player.Tap(PictureOf(kAirport));
+    player.Tap(PictureOf(kVisitLodge));
     player.WaitFor(std::string(kRows) + "[2]/root");
     player.WaitUntilQuiet();
     player.Tap(std::string(kRows) + "[2]/root");

@@ -139,8 +139,7 @@ void AirportTapEvent(Handle<BuildingEvent> building) {
   OpenInTurn("BallonDuplicateShowView");
 }
 
-// The home airport lists the islands to visit; its balloon's flights to the bosses open from the
-// bubble over it.
+// The visit lodge lists the islands to visit; the airport beside it flies the balloon there.
 void VisitEntranceEvent(Handle<BuildingEvent> building) {
   if (!IsOpenElseTag(UnlockID::AirPort, building, 300)) return;
   OpenInTurn("OtherFarmBuildEntranceView", {}, "Show the islands to visit");

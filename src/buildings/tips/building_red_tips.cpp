@@ -8,7 +8,6 @@
 #include "buildings/red/mine_red_manager.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/tips/farm_building_red_tip.h"
-#include "core/constants/c_const_enums.h"
 #include "modes/merge/merge_game_red_tip.h"
 #include "tables/BuildingGift.h"
 #include "util/node_extensions.h"
@@ -20,8 +19,6 @@ using namespace MineRedManager;
 using namespace RedConst;
 using Kind = CConst::BuildingTapBehaviour;
 using RedTip = FarmBuildingRedTip;
-
-constexpr int kAirportCid = static_cast<int>(CConst::BuildingIds::AIRPORT);
 
 struct Watch {
   int (*source)(const std::string& sid);
@@ -43,8 +40,6 @@ constexpr Watch kUpgrade{FactoryHasUPLev, farm_Uplev_Spine, &RedTip::InitFactory
 constexpr Watch kNpcTip{HasRed, npc_tip, &RedTip::InitNpcTipRedNode, true};
 constexpr Watch kRuin{BaseBuildingHasRedItem, farm_baseBuilding, &RedTip::InitBaseBuiling};
 constexpr Watch kFeedOrder{PeopleHouseHasRedItem, farm_peopleHouse, &RedTip::InitPeopleHouseItem};
-constexpr Watch kAirportBalloon{BallonDuplicateHasRedItem, farm_ballonduplicate,
-                                &RedTip::InitAirportBalloon};
 constexpr Watch kAirportHelp{AirportElvesMutual, farm_AirportMutual,
                              &RedTip::InitAirportMutualRedNode};
 
@@ -125,9 +120,6 @@ Handle<RedTip> BindBuildingRedTips(const Handle<BuildingEvent>& building) {
     mergeTip->Sid = building->GetModel()->sid;
   }
   Handle<RedTip> tip;
-  // An airport whose tap lists the islands to visit still offers its balloon's flights.
-  if (building->GetModel()->cid == kAirportCid && kind != Kind::Airport)
-    tip = Bind(building, kAirportBalloon);
   for (const KindWatch& entry : kWatches) {
     if (entry.kind == kind) tip = Bind(building, entry.watch);
   }

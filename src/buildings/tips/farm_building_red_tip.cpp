@@ -83,7 +83,6 @@ void FarmBuildingRedTip::ReleaseAll() {
   Release(redTipNode);
   ReleaseSideBubbles();
   Release(redMutualObj);
-  Release(balloonNode);
   Game::Event().UnsubscribeAll(this);
   isSubEvent = false;
   Timer::CloseOneTimer(std::exchange(timerid, 0));
@@ -100,7 +99,6 @@ void FarmBuildingRedTip::GetBuildIdleHeight() {
 void FarmBuildingRedTip::DisplayRedTip(bool show) {
   if (show) return RedManager::Instance().Refresh(redType);
   SelfSetActive(redTipNode, false);
-  SelfSetActive(balloonNode, false);
   for (const auto& [key, bubble] : redTipLockNode) SelfSetActive(bubble, false);
 }
 
@@ -158,9 +156,6 @@ void FarmBuildingRedTip::LateUpdate() {
     }
   }
   if (IsOn(redMutualObj)) PlaceMutualBubble();
-  if (IsOn(balloonNode))
-    balloonNode->SetLocalPosition(Project(GetNode()->Position()) +
-                                  Lift(kLiftPerHeight * spriteHeight, balloonNode));
 }
 
 void FarmBuildingRedTip::PlaceOverBuilding() {

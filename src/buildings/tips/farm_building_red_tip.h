@@ -52,9 +52,6 @@ class FarmBuildingRedTip : public Component {
   void InitBaseBuiling(const RedTipBinding& binding);
   void InitMergegame(const RedTipBinding& binding);
   void InitBallonDuplicate(const RedTipBinding& binding);
-  // The balloon's bubble over an airport whose tap lists the islands to visit: it keeps a slot of
-  // its own beside the help bubbles.
-  void InitAirportBalloon(const RedTipBinding& binding);
   void InitElvesInstanceRedNode(const RedTipBinding& binding);
   void InitNpcTipRedNode(const RedTipBinding& binding);
   void InitInstanceDelete(const RedTipBinding& binding);
@@ -148,8 +145,6 @@ class FarmBuildingRedTip : public Component {
   void ShowBaseBuilding(const RedTipBinding& binding, int count);
   void ShowMergeGame(const RedTipBinding& binding, int count);
   void ShowBallonDuplicate(const RedTipBinding& binding, int count);
-  void ShowAirportBalloon(const RedTipBinding& binding, int count);
-  void FillBalloonBubble(Handle<Node>& slot, int count);
   void ShowElvesBuilding(const RedTipBinding& binding, int count);
   void ShowNpcTip(const RedTipBinding& binding, int count);
   void ShowInstanceDelete(const RedTipBinding& binding, int count);
@@ -175,7 +170,6 @@ class FarmBuildingRedTip : public Component {
   Handle<Node> redTipNode;
   OrderedMap<std::string, Handle<Node>> redTipLockNode;
   Handle<Node> redMutualObj;
-  Handle<Node> balloonNode;
   std::vector<Handle<Node>> _factoryItems;
   std::unordered_map<Handle<Node>, Vec3> _offset;
 

@@ -148,27 +148,14 @@ void FarmBuildingRedTip::InitBallonDuplicate(const RedTipBinding& binding) {
 }
 
 void FarmBuildingRedTip::ShowBallonDuplicate(const RedTipBinding&, int count) {
-  FillBalloonBubble(redTipNode, count);
-}
-
-void FarmBuildingRedTip::InitAirportBalloon(const RedTipBinding& binding) {
-  GetSpriteHeight();
-  Bind(binding, &FarmBuildingRedTip::ShowAirportBalloon);
-}
-
-void FarmBuildingRedTip::ShowAirportBalloon(const RedTipBinding&, int count) {
-  FillBalloonBubble(balloonNode, count);
-}
-
-void FarmBuildingRedTip::FillBalloonBubble(Handle<Node>& slot, int count) {
-  if (Create(slot, RedUtil::SetRedNodeBallonDuplicate)) {
-    SetOnClick(slot->Find<Button>("bgButton"), &TapBallonDuplicate);
+  if (Create(redTipNode, RedUtil::SetRedNodeBallonDuplicate)) {
+    SetOnClick(redTipNode->Find<Button>("bgButton"), &TapBallonDuplicate);
   }
   // Before the airport opens, or without flights, the balloon offers nothing over it.
-  slot->SetActive(UnlockUtil::IsOpen(UnlockConst::UnlockID::AirPort) &&
-                  !Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty());
-  ShowTimerFace(slot, count > 0);
-  if (count > 0) slot->GetOrAdd<RedNode_BallonDuplicate>()->SetCountDown();
+  redTipNode->SetActive(UnlockUtil::IsOpen(UnlockConst::UnlockID::AirPort) &&
+                        !Injected<BallonDuplicateDataModule>()->AllDuplicateShow().empty());
+  ShowTimerFace(redTipNode, count > 0);
+  if (count > 0) redTipNode->GetOrAdd<RedNode_BallonDuplicate>()->SetCountDown();
 }
 
 void FarmBuildingRedTip::InitElvesInstanceRedNode(const RedTipBinding& binding) {

@@ -121,6 +121,17 @@ TEST_F(AirportHelpJourney, HelpGivenOnANeighboursIslandPaysAndLeavesAGiftAtHome)
   EXPECT_EQ(Requests(), 1) << "a request met today stays met";
 }
 
+// The second click of a double click on a factory's bubble lands beside the request that it
+// opened, and must not shut it; a tap beside it later still does.
+TEST_F(AirportHelpJourney, ADoubleClickOnABubbleKeepsItsRequestOpen) {
+  FlyToMira();
+  player.DoubleTap("bubbleBtn");
+  player.Wait(1);
+  ASSERT_TRUE(player.Sees(std::string(kView) + "/GiveBtn"));
+  player.Click(ScreenPoint{200, 950});
+  player.WaitUntilGone(kView);
+}
+
 // Visits open with the era, as the client counts them: a farmer in the airport's era helps at a
 // lower level of experience all the same.
 TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {

@@ -21,6 +21,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
+#include "ui/opened_at.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 
@@ -37,7 +38,7 @@ int Owned(int itemId) { return Game::DataItem()->getItemNumById(itemId); }
 void AirportMutualBubbleView::InitUI() {
   OnClick("GiveBtn", {this, &AirportMutualBubbleView::OnGiveBtnClick});
   OnClick("AwaitBtn", {this, &AirportMutualBubbleView::OnAwaitBtnClick});
-  OnClick("Bg", {this, &AirportMutualBubbleView::OnAwaitBtnClick});
+  OnTapBeside(Find<Button>("Bg"), {this, &AirportMutualBubbleView::OnAwaitBtnClick});
 }
 
 void AirportMutualBubbleView::onOpen(const Payload& arg) {

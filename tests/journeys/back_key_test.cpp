@@ -428,15 +428,32 @@ void TheTabBought(JourneyPlayer& player, JourneyServer& server) {
   player.Tap("BuyMulitySkinView/Buy");
 }
 
-// The day's order board of the time-limited activity, once its rules have been read.
-void TheScuraRules(JourneyPlayer& player, JourneyServer& server) {
+// While the time-limited activity runs, with its day's order board.
+void ScuraRuns(JourneyPlayer& player, JourneyServer& server) {
   constexpr int kScura = 1;
   server.SetLevel(4);
   server.Arrange([](sandbox::Player& farmer) { RunAlone(farmer, kScura, 199)->giftGroupId = 101; });
   player.EnterIsland();
   PutTheTaskWindowAway(player);
+}
+
+// The rules stand over the board at its first opening.
+void TheScuraRules(JourneyPlayer& player, JourneyServer& server) {
+  ScuraRuns(player, server);
   TapWhenShown(player, "CommonView/TimeLimitActivityBtn", 3);
   player.WaitFor("TimeLimitActivityTipsView/CloseBtn", 3);
+}
+
+// The activity's window, from the activity centre's way to it.
+void TheScuraWindow(JourneyPlayer& player, JourneyServer& server) {
+  ScuraRuns(player, server);
+  OpenView("ActivityCenterView");
+  TapWhenShown(player, "ActivityCenterView/Content/*[0]/unlockButton", 3);
+  player.WaitFor("TimeLimitActivityTipsView/CloseBtn", 3);
+  player.Wait(1);
+  player.Tap("TimeLimitActivityTipsView/CloseBtn");
+  player.WaitFor("TimeLimitActivityView/CloseBtn", 3);
+  player.WaitUntilQuiet();
 }
 
 // The pointer that then shows the pass has gone by itself.
@@ -845,6 +862,7 @@ const BackCase kCases[] = {
     {"BuyMulitySkinView", &BuyingATab},
     {"SkinMulityPopUp", &TheTabBought},
     {"ScuraActivityView", &TheScuraBoard},
+    {"TimeLimitActivityView", &TheScuraWindow},
     {"ChristmasRewardView", &TheChristmasReward},
     {"RankingActivityDescTips", &TheSeasonsRules},
     {"RankingActivityView", &TheSeasonsRanking},

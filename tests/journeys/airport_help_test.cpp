@@ -132,6 +132,28 @@ TEST_F(AirportHelpJourney, ADoubleClickOnABubbleKeepsItsRequestOpen) {
   player.WaitUntilGone(kView);
 }
 
+// The second click of a double click on the gift for help at home comes while the first is on its
+// way: the gift is asked for once, and the server hears of no gift that it cannot find.
+TEST_F(AirportHelpJourney, ADoubleClickOnTheGiftForHelpOpensItOnce) {
+  server.Give(sandbox::Items(kWheat, 3));
+  server.Give(sandbox::Items(kEgg, 2));
+  FlyToMira();
+  OpenARequest();
+  player.Tap(std::string(kView) + "/GiveBtn");
+  player.WaitUntilGone(kView);
+  FlyHome();
+  player.WaitFor("reciveBtn");
+  const int coins = server.Coins();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::MutualRewardReceive_C::kId ? 0.5 : 0.0;
+  });
+  player.DoubleTap("reciveBtn");
+  player.WaitFor("OpenChestBoxView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::MutualRewardReceive_C>(), 1);
+  EXPECT_EQ(server.Coins(), coins + 50);
+}
+
 // Visits open with the era, as the client counts them: a farmer in the airport's era helps at a
 // lower level of experience all the same.
 TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {

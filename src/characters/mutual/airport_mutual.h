@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class AirportMutualRewardModule
   void UpdateData(const std::vector<Ref<protos::AirportMutualReward>>& achievementDates,
                   bool hasLoginSyncAllData) override;
   void OnRemainNum(const EventObject& event);
+
+  // The rewards asked of the server and not answered yet: a second tap does not ask again.
+  std::set<int> _receiving;
 };
 
 }  // namespace thornvale

@@ -57,16 +57,22 @@ void AirportMutualRewardModule::RemoveAirportReward(
 void AirportMutualRewardModule::ReceiveReward(const Ref<AirportMutualRewardData>& rewarddata,
                                               Callback<> received) {
   if (!rewarddata || !rewarddata->owlreward) return;
+  const int id = rewarddata->rewardId;
+  if (!_receiving.insert(id).second) return;
   protos::MutualRewardReceive_C request;
-  request.rewardId = rewarddata->rewardId;
-  NetManager::Post(request, {this, [this, rewarddata, received = std::move(received)](
-                                       const Ref<protos::MutualRewardReceive_S>& reply) {
-                               if (!reply) return;
-                               OpenChestBoxExtension::OpenChestBoxView(
-                                   {0, 0}, CoverToMultassetsT(rewarddata->owlreward->Reward));
-                               if (received) received();
-                               RemoveAirportReward(rewarddata);
-                             }});
+  request.rewardId = id;
+  NetManager::Post(request,
+                   {this,
+                    [this, rewarddata, received = std::move(received)](
+                        const Ref<protos::MutualRewardReceive_S>& reply) {
+                      _receiving.erase(rewarddata->rewardId);
+                      if (!reply) return;
+                      OpenChestBoxExtension::OpenChestBoxView(
+                          {0, 0}, CoverToMultassetsT(rewarddata->owlreward->Reward));
+                      if (received) received();
+                      RemoveAirportReward(rewarddata);
+                    }},
+                   {this, [this, id](int) { _receiving.erase(id); }});
 }
 
 void AirportMutualRewardModule::OnRemainNum(const EventObject& event) {

@@ -7,7 +7,7 @@
 namespace thornvale {
 
 bool OpenedAt::JustOpened() const {
-  return !_shownAt || Clock::RealTime() - *_shownAt < PointerDispatcher::kRepeatClickSeconds;
+  return !_shownAt || PointerDispatcher::WithinRepeatClick(*_shownAt);
 }
 
 void OpenedAt::OnEnable() {

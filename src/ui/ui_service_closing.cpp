@@ -154,10 +154,7 @@ void UIServiceImpl::CheckAutoCloseView() {
   const AutoClose newest = _autoCloseViewModules.back();
   // The second click of a double click on what opened the view lands beside it, and must not shut
   // it.
-  if (!newest.shownAt ||
-      Clock::RealTime() - *newest.shownAt < PointerDispatcher::kRepeatClickSeconds) {
-    return;
-  }
+  if (!newest.shownAt || PointerDispatcher::WithinRepeatClick(*newest.shownAt)) return;
   const Handle<Node> instance = GetOpenedView(newest.view->getName());
   if (!instance || IsAnyPartOf(hits, instance)) return;
   if (!newest.mayClose.IsLive() || newest.mayClose()) CloseView(newest.view);

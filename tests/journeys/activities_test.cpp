@@ -1,9 +1,7 @@
-#include <cmath>
-
+#include "sandbox/activities.h"
 #include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "protos/all.h"
-#include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "tables/LimitTimeActivity.h"
 #include "tests/support/journey.h"
@@ -75,9 +73,7 @@ TEST_F(ActivityJourney, TheFestivalsGoInTheCenterLeadsToItsTower) {
   player.Wait(1);
   player.Shot("at the tower");
   EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
-  const std::optional<Vec2> tower = player.OnScreen(kTower);
-  ASSERT_TRUE(tower);
-  EXPECT_LT(std::hypot(tower->x - 960, tower->y - 540), 300);
+  EXPECT_LT(player.FromMiddle(kTower), 300);
   player.Wait(4);
   player.Tap(kTower);
   player.WaitFor("FestivalActivityView/titleText", 3);

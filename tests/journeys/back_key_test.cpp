@@ -4,10 +4,8 @@
 #include <string>
 
 #include "buildings/building_utils.h"
-#include "core/game_app.h"
 #include "engine/scene/screen.h"
 #include "modes/explore/chapter/explore_events.h"
-#include "modes/mine/mine_data_module.h"
 #include "sandbox/activities.h"
 #include "sandbox/activity_calendar.h"
 #include "sandbox/explore.h"
@@ -26,6 +24,7 @@
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
 #include "tests/support/merge_board.h"
+#include "tests/support/mine_grid.h"
 #include "tests/support/order_board.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
@@ -241,14 +240,9 @@ void EndingTheMinesRun(JourneyPlayer& player, JourneyServer& server) {
   PutTheTaskWindowAway(player);
   player.Tap(PictureOf(kMine));
   TapWhenShown(player, "RoleMineSelectLayerView/GridRoot/*[0]/Bg");
-  const auto mine = GameApp::Resolve<IMineDataModule>();
-  const std::string cell =
-      "RoleMineView/MineGridRoot/*[" + std::to_string(dug.X * mine->Height() + dug.Y) + "]";
-  player.WaitFor(cell);
+  player.WaitFor(mine_grid::Cell(dug));
   player.WaitUntilQuiet();
-  player.Tap(cell);
-  player.WaitUntil("the cell is dug", [&] { return mine->GetMineGridData(dug)->IsUnlock(); });
-  player.Wait(2);
+  mine_grid::Dig(player, dug);
   player.Tap("RoleMineView/ResetBtn");
 }
 

@@ -129,16 +129,12 @@ TEST_F(DezaJourney, TheBoxOpensOnceWhenEveryGridIsDone) {
 // The sample's tasks lead to where they are done: the orders' Go to the pier, at the island's edge.
 TEST_F(DezaJourney, ATasksGoLeadsToWhereItIsDone) {
   EnterWithDeza();
-  const auto fromMiddle = [this] {
-    const std::optional<Vec2> at = player.OnScreen(island::kPier);
-    return at ? std::hypot(at->x - 960, at->y - 540) : 1e9f;
-  };
-  const float before = fromMiddle();
+  const float before = player.FromMiddle(island::kPier);
   OpenDeza();
   player.Tap("DeZaActivityView/itemRoot/*[2]/GameObject/iconBg/jump/jumpBtn");
   player.WaitUntilGone(kView);
   player.Wait(2);
-  EXPECT_LT(fromMiddle(), 250) << "from " << before;
+  EXPECT_LT(player.FromMiddle(island::kPier), 250) << "from " << before;
   EXPECT_GT(before, 250);
 }
 

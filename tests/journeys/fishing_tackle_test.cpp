@@ -1,6 +1,3 @@
-#include <cmath>
-#include <optional>
-
 #include "modes/fishing/fishing_data_module.h"
 #include "protos/fishing.h"
 #include "sandbox/rules/assets.h"
@@ -133,9 +130,7 @@ TEST_F(FishingTackleJourney, TheWayToMoreBaitLeadsToTheElvesAtEveryQuickClick) {
     player.WaitUntilGone(kTackle);
     player.WaitUntilGone("FishingView");
     player.WaitFor(kArrow);
-    const std::optional<Vec2> stall = player.OnScreen(island::kBeachStall);
-    ASSERT_TRUE(stall);
-    EXPECT_LT(std::hypot(stall->x - 960, stall->y - 540), 300);
+    EXPECT_LT(player.FromMiddle(island::kBeachStall), 300);
   }
 }
 

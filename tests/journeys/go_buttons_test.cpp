@@ -19,17 +19,13 @@ const std::vector<Vec2i> kPlots{island::kPlotA, island::kPlotB, island::kPlotC,
 // place with the arrow, or says in a tip why there is no way yet.
 class GoButtonsJourney : public Journey {
  protected:
-  float FromMiddle(Vec2i cell) {
-    const std::optional<Vec2> at = player.OnScreen(cell);
-    return at ? std::hypot(at->x - 960, at->y - 540) : 1e9f;
-  }
   // The camera comes to one of the cells and the arrow shows; it goes before the next Go.
   void PointsAt(const std::vector<Vec2i>& cells, const std::string& shot) {
     player.Wait(1);
     player.Shot(shot);
     EXPECT_TRUE(player.Sees(kArrow)) << shot;
     float nearest = 1e9f;
-    for (const Vec2i cell : cells) nearest = std::min(nearest, FromMiddle(cell));
+    for (const Vec2i cell : cells) nearest = std::min(nearest, player.FromMiddle(cell));
     EXPECT_LT(nearest, 300) << shot;
     player.Wait(5);
   }

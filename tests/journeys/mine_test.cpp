@@ -1,7 +1,5 @@
 #include <string>
 
-#include "core/game_app.h"
-#include "modes/mine/mine_data_module.h"
 #include "protos/item.h"
 #include "protos/mine.h"
 #include "sandbox/rules/assets.h"
@@ -9,6 +7,7 @@
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "tests/support/mine_grid.h"
 
 namespace thornvale {
 namespace {
@@ -16,17 +15,13 @@ namespace {
 constexpr int kPickax = 10;
 constexpr int kDust = 11;
 constexpr int kBomb = 43014001;
-constexpr char kGrid[] = "RoleMineView/MineGridRoot";
+using mine_grid::Cell;
+using mine_grid::Dig;
+using mine_grid::Mine;
 
 class MineJourney : public Journey {
  protected:
   void SetUp() override { player.EnterIsland(); }
-
-  static Ref<IMineDataModule> Mine() { return GameApp::Resolve<IMineDataModule>(); }
-  // The cells stand in the grid in walk order: x outer, y inner.
-  static std::string Cell(MinePoint point) {
-    return std::string(kGrid) + "/*[" + std::to_string(point.X * Mine()->Height() + point.Y) + "]";
-  }
 
   void StartOnLayerOne() {
     player.Tap(PictureOf(island::kMine));
@@ -51,13 +46,6 @@ class MineJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
-  void Dig(MinePoint point) {
-    ASSERT_TRUE(Mine()->GetMineGridData(point)->IsCanTap()) << point.ToString();
-    player.Tap(Cell(point));
-    player.WaitUntil("the cell is dug", [&] { return Mine()->GetMineGridData(point)->IsUnlock(); });
-    player.Wait(2);
-  }
-
   // Digs a way up from the entrance and along the top row; the role stands next to the exit.
   MinePoint WalkToTheExit() {
     const int top = Mine()->Height() - 1;
@@ -65,10 +53,10 @@ class MineJourney : public Journey {
     for (int x = 0; x < Mine()->Width(); ++x) {
       if (Mine()->GetMineGridData(x, top)->GridTypeInternal == MineGridType::ExportGrid) exit = x;
     }
-    for (int y = 1; y <= top; ++y) Dig({2, y});
+    for (int y = 1; y <= top; ++y) Dig(player, {2, y});
     for (int x = 2; x != exit;) {
       x += exit > x ? 1 : -1;
-      Dig({x, top});
+      Dig(player, {x, top});
     }
     return {exit, top};
   }
@@ -89,7 +77,7 @@ TEST_F(MineJourney, ADigCostsAPickaxeOnceAndPaysItsCellWhenThePlayerLeaves) {
   player.Shot("layer one");
 
   const int dust = DustOf({2, 1});
-  Dig({2, 1});
+  Dig(player, {2, 1});
   EXPECT_EQ(player.Reads("RoleMineView/ConsumeNumber"), "19");
   EXPECT_EQ(Mine()->GetRolePoint(), MinePoint(2, 0));
   EXPECT_TRUE(Mine()->GetMineGridData(2, 2)->IsCanTap());
@@ -128,7 +116,7 @@ TEST_F(MineJourney, PickaxesBoughtInTheShopCountOnTheLayer) {
   server.Set(sandbox::Diamonds(100));
   player.Sync();
   StartOnLayerOne();
-  Dig({2, 1});
+  Dig(player, {2, 1});
   player.Tap("RoleMineView/ShopBtn");
   player.WaitFor("MineShopView/SmallContent/*[0]/Button");
   player.WaitUntilQuiet();
@@ -168,7 +156,7 @@ class MineJourneyOnARestartingServer : public MineJourney {
 
 TEST_F(MineJourneyOnARestartingServer, ARunEndedUnbeknownStillLetsThePlayerLeave) {
   StartOnLayerOne();
-  Dig({2, 1});
+  Dig(player, {2, 1});
   server.Hold<protos::endProgress_C>();
   player.Tap("RoleMineView/ResetBtn");
   player.WaitUntil("the end is asked for",
@@ -196,7 +184,7 @@ TEST_F(MineJourney, AGridThatTheServerRefusesGivesWayToItsOwnAndTheEndThenLeaves
     response.data->info = protos::Serialize(*reply);
   });
   StartOnLayerOne();
-  Dig({2, 1});
+  Dig(player, {2, 1});
   server.ExpectRefusal(sandbox::kBadRequest);
   player.Tap("RoleMineView/EndBtn");
   player.WaitUntilQuiet();
@@ -288,7 +276,7 @@ TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {
 
 TEST_F(MineJourney, EndingTheRunLeadsToTheRecoveryOfPickaxes) {
   StartOnLayerOne();
-  Dig({2, 1});
+  Dig(player, {2, 1});
   player.Tap("RoleMineView/ResetBtn");
   player.WaitFor("RoleMineRecoverPickaxView/ProgressText");
   player.WaitUntilQuiet();

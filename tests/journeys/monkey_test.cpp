@@ -6,13 +6,13 @@
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
 #include "launch/client_state.h"
-#include "modes/mine/mine_data_module.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/login_popups.h"
+#include "tests/support/mine_grid.h"
 #include "tests/support/monkey.h"
 #include "tests/support/willow_ruin.h"
 #include "ui/ui_service.h"
@@ -111,10 +111,10 @@ TEST_F(MonkeyJourney, LeavesTheMineThatBackFoundDigging) {
   player.Tap(PictureOf(island::kMine));
   player.WaitFor("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
   player.Tap("RoleMineSelectLayerView/GridRoot/*[0]/Bg");
-  player.WaitFor("RoleMineView/MineGridRoot/*[0]");
+  player.WaitFor(mine_grid::Cell({0, 0}));
   player.WaitUntilQuiet();
-  const int aboveTheEntrance = 2 * GameApp::Resolve<IMineDataModule>()->Height() + 1;
-  player.Tap("RoleMineView/MineGridRoot/*[" + std::to_string(aboveTheEntrance) + "]");
+  const MinePoint aboveTheEntrance{2, 1};
+  player.Tap(mine_grid::Cell(aboveTheEntrance));
   Monkey(player, server, 1).Settle();
   EXPECT_FALSE(UIManager::Instance()->IsOpened("RoleMineView"));
 }

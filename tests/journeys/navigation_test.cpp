@@ -65,12 +65,6 @@ class NavigationJourney : public Journey {
     player.Drag(kSeed, {plot});
     player.WaitUntilQuiet();
   }
-  // How far the cell shows from the middle of the screen, in pixels.
-  float FromMiddle(Vec2i cell) {
-    const std::optional<Vec2> at = player.OnScreen(cell);
-    if (!at) return 1e9f;
-    return std::hypot(at->x - 960, at->y - 540);
-  }
   // The item that the building arrow shown last leads on to.
   static int ArrowItem() {
     const auto& settings = ArrowHelper::ArrowSettingCaches();
@@ -94,7 +88,7 @@ TEST_F(NavigationJourney, AnOrderLackingWheatGoesToRipeWheatBeforeTheEmptyPlots)
 
   EXPECT_TRUE(player.Sees(kArrow));
   EXPECT_EQ(ArrowItem(), kWheat);
-  EXPECT_LT(FromMiddle(island::kPlotF), FromMiddle(island::kPlotA));
+  EXPECT_LT(player.FromMiddle(island::kPlotF), player.FromMiddle(island::kPlotA));
   EXPECT_TRUE(server.Sends().empty());
 }
 
@@ -109,7 +103,7 @@ TEST_F(NavigationJourney, AnOrderLackingWheatWithNothingGrowingPointsAtAnEmptyPl
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
   EXPECT_EQ(ArrowItem(), kWheat);
-  EXPECT_LT(FromMiddle(island::kPlotA), 200);
+  EXPECT_LT(player.FromMiddle(island::kPlotA), 200);
 }
 
 TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
@@ -123,7 +117,7 @@ TEST_F(NavigationJourney, AMissingFactoryGoodPointsAtTheFactoryThatMakesIt) {
   player.Wait(1);
   player.Shot("feed mill");
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_LT(player.FromMiddle(island::kFeedMill), 200);
 }
 
 TEST_F(NavigationJourney, AGoodWhoseFactoryIsNotBuiltOpensTheStoreAtItsOffer) {
@@ -144,7 +138,7 @@ TEST_F(NavigationJourney, ABuildingPlaceFallsBackOnTheBuildingsTriedBeforeAndPas
   EXPECT_FALSE(skip->SkipBySkipFuncType(kCheese, 2, "809101", history, 4)) << "too few tried";
   EXPECT_TRUE(skip->SkipBySkipFuncType(kCheese, 2, "809101", history, 3));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_LT(player.FromMiddle(island::kFeedMill), 200);
   EXPECT_THROW(skip->SkipBySkipFuncType(kCheese, 2, "mill", {"mill"}, -1), std::invalid_argument);
   EXPECT_THROW(skip->SkipBySkipFuncType(kCheese, 9, "807101", {"807101"}, -1), std::out_of_range);
 }
@@ -179,10 +173,10 @@ TEST_F(NavigationJourney, EnergyLeadsToTheHungryCabinAndNotToTreesOrBoxesTheIsla
   ASSERT_TRUE(skip->HavePeopleHouseStrength());
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
   player.Wait(0.5);
-  ASSERT_GT(FromMiddle(island::kCabin), 200);
+  ASSERT_GT(player.FromMiddle(island::kCabin), 200);
   EXPECT_TRUE(skip->CurrencyCommonJumpPeopleHouse()) << "the last hungry house, food or not";
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kCabin), 200);
+  EXPECT_LT(player.FromMiddle(island::kCabin), 200);
   EXPECT_TRUE(player.Sees(kArrow));
   player.Shot("hungry cabin");
 
@@ -192,10 +186,10 @@ TEST_F(NavigationJourney, EnergyLeadsToTheHungryCabinAndNotToTreesOrBoxesTheIsla
   player.WaitUntilQuiet();
   player.Drag(ScreenPoint{1500, 900}, {ScreenPoint{1100, 700}});
   player.Wait(1);
-  ASSERT_GT(FromMiddle(island::kCabin), 200);
+  ASSERT_GT(player.FromMiddle(island::kCabin), 200);
   EXPECT_TRUE(skip->CurrencyCommonJumpPeopleHouse());
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kCabin), 200);
+  EXPECT_LT(player.FromMiddle(island::kCabin), 200);
   EXPECT_EQ(server.Count<protos::TryFinishFeedOrder_C>(), 0) << "a jump feeds no one";
 }
 
@@ -204,16 +198,16 @@ TEST_F(NavigationJourney, EnergyLeadsToTheHungryCabinAndNotToTreesOrBoxesTheIsla
 TEST_F(NavigationJourney, DiamondsAtHomeLeadOnlyToALockedSlotAndSayNothingWithoutOne) {
   player.EnterIsland();
   player.WaitUntilQuiet();
-  const float before = FromMiddle(island::kFeedMill);
+  const float before = player.FromMiddle(island::kFeedMill);
   EXPECT_FALSE(Skip::SkipToConsumeDi());
   player.Wait(1);
   EXPECT_FALSE(Skip::hintUnlockCardSlot());
   EXPECT_FALSE(player.SeesText(Game::Localize("sikila_quzhucheng_1")));
-  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before) << "the camera stays";
+  EXPECT_FLOAT_EQ(player.FromMiddle(island::kFeedMill), before) << "the camera stays";
   EXPECT_FALSE(Skip::Helper()->SkipWithConsumeDi()) << "no wheel, and no factory at work";
   EXPECT_FALSE(Skip::Helper()->SkipToActivityNeedDi());
   player.Wait(1);
-  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before);
+  EXPECT_FLOAT_EQ(player.FromMiddle(island::kFeedMill), before);
 }
 
 // Chicken feed's place names the feed mill, which stands on the island; cheese's names the dairy,
@@ -226,10 +220,10 @@ TEST_F(NavigationJourney, ADuplicateMaterialGoesToTheBuildingItsPlaceNamesAndOnl
   EXPECT_FALSE(skip->SpecialDuplicateMaterialsSkip2(kCheese));
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
   player.Wait(1);
-  ASSERT_GT(FromMiddle(island::kFeedMill), 200);
+  ASSERT_GT(player.FromMiddle(island::kFeedMill), 200);
   EXPECT_TRUE(skip->SpecialDuplicateMaterialsSkip2(kChickenFeed));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_LT(player.FromMiddle(island::kFeedMill), 200);
   EXPECT_FALSE(player.SeesText(Game::Localize("Map_No_Find_Materials")));
 }
 
@@ -281,10 +275,10 @@ TEST_F(NavigationJourney, ABattleLockGoesToTheFirstBuildingWhoseBossesTheHeroesC
   player.WaitUntilQuiet();
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{1460, 340}});
   player.Wait(1);
-  ASSERT_GT(FromMiddle(island::kAppleTree), 200);
+  ASSERT_GT(player.FromMiddle(island::kAppleTree), 200);
   EXPECT_TRUE(Skip::Helper()->SkipBuildingLockWithBattle(false));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kAppleTree), 200);
+  EXPECT_LT(player.FromMiddle(island::kAppleTree), 200);
   player.Shot("battle lock");
 }
 
@@ -295,10 +289,10 @@ TEST_F(NavigationJourney, FishingGoodsLeadToTheShoalTheBeachStallOrWhatTheRodSay
   const auto skip = Skip::Helper();
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{1360, 340}});
   player.Wait(1);
-  ASSERT_GT(FromMiddle(island::kBeachStall), 200);
+  ASSERT_GT(player.FromMiddle(island::kBeachStall), 200);
   EXPECT_TRUE(skip->SkipPlayFishByItemID(kWormBait));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kBeachStall), 200);
+  EXPECT_LT(player.FromMiddle(island::kBeachStall), 200);
 
   EXPECT_TRUE(skip->SkipPlayFishByItemID(kBambooRod));
   player.Wait(0.5);
@@ -319,10 +313,10 @@ TEST_F(NavigationJourney, ALotteryGoodOnAMajorCityLeavesTheBuildingsAlone) {
   const auto skip = Skip::Helper();
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
   player.Wait(1);
-  const float before = FromMiddle(island::kFeedMill);
+  const float before = player.FromMiddle(island::kFeedMill);
   EXPECT_FALSE(skip->LotterySkipByItemId(kChickenFeed));
   player.Wait(1);
-  EXPECT_FLOAT_EQ(FromMiddle(island::kFeedMill), before);
+  EXPECT_FLOAT_EQ(player.FromMiddle(island::kFeedMill), before);
   EXPECT_FALSE(skip->SkipGridGiftWithItemType(AssetsType::Item));
   EXPECT_FALSE(skip->ScrapsTipWithId(kMinnow));
 }
@@ -392,11 +386,11 @@ TEST_F(NavigationJourney, SeedSearchesGoToAFreeSlotThenToThePlotsThenTakeTurns) 
   const auto searches = [] { return Game::Storage()->UserLoad<int>(kSeedSearches, 0); };
   player.Drag(ScreenPoint{960, 540}, {ScreenPoint{560, 340}});
   player.Wait(1);
-  ASSERT_GT(FromMiddle(island::kFeedMill), 200);
+  ASSERT_GT(player.FromMiddle(island::kFeedMill), 200);
 
   EXPECT_TRUE(skip->SkipWithItemId(kRareSeed, true, true, false));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kFeedMill), 200);
+  EXPECT_LT(player.FromMiddle(island::kFeedMill), 200);
   EXPECT_EQ(searches(), 1);
   Ref<BuildingDispatchInfo> hint = ManualGuide::GetInfo<BuildingDispatchInfo>();
   ASSERT_TRUE(hint);
@@ -458,11 +452,11 @@ TEST_F(NavigationJourney, EachKindOfAccountTaskLeadsToAViewAPlaceOrATip) {
   EXPECT_TRUE(Skip::ByTask(AccountTask(1, 0)));
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle(island::kPlotA), 300);
+  EXPECT_LT(player.FromMiddle(island::kPlotA), 300);
   EXPECT_TRUE(Skip::ByTask(AccountTask(34, 0)));
   player.Wait(1);
   player.Shot("account task at the pier");
-  EXPECT_LT(FromMiddle(island::kPier), 300);
+  EXPECT_LT(player.FromMiddle(island::kPier), 300);
 }
 
 // An item whose place is the panel of ways to get it: the gift centre's page, once it is open.
@@ -522,7 +516,7 @@ TEST_F(NavigationJourney, ADailyTaskLeadsToThePlaceOfItsKind) {
     EXPECT_TRUE(Skip::ByTask(task));
     player.Wait(1);
     EXPECT_TRUE(player.Sees(kArrow));
-    EXPECT_LT(FromMiddle(c.place), 300);
+    EXPECT_LT(player.FromMiddle(c.place), 300);
   }
   auto beach = MakeRef<DailyTask_DailyTask>();
   beach->TaskType = static_cast<int>(CConst::TaskDailyType::Seaside);
@@ -539,12 +533,12 @@ TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHas
   EXPECT_TRUE(Skip::SkipByElfGuardian(ActivityType::HarvestDay));
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle(island::kPlotA), 300);
+  EXPECT_LT(player.FromMiddle(island::kPlotA), 300);
 
   const auto turns = [](const char* key) { return Game::Storage()->UserLoad<int>(key, 0); };
   Skip::SkipByElfGuardian(kCoinDay);
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kPier), 300);
+  EXPECT_LT(player.FromMiddle(island::kPier), 300);
   EXPECT_EQ(turns("skip_gold_30"), 1);
   Skip::SkipByElfGuardian(kCoinDay);
   player.Wait(1);
@@ -552,7 +546,7 @@ TEST_F(NavigationJourney, TheRankingGroupsGoLeadsByItsDayAndTakesTurnsWhereItHas
 
   Skip::SkipByElfGuardian(kGoldKeyDay);
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kLighthouse), 200);
+  EXPECT_LT(player.FromMiddle(island::kLighthouse), 200);
   EXPECT_EQ(turns("skip_gold_key_28"), 1);
 }
 
@@ -587,13 +581,13 @@ TEST_F(NavigationJourney, ADuplicateTaskLeadsToTheBuildingOfItsTargetOrThePlaceO
   Skip::ByTask(task);
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle(island::kPier), 300);
+  EXPECT_LT(player.FromMiddle(island::kPier), 300);
 
   task->TaskType = static_cast<int>(CConst::TaskDailyType::largeShipOrder);
   task->TargetId = 0;
   Skip::ByTask(task);
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kLighthouse), 300);
+  EXPECT_LT(player.FromMiddle(island::kLighthouse), 300);
 }
 
 // A festival's task: planting is handled whatever it finds, spending a currency needs no jump,
@@ -610,7 +604,7 @@ TEST_F(NavigationJourney, AFestivalTaskSaysWhetherItWasHandled) {
   task->TaskType = static_cast<int>(TemplateTask::Order);
   EXPECT_TRUE(Skip::ByTask(task));
   player.Wait(1);
-  EXPECT_LT(FromMiddle(island::kPier), 300);
+  EXPECT_LT(player.FromMiddle(island::kPier), 300);
   // The island has no mine.
   task->TaskType = static_cast<int>(TemplateTask::Collect);
   task->TaskTarget = 43080009;
@@ -638,7 +632,7 @@ TEST_F(NavigationJourney, AScuraTaskLeadsToItsPlaceElseToTheTipOfItsKind) {
   Skip::ByTask(task(1));
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle(island::kPier), 300);
+  EXPECT_LT(player.FromMiddle(island::kPier), 300);
 
   Skip::ByTask(task(2));
   EXPECT_TRUE(player.SeesText(Game::Localize("Deza_Jump_01")));
@@ -659,12 +653,12 @@ TEST_F(NavigationJourney, ARegionLeadsToTheLockBuildingOnItsPointOrToItsSign) {
   EXPECT_TRUE(navigator->SkipBuildingWithRegionId(10003, true));
   player.Wait(1);
   EXPECT_TRUE(player.Sees(kArrow));
-  EXPECT_LT(FromMiddle({31, 150}), 100);
+  EXPECT_LT(player.FromMiddle(Vec2i{31, 150}), 100);
   // The sign is near the island's edge, where the camera stops short of it.
-  const float before = FromMiddle({45, 129});
+  const float before = player.FromMiddle(Vec2i{45, 129});
   EXPECT_TRUE(navigator->GotoTip(10006));
   player.Wait(1);
-  EXPECT_LT(FromMiddle({45, 129}), before - 100);
+  EXPECT_LT(player.FromMiddle(Vec2i{45, 129}), before - 100);
   EXPECT_FALSE(navigator->GotoTip(10003));
   EXPECT_FALSE(navigator->SkipBuildingWithRegionId(10006, true));
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <set>
 
 #include "engine/base/clock.h"
@@ -226,6 +227,11 @@ Vec2 JourneyPlayer::Locate(const Place& place, Handle<Node>* node) {
   return screen_search::ScreenCentre(*visible);
 }
 
+float JourneyPlayer::FromMiddle(const Place& place) {
+  const std::optional<Vec2> at = OnScreen(place);
+  return at ? glm::distance(*at, Screen::Size() / 2.0f) : std::numeric_limits<float>::infinity();
+}
+
 std::optional<Vec2> JourneyPlayer::OnScreen(const Place& place) {
   try {
     const Vec2 point = Locate(place);
@@ -424,7 +430,7 @@ void JourneyPlayer::ShootNewViews(double openFor) {
     if (seconds < openFor || (exists(file) && !settlesUntouched && !again) || !Sees(key)) continue;
     SavePicture(file);
     if (!settled) {
-      std::ofstream{early};
+      const std::ofstream marksTheEarlyPicture(early);
       continue;
     }
     fs::remove(early);

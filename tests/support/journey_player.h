@@ -122,6 +122,8 @@ class JourneyPlayer {
   static bool IslandIsPlayable();
   // Where the place is on the screen now, if it is there and can be seen; nothing waits.
   std::optional<Vec2> OnScreen(const Place& place);
+  // How far from the middle of the screen the place shows, in pixels; endless where it does not.
+  float FromMiddle(const Place& place);
   const std::vector<std::string>& Errors() const { return _errors; }
   void ShootNewViews(double openFor = 0);
   std::string DescribeScreen();

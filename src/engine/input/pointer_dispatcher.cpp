@@ -165,6 +165,10 @@ void PointerDispatcher::Hover(Pointer& pointer, Handle<Node> object) {
   }
 }
 
+bool PointerDispatcher::WithinRepeatClick(double firstAt) {
+  return Clock::RealTime() - firstAt < kRepeatClickSeconds;
+}
+
 void PointerDispatcher::Press(Pointer& pointer) {
   PointerEvent& event = pointer.event;
   const Handle<Node> object = event.hit.object;
@@ -177,8 +181,7 @@ void PointerDispatcher::Press(Pointer& pointer) {
   if (!event.pressed) event.pressed = pointer.clickable;
   if (!event.pressed) event.pressed = FindHandler<PointerUpHandler>(object);
 
-  const bool repeated =
-      event.pressed == _lastPressed && Clock::RealTime() - _lastPressTime < kRepeatClickSeconds;
+  const bool repeated = event.pressed == _lastPressed && WithinRepeatClick(_lastPressTime);
   event.clickCount = _clickCount = repeated ? _clickCount + 1 : 1;
   _lastPressed = event.pressed;
   _lastPressTime = Clock::RealTime();

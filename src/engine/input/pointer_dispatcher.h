@@ -29,6 +29,10 @@ class PointerDispatcher {
   // How soon a second press counts as the second click of a double click.
   static constexpr double kRepeatClickSeconds = 0.3;
 
+  // Whether a press now, on the real clock, comes soon enough after `firstAt` to be the second
+  // click of a double click.
+  static bool WithinRepeatClick(double firstAt);
+
   static PointerDispatcher& Current();
 
   // `provider` is a HitProvider; it is asked whenever it is enabled, until it is destroyed.

@@ -31,6 +31,7 @@ using namespace island;
 constexpr char kDialog[] = "WorkNodeView_StoryDialogView2";
 constexpr char kHole[] = "WorkNodeView_HoleMask2";
 constexpr int kWheat = 1001;
+constexpr int kWarehouseCid = 801101;
 const std::vector<Place> kPlots{kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF};
 constexpr Vec2i kBrambleDen{22, 139};
 constexpr char kWillowCell[] =
@@ -143,6 +144,15 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilGone("EraUpgradeView");
     player.Wait(2);
     player.WaitUntilQuiet();
+  }
+  // The first tasks lead to the warehouse, whose first upgrade the first day's stock pays.
+  void UpgradeTheWarehouse() {
+    player.Tap(kWarehouse);
+    WaitOpened("BuildUp/BtnNoCostOrCostEoughUpLevel");
+    player.Shot("the warehouse's upgrade");
+    player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+    player.WaitUntilQuiet();
+    player.WaitUntilGone("BuildUp");
   }
   void ClaimTheSignInDay() {
     player.WaitFor("SignTyroView/Day1/Content");
@@ -362,6 +372,8 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   plots::Reap(player, kPlots);
   first_steps::GrindFeed(player);
   first_steps::SendAnOrder(player);
+  UpgradeTheWarehouse();
+  EXPECT_EQ(server.BuildingLevel(kWarehouseCid), 2);
   first_steps::LevelUpByAHarvest(player, server, kPlots, 30);
   EXPECT_EQ(server.Profile()->level, 2);
   // The islands open with a later era, not with the level the farmer has just reached.

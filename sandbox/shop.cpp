@@ -82,7 +82,8 @@ Ref<ShopMall_Data> PreviousOf(Player& player, const ShopMall_Data& row) {
 }
 
 // The row's turn in its chain: a limited chain moves on once the row before is used up, a daily
-// queue once the row before was bought today, and every row waits for the cool-down before it.
+// queue once the row before was bought today. The wait after the row before is the card's to keep,
+// since a video the player watches on the device skips it, so it is not counted here.
 void RequireTurn(Player& player, const ShopMall_Data& row) {
   const auto previous = PreviousOf(player, row);
   if (!previous) return;
@@ -92,10 +93,6 @@ void RequireTurn(Player& player, const ShopMall_Data& row) {
   }
   if (row.buyType == kDailyQueue) {
     Require(before.times > 0, kBadRequest, "not the queue's turn");
-  }
-  if (previous->BuyCD > 0 && before.times > 0 &&
-      ShopDay(before.last) == ShopDay(NowSeconds(player))) {
-    Require(NowSeconds(player) >= before.last + previous->BuyCD, kBadRequest, "cooling down");
   }
 }
 

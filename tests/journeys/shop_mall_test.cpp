@@ -21,6 +21,7 @@ constexpr char kShop[] = "ShopMallView";
 constexpr char kOffers[] = "ShopMallView/specialContent";
 constexpr char kDiamonds[] = "ShopMallView/diamondContent";
 constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr char kVideo[] = "PopupTipTwoBtn";
 constexpr int64_t kHour = 60 * 60;
 constexpr int kDust = 11;
 constexpr int kDiscountAsset = 7;
@@ -167,7 +168,9 @@ TEST_F(ShopMallJourney, AStoreRowThatIsSoldOutIsRefusedAnOrder) {
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
 }
 
-TEST_F(ShopMallJourney, AFreeCardIsClaimedOnceAndLightsItsRedDotWhenItsWaitIsOver) {
+// The day's free coins come one after another: while the next waits its hour the card stays to be
+// tapped and offers a video that skips the wait; once the hour is over the next lights its red dot.
+TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   player.EnterIsland();
   const int coins = server.Coins();
   OpenShop();
@@ -185,18 +188,30 @@ TEST_F(ShopMallJourney, AFreeCardIsClaimedOnceAndLightsItsRedDotWhenItsWaitIsOve
   EXPECT_EQ(server.Coins(), coins + 200);
   EXPECT_FALSE(player.Sees(dot));
 
-  // The card stays to be tapped while it waits, but the server grants a claim once an hour.
-  server.ExpectRefusal(sandbox::kBadRequest);
   player.Wait(3);
   player.Tap(kFreeCard + "/Button");
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Coins(), coins + 200);
+  player.WaitFor(kVideo);
+  player.Tap(std::string(kVideo) + "/ConfirmBtn");
+  CloseTheReward();
+  EXPECT_EQ(server.Coins(), coins + 400);
 
+  player.Back();
+  player.WaitUntilGone(kShop);
+  OpenShop();
+  EXPECT_EQ(player.Reads(kFreeCard + "/Title"), "A bag of free coins");
+  EXPECT_FALSE(player.Sees(dot));
   player.Wait(kHour);
   EXPECT_TRUE(player.Sees(dot));
   player.Tap(kFreeCard + "/Button");
   CloseTheReward();
-  EXPECT_EQ(server.Coins(), coins + 400);
+  EXPECT_EQ(server.Coins(), coins + 700);
+  EXPECT_EQ(player.Reads(kFreeCard + "/sellout"), "Sold out");
+
+  player.Restart(24 * kHour);
+  player.EnterIsland();
+  OpenShop();
+  EXPECT_EQ(player.Reads(kFreeCard + "/Title"), "Free coins");
+  EXPECT_TRUE(player.Sees(dot));
 }
 
 // A running diamond discount lowers a diamond card's price on the card and in the payment alike.

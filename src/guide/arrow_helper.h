@@ -149,11 +149,15 @@ class ArrowHelper {
   // A building setting becomes the pointer that suits the building on the cell.
   static void MathBuildingArrow(ArrowSetting& setting, Vec3& posWorld, Vec3i cell);
 
+  // Closes the pointer now, and its timer with it.
+  static void Withdraw();
+
   // The settings of building pointers that lead to an item, for the view that opens next.
   static std::vector<ArrowSetting>& ArrowSettingCaches();
 
  private:
   static void ClosePendingTimer();
+  static Ref<WorkNodeView_ArrowGuide2> OpenArrowView();
   static bool PointAtBuilding(int cid, Vec3i cell, const ArrowSetting& setting,
                               bool isMoveToBuilding, bool isLogin);
   static void ArmCloseTimer(const ArrowSetting& setting);

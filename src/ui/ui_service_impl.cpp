@@ -91,6 +91,19 @@ Handle<Node> UIServiceImpl::GetOpenedView(const std::string& key) const {
   return showing ? showing->instance : nullptr;
 }
 
+std::string UIServiceImpl::ViewHolding(Handle<Node> node) const {
+  Handle<Node> innermost;
+  std::string key;
+  for (const Ref<Showing>& showing : _open.Values()) {
+    const Handle<Node> root = showing->instance;
+    if (!node || !root || !node->IsWithin(root)) continue;
+    if (innermost && !root->IsWithin(innermost)) continue;
+    innermost = root;
+    key = showing->key;
+  }
+  return key;
+}
+
 bool UIServiceImpl::IsHudLayer(ViewLayer layer) {
   return std::ranges::count(kHudLayers, layer) > 0;
 }

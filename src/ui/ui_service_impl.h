@@ -46,6 +46,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   bool IsOpened(const std::string& key) const override { return _open.contains(key); }
   Ref<BaseUIView> GetVmByName(const std::string& key) const override;
   Handle<Node> GetOpenedView(const std::string& key) const override;
+  std::string ViewHolding(Handle<Node> node) const override;
   bool HasOpenView() const override;
   bool HasOpenViewInTheWay() const override;
   bool HaveViewOpen() const override;

@@ -118,5 +118,15 @@ TEST_F(AccountTaskJourney, AChestOpensAtItsScoreAndAnOpenTaskTellsItsProgress) {
   player.WaitUntilGone("AccountTaskDogView");
 }
 
+// The first board points at its first chest for a while, and takes the arrow along when it closes.
+TEST_F(AccountTaskJourney, TheFirstBoardsArrowGoesWithTheBoard) {
+  Open();
+  player.Wait(2);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  player.Tap("TaskSignCollectionView/CloseBtn");
+  player.WaitUntilGone("TaskSignCollectionView");
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -297,6 +297,18 @@ TEST_F(ScuraJourney, ARefusedGroupListLeavesNoSpinner) {
   EXPECT_TRUE(player.Sees("TimeLimitActivityView/AwardBg"));
 }
 
+// The first board points at its jump button for its four seconds, and no longer than the board is
+// open: gone back from, it takes its arrow along.
+TEST_F(ScuraJourney, TheFirstBoardsArrowGoesWithTheBoard) {
+  EnterWithScura();
+  OpenBoard(true);
+  player.Wait(3);
+  EXPECT_TRUE(player.Sees("WorkNodeView_ArrowGuide2"));
+  player.Back();
+  player.WaitUntilGone(kView);
+  EXPECT_FALSE(player.Sees("WorkNodeView_ArrowGuide2"));
+}
+
 // The board's task may come before the board runs: its guide then leaves the island free, also
 // after the next login.
 TEST_F(ScuraJourney, TheBoardsTaskBeforeTheBoardRunsHoldsNoGuide) {

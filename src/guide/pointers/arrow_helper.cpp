@@ -95,6 +95,11 @@ void ArrowHelper::ClosePendingTimer() {
   *s_AnimationTimer = 0;
 }
 
+void ArrowHelper::Withdraw() {
+  ClosePendingTimer();
+  CloseArrowView();
+}
+
 void ArrowHelper::ArmCloseTimer(const ArrowSetting& setting) {
   if (setting.DelayedTime <= 0) return;
   *s_AnimationTimer =
@@ -105,6 +110,13 @@ Ref<BaseUIView> ArrowHelper::OpenViewUGUI(const std::string& uiName) {
   return uiName.empty() ? nullptr : OpenView(uiName);
 }
 
+// A pointer belongs to no view until its placement says which it points into.
+Ref<WorkNodeView_ArrowGuide2> ArrowHelper::OpenArrowView() {
+  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  if (view) view->GoWith({});
+  return view;
+}
+
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(const ArrowSetting& setting) {
   if (setting.arrowDataId != 0) return CreateArrowView(setting.arrowDataId);
   return CreateArrowView(setting.Type(), setting.Dir(), setting.isShowParticle,
@@ -113,19 +125,19 @@ Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(const ArrowSetting& s
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(ArrowType type, ArrowDir dir,
                                                            bool isShowParticle, bool isShowShadow) {
-  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  const auto view = OpenArrowView();
   if (view) view->SetArrowType(type, dir, isShowParticle, isShowShadow);
   return view;
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(int arrowDataId) {
-  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  const auto view = OpenArrowView();
   if (view) view->SetArrowType(arrowDataId);
   return view;
 }
 
 Ref<WorkNodeView_ArrowGuide2> ArrowHelper::CreateArrowView(const Ref<const Arrow_Data>& row) {
-  const auto view = RefCast<WorkNodeView_ArrowGuide2>(OpenViewUGUI(kViewKey));
+  const auto view = OpenArrowView();
   if (view) view->SetArrowType(row);
   return view;
 }
@@ -151,6 +163,7 @@ void ArrowHelper::Handle_To_UI_Only(const std::string& viewKey, int binderId,
       return CloseArrowView();
     }
     const Vec3 offset(setting.Offset(), 0);
+    view->GoWith(Game::UI()->ViewHolding(target));
     view->SetArrowAnchorPos(setting.Offset());
     if (AmongTheTags(object)) {
       view->CanvasRealTimeUpdate(target, offset);
@@ -173,6 +186,7 @@ void ArrowHelper::Handle_To_UI_Only(Handle<Node> target, const ArrowSetting& set
     Log::Debug(Format("binder is null. name:{0}. to :{1}", viewName, "none"));
     return CloseArrowView();
   }
+  view->GoWith(Game::UI()->ViewHolding(target));
   view->SetArrowAnchorPos(setting.Offset());
   view->RealTimeUpdate(target->Position(), Vec3(setting.Offset(), 0), 1);
   PlaceBeside(*view, target, setting);

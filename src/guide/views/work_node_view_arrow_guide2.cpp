@@ -37,6 +37,7 @@ const char* PartOf(ArrowType type) {
 void WorkNodeView_ArrowGuide2::onOpen(const Payload&) {
   SetArrowType(ArrowType::Hand, ArrowDir::Center, false, false);
   BindEvent(LocalMessageType::CC_GUIDE_HIDE_ARROW);
+  BindEvent(LocalMessageType::EVENT_NOT_IGNORE_CLOSE_VIEW);
   if (Game::UI()->IsOpened("WorkNodeView_StoryDialogView2")) gameobject->SetActive(false);
 }
 
@@ -45,10 +46,15 @@ void WorkNodeView_ArrowGuide2::handleEvent(const EventObject& event) {
   if (event.Is(LocalMessageType::CC_GUIDE_HIDE_ARROW) && gameobject) {
     gameobject->SetActive(false);
   }
+  if (event.Is(LocalMessageType::EVENT_NOT_IGNORE_CLOSE_VIEW) && !_owner.empty() &&
+      event.m_eventData.GetOr<std::string>() == _owner) {
+    ArrowHelper::Withdraw();
+  }
 }
 
 void WorkNodeView_ArrowGuide2::onClose() {
   RemoveFollowers();
+  _owner.clear();
   if (mArrow) KillTweens(mArrow);
   mArrow = nullptr;
   if (_animator) _animator->SetEnabled(false);

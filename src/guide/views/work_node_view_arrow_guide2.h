@@ -40,6 +40,8 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   // The pointer's turn, in degrees.
   void ArrowLocalDir(Vec3 euler);
   ArrowType CurrentType() const { return _arrowType; }
+  // The pointer goes when that view closes, before its own time is up; empty: with no view.
+  void GoWith(std::string viewKey) { _owner = std::move(viewKey); }
   Handle<Node> Pointer() const { return mArrow; }
 
  protected:
@@ -57,6 +59,7 @@ class WorkNodeView_ArrowGuide2 : public BaseToast {
   Handle<engine::Skeleton> _spineGraphic;
   ArrowType _arrowType = ArrowType::None;
   ArrowDir _arrowDir = ArrowDir::Center;
+  std::string _owner;
 };
 
 // Moves the arrow view with a point of the interface or of the map.

@@ -14,13 +14,14 @@ using TemplatesFitTest = UiTest;
 // Templates whose rows are packed close to their room: each member of a group stays
 // inside it as the template stands, before code fills it.
 TEST_F(TemplatesFitTest, EveryMemberStaysInsideItsGroup) {
-  for (const char* path : {"Prefab/UI/Rebate/RebateView", "Prefab/UI/RoleList/BuyWarriorInTeamView",
-                           "Prefab/UI/RankingCenterView", "Prefab/UI/Prosperity/ShipRankViewPros",
-                           "Prefab/UI/ActHomeLike/ActHomeLikeInstruction",
-                           "Prefab/UI/ActPlantHarvest/ActPlantHarvestInstruction",
-                           "Prefab/UI/ActProduce/ActProduceInstruction",
-                           "Prefab/UI/IntegralActivityView/IntegralActivityItem",
-                           "Prefab/UI/OtherFarmBuilding/OtherFarmTop"}) {
+  for (const char* path :
+       {"Prefab/UI/Rebate/RebateView", "Prefab/UI/RoleList/BuyWarriorInTeamView",
+        "Prefab/UI/RankingCenterView", "Prefab/UI/Prosperity/ShipRankViewPros",
+        "Prefab/UI/ActHomeLike/ActHomeLikeInstruction",
+        "Prefab/UI/ActPlantHarvest/ActPlantHarvestInstruction",
+        "Prefab/UI/ActProduce/ActProduceInstruction",
+        "Prefab/UI/IntegralActivityView/IntegralActivityItem",
+        "Prefab/UI/OtherFarmBuilding/OtherFarmTop", "Prefab/UI/Account/AccountInfoView"}) {
     const Handle<Node> shown =
         Injected<IResourcesService>()->SpawnAsset(path, Game::UI()->PopupNode());
     Frames();

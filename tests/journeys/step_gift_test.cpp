@@ -116,14 +116,17 @@ TEST_F(StepGiftJourney, TheSixGridBoardShowsSixStepsAndTakesOnlyTheCurrentOne) {
   OpenTheBoard(kSix);
   player.Shot("six grid");
   for (int tile = 1; tile <= 6; ++tile) EXPECT_TRUE(player.Sees(Tile(kSix, tile))) << tile;
-  // A tile's rewards stand within it, three of them too.
+  // A tile's rewards stand within it, three of them too, each clear of the one before.
   for (int tile = 1; tile <= 6; ++tile) {
     const Rect card = ScreenRect(player.Find(Tile(kSix, tile)));
+    std::optional<Rect> before;
     for (int icon = 1; icon <= 3; ++icon) {
       const std::string path = Tile(kSix, tile) + "/BJ/icon" + std::to_string(icon) + "/iconima";
       if (!player.Sees(path)) continue;
       const Rect shown = ScreenRect(player.Find(path));
       EXPECT_TRUE(card.Contains(shown.min()) && card.Contains(shown.max())) << path;
+      if (before) EXPECT_FALSE(before->Overlaps(shown)) << path;
+      before = shown;
     }
   }
   EXPECT_FALSE(player.Sees(Tile(kSix, 2) + "/BJ/BuyBtn"));

@@ -1,9 +1,9 @@
 #include "bench/level_thirty.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
+#include "bench/thread_clock.h"
 #include "engine/base/run_local.h"
 #include "sandbox/activities.h"
 
@@ -28,12 +28,6 @@ void RunTheMostActivities(sandbox::Player& player) {
   player.Part<sandbox::ActivitySchedule>().from = from - (best - now);
 }
 
-double ThreadSeconds() {
-  timespec time{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
-
 }  // namespace
 
 LevelThirtyIsland::LevelThirtyIsland() {
@@ -55,9 +49,10 @@ double LevelThirtyIsland::EnterAgain(bool window) {
   const auto sandboxSeconds = std::make_shared<double>(0);
   server.Intercept(thornvale::JourneyServer::kAnyRequest, thornvale::JourneyServer::kAlways,
                    [sandboxSeconds](const auto&, const auto& pass) {
-                     const double start = ThreadSeconds();
+                     const ThreadClock::time_point start = ThreadClock::now();
                      sandbox::HttpReply reply = pass();
-                     *sandboxSeconds += ThreadSeconds() - start;
+                     *sandboxSeconds +=
+                         std::chrono::duration<double>(ThreadClock::now() - start).count();
                      return reply;
                    });
   player.EnterIsland();

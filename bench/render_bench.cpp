@@ -6,6 +6,7 @@
 #include "bench/budget.h"
 #include "bench/level_thirty.h"
 #include "bench/sdl_alone.h"
+#include "bench/thread_clock.h"
 #include "engine/assets/template.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
@@ -21,7 +22,9 @@ namespace bench {
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
+// A frame here runs on this thread alone, so its processor time is its whole cost, and a frame
+// during which another program held the processor does not pass for a slow one.
+using Clock = ThreadClock;
 
 // An island as the farm shows it, made of the engine's own parts: the game's World and buildings
 // would need a logged-in player. Ten thousand tiles, a building on every tenth cell, a bubble (a

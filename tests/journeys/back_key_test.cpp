@@ -593,6 +593,18 @@ void TheGiftCentreInTheHub(JourneyPlayer& player, JourneyServer& server) {
   player.WaitFor("ActivityGiftView");
 }
 
+// The festival's packs, a page of the hub while the festival runs.
+void TheFestivalsPacksInTheHub(JourneyPlayer& player, JourneyServer& server) {
+  constexpr int kFestival = 44;
+  server.SetLevel(3);
+  server.Arrange(
+      [](sandbox::Player& farmer) { RunAlone(farmer, kFestival, 4499)->tbGroupId = 4401; });
+  player.EnterIsland();
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+  player.WaitFor("OperatingCenterView/BtnGroup");
+  player.Tap("OperatingCenterView/BtnGroup/=Festival gifts");
+}
+
 // Opens the view by its key, as the features that lead to it do.
 #define OPENED(key) [](JourneyPlayer& player, JourneyServer&) { OpenedOnTheIsland(player, key); }
 #define ON_THE_ISLAND(key) \
@@ -785,6 +797,8 @@ const BackCase kCases[] = {
     {"ActivityGiftView", &TheGiftCentreInTheCollection, Answer::kClosesIt,
      "ActivityCollectionView"},
     {"OperatingCenterView", &TheGiftCentreInTheHub, Answer::kClosesIt, "ActivityGiftView"},
+    {"FestivalActivityGiftView", &TheFestivalsPacksInTheHub, Answer::kClosesIt,
+     "OperatingCenterView"},
     // Off the back stack, yet answered as by its cancel button.
     {"PopupTipTwoBtn", &TwoButtons},
     // Off the back stack, and shut as by its cross: a second back key leaves the game running.

@@ -167,6 +167,28 @@ TEST_F(FestivalBuildingJourney, TheFirstGiftPackIsBoughtOnce) {
   EXPECT_FALSE(player.Sees("PopupTipTwoBtn"));
 }
 
+// While the festival runs, the hub has a page of its packs, a card each, turned with the arrows.
+TEST_F(FestivalBuildingJourney, TheHubSellsTheFestivalsPacksOnAPageOfTheirOwn) {
+  constexpr char kPage[] = "OperatingCenterView/GiftRoot/PageRoot/FestivalActivityGiftView";
+  constexpr int kHubLevel = 3;
+  server.SetLevel(kHubLevel);
+  EnterWithFestival(0);
+  player.Tap("HudGiftAndActivityView/OperatingCenterBtn");
+  player.WaitFor("OperatingCenterView/BtnGroup");
+  player.Tap("OperatingCenterView/BtnGroup/=Festival gifts");
+  player.WaitFor(std::string(kPage) + "/ItemRoot");
+  player.Wait(1);
+  player.Shot("the festival's packs in the hub");
+  EXPECT_EQ(player.Count(std::string(kPage) + "/Dot/*"), 2);
+  EXPECT_FALSE(player.Sees(std::string(kPage) + "/LeftBtn"));
+  player.Tap(std::string(kPage) + "/RightBtn");
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(std::string(kPage) + "/LeftBtn"));
+  EXPECT_FALSE(player.Sees(std::string(kPage) + "/RightBtn"));
+  player.Back();
+  player.WaitUntilGone("OperatingCenterView");
+}
+
 // The tower stands on once its festival is over, and a tap on it says so.
 TEST_F(FestivalBuildingJourney, TheTowerOfAFestivalThatIsOverSaysSoAtATap) {
   server.Arrange([](sandbox::Player& farmer) {

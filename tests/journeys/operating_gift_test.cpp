@@ -67,7 +67,9 @@ TEST_F(OperatingGiftJourney, APackBoughtGivesItsBuffAndGoodsOnceAndTakesItsOffer
   player.WaitUntilQuiet();
   EXPECT_EQ(FactoryBuff(), kFactoryBuff);
   OpenTheOffer(OperatingItemType::OperatingGift2);
-  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), tabs - 1);
+  // A minute on, the sample festival has begun, and its packs take a tab of their own.
+  EXPECT_TRUE(player.Sees(Tab("Festival gifts")));
+  EXPECT_EQ(player.Count(std::string(kTabs) + "/*"), tabs);
   EXPECT_FALSE(player.Sees(Tab("Busy factory")));
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
 }

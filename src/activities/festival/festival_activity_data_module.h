@@ -22,6 +22,8 @@ class IFestivalActivityDataModule {
   virtual ~IFestivalActivityDataModule() = default;
 
   virtual Ref<protos::QingRenJieDataBean> FestivalBean(int groupId) const = 0;
+  // The record of the festival that runs now; none while none does.
+  virtual Ref<protos::QingRenJieDataBean> RunningFestivalBean() const = 0;
   // By the sid of its building.
   virtual Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string& sid) const = 0;
   virtual Ref<FestivalActivity_Config_Stage> FestivalData(int groupId) const = 0;

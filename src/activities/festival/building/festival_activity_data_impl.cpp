@@ -117,6 +117,17 @@ Ref<protos::QingRenJieDataBean> FestivalActivityDataImpl::FestivalBean(int group
   return found == _festivalBeanList.end() ? nullptr : *found;
 }
 
+Ref<protos::QingRenJieDataBean> FestivalActivityDataImpl::RunningFestivalBean() const {
+  for (const auto& activity : Injected<ILimitTimeActivityImp>()->GetActivityInfoForTheme()) {
+    const auto& info = activity->activityDataInfo;
+    if (!info || info->activityType != static_cast<int>(ActivityType::FestivalActivity) ||
+        activity->GetActivityState() != ActivityState::Starting)
+      continue;
+    if (const auto bean = FestivalBean(info->tbGroupId)) return bean;
+  }
+  return nullptr;
+}
+
 Ref<protos::QingRenJieDataBean> FestivalActivityDataImpl::GetFestivalBeanBySid(
     const std::string& sid) const {
   const auto found = std::ranges::find(_festivalBeanList, sid, &protos::QingRenJieDataBean::curSid);
@@ -250,6 +261,8 @@ void FestivalActivityDataImpl::RequestFestivalStageReward(
 
 bool FestivalActivityDataImpl::IsOpen(int) const {
   Log::Debug("Isopen  :{0}", _festivalBeanList.size());
+  // The hub lists the festival's packs only while there is a festival to sell them.
+  if (!RunningFestivalBean()) return false;
   if (!_iAPActivityBean) return true;
   return static_cast<int>(_iAPActivityBean->iapGiftList.size()) < kGiftsShown;
 }

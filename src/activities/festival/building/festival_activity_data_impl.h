@@ -22,6 +22,7 @@ class FestivalActivityDataImpl
       public IEnterGamePopupParamImpl {
  public:
   Ref<protos::QingRenJieDataBean> FestivalBean(int groupId) const override;
+  Ref<protos::QingRenJieDataBean> RunningFestivalBean() const override;
   Ref<protos::QingRenJieDataBean> GetFestivalBeanBySid(const std::string& sid) const override;
   Ref<FestivalActivity_Config_Stage> FestivalData(int groupId) const override;
   bool IsUnlock() const override;

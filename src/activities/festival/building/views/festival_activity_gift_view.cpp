@@ -80,7 +80,10 @@ void FestivalActivityGiftView::InitUI() {
 }
 
 void FestivalActivityGiftView::onOpen(const Payload& arg) {
-  mQingRenJieDataBean = arg.GetOr<Ref<protos::QingRenJieDataBean>>();
+  // Opened by the hub as its festival page, with only the page to start on.
+  mQingRenJieDataBean = arg.Is<Ref<protos::QingRenJieDataBean>>()
+                            ? arg.Get<Ref<protos::QingRenJieDataBean>>()
+                            : Festivals()->RunningFestivalBean();
   if (!mQingRenJieDataBean) return Log::Error("Festival Activity is null");
   if (Festivals()->GetGiftList(mQingRenJieDataBean->groupId).empty()) return CloseView();
   RefreshCards();

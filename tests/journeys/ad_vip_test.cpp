@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "core/game_app.h"
+#include "engine/base/random.h"
 #include "protos/ads.h"
 #include "protos/month_card.h"
 #include "sdk/ads/ad_manager.h"
@@ -19,6 +20,9 @@ constexpr int kCardLevel = 4;
 constexpr int kRewardEnergy = 10;
 // The offer comes in place of the ad once this many have been asked for.
 constexpr int kAdsBeforeOffer = 3;
+// A seed whose next ten draws all fall inside the offer's chance, so that the chance comes at once
+// whatever else on the island draws meanwhile: the hour allows only two more videos.
+constexpr uint64_t kDrawsThatBringTheOffer = 346933;
 
 class AdVipJourney : public Journey {
  protected:
@@ -112,6 +116,7 @@ TEST_F(AdVipJourney, TheOfferGoesOnToTheAdOrClosesWithoutAReward) {
   EXPECT_EQ(server.Count<protos::SendADCDTimerEnd_C>(), kAdsBeforeOffer + 1);
 
   // Counted requests inside the window bring the offer by chance; its close pays nothing.
+  engine::Random::Seed(kDrawsThatBringTheOffer);
   int asked = 0;
   while (!player.Sees(kOffer) && asked++ < 10) {
     TapOffer();

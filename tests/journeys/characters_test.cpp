@@ -83,7 +83,7 @@ class CharactersJourney : public Journey {
     const Vec2i meadow = island::kMeadow;
     std::vector<Vec2i> free;
     for (const Vec2i cell :
-         {meadow, meadow + Vec2i(3, 0), meadow + Vec2i(0, 3), meadow + Vec2i(-3, 0)}) {
+         {meadow, meadow + Vec2i(3, 0), meadow + Vec2i(0, 3), meadow + Vec2i(3, 3)}) {
       const std::optional<Vec2> shown = player.OnScreen(cell);
       const bool hidden = !shown || std::ranges::any_of(covered, [&](const Rect& part) {
         return Rect::FromMinMax(part.min() - kShadow, part.max() + kShadow).Contains(*shown);

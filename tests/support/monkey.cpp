@@ -749,6 +749,8 @@ Place Monkey::RandomPoint() {
 void Monkey::Note(std::string action) {
   if (_lastActions.size() == kActionsRemembered) _lastActions.pop_front();
   _lastActions.push_back(fmt::format("{}: {}", _done, std::move(action)));
+  // The steps of a settle, and the reopenings after the last action, are signs of life too.
+  if (_watchdog) _watchdog->Doing(_lastActions.back());
 }
 
 void Monkey::Fail(const std::string& fault) const {

@@ -132,8 +132,8 @@ TEST_P(LostRequestJourney, RefusedIsTheHandlersError) {
 }
 
 // The server keeps the first claim of the free coins, but its reply is slow and then lost; the
-// player taps again meanwhile, and the server refuses that while the claim cools down. The first
-// claim's coins must still reach the island.
+// player taps again meanwhile, and the server refuses that claim of the same gift, which a day
+// gives once. The first claim's coins must still reach the island.
 TEST_F(Journey, ARequestRepeatedWhileItsReplyIsLostStillBringsWhatTheServerKept) {
   player.EnterIsland();
   const int coins = server.Coins();
@@ -144,7 +144,7 @@ TEST_F(Journey, ARequestRepeatedWhileItsReplyIsLostStillBringsWhatTheServerKept)
     return send.id == protos::ShopMallBuy_C::kId && !send.isResend ? 5.0 : 0.0;
   });
   server.Drop<protos::ShopMallBuy_C>();
-  server.ExpectRefusal(sandbox::kBadRequest);
+  server.ExpectRefusal(sandbox::kLimitReached);
   player.Tap(kFreeCoins);
   player.Wait(3);
   player.Tap(kFreeCoins);

@@ -58,6 +58,16 @@ class AirportHelpJourney : public Journey {
     player.WaitUntilQuiet();
   }
 
+  // On Mira's island, with the wheat and eggs that her first request asks for.
+  void HelpWithWhatTheFirstRequestAsks() {
+    server.Give(sandbox::Items(kWheat, 3));
+    server.Give(sandbox::Items(kEgg, 2));
+    FlyToMira();
+    OpenARequest();
+    player.Tap(std::string(kView) + "/GiveBtn");
+    player.WaitUntilGone(kView);
+  }
+
   static int Requests() {
     return static_cast<int>(Injected<IAirportMutualDataModule>()->AirportMutualBubbleData.size());
   }
@@ -135,12 +145,7 @@ TEST_F(AirportHelpJourney, ADoubleClickOnABubbleKeepsItsRequestOpen) {
 // The second click of a double click on the gift for help at home comes while the first is on its
 // way: the gift is asked for once, and the server hears of no gift that it cannot find.
 TEST_F(AirportHelpJourney, ADoubleClickOnTheGiftForHelpOpensItOnce) {
-  server.Give(sandbox::Items(kWheat, 3));
-  server.Give(sandbox::Items(kEgg, 2));
-  FlyToMira();
-  OpenARequest();
-  player.Tap(std::string(kView) + "/GiveBtn");
-  player.WaitUntilGone(kView);
+  HelpWithWhatTheFirstRequestAsks();
   FlyHome();
   player.WaitFor("reciveBtn");
   const int coins = server.Coins();
@@ -159,12 +164,7 @@ TEST_F(AirportHelpJourney, ADoubleClickOnTheGiftForHelpOpensItOnce) {
 TEST_F(AirportHelpJourney, HelpIsTakenInTheEraOfVisitsWhateverTheLevelOfExperience) {
   server.Arrange(
       [](sandbox::Player& farmer) { sandbox::Profile(farmer).level = kAirportLevel - 3; });
-  server.Give(sandbox::Items(kWheat, 3));
-  server.Give(sandbox::Items(kEgg, 2));
-  FlyToMira();
-  OpenARequest();
-  player.Tap(std::string(kView) + "/GiveBtn");
-  player.WaitUntilGone(kView);
+  HelpWithWhatTheFirstRequestAsks();
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::MutualBubbleComplete_C>(), 1);
   EXPECT_EQ(Injected<AirportMutualRewardModule>()->mutualRemainNum, 4);

@@ -36,6 +36,15 @@ class WarehouseJourney : public Journey {
     player.EnterIsland();
   }
 
+  // The go button of one of the ways to more room that the full warehouse's view lists.
+  void TapTheGoOfAWayToMoreRoom(const std::string& way) {
+    OpenView("WareHouseExceedView");
+    player.WaitFor("WareHouseExceedView/Content");
+    player.Wait(1);
+    player.Tap("WareHouseExceedView/Content/*[0]/=" + way + "/../GoBtn");
+    player.Wait(0.5);
+  }
+
   static Ref<BuildingModel> Model() {
     const auto warehouse = BuildingDataModule()->GetBuildingByCid(kWarehouse);
     return MakeRef<BuildingModel>(warehouse->sid, warehouse->Cell(), false);
@@ -125,22 +134,14 @@ TEST_F(WarehouseJourney, AFullWarehouseOffersToEnlargeItOrToMakeRoom) {
 
 // The room card is sold from a level on; before it, its button says from which.
 TEST_F(WarehouseJourney, TheRoomCardSaysWhenItOpensBeforeItIsSold) {
-  OpenView("WareHouseExceedView");
-  player.WaitFor("WareHouseExceedView/Content");
-  player.Wait(1);
-  player.Tap("WareHouseExceedView/Content/*[0]/=Get the room card/../GoBtn");
-  player.Wait(0.5);
+  TapTheGoOfAWayToMoreRoom("Get the room card");
   EXPECT_TRUE(player.SeesText("Opens in era 5"));
   EXPECT_FALSE(player.Sees("OperatingCenterView"));
 }
 
 // This island has neither the grand warehouse nor the ground it stands on.
 TEST_F(WarehouseJourney, TheGrandWarehouseSaysItComesLaterWhereTheIslandHasNone) {
-  OpenView("WareHouseExceedView");
-  player.WaitFor("WareHouseExceedView/Content");
-  player.Wait(1);
-  player.Tap("WareHouseExceedView/Content/*[0]/=Build the grand warehouse/../GoBtn");
-  player.Wait(0.5);
+  TapTheGoOfAWayToMoreRoom("Build the grand warehouse");
   EXPECT_TRUE(player.SeesText("Coming soon"));
   EXPECT_FALSE(player.Sees("WareHouseExceedView"));
 }

@@ -140,9 +140,9 @@ TEST_F(AirportJourney, TheBalloonFliesToAPickedPlayerAndBringsThePlayerHomeAgain
   EXPECT_FALSE(Injected<IGestureService>()->IsLockScreen(LockType::All));
   EXPECT_EQ(GameApp::Resolve<IInstanceDataModule>()->InstanceId(), 100000);
 
-  // Home looks at the airport, and the row of offers hides the roof of the lodge beside it.
+  // Home looks at the airport, and the lodge below it stands clear of the HUD.
   player.Wait(3);
-  player.Tap(island::kVisitLodge);
+  player.Tap(PictureOf(island::kVisitLodge));
   player.WaitFor(std::string(kRows) + "[0]/root");
   EXPECT_EQ(server.Count<protos::GetOtherUserDates_C>(), 1) << "the balloon's list is kept";
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "activities/operating/operating_center_view_data.h"
 #include "buildings/red/red_util.h"
+#include "engine/widgets/image.h"
 #include "protos/sign_in.h"
 #include "sandbox/sign_in.h"
 #include "tests/support/journey.h"
@@ -14,6 +17,14 @@ constexpr char kTabs[] = "OperatingCenterView/BtnGroup";
 constexpr char kCalendar[] = "SignTyroView";
 constexpr int kTyroLevel = 3;
 constexpr int kTyroGroup = 1;
+
+// The veils that the interface spreads behind views, which bear their views' names.
+int VeilsOf(const std::string& key) {
+  return static_cast<int>(std::ranges::count_if(FindAllInScene<Node>(), [&](const auto& node) {
+    return node->name == key && node->ActiveInTree() && !node->IsDoomed() &&
+           node->template Get<RawImage>();
+  }));
+}
 
 std::string Tab(int index) { return std::string(kTabs) + "/*[" + std::to_string(index) + "]"; }
 
@@ -73,6 +84,9 @@ TEST_F(OperatingCenterJourney, ATabTapReopensTheHubOnItsEntryAndTheBackKeyCloses
   player.WaitFor("ActivityDailyTaskView");
   player.Wait(1);
   player.Shot("daily tasks in the hub");
+  // The hub's veil stands behind its page, which has none of its own to darken the island twice.
+  EXPECT_EQ(VeilsOf("ActivityDailyTaskView"), 0);
+  EXPECT_EQ(VeilsOf(kHub), 1);
   EXPECT_TRUE(player.Sees(Tab(1) + "/Choose"));
   EXPECT_FALSE(player.Sees(Tab(0) + "/Choose"));
   EXPECT_FALSE(player.Sees(kCalendar));

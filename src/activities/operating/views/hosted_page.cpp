@@ -4,11 +4,13 @@
 #include <array>
 #include <utility>
 
+#include "core/game.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "guide/arrow_helper.h"
 #include "ui/base_ui_view.h"
+#include "ui/ui_service.h"
 
 namespace thornvale {
 namespace {
@@ -53,6 +55,8 @@ bool HostedPageFrame::Show(BaseUIView& host, const Ref<BaseUIView>& page, const 
                            const Handle<Node>& room, float offsetX, std::string_view panelName) {
   if (!page || !page->IsOpen()) return false;
   page->view = RefCast<ITabView>(Ref<BaseUIView>(&host));
+  // A page opened as a popup has a veil of its own, which would darken the host's twice over.
+  Game::UI()->DestroyUIMask(Game::UI()->ViewHolding(page->gameobject));
   Hide(page->gameobject, panelName);
   _page = page->gameobject;
   _place = place;

@@ -8,11 +8,14 @@
 #include "launch/client_state.h"
 #include "player/item_data_module.h"
 #include "protos/login.h"
+#include "protos/mail.h"
 #include "sandbox/activities.h"
 #include "sandbox/guide.h"
+#include "sandbox/mail.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/sign_in.h"
+#include "services/sound/sound_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/first_steps.h"
 #include "tests/support/holdings.h"
@@ -39,6 +42,13 @@ constexpr char kWillowCell[] =
 constexpr char kVisitHud[] = "OtherFarmBuildingMainView";
 constexpr char kSkinEntry[] = "BuildingSkinMainView/shopItemContent/*[0]";
 constexpr char kMineGrid[] = "RoleMineView/MineGridRoot";
+// The shop's offers: the day's free coins, and the day's energy for coins.
+constexpr char kFreeCoins[] = "ShopMallView/specialContent/currencyContent/*[1]";
+constexpr char kDailyEnergy[] = "ShopMallView/specialContent/currencyContent/*[2]";
+constexpr int kFreeCoinsGift = 200;
+constexpr int kDailyEnergyPrice = 800;
+constexpr int kSystemMail = 2;
+constexpr int kMailCoins = 300;
 
 class WholeRoadJourney : public Journey {
  protected:
@@ -154,13 +164,18 @@ class WholeRoadJourney : public Journey {
     player.WaitUntilQuiet();
     player.WaitUntilGone("BuildUp");
   }
-  void ClaimTheSignInDay() {
-    player.WaitFor("SignTyroView/Day1/Content");
-    player.Shot("the calendar");
-    player.Tap("SignTyroView/Day1/Content");
+  // The calendar opens with the login of each new day; its day of the row is claimed from it.
+  void ClaimTheSignInDay(int day) {
+    const std::string cell = "SignTyroView/Day" + std::to_string(day) + "/Content";
+    WaitOpened(cell);
+    player.Shot("the calendar on day " + std::to_string(day));
+    player.Tap(cell);
     player.WaitUntilQuiet();
-    player.Wait(1);
+    player.Wait(4);
     if (player.Sees("RewardView/confirmBtn")) player.Tap("RewardView/confirmBtn");
+    EXPECT_EQ(
+        server.Look([](sandbox::Player& farmer) { return farmer.Part<sandbox::SignIn>().claimed; }),
+        day);
     player.Tap("SignTyroView/closeBtn");
     player.WaitUntilGone("SignTyroView");
   }
@@ -324,27 +339,99 @@ class WholeRoadJourney : public Journey {
     player.Shot("the bench in its new skin");
     CloseTheLoginPopups(player);
   }
-  void LookInTheShop() {
-    player.Tap("FeaturesView/ShopBtn");
-    player.WaitFor("ShopMallView");
+  void TakeTheReward() {
+    player.WaitFor("RewardView/confirmBtn");
     player.Wait(1);
+    player.Tap("RewardView/confirmBtn");
+    player.WaitUntilGone("RewardView");
+    player.WaitUntilQuiet();
+  }
+  // The day's free coins, and the day's energy for coins.
+  void ShopForTheDay() {
+    player.Tap("FeaturesView/ShopBtn");
+    WaitOpened("ShopMallView");
     player.Shot("the shop");
+    const int coins = server.Coins();
+    player.Tap(std::string(kFreeCoins) + "/Button");
+    TakeTheReward();
+    player.Tap(std::string(kDailyEnergy) + "/Button");
+    WaitOpened("ConfirmBuy/currencyGreenBtn");
+    player.Tap("ConfirmBuy/currencyGreenBtn");
+    TakeTheReward();
+    EXPECT_EQ(server.Coins(), coins + kFreeCoinsGift - kDailyEnergyPrice);
+    EXPECT_EQ(player.Reads(std::string(kDailyEnergy) + "/Title"), "More energy of the day");
     player.Tap("ShopMallView/closeBtn");
     player.WaitUntilGone("ShopMallView");
   }
-  void OpenTheSettingsAndMail() {
+  void OpenTheSettings() {
     player.Tap("hud_main/yuan");
     WaitOpened("SettingToggleView/SettingToggle");
     player.Tap("SettingToggleView/SettingToggle");
     WaitOpened("SettingAllView/BtnSystem");
     player.Tap("SettingAllView/BtnSystem");
     player.WaitFor("SettingView/AccountSettingRoot");
+  }
+  // The sounds go quiet, and the game is tried in Chinese before it goes back to English. The
+  // harbour's mail, which the first restart brings, shows the language in its title.
+  void SwitchTheSettings() {
+    OpenTheSettings();
     player.Shot("the settings");
+    player.Tap("SettingView/SoundToggle");
+    player.Tap("SettingView/MusicToggle");
+    player.WaitUntilQuiet();
+    EXPECT_TRUE(Game::Audio()->IsMute(SoundGroup::Sound));
+    EXPECT_TRUE(Game::Audio()->IsMute(SoundGroup::Bgm));
+    SendAMailWithGifts();
+    ChooseTheLanguage(1);
+    EXPECT_EQ(ReadTheMail(), "邮件");
     CloseTheLoginPopups(player);
+    OpenTheSettings();
+    ChooseTheLanguage(0);
+  }
+  void ReadAndClaimTheMail() {
+    EXPECT_EQ(ReadTheMail(), "Mail");
+    ClaimTheMailsGifts();
+  }
+  // The harbour's mail, which comes with the next login.
+  void SendAMailWithGifts() {
+    server.Arrange([](sandbox::Player& farmer) {
+      auto mail = MakeRef<protos::Mail>();
+      mail->tp = kSystemMail;
+      mail->title = R"({"2":"From the harbour","1":"来自港口"})";
+      mail->content = "A little something for the farm.";
+      mail->time = farmer.Now();
+      mail->assets = sandbox::ToMessages({sandbox::Coins(kMailCoins)});
+      sandbox::SendMail(farmer, mail);
+    });
+  }
+  // The game starts again in the language chosen.
+  void ChooseTheLanguage(int row) {
+    player.Tap("SettingView/Language");
+    WaitOpened("ChooseLanguageView/SV");
+    player.Tap("ChooseLanguageView/SV/Content/*[" + std::to_string(row) + "]");
+    WaitOpened("PopupTipTwoBtn/ConfirmBtn");
+    player.Tap("PopupTipTwoBtn/ConfirmBtn");
+    player.Wait(3);
+    player.EnterIsland();
+    player.WaitUntilQuiet();
+    CloseTheLoginPopups(player);
+  }
+  // Opens the mail, where the newest one is read, and says the view's title.
+  std::string ReadTheMail() {
     player.Tap("CommonView/MailBtn");
-    player.WaitFor("MailView");
-    player.Wait(1);
+    WaitOpened("MailView/MailInfo/HasMail");
+    player.WaitUntilQuiet();
+    return player.Reads("MailView/MailPanel/Title/Text");
+  }
+  void ClaimTheMailsGifts() {
+    const int coins = server.Coins();
     player.Shot("the mail");
+    player.Tap("MailView/BtnReceive");
+    player.WaitUntilQuiet();
+    player.Wait(4);
+    EXPECT_EQ(server.Count<protos::ReceiveMail_C>(), 1);
+    EXPECT_EQ(server.Coins(), coins + kMailCoins);
+    EXPECT_FALSE(player.Sees("MailView/BtnReceive"));
     CloseTheLoginPopups(player);
   }
 };
@@ -383,13 +470,14 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   // The newbie calendar starts with the third level.
   server.Arrange([](sandbox::Player& farmer) { farmer.Part<sandbox::SignIn>().group = 1; });
   ComeBack(3, 1);
-  ClaimTheSignInDay();
+  ClaimTheSignInDay(1);
   CloseTheLoginPopups(player);
   OpenTheStepGiftFromTheHud();
   SailToWillowAndHome();
   FightTheDensBosses();
 
   ComeBack(6, 1);
+  ClaimTheSignInDay(2);
   CloseTheLoginPopups(player);
   PlayTheMergeBoard();
   SetOutOnAnExpedition();
@@ -397,8 +485,9 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   DigInTheMine();
   VisitANeighbourAndFlyHome();
   WearASkin();
-  LookInTheShop();
-  OpenTheSettingsAndMail();
+  ShopForTheDay();
+  SwitchTheSettings();
+  ReadAndClaimTheMail();
 
   // Quit, and back straight to the island days later, all is as it was left, and as the server
   // keeps it.
@@ -411,6 +500,7 @@ TEST_F(WholeRoadJourney, ANewFarmerWalksEveryRoadOfTheGameAndFindsItAllAsLeft) {
   player.WaitUntilQuiet();
   player.Shot("back again");
   ExpectAsLeft(left);
+  EXPECT_TRUE(Game::Audio()->IsMute(SoundGroup::Bgm));
   CloseTheLoginPopups(player);
   ExpectTheSameFarmAsTheServer();
   PlayTheCoveAndSailHome();

@@ -16,6 +16,7 @@
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"
+#include "tables/AgeLevelUp.h"
 #include "tables/BeachMarket.h"
 #include "tables/Blueprint.h"
 #include "tables/Build.h"
@@ -28,6 +29,7 @@
 #include "tables/Ground.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
+#include "tables/MainTask.h"
 #include "tables/Market.h"
 #include "tables/Order.h"
 #include "tables/ShipOrder.h"
@@ -167,6 +169,29 @@ const std::vector<Reference>& TableReferences() {
                }
              });
        }},
+      {"an era's tasks and level gift have rows",
+       [] {
+         return EachRow<AgeLevelUp_Data>("AgeLevelUp_Data", [](const auto& row, Gaps& gaps) {
+           for (const std::string& task : Split(row.IraTaskIds, '|')) {
+             if (task.empty()) continue;
+             if (!MainTask_Data::Get(ParseInt(task)) || !AgeLevelUp_Task::Get(ParseInt(task)))
+               gaps.push_back(Format("{0}: task {1}", row.id, task));
+           }
+           MissingAssets(row.id, CovertToMultAssets(row.LevelReward), gaps);
+         });
+       }},
+      // The HUD's gift previews the era row of the player's level: the eras go as far as levels.
+      {"each level has an era with a level gift, unless the eras end there",
+       [] {
+         const int last = AgeLevelUp_Data::All().back()->id;
+         return EachRow<AccountLevelUp_Data>(
+             "AccountLevelUp_Data", [last](const auto& row, Gaps& gaps) {
+               const auto era = AgeLevelUp_Data::Get(row.id);
+               if (!era) gaps.push_back(Format("{0}: no era", row.id));
+               if (era && era->id < last && era->LevelReward.empty())
+                 gaps.push_back(Format("{0}: no level gift", row.id));
+             });
+       }},
       {"a gift building gives and costs what has rows",
        [] {
          return EachRow<BuildingGift_MainCity>(
@@ -241,6 +266,9 @@ std::vector<Shown> ShownRows() {
   }
   for (const auto& box : ItemBox_Data::All()) {
     rows.push_back({RowName("ItemBox_Data", box->ID), {box->name}, {box->Icon}});
+  }
+  for (const auto& era : AgeLevelUp_Data::All()) {
+    rows.push_back({RowName("AgeLevelUp_Data", era->id), {era->EraName}, {era->EraIcon}});
   }
   // A building that is won is named in its tip.
   for (const auto& tile : Ground_tile::All()) {

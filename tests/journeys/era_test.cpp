@@ -5,8 +5,10 @@
 #include "protos/factory.h"
 #include "sandbox/characters.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/rules/profile.h"
 #include "tasks/era/views/era_tips.h"
 #include "tasks/era_upgrade_module.h"
+#include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/world_util.h"
@@ -22,7 +24,7 @@ constexpr int kBerry = 18021;
 class EraJourney : public Journey {
  protected:
   void OpenTheCottage() {
-    player.Tap(island::kCottage);
+    player.Tap(PictureOf(island::kCottage));
     player.WaitFor(std::string(kView) + "/UpgradeButton");
     player.Wait(0.5);
   }
@@ -139,8 +141,11 @@ TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
 
 // At the last era there is no task left nor reward to come, and no heading stands over nothing.
 TEST_F(EraJourney, AtTheLastEraTheCottageShowsNoHeadingOverAnEmptyRow) {
-  server.SetLevel(3);
   player.EnterIsland();
+  const int last = Injected<IEraUpgradeModule>()->maxLevel();
+  server.Arrange([last](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = last; });
+  player.Restart();
+  player.WaitUntilQuiet();
   OpenTheCottage();
   player.Shot("the last era");
   EXPECT_FALSE(player.Sees(std::string(kView) + "/TaskColumn"));

@@ -90,6 +90,12 @@ void Begin(Player& player, const protos::FactoryBuildingUpTime_C& request,
   reply.buildingUpdate = upgrade;
 }
 
+// The gift that the upgrade popup shows for the step comes with its end.
+void GiveTheStepsGift(Player& player, const protos::Building& building) {
+  Grant(player,
+        ParseAssets(player.Row<BuildUpdate_data>(building.cid * 10 + building.level)->reward));
+}
+
 void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
             protos::FactoryBuildingUpgrade_S& reply) {
   const std::string sid = std::to_string(request.sid);
@@ -102,6 +108,7 @@ void Finish(Player& player, const protos::FactoryBuildingUpgrade_C& request,
   Require(price == 0 || request.IsPay, kBadRequest, "not finished yet");
   if (price > 0) Pay(player, Assets{Diamonds(price)});
   upgrades.erase(found);
+  GiveTheStepsGift(player, *building);
   ++building->level;
   ReportBuilding(player, building);
   player.Raise(BuildingUpgraded{building});

@@ -3,6 +3,7 @@
 #include "buildings/building_event.h"
 #include "buildings/building_utils.h"
 #include "buildings/upgrade/building_updata_data_module.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/assets/asset.h"
 #include "engine/assets/sprite.h"
@@ -10,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
+#include "player/item_data_module.h"
 #include "protos/factory.h"
 #include "protos/item.h"
 #include "sandbox/rules/assets.h"
@@ -26,6 +28,7 @@ constexpr int kDairy = 809101;
 constexpr int kPlank = 1503;
 constexpr int kNail = 1504;
 constexpr int kHinge = 1505;
+constexpr int kSkinCoin = 43040006;
 constexpr int kUpgradeSeconds = 300;
 constexpr char kTag[] = "BuildingUpdateTag";
 constexpr char kRows[] = "BuildUp/ItemsContent";
@@ -234,6 +237,22 @@ TEST_F(InstantUpgradeJourney,
   EXPECT_EQ(server.Count<protos::FactoryBuildingUpgrade_C>(), kAsked + 1);
   EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
   EXPECT_FALSE(player.Sees(kTag));
+}
+
+// The popup's gift of the first step, skin coins and coins, comes once the upgrade is done.
+TEST_F(InstantUpgradeJourney, TheStepsGiftComesWithTheUpgrade) {
+  HandInEveryMaterial();
+  EXPECT_EQ(player.Reads("BuildUp/JiangliRewardText1"), "5");
+  const int coins = server.Coins();
+  player.Tap("BuildUp/BtnNoCostOrCostEoughUpLevel");
+  player.WaitUntilGone("BuildUp");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.BuildingLevel(kWarehouse), 2);
+  EXPECT_EQ(server.Stock(kSkinCoin), 5);
+  EXPECT_EQ(server.Coins(), coins + 100);
+  EXPECT_EQ(Game::DataItem()->getItemNumById(kSkinCoin), 5);
+  player.Wait(4);
+  EXPECT_EQ(player.Reads("hud_main/CoText"), std::to_string(server.Coins()));
 }
 
 // The server has finished the upgrade, yet answers that it has nothing to finish, as to a finish

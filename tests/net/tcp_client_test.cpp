@@ -34,8 +34,8 @@ class PushChannel : public testing::Test {
   PushChannel() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof(address);
-    bind(listening, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+    EXPECT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
     port = ntohs(address.sin_port);
     client.addListener(diary.get());
     client.registerGCMessage<SystemMessage>(7);
@@ -48,7 +48,7 @@ class PushChannel : public testing::Test {
   }
 
   void Connect() {
-    listen(listening, 1);
+    ASSERT_EQ(listen(listening, 1), 0);
     client.connect("127.0.0.1", port);
     peer = accept(listening, nullptr, nullptr);
     RunUntilLines(1);

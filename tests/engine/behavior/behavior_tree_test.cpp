@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,7 +72,8 @@ class BehaviorTreeTest : public testing::Test {
   void Load(std::string_view xml) { tree->SetSource(BehaviorSource::Parse(xml, "Test/Tree")); }
 
   void Play(float seconds) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 20 + 0.5f); ++frame) runtime.Step(0.05f);
+    const long frames = std::lround(seconds * 20);
+    for (long frame = 0; frame < frames; ++frame) runtime.Step(0.05f);
   }
 
   Runtime runtime;

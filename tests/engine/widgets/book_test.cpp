@@ -22,7 +22,6 @@ class BookTest : public WidgetTest {
     book->onTurnComplete.Add({kNoOwner, [this] { ++completed; }});
     book->onTurnFallBack.Add({kNoOwner, [this] { ++fellBack; }});
   }
-  void Wait(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
   bool Shows(const char* paper) const { return root->FindDeep(paper)->ActiveInTree(); }
 
   Handle<Node> root;

@@ -16,7 +16,6 @@ class ShineTest : public WidgetTest {
       </Node>)");
     shine = root->FindDeep<Shine>("Shine");
   }
-  void Wait(float seconds) { runtime.StepFrames(static_cast<int>(seconds * 60 + 0.5f)); }
 
   Handle<Node> root;
   Handle<Shine> shine;

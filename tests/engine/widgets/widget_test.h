@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/template.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
@@ -42,6 +44,8 @@ class WidgetTest : public testing::Test {
     runtime.StepFrames(2);
   }
   void Tap(Handle<Node> node) { TapAt(ScreenRect(node).center()); }
+  // The frames nearest to that long at sixty a second.
+  void Wait(float seconds) { runtime.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
 
   // Moves by `travel` screen pixels in ten frames, and holds still before lifting if asked.
   void Drag(Handle<Node> node, Vec2 travel, int holdFrames = 0) {

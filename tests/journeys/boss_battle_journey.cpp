@@ -119,6 +119,32 @@ TEST_F(BossBattleJourney, TheDensThreeBossesFallInOneRunAndTheDenOpensOnceHome) 
   player.Shot("the bog's tag");
 }
 
+// The experience that the cleared den brings climbs on the bar as it lands, once: the bar does not
+// first take it from the profile and then count it again.
+TEST_F(BossBattleJourney, TheClearedDensExperienceIsCountedOnceOnTheBar) {
+  // Past the first levels, so that the den's experience takes no level up.
+  server.SetLevel(30);
+  player.EnterIsland();
+  // The figure reads the experience so far, then the level's threshold: "79829/89828".
+  const auto shownExperience = [this] { return std::stoi(player.Reads("hud_main/Exp_Text")); };
+  const int before = shownExperience();
+  StartAtTheDen();
+  player.WaitUntil("the den is won", [this] { return player.Sees("WinView"); }, 300);
+  player.Tap("WinView/GoNext");
+  player.WaitFor("RewardView");
+  player.Tap("RewardView/confirmBtn");
+  player.WaitUntil("the den opens", [&] { return server.Count<protos::BuildingUnLock_C>() == 1; });
+  const int gained = server.Profile()->exp;
+  ASSERT_GT(gained, 0);
+  int highest = 0;
+  for (int step = 0; step < 100; ++step) {
+    player.Wait(0.1);
+    highest = std::max(highest, shownExperience());
+  }
+  EXPECT_EQ(highest, before + gained);
+  EXPECT_EQ(shownExperience(), before + gained);
+}
+
 // The last fight's attack may begin while the one before it still plays, when that one lets the
 // next go early: the result then waits for the last attack to play out, with the fighters where
 // the report leaves them.

@@ -121,13 +121,18 @@ void hud_main::ScheduleLevelFix() {
               false);
 }
 
-// The table walk may run ahead of the profile; the profile has the last word.
+// The table walk may run ahead of the profile; the profile has the last word, less the experience
+// still flying to the bar, which adds itself as it lands. A flight that takes the level up is the
+// level-up's to show.
 void hud_main::FixLevel() {
   const auto user = Self();
   if (!user || !gameobject) return;
   SetLevel(user->ExpLevel);
+  const int inFlight = Flying(CurrencyType::Ex);
+  const int flying = inFlight <= user->Exp ? inFlight : 0;
+  const int total = user->GetSumExp() - flying;
   const int threshold = user->ExpLevel < 1 ? 0 : GetMaxExpSumValue(user->ExpLevel);
-  const float fraction = threshold > 0 ? static_cast<float>(user->GetSumExp()) / threshold : 0;
+  const float fraction = threshold > 0 ? static_cast<float>(total) / threshold : 0;
   if (expImage) expImage->SetFillAmount(fraction);
   if (_satisfactionNameText) {
     _satisfactionNameText->SetText(std::to_string(std::min(static_cast<int>(fraction * 100), 100)) +
@@ -135,8 +140,7 @@ void hud_main::FixLevel() {
   }
   // Kept within the level, as the next update and the snapshot give it back to the table walk,
   // which would otherwise climb levels with the experience of those below.
-  _expValue = user->Exp;
-  const int total = user->GetSumExp();
+  _expValue = user->Exp - flying;
   // The figure follows the bar, or it would still read the level before.
   const bool atTop = _levelValue >= _levelMaxValue && total >= threshold;
   if (_exp) _exp->SetText(atTop ? "MAX" : Format("{0}/{1}", total, threshold));

@@ -140,6 +140,8 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void AddToShown(CurrencyType type, int amount);
   // A counter that jumped to a balance: its shown value follows, less the gains still flying to it.
   void TakeBalance(CurrencyType type, int balance);
+  // What the drops still on their way to the bar bring of the currency.
+  static int Flying(CurrencyType type);
   void CheckDirectionGift();
   void ScheduleResync();
   void Resync();

@@ -146,14 +146,18 @@ void hud_main::AddToShown(CurrencyType type, int amount) {
   }
 }
 
-// Left behind, a shown value would let the next decrease take the counter below the balance, to
-// climb back at the next re-sync.
-void hud_main::TakeBalance(CurrencyType type, int balance) {
+int hud_main::Flying(CurrencyType type) {
   int flying = 0;
   for (const auto& [id, drop] : S_CACHE_DROP_CURRENCIES()) {
     if (drop.first == type) flying += drop.second;
   }
-  const int shown = balance - flying;
+  return flying;
+}
+
+// Left behind, a shown value would let the next decrease take the counter below the balance, to
+// climb back at the next re-sync.
+void hud_main::TakeBalance(CurrencyType type, int balance) {
+  const int shown = balance - Flying(type);
   if (type == CurrencyType::Co) _coValue = shown;
   if (type == CurrencyType::Di) _diValue = shown;
   if (type == CurrencyType::Vi) _enValue = shown;

@@ -147,6 +147,7 @@ TEST_F(EraJourney, AtTheLastEraTheCottageShowsNoHeadingOverAnEmptyRow) {
   player.Restart();
   player.WaitUntilQuiet();
   OpenTheCottage();
+  player.Wait(2);
   player.Shot("the last era");
   EXPECT_FALSE(player.Sees(std::string(kView) + "/TaskColumn"));
   EXPECT_FALSE(player.Sees(std::string(kView) + "/RewardTitle"));

@@ -30,6 +30,28 @@ class FishingRodJourney : public fishing_cove::CoveJourney {
   bool RingInPerfectBand() { return fishing_cove::RingInPerfectBand(player); }
 };
 
+// The fish book counts the fish held of the one chosen; before the first catch it names none.
+TEST_F(FishingRodJourney, TheFishBookCountsTheHeldFishOfTheOneChosenOnly) {
+  player.Tap("FishingView/CollectBtn");
+  player.WaitFor("FishingAtlasView/noFishTip");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("FishingAtlasView/nameText"), "???");
+  EXPECT_FALSE(player.SeesText("Held"));
+  player.Back();
+  player.WaitUntilGone("FishingAtlasView");
+
+  fishing_cove::LandAFish(player);
+  player.WaitUntilQuiet();
+  player.Back();
+  player.WaitUntilGone("FishingResultOneView");
+  player.WaitUntilQuiet();
+  player.Tap("FishingView/CollectBtn");
+  player.WaitFor("FishingAtlasView/AtlasGrid/*[0]");
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.SeesText("Held"));
+  EXPECT_EQ(player.Reads("FishingAtlasView/countText"), "1");
+}
+
 TEST_F(FishingRodJourney, PerfectTapsOnTheRingLandTheFishThatTheServerGrants) {
   player.Shot("rod at rest");
   // A quick second tap while the cast is on its way sends nothing more.

@@ -141,6 +141,7 @@ void FishingAtlasView::SetRightInfo(int fishId) {
   Find<Toggle>("achievementToggle")->SetOnSilently(true);
   SetContent(Find<Text>("nameText"), UIUtil::GetTitleWithId(fishId));
   SetContent(Find<Text>("countText"), Game::DataItem()->getItemNumById(fishId));
+  SelfSetActive(Find("heldText"), true);
   SelfSetActive(Find("noFishTip"), false);
   Fishing()->CheckFishAchevement(fishId, {this, &FishingAtlasView::ShowAchevementPoint});
 }
@@ -152,6 +153,8 @@ void FishingAtlasView::SetNoneRightInfo() {
   SelfSetActive(Find("redPoint"), false);
   SelfSetActive(Find("noFishTip"), true);
   SetContent(Find<Text>("nameText"), "???");
+  // With no fish chosen there is no count for the word to name.
+  SelfSetActive(Find("heldText"), false);
   SetContent(Find<Text>("countText"), "");
 }
 

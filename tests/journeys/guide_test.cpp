@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include "activities/activity_info.h"
+#include "buildings/building_model.h"
+#include "buildings/building_utils.h"
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
@@ -432,6 +434,30 @@ TEST_F(FirstGuideJourney, TheSeedsOpenedAgainAfterTheReapGiveWayToTheOrderButton
   SowAndSweepEveryPlot();
   ASSERT_EQ(CurrentStep(), 1009);
   QuickClick(GuidedPlot());
+  ReachTheOrderArrow();
+  EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
+  player.Tap("FeaturesView/OrderBtn");
+  player.WaitFor("OrderView/CompletedBtn");
+}
+
+// The sickle, opened over the guided plot while its hole waits, as the game may after a restart in
+// the lesson, reaps the field before the hole is tapped: the seeds that the empty plot then offers
+// must not stay over the HUD, now that the sickle's lesson is passed by.
+TEST_F(FirstGuideJourney, TheSeedsOfAFieldReapedBeforeItsLessonGiveWayToTheOrderButton) {
+  MeetTheSeeds();
+  player.Drag(kSeed, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  WaitForStep(1008);
+  player.WaitFor("WorkNodeView_HoleMask2/Mask/Image");
+  const Vec2i plot = GuidedPlot();
+  OpenView("dialog_farm_reap", BuildingUtils::GetBuildingModelByCellpos({plot.x, plot.y, 0})->sid);
+  player.WaitFor("dialog_farm_reap");
+  player.Wait(1);
+  player.Drag(kSickle, {kPlotA, kPlotB, kPlotC, kPlotD, kPlotE, kPlotF});
+  player.WaitUntilGone("dialog_farm_reap");
+  player.WaitUntilQuiet();
+  ASSERT_EQ(CurrentStep(), 1008);
+  player.WaitFor("WorkNodeView_HoleMask2/Mask/Image");
+  player.Tap(plot);
   ReachTheOrderArrow();
   EXPECT_FALSE(player.Sees("DialogFarmCropsPlant"));
   player.Tap("FeaturesView/OrderBtn");

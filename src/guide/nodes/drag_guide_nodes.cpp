@@ -34,6 +34,11 @@ constexpr char kMergeHandView[] = "WorkNodeView_ArrowGuide_MergeGame";
 
 void CloseArrow() { WorkNode_Action_UI2::CloseViewUGUI(ArrowHelper::kViewKey); }
 
+void CloseCropDialogs() {
+  UI::CloseViewUGUI(WorkNode_Action_BuildDragGuide2::UI_FarmPlantView);
+  UI::CloseViewUGUI(WorkNode_Action_BuildDragGuide2::UI_FarmReapView);
+}
+
 bool Counted(std::vector<int>& list, int slot) {
   if (std::ranges::find(list, slot) != list.end()) return true;
   list.push_back(slot);
@@ -162,12 +167,17 @@ WorkFlowStatus WorkNode_Action_BuildDragGuide2::OnUpdate() {
   } else {
     // A tap on a plot while the finished lesson waits out its pause opens the other dialog: a
     // reaped plot offers its seeds. Neither may stay over what the next step points at.
-    UI::CloseViewUGUI(UI_FarmPlantView);
-    UI::CloseViewUGUI(UI_FarmReapView);
+    CloseCropDialogs();
   }
   if (mStatus != WorkFlowStatus::Success || !isWaitTime) return mStatus;
   mWait_DurationCount += engine::Clock::DeltaTime();
   return mWait_DurationCount > mWait_Duration ? WorkFlowStatus::Success : WorkFlowStatus::Running;
+}
+
+bool WorkNode_Action_BuildDragGuide2::OnJumpNode() {
+  if (!IsCanJumpNode()) return false;
+  CloseCropDialogs();
+  return true;
 }
 
 void WorkNode_Action_BuildDragGuide2::ResetEvent() {

@@ -21,6 +21,9 @@ class WorkNode_Action_BuildDragGuide2 final : public WorkNode_Action_WorldMap2 {
   void OnStart() override;
   WorkFlowStatus OnUpdate() override;
   void handleEvent(const EventObject& event) override;
+  // A lesson passed over, its field already sown or reaped, leaves neither crop dialog open: the
+  // tap on the plot that the last hole showed may have opened one over what the next step shows.
+  bool OnJumpNode() override;
 
   void DragToGameObject(Vec3i cell);
   // Every plot has a crop, else the first one without.

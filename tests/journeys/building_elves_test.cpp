@@ -7,6 +7,8 @@
 namespace thornvale {
 namespace {
 
+constexpr int kElvesAskForHelp = 4;  // The level at which the elves call at the factories.
+
 class BuildingElvesJourney : public Journey {
  protected:
   bool MillerSpeaks() {
@@ -67,6 +69,22 @@ TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
       EXPECT_FALSE(ScreenRect(bubbles[i]).Overlaps(ScreenRect(bubbles[j])));
   }
   for (const int other : others) Injected<IEntityService>()->HideEntity(other);
+}
+
+// An elf calls for help at the mill, its "…" over the miller's head and drawn over speech: the
+// miller's words stand clear of it, and the call stays where it was, to be tapped.
+TEST_F(BuildingElvesJourney, TheMillersWordsStandClearOfAnElfsCallForHelp) {
+  server.SetLevel(kElvesAskForHelp);
+  player.EnterIsland();
+  player.WaitFor("HintObj");
+  const Rect call = ScreenRect(player.Find("HintObj"));
+  player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
+  player.Wait(0.5);
+  player.Shot("the miller speaks under a call for help");
+  EXPECT_FALSE(ScreenRect(player.Find("FarmElfTalkTag(Clone)")).Overlaps(call));
+  EXPECT_EQ(ScreenRect(player.Find("HintObj")).y, call.y);
+  player.Tap("HintObj");
+  player.WaitFor("ContentTxt");
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ float TopBarEdge() {
 
 bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
 
+// A bubble's root may be a bare point, with the parts that show below it.
+void AddShownParts(const Handle<Node>& bubble, std::vector<Rect>& parts) {
+  if (!bubble->ActiveInTree()) return;
+  if (const Rect own = bubble->WorldRect(); own.width > 0 && own.height > 0)
+    return parts.push_back(own);
+  for (const Handle<Node>& part : bubble->Children()) AddShownParts(part, parts);
+}
+
+// The bubbles and tags over the buildings, such as an elf's call for help over the mill: their
+// layer is drawn over speech.
+std::vector<Rect> BubblesOverBuildings() {
+  std::vector<Rect> parts;
+  const Handle<Node> layer = Game::UI()->PendNode();
+  if (!layer || !layer->ActiveInTree()) return parts;
+  for (const Handle<Node>& bubble : layer->Children()) AddShownParts(bubble, parts);
+  return parts;
+}
+
 }  // namespace
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
@@ -80,7 +98,7 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
   ShownBubbles().emplace_back(this);
-  StandAboveEarlierBubbles();
+  StandClearOfBubbles();
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
@@ -92,29 +110,41 @@ void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
 
 void FarmElfTalkTagLogic::LateUpdate() {
   ViewBindEntityLogic::LateUpdate();
-  StandAboveEarlierBubbles();
+  StandClearOfBubbles();
 }
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead.
-void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
+void FarmElfTalkTagLogic::StandClearOfBubbles() {
   const Handle<Node> node = GetNode();
   const Vec3 own = node->Position();
-  StepClearOfEarlierBubbles(true);
+  StepClearOfBubbles(true);
   if (BelowTheTopBar(node)) return;
   node->SetPosition(own);
-  StepClearOfEarlierBubbles(false);
+  StepClearOfBubbles(false);
 }
 
-void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {
-  const Handle<Node> node = GetNode();
+std::vector<Rect> FarmElfTalkTagLogic::RectsToKeepClearOf() const {
+  std::vector<Rect> rects = BubblesOverBuildings();
   for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
-    if (earlier.get() == this) return;
-    if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
-    const Rect theirs = earlier->GetNode()->WorldRect();
+    if (earlier.get() == this) break;
+    if (earlier && earlier->GetNode()->ActiveInTree())
+      rects.push_back(earlier->GetNode()->WorldRect());
+  }
+  return rects;
+}
+
+// A step past one may land on another, so it goes on until it meets none: at most once past each,
+// as it only moves one way.
+void FarmElfTalkTagLogic::StepClearOfBubbles(bool up) {
+  const Handle<Node> node = GetNode();
+  const std::vector<Rect> others = RectsToKeepClearOf();
+  for (size_t step = 0; step < others.size(); ++step) {
     const Rect mine = node->WorldRect();
-    if (!mine.Overlaps(theirs)) continue;
-    const float step = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
-    node->SetPosition(node->Position() + Vec3(0, step, 0));
+    const auto met =
+        std::ranges::find_if(others, [&mine](const Rect& r) { return mine.Overlaps(r); });
+    if (met == others.end()) return;
+    const float by = up ? met->max().y - mine.y : met->y - mine.max().y;
+    node->SetPosition(node->Position() + Vec3(0, by, 0));
   }
 }
 

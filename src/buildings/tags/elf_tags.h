@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "buildings/tags/tag_shortcuts.h"
 
 namespace thornvale {
@@ -31,8 +33,9 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 };
 
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
-// elf passing the mill, would say their lines over each other: a bubble stands on top of those
-// shown before it, or hangs below them where the top bar would hide it.
+// elf passing the mill, would say their lines over each other, and the bubbles over the buildings,
+// drawn over speech, would cover them: a bubble stands on top of those, or hangs below them where
+// the top bar would hide it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
@@ -41,8 +44,9 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   Vec3 GetOffset() override;
 
  private:
-  void StandAboveEarlierBubbles();
-  void StepClearOfEarlierBubbles(bool up);
+  void StandClearOfBubbles();
+  std::vector<Rect> RectsToKeepClearOf() const;
+  void StepClearOfBubbles(bool up);
 };
 
 }  // namespace thornvale

@@ -5,6 +5,7 @@
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_item_model.h"
@@ -19,6 +20,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/merge_board.h"
+#include "tests/support/screen_search.h"
 
 namespace thornvale {
 namespace {
@@ -30,6 +32,9 @@ constexpr int kTulip = 4308103;
 constexpr int kShell = 4308201;
 constexpr int kClear = 43015001;
 constexpr int kSwap = 43015002;
+constexpr char kRewardButton[] = "MergeGameMainView/ShowRewardBtn";
+constexpr char kRewardArrow[] = "MergeGameMainView/ShowRewardBtn/Icon";
+constexpr char kRewardList[] = "MergeGameMainView/RewardView";
 
 class MergeBoardJourney : public Journey {
  protected:
@@ -122,6 +127,36 @@ TEST_F(MergeBoardJourney, ThreeEqualPiecesMergeAndTheChainResolvesOnTheDroppedCe
   EXPECT_EQ(Board()->GetModels().size(), 1u);
   EXPECT_EQ(Board()->NextItem()->ID, next);
   EXPECT_EQ(player.Reads("MergeGameMainView/StepCountTxt"), "19/20");
+}
+
+// Which way across the screen the reward bar's arrow points: -1, 1, or 0 if it points neither way.
+float RewardArrowPointsX(JourneyPlayer& player) {
+  const Handle<Node> arrow = player.Find(kRewardArrow);
+  const std::string& glyph = arrow->Get<Image>()->sprite->name;
+  const float own = glyph == "left" ? -1.0f : glyph == "right" ? 1.0f : 0.0f;
+  const float across = arrow->LocalToWorld({own, 0, 0}).x - arrow->LocalToWorld({}).x;
+  return static_cast<float>((across > 0) - (across < 0));
+}
+
+float CentreX(JourneyPlayer& player, const char* path) {
+  return screen_search::ScreenCentre(player.Find(path)).x;
+}
+
+TEST_F(MergeBoardJourney, TheRewardBarsArrowPointsTheWayTheBarSlidesAndStaysBesideIt) {
+  ArrangeGame({}, 20);
+  EnterTheBoard();
+  const float gap = CentreX(player, kRewardList) - CentreX(player, kRewardButton);
+  for (const char* shot : {"rewards-slid", "rewards-back"}) {
+    const float points = RewardArrowPointsX(player);
+    const float from = CentreX(player, kRewardButton);
+    player.Tap(kRewardButton);
+    player.Wait(1);
+    player.Shot(shot);
+    const float moved = CentreX(player, kRewardButton) - from;
+    EXPECT_NE(points, 0) << shot;
+    EXPECT_GT(moved * points, 0) << shot;
+    EXPECT_NEAR(CentreX(player, kRewardList) - CentreX(player, kRewardButton), gap, 1) << shot;
+  }
 }
 
 TEST_F(MergeBoardJourney, OneOfferOfStepsAGameThenTheEndPaysTheBoardOnceAndGoesHome) {

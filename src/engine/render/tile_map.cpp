@@ -183,10 +183,27 @@ void TileMap::Paint(Painter& painter) {
 
   for (int row = last.y; row >= first.y; --row) {
     // A cell's row and column are both even or both odd.
-    for (int column = first.x + ((first.x ^ row) & 1); column <= last.x; column += 2) {
+    for (int column = first.x + ((first.x ^ row) & 1); column <= last.x;) {
       const Vec2i at((row + column) / 2, (row - column) / 2);
-      if (const Cell* cell = CellAt(at)) PaintCell(painter, at, *cell, cellSize);
+      const int cells = std::min(CellsLeftInChunk(at), (last.x - column) / 2 + 1);
+      if (const auto chunk = _chunks.find(ChunkOf(at)); chunk != _chunks.end()) {
+        PaintRun(painter, *chunk->second, at, cells, cellSize);
+      }
+      column += 2 * cells;
     }
+  }
+}
+
+// Along a row of the screen a cell's x grows by one and its y falls by one, so a row crosses a
+// chunk in a run of cells, which one look-up finds, and an empty chunk costs that alone.
+int TileMap::CellsLeftInChunk(Vec2i at) {
+  return std::min(kChunkSide - (at.x & (kChunkSide - 1)), (at.y & (kChunkSide - 1)) + 1);
+}
+
+void TileMap::PaintRun(Painter& painter, const Chunk& chunk, Vec2i at, int cells,
+                       Vec2 cellSize) const {
+  for (int i = 0; i < cells; ++i, ++at.x, --at.y) {
+    if (const Cell& cell = chunk[PlaceOf(at)]; cell.tile) PaintCell(painter, at, cell, cellSize);
   }
 }
 

@@ -80,6 +80,8 @@ class TileMap : public Renderer {
   void Widen(Vec2i at, const Cell& cell);
   void Refresh(Vec2i at);
   void PlaceObject(Vec2i at, Handle<Node> original);
+  static int CellsLeftInChunk(Vec2i at);
+  void PaintRun(Painter& painter, const Chunk& chunk, Vec2i at, int cells, Vec2 cellSize) const;
   void PaintCell(Painter& painter, Vec2i at, const Cell& cell, Vec2 cellSize) const;
 
   std::unordered_map<Vec2i, std::unique_ptr<Chunk>> _chunks;

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/render/render_index.h"
 
 namespace engine {
@@ -30,17 +32,18 @@ void Renderer::Enrol() {
   RenderIndex::Get().Add(*this);
 }
 
-std::vector<DrawOrder> Renderer::DrawOrders() const {
+void Renderer::AddDrawOrders(std::vector<DrawOrder>& keys) const {
+  const size_t first = keys.size();
   const Node* node = GetNode().get();
-  std::vector<DrawOrder> keys{
-      {SortingLayerRank(sortingLayer), sortingOrder, -node->Position().z, _sequence}};
+  keys.push_back({SortingLayerRank(sortingLayer), sortingOrder, -node->Position().z, _sequence});
   for (; node; node = node->RawParent()) {
     const Handle<SortGroup> group = node->Get<SortGroup>();
     if (!group || !group->Enabled()) continue;
-    keys.insert(keys.begin(), {SortingLayerRank(group->sortingLayer), group->sortingOrder,
-                               -node->Position().z, group->_sequence});
+    keys.push_back({SortingLayerRank(group->sortingLayer), group->sortingOrder, -node->Position().z,
+                    group->_sequence});
   }
-  return keys;
+  // They were found from the renderer outwards.
+  std::reverse(keys.begin() + static_cast<std::ptrdiff_t>(first), keys.end());
 }
 
 void Renderer::BoundsChanged() {

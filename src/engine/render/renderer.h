@@ -49,9 +49,9 @@ class Renderer : public Component {
   // The box around what Paint draws, in the node's space. Without one it is never culled.
   virtual std::optional<Rect> LocalBounds() const { return std::nullopt; }
   Rect WorldBounds() const;
-  // The keys of its sort groups, outermost first, then its own. Of two renderers, the one with the
-  // greater list is drawn on top.
-  std::vector<DrawOrder> DrawOrders() const;
+  // Adds the keys of its sort groups, outermost first, then its own. Of two renderers, the one with
+  // the greater list is drawn on top.
+  void AddDrawOrders(std::vector<DrawOrder>& keys) const;
   // Whether a camera saw it in the last frame.
   bool IsVisible() const { return _visible; }
   // Gives it a copy of its material, so that changes touch no other renderer.

@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawing.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/assets/component_registry.h"
 #include "engine/base/log.h"
@@ -45,6 +46,35 @@ Affine ToTarget(const Camera& camera, const DrawList& list, const Renderer& rend
   return camera.orthographic ? flat : ToTarget(camera, list, DistanceOf(camera, renderer));
 }
 
+// What the camera shows of the view, back to front. The keys of all lie in one list, so that
+// sorting makes no list of its own for each.
+std::vector<Renderer*> InDrawingOrder(const Camera& camera, const Rect& view) {
+  struct Keyed {
+    size_t first;
+    size_t count;
+    Renderer* renderer;
+  };
+  const std::vector<Renderer*> inView = RenderIndex::Get().InView(view, camera.cullingMask);
+  std::vector<DrawOrder> keys;
+  keys.reserve(inView.size());
+  std::vector<Keyed> sorted;
+  sorted.reserve(inView.size());
+  for (Renderer* renderer : inView) {
+    if (!camera.Reaches(DistanceOf(camera, *renderer)) || !renderer->IsShownBy(camera)) continue;
+    const size_t first = keys.size();
+    renderer->AddDrawOrders(keys);
+    sorted.push_back({first, keys.size() - first, renderer});
+  }
+  const auto keysOf = [&](const Keyed& it) { return std::span(keys).subspan(it.first, it.count); };
+  std::ranges::sort(sorted, [&](const Keyed& a, const Keyed& b) {
+    return std::ranges::lexicographical_compare(keysOf(a), keysOf(b));
+  });
+  std::vector<Renderer*> ordered;
+  ordered.reserve(sorted.size());
+  for (const Keyed& it : sorted) ordered.push_back(it.renderer);
+  return ordered;
+}
+
 void PaintView(const Camera& camera, DrawList& list) {
   if (list.width <= 0 || list.height <= 0 || !(camera.HalfHeightAt(camera.farClipPlane) > 0)) {
     return;
@@ -56,14 +86,7 @@ void PaintView(const Camera& camera, DrawList& list) {
     list.placedFrom.push_back(list.points.size());
   }
 
-  std::vector<std::pair<std::vector<DrawOrder>, Renderer*>> sorted;
-  for (Renderer* renderer : RenderIndex::Get().InView(view, camera.cullingMask)) {
-    if (!camera.Reaches(DistanceOf(camera, *renderer)) || !renderer->IsShownBy(camera)) continue;
-    sorted.emplace_back(renderer->DrawOrders(), renderer);
-  }
-  std::ranges::sort(sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
-
-  for (const auto& [keys, renderer] : sorted) {
+  for (Renderer* renderer : InDrawingOrder(camera, view)) {
     Guarded("painting", [&] {
       Painter painter(list, ToTarget(camera, list, *renderer, flat));
       painter.SetTransform(renderer->GetNode()->WorldTransform());

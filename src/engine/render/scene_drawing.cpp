@@ -5,6 +5,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/base/log.h"
+#include "engine/base/run_local.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/painter.h"
@@ -96,6 +97,13 @@ void PaintView(const Camera& camera, DrawList& list) {
   }
 }
 
+// How many points the last frame's list of the screen had. The next is about as long, so it is
+// made that long at once: growing it step by step would copy it again and again, through fresh
+// memory that pushes what the rest of the frame reads out of the cache.
+RunLocal<size_t> lastScreenPoints;
+
+size_t ExpectedScreenPoints() { return *lastScreenPoints + *lastScreenPoints / 8; }
+
 void RedrawTarget(const Camera& camera) {
   Texture& target = *camera.target;
   DrawList list = DrawCamera(camera, target.Width(), target.Height());
@@ -115,12 +123,14 @@ DrawList DrawCamera(const Camera& camera, int width, int height) {
 
 DrawList DrawScreen(int width, int height) {
   DrawList list{.width = width, .height = height, .background = ToPixel(kBlack)};
+  list.points.reserve(ExpectedScreenPoints());
   bool isFirst = true;
   for (const Handle<Camera>& camera : Camera::All()) {
     if (camera->target) continue;
     if (std::exchange(isFirst, false)) list.background = ToPixel(camera->background.WithAlpha(1));
     PaintView(*camera, list);
   }
+  *lastScreenPoints = list.points.size();
   return list;
 }
 

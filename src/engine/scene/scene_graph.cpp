@@ -228,20 +228,19 @@ void SceneGraph::StartWaiting() {
 
 void SceneGraph::Run(Tick tick) {
   StartWaiting();
-  if (tick == kStart) return;
-  const std::vector<Listed>& list = _lists[tick];
+  if (tick == kUpdate) RunEach<&Component::Update>(_lists[kUpdate], "Update");
+  if (tick == kLateUpdate) RunEach<&Component::LateUpdate>(_lists[kLateUpdate], "LateUpdate");
+  if (tick == kFixedUpdate) RunEach<&Component::FixedUpdate>(_lists[kFixedUpdate], "FixedUpdate");
+}
+
+// One loop for each call, so that a step of thousands of figures asks which call it makes once.
+template <void (Component::*kCall)()>
+void SceneGraph::RunEach(const std::vector<Listed>& list, const char* what) {
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     PrefetchAhead(list, i, count);
     Component& component = *list[i].component;
     const bool started = component._idleIn & Bit(kStart);
-    if (!component._running || !started) continue;
-    if (tick == kUpdate) {
-      CallGuarded(component, "Update", [&] { component.Update(); });
-    } else if (tick == kLateUpdate) {
-      CallGuarded(component, "LateUpdate", [&] { component.LateUpdate(); });
-    } else {
-      CallGuarded(component, "FixedUpdate", [&] { component.FixedUpdate(); });
-    }
+    if (component._running && started) CallGuarded(component, what, [&] { (component.*kCall)(); });
   }
 }
 

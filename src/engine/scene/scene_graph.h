@@ -80,6 +80,8 @@ class SceneGraph {
   };
 
   static void PrefetchAhead(const std::vector<Listed>& list, size_t i, size_t count);
+  template <void (Component::*kCall)()>
+  static void RunEach(const std::vector<Listed>& list, const char* what);
   void PruneLists();
   void Farewell(Component& component);
   void Bury(Node& node);

@@ -241,6 +241,22 @@ TEST_F(RenderTest, ATileMapPaintsJustTheCellsInView) {
   EXPECT_LT(DrawScreen(100, 100).points.size(), 600u * 6);
 }
 
+// A row of the screen crosses chunks that hold tiles and chunks that hold none.
+TEST_F(RenderTest, ATileMapPaintsEachFilledCellOnceBesideEmptyChunks) {
+  const auto map = SpawnXml("<TileMap/>")->Get<TileMap>();
+  const Ref<TileAsset> tile = LoadAsset<TileAsset>("Test/box");
+  size_t filled = 0;
+  for (int x = -24; x < 24; ++x) {
+    for (int y = -24; y < 24; ++y) {
+      if (((x >> 4) + (y >> 4)) % 2 != 0) continue;
+      map->SetTile({x, y, 0}, tile);
+      ++filled;
+    }
+  }
+  camera->orthographicSize = 40;
+  EXPECT_EQ(DrawScreen(100, 100).points.size(), filled * 6);
+}
+
 // A tiled sprite repeats at its own size across the draw size and cuts the last tile short.
 TEST_F(RenderTest, ATiledSpriteRepeatsAndCutsItsLastTile) {
   Content::AddFile("Test/halves.svg", R"(<svg width="100" height="100">

@@ -71,20 +71,29 @@ TEST_F(BuildingElvesJourney, LinesStackedAtTheMillStayBelowTheTopBar) {
   for (const int other : others) Injected<IEntityService>()->HideEntity(other);
 }
 
-// An elf calls for help at the mill, its "…" over the miller's head and drawn over speech: the
-// miller's words stand clear of it, and the call stays where it was, to be tapped.
-TEST_F(BuildingElvesJourney, TheMillersWordsStandClearOfAnElfsCallForHelp) {
+// An elf calls for help at the mill, its "…" over the miller's head and drawn over speech: it
+// steps back while the miller speaks, and is there to be tapped again once he is done.
+TEST_F(BuildingElvesJourney, AnElfsCallForHelpAtTheMillMakesWayForTheMillersWords) {
   server.SetLevel(kElvesAskForHelp);
   player.EnterIsland();
   player.WaitFor("HintObj");
-  const Rect call = ScreenRect(player.Find("HintObj"));
   player.WaitUntil("a line", [&] { return MillerSpeaks(); }, 20);
   player.Wait(0.5);
   player.Shot("the miller speaks under a call for help");
-  EXPECT_FALSE(ScreenRect(player.Find("FarmElfTalkTag(Clone)")).Overlaps(call));
-  EXPECT_EQ(ScreenRect(player.Find("HintObj")).y, call.y);
+  ASSERT_TRUE(ScreenRect(player.Find("FarmElfTalkTag(Clone)"))
+                  .Overlaps(ScreenRect(player.Find("HintObj"))));
+  EXPECT_FALSE(player.Sees("HintObj"));
+  player.WaitUntil("his line's end", [&] { return !MillerSpeaks(); }, 5);
+
+  // The elf's words, once tapped, are speech too, and stay.
   player.Tap("HintObj");
   player.WaitFor("ContentTxt");
+  const int line = ShowTalkTag(player.Find("BuildingElf"), Vec3(0), "building_elf_miller_3");
+  player.Wait(0.2);
+  ASSERT_TRUE(ScreenRect(player.Find("FarmElfTalkTag(Clone)"))
+                  .Overlaps(ScreenRect(player.Find("ContentTxt"))));
+  EXPECT_TRUE(player.Sees("ContentTxt"));
+  Injected<IEntityService>()->HideEntity(line);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "buildings/tags/tag_tools.h"
+#include "buildings/tips/farm_building_red_tip.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
@@ -42,24 +43,6 @@ float TopBarEdge() {
 
 bool BelowTheTopBar(Handle<Node> node) { return ScreenRect(node).max().y <= TopBarEdge(); }
 
-// A bubble's root may be a bare point, with the parts that show below it.
-void AddShownParts(const Handle<Node>& bubble, std::vector<Rect>& parts) {
-  if (!bubble->ActiveInTree()) return;
-  if (const Rect own = bubble->WorldRect(); own.width > 0 && own.height > 0)
-    return parts.push_back(own);
-  for (const Handle<Node>& part : bubble->Children()) AddShownParts(part, parts);
-}
-
-// The bubbles and tags over the buildings, such as an elf's call for help over the mill: their
-// layer is drawn over speech.
-std::vector<Rect> BubblesOverBuildings() {
-  std::vector<Rect> parts;
-  const Handle<Node> layer = Game::UI()->PendNode();
-  if (!layer || !layer->ActiveInTree()) return parts;
-  for (const Handle<Node>& bubble : layer->Children()) AddShownParts(bubble, parts);
-  return parts;
-}
-
 }  // namespace
 
 void FarmAskForTaskTagLogic::OnShow(const Ref<FarmAskForTaskTagData>& data) {
@@ -98,53 +81,45 @@ void FarmElfTalkTagLogic::OnShow(const Ref<FarmElfTalkTagData>& data) {
   ViewBindEntityLogic::OnShow(data);
   Find<Text>("Text")->SetText(Game::LocalizationService()->GetStringList(data->Key, data->Param));
   ShownBubbles().emplace_back(this);
-  StandClearOfBubbles();
+  StandAboveEarlierBubbles();
+  _building = Target() ? Target()->GetInParents<FarmBuildingRedTip>() : nullptr;
+  if (_building) _building->AddSpeech(GetNode());
 }
 
 void FarmElfTalkTagLogic::OnHide(bool isShutdown, const Payload& userData) {
   std::erase_if(ShownBubbles(), [this](const Handle<FarmElfTalkTagLogic>& bubble) {
     return !bubble || bubble.get() == this;
   });
+  if (_building) _building->RemoveSpeech(GetNode());
+  _building = {};
   ViewBindEntityLogic::OnHide(isShutdown, userData);
 }
 
 void FarmElfTalkTagLogic::LateUpdate() {
   ViewBindEntityLogic::LateUpdate();
-  StandClearOfBubbles();
+  StandAboveEarlierBubbles();
 }
 
 // Lifted under the top bar it would be out of sight: then it hangs below them instead.
-void FarmElfTalkTagLogic::StandClearOfBubbles() {
+void FarmElfTalkTagLogic::StandAboveEarlierBubbles() {
   const Handle<Node> node = GetNode();
   const Vec3 own = node->Position();
-  StepClearOfBubbles(true);
+  StepClearOfEarlierBubbles(true);
   if (BelowTheTopBar(node)) return;
   node->SetPosition(own);
-  StepClearOfBubbles(false);
+  StepClearOfEarlierBubbles(false);
 }
 
-std::vector<Rect> FarmElfTalkTagLogic::RectsToKeepClearOf() const {
-  std::vector<Rect> rects = BubblesOverBuildings();
-  for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
-    if (earlier.get() == this) break;
-    if (earlier && earlier->GetNode()->ActiveInTree())
-      rects.push_back(earlier->GetNode()->WorldRect());
-  }
-  return rects;
-}
-
-// A step past one may land on another, so it goes on until it meets none: at most once past each,
-// as it only moves one way.
-void FarmElfTalkTagLogic::StepClearOfBubbles(bool up) {
+void FarmElfTalkTagLogic::StepClearOfEarlierBubbles(bool up) {
   const Handle<Node> node = GetNode();
-  const std::vector<Rect> others = RectsToKeepClearOf();
-  for (size_t step = 0; step < others.size(); ++step) {
+  for (const Handle<FarmElfTalkTagLogic>& earlier : ShownBubbles()) {
+    if (earlier.get() == this) return;
+    if (!earlier || !earlier->GetNode()->ActiveInTree()) continue;
+    const Rect theirs = earlier->GetNode()->WorldRect();
     const Rect mine = node->WorldRect();
-    const auto met =
-        std::ranges::find_if(others, [&mine](const Rect& r) { return mine.Overlaps(r); });
-    if (met == others.end()) return;
-    const float by = up ? met->max().y - mine.y : met->y - mine.max().y;
-    node->SetPosition(node->Position() + Vec3(0, by, 0));
+    if (!mine.Overlaps(theirs)) continue;
+    const float step = up ? theirs.max().y - mine.y : theirs.y - mine.max().y;
+    node->SetPosition(node->Position() + Vec3(0, step, 0));
   }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "buildings/tags/tag_shortcuts.h"
 
 namespace thornvale {
 
+class FarmBuildingRedTip;
 class IMainTask;
 
 class FarmAskForTaskTagData final : public ViewBindEntityData {
@@ -33,9 +32,9 @@ class FarmAskForTaskTagLogic final : public ViewBindEntityLogic<FarmAskForTaskTa
 };
 
 // An elf's speech bubble. Its speaker hides it. Speakers side by side, such as the miller and an
-// elf passing the mill, would say their lines over each other, and the bubbles over the buildings,
-// drawn over speech, would cover them: a bubble stands on top of those, or hangs below them where
-// the top bar would hide it.
+// elf passing the mill, would say their lines over each other: a bubble stands on top of those
+// shown before it, or hangs below them where the top bar would hide it. The bubbles of the
+// speaker's building, drawn over speech, make way for it.
 class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData> {
  protected:
   void OnShow(const Ref<FarmElfTalkTagData>& data) override;
@@ -44,9 +43,10 @@ class FarmElfTalkTagLogic final : public ViewBindEntityLogic<FarmElfTalkTagData>
   Vec3 GetOffset() override;
 
  private:
-  void StandClearOfBubbles();
-  std::vector<Rect> RectsToKeepClearOf() const;
-  void StepClearOfBubbles(bool up);
+  void StandAboveEarlierBubbles();
+  void StepClearOfEarlierBubbles(bool up);
+
+  Handle<FarmBuildingRedTip> _building;
 };
 
 }  // namespace thornvale

@@ -6,10 +6,12 @@
 #include "buildings/building_utils.h"
 #include "buildings/red/red_manager.h"
 #include "buildings/red/red_util.h"
+#include "buildings/tips/help_bubbles.h"
 #include "core/game.h"
 #include "core/timer.h"
 #include "engine/anim/skeleton.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
@@ -36,6 +38,24 @@ Handle<Node> FindHead(const Handle<Node>& figure) {
     if (const Handle<Node> bone = FindBone(figure, name)) return bone;
   }
   return nullptr;
+}
+
+// A bubble's root may be a bare point, with the parts that show below it.
+bool Meets(const Handle<Node>& bubble, const Rect& other) {
+  if (!bubble->ActiveInTree()) return false;
+  if (const Rect own = bubble->WorldRect(); own.width > 0 && own.height > 0)
+    return own.Overlaps(other);
+  return std::ranges::any_of(bubble->Children(),
+                             [&other](const Handle<Node>& part) { return Meets(part, other); });
+}
+
+// Hidden, and letting taps through to what is below.
+void StepBack(const Handle<Node>& bubble, bool back) {
+  const Handle<CanvasGroup> group =
+      back ? bubble->GetOrAdd<CanvasGroup>() : bubble->Get<CanvasGroup>();
+  if (!group) return;
+  group->alpha = back ? 0 : 1;
+  group->blocksRaycasts = !back;
 }
 
 // How far apart the items of a row are; `farness` runs from 0 at the nearest zoom to 1.
@@ -66,6 +86,7 @@ bool FarmBuildingRedTip::Create(Handle<Node>& slot, const RedUtil::BubbleTemplat
 
 void FarmBuildingRedTip::Release(Handle<Node>& slot) {
   _offset.erase(slot);
+  if (slot) StepBack(slot, false);
   RedUtil::ReleaseRedNote(std::exchange(slot, nullptr));
 }
 
@@ -114,6 +135,9 @@ void FarmBuildingRedTip::Dispose() {
 void FarmBuildingRedTip::Start() { _lockTip = Find("locktip"); }
 
 void FarmBuildingRedTip::OnDisable() {
+  // Its bubbles stay on their layer, and would stay stepped back with nobody to bring them back.
+  for (const Handle<Node>& bubble : Bubbles()) StepBack(bubble, false);
+  _gaveWay = false;
   ReleaseSideBubbles();
   _offset.clear();
   ReleaseItems();
@@ -142,8 +166,17 @@ Vec3 FarmBuildingRedTip::Lift(float height, const Handle<Node>& bubble) {
   return (Vec3(0, height, 0) + OffsetOf(bubble)) / _mainCamera->orthographicSize;
 }
 
+void FarmBuildingRedTip::AddSpeech(const Handle<Node>& speech) { _speeches.push_back(speech); }
+
+void FarmBuildingRedTip::RemoveSpeech(const Handle<Node>& speech) { std::erase(_speeches, speech); }
+
 void FarmBuildingRedTip::LateUpdate() {
   if (!MainCamera() || !Game::UI()) return;
+  PlaceBubbles();
+  GiveWayToSpeech();
+}
+
+void FarmBuildingRedTip::PlaceBubbles() {
   if (redTipNode) {
     if (_anchor == Anchor::Building) {
       PlaceOverBuilding();
@@ -156,6 +189,38 @@ void FarmBuildingRedTip::LateUpdate() {
     }
   }
   if (IsOn(redMutualObj)) PlaceMutualBubble();
+}
+
+// Most buildings have nobody speaking, and nothing to bring back.
+void FarmBuildingRedTip::GiveWayToSpeech() {
+  std::erase_if(_speeches, [](const Handle<Node>& speech) { return !speech; });
+  if (_speeches.empty() && !_gaveWay) return;
+  _gaveWay = false;
+  for (const Handle<Node>& bubble : Bubbles()) {
+    const bool back = MeetsSpeech(bubble);
+    StepBack(bubble, back);
+    _gaveWay = _gaveWay || back;
+  }
+}
+
+std::vector<Handle<Node>> FarmBuildingRedTip::Bubbles() const {
+  std::vector<Handle<Node>> bubbles;
+  const auto add = [&bubbles](const Handle<Node>& bubble) {
+    if (bubble) bubbles.push_back(bubble);
+  };
+  add(redTipNode);
+  for (const auto& [key, bubble] : redTipLockNode) add(bubble);
+  add(redMutualObj);
+  return bubbles;
+}
+
+// An elf's words, once its call is tapped, are speech too.
+bool FarmBuildingRedTip::MeetsSpeech(const Handle<Node>& bubble) const {
+  const Handle<RedNode_ElvesMutual> help = bubble->Get<RedNode_ElvesMutual>();
+  if (help && help->ShowsWords()) return false;
+  return std::ranges::any_of(_speeches, [&bubble](const Handle<Node>& speech) {
+    return speech->ActiveInTree() && Meets(bubble, speech->WorldRect());
+  });
 }
 
 void FarmBuildingRedTip::PlaceOverBuilding() {

@@ -83,6 +83,10 @@ class FarmBuildingRedTip : public Component {
   void RemoveAirportMutualRedNode();
   // The idle figure's height, over which the mutual-help bubble floats when it finds no head.
   void GetBuildIdleHeight();
+  // Speech at the building is drawn under its bubbles, so those that it meets step back while it
+  // lasts, save an elf's words for help, which are speech too.
+  void AddSpeech(const Handle<Node>& speech);
+  void RemoveSpeech(const Handle<Node>& speech);
 
   // The item row's scale at the two ends of the camera's range, and its overlap at the far end.
   Vec2 cameraSizeRange{2.5f, 25};
@@ -117,6 +121,10 @@ class FarmBuildingRedTip : public Component {
   bool PlaceAtBody();
   bool FigureIsTurned() const;
   void PlaceMutualBubble();
+  void PlaceBubbles();
+  void GiveWayToSpeech();
+  std::vector<Handle<Node>> Bubbles() const;
+  bool MeetsSpeech(const Handle<Node>& bubble) const;
   void LayOutItemRow();
 
   void SubscribeEvent();
@@ -171,6 +179,8 @@ class FarmBuildingRedTip : public Component {
   OrderedMap<std::string, Handle<Node>> redTipLockNode;
   Handle<Node> redMutualObj;
   std::vector<Handle<Node>> _factoryItems;
+  std::vector<Handle<Node>> _speeches;
+  bool _gaveWay = false;
   std::unordered_map<Handle<Node>, Vec3> _offset;
 
   Anchor _anchor = Anchor::Building;

@@ -77,6 +77,8 @@ class RedNode_ElvesMutual : public baseObject {
   static constexpr float kCompleteSeconds = 3;
 
   void SetData(const std::string& sid);
+  // Tapped, it says the elf's words.
+  bool ShowsWords() const { return ContentObj && ContentObj->ActiveSelf(); }
 
  private:
   void Find();

@@ -68,7 +68,7 @@ TEST_F(BattlePassJourney, BuyingThePaidRowMarksItPaidAndEachClaimTakesItsCellOnc
   // An unpaid golden reward leads to the offer of the paid row.
   player.Tap(Place(1, "payItem_bgButton"));
   player.WaitFor("BattlePassPayRewardView");
-  player.Wait(0.5);  // Until it has opened.
+  player.Wait(0.8);  // Until it has opened.
   player.Shot("battle pass offer");
   // The toast of the claimed reward, still up, rests clear of the offer's title and description.
   ASSERT_TRUE(player.SeesText("You have collected this reward."));

@@ -142,6 +142,7 @@ TEST_F(DesignerJourney, TheRegionRuleEditorKeepsAKeyCellAndSendsTheIslandsRules)
   OpenTools();
   player.Tap("KeyPointBtn");
   player.WaitFor("KeyPointView");
+  player.Wait(1);  // Until it has opened.
   player.Shot("region rule editor");
   player.Tap("SettingButton");
   EXPECT_TRUE(player.SeesText("请选择解锁条件"));

@@ -50,10 +50,12 @@ class DevtoolsJourney : public Journey {
   void OpenPanel(const char* button) {
     player.Tap("left_up/EmBtn");
     player.Tap(button);
+    player.Wait(1);  // Until it has opened.
   }
 
   void GrantGoldBricks(int count) {
     player.Tap("left_up/EmBtn");
+    player.Wait(1);  // Until it has opened.
     player.Shot("test view");
     player.Tap("TestView/GmBtn");
     player.Tap("ItemIdText");

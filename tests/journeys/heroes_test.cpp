@@ -129,6 +129,7 @@ TEST_F(HeroJourney, TheReadingPopupFeedsTheChosenHeroOnceWhileTheListIsOpenBelow
   OpenHeroList();
   player.Tap("RoleListView/feedButton");
   player.WaitFor("RoleListView_AddExpView");
+  player.Wait(1);  // Until it has opened.
   player.Shot("reading to a hero");
   player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
   player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");

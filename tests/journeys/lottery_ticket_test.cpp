@@ -60,7 +60,7 @@ class LotteryTicketJourney : public Journey {
     player.WaitFor(kEntrance, 10);
     player.Tap(kEntrance);
     player.WaitFor(In("costNumText"), 5);
-    player.Wait(0.5);
+    player.Wait(1);  // Until it has opened.
   }
   void CloseTheDraw() {
     player.Tap(In("closebutton"));

@@ -79,6 +79,7 @@ class TwoRuinsJourney : public RepairJourney {
 TEST_F(RepairJourney, TheMaterialsGoInOneByOneAndTheRuinIsRepairedWhenItsTimeIsUp) {
   player.Tap(island::kMeadow);
   player.WaitFor(std::string(kView) + "/expend3/bg/BtnUp");
+  player.Wait(1);  // Until it has opened.
   player.Shot("the old bakery's materials");
   HandIn(1);
   HandIn(2);

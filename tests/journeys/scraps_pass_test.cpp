@@ -70,7 +70,7 @@ TEST_F(ScrapsPassJourney, ThePaidRowIsBoughtOnceAndEachRewardOfThePassTakenOnce)
 
   player.Tap(Place(1, "payItem_bgButton"));
   player.WaitFor("ScrapsBattlePassPayRewardView");
-  player.Wait(0.5);  // Until it has opened.
+  player.Wait(0.8);  // Until it has opened.
   player.Shot("scraps pass offer");
   // The toast of the claimed reward, still up, rests clear of the offer's title and description.
   ASSERT_TRUE(player.SeesText("You have collected this reward."));

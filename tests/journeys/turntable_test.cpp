@@ -77,7 +77,7 @@ class TurnTableJourney : public Journey {
   void OpenWheel() {
     player.Tap(kEntrance);
     player.WaitFor(kSpin, 5);
-    player.Wait(0.5);
+    player.Wait(1);  // Until it has opened.
   }
   sandbox::TurnTableWheel Wheel() {
     return server.Look(
@@ -219,6 +219,7 @@ class GoldenWheelJourney : public Journey {
 // Ten spins take the row's price, and the pointer stops on the cell of the last grid drawn.
 TEST_F(GoldenWheelJourney, TenSpinsTakeTheirPriceAndLandOnTheLastGridDrawn) {
   EnterWithWheel(400);
+  player.Wait(1);  // Until it has opened.
   player.Shot("golden wheel");
   EXPECT_EQ(player.Reads("TurnTableView42/turntableTileText"), "Golden wheel");
   EXPECT_EQ(player.Reads(std::string(kGoldenOne) + "/Pray/Count"), "20");

@@ -98,6 +98,7 @@ TEST_F(WarehouseJourney, UpgradingTheWarehouseTakesItsMaterialsAndWidensTheRoom)
   // Through the upgrade popup, which offers the missing nail for diamonds.
   OpenView("WareHouseUPLevel", Model());
   player.WaitFor("WareHouseUPLevel/LevelUPButtonInAlert");
+  player.Wait(1);  // Until it has opened.
   EXPECT_EQ(player.Reads("WareHouseUPLevel/LevelUPButtonInAlertText"), "Room after: 80");
   player.Shot("upgrade");
   player.Tap("WareHouseUPLevel/LevelUPButtonInAlert");

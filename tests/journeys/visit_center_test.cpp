@@ -67,6 +67,38 @@ TEST_F(VisitCenterJourney, TheBoardListsTheNeighboursCommentsAndABlockedAuthorMo
   EXPECT_EQ(player.Count(std::string(kCenter) + "/BlackListScrollbar/Content/*"), 0);
 }
 
+// A reported comment leaves the board with the reasons and words sent, and stays gone next time.
+TEST_F(VisitCenterJourney, AReportedCommentLeavesTheBoardWithItsReasonsSent) {
+  player.Tap(Board(0) + "/warnBtn");
+  player.WaitFor("OtherFarmReport/Sure");
+  player.Wait(1);
+  EXPECT_EQ(player.Reads("OtherFarmReport/WarningTitle"), "Report the comment of Mira");
+  player.Tap("OtherFarmReport/ToogleRoot2/Toggle");
+  player.Tap("OtherFarmReport/ToogleRoot5/Toggle");
+  player.Tap("OtherFarmReport/InputField");
+  player.Type("Spam");
+  player.Shot("report");
+  player.Tap("OtherFarmReport/Sure");
+  player.WaitUntilGone("OtherFarmReport");
+  player.WaitUntilQuiet();
+
+  const auto report = server.Only<protos::OperationComment_C>();
+  EXPECT_EQ(report->type, 1);
+  EXPECT_EQ(report->reportType, "2,5,");
+  EXPECT_EQ(report->reportContent, "Spam");
+  EXPECT_TRUE(player.SeesText("Thank you, the comment is reported."));
+  EXPECT_EQ(player.Count(std::string(kCenter) + "/MessageBoardScrollbar/Content/*"), 1);
+  EXPECT_NE(player.Reads(Board(0) + "/myText"), "Your orchard is coming along nicely!");
+
+  player.Tap(std::string(kCenter) + "/Close");
+  player.WaitUntilGone(kCenter);
+  OpenView(kCenter);
+  player.WaitFor(Board(0) + "/myText");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Count(std::string(kCenter) + "/MessageBoardScrollbar/Content/*"), 1)
+      << "the server keeps the report";
+}
+
 TEST_F(VisitCenterJourney, RedPacketsArePaidFromTheLuckyMoneyAndAWelcomeTextIsSaved) {
   player.Tap(std::string(kCenter) + "/package1Field");
   player.Type("10");

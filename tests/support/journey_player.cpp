@@ -262,9 +262,17 @@ Vec2 JourneyPlayer::Aim(const Place& place) {
   }
 }
 
+// What a click has just slid under the pointer cannot be pressed as soon as a double click would.
+Vec2 JourneyPlayer::AimAsAPersonCan(const Place& place) {
+  const Vec2 point = Aim(place);
+  if (!PointerDispatcher::Current().RepeatsAGoneClick(point)) return point;
+  Wait(PointerDispatcher::kRepeatClickSeconds);
+  return Aim(place);
+}
+
 void JourneyPlayer::Press(const Place& place) {
   Note("press " + place.Describe());
-  _finger = Aim(place);
+  _finger = AimAsAPersonCan(place);
   ShootNewViews();
   Input::InjectDown(_finger);
   Wait(2 * kFrame);
@@ -306,13 +314,27 @@ void JourneyPlayer::DoubleTap(const Place& place) {
 
 void JourneyPlayer::Click(const Place& place) {
   Note("click " + place.Describe());
-  _finger = Aim(place);
+  _finger = AimAsAPersonCan(place);
   ShootNewViews();
+  ClickWhereTheFingerIs();
+  // The game spreads them over a frame each.
+  Wait(4 * kFrame);
+}
+
+void JourneyPlayer::DoubleClick(const Place& place, double gap) {
+  Note("double click " + place.Describe());
+  _finger = AimAsAPersonCan(place);
+  ShootNewViews();
+  ClickWhereTheFingerIs();
+  Wait(gap);
+  ClickWhereTheFingerIs();
+  Wait(4 * kFrame);
+}
+
+void JourneyPlayer::ClickWhereTheFingerIs() {
   using enum WindowEvent::Kind;
   for (const WindowEvent::Kind kind : {PointerMove, PointerDown, PointerUp})
     Screen::Events().Invoke({.kind = kind, .position = _finger});
-  // The game spreads them over a frame each.
-  Wait(4 * kFrame);
 }
 
 void JourneyPlayer::LongPress(const Place& place, double seconds) {

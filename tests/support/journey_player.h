@@ -78,6 +78,9 @@ class JourneyPlayer {
   // A quick click of the mouse as a window hands it over: the pointer arrives, goes down and comes
   // up between two frames, with no hover before.
   void Click(const Place& place);
+  // A mouse's double click: two such clicks on one spot, the second `gap` seconds after the first,
+  // on whatever the first left there.
+  void DoubleClick(const Place& place, double gap = 0.08);
   void LongPress(const Place& place, double seconds = 1);
   void Drag(const Place& from, const std::vector<Place>& through);
   void Wheel(const Place& place, float notches);
@@ -139,6 +142,8 @@ class JourneyPlayer {
   void Note(std::string action);
   bool NetworkIsIdle() const;
   Vec2 Aim(const Place& place);
+  Vec2 AimAsAPersonCan(const Place& place);
+  void ClickWhereTheFingerIs();
   Vec2 Locate(const Place& place, Handle<Node>* node = nullptr);
   void SavePicture(const std::filesystem::path& file);
   void NoteTextsUnderToasts();

@@ -91,6 +91,15 @@ void PointerDispatcher::Update() {
 
 void PointerDispatcher::Follow(const Touch& touch) {
   const bool began = touch.phase == TouchPhase::Began;
+  if (!began && _strayFinger == touch.fingerId) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled)
+      _strayFinger.reset();
+    return;
+  }
+  if (began && RepeatsAGoneClick(touch.position)) {
+    _strayFinger = touch.fingerId;
+    return;
+  }
   const bool answers = began && !_enabled && AnswersWhileOff(FrontHit(touch.position).object);
   if (began ? !_enabled && !answers : !_pointers.contains(touch.fingerId)) return;
   Pointer& pointer = _pointers[touch.fingerId];
@@ -117,6 +126,15 @@ void PointerDispatcher::Follow(const Touch& touch) {
     Release(pointer, cancelled);
     _pointers.erase(touch.fingerId);
   }
+}
+
+// A click that shuts a view or slides a list leaves something else under the pointer, and the
+// second click of a quick double click would act on it unseen.
+bool PointerDispatcher::RepeatsAGoneClick(Vec2 position) {
+  if (!WithinRepeatClick(_lastClickPressTime)) return false;
+  if (glm::distance(position, _lastClickPosition) >= kDragThreshold) return false;
+  return !_lastClicked ||
+         FindHandler<PointerClickHandler>(FrontHit(position).object) != _lastClicked;
 }
 
 // A quick click is handed over whole between two frames and shown over two, yet the finger came up
@@ -184,7 +202,7 @@ void PointerDispatcher::Press(Pointer& pointer) {
   const bool repeated = event.pressed == _lastPressed && WithinRepeatClick(_lastPressTime);
   event.clickCount = _clickCount = repeated ? _clickCount + 1 : 1;
   _lastPressed = event.pressed;
-  _lastPressTime = Clock::RealTime();
+  _lastPressTime = pointer.dealtAt = Clock::RealTime();
 
   Select(FindHandler<SelectHandler>(object));
   Send(event.pressed, &PointerDownHandler::OnPointerDown, event);
@@ -213,7 +231,9 @@ void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
   event.down = false;
   if (cancelled) event.eligibleForClick = false;
   Send(event.pressed, &PointerUpHandler::OnPointerUp, event);
-  if (event.eligibleForClick && FindHandler<PointerClickHandler>(object) == pointer.clickable) {
+  if (event.eligibleForClick && pointer.clickable &&
+      FindHandler<PointerClickHandler>(object) == pointer.clickable) {
+    NoteClick(pointer);
     Send(pointer.clickable, &PointerClickHandler::OnPointerClick, event);
   }
   if (event.dragging) {
@@ -221,6 +241,12 @@ void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
     Send(event.dragged, &DragHandler::OnEndDrag, event);
   }
   Hover(pointer, nullptr);
+}
+
+void PointerDispatcher::NoteClick(const Pointer& pointer) {
+  _lastClicked = pointer.clickable;
+  _lastClickPosition = pointer.event.pressPosition;
+  _lastClickPressTime = pointer.dealtAt;
 }
 
 void PointerDispatcher::Scroll() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -48,6 +49,13 @@ class PointerDispatcher {
   // must be answered may come up over a screen that a wait has locked.
   void AnswerWhileOff(Handle<Node> root);
 
+  // Whether the press in progress is the second click of a double click whose first click took away
+  // the button that it pressed, or slid another under it: that press reaches nothing, neither here
+  // nor in the world behind.
+  bool PressIsStray() const { return _strayFinger.has_value(); }
+  // Whether a press there now would be such a press.
+  bool RepeatsAGoneClick(Vec2 position);
+
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
 
@@ -76,6 +84,7 @@ class PointerDispatcher {
     Handle<Node> clickable;
     std::vector<Handle<Node>> entered;  // Innermost first.
     double pressedAt = 0;               // When the window saw the press, on the real clock.
+    double dealtAt = 0;                 // When the press was dealt here, on the real clock.
     bool answersWhileOff = false;
   };
 
@@ -96,7 +105,8 @@ class PointerDispatcher {
   void Scroll();
   static void Hover(Pointer& pointer, Handle<Node> object);
   static void Drag(PointerEvent& event);
-  static void Release(Pointer& pointer, bool cancelled);
+  void Release(Pointer& pointer, bool cancelled);
+  void NoteClick(const Pointer& pointer);
 
   std::vector<Handle<Component>> _providers;
   std::map<int, Pointer> _pointers;
@@ -105,6 +115,10 @@ class PointerDispatcher {
   Handle<Node> _lastPressed;
   double _lastPressTime = 0;
   int _clickCount = 0;
+  Handle<Node> _lastClicked;
+  Vec2 _lastClickPosition{};
+  double _lastClickPressTime = -INFINITY;
+  std::optional<int> _strayFinger;
   bool _enabled = true;
 };
 

@@ -105,8 +105,10 @@ bool GestureServiceImpl::WorldIsClosed() const {
   return IsLockScreen(LockType::OnlyWorld) || IsLockScreen(LockType::All);
 }
 
+// The second click of a double click on a button that the first took away is no press at all.
 bool GestureServiceImpl::TouchBegins() const {
-  return !IsLockWorld && Input::TouchCount() == 1 && Input::GetTouch(0).phase == TouchPhase::Began;
+  return !IsLockWorld && Input::TouchCount() == 1 &&
+         Input::GetTouch(0).phase == TouchPhase::Began && !CurEventSystem().PressIsStray();
 }
 
 bool GestureServiceImpl::GetClickedAnyPos(Handle<Node>& selected) const {
@@ -125,8 +127,9 @@ bool GestureServiceImpl::GetClickedAnyPos(std::vector<Handle<Node>>& hits) const
 
 // The tap's landing was judged before this frame's views had their turn: a tap outside a popup
 // lands on its veil and shuts it, and the veil is gone by now, yet the press was not the world's.
+// Nor is the second click of a double click on a button that the first took away.
 bool GestureServiceImpl::PressLandedOnInterface() const {
-  return _tapLandedOnUI || ReturnIsTouchOnUGUi();
+  return _tapLandedOnUI || CurEventSystem().PressIsStray() || ReturnIsTouchOnUGUi();
 }
 
 bool GestureServiceImpl::ReturnIsTouchOnUGUi() const {
@@ -163,8 +166,9 @@ void GestureServiceImpl::OnGesture(GestureRecognizer& gesture) {
 void GestureServiceImpl::OnTap(GestureRecognizer& tap) {
   if (tap.TouchCount() != 1) return;
   if (tap.State() == GestureState::Possible) {
-    _tapLandedOnUI = ReturnIsTouchOnUGUi();
-    if (_tapLandedOnUI) ShowRipple();
+    const bool stray = CurEventSystem().PressIsStray();
+    _tapLandedOnUI = stray || ReturnIsTouchOnUGUi();
+    if (_tapLandedOnUI && !stray) ShowRipple();
   } else if (tap.State() == GestureState::Ended && !std::exchange(_tapLandedOnUI, false) &&
              !ReturnIsTouchOnUGUi() && !WorldIsClosed()) {
     ShowRipple();

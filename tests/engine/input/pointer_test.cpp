@@ -189,6 +189,7 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
   turnOver();
   runtime.StepFrames(2);
   EXPECT_EQ(std::exchange(notes, {}), "events.down events.up events.click ");
+  runtime.Step(PointerDispatcher::kRepeatClickSeconds);
 
   Input::InjectDown(At(0));
   runtime.Step();
@@ -196,6 +197,73 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
   Input::InjectUp(At(0));
   runtime.StepFrames(2);
   EXPECT_EQ(notes, "wheel.down wheel.up ");
+}
+
+// The second click of a quick double click, made on the spot of the first: on a button that stays
+// it is a click again; where the first shut its button's view and slid another button under the
+// pointer, it reaches nothing; after the double-click time, or 10 pixels away, it is a click on
+// what lies there.
+struct SecondClick {
+  const char* name;
+  enum { kStays, kCloses, kOnNothing } first;
+  bool slidesNextUnder;
+  double later;  // Seconds more between the two.
+  float away;    // Pixels from the first.
+  const char* reaches;
+};
+
+const SecondClick kSecondClicks[] = {
+    {"on_a_button_that_stays", SecondClick::kStays, false, 0, 0,
+     "first.down first.up first.click "},
+    {"on_a_button_slid_under", SecondClick::kCloses, true, 0, 0, ""},
+    {"on_it_a_little_beside", SecondClick::kCloses, true, 0, 9, ""},
+    {"on_it_after_the_double_click_time", SecondClick::kCloses, true,
+     PointerDispatcher::kRepeatClickSeconds, 0, "next.down next.up next.click "},
+    {"on_it_ten_pixels_away", SecondClick::kCloses, true, 0, 10, "next.down next.up next.click "},
+    {"on_it_after_a_press_on_nothing", SecondClick::kOnNothing, true, 0, 0,
+     "next.down next.up next.click "},
+};
+
+class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
+ protected:
+  void Click(Vec2 at) {
+    Input::InjectDown(at);
+    Input::InjectUp(at);
+    runtime.StepFrames(2);
+  }
+};
+
+TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
+  const SecondClick& second = GetParam();
+  if (second.first != SecondClick::kOnNothing)
+    Listen<Presses>(Box("first", 0))->closes = second.first == SecondClick::kCloses;
+  const auto next = Box("next", 6);
+  Listen<Presses>(next);
+  Click(At(0));
+  if (second.slidesNextUnder) next->SetPosition({});
+  runtime.Step(static_cast<float>(second.later));
+  notes.clear();
+  Click(At(0) + Vec2(second.away, 0));
+  EXPECT_EQ(notes, second.reaches);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, SecondClickTest, testing::ValuesIn(kSecondClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The world behind hears of such a press for as long as it is held, and of no other.
+TEST_F(PointerTest, AStrayPressIsKnownUntilItsRelease) {
+  Listen<Presses>(Box("collect", 0))->closes = true;
+  Input::InjectDown(At(0));
+  Input::InjectUp(At(0));
+  runtime.StepFrames(2);
+  EXPECT_FALSE(PointerDispatcher::Current().PressIsStray());
+  EXPECT_TRUE(PointerDispatcher::Current().RepeatsAGoneClick(At(0)));
+  Input::InjectDown(At(0));
+  runtime.Step();
+  EXPECT_TRUE(PointerDispatcher::Current().PressIsStray());
+  Input::InjectUp(At(0));
+  runtime.Step();
+  EXPECT_FALSE(PointerDispatcher::Current().PressIsStray());
 }
 
 TEST_F(PointerTest, PicksByDrawingOrderAndShape) {

@@ -1,0 +1,54 @@
+#include "core/event_system.h"
+#include "core/game.h"
+#include "sandbox/rules/assets.h"
+#include "tests/support/journey.h"
+#include "ui/ui_service.h"
+
+namespace thornvale {
+namespace {
+
+constexpr char kCollect[] = "AccountLevelUpView/CollectBtn";
+
+// What the island and the views hear of from now on.
+class Heard {
+ public:
+  Heard() {
+    for (const LocalMessageType id :
+         {LocalMessageType::EVENT_DOWN_GESTURE, LocalMessageType::EVENT_TAP_GESTURE}) {
+      Game::Event().Listen(id, {_owner.get(), [this](const EventObject&) { ++islandTouches; }});
+    }
+    Game::Event().Listen(LocalMessageType::EVENT_OPEN_VIEW,
+                         {_owner.get(), [this](const EventObject& event) {
+                            opened.push_back(event.m_eventData.GetOr<std::string>());
+                          }});
+  }
+
+  int islandTouches = 0;
+  std::vector<std::string> opened;
+
+ private:
+  struct Owner : RefCounted {};
+  Ref<Owner> _owner = MakeRef<Owner>();
+};
+
+// Many players click twice out of habit. When the first click shuts the view or slides another
+// button under the pointer, the second reaches nothing.
+using DoubleClickJourney = Journey;
+
+TEST_F(DoubleClickJourney, OnTheLevelUpsCollectTouchesNothingOnTheIsland) {
+  server.SetLevel(5);
+  player.EnterIsland();
+  server.Give(sandbox::Experience(2000));
+  player.Sync();
+  player.WaitFor(kCollect);
+  player.Wait(1);
+  const Heard heard;
+  player.DoubleClick(kCollect);
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("AccountLevelUpView"));
+  EXPECT_EQ(heard.islandTouches, 0);
+  EXPECT_THAT(heard.opened, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -1,5 +1,6 @@
 #include "core/event_system.h"
 #include "core/game.h"
+#include "protos/shop.h"
 #include "sandbox/rules/assets.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
@@ -8,6 +9,8 @@ namespace thornvale {
 namespace {
 
 constexpr char kCollect[] = "AccountLevelUpView/CollectBtn";
+constexpr char kFreeCoins[] = "ShopMallView/specialContent/currencyContent/*[1]/Button";
+constexpr char kSheet[] = "PopupTipTwoBtn";
 
 // What the island and the views hear of from now on.
 class Heard {
@@ -32,7 +35,8 @@ class Heard {
 };
 
 // Many players click twice out of habit. When the first click shuts the view or slides another
-// button under the pointer, the second reaches nothing.
+// button under the pointer, the second reaches nothing, nor does it press a button that came on
+// after it went down.
 using DoubleClickJourney = Journey;
 
 TEST_F(DoubleClickJourney, OnTheLevelUpsCollectTouchesNothingOnTheIsland) {
@@ -48,6 +52,25 @@ TEST_F(DoubleClickJourney, OnTheLevelUpsCollectTouchesNothingOnTheIsland) {
   EXPECT_FALSE(player.Sees("AccountLevelUpView"));
   EXPECT_EQ(heard.islandTouches, 0);
   EXPECT_THAT(heard.opened, testing::IsEmpty());
+}
+
+// The second click's press comes while the claim is on its way and the card is off; its release
+// comes once the reply has turned the card to the next coins, whose wait a video skips.
+TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo) {
+  player.EnterIsland();
+  player.Tap("hud_main/Shop");
+  player.WaitFor("ShopMallView");
+  player.Wait(1);
+  const int coins = server.Coins();
+  server.Delay([](const JourneyServer::Send& send) {
+    return send.id == protos::ShopMallBuy_C::kId ? 0.05 : 0.0;
+  });
+  player.DoubleClick(kFreeCoins, 0.08);
+  player.WaitFor("RewardView");
+  player.Wait(1);
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_FALSE(player.Sees(kSheet));
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 namespace engine {
 
-void Button::OnPointerClick(PointerEvent&) {
-  if (!IsInteractable()) return;
+void Button::OnPointerDown(PointerEvent& event) {
+  _pressedWhileOn = IsInteractable();
+  Control::OnPointerDown(event);
+}
+
+void Button::OnPointerClick(PointerEvent& event) {
+  if (!IsInteractable() || (event.pressed == GetNode() && !_pressedWhileOn)) return;
   PlaySound();
   onClick.Invoke();
 }

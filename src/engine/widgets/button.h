@@ -11,7 +11,13 @@ class Button : public Control, public PointerClickHandler {
 
   Signal<> onClick;
 
+  void OnPointerDown(PointerEvent& event) override;
   void OnPointerClick(PointerEvent& event) override;
+
+ private:
+  // A press that the button took while it was off is no click, though the button comes on before
+  // the release: a guard against a second tap would let that tap through.
+  bool _pressedWhileOn = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,15 @@ TEST_F(ControlTest, AButtonClicksOnlyWhenInteractableAndMayDestroyItself) {
   group->Get<CanvasGroup>()->interactable = false;
   Tap(button->GetNode());
   group->Get<CanvasGroup>()->interactable = true;
+  // Nor does a press made while it was off, though it comes on before the release.
+  button->interactable = false;
+  const Vec2 middle = ScreenRect(button->GetNode()).center();
+  Input::InjectDown(middle);
+  runtime.Step();
+  button->interactable = true;
+  Input::InjectUp(middle);
+  runtime.StepFrames(2);
+  EXPECT_TRUE(group);
   Tap(button->GetNode());
   EXPECT_FALSE(group);
   EXPECT_THAT(heard, ElementsAre("pop"));

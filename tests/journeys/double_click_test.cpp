@@ -1,7 +1,10 @@
 #include "core/event_system.h"
 #include "core/game.h"
+#include "protos/purchase.h"
 #include "protos/shop.h"
+#include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
+#include "sandbox/server/player.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -9,8 +12,11 @@ namespace thornvale {
 namespace {
 
 constexpr char kCollect[] = "AccountLevelUpView/CollectBtn";
+constexpr char kStepBoard[] = "ThreegridactivityView";
+constexpr char kFreeStep[] = "ThreegridactivityView/Ditu/Tile1/BuyBtn";
 constexpr char kFreeCoins[] = "ShopMallView/specialContent/currencyContent/*[1]/Button";
 constexpr char kSheet[] = "PopupTipTwoBtn";
+constexpr int64_t kHourMs = 3'600'000;
 
 // What the island and the views hear of from now on.
 class Heard {
@@ -52,6 +58,26 @@ TEST_F(DoubleClickJourney, OnTheLevelUpsCollectTouchesNothingOnTheIsland) {
   EXPECT_FALSE(player.Sees("AccountLevelUpView"));
   EXPECT_EQ(heard.islandTouches, 0);
   EXPECT_THAT(heard.opened, testing::IsEmpty());
+}
+
+// Once the step is taken the row slides on, and the second click lands on the taken step's tile as
+// it shrinks, or on the next step's as it moves in under the pointer.
+TEST_F(DoubleClickJourney, OnAFreeStepTakesItAndLeavesTheNextStepsPriceUnasked) {
+  server.Arrange([](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - kHourMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  OpenView("ActivityCollectionView", std::string(kStepBoard));
+  player.WaitFor(kFreeStep);
+  player.Wait(1);
+  const int coins = server.Coins();
+  player.DoubleClick(kFreeStep);
+  player.Wait(2);
+  player.WaitUntilQuiet();
+  EXPECT_GT(server.Coins(), coins);
+  EXPECT_FALSE(player.Sees(kSheet));
+  EXPECT_EQ(server.Count<protos::CreateOrder_C>(), 0);
 }
 
 // The second click's press comes while the claim is on its way and the card is off; its release

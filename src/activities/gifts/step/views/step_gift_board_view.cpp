@@ -140,7 +140,7 @@ void StepGiftBoardView::MakeTile(const Ref<GongGeGiftBag_Data>& step) {
 }
 
 void StepGiftBoardView::BuyStep(bool paid, int lbId, int purchaseId) {
-  if (_claiming) return;
+  if (_claiming || _sliding) return;
   ReportClick(paid);
   if (paid) return DispatchEvent(Module().Kind().buyEvent, purchaseId);
   _claiming = true;
@@ -167,7 +167,9 @@ void StepGiftBoardView::Slide() {
   for (const auto& tile : _rewardItemLlist)
     tiles.push_back(tile ? tile->GetNode() : Handle<Node>());
   SlideRowOn(tiles, _setting.moveSeconds);
+  _sliding = true;
   DelayedCall(_setting.redrawDelay, {this, [this] {
+                                       _sliding = false;
                                        if (IsOpen()) ShowBoard();
                                      }});
 }
@@ -223,7 +225,7 @@ void StepGiftBoardView::StopDotweenAni() {
 void StepGiftBoardView::onClose() {
   StopDotweenAni();
   BasePopup::onClose();
-  _claiming = false;
+  _claiming = _sliding = false;
   num = 0;
   _GetReward = false;
   _rewardItemLlist.clear();

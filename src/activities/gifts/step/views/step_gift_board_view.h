@@ -90,6 +90,9 @@ class StepGiftBoardView : public BasePopup {
   bool _drawWhenShown = false;
   // A free claim is on its way: a second tap before its answer would ask for the step twice.
   bool _claiming = false;
+  // A step was taken and the row slides on: until it is drawn again, its buttons still hold the
+  // steps they were drawn with.
+  bool _sliding = false;
   Handle<Node> _background;
 };
 

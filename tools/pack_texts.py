@@ -7,6 +7,7 @@ Usage: pack_texts.py CONTENT_DIR OUTPUT_FILE
 import re
 import struct
 import sys
+from collections import Counter
 from pathlib import Path
 from typing import NamedTuple
 
@@ -17,6 +18,11 @@ LANGUAGES = (
 ).split()
 ESCAPES = {"n": "\n", "s": " ", "\\": "\\"}
 MAX_LENGTH = 0x7FFF  # Lengths in a table file are signed 16-bit numbers.
+# What the code fills or the text widget reads: "{0}" and "{name,5:N2}" ("{{" and "}}" are
+# braces), "%d" and "%.1f" (but not the "%" of "20% faster"), and rich-text tags.
+PLACEHOLDER = re.compile(
+    r"\{\{|\}\}|\{[^{}]*\}|%%|%[-+0#]*\d*(?:\.\d+)?[diufeEgGxXsc]|</?[a-zA-Z][^<>]*>"
+)
 
 
 class Entry(NamedTuple):
@@ -67,7 +73,33 @@ def read_texts(content, errors):
     for entries in texts.values():
         for key in sorted(entries.keys() - texts["English"].keys()):
             errors.append(f"{entries[key].where}: the key '{key}' has no English text")
+    check_placeholders(texts, errors)
     return texts
+
+
+def placeholders(text):
+    return Counter(match for match in PLACEHOLDER.findall(text) if match not in ("{{", "}}", "%%"))
+
+
+def describe(counts):
+    return " ".join(sorted(counts.elements())) or "none"
+
+
+def check_placeholders(texts, errors):
+    """A translation must keep what the code fills and the tags, in any order."""
+    english = texts["English"]
+    for language, entries in texts.items():
+        if language == "English":
+            continue
+        for key, entry in entries.items():
+            if key not in english:
+                continue
+            wanted, found = placeholders(english[key].text), placeholders(entry.text)
+            if wanted != found:
+                errors.append(
+                    f"{entry.where}: '{key}' has {describe(found)} where its English text "
+                    f"has {describe(wanted)}"
+                )
 
 
 def pack_text(text):

@@ -38,7 +38,7 @@ class Localization : public ServicesTest {
 TEST_F(Localization, TextsOfAllFeaturesAreReadInTheLanguageOrElseInEnglish) {
   ASSERT_EQ(Pack({{"a/texts.txt", "# Greetings\nhello = Hello, {0}!\nsum = 1 = {0}\\n{1}\\s"},
                   {"a/texts.French.txt", "hello = Salut, {0} !"},
-                  {"a/texts.Thai.txt", "hello = unread"},
+                  {"a/texts.Thai.txt", "hello = unread {0}"},
                   {"b/texts.txt", "bye = Bye"}}),
             "");
   EXPECT_EQ(texts->GetString(" sum ", 1, "x"), "1 = 1\nx ");
@@ -61,6 +61,19 @@ TEST_F(Localization, ThePackerNamesTheFileAndLineOfEachMistake) {
             "content/a/texts.txt:2: expected 'key = text'\n"
             "content/b/texts.txt:2: the key 'ok' is already at content/a/texts.txt:1\n"
             "content/b/texts.German.txt:1: the key 'ko' has no English text\n");
+}
+
+TEST_F(Localization, ATranslationKeepsWhatTheCodeFillsAndTheTagsInAnyOrder) {
+  EXPECT_EQ(Pack({{"a/texts.txt",
+                   "moved = {0} of {1}\nlost = {0} left\ntag = <color=#fff>{0}</color> s\n"
+                   "count = %d of %s\nbraces = {{ {0} }}\npercent = 20% faster\n"},
+                  {"a/texts.French.txt",
+                   "moved = {1} sur {0}\nlost = reste\ntag = {0} s\ncount = %s sur %s\n"
+                   "braces = {0}\npercent = 20 % plus vite, {{ %%"}}),
+            "content/a/texts.French.txt:2: 'lost' has none where its English text has {0}\n"
+            "content/a/texts.French.txt:3: 'tag' has {0} where its English text has "
+            "</color> <color=#fff> {0}\n"
+            "content/a/texts.French.txt:4: 'count' has %s %s where its English text has %d %s\n");
 }
 
 TEST_F(Localization, AMissingKeyIsReportedOnceWhenItIsShownButNotWhenItIsAskedAbout) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
@@ -75,18 +76,27 @@ void SendOne(Player& player, int taskId, const Progress& progress) {
   bean->ageTaskList.push_back(Record(taskId, progress));
 }
 
+// The tasks that the era level's row lists, none begun.
+std::map<int, Progress> FreshTasks(Player& player, int level) {
+  std::map<int, Progress> fresh;
+  if (const auto row = player.FindRow<AgeLevelUp_Data>(level)) {
+    for (const std::string& id : engine::Split(row->IraTaskIds, '|')) {
+      if (const auto taskId = engine::TryParseInt(id)) fresh[*taskId] = {};
+    }
+  }
+  return fresh;
+}
+
 // The tasks of the era level that the player stands on, begun afresh and sent whole when that
-// level changes.
+// level changes. A list left empty because its level had no rows yet fills once they come; one
+// that holds tasks, begun, done or not, is never begun again.
 EraTasks& TasksOfLevel(Player& player) {
   EraTasks& tasks = player.Part<EraTasks>();
   const int level = Profile(player).ageLevel;
-  if (tasks.level == level) return tasks;
-  tasks = {.level = level};
-  if (const auto row = player.FindRow<AgeLevelUp_Data>(level)) {
-    for (const std::string& id : engine::Split(row->IraTaskIds, '|')) {
-      if (const auto taskId = engine::TryParseInt(id)) tasks.byTask[*taskId] = {};
-    }
-  }
+  if (tasks.level == level && !tasks.byTask.empty()) return tasks;
+  std::map<int, Progress> fresh = FreshTasks(player, level);
+  if (tasks.level == level && fresh.empty()) return tasks;
+  tasks = {.level = level, .byTask = std::move(fresh)};
   SendWhole(player);
   return tasks;
 }

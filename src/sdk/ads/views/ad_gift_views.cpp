@@ -135,7 +135,7 @@ void AdGiftDayItem::SetData(const Ref<protos::AdGiftStageBean>& bean) {
   _bean = bean;
   if (!bean) return;
   const auto label = Find<Text>("TxtProcess");
-  SetContent(label, Game::Localize("ADGift_DailyNum") + std::to_string(bean->day));
+  SetContent(label, Game::Localize("ADGift_DailyNum", bean->day));
   const auto state = AdGift()->AdGiftInfo();
   const bool today = state && state->curDay == bean->day;
   if (label) label->color = Color::Parse(today ? "#3ac1e1" : "#FFFFFF").value_or(label->color);

@@ -76,6 +76,7 @@ TEST_F(ExploreJourney, AWaveRollsTheRingAndItsEnemyPlaysItsFightBeforeTheClaimPa
   OpenTheExpedition();
   EXPECT_EQ(player.Reads(kTitle), "Meadow Path");
   EXPECT_EQ(server.Count<protos::EnterExploreScene_C>(), 1);
+  player.Wait(1);  // Until the finds have flown in.
   player.Shot("opened");
   // A grid of the ring tells what it pays.
   player.Tap("ExploreMainView/Cell3/Root/Btn");

@@ -214,6 +214,28 @@ TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   EXPECT_TRUE(player.Sees(dot));
 }
 
+// A diamond price is marked while the diamonds held fall short of it, and the mark follows the
+// diamonds that come and go while the shop is open.
+TEST_F(ShopMallJourney, ADiamondPriceIsMarkedShortOnlyWhileTheDiamondsHeldAre) {
+  server.Set(sandbox::Diamonds(20));
+  player.EnterIsland();
+  OpenShop();
+  const std::string price = kEnergyCard + "/priceText";
+  EXPECT_NE(player.Reads(price), "30");
+  EXPECT_NE(player.Reads(price).find("30"), std::string::npos);
+
+  server.Give(sandbox::Diamonds(80));
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_EQ(player.Reads("ShopMallView/DiamondText"), "100");
+  EXPECT_EQ(player.Reads(price), "30");
+
+  server.Set(sandbox::Diamonds(10));
+  player.Sync();
+  player.WaitUntilQuiet();
+  EXPECT_NE(player.Reads(price), "30");
+}
+
 // A running diamond discount lowers a diamond card's price on the card and in the payment alike.
 TEST_F(ShopMallJourney, ADiamondDiscountLowersTheCardsPriceAndWhatIsPaid) {
   server.Set(sandbox::Diamonds(100));

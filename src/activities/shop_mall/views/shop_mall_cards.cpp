@@ -239,6 +239,13 @@ void ShopMallBaseCardView::ShowPrice() {
   Game::Data().ExpendDiscount->currencyDiamondDiscount(priceText, price->count);
 }
 
+void ShopMallBaseCardView::ReweighDiamondPrice() {
+  if (!cfgData || cfgData->priceType != ShopMallPriceType::Paid) return;
+  const auto price = ShopMallPrice(*cfgData);
+  if (!price || !price->Is(CurrencyType::Di) || price->count < 1) return;
+  Game::Data().ExpendDiscount->currencyDiamondDiscount(priceText, price->count);
+}
+
 void ShopMallBaseCardView::ShowFreeReady() {
   SetContent(selloutTxt, _freeTxt);
   LightRedDot();

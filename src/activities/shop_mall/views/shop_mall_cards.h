@@ -32,6 +32,9 @@ class ShopMallBaseCardView : public BaseItem {
   void changeState(bool isEnbable, bool btncanclick);
   void DisplayPriceNode(PriceType type);
   void SetEffNode(Handle<Node> parentNode, int effIndex);
+  // A diamond price is marked when the diamonds held fall short of it, so it is weighed again
+  // whenever they change.
+  void ReweighDiamondPrice();
 
   const Ref<ShopMall_Data>& Row() const { return cfgData; }
 

@@ -263,7 +263,8 @@ void ShopMallView::handleEvent(const EventObject& event) {
   switch (static_cast<LocalMessageType>(event.m_eventId)) {
     case RefreshHudCurrencies:
     case EVENT_UPDATE_CURRENCY:
-      return UpdateCurrencyPanel();
+      UpdateCurrencyPanel();
+      return ReweighDiamondPrices();
     case EVENT_ACCOUNT_LEVEL_UP:
       return ReceshScroll();
     case EVENT_FIRST_TRIGGER_VI:
@@ -281,6 +282,14 @@ void ShopMallView::UpdateCurrencyPanel() {
   SetContent(_diamondText, Game::DataCurrency()->GetCurrencyNum(CurrencyType::Di));
   SetContent(_coinText, Game::DataCurrency()->GetCurrencyNum(CurrencyType::Co));
   SetEn(Game::DataCurrency()->GetCurrencyNum(CurrencyType::Vi));
+}
+
+// The other pages were drawn with the diamonds held then; a purchase here or a gift meanwhile
+// changes which of their prices the player can pay.
+void ShopMallView::ReweighDiamondPrices() {
+  for (const auto& card : gameobject->GetAllInChildren<ShopMallBaseCardView>(Include::Inactive)) {
+    card->ReweighDiamondPrice();
+  }
 }
 
 // A fall shows at once and the trailing bar follows; a rise slides up and the trail snaps after.

@@ -54,6 +54,7 @@ class ShopMallView : public BaseDialog, public IShopMallView {
   void InitBtns();
   void OnScrollValueChanged();
   void UpdateCurrencyPanel();
+  void ReweighDiamondPrices();
   void SetEn(int value);
   Task<> showui(int arg);
 

@@ -86,7 +86,7 @@ void RoleMineView::OnLayerTakenFromTheServer() {
 void RoleMineView::Refresh() {
   ShutDown();
   ++_generation;
-  SetContent(Find<Text>("Layer"), Format("-{0} Meter", _mine->Layer()));
+  SetContent(Find<Text>("Layer"), Game::Localize("mine_layer_meter", _mine->Layer()));
   CalibrationCell();
   StartRoutine(CreateGrids());
   CreateTools();

@@ -210,6 +210,32 @@ TEST_F(MainTaskJourney, ABadRecordCostsNoOtherRecordOfItsBatch) {
   EXPECT_EQ(player.Count("MainTaskView/Content/*"), 2);
 }
 
+// Replies may come in another order than their requests: the completed list of a reply that was
+// overtaken is older than the one held and takes back no task completed since.
+TEST_F(MainTaskJourney, ALateReplyTakesBackNoCompletedTask) {
+  // The second era opens a visit beside the chain.
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 2; });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  server.Hold<protos::Plant_Plant_C>();
+  PlantThreeWheat();
+  player.Tap(kCottage);
+  player.Wait(1);
+  player.Back();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(Completed(), (std::vector{kPlantWheat, kPickedVisit}));
+  ASSERT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPickedVisit));
+
+  server.Release();
+  player.Wait(3);
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPlantWheat));
+  EXPECT_TRUE(Injected<IMainTaskModule>()->IsCompleteTask(kPickedVisit));
+  EXPECT_EQ(Running(), std::vector{kHarvestWheat});
+  EXPECT_EQ(Rows(), std::vector{kHarvestWheat});
+}
+
 // A cell whose object went before its task ended leaves no hole in the strip.
 TEST_F(MainTaskJourney, ACellGoneBeforeItsTaskEndsLeavesNoHole) {
   player.EnterIsland();

@@ -23,7 +23,17 @@ struct Tasks : MainTaskModule {
 class TaskStatus : public testing::Test {
  protected:
   TaskStatus() { Container::Current().RegisterInstance<IMainTaskModule>(tasks); }
+  // The completed-task section of a reply of that server time; 0 for a reply without one.
+  void SendCompleted(std::vector<int> ids, int64_t time = 0) {
+    protos::Updates updates;
+    updates.completedTask = MakeRef<protos::CompletedTask>();
+    updates.completedTask->taskIdList = std::move(ids);
+    const auto reply = MakeRef<protos::Common_response_S>();
+    reply->unixTime = time;
+    complete->ToUpdateData(0, updates, false, time > 0 ? reply : nullptr);
+  }
   Ref<Tasks> tasks = MakeRef<Tasks>();
+  Ref<MainTaskComplete> complete = MakeRef<MainTaskComplete>();
 };
 
 TEST_F(TaskStatus, AnIslandsShareCountsOnlyItsOwnTasks) {
@@ -66,19 +76,25 @@ TEST_F(TaskStatus, ACompletedTaskOutranksItsRunningRecord) {
 }
 
 TEST_F(TaskStatus, TheServersCompletedListReplacesTheOldOneUnlessItIsEmpty) {
-  const auto complete = MakeRef<MainTaskComplete>();
-  const auto send = [&complete](std::vector<int> ids) {
-    protos::Updates updates;
-    updates.completedTask = MakeRef<protos::CompletedTask>();
-    updates.completedTask->taskIdList = std::move(ids);
-    complete->ToUpdateData(0, updates, false, nullptr);
-  };
-  send({3, 4});
+  SendCompleted({3, 4});
   EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4}));
-  send({});
+  SendCompleted({});
   EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4}));
-  send({3});
+  SendCompleted({3});
   EXPECT_EQ(tasks->Completed(), std::vector<int>{3});
+}
+
+// A reply overtaken by a newer one carries an older list, which lacks what was completed since.
+TEST_F(TaskStatus, OnlyANewerReplysCompletedListIsTaken) {
+  SendCompleted({3, 4}, 2000);
+  SendCompleted({3}, 1000);
+  EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4}));
+  SendCompleted({3, 4, 5}, 3000);
+  EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4, 5}));
+  // The next login's replies start afresh.
+  complete->ClearAllData(false);
+  SendCompleted({6}, 1000);
+  EXPECT_EQ(tasks->Completed(), std::vector<int>{6});
 }
 
 }  // namespace

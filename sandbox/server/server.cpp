@@ -268,6 +268,7 @@ void Server::Replay(const std::string& outcome, int64_t uid, Response& response)
   player.updates = first->updates;
   RefreshTotals(player);
   if (!player.updates->user.empty()) ReportProfile(player);
+  player.Raise(Replayed{});
 }
 
 int64_t Server::AddPlayer() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protos/task.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/refusal.h"
 #include "sandbox/server/server.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kPlantWheat = 10001;
 constexpr int kHarvestWheat = 10002;
 constexpr int kVisitCottage = 10003;
+constexpr int kSecondEraVisit = 60002;
 constexpr int kWheat = 1001;
 
 // The server finishes what it counts, takes a finish only for a task that is met, and never
@@ -56,6 +58,27 @@ TEST(TaskSandbox, TasksAreFinishedOnlyWhenMetAndNeverComeBack) {
   finish.force = false;
   EXPECT_EQ(client.Ask(finish)->state, 0);
   EXPECT_EQ(client.Ask(finish)->state, kNotFound);
+}
+
+// A reply told again to a resend is newer than those sent meanwhile, so it lists what they
+// completed too.
+TEST(TaskSandbox, AResendsReplyListsTheTasksCompletedSince) {
+  WiredSandbox wired;
+  auto& [server, client] = wired;
+  client.LogIn();
+  server.Arrange(client.uid, [](Player& player) {
+    Profile(player).ageLevel = 2;
+    for (int i = 0; i < 3; ++i) player.Raise(CropPlanted{kWheat});
+  });
+  const HttpRequest ask =
+      client.Wrap(protos::GetAllCompletedTask_C::kId, protos::GetAllCompletedTask_C());
+  ASSERT_EQ(client.Send(ask)->updates->completedTask->taskIdList, std::vector{kPlantWheat});
+  protos::TaskTryFinish_C finish;
+  finish.taskId = kSecondEraVisit;
+  ASSERT_EQ(client.Ask(finish)->state, 0);
+
+  EXPECT_EQ(client.Send(ask)->updates->completedTask->taskIdList,
+            (std::vector{kPlantWheat, kSecondEraVisit}));
 }
 
 }  // namespace

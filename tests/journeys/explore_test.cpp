@@ -136,6 +136,16 @@ TEST_F(ExploreJourney, LeavingByTheBackKeyAtOnceLeavesNothingToFinishLater) {
   player.Wait(2);
 }
 
+// The earth under the road is only a picture: a tap on it beside the ring leaves as the close
+// button does.
+TEST_F(ExploreJourney, ATapOnTheEarthBesideTheRingLeavesTheExpedition) {
+  StartAndRestart();
+  OpenTheExpedition();
+  player.Wait(1);
+  player.Tap(ScreenPoint{120, 300});
+  player.WaitUntilGone("ExploreMainView");
+}
+
 TEST_F(ExploreJourney, LeavingAsAnAreaIsEnteredTakesItsBannerAlong) {
   StartAndRestart();
   OpenTheExpedition();

@@ -73,6 +73,8 @@ Task<> GameApp::QuitGameToLogin(bool isFirstQuit) {
     Log::FirebaseException(error);
   }
   if (locked) Log::Guard([] { Resolve<IGestureService>()->UnlockScreen(LockType::All); });
+  // As after a real restart, each view is built afresh, in the language chosen meanwhile, if any.
+  Log::Guard([] { Resolve<IUIService>()->ReleaseClosedViews(); });
   activeState(ClientState::STATE_LOGIN);
   // The return is over: a connection lost after the next login may be offered a reconnect again.
   NetManager::IsClosing() = false;

@@ -64,6 +64,9 @@ class IUIService {
   virtual void InjectAutoCloseView(const Ref<BaseUIView>& view, Callback<bool()> mayClose = {}) = 0;
   // Frees the pooled templates that are not in use.
   virtual void ShowDownAllObj() = 0;
+  // Releases every closed view, so that its next opening builds it afresh as a restart would: its
+  // texts set in code are then those of the language chosen since.
+  virtual void ReleaseClosedViews() = 0;
 
   virtual bool IsOpened(const std::string& key) const = 0;
   // Also gives a view that is closed but not yet released.

@@ -168,11 +168,17 @@ void UIServiceImpl::NoteAutoCloseViewsShown() {
 }
 
 void UIServiceImpl::RemoveTimeoutView(int64_t now) {
+  ReleaseClosedViewsIf([now](int64_t closedAt) { return now >= closedAt + VIEW_EXPIR_TIME; });
+}
+
+void UIServiceImpl::ReleaseClosedViews() {
+  ReleaseClosedViewsIf([](int64_t) { return true; });
+}
+
+void UIServiceImpl::ReleaseClosedViewsIf(const std::function<bool(int64_t closedAt)>& due) {
   std::vector<std::string> expired;
   for (const auto& [key, known] : _allViewModules) {
-    if (known.closedAt && now >= *known.closedAt + VIEW_EXPIR_TIME && !IsOpened(key)) {
-      expired.push_back(key);
-    }
+    if (known.closedAt && due(*known.closedAt) && !IsOpened(key)) expired.push_back(key);
   }
   for (const std::string& key : expired) {
     const Ref<BaseUIView> view = _allViewModules.extract(key).mapped().view;

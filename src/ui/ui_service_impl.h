@@ -42,6 +42,7 @@ class UIServiceImpl : public SystemService, public IUIService {
   bool CloseLastView() override;
   void InjectAutoCloseView(const Ref<BaseUIView>& view, Callback<bool()> mayClose) override;
   void ShowDownAllObj() override;
+  void ReleaseClosedViews() override;
 
   bool IsOpened(const std::string& key) const override { return _open.contains(key); }
   Ref<BaseUIView> GetVmByName(const std::string& key) const override;
@@ -114,6 +115,8 @@ class UIServiceImpl : public SystemService, public IUIService {
   void CheckAutoCloseView();
   void NoteAutoCloseViewsShown();
   void RemoveTimeoutView(int64_t now);
+  // Releases the closed views whose closing, on the server's clock, is due.
+  void ReleaseClosedViewsIf(const std::function<bool(int64_t closedAt)>& due);
 
   void OnHideOrShowHudView(const EventObject& event);
   void OnExpendActivated();

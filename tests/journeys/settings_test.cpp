@@ -176,6 +176,11 @@ TEST_F(SettingsJourney, ANameKeepsToAllowedLettersAndTwelveBytes) {
 
 TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.EnterIsland();
+  // The board's title is set once, when the view is built.
+  player.Tap("FeaturesView/OrderBtn");
+  EXPECT_EQ(player.Reads("OrderView/MainPanel/Title/TileText"), "Orders");
+  player.Tap("OrderView/closeButton");
+  player.WaitUntilGone("OrderView");
   OpenSettings();
   player.Tap("SettingView/Language");
   player.WaitFor("ChooseLanguageView/SV");
@@ -187,6 +192,10 @@ TEST_F(SettingsJourney, ChoosingALanguageStartsTheGameAgainInIt) {
   player.EnterIsland();
   player.Tap("CommonView/MailBtn");
   EXPECT_EQ(player.Reads("MailView/MailPanel/Title/Text"), "邮件");
+  player.Back();
+  player.WaitUntilGone("MailView");
+  player.Tap("FeaturesView/OrderBtn");
+  EXPECT_EQ(player.Reads("OrderView/MainPanel/Title/TileText"), "订单");
 }
 
 TEST_F(SettingsJourney, BindingRewardsTheFirstBindAndLetsAnotherDeviceSwitchToTheBoundAccount) {

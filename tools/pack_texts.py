@@ -19,9 +19,11 @@ LANGUAGES = (
 ESCAPES = {"n": "\n", "s": " ", "\\": "\\"}
 MAX_LENGTH = 0x7FFF  # Lengths in a table file are signed 16-bit numbers.
 # What the code fills or the text widget reads: "{0}" and "{name,5:N2}" ("{{" and "}}" are
-# braces), "%d" and "%.1f" (but not the "%" of "20% faster"), and rich-text tags.
+# braces), "%d" and "%.1f" (but not the "%" of "20% faster"), rich-text tags and the typing
+# speed of a story line, "[speed=0.12]".
 PLACEHOLDER = re.compile(
     r"\{\{|\}\}|\{[^{}]*\}|%%|%[-+0#]*\d*(?:\.\d+)?[diufeEgGxXsc]|</?[a-zA-Z][^<>]*>"
+    r"|\[[a-z]+=[^\[\]]*\]"
 )
 
 

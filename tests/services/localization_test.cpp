@@ -65,14 +65,14 @@ TEST_F(Localization, ThePackerNamesTheFileAndLineOfEachMistake) {
 
 TEST_F(Localization, ATranslationKeepsWhatTheCodeFillsAndTheTagsInAnyOrder) {
   EXPECT_EQ(Pack({{"a/texts.txt",
-                   "moved = {0} of {1}\nlost = {0} left\ntag = <color=#fff>{0}</color> s\n"
+                   "moved = {0} of {1}\nlost = {0} left\ntag = <color=#fff>{0}</color> [speed=2]s\n"
                    "count = %d of %s\nbraces = {{ {0} }}\npercent = 20% faster\n"},
                   {"a/texts.French.txt",
                    "moved = {1} sur {0}\nlost = reste\ntag = {0} s\ncount = %s sur %s\n"
                    "braces = {0}\npercent = 20 % plus vite, {{ %%"}}),
             "content/a/texts.French.txt:2: 'lost' has none where its English text has {0}\n"
             "content/a/texts.French.txt:3: 'tag' has {0} where its English text has "
-            "</color> <color=#fff> {0}\n"
+            "</color> <color=#fff> [speed=2] {0}\n"
             "content/a/texts.French.txt:4: 'count' has %s %s where its English text has %d %s\n");
 }
 

@@ -53,8 +53,9 @@ Ref<GathererCamp_Config> RequireRow(Player& player, int island, int cid, int lev
 void RaiseCamp(Player& player) {
   if (Profile(player).level < kCampLevel) return;
   const auto rows = RowsOf(player, kHomeIsland);
-  if (rows.empty() || !BuildingsOfKind(player, rows.front()->BuildingID).empty()) return;
-  AddBuilding(player, rows.front()->BuildingID, kCampX, kCampY);
+  if (rows.empty() || !IslandBuildingsOfKind(player, kHomeIsland, rows.front()->BuildingID).empty())
+    return;
+  AddHomeBuilding(player, rows.front()->BuildingID, kCampX, kCampY);
 }
 
 void Hire(Player& player, const protos::GathererCampHire_C& request,

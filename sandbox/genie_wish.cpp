@@ -54,8 +54,9 @@ Ref<thornvale::ElvesSanctuary_GiftLevelConfig> Measure(Player& player, int group
 }
 
 void RaiseBuilding(Player& player) {
-  if (!RunningActivity(player, kElfGift) || !BuildingsOfKind(player, kWishBuilding).empty()) return;
-  AddBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
+  if (!RunningActivity(player, kElfGift)) return;
+  if (!IslandBuildingsOfKind(player, kHomeIsland, kWishBuilding).empty()) return;
+  AddHomeBuilding(player, kWishBuilding, kBuildingX, kBuildingY);
 }
 
 void ReportEnergy(Player& player, int island) {

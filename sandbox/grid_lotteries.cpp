@@ -14,6 +14,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/LotteryTicket.h"
@@ -189,8 +190,8 @@ void HandOn(Player& player, Ref<typename Kind::DataReply>& data) {
 // The home island gets the lucky oar's boat once the oar runs, and keeps it.
 void LaunchTheBoat(Player& player, Login&) {
   if (!RunningActivity(player, LuckyOar::kType)) return;
-  if (!BuildingsOfKind(player, kOarBoat).empty()) return;
-  AddBuilding(player, kOarBoat, kOarBoatX, kOarBoatY);
+  if (!IslandBuildingsOfKind(player, kHomeIsland, kOarBoat).empty()) return;
+  AddHomeBuilding(player, kOarBoat, kOarBoatX, kOarBoatY);
 }
 
 // The running boards come with the login, as their data requests would answer.

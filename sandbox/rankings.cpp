@@ -260,12 +260,12 @@ std::vector<Ref<protos::ActivityReward>> Waiting(Player& player) {
 
 // The home island gets the ranking building once the player can take part in a season.
 void RaiseTheRankingBuilding(Player& player) {
-  if (!BuildingsOfKind(player, kMagicPot).empty()) return;
+  if (!IslandBuildingsOfKind(player, kHomeIsland, kMagicPot).empty()) return;
   const auto days = SeasonDays(player);
   if (std::ranges::none_of(days,
                            [&](const Day& day) { return Unlocked(player, day->activityType); }))
     return;
-  AddBuilding(player, kMagicPot, kMagicPotX, kMagicPotY);
+  AddHomeBuilding(player, kMagicPot, kMagicPotX, kMagicPotY);
 }
 
 void AtLogin(Player& player, Login&) {

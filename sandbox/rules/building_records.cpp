@@ -19,6 +19,8 @@ struct SavedBuildings {
   }
 };
 
+int IslandOf(Player& player) { return Profile(player).instanceId; }
+
 void Erase(std::vector<Building>& buildings, const std::string& sid) {
   std::erase_if(buildings, [&](const Building& building) { return building->sid == sid; });
 }
@@ -35,14 +37,21 @@ const Feature kBuildingRecords("building_records",
 }  // namespace
 
 std::vector<Building> Buildings(Player& player) {
+  return IslandBuildings(player, IslandOf(player));
+}
+
+std::vector<Building> IslandBuildings(Player& player, int island) {
   std::vector<Building> found = player.Part<SavedBuildings>().all;
-  const int island = Profile(player).instanceId;
   std::erase_if(found, [&](const Building& building) { return building->instanceId != island; });
   return found;
 }
 
 std::vector<Building> BuildingsOfKind(Player& player, int cid) {
-  std::vector<Building> found = Buildings(player);
+  return IslandBuildingsOfKind(player, IslandOf(player), cid);
+}
+
+std::vector<Building> IslandBuildingsOfKind(Player& player, int island, int cid) {
+  std::vector<Building> found = IslandBuildings(player, island);
   std::erase_if(found, [&](const Building& building) { return building->cid != cid; });
   return found;
 }
@@ -62,7 +71,9 @@ Building RequireBuilding(Player& player, const std::string& sid) {
 
 namespace {
 
-Building PutDown(Player& player, int cid, int x, int y, int level, bool scenery) {
+// The reply names it only while the player is on its island: the map that the client shows would
+// take it for one of its own.
+Building PutDown(Player& player, int island, int cid, int x, int y, int level, bool scenery) {
   SavedBuildings& saved = player.Part<SavedBuildings>();
   const Building building = saved.all.emplace_back(MakeRef<protos::Building>());
   building->sid = std::to_string(++saved.lastSid);
@@ -71,8 +82,8 @@ Building PutDown(Player& player, int cid, int x, int y, int level, bool scenery)
   building->x = x;
   building->y = y;
   building->level = level;
-  building->instanceId = Profile(player).instanceId;
-  player.updates->building.push_back(building);
+  building->instanceId = island;
+  if (island == IslandOf(player)) player.updates->building.push_back(building);
   player.Raise(BuildingAdded{building, scenery});
   return building;
 }
@@ -80,11 +91,15 @@ Building PutDown(Player& player, int cid, int x, int y, int level, bool scenery)
 }  // namespace
 
 Building AddBuilding(Player& player, int cid, int x, int y, int level) {
-  return PutDown(player, cid, x, y, level, false);
+  return PutDown(player, IslandOf(player), cid, x, y, level, false);
+}
+
+Building AddHomeBuilding(Player& player, int cid, int x, int y) {
+  return PutDown(player, kHomeIsland, cid, x, y, 1, false);
 }
 
 Building AddScenery(Player& player, int cid, int x, int y) {
-  return PutDown(player, cid, x, y, 1, true);
+  return PutDown(player, IslandOf(player), cid, x, y, 1, true);
 }
 
 void ReportBuilding(Player& player, const Building& building) {

@@ -32,6 +32,9 @@ struct BuildingUpgraded {
 // Those of the island that the player is on, oldest first.
 std::vector<Building> Buildings(Player& player);
 std::vector<Building> BuildingsOfKind(Player& player, int cid);
+// The same of any island, wherever the player is.
+std::vector<Building> IslandBuildings(Player& player, int island);
+std::vector<Building> IslandBuildingsOfKind(Player& player, int island, int cid);
 // Null when the player has no such building.
 Building FindBuilding(Player& player, const std::string& sid);
 // Refuses when the player has no such building.
@@ -39,6 +42,9 @@ Building RequireBuilding(Player& player, const std::string& sid);
 
 // Gives it a new sid and puts it on the island that the player is on, and in the reply.
 Building AddBuilding(Player& player, int cid, int x, int y, int level = 1);
+// Puts it on the home island, wherever the player is: what the home island is given at a login
+// or a level belongs there even to a player who logs in on another island.
+Building AddHomeBuilding(Player& player, int cid, int x, int y);
 // The same for a thing that the island's map stands there at the first landing.
 Building AddScenery(Player& player, int cid, int x, int y);
 void ReportBuilding(Player& player, const Building& building);

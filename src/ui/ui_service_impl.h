@@ -15,8 +15,9 @@
 
 namespace thornvale {
 
-// A view object is made at its first opening, and kept until five minutes after its last closing.
-// Its nodes are pooled and may expire sooner; the view is then given a new copy of its template.
+// A view object is made at its first opening, and kept until five minutes after its last closing
+// or until the game goes back to the login. Its nodes are pooled and may expire sooner; the view is
+// then given a new copy of its template.
 class UIServiceImpl : public SystemService, public IUIService {
  public:
   static constexpr int64_t VIEW_EXPIR_TIME = 300000;

@@ -266,9 +266,11 @@ void Server::Replay(const std::string& outcome, int64_t uid, Response& response)
   if (!first->updates) return;
   Player player = Open(uid);
   player.updates = first->updates;
+  if (first->removes) player.removes = first->removes;
   RefreshTotals(player);
   if (!player.updates->user.empty()) ReportProfile(player);
   player.Raise(Replayed{});
+  response.removes = player.removes;
 }
 
 int64_t Server::AddPlayer() {

@@ -5,6 +5,8 @@
 #include "sandbox/activities.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/server/player.h"
+#include "tests/support/building_sight.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -97,6 +99,33 @@ TEST_F(DoubleClickJourney, OnTheShopsFreeCoinsShowsWhatCameWithoutOfferingAVideo
   player.WaitUntilQuiet();
   EXPECT_GT(server.Coins(), coins);
   EXPECT_FALSE(player.Sees(kSheet));
+}
+
+// The coop's pen shows the next hen that it can take where the coop may lie on the screen. A double
+// click on the coop opens the pen with its first click, and its second asks nothing of that hen.
+TEST_F(DoubleClickJourney, OnTheCoopOpensItsPenAndAsksNoPriceOfTheNextHen) {
+  constexpr char kNextHen[] = "FeedCowView/Field4/*[0]";
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.Tap(PictureOf(island::kCoop));
+  player.WaitFor(kNextHen);
+  player.Wait(1);
+  const Vec2 hen = *player.OnScreen(kNextHen);
+  player.Back();
+  player.WaitUntilGone("FeedCowView");
+
+  const Vec2 coop = *player.OnScreen(PictureOf(island::kCoop));
+  player.Press(ScreenPoint{coop.x, coop.y});
+  player.MoveTo(ScreenPoint{hen.x, hen.y}, 0.5);
+  player.Wait(0.3);
+  player.Lift();
+  player.Wait(1);
+  ASSERT_LT(glm::distance(*player.OnScreen(PictureOf(island::kCoop)), hen), 5);
+
+  player.DoubleClick(PictureOf(island::kCoop));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees("FeedCowView"));
+  EXPECT_FALSE(player.Sees("BuyCommonView"));
 }
 
 }  // namespace

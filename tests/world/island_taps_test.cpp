@@ -17,6 +17,12 @@ struct Collect : Component, PointerClickHandler {
   void OnPointerClick(PointerEvent&) override { GetNode()->DestroyNow(); }
 };
 
+// A button that counts its clicks.
+struct Counted : Component, PointerClickHandler {
+  void OnPointerClick(PointerEvent&) override { ++clicks; }
+  int clicks = 0;
+};
+
 class IslandTaps : public testing::Test {
  protected:
   IslandTaps() {
@@ -42,12 +48,22 @@ class IslandTaps : public testing::Test {
     Frames(2);
   }
 
+  // A view with a button where the island was tapped.
+  static Handle<Counted> OpenAView() {
+    const Handle<Node> view = Node::Create("view");
+    view->layer = kUiLayer;
+    view->Add<BoxCollider>();
+    return view->Add<Counted>();
+  }
+
   struct Owner : RefCounted {};
   Runtime runtime;
   Handle<Camera> camera = Node::Create()->Add<Camera>();
   GestureServiceImpl gestures;
   Ref<Owner> owner = MakeRef<Owner>();
-  int heard = 0;  // Presses and taps that reached the island.
+  int heard = 0;       // Presses and taps that reached the island.
+  bool opens = false;  // Whether a tap on the island opens a view.
+  Handle<Counted> opened;
 };
 
 // The second click of a quick double click on a button that shut its view lands on the island, yet
@@ -68,6 +84,27 @@ TEST_F(IslandTaps, HearNothingOfTheSecondClickOnAButtonThatShutItsView) {
   Frames(1, PointerDispatcher::kRepeatClickSeconds);
   Click(At(0));
   EXPECT_EQ(heard, 2);
+}
+
+// A quick second click on the island is its second tap, unless the first tap opened a view with a
+// button under the pointer: then it was meant for the island, and reaches neither.
+TEST_F(IslandTaps, TakeAQuickSecondClickUnlessTheirFirstTapBroughtAButtonThere) {
+  const Ref<Owner> opener = MakeRef<Owner>();
+  EventSystem::Instance().Listen(LocalMessageType::EVENT_TAP_GESTURE,
+                                 {opener.get(), [this](const EventObject&) {
+                                    if (opens && !opened) opened = OpenAView();
+                                  }});
+  Click(At(0));
+  Click(At(0));
+  EXPECT_EQ(heard, 4);
+
+  Frames(1, PointerDispatcher::kRepeatClickSeconds);
+  opens = true;
+  Click(At(0));
+  ASSERT_TRUE(opened);
+  Click(At(0));
+  EXPECT_EQ(opened->clicks, 0);
+  EXPECT_EQ(heard, 6);
 }
 
 }  // namespace

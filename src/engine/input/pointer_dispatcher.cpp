@@ -133,8 +133,9 @@ void PointerDispatcher::Follow(const Touch& touch) {
 bool PointerDispatcher::RepeatsAGoneClick(Vec2 position) {
   if (!WithinRepeatClick(_lastClickPressTime)) return false;
   if (glm::distance(position, _lastClickPosition) >= kDragThreshold) return false;
-  return !_lastClicked ||
-         FindHandler<PointerClickHandler>(FrontHit(position).object) != _lastClicked;
+  const Handle<Node> clickable = FindHandler<PointerClickHandler>(FrontHit(position).object);
+  if (_lastClickWasBehind) return static_cast<bool>(clickable);
+  return !_lastClicked || clickable != _lastClicked;
 }
 
 // A quick click is handed over whole between two frames and shown over two, yet the finger came up
@@ -245,8 +246,16 @@ void PointerDispatcher::Release(Pointer& pointer, bool cancelled) {
 
 void PointerDispatcher::NoteClick(const Pointer& pointer) {
   _lastClicked = pointer.clickable;
+  _lastClickWasBehind = false;
   _lastClickPosition = pointer.event.pressPosition;
   _lastClickPressTime = pointer.dealtAt;
+}
+
+void PointerDispatcher::NoteClickBehind(Vec2 position, double pressedAt) {
+  _lastClicked = {};
+  _lastClickWasBehind = true;
+  _lastClickPosition = position;
+  _lastClickPressTime = pressedAt;
 }
 
 void PointerDispatcher::Scroll() {

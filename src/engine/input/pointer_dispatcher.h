@@ -50,11 +50,16 @@ class PointerDispatcher {
   void AnswerWhileOff(Handle<Node> root);
 
   // Whether the press in progress is the second click of a double click whose first click took away
-  // the button that it pressed, or slid another under it: that press reaches nothing, neither here
-  // nor in the world behind.
+  // the button that it pressed, or slid another under it, or was a tap of the world behind that
+  // brought a button there: that press reaches nothing, neither here nor in the world behind.
   bool PressIsStray() const { return _strayFinger.has_value(); }
   // Whether a press there now would be such a press.
   bool RepeatsAGoneClick(Vec2 position);
+  // Notes that the world behind took a press that reached nothing here, made at `position` and
+  // dealt at `pressedAt` on the real clock, as a tap. What that tap brings under the pointer, as a
+  // view that it opens, is then as gone a click as any: a quick second press that finds a clickable
+  // there is stray, and one that finds none is the world's second tap.
+  void NoteClickBehind(Vec2 position, double pressedAt);
 
   Handle<Node> Selected() const { return _selected; }
   void Select(Handle<Node> object);
@@ -116,6 +121,7 @@ class PointerDispatcher {
   double _lastPressTime = 0;
   int _clickCount = 0;
   Handle<Node> _lastClicked;
+  bool _lastClickWasBehind = false;
   Vec2 _lastClickPosition{};
   double _lastClickPressTime = -INFINITY;
   std::optional<int> _strayFinger;

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/timer.h"
+#include "engine/base/clock.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/canvas.h"
 #include "player/utility.h"
@@ -168,10 +169,13 @@ void GestureServiceImpl::OnTap(GestureRecognizer& tap) {
   if (tap.State() == GestureState::Possible) {
     const bool stray = CurEventSystem().PressIsStray();
     _tapLandedOnUI = stray || ReturnIsTouchOnUGUi();
+    _tapPressedAt = Clock::RealTime();
     if (_tapLandedOnUI && !stray) ShowRipple();
   } else if (tap.State() == GestureState::Ended && !std::exchange(_tapLandedOnUI, false) &&
              !ReturnIsTouchOnUGUi() && !WorldIsClosed()) {
     ShowRipple();
+    // What the tap opens may put a button under the pointer before a quick second click comes.
+    CurEventSystem().NoteClickBehind(tap.StartFocus(), _tapPressedAt);
     Broadcast(LocalMessageType::EVENT_TAP_GESTURE, &tap);
   }
 }

@@ -43,6 +43,7 @@ class GestureServiceImpl : public SystemService, public IGestureService {
   bool _isLockAll = false;
   bool IsLockWorld = false;
   bool _tapLandedOnUI = false;
+  double _tapPressedAt = 0;  // On the real clock.
 };
 
 }  // namespace thornvale

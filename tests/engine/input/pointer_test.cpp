@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/clock.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -201,11 +202,12 @@ TEST_F(PointerTest, AQuickClickIsLetGoOnWhatItPressedThoughItsFrameMovedIt) {
 
 // The second click of a quick double click, made on the spot of the first: on a button that stays
 // it is a click again; where the first shut its button's view and slid another button under the
-// pointer, it reaches nothing; after the double-click time, or 10 pixels away, it is a click on
-// what lies there.
+// pointer, or where the world behind took the first as a tap that brought a button there, it
+// reaches nothing; after the double-click time, or 10 pixels away, it is a click on what lies
+// there.
 struct SecondClick {
   const char* name;
-  enum { kStays, kCloses, kOnNothing } first;
+  enum { kStays, kCloses, kOnNothing, kTappedBehind } first;
   bool slidesNextUnder;
   double later;  // Seconds more between the two.
   float away;    // Pixels from the first.
@@ -222,6 +224,7 @@ const SecondClick kSecondClicks[] = {
     {"on_it_ten_pixels_away", SecondClick::kCloses, true, 0, 10, "next.down next.up next.click "},
     {"on_it_after_a_press_on_nothing", SecondClick::kOnNothing, true, 0, 0,
      "next.down next.up next.click "},
+    {"on_a_button_that_a_tap_behind_brought", SecondClick::kTappedBehind, true, 0, 0, ""},
 };
 
 class SecondClickTest : public PointerTest, public testing::WithParamInterface<SecondClick> {
@@ -235,11 +238,14 @@ class SecondClickTest : public PointerTest, public testing::WithParamInterface<S
 
 TEST_P(SecondClickTest, ReachesWhatAPlayerMeantIt) {
   const SecondClick& second = GetParam();
-  if (second.first != SecondClick::kOnNothing)
-    Listen<Presses>(Box("first", 0))->closes = second.first == SecondClick::kCloses;
+  const bool onAButton =
+      second.first != SecondClick::kOnNothing && second.first != SecondClick::kTappedBehind;
+  if (onAButton) Listen<Presses>(Box("first", 0))->closes = second.first == SecondClick::kCloses;
   const auto next = Box("next", 6);
   Listen<Presses>(next);
   Click(At(0));
+  if (second.first == SecondClick::kTappedBehind)
+    PointerDispatcher::Current().NoteClickBehind(At(0), Clock::RealTime());
   if (second.slidesNextUnder) next->SetPosition({});
   runtime.Step(static_cast<float>(second.later));
   notes.clear();

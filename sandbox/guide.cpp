@@ -1,6 +1,8 @@
 // The guides' progress of each player, and the steps that ask the server for something.
 #include "sandbox/guide.h"
 
+#include <algorithm>
+
 #include "protos/farm.h"
 #include "protos/guide.h"
 #include "sandbox/crops.h"
@@ -15,6 +17,10 @@ constexpr int kLastGuideTask = 50010008;
 
 void StartAsBeginner(Player& player, NewPlayer&) { MeetBeginnerGuide(player); }
 
+void AddOnce(std::vector<int>& ids, int id) {
+  if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
+}
+
 void SendProgress(Player& player, Login& login) {
   GuideProgress& progress = player.Part<GuideProgress>();
   if (!progress.beginner) progress.groups.emplace(GuideProgress::kBeginnerGroup, -1);
@@ -26,11 +32,11 @@ void SendProgress(Player& player, Login& login) {
   data->size = static_cast<int>(data->key.size());
   if (progress.onDevice) return;
   // The main task that ends the beginner guide's own mode on the device is done: the guide runs on
-  // the server's data.
-  login.data.allCompletedTasks.push_back(kLastGuideTask);
+  // the server's data. A guide that ran on the device left it among the completed tasks.
+  AddOnce(login.data.allCompletedTasks, kLastGuideTask);
   if (!player.updates->completedTask)
     player.updates->completedTask = MakeRef<protos::CompletedTask>();
-  player.updates->completedTask->taskIdList.push_back(kLastGuideTask);
+  AddOnce(player.updates->completedTask->taskIdList, kLastGuideTask);
 }
 
 void SaveProgress(Player& player, const protos::GuideBeginner_C& request,

@@ -52,6 +52,14 @@ std::vector<thornvale::Ref<MainTask_Data>> LocalChain(Player& player) {
   return chain;
 }
 
+// Oldest first, the last guide task at the end.
+std::vector<int> TasksDoneOnTheDevice(Player& player) {
+  std::vector<int> ids;
+  for (const auto& task : LocalChain(player)) ids.insert(ids.begin(), task->id);
+  ids.push_back(kLastGuideTask);
+  return ids;
+}
+
 void AddRewards(std::map<int, int>& held, const std::string& rewards) {
   for (const std::string& entry : engine::Split(rewards, '|')) {
     const auto parts = engine::Split(entry, '_');
@@ -131,7 +139,7 @@ void TakeSummary(Player& player, const protos::GuideFinish_C& summary, protos::G
     Grant(player, Experience(end.experience));
   if (summary.plantWheatAgain) PlantEveryPlot(player);
   ReplaceChangesByBalances(player);
-  TakeOverFromTheDevice(player, kLastGuideTask);
+  TakeOverFromTheDevice(player, TasksDoneOnTheDevice(player));
   progress.onDevice = false;
 }
 

@@ -316,8 +316,13 @@ void PickTask(Player& player, int taskId) {
   player.updates->randomTask.push_back(picked);
 }
 
-void TakeOverFromTheDevice(Player& player, int deviceTask) {
-  ShowInPlaceOf(player, {.id = deviceTask}, RunningTasks(player));
+void TakeOverFromTheDevice(Player& player, const std::vector<int>& doneOnDevice) {
+  if (doneOnDevice.empty()) return;
+  for (const int id : doneOnDevice) {
+    if (!IsCompleted(player, id)) ChainOf(player).completed.push_back(id);
+  }
+  ShowInPlaceOf(player, {.id = doneOnDevice.back()}, RunningTasks(player));
+  SendCompleted(player, ChainOf(player).completed);
 }
 
 void GiveTask(Player& player, int taskId) {

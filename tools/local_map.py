@@ -20,6 +20,9 @@ SECTIONS = {"LocalMap.ini": "Map_init", "LocalMap_1.ini": "Map_init_1"}
 ROAD_KIND, BUILDING_KIND, PLAIN_LOCK = 2, 3, 1
 LAYER_BY_SORT = {1: 0, 2: 1, 3: 2, 5: 100, 11: 11, 12: 12}
 GRASS_LAYER, ROAD_LAYER, BUILDING_LAYER, LOCKED_LAYER = 3, 200, 14000, 25000
+# The server counts a player's buildings on from here, so that the guide's island and the server's
+# name each building alike and the farm goes on under the server at the guide's end.
+SIDS_BEFORE_THE_FIRST = 100000
 
 
 def ground_rows(content):
@@ -53,7 +56,8 @@ def island(content):
              for (x, y), values in maps[0].places("ground")]
     buildings = [{"sid": str(number), "cid": int(values[0]), "x": x, "y": y, "level": 1,
                   "instanceId": HOME_ISLAND}
-                 for number, ((x, y), values) in enumerate(maps[0].places("things"), 1)]
+                 for number, ((x, y), values)
+                 in enumerate(maps[0].places("things"), SIDS_BEFORE_THE_FIRST + 1)]
     return tiles, buildings
 
 

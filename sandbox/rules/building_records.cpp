@@ -10,6 +10,7 @@ namespace {
 
 struct SavedBuildings {
   static constexpr char kName[] = "building_records";
+  // The beginner guide's island on the device numbers its buildings on from here as well.
   int lastSid = 100000;
   std::vector<Building> all;
 

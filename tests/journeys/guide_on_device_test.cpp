@@ -13,7 +13,9 @@
 #include "protos/farm.h"
 #include "protos/guide.h"
 #include "protos/task.h"
+#include "sandbox/crops.h"
 #include "sandbox/guide.h"
+#include "sandbox/rules/building_records.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Guide2.h"
 #include "tests/support/island.h"
@@ -120,6 +122,30 @@ TEST_F(GuideOnDeviceJourney, TheFirstFarmingStaysOnTheDeviceUntilOneSummaryMakes
   Plant();
   EXPECT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
   EXPECT_EQ(server.Count<protos::GuideFinish_C>(), 1);
+}
+
+// The device's island holds the buildings the server made for the account, under the same sids,
+// so the farm goes on at once after the summary.
+TEST_F(GuideOnDeviceJourney, PlantingRightAfterTheSummaryGoesToTheServer) {
+  PlayTheGuide();
+  Plant();
+  Reap();
+  ASSERT_EQ(server.Count<protos::GuideFinish_C>(), 1);
+  ASSERT_FALSE(OnDevice());
+  for (const auto& building : GameApp::Resolve<IBuildingDataModule>()->GetAllIslandBuilding()) {
+    const auto kind = server.Look([&](sandbox::Player& farmer) {
+      const auto found = sandbox::FindBuilding(farmer, building->sid);
+      return found ? found->cid : 0;
+    });
+    EXPECT_EQ(kind, building->cid) << "building " << building->sid;
+  }
+  Plant();
+  ASSERT_EQ(server.Count<protos::Plant_Plant_C>(), 1);
+  EXPECT_EQ(server.Only<protos::Plant_Plant_C>()->plants.size(), kPlots.size());
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) {
+    return farmer.Part<sandbox::Plots>().growing.size();
+  }),
+            kPlots.size());
 }
 
 TEST_F(GuideOnDeviceJourney, ASummaryThatTheServerDidNotTakeIsSentAgainAtTheNextLogin) {

@@ -1,3 +1,4 @@
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
+#include "launch/client_state.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"
@@ -332,6 +334,36 @@ TEST_F(ExploreJourney, AnAdventureWonOnTheRingWaitsOnTheRoadUntilItsFindIsTakenO
   player.WaitUntilGone(point);
   EXPECT_EQ(server.Count<protos::UseEvent_C>(), 1);
   EXPECT_EQ(server.Stock(kBomb), bombs + 1);
+}
+
+// An adventure left on the trail makes the end ask first, in the expedition's own words; ending it
+// from the home island brings the home island back. The time left reads as minutes and seconds.
+TEST_F(ExploreJourney, EndingWithAnAdventureLeftAsksInItsOwnWordsAndGoesHome) {
+  constexpr int kLostParcel = 1;
+  StartAndRestart(kLostParcel);
+  OpenTheExpedition();
+  player.Tap("ExploreMainView/MapBtn");
+  player.WaitFor("ExploreAreaView/Dynamic/*/Area1/Unlock");
+  player.Wait(1);  // Until it has opened.
+  EXPECT_THAT(player.Reads("ExploreAreaView/TimeValue"),
+              testing::MatchesRegex("([0-9]{2}[DHM])?[0-9]{2}[HMS]"));
+  player.Tap("ExploreAreaView/BtnText/..");
+  player.WaitFor("PopupTipTwoBtn/ConfirmBtn");
+  player.Wait(1);  // Until it has opened.
+  player.Shot("asked");
+  EXPECT_EQ(player.Reads("PopupTipTwoBtn/title"), "Head home?");
+  EXPECT_EQ(player.Reads("PopupTipTwoBtn/ConfirmTxt"), "End it");
+  EXPECT_EQ(player.Reads("PopupTipTwoBtn/CancelTxt"), "Stay");
+  const std::deque<std::string> states = GameApp::Instance()->GetSceneQueue();
+  player.Tap("PopupTipTwoBtn/ConfirmBtn");
+  player.WaitUntilQuiet();
+  ConfirmRewards();
+  player.WaitUntilGone("ExploreMainView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(Explore()->ChapterStreamStatus(), ChapterStreamStatus::None);
+  EXPECT_NE(GameApp::Instance()->GetSceneQueue(), states) << "the home island was not entered";
+  EXPECT_TRUE(ClientState::IsCurrent(ClientState::STATE_BUILDFARM));
+  player.Shot("home again");
 }
 
 // The arrows page through the chapter's areas and stop at its first and its last.

@@ -18,6 +18,7 @@
 #include "modes/explore/world/explore_assets.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/time_ex.h"
 
 namespace thornvale {
 namespace {
@@ -118,7 +119,7 @@ void ExploreAreaView::InitArea() {
 void ExploreAreaView::SetTime(int seconds) {
   if (seconds == _time) return;
   _time = seconds;
-  ToTimeShowForSecond(_timeValue, seconds, false);
+  _timeValue->SetText(ToTimeShowForSecond(seconds, false));
 }
 
 Task<> ExploreAreaView::Update() {
@@ -142,23 +143,24 @@ Task<> ExploreAreaView::OnBtnClicked() {
   if (waiting > 0 && !guiding) {
     Tip::P2(Game::Localize("tip_exploreAreaView_OnBtnClicked_Desc"),
             {this, [this] { StartRoutine(EndAndGoHome()); }}, {},
-            "tip_exploreAreaView_OnBtnClicked_Confirm", "tip_exploreAreaView_OnBtnClicked_Cancel",
-            "tip_exploreAreaView_OnBtnClicked_Tip");
+            Game::Localize("tip_exploreAreaView_OnBtnClicked_Confirm"),
+            Game::Localize("tip_exploreAreaView_OnBtnClicked_Cancel"),
+            Game::Localize("tip_exploreAreaView_OnBtnClicked_Tip"));
     co_return;
   }
   co_await EndAndGoHome();
 }
 
-// What waits in the inventory is claimed before the expedition ends, so that nothing is lost.
+// What waits in the inventory is claimed before the expedition ends, so that nothing is lost. The
+// home island's state is entered even from the home island, which brings it back as it now stands.
 Task<> ExploreAreaView::EndAndGoHome() {
   const auto rewards = co_await Explore()->ReceiveAllCanReceiveRewards();
   ExploreReceiveRewardViewEx::ShowExploreReward(rewards, {});
   co_await Explore()->TryStopRunningChapterStream();
   CloseView("ExploreMainView");
   CloseView();
-  if (!ClientState::IsCurrent(ClientState::STATE_BUILDFARM))
-    GameApp::Instance()->activeState(ClientState::STATE_BUILDFARM,
-                                     FarmStateParam::Create(false, false));
+  GameApp::Instance()->activeState(ClientState::STATE_BUILDFARM,
+                                   FarmStateParam::Create(false, false));
 }
 
 void ExploreAreaView::onClose() {

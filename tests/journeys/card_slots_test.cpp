@@ -1,6 +1,8 @@
+#include "engine/widgets/image.h"
 #include "protos/building.h"
 #include "protos/farm.h"
 #include "sandbox/crops.h"
+#include "sandbox/heroes.h"
 #include "sandbox/rules/history.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
@@ -135,6 +137,26 @@ TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
   player.Tap("PlantView2/btnUpLevel");
   player.WaitUntil("the word of its top level",
                    [this] { return player.SeesText("This is its top level."); });
+}
+
+// Fern, an elf bought for good, has a card of her own among the heroes that can be sent.
+TEST_F(CardSlotJourney, EveryCardOfTheChoiceShowsItsHerosPicture) {
+  server.Arrange([](sandbox::Player& farmer) { sandbox::AddCharacter(farmer, 18023); });
+  player.Restart();
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  player.Tap(kFarmSlot);
+  player.WaitFor("BuildingCardSlotSelectView");
+  player.WaitUntilQuiet();
+  player.Shot("the heroes to send");
+  const Handle<Node> cards = player.Find("BuildingCardSlotSelectView/ItemRoot/Viewport/Content");
+  int pictures = 0;
+  for (const Handle<Image>& image : cards->GetAllInChildren<Image>()) {
+    if (image->GetNode()->name != "IconImage") continue;
+    EXPECT_TRUE(image->sprite) << image->GetNode()->Path();
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, cards->ChildCount());
 }
 
 TEST_F(CardSlotJourney, ARefusedInsertAsksForTheIslandAgainAndLeavesTheSlotEmpty) {

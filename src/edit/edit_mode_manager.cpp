@@ -1,7 +1,7 @@
 #include "edit/edit_mode_manager.h"
 
 #include "core/game.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "ui/ui_service.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/game.h"
 #include "core/game_app.h"
-#include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "player/utility.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 
 namespace thornvale {

@@ -9,7 +9,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
-#include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "net/http_tool.h"
 #include "net/net_loading.h"
@@ -19,6 +18,7 @@
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/envelope.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 
 namespace thornvale {

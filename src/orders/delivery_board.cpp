@@ -14,7 +14,6 @@
 #include "core/timer.h"
 #include "engine/base/text.h"
 #include "guide/guide_data_manager.h"
-#include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "orders/beach_market_data.h"
 #include "orders/order_analytics.h"
@@ -25,6 +24,7 @@
 #include "protos/order_records.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/sdk_service.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/CostDiscount.h"
 

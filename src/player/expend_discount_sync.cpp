@@ -5,11 +5,11 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "core/storage_service.h"
-#include "guide/guide_service.h"
 #include "launch/states/login_state.h"
 #include "player/expend_discount_data.h"
 #include "player/expend_discount_data_module.h"
 #include "protos/offer_records.h"
+#include "services/guide/guide_service.h"
 #include "tables/CostDiscount.h"
 #include "ui/ui_service.h"
 

@@ -4,9 +4,9 @@
 #include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "core/storage_service.h"
-#include "guide/guide_service.h"
 #include "player/item_data_module_impl.h"
 #include "protos/assets.h"
+#include "services/guide/guide_service.h"
 #include "tables/TreasureGift.h"
 #include "ui/ui_service.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_local.h"
 #include "engine/widgets/button.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/resources/resources_service.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_service.h"

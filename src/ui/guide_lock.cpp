@@ -6,7 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "ui/view_tools.h"

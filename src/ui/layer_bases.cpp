@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "engine/input/input.h"
 #include "engine/widgets/button.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/click_through.h"
 #include "ui/opened_at.h"
 #include "ui/pointer_callbacks.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_pool.h"

@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "engine/base/log.h"
 #include "farm/factory/factory_data_module.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_pool.h"

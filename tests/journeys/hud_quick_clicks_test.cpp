@@ -1,6 +1,6 @@
 #include "core/game.h"
-#include "guide/guide_service.h"
 #include "sandbox/rules/assets.h"
+#include "services/guide/guide_service.h"
 #include "tests/support/journey.h"
 #include "tests/support/plots.h"
 #include "ui/ui_service.h"

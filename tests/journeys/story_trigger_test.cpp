@@ -2,11 +2,11 @@
 
 #include "core/game.h"
 #include "guide/analyse_data_module.h"
-#include "guide/guide_service.h"
 #include "guide/story/story_dialogue_trigger.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/story.h"
+#include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogueTrigger.h"
 #include "tests/support/journey.h"

@@ -4,7 +4,6 @@
 // player's would.
 #include "core/game.h"
 #include "engine/render/scene_drawing.h"
-#include "guide/guide_service.h"
 #include "launch/client_state.h"
 #include "player/item_data_module.h"
 #include "protos/login.h"
@@ -15,6 +14,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/sign_in.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/first_steps.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/container.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 
 namespace thornvale {
 

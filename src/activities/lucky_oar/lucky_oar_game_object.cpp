@@ -4,7 +4,7 @@
 #include "activities/ranking/ranking_center_module.h"
 #include "core/game.h"
 #include "devtools/is_gm.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "util/ui_util.h"

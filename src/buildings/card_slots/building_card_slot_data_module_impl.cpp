@@ -5,7 +5,6 @@
 #include "buildings/card_slots/card_slot_replies.h"
 #include "core/log.h"
 #include "core/timer.h"
-#include "guide/guide_service.h"
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "net/net_manager.h"
@@ -13,6 +12,7 @@
 #include "protos/building.h"
 #include "protos/factory.h"
 #include "protos/map_records.h"
+#include "services/guide/guide_service.h"
 #include "tables/BuildingCardSlot.h"
 #include "tables/CharacterStatic.h"
 

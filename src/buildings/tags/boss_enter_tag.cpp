@@ -8,7 +8,7 @@
 #include "core/game.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/image.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/Boss.h"
 #include "ui/common/tip.h"

@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "engine/base/clock.h"
 #include "engine/widgets/button.h"
-#include "guide/guide_service.h"
 #include "orders/ship/ship_order_data_module.h"
+#include "services/guide/guide_service.h"
 #include "util/widget_extensions.h"
 
 namespace thornvale {

@@ -3,7 +3,7 @@
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "engine/render/camera.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "world/world.h"

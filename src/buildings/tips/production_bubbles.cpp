@@ -18,7 +18,7 @@
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "guide/guide_data_manager.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tips/ui_bubble.h"
 #include "ui/effects/spine_tools.h"

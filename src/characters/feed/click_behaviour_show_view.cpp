@@ -1,7 +1,7 @@
 #include "characters/feed/click_behaviour_show_view.h"
 
 #include "characters/feed/elf_feed_target.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 #include "world/camera_controller.h"

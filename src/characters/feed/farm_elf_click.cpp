@@ -6,7 +6,7 @@
 #include "characters/feed/click_behaviour_show_view.h"
 #include "characters/feed/elf_feed_target.h"
 #include "core/game.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/resources/resources_service.h"
 #include "tables/CharacterStatic.h"
 #include "ui/ui_service.h"

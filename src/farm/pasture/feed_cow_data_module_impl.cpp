@@ -7,11 +7,11 @@
 #include "core/log.h"
 #include "engine/base/parse.h"
 #include "farm/pasture/pasture_actions.h"
-#include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "player/item_data.h"
 #include "protos/flower.h"
 #include "sdk/sdk_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Farm.h"
 
 namespace thornvale {

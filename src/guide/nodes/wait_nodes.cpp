@@ -9,7 +9,7 @@
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/scene/node.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_data_binder.h"

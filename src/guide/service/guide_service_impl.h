@@ -6,8 +6,8 @@
 #include "core/event_subscriber.h"
 #include "core/system_service.h"
 #include "engine/base/ordered_map.h"
-#include "guide/guide_service.h"
 #include "protos/fwd.h"
+#include "services/guide/guide_service.h"
 
 namespace thornvale {
 

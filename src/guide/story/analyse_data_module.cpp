@@ -4,8 +4,8 @@
 
 #include "core/game.h"
 #include "engine/base/run_local.h"
-#include "guide/guide_service.h"
 #include "player/user_data_module.h"
+#include "services/guide/guide_service.h"
 
 namespace thornvale {
 namespace {

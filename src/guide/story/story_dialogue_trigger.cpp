@@ -9,7 +9,6 @@
 #include "engine/base/text.h"
 #include "engine/scene/node.h"
 #include "guide/analyse_data_module.h"
-#include "guide/guide_service.h"
 #include "guide/work_flow.h"
 #include "guide/work_flow_service.h"
 #include "guide/workflow/guide_work_flow_engines.h"
@@ -17,6 +16,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/story.h"
+#include "services/guide/guide_service.h"
 #include "tables/StoryDialogue.h"
 #include "tables/StoryDialogueTrigger.h"
 

@@ -4,8 +4,8 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/hole_veil.h"
-#include "guide/guide_service.h"
 #include "guide/pointers/hole_mask.h"
+#include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

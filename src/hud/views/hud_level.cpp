@@ -2,12 +2,12 @@
 
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
-#include "guide/guide_service.h"
 #include "hud/views/hud_main.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/entity_util_keys.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "ui/common/tip.h"

@@ -5,7 +5,7 @@
 #include "core/storage_service.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 
 namespace thornvale {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "orders/beach_market_data.h"
 #include "orders/order_data.h"
 #include "orders/views/board_view.h"
 #include "player/item_data_module.h"
 #include "sdk/sdk_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"

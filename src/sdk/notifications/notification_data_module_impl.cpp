@@ -4,12 +4,12 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/base/parse.h"
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "player/utility.h"
 #include "sdk/notifications/notification_factory.h"
 #include "sdk/notifications/notification_service.h"
 #include "sdk/sdk_service.h"
+#include "services/guide/guide_service.h"
 
 namespace thornvale {
 namespace {

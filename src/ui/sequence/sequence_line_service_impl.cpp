@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/base/log.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "ui/ui_service.h"
 
 namespace thornvale {

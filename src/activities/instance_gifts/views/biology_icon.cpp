@@ -5,9 +5,9 @@
 #include "activities/limit_time_activity.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "core/event_system.h"
-#include "guide/guide_service.h"
 #include "instances/instance_data_module.h"
 #include "protos/activity_records.h"
+#include "services/guide/guide_service.h"
 #include "tables/ShopMall.h"
 #include "ui/view_kit.h"
 

@@ -3,7 +3,7 @@
 #include "activities/operating/direction_gift.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"

@@ -9,7 +9,7 @@
 #include "buildings/red/red_util.h"
 #include "core/local_message_type.h"
 #include "engine/base/parse.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Champion.h"
 #include "tables/EnterGame.h"

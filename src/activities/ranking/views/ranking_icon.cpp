@@ -8,9 +8,9 @@
 #include "core/event_system.h"
 #include "core/storage_service.h"
 #include "engine/base/date_time.h"
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/view_kit.h"
 

@@ -6,7 +6,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
-#include "guide/guide_service.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/RebatePitcher.h"
 #include "ui/view_kit.h"

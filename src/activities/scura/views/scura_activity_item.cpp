@@ -9,9 +9,9 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/toggle.h"
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "protos/activity_records.h"
+#include "services/guide/guide_service.h"
 #include "tables/TActivityQuenloLibrary.h"
 #include "ui/view_kit.h"
 

@@ -3,8 +3,8 @@
 #include "core/game.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "farm/factory/views/plant_view2.h"
-#include "guide/guide_service.h"
 #include "player/item_data_module.h"
+#include "services/guide/guide_service.h"
 #include "tables/Goods.h"
 #include "ui/common/drops/drop_helper.h"
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/game_app.h"
-#include "guide/guide_service.h"
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "modes/explore/chapter/explore_grid.h"
@@ -16,6 +15,7 @@
 #include "modes/explore/views/explore_event_view.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
 #include "modes/explore/world/explore_assets.h"
+#include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"

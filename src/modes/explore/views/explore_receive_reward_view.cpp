@@ -1,7 +1,7 @@
 #include "modes/explore/views/explore_receive_reward_view.h"
 
-#include "guide/guide_service.h"
 #include "modes/explore/views/explore_receive_reward_view_ex.h"
+#include "services/guide/guide_service.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "guide/guide_service.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "protos/currency.h"
+#include "services/guide/guide_service.h"
 #include "tables/Item.h"
 #include "tables/Mine.h"
 #include "ui/built_views.h"

@@ -3,12 +3,12 @@
 
 #include "core/local_message_type.h"
 #include "engine/base/clock.h"
-#include "guide/guide_service.h"
 #include "guide/work_flow_service.h"
 #include "modes/mine/views/role_mine_tool_view.h"
 #include "modes/mine/views/role_mine_view.h"
 #include "player/item_data_module.h"
 #include "services/entities/entity_service_extension.h"
+#include "services/guide/guide_service.h"
 #include "tables/Mine.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"

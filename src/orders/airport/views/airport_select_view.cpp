@@ -1,11 +1,11 @@
 #include "orders/airport/views/airport_select_view.h"
 
 #include "config/island_cfg.h"
-#include "guide/guide_service.h"
 #include "net/net_manager.h"
 #include "orders/airport/airport_event.h"
 #include "player/user_data_module.h"
 #include "protos/user.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Island.h"
 #include "ui/common/tip.h"

@@ -2,11 +2,11 @@
 
 #include "core/serializable_data.h"
 #include "engine/base/clock.h"
-#include "guide/guide_service.h"
 #include "player/item_data.h"
 #include "player/item_func_param.h"
 #include "player/item_service.h"
 #include "sdk/sdk_service.h"
+#include "services/guide/guide_service.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"
 #include "ui/input/pointer_components.h"

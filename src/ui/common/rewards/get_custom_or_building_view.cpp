@@ -2,8 +2,8 @@
 
 #include "buildings/building_picture.h"
 #include "engine/anim/skeleton.h"
-#include "guide/guide_service.h"
 #include "instances/table_extension.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Currency.h"
 #include "tables/Instance.h"

@@ -2,10 +2,10 @@
 
 #include "core/serializable_data.h"
 #include "engine/widgets/layout.h"
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "player/item_data.h"
 #include "player/item_util.h"
+#include "services/guide/guide_service.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
 

@@ -4,10 +4,10 @@
 
 #include "core/game.h"
 #include "guide/arrow_helper.h"
-#include "guide/guide_service.h"
 #include "navigation/skip.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Boss.h"
 #include "tables/Item.h"

@@ -18,8 +18,9 @@ struct GuideProgressPair {
   int index = 0;
 };
 
-// Runs the guides. A guide is the group of Guide2_GuideData rows that share a Group; its progress
-// is 0 before it starts, the id of the last step saved, and -1 once it is over.
+// Runs the guides: the foundation asks it whether a guide runs and tells it when to go on, and
+// src/guide implements it. A guide is the group of Guide2_GuideData rows that share a Group; its
+// progress is 0 before it starts, the id of the last step saved, and -1 once it is over.
 class IGuideService {
  public:
   virtual ~IGuideService() = default;

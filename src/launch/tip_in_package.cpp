@@ -8,7 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "launch/package_tip.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_records.h"
 #include "util/timer_component.h"

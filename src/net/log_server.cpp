@@ -23,7 +23,7 @@
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 namespace {

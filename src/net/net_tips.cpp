@@ -2,8 +2,8 @@
 
 #include "core/game_app.h"
 #include "launch/package_tip.h"
-#include "sdk/sdk_service.h"
 #include "services/localization/localization_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale::NetTips {
 

@@ -23,8 +23,8 @@
 #include "protos/order.h"
 #include "protos/order_records.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/sdk_service.h"
 #include "services/guide/guide_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/CostDiscount.h"
 

@@ -6,7 +6,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "sdk/push_messaging.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 

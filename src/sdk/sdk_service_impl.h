@@ -12,7 +12,7 @@
 #include "engine/base/ordered_map.h"
 #include "net/log_server.h"
 #include "protos/fwd.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_layer.h"
 
 namespace thornvale {

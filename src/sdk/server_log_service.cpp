@@ -3,7 +3,7 @@
 #include "core/game_app.h"
 #include "net/net_manager.h"
 #include "protos/login.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 

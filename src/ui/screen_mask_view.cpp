@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/device/preferences.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 #include "world/gesture_service.h"
 

@@ -1,7 +1,7 @@
 #include "ui/view_analytics.h"
 
 #include "core/game.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/AssetsUtil.h"
 
 namespace thornvale {

@@ -11,7 +11,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/server.h"
-#include "sdk/third_login.h"
+#include "services/platform/third_login.h"
 #include "services/sound/sound_service.h"
 #include "tests/support/journey.h"
 

@@ -8,7 +8,7 @@
 #include "protos/purchase.h"
 #include "protos/shop.h"
 #include "sandbox/server/refusal.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ItemBox.h"
 #include "tables/ShopMall.h"
 #include "tests/support/journey.h"

@@ -5,9 +5,9 @@
 #include "engine/device/files.h"
 #include "protos/gateway.h"
 #include "protos/purchase.h"
-#include "sdk/sdk_service.h"
 #include "sdk/store/purchase_records.h"
 #include "sdk/store/purchase_response.h"
+#include "services/platform/sdk_service.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 

@@ -7,7 +7,7 @@
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"

@@ -4,8 +4,8 @@
 #include "core/game_app.h"
 #include "launch/web_site.h"
 #include "player/user_data_module.h"
-#include "sdk/sdk_service.h"
 #include "services/localization/localization_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

@@ -2,7 +2,7 @@
 
 #include "core/event_object.h"
 #include "engine/scene/component.h"
-#include "sdk/third_login.h"
+#include "services/platform/third_login.h"
 
 namespace engine {
 class Button;

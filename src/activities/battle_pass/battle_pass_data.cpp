@@ -12,7 +12,7 @@
 #include "net/net_manager.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/BattlePass.h"
 #include "tables/Item.h"
 #include "ui/base_ui_view.h"

@@ -14,7 +14,7 @@
 #include "player/user_data_module.h"
 #include "protos/offer_records.h"
 #include "protos/shop.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "util/string_extension.h"
 

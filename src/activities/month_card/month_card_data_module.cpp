@@ -12,7 +12,7 @@
 #include "player/user_data_module.h"
 #include "protos/login.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/EnterGame.h"
 #include "tables/MonthlyPass.h"
 #include "tables/Unlock.h"

@@ -16,7 +16,7 @@
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/OperatingCenter.h"
 
 namespace thornvale {

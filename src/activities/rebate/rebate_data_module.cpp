@@ -13,7 +13,7 @@
 #include "player/assets_extension.h"
 #include "protos/offer_records.h"
 #include "protos/rebate.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/EnterGame.h"
 #include "tables/RebatePitcher.h"
 #include "ui/base_ui_view.h"

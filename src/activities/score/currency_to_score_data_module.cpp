@@ -12,7 +12,7 @@
 #include "net/net_response_package.h"
 #include "protos/activity_records.h"
 #include "protos/score_exchange.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ElvesSanctuary.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"

@@ -12,7 +12,7 @@
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Item.h"
 #include "tables/ScrapsPaper.h"
 #include "ui/base_ui_view.h"

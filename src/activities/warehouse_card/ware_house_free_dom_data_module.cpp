@@ -20,7 +20,7 @@
 #include "player/utility.h"
 #include "protos/login.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/MonthlyPass.h"
 #include "tables/Unlock.h"
 #include "tables/WareHouse.h"

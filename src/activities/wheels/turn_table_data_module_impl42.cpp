@@ -14,7 +14,7 @@
 #include "player/expend_discount_data.h"
 #include "protos/activity.h"
 #include "protos/turntable.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/TurnTable.h"
 #include "ui/common/tip.h"

@@ -10,7 +10,7 @@
 #include "engine/widgets/layout.h"
 #include "instances/instance_data_module.h"
 #include "player/item_util.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Ground.h"

@@ -13,7 +13,7 @@
 #include "edit/views/scroll_item.h"
 #include "engine/anim/tween.h"
 #include "player/user_side_modules.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "social/other_farm_icon.h"

@@ -12,7 +12,7 @@
 #include "edit/views/scroll_item.h"
 #include "engine/anim/tween.h"
 #include "player/utility.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"

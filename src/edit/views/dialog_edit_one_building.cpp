@@ -4,7 +4,7 @@
 #include "edit/edit_mode_manager.h"
 #include "edit/temp_building_data.h"
 #include "edit/views/panel_edit_one_building.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"

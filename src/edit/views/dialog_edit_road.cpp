@@ -10,7 +10,7 @@
 #include "edit/views/dialog_edit.h"
 #include "edit/views/farm_ground_choose_item.h"
 #include "engine/widgets/image.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"

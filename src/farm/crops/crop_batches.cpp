@@ -19,7 +19,7 @@
 #include "player/history_data_module.h"
 #include "player/item_data.h"
 #include "protos/farm.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Crop.h"
 #include "tables/Item.h"
 

@@ -10,8 +10,8 @@
 #include "net/net_manager.h"
 #include "player/item_data.h"
 #include "protos/flower.h"
-#include "sdk/sdk_service.h"
 #include "services/guide/guide_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Farm.h"
 
 namespace thornvale {

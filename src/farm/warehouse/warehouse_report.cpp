@@ -9,7 +9,7 @@
 #include "core/game_app.h"
 #include "farm/warehouse/warehouse_room.h"
 #include "player/item_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 namespace {

@@ -16,7 +16,7 @@
 #include "guide/views/work_node_view_arrow_guide2.h"
 #include "guide/views/work_node_view_arrow_guide_merge_game.h"
 #include "net/net_manager.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Guide2.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"

@@ -16,7 +16,7 @@
 #include "guide/work_flow_farm_elf_controller.h"
 #include "guide/work_flow_service.h"
 #include "instances/instance_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Guide2.h"
 #include "tables/StoryDialogue.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "guide/nodes/work_node_action_ui2.h"
 #include "guide/service/guide_service_impl.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/AssetsUtil.h"
 #include "tables/Boss.h"
 #include "tables/Ground.h"

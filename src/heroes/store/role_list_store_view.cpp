@@ -2,7 +2,7 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/GiftBag.h"
 #include "tables/Item.h"
 #include "tables/ShopMall.h"

@@ -10,7 +10,7 @@
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
 #include "protos/scraps_paper.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/ScrapsPaper.h"

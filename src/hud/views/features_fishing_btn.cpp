@@ -9,7 +9,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 

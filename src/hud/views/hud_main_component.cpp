@@ -12,7 +12,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountHeadIcon.h"
 #include "ui/common/currency_blank.h"

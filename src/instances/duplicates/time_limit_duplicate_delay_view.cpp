@@ -12,7 +12,7 @@
 #include "player/expend_discount_data.h"
 #include "protos/activity.h"
 #include "protos/activity_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 #include "tables/LimitTimeActivity.h"

@@ -16,7 +16,7 @@
 #include "instances/entry/instance_entry_view.h"
 #include "net/net_manager.h"
 #include "protos/activity.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"

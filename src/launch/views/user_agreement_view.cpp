@@ -2,7 +2,7 @@
 
 #include "core/storage_service.h"
 #include "launch/web_site.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

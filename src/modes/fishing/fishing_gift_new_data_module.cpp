@@ -16,7 +16,7 @@
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/EnterGame.h"
 #include "tables/ShopMall.h"
 

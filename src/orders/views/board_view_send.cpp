@@ -19,7 +19,7 @@
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ActivityIntegral.h"
 #include "tables/Item.h"

@@ -14,7 +14,7 @@
 #include "engine/widgets/toggle.h"
 #include "orders/order_data_module.h"
 #include "player/expend_discount_data.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/CostDiscount.h"
 #include "tables/Instance.h"
 #include "tables/ShopMall.h"

@@ -12,7 +12,7 @@
 #include "sdk/ads/desktop_ad_network.h"
 #include "sdk/analytics/ad_record.h"
 #include "sdk/native/phone_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "util/json.h"
 
 namespace thornvale {

@@ -17,7 +17,7 @@
 #include "protos/login.h"
 #include "protos/month_card.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"
 #include "tables/Unlock.h"

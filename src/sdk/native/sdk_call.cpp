@@ -58,24 +58,6 @@ std::string RandomHex(int bytes) {
   return hex;
 }
 
-}  // namespace
-
-std::string GetPermissionKey(PermissionType type) {
-  switch (type) {
-    case PermissionType::None:
-      return {};
-    case PermissionType::Notification:
-      return "android.permission.ACCESS_NOTIFICATION_POLICY";
-    case PermissionType::NotificationPost:
-      return "android.permission.POST_NOTIFICATIONS";
-    case PermissionType::ExternalStorageWrite:
-      return "android.permission.WRITE_EXTERNAL_STORAGE";
-  }
-  throw std::invalid_argument(EnumName(type));
-}
-
-namespace {
-
 // The desktop keeps one account of each platform, made at its first sign-in to bind or switch; a
 // login on start only finds the one made before. Its secret stays in the protected store.
 std::optional<LoginResultInfo> DesktopAccount(ThirdPlatform platform, bool makeOne) {

@@ -8,8 +8,8 @@
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "protos/fwd.h"
-#include "sdk/native/permission_type.h"
-#include "sdk/third_login.h"
+#include "services/platform/permission_type.h"
+#include "services/platform/third_login.h"
 
 namespace thornvale {
 

@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "engine/scene/node.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 namespace {

@@ -8,8 +8,8 @@
 #include "player/utility.h"
 #include "sdk/notifications/notification_factory.h"
 #include "sdk/notifications/notification_service.h"
-#include "sdk/sdk_service.h"
 #include "services/guide/guide_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 namespace {

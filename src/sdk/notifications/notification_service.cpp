@@ -5,7 +5,7 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "sdk/notifications/desktop_notifications.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "util/json.h"
 
 namespace thornvale {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "util/json.h"
 
 namespace thornvale {

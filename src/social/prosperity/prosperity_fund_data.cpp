@@ -10,7 +10,7 @@
 #include "player/assets_extension.h"
 #include "protos/offer_records.h"
 #include "protos/prosperity.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Prosperity.h"
 #include "util/string_extension.h"
 

@@ -7,7 +7,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 

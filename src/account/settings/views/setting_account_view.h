@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "sdk/third_login.h"
+#include "services/platform/third_login.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {

@@ -6,7 +6,7 @@
 #include "launch/loader_bar_ui.h"
 #include "launch/web_site.h"
 #include "player/user_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

@@ -4,7 +4,7 @@
 #include "activities/battle_pass/battle_pass_data_module.h"
 #include "activities/battle_pass/views/pass_track.h"
 #include "core/game.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/BattlePass.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"

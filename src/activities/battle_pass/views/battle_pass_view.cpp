@@ -25,7 +25,7 @@
 #include "player/expend_discount_data.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/BattlePass.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/ShopMall.h"

@@ -14,7 +14,7 @@
 #include "heroes/player_data.h"
 #include "protos/gift.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/GiftBag.h"
 #include "tables/ShopMall.h"

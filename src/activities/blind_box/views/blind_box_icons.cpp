@@ -5,7 +5,7 @@
 #include "core/event_system.h"
 #include "core/game.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/GiftBag.h"
 #include "tables/PhotoCard.h"
 #include "ui/sequence/chunk_settings.h"

@@ -21,7 +21,7 @@
 #include "protos/activity_records.h"
 #include "protos/assets.h"
 #include "protos/dart.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ActivityBlindbox.h"
 #include "ui/common/asset_icons.h"

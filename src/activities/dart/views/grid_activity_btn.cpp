@@ -17,7 +17,7 @@
 #include "protos/dart.h"
 #include "protos/fane.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/DartActivity.h"
 #include "tables/FaneActivity.h"
 #include "ui/common/tip.h"

@@ -17,7 +17,7 @@
 #include "guide/arrow_helper.h"
 #include "net/net_response_package.h"
 #include "protos/elf_gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"

@@ -23,7 +23,7 @@
 #include "protos/activity_records.h"
 #include "protos/festival.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/EnterGame.h"
 #include "tables/FestivalActivity.h"
 #include "tables/LimitTimeActivity.h"

@@ -21,7 +21,7 @@
 #include "net/net_response_package.h"
 #include "protos/activity_records.h"
 #include "protos/festival.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/FestivalActivity.h"
 #include "world/world.h"
 

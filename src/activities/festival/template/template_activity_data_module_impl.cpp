@@ -9,7 +9,7 @@
 #include "net/net_response_package.h"
 #include "protos/activity_records.h"
 #include "protos/template_activity.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 
 namespace thornvale {
 namespace {

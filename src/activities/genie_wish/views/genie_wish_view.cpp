@@ -26,7 +26,7 @@
 #include "protos/activity_records.h"
 #include "protos/assets.h"
 #include "protos/elf_gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/Instance.h"

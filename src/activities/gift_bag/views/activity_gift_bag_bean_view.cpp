@@ -6,7 +6,7 @@
 #include "activities/limit_time_activity.h"
 #include "core/log.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityGiftBag.h"
 #include "tables/ShopMall.h"
 #include "ui/common/tips/tip_control_extension.h"

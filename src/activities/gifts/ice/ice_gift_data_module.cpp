@@ -11,8 +11,8 @@
 #include "player/user_data_module.h"
 #include "protos/gift.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
 #include "sdk/store/purchase_response.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Unlock.h"
 #include "world/regions/unlock_util.h"
 

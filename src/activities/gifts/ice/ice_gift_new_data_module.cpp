@@ -18,7 +18,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/EnterGame.h"
 #include "tables/IceBreakGiftNew.h"
 #include "tables/Unlock.h"

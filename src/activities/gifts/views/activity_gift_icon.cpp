@@ -11,7 +11,7 @@
 #include "player/user_data_module.h"
 #include "protos/gift.h"
 #include "protos/story.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Unlock.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"

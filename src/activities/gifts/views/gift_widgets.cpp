@@ -4,7 +4,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "launch/download_service.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Character.h"
 #include "tables/ShopMall.h"
 #include "ui/base_ui_view.h"

@@ -3,7 +3,7 @@
 #include "activities/gifts/gold_props_gift_data.h"
 #include "core/data_manager.h"
 #include "core/event_args.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/binders/reward_binders.h"
 #include "ui/view_kit.h"
 

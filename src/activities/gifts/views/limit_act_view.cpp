@@ -7,7 +7,7 @@
 #include "engine/base/task.h"
 #include "engine/base/text.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ItemBox.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"

@@ -5,7 +5,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tips/tip_control_extension.h"

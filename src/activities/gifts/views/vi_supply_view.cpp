@@ -11,7 +11,7 @@
 #include "protos/ads.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/vi_supply_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "ui/common/tip.h"

@@ -2,7 +2,7 @@
 
 #include "activities/operating/operating_center_view_data.h"
 #include "core/event_system.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 #include "util/timer_component.h"
 #include "util/widget_extensions.h"

@@ -6,7 +6,7 @@
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "tasks/era_upgrade_module.h"

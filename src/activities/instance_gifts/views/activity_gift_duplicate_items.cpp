@@ -11,7 +11,7 @@
 #include "instances/instance_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"

@@ -5,7 +5,7 @@
 #include "activities/operating/operating_center_view_data.h"
 #include "core/event_system.h"
 #include "protos/instance.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

@@ -16,7 +16,7 @@
 #include "player/user_data_module.h"
 #include "protos/invite.h"
 #include "protos/login_data.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "social/other_build_farm_data_module.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/reward_module.h"

@@ -21,7 +21,7 @@
 #include "player/user_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/lottery_ticket.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/common/tip.h"

@@ -10,7 +10,7 @@
 #include "core/zero_refresh_data_module.h"
 #include "engine/base/text.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"

@@ -8,7 +8,7 @@
 #include "instances/instance_data_module.h"
 #include "launch/web_site.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"

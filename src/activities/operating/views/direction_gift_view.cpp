@@ -6,7 +6,7 @@
 #include "engine/widgets/layout.h"
 #include "player/currency_data_module.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/DirectionalGiftBag.h"
 #include "ui/common/asset_icons.h"

@@ -15,7 +15,7 @@
 #include "player/item_data_module.h"
 #include "protos/activity_records.h"
 #include "protos/score_exchange.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/resources/resources_service.h"
 #include "tables/ElvesSanctuary.h"
 #include "tables/GongGeGiftBag.h"

@@ -14,7 +14,7 @@
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/slider.h"
 #include "net/net_response_package.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ElvesSanctuary.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/rewards/fly_reward_view.h"

@@ -19,7 +19,7 @@
 #include "navigation/skip.h"
 #include "protos/activity_records.h"
 #include "protos/battle_pass.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"

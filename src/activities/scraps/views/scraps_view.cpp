@@ -22,7 +22,7 @@
 #include "player/item_data_module.h"
 #include "protos/activity.h"
 #include "protos/activity_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/asset_icons.h"

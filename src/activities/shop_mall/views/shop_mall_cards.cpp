@@ -21,7 +21,7 @@
 #include "player/user_data_module.h"
 #include "protos/offer_records.h"
 #include "sdk/ads/ad_manager.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/pools/object_pool_extension.h"
 #include "tables/Currency.h"
 #include "tables/ShopMall.h"

@@ -10,7 +10,7 @@
 #include "navigation/skip.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/MonthlyPass.h"
 #include "tables/ShopMall.h"

@@ -12,7 +12,7 @@
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
 #include "protos/luck_wheel.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "tables/LuckyWheel.h"

@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "tables/TurnTable.h"
 #include "ui/common/asset_icons.h"

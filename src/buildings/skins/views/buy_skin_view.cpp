@@ -14,7 +14,7 @@
 #include "player/item_data_module.h"
 #include "player/item_util.h"
 #include "protos/building.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/Ground.h"
 #include "tables/SkinBuilding.h"
 #include "ui/view_kit.h"

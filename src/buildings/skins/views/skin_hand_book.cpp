@@ -11,7 +11,7 @@
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "player/utility.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "social/other_build_farm_state_param.h"
 #include "tables/SkinAtlas.h"

@@ -9,7 +9,7 @@
 #include "engine/base/parse.h"
 #include "engine/widgets/layout.h"
 #include "player/item_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "tables/SkinBuilding.h"

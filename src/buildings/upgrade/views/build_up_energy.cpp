@@ -8,7 +8,7 @@
 #include "engine/widgets/slider.h"
 #include "hud/energy_bars.h"
 #include "player/user_multiple_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/currency_blank.h"
 #include "ui/view_kit.h"
 

@@ -5,7 +5,7 @@
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "ui/common/asset_icons.h"

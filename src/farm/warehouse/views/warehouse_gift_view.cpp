@@ -6,7 +6,7 @@
 #include "farm/warehouse/purchase_id_gift_type.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "navigation/skip.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "tables/WareHouse.h"
 #include "ui/common/asset_icons.h"

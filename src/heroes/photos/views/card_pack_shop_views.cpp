@@ -17,7 +17,7 @@
 #include "protos/activity_records.h"
 #include "protos/hero.h"
 #include "protos/photo.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/PhotoCard.h"
 #include "ui/common/asset_icons.h"

@@ -12,7 +12,7 @@
 #include "navigation/skip.h"
 #include "protos/activity_records.h"
 #include "protos/assets.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/resources/resources_manager.h"
 #include "tables/PhotoCard.h"
 #include "ui/common/rewards/reward_module.h"

@@ -8,7 +8,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"

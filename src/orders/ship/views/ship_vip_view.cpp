@@ -4,7 +4,7 @@
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
 #include "protos/month_card.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/MonthlyPass.h"
 #include "ui/view_kit.h"
 

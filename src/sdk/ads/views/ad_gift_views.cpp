@@ -20,7 +20,7 @@
 #include "protos/offer_records.h"
 #include "sdk/ads/ad_gift_info_bean_module.h"
 #include "sdk/ads/views/ad_sign_views.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/AdGift.h"

@@ -4,7 +4,7 @@
 #include "core/game.h"
 #include "engine/base/format.h"
 #include "sdk/ads/ad_vip_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"

@@ -5,7 +5,7 @@
 #include "engine/base/format.h"
 #include "sdk/ads/main_ad_controller.h"
 #include "sdk/offers/main_purch_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {

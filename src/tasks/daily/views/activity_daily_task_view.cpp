@@ -11,7 +11,7 @@
 #include "engine/widgets/slider.h"
 #include "player/expend_discount_data.h"
 #include "protos/daily_task.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityDailyTask.h"
 #include "tables/Item.h"
 #include "tables/KillTime.h"

@@ -7,7 +7,7 @@
 #include "navigation/skip.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"

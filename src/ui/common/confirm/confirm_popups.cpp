@@ -5,8 +5,8 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "engine/widgets/toggle.h"
-#include "sdk/sdk_service.h"
 #include "services/guide/guide_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"
 

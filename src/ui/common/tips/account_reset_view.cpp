@@ -7,7 +7,7 @@
 #include "player/user_data.h"
 #include "player/user_data_module.h"
 #include "protos/user.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "ui/common/tip.h"
 #include "ui/screen_mask_view.h"
 #include "ui/view_kit.h"

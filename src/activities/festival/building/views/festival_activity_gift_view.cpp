@@ -11,7 +11,7 @@
 #include "engine/anim/tween.h"
 #include "engine/widgets/canvas.h"
 #include "protos/activity_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"
 #include "ui/view_kit.h"

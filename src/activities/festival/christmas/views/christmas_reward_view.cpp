@@ -7,7 +7,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/render/particles.h"
 #include "player/assets_extension.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/FestivalActivity.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/layout.h"
 #include "player/item_data_module.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/FestivalActivity.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"

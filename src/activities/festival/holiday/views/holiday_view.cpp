@@ -12,7 +12,7 @@
 #include "core/zero_refresh_data_module.h"
 #include "net/net_manager.h"
 #include "protos/festival.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/HolidayActivity.h"
 #include "tables/Item.h"

@@ -7,7 +7,7 @@
 #include "core/storage_service.h"
 #include "core/storage_tag.h"
 #include "core/time_util.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/view_kit.h"
 

@@ -11,7 +11,7 @@
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
 #include "protos/template_activity.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/TemplateActivity.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"

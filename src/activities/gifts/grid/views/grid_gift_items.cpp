@@ -10,7 +10,7 @@
 #include "engine/base/text.h"
 #include "net/net_manager.h"
 #include "protos/gift_grid.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/GiftGrid.h"
 #include "tables/ShopMall.h"
 #include "ui/common/tip.h"

@@ -22,7 +22,7 @@
 #include "engine/widgets/slider.h"
 #include "protos/activity_records.h"
 #include "protos/gift_grid.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/GiftGrid.h"
 #include "tables/ShopMall.h"
 #include "ui/common/drops/drop_helper.h"

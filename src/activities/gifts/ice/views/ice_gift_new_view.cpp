@@ -5,7 +5,7 @@
 #include "core/timer.h"
 #include "engine/base/text.h"
 #include "protos/gift.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/IceBreakGiftNew.h"
 #include "tables/ShopMall.h"

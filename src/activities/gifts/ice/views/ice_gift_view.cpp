@@ -2,7 +2,7 @@
 
 #include "protos/gift.h"
 #include "protos/offer_records.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/ShopMall.h"
 #include "ui/common/asset_icons.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/tween.h"
 #include "net/net_manager.h"
 #include "protos/gong_ge.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/ShopMall.h"

@@ -8,7 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/widgets/scroll_view.h"
-#include "sdk/sdk_service.h"
+#include "services/platform/sdk_service.h"
 #include "tables/ActivityBlindbox.h"
 #include "tables/GongGeGiftBag.h"
 #include "tables/ShopMall.h"

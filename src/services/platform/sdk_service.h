@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "sdk/analytics_event.h"
-#include "sdk/native/permission_type.h"
-#include "sdk/third_login.h"
+#include "services/platform/analytics_event.h"
+#include "services/platform/permission_type.h"
+#include "services/platform/third_login.h"
 
 namespace thornvale {
 
@@ -23,7 +23,8 @@ enum class WheateHandlerEnum {
   OnDoubleClick = 5
 };
 
-// What the client asks of the platform.
+// What the client asks of the platform: the foundation's front door to the phone's services,
+// which src/sdk implements.
 class ISdkService {
  public:
   virtual ~ISdkService() = default;

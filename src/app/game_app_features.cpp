@@ -11,11 +11,11 @@
 #include "protos/socket.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/resources/resources_service.h"
 #include "ui/screen_mask_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 #include "world/world.h"
 #include "world/world_controller.h"
 

@@ -19,11 +19,11 @@
 #include "protos/instance.h"
 #include "protos/login_data.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "tables/GroundLock.h"
 #include "tables/ShopMall.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/region_data_module.h"
 

@@ -27,12 +27,12 @@
 #include "protos/login_data.h"
 #include "protos/map_tools.h"
 #include "sdk/sdk_service_impl.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "tables/Instance.h"
 #include "ui/common/tip.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 #include "world/regions/ground_lock_cfg.h"
 
 namespace thornvale {

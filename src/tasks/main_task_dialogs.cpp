@@ -10,6 +10,7 @@
 #include "guide/guide_data_manager.h"
 #include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "tables/EnterGame.h"
 #include "tables/Guide2.h"
 #include "tables/LimitTimeActivity.h"
@@ -19,7 +20,6 @@
 #include "ui/common/rewards/get_custom_or_building_view.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -6,13 +6,13 @@
 #include "engine/scene/screen.h"
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "ui/base_ui_view.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
 #include "ui/view_lists.h"
 #include "ui/view_records.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

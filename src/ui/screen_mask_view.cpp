@@ -2,9 +2,9 @@
 
 #include "engine/anim/tween.h"
 #include "engine/device/preferences.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 

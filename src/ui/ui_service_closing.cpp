@@ -6,6 +6,7 @@
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/graphic.h"
 #include "instances/instance_data_module.h"
+#include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip_queue.h"
 #include "ui/tween/ui_tweener.h"
@@ -13,7 +14,6 @@
 #include "ui/ui_service_impl.h"
 #include "ui/view_analytics.h"
 #include "ui/view_lists.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/gesture_service.h"
+#include "services/input/gesture_service.h"
 
 namespace thornvale {
 

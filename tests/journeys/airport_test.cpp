@@ -11,12 +11,12 @@
 #include "protos/ranking.h"
 #include "protos/visit.h"
 #include "sandbox/balloon_flights.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/order_board.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

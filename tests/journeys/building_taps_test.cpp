@@ -1,11 +1,11 @@
 #include <string>
 
 #include "sandbox/rules/assets.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -19,13 +19,13 @@
 #include "protos/login_data.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/tasks.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/lantern_cove.h"
 #include "tests/support/plots.h"
 #include "tests/support/screen_search.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -2,10 +2,10 @@
 #include "protos/prosperity.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/profile.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/journey.h"
 #include "tests/support/store_sheet.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

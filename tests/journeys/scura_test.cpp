@@ -8,13 +8,13 @@
 #include "protos/ranking.h"
 #include "sandbox/scura.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/running_activity.h"
 #include "tests/support/screen_search.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -9,8 +9,8 @@
 #include "protos/assets.h"
 #include "protos/envelope.h"
 #include "protos/order_records.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/journey.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

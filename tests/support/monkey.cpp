@@ -26,12 +26,12 @@
 #include "launch/client_state.h"
 #include "player/user_data_module.h"
 #include "protos/envelope.h"
+#include "services/input/gesture_service.h"
 #include "tests/support/holdings.h"
 #include "tests/support/screen_search.h"
 #include "tests/support/watchdog.h"
 #include "ui/input/pointer_components.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 #include "world/on_tap_down.h"
 
 namespace thornvale {

@@ -22,6 +22,7 @@
 #include "protos/factory.h"
 #include "protos/flower.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Common.h"
@@ -29,7 +30,6 @@
 #include "tables/Instance.h"
 #include "ui/screen_mask_view.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 #include "world/objects/cash_cow_event.h"
 #include "world/world.h"
 

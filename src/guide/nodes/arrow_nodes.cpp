@@ -7,6 +7,7 @@
 #include "guide/views/work_node_view_hole_mask2.h"
 #include "hud/guide_adjustment.h"
 #include "navigation/skip.h"
+#include "services/input/gesture_service.h"
 #include "tables/Guide2.h"
 #include "tasks/views/main_task_view.h"
 #include "ui/guide_lock.h"
@@ -14,7 +15,6 @@
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

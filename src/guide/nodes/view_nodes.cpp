@@ -12,6 +12,7 @@
 #include "guide/guide_data_manager.h"
 #include "guide/views/work_node_view_ui_animation2.h"
 #include "player/utility.h"
+#include "services/input/gesture_service.h"
 #include "tables/Guide2.h"
 #include "tasks/main_task_module.h"
 #include "ui/guide_lock.h"
@@ -19,7 +20,6 @@
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "ui/view_tools.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

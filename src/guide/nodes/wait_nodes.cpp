@@ -10,10 +10,10 @@
 #include "engine/base/parse.h"
 #include "engine/scene/node.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "tables/Guide2.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_data_binder.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

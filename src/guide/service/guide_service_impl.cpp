@@ -22,6 +22,7 @@
 #include "player/user_data_module.h"
 #include "protos/guide.h"
 #include "protos/login.h"
+#include "services/input/gesture_service.h"
 #include "social/other_build_farm_state_param.h"
 #include "tables/AccountLevelUp.h"
 #include "tables/GroundLock.h"
@@ -32,7 +33,6 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

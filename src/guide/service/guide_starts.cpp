@@ -16,13 +16,13 @@
 #include "launch/farm_state_param.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/input/gesture_service.h"
 #include "social/other_build_farm_state_param.h"
 #include "tables/EnterGame.h"
 #include "tables/Guide2.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -34,6 +34,7 @@
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/localization/localization_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/resources/resources_service.h"
@@ -47,7 +48,6 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
-#include "world/gesture_service.h"
 #include "world/regions/unlock_manager.h"
 #include "world/regions/unlock_util.h"
 

@@ -28,6 +28,7 @@
 #include "protos/duplicate.h"
 #include "protos/instance.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "tables/Guide2.h"
 #include "tables/Instance.h"
@@ -38,7 +39,6 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

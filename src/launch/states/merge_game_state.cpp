@@ -6,10 +6,10 @@
 #include "modes/merge/merge_game_data_module.h"
 #include "modes/merge/merge_game_launcher.h"
 #include "net/send_msg_to_server.h"
+#include "services/input/gesture_service.h"
 #include "services/resources/resources_manager.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

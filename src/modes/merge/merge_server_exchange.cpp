@@ -25,11 +25,11 @@
 #include "protos/currency.h"
 #include "protos/merge.h"
 #include "sdk/ads/common_watch_ad_data.h"
+#include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip.h"
 #include "ui/screen_mask_view.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -13,9 +13,9 @@
 #include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "player/utility.h"
+#include "services/input/gesture_service.h"
 #include "social/other_build_farm_state_param.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

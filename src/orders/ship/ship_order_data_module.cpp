@@ -25,12 +25,12 @@
 #include "protos/assets.h"
 #include "protos/order_records.h"
 #include "protos/ship_order.h"
+#include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 #include "world/regions/unlock_util.h"
 
 namespace thornvale {

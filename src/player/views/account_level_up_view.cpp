@@ -6,13 +6,13 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/layout.h"
+#include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/AccountLevelUp.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -30,12 +30,12 @@
 #include "sdk/analytics/property_map.h"
 #include "sdk/native/sdk_call.h"
 #include "sdk/sdk_service_impl.h"
+#include "services/input/gesture_service.h"
 #include "tables/Instance.h"
 #include "tables/ScrapsPaper.h"
 #include "ui/ui_service.h"
 #include "ui/view_layer.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

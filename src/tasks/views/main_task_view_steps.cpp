@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Guide2.h"
 #include "tables/MainTask.h"
@@ -24,7 +25,6 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/tween/ui_tweener.h"
 #include "ui/ui_service.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -25,12 +25,12 @@
 #include "player/utility.h"
 #include "sdk/analytics/app_freeze.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "tables/Instance.h"
 #include "tasks/main_task_module.h"
 #include "util/text_forms.h"
 #include "world/camera/camera_utility.h"
-#include "world/gesture_service.h"
 #include "world/world_controller.h"
 #include "world/world_util.h"
 

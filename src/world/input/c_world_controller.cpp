@@ -10,8 +10,8 @@
 #include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "services/input/gesture_service.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 #include "world/on_tap_down.h"
 
 namespace thornvale {

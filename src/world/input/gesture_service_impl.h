@@ -5,7 +5,7 @@
 
 #include "core/system_service.h"
 #include "engine/input/gesture.h"
-#include "world/gesture_service.h"
+#include "services/input/gesture_service.h"
 
 namespace thornvale {
 

@@ -13,6 +13,7 @@
 #include "player/user_data_module.h"
 #include "protos/level_fund.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/LevelFund.h"
@@ -22,7 +23,6 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/widget_extensions.h"
-#include "world/gesture_service.h"
 #include "world/screen_hold.h"
 
 namespace thornvale {

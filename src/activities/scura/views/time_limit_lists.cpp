@@ -13,13 +13,13 @@
 #include "player/user_data_module.h"
 #include "protos/ranking.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "social/other_farm_jump_button.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/ItemBox.h"
 #include "ui/effects/bezier_mono.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -18,13 +18,13 @@
 #include "net/net_response_package.h"
 #include "protos/sign_in.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/resources/ui_util_keys.h"
 #include "tables/DaySign.h"
 #include "tables/OperatingCenter.h"
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

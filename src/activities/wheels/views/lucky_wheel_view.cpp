@@ -12,6 +12,7 @@
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
 #include "protos/luck_wheel.h"
+#include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
@@ -23,7 +24,6 @@
 #include "util/node_extensions.h"
 #include "util/string_extension.h"
 #include "util/timer_component.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

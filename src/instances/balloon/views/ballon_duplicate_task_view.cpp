@@ -20,6 +20,7 @@
 #include "net/net_manager.h"
 #include "protos/duplicate.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/BallonDuplicate.h"
 #include "tables/Boss.h"
@@ -32,7 +33,6 @@
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
-#include "world/gesture_service.h"
 #include "world/screen_hold.h"
 
 namespace thornvale {

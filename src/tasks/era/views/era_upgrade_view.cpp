@@ -13,6 +13,7 @@
 #include "player/user_data_module.h"
 #include "protos/task_records.h"
 #include "services/guide/guide_service.h"
+#include "services/input/gesture_service.h"
 #include "tables/AgeLevelUp.h"
 #include "tasks/era_upgrade_extensions.h"
 #include "tasks/era_upgrade_module.h"
@@ -26,7 +27,6 @@
 #include "util/sprite_loading.h"
 #include "util/ui_util.h"
 #include "world/camera_controller.h"
-#include "world/gesture_service.h"
 
 namespace thornvale {
 namespace {

@@ -16,8 +16,9 @@ namespace thornvale {
 enum class LockType { All, OnlyUI, OnlyWorld };
 
 // Turns touches into the EVENT_..._GESTURE events, and can keep them from the world and the
-// interface. EVENT_DOWN_GESTURE carries the screen point, EVENT_UP_GESTURE nothing, and the others
-// their recognizer.
+// interface: the foundation locks the screen through it, and src/world implements it.
+// EVENT_DOWN_GESTURE carries the screen point, EVENT_UP_GESTURE nothing, and the others their
+// recognizer.
 class IGestureService {
  public:
   virtual ~IGestureService() = default;

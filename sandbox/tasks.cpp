@@ -104,6 +104,27 @@ Ref<protos::Task> Record(Player& player, const RunningTask& task, int notice) {
   return record;
 }
 
+// The highest level that the player's buildings of the kind stand at, on the home island.
+int HighestLevel(Player& player, int cid) {
+  int highest = 0;
+  for (const Building& building : IslandBuildingsOfKind(player, kHomeIsland, cid)) {
+    highest = std::max(highest, building->level);
+  }
+  return highest;
+}
+
+// A task that asks for a level counts the level that its building already stands at, so that one
+// upgraded before the task came is not asked for again.
+RunningTask Started(Player& player, int id) {
+  RunningTask task{.id = id};
+  const auto row = player.Row<MainTask_Data>(id);
+  if (row->TaskType != kBuildLevelUpTo) return task;
+  for (const auto& [target, need] : Targets(*row)) {
+    task.reached[target] = std::min(need, HighestLevel(player, target));
+  }
+  return task;
+}
+
 bool IsCompleted(Player& player, int id) {
   return std::ranges::find(ChainOf(player).completed, id) != ChainOf(player).completed.end();
 }
@@ -146,14 +167,19 @@ bool Met(Player& player, const RunningTask& task) {
 // The strip loses the task that is done and shows the tasks that come in its place.
 void ShowInPlaceOf(Player& player, const RunningTask& done, const std::vector<int>& next) {
   auto& records = player.updates->Task;
+  const auto running = [&](int id) {
+    const auto& chain = ChainOf(player).running;
+    const auto found = std::ranges::find(chain, id, &RunningTask::id);
+    return found == chain.end() ? RunningTask{.id = id} : *found;
+  };
   if (next.size() == 1) {
-    const auto record = Record(player, {.id = next.front()}, kReplace);
+    const auto record = Record(player, running(next.front()), kReplace);
     record->replaceTaskId = done.id;
     records.push_back(record);
     return;
   }
   records.push_back(Record(player, done, kDelete));
-  for (const int nextId : next) records.push_back(Record(player, {.id = nextId}, kAdd));
+  for (const int nextId : next) records.push_back(Record(player, running(nextId), kAdd));
 }
 
 void SendCompleted(Player& player, std::vector<int> ids) {
@@ -171,7 +197,7 @@ void Finish(Player& player, int id) {
   ChainOf(player).completed.push_back(id);
   Grant(player, RewardOf(*player.Row<MainTask_Data>(id)));
   const std::vector<int> next = Due(player);
-  for (const int nextId : next) running.push_back({.id = nextId});
+  for (const int nextId : next) running.push_back(Started(player, nextId));
   ShowInPlaceOf(player, done, next);
   SendCompleted(player, ChainOf(player).completed);
 }
@@ -185,6 +211,21 @@ void CountMain(Player& player, TaskProgress& progress) {
       if (target != 0 && target != progress.target) continue;
       int& reached = task.reached[target];
       reached = std::min(need, reached + progress.amount);
+      changed = true;
+    }
+    if (changed) player.updates->Task.push_back(Record(player, task, kUpdate));
+  }
+}
+
+// A level reached counts for the tasks that ask for that building's level.
+void CountLevel(Player& player, int cid, int level) {
+  for (RunningTask& task : ChainOf(player).running) {
+    const auto row = player.Row<MainTask_Data>(task.id);
+    if (row->TaskType != kBuildLevelUpTo) continue;
+    bool changed = false;
+    for (const auto& [target, need] : Targets(*row)) {
+      if (target != cid || task.reached[target] >= std::min(need, level)) continue;
+      task.reached[target] = std::min(need, level);
       changed = true;
     }
     if (changed) player.updates->Task.push_back(Record(player, task, kUpdate));
@@ -208,7 +249,7 @@ void OnBuilt(Player& player, BuildingAdded& added) {
 }
 void OnUpgraded(Player& player, BuildingUpgraded& upgraded) {
   player.Raise(TaskProgress{kBuildingUpgrade, upgraded.building->cid, 1});
-  player.Raise(TaskProgress{kBuildLevelUpTo, upgraded.building->cid, 1});
+  CountLevel(player, upgraded.building->cid, upgraded.building->level);
 }
 
 // The kinds that the server finishes are finished as soon as they are met.
@@ -249,8 +290,8 @@ void TryGet(Player& player, const protos::TaskTryGet_C& request, protos::TaskTry
     const auto row = player.FindRow<MainTask_Data>(id);
     if (!row || IsCompleted(player, id) || IsRunning(player, id)) continue;
     if (!request.force && !LimitsMet(player, *row)) continue;
-    ChainOf(player).running.push_back({.id = id});
-    player.updates->Task.push_back(Record(player, {.id = id}, kAdd));
+    ChainOf(player).running.push_back(Started(player, id));
+    player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));
     reply.result = true;
   }
 }
@@ -262,11 +303,17 @@ void CheckTask(Player&, const protos::CheckTaskFungas_C& request,
 }
 
 void StartChain(Player& player, NewPlayer&) {
-  for (const int id : Due(player)) ChainOf(player).running.push_back({.id = id});
+  for (const int id : Due(player)) ChainOf(player).running.push_back(Started(player, id));
 }
 
 void ShowChain(Player& player, Login& login) {
   login.data.allCompletedTasks = ChainOf(player).completed;
+  for (RunningTask& task : ChainOf(player).running) {
+    // A level reached while the task was saved without it still counts.
+    for (const auto& [target, level] : Started(player, task.id).reached) {
+      task.reached[target] = std::max(task.reached[target], level);
+    }
+  }
   for (const RunningTask& task : ChainOf(player).running) {
     player.updates->Task.push_back(Record(player, task, kAdd));
   }
@@ -281,8 +328,8 @@ void ListCompletedAsNow(Player& player, Replayed&) {
 // A new era may open tasks that waited for its level.
 void HandOutNewlyDue(Player& player, BeforeReply&) {
   for (const int id : Due(player)) {
-    ChainOf(player).running.push_back({.id = id});
-    player.updates->Task.push_back(Record(player, {.id = id}, kAdd));
+    ChainOf(player).running.push_back(Started(player, id));
+    player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));
   }
 }
 
@@ -326,15 +373,15 @@ void TakeOverFromTheDevice(Player& player, const std::vector<int>& doneOnDevice)
 }
 
 void GiveTask(Player& player, int taskId) {
-  ChainOf(player).running.push_back({.id = taskId});
-  player.updates->Task.push_back(Record(player, {.id = taskId}, kAdd));
+  ChainOf(player).running.push_back(Started(player, taskId));
+  player.updates->Task.push_back(Record(player, ChainOf(player).running.back(), kAdd));
 }
 
 void HandOutTask(Player& player, int taskId, int done) {
   std::erase_if(ChainOf(player).running,
                 [done](const RunningTask& task) { return task.id == done; });
   ChainOf(player).completed.push_back(done);
-  ChainOf(player).running.push_back({.id = taskId});
+  ChainOf(player).running.push_back(Started(player, taskId));
   ShowInPlaceOf(player, {.id = done}, {taskId});
   SendCompleted(player, ChainOf(player).completed);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "protos/task.h"
+#include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
 #include "sandbox/server/refusal.h"
@@ -17,6 +18,8 @@ constexpr int kHarvestWheat = 10002;
 constexpr int kVisitCottage = 10003;
 constexpr int kSecondEraVisit = 60002;
 constexpr int kWheat = 1001;
+constexpr int kUpgradeTheWarehouse = 10011;
+constexpr int kWarehouse = 801101;
 
 // The server finishes what it counts, takes a finish only for a task that is met, and never
 // hands out a completed task again.
@@ -79,6 +82,38 @@ TEST(TaskSandbox, AResendsReplyListsTheTasksCompletedSince) {
 
   EXPECT_EQ(client.Send(ask)->updates->completedTask->taskIdList,
             (std::vector{kPlantWheat, kSecondEraVisit}));
+}
+
+// A task that asks for a building's level counts the level it stands at when the task comes, so a
+// warehouse upgraded beforehand finishes it at once, and one upgraded later finishes it then.
+TEST(TaskSandbox, ALevelTaskCountsTheLevelAlreadyReached) {
+  for (const int levelBefore : {1, 2}) {
+    WiredSandbox wired;
+    auto& [server, client] = wired;
+    client.LogIn();
+    const auto warehouse = [](Player& player) {
+      return IslandBuildingsOfKind(player, kHomeIsland, kWarehouse).at(0);
+    };
+    server.Arrange(client.uid, [&](Player& player) {
+      warehouse(player)->level = levelBefore;
+      GiveTask(player, kUpgradeTheWarehouse);
+    });
+    client.Ask(protos::GetAllCompletedTask_C());
+    const auto completed = [&] {
+      std::vector<int> ids;
+      server.Inspect(client.uid, [&](Player& player) { ids = CompletedTasks(player); });
+      return std::ranges::find(ids, kUpgradeTheWarehouse) != ids.end();
+    };
+    EXPECT_EQ(completed(), levelBefore == 2) << levelBefore;
+    if (levelBefore == 2) continue;
+
+    server.Arrange(client.uid, [&](Player& player) {
+      warehouse(player)->level = 2;
+      player.Raise(BuildingUpgraded{warehouse(player)});
+    });
+    client.Ask(protos::GetAllCompletedTask_C());
+    EXPECT_TRUE(completed());
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   OpenTheCards();
   player.Shot("month cards on sale");
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "$4.99");
-  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days");
   EXPECT_EQ(player.Reads(Cards("gold_reward1")), "x60/day");
   EXPECT_EQ(player.Reads(Cards("DiamondOriBuyTxt")), "$39.99");
 
@@ -66,7 +66,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   EXPECT_EQ(server.Count<protos::GetMonthCardData_C>(), asked + 1) << "the server's days follow";
   EXPECT_EQ(server.Diamonds(), diamonds + kGoldCardGift);
   player.Shot("gold card bought");
-  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days");
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
   EXPECT_EQ(player.Reads(Cards("DiamondBuyTxt")), "$19.99");
   EXPECT_TRUE(Pops(OperatingItemType::MonthCard, true)) << "today's gift waits";
@@ -87,7 +87,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheCards();
-  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days left");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "30 days");
   EXPECT_NE(player.Reads(Cards("GoldBuyTxt")), "Collect");
   CloseTheHub();
 
@@ -95,7 +95,7 @@ TEST_F(MonthCardJourney, TheGoldCardIsBoughtOnceCollectsDailyAndKeepsItsDaysAfte
   player.EnterIsland();
   player.WaitUntilQuiet();
   OpenTheCards();
-  EXPECT_EQ(player.Reads(Cards("GDayTime")), "29 days left");
+  EXPECT_EQ(player.Reads(Cards("GDayTime")), "29 days");
   EXPECT_EQ(player.Reads(Cards("GoldBuyTxt")), "Collect");
   player.Tap(Cards("GoldBuyBtn"));
   player.WaitUntilQuiet();

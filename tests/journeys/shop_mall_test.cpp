@@ -168,8 +168,9 @@ TEST_F(ShopMallJourney, AStoreRowThatIsSoldOutIsRefusedAnOrder) {
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
 }
 
-// The day's free coins come one after another: while the next waits its hour the card stays to be
-// tapped and offers a video that skips the wait; once the hour is over the next lights its red dot.
+// The day's free coins come one after another: once one is had the card shows the next, which
+// waits its hour with the sign of a video that skips the wait; once the hour is over the next
+// shows the word for free and lights its red dot.
 TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   player.EnterIsland();
   const int coins = server.Coins();
@@ -187,6 +188,11 @@ TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Coins(), coins + 200);
   EXPECT_FALSE(player.Sees(dot));
+  player.Shot("the next gift waits");
+  EXPECT_EQ(player.Reads(kFreeCard + "/Title"), "More free coins");
+  EXPECT_EQ(player.Reads(kFreeCard + "/buyTimes"), "0/1");
+  EXPECT_TRUE(player.Sees(kFreeCard + "/Button/adIcon"));
+  EXPECT_FALSE(player.Sees(kFreeCard + "/sellout"));
 
   player.Wait(3);
   player.Tap(kFreeCard + "/Button");
@@ -202,6 +208,8 @@ TEST_F(ShopMallJourney, TheDaysFreeCoinsComeAnHourApartOrAtOnceForAVideo) {
   EXPECT_FALSE(player.Sees(dot));
   player.Wait(kHour);
   EXPECT_TRUE(player.Sees(dot));
+  EXPECT_EQ(player.Reads(kFreeCard + "/sellout"), "Free");
+  EXPECT_FALSE(player.Sees(kFreeCard + "/Button/adIcon"));
   player.Tap(kFreeCard + "/Button");
   CloseTheReward();
   EXPECT_EQ(server.Coins(), coins + 700);

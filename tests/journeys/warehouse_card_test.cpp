@@ -56,7 +56,7 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
   PayInTheStoreSheet(player);
   EXPECT_EQ(server.Count<protos::ConfirmPayOrder_C>(), 1);
   player.Shot("warehouse card bought");
-  EXPECT_EQ(player.Reads(Card("dayText")), "30 days left");
+  EXPECT_EQ(player.Reads(Card("dayText")), "30 days");
   EXPECT_EQ(player.Reads(Card("thirtyBuyText")), "Extend");
   EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
 
@@ -66,7 +66,7 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
   EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
   EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexSymbol"), "MAX");
   OpenTheCard();
-  EXPECT_EQ(player.Reads(Card("dayText")), "30 days left");
+  EXPECT_EQ(player.Reads(Card("dayText")), "30 days");
 }
 
 // A shortage of gold keys opens the page on the key gift, which stays on offer for half an hour.

@@ -189,6 +189,9 @@ bool ShopMallBaseCardView::ShowChainCoolDown() {
   if (!record || BoughtBeforeToday(*record)) return false;
   const int ready = static_cast<int>(record->lastBuyTimes) + previous->BuyCD;
   if (Now() >= ready) return false;
+  if (cfgData->buyType == ShopMallBueType::DailyRefresQueue) {
+    SetContent(hadBuyTimesText, Format("0/{0}", cfgData->buyTypePar));
+  }
   StartCd(ready);
   return true;
 }
@@ -297,13 +300,23 @@ void ShopMallBaseCardView::StopTick() {
 void ShopMallBaseCardView::StartCd(int time) {
   if (!Game::UI()->IsOpened(kShopView)) return StopTick();
   changeState(true, true);
-  if (Now() < time) {
+  const bool waiting = Now() < time;
+  ShowFreeWait(waiting);
+  if (waiting) {
     StopTick();
     _disposableCD =
         Timer::OpenOneTimerWithSecond(1, {this, [this, time] { StartCd(time); }}, {}, true);
     return;
   }
   if (cfgData->priceType == ShopMallPriceType::Free) LightRedDot();
+}
+
+// A free gift that waits for its hour is had at once for a video, so it shows the video's sign in
+// place of the word for free until the hour is over.
+void ShopMallBaseCardView::ShowFreeWait(bool waiting) {
+  if (cfgData->priceType != ShopMallPriceType::Free) return;
+  selloutTxt->GetNode()->SetActive(!waiting);
+  if (adIcon) adIcon->SetActive(waiting);
 }
 
 void ShopMallBaseCardView::SetEffNode(Handle<Node> parentNode, int effIndex) {
@@ -431,13 +444,12 @@ void ShopMallBaseCardView::refreshSelf() {
   }
 }
 
-// A row bought with a cool-down keeps its drawing until the page is filled again.
+// The card moves on to the next row at once, which waits out the cool-down of the row bought, so
+// that a gift already had is never shown as still to be had.
 void ShopMallBaseCardView::refreshui(int cid) {
-  const int waited = cfgData->BuyCD;
   model = ShopMallCardModel(cid);
   cfgData = model->cfgData;
-  if (waited < 1) return Init();
-  StartCd(Now() + waited);
+  Init();
 }
 
 void ShopMallBaseCardView::ShowFirstChargeBonus(Handle<Node> bonus, std::optional<int> iconItem) {

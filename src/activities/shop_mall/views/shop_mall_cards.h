@@ -28,6 +28,7 @@ class ShopMallBaseCardView : public BaseItem {
   void refreshSelf();
   void refreshui(int cid);
   void StartCd(int time);
+  void ShowFreeWait(bool waiting);
   void sellout();
   void changeState(bool isEnbable, bool btncanclick);
   void DisplayPriceNode(PriceType type);

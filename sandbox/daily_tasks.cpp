@@ -30,11 +30,13 @@ struct Page {
   std::map<int, Progress> tasks;
   int score = 0;
   std::set<int> claimedBoxes;
+  int64_t day = -1;  // The day that the page counts.
 
   void Fields(auto& visit) {
     visit("tasks", tasks);
     visit("score", score);
     visit("claimedBoxes", claimedBoxes);
+    visit("day", day);
   }
 };
 
@@ -45,16 +47,21 @@ struct DailyTasks {
   void Fields(auto& visit) { visit("byActivity", byActivity); }
 };
 
-// An activity's page begins when it is first asked for.
+// An activity's page as it counts today: each day it begins afresh.
 Page& PageOf(Player& player, int activityId) {
-  auto& pages = player.Part<DailyTasks>().byActivity;
-  const auto [found, added] = pages.try_emplace(activityId);
-  if (added) {
-    for (const auto& row : player.Rows<ActivityDailyTask_Data>()) {
-      if (row->ActivityID == activityId) found->second.tasks[row->id] = {};
-    }
+  Page& page = player.Part<DailyTasks>().byActivity[activityId];
+  if (page.day == player.Today()) return page;
+  page = {.day = player.Today()};
+  for (const auto& row : player.Rows<ActivityDailyTask_Data>()) {
+    if (row->ActivityID == activityId) page.tasks[row->id] = {};
   }
-  return found->second;
+  return page;
+}
+
+std::set<int> Activities(Player& player) {
+  std::set<int> activities;
+  for (const auto& row : player.Rows<ActivityDailyTask_Data>()) activities.insert(row->ActivityID);
+  return activities;
 }
 
 std::vector<Ref<ActivityDailyTask_ActivityReward>> BoxesOf(Player& player, int activityId) {
@@ -70,7 +77,8 @@ void ReportClaimable(Player& player) {
   int allBoxes = 0;
   auto& list = player.updates->dailyTaskCanGetNums;
   list.clear();
-  for (const auto& [activityId, page] : player.Part<DailyTasks>().byActivity) {
+  for (const int activityId : Activities(player)) {
+    const Page& page = PageOf(player, activityId);
     const auto entry = MakeRef<protos::DailyTaskCanGetNum>();
     entry->activityId = activityId;
     for (const auto& [taskId, progress] : page.tasks) entry->taskNum += progress.state == kFinished;
@@ -87,10 +95,11 @@ void ReportClaimable(Player& player) {
   list.push_back(all);
 }
 
+// What the player does counts from the day's start, whether or not the page was opened.
 void Count(Player& player, int kind, int targetId, int amount) {
   bool changed = false;
-  for (auto& [activityId, page] : player.Part<DailyTasks>().byActivity) {
-    for (auto& [taskId, progress] : page.tasks) {
+  for (const int activityId : Activities(player)) {
+    for (auto& [taskId, progress] : PageOf(player, activityId).tasks) {
       const auto row = player.FindRow<ActivityDailyTask_Data>(taskId);
       if (!row || row->TaskType != kind || row->TargetId != targetId) continue;
       if (progress.state != kRunning) continue;

@@ -1,4 +1,5 @@
 #include "core/game.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/slider.h"
 #include "protos/daily_task.h"
@@ -26,46 +27,53 @@ class DailyTaskJourney : public Journey {
   std::string View(const std::string& node) { return std::string(kView) + "/" + node; }
 };
 
+// What the player gathers counts from the day's start, before the page was ever opened; the
+// claim-all takes the finished tasks and is gray and idle once none is left to claim.
 TEST_F(DailyTaskJourney, FinishedTasksAreClaimedForPointsThatOpenABox) {
   player.EnterIsland();
+  server.Give(sandbox::Items(kWheat, 30));
+  player.Sync();
   Ref<ActivityDailyData> page = AskForThePage();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->tasklist.size(), 2u);
   EXPECT_EQ(page->maxScore, 30);
-  // With nothing finished, claiming all claims nothing and says nothing against it.
-  OpenView(kView, page);
-  player.Wait(1);
-  player.Tap(View("oneKeyGetBtn"));
-  player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
-  EXPECT_FALSE(player.SeesText("That cannot be done right now."));
-  EXPECT_TRUE(player.Sees(View("oneKeyGetBtn")));
-  player.Back();
-  player.WaitUntilGone(kView);
-
-  server.Give(sandbox::Items(kWheat, 5));
-  player.Sync();
-  page = AskForThePage();
   OpenView(kView, page);
   player.Wait(1);
   player.Shot("a finished daily task");
   EXPECT_EQ(player.Reads(View("*[0]/taskNameTxt")), "Gather 5 Wheat");
   EXPECT_TRUE(player.Sees(View("*[0]/getButton")));
   EXPECT_FALSE(player.Sees(View("*[1]/getButton")));
+  EXPECT_TRUE(player.Find(View("oneKeyGetBtn"))->Get<Button>()->interactable);
 
   const int diamonds = server.Diamonds();
   player.Tap(View("oneKeyGetBtn"));
   player.Wait(2);
   player.WaitUntilQuiet();
-  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 2);
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
   EXPECT_EQ(player.Count(View("taskScrollView/*")), 1);
   EXPECT_NEAR(player.Find(View("scoreSlider"))->Get<Slider>()->Value(), 0.5f, 0.01f);
+  player.Shot("nothing left to claim");
+  EXPECT_FALSE(player.Find(View("oneKeyGetBtn"))->Get<Button>()->interactable);
+  player.Tap(View("oneKeyGetBtn"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Count<protos::GetDailyTaskReward_C>(), 1);
 
   // The first box opens at ten points.
   player.Tap(View("rewardParent/*[1]/iconBtn"));
   player.WaitUntilQuiet();
   EXPECT_EQ(server.Count<protos::TryGetDailyTaskGift_C>(), 1);
   EXPECT_EQ(server.Diamonds(), diamonds + 5);
+
+  // The next day the page begins afresh.
+  player.Back();
+  player.WaitUntilGone(kView);
+  player.Restart(24 * 60 * 60);
+  player.EnterIsland();
+  page = AskForThePage();
+  EXPECT_TRUE(std::ranges::all_of(page->tasklist, [](const auto& task) {
+    return task->curNum == 0 && task->taskstate == ActivityDailyState::UnFinished;
+  }));
+  EXPECT_EQ(page->curScore, 0);
 }
 
 using DailyBoardJourney = Journey;

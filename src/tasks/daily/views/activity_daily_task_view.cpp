@@ -144,6 +144,7 @@ void ActivityDailyTaskView::RefreshUI(const Ref<ActivityDailyData>& page) {
   RebuildLayout(scroll->content);
   scroll->content->SetAnchoredPosition({0, 0});
   SelfSetActive(Find("getAllTask"), dailyTaskList.empty());
+  ShowClaimAll();
 
   const Handle<Node> rewards = Find("rewardParent");
   curScore = page->curScore;
@@ -249,6 +250,15 @@ void ActivityDailyTaskView::SetRewardData(const RewardCell& cell) {
 
 void ActivityDailyTaskView::ClaimAll() { ClaimTasksOf(dailydata->activityid); }
 
+// The one-key claim is gray and still while no task waits to be claimed.
+void ActivityDailyTaskView::ShowClaimAll() {
+  const bool any = std::ranges::any_of(
+      dailyTaskList, [](const TaskCell& cell) { return cell.task->taskstate == UnReceive; });
+  const Handle<Button> button = Find<Button>("oneKeyGetBtn");
+  thornvale::SetGray(button, !any, true);
+  button->interactable = any;
+}
+
 // A box that is not ready ignores the tap, and shows only its tip.
 void ActivityDailyTaskView::ClaimBox(const Ref<ActivityDailyRewardVO>& box) {
   if (box->rewardstate != UnReceive) return;
@@ -294,6 +304,7 @@ Task<> ActivityDailyTaskView::PlayClaims(Ref<protos::GetDailyTaskReward_S> reply
     RefreshRewards(kBarSeconds);
   }
   for (const TaskCell& cell : claimed) ReleaseTask(cell);
+  ShowClaimAll();
 }
 
 void ActivityDailyTaskView::RefreshRewards(float seconds) {

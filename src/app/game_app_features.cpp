@@ -1,9 +1,9 @@
 // The steps of GameApp that know the features.
 #include "buildings/red/red_manager.h"
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/net_message_type.h"
-#include "launch/client_state.h"
 #include "launch/silence_download_manager.h"
 #include "net/net_manager.h"
 #include "net/tcp_client.h"

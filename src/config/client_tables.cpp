@@ -4,8 +4,8 @@
 #include "core/game_app.h"
 #include "engine/assets/content.h"
 #include "engine/base/run_local.h"
-#include "instances/instance_data_module.h"
 #include "player/user_data_module.h"
+#include "services/islands/current_island.h"
 #include "services/resources/resources_service.h"
 
 namespace thornvale {
@@ -28,8 +28,7 @@ class ClientTableSource : public TableSource {
   }
 
   void OnListReloaded() override {
-    if (const auto instances = GameApp::Resolve<IInstanceDataModule>())
-      instances->ReloadConfigData();
+    if (const auto instances = GameApp::Resolve<ICurrentIsland>()) instances->ReloadConfigData();
   }
 };
 

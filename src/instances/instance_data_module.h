@@ -7,6 +7,7 @@
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "services/islands/current_island.h"
 #include "tables/fwd.h"
 
 namespace thornvale {
@@ -14,21 +15,9 @@ namespace thornvale {
 // Which island the player is on, and which comes next. An island is a row of Instance_Data: the
 // home island, one of the main line, or a "duplicate" that belongs to an activity. Duplicates may
 // be chained into a group, which is a head and its children.
-class IInstanceDataModule {
+class IInstanceDataModule : public ICurrentIsland {
  public:
-  virtual ~IInstanceDataModule() = default;
-
-  // 0 and null before the login.
-  virtual int InstanceId() const = 0;
-  virtual Ref<Instance_Data> InstanceData() const = 0;
-  // Whether the player is on the home island. Throws before the login.
-  bool ExistMajorCity() const {
-    return GetInstanceType(InstanceId()) == CConst::InstanceType::MajorCity;
-  }
-  bool isStoryDuplicate() const { return InstanceId() == CConst::MapVersion::StoryDuplicate; }
   static bool StoryDuplicate_PartUIIsHiden() { return true; }
-  // Throws for an id without a row.
-  virtual CConst::InstanceType GetInstanceType(int instanceId) const = 0;
   virtual Ref<Instance_Theme> GetThemeData(int themeId, int instanceId) const = 0;
 
   virtual void TrySwitchInstance(int instanceId) = 0;
@@ -39,8 +28,6 @@ class IInstanceDataModule {
   virtual const std::vector<Ref<Instance_Data>>& MainInstances() const = 0;
   // When the server takes islands out of the main line.
   virtual const std::map<int, Ref<protos::MainLineInstance>>& GetinstanceDeleyeTime() const = 0;
-  // Rebuilds what is derived from the instance tables, after the A/B version has changed.
-  virtual void ReloadConfigData() = 0;
 
   // True on the home island, and on the activity's own island or group.
   virtual bool OnActivityInstance(int activityInstanceid) const = 0;
@@ -70,9 +57,6 @@ class IInstanceDataModule {
   virtual bool IsFirstOpen(const Instance_Data& dataModel) = 0;
   virtual bool IsFirstComplete(int instanceId) = 0;
   virtual bool IsFirstComplete(const Instance_Data& dataModel) = 0;
-
-  bool IsLoadingMap = false;
-  bool IsSwitching = false;  // On the way from one island to another.
 };
 
 }  // namespace thornvale

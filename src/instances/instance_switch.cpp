@@ -2,6 +2,7 @@
 // reply cache when the island is known there, else by asking the server.
 #include "activities/limit_time_activity.h"
 #include "buildings/building_data_module_impl.h"
+#include "core/client_state.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -12,7 +13,6 @@
 #include "instances/instance_analytics.h"
 #include "instances/instance_data_module_impl.h"
 #include "launch/base_farm_state.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "net/login_batch.h"

@@ -18,7 +18,7 @@
 namespace thornvale {
 
 void RegisterInstances(ClassRegistry& registry) {
-  registry.Add<InstanceDataModuleImpl, IInstanceDataModule>();
+  registry.Add<InstanceDataModuleImpl, IInstanceDataModule, ICurrentIsland>();
   registry.Add<TimeLimitDuplicateDataModule>();
   registry.Add<BallonDuplicateDataModule>();
   registry.Add<BallonDuplicateTaskView>();

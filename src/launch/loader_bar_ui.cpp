@@ -1,5 +1,6 @@
 #include "launch/loader_bar_ui.h"
 
+#include "core/client_state.h"
 #include "core/config_service.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
@@ -18,7 +19,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
-#include "launch/client_state.h"
 #include "launch/hotupdate/version.h"
 #include "player/user_data_module.h"
 #include "sdk/sdk_service_impl.h"

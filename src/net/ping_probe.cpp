@@ -9,7 +9,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/run_local.h"
-#include "instances/instance_data_module.h"
 #include "net/http_tool.h"
 #include "net/net_loading.h"
 #include "net/net_manager.h"
@@ -19,6 +18,7 @@
 #include "player/utility.h"
 #include "protos/envelope.h"
 #include "services/guide/guide_service.h"
+#include "services/islands/current_island.h"
 #include "ui/common/tip.h"
 
 namespace thornvale {
@@ -99,7 +99,7 @@ void PingProbe::Reset() {
 
 void PingProbe::OnPingTimeOutCallBack() {
   if (GameApp::Resolve<IGuideService>()->HasGoingGuide() || !Utility::IsCityScene() ||
-      GameApp::Resolve<IInstanceDataModule>()->IsLoadingMap) {
+      GameApp::Resolve<ICurrentIsland>()->IsLoadingMap) {
     return;
   }
   Tip::P3(NetTips::Text("tip_netTimeOutDesc"), &NetTips::RestartGame, {}, "btn_ok", "16", "ui_tips",

@@ -7,7 +7,6 @@
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
-#include "instances/instance_data_module.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -17,6 +16,7 @@
 #include "player/utility.h"
 #include "protos/assets.h"
 #include "protos/story.h"
+#include "services/islands/current_island.h"
 #include "tables/Item.h"
 #include "tables/ItemSkip.h"
 #include "ui/common/confirm/buy_common_mng.h"
@@ -151,7 +151,7 @@ void ShowOffer(const Offer& offer, const Answer& callBack, Callback<> leave) {
   window.BtnAction = {kNoOwner, [offer, callBack] { AnswerWith(Buy(offer), callBack); }};
   window.JumpAction = std::move(leave);
   window.CloseAction = {kNoOwner, [callBack] { callBack(false); }};
-  const Injected<IInstanceDataModule> islands;
+  const Injected<ICurrentIsland> islands;
   if (!islands->ExistMajorCity()) PopUpSkipHandle(islands->InstanceId());
   BuyCommonMng::ShowBuyCommonItemUI(window);
 }

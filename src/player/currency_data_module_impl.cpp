@@ -7,13 +7,13 @@
 #include "core/game.h"
 #include "core/timer.h"
 #include "guide/guide_data_manager.h"
-#include "instances/instance_data_module.h"
 #include "net/net_manager.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/currency.h"
 #include "protos/envelope.h"
 #include "services/guide/guide_service.h"
+#include "services/islands/current_island.h"
 #include "services/sound/sound_service_extension.h"
 #include "social/prosperity/prosperity_data.h"
 #include "tables/Currency.h"
@@ -58,7 +58,7 @@ void TellHud(const CurrencyList& changes) {
   };
   const bool onOwnIsland = Utility::IsSelfCityScene();
   if (Game::Guide()->HasGoingGuide() ||
-      (onOwnIsland && !Injected<IInstanceDataModule>()->IsLoadingMap)) {
+      (onOwnIsland && !Injected<ICurrentIsland>()->IsLoadingMap)) {
     return tell();
   }
   using enum SequenceLineChunkGroupType;

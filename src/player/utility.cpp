@@ -8,6 +8,7 @@
 #include "activities/gifts/ice/ice_gift_new_data_module.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_data_module.h"
+#include "core/client_state.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -20,11 +21,10 @@
 #include "farm/warehouse/warehouse_room.h"
 #include "heroes/character_data_module.h"
 #include "heroes/player_data.h"
-#include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "player/user_data_module.h"
+#include "services/islands/current_island.h"
 #include "tables/Character.h"
 #include "tables/Formula.h"
 #include "tables/Instance.h"
@@ -100,8 +100,7 @@ bool Utility::IsSelfCityScene() {
 bool Utility::IsOtherCityScene() { return IsInState({ClientState::STATE_OTHERUSER_BUILDFARM}); }
 
 bool Utility::IsMajorCityScene() {
-  return IsInState({ClientState::STATE_BUILDFARM}) &&
-         Injected<IInstanceDataModule>()->ExistMajorCity();
+  return IsInState({ClientState::STATE_BUILDFARM}) && Injected<ICurrentIsland>()->ExistMajorCity();
 }
 
 int Utility::GetMajorCityId() {

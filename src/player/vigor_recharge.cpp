@@ -1,9 +1,9 @@
 #include "player/vigor_recharge.h"
 
 #include "buildings/building_data_module.h"
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/timer.h"
-#include "launch/client_state.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/user_data_module.h"

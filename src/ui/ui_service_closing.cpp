@@ -5,8 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/input/pointer_dispatcher.h"
 #include "engine/widgets/graphic.h"
-#include "instances/instance_data_module.h"
 #include "services/input/gesture_service.h"
+#include "services/islands/current_island.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip_queue.h"
 #include "ui/tween/ui_tweener.h"
@@ -23,7 +23,7 @@ constexpr const char* kStoryDialog = "WorkNodeView_StoryDialogView2";
 
 bool IsCloseAnnounced(const std::string& key) {
   if (ViewLists::Has(ViewLists::IGNORE_SEND_EVENT_UI, key)) return false;
-  return key != "InstanceEntryView" || !Injected<IInstanceDataModule>()->IsSwitching;
+  return key != "InstanceEntryView" || !Injected<ICurrentIsland>()->IsSwitching;
 }
 
 bool IsAnyPartOf(const std::vector<Handle<Node>>& hits, Handle<Node> root) {

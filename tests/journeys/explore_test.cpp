@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/canvas.h"
-#include "launch/client_state.h"
 #include "modes/explore/chapter/explore_events.h"
 #include "modes/explore/explore_data_module.h"
 #include "modes/explore/streams/explore_area_stream.h"

@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/timer.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "tests/support/building_editor.h"
 #include "tests/support/building_sight.h"
 #include "tests/support/island.h"

@@ -4,6 +4,7 @@
 #include "battle/game_battle_controllor.h"
 #include "battle/game_manager.h"
 #include "battle/scene/back_ground_manager.h"
+#include "core/client_state.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -12,7 +13,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "heroes/player_data.h"
-#include "launch/client_state.h"
 #include "tests/support/journey.h"
 
 namespace thornvale {

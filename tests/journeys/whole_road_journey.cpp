@@ -2,9 +2,9 @@
 // and the first guide, the farm and its orders, and on through every mode and menu, then the same
 // save again straight to the island. Between stretches the days and levels move on as a returning
 // player's would.
+#include "core/client_state.h"
 #include "core/game.h"
 #include "engine/render/scene_drawing.h"
-#include "launch/client_state.h"
 #include "player/item_data_module.h"
 #include "protos/login.h"
 #include "protos/mail.h"

@@ -13,6 +13,7 @@
 
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
+#include "core/client_state.h"
 #include "core/event_system.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/clock.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
-#include "launch/client_state.h"
 #include "player/user_data_module.h"
 #include "protos/envelope.h"
 #include "services/input/gesture_service.h"

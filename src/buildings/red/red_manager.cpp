@@ -4,6 +4,7 @@
 #include <map>
 
 #include "buildings/building_data_module.h"
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/node.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
-#include "launch/client_state.h"
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"

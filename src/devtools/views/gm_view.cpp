@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 
 #include "config/island_cfg.h"
+#include "core/client_state.h"
 #include "core/constants/c_const.h"
 #include "core/constants/const_string.h"
 #include "core/game_app.h"
@@ -18,7 +19,6 @@
 #include "farm/crops/farm_utils.h"
 #include "guide/analyse_data_module.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"

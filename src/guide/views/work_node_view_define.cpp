@@ -1,7 +1,7 @@
 #include "guide/work_node_view_define.h"
 
+#include "core/client_state.h"
 #include "engine/widgets/canvas.h"
-#include "launch/client_state.h"
 
 namespace thornvale::WorkNodeViewDefine {
 

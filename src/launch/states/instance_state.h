@@ -1,6 +1,6 @@
 #pragma once
 
-#include "launch/client_state.h"
+#include "core/client_state.h"
 #include "launch/instance_state.h"
 
 namespace thornvale {

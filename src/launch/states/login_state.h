@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/client_state.h"
 #include "core/state.h"
-#include "launch/client_state.h"
 #include "launch/resource_loader.h"
 #include "protos/fwd.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/client_state.h"
 #include "launch/base_farm_state.h"
-#include "launch/client_state.h"
 #include "launch/resource_loader.h"
 #include "social/other_build_farm_state_param.h"
 #include "tables/fwd.h"

@@ -2,6 +2,7 @@
 
 #include "buildings/building_data_module.h"
 #include "characters/farm_elf_ai_controller.h"
+#include "core/client_state.h"
 #include "core/constants/c_const_enums.h"
 #include "core/event_system.h"
 #include "core/game.h"
@@ -10,7 +11,6 @@
 #include "engine/base/run_local.h"
 #include "engine/render/sprite_renderer.h"
 #include "guide/timeline_manager.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "player/utility.h"
 #include "services/input/gesture_service.h"

@@ -1,10 +1,10 @@
 #include "social/visit/other_build_farm_state.h"
 
 #include "buildings/building_event.h"
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/states/build_farm_state.h"

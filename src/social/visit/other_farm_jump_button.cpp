@@ -1,9 +1,9 @@
 #include "social/other_farm_jump_button.h"
 
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "social/other_build_farm_data_module.h"
 #include "social/other_build_farm_state_param.h"

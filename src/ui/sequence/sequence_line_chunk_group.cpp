@@ -6,8 +6,8 @@
 #include "core/game.h"
 #include "core/time_util.h"
 #include "guide/flowchart_helper.h"
-#include "instances/instance_data_module.h"
 #include "services/guide/guide_service.h"
+#include "services/islands/current_island.h"
 #include "tables/Guide2.h"
 #include "tasks/era_upgrade_module.h"
 #include "ui/ui_service.h"
@@ -51,7 +51,7 @@ Ref<const SequenceLineChunkSetting> SequenceLineChunkGroup::Current() const {
 
 void SequenceLineChunkGroup::Insert(const Ref<SequenceLineChunk>& chunk) {
   if (!chunk) return;
-  if (const Injected<IInstanceDataModule> instances; instances) {
+  if (const Injected<ICurrentIsland> instances; instances) {
     chunk->instanceId = instances->InstanceId();
   }
   _chunks.push_back(chunk);

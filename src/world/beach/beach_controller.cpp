@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/client_state.h"
 #include "core/constants/c_const.h"
 #include "core/timer.h"
 #include "engine/base/random.h"
-#include "launch/client_state.h"
 #include "player/utility.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "buildings/building_utils.h"
+#include "core/client_state.h"
 #include "core/constants/c_const.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -21,7 +22,6 @@
 #include "engine/widgets/canvas.h"
 #include "guide/guide_data_manager.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "player/utility.h"
 #include "sdk/analytics/app_freeze.h"
 #include "services/guide/guide_service.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/client_state.h"
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "guide/guide_data_manager.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "protos/elves.h"

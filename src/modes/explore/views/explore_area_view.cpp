@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/client_state.h"
 #include "core/game_app.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "modes/explore/chapter/explore_grid.h"
 #include "modes/explore/chapter/explore_reward_package.h"

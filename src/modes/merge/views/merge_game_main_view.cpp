@@ -1,11 +1,11 @@
 #include "modes/merge/views/merge_game_main_view.h"
 
 #include "buildings/building_picture.h"
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "engine/anim/tween.h"
 #include "engine/base/text.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module.h"

@@ -1,11 +1,11 @@
 #include "orders/ranking/views/ship_rank_item.h"
 
+#include "core/client_state.h"
 #include "core/game.h"
 #include "core/game_app.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "orders/ranking/ship_rank_module.h"
 #include "services/sound/sound_service_extension.h"

@@ -1,11 +1,11 @@
 #include "social/visit/views/other_farm_building_main_view.h"
 
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "core/zero_refresh_data_module.h"
 #include "engine/anim/tween.h"
 #include "engine/base/random.h"
 #include "instances/instance_data_module.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"

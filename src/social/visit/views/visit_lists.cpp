@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/client_state.h"
 #include "core/game_app.h"
 #include "engine/base/parse.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/widgets/recycling_list.h"
 #include "engine/widgets/scroll_view.h"
-#include "launch/client_state.h"
 #include "launch/farm_state_param.h"
 #include "net/net_manager.h"
 #include "protos/visit.h"

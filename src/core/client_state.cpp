@@ -1,4 +1,4 @@
-#include "launch/client_state.h"
+#include "core/client_state.h"
 
 #include "core/game_app.h"
 

@@ -2,8 +2,9 @@
 
 namespace thornvale {
 
-// The names of the client's states. A run goes from the launch through the download and the login
-// to an island; see docs/launch.md.
+// The names of the client's states, which the foundation checks against while the features make the
+// states. A run goes from the launch through the download and the login to an island; see
+// docs/launch.md.
 class ClientState {
  public:
   static constexpr char STATE_LOADING[] = "LoadingState";

@@ -25,13 +25,13 @@ SequenceLineChunkGroupType CelebrationGroup() {
 
 // The level-up dialog's collect has flown the currencies into the HUD, which counted them as they
 // landed; this second flight of theirs only shows them, for the server granted them once.
-void DropRewards(const AccountLevelUp_Data& row) {
-  for (const auto& [type, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardCurrencies)) {
+void DropRewards(int fromLevel, int level) {
+  for (const auto& [type, count] : AccountLevelUpView::RewardsOfRise(fromLevel, level, true)) {
     DropSetting currency(static_cast<CurrencyType>(type), count);
     currency.IsOnlyShow = true;
     DropHelper::Drop(currency);
   }
-  for (const auto& [id, count] : AccountLevelUpView::GetRewardDataPiece(row.RewardItem)) {
+  for (const auto& [id, count] : AccountLevelUpView::RewardsOfRise(fromLevel, level, false)) {
     DropHelper::Drop(DropSetting(id, count));
   }
 }
@@ -74,10 +74,11 @@ void UserDataModuleImpl::UpdateData(const std::vector<Ref<protos::User>>& record
   Log::Guard([&] {
     for (const auto& record : records) {
       if (record->uid < 0) record->uid = UiD;
+      const int levelBefore = LevelHeld(record->uid);
       Merge(*record, hasLoginSyncAllData);
       if (hasLoginSyncAllData || record->uid != UiD) continue;
       Broadcast(LocalMessageType::EVENT_UPDATE_ACCOUNT, GetSelfUser());
-      if (record->isLevelUp) LevelUpProgress(*record);
+      if (record->isLevelUp) LevelUpProgress(*record, levelBefore);
       if (record->isAgeLevelUp) {
         Log::Debug("Reached era level {0}", record->ageLevel);
         Broadcast(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP, record->ageLevel);
@@ -93,10 +94,11 @@ void UserDataModuleImpl::LocalUpdateData(const std::vector<Ref<protos::User>>& u
   for (const auto& record : updateData) {
     if (record->uid < 0) record->uid = UiD;
     if (!userDic.contains(record->uid)) record->isChangedExp = true;
+    const int levelBefore = LevelHeld(record->uid);
     Merge(*record, false);
     if (record->uid != UiD) continue;
     if (dispatchEvent) Broadcast(LocalMessageType::EVENT_UPDATE_ACCOUNT, GetSelfUser());
-    if (record->isLevelUp) LevelUpProgress(*record);
+    if (record->isLevelUp) LevelUpProgress(*record, levelBefore);
     if (record->isSatisfactionLevlUp) SatisfactionUpProgress(*record);
   }
   SaveUserData2Local();
@@ -109,7 +111,16 @@ void UserDataModuleImpl::Merge(protos::User& record, bool full) {
   userDic.try_emplace(record.uid, user);
 }
 
-void UserDataModuleImpl::LevelUpProgress(const protos::User& record) {
+// The account level held before a record is merged; 0 when none is known.
+int UserDataModuleImpl::LevelHeld(int64_t uid) const {
+  const Ref<UserData> user = userDic.GetOr(uid);
+  return user ? user->ExpLevel : 0;
+}
+
+// A rise past several levels at once celebrates the last and shows what every level granted.
+void UserDataModuleImpl::LevelUpProgress(const protos::User& record, int levelBefore) {
+  const int fromLevel =
+      levelBefore > 0 && levelBefore < record.level ? levelBefore : record.level - 1;
   Broadcast(LocalMessageType::EVENT_ACCOUNT_LEVEL_UP, record.level);
   const auto row = AccountLevelUp_Data::Get(record.level);
   const auto group = CelebrationGroup();
@@ -118,14 +129,16 @@ void UserDataModuleImpl::LevelUpProgress(const protos::User& record) {
 
   if (row->Guide > 0) Game::Guide()->SaveGuide(row->Guide);
   Log::Debug("UserDataModuleImpl Insert AccountLevelUpView");
-  line->Insert(ShowUIFormChunkSetting(group, "AccountLevelUpView", LevelUpArgs{record.level, vigor})
+  line->Insert(ShowUIFormChunkSetting(group, "AccountLevelUpView",
+                                      LevelUpArgs{record.level, vigor, fromLevel})
                    .Tagged("Open Level Up View"));
   if (row->Dialog > 0) line->Insert(DialogChunkSetting(group, row->Dialog));
   if (vigor > 0) {
     line->Insert(RunSyncFuncChunkSetting(
         group, {kNoOwner, [vigor] { DropHelper::Drop(DropSetting(CurrencyType::Vi, vigor)); }}));
   }
-  line->Insert(RunSyncFuncChunkSetting(group, {kNoOwner, [row] { DropRewards(*row); }}));
+  line->Insert(RunSyncFuncChunkSetting(
+      group, {kNoOwner, [fromLevel, level = record.level] { DropRewards(fromLevel, level); }}));
   if (row->Guide > 0) Game::Guide()->StartGuide(row->Guide, group);
 }
 

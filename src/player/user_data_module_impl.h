@@ -22,7 +22,8 @@ class UserDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Use
  private:
   void UpdateData(const std::vector<Ref<protos::User>>& records, bool hasLoginSyncAllData) override;
   void Merge(protos::User& record, bool full);
-  void LevelUpProgress(const protos::User& record);
+  int LevelHeld(int64_t uid) const;
+  void LevelUpProgress(const protos::User& record, int levelBefore);
   static void SatisfactionUpProgress(const protos::User& record);
   void SaveUserData2Local() const;
 

@@ -138,6 +138,28 @@ TEST_F(PlayerJourney, ALevelUpIsCelebratedOnceAndPaysItsReward) {
   EXPECT_FALSE(player.Sees("AccountLevelUpView"));
 }
 
+// A rise past several levels at once is celebrated once, with what every level passed granted.
+TEST_F(PlayerJourney, ARiseOfSeveralLevelsShowsTheRewardsOfEach) {
+  player.EnterIsland();
+  const int coins = server.Coins();
+  server.Give(sandbox::Experience(30 + 70 + 130));
+  player.Sync();
+  player.WaitFor("AccountLevelUpView/CollectBtn");
+  player.Shot("three levels at once");
+  EXPECT_EQ(player.Reads("AccountLevelUpView/LevelTxt"), "4");
+  // Coins, diamonds and energy of the second, third and fourth levels.
+  EXPECT_EQ(player.Reads("AccountLevelUpView/AwardRoot/*[0]/number"), "750");
+  EXPECT_EQ(player.Reads("AccountLevelUpView/AwardRoot/*[1]/number"), "18");
+  EXPECT_EQ(player.Reads("AccountLevelUpView/AwardRoot/*[2]/number"), "65");
+  EXPECT_EQ(player.Count("AccountLevelUpView/AwardRoot/*"), 3);
+  player.Tap("AccountLevelUpView/CollectBtn");
+  player.WaitUntilGone("AccountLevelUpView");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Coins(), coins + 750);
+  EXPECT_EQ(Held(Co), server.Coins());
+  EXPECT_FALSE(player.Sees("AccountLevelUpView"));
+}
+
 TEST_F(PlayerJourney, AShortageIsBoughtWithDiamondsUnlessTheServerRefuses) {
   player.EnterIsland();
   Currency_currency::Get(static_cast<int>(Co))->DiamondPrice = 2;

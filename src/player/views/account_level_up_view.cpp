@@ -1,5 +1,7 @@
 #include "player/views/account_level_up_view.h"
 
+#include <algorithm>
+
 #include "activities/sign_in/sign_data_module.h"
 #include "core/serializable_data.h"
 #include "engine/anim/tween.h"
@@ -42,6 +44,25 @@ std::vector<std::pair<int, int>> AccountLevelUpView::GetRewardDataPiece(const st
   return pieces;
 }
 
+std::vector<std::pair<int, int>> AccountLevelUpView::RewardsOfRise(int fromLevel, int level,
+                                                                   bool currencies) {
+  std::vector<std::pair<int, int>> sums;
+  for (int passed = std::max(fromLevel + 1, 1); passed <= level; ++passed) {
+    const auto row = AccountLevelUp_Data::Get(passed);
+    if (!row) continue;
+    for (const auto& [id, count] :
+         GetRewardDataPiece(currencies ? row->RewardCurrencies : row->RewardItem)) {
+      const auto sum = std::ranges::find(sums, id, &std::pair<int, int>::first);
+      if (sum == sums.end()) {
+        sums.emplace_back(id, count);
+      } else {
+        sum->second += count;
+      }
+    }
+  }
+  return sums;
+}
+
 void AccountLevelUpView::InitUI() {
   SetTips(Find<Text>("BtnLang"), "10030");
   OnClick("CollectBtn", {this, &AccountLevelUpView::Collect});
@@ -49,13 +70,14 @@ void AccountLevelUpView::InitUI() {
 
 void AccountLevelUpView::onOpen(const Payload& arg) {
   if (!arg.Is<LevelUpArgs>()) return;
-  _level = arg.Get<LevelUpArgs>().level;
+  const LevelUpArgs& rise = arg.Get<LevelUpArgs>();
+  _level = rise.level;
+  _fromLevel = rise.fromLevel > 0 ? rise.fromLevel : _level - 1;
   SetContent(Find<Text>("LevelTxt"), _level);
 
   _rewards.clear();
   rewardList.clear();
-  for (const auto& [id, count] :
-       GetRewardDataPiece(AccountLevelUp_Data::Get(_level)->RewardCurrencies)) {
+  for (const auto& [id, count] : RewardsOfRise(_fromLevel, _level, true)) {
     _rewards.push_back({AssetsType::Currency, id, count});
   }
   for (const auto& cell :

@@ -1,6 +1,7 @@
 #include "activities/update/update_tip_data_module.h"
 #include "core/auto_user_info.h"
 #include "core/client_state.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/time_util.h"
 #include "engine/anim/animator.h"
@@ -83,6 +84,14 @@ TEST_F(LaunchJourney, TheAgreementsPagesCanBeReadAndItIsAskedOnlyOnce) {
   EXPECT_THAT(player.Reads("UserAgreementView/PageText"), HasSubstr("What the server is told"));
   player.Shot("privacy");
   player.Tap("UserAgreementView/CloseButton");
+  // The back key leaves a page as its cross does, back on the agreement.
+  for (const char* page : {"UserAgreementView/Privacy", "UserAgreementView/Terms"}) {
+    player.Tap(page);
+    player.WaitFor("UserAgreementView/PageText");
+    player.Back();
+    player.WaitUntilGone("UserAgreementView/PageText");
+    EXPECT_TRUE(player.Sees("UserAgreementView/Confirm")) << page;
+  }
   player.EnterIsland();
 
   player.Launch();
@@ -396,6 +405,11 @@ TEST_F(LaunchJourney, TheLegalAndSupportViewsLeadWhereTheySay) {
     player.Wait(1);
   };
   show("AboutGameView");
+  // The pages read as they do on the agreement before the first login.
+  player.Tap("AboutGameView/Privacy");
+  EXPECT_EQ(player.Reads("AgreementView/TitleText"), Game::Localize("UI_SET_UserAgreement"));
+  player.Back();
+  player.WaitUntilGone("AgreementView");
   player.Tap("AboutGameView/Deletion");
   player.Wait(1);
   player.Tap("AccountDeletionView/Continue");

@@ -1,6 +1,7 @@
 #include "launch/views/user_agreement_view.h"
 
 #include "core/storage_service.h"
+#include "engine/input/input.h"
 #include "launch/web_site.h"
 #include "services/platform/sdk_service.h"
 #include "ui/view_kit.h"
@@ -17,7 +18,7 @@ void UserAgreementView::InitUI() {
   OnClick("Privacy", {this, [this] { OpenPage(WebSite::kPrivacy, "UI_SET_UserAgreement"); }});
   OnClick("Terms", {this, [this] { OpenPage(WebSite::kTerms, "UI_SET_UserAgreement_Terms"); }});
   OnClick("Confirm", {this, &UserAgreementView::Confirm});
-  OnClick("CloseButton", {this, [this] { Find("WebView")->SetActive(false); }});
+  OnClick("CloseButton", {this, [this] { ClosePage(); }});
 }
 
 void UserAgreementView::onOpen(const Payload& arg) {
@@ -32,9 +33,22 @@ void UserAgreementView::onClose() {
 }
 
 void UserAgreementView::OpenPage(const std::string& route, const std::string& titleKey) {
+  const bool shown = Find("WebView")->ActiveSelf();
   Find("WebView")->SetActive(true);
   Find<Text>("TitleText")->SetText(Game::Localize(titleKey));
   Find("WebView")->GetInChildren<WebPage>()->Load(route);
+  if (!shown) StartRoutine(ClosePageOnBack());
+}
+
+void UserAgreementView::ClosePage() { Find("WebView")->SetActive(false); }
+
+// Before the island there is no back stack to hear the back key, so the page listens itself: it
+// goes back to the agreement, as its cross does, and the agreement stays.
+Task<> UserAgreementView::ClosePageOnBack() {
+  while (Find("WebView")->ActiveSelf()) {
+    co_await NextFrame();
+    if (Input::KeyWentDown(Key::Escape)) ClosePage();
+  }
 }
 
 void UserAgreementView::Confirm() {

@@ -18,6 +18,8 @@ class UserAgreementView : public BaseToast {
 
  private:
   void OpenPage(const std::string& route, const std::string& titleKey);
+  void ClosePage();
+  Task<> ClosePageOnBack();
   void Confirm();
 
   CompletionSource<> _source;

@@ -1,4 +1,5 @@
-// Pays each step of the online ladder once its seconds online since the login are reached.
+// Pays each step of the online ladder once its seconds online, added up over the sessions, are
+// reached.
 #include "sandbox/online_reward.h"
 
 #include "engine/base/parse.h"
@@ -7,6 +8,7 @@
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/common_settings.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
 #include "sandbox/server/refusal.h"
 #include "tables/OnlineReward.h"
@@ -22,7 +24,8 @@ int LimitLevel(Player& player) {
 }
 
 int SecondsOnline(Player& player) {
-  return static_cast<int>((player.Now() - player.Part<OnlineReward>().loginAt) / 1000);
+  const OnlineReward& ladder = player.Part<OnlineReward>();
+  return static_cast<int>((ladder.counted + player.Now() - ladder.loginAt) / 1000);
 }
 
 Ref<protos::OnlineRewardData> Describe(Player& player) {
@@ -32,8 +35,11 @@ Ref<protos::OnlineRewardData> Describe(Player& player) {
   return data;
 }
 
+// A login closes the session before at its last request and starts a new one.
 void StartCounting(Player& player, Login& login) {
-  player.Part<OnlineReward>().loginAt = player.Now();
+  OnlineReward& ladder = player.Part<OnlineReward>();
+  if (ladder.lastSeen > ladder.loginAt) ladder.counted += ladder.lastSeen - ladder.loginAt;
+  ladder.loginAt = ladder.lastSeen = player.Now();
   if (Profile(player).ageLevel >= LimitLevel(player))
     login.data.onlineRewardData = Describe(player);
 }
@@ -62,8 +68,13 @@ void Pay(Player& player, const protos::GetOnlineReward_C&, protos::GetOnlineRewa
   reply.assets = ToMessages(reward);
 }
 
+void SeePlayer(Player& player, BeforeReply&) {
+  player.Part<OnlineReward>().lastSeen = player.Now();
+}
+
 const Feature kOnlineReward("online_reward", [](Registry& registry) {
   registry.On(StartCounting);
+  registry.On(SeePlayer);
   registry.Route(SendState);
   registry.Route(Pay);
 });

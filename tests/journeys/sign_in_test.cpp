@@ -1,5 +1,6 @@
 #include "protos/sign_in.h"
 #include "activities/enter_game/enter_game_popup.h"
+#include "activities/online_reward/online_reward_data_module.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/game_app.h"
 #include "protos/gift.h"
@@ -299,6 +300,33 @@ TEST_F(OnlineRewardJourney, TheLadderRefusesAnEarlyClaimWithItsHintAndPaysOnceIt
   player.Tap(kClock);
   player.Wait(0.3);
   EXPECT_EQ(server.Count<protos::GetOnlineReward_C>(), 1);
+}
+
+// The time online adds up over the sessions: a step waits after a restart from where it stood, and
+// one that was ready stays ready.
+TEST_F(OnlineRewardJourney, TheTimeOnlineAddsUpOverTheSessions) {
+  constexpr char kTimer[] = "CommonView/OnlineReward/timerComponent";
+  server.SetLevel(kCalendarLevel);
+  player.EnterIsland();
+  player.WaitFor(kTimer);
+  player.Wait(200);
+  player.Sync();
+  player.Restart(3600);
+  player.EnterIsland();
+  player.WaitFor(kTimer);
+  // A hundred seconds were left at the quit, less the moments between the last request and it.
+  const int left = Injected<IOnlineRewardImp>()->OnLineTime();
+  EXPECT_GT(left, 60);
+  EXPECT_LE(left, 100);
+
+  player.Wait(120);
+  EXPECT_EQ(player.Reads(kTimer), "Collect");
+  player.Sync();
+  player.Restart(60);
+  player.EnterIsland();
+  player.WaitFor(kTimer);
+  player.Wait(1);
+  EXPECT_EQ(player.Reads(kTimer), "Collect");
 }
 
 }  // namespace

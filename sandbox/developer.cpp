@@ -3,6 +3,8 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "sandbox/developer.h"
 
 #include "engine/base/parse.h"
@@ -12,17 +14,22 @@
 #include "protos/mail.h"
 #include "protos/map_records.h"
 #include "protos/map_tools.h"
+#include "sandbox/guide.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/server/events.h"
 #include "sandbox/server/feature.h"
+#include "tables/AccountLevelUp.h"
+#include "tables/AgeLevelUp.h"
+#include "tables/Currency.h"
 #include "tables/Ground.h"
 #include "tables/Instance.h"
 #include "tables/Item.h"
 
-// The developer tools' requests. They grant goods and change what every player starts with, so
-// they are granted only to the players that the sandbox is told are developers (--developer).
+// The developer tools' requests. They grant goods, move a player's level, era and clock, and change
+// what every player starts with, so they are granted only to the players that the sandbox is told
+// are developers (--developer, or --all-developers for a tester's own save).
 namespace sandbox {
 namespace {
 
@@ -41,17 +48,85 @@ int ReadCount(const std::string& word) {
   return value;
 }
 
-// "item {id} {count}": the only command that the client sends.
+int ReadPositive(const std::string& word) {
+  const int value = ReadCount(word);
+  Require(value > 0, kBadRequest, "not above nothing: " + word);
+  return value;
+}
+
+void AddItems(Player& player, const std::vector<std::string>& words) {
+  const int cid = player.Row<thornvale::Item_items>(ReadCount(words[0]))->id;
+  Grant(player, Items(cid, ReadPositive(words[1])));
+}
+
+void AddCurrency(Player& player, const std::vector<std::string>& words) {
+  const int type = player.Row<thornvale::Currency_currency>(ReadCount(words[0]))->id;
+  Grant(player, Currency(type, ReadPositive(words[1])));
+}
+
+// The levels in between are reached one by one, so that what opens with each opens, though
+// their rewards are not granted.
+void SetLevel(Player& player, const std::vector<std::string>& words) {
+  const int level = player.Row<thornvale::AccountLevelUp_Data>(ReadPositive(words[0]))->id;
+  protos::User& user = Profile(player);
+  const int from = user.level;
+  user.level = level;
+  user.exp = 0;
+  ReportProfile(player);
+  for (int reached = from + 1; reached <= level; ++reached) player.Raise(LevelReached{reached});
+}
+
+void SetEra(Player& player, const std::vector<std::string>& words) {
+  const int era = player.Row<thornvale::AgeLevelUp_Data>(ReadPositive(words[0]))->id;
+  protos::User& user = Profile(player);
+  const int from = user.ageLevel;
+  user.ageLevel = era;
+  ReportProfile(player);
+  for (int reached = from + 1; reached <= era; ++reached) player.Raise(EraReached{reached});
+}
+
+// What comes due on the way, such as a new sign-in day, a festival or a cooldown's end, comes
+// with this reply.
+void MoveDaysOn(Player& player, const std::vector<std::string>& words) {
+  constexpr int kMostDays = 3650;
+  const int days = ReadPositive(words[0]);
+  Require(days <= kMostDays, kBadRequest, "more days than ten years: " + words[0]);
+  player.MoveClockOn(days * kDayMs);
+  player.Raise(CatchUp{});
+}
+
+// The client takes it with its next login.
+void FinishGuide(Player& player, const std::vector<std::string>& words) {
+  Require(words[0] == "done", kBadRequest, "the guide can only be done");
+  PassBeginnerGuide(player);
+  player.Part<GuideProgress>().onDevice = false;
+}
+
+struct CommandKind {
+  std::string_view verb;
+  std::string_view usage;
+  void (*run)(Player&, const std::vector<std::string>&);
+};
+
+constexpr CommandKind kCommands[] = {
+    {"item", "item ID COUNT", AddItems}, {"currency", "currency TYPE AMOUNT", AddCurrency},
+    {"level", "level LEVEL", SetLevel},  {"era", "era ERA", SetEra},
+    {"days", "days COUNT", MoveDaysOn},  {"guide", "guide done", FinishGuide},
+};
+
+size_t WordsOf(std::string_view usage) { return std::ranges::count(usage, ' '); }
+
 void RunCommand(Player& player, const std::string& command) {
-  std::istringstream words(command);
-  std::string verb, id, count, extra;
-  words >> verb >> id >> count >> extra;
-  Require(verb == "item" && !count.empty() && extra.empty(), kBadRequest,
-          "unknown command: " + command);
-  const int cid = player.Row<thornvale::Item_items>(ReadCount(id))->id;
-  const int num = ReadCount(count);
-  Require(num > 0, kBadRequest, "no items to add: " + command);
-  Grant(player, Items(cid, num));
+  std::vector<std::string> words;
+  std::istringstream read(command);
+  for (std::string word; read >> word;) words.push_back(word);
+  Require(!words.empty(), kBadRequest, "an empty command");
+  const auto kind = std::ranges::find(kCommands, words.front(), &CommandKind::verb);
+  Require(kind != std::end(kCommands), kBadRequest, "unknown command: " + command);
+  words.erase(words.begin());
+  Require(words.size() == WordsOf(kind->usage), kBadRequest,
+          fmt::format("not {}: {}", kind->usage, command));
+  kind->run(player, words);
 }
 
 void Command(Player& player, const protos::Cmd_C& request, protos::Cmd_S&) {

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <openssl/rand.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -23,6 +28,7 @@ struct Settings {
   int maintenanceSeconds = 0;
   bool exitWithParent = false;
   std::vector<int64_t> developers;
+  bool everyoneIsDeveloper = false;
   Gateway gateway;
 };
 
@@ -41,6 +47,24 @@ void WriteEndpoints(const fs::path& path, const Certificate& certificate, int po
       "[log_server]\nlog_server_ip = {0}\nlog_server_port = {3}\n",
       Listener::kHost, port, secondPort, logPort, certificate.certificateFile.string());
   fs::rename(draft, path);
+}
+
+// The key that the developers' command tool presents, new at each start and readable only by the
+// owner of the data folder, as whoever reads it could change the players' files as well.
+std::string WriteDeveloperKey(const fs::path& path) {
+  std::array<unsigned char, 24> bytes{};
+  if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no randomness");
+  std::string key;
+  for (const unsigned char byte : bytes) key += fmt::format("{:02x}", byte);
+  const fs::path draft = path.string() + ".new";
+  fs::remove(draft);
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+  if (file < 0) throw std::runtime_error("cannot write " + draft.string());
+  const bool written = write(file, key.data(), key.size()) == static_cast<ssize_t>(key.size());
+  close(file);
+  if (!written) throw std::runtime_error("cannot write " + draft.string());
+  fs::rename(draft, path);
+  return key;
 }
 
 // Threads started from here on inherit the mask, which leaves these signals to `sigwait`.
@@ -72,6 +96,7 @@ void Serve(const Settings& settings) {
                 << notice.text << std::endl;
           },
       .seed = std::random_device()(),
+      .developerKey = WriteDeveloperKey(folder / "developer.key"),
   });
 
   // The gateway names the ports, so requests wait until they are known.
@@ -87,6 +112,7 @@ void Serve(const Settings& settings) {
   });
   server.gateway = settings.gateway;
   server.developers.insert(settings.developers.begin(), settings.developers.end());
+  server.everyoneIsDeveloper = settings.everyoneIsDeveloper;
   server.gateway.gameAddresses = first.Address() + "|" + second.Address();
   server.gateway.downloadAddress = first.Address() + (Server::kDownloadsPath + 1);
   server.gateway.maintenanceUntil = WallClock() + int64_t{settings.maintenanceSeconds} * 1000;
@@ -122,6 +148,8 @@ int main(int argc, char** argv) {
                "Stop when the starting process ends");
   app.add_option("--developer", settings.developers,
                  "A player, by uid, whose developer requests are granted (none by default)");
+  app.add_flag("--all-developers", settings.everyoneIsDeveloper,
+               "Grant the developer requests of every player of this save, as for a tester");
   CLI11_PARSE(app, argc, argv);
   try {
     sandbox::Serve(settings);

@@ -1,12 +1,33 @@
 #include "sandbox/server/player.h"
 
+#include <stdexcept>
+
 #include "sandbox/server/feature.h"
 #include "sandbox/server/store.h"
 
 namespace sandbox {
+namespace {
+
+// How far a developer has moved the player's clock on.
+struct ClockAhead {
+  static constexpr char kName[] = "clock";
+  int64_t ms = 0;
+
+  void Fields(auto& visit) { visit("ms", ms); }
+};
+
+}  // namespace
 
 Player::Player(Surroundings surroundings, int64_t uid, int64_t now)
-    : _surroundings(surroundings), _uid(uid), _now(now) {}
+    : _surroundings(surroundings), _uid(uid), _now(now) {
+  _now += Part<ClockAhead>().ms;
+}
+
+void Player::MoveClockOn(int64_t ms) {
+  if (ms < 0) throw std::invalid_argument("a player's clock never goes back");
+  Part<ClockAhead>().ms += ms;
+  _now += ms;
+}
 
 std::optional<int64_t> Player::AccountHolder(const std::string& account) {
   return _surroundings.store.FindAccount(account);
@@ -43,9 +64,12 @@ void Player::Save() {
   }
 }
 
+// The clock stays where it was, as the client's replies must never go back in time.
 void Player::StartAfresh() {
+  const int64_t ahead = Part<ClockAhead>().ms;
   _surroundings.store.DeleteParts(_uid);
   _parts.clear();
+  Part<ClockAhead>().ms = ahead;
   Raise(NewPlayer{});
   updates = MakeRef<protos::Updates>();
   removes = MakeRef<protos::Removes>();

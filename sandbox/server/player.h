@@ -38,6 +38,8 @@ struct Surroundings {
   thornvale::LocalModelManager& tables;
   std::mt19937& chance;
   const std::set<int64_t>& developers;
+  // Every player of this save is a developer, as on a tester's own machine.
+  bool everyoneIsDeveloper = false;
 };
 
 // One player, for the length of one request.
@@ -53,9 +55,14 @@ class Player {
 
   int64_t Uid() const { return _uid; }
   // Whether the sandbox lists this player as a developer.
-  bool IsDeveloper() const { return _surroundings.developers.contains(_uid); }
-  // Milliseconds since the Unix epoch.
+  bool IsDeveloper() const {
+    return _surroundings.everyoneIsDeveloper || _surroundings.developers.contains(_uid);
+  }
+  // Milliseconds since the Unix epoch, on this player's clock: the server's, moved on by as much
+  // as a developer asked for this player.
   int64_t Now() const { return _now; }
+  // Moves this player's clock on for good; what comes due by then comes with the next catching up.
+  void MoveClockOn(int64_t ms);
   // The number of the day that the clock is in.
   int64_t Today() const { return _now / kDayMs; }
   // The millisecond at which the next day begins.

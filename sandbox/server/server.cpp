@@ -1,6 +1,7 @@
 #include "sandbox/server/server.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "net/messages/proto_map.h"
 #include "protos/gateway.h"
+#include "protos/map_tools.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/profile.h"
 
@@ -110,6 +112,7 @@ HttpReply Server::Download(const std::string& path) const {
 }
 
 HttpReply Server::Post(const HttpRequest& posted) {
+  _answered = 0;
   const auto response = MakeRef<Response>();
   response->data = MakeRef<protos::CommonData>();
   response->data->info.emplace();
@@ -139,7 +142,7 @@ HttpReply Server::Post(const HttpRequest& posted) {
     response->updates = nullptr;
     response->removes = nullptr;
   }
-  response->unixTime = _now;
+  response->unixTime = ReplyTime(_answered);
   return {.body = Encode(*response)};
 }
 
@@ -169,6 +172,7 @@ void Server::TakeLog(const Request& request) {
 void Server::LogIn(const Request& request, Response& response) {
   Store::Transaction transaction(_store);
   const auto [uid, token, isNewAccount] = Authenticate(*request.data);
+  _answered = uid;
   Player player = Open(uid);
   player.Raise(CatchUp{});
   player.updates = MakeRef<protos::Updates>();
@@ -216,23 +220,31 @@ int64_t Server::CreatePlayer() {
 
 void Server::Play(const Request& request, Response& response) {
   const int id = request.data->protoId;
-  if (!_store.TokenMatches(request.uid, request.token)) {
+  const bool fromCommandTool = IsFromCommandTool(request);
+  const int64_t uid = fromCommandTool ? CommandToolsPlayer(request.uid) : request.uid;
+  if (!fromCommandTool && !_store.TokenMatches(uid, request.token)) {
     // A client that quits before it has logged in says goodbye all the same.
     if (id == protos::SendOffLineInfo_C::kId) return;
     throw TokenRefused();
   }
+  _answered = uid;
   const Registry::Handler* route = _registry.FindRoute(id);
   if (!route) Refuse(kNoSuchRoute, fmt::format("no route {}", thornvale::ProtoMap::Get(id)->url));
   response.data->protoId = route->replyId;
 
-  const RequestKey key{request.uid, request.sn, request.msgNo};
-  if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, request.uid, response);
+  const RequestKey key{uid, request.sn, request.msgNo};
+  if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, uid, response);
   try {
     Store::Transaction transaction(_store);
-    Apply(request, *route, response);
+    Apply(uid, request, *route, response);
     _store.SaveOutcome(key, Encode(response));
     transaction.Commit();
-    if (!IsCachedByClient(id)) _untold.erase(request.uid);
+    // The tool's reply goes to the tool, so the player's client learns of it with its next one.
+    if (fromCommandTool) {
+      _untold[uid] = {protos::Serialize(*response.updates), protos::Serialize(*response.removes)};
+    } else if (!IsCachedByClient(id)) {
+      _untold.erase(uid);
+    }
   } catch (const Refusal& refusal) {
     response.state = refusal.state;
     _store.SaveOutcome(key, Encode(response));
@@ -240,10 +252,33 @@ void Server::Play(const Request& request, Response& response) {
   }
 }
 
-void Server::Apply(const Request& request, const Registry::Handler& route, Response& response) {
+// The developers' command tool speaks for a player with the key that the sandbox gave its
+// machine, and only on the command route, whose commands ask for a developer's account.
+bool Server::IsFromCommandTool(const Request& request) const {
+  const std::string& key = _options.developerKey;
+  return request.data->protoId == protos::Cmd_C::kId && !key.empty() &&
+         request.token.size() == key.size() &&
+         CRYPTO_memcmp(request.token.data(), key.data(), key.size()) == 0;
+}
+
+// The tool names its player, or leaves it to the sandbox when one player alone is signed in.
+int64_t Server::CommandToolsPlayer(int64_t uid) {
+  if (uid != 0) {
+    Require(_store.HasPlayer(uid), kNotFound, fmt::format("no player {}", uid));
+    return uid;
+  }
+  const std::vector<int64_t> signedIn = _store.SignedInPlayers();
+  Require(!signedIn.empty(), kNotFound, "no player has signed in yet");
+  Require(signedIn.size() == 1, kBadRequest,
+          fmt::format("{} players have signed in; name one", signedIn.size()));
+  return signedIn.front();
+}
+
+void Server::Apply(int64_t uid, const Request& request, const Registry::Handler& route,
+                   Response& response) {
   const int id = request.data->protoId;
   const bool carriesChanges = !IsCachedByClient(id);
-  Player player = Open(request.uid);
+  Player player = Open(uid);
   player.envelopeIsland = request.instanceId;
   if (carriesChanges) {
     AttachUntold(player);
@@ -304,8 +339,19 @@ void Server::RevokeToken(int64_t uid) {
 }
 
 Player Server::Open(int64_t uid) {
-  return Player({_store, _registry, _tables, _chance, developers}, uid,
+  return Player({_store, _registry, _tables, _chance, developers, everyoneIsDeveloper}, uid,
                 std::max(_now, _options.clock()));
+}
+
+// The time on the answered player's clock, which a developer may have moved on.
+int64_t Server::ReplyTime(int64_t uid) {
+  if (uid == 0) return _now;
+  try {
+    return Open(uid).Now();
+  } catch (const std::exception& error) {
+    Log(Notice::Kind::Fault, kServerFault, fmt::format("the clock of {}: {}", uid, error.what()));
+    return _now;
+  }
 }
 
 void Server::AttachUntold(Player& player) const {

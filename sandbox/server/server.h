@@ -41,6 +41,9 @@ class Server {
     std::function<int64_t()> clock;  // Milliseconds since the Unix epoch.
     std::function<void(const Notice&)> log;
     uint32_t seed = 1;
+    // What the developers' command tool presents in place of a player's token, on the command
+    // route alone; empty, it is not let in.
+    std::string developerKey;
   };
 
   explicit Server(Options options);
@@ -49,6 +52,8 @@ class Server {
   Gateway gateway;
   // The players whose developer requests are granted; every other player's are refused.
   std::set<int64_t> developers;
+  // Grants every player's developer requests, as on a tester's own save.
+  bool everyoneIsDeveloper = false;
 
   // The id of the reply to a request whose route does not say otherwise.
   static int UsualReplyId(int requestId);
@@ -82,7 +87,11 @@ class Server {
   Credentials Authenticate(const protos::CommonData& data);
   int64_t CreatePlayer();
   void Play(const Request& request, Response& response);
-  void Apply(const Request& request, const Registry::Handler& route, Response& response);
+  bool IsFromCommandTool(const Request& request) const;
+  int64_t CommandToolsPlayer(int64_t uid);
+  void Apply(int64_t uid, const Request& request, const Registry::Handler& route,
+             Response& response);
+  int64_t ReplyTime(int64_t uid);
   void Replay(const std::string& outcome, int64_t uid, Response& response);
   Player Open(int64_t uid);
   void AttachUntold(Player& player) const;
@@ -96,6 +105,8 @@ class Server {
   thornvale::LocalModelManager _tables;
   std::mt19937 _chance;
   int64_t _now = 0;
+  // The player whom the reply being made answers, once known.
+  int64_t _answered = 0;
   // For each player, the encoded changes that were arranged and that no reply has carried yet.
   std::map<int64_t, std::pair<protos::Bytes, protos::Bytes>> _untold;
 };

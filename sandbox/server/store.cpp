@@ -58,6 +58,12 @@ class Query {
     return sqlite3_column_int64(_statement, 0);
   }
 
+  std::vector<int64_t> Numbers() {
+    std::vector<int64_t> numbers;
+    while (Run()) numbers.push_back(sqlite3_column_int64(_statement, 0));
+    return numbers;
+  }
+
   std::optional<std::string> Text() {
     if (!Run()) return std::nullopt;
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, 0));
@@ -149,6 +155,17 @@ bool Store::TokenMatches(int64_t uid, const std::string& token) {
          Query(_database, "SELECT 1 FROM players WHERE uid = ? AND token_digest = ?", uid,
                Digest(token))
              .Run();
+}
+
+bool Store::HasPlayer(int64_t uid) {
+  return Query(_database, "SELECT 1 FROM players WHERE uid = ?", uid).Run();
+}
+
+std::vector<int64_t> Store::SignedInPlayers() {
+  return Query(_database,
+               "SELECT uid FROM players WHERE token_digest IS NOT NULL AND token_digest != ?",
+               Digest(""))
+      .Numbers();
 }
 
 std::optional<std::string> Store::LoadPart(int64_t uid, const std::string& name) {

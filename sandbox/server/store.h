@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -50,6 +51,9 @@ class Store {
   // Only a digest of the token is kept. The empty token matches nothing.
   void SetToken(int64_t uid, const std::string& token);
   bool TokenMatches(int64_t uid, const std::string& token);
+  bool HasPlayer(int64_t uid);
+  // The players who hold a token, as those signed in on some device do.
+  std::vector<int64_t> SignedInPlayers();
 
   std::optional<std::string> LoadPart(int64_t uid, const std::string& name);
   void SavePart(int64_t uid, const std::string& name, const std::string& value);

@@ -83,6 +83,14 @@ TEST_F(DevtoolsJourney, TheDeveloperPanelGrantsItemsToADeveloperOnly) {
   EXPECT_TRUE(player.SeesText("增加5124006道具10个"));
 }
 
+// As ./play --developer starts it: the items come as the currencies do.
+TEST_F(DevtoolsJourney, OnATestersSaveThePanelGrantsItemsToo) {
+  server.Backend().everyoneIsDeveloper = true;
+  EnterAsDeveloper(false);
+  GrantGoldBricks(10);
+  EXPECT_EQ(server.Stock(kGoldBrick), 10);
+}
+
 TEST_F(DevtoolsJourney, TheServerRefusesTheGrantToAnotherAccount) {
   server.ExpectRefusal(sandbox::kLocked);
   EnterAsDeveloper(false);

@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -35,10 +38,10 @@ class SandboxProgram : public testing::Test {
     ASSERT_EQ(posix_spawn(&_process, pointers[0], nullptr, nullptr, pointers.data(), environ), 0);
   }
 
-  void Start() {
+  void Start(std::vector<std::string> arguments = {}) {
     const auto endpoints = folder.Path() / "endpoints.ini";
     std::filesystem::remove(endpoints);
-    Spawn();
+    Spawn(std::move(arguments));
     for (int i = 0; i < 6000 && !exists(endpoints); ++i) std::this_thread::sleep_for(10ms);
     const INIReader settings(endpoints.string());
     _address = "https://127.0.0.1:" + settings.Get("server", "server_port", "");
@@ -89,6 +92,31 @@ TEST_F(SandboxProgram, KilledInMidPlayItKeepsEveryAcknowledgedChange) {
   Start();
   EXPECT_EQ(TotalOf(client.Send(underWay), kCoins), opening + 110);
   EXPECT_EQ(TotalOf(client.Send(acknowledged), kCoins), opening + 110);
+  EXPECT_EQ(Stop(SIGTERM), 0);
+}
+
+// The developers' command tool, run beside the game on a tester's save, reads the sandbox's
+// settings and key from the data folder and speaks for the player signed in there.
+TEST_F(SandboxProgram, TheCommandToolBringsTheSignedInPlayerToALaterDayAndLevel) {
+  Start({"--all-developers"});
+  const int64_t before = client.LogIn()->unixTime;
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(folder.Path() / "developer.key").permissions(),
+            perms::owner_read | perms::owner_write);
+  const auto source = std::filesystem::read_symlink(thornvale::BuildFolder() / "content");
+  const std::string command =
+      fmt::format("python3 {} --data-dir {} level 30 days 40 item 5124006 3 > {}/said 2>&1",
+                  (source.parent_path() / "tools/sandbox_commands.py").string(),
+                  folder.Path().string(), folder.Path().string());
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream said(folder.Path() / "said");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}),
+            "done: level 30; days 40; item 5124006 3\n");
+
+  const auto next = client.Ask(Gift({{kCoins, 1}}));
+  EXPECT_GE(next->unixTime, before + 40 * 86'400'000LL);
+  ASSERT_FALSE(next->updates->user.empty());
+  EXPECT_EQ(next->updates->user.front()->level, 30);
   EXPECT_EQ(Stop(SIGTERM), 0);
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "net/messages/proto_map.h"
+#include "protos/map_tools.h"
 #include "sandbox/characters.h"
 #include "sandbox/guide.h"
 #include "sandbox/mail.h"
@@ -19,6 +21,7 @@ namespace thornvale {
 namespace {
 
 constexpr int64_t kFirstMorning = 1'803'895'200'000;  // Monday 1 March 2027, 10:00 UTC.
+constexpr char kDeveloperKey[] = "journey developer key";
 constexpr size_t kRequestsShown = 12;
 
 protos::Bytes ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
@@ -73,7 +76,8 @@ sandbox::Server::Options JourneyServer::BackendOptions() {
           .packedContent = BuildFolder() / "packed",
           .downloads = _downloads.Path(),
           .clock = [this] { return Now(); },
-          .log = [this](const sandbox::Notice& notice) { Note(notice); }};
+          .log = [this](const sandbox::Notice& notice) { Note(notice); },
+          .developerKey = kDeveloperKey};
 }
 
 sandbox::Server& JourneyServer::Backend() {
@@ -172,6 +176,22 @@ void JourneyServer::SetLevel(int level) {
     user.exp = 0;
     ReportProfile(player);
   });
+}
+
+void JourneyServer::Command(const std::vector<std::string>& commands) {
+  protos::Cmd_C command;
+  command.args = commands;
+  protos::Common_request_C envelope;
+  envelope.uid = Uid();
+  envelope.token = kDeveloperKey;
+  envelope.sn = ++_commandsSent;
+  envelope.msgNo = "command tool";
+  envelope.data = MakeRef<protos::CommonData>();
+  envelope.data->protoId = protos::Cmd_C::kId;
+  envelope.data->info = protos::Serialize(command);
+  const protos::Bytes body = protos::Serialize(envelope);
+  Backend().Handle({"POST", "/" + std::string(ProtoMap::Get(protos::Cmd_C::kId)->url),
+                    std::string(body.begin(), body.end())});
 }
 
 int JourneyServer::Balance(int currency) {

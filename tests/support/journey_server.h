@@ -50,6 +50,9 @@ class JourneyServer {
   void ListAsDeveloper() { _backend->developers.insert(Uid()); }
   // Both the account level and the one that opens features.
   void SetLevel(int level);
+  // Sends developer commands, such as "days 39", for this player as the sandbox's command tool
+  // does; the client learns of them with its next reply. A refused command fails the journey.
+  void Command(const std::vector<std::string>& commands);
   // Hands out a task of the chain in place of the player's first running one, as when it is done.
   void HandOutTask(int taskId);
 
@@ -212,6 +215,7 @@ class JourneyServer {
   sandbox::Gateway _gateway;
   std::set<int64_t> _developers;
   int64_t _uid = 0;
+  int _commandsSent = 0;
   std::vector<Send> _sends;
   size_t _forgotten = 0;
   std::vector<Interception> _interceptions;

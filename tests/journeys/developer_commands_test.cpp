@@ -1,0 +1,36 @@
+#include "core/time_util.h"
+#include "player/user_data_module.h"
+#include "tests/support/journey.h"
+#include "tests/support/login_popups.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int64_t kDayMs = 86'400'000;
+
+using DeveloperCommandsJourney = Journey;
+
+// A tester's commands bring a new farmer to day 40 at level 30 at once: the game takes the level
+// with its next reply and keeps its clock with the player's; the album, which opens forty days
+// after the first login, is there at the next start.
+TEST_F(DeveloperCommandsJourney, DayFortyAtLevelThirtyOpensTheAlbum) {
+  server.ListAsDeveloper();
+  player.EnterIsland();
+  EXPECT_FALSE(player.Sees("FeaturesView/PhotoBtn"));
+
+  server.Command({"level 30", "era 30", "days 40"});
+  player.Sync();
+  EXPECT_EQ(Injected<IUserDataModule>()->GetSelfUser()->ExpLevel, 30);
+  EXPECT_GE(TimeUtil::GetServerSeconds(), server.Now() + 40 * kDayMs - 60'000);
+
+  player.Restart();
+  CloseTheLoginPopups(player);
+  EXPECT_EQ(player.Reads("hud_main/LevelValue"), "30");
+  player.Tap("FeaturesView/PhotoBtn");
+  player.WaitFor("JouneryPhotosMainView/ShopBtn", 5);
+  player.Wait(1);  // Until it has opened.
+  player.Shot("the album on day forty");
+}
+
+}  // namespace
+}  // namespace thornvale

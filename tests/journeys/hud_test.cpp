@@ -123,6 +123,15 @@ TEST_F(HudJourney, ALevelUpShowsOnTheBarOnceItsRewardsHaveLanded) {
   EXPECT_EQ(ShownFigures(), granted);
 }
 
+// The percentage beside the level bar moves with the bar and its figure, not a moment after them.
+TEST_F(HudJourney, TheLevelPercentageReadsWhatTheBarShows) {
+  player.EnterIsland();
+  LandExperience(player, server, 10, "10/30");
+  EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"), "33%");
+  LandExperience(player, server, 5, "15/30");
+  EXPECT_EQ(player.Reads("hud_main/SatisfactionNameText"), "50%");
+}
+
 TEST_F(HudJourney, AGainWaitsForItsDropToLand) {
   player.EnterIsland();
   const int before = ShownCoins();

@@ -78,7 +78,15 @@ void hud_main::ExpValueChanged(int value) {
     if (expImage) expImage->SetFillAmount(1);
   }
   if (expImage) expImage->SetFillAmount(fraction);
+  ShowExpPercent(fraction);
   ScheduleLevelFix();
+}
+
+// The percentage beside the bar reads what the bar shows, whole and at most 100.
+void hud_main::ShowExpPercent(float fraction) {
+  if (!_satisfactionNameText) return;
+  _satisfactionNameText->SetText(std::to_string(std::min(static_cast<int>(fraction * 100), 100)) +
+                                 "%");
 }
 
 // A bar that must fall jumps; one that rises fills with a flourish.
@@ -134,10 +142,7 @@ void hud_main::FixLevel() {
   const int threshold = user->ExpLevel < 1 ? 0 : GetMaxExpSumValue(user->ExpLevel);
   const float fraction = threshold > 0 ? static_cast<float>(total) / threshold : 0;
   if (expImage) expImage->SetFillAmount(fraction);
-  if (_satisfactionNameText) {
-    _satisfactionNameText->SetText(std::to_string(std::min(static_cast<int>(fraction * 100), 100)) +
-                                   "%");
-  }
+  ShowExpPercent(fraction);
   // Kept within the level, as the next update and the snapshot give it back to the table walk,
   // which would otherwise climb levels with the experience of those below.
   _expValue = user->Exp - flying;

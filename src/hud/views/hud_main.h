@@ -156,6 +156,7 @@ class hud_main : public BaseHudCurrency, public IHandleView {
   void OnLevelUp();
   void ScheduleLevelFix();
   void FixLevel();
+  void ShowExpPercent(float fraction);
   void OnLevelTap();
   void OnLevelDetailsTap();
 

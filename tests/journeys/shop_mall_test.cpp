@@ -71,10 +71,15 @@ TEST_F(ShopMallJourney, TheHudsCoinsOpenTheShopOnItsOffers) {
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/rmbText"), "$4.99");
   EXPECT_EQ(player.Reads(std::string(kOffers) + "/ShopMallSpeciaCard/name"), "Starter pack");
   EXPECT_FALSE(player.Sees("ShopMallView/Tab4"));
-  // A reference price is struck through; a card without one shows neither number nor line.
+  // A reference price is struck through in the money of the price under it: a store price as the
+  // store's price before its discount, a diamond price beside a diamond; a card without one shows
+  // neither number nor line.
   const std::string reference = std::string(kOffers) + "/ShopMallSpeciaCard/displayPrice";
-  EXPECT_EQ(player.Reads(reference + "/displayText"), "1500");
+  EXPECT_EQ(player.Reads(reference + "/displayText"), "$14.97");
   EXPECT_TRUE(player.Sees(reference + "/Strike"));
+  EXPECT_FALSE(player.Sees(reference + "/Icon"));
+  EXPECT_EQ(player.Reads(kEnergyCard + "/displayPrice/displayText"), "60");
+  EXPECT_TRUE(player.Sees(kEnergyCard + "/displayPrice/Icon"));
   // Coins for sale show the same coin as the counter above.
   const auto picture = [&](const std::string& path) {
     return player.Find(path)->Get<Image>()->sprite->texture->Pixels().pixels;

@@ -242,6 +242,25 @@ void ShopMallBaseCardView::ShowPrice() {
   Game::Data().ExpendDiscount->currencyDiamondDiscount(priceText, price->count);
 }
 
+// The struck price reads in the money of the price it stands over: a price of the game's
+// currencies with that currency's icon, a store price as the store's price before its discount.
+void ShopMallBaseCardView::ShowReferencePrice() {
+  const Handle<Node> reference = Find("displayPrice");
+  const bool shown = cfgData->showPrice >= 1;
+  reference->SetActive(shown);
+  if (!shown) return;
+  const auto price = ShopMallPrice(*cfgData);
+  const bool store = price && price->id == kStoreCurrency;
+  const auto currency = price && !store ? Currency_currency::Get(price->id) : nullptr;
+  const Handle<Image> icon = Find<Image>("displayPrice/Icon");
+  icon->GetNode()->SetActive(currency != nullptr);
+  if (currency) LoadSprite(icon, currency->ImageUrl);
+  SetContent(Find<Text>("displayPrice/displayText"),
+             store ? Game::Sdk()->GetBeforeDiscountSkuPrice(cfgData->ID)
+                   : std::to_string(cfgData->showPrice));
+  RebuildLayout(reference);
+}
+
 void ShopMallBaseCardView::ReweighDiamondPrice() {
   if (!cfgData || cfgData->priceType != ShopMallPriceType::Paid) return;
   const auto price = ShopMallPrice(*cfgData);
@@ -480,10 +499,7 @@ void ShopMallSmallCardView::Init() {
   const auto goods = FirstGoods();
   if (entries.size() == 1 && goods) SetContent(num, goods->count);
   if (!cfgData->quality.empty()) LoadSprite(GetNode()->Get<Image>(), cfgData->quality);
-  const bool reference = cfgData->showPrice >= 1;
-  SetContent(Find<Text>("displayPrice"),
-             reference ? std::to_string(cfgData->showPrice) : std::string());
-  Find("displayPrice/Strike")->SetActive(reference);
+  ShowReferencePrice();
   const auto icon = Find<Image>("icon");
   ShowIcon(icon);
   SetEffNode(GetNode(), engine::TryParseInt(cfgData->itemContent_Eff).value_or(0));
@@ -506,10 +522,7 @@ void ShopMallPreferCardView::Init() {
   _createInstantiateGos.clear();
   SetTips(Find<Text>("name"), cfgData->name);
   LoadSprite(Find<Image>("Title"), cfgData->contentIcon);
-  const auto reference = Find("displayPrice");
-  reference->SetActive(cfgData->showPrice > 0);
-  SetContent(Find<Text>("displayPrice/displayText"), cfgData->showPrice);
-  Find("displayPrice/Icon")->SetActive(cfgData->realPrice.starts_with("2_"));
+  ShowReferencePrice();
   ShowGoods(engine::Split(cfgData->itemContent, '|'));
   const auto goods = FirstGoods();
   const bool itemIcon = goods && goods->type == AssetsType::Item;

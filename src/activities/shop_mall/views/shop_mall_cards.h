@@ -29,6 +29,7 @@ class ShopMallBaseCardView : public BaseItem {
   void refreshui(int cid);
   void StartCd(int time);
   void ShowFreeWait(bool waiting);
+  void ShowReferencePrice();
   void sellout();
   void changeState(bool isEnbable, bool btncanclick);
   void DisplayPriceNode(PriceType type);

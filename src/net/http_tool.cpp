@@ -6,6 +6,7 @@
 
 #include "core/auto_user_info.h"
 #include "core/config_service.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "engine/base/clock.h"
@@ -22,7 +23,7 @@
 #include "protos/envelope.h"
 #include "protos/gateway.h"
 #include "protos/login.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 #include "util/device_info.h"
 
 namespace thornvale {
@@ -146,7 +147,7 @@ bool HttpTool::Post(const Ref<RequsetMsg>& request) {
     return true;
   } catch (const std::exception& error) {
     request->awaitingReply = false;
-    Tip::TL("tip_netlose");
+    Injected<ITipService>()->TL("tip_netlose");
     Log::FirebaseException(error);
     return false;
   }

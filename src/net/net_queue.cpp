@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -17,7 +18,7 @@
 #include "net/prediction/data_cache_provider.h"
 #include "protos/gateway.h"
 #include "services/resources/resources_service.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 #include "util/device_info.h"
 
 namespace thornvale {
@@ -118,8 +119,10 @@ void NetQueue::GiveUp(const Ref<RequsetMsg>& request, const std::string& errorMe
       Guarded("Offering a restart",
               [] { NetTips::OfferRestart("请求失败", NetTips::Text("online_ping_tips")); });
   } else if (!errorMessage.empty() && ViewsCanOpen()) {
-    Guarded("Showing a failed request",
-            [&] { Tip::P1("response status code error:" + errorMessage); });
+    Guarded("Showing a failed request", [&] {
+      Injected<ITipService>()->P1("response status code error:" + errorMessage, {}, "btn_ok",
+                                  "ui_tips");
+    });
   }
   LogServer::TrackAction(fmt::format("{}HTTPRequest Retry", request->protoId),
                          fmt::format("protoId null Fail:{}", request->reSendTimes), LogType::Error);

@@ -4,6 +4,7 @@
 
 #include "core/constants/c_const.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/clock.h"
@@ -19,7 +20,7 @@
 #include "protos/envelope.h"
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 
 namespace thornvale {
 namespace {
@@ -102,8 +103,8 @@ void PingProbe::OnPingTimeOutCallBack() {
       GameApp::Resolve<ICurrentIsland>()->IsLoadingMap) {
     return;
   }
-  Tip::P3(NetTips::Text("tip_netTimeOutDesc"), &NetTips::RestartGame, {}, "btn_ok", "16", "ui_tips",
-          Tip3FunToggleType::NetTimeOutToggle);
+  Injected<ITipService>()->P3(NetTips::Text("tip_netTimeOutDesc"), &NetTips::RestartGame, {},
+                              "btn_ok", "16", "ui_tips", Tip3FunToggleType::NetTimeOutToggle);
 }
 
 int PingProbe::HasNetNumber() { return probe->HasNetFlag; }

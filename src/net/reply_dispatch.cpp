@@ -6,6 +6,7 @@
 #include "battle/game_battle_cache.h"
 #include "buildings/building_data_module.h"
 #include "core/event_system.h"
+#include "core/game.h"
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/time_util.h"
@@ -27,7 +28,7 @@
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
 #include "tables/ErrorCode.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 
 namespace thornvale {
 namespace {
@@ -237,15 +238,16 @@ void ShowErrorState(int code) {
   const std::string content = texts->GetRawString(row->Describe);
   if (content.empty()) return;
   if (row->IsTip == kPopup) {
-    Tip::P1(content, {}, texts->GetRawString("exl_errorcode_title1"), texts->GetRawString("15"));
+    Injected<ITipService>()->P1(content, {}, texts->GetRawString("exl_errorcode_title1"),
+                                texts->GetRawString("15"));
   } else if (row->IsTip != kToast) {
     return;
   } else if (content == texts->GetRawString("Exl_ErrorCode_Data_Describe_8")) {
-    Tip::ItemNotEnough(CurrencyType::Di, kDiamondShop);
+    Injected<ITipService>()->ItemNotEnough(CurrencyType::Di, kDiamondShop);
   } else if (content == texts->GetRawString("Exl_ErrorCode_Data_Describe_7")) {
-    Tip::ItemNotEnough(CurrencyType::Co, kCoinShop);
+    Injected<ITipService>()->ItemNotEnough(CurrencyType::Co, kCoinShop);
   } else {
-    Tip::T(content);
+    Injected<ITipService>()->T(content);
   }
 }
 

@@ -20,7 +20,7 @@
 #include "tables/Item.h"
 #include "tables/ItemSkip.h"
 #include "ui/common/confirm/buy_common_mng.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 
 namespace thornvale {
 namespace {
@@ -121,7 +121,7 @@ Offer MakeOffer(const std::vector<AssetsEntry>& missing) {
 Task<bool> Buy(Offer offer) {
   const auto wallet = Game::DataCurrency();
   if (!wallet->IsEnough(CurrencyType::Di, offer.sumDiamond)) {
-    Tip::CommonDiamondTip(offer.sumDiamond);
+    Injected<ITipService>()->CommonDiamondTip(offer.sumDiamond, {}, {});
     co_return false;
   }
   if (!co_await wallet->Pay(CurrencyType::Di, offer.sumDiamond, true)) co_return false;
@@ -241,9 +241,9 @@ bool IsOnlyContainCanSkipItem(const std::vector<AssetsEntry>& entries) {
 
 void TryTipPayAssets(const std::vector<AssetsEntry>& price, Answer callBack) {
   if (!IsOnly(CurrencyType::Di, price)) return;
-  Tip::ConfirmBuy(CurrencyType::Di, std::to_string(price[0].count),
-                  {kNoOwner, [callBack] { callBack(true); }},
-                  {kNoOwner, [callBack] { callBack(false); }});
+  Injected<ITipService>()->ConfirmBuy(CurrencyType::Di, std::to_string(price[0].count),
+                                      {kNoOwner, [callBack] { callBack(true); }},
+                                      {kNoOwner, [callBack] { callBack(false); }});
 }
 
 void TryTipPayAssets(const AssetsEntry& price, Answer callBack) {
@@ -260,9 +260,9 @@ bool TryPayNotEnoughAssets(const std::vector<AssetsEntry>& missing, Answer callB
   if (missing.empty()) {
     callBack(true);
   } else if (IsOnly(CurrencyType::Vi, missing)) {
-    Tip::CommonStrengthTip(missing[0].count, decline);
+    Injected<ITipService>()->CommonStrengthTip(missing[0].count, decline);
   } else if (IsOnly(CurrencyType::Di, missing)) {
-    Tip::CommonRealDiamondTip(missing[0].count, decline, decline);
+    Injected<ITipService>()->CommonRealDiamondTip(missing[0].count, decline, decline);
   } else if (const Offer offer = MakeOffer(missing); offer.sumDiamond > 0) {
     ShowOffer(offer, callBack, leave);
     return true;
@@ -271,7 +271,7 @@ bool TryPayNotEnoughAssets(const std::vector<AssetsEntry>& missing, Answer callB
     leave();
   } else {
     callBack(offer.coversAll);
-    Tip::TL("Exl_Explore_Event_FailTip_2");
+    Injected<ITipService>()->TL("Exl_Explore_Event_FailTip_2");
   }
   return false;
 }

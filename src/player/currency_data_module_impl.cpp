@@ -17,8 +17,8 @@
 #include "services/sound/sound_service_extension.h"
 #include "social/prosperity/prosperity_data.h"
 #include "tables/Currency.h"
-#include "ui/common/tip.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "ui/tip_service.h"
 
 namespace thornvale {
 namespace {
@@ -171,7 +171,8 @@ void CurrencyDataModuleImpl::Pay(CurrencyType type, int value, Answer callBack) 
 void CurrencyDataModuleImpl::Pay(const CurrencyAmounts& amounts, bool isTip, Answer callBack) {
   const auto onReply = [isTip, callBack](bool paid) {
     if (paid || !isTip) return callBack(paid);
-    Tip::P1("购买失败金币不足.", {kNoOwner, [callBack] { callBack(false); }}, "确定", "金币不足");
+    Injected<ITipService>()->P1("购买失败金币不足.", {kNoOwner, [callBack] { callBack(false); }},
+                                "确定", "金币不足");
   };
   PostChange(true, amounts, {kNoOwner, onReply}, callBack);
 }
@@ -180,15 +181,17 @@ void CurrencyDataModuleImpl::Pay(CurrencyType type, int value, bool isTip, Answe
   if (value == 0) return callBack(true);
   const auto onReply = [type, value, isTip, callBack](bool paid) {
     PlayUISound(kPaymentSound);
-    if (!paid && isTip && type == CurrencyType::Di) Tip::CommonDiamondTip(value);
-    if (!paid && isTip && type == CurrencyType::Co) Tip::CommonGoldTip(value);
+    if (!paid && isTip && type == CurrencyType::Di)
+      Injected<ITipService>()->CommonDiamondTip(value, {}, {});
+    if (!paid && isTip && type == CurrencyType::Co)
+      Injected<ITipService>()->CommonGoldTip(value, {});
     callBack(paid);
   };
   PostChange(true, {{type, value}}, {kNoOwner, onReply}, callBack);
 }
 
 void CurrencyDataModuleImpl::GoldSkipHandle(AssetsType lacking) {
-  if (lacking == AssetsType::Currency) Tip::ItemNotEnough(CurrencyType::Co);
+  if (lacking == AssetsType::Currency) Injected<ITipService>()->ItemNotEnough(CurrencyType::Co, -1);
 }
 
 void CurrencyDataModuleImpl::SwitchInstanceGetBaseRes(const CurrencyList& balances) {

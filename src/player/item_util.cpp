@@ -2,11 +2,12 @@
 
 #include "config/item_cfg.h"
 #include "core/constants/c_path.h"
+#include "core/game.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "services/pools/object_pool_extension.h"
 #include "ui/common/asset_icons.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -44,7 +45,9 @@ void ItemUtil::SetItem(Handle<Node> itemGo, int itemCid, int num) {
   if (const auto frame = Part<Image>(itemGo, "iconBg")) LoadSprite(frame, GetIconBgPath(itemCid));
   ShowCount(itemGo, num);
   const auto button = itemGo->GetOrAdd<Button>();
-  SetOnClick(button, {kNoOwner, [itemGo, itemCid] { Tip::ItemTip(itemCid, itemGo->Position()); }});
+  SetOnClick(button, {kNoOwner, [itemGo, itemCid] {
+                        Injected<ITipService>()->ItemTip(itemCid, itemGo->Position());
+                      }});
   button->interactable = true;
 }
 

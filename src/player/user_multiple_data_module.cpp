@@ -9,7 +9,7 @@
 #include "player/utility.h"
 #include "tables/Collectionrategear.h"
 #include "tables/Unlock.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 
 namespace thornvale {
 namespace {
@@ -44,13 +44,14 @@ void UserMultipleDataModuleImpl::ShutDown() {
 
 int UserMultipleDataModuleImpl::SetCurMultiple() {
   if (!isOpenByLv()) {
-    Tip::TL("21");
+    Injected<ITipService>()->TL("21");
     return 1;
   }
   const std::vector<UserMultipleBean> higher = AffordableHigherGears();
   curIndex = higher.empty() ? 0 : curIndex + 1;
   const int multiple = (higher.empty() ? _multipleList.at(0) : higher.front()).Multiple;
-  if (multiple != lastMultiple) Tip::T(Game::Localize("Collection_rate_1", multiple));
+  if (multiple != lastMultiple)
+    Injected<ITipService>()->T(Game::Localize("Collection_rate_1", multiple));
   lastMultiple = std::exchange(curMultiple, multiple);
   Game::Storage()->UserSave(ChoiceKey(), curMultiple);
   return curMultiple;

@@ -9,7 +9,7 @@
 #include "services/input/gesture_service.h"
 #include "services/platform/sdk_service.h"
 #include "ui/base_ui_view.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_lists.h"
 #include "ui/view_records.h"
@@ -60,7 +60,7 @@ void AndroidPhoneInfo::CheckAndroidBackBtn() {
   if (!Input::KeyWentDown(Key::Escape)) return;
   if (Game::Guide()->HasGoingGuide() || !Utility::IsCityScene()) return;
   // A hover tip stands over every view, so it goes first, and alone.
-  if (Tip::CloseHoverTip() || AnswerAnOpenQuestion()) return;
+  if (Injected<ITipService>()->CloseHoverTip() || AnswerAnOpenQuestion()) return;
   if (Game::UI()->CloseLastView() || PassToAnOpenEditor()) return;
   // A view kept off the back stack stays as it is, and so does what lies beneath it.
   if (Game::UI()->HasOpenViewInTheWay()) return;
@@ -109,8 +109,10 @@ void AndroidPhoneInfo::OfferToQuit() {
     sdk->AnalyticsTrigger(record);
   }
   // Staying is the main button, so quitting hangs on the other one.
-  Tip::P3(Game::Localize("btn_android_backbtnclick"), {}, &Application::Quit, Game::Localize("16"),
-          Game::Localize("btn_ok"), Game::Localize("tip_dialog_edit_batch_tile"));
+  Injected<ITipService>()->P3(Game::Localize("btn_android_backbtnclick"), {}, &Application::Quit,
+                              Game::Localize("16"), Game::Localize("btn_ok"),
+                              Game::Localize("tip_dialog_edit_batch_tile"),
+                              Tip3FunToggleType::None);
 }
 
 }  // namespace thornvale

@@ -1,9 +1,10 @@
 #include "player/views/history_view.h"
 
+#include "core/game.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/history_data_module.h"
 #include "tables/History.h"
-#include "ui/common/tip.h"
+#include "ui/tip_service.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -24,7 +25,8 @@ class HistoryViewItem : public BaseItem {
 
 void HistoryView::InitUI() {
   for (const char* share : {"Fb", "Tw", "Wa", "Ins"}) {
-    SetOnClickWithAudio(Find<Button>(share), [] { Tip::TL("share_not_unlock"); });
+    SetOnClickWithAudio(Find<Button>(share),
+                        [] { Injected<ITipService>()->TL("share_not_unlock"); });
   }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/common/rewards/popup_reward_view.h"
 #include "ui/common/rewards/reward_cells.h"
 #include "ui/common/rewards/reward_views.h"
+#include "ui/common/tip_service_impl.h"
 #include "ui/common/tips/account_reset_view.h"
 #include "ui/common/tips/item_tips.h"
 #include "ui/common/tips/mask_tips.h"
@@ -34,6 +35,7 @@
 namespace thornvale {
 
 void RegisterCommonPopups(ClassRegistry& registry) {
+  registry.Add<TipServiceImpl, ITipService>();
   registry.Add<BuyCommon2BtnView>();
   registry.Add<BuyCommonItemView>();
   registry.Add<BuyCommonView>();

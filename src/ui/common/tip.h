@@ -8,6 +8,7 @@
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "engine/base/ordered_map.h"
+#include "ui/tip_service.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -26,7 +27,6 @@ struct TipStyle {
   ToastType Type = ToastType::Universal;
 };
 
-enum class Tip3FunToggleType { None, NetTimeOutToggle };
 enum class SkipFunArrowDirType { BottomType, LeftType, TopType };
 // The names are the keys of saved records.
 ENGINE_ENUM(RecordDataType, CO = 1, VI = 2);

@@ -15,6 +15,8 @@ constexpr int kDefault = 1;
 // The kinds of reward that are head icons and frames.
 constexpr int kHeadIconAsset = 5;
 constexpr int kHeadFrameAsset = 6;
+// The kind of look that a level brings.
+constexpr int kByLevel = 0;
 
 template <class Record>
 Ref<Record> RecordOf(int id, int64_t endTime) {
@@ -80,6 +82,23 @@ void DropExpired(Player& player, CatchUp&) {
   expire(looks.frames, profile.iconB);
 }
 
+// The looks that come with a level are the player's once the level is reached, however it was
+// reached.
+void GrantWithTheLevel(Player& player, BeforeReply&) {
+  const int level = Profile(player).level;
+  Looks& looks = player.Part<Looks>();
+  for (const auto& row : player.Rows<thornvale::AccountHeadIcon_event>()) {
+    if (row->Type == kByLevel && row->UnlockPlayerLevel > 0 && row->UnlockPlayerLevel <= level &&
+        !looks.icons.contains(row->id))
+      GrantHeadIcon(player, row->id);
+  }
+  for (const auto& row : player.Rows<thornvale::AccountHeadIcon_HeadFrame>()) {
+    if (row->ConditionType == kByLevel && row->ConditionParameter > 0 &&
+        row->ConditionParameter <= level && !looks.frames.contains(row->ID))
+      GrantHeadFrame(player, row->ID);
+  }
+}
+
 void GrantAsReward(Player& player, GrantOther& grant) {
   if (grant.asset.kind == kHeadIconAsset) {
     GrantHeadIcon(player, grant.asset.cid);
@@ -94,6 +113,7 @@ const Feature kHeadIcons("head_icons", [](Registry& registry) {
   registry.On(SendAtLogin);
   registry.On(DropExpired);
   registry.On(GrantAsReward);
+  registry.On(GrantWithTheLevel);
   registry.Route(ChangeIcon);
   registry.Route(ChangeFrame);
 });

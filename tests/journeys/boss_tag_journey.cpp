@@ -1,5 +1,6 @@
 #include "core/game.h"
 #include "engine/widgets/canvas.h"
+#include "sandbox/rules/profile.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 
@@ -27,6 +28,19 @@ TEST_F(BossTagJourney, AClickTheMomentTheDensTagShowsOpensTheTeam) {
   ASSERT_TRUE(button) << "the den's tag shows on the first tap";
   const Vec2 drawn = ScreenRect(button).center();
   player.Tap(ScreenPoint{drawn.x, drawn.y});
+  player.WaitFor("BattleBossSelectView", 5);
+}
+
+// Late in the game, with a task of the main line running, the den still opens to its team.
+TEST_F(BossTagJourney, TheDenOpensLateInTheGameWithATaskRunning) {
+  server.SetLevel(30);
+  server.Arrange([](sandbox::Player& farmer) { sandbox::Profile(farmer).ageLevel = 3; });
+  server.HandOutTask(10004);
+  player.EnterIsland();
+  player.Tap(kBrambleDen);
+  player.Shot("late den tag");
+  ASSERT_TRUE(ShownTagButton()) << "the den's tag shows on the first tap";
+  player.Tap(kBrambleDen);
   player.WaitFor("BattleBossSelectView", 5);
 }
 

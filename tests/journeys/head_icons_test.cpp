@@ -113,5 +113,27 @@ TEST_F(HeadIconJourney, TheDetailsStayInsideTheirCardAfterALockedIconWasPicked) 
   }
 }
 
+// The looks that a level brings are owned from that level on, however the level came.
+TEST_F(HeadIconJourney, TheLooksOfTheLevelsReachedAreOwned) {
+  player.EnterIsland();
+  server.SetLevel(30);
+  player.Sync();
+  player.WaitUntilQuiet();
+  OpenLooks();
+  // Owned first: the farmer, then the cow of level 5.
+  player.Tap(Item(2));
+  EXPECT_EQ(player.Reads("AccountSelectHeadIconView/NameText"), "Cow");
+  EXPECT_TRUE(player.Sees("AccountSelectHeadIconView/UseBtn"));
+  player.Tap("SettingToggleView/FrameToggle");
+  player.WaitFor("AccountSelectHeadIconView/GridRoot");
+  player.Tap(Item(2));
+  player.Shot("frames at level 30");
+  EXPECT_EQ(player.Reads("AccountSelectHeadIconView/NameText"), "Golden frame");
+  EXPECT_TRUE(player.Sees("AccountSelectHeadIconView/UseBtn"));
+  player.Tap("AccountSelectHeadIconView/UseBtn");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Look([](sandbox::Player& farmer) { return sandbox::Profile(farmer).iconB; }), 2);
+}
+
 }  // namespace
 }  // namespace thornvale

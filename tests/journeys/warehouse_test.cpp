@@ -181,5 +181,91 @@ TEST_F(WarehouseJourney, NotBeingAskedAgainHoldsForTodayOnlyAndNotForTheSameDayO
   EXPECT_LT(server.Diamonds(), diamonds);
 }
 
+class WarehousePopupJourney : public WarehouseJourney {
+ protected:
+  void SetUp() override {
+    WarehouseJourney::SetUp();
+    server.Set(sandbox::Items(kWheat, 20));
+    server.Set(sandbox::Items(kEgg, 4));
+    player.Sync();
+    OpenView("WareHouseView");
+    player.WaitFor("WareHouseView/AllScroll");
+    player.Wait(1);
+    player.Tap("WareHouseView/Content/*[0]");
+    player.WaitFor("SwitchNumView/cellButton");
+    player.Wait(0.5);
+  }
+};
+
+// Its close button closes the popup alone: the cell under it is not opened by the same click.
+TEST_F(WarehousePopupJourney, ItsCloseButtonClosesItAlone) {
+  player.Shot("sell popup");
+  player.Click("SwitchNumView/closeButton");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("SwitchNumView"));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+}
+
+// Quick taps and a long hold on plus count up and leave the popup open for the sale.
+TEST_F(WarehousePopupJourney, QuickTapsAndAHoldOnPlusKeepItOpen) {
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "10");
+  for (int tap = 0; tap < 6; ++tap) {
+    player.Click("SwitchNumView/addButton");
+    player.Wait(0.13);
+  }
+  ASSERT_TRUE(player.Sees("SwitchNumView")) << "quick taps on plus";
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "16");
+  player.LongPress("SwitchNumView/addButton", 2.5);
+  ASSERT_TRUE(player.Sees("SwitchNumView")) << "a long hold on plus";
+  EXPECT_EQ(player.Reads("SwitchNumView/numText"), "20");
+  player.Tap("SwitchNumView/cellButton");
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::SellItem_C>()->num, 20);
+}
+
+// The back key closes the item popup and leaves the warehouse open.
+TEST_F(WarehousePopupJourney, TheBackKeyClosesThePopupAlone) {
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("SwitchNumView"));
+  EXPECT_TRUE(player.Sees("WareHouseView"));
+  player.Back();
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("WareHouseView"));
+}
+
+// Goods of equal counts keep their places from one opening to the next, also after one of them
+// has run out and come back.
+TEST_F(WarehouseJourney, TheCellsKeepTheirOrderBetweenOpenings) {
+  const auto names = [this] {
+    OpenView("WareHouseView");
+    player.WaitFor("WareHouseView/AllScroll");
+    player.Wait(1);
+    std::vector<std::string> shown;
+    for (int cell = 0; cell < player.Count("WareHouseView/Content/*"); ++cell) {
+      player.Tap("WareHouseView/Content/*[" + std::to_string(cell) + "]");
+      player.WaitFor("SwitchNumView/nameText");
+      shown.push_back(player.Reads("SwitchNumView/nameText"));
+    }
+    player.Back();
+    player.Back();
+    player.WaitUntilGone("WareHouseView");
+    return shown;
+  };
+  server.Set(sandbox::Items(kWheat, 3));
+  server.Set(sandbox::Items(kEgg, 3));
+  player.Sync();
+  const std::vector<std::string> first = names();
+  const auto wheat = std::ranges::find(first, "Wheat");
+  const auto egg = std::ranges::find(first, "Egg");
+  ASSERT_TRUE(wheat != first.end() && egg != first.end());
+  const int sooner = wheat < egg ? kWheat : kEgg;
+  server.Set(sandbox::Items(sooner, 0));
+  player.Sync();
+  server.Set(sandbox::Items(sooner, 3));
+  player.Sync();
+  EXPECT_EQ(names(), first);
+}
+
 }  // namespace
 }  // namespace thornvale

@@ -1,13 +1,18 @@
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
 #include "engine/widgets/image.h"
 #include "protos/envelope.h"
 #include "tests/support/journey.h"
 #include "world/camera/perspective_camera.h"
+#include "world/camera_controller.h"
 #include "world/regions/views/world_map_view.h"
 
 namespace thornvale {
 namespace {
 
 constexpr char kView[] = "WorldMapView";
+constexpr int kCottage = 800101;
 
 using WorldMapJourney = Journey;
 
@@ -55,6 +60,25 @@ TEST_F(WorldMapJourney, ABigRegionThatOpensGetsItsPin) {
   EXPECT_TRUE(player.Sees("WorldMapView/Icon/1"));
   EXPECT_FALSE(player.Sees("WorldMapView/Icon/2"));
   EXPECT_TRUE(player.Sees("WorldMapView/Icon/Home"));
+}
+
+// A tap on the home island's pin closes the map over the cottage.
+TEST_F(WorldMapJourney, ATapOnThePinOfHomeShowsTheCottage) {
+  player.EnterIsland();
+  const Handle<CameraController> camera = CameraController::Instance();
+  camera->GetNode()->SetPosition(camera->GetNode()->Position() + Vec3(12, -8, 0));
+  player.Tap("CommonView/WorldMapBtn");
+  player.WaitFor(kView);
+  player.Wait(1);
+  player.Tap("WorldMapView/Icon/Home");
+  player.WaitUntilGone(kView);
+  player.Wait(1);
+  const auto cottage = BuildingDataModule()->GetBuildingByCid(kCottage);
+  ASSERT_TRUE(cottage);
+  const Vec3 centre = BuildingUtils::GetBuildingCenterWorldPos(cottage->Cell(), kCottage);
+  const Vec3 at = camera->GetNode()->Position();
+  EXPECT_NEAR(at.x, centre.x, 0.5f);
+  EXPECT_NEAR(at.y, centre.y, 0.5f);
 }
 
 }  // namespace

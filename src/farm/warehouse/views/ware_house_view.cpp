@@ -216,7 +216,10 @@ std::vector<Ref<ItemData>> WareHouseView::GetItemList(const std::string& goodsTy
 }
 
 void WareHouseView::UpdateData(std::vector<Ref<ItemData>> list) {
-  std::ranges::stable_sort(list, std::ranges::greater{}, &ItemData::itemNum);
+  // The largest counts first; among equal counts the goods keep one order from opening to opening.
+  std::ranges::sort(list, [](const Ref<ItemData>& a, const Ref<ItemData>& b) {
+    return std::pair(-a->itemNum, a->cid) < std::pair(-b->itemNum, b->cid);
+  });
   curTypeItemList = std::move(list);
   Find<RecyclingList>("AllScroll")
       ->Show(static_cast<int>(curTypeItemList.size()),

@@ -1,21 +1,59 @@
 #include "world/regions/views/world_map_view.h"
 
+#include "buildings/building_data.h"
+#include "buildings/building_data_module.h"
+#include "buildings/building_utils.h"
+#include "core/constants/c_const_enums.h"
 #include "engine/assets/template.h"
 #include "engine/base/parse.h"
 #include "engine/widgets/image.h"
+#include "navigation/skip_moves.h"
+#include "tables/GroundLock.h"
 #include "ui/view_kit.h"
 #include "world/camera/perspective_camera.h"
 #include "world/regions/region_data_module.h"
+#include "world/world_util.h"
 
 namespace thornvale {
 namespace {
 
 // The islands on the ninth layer, far from every map, that the view's camera looks at.
 constexpr char kSea[] = "Prefab/World/WorldMapSea";
+constexpr int kHomeIsland = 100000;
+
+// Where the camera looks for a pin: the cottage for home, a region's sign for a shore.
+std::optional<Vec3> PlaceOf(const std::string& pin) {
+  const std::optional<int> bigRegion = TryParseInt(pin);
+  for (const Ref<GroundLock_tile>& row : GroundLock_tile::All()) {
+    if (!bigRegion || row->InstanceId != kHomeIsland || row->BigRegionId != *bigRegion) continue;
+    const std::vector<std::string> parts = Split(row->coolDownTagPos, '_');
+    const auto x = parts.size() == 2 ? TryParseInt(parts[0]) : std::nullopt;
+    const auto y = parts.size() == 2 ? TryParseInt(parts[1]) : std::nullopt;
+    if (x && y) return WorldUtil::CellPos2WorldPos({*x, *y, 0});
+  }
+  const int cottage = static_cast<int>(CConst::BuildingIds::GrandpaCottage);
+  const Ref<BuildingData> home = Injected<IBuildingDataModule>()->GetBuildingByCid(cottage);
+  if (!home) return std::nullopt;
+  return BuildingUtils::GetBuildingCenterWorldPos(home->Cell(), cottage);
+}
 
 }  // namespace
 
-void WorldMapView::InitUI() { _iconRoot = Find("Icon"); }
+void WorldMapView::InitUI() {
+  _iconRoot = Find("Icon");
+  if (!_iconRoot) return;
+  for (const Handle<Node>& icon : _iconRoot->Children()) {
+    const std::string pin = icon->name;
+    OnClick(pin, {this, [this, pin] { Visit(pin); }});
+  }
+}
+
+// A tap on a pin closes the map over the place that it stands for.
+void WorldMapView::Visit(const std::string& pin) {
+  const std::optional<Vec3> place = PlaceOf(pin);
+  CloseView();
+  if (place) skip_moves::GlideTo(*place);
+}
 
 void WorldMapView::onOpen(const Payload&) {
   InitIcon();

@@ -8,7 +8,7 @@ class IBigRegionDataModule;
 class PerspectiveCamera;
 
 // The map of the big regions: an icon for each that is open, over a view of the sea and its
-// islands drawn in perspective.
+// islands drawn in perspective. A tap on an icon shows its place on the island.
 class WorldMapView : public BaseDialog {
  public:
   static constexpr char kCamera[] = "WorldMapCamera";
@@ -23,6 +23,7 @@ class WorldMapView : public BaseDialog {
  private:
   void InitIcon();
   void ShowTheSea();
+  void Visit(const std::string& pin);
 
   Handle<Node> _iconRoot;
   Handle<PerspectiveCamera> _camera;

@@ -7,7 +7,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "engine/base/parse.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "protos/farm.h"
 #include "tables/BuildingLock.h"
 #include "util/time_ex.h"

@@ -25,7 +25,7 @@
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
 #include "instances/instance_data_module.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "orders/sorting/depth_orders.h"
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"

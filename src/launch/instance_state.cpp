@@ -15,7 +15,7 @@
 #include "guide/story/fungus_data_module.h"
 #include "hud/jump_targets.h"
 #include "instances/instance_data_module.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "player/utility.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"

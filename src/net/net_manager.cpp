@@ -10,6 +10,7 @@
 #include "guide/guide_data_manager.h"
 #include "net/envelope.h"
 #include "net/http_tool.h"
+#include "net/login_data_cache.h"
 #include "net/net_loading.h"
 #include "net/net_queue.h"
 #include "net/net_response_package.h"
@@ -17,7 +18,6 @@
 #include "net/ping_probe.h"
 #include "net/prediction/data_cache_provider.h"
 #include "net/reply_dispatch.h"
-#include "net/request_data.h"
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
 #include "protos/gift.h"
@@ -97,7 +97,7 @@ bool NetManager::HasLoginSyncAllData(int protoId) {
 void NetManager::Reset() {
   NetQueue::Instance()->ForgetAll();
   PingProbe::Reset();
-  RequestData::ForgetLoginData();
+  LoginDataCache::ForgetLoginData();
   DataCacheProvider::Instance().ForgetPredictions();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/node.h"
 #include "instances/instance_data_module.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"

@@ -17,6 +17,7 @@
 #include "launch/farm_state_param.h"
 #include "launch/loader_bar_ui.h"
 #include "launch/login_helper.h"
+#include "launch/request_data.h"
 #include "launch/silence_download_manager.h"
 #include "launch/states/download_state.h"
 #include "launch/states/launch_state.h"
@@ -25,7 +26,6 @@
 #include "launch/views/user_agreement_view.h"
 #include "net/http_tool.h"
 #include "net/net_manager.h"
-#include "net/request_data.h"
 #include "protos/gateway.h"
 #include "protos/login.h"
 #include "sdk/ads/ad_manager.h"
@@ -140,7 +140,7 @@ void LoginState::onEnter(const Payload& arg) {
     SDKServiceImpl::TrackInServerActionLog("LoginState", "loginState onEnter");
     ResourceLoader::LoadScene(kScene, Ref(this), false);
     if (const auto bar = LoaderBarUI::ShowLoaderBar(true)) bar->SetVersion();
-    RequestData::ClearCacheDataTimes();
+    LoginDataCache::ClearCacheDataTimes();
   });
 }
 

@@ -9,8 +9,8 @@
 #include "engine/base/log.h"
 #include "net/error_code.h"
 #include "net/log_server.h"
+#include "net/login_data_cache.h"
 #include "net/messages/codec.h"
-#include "net/request_data.h"
 #include "net/update_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
@@ -120,7 +120,7 @@ std::string DataCacheProvider::SetCacheData(int cityId, int protoId, Bytes value
   if (protoId == 0) return "protoId null";
   if (value.empty()) return "value null";
   mDictData[{cityId, protoId}] = {uniqueId, std::move(value)};
-  RequestData::AddCacheDataTimes(cityId, protoId, uniqueId, 1);
+  LoginDataCache::AddCacheDataTimes(cityId, protoId, uniqueId, 1);
   return "OK";
 }
 
@@ -136,7 +136,7 @@ bool DataCacheProvider::SetBuildInfoObj(
     const std::string& BuildId, const std::vector<Ref<protos::FactoryBuildingGridData>>& Grid) {
   if (BuildId.empty() || Grid.empty()) return false;
   const auto entry =
-      mDictData.find({RequestData::kHomeIsland, protos::FactoryBuildingNewGetDates_C::kId});
+      mDictData.find({LoginDataCache::kHomeIsland, protos::FactoryBuildingNewGetDates_C::kId});
   if (entry == mDictData.end()) return true;
   const auto stored = protos::Parse<protos::FactoryBuildingNewGetDates_S>(entry->second.data);
   for (const auto& factory : stored->factoryBuildingInfos) {

@@ -24,7 +24,7 @@
 #include "farm/crops/plant_data_module.h"
 #include "instances/instance_data_module.h"
 #include "launch/loader_bar_ui.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"

@@ -2,7 +2,7 @@
 
 #include "core/timer.h"
 #include "engine/widgets/layout.h"
-#include "net/request_data.h"
+#include "launch/request_data.h"
 #include "orders/airport/airport_event.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"

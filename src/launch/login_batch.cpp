@@ -1,7 +1,4 @@
-#include "net/login_batch.h"
-
-#include <protozero/pbf_reader.hpp>
-#include <protozero/pbf_writer.hpp>
+#include "launch/login_batch.h"
 
 #include "activities/come_back/leave_return_reward_data_module.h"
 #include "activities/gatherer_camp/gatherer_camp_module.h"
@@ -16,10 +13,11 @@
 #include "farm/warehouse/warehouse_report.h"
 #include "instances/instance_data_module.h"
 #include "instances/time_limit_duplicate_data_module.h"
+#include "launch/request_data.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "net/packed_messages.h"
 #include "net/prediction/data_cache_provider.h"
-#include "net/request_data.h"
 #include "protos/login_data.h"
 #include "world/regions/ground_lock_cfg.h"
 
@@ -28,7 +26,6 @@ namespace {
 
 constexpr int kHome = RequestData::kHomeIsland;
 constexpr int kNoIsland = 0;
-constexpr int kListEntryField = 1;
 
 void Store(int island, int requestId, Bytes reply) {
   DataCacheProvider::Instance().SetCacheData(island, requestId, std::move(reply));
@@ -185,26 +182,6 @@ void HandOnLoginBatch(const protos::LoginReqData_S& batch) {
   if (batch.giftPackDataBean) HandOnGiftPacks(*batch.giftPackDataBean);
   if (batch.buildingDataBean) HandOnEventBuildings(*batch.buildingDataBean);
   Log::Guard([] { ReportWarehouse(false); });
-}
-
-Bytes PackMessages(const std::vector<Ref<protos::Message>>& messages) {
-  std::string packed;
-  protozero::pbf_writer writer(packed);
-  for (const auto& message : messages) {
-    const Bytes bytes = protos::Serialize(*message);
-    writer.add_bytes(kListEntryField, std::string(bytes.begin(), bytes.end()));
-  }
-  return {packed.begin(), packed.end()};
-}
-
-std::vector<Bytes> UnpackMessages(const Bytes& packed) {
-  std::vector<Bytes> messages;
-  protozero::pbf_reader reader(reinterpret_cast<const char*>(packed.data()), packed.size());
-  while (reader.next(kListEntryField, protozero::pbf_wire_type::length_delimited)) {
-    const protozero::data_view bytes = reader.get_view();
-    messages.emplace_back(bytes.data(), bytes.data() + bytes.size());
-  }
-  return messages;
 }
 
 }  // namespace thornvale

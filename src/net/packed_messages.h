@@ -8,10 +8,6 @@
 
 namespace thornvale {
 
-// Caches each reply that the batch carries, and announces it as if it had come by itself. One that
-// fails is logged and does not hold up the others.
-void HandOnLoginBatch(const protos::LoginReqData_S& batch);
-
 // A list of replies as one entry of the reply cache.
 Bytes PackMessages(const std::vector<Ref<protos::Message>>& messages);
 std::vector<Bytes> UnpackMessages(const Bytes& packed);

@@ -1,7 +1,6 @@
-#include "net/request_data.h"
+#include "launch/request_data.h"
 
 #include <algorithm>
-#include <map>
 
 #include "account/bepraised_data_module.h"
 #include "activities/limit_time_activity.h"
@@ -11,9 +10,9 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "devtools/is_gm.h"
-#include "engine/base/run_local.h"
 #include "instances/instance_data_module.h"
-#include "net/login_batch.h"
+#include "launch/login_batch.h"
+#include "net/login_data_cache.h"
 #include "net/net_manager.h"
 #include "net/net_tips.h"
 #include "net/prediction/data_cache_provider.h"
@@ -31,10 +30,6 @@ namespace {
 
 constexpr int kMapDataId = protos::LoginReqData_S::kId;
 
-RunLocal<bool> once6911Request;
-// By island and version.
-RunLocal<std::map<std::pair<int, int>, int>> cacheDataTimes;
-
 int CurrentIsland() { return GameApp::Resolve<IInstanceDataModule>()->InstanceId(); }
 
 // The visit has already emptied the island's modules, so home comes back from the reply cache.
@@ -45,10 +40,10 @@ void GoHome() {
 }  // namespace
 
 Task<> RequestData::RequestLoginReqData() {
-  if (*once6911Request) co_return;
+  if (LoginDataCache::Fetched()) co_return;
   const CompletionSource<> arrived;
   const auto handOn = [arrived](const Ref<protos::LoginReqData_S>& batch) {
-    *once6911Request = true;
+    LoginDataCache::MarkFetched();
     Log::Guard([&] { HandOnLoginBatch(*batch); });
     arrived.SetResult();
   };
@@ -58,8 +53,6 @@ Task<> RequestData::RequestLoginReqData() {
   co_await arrived.task();
   co_await NextFrame();
 }
-
-void RequestData::ForgetLoginData() { *once6911Request = false; }
 
 void RequestData::RequestOtherMapData(Callback<> cb, int64_t uid) {
   protos::GetPlayerData_C request;
@@ -154,29 +147,5 @@ void RequestData::RequestPlantData() {
     BuildingManager::Instance().RequestFarm(pasture->sid, pasture->cid, {});
   }
 }
-
-std::vector<Rect> RequestData::GetAllMapArea() {
-  constexpr int kWidth = (CConst::TileLimitXMax - CConst::TileLimitXMin) / MAP_SPLIT_NUM;
-  constexpr int kHeight = (CConst::TileLimitYMax - CConst::TileLimitYMin) / MAP_SPLIT_NUM;
-  std::vector<Rect> areas;
-  for (int column = 0; column < MAP_SPLIT_NUM; ++column) {
-    for (int row = 0; row < MAP_SPLIT_NUM; ++row) {
-      areas.push_back({static_cast<float>(CConst::TileLimitXMin + column * kWidth),
-                       static_cast<float>(CConst::TileLimitYMin + row * kHeight), kWidth, kHeight});
-    }
-  }
-  return areas;
-}
-
-void RequestData::AddCacheDataTimes(int instanceId, int protoId, int uniqueId, int value) {
-  if (protoId == kMapDataId) (*cacheDataTimes)[{instanceId, uniqueId}] += value;
-}
-
-int RequestData::GetCacheDataTimes(int instanceId, int protoId, int uniqueId) {
-  const auto count = cacheDataTimes->find({instanceId, uniqueId});
-  return protoId == kMapDataId && count != cacheDataTimes->end() ? count->second : 0;
-}
-
-void RequestData::ClearCacheDataTimes() { cacheDataTimes->clear(); }
 
 }  // namespace thornvale

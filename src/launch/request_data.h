@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "net/login_data_cache.h"
 
 namespace thornvale {
 
@@ -13,14 +14,11 @@ struct OtherBuildFarmStateParam;
 // The requests with which the island states fetch what they show.
 class RequestData {
  public:
-  static constexpr int kHomeIsland = 100000;
-  static constexpr int MAP_SPLIT_NUM = 3;
+  static constexpr int kHomeIsland = LoginDataCache::kHomeIsland;
 
   // Fetches the batch of the player's data, once for each login, and hands each reply in it to its
   // listeners. If the server refuses, the player is offered a restart and the task never ends.
   static Task<> RequestLoginReqData();
-  // Makes the next RequestLoginReqData ask again.
-  static void ForgetLoginData();
 
   static void RequestOtherMapData(Callback<> cb, int64_t uid);
   // On an error the client goes home and the task never ends.
@@ -43,13 +41,6 @@ class RequestData {
   static void ForceRequestFactoryData();
   static void RequestFactoryData();
   static void RequestPlantData();
-  // The map in equal parts, column by column.
-  static std::vector<Rect> GetAllMapArea();
-
-  // How often each version of an island's map data has been cached.
-  static void AddCacheDataTimes(int instanceId, int protoId, int uniqueId, int value);
-  static int GetCacheDataTimes(int instanceId, int protoId, int uniqueId);
-  static void ClearCacheDataTimes();
 };
 
 }  // namespace thornvale

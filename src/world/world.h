@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -203,6 +204,8 @@ class World : public baseObject {
   bool GetBuildingCanCreteCountInRect(const Cells& v3List);
   // These two always give a place, free or not.
   Vec3 GetNextBuildingPosition(TileRow preBuildingData, Vec3 preWorldPosition);
+  // The origin nearest to the centre where the footprint fits, if any is near.
+  std::optional<Vec3i> NearestFreeOrigin(Vec3i centre, Vec2i footprint);
   Vec3 SearchEmptyGridFromScreenCenterWithBuilding(int cid);
   static int GetScreenCellLength();
   Cells SearchEmptyGridsByRange(Vec3i center, int range);

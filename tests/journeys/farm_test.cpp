@@ -678,13 +678,21 @@ TEST_F(PlacementJourney, ANewBuildingGoesBesideTheLastOrNearTheMiddleOfTheScreen
   player.EnterIsland();
   const Handle<World> world = World::Current();
   const Ref<Ground_tile> villa = Ground_tile::Get(831101);  // Two by three.
-  // Below the meadow's corner there is room; out at sea the first side is the answer, free or not.
+  // One footprint below the last one the meadow has room; out at sea there is no free place near,
+  // and the first side is the answer.
   const Vec3 beside = world->GetNextBuildingPosition(
-      villa, WorldUtil::CellPos2WorldPos({kMeadow.x, kMeadow.y + 2, 0}));
+      villa, WorldUtil::CellPos2WorldPos({kMeadow.x, kMeadow.y + villa->Col, 0}));
   EXPECT_EQ(WorldUtil::WorldPos2CellPos(beside), Vec3i(kMeadow, 0));
   EXPECT_EQ(WorldUtil::WorldPos2CellPos(
                 world->GetNextBuildingPosition(villa, WorldUtil::CellPos2WorldPos({10, 10, 0}))),
-            Vec3i(10, 8, 0));
+            Vec3i(10, 10 - villa->Col, 0));
+  // Beside a building the next one is never put over it or over another.
+  for (const Vec2i last : {kCottage, kPath, kPond}) {
+    const Vec3i next = WorldUtil::WorldPos2CellPos(
+        world->GetNextBuildingPosition(villa, WorldUtil::CellPos2WorldPos({last.x, last.y, 0})));
+    EXPECT_TRUE(world->CheckCanCreateBuild(next, {villa->Row, villa->Col}))
+        << next.x << "," << next.y;
+  }
 
   const Vec3i middle =
       WorldUtil::WorldPos2CellPos(world->SearchEmptyGridFromScreenCenterWithBuilding(831101));

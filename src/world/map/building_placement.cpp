@@ -83,20 +83,32 @@ bool World::GetBuildingCanCreteCountInRect(const Cells& v3List) {
   return false;
 }
 
-// Beside the one before, stepping by its size; the first side tried is the answer when none is
-// free, and the caller tests it again.
+// Beside the one before, stepping by its size along each side, so that a building longer one way
+// than the other neither overlaps the one before nor leaves a gap. When every side is taken, the
+// free place nearest to it, and only when there is none, the first side.
 Vec3 World::GetNextBuildingPosition(TileRow preBuildingData, Vec3 preWorldPosition) {
   const Vec3i c = WorldUtil::WorldPos2CellPos(preWorldPosition);
-  const Vec2i step(preBuildingData->Col, preBuildingData->Row);
   const Vec2i footprint(preBuildingData->Row, preBuildingData->Col);
   auto candidate = [&](Vec3i offset) {
-    return Vec3i(c.x + step.x * offset.x, c.y + step.y * offset.y, 0);
+    return Vec3i(c.x + footprint.x * offset.x, c.y + footprint.y * offset.y, 0);
   };
   for (const Vec3i offset : CConst::AutoBuildingPos) {
     if (CheckCanCreateBuild(candidate(offset), footprint))
       return WorldUtil::CellPos2WorldPos(candidate(offset));
   }
-  return WorldUtil::CellPos2WorldPos(candidate(CConst::AutoBuildingPos.front()));
+  const Vec3i first = candidate(CConst::AutoBuildingPos.front());
+  return WorldUtil::CellPos2WorldPos(NearestFreeOrigin(c, footprint).value_or(first));
+}
+
+// Out from the centre ring by ring, as far as a few lengths of the footprint.
+std::optional<Vec3i> World::NearestFreeOrigin(Vec3i centre, Vec2i footprint) {
+  constexpr int kLengths = 3;
+  const int reach = kLengths * std::max(footprint.x, footprint.y);
+  for (const Vec2i p : GenerateMatrix(2 * reach + 1)) {
+    const Vec3i origin(centre.x + p.x - reach, centre.y + p.y - reach, 0);
+    if (CheckCanCreateBuild(origin, footprint)) return origin;
+  }
+  return std::nullopt;
 }
 
 Vec3 World::SearchEmptyGridFromScreenCenterWithBuilding(int cid) {

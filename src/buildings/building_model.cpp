@@ -6,8 +6,8 @@
 #include "engine/base/parse.h"
 #include "protos/map_records.h"
 #include "tables/Ground.h"
+#include "util/world_util.h"
 #include "world/islands/island_const.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 

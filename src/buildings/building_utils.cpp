@@ -18,9 +18,9 @@
 #include "tables/GroundLock.h"
 #include "tables/SkinBuilding.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/scenery/map_marks.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/anim/tween.h"
 #include "engine/behavior/behavior_tree.h"
 #include "services/entities/entity_service.h"
+#include "util/world_util.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

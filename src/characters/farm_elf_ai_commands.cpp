@@ -17,10 +17,10 @@
 #include "services/entities/entity_service.h"
 #include "tables/Build.h"
 #include "tables/CharacterStatic.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/objects/daily_building_box_data_module.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/render/renderer.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -22,9 +22,9 @@
 #include "services/entities/entity_util_keys.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Ground.h"
+#include "util/world_util.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -14,7 +14,7 @@
 #include "services/entities/entity.h"
 #include "services/entities/entity_service.h"
 #include "tables/Character.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/constants/c_const.h"
 #include "engine/base/random.h"
+#include "util/world_util.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 

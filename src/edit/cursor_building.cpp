@@ -34,12 +34,12 @@
 #include "tables/Guide2.h"
 #include "ui/sequence/sequence_line_service.h"
 #include "util/node_extensions.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/objects/boom_utility.h"
 #include "world/objects/fence_contrller.h"
 #include "world/on_tap_down.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -11,9 +11,9 @@
 #include "services/entities/entity_service_extension.h"
 #include "tables/Ground.h"
 #include "util/node_extensions.h"
+#include "util/world_util.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

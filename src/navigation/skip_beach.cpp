@@ -14,10 +14,10 @@
 #include "tables/KillTime.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/beach/beach_controller.h"
 #include "world/regions/unlock_manager.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

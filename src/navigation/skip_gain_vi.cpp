@@ -9,7 +9,7 @@
 #include "tables/Ground.h"
 #include "tables/Instance.h"
 #include "ui/ui_service.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -16,8 +16,8 @@
 #include "player/item_type.h"
 #include "player/item_util.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -44,9 +44,9 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/kill_time_cfg.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

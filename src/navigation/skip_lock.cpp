@@ -14,7 +14,7 @@
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

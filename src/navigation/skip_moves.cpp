@@ -10,11 +10,11 @@
 #include "services/guide/guide_service.h"
 #include "tables/Guide2.h"
 #include "ui/common/tip.h"
+#include "util/world_util.h"
 #include "world/beach/fish_group_controller.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale::skip_moves {
 namespace {

@@ -11,8 +11,8 @@
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tasks/views/main_task_view.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

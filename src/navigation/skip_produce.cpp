@@ -12,12 +12,12 @@
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
+#include "util/world_util.h"
 #include "world/beach/beach_controller.h"
 #include "world/beach/kill_time_cfg.h"
 #include "world/islands/island_const.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

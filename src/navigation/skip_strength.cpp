@@ -17,9 +17,9 @@
 #include "tables/BuildingLock.h"
 #include "tables/Ground.h"
 #include "util/string_extension.h"
+#include "util/world_util.h"
 #include "world/islands/island_const.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

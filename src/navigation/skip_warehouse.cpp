@@ -20,7 +20,7 @@
 #include "tables/Item.h"
 #include "ui/ui_service.h"
 #include "util/string_extension.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "ui/ui_service.h"
 #include "ui/view_tools.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

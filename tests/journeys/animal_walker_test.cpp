@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -9,9 +9,9 @@
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

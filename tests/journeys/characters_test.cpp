@@ -27,8 +27,8 @@
 #include "tables/CharacterStatic.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

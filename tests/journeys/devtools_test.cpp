@@ -8,10 +8,10 @@
 #include "sandbox/server/refusal.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/world_util.h"
 #include "world/islands/island_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/lock_anim.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -12,9 +12,9 @@
 #include "sandbox/heroes.h"
 #include "sandbox/rules/building_records.h"
 #include "tests/support/journey.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

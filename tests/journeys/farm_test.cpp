@@ -22,10 +22,10 @@
 #include "tests/support/fake_guide.h"
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -27,8 +27,8 @@
 #include "tests/support/order_board.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/running_activity.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

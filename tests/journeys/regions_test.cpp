@@ -16,6 +16,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/farm_unlock_helper.h"
 #include "world/regions/region_data_module_impl.h"
@@ -28,7 +29,6 @@
 #include "world/world.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

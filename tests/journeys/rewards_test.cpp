@@ -14,7 +14,7 @@
 #include "ui/common/rewards/open_chest_box_extension.h"
 #include "ui/common/rewards/reward_module.h"
 #include "ui/ui_service.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -30,9 +30,9 @@
 #include "ui/ui_service.h"
 #include "ui/view_tools.h"
 #include "util/json.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

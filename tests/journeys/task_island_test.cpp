@@ -8,10 +8,10 @@
 #include "tests/support/journey.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/islands/island_const.h"
 #include "world/islands/island_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

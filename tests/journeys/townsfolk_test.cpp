@@ -9,7 +9,7 @@
 #include "services/entities/entity_service.h"
 #include "tables/CharacterStatic.h"
 #include "tests/support/journey.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

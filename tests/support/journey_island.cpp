@@ -11,8 +11,8 @@
 #include "launch/loader_bar_ui.h"
 #include "launch/states/login_state.h"
 #include "tests/support/journey_player.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 bool JourneyPlayer::IslandIsPlayable() {

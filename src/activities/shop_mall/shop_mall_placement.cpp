@@ -14,9 +14,9 @@
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

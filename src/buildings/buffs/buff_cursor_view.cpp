@@ -8,7 +8,7 @@
 #include "services/entities/entity.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/FarmBuff.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

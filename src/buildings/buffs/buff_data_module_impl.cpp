@@ -19,7 +19,7 @@
 #include "tables/Character.h"
 #include "tables/FarmBuff.h"
 #include "tables/Skill.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -20,7 +20,7 @@
 #include "ui/common/drops/drop_helper.h"
 #include "util/string_extension.h"
 #include "util/ui_util.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -14,9 +14,9 @@
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "util/string_extension.h"
+#include "util/world_util.h"
 #include "world/islands/island_const.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

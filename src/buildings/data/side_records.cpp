@@ -20,8 +20,8 @@
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
 #include "tables/ShopMall.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

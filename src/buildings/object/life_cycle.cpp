@@ -35,6 +35,7 @@
 #include "tables/Ground.h"
 #include "ui/effects/effect_handler.h"
 #include "util/node_extensions.h"
+#include "util/world_util.h"
 #include "world/objects/bomb_event.h"
 #include "world/objects/cash_cow_event.h"
 #include "world/objects/fence_contrller.h"
@@ -43,7 +44,6 @@
 #include "world/scenery/display_manager.h"
 #include "world/scenery/world_effect_manager.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

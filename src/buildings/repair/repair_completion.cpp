@@ -30,11 +30,11 @@
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
 #include "util/string_extension.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/building_un_lock.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

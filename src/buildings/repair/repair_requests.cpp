@@ -27,11 +27,11 @@
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "util/time_ex.h"
+#include "util/world_util.h"
 #include "world/regions/building_un_lock.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

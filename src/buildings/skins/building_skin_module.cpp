@@ -13,9 +13,9 @@
 #include "protos/gift.h"
 #include "tables/SkinBuilding.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

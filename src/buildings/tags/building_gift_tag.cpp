@@ -16,7 +16,7 @@
 #include "ui/common/rewards/reward_module.h"
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "services/entities/entity_util_keys.h"
+#include "util/world_util.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

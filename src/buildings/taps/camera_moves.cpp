@@ -5,8 +5,8 @@
 #include "core/constants/c_const.h"
 #include "engine/scene/screen.h"
 #include "player/utility.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

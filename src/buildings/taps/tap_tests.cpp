@@ -22,10 +22,10 @@
 #include "services/platform/sdk_service.h"
 #include "tables/Ground.h"
 #include "tasks/main_task_module.h"
+#include "util/world_util.h"
 #include "world/regions/building_un_lock.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

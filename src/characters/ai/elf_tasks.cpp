@@ -20,8 +20,8 @@
 #include "engine/base/random.h"
 #include "player/utility.h"
 #include "tables/Artificial.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

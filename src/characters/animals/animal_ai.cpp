@@ -10,8 +10,8 @@
 #include "config/common_cfg.h"
 #include "core/time_util.h"
 #include "engine/anim/tween.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

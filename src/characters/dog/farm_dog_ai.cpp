@@ -28,10 +28,10 @@
 #include "ui/ui_service.h"
 #include "ui/view_tools.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/pathfinding/a_star.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/renderer.h"
 #include "farm/crops/farm_event.h"
 #include "util/node_extensions.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -10,7 +10,7 @@
 #include "services/entities/entity_service.h"
 #include "services/entities/entity_service_extension.h"
 #include "ui/effects/spine_tools.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 

@@ -5,7 +5,7 @@
 #include "engine/widgets/input_field.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 

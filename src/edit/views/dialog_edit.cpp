@@ -23,10 +23,10 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "ui/view_kit.h"
+#include "util/world_util.h"
 #include "world/regions/unlock_const.h"
 #include "world/regions/unlock_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -29,11 +29,11 @@
 #include "tables/Instance.h"
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/view_kit.h"
 #include "util/sprite_loading.h"
 #include "util/text_extensions.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 

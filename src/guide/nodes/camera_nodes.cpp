@@ -14,8 +14,8 @@
 #include "services/guide/guide_service.h"
 #include "tables/GroundLock.h"
 #include "tables/Guide2.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

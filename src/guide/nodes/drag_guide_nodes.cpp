@@ -21,7 +21,7 @@
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
 #include "util/ui_coordinates.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

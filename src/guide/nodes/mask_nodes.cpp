@@ -14,8 +14,8 @@
 #include "tables/Guide2.h"
 #include "ui/ui_data_binder.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

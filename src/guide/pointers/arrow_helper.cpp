@@ -16,10 +16,10 @@
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/region_point_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

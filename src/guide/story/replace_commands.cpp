@@ -16,8 +16,8 @@
 #include "ui/common/drops/drop_helper.h"
 #include "util/string_extension.h"
 #include "util/tools.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -20,8 +20,8 @@
 #include "orders/sorting/depth_orders.h"
 #include "services/entities/entity_service_extension.h"
 #include "tables/Character.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -40,12 +40,12 @@
 #include "ui/view_kit.h"
 #include "util/time_ex.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/unlock_manager.h"
 #include "world/regions/unlock_util.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -15,7 +15,7 @@
 #include "services/entities/entity_service_extension.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Merge.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

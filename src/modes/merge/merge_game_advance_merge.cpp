@@ -5,7 +5,7 @@
 #include "modes/merge/merge_game_item_model.h"
 #include "modes/merge/views/merge_game_item.h"
 #include "tables/Merge.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 

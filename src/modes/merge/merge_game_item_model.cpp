@@ -9,7 +9,7 @@
 #include "modes/merge/merge_game_cfg.h"
 #include "modes/merge/merge_game_data_module.h"
 #include "tables/Merge.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/screen.h"
+#include "util/world_util.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

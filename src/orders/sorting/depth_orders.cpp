@@ -10,8 +10,8 @@
 #include "engine/scene/node.h"
 #include "tables/Ground.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -41,11 +41,11 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/beach/fish_group_controller.h"
 #include "world/camera_controller.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
-#include "world/world_util.h"
 
 namespace thornvale::task_goto {
 namespace {

@@ -27,10 +27,10 @@
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/beach/kill_time_cfg.h"
 #include "world/camera/auto_hide_or_show_spint.h"
 #include "world/on_tap_down.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

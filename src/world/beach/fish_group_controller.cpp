@@ -14,8 +14,8 @@
 #include "tables/Fishing.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/on_tap_down.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

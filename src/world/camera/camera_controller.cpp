@@ -30,9 +30,9 @@
 #include "tables/Instance.h"
 #include "tasks/main_task_module.h"
 #include "util/text_forms.h"
+#include "util/world_util.h"
 #include "world/camera/camera_utility.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -14,10 +14,10 @@
 #include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "ui/common/tip.h"
+#include "util/world_util.h"
 #include "world/regions/building_un_lock.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -28,6 +28,7 @@
 #include "tables/Item.h"
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/input/c_world_controller.h"
 #include "world/input/world_analytics.h"
@@ -37,7 +38,6 @@
 #include "world/world.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -32,11 +32,11 @@
 #include "ui/sequence/sequence_line_service.h"
 #include "ui/ui_service.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/camera_state_helper.h"
 #include "world/islands/island_const.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -11,8 +11,8 @@
 #include "services/resources/resources_service.h"
 #include "tables/Ground.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

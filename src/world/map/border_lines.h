@@ -7,7 +7,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace engine {
 class TileMap;

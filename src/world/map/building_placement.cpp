@@ -15,10 +15,10 @@
 #include "ui/common/tip.h"
 #include "util/cells.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -34,8 +34,8 @@
 #include "tables/Ground.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/drops/drop_setting.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "config/tile_cfg.h"
 #include "util/cells.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -10,12 +10,12 @@
 #include "protos/map_records.h"
 #include "tables/Ground.h"
 #include "tables/GroundLock.h"
+#include "util/world_util.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module_impl.h"
 #include "world/world.h"
 #include "world/world_controller.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

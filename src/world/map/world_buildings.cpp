@@ -26,10 +26,10 @@
 #include "tables/Ground.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/objects/fence_contrller.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

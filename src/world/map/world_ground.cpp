@@ -16,11 +16,11 @@
 #include "protos/map_records.h"
 #include "tables/Ground.h"
 #include "ui/common/tip.h"
+#include "util/world_util.h"
 #include "world/map/default_general_road.h"
 #include "world/tile_data_module.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -8,9 +8,9 @@
 #include "edit/temp_tile_data.h"
 #include "engine/render/tile_map.h"
 #include "tables/Ground.h"
+#include "util/world_util.h"
 #include "world/map/default_general_road.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

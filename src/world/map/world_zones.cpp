@@ -19,9 +19,9 @@
 #include "engine/render/tile_map.h"
 #include "engine/widgets/text.h"
 #include "tables/Ground.h"
+#include "util/world_util.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -18,9 +18,9 @@
 #include "ui/common/drops/drop_setting.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "util/world_util.h"
 #include "world/objects/boom_utility.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

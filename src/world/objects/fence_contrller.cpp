@@ -11,7 +11,7 @@
 #include "engine/assets/template.h"
 #include "engine/scene/node.h"
 #include "tables/Ground.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -32,13 +32,13 @@
 #include "ui/common/rewards/reward_module.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
 #include "world/regions/building_un_lock.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/resend_unlock_manager.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

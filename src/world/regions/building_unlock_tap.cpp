@@ -32,12 +32,12 @@
 #include "ui/common/tip.h"
 #include "ui/sequence/chunk_settings.h"
 #include "ui/sequence/sequence_line_service.h"
+#include "util/world_util.h"
 #include "world/regions/building_un_lock.h"
 #include "world/regions/views/building_unlock_view.h"
 #include "world/regions/views/unlocking_conditions_view.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

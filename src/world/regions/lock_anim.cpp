@@ -7,8 +7,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/node.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

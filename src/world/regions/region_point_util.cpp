@@ -11,9 +11,9 @@
 #include "instances/instance_data_module.h"
 #include "services/pools/object_pool_extension.h"
 #include "tables/GroundLock.h"
+#include "util/world_util.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -14,13 +14,13 @@
 #include "tasks/main_task_module.h"
 #include "ui/common/tip.h"
 #include "ui/ui_service.h"
+#include "util/world_util.h"
 #include "world/regions/farm_net_helper.h"
 #include "world/regions/ground_lock_cfg.h"
 #include "world/regions/region_data_module.h"
 #include "world/regions/views/farm_unlock_view.h"
 #include "world/world.h"
 #include "world/world_lock_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -9,7 +9,7 @@
 #include "services/entities/entity_service_extension.h"
 #include "services/entities/entity_util_keys.h"
 #include "util/ui_util.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -22,7 +22,7 @@
 #include "protos/merge.h"
 #include "tables/Merge.h"
 #include "tests/support/ui_test.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -29,8 +29,8 @@
 #include "ui/ui_data_binder.h"
 #include "ui/view_kit.h"
 #include "util/ui_util.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -14,8 +14,8 @@
 #include "tables/Crop.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

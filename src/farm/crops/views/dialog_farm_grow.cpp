@@ -19,9 +19,9 @@
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 #include "util/cells.h"
+#include "util/world_util.h"
 #include "world/world.h"
 #include "world/world_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

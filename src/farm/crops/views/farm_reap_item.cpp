@@ -14,8 +14,8 @@
 #include "ui/input/pointer_components.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/camera_controller.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

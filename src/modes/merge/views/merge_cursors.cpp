@@ -12,7 +12,7 @@
 #include "tables/Ground.h"
 #include "tables/Merge.h"
 #include "util/string_extension.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

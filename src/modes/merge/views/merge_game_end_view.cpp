@@ -15,7 +15,7 @@
 #include "ui/common/rewards/reward_module.h"
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

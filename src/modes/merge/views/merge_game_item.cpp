@@ -26,7 +26,7 @@
 #include "ui/common/asset_icons.h"
 #include "util/string_extension.h"
 #include "util/ui_coordinates.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -24,7 +24,7 @@
 #include "ui/view_kit.h"
 #include "util/string_extension.h"
 #include "util/ui_coordinates.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/common/tip.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -16,8 +16,8 @@
 #include "ui/common/drops/hud_drop_view.h"
 #include "ui/view_kit.h"
 #include "util/ui_coordinates.h"
+#include "util/world_util.h"
 #include "world/world.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -10,9 +10,9 @@
 #include "navigation/skip_moves.h"
 #include "tables/GroundLock.h"
 #include "ui/view_kit.h"
+#include "util/world_util.h"
 #include "world/camera/perspective_camera.h"
 #include "world/regions/region_data_module.h"
-#include "world/world_util.h"
 
 namespace thornvale {
 namespace {

@@ -1,4 +1,4 @@
-#include "world/world_util.h"
+#include "util/world_util.h"
 #include "tables/Ground.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "world/world_util.h"
+#include "util/world_util.h"
 
 #include <algorithm>
 #include <array>

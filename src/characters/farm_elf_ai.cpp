@@ -11,6 +11,7 @@
 #include "core/game_app.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/base/angles.h"
 #include "engine/behavior/behavior_tree.h"
 #include "services/entities/entity_service.h"
 #include "util/world_util.h"
@@ -238,13 +239,19 @@ void FarmElf_AI::KillTurnAndStep() {
   if (_moveToTargetTween) _moveToTargetTween->Kill();
 }
 
+// The turn takes the short way round and ends on the angles asked for, not a whole turn off them.
 void FarmElf_AI::TurnTo(Vec3 angles, float seconds, Callback<> done) {
   if (_roleRotationTween) _roleRotationTween->Kill();
-  _roleRotationTween = engine::TweenValue(_facing, angles, seconds, {this, [this](Vec3 now) {
-                                                                       _facing = now;
-                                                                       Ava()->ShowFacing(now);
-                                                                     }});
-  if (done) _roleRotationTween->OnComplete(std::move(done));
+  _roleRotationTween = engine::TweenValue(_facing, engine::NearestAngles(_facing, angles), seconds,
+                                          {this, [this](Vec3 now) {
+                                             _facing = now;
+                                             Ava()->ShowFacing(now);
+                                           }});
+  _roleRotationTween->OnComplete({this, [this, angles, done = std::move(done)] {
+                                    _facing = angles;
+                                    Ava()->ShowFacing(angles);
+                                    if (done) done();
+                                  }});
 }
 
 void FarmElf_AI::RotateToDirection(Vec3i curPos, Vec3i target, Callback<> callBack) {

@@ -5,6 +5,8 @@
 #include "characters/farm_elf_ai.h"
 #include "characters/farm_elf_talker.h"
 #include "characters/farm_elf_util.h"
+#include "config/common_cfg.h"
+#include "engine/base/angles.h"
 #include "engine/base/random.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
@@ -60,6 +62,32 @@ TEST(FarmElfSteps, EachStepFacesItsWay) {
     elf->RotateToDirection({10, 10, 0}, step.to, {kNoOwner, [&turned] { turned = true; }});
     EXPECT_EQ(elf->GetDirection(), step.facing);
     EXPECT_TRUE(turned) << "a flat character turns at once";
+  }
+}
+
+// A figure that turns by its angles takes the short way round, and ends on the angles of its way.
+TEST(FarmElfSteps, AFigureTurnsTheShortWayRound) {
+  engine::Runtime runtime;
+  const Handle<FarmElf_AI> elf = Node::Create("Elf")->Add<FarmElf_AI>();
+  elf->mIs3D = true;
+  using enum CConst::ElfDirection;
+  struct Case {
+    CConst::ElfDirection from, to;
+    float whole;  // The turn, the short way round.
+  };
+  for (const Case& turn : {Case{UpRight, Left, -135}, Case{Left, UpRight, 135},
+                           Case{UP, UpLeft, -45}, Case{DownLeft, DownRight, -90}}) {
+    elf->RotateToDirection(turn.from);
+    const Vec3 from = elf->FacingAngles();
+    bool turned = false;
+    elf->RotateToDirection(turn.to, {kNoOwner, [&turned] { turned = true; }});
+    runtime.Step(0.25f);
+    const float share = engine::DeltaAngle(from.y, elf->FacingAngles().y) / turn.whole;
+    EXPECT_GT(share, 0.2f) << "half way, on its way";
+    EXPECT_LT(share, 1) << "half way, not past its goal";
+    runtime.Step(0.3f);
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(elf->FacingAngles(), CommonCfg::Instance().GetFarmElfDirection(turn.to));
   }
 }
 

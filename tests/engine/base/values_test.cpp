@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/angles.h"
 #include "engine/base/clock.h"
 #include "engine/base/errors.h"
 #include "engine/base/format.h"
@@ -121,6 +122,18 @@ TEST(Random, RepeatsWithItsSeedAndStaysInRange) {
   const std::vector<int> numbers = draw();
   EXPECT_EQ(numbers, draw());
   EXPECT_THAT(std::set(numbers.begin(), numbers.end()), ElementsAre(-1, 0, 1));
+}
+
+TEST(DeltaAngle, TurnsTheShortWayRound) {
+  struct Case {
+    float from, to, turn;
+  };
+  for (const auto [from, to, turn] :
+       {Case{0, 90, 90}, Case{0, 270, -90}, Case{270, 0, 90}, Case{350, 10, 20}, Case{10, 350, -20},
+        Case{0, 180, 180}, Case{180, 0, 180}, Case{-720, 45, 45}, Case{30, 30, 0}}) {
+    EXPECT_FLOAT_EQ(DeltaAngle(from, to), turn) << from << " to " << to;
+  }
+  EXPECT_EQ(NearestAngles({0, 90, 0}, {0, 315, 0}), Vec3(0, -45, 0));
 }
 
 TEST(SmoothDamp, SettlesOnItsTargetWithoutPassingIt) {

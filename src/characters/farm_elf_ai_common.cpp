@@ -24,6 +24,7 @@
 #include "tables/MainTask.h"
 #include "tasks/main_task_module.h"
 #include "tasks/task_types.h"
+#include "world/scenery/display_manager.h"
 
 namespace thornvale {
 
@@ -81,12 +82,14 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
       FarmElfUtil::BindTree(GetNode(), _config->AITree);
       if (FarmAi()) FarmAi()->StartOrStopBehaviour(true);
     }
-    BuildBehaviours();
     if (_config->FollowTarget > 0) {
       _followTargetComponent = GetNode()->GetOrAdd<FarmElf_followTarget>();
       _followTargetComponent->Initialize(_config->FollowTarget);
     }
+    BuildBehaviours();
   }
+  subWorld = &FarmElfController::Instance().subWorld();
+  DisplayManager::Instance().Add(GetNode());
   for (const Handle<engine::Renderer>& renderer :
        GetNode()->GetAllInChildren<engine::Renderer>(Include::Inactive))
     renderer->sortingLayer = "Building";
@@ -102,8 +105,11 @@ void FarmElfAI_Common::Init(Vec3i originPos, Ref<CharacterStatic_Data> cfg, int 
   if (isChangeScale) ApplyTaskScales();
 }
 
+// Piece by piece: a bad piece stops the building, and those built before it stay.
 void FarmElfAI_Common::BuildBehaviours() {
-  for (const Ref<CharacterStatic_Behviour>& row : ConfiguredBehaviours(*_config)) {
+  if (_config->Behviour.empty()) return;
+  for (const std::string& piece : engine::Split(_config->Behviour, '|')) {
+    const Ref<CharacterStatic_Behviour> row = ConfiguredBehaviour(piece, *_config);
     const Handle<Component> behaviour =
         _elfBehaviourFactory->Create(GetNode(), row, _sid, Handle<FarmElfAI_Common>(this));
     const CConst::FarmBehaviourType type = AsElfBehaviour(behaviour)->BehaviourType();
@@ -238,7 +244,10 @@ void FarmElfAI_Common::Dispose() {
     if (behaviour) behaviour->Destroy();
   }
   _elfBehaviours.clear();
-  if (_followTargetComponent) _followTargetComponent->Dispose();
+  if (const auto follower = std::exchange(_followTargetComponent, {})) {
+    follower->Dispose();
+    follower->Destroy();
+  }
 }
 
 void FarmElfAI_Common::OnDestroy() {

@@ -90,6 +90,7 @@ class FarmElfAI_Common : public OnTapDown {
   int EntitySerialId() const { return mSelfEntitySerialID; }
 
   Vec3i originalPos{0, 0, 0};
+  SubWorld4FarmElf* subWorld = nullptr;
   Handle<McAvatar> Ava;
   int mSelfEntitySerialID = 0;
 

@@ -9,22 +9,26 @@
 
 namespace thornvale {
 
+Ref<CharacterStatic_Behviour> ConfiguredBehaviour(const std::string& piece,
+                                                  const CharacterStatic_Data& row) {
+  const std::optional<int> id = engine::TryParseInt(piece);
+  if (!id) {
+    throw std::runtime_error(
+        Format("Farm behaviourId error . Behaviour: {0} . ID: {1}", piece, row.ID));
+  }
+  Ref<CharacterStatic_Behviour> behaviour = CharacterStatic_Behviour::Get(*id);
+  if (!behaviour) {
+    throw std::runtime_error(
+        Format("Farm behaviour is null . Behaviour: {0} . ID: {1}", piece, row.ID));
+  }
+  return behaviour;
+}
+
 std::vector<Ref<CharacterStatic_Behviour>> ConfiguredBehaviours(const CharacterStatic_Data& row) {
   std::vector<Ref<CharacterStatic_Behviour>> rows;
   if (row.Behviour.empty()) return rows;
-  for (const std::string& piece : engine::Split(row.Behviour, '|')) {
-    const std::optional<int> id = engine::TryParseInt(piece);
-    if (!id) {
-      throw std::runtime_error(
-          Format("Farm behaviourId error . Behaviour: {0} . ID: {1}", piece, row.ID));
-    }
-    Ref<CharacterStatic_Behviour> behaviour = CharacterStatic_Behviour::Get(*id);
-    if (!behaviour) {
-      throw std::runtime_error(
-          Format("Farm behaviour is null . Behaviour: {0} . ID: {1}", piece, row.ID));
-    }
-    rows.push_back(std::move(behaviour));
-  }
+  for (const std::string& piece : engine::Split(row.Behviour, '|'))
+    rows.push_back(ConfiguredBehaviour(piece, row));
   return rows;
 }
 

@@ -41,6 +41,10 @@ class NPCAI_Common : public OnTapDown {
   Handle<NPC_AI> _farmAi;
 };
 
+// The behaviour row of one piece of a character's behaviour list; a piece that is no number or
+// names no row throws.
+Ref<CharacterStatic_Behviour> ConfiguredBehaviour(const std::string& piece,
+                                                  const CharacterStatic_Data& row);
 // The behaviour rows that a character's Behviour column names, in order; throws on an id that is
 // no number or names no row.
 std::vector<Ref<CharacterStatic_Behviour>> ConfiguredBehaviours(const CharacterStatic_Data& row);

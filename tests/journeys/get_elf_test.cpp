@@ -34,5 +34,22 @@ TEST_F(GetElfJourney, ANewElfAppearsWithItsNameAndClosesOnce) {
   EXPECT_EQ(closed, 1);
 }
 
+// A hero that has no figure of its own still shows its name, not the last elf's.
+TEST_F(GetElfJourney, AnElfWithoutAFigureShowsItsOwnName) {
+  constexpr int kFennel = 23101;  // A starting hero, with no figure for this view.
+  server.Arrange(sandbox::GiveStartingFarmCharacters);
+  player.EnterIsland();
+  OpenView("GetElfView", kMoss);
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1.5);
+  player.Tap("GetElfView/confirmBtn");
+  player.WaitUntilGone("GetElfView");
+  OpenView("GetElfView", kFennel);
+  player.WaitFor("GetElfView/confirmBtn");
+  player.Wait(1.5);
+  player.Shot("a hero without a figure");
+  EXPECT_EQ(player.Reads("GetElfView/nameText"), "Fennel");
+}
+
 }  // namespace
 }  // namespace thornvale

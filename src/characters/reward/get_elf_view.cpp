@@ -69,16 +69,19 @@ void GetElfView::ShowTheElf(int cardId) {
     }
   }
   const auto config = _elfData ? CharacterStatic_Data::Get(cardId) : nullptr;
+  ShowWords(cardId, config);
   if (!config || config->ModelID.empty()) return;
   _roleID = _dress.Show(kDress, config->ModelID, Find<RawImage>("modelContainer"));
   _roleID->Get<McAvatar>()->playAnimationOfAnimator("AppearancesState", true);
-  if (const auto row = Item_items::Get(cardId)) {
-    SetContent(Find<Text>("nameText"), Game::Localize(row->name));
-    SetContent(Find<Text>("descText"), Game::Localize(row->describe));
-  } else {
-    SetContent(Find<Text>("nameText"), Game::Localize(config->Name));
-    SetContent(Find<Text>("descText"), "");
-  }
+}
+
+// The elf's name and words, also for one without a figure; none for a card the player lacks.
+void GetElfView::ShowWords(int cardId, const Ref<CharacterStatic_Data>& config) {
+  const auto row = _elfData ? Item_items::Get(cardId) : nullptr;
+  std::string name = row ? Game::Localize(row->name) : "";
+  if (!row && config) name = Game::Localize(config->Name);
+  SetContent(Find<Text>("nameText"), name);
+  SetContent(Find<Text>("descText"), row ? Game::Localize(row->describe) : "");
 }
 
 // Once a press, however often it is pressed before the view has gone.

@@ -7,6 +7,8 @@
 
 namespace thornvale {
 
+struct CharacterStatic_Data;
+
 class BaseCharacterData;
 
 // Presents a newly won elf: a banner plays while its figure appears, then its name and words fade
@@ -26,6 +28,7 @@ class GetElfView : public BasePopup {
  private:
   void OnCloseBtnClicked();
   void ShowTheElf(int cardId);
+  void ShowWords(int cardId, const Ref<CharacterStatic_Data>& config);
   void Reveal();
 
   Ref<BaseCharacterData> _elfData;

@@ -143,6 +143,25 @@ TEST_F(HeroJourney, TheReadingPopupFeedsTheChosenHeroOnceWhileTheListIsOpenBelow
   EXPECT_EQ(player.Reads("RoleListView/workText"), "14%");
 }
 
+// A book worth two levels celebrates each of them, one after the other.
+TEST_F(HeroJourney, TheReadingPopupCelebratesEachLevelGained) {
+  constexpr int kLargeBook = 43021603;  // 250 experience: from level 1 to level 3.
+  constexpr char kEffect[] = "RoleListView_AddExpView/uitx-jueseshengji";
+  server.Give(sandbox::Items(kLargeBook, 1));
+  OpenHeroList();
+  player.Tap("RoleListView/feedButton");
+  player.WaitFor("RoleListView_AddExpView");
+  player.Wait(1);
+  player.Tap("RoleListView_AddExpView/propNodeParent/*[0]/Icon");
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees(kEffect));
+  player.Wait(1);
+  EXPECT_TRUE(player.Sees(kEffect)) << "the second level's turn";
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees(kEffect));
+  EXPECT_EQ(ServerHero(kFennel)->level, 3);
+}
+
 TEST_F(HeroJourney, RaisingAHeroByAnotherSpendsTheOtherAndTheItemsOnTheServer) {
   server.Give(sandbox::Items(kSmallBook, 3));
   player.EnterIsland();

@@ -102,11 +102,14 @@ void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed) {
               }});
 }
 
-Task<> PlayLevelUp(Handle<engine::Node> effect) {
+Task<> PlayLevelUp(Handle<engine::Node> effect, int levels) {
   constexpr double kEffectSeconds = 1;
-  PlayUISound("1062");
-  SelfSetActive(effect, true);
-  co_await Delay(kEffectSeconds);
+  for (int level = 0; level < levels; ++level) {
+    PlayUISound("1062");
+    SelfSetActive(effect, false);
+    SelfSetActive(effect, true);
+    co_await Delay(kEffectSeconds);
+  }
   SelfSetActive(effect, false);
 }
 

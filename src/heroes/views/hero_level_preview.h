@@ -51,8 +51,8 @@ OrderedMap<int, int> BooksToTheTop(const std::vector<Ref<ItemData>>& books, int 
 // after the second reply.
 void Feed(int sid, const OrderedMap<int, int>& books, Callback<> fed);
 
-// The level-up effect once, with its sound.
-Task<> PlayLevelUp(Handle<engine::Node> effect);
+// The level-up effect and its sound, once for each level gained, one after the other.
+Task<> PlayLevelUp(Handle<engine::Node> effect, int levels = 1);
 
 }  // namespace HeroFeeding
 }  // namespace thornvale

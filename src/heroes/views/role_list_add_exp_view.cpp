@@ -72,9 +72,10 @@ void RoleListView_AddExpView::RefreshProp() {
   SelfSetActive(Find("upLevButton"), !proplist.empty());
 }
 
-// Only a level gained plays the effect.
+// Each level gained plays the effect; none, nothing.
 void RoleListView_AddExpView::RefreshUIExp(int addexp) {
-  if (_preview.Add(addexp) > 0) StartRoutine(HeroFeeding::PlayLevelUp(Find("uitx-jueseshengji")));
+  if (const int levels = _preview.Add(addexp); levels > 0)
+    StartRoutine(HeroFeeding::PlayLevelUp(Find("uitx-jueseshengji"), levels));
   RefreshData();
 }
 

@@ -1,5 +1,5 @@
-// The farm characters of a new island: three elves, the miser, the pineapple elf and a goat, kept
-// in the character list.
+// The farm characters of a new island: three elves, the miser, the pineapple elf, a goat and the
+// farm dog, kept in the character list.
 #include "sandbox/characters.h"
 
 #include "sandbox/heroes.h"
@@ -8,7 +8,7 @@
 namespace sandbox {
 namespace {
 
-constexpr int kStartingFarmCharacters[] = {18020, 18021, 18022, 18024, 18025, 27001};
+constexpr int kStartingFarmCharacters[] = {18020, 18021, 18022, 18024, 18025, 27001, 29001};
 
 bool IsFarmCharacter(int cardId) { return std::ranges::count(kStartingFarmCharacters, cardId) > 0; }
 

@@ -39,6 +39,7 @@ constexpr int kSky = 18022;
 constexpr int kMiser = 18024;
 constexpr int kPineapple = 18025;
 constexpr int kGoat = 27001;
+constexpr int kDog = 29001;        // A new farmer's dog, which walks by its kennel.
 constexpr float kFigureReach = 2;  // How far from a cell a figure can stand and still cover it.
 constexpr float kShadow = 40;  // A margin about a popup's parts, so a tap on its veil falls clear.
 
@@ -129,8 +130,9 @@ TEST_F(CharactersJourney, EachOwnedCharacterStandsOnItsStartCellOncePerCard) {
     ASSERT_TRUE(Figure(serialId));
     shown.insert(Figure(serialId)->Get<FarmElfAI_Common>()->Config()->ID);
   }
+  if (Characters().DogFigure()) shown.insert(kDog);
   EXPECT_EQ(shown, ServerCards()) << "the screen shows those of the server's list with a figure";
-  EXPECT_EQ(shown, (std::set<int>{kMoss, kBerry, kSky, kMiser, kPineapple, kGoat}));
+  EXPECT_EQ(shown, (std::set<int>{kMoss, kBerry, kSky, kMiser, kPineapple, kGoat, kDog}));
   EXPECT_EQ(Elf(kMoss)->ResetPos(), Vec3i(30, 135, 0));
   EXPECT_EQ(Elf(kBerry)->ResetPos(), Vec3i(32, 136, 0));
   player.Shot("the elves and the goat on the island");

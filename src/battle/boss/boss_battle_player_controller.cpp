@@ -34,7 +34,6 @@ namespace thornvale {
 namespace {
 
 constexpr char kDeathEffect[] = "Prefab/Effect/guaiwusiwang";
-constexpr char kHitState[] = "HitState";
 constexpr int kHpProperty = 2;
 constexpr int kEnergyProperty = 7;
 constexpr float kDeathEffectSeconds = 5;
@@ -83,7 +82,8 @@ Handle<BossBattlePlayerController> BossBattlePlayerController::Instantiate(int p
   fighter->m_camp = camp;
   fighter->Cid = playerID;
   // The boss's monsters carry a bar of their own; the boss's is the view's.
-  if (camp == kEnemyCamp && !BossBattleUtil::IsBoss(playerID)) figure->Add<PeoHP>()->Init(camp);
+  if (camp == kEnemyCamp && fighter->m_mcAvatar->roleType() == RealRoleType::Monster)
+    figure->Add<PeoHP>()->Init(camp);
   return fighter;
 }
 
@@ -181,11 +181,30 @@ void BossBattlePlayerController::OnSkill(const Fighters& targets) {
 
 void BossBattlePlayerController::Attack(int skillId, const Fighters& targets) {
   if (IsDead) return;
+  const auto data = BossData();
+  if (!IsSameCamp() && data && data->OthergameObjects.empty())
+    return SwtichPlayerState(PlayerState::MOVE, MOVE_ATK_MOVE_STATE::NONE);
+  const Fighters aimed = targets.empty() ? UsualTargets(skillId) : targets;
   // The replay names the skill, whose buffs its timeline then rolls.
   CurSkillid = skillId;
   const auto skill = MakeRef<SkillVO>(skillId);
-  if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this), targets)) return;
-  _routines.Start(SimpleAttack(targets, Heals(skillId)));
+  if (SkillManager::playSkill(skill, Handle<BossBattlePlayerController>(this), aimed)) return;
+  _routines.Start(SimpleAttack(aimed, Heals(skillId)));
+}
+
+// Whom a skill strikes when nobody is named: a hero strikes the boss; the boss side reads the
+// skill's row, whose own camp means its side or itself, the other camp the heroes or the first.
+BossBattlePlayerController::Fighters BossBattlePlayerController::UsualTargets(int skillId) {
+  const auto data = BossData();
+  if (!data) return {};
+  if (IsSameCamp()) return data->Boss ? Fighters{data->Boss} : Fighters{};
+  const auto row = Skill_unitskillresult::Get(skillId);
+  if (!row) return {};
+  if (row->camp != 0)
+    return row->type != 0 ? data->OthergameObjects
+                          : Fighters{Handle<BossBattlePlayerController>(this)};
+  if (row->type != 0) return data->MygameObjects;
+  return data->MygameObjects.empty() ? Fighters{} : Fighters{data->MygameObjects.front()};
 }
 
 // Until the skills have timelines of their own: a lunge at the first target, or a hop for a heal.
@@ -398,9 +417,9 @@ void BossBattlePlayerController::OnAnimationEvent(AnimationEventState complete) 
   if (IsDead) return;
   if (complete == AnimationEventState::HIT_END) {
     SwtichPlayerState(State);
-  } else if (complete == AnimationEventState::HIT_BEGIN && m_mcAvatar &&
+  } else if (complete == AnimationEventState::HIT_BEGIN &&
              (State == PlayerState::IDLE || State == PlayerState::MOVE)) {
-    m_mcAvatar->playAnimationOfAnimator(kHitState, false);
+    PlayState(RoleAnimationState::HIT);
   }
 }
 
@@ -454,6 +473,7 @@ Task<> BossBattlePlayerController::Flash() {
 }
 
 void BossBattlePlayerController::OnDead() {
+  if (!IsSameCamp()) StopRoutines();
   IsDead = true;
   const auto data = BossData();
   if (!data) return FinalDeath();
@@ -477,12 +497,12 @@ void BossBattlePlayerController::FinalDeath() {
     PlayState(RoleAnimationState::MOVE);
     node->SetLocalScale(node->LocalScale() * Vec3(-1, 1, 1));
     const float flee = CommonCfg::Instance().GetFloat("BossBattleAttack_Flee_Time");
-    TweenMoveX(node, node->Position().x - kFleeDistance, flee);
+    TweenMoveX(node, node->Position().x - kFleeDistance, flee)->SetEase(Ease::Linear);
     if (const auto data = BossData())
       std::erase(data->MygameObjects, Handle<BossBattlePlayerController>(this));
     return;
   }
-  _routines.StopAll();
+  StopRoutines();
   SkillAnimationController::Instance().InterruptSkillTimeLineByPlayer(
       Handle<BossBattlePlayerController>(this), true);
   if (BossBattleUtil::IsBoss(Cid)) {
@@ -493,6 +513,14 @@ void BossBattlePlayerController::FinalDeath() {
   }
   ShowParticleEntity(kDeathEffect, node->Position(), kDeathEffectSeconds);
   node->SetLocalScale(Vec3(0));
+}
+
+// A flash cut short gives its tint back, and an attack cut short lets those it struck fall.
+void BossBattlePlayerController::StopRoutines() {
+  _routines.StopAll();
+  if (const auto figure = GetNode()->FindDeep<SpriteRenderer>("Figure"))
+    figure->color = Color{1, 1, 1, 1};
+  if (std::exchange(_attacking, false)) RunDeathCallbacks();
 }
 
 void BossBattlePlayerController::RunDeathCallbacks() {
@@ -508,13 +536,15 @@ void BossBattlePlayerController::PlayWin() {
       Handle<BossBattlePlayerController>(this), false);
 }
 
-// A boss that goes ends the battle for the heroes still standing.
+// A boss that goes ends the battle for the heroes still standing; any of its side pauses it.
 void BossBattlePlayerController::OnDestroy() {
   RunDeathCallbacks();
   const auto data = BossData();
-  if (data && !IsSameCamp() && data->Boss == Handle<BossBattlePlayerController>(this)) {
-    for (const auto& hero : data->MygameObjects) {
-      if (hero) hero->SwtichPlayerState(PlayerState::WIN);
+  if (data && !IsSameCamp()) {
+    if (data->Boss == Handle<BossBattlePlayerController>(this)) {
+      for (const auto& hero : data->MygameObjects) {
+        if (hero) hero->SwtichPlayerState(PlayerState::WIN);
+      }
     }
     data->IsPause(true);
   }

@@ -101,6 +101,8 @@ class BossBattlePlayerController : public Component, public IMarch {
   // Lets the fighter finish falling once the attack that is under way has struck.
   void AddDeathCallback(Callback<> callback) { _deathCallbacks.push_back(std::move(callback)); }
   bool IsAttacking() const { return _attacking; }
+  // Whom an attack with that skill strikes when the replay names nobody.
+  Fighters UsualTargets(int skillId);
   bool IsSameCamp() const { return m_camp == kSameCamp; }
   bool IsLive() const;
   // Where the fighter stands between its attacks.
@@ -141,6 +143,7 @@ class BossBattlePlayerController : public Component, public IMarch {
   void TakeHitFrom(const std::string& attackerSid);
   void OnDead();
   void FinalDeath();
+  void StopRoutines();
   void RunDeathCallbacks();
   void PlayWin();
   Task<> Flash();

@@ -164,6 +164,8 @@ void SkillAnimation::EndPlay() {
   for (const auto& listener : getAllListeners()) listener->onPlayEnd();
   const Handle<BossBattlePlayerController> caster = sourcePlayerController;
   clear();
+  // A boss-battle caster is told once: what the end leaves it in is a state that a second telling
+  // would leave as it is.
   if (caster) caster->onfinish();
   RunDeathCallbacks();
 }

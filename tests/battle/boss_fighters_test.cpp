@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "battle/boss/boss_battle_player_controller.h"
+#include "battle/boss/game_battle_boss_data_info.h"
+#include "battle/common/peo_hp.h"
+#include "battle/game_battle_controllor.h"
+#include "battle/role_animation_state.h"
+#include "characters/mc_avatar.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/node.h"
+#include "heroes/player_data.h"
+#include "tests/support/ui_test.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kBramble = 23001001;      // A hero; as a foe, neither monster nor boss.
+constexpr int kCaterpillar = 24001001;  // A monster of the boss side.
+constexpr int kBeetle = 24002001;       // The boss.
+constexpr int kBite = 2400101;          // The monster's skill, at the other camp, one target.
+constexpr int kMend = 2300402;          // A skill of its own camp, one target.
+constexpr int kBuffOfAttack = 2400202;  // The roar: a quarter more attack for eight seconds.
+constexpr float kBuffSeconds = 8;
+constexpr float kFleeSeconds = 2;  // The sample's flight of a fallen hero.
+
+using Fighter = Handle<BossBattlePlayerController>;
+
+// Fighters of the sample content on a battle controller of their own, outside any battle.
+class BossFighters : public UiTest {
+ protected:
+  BossFighters() {
+    StartDataModules();
+    controller = Node::Create("Battle")->Add<GameBattleControllor>();
+    Frames();
+  }
+
+  Fighter Stand(int row, const char* camp, float x = 0) {
+    const Fighter fighter =
+        BossBattlePlayerController::Instantiate(row, {x, 0, 0}, camp, controller->GetNode());
+    fighter->InitTransformInfo();
+    auto& side = fighter->IsSameCamp() ? Data().MygameObjects : Data().OthergameObjects;
+    side.push_back(fighter);
+    return fighter;
+  }
+  Fighter Hero(float x = 0) { return Stand(kBramble, BossBattlePlayerController::kSameCamp, x); }
+  Fighter Foe(int row, float x = 5) {
+    return Stand(row, BossBattlePlayerController::kEnemyCamp, x);
+  }
+  GameBattleBoss_DataInfo& Data() { return *controller->mBossDataInfo; }
+
+  Handle<GameBattleControllor> controller;
+};
+
+TEST_F(BossFighters, AnAttackThatNamesNobodyStrikesTheSidesUsualTargets) {
+  const Fighter first = Hero(0);
+  const Fighter second = Hero(1);
+  const Fighter monster = Foe(kCaterpillar, 5);
+  const Fighter boss = Foe(kBeetle, 6);
+  Data().Boss = boss;
+  using Fighters = BossBattlePlayerController::Fighters;
+  EXPECT_EQ(first->UsualTargets(kBite), Fighters{boss}) << "a hero strikes the boss";
+  EXPECT_EQ(monster->UsualTargets(kBite), Fighters{first}) << "the foe strikes the first hero";
+  EXPECT_EQ(monster->UsualTargets(kMend), Fighters{monster}) << "a skill of its camp, itself";
+  EXPECT_TRUE(monster->UsualTargets(0).empty()) << "a skill without a row strikes nobody";
+  Data().MygameObjects.clear();
+  EXPECT_TRUE(monster->UsualTargets(kBite).empty());
+  (void)second;
+}
+
+TEST_F(BossFighters, AFoeWithNoSideLeftMovesInsteadOfAttacking) {
+  const Fighter monster = Foe(kCaterpillar);
+  Data().OthergameObjects.clear();
+  monster->SwtichPlayerState(PlayerState::MOVE_Atk_Move, MOVE_ATK_MOVE_STATE::ATTACK, kBite);
+  EXPECT_EQ(monster->State, PlayerState::MOVE);
+  EXPECT_FALSE(monster->IsAttacking());
+}
+
+// A fallen hero turns and runs off at an even pace.
+TEST_F(BossFighters, AFallenHeroRunsOffToTheLeftEvenly) {
+  const Fighter hero = Hero(0);
+  hero->SwtichPlayerState(PlayerState::DEATH);
+  Wait(kFleeSeconds / 4);
+  EXPECT_NEAR(hero->GetNode()->Position().x, -5, 0.3f);
+  Wait(kFleeSeconds / 4);
+  EXPECT_NEAR(hero->GetNode()->Position().x, -10, 0.3f);
+  EXPECT_TRUE(Data().MygameObjects.empty());
+}
+
+// Only monsters carry a bar of their own, and a hit on the boss side goes through the avatar's
+// priorities: an attack under way is not cut by the flinch.
+TEST_F(BossFighters, MonstersCarryABarAndAFlinchWaitsForAnAttack) {
+  EXPECT_TRUE(Foe(kCaterpillar)->GetNode()->Get<PeoHP>());
+  EXPECT_FALSE(Foe(kBeetle)->GetNode()->Get<PeoHP>());
+  EXPECT_FALSE(Foe(kBramble)->GetNode()->Get<PeoHP>()) << "a foe that is no monster";
+
+  const Fighter monster = Foe(kCaterpillar);
+  const auto animator = monster->m_mcAvatar->getAnimator();
+  ASSERT_TRUE(animator);
+  animator->Play(RoleAnimationState::ATTACK);
+  monster->OnAnimationEvent(AnimationEventState::HIT_BEGIN);
+  EXPECT_EQ(animator->State(), RoleAnimationState::ATTACK);
+  animator->Play(RoleAnimationState::IDLE);
+  monster->OnAnimationEvent(AnimationEventState::HIT_BEGIN);
+  EXPECT_EQ(animator->State(), RoleAnimationState::HIT);
+}
+
+// A foe that falls stops what it was doing: a buff running out no longer gives back its share;
+// and whichever fighter of the boss side goes, the battle pauses.
+TEST_F(BossFighters, AFallenFoeStopsItsRoutinesAndItsGoingPausesTheBattle) {
+  const Fighter monster = Foe(kBramble);  // One without a bar, which would want a camera.
+  Foe(kBeetle);
+  const float attack = monster->m_playerData->m_attackVal;
+  monster->Setvalue(kBuffOfAttack);
+  const float buffed = monster->m_playerData->m_attackVal;
+  ASSERT_NE(buffed, attack);
+  monster->SwtichPlayerState(PlayerState::DEATH);
+  Wait(kBuffSeconds + 1);
+  EXPECT_EQ(monster->m_playerData->m_attackVal, buffed);
+
+  EXPECT_FALSE(Data().IsPause());
+  monster->GetNode()->DestroyNow();
+  EXPECT_TRUE(Data().IsPause());
+}
+
+}  // namespace
+}  // namespace thornvale

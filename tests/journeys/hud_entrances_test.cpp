@@ -181,6 +181,41 @@ TEST_F(HudRowsJourney, EachArrowFoldsItsRowOffTheIslandAndBringsItBack) {
   ExpectAllClear();
 }
 
+// Late in the game the gift row's entrances show and hide themselves as their activities come and
+// go, some while the row is out: the row still ends left of the arrow that folds it, and a tap on
+// its last icon opens that icon instead of folding the row.
+TEST_F(HudRowsJourney, TheUnfoldedGiftRowEndsLeftOfItsArrow) {
+  constexpr char kRow[] = "HudGiftAndActivityView/GiftRoot/GitIconRoot";
+  constexpr char kFold[] = "HudGiftAndActivityView/GiftRoot/GiftHideBtn";
+  server.SetLevel(30);
+  server.Arrange([&](sandbox::Player& farmer) {
+    farmer.Part<sandbox::ActivitySchedule>().from = farmer.Now() - 4 * kDayMs;
+  });
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  CloseTheLoginPopups(player);
+  player.Wait(2);
+  player.Tap(kFold);
+  player.Wait(1);
+  // The hub's entrance, last in the row, is hidden as the row comes out and shows again at once.
+  const Handle<Node> hub = player.Find(std::string(kRow) + "/OperatingCenterBtn");
+  ASSERT_TRUE(hub && hub->ActiveSelf());
+  hub->SetActive(false);
+  player.Tap("HudGiftAndActivityView/GiftRoot/GiftShowBtn");
+  hub->SetActive(true);
+  player.Wait(2);
+  player.Shot("gift row unfolded");
+  const Rect arrow = ScreenRect(player.Find(kFold));
+  for (const Handle<Node>& icon : player.Find(kRow)->Children()) {
+    if (icon->ActiveSelf())
+      EXPECT_LE(ScreenRect(icon).x + ScreenRect(icon).width, arrow.x) << icon->name;
+  }
+  const Rect last = ScreenRect(hub);
+  player.Tap(ScreenPoint{last.x + last.width / 2, last.y + last.height / 2});
+  player.WaitFor("OperatingCenterView");
+  EXPECT_TRUE(player.Find(kFold)->ActiveSelf()) << "the row stays out";
+}
+
 // The column turns its order over every few seconds: the label that hangs under the calendar's
 // button must clear the button that then stands below it.
 TEST_F(HudRowsJourney, OnceTheColumnHasTurnedNoEntranceStandsOverAnother) {

@@ -1,5 +1,6 @@
 #include "hud/views/hud_gift_and_activity_view.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "activities/limit_time_activity.h"
@@ -354,9 +355,21 @@ void HudGiftAndActivityView::OnUpdate(float elapseSeconds, float) {
   _refreshInternal += elapseSeconds;
   if (_refreshInternal < RefreshInternal) return;
   RefreshIcon();
+  KeepShownRowsBesideTheirArrows();
   RefreshIslandOpen();
   RefreshRedDots();
   _refreshInternal = 0;
+}
+
+// The entrances show and hide themselves as their activities come and go, some without a word to
+// the strip; a row that is out keeps its last icon beside its arrow rather than growing under it.
+void HudGiftAndActivityView::KeepShownRowsBesideTheirArrows() {
+  const auto keep = [](const Handle<Node>& row, const Ref<Tween>& sliding, Vec3 shown) {
+    if (sliding && sliding->IsPlaying()) return;
+    if (std::abs(row->LocalPosition().x - shown.x) > 0.5f) row->SetLocalPosition(shown);
+  };
+  if (_isShow) keep(_iconRoot, _tween, GetTargetPos(true));
+  if (_isShowGift) keep(_gitIconRoot, _giftTween, GetGiftTargetPos(true));
 }
 
 void HudGiftAndActivityView::RefreshRedDots() {

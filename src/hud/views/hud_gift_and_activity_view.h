@@ -97,6 +97,7 @@ class HudGiftAndActivityView : public BaseHud, public IHandleView {
   bool AnyGiftOpen() const;
   void RefreshRedDots();
   void RefreshIcon();
+  void KeepShownRowsBesideTheirArrows();
   void StartCarousel();
   int CarouselPeriod() const;
   void OnChampionRank();

@@ -1,8 +1,6 @@
 #include "sandbox/crops.h"
 
 #include <algorithm>
-#include <set>
-#include <utility>
 
 #include "sandbox/card_slots.h"
 #include "sandbox/rules/building_records.h"
@@ -82,30 +80,12 @@ void ForgetCrop(Player& player, BuildingRemoved& removed) {
     player.removes->plantcrop.push_back(removed.building->sid);
 }
 
-// A reply told again shows each plot that it names as the plot is now: since the first time it may
-// have been reaped or planted again.
-void ShowNamedPlotsAsNow(Player& player, Replayed&) {
-  std::set<std::string> named;
-  for (const auto& crop : std::exchange(player.updates->plantcrop, {})) named.insert(crop->sid);
-  for (const std::string& sid : std::exchange(player.removes->plantcrop, {})) named.insert(sid);
-  const auto& growing = player.Part<Plots>().growing;
-  for (const std::string& sid : named) {
-    const auto crop = growing.find(sid);
-    if (crop == growing.end()) {
-      player.removes->plantcrop.push_back(sid);
-    } else {
-      player.updates->plantcrop.push_back(crop->second);
-    }
-  }
-}
-
 const Feature kCrops("crops", [](Registry& registry) {
   registry.Route(Plant);
   registry.Route(SpeedUp);
   registry.Route(Reap);
   registry.On(ShowCrops);
   registry.On(ForgetCrop);
-  registry.On(ShowNamedPlotsAsNow);
 });
 
 }  // namespace

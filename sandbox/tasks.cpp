@@ -319,12 +319,6 @@ void ShowChain(Player& player, Login& login) {
   }
 }
 
-// A reply told again is the newest, so the client takes its list of completed tasks over those of
-// the replies sent meanwhile: it must be the list as it is now.
-void ListCompletedAsNow(Player& player, Replayed&) {
-  if (player.updates->completedTask) SendCompleted(player, ChainOf(player).completed);
-}
-
 // A new era may open tasks that waited for its level.
 void HandOutNewlyDue(Player& player, BeforeReply&) {
   for (const int id : Due(player)) {
@@ -349,7 +343,6 @@ const Feature kTasks("tasks", [](Registry& registry) {
   registry.On(CountMain);
   registry.On(FinishMet);
   registry.On(HandOutNewlyDue);
-  registry.On(ListCompletedAsNow);
 });
 
 }  // namespace

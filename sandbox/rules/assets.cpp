@@ -214,9 +214,4 @@ void ReportOpeningBalances(Player& player) {
   for (const auto& [cid, num] : AllStock(player)) Report(player, Items(cid, num), num);
 }
 
-void RefreshTotals(Player& player) {
-  for (const auto& entry : player.updates->currency) entry->totalNum = Balance(player, entry->type);
-  for (const auto& entry : player.updates->item) entry->totalNum = Stock(player, entry->cid);
-}
-
 }  // namespace sandbox

@@ -69,7 +69,5 @@ void SetHeld(Player& player, const Asset& wanted);
 
 // For the server: the login reply's balances, which the client adds to nothing.
 void ReportOpeningBalances(Player& player);
-// For the server: brings the totals in `player.updates` up to date.
-void RefreshTotals(Player& player);
 
 }  // namespace sandbox

@@ -35,9 +35,4 @@ struct BeforeReply {
   int requestId;
 };
 
-// A resent request is answered with the reply that it got the first time, now in `player.updates`
-// and `player.removes` but newer by its time: bring up to date what in it tells a whole state
-// rather than a change.
-struct Replayed {};
-
 }  // namespace sandbox

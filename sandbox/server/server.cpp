@@ -94,7 +94,7 @@ int Server::UsualReplyId(int requestId) {
 
 HttpReply Server::Handle(const HttpRequest& request) {
   const std::scoped_lock lock(_mutex);
-  // The client takes totals only from a reply that is newer than the last.
+  // The client takes a record only from a reply that is not older than the last that named it.
   _now = std::max(_now + 1, _options.clock());
   return request.method == "POST" ? Post(request) : Download(request.path);
 }
@@ -142,7 +142,8 @@ HttpReply Server::Post(const HttpRequest& posted) {
     response->updates = nullptr;
     response->removes = nullptr;
   }
-  response->unixTime = ReplyTime(_answered);
+  // A reply told again keeps the time that it was first given.
+  if (response->unixTime == 0) response->unixTime = ReplyTime(_answered);
   return {.body = Encode(*response)};
 }
 
@@ -233,10 +234,13 @@ void Server::Play(const Request& request, Response& response) {
   response.data->protoId = route->replyId;
 
   const RequestKey key{uid, request.sn, request.msgNo};
-  if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, uid, response);
+  if (const auto outcome = _store.FindOutcome(key)) return Replay(*outcome, response);
   try {
     Store::Transaction transaction(_store);
     Apply(uid, request, *route, response);
+    // Kept with the outcome, so that a resend is told the time of the first reply; taken after
+    // the request, which may have moved the player's clock.
+    response.unixTime = ReplyTime(uid);
     _store.SaveOutcome(key, Encode(response));
     transaction.Commit();
     // The tool's reply goes to the tool, so the player's client learns of it with its next one.
@@ -292,20 +296,14 @@ void Server::Apply(int64_t uid, const Request& request, const Registry::Handler&
   response.removes = player.removes;
 }
 
-void Server::Replay(const std::string& outcome, int64_t uid, Response& response) {
+// The first reply as it was, time and all: what the client heard of since is newer than it.
+void Server::Replay(const std::string& outcome, Response& response) {
   const auto first = protos::Parse<Response>(ToBytes(outcome));
   response.state = first->state;
   response.data = first->data;
   response.removes = first->removes;
   response.updates = first->updates;
-  if (!first->updates) return;
-  Player player = Open(uid);
-  player.updates = first->updates;
-  if (first->removes) player.removes = first->removes;
-  RefreshTotals(player);
-  if (!player.updates->user.empty()) ReportProfile(player);
-  player.Raise(Replayed{});
-  response.removes = player.removes;
+  response.unixTime = first->unixTime;
 }
 
 int64_t Server::AddPlayer() {

@@ -92,7 +92,7 @@ class Server {
   void Apply(int64_t uid, const Request& request, const Registry::Handler& route,
              Response& response);
   int64_t ReplyTime(int64_t uid);
-  void Replay(const std::string& outcome, int64_t uid, Response& response);
+  void Replay(const std::string& outcome, Response& response);
   Player Open(int64_t uid);
   void AttachUntold(Player& player) const;
   void Log(Notice::Kind kind, int state, std::string text) const;

@@ -254,7 +254,7 @@ void GameBattle_Cache::SyncData(int) {
   if (!cache._updateData) return;
   UpdateDataManager& updates = UpdateDataManager::Instance();
   if (cache._responseS && cache._responseS->removes)
-    updates.NetRemove(cache._protoId, cache._responseS->removes);
+    updates.NetRemove(cache._protoId, cache._responseS->removes, cache._responseS->unixTime);
   updates.NetUpdate(cache._protoId, cache._updateData, cache._hasLoginSyncAllData,
                     cache._responseS);
   cache._updateData = nullptr;

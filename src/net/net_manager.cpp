@@ -17,6 +17,7 @@
 #include "net/network_utils.h"
 #include "net/ping_probe.h"
 #include "net/prediction/data_cache_provider.h"
+#include "net/record_times.h"
 #include "net/reply_dispatch.h"
 #include "player/currency_data_module.h"
 #include "player/user_data.h"
@@ -99,6 +100,7 @@ void NetManager::Reset() {
   PingProbe::Reset();
   LoginDataCache::ForgetLoginData();
   DataCacheProvider::Instance().ForgetPredictions();
+  RecordTimes::Instance().Forget();
 }
 
 bool& NetManager::IsClosing() { return *isClosing; }

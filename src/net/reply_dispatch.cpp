@@ -19,6 +19,7 @@
 #include "net/net_response_package.h"
 #include "net/net_tips.h"
 #include "net/prediction/data_cache_provider.h"
+#include "net/record_times.h"
 #include "net/update_data_manager.h"
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
@@ -124,7 +125,7 @@ void ApplyUpdates(const Response& response) {
 void ApplyAndAnnounce(const Response& response) {
   const int replyId = response->data->protoId;
   if (GuideDataManager::Instance().IsRecordGuide) LogMapChangesForGuide(response);
-  UpdateDataManager::Instance().NetRemove(replyId, response->removes);
+  UpdateDataManager::Instance().NetRemove(replyId, response->removes, response->unixTime);
   const bool holdsMap =
       replyId == protos::LoginReqData_S::kId || replyId == protos::SwitchInstanceReqData_S::kId;
   if (holdsMap && response->updates) CacheIslandMap(*response->updates);
@@ -180,10 +181,14 @@ void OnError(const Response& response, const ErrorCallback& errorCallBack) {
   errorCallBack(response->state);
 }
 
+// The amounts that the prediction got right leave the reply, but this reply still tells them
+// newer than any older reply's: their times are noted first.
 void Reconcile(const Response& response, int sendID, int serialId) {
+  RecordTimes::Instance().Fresh(response->updates, response->unixTime);
   DataCacheProvider::Instance().GetActionDataCheck(sendID, serialId, *response);
   if (response->state == ErrorCode::SUCCESS && response->removes) {
-    UpdateDataManager::Instance().NetRemove(response->data->protoId, response->removes);
+    UpdateDataManager::Instance().NetRemove(response->data->protoId, response->removes,
+                                            response->unixTime);
   }
   UpdateDataManager::Instance().NetUpdate(sendID, response->updates, false, response);
 }

@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/synced_data_module.h"
 #include "net/messages/codec.h"
+#include "net/record_times.h"
 #include "protos/envelope.h"
 
 namespace thornvale {
@@ -12,6 +13,11 @@ void UpdateDataManager::NetUpdate(int protoId, Ref<protos::Updates> updateData,
                                   bool hasLoginSyncAllData,
                                   Ref<protos::Common_response_S> responseS) {
   if (!updateData) return;
+  if (responseS && responseS->unixTime > 0) {
+    updateData = RecordTimes::Instance().Fresh(updateData, responseS->unixTime);
+    responseS = MakeRef<protos::Common_response_S>(*responseS);
+    responseS->updates = updateData;
+  }
   // Every reply carries these; they are traffic for the debug log, not a warning.
   if (Log::CheckLogLevel(Log::DebugLevel))
     Log::Debug("收到消息：updateData:" + protos::ToJson(*updateData));
@@ -20,7 +26,9 @@ void UpdateDataManager::NetUpdate(int protoId, Ref<protos::Updates> updateData,
   });
 }
 
-void UpdateDataManager::NetRemove(int protoId, Ref<protos::Removes> removeData) {
+void UpdateDataManager::NetRemove(int protoId, Ref<protos::Removes> removeData,
+                                  int64_t serverTime) {
+  removeData = RecordTimes::Instance().Fresh(removeData, serverTime);
   if (Log::CheckLogLevel(Log::DebugLevel)) {
     Log::Debug("收到消息：removeData:" + (removeData ? protos::ToJson(*removeData) : "null"));
   }

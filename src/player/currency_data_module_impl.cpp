@@ -226,33 +226,19 @@ void CurrencyDataModuleImpl::ShutDown() {
 // A reply's changes are taken with its time, below.
 void CurrencyDataModuleImpl::UpdateData(const CurrencyList&, bool) {}
 
-// A reply of the server carries each balance after its changes, and a balance is taken only from a
-// reply newer than the last that carried it. A reply that comes late is older: its changes are in
-// that balance already and are not counted again. A predicted reply has no time and only adds.
+// A reply of the server carries each balance after its changes. A reply that comes late is older:
+// its changes are in the newer balance already, and the road to the modules has taken them out. A
+// predicted reply has no time and only adds.
 void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData,
                                         const Ref<protos::Common_response_S>& response) {
   if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
-  const int64_t time = response ? response->unixTime : 0;
-  if (time < 1) return TakeChanges(changes, hasLoginSyncAllData);
-  const CurrencyList newer = NewerThanTheirBalances(changes, time);
-  TakeChanges(newer, hasLoginSyncAllData);
+  TakeChanges(changes, hasLoginSyncAllData);
+  if (!response || response->unixTime < 1) return;
   OrderedMap<int, Ref<protos::Currency>> latest;
-  for (const auto& change : newer) {
-    latest[change->type] = change;
-    _balanceTimes[change->type] = time;
-  }
+  for (const auto& change : changes) latest[change->type] = change;
   if (_currencyData.FixUpdateCurrencyData(latest.Values())) {
-    Broadcast(LocalMessageType::UpdateRefreshHudCurrencies, newer);
+    Broadcast(LocalMessageType::UpdateRefreshHudCurrencies, changes);
   }
-}
-
-CurrencyList CurrencyDataModuleImpl::NewerThanTheirBalances(const CurrencyList& changes,
-                                                            int64_t time) const {
-  CurrencyList newer;
-  for (const auto& change : changes) {
-    if (_balanceTimes.GetOr(change->type) < time) newer.push_back(change);
-  }
-  return newer;
 }
 
 void CurrencyDataModuleImpl::TakeChanges(const CurrencyList& changes, bool hasLoginSyncAllData) {

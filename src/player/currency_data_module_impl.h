@@ -43,15 +43,12 @@ class CurrencyDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos:
   void UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData) override;
   void UpdateData(const CurrencyList& changes, bool,
                   const Ref<protos::Common_response_S>& response) override;
-  CurrencyList NewerThanTheirBalances(const CurrencyList& changes, int64_t time) const;
   void TakeChanges(const CurrencyList& changes, bool hasLoginSyncAllData);
   void RequestAllBalances();
   void AfterChange(const CurrencyList& changes);
 
   CurrencyData _currencyData;
   Ref<VigorRecharge> _recharge = MakeRef<VigorRecharge>();
-  // For each currency, the time of the reply whose balance was taken last.
-  OrderedMap<int, int64_t> _balanceTimes;
 };
 
 }  // namespace thornvale

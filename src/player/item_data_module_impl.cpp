@@ -8,6 +8,7 @@
 #include "guide/guide_data_manager.h"
 #include "hud/drop_targets.h"
 #include "net/net_manager.h"
+#include "net/record_times.h"
 #include "player/item_const.h"
 #include "player/item_util.h"
 #include "player/user_data_module.h"
@@ -195,15 +196,19 @@ void ItemDataModuleImpl::UpdateData(const ItemList& changes, bool hasLoginSyncAl
   AnnounceChanges(changes);
 }
 
-// Changes are taken from every reply, but totals only from one newer than the last.
+// Changes are taken from every reply, but a total only from the newest reply that named its item,
+// and never from one without a time, which the client computed itself.
 void ItemDataModuleImpl::UpdateData(const ItemList& changes, bool hasLoginSyncAllData,
                                     const Ref<protos::Common_response_S>& response) {
   if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
   if (!hasLoginSyncAllData) DropSeeds(changes);
-  if (!response || serverTime >= response->unixTime) return;
-  serverTime = response->unixTime;
+  if (!response || response->unixTime < 1) return;
+  const RecordTimes& times = RecordTimes::Instance();
   OrderedMap<int, Ref<protos::Item>> latest;
-  for (const auto& change : changes) latest[change->cid] = change;
+  for (const auto& change : changes) {
+    if (times.IsLatest("item", std::to_string(change->cid), response->unixTime))
+      latest[change->cid] = change;
+  }
   bool corrected = false;
   for (const auto& [id, entry] : latest) corrected |= ApplyTotal(*entry);
   if (!corrected) return;

@@ -53,7 +53,6 @@ class ItemDataModuleImpl : public SyncNetSystemDataModuleListGeneric<protos::Ite
 
   int _curWareHouseCapacity = 0;
   OrderedMap<int, Ref<ItemData>> _allItems;
-  int64_t serverTime = 0;             // Of the last reply whose totals were taken.
   std::map<int, int> _treastureDict;  // By item: 1 when new, 2 once seen.
 };
 

@@ -91,7 +91,8 @@ TEST_F(SandboxProgram, KilledInMidPlayItKeepsEveryAcknowledgedChange) {
 
   Start();
   EXPECT_EQ(TotalOf(client.Send(underWay), kCoins), opening + 110);
-  EXPECT_EQ(TotalOf(client.Send(acknowledged), kCoins), opening + 110);
+  // The acknowledged one is told its first reply again, as it was.
+  EXPECT_EQ(TotalOf(client.Send(acknowledged), kCoins), opening + 10);
   EXPECT_EQ(Stop(SIGTERM), 0);
 }
 

@@ -82,17 +82,20 @@ TEST_F(Sandbox, ChecksTokens) {
   EXPECT_EQ(CoinsHeld(), 100);
 }
 
-TEST_F(Sandbox, AResendChangesNothingAndGetsFreshTotals) {
+// A resend is answered with the first reply as it was, its time included, which the client finds
+// older than the replies sent meanwhile.
+TEST_F(Sandbox, AResendChangesNothingAndGetsTheFirstReply) {
   const HttpRequest first = client.Wrap(101, Gift({{kCoins, 5}}));
-  client.Send(first);
+  const auto told = client.Send(first);
   const auto second = client.Ask(Gift({{kCoins, 20}}));
   const auto again = client.Send(first);
 
   EXPECT_EQ(CoinsHeld(), 125);
   EXPECT_EQ(again->sn, second->sn - 1);
   EXPECT_EQ(again->updates->currency.at(0)->num, 5);
-  EXPECT_EQ(TotalOf(again, kCoins), 125);
-  EXPECT_GT(again->unixTime, second->unixTime);
+  EXPECT_EQ(TotalOf(again, kCoins), 105);
+  EXPECT_EQ(again->unixTime, told->unixTime);
+  EXPECT_LT(again->unixTime, second->unixTime);
 }
 
 TEST_F(Sandbox, ARefusalUndoesWhatCameBeforeItAndHoldsForTheResend) {

@@ -16,7 +16,6 @@ namespace {
 constexpr int kPlantWheat = 10001;
 constexpr int kHarvestWheat = 10002;
 constexpr int kVisitCottage = 10003;
-constexpr int kSecondEraVisit = 60002;
 constexpr int kWheat = 1001;
 constexpr int kUpgradeTheWarehouse = 10011;
 constexpr int kWarehouse = 801101;
@@ -61,27 +60,6 @@ TEST(TaskSandbox, TasksAreFinishedOnlyWhenMetAndNeverComeBack) {
   finish.force = false;
   EXPECT_EQ(client.Ask(finish)->state, 0);
   EXPECT_EQ(client.Ask(finish)->state, kNotFound);
-}
-
-// A reply told again to a resend is newer than those sent meanwhile, so it lists what they
-// completed too.
-TEST(TaskSandbox, AResendsReplyListsTheTasksCompletedSince) {
-  WiredSandbox wired;
-  auto& [server, client] = wired;
-  client.LogIn();
-  server.Arrange(client.uid, [](Player& player) {
-    Profile(player).ageLevel = 2;
-    for (int i = 0; i < 3; ++i) player.Raise(CropPlanted{kWheat});
-  });
-  const HttpRequest ask =
-      client.Wrap(protos::GetAllCompletedTask_C::kId, protos::GetAllCompletedTask_C());
-  ASSERT_EQ(client.Send(ask)->updates->completedTask->taskIdList, std::vector{kPlantWheat});
-  protos::TaskTryFinish_C finish;
-  finish.taskId = kSecondEraVisit;
-  ASSERT_EQ(client.Ask(finish)->state, 0);
-
-  EXPECT_EQ(client.Send(ask)->updates->completedTask->taskIdList,
-            (std::vector{kPlantWheat, kSecondEraVisit}));
 }
 
 // A task that asks for a building's level counts the level it stands at when the task comes, so a

@@ -23,14 +23,12 @@ struct Tasks : MainTaskModule {
 class TaskStatus : public testing::Test {
  protected:
   TaskStatus() { Container::Current().RegisterInstance<IMainTaskModule>(tasks); }
-  // The completed-task section of a reply of that server time; 0 for a reply without one.
-  void SendCompleted(std::vector<int> ids, int64_t time = 0) {
+  // The completed-task section of a reply.
+  void SendCompleted(std::vector<int> ids) {
     protos::Updates updates;
     updates.completedTask = MakeRef<protos::CompletedTask>();
     updates.completedTask->taskIdList = std::move(ids);
-    const auto reply = MakeRef<protos::Common_response_S>();
-    reply->unixTime = time;
-    complete->ToUpdateData(0, updates, false, time > 0 ? reply : nullptr);
+    complete->ToUpdateData(0, updates, false, nullptr);
   }
   Ref<Tasks> tasks = MakeRef<Tasks>();
   Ref<MainTaskComplete> complete = MakeRef<MainTaskComplete>();
@@ -82,19 +80,6 @@ TEST_F(TaskStatus, TheServersCompletedListReplacesTheOldOneUnlessItIsEmpty) {
   EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4}));
   SendCompleted({3});
   EXPECT_EQ(tasks->Completed(), std::vector<int>{3});
-}
-
-// A reply overtaken by a newer one carries an older list, which lacks what was completed since.
-TEST_F(TaskStatus, OnlyANewerReplysCompletedListIsTaken) {
-  SendCompleted({3, 4}, 2000);
-  SendCompleted({3}, 1000);
-  EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4}));
-  SendCompleted({3, 4, 5}, 3000);
-  EXPECT_EQ(tasks->Completed(), (std::vector<int>{3, 4, 5}));
-  // The next login's replies start afresh.
-  complete->ClearAllData(false);
-  SendCompleted({6}, 1000);
-  EXPECT_EQ(tasks->Completed(), std::vector<int>{6});
 }
 
 }  // namespace

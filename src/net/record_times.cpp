@@ -1,0 +1,176 @@
+#include "net/record_times.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "net/messages/message_type.h"
+#include "protos/envelope.h"
+
+namespace thornvale {
+namespace {
+
+// The fields that tell the records of a section apart, as its removals name them. A section that
+// is not listed carries no key: it is one record, whatever it holds.
+struct SectionKey {
+  std::string_view section;
+  std::initializer_list<std::string_view> fields;
+};
+
+const SectionKey kSectionKeys[] = {
+    {"user", {"uid"}},
+    {"item", {"cid"}},
+    {"currency", {"type"}},
+    {"tile", {"x", "y"}},
+    {"building", {"sid"}},
+    {"hero", {"sid"}},
+    {"ruinsTile", {"cid"}},
+    {"plantcrop", {"sid"}},
+    {"blueprint", {"cid"}},
+    {"mine", {"buidlingSid"}},
+    {"well", {"cid"}},
+    {"hallows", {"sid"}},
+    {"Achievement", {"id"}},
+    {"HeadIcon", {"id"}},
+    {"Task", {"taskId"}},
+    {"repairBuilding", {"sid"}},
+    {"beachItem", {"sid"}},
+    {"shopmall", {"cid"}},
+    {"battle", {"buildingSid"}},
+    {"mail", {"sid"}},
+    {"wareHouseFullBuilding", {"buildingSid"}},
+    {"buildingUp", {"sid"}},
+    {"buffs", {"sid"}},
+    {"randomTask", {"taskId"}},
+    {"buildingCardSlot", {"buildingSid", "index"}},
+    {"championship", {"type"}},
+    {"activityReward", {"activity_type", "batch"}},
+    {"historyDates", {"type"}},
+    {"templateActivities", {"activityType"}},
+    {"repairNewBean", {"sid"}},
+    {"pet", {"cid"}},
+    {"areaRefresh", {"areaId"}},
+    {"mutualRewards", {"rewardId"}},
+    {"dailyTaskCanGetNums", {"activityId"}},
+    {"headFrame", {"id"}},
+    {"prosperBuildingGainBean", {"cid"}},
+    {"prosperFundBeanBean", {"type"}},
+    {"costDiscountBean", {"cdId"}},
+    {"ActivityData", {"activityType", "instanceId"}},
+    {"redPoints", {"iconId", "type"}},
+    {"photoCardPacks", {"cardPackId"}},
+    {"iapActivityDatas", {"activityId"}},
+    {"triggerCycleShopBean", {"groupId"}},
+    {"qingRenJieDataBean", {"groupId"}},
+    {"userTagBean", {"type"}},
+    {"activityGiftBagList", {"activityId"}},
+    {"commonCostViGiftBean", {"type"}},
+    {"ageLevelPurchaseIdBean", {"level"}},
+};
+
+// Every entry is a change that the client has not seen, so none is out of date; its total may be.
+constexpr std::string_view kChanges = "item";
+
+const SectionKey* KeyOfSection(std::string_view section) {
+  const auto* found = std::ranges::find(kSectionKeys, section, &SectionKey::section);
+  return found == std::end(kSectionKeys) ? nullptr : found;
+}
+
+std::string Text(const auto& value) {
+  if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+    return value;
+  } else if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+    return std::to_string(value);
+  } else {
+    return {};
+  }
+}
+
+template <class T>
+constexpr bool kIsRef = false;
+template <class T>
+constexpr bool kIsRef<Ref<T>> = true;
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T>
+constexpr bool kIsList<std::vector<T>> = true;
+
+std::string Stamp(std::string_view kind, std::string_view key) {
+  std::string stamp(kind);
+  stamp += '/';
+  stamp += key;
+  return stamp;
+}
+
+}  // namespace
+
+std::string RecordTimes::KeyOf(std::string_view kind, const protos::Message& record) {
+  const SectionKey* key = KeyOfSection(kind);
+  if (!key) return {};
+  std::string text;
+  for (const std::string_view name : key->fields) {
+    const auto& fields = record.Type().fields;
+    const auto field = std::ranges::find(fields, name, &protos::FieldInfo::name);
+    if (field == fields.end()) continue;
+    if (!text.empty()) text += ',';
+    protos::VisitScalar(record, *field, [&](const auto& value) { text += Text(value); });
+  }
+  return text;
+}
+
+bool RecordTimes::Take(std::string_view kind, const std::string& key, int64_t time) {
+  int64_t& last = _times[Stamp(kind, key)];
+  if (time < last) return false;
+  last = time;
+  return true;
+}
+
+bool RecordTimes::IsLatest(std::string_view kind, std::string_view key, int64_t time) const {
+  const auto found = _times.find(Stamp(kind, key));
+  return found == _times.end() || found->second <= time;
+}
+
+Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int64_t time) {
+  if (!updates || time < 1) return updates;
+  const auto fresh = MakeRef<protos::Updates>(*updates);
+  auto takeFresh = [&](std::string_view kind, auto& section) {
+    using Section = std::decay_t<decltype(section)>;
+    if constexpr (kIsRef<Section>) {
+      if (section && !Take(kind, {}, time)) section = nullptr;
+    } else if constexpr (kIsList<Section>) {
+      if constexpr (kIsRef<typename Section::value_type>) {
+        if (KeyOfSection(kind)) {
+          std::erase_if(section, [&](const auto& record) {
+            const bool taken = !record || Take(kind, KeyOf(kind, *record), time);
+            return !taken && kind != kChanges;
+          });
+          return;
+        }
+      }
+      if (!section.empty() && !Take(kind, {}, time)) section.clear();
+    }
+  };
+  fresh->Fields(takeFresh);
+  return fresh;
+}
+
+Ref<protos::Removes> RecordTimes::Fresh(const Ref<protos::Removes>& removes, int64_t time) {
+  if (!removes || time < 1) return removes;
+  const auto fresh = MakeRef<protos::Removes>(*removes);
+  auto takeFresh = [&](std::string_view kind, auto& keys) {
+    using Keys = std::decay_t<decltype(keys)>;
+    if constexpr (kIsList<Keys>) {
+      std::erase_if(keys, [&](const auto& key) {
+        if constexpr (kIsRef<std::decay_t<decltype(key)>>) {
+          return key && !Take(kind, KeyOf(kind, *key), time);
+        } else {
+          return !Take(kind, Text(key), time);
+        }
+      });
+    }
+  };
+  fresh->Fields(takeFresh);
+  return fresh;
+}
+
+}  // namespace thornvale

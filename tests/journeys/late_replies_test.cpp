@@ -1,0 +1,230 @@
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "account/mail/mail_data_module.h"
+#include "activities/shop_mall/shop_mall_data_module.h"
+#include "buildings/building_data_module.h"
+#include "core/game_app.h"
+#include "farm/crops/plant_data_module.h"
+#include "heroes/base_character_data.h"
+#include "heroes/character_data_module.h"
+#include "net/envelope.h"
+#include "net/net_manager.h"
+#include "player/currency_data_module.h"
+#include "player/item_data_module.h"
+#include "player/user_data.h"
+#include "protos/login.h"
+#include "sandbox/heroes.h"
+#include "sandbox/rules/assets.h"
+#include "sandbox/rules/building_records.h"
+#include "sandbox/rules/profile.h"
+#include "tasks/main_task_module.h"
+#include "tests/support/journey.h"
+#include "world/islands/island_data_module.h"
+
+namespace thornvale {
+namespace {
+
+constexpr int kPlot = 43050004;
+constexpr int kWheat = 1001;
+constexpr int kPlank = 1503;
+constexpr int64_t kLetter = 7001;
+constexpr int kShopRow = 1;
+constexpr int kPlantWheat = 10001;
+constexpr int kHarvestWheat = 10002;
+
+// A kind of record that replies carry: how the sandbox tells the first or the second of two
+// versions of it, and which of them the client holds.
+struct LateRecord {
+  const char* name;
+  std::function<void(sandbox::Player&, int version)> tell;
+  std::function<int(JourneyServer&)> held;
+  std::function<void(JourneyServer&, JourneyPlayer&)> before = {};
+};
+
+void PrintTo(const LateRecord& record, std::ostream* out) { *out << record.name; }
+
+sandbox::Building FirstBuilding(sandbox::Player& player) {
+  return sandbox::Buildings(player).front();
+}
+
+std::string FirstBuildingSid(JourneyServer& server) {
+  return server.Look([](sandbox::Player& player) { return FirstBuilding(player)->sid; });
+}
+
+std::string PlotSid(sandbox::Player& player) {
+  return sandbox::BuildingsOfKind(player, kPlot).front()->sid;
+}
+
+Ref<protos::Hero> FirstHero(sandbox::Player& player) {
+  return player.Part<sandbox::Characters>().bySid.begin()->second;
+}
+
+const LateRecord kRecords[] = {
+    {.name = "Buildings",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const sandbox::Building building = FirstBuilding(player);
+           building->turnFlag = version == 1 ? 1 : 0;
+           sandbox::ReportBuilding(player, building);
+         },
+     .held =
+         [](JourneyServer& server) {
+           const auto building =
+               Injected<IBuildingDataModule>()->GetBuilding(FirstBuildingSid(server));
+           return building && !building->isTurn ? 2 : 1;
+         }},
+    {.name = "BuildingsRemovedAndPutBack",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 1) return player.removes->building.push_back(FirstBuilding(player)->sid);
+           sandbox::ReportBuilding(player, FirstBuilding(player));
+         },
+     .held =
+         [](JourneyServer& server) {
+           return Injected<IBuildingDataModule>()->GetBuilding(FirstBuildingSid(server)) ? 2 : 1;
+         }},
+    {.name = "PlotsSownAndReaped",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 2) return player.removes->plantcrop.push_back(PlotSid(player));
+           const auto crop = player.updates->plantcrop.emplace_back(MakeRef<protos::PlantCrop>());
+           crop->sid = PlotSid(player);
+           crop->CropCid = kWheat;
+           crop->st = player.NowSeconds();
+           crop->et = crop->st + 60;
+         },
+     .held =
+         [](JourneyServer& server) {
+           const std::string sid = server.Look(PlotSid);
+           return Injected<IPlantDataModule>()->GetData(sid) ? 1 : 2;
+         }},
+    {.name = "ItemTotals",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto item = player.updates->item.emplace_back(MakeRef<protos::Item>());
+           item->sid = item->cid = kPlank;
+           item->totalNum = 10 * version;
+         },
+     .held =
+         [](JourneyServer&) { return Injected<IItemDataModule>()->getItemNumById(kPlank) / 10; },
+     .before =
+         [](JourneyServer& server, JourneyPlayer& player) {
+           server.Give(sandbox::Items(kPlank, 1));
+           player.Sync();
+         }},
+    {.name = "Currencies",
+     .tell = [](sandbox::Player& player,
+                int version) { sandbox::SetHeld(player, sandbox::Coins(1000 * version)); },
+     .held =
+         [](JourneyServer&) {
+           return Injected<ICurrencyDataModule>()->GetCurrencyNum(CurrencyType::Co) / 1000;
+         }},
+    {.name = "Profile",
+     .tell =
+         [](sandbox::Player& player, int) {
+           ++sandbox::Profile(player).exp;
+           sandbox::ReportProfile(player);
+         },
+     .held =
+         [](JourneyServer& server) {
+           return FindSelfUser()->Exp == server.Profile()->exp ? 2 : 1;
+         }},
+    {.name = "Heroes",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto hero = FirstHero(player);
+           hero->exp = version;
+           sandbox::ReportCharacter(player, hero);
+         },
+     .held =
+         [](JourneyServer& server) {
+           const int sid =
+               server.Look([](sandbox::Player& player) { return FirstHero(player)->sid; });
+           return Injected<ICharacterDataModule>()->GetCharacterData(sid)->Exp();
+         }},
+    {.name = "MailSentAndDeleted",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 2) return player.removes->mail.push_back(kLetter);
+           const auto mail = player.updates->mail.emplace_back(MakeRef<protos::Mail>());
+           mail->sid = kLetter;
+           mail->title = "A letter";
+           mail->time = player.Now();
+         },
+     .held = [](JourneyServer&) { return Injected<IMailDataModule>()->Get(kLetter) ? 1 : 2; }},
+    {.name = "CompletedTasks",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->completedTask = MakeRef<protos::CompletedTask>();
+           player.updates->completedTask->taskIdList = {kPlantWheat};
+           if (version == 2) player.updates->completedTask->taskIdList.push_back(kHarvestWheat);
+         },
+     .held =
+         [](JourneyServer&) {
+           return Injected<IMainTaskModule>()->IsCompleteTask(kHarvestWheat) ? 2 : 1;
+         }},
+    {.name = "ShopPurchases",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto row = player.updates->shopmall.emplace_back(MakeRef<protos::ShopMall>());
+           row->cid = kShopRow;
+           row->hadBuyTimes = version;
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto row = Injected<IShopMallDataModule>()->Get(kShopRow);
+           return row ? row->hadBuyTimes : 0;
+         }},
+    {.name = "IslandPurchases",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->islandData = MakeRef<protos::IslandData>();
+           player.updates->islandData->FreeTimes = version;
+         },
+     .held = [](JourneyServer&) { return Injected<IIslandDataModule>()->GetFreeTims(); }},
+};
+
+class LateReplyJourney : public Journey, public testing::WithParamInterface<LateRecord> {
+ protected:
+  // Tells that version of the record with the reply to a request of its own.
+  void Tell(const char* device, int version) {
+    server.Arrange([version](sandbox::Player& farmer) { GetParam().tell(farmer, version); });
+    protos::LoginLog_C log;
+    log.deviceId = device;
+    NetManager::Post(log);
+  }
+  int Resends() {
+    int resends = 0;
+    for (const auto& send : server.Sends(protos::LoginLog_C::kId)) resends += send.isResend;
+    return resends;
+  }
+};
+
+// The first reply is lost on its way and the request is sent again, after a second one has been
+// answered: the server tells it the first reply again, older than the record that the client
+// holds by then.
+TEST_P(LateReplyJourney, TakesBackNoNewerRecord) {
+  const LateRecord& record = GetParam();
+  player.EnterIsland();
+  if (record.before) record.before(server, player);
+  player.WaitUntilQuiet();
+  server.Forget();
+  server.Drop<protos::LoginLog_C>();
+  Tell("first", 1);
+  player.WaitUntil("the first request reaches the server",
+                   [&] { return !server.Sends(protos::LoginLog_C::kId).empty(); });
+  Tell("second", 2);
+  player.WaitUntil("the second reply comes", [&] { return record.held(server) == 2; });
+  player.WaitUntilQuiet();
+
+  EXPECT_EQ(Resends(), 1);
+  EXPECT_EQ(record.held(server), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LateReplyJourney, testing::ValuesIn(kRecords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace thornvale

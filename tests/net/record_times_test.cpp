@@ -1,0 +1,163 @@
+#include "net/record_times.h"
+
+#include <gtest/gtest.h>
+
+#include "net/messages/message_type.h"
+#include "protos/envelope.h"
+#include "protos/map_records.h"
+
+namespace thornvale {
+namespace {
+
+using protos::FieldInfo;
+using protos::FieldKind;
+using protos::FieldLabel;
+
+constexpr int64_t kEarly = 100;
+constexpr int64_t kLate = 200;
+
+// One plain record in each section of the message, or one plain key in each list of keys.
+template <class Message>
+Ref<Message> OneOfEach() {
+  const auto message = MakeRef<Message>();
+  for (const FieldInfo& field : Message::kType.fields) {
+    void* member = protos::MemberOf(*message, field);
+    if (field.kind == FieldKind::Record) {
+      if (field.label == FieldLabel::Repeated) {
+        field.record->append(member);
+      } else {
+        field.record->getOrCreate(member);
+      }
+    } else if (field.label == FieldLabel::Repeated) {
+      protos::VisitScalar(*message, field, [](auto& list) {
+        if constexpr (requires { list.emplace_back(); }) list.emplace_back();
+      });
+    }
+  }
+  return message;
+}
+
+// How many records or keys the field holds.
+size_t CountOf(const protos::Message& message, const FieldInfo& field) {
+  const void* member = protos::MemberOf(message, field);
+  if (field.kind == FieldKind::Record) {
+    return field.label == FieldLabel::Repeated ? field.record->size(member)
+                                               : (field.record->get(member) ? 1 : 0);
+  }
+  size_t count = 0;
+  protos::VisitScalar(message, field, [&](const auto& value) {
+    if constexpr (requires { value.size(); }) count = value.size();
+  });
+  return field.label == FieldLabel::Repeated ? count : 0;
+}
+
+Ref<protos::Updates> Buildings(std::initializer_list<const char*> sids) {
+  const auto updates = MakeRef<protos::Updates>();
+  for (const char* sid : sids)
+    updates->building.emplace_back(MakeRef<protos::Building>())->sid = sid;
+  return updates;
+}
+
+Ref<protos::Removes> Removing(const char* sid) {
+  const auto removes = MakeRef<protos::Removes>();
+  removes->building.emplace_back(sid);
+  return removes;
+}
+
+std::vector<std::string> SidsOf(const Ref<protos::Updates>& updates) {
+  std::vector<std::string> sids;
+  for (const auto& building : updates->building) sids.push_back(building->sid);
+  return sids;
+}
+
+TEST(RecordTimes, AnOlderReplyTellsNothingOfAnyKindThatANewerOneTold) {
+  RecordTimes times;
+  times.Fresh(OneOfEach<protos::Updates>(), kLate);
+  const auto late = times.Fresh(OneOfEach<protos::Updates>(), kEarly);
+  const auto newer = times.Fresh(OneOfEach<protos::Updates>(), kLate + 1);
+
+  for (const FieldInfo& field : protos::Updates::kType.fields) {
+    if (field.kind == FieldKind::String && field.label != FieldLabel::Repeated) continue;
+    const std::string section = field.name;
+    // Every change of an amount is news, though its total is out of date.
+    EXPECT_EQ(CountOf(*late, field), section == "item" ? 1u : 0u) << section;
+    EXPECT_EQ(CountOf(*newer, field), 1u) << section;
+  }
+  EXPECT_FALSE(times.IsLatest("item", "0", kEarly));
+  EXPECT_TRUE(times.IsLatest("item", "0", kLate + 1));
+}
+
+TEST(RecordTimes, AnOlderRemovalTakesNothingThatANewerReplyTold) {
+  RecordTimes times;
+  times.Fresh(OneOfEach<protos::Updates>(), kLate);
+  const auto late = times.Fresh(OneOfEach<protos::Removes>(), kEarly);
+  const auto newer = times.Fresh(OneOfEach<protos::Removes>(), kLate + 1);
+
+  for (const FieldInfo& field : protos::Removes::kType.fields) {
+    EXPECT_EQ(CountOf(*late, field), 0u) << field.name;
+    EXPECT_EQ(CountOf(*newer, field), 1u) << field.name;
+  }
+}
+
+TEST(RecordTimes, EachRecordKeepsTheTimeOfItsOwnLastReply) {
+  RecordTimes times;
+  times.Fresh(Buildings({"a"}), kLate);
+  EXPECT_EQ(SidsOf(times.Fresh(Buildings({"a", "b", "a"}), kEarly)), std::vector<std::string>{"b"});
+  // The same time is no older: the records of one reply all count.
+  EXPECT_EQ(SidsOf(times.Fresh(Buildings({"a", "a"}), kLate)),
+            (std::vector<std::string>{"a", "a"}));
+}
+
+TEST(RecordTimes, ARemovalAndAReAddAreTakenInTheServersOrder) {
+  RecordTimes times;
+  EXPECT_EQ(times.Fresh(Removing("a"), kLate)->building.size(), 1u);
+  EXPECT_TRUE(times.Fresh(Buildings({"a"}), kEarly)->building.empty());
+  EXPECT_EQ(times.Fresh(Buildings({"a"}), kLate + 2)->building.size(), 1u);
+  EXPECT_TRUE(times.Fresh(Removing("a"), kLate + 1)->building.empty());
+}
+
+TEST(RecordTimes, ARecordWithoutAKeyIsItsWholeSection) {
+  RecordTimes times;
+  const auto stories = [](int count) {
+    const auto updates = MakeRef<protos::Updates>();
+    for (int i = 0; i < count; ++i) updates->story.push_back(MakeRef<protos::Story>());
+    updates->Order = MakeRef<protos::Order>();
+    return updates;
+  };
+  times.Fresh(stories(1), kLate);
+  const auto late = times.Fresh(stories(2), kEarly);
+  EXPECT_TRUE(late->story.empty());
+  EXPECT_FALSE(late->Order);
+}
+
+TEST(RecordTimes, AReplyWithoutATimeIsTakenWholeAndNotesNothing) {
+  RecordTimes times;
+  const auto predicted = Buildings({"a"});
+  EXPECT_EQ(times.Fresh(predicted, 0), predicted);
+  EXPECT_EQ(times.Fresh(Buildings({"a"}), kEarly)->building.size(), 1u);
+}
+
+TEST(RecordTimes, AReturnToTheLoginForgetsEveryTime) {
+  RecordTimes times;
+  times.Fresh(Buildings({"a"}), kLate);
+  times.Forget();
+  EXPECT_EQ(times.Fresh(Buildings({"a"}), kEarly)->building.size(), 1u);
+}
+
+TEST(RecordTimes, TheKeyIsWhatTheRemovalsName) {
+  protos::Tile tile;
+  tile.x = 4;
+  tile.y = 7;
+  protos::TilePK corner;
+  corner.x = 4;
+  corner.y = 7;
+  corner.layer = {2};
+  EXPECT_EQ(RecordTimes::KeyOf("tile", tile), "4,7");
+  EXPECT_EQ(RecordTimes::KeyOf("tile", corner), "4,7");
+  protos::Story story;
+  story.cid = 3;
+  EXPECT_EQ(RecordTimes::KeyOf("story", story), "");
+}
+
+}  // namespace
+}  // namespace thornvale

@@ -234,14 +234,16 @@ void ItemDataModuleImpl::ApplyChanges(const ItemList& changes) {
   _curWareHouseCapacity = GetInventoryCount();
 }
 
-// A total never adds an item, and corrects a count only when it comes without a change.
+// A total never adds an item, and corrects a count only when it comes without a change. An entry
+// that adds and says 0 held carries no total, so it leaves the item that it has just added.
 bool ItemDataModuleImpl::ApplyTotal(const protos::Item& entry) {
   const Ref<ItemData> held = _allItems.GetOr(entry.cid);
   if (!held) return false;
   const bool differs = entry.num == 0 && held->itemNum != entry.totalNum;
   if (differs) held->itemNum = entry.totalNum;
-  if (entry.totalNum <= 0) _allItems.erase(entry.cid);
-  return differs || entry.totalNum <= 0;
+  const bool gone = entry.totalNum <= 0 && entry.num <= 0;
+  if (gone) _allItems.erase(entry.cid);
+  return differs || gone;
 }
 
 int ItemDataModuleImpl::GetInventoryCount() const {

@@ -77,6 +77,29 @@ TEST_F(WarehouseJourney, TheRoomLineCountsTheGoodsAndSellingPaysTheirPrice) {
   EXPECT_EQ(player.Reads("WareHouseView/desc"), "Room: " + std::to_string(used - 5) + "/50");
 }
 
+// A reply's entry changes the count by its number, and its total, the count that the server holds,
+// corrects a count only when the entry changes nothing. An entry that adds and tells no total
+// keeps what it added.
+TEST_F(WarehouseJourney, AnEntryWithoutATotalKeepsWhatItAdds) {
+  struct Case {
+    int num;
+    int totalNum;
+    int held;
+  };
+  server.Set(sandbox::Items(kPlank, 4));
+  player.Sync();
+  for (const Case& entry : {Case{3, 0, 7}, Case{0, 9, 9}, Case{-2, 0, 0}}) {
+    server.Arrange([&](sandbox::Player& farmer) {
+      const auto item = farmer.updates->item.emplace_back(MakeRef<protos::Item>());
+      item->sid = item->cid = kPlank;
+      item->num = entry.num;
+      item->totalNum = entry.totalNum;
+    });
+    player.Sync();
+    EXPECT_EQ(Game::DataItem()->getItemNumById(kPlank), entry.held) << entry.num;
+  }
+}
+
 // No warehouse stands on the other islands; there the room line counts the room of home's.
 TEST_F(WarehouseJourney, AwayFromHomeTheRoomLineCountsTheRoomOfHome) {
   server.SetLevel(3);

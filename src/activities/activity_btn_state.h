@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "activities/activity_type.h"
 #include "engine/scene/component.h"
+#include "services/activities/activity_type.h"
 #include "world/regions/unlock_const.h"
 
 namespace thornvale {

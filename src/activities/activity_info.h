@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "engine/base/date_time.h"
 #include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "world/regions/unlock_const.h"
 

@@ -4,19 +4,17 @@
 #include <vector>
 
 #include "activities/activity_info.h"
-#include "activities/activity_type.h"
 #include "engine/scene/node.h"
+#include "services/activities/activity_states.h"
 
 namespace thornvale {
 
 // The registry of time-limited activities, which the whole client asks about them. A key is the
 // activity's type, or for a Duplicate its island's instance id.
-class ILimitTimeActivityImp {
+class ILimitTimeActivityImp : public IActivityStates {
  public:
   using StateCallback = ActivityInfo::StateCallback;
   using Objects = std::vector<Handle<Node>>;
-
-  virtual ~ILimitTimeActivityImp() = default;
 
   // The row under the instance id for a Duplicate with one, else under the type.
   virtual Ref<LimitTimeActivity_LimitTime> GetLimitTimeActivityTableData(ActivityType type,
@@ -36,8 +34,6 @@ class ILimitTimeActivityImp {
   virtual void UnRegisterActivity(ActivityType type, const Objects& objects, StateCallback callback,
                                   int instanceId = 0) = 0;
 
-  // Close when there is none; a Duplicate is found by its own instance id.
-  virtual ActivityState GetActivityState(ActivityType type, int instanceId = 0) const = 0;
   // A Duplicate is found by the main instance of the island given.
   virtual Ref<ActivityInfo> GetActivityInfo(ActivityType type, int instanceId) const = 0;
   // The activities of a theme group, and the first of one group.
@@ -71,21 +67,11 @@ class ILimitTimeActivityImp {
   virtual int CannotUnlockLevel(ActivityType type) const = 0;
   // The text key of the activity's name; empty when the server has not announced it.
   virtual std::string GetActivityNameKey(int activityType) const = 0;
-  // The island of the current duplicate activity; 0 for none.
-  virtual int GetInstanceId() const = 0;
-  // The batch number of the activity that an island belongs to; 0 for any other island.
-  virtual int GetServerActivityID(int instanceId) const = 0;
   // It runs and the player has its level and task; orShowing is not read.
   virtual bool LimitTimeActivityIsOpen(ActivityType type, bool orShowing) const = 0;
   // Gives every registered entrance and callback the state of its activity again.
   virtual void RefreshAll() = 0;
 
-  bool IsActivityTypeStarting(ActivityType type) const {
-    return GetActivityState(type, 0) == ActivityState::Starting;
-  }
-  bool IsActivityTypeClose(ActivityType type) const {
-    return GetActivityState(type, 0) == ActivityState::Close;
-  }
   bool IsFishingActivityStarting() const {
     return IsActivityTypeStarting(ActivityType::FiShingReward);
   }

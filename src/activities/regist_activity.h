@@ -1,8 +1,8 @@
 #pragma once
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

@@ -11,7 +11,7 @@
 namespace thornvale {
 
 void RegisterActivities(ClassRegistry& registry) {
-  registry.Add<LimitTimeActivityDataModule, ILimitTimeActivityImp>();
+  registry.Add<LimitTimeActivityDataModule, ILimitTimeActivityImp, IActivityStates>();
   registry.Add<LimitTimeActivityManager, ILimitTimeActivityMag>();
   registry.Add<ActivityInfoSyncModule>(-2);
   registry.Add<RegistActivityDataModule, IRegistActivityImp>();

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/constants/c_const_enums.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

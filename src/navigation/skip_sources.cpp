@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "activities/activity_type.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
@@ -16,6 +15,7 @@
 #include "player/item_type.h"
 #include "player/item_util.h"
 #include "protos/assets.h"
+#include "services/activities/activity_type.h"
 #include "tables/Fishing.h"
 #include "tables/GiftGrid.h"
 #include "tables/ScrapsPaper.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "activities/limit_time_activity.h"
 #include "battle/game_battle_cache.h"
 #include "buildings/building_data_module.h"
 #include "core/event_system.h"
@@ -26,6 +25,7 @@
 #include "protos/login.h"
 #include "protos/login_data.h"
 #include "protos/system.h"
+#include "services/activities/activity_states.h"
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
 #include "tables/ErrorCode.h"
@@ -96,7 +96,7 @@ void CacheIslandMap(const protos::Updates& updates) {
     instanceId = updates.user[0]->instanceId;
   DataCacheProvider::Instance().SetCacheData(
       instanceId, protos::LoginReqData_S::kId, protos::Serialize(updates),
-      GameApp::Resolve<ILimitTimeActivityImp>()->GetServerActivityID(instanceId));
+      GameApp::Resolve<IActivityStates>()->GetServerActivityID(instanceId));
 }
 
 void LogMapChangesForGuide(const Response& response) {

@@ -1,10 +1,10 @@
 #include "net/send_msg_to_server.h"
 
-#include "activities/limit_time_activity.h"
 #include "core/game_app.h"
 #include "net/net_manager.h"
 #include "protos/currency.h"
 #include "protos/duplicate.h"
+#include "services/activities/activity_states.h"
 
 namespace thornvale {
 
@@ -15,7 +15,7 @@ void SendMsgToServer::SendRefreshAutoIncrement(CurrencyType currencyType) {
 }
 
 void SendMsgToServer::SendDuplicateTryFinish(int type, int id, int count) {
-  const auto activities = GameApp::Resolve<ILimitTimeActivityImp>();
+  const auto activities = GameApp::Resolve<IActivityStates>();
   if (activities->GetActivityState(ActivityType::Duplicate, 0) != ActivityState::Starting) return;
   protos::LimitTryTrigger_C request;
   request.taskType = type;

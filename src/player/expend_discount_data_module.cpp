@@ -1,6 +1,5 @@
 #include "player/expend_discount_data_module.h"
 
-#include "activities/limit_time_activity.h"
 #include "core/container.h"
 #include "core/data_manager.h"
 #include "core/time_util.h"
@@ -11,6 +10,7 @@
 #include "player/expend_discount_data.h"
 #include "protos/activity.h"
 #include "protos/offer_records.h"
+#include "services/activities/activity_states.h"
 #include "tables/CostDiscount.h"
 #include "tables/EnterGame.h"
 
@@ -48,7 +48,7 @@ void DiscountBuffData::StartTimer() {
 
 void DiscountBuffData::Fire() {
   const auto activity = static_cast<ActivityType>(localdiscountActivity->ActivityType);
-  if (Injected<ILimitTimeActivityImp>()->GetActivityState(activity) == ActivityState::Starting) {
+  if (Injected<IActivityStates>()->GetActivityState(activity) == ActivityState::Starting) {
     Request();
   }
   StartTimer();

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
@@ -10,6 +9,7 @@
 #include "player/user_data_module.h"
 #include "protos/task_records.h"
 #include "sdk/sdk_service_impl.h"
+#include "services/activities/activity_type.h"
 #include "tables/Instance.h"
 #include "tables/LimitTimeActivity.h"
 #include "tables/MainTask.h"

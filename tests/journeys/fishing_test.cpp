@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "modes/fishing/fishing_data_module.h"
@@ -12,6 +11,7 @@
 #include "sandbox/activities.h"
 #include "sandbox/rankings.h"
 #include "sandbox/rules/assets.h"
+#include "services/activities/activity_type.h"
 #include "tables/Fishing.h"
 #include "tests/support/back_steps.h"
 #include "tests/support/fishing_cove.h"

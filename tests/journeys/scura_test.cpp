@@ -1,5 +1,4 @@
 #include "protos/scura.h"
-#include "activities/activity_type.h"
 #include "activities/scura/views/time_limit_activity_view.h"
 #include "core/container.h"
 #include "core/game.h"
@@ -7,6 +6,7 @@
 #include "navigation/skip.h"
 #include "protos/ranking.h"
 #include "sandbox/scura.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "services/input/gesture_service.h"
 #include "tasks/main_task_module.h"

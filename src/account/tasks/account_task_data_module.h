@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "core/synced_data_module.h"
 #include "engine/base/named_enum.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

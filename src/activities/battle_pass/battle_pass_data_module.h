@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "activities/activity_type.h"
 #include "activities/battle_pass/battle_pass_data.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/synced_data_module.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

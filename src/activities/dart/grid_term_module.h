@@ -1,10 +1,10 @@
 #pragma once
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/local_message_type.h"
 #include "core/system_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

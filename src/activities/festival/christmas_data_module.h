@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/synced_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "activities/activity_type.h"
 #include "core/event_object.h"
 #include "core/local_message_type.h"
 #include "protos/activity.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "activities/activity_type.h"
 #include "core/payload.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "activities/activity_type.h"
 #include "activities/festival/elf_activity_record.h"
 #include "core/payload.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "activities/activity_info.h"
-#include "activities/activity_type.h"
 #include "core/system_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

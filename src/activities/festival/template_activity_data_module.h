@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/festival/elf_activity_record.h"
 #include "core/payload.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

@@ -3,12 +3,12 @@
 #include <map>
 #include <string>
 
-#include "activities/activity_type.h"
 #include "core/event_object.h"
 #include "core/log.h"
 #include "core/prelude.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
+#include "services/activities/activity_type.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

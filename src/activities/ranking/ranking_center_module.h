@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "engine/base/named_enum.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "core/payload.h"
 #include "core/system_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace thornvale {

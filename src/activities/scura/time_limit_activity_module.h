@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "core/synced_data_module.h"
 #include "engine/base/math.h"
 #include "engine/base/ordered_map.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

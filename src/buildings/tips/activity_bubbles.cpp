@@ -1,5 +1,4 @@
 // The bubbles of the buildings that belong to activities and festivals.
-#include "activities/activity_type.h"
 #include "activities/gifts/grid/grid_gift_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/lucky_oar/lucky_oar_data_impl.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "ui/effects/spine_tools.h"
 #include "ui/ui_service.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/activity_type.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "buildings/red/red_const.h"
 #include "buildings/red/red_manager.h"
@@ -18,6 +17,7 @@
 #include "player/utility.h"
 #include "protos/elves.h"
 #include "protos/visit.h"
+#include "services/activities/activity_type.h"
 #include "tables/ActivityIntegral.h"
 #include "ui/common/drops/drop_helper.h"
 #include "ui/common/rewards/reward_module.h"

@@ -1,6 +1,5 @@
 #include "devtools/views/test_view.h"
 
-#include "activities/activity_type.h"
 #include "activities/scraps/scraps_battle_pass.h"
 #include "battle/boss/battle_boss_mask_controller.h"
 #include "battle/combat/report_controller.h"
@@ -35,6 +34,7 @@
 #include "protos/visit.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/main_ad_controller.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "tables/Build.h"
 #include "ui/built_views.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "activities/activity_info.h"
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "core/constants/c_const.h"
@@ -22,6 +21,7 @@
 #include "player/user_data_module.h"
 #include "protos/guide.h"
 #include "protos/login.h"
+#include "services/activities/activity_type.h"
 #include "services/input/gesture_service.h"
 #include "social/other_build_farm_state_param.h"
 #include "tables/AccountLevelUp.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/synced_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
 #include "battle/skill_vo.h"
 #include "buildings/building_data_module.h"
@@ -30,6 +29,7 @@
 #include "player/item_func_param.h"
 #include "player/item_service.h"
 #include "protos/activity.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Character.h"

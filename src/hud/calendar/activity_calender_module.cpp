@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/activity_type.h"
 #include "activities/festival/elf_gift_data_module.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "activities/operating/rebate_data_module.h"
@@ -27,6 +26,7 @@
 #include "player/user_data_module.h"
 #include "protos/activity.h"
 #include "protos/activity_records.h"
+#include "services/activities/activity_type.h"
 #include "tables/AccountHeadIcon.h"
 #include "tables/Currency.h"
 #include "tables/Ground.h"

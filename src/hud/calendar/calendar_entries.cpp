@@ -1,10 +1,10 @@
 #include "hud/calendar/calendar_entries.h"
 
-#include "activities/activity_type.h"
 #include "engine/base/text.h"
 #include "hud/calendar/activity_calender_module.h"
 #include "instances/table_extension.h"
 #include "protos/activity_records.h"
+#include "services/activities/activity_type.h"
 #include "tables/BattlePass.h"
 #include "tables/Champion.h"
 #include "tables/ElvesSanctuary.h"

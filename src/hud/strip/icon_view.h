@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "activities/activity_type.h"
 #include "core/event_object.h"
 #include "engine/base/named_enum.h"
 #include "engine/scene/node.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

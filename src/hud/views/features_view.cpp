@@ -1,6 +1,5 @@
 #include "hud/views/features_view.h"
 
-#include "activities/activity_type.h"
 #include "activities/score/views/score_ladder_icons.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
@@ -27,6 +26,7 @@
 #include "player/utility.h"
 #include "protos/duplicate.h"
 #include "protos/story.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/PhotoCard.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/constants/c_const_enums.h"
 #include "engine/base/ordered_map.h"
 #include "guide/arrow_helper.h"
 #include "hud/strip/icon_view.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "ui/layer_bases.h"
 

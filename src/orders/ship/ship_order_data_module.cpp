@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "activities/activity_type.h"
 #include "buildings/building_data.h"
 #include "buildings/building_data_module.h"
 #include "buildings/red/red_const.h"
@@ -25,6 +24,7 @@
 #include "protos/assets.h"
 #include "protos/order_records.h"
 #include "protos/ship_order.h"
+#include "services/activities/activity_type.h"
 #include "services/input/gesture_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "ui/common/tip.h"

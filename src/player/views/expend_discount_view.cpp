@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "activities/enter_game/enter_game_popup.h"
-#include "activities/limit_time_activity.h"
 #include "core/data_manager.h"
 #include "core/local_message_type.h"
 #include "core/storage_service.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/toggle.h"
 #include "orders/order_data_module.h"
 #include "player/expend_discount_data.h"
+#include "services/activities/activity_states.h"
 #include "services/platform/sdk_service.h"
 #include "tables/CostDiscount.h"
 #include "tables/Instance.h"
@@ -200,7 +200,7 @@ void ExpendDiscountView::ShowInstanceIcons() {
   if (type == AdventureEnhancementBuff) return ShowSprite(icon2, kEnhancementIcon);
   if (type != LevelEntranceBuff) return;
   const Ref<Instance_Data> instance =
-      Instance_Data::Get(Injected<ILimitTimeActivityImp>()->GetInstanceId());
+      Instance_Data::Get(Injected<IActivityStates>()->GetInstanceId());
   ShowSprite(icon2, instance ? instance->Icon : kLevelEntranceIcon);
   if (!instance) return ShowSprite(icon3, kLevelChildIcon);
   const std::vector<std::string> children = Split(instance->ChildInstance, '|');

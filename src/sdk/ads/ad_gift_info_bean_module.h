@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/synced_data_module.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

@@ -1,5 +1,4 @@
 // Where the task window's target leads.
-#include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
 #include "activities/scraps/scraps_data.h"
 #include "characters/farm_elf_ai.h"
@@ -10,6 +9,7 @@
 #include "hud/views/common_view.h"
 #include "hud/views/hud_gift_and_activity_view.h"
 #include "navigation/skip.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "tables/Farm.h"

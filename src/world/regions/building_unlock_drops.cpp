@@ -1,7 +1,6 @@
 // Where the things that a cleared building gives fly to.
 
 #include "activities/activity_info.h"
-#include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
 #include "activities/ranking/ranking_center_module.h"
 #include "activities/scraps/scraps_data.h"
@@ -14,6 +13,7 @@
 #include "protos/activity_records.h"
 #include "protos/building.h"
 #include "protos/map_records.h"
+#include "services/activities/activity_type.h"
 #include "tables/Item.h"
 #include "tables/LimitTimeActivity.h"
 #include "ui/common/drops/drop_helper.h"

@@ -3,12 +3,12 @@
 #include <deque>
 #include <string>
 
-#include "activities/activity_type.h"
 #include "core/event_object.h"
 #include "core/local_message_type.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

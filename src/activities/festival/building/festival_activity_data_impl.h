@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/festival/festival_activity_data_module.h"
 #include "activities/operating/operating_center.h"
 #include "core/synced_data_module.h"
 #include "engine/base/ordered_map.h"
+#include "services/activities/activity_type.h"
 
 namespace thornvale {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/activity_type.h"
 #include "activities/limit_time_activity.h"
 #include "core/event_system.h"
 #include "core/log.h"
@@ -12,6 +11,7 @@
 #include "engine/base/parse.h"
 #include "protos/activity_records.h"
 #include "protos/gift_grid.h"
+#include "services/activities/activity_type.h"
 #include "tables/GiftGrid.h"
 #include "tables/LimitTimeActivity.h"
 

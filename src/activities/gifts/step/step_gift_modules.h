@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/operating/operating_center.h"
 #include "core/local_message_type.h"
 #include "core/system_data_module.h"
 #include "engine/scene/node.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "util/assets_entry.h"
 

@@ -1,11 +1,11 @@
 #include "activities/gifts/views/gold_exclusive_gift_icon.h"
 
-#include "activities/activity_type.h"
 #include "activities/gift_bag/activity_gift_bag_bean_data_module.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/operating_center_view_data.h"
 #include "core/event_system.h"
 #include "core/game_app.h"
+#include "services/activities/activity_type.h"
 #include "ui/ui_service.h"
 #include "util/node_extensions.h"
 #include "util/timer_component.h"

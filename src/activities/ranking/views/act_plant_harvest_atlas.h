@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "activities/activity_type.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/ranking/champion.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"

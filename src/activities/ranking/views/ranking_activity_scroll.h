@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/activity_type.h"
+#include "services/activities/activity_type.h"
 #include "ui/base_item.h"
 
 namespace engine {

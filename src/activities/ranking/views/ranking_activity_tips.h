@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "engine/base/ordered_map.h"
+#include "services/activities/activity_type.h"
 #include "ui/layer_bases.h"
 
 namespace thornvale {

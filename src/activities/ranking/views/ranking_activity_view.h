@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
+#include "services/activities/activity_type.h"
 #include "ui/layer_bases.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "activities/ranking/views/ranking_center_view.h"
 
 #include "account/icons/jump_func.h"
-#include "activities/activity_type.h"
 #include "activities/enter_game/enter_game_popup.h"
 #include "activities/limit_time_activity.h"
 #include "activities/operating/views/hosted_page.h"
@@ -9,6 +8,7 @@
 #include "buildings/red/red_util.h"
 #include "core/local_message_type.h"
 #include "engine/base/parse.h"
+#include "services/activities/activity_type.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Champion.h"

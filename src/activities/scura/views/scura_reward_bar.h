@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "core/prelude.h"
 #include "engine/scene/node.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace engine {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_type.h"
 #include "engine/base/ordered_map.h"
 #include "engine/scene/component.h"
 #include "protos/fwd.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 
 namespace engine {

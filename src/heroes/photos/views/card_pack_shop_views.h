@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "activities/activity_type.h"
+#include "services/activities/activity_type.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"
 #include "util/assets_entry.h"

@@ -1,9 +1,9 @@
 #include "modes/fishing/views/fishing_atlas_view.h"
 
-#include "activities/activity_type.h"
 #include "modes/fishing/views/fishing_rank_view.h"
 #include "modes/fishing/views/fishing_setting_lists.h"
 #include "protos/ranking.h"
+#include "services/activities/activity_type.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "activities/limit_time_activity.h"
 #include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/recycling_list.h"
 #include "player/item_data_module.h"
+#include "services/activities/activity_states.h"
 #include "tables/Item.h"
 #include "tables/TreasureGift.h"
 #include "ui/built_views.h"
@@ -116,7 +116,7 @@ void TreasureGiftView::OnGotoHandle() {
     OpenView(kInstanceEntry, 0);
     return;
   }
-  const int instance = Injected<ILimitTimeActivityImp>()->GetInstanceId();
+  const int instance = Injected<IActivityStates>()->GetInstanceId();
   if (instance < 1) {
     OpenView(kInstanceEntry);
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "activities/activity_type.h"
 #include "hud/strip/icon_view.h"
+#include "services/activities/activity_type.h"
 
 namespace engine {
 class Button;

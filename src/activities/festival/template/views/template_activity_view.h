@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "activities/activity_type.h"
 #include "engine/base/ordered_map.h"
+#include "services/activities/activity_type.h"
 #include "tables/fwd.h"
 #include "ui/base_item.h"
 #include "ui/layer_bases.h"

@@ -1,6 +1,7 @@
 #include "buildings/blue_print_data_module.h"
 #include "buildings/blueprint/views/blue_print_view.h"
 #include "buildings/building_data_module_impl.h"
+#include "buildings/red/red_dots_service.h"
 #include "buildings/tags/building_tip_tag.h"
 #include "buildings/unveiling/building_camera.h"
 #include "buildings/unveiling/building_dispose.h"
@@ -16,6 +17,7 @@ void RegisterBuildings(ClassRegistry& registry) {
   registry.Add<WareHouseFullBuildingDataModuleImpl, IWareHouseFullBuildingDataModule>();
   registry.Add<BluePrintDataModuleImpl, IBluePrintDataModule>();
   registry.Add<BluePrintView>();
+  registry.Add<RedDotsService, IRedDots>();
   registry.Add<BuildingTipTagView>();
 
   registry.Add<BuildingCamera>();

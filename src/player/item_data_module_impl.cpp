@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "buildings/red/red_manager.h"
 #include "core/log.h"
 #include "guide/guide_data_manager.h"
 #include "hud/drop_targets.h"
@@ -15,6 +14,7 @@
 #include "player/utility.h"
 #include "protos/envelope.h"
 #include "protos/item.h"
+#include "services/red/red_dots.h"
 #include "tables/BuildingLock.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
@@ -229,7 +229,7 @@ void ItemDataModuleImpl::ApplyChanges(const ItemList& changes) {
     }
   }
   if (!UnlockUtil::IsOpen(kRedDotsUnlockId)) {
-    RedManager::Instance().Refresh("Main.Farm.BaseBuilding");
+    Injected<IRedDots>()->Refresh("Main.Farm.BaseBuilding");
   }
   _curWareHouseCapacity = GetInventoryCount();
 }

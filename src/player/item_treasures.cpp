@@ -1,12 +1,12 @@
 // The item module's treasure collection.
 #include <algorithm>
 
-#include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "core/storage_service.h"
 #include "player/item_data_module_impl.h"
 #include "protos/assets.h"
 #include "services/guide/guide_service.h"
+#include "services/red/red_dots.h"
 #include "tables/TreasureGift.h"
 #include "ui/ui_service.h"
 
@@ -85,7 +85,7 @@ void ItemDataModuleImpl::NoteTreasures(const ItemList& changes) {
     }
     OpenView("TreasureRewardPopUp", change->cid);
   }
-  if (marked) RedManager::Instance().Refresh("Main.treasure.buildings");
+  if (marked) Injected<IRedDots>()->Refresh("Main.treasure.buildings");
 }
 
 }  // namespace thornvale

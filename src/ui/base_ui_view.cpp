@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "core/log.h"
 #include "core/timer.h"
@@ -10,6 +9,7 @@
 #include "engine/base/run_local.h"
 #include "engine/widgets/button.h"
 #include "services/guide/guide_service.h"
+#include "services/red/red_dots.h"
 #include "services/resources/resources_service.h"
 #include "ui/guide_lock.h"
 #include "ui/ui_service.h"
@@ -226,14 +226,14 @@ void BaseUIView::StopCoroutine(CoroutineManagerType slot) {
 
 void BaseUIView::RegistRed(const std::string& redType, Callback<int(const std::string&)> count,
                            const std::string& sid) {
-  RedManager::Instance().RegisterRedType(redType, std::move(count), sid);
+  Injected<IRedDots>()->RegisterRedType(redType, std::move(count), sid);
   if (!_redDots.emplace(redType, sid).second) {
     throw std::logic_error("Already register red.  RedType:" + redType + " Sid:" + sid);
   }
 }
 
 void BaseUIView::UnRegistRed(const std::string& redType, const std::string& sid) {
-  RedManager::Instance().UnRegister(redType, sid);
+  Injected<IRedDots>()->UnRegister(redType, sid);
   _redDots.erase({redType, sid});
 }
 

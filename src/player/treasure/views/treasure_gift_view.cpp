@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "buildings/red/red_manager.h"
 #include "core/game.h"
 #include "engine/anim/animator.h"
 #include "engine/widgets/recycling_list.h"
 #include "player/item_data_module.h"
 #include "services/activities/activity_states.h"
+#include "services/red/red_dots.h"
 #include "tables/Item.h"
 #include "tables/TreasureGift.h"
 #include "ui/built_views.h"
@@ -127,7 +127,7 @@ void TreasureGiftView::OnGotoHandle() {
 void TreasureGiftView::OnCloseHandle() {
   _closeBtn->onClick.Clear();
   _gotoBtn->onClick.Clear();
-  RedManager::Instance().Refresh(kTreasureRed);
+  Injected<IRedDots>()->Refresh(kTreasureRed);
   CloseView(kKey);
 }
 

@@ -127,6 +127,23 @@ TEST_F(CardSlotJourney, AHeroGoesToWorkInAFactorysFirstSlot) {
   EXPECT_EQ(player.Reads("BuildingCardSlotView/RightUpRoot/*[0]/percentage"), "+13%");
 }
 
+// Only heroes raise the mill: before one works there its buff list offers both of their gains at
+// nothing, and the way to send one.
+TEST_F(CardSlotJourney, TheMillsBuffListOffersItsHeroesBeforeOneWorks) {
+  player.Tap(island::kFeedMill);
+  player.WaitFor("BuildingCardSlotView");
+  player.Tap("PlantView2/BuffBtn");
+  player.WaitFor("ShowBuffView/Grid");
+  player.Wait(1);  // Until it has opened.
+  player.Shot("the mill's heroes to come");
+  EXPECT_FALSE(player.Sees("ShowBuffView/Empty"));
+  ASSERT_EQ(player.Count("ShowBuffView/Grid/*"), 2);
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[0]/Num"), "0%");
+  EXPECT_EQ(player.Reads("ShowBuffView/Grid/*[1]/Num"), "0%");
+  player.Tap("ShowBuffView/goBtn");
+  player.WaitFor("BuildingCardSlotSelectView");
+}
+
 // The heroes hang beside the mill's header, not over its upgrade button.
 TEST_F(CardSlotJourney, TheMillsHeroesLeaveItsUpgradeButtonUncovered) {
   player.Tap(island::kFeedMill);

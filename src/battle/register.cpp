@@ -24,6 +24,7 @@
 #include "battle/views/battle_boss_select_view.h"
 #include "battle/views/battle_chapter_selected_view.h"
 #include "battle/views/boss_battle_mask_view.h"
+#include "battle/views/boss_battle_timeline_adaptation.h"
 #include "battle/views/boss_battle_view.h"
 #include "battle/views/result_views.h"
 #include "core/class_registry.h"
@@ -72,6 +73,7 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<BattleChapterSelectedViewItem>();
   registry.Add<BossBattleView>();
   registry.Add<BossBattleView_HpItemScript>();
+  registry.Add<BossBattleTimelineAdaptation>();
   registry.Add<WinView>();
   registry.Add<WinView_templateCardScript>();
   registry.Add<LoseView>();

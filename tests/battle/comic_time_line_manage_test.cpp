@@ -4,6 +4,7 @@
 #include "engine/anim/timeline.h"
 #include "tests/support/ui_test.h"
 #include "ui/ui_service.h"
+#include "util/ui_coordinates.h"
 
 namespace thornvale {
 namespace {
@@ -67,6 +68,26 @@ TEST_F(ComicTimeLineManageTest, TapsJumpWithinAPageOrTurnItAndTheLastPageEndsThe
   Wait(0.5f);
   EXPECT_EQ(ends->count, 1);
   EXPECT_EQ(Page(), nullptr);
+}
+
+// On a screen wider than the pictures were drawn for, a page fills it and its frame keeps its
+// margins.
+class WideComic : public UiTest {
+ protected:
+  WideComic() : UiTest(2560, 1080) {}
+};
+
+TEST_F(WideComic, APageFillsTheScreenAndItsFrameKeepsItsMargins) {
+  const auto comic = Node::Create("Comic", UIManager::Instance()->GetLayerNode(ViewLayer::Popup))
+                         ->Add<ComicTimeLineManage>();
+  comic->StartComicTimeLine(kBogComic);
+  Frames(2);
+  const Handle<Node> page = comic->GetNode()->FindDeep("Page");
+  ASSERT_TRUE(page);
+  const Vec2 canvas = UIUtil::GetCanvasSize();
+  ASSERT_GT(canvas.x, 1920);
+  EXPECT_EQ(page->Size(), canvas);
+  EXPECT_EQ(page->FindDeep("Frame")->Size(), canvas - Vec2(420, 260));
 }
 
 // A row's place, turn and size read as plain decimals, and what a cell leaves out keeps its

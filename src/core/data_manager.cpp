@@ -4,11 +4,11 @@
 #include "config/common_cfg.h"
 #include "config/currency_cfg.h"
 #include "core/game_app.h"
-#include "guide/guide_data_manager.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
 #include "player/item_util.h"
+#include "services/guide/guide_progress.h"
 #include "social/prosperity/prosperity_data.h"
 #include "social/prosperity/prosperity_fund_data.h"
 #include "tables/Common.h"
@@ -32,7 +32,9 @@ DataManager::DataManager()
       ExpendDiscount(RegDataModule<ExpendDiscountData>()),
       GoldPropsGift(RegDataModule<GoldPropsGiftData>()) {}
 
-bool DataManager::IsLocalMode() { return !GuideDataManager::Instance().CheckLocalTaskInfo(); }
+bool DataManager::IsLocalMode() {
+  return !GameApp::Resolve<IGuideProgress>()->CheckLocalTaskInfo();
+}
 
 int DataManager::GetPropCount(AssetsType assetsType, int id) {
   if (assetsType == AssetsType::Item)

@@ -1,4 +1,5 @@
 #include "core/class_registry.h"
+#include "guide/service/guide_progress_service.h"
 #include "guide/service/guide_service_impl.h"
 #include "guide/workflow/work_flow_service_impl.h"
 
@@ -7,6 +8,7 @@ namespace thornvale {
 void RegisterGuide(ClassRegistry& registry) {
   registry.Add<WorkFlowServiceImpl, IWorkFlowService>();
   registry.Add<GuideServiceImpl, IGuideService>();
+  registry.Add<GuideProgressService, IGuideProgress>();
 }
 
 }  // namespace thornvale

@@ -7,7 +7,6 @@
 #include "core/log.h"
 #include "engine/base/run_local.h"
 #include "engine/device/device.h"
-#include "guide/guide_data_manager.h"
 #include "net/envelope.h"
 #include "net/http_tool.h"
 #include "net/login_data_cache.h"
@@ -23,6 +22,7 @@
 #include "player/user_data.h"
 #include "protos/gift.h"
 #include "protos/system.h"
+#include "services/guide/guide_progress.h"
 #include "tasks/era_upgrade_module.h"
 #include "tasks/main_task_module.h"
 #include "world/beach/beach_net_helper.h"
@@ -118,12 +118,12 @@ std::string NetManager::GetIPAddress() {
 
 void NetManager::SynLocalData2Server() {
   GameApp::Resolve<IEraUpgradeModule>()->UpdateFourceGuide();
-  GuideDataManager& guide = GuideDataManager::Instance();
+  const auto guide = GameApp::Resolve<IGuideProgress>();
   const auto currencies = GameApp::Resolve<ICurrencyDataModule>();
   protos::GuideFinish_C request;
   request.curVi = currencies->GetCurrencyNum(CurrencyType::Vi);
   request.curDiamond = currencies->GetCurrencyNum(CurrencyType::Di);
-  request.plantWheatAgain = guide.GetBPlantWheatAgain();
+  request.plantWheatAgain = guide->GetBPlantWheatAgain();
   request.costTime = GameApp::Resolve<IMainTaskModule>()->GetLastGuideTime();
   Post(request, &AskForAfterGuideGifts, &NetLoading::Hide);
   BeachNetHelper::RefeshBeach(true);

@@ -9,7 +9,6 @@
 #include "core/game_app.h"
 #include "core/log.h"
 #include "core/time_util.h"
-#include "guide/guide_data_manager.h"
 #include "net/envelope.h"
 #include "net/http_tool.h"
 #include "net/log_server.h"
@@ -26,7 +25,7 @@
 #include "protos/login_data.h"
 #include "protos/system.h"
 #include "services/activities/activity_states.h"
-#include "services/guide/guide_service.h"
+#include "services/guide/guide_progress.h"
 #include "services/localization/localization_service.h"
 #include "tables/ErrorCode.h"
 #include "ui/tip_service.h"
@@ -37,7 +36,6 @@ namespace {
 using Response = Ref<protos::Common_response_S>;
 
 constexpr int kBossBattleReplyId = 404;
-constexpr int kServerGuideInstance = 101008;
 constexpr int kInstanceWithoutUser = 10000;
 constexpr int kCoinShop = 2;
 constexpr int kDiamondShop = 3;
@@ -58,18 +56,6 @@ Response Unwrap(const Bytes& commonPkg) {
   return response;
 }
 
-void HandLoginToGuide(const protos::Updates& updates) {
-  GuideDataManager& guide = GuideDataManager::Instance();
-  const bool onServer =
-      !updates.user.empty() && updates.user[0]->instanceId == kServerGuideInstance;
-  guide.IsRecordGuide = guide.useServerData = onServer;
-  if (onServer) return;
-  const auto completed = updates.completedTask;
-  guide.ParseServerTaskData(completed ? completed->taskIdList : std::vector<int>(), updates.Task,
-                            updates.user);
-  if (!guide.CheckLocalTaskInfo()) GameApp::Resolve<IGuideService>()->InitLocalGuideData();
-}
-
 void TakeUpLogin(const Response& response) {
   const auto login = protos::Parse<protos::Login_S>(InnerReply(response));
   const auto users = GameApp::Resolve<IUserDataModule>();
@@ -77,8 +63,8 @@ void TakeUpLogin(const Response& response) {
   users->Token = login->token;
   users->AbVersion = login->abVersion;
   users->ShortId = login->customerServiceId;
-  GuideDataManager::Instance().SetUId(login->uid);
-  HandLoginToGuide(*(response->updates ? response->updates : MakeRef<protos::Updates>()));
+  GameApp::Resolve<IGuideProgress>()->TakeLogin(
+      login->uid, *(response->updates ? response->updates : MakeRef<protos::Updates>()));
   Dispatch(LocalMessageType::LoginSuccessCallBack, NetResponsePackage{0, InnerReply(response)});
 }
 
@@ -124,7 +110,7 @@ void ApplyUpdates(const Response& response) {
 
 void ApplyAndAnnounce(const Response& response) {
   const int replyId = response->data->protoId;
-  if (GuideDataManager::Instance().IsRecordGuide) LogMapChangesForGuide(response);
+  if (GameApp::Resolve<IGuideProgress>()->RecordsGuide()) LogMapChangesForGuide(response);
   UpdateDataManager::Instance().NetRemove(replyId, response->removes, response->unixTime);
   const bool holdsMap =
       replyId == protos::LoginReqData_S::kId || replyId == protos::SwitchInstanceReqData_S::kId;
@@ -139,7 +125,7 @@ void OnSuccess(const Response& response, const ReplyCallback& callback, int seri
   const int replyId = response->data->protoId;
   ResetClock(response);
   // The summary of the beginner guide is taken: the server's data is the player's from here on.
-  if (replyId == protos::GuideFinish_S::kId) GuideDataManager::Instance().SummaryTaken();
+  if (replyId == protos::GuideFinish_S::kId) GameApp::Resolve<IGuideProgress>()->SummaryTaken();
   if (replyId == kBossBattleReplyId) {
     // The battle applies these itself, once the fight has been shown.
     GameBattle_Cache::ResponseData(replyId, response->updates, false, response);
@@ -238,7 +224,8 @@ void OnActionLost(int sendID, int serialId) {
 
 void ShowErrorState(int code) {
   const auto row = ErrorCode_Data::Get(code);
-  if (!row || row->Describe.empty() || !GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!row || row->Describe.empty() || !GameApp::Resolve<IGuideProgress>()->CheckLocalTaskInfo())
+    return;
   const auto texts = GameApp::Resolve<ILocalizationService>();
   const std::string content = texts->GetRawString(row->Describe);
   if (content.empty()) return;

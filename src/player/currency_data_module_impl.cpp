@@ -6,12 +6,12 @@
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/timer.h"
-#include "guide/guide_data_manager.h"
 #include "net/net_manager.h"
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/currency.h"
 #include "protos/envelope.h"
+#include "services/guide/guide_progress.h"
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
 #include "services/sound/sound_service_extension.h"
@@ -203,7 +203,7 @@ void CurrencyDataModuleImpl::LocalUpdateCurrency(const CurrencyList& changes) {
   if (changes.empty()) return;
   _currencyData.UpdateData(changes);
   AfterChange(changes);
-  GuideDataManager::Instance().SaveCurrency2Local(ToCurrencyList(_currencyData.AllCurrencies()));
+  Injected<IGuideProgress>()->SaveCurrency2Local(ToCurrencyList(_currencyData.AllCurrencies()));
 }
 
 void CurrencyDataModuleImpl::FixCurrencyTotalData(const CurrencyList& changes) const {
@@ -231,7 +231,7 @@ void CurrencyDataModuleImpl::UpdateData(const CurrencyList&, bool) {}
 // predicted reply has no time and only adds.
 void CurrencyDataModuleImpl::UpdateData(const CurrencyList& changes, bool hasLoginSyncAllData,
                                         const Ref<protos::Common_response_S>& response) {
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!Injected<IGuideProgress>()->CheckLocalTaskInfo()) return;
   TakeChanges(changes, hasLoginSyncAllData);
   if (!response || response->unixTime < 1) return;
   OrderedMap<int, Ref<protos::Currency>> latest;
@@ -252,7 +252,7 @@ void CurrencyDataModuleImpl::TakeChanges(const CurrencyList& changes, bool hasLo
 void CurrencyDataModuleImpl::RequestAllBalances() {
   _recharge->Check();
   // The device keeps the balances while the beginner guide runs on its own data.
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!Injected<IGuideProgress>()->CheckLocalTaskInfo()) return;
   const CurrencyAmounts asked = _currencyData.AllCurrencies();
   NetManager::Post(ChangeRequest(false, {}),
                    {this, [this, asked](const Ref<protos::CurrencyChanged_S>& reply) {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "core/log.h"
-#include "guide/guide_data_manager.h"
 #include "hud/drop_targets.h"
 #include "net/net_manager.h"
 #include "net/record_times.h"
@@ -14,6 +13,7 @@
 #include "player/utility.h"
 #include "protos/envelope.h"
 #include "protos/item.h"
+#include "services/guide/guide_progress.h"
 #include "services/red/red_dots.h"
 #include "tables/BuildingLock.h"
 #include "tables/Item.h"
@@ -180,7 +180,7 @@ void ItemDataModuleImpl::LocalUpdateItem(const ItemList& changes) {
   AnnounceChanges(changes);
   ItemList held;
   for (const auto& [id, item] : _allItems) held.push_back(MakeItem(id, item->itemNum));
-  GuideDataManager::Instance().SaveItemToLocal(held);
+  Injected<IGuideProgress>()->SaveItemToLocal(held);
 }
 
 void ItemDataModuleImpl::FixItemTotalData(const ItemList& changes) const {
@@ -188,7 +188,7 @@ void ItemDataModuleImpl::FixItemTotalData(const ItemList& changes) const {
 }
 
 void ItemDataModuleImpl::UpdateData(const ItemList& changes, bool hasLoginSyncAllData) {
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!Injected<IGuideProgress>()->CheckLocalTaskInfo()) return;
   ApplyChanges(changes);
   LoadTreasureMarks();
   if (hasLoginSyncAllData) return;
@@ -200,7 +200,7 @@ void ItemDataModuleImpl::UpdateData(const ItemList& changes, bool hasLoginSyncAl
 // and never from one without a time, which the client computed itself.
 void ItemDataModuleImpl::UpdateData(const ItemList& changes, bool hasLoginSyncAllData,
                                     const Ref<protos::Common_response_S>& response) {
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!Injected<IGuideProgress>()->CheckLocalTaskInfo()) return;
   if (!hasLoginSyncAllData) DropSeeds(changes);
   if (!response || response->unixTime < 1) return;
   const RecordTimes& times = RecordTimes::Instance();

@@ -2,12 +2,12 @@
 
 #include "core/game.h"
 #include "core/log.h"
-#include "guide/guide_data_manager.h"
 #include "net/net_manager.h"
 #include "player/utility.h"
 #include "player/views/account_level_up_view.h"
 #include "protos/player_records.h"
 #include "protos/user.h"
+#include "services/guide/guide_progress.h"
 #include "services/guide/guide_service.h"
 #include "tables/AccountLevelUp.h"
 #include "tasks/era_upgrade_module.h"
@@ -70,7 +70,7 @@ int SelfLevel() {
 
 void UserDataModuleImpl::UpdateData(const std::vector<Ref<protos::User>>& records,
                                     bool hasLoginSyncAllData) {
-  if (!GuideDataManager::Instance().CheckLocalTaskInfo()) return;
+  if (!Injected<IGuideProgress>()->CheckLocalTaskInfo()) return;
   Log::Guard([&] {
     for (const auto& record : records) {
       if (record->uid < 0) record->uid = UiD;
@@ -152,7 +152,7 @@ void UserDataModuleImpl::SatisfactionUpProgress(const protos::User& record) {
 void UserDataModuleImpl::SaveUserData2Local() const {
   std::vector<Ref<protos::User>> records;
   for (const auto& [uid, user] : userDic) records.push_back(ToRecord(uid, *user));
-  GuideDataManager::Instance().SaveUserData2Local(records);
+  Injected<IGuideProgress>()->SaveUserData2Local(records);
 }
 
 Task<bool> UserDataModuleImpl::Rename(std::string name) {

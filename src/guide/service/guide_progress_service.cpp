@@ -1,0 +1,53 @@
+#include "guide/service/guide_progress_service.h"
+
+#include "core/game_app.h"
+#include "guide/guide_data_manager.h"
+#include "protos/envelope.h"
+#include "protos/player_records.h"
+#include "protos/task_records.h"
+#include "services/guide/guide_service.h"
+
+namespace thornvale {
+namespace {
+
+// The island on which the guide runs on the server's data.
+constexpr int kServerGuideInstance = 101008;
+
+GuideDataManager& Progress() { return GuideDataManager::Instance(); }
+
+}  // namespace
+
+bool GuideProgressService::CheckLocalTaskInfo() const { return Progress().CheckLocalTaskInfo(); }
+
+bool GuideProgressService::RecordsGuide() const { return Progress().IsRecordGuide; }
+
+bool GuideProgressService::GetBPlantWheatAgain() const { return Progress().GetBPlantWheatAgain(); }
+
+void GuideProgressService::TakeLogin(int64_t uid, const protos::Updates& updates) {
+  GuideDataManager& guide = Progress();
+  guide.SetUId(uid);
+  const bool onServer =
+      !updates.user.empty() && updates.user[0]->instanceId == kServerGuideInstance;
+  guide.IsRecordGuide = guide.useServerData = onServer;
+  if (onServer) return;
+  const auto completed = updates.completedTask;
+  guide.ParseServerTaskData(completed ? completed->taskIdList : std::vector<int>(), updates.Task,
+                            updates.user);
+  if (!guide.CheckLocalTaskInfo()) GameApp::Resolve<IGuideService>()->InitLocalGuideData();
+}
+
+void GuideProgressService::SummaryTaken() { Progress().SummaryTaken(); }
+
+void GuideProgressService::SaveItemToLocal(const std::vector<Ref<protos::Item>>& records) {
+  Progress().SaveItemToLocal(records);
+}
+
+void GuideProgressService::SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records) {
+  Progress().SaveCurrency2Local(records);
+}
+
+void GuideProgressService::SaveUserData2Local(const std::vector<Ref<protos::User>>& records) {
+  Progress().SaveUserData2Local(records);
+}
+
+}  // namespace thornvale

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/system_service.h"
+#include "services/guide/guide_progress.h"
+
+namespace thornvale {
+
+// Hands the foundation's questions about the guide's progress to GuideDataManager.
+class GuideProgressService : public SystemService, public IGuideProgress {
+ public:
+  bool CheckLocalTaskInfo() const override;
+  bool RecordsGuide() const override;
+  bool GetBPlantWheatAgain() const override;
+  void TakeLogin(int64_t uid, const protos::Updates& updates) override;
+  void SummaryTaken() override;
+  void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records) override;
+  void SaveCurrency2Local(const std::vector<Ref<protos::Currency>>& records) override;
+  void SaveUserData2Local(const std::vector<Ref<protos::User>>& records) override;
+};
+
+}  // namespace thornvale

@@ -67,8 +67,13 @@ const SectionKey kSectionKeys[] = {
     {"ageLevelPurchaseIdBean", {"level"}},
 };
 
-// Every entry is a change that the client has not seen, so none is out of date; its total may be.
-constexpr std::string_view kChanges = "item";
+// Sections whose entries are news rather than a state: a change of an amount, a region opened,
+// a notice, a like, a token to report. The client has not seen them, so none is out of date,
+// though an item's total may be.
+constexpr std::string_view kChanges[] = {"item",      "unlockTile",    "bigRegionUnlock",
+                                         "bepraised", "userBroadcast", "eventTokenBean"};
+
+bool IsChanges(std::string_view section) { return std::ranges::count(kChanges, section) > 0; }
 
 const SectionKey* KeyOfSection(std::string_view section) {
   const auto* found = std::ranges::find(kSectionKeys, section, &SectionKey::section);
@@ -136,18 +141,18 @@ Ref<protos::Updates> RecordTimes::Fresh(const Ref<protos::Updates>& updates, int
   auto takeFresh = [&](std::string_view kind, auto& section) {
     using Section = std::decay_t<decltype(section)>;
     if constexpr (kIsRef<Section>) {
-      if (section && !Take(kind, {}, time)) section = nullptr;
+      if (section && !Take(kind, {}, time) && !IsChanges(kind)) section = nullptr;
     } else if constexpr (kIsList<Section>) {
       if constexpr (kIsRef<typename Section::value_type>) {
         if (KeyOfSection(kind)) {
           std::erase_if(section, [&](const auto& record) {
             const bool taken = !record || Take(kind, KeyOf(kind, *record), time);
-            return !taken && kind != kChanges;
+            return !taken && !IsChanges(kind);
           });
           return;
         }
       }
-      if (!section.empty() && !Take(kind, {}, time)) section.clear();
+      if (!section.empty() && !Take(kind, {}, time) && !IsChanges(kind)) section.clear();
     }
   };
   fresh->Fields(takeFresh);

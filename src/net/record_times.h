@@ -23,8 +23,8 @@ namespace thornvale {
 class RecordTimes : public RefCounted, public Singleton<RecordTimes> {
  public:
   // What of a reply of that server time is not older than the records that it names; their time
-  // becomes its own. Items are changes, each news to the client, and are all kept: only their
-  // totals go out of date (see IsLatest).
+  // becomes its own. The sections that carry news, as the changes of items and the regions
+  // opened, are kept whole: only the items' totals go out of date (see IsLatest).
   Ref<protos::Updates> Fresh(const Ref<protos::Updates>& updates, int64_t time);
   Ref<protos::Removes> Fresh(const Ref<protos::Removes>& removes, int64_t time);
   // Whether no reply newer than that time has named the record since the reply of that time.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "net/messages/message_type.h"
 #include "protos/envelope.h"
 #include "protos/map_records.h"
@@ -70,6 +73,14 @@ std::vector<std::string> SidsOf(const Ref<protos::Updates>& updates) {
   return sids;
 }
 
+// What is news to the client whenever it comes: a change of an amount (though its total is out of
+// date), a region opened, a notice, a like, a token to report.
+bool IsNews(std::string_view section) {
+  static const std::set<std::string_view> kNews = {"item",      "unlockTile",    "bigRegionUnlock",
+                                                   "bepraised", "userBroadcast", "eventTokenBean"};
+  return kNews.contains(section);
+}
+
 TEST(RecordTimes, AnOlderReplyTellsNothingOfAnyKindThatANewerOneTold) {
   RecordTimes times;
   times.Fresh(OneOfEach<protos::Updates>(), kLate);
@@ -79,8 +90,7 @@ TEST(RecordTimes, AnOlderReplyTellsNothingOfAnyKindThatANewerOneTold) {
   for (const FieldInfo& field : protos::Updates::kType.fields) {
     if (field.kind == FieldKind::String && field.label != FieldLabel::Repeated) continue;
     const std::string section = field.name;
-    // Every change of an amount is news, though its total is out of date.
-    EXPECT_EQ(CountOf(*late, field), section == "item" ? 1u : 0u) << section;
+    EXPECT_EQ(CountOf(*late, field), IsNews(section) ? 1u : 0u) << section;
     EXPECT_EQ(CountOf(*newer, field), 1u) << section;
   }
   EXPECT_FALSE(times.IsLatest("item", "0", kEarly));

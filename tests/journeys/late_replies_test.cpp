@@ -4,6 +4,7 @@
 
 #include "account/mail/mail_data_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "buildings/blue_print_data_module.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
@@ -16,12 +17,18 @@
 #include "player/user_data.h"
 #include "protos/login.h"
 #include "sandbox/heroes.h"
+#include "sandbox/island_ground.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
+#include "sandbox/rules/progress.h"
+#include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/journey.h"
+#include "world/beach/beach_data_module.h"
 #include "world/islands/island_data_module.h"
+#include "world/regions/region_data_module.h"
+#include "world/tile_data_module.h"
 
 namespace thornvale {
 namespace {
@@ -33,6 +40,11 @@ constexpr int64_t kLetter = 7001;
 constexpr int kShopRow = 1;
 constexpr int kPlantWheat = 10001;
 constexpr int kHarvestWheat = 10002;
+constexpr int kFountainBlueprint = 850101;
+constexpr int kWashedUp = 901;
+constexpr int kShell = 1;
+constexpr int kFirstRegionOnSale = 10003;
+constexpr int kSecondRegionOnSale = 10004;
 
 // A kind of record that replies carry: how the sandbox tells the first or the second of two
 // versions of it, and which of them the client holds.
@@ -59,6 +71,22 @@ std::string PlotSid(sandbox::Player& player) {
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
   return player.Part<sandbox::Characters>().bySid.begin()->second;
+}
+
+// The first cell of the home island's map, with its ground as the sandbox tells it.
+Ref<protos::Tile> FirstCell(sandbox::Player& player) {
+  for (const auto& cell : player.Rows<Map_Tile>()) {
+    if (cell->InstanceId == sandbox::kHomeIsland)
+      return sandbox::GroundCell(player, *cell, player.Uid());
+  }
+  throw std::logic_error("the home island has no map");
+}
+
+// Whether the client holds the ground layer of the first cell.
+bool HoldsFirstGround(JourneyServer& server) {
+  const auto cell = server.Look(FirstCell);
+  const auto held = Injected<ITileDataModule>()->GetData({cell->x, cell->y, 0});
+  return held && held->tileInfos.contains(cell->infos.at(0)->layer);
 }
 
 const LateRecord kRecords[] = {
@@ -154,6 +182,66 @@ const LateRecord kRecords[] = {
            mail->time = player.Now();
          },
      .held = [](JourneyServer&) { return Injected<IMailDataModule>()->Get(kLetter) ? 1 : 2; }},
+    {.name = "GroundTakenAndPutBack",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto cell = FirstCell(player);
+           if (version == 2) return player.updates->tile.push_back(cell);
+           const auto key = player.removes->tile.emplace_back(MakeRef<protos::TilePK>());
+           key->x = cell->x;
+           key->y = cell->y;
+           key->layer = {cell->infos.at(0)->layer};
+         },
+     .held = [](JourneyServer& server) { return HoldsFirstGround(server) ? 2 : 1; }},
+    {.name = "BlueprintsStartedAndCollected",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 2) return player.removes->blueprint.push_back(kFountainBlueprint);
+           const auto blueprint =
+               player.updates->blueprint.emplace_back(MakeRef<protos::BluePrint>());
+           blueprint->cid = kFountainBlueprint;
+           blueprint->createTime = static_cast<int>(player.NowSeconds());
+         },
+     .held =
+         [](JourneyServer&) {
+           return Injected<IBluePrintDataModule>()->GetAllDatas().contains(kFountainBlueprint) ? 1
+                                                                                               : 2;
+         }},
+    {.name = "BeachItemsWashedUpAndPicked",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 2) return player.removes->beachItem.push_back(kWashedUp);
+           const auto cell = FirstCell(player);
+           const auto item = player.updates->beachItem.emplace_back(MakeRef<protos::BeachItem>());
+           item->sid = kWashedUp;
+           item->cid = kShell;
+           item->uid = player.Uid();
+           item->x = cell->x;
+           item->y = cell->y;
+         },
+     .held = [](JourneyServer&) { return Injected<IBeachDataModule>()->Get(kWashedUp) ? 1 : 2; }},
+    {.name = "TaskProgress",
+     .tell = [](sandbox::Player& player, int) { player.Raise(sandbox::CropPlanted{kWheat}); },
+     .held =
+         [](JourneyServer&) {
+           return Injected<IMainTaskModule>()
+               ->GetMainTaskById(kPlantWheat)
+               ->GetCurrentCount(kWheat);
+         }},
+    // Regions opened are news from any reply: the late one still opens its own.
+    {.name = "RegionsOpened",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->unlockTile = MakeRef<protos::UnlockTile>();
+           player.updates->unlockTile->cids = {version == 1 ? kFirstRegionOnSale
+                                                            : kSecondRegionOnSale};
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto regions = Injected<IRegionDataModule>();
+           return regions->IsUnlockRegion(kSecondRegionOnSale) +
+                  regions->IsUnlockRegion(kFirstRegionOnSale);
+         }},
     {.name = "CompletedTasks",
      .tell =
          [](sandbox::Player& player, int version) {

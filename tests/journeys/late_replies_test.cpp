@@ -2,9 +2,12 @@
 #include <ostream>
 #include <string>
 
+#include "account/achievements/achievement_module.h"
+#include "account/head_icon_data_module.h"
 #include "account/mail/mail_data_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
 #include "buildings/blue_print_data_module.h"
+#include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
@@ -15,6 +18,7 @@
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/user_data.h"
+#include "player/user_side_modules.h"
 #include "protos/login.h"
 #include "sandbox/heroes.h"
 #include "sandbox/island_ground.h"
@@ -43,6 +47,11 @@ constexpr int kHarvestWheat = 10002;
 constexpr int kFountainBlueprint = 850101;
 constexpr int kWashedUp = 901;
 constexpr int kShell = 1;
+constexpr int kReaping = 1;  // An achievement.
+constexpr int kPlayerTag = 2;
+constexpr int kHenIcon = 3;
+constexpr int kMonthlyFactoryBuff = 1051;
+constexpr int kBuffSid = 9001;
 constexpr int kFirstRegionOnSale = 10003;
 constexpr int kSecondRegionOnSale = 10004;
 
@@ -227,6 +236,62 @@ const LateRecord kRecords[] = {
            return Injected<IMainTaskModule>()
                ->GetMainTaskById(kPlantWheat)
                ->GetCurrentCount(kWheat);
+         }},
+    {.name = "Achievements",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto record =
+               player.updates->Achievement.emplace_back(MakeRef<protos::Achievement>());
+           record->id = kReaping;
+           record->count = version;
+         },
+     .held =
+         [](JourneyServer&) {
+           return Injected<AchievementModule>()->GetAchievementData(kReaping)->CurCompletedCount();
+         }},
+    {.name = "PlayerTags",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto tag =
+               player.updates->userTagBean.emplace_back(MakeRef<protos::UserTagBean>());
+           tag->type = kPlayerTag;
+           tag->tag = version;
+         },
+     .held =
+         [](JourneyServer&) {
+           return Injected<UserTagDataModuleImpl>()->GetUserTagBeanByType(kPlayerTag);
+         }},
+    {.name = "LikesOfTheIsland",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->userVisitBean = MakeRef<protos::UserVisitBean>();
+           player.updates->userVisitBean->likeNum = version;
+         },
+     .held = [](JourneyServer&) { return Injected<UserVisitDataModuleImpl>()->MyLikeNum; }},
+    {.name = "BuffsGrantedAndEnded",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto buff = player.updates->buffs.emplace_back(MakeRef<protos::Buff>());
+           buff->sid = kBuffSid;
+           buff->cid = kMonthlyFactoryBuff;
+           buff->instanceId = sandbox::kHomeIsland;
+           buff->status = version;  // Granted, then ended.
+           buff->endTime = player.Now() + 3'600'000;
+         },
+     .held =
+         [](JourneyServer&) { return Injected<IBuffDataModule>()->GetBuffData(kBuffSid) ? 1 : 2; }},
+    {.name = "HeadIconsLentThenGiven",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto icon = player.updates->HeadIcon.emplace_back(MakeRef<protos::HeadIcon>());
+           icon->id = kHenIcon;
+           icon->state = 1;
+           icon->endTime = version == 1 ? player.Now() + 3'600'000 : 0;
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto icon = Injected<HeadIconDataModule>()->GetById(kHenIcon);
+           return icon->State() == HeadIconState::Unlock && icon->TimerId() == 0 ? 2 : 1;
          }},
     // Regions opened are news from any reply: the late one still opens its own.
     {.name = "RegionsOpened",

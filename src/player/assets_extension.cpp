@@ -7,7 +7,6 @@
 #include "core/game.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
-#include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/currency_ex.h"
@@ -17,9 +16,9 @@
 #include "protos/assets.h"
 #include "protos/story.h"
 #include "services/islands/current_island.h"
+#include "services/navigation/item_sources.h"
 #include "tables/Item.h"
 #include "tables/ItemSkip.h"
-#include "ui/common/confirm/buy_common_mng.h"
 #include "ui/tip_service.h"
 
 namespace thornvale {
@@ -153,7 +152,7 @@ void ShowOffer(const Offer& offer, const Answer& callBack, Callback<> leave) {
   window.CloseAction = {kNoOwner, [callBack] { callBack(false); }};
   const Injected<ICurrentIsland> islands;
   if (!islands->ExistMajorCity()) PopUpSkipHandle(islands->InstanceId());
-  BuyCommonMng::ShowBuyCommonItemUI(window);
+  Injected<ITipService>()->BuyItems(window);
 }
 
 bool IsOnly(CurrencyType currency, const std::vector<AssetsEntry>& entries) {
@@ -267,7 +266,7 @@ bool TryPayNotEnoughAssets(const std::vector<AssetsEntry>& missing, Answer callB
     ShowOffer(offer, callBack, leave);
     return true;
   } else if (!offer.coversAll && isCanSkip && IsOnlyContainCanSkipItem(missing)) {
-    Skip::Helper()->SkipWithItemId(missing[0].id, true, true, false);
+    Injected<IItemSources>()->SkipWithItemId(missing[0].id, true, true, false);
     leave();
   } else {
     callBack(offer.coversAll);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/prelude.h"
+#include "ui/buy_items_offer.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -29,6 +30,8 @@ class ITipService {
   virtual bool CloseHoverTip() = 0;
   virtual void ConfirmBuy(CurrencyType tp, const std::string& priceTxt,
                           Callback<void(int)> confirmCb, Callback<> cancelCb) = 0;
+  // Offers the missing items and currencies together.
+  virtual void BuyItems(const BuyCommonItemViewData& offer) = 0;
 
   // The shortages, each leading to its offer.
   virtual void ItemNotEnough(CurrencyType ct, int shopMallType) = 0;

@@ -1,5 +1,6 @@
 #include "ui/common/tip_service_impl.h"
 
+#include "ui/common/confirm/buy_common_mng.h"
 #include "ui/common/tip.h"
 
 namespace thornvale {
@@ -27,6 +28,10 @@ bool TipServiceImpl::CloseHoverTip() { return Tip::CloseHoverTip(); }
 void TipServiceImpl::ConfirmBuy(CurrencyType tp, const std::string& priceTxt,
                                 Callback<void(int)> confirmCb, Callback<> cancelCb) {
   Tip::ConfirmBuy(tp, priceTxt, std::move(confirmCb), std::move(cancelCb));
+}
+
+void TipServiceImpl::BuyItems(const BuyCommonItemViewData& offer) {
+  BuyCommonMng::ShowBuyCommonItemUI(offer);
 }
 
 void TipServiceImpl::ItemNotEnough(CurrencyType ct, int shopMallType) {

@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "engine/base/ordered_map.h"
+#include "ui/buy_items_offer.h"
 #include "util/assets_entry.h"
 
 namespace thornvale {
@@ -13,25 +14,6 @@ class BuyCommonView;
 class ItemData;
 
 enum class BtnFunctionEnum { GOTOShop, ConsumeDiamond };
-
-// Missing items and currencies, to be paid for together.
-struct BuyCommonItemViewData {
-  std::string Title;
-  std::string Desc;
-  // What is paid.
-  thornvale::CurrencyType CurrencyType = thornvale::CurrencyType::Di;
-  std::vector<Ref<ItemData>> BuyitemList;
-  OrderedMap<thornvale::CurrencyType, int> Currencies;
-  // Makes the purchase.
-  Callback<> BtnAction;
-  // When the player leaves to get one of the things.
-  Callback<> JumpAction;
-  // With true from the close button, and false from a tap beside the popup.
-  Callback<void(bool)> CloseAction;
-  // The percentage to pay; 0 for the full price.
-  int Discount = 0;
-  bool IsCanSkipItem = true;
-};
 
 // One thing for diamonds.
 struct BuyCommonViewData {

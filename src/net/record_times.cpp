@@ -10,7 +10,9 @@ namespace thornvale {
 namespace {
 
 // The fields that tell the records of a section apart, as its removals name them. A section that
-// is not listed carries no key: it is one record, whatever it holds.
+// is not listed carries no key: it is one record, whatever it holds. So are the lists that their
+// module takes whole, each in place of the last (the red points, the owl's rewards, the daily
+// tasks' counts, the prosperity gains): an older one would put back what a newer one left out.
 struct SectionKey {
   std::string_view section;
   std::initializer_list<std::string_view> fields;
@@ -49,14 +51,10 @@ const SectionKey kSectionKeys[] = {
     {"repairNewBean", {"sid"}},
     {"pet", {"cid"}},
     {"areaRefresh", {"areaId"}},
-    {"mutualRewards", {"rewardId"}},
-    {"dailyTaskCanGetNums", {"activityId"}},
     {"headFrame", {"id"}},
-    {"prosperBuildingGainBean", {"cid"}},
     {"prosperFundBeanBean", {"type"}},
     {"costDiscountBean", {"cdId"}},
     {"ActivityData", {"activityType", "instanceId"}},
-    {"redPoints", {"iconId", "type"}},
     {"photoCardPacks", {"cardPackId"}},
     {"iapActivityDatas", {"activityId"}},
     {"triggerCycleShopBean", {"groupId"}},

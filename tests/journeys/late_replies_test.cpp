@@ -13,6 +13,7 @@
 #include "farm/crops/plant_data_module.h"
 #include "heroes/base_character_data.h"
 #include "heroes/character_data_module.h"
+#include "heroes/photos/red_data_module.h"
 #include "net/envelope.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
@@ -52,6 +53,8 @@ constexpr int kPlayerTag = 2;
 constexpr int kHenIcon = 3;
 constexpr int kMonthlyFactoryBuff = 1051;
 constexpr int kBuffSid = 9001;
+constexpr int kFirstRedPoint = 101;
+constexpr int kSecondRedPoint = 102;
 constexpr int kFirstRegionOnSale = 10003;
 constexpr int kSecondRegionOnSale = 10004;
 
@@ -292,6 +295,22 @@ const LateRecord kRecords[] = {
          [](JourneyServer&) {
            const auto icon = Injected<HeadIconDataModule>()->GetById(kHenIcon);
            return icon->State() == HeadIconState::Unlock && icon->TimerId() == 0 ? 2 : 1;
+         }},
+    // A list that its module takes whole is one record: an older one puts nothing back.
+    {.name = "RedPointsListedWhole",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto red = MakeRef<protos::RedPointBean>();
+           red->iconId = version == 1 ? kFirstRedPoint : kSecondRedPoint;
+           player.updates->redPoints = {red};
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto reds = Injected<RedDataModule>();
+           return reds->QueryRedPointBean(kSecondRedPoint) &&
+                          !reds->QueryRedPointBean(kFirstRedPoint)
+                      ? 2
+                      : 1;
          }},
     // Regions opened are news from any reply: the late one still opens its own.
     {.name = "RegionsOpened",

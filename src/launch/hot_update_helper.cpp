@@ -4,10 +4,12 @@
 #include "core/game.h"
 #include "core/log.h"
 #include "core/time_util.h"
+#include "engine/base/errors.h"
 #include "engine/base/text.h"
 #include "engine/device/files.h"
 #include "engine/device/http.h"
 #include "launch/hotupdate/confined_path.h"
+#include "launch/hotupdate/download_check.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/platform/sdk_service.h"
 #include "util/json.h"
@@ -212,24 +214,34 @@ bool HotUpdateHelper::CountFailure(const std::string& path) {
   return ++mTryTimes[path] < MAX_TRY_TIME;
 }
 
-Task<bool> HotUpdateHelper::FetchFile(std::string path) {
+Task<HotUpdateHelper::Fetch> HotUpdateHelper::FetchFile(std::string path) {
   for (size_t index = 0;; index = 1) {
     const std::optional<std::string> bytes =
         co_await DownloadingAssets(JoinUrl(GetRealAssetUrl(index), path));
     if (!bytes || (!IsVersionFile(path) &&
                    MD5Helper::GetTextMD5(*bytes) != _remoteVersionConfig->FileDict.at(path).MD5)) {
       Report("download file failed, add try list", "36_4");
-      co_return false;
+      co_return Fetch::kFailed;
+    }
+    if (const std::optional<std::string> fault = FaultOfDownload(path, *bytes)) {
+      Report("download file refused", "36_4");
+      Log::FirebaseException(FormatError("The downloaded " + path + " was refused: " + *fault));
+      co_return Fetch::kRefused;
     }
     try {
       WriteFileAtomically(InFolder(path), *bytes);
-      co_return true;
+      co_return Fetch::kTaken;
     } catch (const std::exception& error) {
       Report("update file failed", "36_5");
       Log::Error(std::string("Download file Error. ") + error.what() + "  Name:" + path);
-      if (!CountFailure(path)) co_return false;
+      if (!CountFailure(path)) co_return Fetch::kFailed;
     }
   }
+}
+
+// Whether a file whose attempt has ended may be tried again; a refused one never is.
+bool HotUpdateHelper::MayRetry(const std::string& path, Fetch result) {
+  return result == Fetch::kFailed && CountFailure(path);
 }
 
 Task<bool> HotUpdateHelper::DownloadAsync() {
@@ -238,8 +250,8 @@ Task<bool> HotUpdateHelper::DownloadAsync() {
     const std::string path = _downloadingAsset = _needHotfixAssets.front();
     _needHotfixAssets.pop_front();
     Log::Debug("{0} files are left to fetch", _needHotfixAssets.size());
-    if (!co_await FetchFile(path)) {
-      if (CountFailure(path)) {
+    if (const Fetch result = co_await FetchFile(path); result != Fetch::kTaken) {
+      if (MayRetry(path, result)) {
         _needHotfixAssets.push_back(path);
       } else {
         isWhole = false;
@@ -250,7 +262,10 @@ Task<bool> HotUpdateHelper::DownloadAsync() {
   // These two say that the update is there, so they come last, and only if it is.
   for (const std::string path : {PathHelper::VersionConfigUrl, PathHelper::VersionUrl}) {
     _downloadingAsset = path;
-    while (isWhole && !co_await FetchFile(path)) isWhole = CountFailure(path);
+    for (Fetch result = Fetch::kFailed; isWhole && result != Fetch::kTaken;) {
+      result = co_await FetchFile(path);
+      if (result != Fetch::kTaken) isWhole = MayRetry(path, result);
+    }
   }
   _downloadingAsset.clear();
   co_return isWhole;

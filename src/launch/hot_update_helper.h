@@ -68,9 +68,11 @@ class HotUpdateHelper : public RefCounted {
   Task<> GetLocalAndRemoteVersionConfig(size_t index);
   Task<> AwaitRemoteList(size_t index);
   void QueueIfChanged(const std::string& path, const FileVersionConfig& remote);
-  // Whether the file is now in the folder.
-  Task<bool> FetchFile(std::string path);
+  enum class Fetch { kTaken, kFailed, kRefused };
+  // A file that came whole but does not read as its kind is refused, and the old one kept.
+  Task<Fetch> FetchFile(std::string path);
   bool CountFailure(const std::string& path);
+  bool MayRetry(const std::string& path, Fetch result);
 
   std::vector<std::string> _remoteUrlList;
   std::vector<std::string> _assetsUrlList;

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/game.h"
+#include "engine/assets/bitmap.h"
 #include "engine/base/log.h"
 #include "engine/device/curl_transport.h"
 #include "engine/device/files.h"
@@ -11,6 +13,7 @@
 #include "tests/support/journey.h"
 #include "util/json.h"
 #include "util/md5_helper.h"
+#include "util/zip_helper.h"
 
 namespace thornvale {
 namespace {
@@ -98,6 +101,19 @@ class HotUpdateJourney : public Journey {
     return std::exchange(_fetched, {});
   }
 
+  // Through the notice that the update, or a part of it, was left out.
+  void EnterPastTheNotice() {
+    player.Launch();
+    player.WaitUntil("the notice", [&] { return player.SeesText(Notice()); });
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees("UserAgreementView")) << "the login waits for the notice";
+    player.Shot("update kept");
+    player.Tap("Tip/MainBtn");
+    player.EnterIsland();
+    EXPECT_FALSE(player.SeesText(Notice()));
+  }
+  static std::string Notice() { return Game::Localize("launch_update_kept"); }
+
   fs::path Installed(const std::string& path) const {
     return player.DataFolder() / "Resources" / path;
   }
@@ -149,7 +165,7 @@ TEST_F(HotUpdateJourney, AFileWithTheWrongDigestIsGivenUpAndTheOldVersionStarts)
   ExpectError("could not be completed");
   Publish("table.bytes", "right");
   Serve("table.bytes", "wrong");
-  player.EnterIsland();
+  EnterPastTheNotice();
   EXPECT_EQ(std::ranges::count(TakeFetched(), "table.bytes"), HotUpdateHelper::MAX_TRY_TIME);
   EXPECT_FALSE(exists(Installed("table.bytes")));
   EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
@@ -164,7 +180,7 @@ TEST_F(HotUpdateJourney, AFileThatCannotBeWrittenIsGivenUpToo) {
   ExpectError("Download file Error.");
   Publish("table.bytes", "rows");
   create_directories(Installed("table.bytes") / "in the way");
-  player.EnterIsland();
+  EnterPastTheNotice();
   EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
 }
 
@@ -201,6 +217,110 @@ TEST_F(HotUpdateJourney, TheFolderOfAnotherAppVersionIsEmptied) {
   EXPECT_FALSE(exists(Installed("stale.bytes")));
   EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
 }
+
+// Settings left broken in the folder, as by a version that took them unread.
+TEST_F(HotUpdateJourney, BrokenSettingsInTheFolderLeaveThePackagedOnesInForce) {
+  ExpectError("load config is error. path:HotConfig.ini");
+  ExpectError("load config is fail. path :LocalMap.ini");
+  server.Gateway().hotUpdateVersion.clear();
+  WriteFileAtomically(Installed("HotConfig.ini"), "");
+  WriteFileAtomically(Installed("LocalMap.ini"), "[Map_init\ninit_tile = [");
+  EnterPastTheNotice();
+}
+
+// A file of each kind that the hot update may replace, and what a download host can make of it.
+struct Download {
+  const char* kind;
+  const char* path;
+  // A file in a bundle breaks inside an archive that is itself whole.
+  const char* inBundle;
+  std::string (*whole)();
+};
+
+std::string Packed(const char* path) {
+  return ReadWholeFile(BuildFolder() / "packed" / path).value();
+}
+
+std::string Zipped(const std::string& entry, const std::string& bytes) {
+  const ScratchFolder folder;
+  WriteFileAtomically(folder.Path() / "entry", bytes);
+  ZIPHelper::ZipCompressSingle(entry, folder.Path() / "entry", folder.Path() / "bundle");
+  return ReadWholeFile(folder.Path() / "bundle").value();
+}
+
+constexpr char kHut[] = "<Node><Node name='Hut'/><Node name='Door'/></Node>";
+
+const Download kDownloads[] = {
+    {"Settings", "LocalMap.ini", nullptr, [] { return Packed("LocalMap.ini"); }},
+    {"Table", "ExcelData/Item_items.bytes", nullptr,
+     [] { return Packed("ExcelData/Item_items.bytes"); }},
+    {"Texts", "ExcelData_common/Language_Info.bytes", nullptr,
+     [] { return Packed("ExcelData_common/Language_Info.bytes"); }},
+    {"SpriteNames", "SpriteBridge.txt", nullptr, [] { return Packed("SpriteBridge.txt"); }},
+    {"Bundle", "Windows/prefab/test/hut.u3d", nullptr,
+     [] { return Zipped("Prefab/Test/Hut.xml", kHut); }},
+    {"Template", "Windows/prefab/test/hut.u3d", "Prefab/Test/Hut.xml",
+     [] { return std::string(kHut); }},
+    {"Picture", "Windows/texture/test/dot.u3d", "Texture/Test/Dot.png",
+     [] {
+       const std::vector<uint8_t> png = Bitmap(8, 8, {200, 40, 40, 255}).EncodePng();
+       return std::string(png.begin(), png.end());
+     }},
+};
+
+struct Damage {
+  const char* name;
+  std::string (*apply)(std::string);
+};
+
+const Damage kDamages[] = {
+    {"Whole", [](std::string bytes) { return bytes; }},
+    {"Truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"Empty", [](std::string) { return std::string(); }},
+    {"Garbled",
+     [](std::string bytes) {
+       for (size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i)
+         bytes[i] = "\xff\0<\"]"[i % 5];
+       return bytes;
+     }},
+};
+
+class HotUpdateRefusalJourney : public HotUpdateJourney,
+                                public testing::WithParamInterface<std::tuple<Download, Damage>> {
+ protected:
+  const Download& File() const { return std::get<0>(GetParam()); }
+  bool IsWhole() const { return std::get<1>(GetParam()).name == std::string("Whole"); }
+
+  // The file as the host serves it, listed with its own digest: it came as it was sent.
+  std::string Served() const {
+    const auto damage = std::get<1>(GetParam()).apply;
+    if (!File().inBundle) return damage(File().whole());
+    return Zipped(File().inBundle, damage(File().whole()));
+  }
+};
+
+TEST_P(HotUpdateRefusalJourney, ABrokenFileIsRefusedAndThePlayerPlaysOnWithTheOldOne) {
+  if (!IsWhole()) {
+    ExpectError("was refused");
+    ExpectError("could not be completed");
+  }
+  Publish(File().path, Served());
+  if (IsWhole()) {
+    player.EnterIsland();
+  } else {
+    EnterPastTheNotice();
+  }
+  EXPECT_EQ(exists(Installed(File().path)), IsWhole());
+  EXPECT_EQ(HotUpdateHelper::GetCurVersion(), IsWhole() ? kNew : kOld);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfFile, HotUpdateRefusalJourney,
+                         testing::Combine(testing::ValuesIn(kDownloads),
+                                          testing::ValuesIn(kDamages)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).kind) +
+                                  std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace thornvale

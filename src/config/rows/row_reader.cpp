@@ -45,4 +45,28 @@ uint64_t RowReader::readUnsigned(size_t width) {
   return value;
 }
 
+int32_t CountTableRows(std::span<const uint8_t> file) {
+  constexpr size_t kCountWidth = 4;
+  constexpr int kLengthWidth = 2;
+  constexpr int kLongestRow = 32767;  // A longer row still says this much.
+  RowReader reader(file);
+  const int32_t rows = reader.readInt();
+  if (rows < 0) throw std::out_of_range(fmt::format("{} rows", rows));
+  size_t position = kCountWidth;
+  for (int32_t row = 0; row < rows; ++row) {
+    RowReader at(file.subspan(position));
+    const int length = at.readShort();
+    if (length == kLongestRow) return rows;
+    if (length < kLengthWidth || static_cast<size_t>(length) > file.size() - position) {
+      throw std::out_of_range(
+          fmt::format("row {} of length {} at offset {}", row, length, position));
+    }
+    position += length;
+  }
+  if (position != file.size()) {
+    throw std::out_of_range(fmt::format("{} bytes after the last row", file.size() - position));
+  }
+  return rows;
+}
+
 }  // namespace thornvale

@@ -33,4 +33,8 @@ class RowReader {
   size_t _position = 0;
 };
 
+// The number of rows of a table file, whose rows each begin with their length. Throws
+// std::out_of_range when they do not fill the file exactly, as in one cut short or garbled.
+int32_t CountTableRows(std::span<const uint8_t> file);
+
 }  // namespace thornvale

@@ -49,6 +49,14 @@ void CalibrateSdkTime(int64_t serverTime, double sentAt) {
                                 TruncateToLong((Clock::RealTime() - sentAt) * 1000) / 2);
 }
 
+// Before the login's views, which would cover it; the game then goes on with what it has.
+Task<> ConfirmUpdateKept() {
+  const CompletionSource<> confirmed;
+  TipInPackage::ShowTip("TIP", false, "", Game::Localize("launch_update_kept"),
+                        Game::Localize("btn_ok"), confirmed.Setter());
+  co_await confirmed.task();
+}
+
 void HotfixTypeInApp() {
   TipInPackage::ShowTip("", false, Game::Localize("Force_Update_Game"), [] {
     SDKServiceImpl::JumpMarketShop();
@@ -100,7 +108,7 @@ Task<> DownLoadState::checkIfDownLoad() {
   } else {
     co_await Delay(1);
   }
-  DownloadSuccessful();
+  co_await DownloadSuccessful(false);
 }
 
 Task<int> DownLoadState::requestServerInfo() {
@@ -174,25 +182,28 @@ void DownLoadState::StartHotUpdate() {
   Note("hotfix end");
 }
 
+// A failed or partial update leaves the folder as it was, and the old version plays.
 Task<> DownLoadState::HotfixTypeInHotfix() {
   const Ref<HotUpdateHelper> update = _hotUpdateHelper;
+  bool isKept = false;
   try {
     Step("13");
     if (co_await update->PaddingDownloadAsync(0)) {
       Step("14");
       Step("15");
-      // What was given up is asked for again at the next start; this one plays the old version.
+      // What was given up is asked for again at the next start.
       if (co_await update->DownloadAsync()) {
         Step("16");
       } else {
         Log::Error("The update to {0} could not be completed", _minorAppVersion);
+        isKept = true;
       }
     }
   } catch (const std::exception& error) {
     Log::FirebaseException(error);
-    co_return ShowGatewayFailure();
+    isKept = true;
   }
-  DownloadSuccessful();
+  co_await DownloadSuccessful(isKept);
 }
 
 Task<> DownLoadState::ShowDownloadProgress() {
@@ -206,13 +217,16 @@ Task<> DownLoadState::ShowDownloadProgress() {
   }
 }
 
-void DownLoadState::DownloadSuccessful() {
+// A step of the hand-over that fails is reported, and the rest still run: without them the login
+// would never start.
+Task<> DownLoadState::DownloadSuccessful(bool isUpdateKept) {
   Step("7");
-  GameApp::Resolve<IResourcesService>()->DownloadSuccessful();
-  LoadHotUpdate();
-  PreLoadAssets();
+  Log::Guard([] { GameApp::Resolve<IResourcesService>()->DownloadSuccessful(); });
+  Log::Guard(LoadHotUpdate);
+  Log::Guard(PreLoadAssets);
   Note("PreLoadAssets ItemIcon and icon");
-  Config()->LoadConfig("HotConfig.ini");
+  if (!Log::Guard([] { Config()->LoadConfig("HotConfig.ini"); })) isUpdateKept = true;
+  if (isUpdateKept) co_await ConfirmUpdateKept();
   GameApp::Instance()->StartUpWhenDownload();
   Step("17");
   GameApp::Instance()->activeState(ClientState::STATE_LOGIN, true);

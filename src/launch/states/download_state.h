@@ -42,7 +42,8 @@ class DownLoadState : public State {
   Task<HotfixType> AwaitRemoteVersion();
   Task<> HotfixTypeInHotfix();
   Task<> ShowDownloadProgress();
-  void DownloadSuccessful();
+  // Tells the player first when an update, or a part of one, was left out.
+  Task<> DownloadSuccessful(bool isUpdateKept);
 
   Routines _routines;
   Ref<HotUpdateHelper> _hotUpdateHelper;

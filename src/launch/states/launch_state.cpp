@@ -52,9 +52,10 @@ int GetFrameRate() {
 
 void InitializeConfig() {
   const auto config = GameApp::Resolve<IConfigService>();
+  // One file that cannot be read leaves the others, and the settings read before it, in force.
   for (const char* file : {PathHelper::LocalConfigUrl, PathHelper::LocalLangUrl,
                            PathHelper::LocalMapUrl, PathHelper::LocalMapUrl_1}) {
-    config->LoadConfig(file);
+    Log::Guard([&] { config->LoadConfig(file); });
   }
   CConst::LoginErrorCheckTime() = config->GetValue<int>("main", "LoginErrorCheckTimer");
   IsGM::ReadSetting();

@@ -34,14 +34,20 @@ std::string ReadEntry(zip_t* archive, zip_uint64_t index) {
 
 }  // namespace
 
-void MountBundleArchive(const std::string& bytes) {
+std::map<std::string, std::string> ReadBundleArchive(const std::string& bytes) {
   const Archive archive = OpenArchive(bytes);
   std::map<std::string, std::string> files;
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
     const char* name = zip_get_name(archive.get(), i, 0);
     if (name && !std::string_view(name).ends_with('/')) files[name] = ReadEntry(archive.get(), i);
   }
-  for (auto& [path, content] : files) engine::Content::AddFile(path, std::move(content));
+  return files;
+}
+
+void MountBundleArchive(const std::string& bytes) {
+  for (auto& [path, content] : ReadBundleArchive(bytes)) {
+    engine::Content::AddFile(path, std::move(content));
+  }
 }
 
 }  // namespace thornvale

@@ -17,6 +17,7 @@ class CurrencyCfg : public Singleton<CurrencyCfg> {
   Ref<Currency_currency> GetById(CurrencyType type) const {
     return GetById(static_cast<int>(type));
   }
+  bool Has(int id) const { return _byType.contains(id); }
 
  private:
   RowMap<Currency_currency> _byType;

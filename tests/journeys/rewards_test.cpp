@@ -216,6 +216,32 @@ TEST_F(RewardJourney, TheBoxPopupClosesOnlyOnceEveryRewardIsOut) {
   EXPECT_EQ(calls, 1);
 }
 
+// A building shows as the item that lists it and a hero by its card; a reward that no row shows is
+// left out, and the others pop as ever.
+TEST_F(RewardJourney, TheBoxPopupLeavesOutRewardsThatNoRowShows) {
+  ExpectError("No table row shows the reward 999999 of kind Item");
+  ExpectError("No table row shows the reward 777 of kind Building");
+  ExpectError("No table row shows the reward 12345 of kind Currency");
+  constexpr int kAirport = 43080012;
+  constexpr int kBramble = 23001001;
+  OpenView("PopupRewardView",
+           PopupRewardViewData{{{RewardDataType::Item, 999999, 1},
+                                {RewardDataType::Item, kPlank, 2},
+                                {RewardDataType::Building, 777, 1},
+                                {RewardDataType::Building, kAirport, 1},
+                                {static_cast<RewardDataType>(AssetsType::Hero), kBramble, 1},
+                                {RewardDataType::Currency, 12345, 5}},
+                               false,
+                               Count()});
+  player.Tap(ScreenPoint{200, 300});
+  player.WaitFor("PopupRewardView/Hint", 10);
+  player.Shot("box without the unknown");
+  EXPECT_EQ(player.Count("PopupRewardView/Root/*"), 3);
+  player.Tap(ScreenPoint{200, 300});
+  player.WaitUntilGone("PopupRewardView", 1);
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RewardJourney, SingleRewardsCallBackWhenTheyHaveBeenSeen) {
   OpenView("RareRewardView", RareRewardData{MakeRef<ItemData>(kSupplyBox, 1), Count()});
   player.Wait(1);

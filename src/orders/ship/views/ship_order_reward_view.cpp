@@ -72,7 +72,7 @@ void ShipOrderRewardView::onOpen(const Payload& arg) {
   if (!arg.Is<ShipOrderReward>()) return;
   const auto reward = arg.Get<ShipOrderReward>();
   PlayUISound(kOpenSound);
-  itemDataslist = reward.rewardDataList;
+  itemDataslist = ShownRewards(reward.rewardDataList);
   boxDataslist = reward.boxDataList;
   _animState = ShipOrderRewardState::Open;
   SetOnClick(_touchBtn, {this, &ShipOrderRewardView::OnTouchBtnClicked});

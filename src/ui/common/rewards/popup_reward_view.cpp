@@ -30,6 +30,7 @@ void PopupRewardView::InitUI() {
 
 void PopupRewardView::onOpen(const Payload& arg) {
   viewdata = arg.Get<PopupRewardViewData>();
+  viewdata.itemlist = ShownRewards(viewdata.itemlist);
   _isWaitTouch = false;
   for (const char* later : {"Hint", "baoxiangkaiqi_1", "baoxiangkaiqi_2"}) {
     Find(later)->SetActive(false);

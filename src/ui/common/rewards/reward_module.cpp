@@ -1,6 +1,8 @@
 #include "ui/common/rewards/reward_module.h"
 
+#include "config/character_cfg.h"
 #include "config/currency_cfg.h"
+#include "core/log.h"
 #include "player/item_data.h"
 #include "protos/assets.h"
 #include "tables/CostDiscount.h"
@@ -16,31 +18,71 @@ RewardTemplate::RewardTemplate(const protos::Assets& assets)
 
 PopupRewardData::PopupRewardData(RewardDataType type, int id, int count, bool special)
     : dataType(type), dataid(id), rewardNum(count), isSpecial(special) {
-  switch (type) {
-    case RewardDataType::ItemBox:
-      break;
-    case RewardDataType::Item:
-      itemdata = MakeRef<ItemData>(id, count);
-      rewardIcon = itemdata->localItemData->icon;
-      rewardName = itemdata->localItemData->name;
-      reardDesc = itemdata->localItemData->describe;
-      break;
-    case RewardDataType::DiscountBuff: {
-      const auto skin = CostDiscount_skin::Get(CostDiscount_Config::Get(id)->type);
+  isKnown = Describe();
+  if (!isKnown) Log::Error("No table row shows the reward {0} of kind {1}", id, EnumName(type));
+}
+
+bool PopupRewardData::Describe() {
+  switch (static_cast<AssetsType>(dataType)) {
+    case AssetsType::ItemBox:
+      return true;
+    case AssetsType::Item:
+      return DescribeItem();
+    case AssetsType::Building:
+      // A building that a reward can give is listed among the items too.
+      return DescribeItem();
+    case AssetsType::Hero:
+      return DescribeHero();
+    case AssetsType::DiscountBuff: {
+      const auto discount = CostDiscount_Config::Get(dataid);
+      const auto skin = discount ? CostDiscount_skin::Get(discount->type) : nullptr;
+      if (!skin) return false;
       rewardIcon = skin->icon;
       rewardName = skin->description;
-      break;
+      return true;
     }
-    case RewardDataType::Special:
-      rewardIcon = ItemsSpecial_Data::Get(id)->icon;
-      rewardName = ItemsSpecial_Data::Get(id)->name;
-      break;
+    case AssetsType::Special: {
+      const auto row = ItemsSpecial_Data::Get(dataid);
+      if (!row) return false;
+      rewardIcon = row->icon;
+      rewardName = row->name;
+      return true;
+    }
     default:
-      currency = CurrencyCfg::Instance().GetById(id);
-      rewardIcon = currency->ImageUrl;
-      rewardName = currency->DisplayName;
-      reardDesc = currency->Description;
+      return DescribeCurrency();
   }
+}
+
+bool PopupRewardData::DescribeItem() {
+  if (!Item_items::Get(dataid)) return false;
+  itemdata = MakeRef<ItemData>(dataid, rewardNum);
+  rewardIcon = itemdata->localItemData->icon;
+  rewardName = itemdata->localItemData->name;
+  reardDesc = itemdata->localItemData->describe;
+  return true;
+}
+
+bool PopupRewardData::DescribeHero() {
+  const auto hero = CharacterCfg::Instance().Get(dataid);
+  if (!hero) return false;
+  rewardIcon = CharacterCfg::Instance().GetIconPath(dataid);
+  rewardName = hero->CardName;
+  return true;
+}
+
+bool PopupRewardData::DescribeCurrency() {
+  if (!CurrencyCfg::Instance().Has(dataid)) return false;
+  currency = CurrencyCfg::Instance().GetById(dataid);
+  rewardIcon = currency->ImageUrl;
+  rewardName = currency->DisplayName;
+  reardDesc = currency->Description;
+  return true;
+}
+
+std::vector<PopupRewardData> ShownRewards(const std::vector<PopupRewardData>& rewards) {
+  std::vector<PopupRewardData> shown;
+  std::ranges::copy_if(rewards, std::back_inserter(shown), &PopupRewardData::isKnown);
+  return shown;
 }
 
 }  // namespace thornvale

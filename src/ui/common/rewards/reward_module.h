@@ -54,8 +54,9 @@ struct RareRewardData {
   Callback<> callback;
 };
 
-// A reward with what the tables say about showing it. Kinds other than items, boxes, discounts and
-// specials are read as currencies.
+// A reward with what the tables say about showing it. A building is shown by its item row and a
+// hero by its card; kinds other than these, items, boxes, discounts and specials are read as
+// currencies. One that no row shows is logged, and the views leave it out.
 struct PopupRewardData {
   PopupRewardData() = default;
   PopupRewardData(RewardDataType type, int id, int count, bool special = false);
@@ -70,7 +71,18 @@ struct PopupRewardData {
   std::string reardDesc;
   Ref<ItemData> itemdata;
   Ref<Currency_currency> currency;
+  // Whether its rows were found.
+  bool isKnown = true;
+
+ private:
+  bool Describe();
+  bool DescribeItem();
+  bool DescribeHero();
+  bool DescribeCurrency();
 };
+
+// Those that can be shown, in order.
+std::vector<PopupRewardData> ShownRewards(const std::vector<PopupRewardData>& rewards);
 
 // The argument of "PopupRewardView", a box whose rewards pop out one by one.
 struct PopupRewardViewData {

@@ -14,7 +14,8 @@ namespace thornvale {
 
 void TipsPopupSys::onOpen(const Payload& arg) {
   if (!arg.Is<Param>()) throw std::invalid_argument("Argument error. ");
-  const auto param = arg.Get<Param>();
+  auto param = arg.Get<Param>();
+  param.rewards = ShownRewards(param.rewards);
   for (const PopupRewardData& reward : param.rewards) {
     const Handle<Node> cell = AddItem("Prefab/UI/_Common/Tips/TipPopupView_Item", Find("Content"));
     LoadSprite(cell->FindDeep<Image>("itemIcon"), reward.rewardIcon);

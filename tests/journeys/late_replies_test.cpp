@@ -9,6 +9,8 @@
 #include "buildings/blue_print_data_module.h"
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data_module.h"
+#include "buildings/card_slots/building_card_slot_data_module.h"
+#include "characters/pier/elves_data_module.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
 #include "heroes/base_character_data.h"
@@ -271,6 +273,29 @@ const LateRecord kRecords[] = {
            player.updates->userVisitBean->likeNum = version;
          },
      .held = [](JourneyServer&) { return Injected<UserVisitDataModuleImpl>()->MyLikeNum; }},
+    // A card slot is known by its owner and its place among the owner's slots.
+    {.name = "FarmCardSlotFilledAndEmptied",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto slot =
+               player.updates->buildingCardSlot.emplace_back(MakeRef<protos::BuildingCardSlot>());
+           slot->buildingCid = kPlot;
+           slot->index = 0;
+           slot->roleSid = version == 1 ? FirstHero(player)->sid : 0;
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto roles = Injected<IBuildingCardSlotDataModule>()->GetFarmBuildingRole();
+           return roles && roles->empty() ? 2 : 1;
+         }},
+    {.name = "PierPoints",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->elvesData = MakeRef<protos::ElvesRefreshTime>();
+           player.updates->elvesData->curPoint = version;
+           player.updates->elvesData->refreshTime = player.Now();
+         },
+     .held = [](JourneyServer&) { return Injected<IElvesDataModuleImp>()->CurPoint(); }},
     {.name = "BuffsGrantedAndEnded",
      .tell =
          [](sandbox::Player& player, int version) {

@@ -34,7 +34,7 @@ TEST_F(GetElfJourney, ANewElfAppearsWithItsNameAndClosesOnce) {
   EXPECT_EQ(closed, 1);
 }
 
-// A hero that has no figure of its own still shows its name, not the last elf's.
+// A hero that has no figure of its own still shows its name, not the last elf's, and no figure.
 TEST_F(GetElfJourney, AnElfWithoutAFigureShowsItsOwnName) {
   constexpr int kFennel = 23101;  // A starting hero, with no figure for this view.
   server.Arrange(sandbox::GiveStartingFarmCharacters);
@@ -49,6 +49,7 @@ TEST_F(GetElfJourney, AnElfWithoutAFigureShowsItsOwnName) {
   player.Wait(1.5);
   player.Shot("a hero without a figure");
   EXPECT_EQ(player.Reads("GetElfView/nameText"), "Fennel");
+  EXPECT_FALSE(player.Sees("GetElfView/modelContainer"));
 }
 
 }  // namespace

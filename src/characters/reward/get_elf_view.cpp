@@ -70,7 +70,10 @@ void GetElfView::ShowTheElf(int cardId) {
   }
   const auto config = _elfData ? CharacterStatic_Data::Get(cardId) : nullptr;
   ShowWords(cardId, config);
-  if (!config || config->ModelID.empty()) return;
+  // The picture would otherwise keep the figure of the elf shown before.
+  const bool hasFigure = config && !config->ModelID.empty();
+  SelfSetActive(Find("modelContainer"), hasFigure);
+  if (!hasFigure) return;
   _roleID = _dress.Show(kDress, config->ModelID, Find<RawImage>("modelContainer"));
   _roleID->Get<McAvatar>()->playAnimationOfAnimator("AppearancesState", true);
 }

@@ -134,7 +134,9 @@ void OnSuccess(const Response& response, const ReplyCallback& callback, int seri
   }
   Dispatch(LocalMessageType::CC_REQUEST_SEND_SUCCESS_SERIALID, serialId);
   if (replyId == protos::GuideFinish_S::kId && response->updates) {
-    GameApp::Resolve<IBuildingDataModule>()->LocalUpdateData(response->updates->building, false);
+    // What a newer reply has told of a building stands, as on the road above.
+    const auto fresh = RecordTimes::Instance().Fresh(response->updates, response->unixTime);
+    GameApp::Resolve<IBuildingDataModule>()->LocalUpdateData(fresh->building, false);
   }
   if (NetPriority::Instance().Check(serialId)) {
     Dispatch(LocalMessageType::CC_PRIORITY_REQUEST_SEND_SUCCESS,

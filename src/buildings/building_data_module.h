@@ -6,6 +6,7 @@
 #include "buildings/building_data.h"
 #include "core/container.h"
 #include "engine/base/ordered_map.h"
+#include "services/buildings/building_records.h"
 
 namespace thornvale {
 
@@ -40,10 +41,8 @@ struct VigorCaps {
 // ground that is still locked; `isContainSimulation` counts those too. Lookups give null or nothing
 // when there is no match. EVENT_UPDATE carries a std::vector<Ref<protos::Building>>, and
 // EVENT_REMOVE the sids.
-class IBuildingDataModule {
+class IBuildingDataModule : public IBuildingRecords {
  public:
-  virtual ~IBuildingDataModule() = default;
-
   // By sid, cell and kind.
   virtual Ref<BuildingData> GetBuilding(const std::string& sid) const = 0;
   // By origin.
@@ -93,7 +92,6 @@ class IBuildingDataModule {
   virtual RepairChain IsLinkBuilding(int cid) const = 0;
   virtual Ref<BuildingLock_tile> GetBuildingLockTileByReward(const std::string& itemId,
                                                              bool levelLimit) const = 0;
-  virtual int GetMaxVigor() const = 0;
   // `offset` counts levels from the cottage's own.
   virtual VigorCaps GetVigors(int offset = 0) const = 0;
 

@@ -68,6 +68,7 @@ class BuildingDataModuleImpl
   Ref<BuildingLock_tile> GetBuildingLockTileByReward(const std::string& itemId,
                                                      bool levelLimit) const override;
   int GetMaxVigor() const override;
+  std::optional<int> GetBuildingCid(const std::string& sid) const override;
   VigorCaps GetVigors(int offset = 0) const override;
   Ref<BuildingData> GetIdleBuilding(int cid) const override;
   BuildingMap GetIdleBuildings(int cid) const override;

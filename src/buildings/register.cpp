@@ -13,7 +13,7 @@
 namespace thornvale {
 
 void RegisterBuildings(ClassRegistry& registry) {
-  registry.Add<BuildingDataModuleImpl, IBuildingDataModule>();
+  registry.Add<BuildingDataModuleImpl, IBuildingDataModule, IBuildingRecords>();
   registry.Add<WareHouseFullBuildingDataModuleImpl, IWareHouseFullBuildingDataModule>();
   registry.Add<BluePrintDataModuleImpl, IBluePrintDataModule>();
   registry.Add<BluePrintView>();

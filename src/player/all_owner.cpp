@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "buildings/building_data.h"
-#include "buildings/building_data_module.h"
 #include "config/item_box_cfg.h"
 #include "core/log.h"
 #include "engine/base/parse.h"
@@ -12,6 +10,7 @@
 #include "net/net_manager.h"
 #include "player/item_util.h"
 #include "protos/map_tools.h"
+#include "services/buildings/building_records.h"
 #include "ui/common/drops/drop_helper.h"
 #include "util/string_extension.h"
 
@@ -101,8 +100,8 @@ void FlyGains(const protos::AllOwner_S& reply, const IdNums& currencies, const F
     drop(DropSetting(static_cast<CurrencyType>(currency->cid), currency->num));
   }
   for (const std::string& sid : reply.buildingSids) {
-    if (const auto building = BuildingDataModule()->GetBuilding(sid)) {
-      drop(DropSetting(building->cid, 1));
+    if (const auto cid = Injected<IBuildingRecords>()->GetBuildingCid(sid)) {
+      drop(DropSetting(*cid, 1));
     }
   }
 }

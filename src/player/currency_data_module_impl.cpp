@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "buildings/building_data_module.h"
 #include "core/data_manager.h"
 #include "core/game.h"
 #include "core/timer.h"
@@ -11,6 +10,7 @@
 #include "player/utility.h"
 #include "protos/currency.h"
 #include "protos/envelope.h"
+#include "services/buildings/building_records.h"
 #include "services/guide/guide_progress.h"
 #include "services/guide/guide_service.h"
 #include "services/islands/current_island.h"
@@ -118,11 +118,11 @@ float CurrencyDataModuleImpl::GetRemainSecondInVigor() const {
 }
 
 bool CurrencyDataModuleImpl::IsOutOfMaxVi() const {
-  return IsEnough(CurrencyType::Vi, BuildingDataModule()->GetMaxVigor());
+  return IsEnough(CurrencyType::Vi, Injected<IBuildingRecords>()->GetMaxVigor());
 }
 
 bool CurrencyDataModuleImpl::IsOutOfMaxViThreeRate() const {
-  return IsEnough(CurrencyType::Vi, 3 * BuildingDataModule()->GetMaxVigor());
+  return IsEnough(CurrencyType::Vi, 3 * Injected<IBuildingRecords>()->GetMaxVigor());
 }
 
 int CurrencyDataModuleImpl::GetSourceDiWithOtherCurrency(CurrencyType currencyType,

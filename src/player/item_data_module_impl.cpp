@@ -15,10 +15,10 @@
 #include "protos/item.h"
 #include "services/guide/guide_progress.h"
 #include "services/red/red_dots.h"
+#include "services/unlock/unlock_query.h"
 #include "tables/BuildingLock.h"
 #include "tables/Item.h"
 #include "ui/common/drops/drop_helper.h"
-#include "world/regions/unlock_util.h"
 
 namespace thornvale {
 namespace {
@@ -228,7 +228,7 @@ void ItemDataModuleImpl::ApplyChanges(const ItemList& changes) {
       Log::Info(Format("Log: I dont have item .{0}", change->cid));
     }
   }
-  if (!UnlockUtil::IsOpen(kRedDotsUnlockId)) {
+  if (!Injected<IUnlockQuery>()->IsOpen(kRedDotsUnlockId)) {
     Injected<IRedDots>()->Refresh("Main.Farm.BaseBuilding");
   }
   _curWareHouseCapacity = GetInventoryCount();

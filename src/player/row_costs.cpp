@@ -1,15 +1,9 @@
 #include "player/row_costs.h"
 
-#include <algorithm>
-
-#include "buildings/building_data.h"
 #include "core/game.h"
 #include "engine/base/log.h"
-#include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "player/item_data_module.h"
 #include "player/user_multiple_data_module.h"
-#include "tables/BuildUpdate.h"
 #include "tables/BuildingGift.h"
 #include "tables/BuildingLock.h"
 #include "tables/Goods.h"
@@ -56,15 +50,5 @@ std::vector<PropInfo> GetExpendInfoList(const Goods_goods& row) {
 std::string GetProsperFormat(const Item_items& row) { return "+ " + std::to_string(row.prosper); }
 bool IsForVip(const Order_Tips& row) { return row.IsVip > 0; }
 int GetPaySource(const ShopMall_Purchase& row) { return row.Source; }
-
-bool ViewTools::IsUpLevel(const Ref<BuildingData>& building) {
-  if (!building) return false;
-  const auto row = BuildUpdate_data::Get(building->cid * 10 + building->level);
-  if (!row || IsBlank(row->StuffList) || row->StuffList == "0") return false;
-  return std::ranges::all_of(Split(row->StuffList, '|'), [](const std::string& material) {
-    const std::vector<std::string> parts = Split(material, '_');
-    return Game::DataItem()->getItemNumById(ParseInt(parts.at(0))) >= ParseInt(parts.at(1));
-  });
-}
 
 }  // namespace thornvale

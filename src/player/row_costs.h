@@ -11,7 +11,6 @@
 // What particular rows of the tables cost and give.
 namespace thornvale {
 
-class BuildingData;
 struct BuildingGift_MainCity;
 struct BuildingGift_MonsterBuild;
 struct BuildingLock_tile;
@@ -33,10 +32,5 @@ std::vector<PropInfo> GetExpendInfoList(const Goods_goods& row);
 std::string GetProsperFormat(const Item_items& row);
 bool IsForVip(const Order_Tips& row);
 int GetPaySource(const ShopMall_Purchase& row);
-
-namespace ViewTools {
-// Whether the player holds the materials for the building's next level.
-bool IsUpLevel(const Ref<BuildingData>& building);
-}  // namespace ViewTools
 
 }  // namespace thornvale

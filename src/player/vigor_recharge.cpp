@@ -1,6 +1,5 @@
 #include "player/vigor_recharge.h"
 
-#include "buildings/building_data_module.h"
 #include "core/client_state.h"
 #include "core/game.h"
 #include "core/timer.h"
@@ -9,6 +8,7 @@
 #include "player/user_data_module.h"
 #include "player/utility.h"
 #include "protos/currency.h"
+#include "services/buildings/building_records.h"
 #include "services/guide/guide_service.h"
 #include "tables/Currency.h"
 #include "ui/sequence/sequence_line_service.h"
@@ -24,7 +24,7 @@ bool IsBelowCap() {
   for (const auto& row : Currency_currency::All()) {
     if (row->CurrencyType == 0 || row->RechargeRate < 1) continue;
     const bool isVigor = row->CurrencyType == static_cast<int>(CurrencyType::Vi);
-    const int cap = isVigor ? BuildingDataModule()->GetMaxVigor() : row->RechargeMaximum;
+    const int cap = isVigor ? Injected<IBuildingRecords>()->GetMaxVigor() : row->RechargeMaximum;
     return Game::DataCurrency()->GetCurrencyNum(row->CurrencyType) < cap;
   }
   return true;

@@ -4,11 +4,13 @@
 #include "world/camera/perspective_camera.h"
 #include "world/input/gesture_service_impl.h"
 #include "world/objects/fence_contrller.h"
+#include "world/regions/unlock_query_service.h"
 
 namespace thornvale {
 
 void RegisterWorld(ClassRegistry& registry) {
   registry.Add<GestureServiceImpl, IGestureService>();
+  registry.Add<UnlockQueryService, IUnlockQuery>();
   registry.Add<AudioListenerInCameraScale>();
   registry.Add<AutoHideOrShowSpint>();
   registry.Add<PerspectiveCamera>();

@@ -298,6 +298,11 @@ Ref<BuildingLock_tile> BuildingDataModuleImpl::GetBuildingLockTileByReward(
   return nullptr;
 }
 
+std::optional<int> BuildingDataModuleImpl::GetBuildingCid(const std::string& sid) const {
+  const auto building = GetBuilding(sid);
+  return building ? std::optional(building->cid) : std::nullopt;
+}
+
 int BuildingDataModuleImpl::GetMaxVigor() const {
   const auto cottage = GetBuildingByCid(kCottage, true);
   return cottage ? VigorOfRow(cottage->UpgradeRowId()) : 0;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/system_service.h"
+#include "services/unlock/unlock_query.h"
+
+namespace thornvale {
+
+// Answers the foundation's unlock questions with UnlockUtil.
+class UnlockQueryService : public SystemService, public IUnlockQuery {
+ public:
+  bool IsOpen(int unlockId) const override;
+};
+
+}  // namespace thornvale

@@ -22,6 +22,7 @@
 #include "player/item_data_module.h"
 #include "player/user_data.h"
 #include "player/user_side_modules.h"
+#include "protos/farm.h"
 #include "protos/login.h"
 #include "sandbox/heroes.h"
 #include "sandbox/island_ground.h"
@@ -31,6 +32,7 @@
 #include "sandbox/rules/progress.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
+#include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "world/beach/beach_data_module.h"
 #include "world/islands/island_data_module.h"
@@ -42,6 +44,7 @@ namespace {
 
 constexpr int kPlot = 43050004;
 constexpr int kWheat = 1001;
+constexpr char kSeed[] = "DialogFarmCropsPlant/Seed1";
 constexpr int kPlank = 1503;
 constexpr int64_t kLetter = 7001;
 constexpr int kShopRow = 1;
@@ -81,6 +84,13 @@ std::string FirstBuildingSid(JourneyServer& server) {
 
 std::string PlotSid(sandbox::Player& player) {
   return sandbox::BuildingsOfKind(player, kPlot).front()->sid;
+}
+
+std::string PlotSidAt(sandbox::Player& player, Vec2i cell) {
+  for (const sandbox::Building& plot : sandbox::BuildingsOfKind(player, kPlot)) {
+    if (plot->x == cell.x && plot->y == cell.y) return plot->sid;
+  }
+  throw std::logic_error("no plot on that cell");
 }
 
 Ref<protos::Hero> FirstHero(sandbox::Player& player) {
@@ -422,6 +432,26 @@ TEST_P(LateReplyJourney, TakesBackNoNewerRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Records, LateReplyJourney, testing::ValuesIn(kRecords),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A planting is shown at once and its reply only corrects it. That reply too may come after a newer
+// one, here one that tells the plot empty again, as another device may have left it.
+TEST_F(Journey, APlantingsLateReplyDoesNotSowAPlotThatANewerReplyEmptied) {
+  player.EnterIsland();
+  const std::string sid =
+      server.Look([](sandbox::Player& farmer) { return PlotSidAt(farmer, island::kPlotA); });
+  server.Drop<protos::Plant_Plant_C>();
+  player.Tap(island::kPlotA);
+  player.WaitFor("DialogFarmCropsPlant");
+  player.Drag(kSeed, {island::kPlotA});
+  player.WaitUntil("the planting reaches the server",
+                   [&] { return !server.Sends(protos::Plant_Plant_C::kId).empty(); });
+  server.Arrange([sid](sandbox::Player& farmer) { farmer.removes->plantcrop.push_back(sid); });
+  NetManager::Post(protos::LoginLog_C());
+  player.WaitUntilQuiet();
+
+  EXPECT_GE(server.Sends(protos::Plant_Plant_C::kId).size(), 2u);
+  EXPECT_FALSE(Injected<IPlantDataModule>()->GetData(sid));
+}
 
 }  // namespace
 }  // namespace thornvale

@@ -317,6 +317,8 @@ TEST_F(FirstGuideJourney, LeadsANewPlayerToPlantReapAndFillAnOrder) {
   EXPECT_FALSE(player.Find("FeaturesView/WareHouseBtn")->Get<Button>()->interactable);
   GoOnTalking();
   WaitForStep(1002);
+  player.Wait(0.5);
+  player.Shot("pointing at the fields");
   GoOnTalking();
 
   // A dark mask with a hole over a plot; only a tap inside it reaches the island.

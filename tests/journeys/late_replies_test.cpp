@@ -53,6 +53,7 @@ constexpr int kHarvestWheat = 10002;
 constexpr int kFountainBlueprint = 850101;
 constexpr int kWashedUp = 901;
 constexpr int kShell = 1;
+constexpr int kHeroGone = 2;
 constexpr int kReaping = 1;  // An achievement.
 constexpr int kPlayerTag = 2;
 constexpr int kHenIcon = 3;
@@ -195,6 +196,20 @@ const LateRecord kRecords[] = {
            const int sid =
                server.Look([](sandbox::Player& player) { return FirstHero(player)->sid; });
            return Injected<ICharacterDataModule>()->GetCharacterData(sid)->Exp();
+         }},
+    // A hero's own record may say that it has gone.
+    {.name = "HeroesToldAndGone",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto told = MakeRef<protos::Hero>(*FirstHero(player));
+           told->status = version == 1 ? 0 : kHeroGone;
+           player.updates->hero.push_back(told);
+         },
+     .held =
+         [](JourneyServer& server) {
+           const int sid =
+               server.Look([](sandbox::Player& player) { return FirstHero(player)->sid; });
+           return Injected<ICharacterDataModule>()->GetCharacterData(sid) ? 1 : 2;
          }},
     {.name = "MailSentAndDeleted",
      .tell =

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "config/item_cfg.h"
 #include "core/constants/c_const_enums.h"
+#include "engine/assets/content.h"
 #include "engine/assets/sprite.h"
 #include "engine/assets/texture.h"
 #include "engine/base/parse.h"
@@ -29,10 +31,12 @@
 #include "tables/Ground.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
+#include "tables/Language.h"
 #include "tables/MainTask.h"
 #include "tables/Market.h"
 #include "tables/Order.h"
 #include "tables/ShipOrder.h"
+#include "tests/support/replace_table.h"
 #include "tests/support/services_test.h"
 #include "util/assets_entry.h"
 #include "util/string_extension.h"
@@ -278,10 +282,120 @@ std::vector<Shown> ShownRows() {
   return rows;
 }
 
+// Of a template's values, those that stand in for a kit element's argument name nothing yet.
+bool IsArgument(std::string_view value) { return value.find('{') != value.npos; }
+
+bool IsPicture(std::string_view path) {
+  return static_cast<bool>(engine::LoadAsset<engine::Sprite>(path));
+}
+
+// What a template names: a text by "@key", a picture by its sprite or icon, and another template
+// by an Include.
+class TemplateNames {
+ public:
+  TemplateNames(const ILocalizationService& texts, std::string path)
+      : _texts(texts), _path(std::move(path)) {}
+
+  Gaps Of(std::string_view xml) {
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size())) return {_path + ": no template"};
+    Walk(document.document_element());
+    return std::move(_gaps);
+  }
+
+ private:
+  void Walk(const pugi::xml_node& element) {
+    for (const pugi::xml_attribute& attribute : element.attributes()) Check(element, attribute);
+    for (const pugi::xml_node& child : element.children()) {
+      if (child.type() == pugi::node_element) Walk(child);
+    }
+  }
+
+  void Check(const pugi::xml_node& element, const pugi::xml_attribute& attribute) {
+    const std::string_view name = attribute.name();
+    const std::string_view value = attribute.value();
+    if (value.empty() || IsArgument(value)) return;
+    if ((name == "text" || name == "hint") && value.starts_with('@') && !value.starts_with("@@")) {
+      if (!_texts.HasRawString(value.substr(1))) Gap("text", value.substr(1));
+    } else if ((name == "sprite" || name == "icon") && !IsComponentField(element) &&
+               !IsPicture(value)) {
+      Gap("picture", value);
+    } else if (name == "template" && std::string_view(element.name()) == "Include" &&
+               !engine::Content::Exists(std::string(value) + ".xml")) {
+      Gap("template", value);
+    }
+  }
+
+  // On an element that a component is added to, an icon may be that component's field, which names
+  // a node below it, one that a kit element may bring.
+  static bool IsComponentField(const pugi::xml_node& element) {
+    return static_cast<bool>(element.attribute("with"));
+  }
+
+  void Gap(std::string_view kind, std::string_view value) {
+    _gaps.push_back(Format("{0}: {1} {2}", _path, kind, value));
+  }
+
+  const ILocalizationService& _texts;
+  std::string _path;
+  Gaps _gaps;
+};
+
+// The pictures that a text names by <sprite name=...>, as its text block finds them.
+Gaps TextNames(std::string_view key, std::string_view text) {
+  constexpr std::string_view kTag = "<sprite name=";
+  constexpr std::string_view kSpriteFolder = "Kit/Art/";
+  Gaps gaps;
+  for (size_t at = text.find(kTag); at != text.npos; at = text.find(kTag, at + 1)) {
+    const size_t start = at + kTag.size();
+    std::string name(text.substr(start, text.find_first_of("> ", start) - start));
+    std::erase(name, '"');
+    const std::string path = name.find('/') == name.npos ? std::string(kSpriteFolder) + name : name;
+    if (!IsPicture(path)) gaps.push_back(Format("{0}: picture {1}", key, name));
+  }
+  return gaps;
+}
+
 class ContentReferences : public ServicesTest {
  protected:
   Injected<ILocalizationService> texts;
 };
+
+TEST_F(ContentReferences, EachTemplateFindsTheTextsPicturesAndTemplatesItNames) {
+  Gaps gaps;
+  for (const std::string& path : engine::Content::List("")) {
+    if (!path.ends_with(".xml")) continue;
+    std::ranges::move(TemplateNames(*texts, path).Of(engine::Content::Read(path).value()),
+                      std::back_inserter(gaps));
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
+TEST_F(ContentReferences, EachTextFindsThePicturesItNames) {
+  Gaps gaps;
+  for (const auto& row : Language_Info::All()) {
+    std::ranges::move(TextNames(row->id, row->English), std::back_inserter(gaps));
+    std::ranges::move(TextNames(row->id, row->SimpleChinese), std::back_inserter(gaps));
+  }
+  EXPECT_THAT(gaps, IsEmpty());
+}
+
+// The checks above find what is missing, shown on small broken content.
+TEST_F(ContentReferences, ADanglingNameIsFound) {
+  EXPECT_THAT(
+      TemplateNames(*texts, "Broken.xml")
+          .Of("<Panel><Title text='@no_such_text'/><Image sprite='Kit/Art/no_such'/>"
+              "<Include template='Prefab/No/Such'/><Label text='@@plain'/></Panel>"),
+      testing::ElementsAre("Broken.xml: text no_such_text", "Broken.xml: picture Kit/Art/no_such",
+                           "Broken.xml: template Prefab/No/Such"));
+  EXPECT_THAT(TextNames("price", "Buy for <sprite name=gem> or <sprite name=no_such>"),
+              testing::ElementsAre("price: picture no_such"));
+
+  ReplaceTable<Goods_goods>("DefineID,ItemID,Needgoods,Reward", {"1,9999999,,"});
+  const auto goods = std::ranges::find(TableReferences(), "goods are made of items and give items",
+                                       &Reference::what);
+  EXPECT_THAT(goods->gaps(), testing::ElementsAre("Goods_goods 1: item 9999999"));
+}
 
 TEST_F(ContentReferences, EachRowFindsTheRowsItNames) {
   for (const Reference& reference : TableReferences()) {

@@ -249,6 +249,19 @@ std::string Zipped(const std::string& entry, const std::string& bytes) {
 }
 
 constexpr char kHut[] = "<Node><Node name='Hut'/><Node name='Door'/></Node>";
+constexpr char kLeaf[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8' viewBox='0 0 8 8'>"
+    "<circle cx='4' cy='4' r='3' fill='#4a4'/></svg>";
+constexpr char kSpriteList[] =
+    "<Sprites><Sprite name='leaf' file='Texture/Test/Leaf'/><Sprite name='dot' "
+    "glyph='o'/></Sprites>";
+constexpr char kManifest[] =
+    "{\"AssetBundleManifest\": {\"prefab/test/hut.u3d\": [\"texture/test/dot.u3d\"]}}";
+
+std::string Png() {
+  const std::vector<uint8_t> png = Bitmap(8, 8, {200, 40, 40, 255}).EncodePng();
+  return std::string(png.begin(), png.end());
+}
 
 const Download kDownloads[] = {
     {"Settings", "LocalMap.ini", nullptr, [] { return Packed("LocalMap.ini"); }},
@@ -261,11 +274,14 @@ const Download kDownloads[] = {
      [] { return Zipped("Prefab/Test/Hut.xml", kHut); }},
     {"Template", "Windows/prefab/test/hut.u3d", "Prefab/Test/Hut.xml",
      [] { return std::string(kHut); }},
-    {"Picture", "Windows/texture/test/dot.u3d", "Texture/Test/Dot.png",
-     [] {
-       const std::vector<uint8_t> png = Bitmap(8, 8, {200, 40, 40, 255}).EncodePng();
-       return std::string(png.begin(), png.end());
-     }},
+    {"Picture", "Windows/texture/test/dot.u3d", "Texture/Test/Dot.png", Png},
+    // The one picture that comes loose: the still behind the loading bar.
+    {"LoosePicture", "Video/loading_video_1.jpg", nullptr, Png},
+    {"Drawing", "Windows/texture/test/leaf.u3d", "Texture/Test/Leaf.svg",
+     [] { return std::string(kLeaf); }},
+    {"SpriteList", "Windows/atlas/test.u3d", "Atlas/Test.sprites",
+     [] { return std::string(kSpriteList); }},
+    {"Manifest", "Windows/Windows", nullptr, [] { return std::string(kManifest); }},
 };
 
 struct Damage {

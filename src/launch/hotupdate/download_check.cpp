@@ -1,5 +1,6 @@
 #include "launch/hotupdate/download_check.h"
 
+#include <utf8cpp/utf8.h>
 #include <nlohmann/json.hpp>
 
 #include <span>
@@ -8,6 +9,7 @@
 #include "core/ini_config_helper.h"
 #include "engine/assets/bitmap.h"
 #include "engine/assets/content.h"
+#include "engine/assets/setting.h"
 #include "engine/assets/template.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
@@ -37,7 +39,15 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 std::string_view FileName(std::string_view path) { return LastPathPart(path); }
 
+// A NUL byte or a broken UTF-8 sequence is damage on the way; the settings reader would stop at
+// the first and read the rest as nothing.
+void CheckText(const std::string& bytes) {
+  if (bytes.find('\0') != std::string::npos || !utf8::is_valid(bytes.begin(), bytes.end()))
+    throw FormatError("it is no text");
+}
+
 void CheckSettings(std::string_view path, const std::string& bytes) {
+  CheckText(bytes);
   IniConfigHelper settings;
   settings.LoadConfig(bytes);
   for (const RequiredSettings& required : kRequiredSettings) {
@@ -70,6 +80,20 @@ void CheckTemplate(const std::string& bytes) {
 
 void CheckPicture(const std::string& bytes) {
   if (!Bitmap::Decode(bytes)) throw FormatError("the picture does not decode");
+}
+
+// The game reads a drawing as a document before it draws it, and a document cut short may still
+// draw.
+void CheckDrawing(const std::string& path, const std::string& bytes) {
+  Setting::Parse(bytes, path);
+  CheckPicture(bytes);
+}
+
+// Sprite lists, tiles, materials and the mixer are documents of settings.
+bool IsSettingsDocument(std::string_view path) {
+  return std::ranges::any_of(
+      std::initializer_list<std::string_view>{".sprites", ".tile", ".material", ".mixer"},
+      [&](std::string_view end) { return EndsWithNoCase(path, end); });
 }
 
 void CheckManifest(const std::string& bytes) {
@@ -109,9 +133,11 @@ void CheckFile(const std::string& path, const std::string& bytes) {
   if (IsTable(path)) return CheckTable(bytes);
   if (Contains(path, "SpriteBridge.txt")) return CheckSpriteNames(bytes);
   if (EndsWithNoCase(path, ".xml")) return CheckTemplate(bytes);
+  if (IsSettingsDocument(path)) return static_cast<void>(Setting::Parse(bytes, path));
+  if (EndsWithNoCase(path, ".svg")) return CheckDrawing(path, bytes);
   if (EndsWithNoCase(path, ".u3d")) return CheckBundle(bytes);
   if (IsManifest(path)) return CheckManifest(bytes);
-  for (const char* picture : {".png", ".jpg", ".jpeg", ".svg"}) {
+  for (const char* picture : {".png", ".jpg", ".jpeg"}) {
     if (EndsWithNoCase(path, picture)) return CheckPicture(bytes);
   }
 }

@@ -121,6 +121,37 @@ TEST_F(EraJourney, UpgradingTheCottageRaisesTheEraShowsItsRewardAndOpensWhatItGa
   EXPECT_EQ(player.Reads(Task(0, "ProgressText")), "0/20");
 }
 
+// The third era opens the islands: their button loses its lock as the era comes, not only once
+// the game is started again.
+TEST_F(EraJourney, TheEraThatOpensTheIslandsLiftsTheLockOffTheirButton) {
+  server.SetLevel(2);
+  player.EnterIsland();
+  player.WaitUntilQuiet();
+  EXPECT_TRUE(player.Sees("CommonView/DuplicateShowBtn_lock"));
+  server.Give(sandbox::Items(kWheat, 20));
+  server.Give(sandbox::Coins(300));
+  player.Sync();
+  OpenTheCottage();
+  player.Tap(std::string(kView) + "/UpgradeButton");
+  player.WaitFor("EraUpgrade/Image_icon");
+  ShutTheFraming();
+  player.Wait(5);
+  player.Tap("BuildingUpdateTag/reparingNode/BuildBtn");
+  player.WaitFor(std::string(kReward) + "/ReceiveButton", 60);
+  player.Wait(1);
+  player.Tap(std::string(kReward) + "/ReceiveButton");
+  player.WaitUntilGone(kReward, 5);
+  player.WaitUntilQuiet();
+  ASSERT_EQ(server.Profile()->ageLevel, 3);
+  player.Shot("the islands open with the era");
+  for (const char* decoration :
+       {"DuplicateShowBtnTxt", "DuplicateShowBtn_dark", "DuplicateShowBtn_lock"}) {
+    EXPECT_FALSE(player.Sees(std::string("CommonView/") + decoration)) << decoration;
+  }
+  player.Tap("CommonView/DuplicateShowBtn");
+  player.WaitFor("InstanceEntryView");
+}
+
 // The farm's elves gather in front of the cottage for a new era; the reward follows.
 TEST_F(EraJourney, TheElvesCelebrateANewEraInFrontOfTheCottage) {
   server.Arrange(sandbox::GiveStartingFarmCharacters);

@@ -416,12 +416,9 @@ void CommonView::refreshTreasureIcon() {
                                              IsViewBuilt("TreasureGiftView"));
 }
 
-void CommonView::refreshDuplicate() {
-  const auto user = Self();
-  if (!user || user->Level <= UnlockManager::Instance().GetLevelUnlock(UnlockID::Duplicate)) return;
-  HideLockDecorations();
-  mHasFinishDuplicateGuide = true;
-}
+// The era that opens the islands lifts the lock as an opening would, so that the button of
+// islands already open does not read as locked until the game is started again.
+void CommonView::refreshDuplicate() { CheckDuplicateUnlocked(); }
 
 // The way to the islands opens with its clip, while the screen takes no touch.
 void CommonView::ShowUnclockAni() {

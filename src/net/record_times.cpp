@@ -66,10 +66,11 @@ const SectionKey kSectionKeys[] = {
 };
 
 // Sections whose entries are news rather than a state: a change of an amount, a region opened,
-// a notice, a like, a token to report. The client has not seen them, so none is out of date,
-// though an item's total may be.
-constexpr std::string_view kChanges[] = {"item",      "unlockTile",    "bigRegionUnlock",
-                                         "bepraised", "userBroadcast", "eventTokenBean"};
+// a notice, a like, a token to report, a card pack to open. The client has not seen them, so none
+// is out of date, though an item's total may be.
+constexpr std::string_view kChanges[] = {"item",          "unlockTile",    "bigRegionUnlock",
+                                         "bepraised",     "userBroadcast", "eventTokenBean",
+                                         "photoCardPacks"};
 
 bool IsChanges(std::string_view section) { return std::ranges::count(kChanges, section) > 0; }
 

@@ -74,10 +74,11 @@ std::vector<std::string> SidsOf(const Ref<protos::Updates>& updates) {
 }
 
 // What is news to the client whenever it comes: a change of an amount (though its total is out of
-// date), a region opened, a notice, a like, a token to report.
+// date), a region opened, a notice, a like, a token to report, a card pack to open.
 bool IsNews(std::string_view section) {
-  static const std::set<std::string_view> kNews = {"item",      "unlockTile",    "bigRegionUnlock",
-                                                   "bepraised", "userBroadcast", "eventTokenBean"};
+  static const std::set<std::string_view> kNews = {
+      "item",          "unlockTile",     "bigRegionUnlock", "bepraised",
+      "userBroadcast", "eventTokenBean", "photoCardPacks"};
   return kNews.contains(section);
 }
 

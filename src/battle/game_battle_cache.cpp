@@ -241,6 +241,10 @@ void GameBattle_Cache::ResponseData(int protoId, Ref<protos::Updates> updates, b
   TakeReply(body->passLevel, body->reward);
 }
 
+void GameBattle_Cache::HoldReply(const Ref<protos::Common_response_S>& reply) {
+  ResponseData(reply->data->protoId, reply->updates, false, reply);
+}
+
 void GameBattle_Cache::TakeReply(int passLevel, const Rewards& reward) {
   Cache& cache = The();
   cache.awardLst = reward;

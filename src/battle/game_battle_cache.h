@@ -30,6 +30,9 @@ class GameBattle_Cache {
 
   static void ResponseData(int protoId, Ref<protos::Updates> updates, bool isLogin,
                            Ref<protos::Common_response_S> reply);
+  // Takes the place of applying a fight's reply: the battle applies it itself, once the fight has
+  // been shown.
+  static void HoldReply(const Ref<protos::Common_response_S>& reply);
   // Applies the held reply, if any, and after a full clear posts the building's unlock.
   static void SyncData(int index);
   static Ref<protos::BuildingUnLock_C> GetBuildingUnlock_C(const BattleStateParam& stateParam);

@@ -8,6 +8,7 @@
 #include "battle/common/game_battle_battle_common.h"
 #include "battle/common/peo_hp.h"
 #include "battle/common/player_controller.h"
+#include "battle/game_battle_cache.h"
 #include "battle/game_battle_controllor.h"
 #include "battle/scene/avatar_animation_event_script.h"
 #include "battle/scene/back_ground_manager.h"
@@ -28,6 +29,8 @@
 #include "battle/views/boss_battle_view.h"
 #include "battle/views/result_views.h"
 #include "core/class_registry.h"
+#include "net/reply_hooks.h"
+#include "protos/battle.h"
 
 namespace thornvale {
 
@@ -77,6 +80,9 @@ void RegisterBattle(ClassRegistry& registry) {
   registry.Add<WinView>();
   registry.Add<WinView_templateCardScript>();
   registry.Add<LoseView>();
+
+  ReplyHooks::Instance().Add(protos::BossBattle_building_S::kId, ReplyHooks::Stage::Instead,
+                             &GameBattle_Cache::HoldReply);
 }
 
 }  // namespace thornvale

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/game_battle_cache.h"
-#include "buildings/building_data_module.h"
 #include "core/event_system.h"
 #include "core/game.h"
 #include "core/game_app.h"
@@ -18,6 +16,7 @@
 #include "net/net_tips.h"
 #include "net/prediction/data_cache_provider.h"
 #include "net/record_times.h"
+#include "net/reply_hooks.h"
 #include "net/update_data_manager.h"
 #include "player/user_data_module.h"
 #include "protos/gateway.h"
@@ -35,7 +34,6 @@ namespace {
 
 using Response = Ref<protos::Common_response_S>;
 
-constexpr int kBossBattleReplyId = 404;
 constexpr int kInstanceWithoutUser = 10000;
 constexpr int kCoinShop = 2;
 constexpr int kDiamondShop = 3;
@@ -124,20 +122,11 @@ void ApplyAndAnnounce(const Response& response) {
 void OnSuccess(const Response& response, const ReplyCallback& callback, int serialId) {
   const int replyId = response->data->protoId;
   ResetClock(response);
-  // The summary of the beginner guide is taken: the server's data is the player's from here on.
-  if (replyId == protos::GuideFinish_S::kId) GameApp::Resolve<IGuideProgress>()->SummaryTaken();
-  if (replyId == kBossBattleReplyId) {
-    // The battle applies these itself, once the fight has been shown.
-    GameBattle_Cache::ResponseData(replyId, response->updates, false, response);
-  } else {
-    ApplyAndAnnounce(response);
-  }
+  const ReplyHooks& hooks = ReplyHooks::Instance();
+  hooks.Run(replyId, ReplyHooks::Stage::Before, response);
+  if (!hooks.Run(replyId, ReplyHooks::Stage::Instead, response)) ApplyAndAnnounce(response);
   Dispatch(LocalMessageType::CC_REQUEST_SEND_SUCCESS_SERIALID, serialId);
-  if (replyId == protos::GuideFinish_S::kId && response->updates) {
-    // What a newer reply has told of a building stands, as on the road above.
-    const auto fresh = RecordTimes::Instance().Fresh(response->updates, response->unixTime);
-    GameApp::Resolve<IBuildingDataModule>()->LocalUpdateData(fresh->building, false);
-  }
+  hooks.Run(replyId, ReplyHooks::Stage::After, response);
   if (NetPriority::Instance().Check(serialId)) {
     Dispatch(LocalMessageType::CC_PRIORITY_REQUEST_SEND_SUCCESS,
              std::pair(serialId, InnerReply(response)));

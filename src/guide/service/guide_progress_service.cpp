@@ -1,9 +1,13 @@
 #include "guide/service/guide_progress_service.h"
 
+#include "buildings/building_data_module.h"
 #include "core/game_app.h"
 #include "guide/guide_data_manager.h"
+#include "net/record_times.h"
+#include "net/reply_hooks.h"
 #include "protos/envelope.h"
 #include "protos/player_records.h"
+#include "protos/system.h"
 #include "protos/task_records.h"
 #include "services/guide/guide_service.h"
 
@@ -14,6 +18,15 @@ namespace {
 constexpr int kServerGuideInstance = 101008;
 
 GuideDataManager& Progress() { return GuideDataManager::Instance(); }
+
+void TakeSummary(const Ref<protos::Common_response_S>&) { Progress().SummaryTaken(); }
+
+// What a newer reply has told of a building stands, as for any reply.
+void KeepSummaryBuildings(const Ref<protos::Common_response_S>& reply) {
+  if (!reply->updates) return;
+  const auto fresh = RecordTimes::Instance().Fresh(reply->updates, reply->unixTime);
+  GameApp::Resolve<IBuildingDataModule>()->LocalUpdateData(fresh->building, false);
+}
 
 }  // namespace
 
@@ -36,8 +49,6 @@ void GuideProgressService::TakeLogin(int64_t uid, const protos::Updates& updates
   if (!guide.CheckLocalTaskInfo()) GameApp::Resolve<IGuideService>()->InitLocalGuideData();
 }
 
-void GuideProgressService::SummaryTaken() { Progress().SummaryTaken(); }
-
 void GuideProgressService::SaveItemToLocal(const std::vector<Ref<protos::Item>>& records) {
   Progress().SaveItemToLocal(records);
 }
@@ -48,6 +59,12 @@ void GuideProgressService::SaveCurrency2Local(const std::vector<Ref<protos::Curr
 
 void GuideProgressService::SaveUserData2Local(const std::vector<Ref<protos::User>>& records) {
   Progress().SaveUserData2Local(records);
+}
+
+void AddGuideSummaryHooks(ReplyHooks& hooks) {
+  constexpr int kSummary = protos::GuideFinish_S::kId;
+  hooks.Add(kSummary, ReplyHooks::Stage::Before, &TakeSummary);
+  hooks.Add(kSummary, ReplyHooks::Stage::After, &KeepSummaryBuildings);
 }
 
 }  // namespace thornvale

@@ -24,8 +24,6 @@ class IGuideProgress {
 
   // The login of that player, with the updates that came with it, chooses the mode.
   virtual void TakeLogin(int64_t uid, const protos::Updates& updates) = 0;
-  // The server has taken the summary: it keeps the player's data from now on.
-  virtual void SummaryTaken() = 0;
 
   // What the local mode keeps of the player.
   virtual void SaveItemToLocal(const std::vector<Ref<protos::Item>>& records) = 0;

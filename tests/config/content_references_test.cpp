@@ -18,6 +18,7 @@
 #include "services/localization/localization_service.h"
 #include "services/resources/resource_service_extension.h"
 #include "tables/AccountLevelUp.h"
+#include "tables/Achievement.h"
 #include "tables/AgeLevelUp.h"
 #include "tables/BeachMarket.h"
 #include "tables/Blueprint.h"
@@ -25,6 +26,7 @@
 #include "tables/BuildingGift.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
+#include "tables/DaySign.h"
 #include "tables/FarmStore.h"
 #include "tables/Fishing.h"
 #include "tables/Goods.h"
@@ -32,10 +34,15 @@
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
 #include "tables/Language.h"
+#include "tables/LevelFund.h"
 #include "tables/MainTask.h"
 #include "tables/Market.h"
+#include "tables/MonthlyPass.h"
+#include "tables/OnlineReward.h"
 #include "tables/Order.h"
+#include "tables/Prosperity.h"
 #include "tables/ShipOrder.h"
+#include "tables/ShopMall.h"
 #include "tests/support/replace_table.h"
 #include "tests/support/services_test.h"
 #include "util/assets_entry.h"
@@ -69,7 +76,8 @@ bool Exists(const AssetsEntry& entry) {
     case AssetsType::Item:
       return IsItem(entry.id);
     case AssetsType::Building:
-      return static_cast<bool>(Ground_tile::Get(entry.id));
+      // The reward lists show it by its tile, the box popups by its item.
+      return Ground_tile::Get(entry.id) && IsItem(entry.id);
     case AssetsType::ItemBox:
       return static_cast<bool>(ItemBox_Data::Get(entry.id));
     default:
@@ -122,6 +130,14 @@ bool CanBeStored(const Ground_tile& tile) {
                                       BuildingType::Special2Type, BuildingType::Prosperity};
   return tile.IsCanMove == 1 &&
          std::ranges::count(kListed, static_cast<BuildingType>(tile.buildingType)) > 0;
+}
+
+// The rows of a table whose reward cells are "type_id_count|..." lists.
+template <class Row, class... Cells>
+Gaps AssetsNamedBy(std::string_view table, int Row::* id, Cells... cells) {
+  return EachRow<Row>(table, [=](const Row& row, Gaps& gaps) {
+    (MissingAssets(row.*id, CovertToMultAssets(row.*cells), gaps), ...);
+  });
 }
 
 const std::vector<Reference>& TableReferences() {
@@ -240,6 +256,37 @@ const std::vector<Reference>& TableReferences() {
        [] { return ItemsNamedBy("Market_Item", &Market_Item::id, &Market_Item::ItemId); }},
       {"the market's boxes hold items",
        [] { return ItemsNamedBy("Market_ItemBox", &Market_ItemBox::id, &Market_ItemBox::ItemId); }},
+      {"an achievement gives what has rows",
+       [] {
+         return AssetsNamedBy("Achievement_data", &Achievement_data::id, &Achievement_data::Reward);
+       }},
+      {"a day of signing in gives what has rows",
+       [] { return AssetsNamedBy("DaySign_Data", &DaySign_Data::ID, &DaySign_Data::Reward); }},
+      {"a level of the fund gives what has rows",
+       [] {
+         return AssetsNamedBy("LevelFund_Data", &LevelFund_Data::id, &LevelFund_Data::NormalReward,
+                              &LevelFund_Data::PayReward);
+       }},
+      {"a step of the prosperity fund gives what has rows",
+       [] {
+         return AssetsNamedBy("Prosperity_Fund", &Prosperity_Fund::id,
+                              &Prosperity_Fund::NormalReward, &Prosperity_Fund::PayReward);
+       }},
+      {"a monthly pass gives what has rows",
+       [] {
+         return AssetsNamedBy("MonthlyPass_Data", &MonthlyPass_Data::Id,
+                              &MonthlyPass_Data::RewardsNow, &MonthlyPass_Data::RewardsDay,
+                              &MonthlyPass_Data::ShowRewards);
+       }},
+      {"an online gift gives what has rows",
+       [] {
+         return AssetsNamedBy("OnlineReward_Data", &OnlineReward_Data::ID,
+                              &OnlineReward_Data::RewardID);
+       }},
+      {"a shop trade gives what has rows",
+       [] {
+         return AssetsNamedBy("ShopMall_Trade", &ShopMall_Trade::ID, &ShopMall_Trade::reward);
+       }},
       {"a blueprint makes an item of items",
        [] {
          return EachRow<Blueprint_buliding>("Blueprint_buliding", [](const auto& row, Gaps& gaps) {

@@ -169,6 +169,24 @@ TEST_F(RewardJourney, TheRewardPopupExplainsAndThenFliesItsRewardsEveryTime) {
   }
 }
 
+TEST_F(RewardJourney, TheRewardPopupLeavesOutRewardsThatNoRowShowsAndFliesTheRest) {
+  constexpr int kUnknown = 999999;
+  const RewardDataType kKinds[] = {RewardDataType::Item,         RewardDataType::Currency,
+                                   RewardDataType::Building,     RewardDataType::HeadFrame,
+                                   RewardDataType::DiscountBuff, RewardDataType::JouneryPhotos};
+  std::vector<RewardTemplate> rewards = {{RewardDataType::Item, kPlank, 2}};
+  for (const RewardDataType kind : kKinds) {
+    ExpectError(Format("No table row shows the reward {0} of kind {1}", kUnknown, EnumName(kind)));
+    rewards.emplace_back(kind, kUnknown, 1);
+  }
+  OpenView("RewardView", RewardModule(rewards, Count()));
+  player.Wait(2);
+  EXPECT_EQ(player.Count("RewardView/awardContent_1/*"), 1);
+  player.Tap("RewardView/confirmBtn");
+  WaitForDrops();
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(RewardJourney, ABoxThatOpensByItselfFliesOnceHoweverOftenItIsTapped) {
   OpenView("RewardView1", RewardModule(prize, Count()));
   player.Tap(ScreenPoint{200, 300});

@@ -12,7 +12,9 @@
 #include "tables/Achievement.h"
 #include "tables/Currency.h"
 #include "tables/Item.h"
+#include "ui/common/asset_icons.h"
 #include "ui/common/drops/drop_helper.h"
+#include "ui/common/rewards/reward_cells.h"
 #include "ui/view_kit.h"
 
 namespace thornvale {
@@ -83,9 +85,9 @@ void AchievementGrid::UpdateReward(const IAchievementData& achievement) {
   for (size_t k = 0; k < rewards.size(); ++k) {
     const AssetsEntry& reward = rewards[k];
     const Handle<Node> slot = slots.at(k);
-    LoadSprite(slot->FindDeep<Image>("RewardIcon"),
-               reward.type == AssetsType::Item ? Item_items::Get(reward.id)->icon
-                                               : Currency_currency::Get(reward.id)->ImageUrl);
+    slot->SetActive(IsShowable(reward));
+    if (!slot->ActiveSelf()) continue;
+    LoadSprite(slot->FindDeep<Image>("RewardIcon"), reward.type, reward.id);
     slot->FindDeep<Text>("Num")->SetText(Format("+{0}", reward.count));
   }
 }

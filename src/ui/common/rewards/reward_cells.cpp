@@ -14,6 +14,7 @@
 #include "tables/Ground.h"
 #include "tables/Item.h"
 #include "tables/ItemBox.h"
+#include "tables/PhotoCard.h"
 #include "ui/common/asset_icons.h"
 #include "ui/common/tip.h"
 #include "ui/common/tips/tip_control_extension.h"
@@ -21,6 +22,43 @@
 #include "util/string_extension.h"
 
 namespace thornvale {
+
+namespace {
+
+bool HasRows(const RewardTemplate& reward) {
+  const int id = reward.rewardId;
+  switch (reward.rewardType) {
+    case RewardDataType::Currency:
+      return static_cast<bool>(Currency_currency::Get(id));
+    case RewardDataType::Item:
+      return static_cast<bool>(Item_items::Get(id));
+    case RewardDataType::Building:
+      return static_cast<bool>(Ground_tile::Get(id));
+    case RewardDataType::HeadFrame:
+      return static_cast<bool>(AccountHeadIcon_HeadFrame::Get(id));
+    case RewardDataType::DiscountBuff: {
+      const auto discount = CostDiscount_Config::Get(id);
+      return discount && CostDiscount_skin::Get(discount->type);
+    }
+    case RewardDataType::JouneryPhotos:
+      return static_cast<bool>(PhotoCard_CardPack::Get(id));
+    default:
+      return true;  // Shown by a gift.
+  }
+}
+
+}  // namespace
+
+bool IsShowable(const RewardTemplate& reward) {
+  if (HasRows(reward)) return true;
+  LogRewardWithoutRow(reward.rewardType, reward.rewardId);
+  return false;
+}
+
+std::vector<RewardTemplate> ShowableRewards(std::vector<RewardTemplate> rewards) {
+  std::erase_if(rewards, [](const RewardTemplate& reward) { return !IsShowable(reward); });
+  return rewards;
+}
 
 bool IsShownOpened(const RewardTemplate& reward) {
   if (reward.rewardType != RewardDataType::Item) return false;
@@ -36,7 +74,7 @@ std::vector<RewardTemplate> BoxContents(const RewardTemplate& box) {
     contents.emplace_back(static_cast<RewardDataType>(entry.type), entry.id,
                           ParseInt(entry.count) * box.rewardCount);
   }
-  return contents;
+  return ShowableRewards(std::move(contents));
 }
 namespace {
 
@@ -53,12 +91,14 @@ std::string IconOf(AssetsType type, int id) {
 }  // namespace
 
 void CommonRewardGridView::SetData(thornvale::AssetsType rewardType, int id, int num) {
-  const std::string icon = id < 1 ? "" : IconOf(rewardType, id);
+  // A cell of no reward, or of one without its row, stays empty.
+  const bool isShown = id >= 1 && IsShowable({static_cast<RewardDataType>(rewardType), id, num});
+  const std::string icon = isShown ? IconOf(rewardType, id) : "";
   Find("Icon")->SetActive(!icon.empty());
   LoadSprite(Find<Image>("Icon"), icon);
-  Find("NumRoot")->SetActive(id >= 1 && num > 1);
+  Find("NumRoot")->SetActive(isShown && num > 1);
   SetContent(Find<Text>("NumText"), num);
-  OnClick("BtnRoot", id < 1 ? Callback<>() : Callback<>(this, &CommonRewardGridView::Explain));
+  OnClick("BtnRoot", isShown ? Callback<>(this, &CommonRewardGridView::Explain) : Callback<>());
   _reward = {rewardType, id, num};
 }
 

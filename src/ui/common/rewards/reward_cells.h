@@ -44,6 +44,12 @@ class RewardItem : public BaseItem {
   void ShowBuilding(int buildingId);
 };
 
+// Whether the tables hold the rows that a reward cell shows this reward by; one that they do not
+// is logged, and the reward lists leave it out.
+bool IsShowable(const RewardTemplate& reward);
+// Those of the rewards that are showable, in order.
+std::vector<RewardTemplate> ShowableRewards(std::vector<RewardTemplate> rewards);
+
 // An item that the box table opens: reward cells show what it holds in its place.
 bool IsShownOpened(const RewardTemplate& reward);
 // What such a box holds, times the reward's count; nothing without its row.

@@ -19,7 +19,7 @@ RewardTemplate::RewardTemplate(const protos::Assets& assets)
 PopupRewardData::PopupRewardData(RewardDataType type, int id, int count, bool special)
     : dataType(type), dataid(id), rewardNum(count), isSpecial(special) {
   isKnown = Describe();
-  if (!isKnown) Log::Error("No table row shows the reward {0} of kind {1}", id, EnumName(type));
+  if (!isKnown) LogRewardWithoutRow(type, id);
 }
 
 bool PopupRewardData::Describe() {
@@ -77,6 +77,10 @@ bool PopupRewardData::DescribeCurrency() {
   rewardName = currency->DisplayName;
   reardDesc = currency->Description;
   return true;
+}
+
+void LogRewardWithoutRow(RewardDataType type, int id) {
+  Log::Error("No table row shows the reward {0} of kind {1}", id, EnumName(type));
 }
 
 std::vector<PopupRewardData> ShownRewards(const std::vector<PopupRewardData>& rewards) {

@@ -84,6 +84,9 @@ struct PopupRewardData {
 // Those that can be shown, in order.
 std::vector<PopupRewardData> ShownRewards(const std::vector<PopupRewardData>& rewards);
 
+// For a reward that bad data gives and that no table row can show: it is left out.
+void LogRewardWithoutRow(RewardDataType type, int id);
+
 // The argument of "PopupRewardView", a box whose rewards pop out one by one.
 struct PopupRewardViewData {
   std::vector<PopupRewardData> itemlist;

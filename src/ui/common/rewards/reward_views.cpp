@@ -56,6 +56,7 @@ bool RewardRowsView::TakeRewards(const Payload& arg) {
   _showsRewards = arg.HasValue();
   if (!_showsRewards) return false;
   _rewardData = arg.Get<RewardModule>();
+  _rewardData.RewardLst = ShowableRewards(std::move(_rewardData.RewardLst));
   animationData = {};
   PlayUISound(kOpeningSound);
   return true;

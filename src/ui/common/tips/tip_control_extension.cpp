@@ -60,7 +60,8 @@ void Tip(Handle<Node> node, TipDirection direction, const std::string& titleKey,
       return TipBox(node, direction, titleKey, CovertToMultAssets2(blindBox->ShowReward), trigger,
                     closeCallBack, showCallBack);
     }
-    isBox = Item_items::Get(asset.id)->type == static_cast<int>(ItemType::ItemBox);
+    const auto item = Item_items::Get(asset.id);
+    isBox = item && item->type == static_cast<int>(ItemType::ItemBox);
   }
   if (const auto box = isBox ? ItemBox_Data::Get(asset.id) : nullptr) {
     return TipBox(node, direction, titleKey, CovertToMultAssets(box->content), trigger);

@@ -11,7 +11,7 @@
 #include "engine/base/format.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
-#include "player/utility.h"
+#include "heroes/hero_figures.h"
 #include "tables/Character.h"
 #include "tables/CharacterStatic.h"
 #include "tables/Skill.h"
@@ -171,7 +171,8 @@ void PlayerData::InitBossBattle() {
   _damgeSource = DamgeSource::Report;
   atkId2Damge.emplace();
   // A record without a row is no hero of the player's.
-  if (CiD != 0) m_max_hp = static_cast<float>(Utility::GetMax_HP(CiD, static_cast<int>(m_max_hp)));
+  if (CiD != 0)
+    m_max_hp = static_cast<float>(HeroFigures::GetMax_HP(CiD, static_cast<int>(m_max_hp)));
   roundStartHp = roundEndHp = m_max_hp;
 }
 

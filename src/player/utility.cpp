@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "activities/gifts/ice/ice_gift_new_data_module.h"
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "buildings/building_data_module.h"
 #include "core/client_state.h"
@@ -19,13 +18,10 @@
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "farm/warehouse/warehouse_report.h"
 #include "farm/warehouse/warehouse_room.h"
-#include "heroes/character_data_module.h"
-#include "heroes/player_data.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "player/user_data_module.h"
 #include "services/islands/current_island.h"
-#include "tables/Character.h"
 #include "tables/Formula.h"
 #include "tables/Instance.h"
 #include "tables/WareHouse.h"
@@ -78,11 +74,6 @@ int GrowingCost(const Formula_Data& row, float count, float step) {
   const float wave = 1 + row.param2 * std::sin(std::numbers::pi_v<float> / row.param3 * step);
   const float factor = row.param5 + step / row.param4 * std::pow(row.param1, step) * wave;
   return Utility::Round5ToInt(factor * count);
-}
-
-int HeroStat(int cid, float PlayerData::* stat, int fallback) {
-  const auto hero = Injected<ICharacterDataModule>()->GetPlayerDataByCid(cid);
-  return hero ? TruncateToInt((*hero).*stat) : fallback;
 }
 
 }  // namespace
@@ -210,23 +201,5 @@ std::optional<std::vector<float>> Utility::GetExcelParam(int length, std::string
   if (!GetExcelParam(length, text, values)) return std::nullopt;
   return values;
 }
-
-int Utility::GetAttack(int cid, int attack) {
-  return HeroStat(cid, &PlayerData::m_attackVal, attack);
-}
-int Utility::GetCurHP(int cid, int hp) { return HeroStat(cid, &PlayerData::m_cur_hp, hp); }
-int Utility::GetMax_HP(int cid, int maxhp) { return HeroStat(cid, &PlayerData::m_max_hp, maxhp); }
-
-int Utility::GetNextLevFightingValue(int cid) {
-  const auto row = Character_PropertyData::Get(cid);
-  if (!row) return 0;
-  const auto attack = static_cast<float>(GetAttack(cid, row->Attack));
-  const auto health = static_cast<float>(GetCurHP(cid, row->Hp));
-  const auto defense = static_cast<float>(row->Defense);
-  const float toughness = health / (1 - (defense - 100) / (defense + 2000));
-  return TruncateToInt((static_cast<float>(row->Critical) + 1) * toughness * attack / 100);
-}
-
-bool Utility::HasGetFirstPayReward() { return Injected<IceGiftNewDataModule>()->IsBuy(); }
 
 }  // namespace thornvale

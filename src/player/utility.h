@@ -60,14 +60,6 @@ class Utility {
   static bool GetExcelParam(int length, std::string_view text, std::vector<float>& values,
                             char separator = '|');
   static std::optional<std::vector<float>> GetExcelParam(int length, std::string_view text);
-
-  // Of the player's hero, or else the value given.
-  static int GetAttack(int cid, int attack);
-  static int GetCurHP(int cid, int hp);
-  static int GetMax_HP(int cid, int maxhp);
-  static int GetNextLevFightingValue(int cid);
-
-  static bool HasGetFirstPayReward();
 };
 
 enum class OptionType { NO, SYNC };

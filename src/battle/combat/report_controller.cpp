@@ -10,7 +10,7 @@
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
-#include "player/utility.h"
+#include "heroes/hero_figures.h"
 #include "tables/Character.h"
 #include "tables/Skill.h"
 
@@ -41,9 +41,9 @@ FighterStats ReportController::Fighter(int cid) {
                      .level = row->Level,
                      .order = row->Order,
                      .side = static_cast<ElfType>(row->IsBoss),
-                     .attack = Utility::GetAttack(cid, row->Attack),
-                     .maxHp = Utility::GetMax_HP(cid, row->Hp),
-                     .curHp = Utility::GetCurHP(cid, row->Hp),
+                     .attack = HeroFigures::GetAttack(cid, row->Attack),
+                     .maxHp = HeroFigures::GetMax_HP(cid, row->Hp),
+                     .curHp = HeroFigures::GetCurHP(cid, row->Hp),
                      .hit = row->Hit,
                      .critical = row->Critical,
                      .defense = row->Defense,

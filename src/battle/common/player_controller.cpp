@@ -14,8 +14,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "heroes/hero_figures.h"
 #include "heroes/player_data.h"
-#include "player/utility.h"
 #include "services/entities/entity_service_extension.h"
 #include "services/resources/resources_service.h"
 #include "tables/Character.h"
@@ -357,7 +357,7 @@ Task<> PlayerController::DestroyLater(float time) {
 void SameCamp::SetData() {
   PlayerController::SetData();
   m_playerData->m_cur_hp =
-      static_cast<float>(Utility::GetMax_HP(Cid, static_cast<int>(m_playerData->m_max_hp)));
+      static_cast<float>(HeroFigures::GetMax_HP(Cid, static_cast<int>(m_playerData->m_max_hp)));
   SwtichPlayerState(PlayerState::MOVE);
 }
 

@@ -10,6 +10,7 @@
 #include "core/time_util.h"
 #include "core/timer.h"
 #include "devtools/is_gm.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "instances/instance_analytics.h"
 #include "instances/instance_data_module_impl.h"
 #include "launch/base_farm_state.h"
@@ -20,7 +21,6 @@
 #include "net/packed_messages.h"
 #include "net/prediction/data_cache_provider.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "protos/building.h"
 #include "protos/farm.h"
 #include "protos/instance.h"
@@ -134,7 +134,7 @@ void InstanceDataModuleImpl::StartSwitch(int target) {
   GameApp::Resolve<BuildingDataModuleImpl>()->UpdateCacheData();
   // Islands without a warehouse keep the room of the home island's, known only while at home.
   if (InstanceId() == kHomeIsland)
-    Utility::CacheWareHouseMaxCapacity() = Utility::GetWareHouseSumCapacity();
+    WareHouseSpace::CacheWareHouseMaxCapacity() = WareHouseSpace::GetWareHouseSumCapacity();
   Game::Sdk()->AnalyticsTrigger(
       AE_Scene{std::to_string(InstanceId()), std::to_string(target), "开始切换", 0});
   SwitchInstanceTimeNum = TimeUtil::GetServerSeconds();

@@ -12,11 +12,11 @@
 #include "core/global_property.h"
 #include "core/goto_manager.h"
 #include "core/log.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/story/fungus_data_module.h"
 #include "hud/jump_targets.h"
 #include "instances/instance_data_module.h"
 #include "launch/request_data.h"
-#include "player/utility.h"
 #include "sdk/sdk_service_impl.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
@@ -63,7 +63,7 @@ Task<> InstanceStateBase::InitializeProgress() {
   co_await NextFrame();
   CameraController::Instance()->InitCamara(_param.IsPreLoginState);
   if (_param.IsNeedResetGrid)
-    Utility::CacheWareHouseMaxCapacity() = Utility::GetWareHouseSumCapacity();
+    WareHouseSpace::CacheWareHouseMaxCapacity() = WareHouseSpace::GetWareHouseSumCapacity();
   Step("24");
   co_await NextFrame();
   CreateWorldMap();

@@ -288,12 +288,4 @@ void TryPayAssets(const std::vector<AssetsEntry>& cost, Answer callBack) {
   AnswerWith(PayAll(basket), std::move(callBack));
 }
 
-bool WareHouseIsFull(const std::vector<AssetsEntry>& gains, bool isTip, Callback<> callBack) {
-  return Utility::WareHouseIsFullByAssets(gains, isTip, std::move(callBack));
-}
-
-bool WareHouseIsFull(const AssetsEntry& gain, bool isTip, Callback<> callBack) {
-  return WareHouseIsFull(std::vector{gain}, isTip, std::move(callBack));
-}
-
 }  // namespace thornvale

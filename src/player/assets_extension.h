@@ -57,9 +57,4 @@ void TryPayAssets(const std::vector<AssetsEntry>& cost, Callback<void(bool)> cal
 // How often the buy window opened on each counted island, as the server's record keeps them.
 std::vector<int>& DuplicatePopUpCounts();
 
-// Whether receiving these would fill the warehouse.
-bool WareHouseIsFull(const std::vector<AssetsEntry>& gains, bool isTip = true,
-                     Callback<> callBack = {});
-bool WareHouseIsFull(const AssetsEntry& gain, bool isTip = true, Callback<> callBack = {});
-
 }  // namespace thornvale

@@ -5,8 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "activities/warehouse_card/ware_house_free_dom_data_module.h"
-#include "buildings/building_data_module.h"
 #include "core/client_state.h"
 #include "core/constants/c_const_enums.h"
 #include "core/game.h"
@@ -15,9 +13,6 @@
 #include "engine/base/parse.h"
 #include "engine/base/run_local.h"
 #include "engine/base/text.h"
-#include "farm/warehouse/warehouse_capacity_cache.h"
-#include "farm/warehouse/warehouse_report.h"
-#include "farm/warehouse/warehouse_room.h"
 #include "player/item_data_module.h"
 #include "player/item_service.h"
 #include "player/user_data_module.h"
@@ -25,7 +20,6 @@
 #include "tables/Formula.h"
 #include "tables/Instance.h"
 #include "tables/WareHouse.h"
-#include "ui/common/tip.h"
 #include "util/string_extension.h"
 #include "util/time_ex.h"
 
@@ -37,10 +31,6 @@ constexpr int kFreeSeconds = 10;
 
 struct Shared {
   std::vector<ItemType> inventoryItemTypes;
-  WarehouseCapacityCache warehouseCapacity;
-  int cacheWareHouseMaxCapacity = 0;
-  bool hasOverTakeWareHouse = false;
-  int overTakeTime = 0;
 };
 constinit RunLocal<Shared> shared;
 
@@ -48,16 +38,6 @@ bool IsInState(std::initializer_list<std::string_view> names) {
   const auto app = GameApp::Instance();
   const auto state = app ? app->CurrentState() : nullptr;
   return state && std::ranges::count(names, state->getName()) > 0;
-}
-
-int UsedRoom() { return Game::DataItem()->CurWareHouseCapacity(); }
-
-// The warehouse's privilege card lifts the limit.
-bool TurnAwayIf(bool isFull, bool isTip, Callback<> callback) {
-  if (!isFull || Injected<WareHouseFreeDomDataModule>()->CountDownDays() >= 1) return false;
-  if (isTip) Tip::CommonWareHouseFullTip(std::move(callback));
-  ReportWarehouse(true);
-  return true;
 }
 
 DiamondCount Labelled(int count) {
@@ -111,50 +91,6 @@ const std::vector<ItemType>& Utility::GetInventoryItemTypes() {
   }
   return types;
 }
-
-int Utility::GetWareHouseSumCapacity() {
-  const auto warehouses =
-      BuildingDataModule()->GetBuildingsByTag(static_cast<int>(CConst::BuildingTag::WareHouse));
-  if (!warehouses.empty()) {
-    return shared->warehouseCapacity.GetCapacity(warehouses, WareHouse_ware::All()) +
-           Injected<IUserDataModule>()->GetSelfUser()->whExt;
-  }
-  if (!IsMajorCityScene()) return CacheWareHouseMaxCapacity();
-  for (const auto& row : WareHouse_ware::All()) {
-    if (row->BuildingID == kFreeWarehouseCid && row->Level == 1) return ParseInt(row->capacity);
-  }
-  return std::numeric_limits<int>::max();
-}
-
-bool Utility::WareHouseIsFull(Callback<> callback, bool isTip) {
-  return TurnAwayIf(UsedRoom() != 0 && UsedRoom() >= GetWareHouseSumCapacity(), isTip,
-                    std::move(callback));
-}
-
-bool Utility::WareHouseIsFullByCount(int useWareCapacity, bool isTip, Callback<> callBack) {
-  return TurnAwayIf(useWareCapacity + UsedRoom() > GetWareHouseSumCapacity(), isTip,
-                    std::move(callBack));
-}
-
-bool Utility::WareHouseIsFullByAssets(const std::vector<AssetsEntry>& readyAddAssets, bool isTip,
-                                      Callback<> callBack) {
-  int added = 0;
-  for (const auto& [type, id, count] : readyAddAssets) {
-    if (type == AssetsType::Item && Injected<IItemService>()->ItemBelongToInventory(id)) {
-      added += count;
-    }
-  }
-  return TurnAwayIf(added + UsedRoom() >= GetWareHouseSumCapacity(), isTip, std::move(callBack));
-}
-
-bool Utility::WareHouseIsFullByAssets(const std::string& readyAddAssets, bool isTip,
-                                      Callback<> callBack) {
-  return WareHouseIsFullByAssets(CovertToMultAssets(readyAddAssets), isTip, std::move(callBack));
-}
-
-int& Utility::CacheWareHouseMaxCapacity() { return shared->cacheWareHouseMaxCapacity; }
-bool& Utility::HasOverTakeWareHouse() { return shared->hasOverTakeWareHouse; }
-int& Utility::GetOverTakeTime() { return shared->overTakeTime; }
 
 DiamondCount Utility::GetDiamondCountByTime(int formulaId, int value, int step) {
   if (formulaId < kShipReset || formulaId > kGrowingCost) {

@@ -30,21 +30,6 @@ class Utility {
   static int GetMajorCityId();
 
   static const std::vector<ItemType>& GetInventoryItemTypes();
-  static int GetWareHouseSumCapacity();
-  // A full warehouse is reported, and with `isTip` told to the player, whose tip gets the callback.
-  static bool WareHouseIsFull(Callback<> callback = {}, bool isTip = true);
-  // Filling it exactly is allowed by count, but not by assets.
-  static bool WareHouseIsFullByCount(int useWareCapacity, bool isTip = true,
-                                     Callback<> callBack = {});
-  static bool WareHouseIsFullByAssets(const std::vector<AssetsEntry>& readyAddAssets,
-                                      bool isTip = true, Callback<> callBack = {});
-  static bool WareHouseIsFullByAssets(const std::string& readyAddAssets, bool isTip = true,
-                                      Callback<> callBack = {});
-  // The home island's total, for use on islands without a warehouse.
-  static int& CacheWareHouseMaxCapacity();
-  // Shared by the offers that follow an overflow.
-  static bool& HasOverTakeWareHouse();
-  static int& GetOverTakeTime();
 
   // Formulas 1 to 4 price `value` seconds; formula 5 scales the count `value` by `step`.
   static DiamondCount GetDiamondCountByTime(int formulaId, int value, int step = 0);

@@ -8,9 +8,9 @@
 #include "farm/crops/farm_event.h"
 #include "farm/pasture/feed_cow_data_module.h"
 #include "farm/pasture/feed_cow_field_data.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "protos/currency.h"
 #include "protos/flower.h"
 #include "protos/map_records.h"
@@ -516,7 +516,8 @@ TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
   player.WaitFor("DialogFarmCropsPlant");
   player.Drag(kSeed, {kPlotA, kPlotB, kPlotC});
   player.WaitUntilQuiet();
-  const int room = Utility::GetWareHouseSumCapacity() - Game::DataItem()->CurWareHouseCapacity();
+  const int room =
+      WareHouseSpace::GetWareHouseSumCapacity() - Game::DataItem()->CurWareHouseCapacity();
   server.Give(sandbox::Items(kEgg, room - 2));
   player.Sync();
 
@@ -526,7 +527,7 @@ TEST_F(FarmJourney, TheSickleStopsAtTheFirstCropThatTheWarehouseHasNoRoomFor) {
   player.WaitUntilQuiet();
   ASSERT_EQ(server.Count<protos::Plant_Reap_C>(), 1);
   EXPECT_EQ(server.Only<protos::Plant_Reap_C>()->sids.size(), 2u);
-  EXPECT_EQ(Game::DataItem()->CurWareHouseCapacity(), Utility::GetWareHouseSumCapacity());
+  EXPECT_EQ(Game::DataItem()->CurWareHouseCapacity(), WareHouseSpace::GetWareHouseSumCapacity());
   EXPECT_TRUE(
       FarmEvent::IsRipe(World::Current()->GetBuildingEvent({kPlotC.x, kPlotC.y, 0})->model->sid));
 }

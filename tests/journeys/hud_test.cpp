@@ -4,13 +4,13 @@
 #include "engine/render/particles.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout_check.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "hud/notice/notice_scroll_data_module.h"
 #include "hud/views/features_view.h"
 #include "hud/views/hud_main.h"
 #include "hud/views/hud_main_component.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "protos/activity_records.h"
 #include "protos/currency.h"
 #include "sandbox/notices.h"
@@ -339,7 +339,7 @@ TEST_F(HudJourney, TheBarnButtonOpensTheBarnAndWarnsWhenItIsNearlyFull) {
   EXPECT_FALSE(player.Sees("CommonView/WareHouseBtn"));
   EXPECT_FALSE(player.Sees("FeaturesView/WareHouseProgress"));
 
-  const int room = Utility::GetWareHouseSumCapacity();
+  const int room = WareHouseSpace::GetWareHouseSumCapacity();
   const int used = Game::DataItem()->CurWareHouseCapacity();
   server.Give(sandbox::Items(kWheat, room - used - 1));
   player.Sync();

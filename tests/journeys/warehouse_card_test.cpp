@@ -2,8 +2,8 @@
 #include "activities/warehouse_card/ware_house_free_dom_data_module.h"
 #include "core/game.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "protos/purchase.h"
 #include "sandbox/rules/assets.h"
 #include "sandbox/rules/building_records.h"
@@ -41,10 +41,10 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
   });
   player.EnterIsland();
   player.WaitUntilQuiet();
-  const int room = Utility::GetWareHouseSumCapacity();
+  const int room = WareHouseSpace::GetWareHouseSumCapacity();
   server.Give(sandbox::Items(kWheat, room - Game::DataItem()->CurWareHouseCapacity()));
   player.Sync();
-  EXPECT_TRUE(Utility::WareHouseIsFullByCount(1, false));
+  EXPECT_TRUE(WareHouseSpace::WareHouseIsFullByCount(1, false));
   EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexMax"), std::to_string(room));
 
   OpenTheCard();
@@ -58,12 +58,12 @@ TEST_F(WarehouseCardJourney, ThirtyDaysBoughtLiftTheWarehouseLimitAndStayAfterAR
   player.Shot("warehouse card bought");
   EXPECT_EQ(player.Reads(Card("dayText")), "30 days");
   EXPECT_EQ(player.Reads(Card("thirtyBuyText")), "Extend");
-  EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
+  EXPECT_FALSE(WareHouseSpace::WareHouseIsFullByCount(1, false));
 
   player.Restart(60);
   player.EnterIsland();
   player.WaitUntilQuiet();
-  EXPECT_FALSE(Utility::WareHouseIsFullByCount(1, false));
+  EXPECT_FALSE(WareHouseSpace::WareHouseIsFullByCount(1, false));
   EXPECT_EQ(player.Reads("FeaturesView/WareHouseProgressTexSymbol"), "MAX");
   OpenTheCard();
   EXPECT_EQ(player.Reads(Card("dayText")), "30 days");

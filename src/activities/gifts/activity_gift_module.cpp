@@ -23,13 +23,13 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "launch/states/login_state.h"
 #include "net/net_manager.h"
 #include "net/net_response_package.h"
 #include "player/assets_extension.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "protos/gift.h"
 #include "protos/login.h"
 #include "protos/sign_in.h"
@@ -215,7 +215,7 @@ void ActivityGiftModule::SaveRecordData(const protos::RecordData& record) {
   if (key == kGoldBrickRecord) {
     _hasBuyPurchase = number > 0;
   } else if (key == "WareHouseExceed") {
-    Utility::GetOverTakeTime() = number;
+    WareHouseSpace::GetOverTakeTime() = number;
   } else if (key == "VI" || key == "CO") {
     const auto parts = engine::Split(value, '|');
     if (parts.size() < 2) return;

@@ -13,11 +13,11 @@
 #include "engine/base/parse.h"
 #include "engine/device/preferences.h"
 #include "farm/warehouse/warehouse_capacity_cache.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "net/net_response_package.h"
 #include "player/item_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "protos/login.h"
 #include "protos/month_card.h"
 #include "services/platform/sdk_service.h"
@@ -85,7 +85,7 @@ void WareHouseFreeDomDataModule::TakeCards(const std::vector<Ref<protos::MonthCa
   for (const auto& card : cards) {
     if (!card || card->monthCardType != kCardType) continue;
     _countDownDays = card->day;
-    if (card->day < 1) Utility::GetOverTakeTime() = 0;
+    if (card->day < 1) WareHouseSpace::GetOverTakeTime() = 0;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "activities/ad_vip/ad_vip.h"
 #include "buildings/tags/tag_tools.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "player/assets_extension.h"
-#include "player/utility.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Item.h"
 #include "tables/KillTime.h"
@@ -26,7 +26,7 @@ constinit RunLocal<int> instanceID;
 bool HasRoomFor(const AssetsEntry& reward) {
   if (reward.type == AssetsType::Currency) return true;
   const auto item = Item_items::Get(reward.id);
-  return !item || item->isWareHouseCount != 1 || !Utility::WareHouseIsFull();
+  return !item || item->isWareHouseCount != 1 || !WareHouseSpace::WareHouseIsFull();
 }
 
 }  // namespace

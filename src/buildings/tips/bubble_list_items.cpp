@@ -8,6 +8,7 @@
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/plant_view2_data_module.h"
 #include "farm/pasture/feed_cow_data_module.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/guide_data_manager.h"
 #include "player/assets_extension.h"
 #include "player/currency_data_module.h"
@@ -184,7 +185,8 @@ void RedItemList_ItemScript::SetData(const std::string& path, const RedTipData& 
 
 void RedItemList_ItemScript::IconHandler() {
   if (Game::Guide()->HasGoingGuide()) return;
-  if (redtipdata.itemdata->localItemData->isWareHouseCount == 1 && Utility::WareHouseIsFull())
+  if (redtipdata.itemdata->localItemData->isWareHouseCount == 1 &&
+      WareHouseSpace::WareHouseIsFull())
     return;
   if (timerid != 0) return;
   timerid =

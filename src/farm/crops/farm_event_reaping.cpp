@@ -11,8 +11,8 @@
 #include "farm/crops/crop_batches.h"
 #include "farm/crops/crop_buffs.h"
 #include "farm/crops/farm_event.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "net/net_manager.h"
-#include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -77,7 +77,7 @@ void FarmEvent::Reap(bool isDoubleClick) {
 // The harvest must fit beside what the gesture has reaped so far, by drag or by double click.
 bool FarmEvent::WarehouseTakesHarvest() const {
   const int yield = HarvestRoom(cropCfg->ID);
-  return yield < 1 || !Utility::WareHouseIsFullByCount(RoomPromised() + yield);
+  return yield < 1 || !WareHouseSpace::WareHouseIsFullByCount(RoomPromised() + yield);
 }
 
 void FarmEvent::PlayReapEffect() {

@@ -11,13 +11,13 @@
 #include "farm/factory/factory_data_module.h"
 #include "farm/factory/goods_catalogue.h"
 #include "farm/farm_analytics.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/guide_data_manager.h"
 #include "net/net_manager.h"
 #include "player/currency_data_module.h"
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
 #include "player/row_costs.h"
-#include "player/utility.h"
 #include "protos/factory.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
@@ -118,7 +118,8 @@ bool PlantView2DataModule::MayCollect(int goodsId) const {
     Tip::T(Game::Localize("Maincityreminder_food_1"));
     return false;
   }
-  return IsFood(*goods) || !NeedsRoom(*goods) || !Utility::WareHouseIsFull(&CloseFactoryView);
+  return IsFood(*goods) || !NeedsRoom(*goods) ||
+         !WareHouseSpace::WareHouseIsFull(&CloseFactoryView);
 }
 
 void PlantView2DataModule::SendToServer(Ref<FactoryFieldData> fieldData, BoxBehave state,

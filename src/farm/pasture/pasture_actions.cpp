@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "player/utility.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "protos/flower.h"
 #include "tables/BuildUpdate.h"
 #include "tables/Farm.h"
@@ -17,7 +17,7 @@ void CloseFeedCowView() { Game::UI()->CloseView(kFeedCowView); }
 
 bool ProductLacksRoom(const Farm_FarmData& farm) {
   return Item_items::Get(farm.ProductGoodId)->isWareHouseCount == 1 &&
-         Utility::WareHouseIsFull(&CloseFeedCowView);
+         WareHouseSpace::WareHouseIsFull(&CloseFeedCowView);
 }
 
 protos::FlowerBuildingNewUpdateData_C FieldRequest(const std::string& sid, int gridIndex,

@@ -11,6 +11,7 @@
 #include "engine/anim/tween.h"
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "heroes/character_data_module.h"
 #include "heroes/jounery_photos_module.h"
@@ -23,7 +24,6 @@
 #include "orders/order_data_module.h"
 #include "orders/ship/ship_order_building_view.h"
 #include "orders/ship/ship_order_data_module.h"
-#include "player/utility.h"
 #include "protos/duplicate.h"
 #include "protos/story.h"
 #include "services/activities/activity_type.h"
@@ -192,8 +192,9 @@ void FeaturesView::RegisterRedDots() {
   RegistRed(kShipOrderRed, {this, [](const std::string&) {
                               return Injected<ShipOrderDataModule>()->GetFeatureRedCount();
                             }});
-  RegistRed(kWareHouseRed,
-            {this, [](const std::string&) { return Utility::WareHouseIsFull({}, false) ? 1 : 0; }});
+  RegistRed(kWareHouseRed, {this, [](const std::string&) {
+                              return WareHouseSpace::WareHouseIsFull({}, false) ? 1 : 0;
+                            }});
   Reds().SetRedCallBack(kShopmallRed, {});
   Reds().SetRedCallBack(kFarmstoreRed, {this, &FeaturesView::OnFarmStoreRed});
   Reds().SetRedCallBack(kOrderRed, {});

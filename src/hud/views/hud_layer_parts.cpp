@@ -4,9 +4,9 @@
 #include "core/timer.h"
 #include "engine/anim/tween.h"
 #include "engine/widgets/slider.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "heroes/jounery_photos_module.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "tables/PhotoCard.h"
 #include "ui/built_views.h"
 #include "ui/ui_data_binder.h"
@@ -50,7 +50,7 @@ void WareHouseGauge::Find(const BaseUIView& view) {
 // With the card that lifts the limit, the gauge says so instead of counting.
 void WareHouseGauge::Update() const {
   const int usedRoom = Game::DataItem()->CurWareHouseCapacity();
-  const int totalRoom = Utility::GetWareHouseSumCapacity();
+  const int totalRoom = WareHouseSpace::GetWareHouseSumCapacity();
   const float fraction = totalRoom > 0 ? static_cast<float>(usedRoom) / totalRoom : 0;
   SelfSetActive(root, fraction > kNearlyFull);
   if (fraction <= kNearlyFull) return;

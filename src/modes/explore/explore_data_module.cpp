@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_app.h"
 #include "core/local_message_type.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "modes/explore/chapter/explore_chapter_builder.h"
 #include "modes/explore/streams/explore_area_stream.h"
 #include "modes/explore/streams/explore_chapter_stream.h"

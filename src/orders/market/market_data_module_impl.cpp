@@ -10,6 +10,7 @@
 #include "core/storage_service.h"
 #include "core/time_util.h"
 #include "core/timer.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/assets_extension.h"

@@ -12,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "orders/beach_market_data.h"
 #include "orders/beach_market_data_module.h"
@@ -25,7 +26,6 @@
 #include "player/expend_discount_data.h"
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -235,7 +235,7 @@ void BoardView<Kind>::ShowFirstArrow() {
     if (const auto button = bound.mObj->Get<Button>()) button->interactable = true;
     if (const auto image = bound.mObj->Get<Image>()) image->raycastTarget = true;
   }
-  if (_orders->GetCanCompletedOrderCount() >= 1 && Utility::WareHouseIsFull({}, false) &&
+  if (_orders->GetCanCompletedOrderCount() >= 1 && WareHouseSpace::WareHouseIsFull({}, false) &&
       !Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_Order)) {
     ShowSendArrow<Kind>();
     Tip::SetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_Order);

@@ -12,13 +12,13 @@
 #include "engine/base/text.h"
 #include "farm/warehouse/purchase_id_gift_type.h"
 #include "farm/warehouse/warehouse_room.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "navigation/skip.h"
 #include "orders/order_data_module.h"
 #include "player/currency_data_module.h"
 #include "player/item_data_module.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "tables/BuildUpdate.h"
 #include "tables/Item.h"
@@ -85,8 +85,8 @@ void Tip::OverTakeWareHouseCountAdd() {
   const int times = Game::Guide()->CheckGuideIsCompleted("baocang")     ? 3
                     : Game::Guide()->CheckGuideIsCompleted("baocang_2") ? 2
                                                                         : 1;
-  Utility::GetOverTakeTime() = times;
-  if (times > 1) Utility::HasOverTakeWareHouse() = true;
+  WareHouseSpace::GetOverTakeTime() = times;
+  if (times > 1) WareHouseSpace::HasOverTakeWareHouse() = true;
 }
 
 bool Tip::GetWareHouseOverGuide(WarehouseOverGuideType overguideType) {

@@ -16,6 +16,7 @@
 #include "engine/anim/tween.h"
 #include "engine/assets/setting.h"
 #include "engine/scene/node.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/flowchart_helper.h"
 #include "guide/guide_data_manager.h"
 #include "instances/instance_data_module.h"
@@ -24,7 +25,6 @@
 #include "player/row_costs.h"
 #include "player/user_data_module.h"
 #include "player/user_multiple_data_module.h"
-#include "player/utility.h"
 #include "protos/building.h"
 #include "sdk/ads/ad_manager.h"
 #include "services/entities/entity_service.h"
@@ -64,7 +64,7 @@ bool OverflowsWarehouse(const std::string& sid) {
   if (!full) return false;
   int count = 0;
   for (const auto& asset : full->Assets) count += asset->AssetsNum;
-  return Utility::WareHouseIsFullByCount(count, true);
+  return WareHouseSpace::WareHouseIsFullByCount(count, true);
 }
 
 std::string NameOf(const AssetsEntry& asset) {

@@ -16,6 +16,7 @@
 #include "engine/widgets/slider.h"
 #include "farm/factory/factory_data_module.h"
 #include "farm/warehouse/warehouse_room.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "hud/counters.h"
 #include "hud/energy_bars.h"
@@ -28,7 +29,6 @@
 #include "player/item_service.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "protos/factory.h"
 #include "services/guide/guide_service.h"
 #include "services/localization/localization_service.h"
@@ -108,7 +108,7 @@ void BuildUp::OnOpenAnimationOver() { ShowHudWithEnergy(false); }
 void BuildUp::PointTheGuide() {
   if (GuideRuns()) return;
   const auto tasks = Injected<IMainTaskModule>();
-  const bool full = Utility::WareHouseIsFull({}, false);
+  const bool full = WareHouseSpace::WareHouseIsFull({}, false);
   const bool warned = Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_UpFree);
   const auto point = [] {
     ArrowHelper::Handle_To_UI_Only(kKey, kUpgradeButtonBinder,

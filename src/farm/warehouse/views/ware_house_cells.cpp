@@ -5,10 +5,10 @@
 #include "engine/base/text.h"
 #include "engine/widgets/toggle.h"
 #include "farm/warehouse/views/ware_house_view.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "player/item_data.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "services/platform/sdk_service.h"
 #include "services/sound/sound_service_extension.h"
@@ -95,7 +95,7 @@ bool WareHouseView_ItemScript::Shows(int itemId) const {
 
 // The first time the warehouse is full, the first good shows where to sell.
 void WareHouseView_ItemScript::ShowFirstCellArrow(int idx) {
-  if (Game::Guide()->HasGoingGuide() || idx != 0 || !Utility::WareHouseIsFull({}, false) ||
+  if (Game::Guide()->HasGoingGuide() || idx != 0 || !WareHouseSpace::WareHouseIsFull({}, false) ||
       Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_CellItem)) {
     return;
   }

@@ -16,11 +16,11 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "farm/warehouse/warehouse_room.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "instances/instance_data_module.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "services/guide/guide_service.h"
 #include "services/sound/sound_service_extension.h"
 #include "tables/Guide2.h"
@@ -117,7 +117,7 @@ Task<> WareHouseExceedView::RebuildLater() {
 
 void WareHouseExceedView::CloseHandle() {
   CloseView(kView);
-  Utility::HasOverTakeWareHouse() = false;
+  WareHouseSpace::HasOverTakeWareHouse() = false;
 }
 
 void WareHouseExceedItem::SetData(WareHouseExceedItemData& data, bool autoPull) {

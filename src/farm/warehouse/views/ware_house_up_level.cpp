@@ -12,6 +12,7 @@
 #include "farm/warehouse/warehouse_capacity_cache.h"
 #include "farm/warehouse/warehouse_report.h"
 #include "farm/warehouse/warehouse_room.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "navigation/skip.h"
 #include "net/net_manager.h"
 #include "player/assets_extension.h"
@@ -21,7 +22,6 @@
 #include "player/item_service.h"
 #include "player/user_data.h"
 #include "player/user_data_module.h"
-#include "player/utility.h"
 #include "protos/factory.h"
 #include "services/localization/localization_service.h"
 #include "services/platform/sdk_service.h"
@@ -177,7 +177,7 @@ int WareHouseUPLevel::onSetBuildingLeveupRedNum(const std::string&) const {
   const auto row = building ? BuildUpdate_data::Get(building->UpgradeRowId()) : nullptr;
   if (!row || row->NextId <= 0 || PlayerLevel() < row->NeedPeoLev) return 0;
   if (std::ranges::all_of(CovertToMultAssets(row->StuffList), Holds)) return kUpgradable;
-  return Utility::WareHouseIsFull({}, false) ? kWorthAMark : 0;
+  return WareHouseSpace::WareHouseIsFull({}, false) ? kWorthAMark : 0;
 }
 
 void WareHouseUPLevel::onBuildingLeveup(const RedNode& node) {

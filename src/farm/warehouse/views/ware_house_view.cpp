@@ -25,6 +25,7 @@
 #include "farm/warehouse/views/ware_house_cells.h"
 #include "farm/warehouse/warehouse_report.h"
 #include "farm/warehouse/warehouse_room.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/analyse_data_module.h"
 #include "guide/arrow_helper.h"
 #include "net/net_manager.h"
@@ -71,7 +72,7 @@ int RedStateOf(int cid, int (*redState)(const std::string&)) {
 int RoomHeld() {
   const int warehouse = static_cast<int>(CConst::BuildingTag::WareHouse);
   const bool oneStandsHere = !BuildingDataModule()->GetBuildingsByTag(warehouse).empty();
-  return oneStandsHere ? CountWarehouseRoom() : Utility::GetWareHouseSumCapacity();
+  return oneStandsHere ? CountWarehouseRoom() : WareHouseSpace::GetWareHouseSumCapacity();
 }
 
 void MoveTo(const Ref<BuildingModel>& model, Callback<> then) {
@@ -153,7 +154,7 @@ void WareHouseView::SetToggles() {
 
 void WareHouseView::AutoSelect(bool pointAtGood) {
   if (_wareHouseToggleModel.empty()) return;
-  if (Utility::WareHouseIsFull({}, false) &&
+  if (WareHouseSpace::WareHouseIsFull({}, false) &&
       !Tip::GetWareHouseOverGuide(WarehouseOverGuideType::WarehouseOver_CellItem2)) {
     pointAtGood = true;
   }

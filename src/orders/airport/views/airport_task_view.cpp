@@ -12,12 +12,12 @@
 #include "engine/base/parse.h"
 #include "engine/base/text.h"
 #include "engine/widgets/slider.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "guide/arrow_helper.h"
 #include "navigation/skip.h"
 #include "orders/airport/airport_event.h"
 #include "orders/airport/airport_task_building_script.h"
 #include "player/item_data_module.h"
-#include "player/utility.h"
 #include "services/localization/localization_service.h"
 #include "tables/Boss.h"
 #include "tables/BuildingLock.h"
@@ -409,7 +409,7 @@ void AirportTaskView::OnItemChanged() {
 
 void AirportTaskView::UpdateWareHouseProgress() {
   const int load = Game::DataItem()->CurWareHouseCapacity();
-  const int capacity = Utility::GetWareHouseSumCapacity();
+  const int capacity = WareHouseSpace::GetWareHouseSumCapacity();
   const float fill = capacity > 0 ? static_cast<float>(load) / capacity : 0;
   const bool warn = fill > kWareHouseWarning;
   SelfSetActive(_wareHouseProgressRoot, warn);

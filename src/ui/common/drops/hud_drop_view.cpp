@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/serializable_data.h"
 #include "engine/scene/screen.h"
+#include "farm/warehouse/warehouse_space.h"
 #include "player/item_data_module.h"
 #include "player/item_type.h"
 #include "player/utility.h"
@@ -182,7 +183,7 @@ void HudDropView::SetInventoryNum(int used) {
   _inventoryNum = used;
   label->SetText(Injected<WareHouseFreeDomDataModule>()->CountDownDays() > 0
                      ? "MAX"
-                     : Format("{0}/{1}", used, Utility::GetWareHouseSumCapacity()));
+                     : Format("{0}/{1}", used, WareHouseSpace::GetWareHouseSumCapacity()));
 }
 
 void HudDropView::CountLanded(const DropVisual& visual) {

@@ -5,7 +5,9 @@
 #include "account/achievements/achievement_module.h"
 #include "account/head_icon_data_module.h"
 #include "account/mail/mail_data_module.h"
+#include "activities/scura/time_limit_activity_module.h"
 #include "activities/shop_mall/shop_mall_data_module.h"
+#include "battle/boss_battle_data_module.h"
 #include "buildings/blue_print_data_module.h"
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data_module.h"
@@ -37,6 +39,7 @@
 #include "world/beach/beach_data_module.h"
 #include "world/islands/island_data_module.h"
 #include "world/regions/region_data_module.h"
+#include "world/regions/ruins_data_module.h"
 #include "world/tile_data_module.h"
 
 namespace thornvale {
@@ -61,6 +64,7 @@ constexpr int kMonthlyFactoryBuff = 1051;
 constexpr int kBuffSid = 9001;
 constexpr int kFirstRedPoint = 101;
 constexpr int kSecondRedPoint = 102;
+constexpr int kRuinedRegion = 10006;
 constexpr int kFirstRegionOnSale = 10003;
 constexpr int kSecondRegionOnSale = 10004;
 
@@ -321,6 +325,45 @@ const LateRecord kRecords[] = {
            player.updates->elvesData->refreshTime = player.Now();
          },
      .held = [](JourneyServer&) { return Injected<IElvesDataModuleImp>()->CurPoint(); }},
+    {.name = "RuinsToldAndCleared",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           if (version == 2) return player.removes->ruinsTile.push_back(kRuinedRegion);
+           const auto ruin = player.updates->ruinsTile.emplace_back(MakeRef<protos::RuinTile>());
+           ruin->cid = kRuinedRegion;
+           ruin->startTime = static_cast<int>(player.NowSeconds());
+         },
+     .held =
+         [](JourneyServer&) {
+           return Injected<IRuinsDataModule>()->GetData(kRuinedRegion) ? 1 : 2;
+         }},
+    {.name = "BossBattleLevels",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto battle =
+               player.updates->battle.emplace_back(MakeRef<protos::BuildingBattle>());
+           battle->buildingSid = FirstBuilding(player)->sid;
+           battle->battleLevelIndex = version;
+         },
+     .held =
+         [](JourneyServer& server) {
+           const auto battle = Injected<IBossBattleDataModule>()->Get(FirstBuildingSid(server));
+           return battle ? battle->levelIndex : 0;
+         }},
+    {.name = "TimeLimitedGiftBoxes",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->sikulaGiftNum = MakeRef<protos::GiftNumBean>();
+           player.updates->sikulaGiftNum->giftNum = version;
+         },
+     .held = [](JourneyServer&) { return Injected<TimeLimitActivityModule>()->rewardboxRedNum; }},
+    {.name = "ProsperityRankGifts",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           player.updates->userProsperRankBean = MakeRef<protos::UserProsperRankBean>();
+           player.updates->userProsperRankBean->lastGetNum = version;
+         },
+     .held = [](JourneyServer&) { return Injected<UserProsperRankBeanModuler>()->LastGetNum; }},
     {.name = "BuffsGrantedAndEnded",
      .tell =
          [](sandbox::Player& player, int version) {

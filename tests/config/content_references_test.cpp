@@ -23,6 +23,7 @@
 #include "tables/BeachMarket.h"
 #include "tables/Blueprint.h"
 #include "tables/Build.h"
+#include "tables/BuildUpdate.h"
 #include "tables/BuildingGift.h"
 #include "tables/Crop.h"
 #include "tables/Currency.h"
@@ -286,6 +287,11 @@ const std::vector<Reference>& TableReferences() {
       {"a shop trade gives what has rows",
        [] {
          return AssetsNamedBy("ShopMall_Trade", &ShopMall_Trade::ID, &ShopMall_Trade::reward);
+       }},
+      {"a building's level costs and gives what has rows",
+       [] {
+         return AssetsNamedBy("BuildUpdate_data", &BuildUpdate_data::ID,
+                              &BuildUpdate_data::StuffList, &BuildUpdate_data::reward);
        }},
       {"a blueprint makes an item of items",
        [] {

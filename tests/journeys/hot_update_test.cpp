@@ -218,6 +218,16 @@ TEST_F(HotUpdateJourney, TheFolderOfAnotherAppVersionIsEmptied) {
   EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
 }
 
+// The version record says which version the folder holds, so it is checked like the rest.
+TEST_F(HotUpdateJourney, AVersionRecordCutShortLeavesTheOldVersionToPlay) {
+  ExpectError("Version.txt was refused");
+  ExpectError("could not be completed");
+  Publish("table.bytes", "rows");
+  Serve("Version.txt", JSON::Encode(Version{kNew, "1"}).substr(0, 9));
+  EnterPastTheNotice();
+  EXPECT_EQ(HotUpdateHelper::GetCurVersion(), kOld);
+}
+
 // Settings left broken in the folder, as by a version that took them unread.
 TEST_F(HotUpdateJourney, BrokenSettingsInTheFolderLeaveThePackagedOnesInForce) {
   ExpectError("load config is error. path:HotConfig.ini");

@@ -12,6 +12,8 @@
 #include "buildings/buffs/buff_data_module.h"
 #include "buildings/building_data_module.h"
 #include "buildings/card_slots/building_card_slot_data_module.h"
+#include "buildings/upgrade/building_updata_data_module.h"
+#include "buildings/warehouse_full_building_data_module.h"
 #include "characters/pier/elves_data_module.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
@@ -364,6 +366,48 @@ const LateRecord kRecords[] = {
            player.updates->userProsperRankBean->lastGetNum = version;
          },
      .held = [](JourneyServer&) { return Injected<UserProsperRankBeanModuler>()->LastGetNum; }},
+    {.name = "UpgradesWaitingThenUnderWay",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const sandbox::Building building = FirstBuilding(player);
+           const auto upgrade =
+               player.updates->buildingUp.emplace_back(MakeRef<protos::BuildingUpdate>());
+           upgrade->sid = building->sid;
+           upgrade->cid = building->cid;
+           upgrade->buildingLevel = building->level;
+           upgrade->buildingState =
+               version == 1 ? BuildingUpdata::kWaiting : BuildingUpdata::kUpgrading;
+           upgrade->buildingUpEndTime = player.Now() + 3'600'000;
+           upgrade->builidngTime = 3600;
+         },
+     .held =
+         [](JourneyServer& server) {
+           const auto upgrade =
+               Injected<BuildingUpdataDataModuleImp>()->Get(FirstBuildingSid(server));
+           return upgrade && upgrade->BuildState == BuildingUpdata::kUpgrading ? 2 : 1;
+         }},
+    {.name = "GoodsLeftForWantOfRoom",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const sandbox::Building building = FirstBuilding(player);
+           const auto full = player.updates->wareHouseFullBuilding.emplace_back(
+               MakeRef<protos::WareHouseFullBuilding>());
+           full->buildingSid = building->sid;
+           full->buildingCid = building->cid;
+           full->x = building->x;
+           full->y = building->y;
+           full->status = 1;
+           const auto goods = full->assets.emplace_back(MakeRef<protos::Assets>());
+           goods->AssetsType = sandbox::kItemAsset;
+           goods->AssetsCid = kWheat;
+           goods->AssetsNum = version;
+         },
+     .held =
+         [](JourneyServer& server) {
+           const auto full =
+               Injected<IWareHouseFullBuildingDataModule>()->Get(FirstBuildingSid(server));
+           return full ? full->Assets.at(0)->AssetsNum : 0;
+         }},
     {.name = "BuffsGrantedAndEnded",
      .tell =
          [](sandbox::Player& player, int version) {

@@ -14,6 +14,7 @@
 #include "buildings/card_slots/building_card_slot_data_module.h"
 #include "buildings/upgrade/building_updata_data_module.h"
 #include "buildings/warehouse_full_building_data_module.h"
+#include "characters/mutual/airport_mutual.h"
 #include "characters/pier/elves_data_module.h"
 #include "core/game_app.h"
 #include "farm/crops/plant_data_module.h"
@@ -34,6 +35,7 @@
 #include "sandbox/rules/building_records.h"
 #include "sandbox/rules/profile.h"
 #include "sandbox/rules/progress.h"
+#include "tasks/daily/activity_daily_task_data.h"
 #include "tasks/main_task.h"
 #include "tasks/main_task_module.h"
 #include "tests/support/island.h"
@@ -64,6 +66,10 @@ constexpr int kPlayerTag = 2;
 constexpr int kHenIcon = 3;
 constexpr int kMonthlyFactoryBuff = 1051;
 constexpr int kBuffSid = 9001;
+constexpr int kFirstOwlReward = 1;
+constexpr int kSecondOwlReward = 2;
+constexpr int kFirstDailyActivity = 1;
+constexpr int kSecondDailyActivity = 2;
 constexpr int kFirstRedPoint = 101;
 constexpr int kSecondRedPoint = 102;
 constexpr int kRuinedRegion = 10006;
@@ -446,6 +452,34 @@ const LateRecord kRecords[] = {
            const auto reds = Injected<RedDataModule>();
            return reds->QueryRedPointBean(kSecondRedPoint) &&
                           !reds->QueryRedPointBean(kFirstRedPoint)
+                      ? 2
+                      : 1;
+         }},
+    {.name = "OwlRewardsListedWhole",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto reward = MakeRef<protos::AirportMutualReward>();
+           reward->rewardId = version == 1 ? kFirstOwlReward : kSecondOwlReward;
+           player.updates->mutualRewards = {reward};
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto& rewards = Injected<AirportMutualRewardModule>()->rewardDatas;
+           return rewards.size() == 1 && rewards.front()->rewardId == kSecondOwlReward ? 2 : 1;
+         }},
+    {.name = "DailyTaskCountsListedWhole",
+     .tell =
+         [](sandbox::Player& player, int version) {
+           const auto counts = MakeRef<protos::DailyTaskCanGetNum>();
+           counts->activityId = version == 1 ? kFirstDailyActivity : kSecondDailyActivity;
+           counts->taskNum = 1;
+           player.updates->dailyTaskCanGetNums = {counts};
+         },
+     .held =
+         [](JourneyServer&) {
+           const auto daily = Injected<ActivityDailyTaskModule>();
+           return daily->GetdataByActivityId(kSecondDailyActivity) &&
+                          !daily->GetdataByActivityId(kFirstDailyActivity)
                       ? 2
                       : 1;
          }},

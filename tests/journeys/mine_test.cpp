@@ -8,6 +8,7 @@
 #include "tests/support/island.h"
 #include "tests/support/journey.h"
 #include "tests/support/mine_grid.h"
+#include "ui/ui_data_binder.h"
 
 namespace thornvale {
 namespace {
@@ -247,6 +248,55 @@ TEST_F(MineJourney, ALayerChosenAfterALateStartLeadsIntoTheRunThatBegan) {
   EXPECT_FALSE(player.Sees("RoleMineSelectLayerView"));
   EXPECT_EQ(server.Count<protos::createNewMine_C>(), 1);
   EXPECT_EQ(Mine()->Layer(), 1);
+}
+
+// A player who has stored many layers: more than the dialog holds at once.
+class MineJourneyWithStoredLayers : public MineJourney {
+ protected:
+  void SetUp() override {
+    server.Rewrite<protos::getCurRunningMine_C>([](protos::Common_response_S& response) {
+      const auto reply = protos::Parse<protos::getCurRunningMine_S>(*response.data->info);
+      reply->mineData->mineEntity->storageLayer.clear();
+      for (int layer = 5; layer <= kDeepest; layer += 5)
+        reply->mineData->mineEntity->storageLayer.push_back(layer);
+      response.data->info = protos::Serialize(*reply);
+    });
+    MineJourney::SetUp();
+  }
+
+  // The cell that the dialog's binder numbers with that layer.
+  Handle<Node> CellOfLayer(int layer) {
+    const auto binder = FindViewBinder(player.Find("RoleMineSelectLayerView"));
+    return binder ? binder->FindByID(layer) : Handle<Node>();
+  }
+
+  static constexpr int kDeepest = 60;
+};
+
+// The list scrolls down to the deepest layer and back, its cells taking other layers on the way,
+// and a tap then asks once for a run on the layer that the cell shows. The server has no such
+// layer stored, so it refuses, and the list stays open.
+TEST_F(MineJourneyWithStoredLayers, TheDeepestLayerIsReachedByScrollingAndAskedForOnce) {
+  player.Tap(PictureOf(island::kMine));
+  player.WaitFor("RoleMineSelectLayerView/GridRoot");
+  player.WaitUntilQuiet();
+  ASSERT_TRUE(CellOfLayer(5));
+  EXPECT_FALSE(CellOfLayer(kDeepest));
+  const std::string grid = "RoleMineSelectLayerView/GridRoot";
+  player.Wheel(grid, -20);
+  player.Wheel(grid, 20);
+  player.Wheel(grid, -20);
+  player.Wait(1);
+  player.Shot("the deepest layers");
+  const Handle<Node> deepest = CellOfLayer(kDeepest);
+  ASSERT_TRUE(deepest);
+  EXPECT_EQ(player.Reads("RoleMineSelectLayerView/=60"), "60");
+  server.ExpectRefusal(sandbox::kLocked);
+  player.Tap(deepest->FindDeep("Bg"));
+  player.WaitUntilQuiet();
+  EXPECT_EQ(server.Only<protos::createNewMine_C>()->layer, kDeepest);
+  EXPECT_TRUE(player.Sees("RoleMineSelectLayerView"));
+  EXPECT_FALSE(player.Sees("RoleMineView"));
 }
 
 TEST_F(MineJourney, ABombSpentOnceOpensItsPatchAndIsSavedWithoutPickaxes) {

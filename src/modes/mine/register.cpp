@@ -10,6 +10,8 @@ void RegisterModesMine(ClassRegistry& registry) {
   registry.Add<MineDataModuleImpl, IMineDataModule>();
   registry.Add<RoleMineView>();
   registry.Add<RoleMineSelectLayerView>();
+  registry.Add<RoleMineSelectGridRootView>();
+  registry.Add<RoleMineSelectGridView>();
   registry.Add<RoleMineRecoverPickaxView>();
 }
 
